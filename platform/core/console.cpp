@@ -1,0 +1,35 @@
+#include "platform/core/console.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace Quendra {
+namespace {
+std::mutex& ConsoleLock() {
+    static std::mutex lock;
+    return lock;
+}
+Console::Sink& CurrentSink() {
+    static Console::Sink sink;
+    return sink;
+}
+} // namespace
+
+void Console::Write(Level level, std::string_view line) {
+    std::lock_guard guard(ConsoleLock());
+    if (Sink& sink = CurrentSink()) {
+        sink(level, line);
+        return;
+    }
+    static constexpr const char* kPrefix[] = {"", "[warning] ", "[error] "};
+    std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(level)], static_cast<int>(line.size()), line.data());
+}
+
+Console::Sink Console::SetSink(Sink sink) {
+    std::lock_guard guard(ConsoleLock());
+    Sink old = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return old;
+}
+
+} // namespace Quendra
