@@ -1,0 +1,43 @@
+#include "platform/render/texture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quendra;
+
+TEST(Texture, PngRoundTripKeepsPixelsAndOrientation) {
+    auto tex = Texture::Create(3, 2, Color32{10, 20, 30, 255});
+    tex->SetPixel(0, 0, Color32{255, 0, 0, 255});   // bottom-left
+    tex->SetPixel(2, 1, Color32{0, 0, 255, 128});   // top-right
+    tex->SetPixel(9, 9, Color32{1, 1, 1, 1});       // outside: ignored
+    const std::vector<uint8_t> png = tex->EncodeToPng();
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+    std::string error;
+    auto back = Texture::FromImageBytes(png, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->Width(), 3);
+    EXPECT_EQ(back->Height(), 2);
+    EXPECT_EQ(back->Pixels(), tex->Pixels());
+    EXPECT_NE(back->Id(), tex->Id());
+    EXPECT_EQ(tex->GetPixel(-1, 0), Color32(0, 0, 0, 0));
+}
+
+TEST(Texture, BadImageBytesGiveNoTextureAndAReason) {
+    const std::vector<uint8_t> cases[] = {{}, {0x89, 'P', 'N', 'G', 0, 0, 0}, std::vector<uint8_t>(100, 0xFF)};
+    for (const auto& bytes : cases) {
+        std::string error;
+        EXPECT_EQ(Texture::FromImageBytes(bytes, &error), nullptr);
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(Texture, ApplyBumpsVersionAndSizesAreClamped) {
+    auto tex = Texture::Create(0, 100000);
+    EXPECT_EQ(tex->Width(), 1);
+    EXPECT_EQ(tex->Height(), 8192);
+    const auto v = tex->Version();
+    tex->Apply();
+    EXPECT_GT(tex->Version(), v);
+    tex->Reinitialize(4, 4);
+    EXPECT_EQ(tex->Pixels().size(), 16u);
+}
