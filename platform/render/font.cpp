@@ -7,7 +7,7 @@
 
 #include <stb_truetype.h>
 
-#include "platform/render/render_log.h"
+#include "platform/core/console.h"
 
 namespace Quendra {
 
@@ -61,41 +61,37 @@ char32_t DecodeOne(std::string_view s, size_t pos, size_t& len) {
 
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::FromFile(const std::string& path, std::string* error) {
+Result<std::shared_ptr<Font>> Font::FromFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open font " + path;
-        return nullptr;
-    }
+    if (!in) return Result<std::shared_ptr<Font>>::Fail("cannot open font " + path);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto font = FromBytes(std::move(bytes), error);
-    if (font) font->Name = path;
+    auto font = FromBytes(std::move(bytes));
+    if (font) font.Value()->Name = path;
     return font;
 }
 
-std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string* error) {
-    if (bytes.size() < 12) {
-        if (error) *error = "font data too short";
-        return nullptr;
-    }
+Result<std::shared_ptr<Font>> Font::FromBytes(std::vector<uint8_t> bytes) {
+    using R = Result<std::shared_ptr<Font>>;
+    if (bytes.size() < 12) return R::Fail("font data too short");
     std::shared_ptr<Font> font(new Font());
     font->mData = std::move(bytes);
     font->mInfo = std::make_unique<stbtt_fontinfo>();
     const int offset = stbtt_GetFontOffsetForIndex(font->mData.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(font->mInfo.get(), font->mData.data(), offset)) {
-        if (error) *error = "not a TrueType font";
-        return nullptr;
-    }
+    if (offset < 0 || !stbtt_InitFont(font->mInfo.get(), font->mData.data(), offset))
+        return R::Fail("not a TrueType font");
     stbtt_GetFontVMetrics(font->mInfo.get(), &font->mAscent, &font->mDescent, &font->mLineGap);
-    return font;
+    if (font->mAscent - font->mDescent <= 0) return R::Fail("font has no vertical metrics");
+    return R::Ok(std::move(font));
 }
 
 const std::shared_ptr<Font>& Font::Default() {
     static const std::shared_ptr<Font> font = [] {
-        std::string error;
-        auto f = FromFile(DefaultPath, &error);
-        if (!f) RenderLogError("default font unavailable: " + error);
-        return f;
+        auto f = FromFile(DefaultPath);
+        if (!f) {
+            Console::Error("Default font unavailable: " + f.Error());
+            return std::shared_ptr<Font>();
+        }
+        return f.Value();
     }();
     return font;
 }

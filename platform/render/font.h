@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/result.h"
 #include "platform/core/vector2.h"
 #include "platform/render/rect.h"
 #include "platform/render/texture.h"
@@ -50,10 +51,10 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // Reads a .ttf file; nullptr with `error` set when it is missing or not a font.
-    static std::shared_ptr<Font> FromFile(const std::string& path, std::string* error = nullptr);
-    // Takes the bytes of a .ttf; nullptr with `error` set when they are not a font.
-    static std::shared_ptr<Font> FromBytes(std::vector<uint8_t> bytes, std::string* error = nullptr);
+    // Reads a .ttf file; fails when it is missing or not a font.
+    static Result<std::shared_ptr<Font>> FromFile(const std::string& path);
+    // Takes the bytes of a .ttf; fails when they are not a font.
+    static Result<std::shared_ptr<Font>> FromBytes(std::vector<uint8_t> bytes);
     // The game's font (DejaVu Sans), loaded once; nullptr (logged) when the font file is not installed.
     static const std::shared_ptr<Font>& Default();
     // Where Default() reads the font from.

@@ -29,22 +29,15 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color32 fill) {
     return std::make_shared<Texture>(width, height, fill);
 }
 
-std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const uint8_t> bytes, std::string* error) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
-        if (error) *error = "empty or oversized image data";
-        return nullptr;
-    }
+Result<std::shared_ptr<Texture>> Texture::FromImageBytes(std::span<const uint8_t> bytes) {
+    using R = Result<std::shared_ptr<Texture>>;
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return R::Fail("empty or oversized image data");
     int w = 0, h = 0, channels = 0;
     if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) || w <= 0 ||
-        h <= 0 || w > kMaxSize || h > kMaxSize) {
-        if (error) *error = "not a PNG or JPEG image of at most 8192x8192";
-        return nullptr;
-    }
+        h <= 0 || w > kMaxSize || h > kMaxSize)
+        return R::Fail("not a PNG or JPEG image of at most 8192x8192");
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (data == nullptr) {
-        if (error) *error = std::string("image decode failed: ") + stbi_failure_reason();
-        return nullptr;
-    }
+    if (data == nullptr) return R::Fail(std::string("image decode failed: ") + stbi_failure_reason());
     auto tex = std::make_shared<Texture>(w, h);
     // stb gives rows top first; we keep (0,0) at the bottom-left.
     for (int y = 0; y < h; ++y) {
@@ -52,18 +45,15 @@ std::shared_ptr<Texture> Texture::FromImageBytes(std::span<const uint8_t> bytes,
         std::memcpy(&tex->mPixels[static_cast<size_t>(y) * w], row, static_cast<size_t>(w) * 4);
     }
     stbi_image_free(data);
-    return tex;
+    return R::Ok(std::move(tex));
 }
 
-std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string* error) {
+Result<std::shared_ptr<Texture>> Texture::FromFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open " + path;
-        return nullptr;
-    }
+    if (!in) return Result<std::shared_ptr<Texture>>::Fail("cannot open " + path);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto tex = FromImageBytes(bytes, error);
-    if (tex) tex->Name = path;
+    auto tex = FromImageBytes(bytes);
+    if (tex) tex.Value()->Name = path;
     return tex;
 }
 

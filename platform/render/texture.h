@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/result.h"
 #include "platform/render/color32.h"
 
 namespace Quendra {
@@ -26,10 +27,10 @@ public:
 
     // A texture of the given size filled with one colour; sizes are clamped to 1..8192.
     static std::shared_ptr<Texture> Create(int width, int height, Color32 fill = Color32{255, 255, 255, 255});
-    // Decodes PNG or JPEG bytes; nullptr with `error` set when the bytes are not an image.
-    static std::shared_ptr<Texture> FromImageBytes(std::span<const uint8_t> bytes, std::string* error = nullptr);
-    // Reads and decodes an image file; nullptr with `error` set on failure.
-    static std::shared_ptr<Texture> FromFile(const std::string& path, std::string* error = nullptr);
+    // Decodes PNG or JPEG bytes; fails when the bytes are not an image of at most 8192x8192.
+    static Result<std::shared_ptr<Texture>> FromImageBytes(std::span<const uint8_t> bytes);
+    // Reads and decodes an image file.
+    static Result<std::shared_ptr<Texture>> FromFile(const std::string& path);
     // A 1x1 white texture shared by untextured draws.
     static const std::shared_ptr<Texture>& White();
 

@@ -51,9 +51,9 @@ TEST(Font, DecodesUtf8AndReplacesMalformedBytes) {
 }
 
 TEST(Font, RejectsDataThatIsNotAFont) {
-    std::string error;
-    EXPECT_EQ(Font::FromBytes({1, 2, 3}, &error), nullptr);
-    EXPECT_FALSE(error.empty());
-    EXPECT_EQ(Font::FromBytes(std::vector<uint8_t>(64, 0x42), &error), nullptr);
-    EXPECT_EQ(Font::FromFile("/nonexistent/font.ttf", &error), nullptr);
+    const auto tooShort = Font::FromBytes({1, 2, 3});
+    EXPECT_FALSE(tooShort);
+    EXPECT_FALSE(tooShort.Error().empty());
+    EXPECT_FALSE(Font::FromBytes(std::vector<uint8_t>(64, 0x42)));
+    EXPECT_FALSE(Font::FromFile("/nonexistent/font.ttf"));
 }

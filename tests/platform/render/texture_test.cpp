@@ -12,9 +12,9 @@ TEST(Texture, PngRoundTripKeepsPixelsAndOrientation) {
     const std::vector<uint8_t> png = tex->EncodeToPng();
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
-    std::string error;
-    auto back = Texture::FromImageBytes(png, &error);
-    ASSERT_TRUE(back) << error;
+    auto decoded = Texture::FromImageBytes(png);
+    ASSERT_TRUE(decoded) << decoded.Error();
+    const TexturePtr& back = decoded.Value();
     EXPECT_EQ(back->Width(), 3);
     EXPECT_EQ(back->Height(), 2);
     EXPECT_EQ(back->Pixels(), tex->Pixels());
@@ -25,9 +25,9 @@ TEST(Texture, PngRoundTripKeepsPixelsAndOrientation) {
 TEST(Texture, BadImageBytesGiveNoTextureAndAReason) {
     const std::vector<uint8_t> cases[] = {{}, {0x89, 'P', 'N', 'G', 0, 0, 0}, std::vector<uint8_t>(100, 0xFF)};
     for (const auto& bytes : cases) {
-        std::string error;
-        EXPECT_EQ(Texture::FromImageBytes(bytes, &error), nullptr);
-        EXPECT_FALSE(error.empty());
+        const auto result = Texture::FromImageBytes(bytes);
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.Error().empty());
     }
 }
 
