@@ -1,0 +1,35 @@
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <utility>
+
+namespace Quendra {
+
+class JsonReadContext;
+struct JsonWriteContext;
+
+// One JSON member of a record: its key and how to read and write it on a record object given untyped.
+// Made by JsonField, JsonRequiredField and JsonComputed (json.h); owned by the record's JsonRecordInfo.
+class JsonFieldInfo {
+public:
+    JsonFieldInfo(std::string name, bool required, bool readable)
+        : mName(std::move(name)), mRequired(required), mReadable(readable) {}
+    virtual ~JsonFieldInfo() = default;
+
+    const std::string& Name() const { return mName; }
+    // A required member missing from the JSON object fails the read.
+    bool Required() const { return mRequired; }
+    // False for computed members, which are written but skipped when read.
+    bool Readable() const { return mReadable; }
+
+    virtual bool Read(void* record, const nlohmann::json& value, JsonReadContext& context) const = 0;
+    virtual void Write(const void* record, nlohmann::ordered_json& out, const JsonWriteContext& context) const = 0;
+
+private:
+    std::string mName;
+    bool mRequired;
+    bool mReadable;
+};
+
+} // namespace Quendra

@@ -1,0 +1,95 @@
+#include "platform/json/json_record_info.h"
+
+#include "platform/json/json_read_context.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+namespace Quendra {
+
+namespace {
+
+std::string Folded(std::string_view text) {
+    std::string folded(text);
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return folded;
+}
+
+constexpr std::string_view kTypeKey = "$type";
+
+} // namespace
+
+JsonRecordInfo::JsonRecordInfo(std::string name, std::vector<std::unique_ptr<const JsonFieldInfo>> fields,
+                               std::vector<Subtype> subtypes)
+    : mName(std::move(name)), mFields(std::move(fields)), mSubtypes(std::move(subtypes)) {
+    for (std::size_t i = 0; i < mFields.size(); ++i) {
+        const JsonFieldInfo& field = *mFields[i];
+        mExact.emplace(field.Name(), i);
+        mFolded.emplace(Folded(field.Name()), i);
+        mHasRequired = mHasRequired || field.Required();
+    }
+}
+
+const JsonFieldInfo* JsonRecordInfo::FindField(std::string_view key) const {
+    if (const auto exact = mExact.find(key); exact != mExact.end()) return mFields[exact->second].get();
+    if (const auto folded = mFolded.find(Folded(key)); folded != mFolded.end()) return mFields[folded->second].get();
+    return nullptr;
+}
+
+const JsonRecordInfo::Subtype* JsonRecordInfo::FindSubtype(std::type_index type) const {
+    for (const Subtype& subtype : mSubtypes) {
+        if (subtype.Type == type) return &subtype;
+    }
+    return nullptr;
+}
+
+bool JsonRecordInfo::ResolveType(const nlohmann::json& object, const Subtype** subtype,
+                                 JsonReadContext& context) const {
+    *subtype = nullptr;
+    const auto found = object.find(kTypeKey);
+    if (found == object.end()) return true;
+    if (!found->is_string()) return context.Fail("\"$type\" must be a string");
+    // "Namespace.Type, Module": only the part before the comma names the record.
+    std::string_view name = found->get_ref<const std::string&>();
+    name = name.substr(0, name.find(','));
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    if (name == mName) return true;
+    for (const Subtype& candidate : mSubtypes) {
+        if (candidate.Info().Name() == name) {
+            *subtype = &candidate;
+            return true;
+        }
+    }
+    return context.Fail("unknown \"$type\" \"" + std::string(name) + "\" where " + mName + " is expected");
+}
+
+bool JsonRecordInfo::ReadFields(void* record, const nlohmann::json& object, JsonReadContext& context) const {
+    if (!object.is_object()) return context.Fail(std::string("expected an object, got ") + object.type_name());
+    std::vector<bool> seen(mHasRequired ? mFields.size() : 0, false);
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() == kTypeKey) continue;
+        const JsonFieldInfo* field = FindField(it.key());
+        if (field == nullptr || !field->Readable()) continue;
+        if (!field->Read(record, it.value(), context)) {
+            context.PrependKey(field->Name());
+            return false;
+        }
+        if (mHasRequired) seen[static_cast<std::size_t>(mExact.at(field->Name()))] = true;
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        if (mFields[i]->Required() && !seen[i]) return context.Fail("missing required member " + mFields[i]->Name());
+    }
+    return true;
+}
+
+void JsonRecordInfo::WriteFields(const void* record, nlohmann::ordered_json& out,
+                                 const JsonWriteContext& context) const {
+    out = nlohmann::ordered_json::object();
+    if (context.Options.TypeNames) out[std::string(kTypeKey)] = mName + ", " + context.Options.TypeNameModule;
+    for (const auto& field : mFields) field->Write(record, out[field->Name()], context);
+}
+
+} // namespace Quendra
