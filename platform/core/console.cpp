@@ -5,13 +5,14 @@
 
 namespace Quendra {
 namespace {
+// Never destroyed: threads that log during process exit must still find them.
 std::mutex& ConsoleLock() {
-    static std::mutex lock;
-    return lock;
+    static auto* lock = new std::mutex;
+    return *lock;
 }
 Console::Sink& CurrentSink() {
-    static Console::Sink sink;
-    return sink;
+    static auto* sink = new Console::Sink;
+    return *sink;
 }
 } // namespace
 
