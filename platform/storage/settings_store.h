@@ -34,6 +34,9 @@ public:
     int GetInt(std::string_view key, int defaultValue = 0);
     float GetFloat(std::string_view key, float defaultValue = 0.0f);
     std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    // Booleans are stored as the ints 1 and 0; any other int reads as true.
+    bool GetBool(std::string_view key, bool defaultValue = false) { return GetInt(key, defaultValue ? 1 : 0) != 0; }
+    void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);

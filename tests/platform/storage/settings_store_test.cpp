@@ -94,6 +94,10 @@ TEST_F(SettingsStoreTest, TypedValuesRoundTripAndDefaultsApply) {
     EXPECT_EQ(store.GetInt("MusicVolume", 9), 9);
     EXPECT_EQ(store.GetString("VideoSettings", "d"), "d");
     EXPECT_FLOAT_EQ(store.GetFloat("Blob", 2), 2);
+    EXPECT_TRUE(store.GetBool("SfxVolume", true));
+    store.SetBool("SfxVolume", false);
+    EXPECT_FALSE(store.GetBool("SfxVolume", true));
+    EXPECT_EQ(store.GetInt("SfxVolume", 5), 0);
     // Overwrite changes the type too.
     store.SetString("VideoSettings", "high");
     EXPECT_EQ(store.GetString("VideoSettings"), "high");
