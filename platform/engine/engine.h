@@ -1,0 +1,204 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "platform/core/event.h"
+#include "platform/engine/engine_settings.h"
+#include "platform/engine/load_scene_mode.h"
+#include "platform/engine/object.h"
+#include "platform/engine/object_id.h"
+
+namespace Quendra {
+
+class AsyncOperation;
+class Behaviour;
+class Component;
+class GameObject;
+class InvokeScheduler;
+class ObjectRemap;
+class RoutineScheduler;
+class Scene;
+struct ObjectTemplate;
+class Transform;
+
+// The engine: owner of every object and scene, the clocks, and the frame driver. Frame order (Step):
+// frame-start hook (input) -> fixed steps, each: start pending behaviours, fixed-step-start hook,
+// FixedUpdate, physics hook, contact hook, routines waiting on a fixed step -> start pending behaviours,
+// Update -> routines, then timed calls -> LateUpdate -> render hook -> end-of-frame routines -> deferred
+// destroys -> scene loads and unloads. Exceptions from game callbacks are logged, never passed on.
+// One engine is current at a time (the latest constructed); static APIs (Time, SceneManager,
+// GameObject::Find, ...) act on it. Main thread only.
+class Engine {
+public:
+    explicit Engine(EngineSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The current engine; a default one is made on first use when none was constructed.
+    static Engine& Current();
+
+    // Runs one frame as if `realDeltaSeconds` of real time had passed since the previous one (tests and
+    // headless runs control the clock this way). Negative or non-finite deltas count as 0.
+    void Step(double realDeltaSeconds);
+    // Runs one frame timed by the steady clock.
+    void RunFrame();
+    // OnApplicationQuit to every behaviour, then every scene torn down. Runs once; the destructor calls it.
+    void Shutdown();
+    bool IsInFrame() const { return mInFrame; }
+
+    // Hooks for platform modules, raised by the driver at their place in the frame.
+    Event<> FrameStartHook;
+    Event<> FixedStepStartHook;
+    // Integrates the physics world by the given seconds (the fixed step).
+    Event<float> PhysicsStepHook;
+    Event<> ContactDispatchHook;
+    Event<> RenderHook;
+
+    const EngineSettings& Settings() const { return mSettings; }
+    void SetFixedDeltaTime(float seconds);
+    std::size_t GameObjectCount() const;
+    std::size_t ActiveBehaviourCount() const;
+    std::size_t RoutineCount() const;
+
+    // --- Object-model side: called by GameObject, Component, Transform, Behaviour and SceneManager. ---
+    struct Clock {
+        double time = 0.0, unscaledTime = 0.0, realtime = 0.0, fixedTime = 0.0;
+        float deltaTime = 0.0f, unscaledDeltaTime = 0.0f, timeScale = 1.0f;
+        int frameCount = 0;
+        bool inFixedStep = false;
+        std::optional<std::chrono::system_clock::time_point> utcOverride;
+    };
+    Clock& GetClock() { return mClock; }
+    RoutineScheduler& Routines() { return *mRoutines; }
+    InvokeScheduler& Invokes() { return *mInvokes; }
+
+    GameObject* CreateGameObject(std::string name);
+    // Recomputes active-in-hierarchy below `go` and delivers Awake/OnEnable/OnDisable.
+    void RefreshActiveState(GameObject* go);
+    // Awake, OnEnable or OnDisable as the component's state calls for.
+    void RefreshComponent(Component* component);
+    void OnComponentAttached(Component* component);
+    // Unregisters a component that was replaced (a transform) and frees it at the end of the frame.
+    void RetireComponent(std::unique_ptr<Component> component);
+    void RequestDestroy(Object* object, float delaySeconds);
+    void DestroyNow(Object* object);
+    void MarkKeepAcrossLoads(Object* object);
+    // Moves a game object (and its subtree) between the scene root list and a parent.
+    void DetachFromRoots(GameObject* go);
+    void AttachToRoots(GameObject* go, int sceneHandle, int index = -1);
+    void MoveSubtreeToScene(GameObject* go, int sceneHandle);
+    std::vector<GameObject*>* RootsOf(int sceneHandle);
+    void VisitComponents(bool includeInactive, const std::function<bool(Component*)>& visit) const;
+    GameObject* FindGameObject(std::string_view nameOrPath) const;
+    void VisitGameObjects(const std::function<bool(GameObject*)>& visit) const;
+    GameObject* Clone(const GameObject& original, const Object::Placement& placement, Component* find,
+                      Component** found);
+    GameObject* Build(const ObjectTemplate& source, const Object::Placement& placement);
+
+    // Scenes.
+    struct SceneData {
+        int handle = 0;
+        std::string name;
+        int buildIndex = -1;
+        bool loaded = true;
+        std::vector<GameObject*> roots;
+    };
+    struct SceneEntry {
+        std::string name;
+        std::function<void(Scene)> builder;
+    };
+    SceneData* FindScene(int handle);
+    std::vector<SceneData*> LoadedScenes();
+    std::map<int, SceneEntry>& SceneRegistry() { return mSceneRegistry; }
+    int ActiveSceneHandle() const { return mActiveScene; }
+    bool SetActiveSceneHandle(int handle);
+    const SceneEntry* FindSceneEntry(std::string_view name, int* buildIndex);
+    const SceneEntry* FindSceneEntry(int buildIndex);
+    void RequestSceneLoad(int buildIndex, LoadSceneMode mode, std::shared_ptr<AsyncOperation> operation);
+    void RequestSceneUnload(int sceneHandle, std::shared_ptr<AsyncOperation> operation);
+    Event<Scene, LoadSceneMode> SceneLoaded;
+    Event<Scene> SceneUnloaded;
+    Event<Scene, Scene> ActiveSceneChanged;
+
+    // Application state.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    bool IsPaused() const { return mPaused; }
+    bool IsFocused() const { return mFocused; }
+    bool mQuitRequested = false;
+    Event<bool> PauseChanged;
+    Event<bool> FocusChanged;
+    Event<> Quitting;
+
+private:
+    struct PendingDestroy {
+        ObjectId id;
+        double due;
+    };
+    struct SceneRequest {
+        bool unload = false;
+        int buildIndex = -1;
+        int sceneHandle = 0;
+        LoadSceneMode mode = LoadSceneMode::Single;
+        std::shared_ptr<AsyncOperation> operation;
+        int framesWaited = 0;
+    };
+
+    void RunFixedStep(float fixedDelta);
+    void RunStarts();
+    template <class F>
+    void ForEachActiveBehaviour(F&& call);
+    void RunDeferredDestroys();
+    void RunSceneRequests();
+    void LoadSceneNow(int buildIndex, LoadSceneMode mode);
+    // `replacing`: part of a single load, which may take the last scene down.
+    void UnloadSceneNow(int sceneHandle, bool replacing = false);
+    GameObject* NewGameObject(std::string name, int sceneHandle, Transform* parent);
+    GameObject* CloneNode(const GameObject& source, Transform* parent, int sceneHandle, ObjectRemap& remap,
+                          std::vector<Component*>& copies);
+    int CreationSceneHandle();
+    void TearDown(GameObject* go);
+    void TearDownComponent(Component* component);
+    void FreeGameObject(GameObject* go);
+    void CompactLists();
+    int NewScene(std::string name, int buildIndex);
+    void Register(Behaviour* behaviour);
+    void Unregister(Behaviour* behaviour);
+    void ActivateBuilt(GameObject* root, const Object::Placement& placement);
+
+    EngineSettings mSettings;
+    Clock mClock;
+    std::unique_ptr<RoutineScheduler> mRoutines;
+    std::unique_ptr<InvokeScheduler> mInvokes;
+    std::vector<std::unique_ptr<GameObject>> mGameObjects;
+    std::size_t mLiveGameObjects = 0;
+    std::vector<Behaviour*> mBehaviours;
+    std::size_t mBehaviourHoles = 0;
+    std::vector<ObjectId> mPendingStart;
+    std::vector<PendingDestroy> mPendingDestroy;
+    std::vector<std::unique_ptr<Object>> mGraveyard;
+    std::vector<std::unique_ptr<SceneData>> mScenes;
+    std::map<int, SceneEntry> mSceneRegistry;
+    std::vector<SceneRequest> mSceneRequests;
+    std::vector<GameObject*> mBuildingRoots;
+    int mActiveScene = 0;
+    int mKeepScene = 0;
+    int mCreationScene = 0;
+    int mNextSceneHandle = 1;
+    int mSceneBuildDepth = 0;
+    double mAccumulator = 0.0;
+    bool mInFrame = false;
+    bool mShutDown = false;
+    bool mPaused = false;
+    bool mFocused = true;
+    std::chrono::steady_clock::time_point mLastFrame;
+    bool mHasLastFrame = false;
+    Engine* mPrevious = nullptr;
+};
+
+} // namespace Quendra
