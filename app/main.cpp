@@ -1,6 +1,77 @@
+// The game executable. Until the window lands it builds a small scene, runs the engine headless for a
+// few frames and prints one status line.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include "platform/engine/behaviour.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+
+namespace {
+
+// Rolls its object across the floor and counts the physics steps it saw, so the status line shows the
+// whole frame (updates, fixed steps, routines) ran.
+class Roller : public Quendra::Behaviour {
+public:
+    int fixedSteps = 0;
+    int routineTicks = 0;
+
+protected:
+    void Start() override { StartCoroutine(Tick()); }
+    void FixedUpdate() override { ++fixedSteps; }
+    void Update() override {
+        GetTransform()->Translate(Quendra::Vector3::Forward() * Quendra::Time::DeltaTime());
+    }
+
+private:
+    Quendra::Routine Tick() {
+        for (;;) {
+            co_await Quendra::Wait::NextFrame();
+            ++routineTicks;
+        }
+    }
+};
+
+int ParseFrames(int argc, char** argv) {
+    int frames = 60;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            const long value = std::strtol(argv[++i], &end, 10);
+            if (end && *end == '\0' && value > 0 && value <= 1000000) frames = static_cast<int>(value);
+            else std::fprintf(stderr, "quendra: --frames needs a number from 1 to 1000000\n");
+        } else if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("usage: quendra [--frames N]\n");
+            std::exit(0);
+        }
+    }
+    return frames;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    std::printf("Quendra: engine headless, nothing to run yet\n");
+    const int frames = ParseFrames(argc, argv);
+    Quendra::Engine engine;
+    Quendra::SceneManager::RegisterScene(0, "Headless", [](Quendra::Scene) {
+        Quendra::GameObject* table = Quendra::GameObject::Create("Table");
+        for (int i = 0; i < 16; ++i) {
+            Quendra::GameObject* ball = Quendra::GameObject::Create("Ball" + std::to_string(i));
+            ball->GetTransform()->SetParent(table->GetTransform(), false);
+            ball->AddComponent<Roller>();
+        }
+    });
+    Quendra::SceneManager::LoadScene(0);
+    for (int i = 0; i < frames; ++i) engine.Step(1.0 / 60.0);
+
+    const auto rollers = Quendra::Object::FindObjectsOfType<Roller>();
+    const int fixedSteps = rollers.empty() ? 0 : rollers.front()->fixedSteps;
+    std::printf("Quendra headless: %d frames, %d fixed steps, %zu objects, %zu routines in scene '%s'\n",
+                Quendra::Time::FrameCount(), fixedSteps, engine.GameObjectCount(), engine.RoutineCount(),
+                Quendra::SceneManager::GetActiveScene().Name().c_str());
     return 0;
 }
