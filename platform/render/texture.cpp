@@ -57,6 +57,13 @@ Result<std::shared_ptr<Texture>> Texture::FromFile(const std::string& path) {
     return tex;
 }
 
+std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height) {
+    auto t = std::make_shared<Texture>(width, height, Color32{0, 0, 0, 255});
+    t->mRenderTarget = true;
+    t->WrapMode = TextureWrapMode::Clamp;
+    return t;
+}
+
 const std::shared_ptr<Texture>& Texture::White() {
     static const std::shared_ptr<Texture> white = [] {
         auto t = std::make_shared<Texture>(1, 1);

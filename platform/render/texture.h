@@ -31,6 +31,9 @@ public:
     static Result<std::shared_ptr<Texture>> FromImageBytes(std::span<const uint8_t> bytes);
     // Reads and decodes an image file.
     static Result<std::shared_ptr<Texture>> FromFile(const std::string& path);
+    // A texture cameras can draw into (Camera::TargetTexture); its pixels live on the GPU until read back.
+    static std::shared_ptr<Texture> CreateRenderTarget(int width, int height);
+    bool IsRenderTarget() const { return mRenderTarget; }
     // A 1x1 white texture shared by untextured draws.
     static const std::shared_ptr<Texture>& White();
 
@@ -69,6 +72,7 @@ private:
     int mHeight = 1;
     uint64_t mId = 0;
     uint64_t mVersion = 1;
+    bool mRenderTarget = false;
     std::vector<Color32> mPixels;
 };
 

@@ -1,0 +1,150 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/render_scene.h"
+#include "platform/render/renderer.h"
+
+namespace Quendra {
+namespace {
+RenderSystem* gCurrent = nullptr;
+
+// True when the box is at least partly inside the clip volume of `viewProj`.
+bool InFrustum(const Bounds& b, const Matrix4x4& viewProj) {
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 c{i & 1 ? b.Max().x : b.Min().x, i & 2 ? b.Max().y : b.Min().y, i & 4 ? b.Max().z : b.Min().z};
+        float w = 1;
+        const Vector3 p = viewProj.MultiplyPoint4(c, w);
+        outside[0] += p.x < -w, outside[1] += p.x > w, outside[2] += p.y < -w;
+        outside[3] += p.y > w, outside[4] += p.z < -w, outside[5] += p.z > w;
+    }
+    for (int k : outside)
+        if (k == 8) return false;
+    return true;
+}
+} // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : mBackend(std::move(backend)) { gCurrent = this; }
+
+RenderSystem::~RenderSystem() {
+    if (mEngine) mEngine->RenderHook.Remove(mHookToken);
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+RenderSystem* RenderSystem::Current() { return gCurrent; }
+
+void RenderSystem::AttachTo(Engine& engine) {
+    mEngine = &engine;
+    mHookToken = engine.RenderHook.Add([this] { RenderFrame(RenderScene::ScreenWidth(), RenderScene::ScreenHeight()); });
+}
+
+void RenderSystem::BuildView(Camera& camera, RenderBackend::View& view) {
+    view.ViewMatrix = camera.WorldToCameraMatrix();
+    view.Projection = camera.ProjectionMatrix();
+    view.CameraPosition = camera.GetTransform()->Position();
+    view.Viewport = camera.PixelRect();
+    view.ClearColor = camera.ClearFlags == CameraClearFlags::SolidColor;
+    view.ClearDepth = camera.ClearFlags != CameraClearFlags::Nothing;
+    view.Background = camera.BackgroundColor;
+    view.Ambient = AmbientLight;
+    view.Target = camera.TargetTexture;
+    const Matrix4x4 viewProj = view.Projection * view.ViewMatrix;
+    std::vector<RenderBackend::DrawItem> items;
+    for (Renderer* r : RenderScene::Renderers()) {
+        const int layer = r->GetGameObject()->Layer();
+        if (!(camera.CullingMask & (1u << layer))) continue;
+        if (!InFrustum(r->WorldBounds(), viewProj)) continue;
+        r->CollectDraws(camera, items);
+    }
+    for (const auto& item : items)
+        (item.MaterialData->IsTransparent() ? view.Transparent : view.Opaque).push_back(item);
+    std::sort(view.Opaque.begin(), view.Opaque.end(), [](const auto& a, const auto& b) {
+        const int qa = a.MaterialData->GetRenderQueue(), qb = b.MaterialData->GetRenderQueue();
+        return qa != qb ? qa < qb : a.Distance < b.Distance;
+    });
+    std::stable_sort(view.Transparent.begin(), view.Transparent.end(), [](const auto& a, const auto& b) {
+        const int qa = a.MaterialData->GetRenderQueue(), qb = b.MaterialData->GetRenderQueue();
+        return qa != qb ? qa < qb : a.Distance > b.Distance;
+    });
+    // The brightest directional light first, then point lights by nearness to the camera.
+    std::vector<Light*> lights = RenderScene::Lights();
+    std::stable_sort(lights.begin(), lights.end(), [&](const Light* a, const Light* b) {
+        if ((a->Type == LightType::Directional) != (b->Type == LightType::Directional))
+            return a->Type == LightType::Directional;
+        if (a->Type == LightType::Directional) return a->Intensity > b->Intensity;
+        return Vector3::Distance(a->GetTransform()->Position(), view.CameraPosition) <
+               Vector3::Distance(b->GetTransform()->Position(), view.CameraPosition);
+    });
+    for (const Light* l : lights) {
+        RenderBackend::LightData d;
+        d.Directional = l->Type == LightType::Directional;
+        d.Direction = l->GetTransform()->Forward();
+        d.Position = l->GetTransform()->Position();
+        d.LightColor = l->LightColor * l->Intensity;
+        d.Range = l->Range;
+        view.Lights.push_back(d);
+    }
+}
+
+void RenderSystem::RenderFrame(int width, int height) {
+    const auto start = std::chrono::steady_clock::now();
+    RenderScene::SetScreenSize(width, height);
+    mBackend->BeginFrame(width, height);
+    // Cameras with a target texture first, so the screen's cameras may show what they drew.
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->TargetTexture != nullptr; });
+    for (Camera* camera : cameras) {
+        RenderBackend::View view;
+        BuildView(*camera, view);
+        mBackend->DrawView(view);
+    }
+    mBackend->DrawOverlay(mOverlay, width, height);
+    mOverlay.Clear();
+    mBackend->EndFrame();
+    mLastCpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+Result<TexturePtr> RenderSystem::CaptureScreenshot(int scale) {
+    using R = Result<TexturePtr>;
+    if (mBackend->IsHeadless()) return R::Fail("no pixels to capture on a headless renderer");
+    scale = std::clamp(scale, 1, 4);
+    const int w = RenderScene::ScreenWidth() * scale, h = RenderScene::ScreenHeight() * scale;
+    auto target = Texture::CreateRenderTarget(w, h);
+    // Point every screen camera at the target for one frame; the overlay is kept for the real frame.
+    std::vector<Camera*> redirected;
+    for (Camera* c : Camera::AllCameras())
+        if (!c->TargetTexture) {
+            c->TargetTexture = target;
+            redirected.push_back(c);
+        }
+    mBackend->BeginFrame(w, h);
+    RenderScene::SetScreenSize(w, h);
+    for (Camera* camera : Camera::AllCameras()) {
+        RenderBackend::View view;
+        BuildView(*camera, view);
+        mBackend->DrawView(view);
+    }
+    mBackend->EndFrame();
+    for (Camera* c : redirected) c->TargetTexture = nullptr;
+    RenderScene::SetScreenSize(w / scale, h / scale);
+    auto out = Texture::Create(w, h);
+    if (!mBackend->ReadPixels(target, *out)) return R::Fail("reading the screenshot back failed");
+    return R::Ok(std::move(out));
+}
+
+Result<void> RenderSystem::SaveScreenshot(const std::string& path, int scale) {
+    auto shot = CaptureScreenshot(scale);
+    if (!shot) return Result<void>::Fail(shot.Error());
+    if (!shot.Value()->SavePng(path)) return Result<void>::Fail("cannot write " + path);
+    return Result<void>::Ok();
+}
+
+} // namespace Quendra

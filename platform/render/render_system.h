@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+
+#include "platform/core/color.h"
+#include "platform/core/event.h"
+#include "platform/core/result.h"
+#include "platform/render/draw_2d.h"
+#include "platform/render/render_backend.h"
+#include "platform/render/texture.h"
+
+namespace Quendra {
+
+class Engine;
+
+// Draws a frame: every enabled camera in depth order (culled by layer mask and view, opaque front to
+// back, transparent back to front), then the 2D overlay list. One instance per window (or headless run);
+// Current() is the latest constructed. Main thread only.
+class RenderSystem {
+public:
+    explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // The live render system, or nullptr.
+    static RenderSystem* Current();
+
+    // The frame's 2D list; filled during the frame, drawn and cleared by RenderFrame.
+    Draw2D& Overlay() { return mOverlay; }
+    RenderBackend& Backend() { return *mBackend; }
+    // Draws one frame at the given screen size.
+    void RenderFrame(int width, int height);
+    // Draws a frame into an offscreen target `scale` (1..4) times the screen size and returns its pixels.
+    // Fails on a headless backend.
+    Result<TexturePtr> CaptureScreenshot(int scale = 1);
+    // CaptureScreenshot written as a PNG file.
+    Result<void> SaveScreenshot(const std::string& path, int scale = 1);
+    // Reads back what a camera drew into a render-target texture.
+    bool ReadBack(const TexturePtr& target, Texture& out) { return mBackend->ReadPixels(target, out); }
+
+    // Scene ambient light.
+    Color AmbientLight{0.28f, 0.28f, 0.3f, 1};
+    // Registers RenderFrame (at the screen size in RenderScene) on the engine's render hook.
+    void AttachTo(Engine& engine);
+    // CPU time of the last RenderFrame spent in our own code (culling, sorting, draw submission), seconds.
+    double LastFrameCpuSeconds() const { return mLastCpuSeconds; }
+
+private:
+    void BuildView(class Camera& camera, RenderBackend::View& view);
+    std::unique_ptr<RenderBackend> mBackend;
+    Draw2D mOverlay;
+    double mLastCpuSeconds = 0;
+    EventToken mHookToken = 0;
+    Engine* mEngine = nullptr;
+};
+
+} // namespace Quendra

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/result.h"
+#include "platform/render/window_settings.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Quendra {
+
+class Engine;
+class RenderSystem;
+class SdlInput;
+
+// The desktop window: SDL2 with an OpenGL 3.3 core context, its render system (GL backend) and the
+// SDL event pump. Each frame PumpEvents feeds input and reports focus, minimise (pause) and close (quit)
+// to the Application; closing quits cleanly. Landscape: the window keeps at least a 4:3-wide minimum size.
+// One window per process. Main thread only.
+class Window {
+public:
+    // Opens the window, or fails (no display, no GL 3.3) with the reason.
+    static Result<std::unique_ptr<Window>> Open(const WindowSettings& settings = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Handles pending SDL events; call at the start of a frame (AttachTo does it from the input hook).
+    void PumpEvents();
+    // Shows the drawn frame.
+    void Present();
+    // Hooks the window into the engine: events and Input::BeginFrame at frame start, the fixed-step
+    // input snapshot, and render then present at the render point.
+    void AttachTo(Engine& engine);
+
+    int Width() const;
+    int Height() const;
+    void SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const;
+    // 1 to wait for the display's refresh, 0 not to; false when the driver refuses.
+    bool SetVSync(bool on);
+    bool VSync() const { return mVSync; }
+    RenderSystem& Renderer() { return *mRenderer; }
+    SDL_Window* Handle() const { return mWindow; }
+
+private:
+    Window() = default;
+    void HandleWindowEvent(const SDL_Event& e);
+
+    SDL_Window* mWindow = nullptr;
+    void* mContext = nullptr;
+    bool mVSync = false;
+    std::unique_ptr<RenderSystem> mRenderer;
+    std::unique_ptr<SdlInput> mInput;
+    Engine* mEngine = nullptr;
+    uint64_t mHooks[3] = {0, 0, 0};
+};
+
+} // namespace Quendra
