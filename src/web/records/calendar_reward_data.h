@@ -1,0 +1,24 @@
+#pragma once
+#include "web/records/item_detail_data.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Quendra {
+class JsonRecordInfo;
+}
+
+namespace QuendraService {
+
+// The rewards of one calendar day.
+struct CalendarRewardData {
+    std::vector<QuendraService::ItemDetailData> ItemDetailData;
+    std::int32_t Index = 0;
+
+    CalendarRewardData() = default;
+
+    // JSON members in declaration order.
+    static const Quendra::JsonRecordInfo& JsonInfo();
+};
+
+} // namespace QuendraService

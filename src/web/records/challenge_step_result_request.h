@@ -1,0 +1,26 @@
+#pragma once
+#include "web/records/challenge_item_type.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Quendra {
+class JsonRecordInfo;
+}
+
+namespace QuendraService {
+
+// Upload of one finished challenge step.
+struct ChallengeStepResultRequest {
+    QuendraService::ChallengeItemType ChallengeSet{};
+    std::int32_t StepNumber = 0;
+    std::string ResultDigest;
+    std::uint8_t StepStars = 0;
+
+    ChallengeStepResultRequest() = default;
+
+    // JSON members in declaration order.
+    static const Quendra::JsonRecordInfo& JsonInfo();
+};
+
+} // namespace QuendraService

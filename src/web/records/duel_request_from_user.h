@@ -1,0 +1,27 @@
+#pragma once
+#include "web/records/game_type.h"
+
+#include <optional>
+#include <string>
+
+namespace Quendra {
+class JsonRecordInfo;
+}
+
+namespace QuendraService {
+
+// A pushed duel request of a friend.
+struct DuelRequestFromUser {
+    std::string FromUserId;
+    std::string FromUserName;
+    QuendraService::GameType GameType{};
+    std::string DuelId;
+    std::optional<double> Elo;
+
+    DuelRequestFromUser() = default;
+
+    // JSON members in declaration order.
+    static const Quendra::JsonRecordInfo& JsonInfo();
+};
+
+} // namespace QuendraService

@@ -1,0 +1,28 @@
+#pragma once
+#include "web/records/duel_type.h"
+#include "web/records/game_type.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Quendra {
+class JsonRecordInfo;
+}
+
+namespace QuendraService {
+
+// Body of "duel/duelrequest".
+struct DuelRequestToUser {
+    std::string OpponentId;
+    QuendraService::GameType GameType{};
+    std::int32_t SubVersion = 0;
+    std::int32_t MainVersion = 0;
+    QuendraService::DuelType Type{};
+
+    DuelRequestToUser() = default;
+
+    // JSON members in declaration order.
+    static const Quendra::JsonRecordInfo& JsonInfo();
+};
+
+} // namespace QuendraService

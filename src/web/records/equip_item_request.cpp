@@ -1,0 +1,16 @@
+#include "web/records/equip_item_request.h"
+
+#include "platform/json/json.h"
+
+namespace QuendraService {
+
+const Quendra::JsonRecordInfo& EquipItemRequest::JsonInfo() {
+    using Quendra::JsonField;
+    static const auto info = Quendra::JsonRecord<EquipItemRequest>(
+        "QuendraService.EquipItemRequest",
+        JsonField("ItemData", &EquipItemRequest::ItemData),
+        JsonField("Equip", &EquipItemRequest::Equip));
+    return info;
+}
+
+} // namespace QuendraService

@@ -1,0 +1,25 @@
+#pragma once
+#include "web/records/korvel_relation_type.h"
+#include "web/records/relation_request_type.h"
+
+#include <string>
+
+namespace Quendra {
+class JsonRecordInfo;
+}
+
+namespace QuendraService {
+
+// Body of "korvelrelation/updaterelation/".
+struct KorvelRelationRequest {
+    std::string RelationUserId;
+    QuendraService::KorvelRelationType RelationStatus{};
+    QuendraService::RelationRequestType RequestType{};
+
+    KorvelRelationRequest() = default;
+
+    // JSON members in declaration order.
+    static const Quendra::JsonRecordInfo& JsonInfo();
+};
+
+} // namespace QuendraService

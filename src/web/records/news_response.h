@@ -1,0 +1,24 @@
+#pragma once
+#include "web/records/news_item_data.h"
+
+#include <vector>
+
+namespace Quendra {
+class JsonRecordInfo;
+}
+
+namespace QuendraService {
+
+// Reply of "user/getnewsdata".
+struct NewsResponse {
+    std::vector<QuendraService::NewsItemData> NewsItems;
+
+    NewsResponse() = default;
+    // Every member in declaration order.
+    explicit NewsResponse(std::vector<QuendraService::NewsItemData> newsItems);
+
+    // JSON members in declaration order.
+    static const Quendra::JsonRecordInfo& JsonInfo();
+};
+
+} // namespace QuendraService

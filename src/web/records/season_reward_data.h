@@ -1,0 +1,27 @@
+#pragma once
+#include "web/records/item_detail_data.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Quendra {
+class JsonRecordInfo;
+}
+
+namespace QuendraService {
+
+// One reward of a season-pass track.
+struct SeasonRewardData {
+    std::optional<QuendraService::ItemDetailData> RewardedItem;
+    std::int16_t RequiredRank = 0;
+    bool IsKorvelPassReward = false;
+    std::string RewardId;
+
+    SeasonRewardData() = default;
+
+    // JSON members in declaration order.
+    static const Quendra::JsonRecordInfo& JsonInfo();
+};
+
+} // namespace QuendraService
