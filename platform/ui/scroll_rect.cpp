@@ -146,7 +146,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { mVelocity = {}; 
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!IsActiveAndEnabled() || !mContent) return;
-    Viewport()->ScreenPointToLocal(e.position, mPointerStartLocal);
+    // From the press position, so the content stays under the finger through the drag threshold.
+    Viewport()->ScreenPointToLocal(e.pressPosition, mPointerStartLocal);
     mContentStartPosition = mContent->AnchoredPosition();
     mDragging = true;
 }
