@@ -6,7 +6,7 @@
 namespace Quendra {
 
 void Routine::Awaiter::await_suspend(Handle handle) {
-    if (promise->scheduler) promise->scheduler->OnSuspend(promise->id, std::move(wait));
+    if (promise->scheduler) promise->scheduler->OnSuspend(*promise, std::move(wait));
 }
 
 void Routine::promise_type::unhandled_exception() {

@@ -33,6 +33,7 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     entry->ownerRaw = &owner;
     entry->handle.promise().id = entry->id;
     entry->handle.promise().scheduler = this;
+    entry->handle.promise().entry = entry.get();
     Entry* raw = entry.get();
     mEntries.push_back(std::move(entry));
     mById[raw->id] = raw;
@@ -70,9 +71,9 @@ void RoutineScheduler::StopAll(const Behaviour& owner) {
     }
 }
 
-void RoutineScheduler::OnSuspend(std::uint64_t id, Wait wait) {
-    Entry* entry = Find(id);
-    if (!entry) return;
+void RoutineScheduler::OnSuspend(Routine::promise_type& routine, Wait wait) {
+    auto* entry = static_cast<Entry*>(routine.entry);
+    if (!entry || entry->dead) return;
     const Engine::Clock& clock = mEngine.GetClock();
     entry->frameStamp = clock.frameCount;
     switch (wait.GetKind()) {

@@ -31,7 +31,7 @@ public:
     std::size_t Count() const { return mById.size(); }
 
     // Called from a routine's Awaiter as it suspends.
-    void OnSuspend(std::uint64_t id, Wait wait);
+    void OnSuspend(Routine::promise_type& routine, Wait wait);
     // Starts a nested routine on the owner of routine `parentId`.
     Coroutine StartNested(std::uint64_t parentId, Routine nested);
 

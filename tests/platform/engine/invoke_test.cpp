@@ -4,12 +4,14 @@
 namespace Quendra::Testing {
 namespace {
 
-// Registers "Tick" by name, as components do in Awake.
+// Registers "Tick" by name, as components do in Awake; the frames it ran in go to a list the test owns.
 class Ticking : public Behaviour {
 public:
-    std::vector<int> frames;
+    explicit Ticking(std::vector<int>* frames) : mFrames(frames) {}
 protected:
-    void Awake() override { RegisterInvokable("Tick", [this] { frames.push_back(Time::FrameCount()); }); }
+    void Awake() override { RegisterInvokable("Tick", [this] { mFrames->push_back(Time::FrameCount()); }); }
+private:
+    std::vector<int>* mFrames;
 };
 
 class InvokeTest : public EngineTest {
@@ -17,26 +19,27 @@ protected:
     void SetUp() override {
         settings.FixedDeltaTime = 0.1f;
         EngineTest::SetUp();
-        ticking = GameObject::Create("Ticker")->AddComponent<Ticking>();
+        ticking = GameObject::Create("Ticker")->AddComponent<Ticking>(&frames);
     }
     Ticking* ticking = nullptr;
+    std::vector<int> frames;
 };
 
 TEST_F(InvokeTest, OnceAndRepeatingOnScaledTime) {
     ticking->Invoke("Tick", 0.3f);
     EXPECT_TRUE(ticking->IsInvoking("Tick"));
     Frames(5, 0.1);
-    EXPECT_EQ(ticking->frames, (std::vector<int>{3}));
+    EXPECT_EQ(frames, (std::vector<int>{3}));
     EXPECT_FALSE(ticking->IsInvoking("Tick"));
 
-    ticking->frames.clear();
+    frames.clear();
     ticking->InvokeRepeating("Tick", 0.1f, 0.2f);  // due at 0.6, 0.8, 1.0 ...
     Frames(6, 0.1);
-    EXPECT_EQ(ticking->frames, (std::vector<int>{6, 8, 10}));
+    EXPECT_EQ(frames, (std::vector<int>{6, 8, 10}));
     EXPECT_TRUE(ticking->IsInvoking());
     ticking->CancelInvoke("Tick");
     Frames(3, 0.1);
-    EXPECT_EQ(ticking->frames.size(), 3u);
+    EXPECT_EQ(frames.size(), 3u);
     EXPECT_FALSE(ticking->IsInvoking());
 }
 
@@ -46,21 +49,21 @@ TEST_F(InvokeTest, CancelStopsEveryScheduleOfTheNameAndRescheduleRestarts) {
     int other = 0;
     ticking->Invoke("Other", 0.1f, [&] { ++other; });
     Frames(1, 0.1);
-    EXPECT_EQ(ticking->frames, (std::vector<int>{1, 1}));
+    EXPECT_EQ(frames, (std::vector<int>{1, 1}));
     ticking->CancelInvoke("Tick");
     EXPECT_FALSE(ticking->IsInvoking("Other"));  // already ran
     Frames(2, 0.1);
-    EXPECT_EQ(ticking->frames.size(), 2u);
+    EXPECT_EQ(frames.size(), 2u);
     EXPECT_EQ(other, 1);
 
     // A pending call cancelled and scheduled again runs once, at the new time.
-    ticking->frames.clear();
+    frames.clear();
     ticking->Invoke("Tick", 0.2f);
     Frames(1, 0.1);
     ticking->CancelInvoke("Tick");
     ticking->Invoke("Tick", 0.3f);
     Frames(5, 0.1);
-    EXPECT_EQ(ticking->frames, (std::vector<int>{7}));
+    EXPECT_EQ(frames, (std::vector<int>{7}));
 }
 
 TEST_F(InvokeTest, BadCallsAreRefusedAndDestroyedOwnersGetNoCalls) {
@@ -73,17 +76,18 @@ TEST_F(InvokeTest, BadCallsAreRefusedAndDestroyedOwnersGetNoCalls) {
     ticking->InvokeRepeating("Tick", 0.1f, 0.1f);
     ticking->GetGameObject()->SetActive(false);
     Frames(2, 0.1);
-    EXPECT_EQ(ticking->frames.size(), 2u);
+    EXPECT_EQ(frames.size(), 2u);
     Object::Destroy(ticking->GetGameObject());
     Frames(2, 0.1);
-    EXPECT_EQ(ticking->frames.size(), 2u);
+    EXPECT_EQ(frames.size(), 2u);
 
     // A long frame does not burst: a repeating call catches up one call per frame.
-    Ticking* late = GameObject::Create("Late")->AddComponent<Ticking>();
+    std::vector<int> lateFrames;
+    Ticking* late = GameObject::Create("Late")->AddComponent<Ticking>(&lateFrames);
     late->InvokeRepeating("Tick", 0.1f, 0.1f);
     Frames(1, 0.3);
     Frames(2, 0.0);
-    EXPECT_EQ(late->frames.size(), 3u);
+    EXPECT_EQ(lateFrames.size(), 3u);
 }
 
 } // namespace
