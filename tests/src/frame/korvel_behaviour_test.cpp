@@ -3,6 +3,8 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,34 @@ protected:
 TEST_F(KorvelBehaviourTest, OwnObjectAndTransform) {
     EXPECT_EQ(mProbe->gameObject(), mObject);
     EXPECT_EQ(mProbe->transform(), mObject->GetTransform());
+}
+
+TEST_F(KorvelBehaviourTest, MissingPartIsLookedUpAgainUntilFoundThenKept) {
+    EXPECT_EQ(mProbe->canvasGroup(), nullptr);
+    auto* group = mObject->AddComponent<UI::CanvasGroup>();
+    EXPECT_EQ(mProbe->canvasGroup(), group);
+    // A second group added later does not replace the kept one.
+    mObject->AddComponent<UI::CanvasGroup>();
+    EXPECT_EQ(mProbe->canvasGroup(), group);
+}
+
+TEST_F(KorvelBehaviourTest, DestroyedPartIsNotReturned) {
+    auto* first = mObject->AddComponent<UI::CanvasGroup>();
+    ASSERT_EQ(mProbe->canvasGroup(), first);
+    Object::DestroyImmediate(first);
+    EXPECT_EQ(mProbe->canvasGroup(), nullptr);
+    mEngine.Step(0.02);
+    auto* second = mObject->AddComponent<UI::CanvasGroup>();
+    EXPECT_EQ(mProbe->canvasGroup(), second);
+}
+
+TEST_F(KorvelBehaviourTest, RectTransformReplacesTheTransform) {
+    EXPECT_EQ(mProbe->rectTransform(), nullptr);
+    auto* rect = mObject->AddComponent<UI::RectTransform>();
+    EXPECT_EQ(mProbe->rectTransform(), rect);
+    // The kept plain transform was replaced, so the transform property finds the new one.
+    mEngine.Step(0.02);
+    EXPECT_EQ(mProbe->transform(), static_cast<Transform*>(rect));
 }
 
 TEST(TransformExtensions, AxisRotationsAndText) {

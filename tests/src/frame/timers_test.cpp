@@ -1,10 +1,12 @@
 #include "console_capture.h"
 #include "frame/core/authenticator.h"
 #include "frame/log/fps_logger.h"
+#include "frame/tools/realtime_timer.h"
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "platform/ui/text.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,75 @@ TEST(Authenticator, SecondInitBeforeTheFirstPollPollsTwicePerPeriod) {
     EXPECT_FALSE(auth->IsInvoking(Authenticator::kInvokeName));
     RunFor(engine, 4.0);
     EXPECT_EQ(second, 4);
+}
+
+namespace {
+class RealtimeTimerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mNow = sys_days{2025y / 6 / 1} + 12h;
+        Time::SetUtcNowOverride(mNow);
+        GameObject* object = GameObject::Create("Timer");
+        mText = object->AddComponent<UI::Text>();
+        mText->SetText("--:--:--");
+        mTimer = object->AddComponent<Tools::RealtimeTimer>();
+    }
+    void TearDown() override { Time::SetUtcNowOverride(std::nullopt); }
+    // Advances the clock and the frames together, in frames of at most `frame` seconds.
+    void Advance(double seconds, double frame = 0.2) {
+        for (double left = seconds; left > 1e-9; left -= frame) {
+            const double step = left < frame ? left : frame;
+            mNow += duration_cast<system_clock::duration>(duration<double>(step));
+            Time::SetUtcNowOverride(mNow);
+            mEngine.Step(step);
+        }
+    }
+    Engine mEngine;
+    system_clock::time_point mNow;
+    UI::Text* mText = nullptr;
+    Tools::RealtimeTimer* mTimer = nullptr;
+};
+} // namespace
+
+TEST_F(RealtimeTimerTest, ShowsHoursMinutesSeconds) {
+    const struct { system_clock::duration ahead; const char* shown; } cases[] = {
+        {1h + 2min + 3s, "01:02:03"}, {100h, "100:00:00"}, {-5s, "00:00:00"}, {0s, "00:00:00"},
+    };
+    for (const auto& c : cases) {
+        mTimer->UpdateTimer(mNow + c.ahead);
+        EXPECT_EQ(mText->GetText(), c.shown);
+        EXPECT_TRUE(mTimer->IsCounting());
+    }
+}
+
+TEST_F(RealtimeTimerTest, EmptyTextIgnoresTheTimer) {
+    mText->SetText("");
+    mTimer->UpdateTimer(mNow + 1h);
+    EXPECT_EQ(mText->GetText(), "");
+}
+
+TEST_F(RealtimeTimerTest, CountsDownOncePerSecondAndKeepsUpWithLongFrames) {
+    mTimer->UpdateTimer(mNow + 1h);
+    Advance(0.6);
+    EXPECT_EQ(mText->GetText(), "01:00:00");
+    Advance(0.6);  // the refresh came at the one-second mark
+    EXPECT_EQ(mText->GetText(), "00:59:59");
+    // A 10.5 s stall (one frame, its game time capped): the next refresh follows the clock instead of
+    // taking a single second off.
+    Advance(10.5, 10.5);
+    Advance(1.0);
+    EXPECT_EQ(mText->GetText(), "00:59:47");
+}
+
+TEST_F(RealtimeTimerTest, ReEnableRecomputesFromTheStoredMoment) {
+    mTimer->UpdateTimer(mNow + 10min);
+    mTimer->SetEnabled(false);
+    EXPECT_FALSE(mTimer->IsCounting());
+    mNow += 3min;
+    Time::SetUtcNowOverride(mNow);
+    mTimer->SetEnabled(true);
+    EXPECT_EQ(mText->GetText(), "00:07:00");
+    EXPECT_TRUE(mTimer->IsCounting());
 }
 
 TEST(FPSLogger, LogsOnlyOutsideTheBounds) {
