@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <vector>
 #include "platform/engine/component.h"
+#include "platform/engine/component_query.h"
 #include "platform/engine/object.h"
 
 namespace Quendra {
@@ -76,49 +77,22 @@ public:
     Component* ComponentAt(int index) const;
 
     template <class T>
-    T* GetComponent() const {
-        for (const auto& c : mComponents)
-            if (T* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
-    }
+    T* GetComponent() const { return FirstComponentOf<T>(OwnComponents()); }
     template <class T>
-    std::vector<T*> GetComponents() const {
-        std::vector<T*> all;
-        for (const auto& c : mComponents)
-            if (T* t = dynamic_cast<T*>(c.get())) all.push_back(t);
-        return all;
-    }
+    std::vector<T*> GetComponents() const { return AllComponentsOf<T>(OwnComponents()); }
     // This object and its descendants, depth first in child order; inactive ones only when asked.
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
-        T* found = nullptr;
-        VisitSubtree(includeInactive, [&found](Component* c) { return (found = dynamic_cast<T*>(c)) == nullptr; });
-        return found;
-    }
+    T* GetComponentInChildren(bool includeInactive = false) const { return FirstComponentOf<T>(Subtree(includeInactive)); }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
-        std::vector<T*> all;
-        VisitSubtree(includeInactive, [&all](Component* c) {
-            if (T* t = dynamic_cast<T*>(c)) all.push_back(t);
-            return true;
-        });
-        return all;
+        return AllComponentsOf<T>(Subtree(includeInactive));
     }
     // This object, then its parent, up to the root.
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const {
-        T* found = nullptr;
-        VisitAncestors(includeInactive, [&found](Component* c) { return (found = dynamic_cast<T*>(c)) == nullptr; });
-        return found;
-    }
+    T* GetComponentInParent(bool includeInactive = false) const { return FirstComponentOf<T>(Ancestors(includeInactive)); }
     template <class T>
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
-        std::vector<T*> all;
-        VisitAncestors(includeInactive, [&all](Component* c) {
-            if (T* t = dynamic_cast<T*>(c)) all.push_back(t);
-            return true;
-        });
-        return all;
+        return AllComponentsOf<T>(Ancestors(includeInactive));
     }
 
     ~GameObject() override;
@@ -130,6 +104,19 @@ private:
     explicit GameObject(std::string name);
 
     bool AttachComponent(std::unique_ptr<Component> component, Component::Cloner cloner);
+    // Walks for the component queries.
+    auto OwnComponents() const {
+        return [this](const ComponentVisitor& visit) {
+            for (const auto& c : mComponents)
+                if (!visit(c.get())) return;
+        };
+    }
+    auto Subtree(bool includeInactive) const {
+        return [this, includeInactive](const ComponentVisitor& visit) { VisitSubtree(includeInactive, visit); };
+    }
+    auto Ancestors(bool includeInactive) const {
+        return [this, includeInactive](const ComponentVisitor& visit) { VisitAncestors(includeInactive, visit); };
+    }
     void VisitSubtree(bool includeInactive, const std::function<bool(Component*)>& visit) const;
     void VisitAncestors(bool includeInactive, const std::function<bool(Component*)>& visit) const;
     // Active self here and on every ancestor; unlike ActiveInHierarchy, true while a template is built.

@@ -5,6 +5,7 @@
 #include <vector>
 #include "platform/core/quaternion.h"
 #include "platform/core/vector3.h"
+#include "platform/engine/component_query.h"
 #include "platform/engine/hide_flags.h"
 #include "platform/engine/object_id.h"
 
@@ -94,23 +95,13 @@ public:
     // The first component of type T in any loaded scene (creation order); inactive objects only when asked.
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
-        T* found = nullptr;
-        VisitComponents(includeInactive, [&found](Component* c) {
-            found = dynamic_cast<T*>(c);
-            return found == nullptr;
-        });
-        return found;
+        return FirstComponentOf<T>([includeInactive](const ComponentVisitor& v) { VisitComponents(includeInactive, v); });
     }
 
     // Every component of type T in the loaded scenes, in creation order.
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-        std::vector<T*> all;
-        VisitComponents(includeInactive, [&all](Component* c) {
-            if (T* t = dynamic_cast<T*>(c)) all.push_back(t);
-            return true;
-        });
-        return all;
+        return AllComponentsOf<T>([includeInactive](const ComponentVisitor& v) { VisitComponents(includeInactive, v); });
     }
 
 protected:

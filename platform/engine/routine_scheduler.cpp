@@ -142,45 +142,45 @@ bool RoutineScheduler::IsReady(Entry& entry) {
     }
 }
 
-void RoutineScheduler::RunFramePass() {
+template <class Decide>
+void RoutineScheduler::RunPass(Decide&& decide) {
+    // Routines started during the pass lie past `count`; they already ran up to their first wait.
     ++mPassDepth;
     const std::size_t count = mEntries.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& entry = *mEntries[i];
         if (entry.dead || entry.running || !entry.wait) continue;
-        if (!ObjectRegistry::Resolve(entry.owner)) {
-            Finish(entry, false);
-            continue;
+        switch (decide(entry)) {
+        case Outcome::Wait: break;
+        case Outcome::Resume: Resume(entry); break;
+        case Outcome::Stop: Finish(entry, false); break;
         }
-        if (!IsReady(entry)) continue;
-        if (entry.stopRequested) Finish(entry, false);
-        else Resume(entry);
     }
     --mPassDepth;
+}
+
+void RoutineScheduler::RunFramePass() {
+    RunPass([this](Entry& entry) {
+        if (!ObjectRegistry::Resolve(entry.owner)) return Outcome::Stop;
+        if (!IsReady(entry)) return Outcome::Wait;
+        return entry.stopRequested ? Outcome::Stop : Outcome::Resume;
+    });
 }
 
 void RoutineScheduler::RunFixedStepPass() {
     ++mFixedStepsDone;
-    ++mPassDepth;
-    const std::size_t count = mEntries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = *mEntries[i];
-        if (entry.dead || entry.running || !entry.wait || entry.wait->GetKind() != Wait::Kind::FixedSteps) continue;
-        if (entry.fixedTarget <= mFixedStepsDone) Resume(entry);
-    }
-    --mPassDepth;
+    RunPass([this](const Entry& entry) {
+        const bool due = entry.wait->GetKind() == Wait::Kind::FixedSteps && entry.fixedTarget <= mFixedStepsDone;
+        return due ? Outcome::Resume : Outcome::Wait;
+    });
 }
 
 void RoutineScheduler::RunEndOfFramePass() {
     ++mEndOfFramePasses;
-    ++mPassDepth;
-    const std::size_t count = mEntries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& entry = *mEntries[i];
-        if (entry.dead || entry.running || !entry.wait || entry.wait->GetKind() != Wait::Kind::EndOfFrame) continue;
-        if (entry.endOfFrameStamp < mEndOfFramePasses) Resume(entry);
-    }
-    --mPassDepth;
+    RunPass([this](const Entry& entry) {
+        const bool due = entry.wait->GetKind() == Wait::Kind::EndOfFrame && entry.endOfFrameStamp < mEndOfFramePasses;
+        return due ? Outcome::Resume : Outcome::Wait;
+    });
 }
 
 void RoutineScheduler::Compact() {

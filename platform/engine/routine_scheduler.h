@@ -62,6 +62,10 @@ private:
         bool dead = false;
     };
 
+    enum class Outcome { Wait, Resume, Stop };
+    // Goes over the routines waiting at the start of the pass and does what `decide` says for each.
+    template <class Decide>
+    void RunPass(Decide&& decide);
     void Resume(Entry& entry);
     void Finish(Entry& entry, bool completed);
     bool IsReady(Entry& entry);

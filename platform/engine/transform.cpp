@@ -13,14 +13,24 @@ float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
 Vector3 SafeDivide(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
 
-// Tells every component of the object that its parent changed, and then those of its descendants.
-void NotifyParentChanged(Transform* t, void (*notify)(Component*)) {
-    GameObject* go = t->GetGameObject();
-    for (int i = 0; i < go->ComponentCount(); ++i) notify(go->ComponentAt(i));
-    for (Transform* child : std::vector<Transform*>(t->Children())) NotifyParentChanged(child, notify);
+} // namespace
+
+void Transform::NotifyParentChanged() {
+    GameObject* go = GetGameObject();
+    for (int i = 0; i < go->ComponentCount(); ++i) {
+        Component* c = go->ComponentAt(i);
+        GuardedCall("OnTransformParentChanged", c->Name(), [c] { c->OnTransformParentChanged(); });
+    }
+    for (Transform* child : std::vector<Transform*>(mChildren)) child->NotifyParentChanged();
 }
 
-} // namespace
+void Transform::NotifyChildrenChanged() {
+    GameObject* go = GetGameObject();
+    for (int i = 0; i < go->ComponentCount(); ++i) {
+        Component* c = go->ComponentAt(i);
+        GuardedCall("OnTransformChildrenChanged", c->Name(), [c] { c->OnTransformChildrenChanged(); });
+    }
+}
 
 Transform::Transform(const Transform& other)
     : Component(other),
@@ -127,15 +137,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         mLocalScale = parent ? SafeDivide(worldScale, parent->LossyScale()) : worldScale;
     }
 
-    NotifyParentChanged(this, [](Component* c) { GuardedCall("OnTransformParentChanged", c->Name(), [c] { c->OnTransformParentChanged(); }); });
-    for (Transform* changed : {oldParent, parent}) {
-        if (!changed) continue;
-        GameObject* owner = changed->GetGameObject();
-        for (int i = 0; i < owner->ComponentCount(); ++i) {
-            Component* c = owner->ComponentAt(i);
-            GuardedCall("OnTransformChildrenChanged", c->Name(), [c] { c->OnTransformChildrenChanged(); });
-        }
-    }
+    NotifyParentChanged();
+    for (Transform* changed : {oldParent, parent})
+        if (changed) changed->NotifyChildrenChanged();
     engine.RefreshActiveState(go);
 }
 
@@ -207,11 +211,7 @@ void MoveWithin(std::vector<T>& list, T item, int index) {
 void Transform::SetSiblingIndex(int index) {
     if (mParent) {
         MoveWithin(mParent->mChildren, this, index);
-        GameObject* owner = mParent->GetGameObject();
-        for (int i = 0; i < owner->ComponentCount(); ++i) {
-            Component* c = owner->ComponentAt(i);
-            GuardedCall("OnTransformChildrenChanged", c->Name(), [c] { c->OnTransformChildrenChanged(); });
-        }
+        mParent->NotifyChildrenChanged();
     } else if (std::vector<GameObject*>* roots = Engine::Current().RootsOf(GetGameObject()->mScene)) {
         MoveWithin(*roots, GetGameObject(), index);
     }

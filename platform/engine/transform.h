@@ -80,6 +80,10 @@ private:
     friend class Engine;
     friend class GameObject;
 
+    // OnTransformParentChanged to this subtree; OnTransformChildrenChanged to this object.
+    void NotifyParentChanged();
+    void NotifyChildrenChanged();
+
     Vector3 mLocalPosition;
     Quaternion mLocalRotation;
     Vector3 mLocalScale = Vector3::One();
