@@ -89,6 +89,7 @@ void Logger::LogWarning(std::string_view text, LogLevel level) { CommonLog(text,
 void Logger::LogError(std::string_view text, LogLevel level) { CommonLog(text, level, LogType::Error); }
 
 void Logger::LogException(const std::exception& exception, LogLevel level) {
+    if (!gEnabled || MaxLogLevel.load() < level) return;  // a dropped line costs no stack walk
     LogException(exception.what(), CurrentStackTrace(), level);
 }
 

@@ -32,8 +32,9 @@ bool QuickConfig::AddLine(std::string_view rawLine, std::string& error) {
     if (line.empty() || line.substr(0, 2) == "//") return true;
     const size_t equals = line.find('=');
     const std::string_view key = equals == std::string_view::npos ? std::string_view{} : Trim(line.substr(0, equals));
+    // The line itself is not echoed: it may hold a key or a salt.
     if (key.empty()) {
-        error = "not a key=value line: \"" + std::string(line) + "\"";
+        error = "not a key=value line";
         return false;
     }
     if (mConfig.find(key) != mConfig.end()) {
@@ -46,10 +47,10 @@ bool QuickConfig::AddLine(std::string_view rawLine, std::string& error) {
 
 void QuickConfig::ReadConfigFromText(std::string_view configText) {
     std::string_view rest = WithoutByteOrderMark(configText);
-    while (!rest.empty()) {
+    for (int lineNumber = 1; !rest.empty(); ++lineNumber) {
         const size_t end = rest.find('\n');
         std::string error;
-        if (!AddLine(rest.substr(0, end), error)) LogFailure("text", error);
+        if (!AddLine(rest.substr(0, end), error)) LogFailure("line " + std::to_string(lineNumber), error);
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     }
 }
@@ -61,10 +62,10 @@ void QuickConfig::ReadConfigFile(const std::string& configFilePath) {
         return;
     }
     std::string line;
-    for (bool first = true; std::getline(file, line); first = false) {
+    for (int lineNumber = 1; std::getline(file, line); ++lineNumber) {
         std::string error;
-        if (!AddLine(first ? WithoutByteOrderMark(line) : std::string_view(line), error)) {
-            LogFailure(configFilePath, error);
+        if (!AddLine(lineNumber == 1 ? WithoutByteOrderMark(line) : std::string_view(line), error)) {
+            LogFailure(configFilePath + " line " + std::to_string(lineNumber), error);
             return;
         }
     }

@@ -30,10 +30,13 @@ TEST(QuickConfig, TextFormTrimsSkipsCommentsAndKeepsEqualsInValues) {
 TEST(QuickConfig, TextFormLogsAndSkipsBadLines) {
     ConsoleCapture console;
     QuickConfig config;
-    config.ReadConfigFromText("A=1\nno equals here\n= no key\nA=2\nB=3");
+    config.ReadConfigFromText("A=1\nsecret-salt-without-equals\n= no key\nA=2\nB=3");
     EXPECT_EQ(config.GetConfig("A"), "1");
     EXPECT_EQ(config.GetConfig("B"), "3");
-    EXPECT_EQ(console.Lines().size(), 3u);
+    const auto lines = console.Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].second.find("line 2"), std::string::npos);
+    for (const auto& [level, text] : lines) EXPECT_EQ(text.find("secret-salt"), std::string::npos) << text;
 }
 
 TEST(QuickConfig, FileFormStopsAtTheFirstBadLine) {
