@@ -1,0 +1,1290 @@
+#include "platform/physics/physics_world.h"
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <string>
+#include "platform/core/console.h"
+#include "platform/physics/billiards_responses.h"
+#include "platform/physics/physics_settings.h"
+
+namespace Quendra {
+
+namespace {
+
+btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+bool Finite(float f) { return std::isfinite(f); }
+
+void LogError(const std::string& what) { Console::Error("ERROR: Physics: " + what); }
+
+// A contact is reported per collider pair; the key orders the pair so either order finds it.
+struct PairKey {
+    uint32_t bodyA, shapeA, bodyB, shapeB;
+    auto operator<=>(const PairKey&) const = default;
+};
+
+} // namespace
+
+namespace {
+
+// Splits Bullet's manifolds: ball contacts go to our responses, the rest to the sequential impulse solver.
+class BilliardsSolver final : public btSequentialImpulseConstraintSolver {
+public:
+    explicit BilliardsSolver(PhysicsWorld::Impl* world) : mWorld(world) {}
+    btScalar solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
+                        btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info,
+                        btIDebugDraw* debugDrawer, btDispatcher* dispatcher) override;
+
+private:
+    PhysicsWorld::Impl* mWorld;
+    btAlignedObjectArray<btPersistentManifold*> mRest;
+};
+
+// Layers, the static/kinematic rule and disabled bodies decide which pairs Bullet looks at.
+struct PairFilter final : public btOverlapFilterCallback {
+    PhysicsWorld::Impl* world = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+};
+
+} // namespace
+
+struct PhysicsWorld::Impl {
+    struct Body {
+        uint32_t generation = 0;
+        bool alive = false;
+        BodyDesc desc;
+        std::unique_ptr<btCollisionObject> object;  // btRigidBody for kinematic and dynamic bodies
+        std::vector<std::unique_ptr<btCollisionShape>> shapes;
+        std::unique_ptr<btCompoundShape> compound;
+        bool enabled = true;
+        bool inWorld = false;
+        bool isBall = false;
+        bool allTriggers = false;
+        float radius = 0.0f;
+        uint64_t movedStep = 0;  // fixed step of the last teleport (kinematic bodies sleep when not moved)
+        Vector3 pendingForce, pendingTorque;
+        Vector3 preVelocity;  // velocity before the responses of the current substep
+        btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
+    };
+    struct Touch {
+        ContactEvent event;
+        bool trigger = false;
+    };
+
+    BilliardsCoefficients coefficients;
+    BilliardsResponses responses;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
+    btDbvtBroadphase broadphase;
+    BilliardsSolver solver{this};
+    PairFilter filter;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<Body> bodies;
+    std::vector<uint32_t> freeSlots;
+    std::array<uint32_t, 32> layerMasks{};
+    std::vector<ContactEvent> events;
+    std::map<PairKey, Touch> touching, touchingNow;
+    std::vector<PairKey> touchOrder;
+    uint64_t stepCount = 0;
+    int lastSubsteps = 0;
+    float substep = 0.0f;
+
+    explicit Impl(const BilliardsCoefficients& c) : coefficients(c), responses(c) {
+        layerMasks.fill(0xFFFFFFFFu);
+        filter.world = this;
+        broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // Bullet's exact sphere-box test (the default GJK one gives normals several degrees off).
+        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+        world.setGravity(btVector3(0, -PhysicsSettings::kGravity, 0));
+        world.getSimulationIslandManager()->setSplitIslands(false);
+        world.setInternalTickCallback(&Impl::PreTick, this, true);
+        world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
+        gDeactivationTime = PhysicsSettings::kSleepTime;
+    }
+    ~Impl() {
+        for (auto& b : bodies)
+            if (b.alive && b.inWorld) RemoveFromWorld(b);
+    }
+
+    Body* Get(BodyHandle h) {
+        if (h.Generation == 0 || h.Index >= bodies.size()) return nullptr;
+        Body& b = bodies[h.Index];
+        return b.alive && b.generation == h.Generation ? &b : nullptr;
+    }
+    const Body* Get(BodyHandle h) const { return const_cast<Impl*>(this)->Get(h); }
+    Body* Checked(BodyHandle h, const char* op) {
+        Body* b = Get(h);
+        if (!b) LogError(std::string(op) + ": no such body");
+        return b;
+    }
+    BodyHandle HandleOf(uint32_t index) const { return {index, bodies[index].generation}; }
+    static uint32_t IndexOf(const btCollisionObject* o) { return static_cast<uint32_t>(o->getUserIndex()); }
+
+    bool IsDynamic(const Body& b) const { return b.desc.Type == BodyType::Dynamic; }
+
+    std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
+        switch (s.Type) {
+        case ColliderShape::Kind::Sphere: return std::make_unique<btSphereShape>(s.Radius);
+        case ColliderShape::Kind::Box: return std::make_unique<btBoxShape>(ToBt(s.Size * 0.5f));
+        case ColliderShape::Kind::Capsule:
+            return std::make_unique<btCapsuleShape>(s.Radius, std::max(0.0f, s.Height - 2.0f * s.Radius));
+        case ColliderShape::Kind::Cylinder:
+            return std::make_unique<btCylinderShape>(btVector3(s.Radius, s.Height * 0.5f, s.Radius));
+        case ColliderShape::Kind::Plane: {
+            const Vector3 n = s.Normal.Normalized();
+            return std::make_unique<btStaticPlaneShape>(ToBt(n), Vector3::Dot(n, s.Center));
+        }
+        }
+        return nullptr;
+    }
+
+    static bool NeedsCompound(const BodyDesc& d) {
+        if (d.Shapes.size() != 1) return true;
+        const ColliderShape& s = d.Shapes[0];
+        return s.Type != ColliderShape::Kind::Plane &&
+               (s.Center.SqrMagnitude() > 0.0f || !(s.Rotation == Quaternion::Identity()));
+    }
+
+    // Builds the Bullet shape of a body from its description (a compound when shapes are placed).
+    btCollisionShape* BuildShapes(Body& b) {
+        b.shapes.clear();
+        b.compound.reset();
+        for (const auto& s : b.desc.Shapes) b.shapes.push_back(MakeShape(s));
+        b.allTriggers = std::all_of(b.desc.Shapes.begin(), b.desc.Shapes.end(), [](auto& s) { return s.IsTrigger; });
+        const ColliderShape& first = b.desc.Shapes[0];
+        b.isBall = b.desc.Type == BodyType::Dynamic && b.desc.Shapes.size() == 1 &&
+                   first.Type == ColliderShape::Kind::Sphere && !first.IsTrigger &&
+                   first.Material.Surface == BilliardsSurface::Ball && first.Center.SqrMagnitude() == 0.0f;
+        b.radius = first.Radius;
+        if (!NeedsCompound(b.desc)) return b.shapes[0].get();
+        b.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.shapes.size()));
+        for (size_t i = 0; i < b.shapes.size(); ++i) {
+            const auto& s = b.desc.Shapes[i];
+            b.compound->addChildShape(btTransform(ToBt(s.Rotation), ToBt(s.Center)), b.shapes[i].get());
+        }
+        return b.compound.get();
+    }
+
+    int Group(const Body& b) const { return static_cast<int>(1u << b.desc.Layer); }
+    int Mask(const Body& b) const { return static_cast<int>(layerMasks[b.desc.Layer]); }
+
+    void AddToWorld(Body& b) {
+        if (b.inWorld || !b.enabled) return;
+        if (btRigidBody* rb = b.rigid()) world.addRigidBody(rb, Group(b), Mask(b));
+        else world.addCollisionObject(b.object.get(), Group(b), Mask(b));
+        b.inWorld = true;
+    }
+    void RemoveFromWorld(Body& b) {
+        if (!b.inWorld) return;
+        if (btRigidBody* rb = b.rigid()) world.removeRigidBody(rb);
+        else world.removeCollisionObject(b.object.get());
+        b.inWorld = false;
+    }
+
+    // Applies type, mass, damping, gravity, constraints and flags of the description to the object.
+    void ApplyDynamics(Body& b) {
+        btCollisionObject* o = b.object.get();
+        int flags = o->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
+                                               btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (b.allTriggers) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        if (btRigidBody* rb = b.rigid()) {
+            const bool dynamic = b.desc.Type == BodyType::Dynamic;
+            if (!dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+            btVector3 inertia(0, 0, 0);
+            if (dynamic) o->getCollisionShape()->calculateLocalInertia(b.desc.Mass, inertia);
+            rb->setMassProps(dynamic ? b.desc.Mass : 0.0f, inertia);
+            rb->updateInertiaTensor();
+            rb->setDamping(0, 0);  // drag is ours, with the engine's semantics
+            rb->setSleepingThresholds(PhysicsSettings::kSleepLinearSpeed, PhysicsSettings::kSleepAngularSpeed);
+            const int c = b.desc.Constraints;
+            rb->setLinearFactor(btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
+            rb->setAngularFactor(btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
+            rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            rb->setGravity(b.desc.UseGravity && dynamic ? world.getGravity() : btVector3(0, 0, 0));
+            if (!dynamic) {
+                rb->setLinearVelocity(btVector3(0, 0, 0));
+                rb->setAngularVelocity(btVector3(0, 0, 0));
+                rb->setActivationState(DISABLE_DEACTIVATION);
+            } else {
+                rb->forceActivationState(ACTIVE_TAG);
+                rb->setDeactivationTime(0);
+            }
+            ApplyContinuous(b);
+        } else {
+            flags |= btCollisionObject::CF_STATIC_OBJECT;
+        }
+        const auto& m = b.desc.Shapes[0].Material;
+        o->setFriction(m.DynamicFriction);
+        o->setRestitution(m.Bounciness);
+        o->setCollisionFlags(flags);
+    }
+
+    void ApplyContinuous(Body& b) {
+        btRigidBody* rb = b.rigid();
+        if (!rb) return;
+        btVector3 centre;
+        btScalar bound;
+        rb->getCollisionShape()->getBoundingSphere(centre, bound);
+        // A sweep of 0.9 of the body's bounding radius once it moves half of it in a step.
+        const bool on = b.desc.Continuous || b.isBall;
+        rb->setCcdMotionThreshold(on ? 0.5f * bound : 0.0f);
+        rb->setCcdSweptSphereRadius(on ? 0.9f * bound : 0.0f);
+    }
+
+    // Forget cached contacts of a body (after a teleport), so its next contacts are found afresh.
+    void ForgetContacts(Body& b) {
+        if (!b.inWorld) return;
+        btBroadphaseProxy* proxy = b.object->getBroadphaseHandle();
+        if (proxy) broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &dispatcher);
+        world.updateSingleAabb(b.object.get());
+    }
+
+    void Teleport(Body& b, const btTransform& t) {
+        b.object->setWorldTransform(t);
+        b.object->setInterpolationWorldTransform(t);
+        if (btRigidBody* rb = b.rigid()) {
+            if (rb->getMotionState()) rb->getMotionState()->setWorldTransform(t);
+            if (b.desc.Type == BodyType::Dynamic) rb->activate(true);
+        }
+        b.movedStep = stepCount + 1;
+        ForgetContacts(b);
+    }
+
+    static void PreTick(btDynamicsWorld* w, btScalar h) {
+        auto* self = static_cast<Impl*>(w->getWorldUserInfo());
+        for (auto& b : self->bodies) {
+            btRigidBody* rb = b.alive ? b.rigid() : nullptr;
+            if (!rb || !b.inWorld || !self->IsDynamic(b) || !rb->isActive()) continue;
+            if (b.desc.Drag > 0) rb->setLinearVelocity(rb->getLinearVelocity() / (1.0f + b.desc.Drag * h));
+            if (b.desc.AngularDrag > 0) rb->setAngularVelocity(rb->getAngularVelocity() / (1.0f + b.desc.AngularDrag * h));
+        }
+    }
+
+    void ClampAngular() {
+        for (auto& b : bodies) {
+            btRigidBody* rb = b.alive ? b.rigid() : nullptr;
+            if (!rb || !b.inWorld || !IsDynamic(b)) continue;
+            const btVector3 w = rb->getAngularVelocity();
+            const float max = b.desc.MaxAngularVelocity;
+            if (w.length2() > max * max) rb->setAngularVelocity(w * (max / w.length()));
+        }
+    }
+
+    BallMotion MotionOf(const Body& b) const {
+        const btRigidBody* rb = b.rigid();
+        return {FromBt(rb->getLinearVelocity()), FromBt(rb->getAngularVelocity()), b.radius, b.desc.Mass};
+    }
+    static void Store(Body& b, const BallMotion& m) {
+        btRigidBody* rb = b.rigid();
+        rb->setLinearVelocity(ToBt(m.Velocity) * rb->getLinearFactor());
+        rb->setAngularVelocity(ToBt(m.AngularVelocity) * rb->getAngularFactor());
+    }
+    static void Move(Body& b, Vector3 delta) {
+        btTransform t = b.object->getWorldTransform();
+        t.setOrigin(t.getOrigin() + ToBt(delta));
+        b.object->setWorldTransform(t);
+    }
+
+    BilliardsSurface SurfaceOf(const btCollisionObject* o, int shape) const {
+        const Body& b = bodies[IndexOf(o)];
+        const int i = std::clamp(shape, 0, static_cast<int>(b.desc.Shapes.size()) - 1);
+        return b.desc.Shapes[i].Material.Surface;
+    }
+
+    void SolveBilliards(btPersistentManifold** manifolds, int count, btAlignedObjectArray<btPersistentManifold*>& rest);
+    void ExactContact(const Body& other, int shape, Vector3 centre, float radius, Vector3& normal, float& separation) const;
+    void CollectTouching();
+    void FinishStep();
+};
+
+namespace {
+
+bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+        return false;
+    auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
+    auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
+    if (o0->getUserIndex() < 0 || o1->getUserIndex() < 0) return true;  // query objects
+    const auto& b0 = world->bodies[PhysicsWorld::Impl::IndexOf(o0)];
+    const auto& b1 = world->bodies[PhysicsWorld::Impl::IndexOf(o1)];
+    if (b0.allTriggers && b1.allTriggers) return false;
+    const bool d0 = b0.desc.Type == BodyType::Dynamic, d1 = b1.desc.Type == BodyType::Dynamic;
+    if (d0 || d1) return true;
+    // Neither moves by itself: only a kinematic body entering a trigger is of interest.
+    return (b0.desc.Type == BodyType::Kinematic && b1.allTriggers) || (b1.desc.Type == BodyType::Kinematic && b0.allTriggers);
+}
+
+btScalar BilliardsSolver::solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
+                                     int numManifolds, btTypedConstraint** constraints, int numConstraints,
+                                     const btContactSolverInfo& info, btIDebugDraw* debugDrawer, btDispatcher* dispatcher) {
+    mRest.resize(0);
+    mWorld->SolveBilliards(manifolds, numManifolds, mRest);
+    btScalar r = 0;
+    if (mRest.size() > 0 || numConstraints > 0)
+        r = btSequentialImpulseConstraintSolver::solveGroup(bodies, numBodies, mRest.size() ? &mRest[0] : nullptr,
+                                                            mRest.size(), constraints, numConstraints, info, debugDrawer,
+                                                            dispatcher);
+    mWorld->ClampAngular();
+    return r;
+}
+
+// The deepest point of a manifold, with its normal turned to point towards `towards`.
+struct Deepest {
+    btManifoldPoint* point = nullptr;
+    Vector3 normal;  // from the other object towards `towards`
+    float separation = 0.0f;
+};
+
+Deepest DeepestPoint(btPersistentManifold* m, const btCollisionObject* towards) {
+    Deepest d;
+    for (int i = 0; i < m->getNumContacts(); ++i) {
+        btManifoldPoint& p = m->getContactPoint(i);
+        if (!d.point || p.getDistance() < d.separation) {
+            d.point = &p;
+            d.separation = p.getDistance();
+        }
+    }
+    if (d.point) {
+        const Vector3 n = FromBt(d.point->m_normalWorldOnB);  // from B towards A
+        d.normal = m->getBody0() == towards ? n : -n;
+    }
+    return d;
+}
+
+} // namespace
+
+namespace {
+
+// Exact closest point of a box, cylinder or plane to a ball centre: the normal (from the shape towards
+// the centre) and the separation of the ball's surface. Other shapes keep the manifold's values.
+void ExactContactImpl(const btCollisionObject* object, const btTransform& child, const ColliderShape& shape, Vector3 centre,
+                      float radius, Vector3& normal, float& separation) {
+    const btTransform pose = object->getWorldTransform() * child;
+    const Vector3 q = FromBt(pose.invXform(ToBt(centre)));
+    Vector3 closest = q, n;
+    float inside = 0.0f;  // depth of the centre inside the shape, when it is inside
+    switch (shape.Type) {
+    case ColliderShape::Kind::Box: {
+        const Vector3 e = shape.Size * 0.5f;
+        closest = {std::clamp(q.x, -e.x, e.x), std::clamp(q.y, -e.y, e.y), std::clamp(q.z, -e.z, e.z)};
+        if (closest == q) {
+            float best = 1e30f;
+            for (int a = 0; a < 3; ++a) {
+                const float depth = e[a] - std::fabs(q[a]);
+                if (depth < best) {
+                    best = depth;
+                    n = Vector3{};
+                    n[a] = q[a] >= 0 ? 1.0f : -1.0f;
+                }
+            }
+            inside = best;
+        }
+        break;
+    }
+    case ColliderShape::Kind::Cylinder: {
+        const float hh = shape.Height * 0.5f;
+        const Vector3 radial{q.x, 0, q.z};
+        const float rl = radial.Magnitude();
+        const Vector3 rim = rl > shape.Radius ? radial * (shape.Radius / rl) : radial;
+        closest = {rim.x, std::clamp(q.y, -hh, hh), rim.z};
+        if (closest == q) {
+            const float side = shape.Radius - rl, cap = hh - std::fabs(q.y);
+            inside = std::min(side, cap);
+            n = side < cap ? (rl > 1e-6f ? radial / rl : Vector3{1, 0, 0}) : Vector3{0, q.y >= 0 ? 1.0f : -1.0f, 0};
+        }
+        break;
+    }
+    case ColliderShape::Kind::Plane: {
+        const Vector3 pn = shape.Normal.Normalized();
+        const float dist = Vector3::Dot(q - shape.Center, pn);
+        normal = FromBt(pose.getBasis() * ToBt(pn));
+        separation = dist - radius;
+        return;
+    }
+    default: return;
+    }
+    if (inside > 0.0f) {
+        normal = FromBt(pose.getBasis() * ToBt(n));
+        separation = -inside - radius;
+        return;
+    }
+    const Vector3 d = q - closest;
+    const float dl = d.Magnitude();
+    if (dl < 1e-7f) return;
+    normal = FromBt(pose.getBasis() * ToBt(d / dl));
+    separation = dl - radius;
+}
+
+} // namespace
+
+void PhysicsWorld::Impl::ExactContact(const Body& other, int shape, Vector3 centre, float radius, Vector3& normal,
+                                      float& separation) const {
+    const ColliderShape& s = other.desc.Shapes[shape];
+    const btTransform child = other.compound ? other.compound->getChildTransform(shape) : btTransform::getIdentity();
+    ExactContactImpl(other.object.get(), child, s, centre, radius, normal, separation);
+}
+
+// Our ball responses for one substep. Contacts are processed in the order of body indexes, so the
+// result never depends on the order of Bullet's pair cache.
+void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int count,
+                                        btAlignedObjectArray<btPersistentManifold*>& rest) {
+    for (auto& b : bodies)
+        if (b.alive && b.rigid()) b.preVelocity = FromBt(b.rigid()->getLinearVelocity());
+
+    struct BallContact {
+        uint32_t ball, other;
+        Vector3 normal;  // from other towards the ball
+        float separation;
+        BilliardsSurface surface;
+    };
+    struct BallPair {
+        uint32_t a, b;
+    };
+    std::vector<BallContact> statics;
+    std::vector<BallPair> pairs;
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = manifolds[i];
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        if (!o0->hasContactResponse() || !o1->hasContactResponse()) continue;
+        if (m->getNumContacts() == 0) continue;
+        const Body& b0 = bodies[IndexOf(o0)];
+        const Body& b1 = bodies[IndexOf(o1)];
+        const Body* ballBody = b0.isBall ? &b0 : (b1.isBall ? &b1 : nullptr);
+        if (!ballBody) {
+            rest.push_back(m);
+            continue;
+        }
+        if (b0.isBall && b1.isBall) {
+            pairs.push_back({std::min(IndexOf(o0), IndexOf(o1)), std::max(IndexOf(o0), IndexOf(o1))});
+            continue;
+        }
+        const btCollisionObject* ballObj = b0.isBall ? o0 : o1;
+        const btCollisionObject* otherObj = b0.isBall ? o1 : o0;
+        const Body& other = bodies[IndexOf(otherObj)];
+        if (other.desc.Type == BodyType::Dynamic) {
+            rest.push_back(m);
+            continue;
+        }
+        Deepest d = DeepestPoint(m, ballObj);
+        const int otherShape = other.compound ? (m->getBody0() == otherObj ? d.point->m_index0 : d.point->m_index1) : 0;
+        const BilliardsSurface s = SurfaceOf(otherObj, otherShape);
+        if (s != BilliardsSurface::Cloth && s != BilliardsSurface::Cushion) {
+            rest.push_back(m);
+            continue;
+        }
+        ExactContact(other, otherShape, FromBt(ballObj->getWorldTransform().getOrigin()), bodies[IndexOf(ballObj)].radius,
+                     d.normal, d.separation);
+        if (d.separation <= PhysicsSettings::kContactSlop)
+            statics.push_back({IndexOf(ballObj), IndexOf(otherObj), d.normal, d.separation, s});
+    }
+    std::sort(statics.begin(), statics.end(), [](const BallContact& x, const BallContact& y) {
+        return std::tie(x.ball, x.other) < std::tie(y.ball, y.other);
+    });
+    std::sort(pairs.begin(), pairs.end(), [](const BallPair& x, const BallPair& y) { return std::tie(x.a, x.b) < std::tie(y.a, y.b); });
+
+    // The cloth first: which balls lie on it, settle their landing and lift any that sank.
+    std::vector<int> clothOf(bodies.size(), -1);
+    for (size_t i = 0; i < statics.size(); ++i) {
+        const BallContact& c = statics[i];
+        if (c.surface != BilliardsSurface::Cloth || c.normal.y < 0.7f) continue;
+        Body& ball = bodies[c.ball];
+        if (!ball.rigid()->isActive()) continue;
+        if (clothOf[c.ball] < 0 || c.separation < statics[clothOf[c.ball]].separation) clothOf[c.ball] = static_cast<int>(i);
+    }
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (clothOf[i] < 0) continue;
+        const BallContact& c = statics[clothOf[i]];
+        BallMotion m = MotionOf(bodies[i]);
+        responses.ClothLanding(m, c.normal);
+        Store(bodies[i], m);
+        if (c.separation < 0) Move(bodies[i], c.normal * -c.separation);
+    }
+
+    // Ball on ball: go back to the moment of touching (inside this substep), exchange impulses there and
+    // move on with the new velocities; repeat so that impacts travel through touching balls.
+    const float h = substep;
+    for (int pass = 0; pass < 8 && !pairs.empty(); ++pass) {
+        bool any = false;
+        for (const BallPair& p : pairs) {
+            Body& a = bodies[p.a];
+            Body& b = bodies[p.b];
+            const Vector3 pa = FromBt(a.object->getWorldTransform().getOrigin());
+            const Vector3 pb = FromBt(b.object->getWorldTransform().getOrigin());
+            BallMotion ma = MotionOf(a), mb = MotionOf(b);
+            const float reach = a.radius + b.radius;
+            Vector3 d = pb - pa;
+            const float dist = d.Magnitude();
+            if (dist > reach + PhysicsSettings::kContactSlop || dist < 1e-6f) continue;
+            Vector3 n = d / dist;
+            if (Vector3::Dot(ma.Velocity - mb.Velocity, n) <= 0.0f) {
+                if (dist < reach) {  // resting overlap: separate without touching the velocities
+                    const float share = b.desc.Mass / (a.desc.Mass + b.desc.Mass);
+                    Move(a, n * (-(reach - dist) * share));
+                    Move(b, n * ((reach - dist) * (1.0f - share)));
+                }
+                continue;
+            }
+            float back = 0.0f;
+            if (pass == 0 && dist < reach) {
+                const Vector3 w = mb.Velocity - ma.Velocity;
+                const float qa = w.SqrMagnitude(), qb = -2.0f * Vector3::Dot(d, w), qc = dist * dist - reach * reach;
+                if (qa > 1e-12f) back = std::clamp((-qb + std::sqrt(std::max(0.0f, qb * qb - 4 * qa * qc))) / (2 * qa), 0.0f, h);
+                const Vector3 d0 = d - w * back;
+                if (d0.SqrMagnitude() > 1e-12f) n = d0.Normalized();
+            }
+            const Vector3 va = ma.Velocity, vb = mb.Velocity;
+            if (!responses.BallBall(ma, mb, n)) continue;
+            any = true;
+            if (a.rigid()->isActive() || b.rigid()->isActive()) {
+                a.rigid()->activate(true);
+                b.rigid()->activate(true);
+            }
+            Store(a, ma);
+            Store(b, mb);
+            Move(a, (ma.Velocity - va) * back);
+            Move(b, (mb.Velocity - vb) * back);
+            const Vector3 pa2 = FromBt(a.object->getWorldTransform().getOrigin());
+            const Vector3 pb2 = FromBt(b.object->getWorldTransform().getOrigin());
+            const Vector3 d2 = pb2 - pa2;
+            const float dist2 = d2.Magnitude();
+            if (dist2 < reach && dist2 > 1e-6f) {
+                const float share = b.desc.Mass / (a.desc.Mass + b.desc.Mass);
+                Move(a, d2 / dist2 * (-(reach - dist2) * share));
+                Move(b, d2 / dist2 * ((reach - dist2) * (1.0f - share)));
+            }
+        }
+        if (!any) break;
+    }
+
+    // Cushions: the impact at the touching moment, then out of the cushion.
+    for (const BallContact& c : statics) {
+        if (c.surface != BilliardsSurface::Cushion) continue;
+        Body& ball = bodies[c.ball];
+        if (!ball.rigid()->isActive()) continue;
+        BallMotion m = MotionOf(ball);
+        const float vn = Vector3::Dot(m.Velocity, c.normal);
+        const Vector3 v0 = m.Velocity;
+        if (responses.Cushion(m, c.normal, clothOf[c.ball] >= 0)) {
+            const float back = c.separation < 0 && vn < 0 ? std::min(h, c.separation / vn) : 0.0f;
+            Store(ball, m);
+            Move(ball, (m.Velocity - v0) * back);
+        }
+        if (c.separation < 0) Move(ball, c.normal * -c.separation);
+    }
+
+    // Cloth friction over the substep.
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        if (clothOf[i] < 0) continue;
+        BallMotion m = MotionOf(bodies[i]);
+        responses.Cloth(m, statics[clothOf[i]].normal, h);
+        Store(bodies[i], m);
+    }
+}
+
+// Records which collider pairs touch after a substep, with the contact seen from body 0.
+void PhysicsWorld::Impl::CollectTouching() {
+    const int count = dispatcher.getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        const btCollisionObject* o0 = m->getBody0();
+        const btCollisionObject* o1 = m->getBody1();
+        if (o0->getUserIndex() < 0 || o1->getUserIndex() < 0) continue;
+        Body& b0 = bodies[IndexOf(o0)];
+        Body& b1 = bodies[IndexOf(o1)];
+        ContactEvent e;
+        int touchingPoints = 0;
+        int shape0 = 0, shape1 = 0;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& cp = m->getContactPoint(p);
+            const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+            if (cp.getDistance() > (trigger ? 0.0f : PhysicsSettings::kContactSlop)) continue;
+            if (touchingPoints == 0) {
+                shape0 = b0.compound ? cp.m_index0 : 0;
+                shape1 = b1.compound ? cp.m_index1 : 0;
+            }
+            if (touchingPoints < static_cast<int>(e.Points.size()))
+                e.Points[touchingPoints] = {FromBt(cp.getPositionWorldOnB()), FromBt(cp.m_normalWorldOnB), cp.getDistance()};
+            ++touchingPoints;
+        }
+        if (touchingPoints == 0) continue;
+        shape0 = std::clamp(shape0, 0, static_cast<int>(b0.desc.Shapes.size()) - 1);
+        shape1 = std::clamp(shape1, 0, static_cast<int>(b1.desc.Shapes.size()) - 1);
+        e.A = {HandleOf(IndexOf(o0)), shape0};
+        e.B = {HandleOf(IndexOf(o1)), shape1};
+        e.PointCount = std::min(touchingPoints, static_cast<int>(e.Points.size()));
+        e.RelativeVelocity = b1.preVelocity - b0.preVelocity;
+        // Bullet orders a manifold's bodies by its pair cache; events name the lower index first.
+        if (IndexOf(o0) > IndexOf(o1)) e = e.Swapped();
+        PairKey key{e.A.Body.Index, static_cast<uint32_t>(e.A.Shape), e.B.Body.Index, static_cast<uint32_t>(e.B.Shape)};
+        if (touchingNow.count(key)) continue;
+        Touch t{e, b0.desc.Shapes[shape0].IsTrigger || b1.desc.Shapes[shape1].IsTrigger};
+        touchingNow.emplace(key, t);
+        touchOrder.push_back(key);
+    }
+}
+
+void PhysicsWorld::Impl::FinishStep() {
+    events.clear();
+    for (const PairKey& key : touchOrder) {
+        const Touch& t = touchingNow.at(key);
+        if (touching.count(key)) continue;
+        ContactEvent e = t.event;
+        e.Type = t.trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter;
+        events.push_back(e);
+    }
+    for (const auto& [key, t] : touching) {
+        if (touchingNow.count(key)) continue;
+        // A pair whose body went away ends silently.
+        if (!Get(t.event.A.Body) || !Get(t.event.B.Body)) continue;
+        ContactEvent e = t.event;
+        e.Type = t.trigger ? ContactEvent::Kind::TriggerExit : ContactEvent::Kind::CollisionExit;
+        e.PointCount = 0;
+        events.push_back(e);
+    }
+    touching.swap(touchingNow);
+    touchingNow.clear();
+    touchOrder.clear();
+}
+
+// ---- PhysicsWorld ----
+
+PhysicsWorld::PhysicsWorld(const BilliardsCoefficients& coefficients) : mImpl(std::make_unique<Impl>(coefficients)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+BodyHandle PhysicsWorld::CreateBody(const BodyDesc& desc) {
+    if (desc.Shapes.empty()) return LogError("CreateBody: a body needs at least one shape"), BodyHandle{};
+    for (const auto& s : desc.Shapes) {
+        if (!s.IsValid()) return LogError("CreateBody: invalid shape dimensions"), BodyHandle{};
+        if (s.Type == ColliderShape::Kind::Plane && (desc.Type != BodyType::Static || desc.Shapes.size() != 1))
+            return LogError("CreateBody: a plane must be the only shape of a static body"), BodyHandle{};
+    }
+    if (!desc.Position.IsFinite() || !desc.Rotation.IsFinite())
+        return LogError("CreateBody: non-finite pose"), BodyHandle{};
+    if (desc.Layer < 0 || desc.Layer > 31) return LogError("CreateBody: layer out of range"), BodyHandle{};
+    if (desc.Type == BodyType::Dynamic && !(desc.Mass > 0.0f && Finite(desc.Mass)))
+        return LogError("CreateBody: a dynamic body needs a positive mass"), BodyHandle{};
+
+    uint32_t index;
+    if (!mImpl->freeSlots.empty()) {
+        index = mImpl->freeSlots.back();
+        mImpl->freeSlots.pop_back();
+    } else {
+        index = static_cast<uint32_t>(mImpl->bodies.size());
+        mImpl->bodies.emplace_back();
+    }
+    Impl::Body& b = mImpl->bodies[index];
+    const uint32_t generation = b.generation + 1;
+    b = Impl::Body{};
+    b.generation = generation;
+    b.alive = true;
+    b.desc = desc;
+    b.desc.Rotation = desc.Rotation.Normalized();
+    btCollisionShape* shape = mImpl->BuildShapes(b);
+    const btTransform pose(ToBt(b.desc.Rotation), ToBt(desc.Position));
+    if (desc.Type == BodyType::Static) {
+        b.object = std::make_unique<btCollisionObject>();
+        b.object->setCollisionShape(shape);
+        b.object->setWorldTransform(pose);
+    } else {
+        btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape);
+        info.m_startWorldTransform = pose;
+        b.object = std::make_unique<btRigidBody>(info);
+    }
+    b.object->setUserIndex(static_cast<int>(index));
+    mImpl->ApplyDynamics(b);
+    mImpl->AddToWorld(b);
+    return {index, generation};
+}
+
+void PhysicsWorld::DestroyBody(BodyHandle body) {
+    Impl::Body* b = mImpl->Get(body);
+    if (!b) return;
+    mImpl->RemoveFromWorld(*b);
+    const uint32_t generation = b->generation;
+    *b = Impl::Body{};
+    b->generation = generation;
+    mImpl->freeSlots.push_back(body.Index);
+}
+
+bool PhysicsWorld::IsValid(BodyHandle body) const { return mImpl->Get(body) != nullptr; }
+
+int PhysicsWorld::BodyCount() const {
+    return static_cast<int>(std::count_if(mImpl->bodies.begin(), mImpl->bodies.end(), [](auto& b) { return b.alive; }));
+}
+
+Vector3 PhysicsWorld::GetPosition(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    return b ? FromBt(b->object->getWorldTransform().getOrigin()) : Vector3{};
+}
+
+Quaternion PhysicsWorld::GetRotation(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    return b ? FromBt(b->object->getWorldTransform().getRotation()) : Quaternion{};
+}
+
+void PhysicsWorld::SetPosition(BodyHandle body, Vector3 position) {
+    Impl::Body* b = mImpl->Checked(body, "SetPosition");
+    if (!b) return;
+    if (!position.IsFinite()) return LogError("SetPosition: non-finite position");
+    btTransform t = b->object->getWorldTransform();
+    t.setOrigin(ToBt(position));
+    mImpl->Teleport(*b, t);
+}
+
+void PhysicsWorld::SetRotation(BodyHandle body, Quaternion rotation) {
+    Impl::Body* b = mImpl->Checked(body, "SetRotation");
+    if (!b) return;
+    if (!rotation.IsFinite() || Quaternion::Dot(rotation, rotation) < 1e-12f)
+        return LogError("SetRotation: invalid rotation");
+    btTransform t = b->object->getWorldTransform();
+    t.setRotation(ToBt(rotation.Normalized()));
+    mImpl->Teleport(*b, t);
+}
+
+Vector3 PhysicsWorld::GetVelocity(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    return b && b->rigid() ? FromBt(b->rigid()->getLinearVelocity()) : Vector3{};
+}
+
+Vector3 PhysicsWorld::GetAngularVelocity(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    return b && b->rigid() ? FromBt(b->rigid()->getAngularVelocity()) : Vector3{};
+}
+
+namespace {
+// The dynamic rigid body behind a handle for a velocity change, or nullptr (logged) when there is none.
+template <class ImplT>
+btRigidBody* DynamicBody(ImplT& impl, BodyHandle body, Vector3 value, const char* op) {
+    auto* b = impl.Checked(body, op);
+    if (!b) return nullptr;
+    if (!value.IsFinite()) return LogError(std::string(op) + ": non-finite value"), nullptr;
+    if (b->desc.Type != BodyType::Dynamic) return nullptr;  // kinematic and static bodies ignore it
+    b->rigid()->activate(true);
+    return b->rigid();
+}
+} // namespace
+
+void PhysicsWorld::SetVelocity(BodyHandle body, Vector3 velocity) {
+    if (btRigidBody* rb = DynamicBody(*mImpl, body, velocity, "SetVelocity")) rb->setLinearVelocity(ToBt(velocity) * rb->getLinearFactor());
+}
+
+void PhysicsWorld::SetAngularVelocity(BodyHandle body, Vector3 w) {
+    btRigidBody* rb = DynamicBody(*mImpl, body, w, "SetAngularVelocity");
+    if (!rb) return;
+    const float max = mImpl->Get(body)->desc.MaxAngularVelocity;
+    if (w.SqrMagnitude() > max * max) w = w.Normalized() * max;
+    rb->setAngularVelocity(ToBt(w) * rb->getAngularFactor());
+}
+
+void PhysicsWorld::AddForce(BodyHandle body, Vector3 force, ForceMode mode) {
+    btRigidBody* rb = DynamicBody(*mImpl, body, force, "AddForce");
+    if (!rb) return;
+    Impl::Body& b = *mImpl->Get(body);
+    switch (mode) {
+    case ForceMode::Force: b.pendingForce += force; break;
+    case ForceMode::Acceleration: b.pendingForce += force * b.desc.Mass; break;
+    case ForceMode::Impulse: rb->applyCentralImpulse(ToBt(force)); break;
+    case ForceMode::VelocityChange: rb->applyCentralImpulse(ToBt(force * b.desc.Mass)); break;
+    }
+}
+
+void PhysicsWorld::AddTorque(BodyHandle body, Vector3 torque, ForceMode mode) {
+    btRigidBody* rb = DynamicBody(*mImpl, body, torque, "AddTorque");
+    if (!rb) return;
+    Impl::Body& b = *mImpl->Get(body);
+    switch (mode) {
+    case ForceMode::Force: b.pendingTorque += torque; break;
+    case ForceMode::Acceleration: {
+        btVector3 inertia = rb->getLocalInertia();
+        b.pendingTorque += torque * (inertia.x() + inertia.y() + inertia.z()) / 3.0f;
+        break;
+    }
+    case ForceMode::Impulse: rb->applyTorqueImpulse(ToBt(torque)); break;
+    case ForceMode::VelocityChange: rb->setAngularVelocity(rb->getAngularVelocity() + ToBt(torque) * rb->getAngularFactor()); break;
+    }
+}
+
+void PhysicsWorld::AddForceAtPosition(BodyHandle body, Vector3 force, Vector3 position, ForceMode mode) {
+    if (!position.IsFinite()) return LogError("AddForceAtPosition: non-finite position");
+    btRigidBody* rb = DynamicBody(*mImpl, body, force, "AddForceAtPosition");
+    if (!rb) return;
+    const Vector3 arm = position - FromBt(rb->getCenterOfMassPosition());
+    const Vector3 torque = Vector3::Cross(arm, force);
+    AddForce(body, force, mode);
+    if (mode == ForceMode::Impulse || mode == ForceMode::Force) AddTorque(body, torque, mode);
+    else AddTorque(body, torque * mImpl->Get(body)->desc.Mass, mode == ForceMode::VelocityChange ? ForceMode::Impulse : ForceMode::Force);
+}
+
+BodyType PhysicsWorld::GetType(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    return b ? b->desc.Type : BodyType::Static;
+}
+
+void PhysicsWorld::SetType(BodyHandle body, BodyType type) {
+    Impl::Body* b = mImpl->Checked(body, "SetType");
+    if (!b || b->desc.Type == type) return;
+    if (b->desc.Type == BodyType::Static || type == BodyType::Static)
+        return LogError("SetType: static bodies cannot become kinematic or dynamic");
+    if (type == BodyType::Dynamic && b->desc.Mass <= 0.0f) return LogError("SetType: no mass");
+    const bool wasIn = b->inWorld;
+    mImpl->RemoveFromWorld(*b);
+    b->desc.Type = type;
+    mImpl->BuildShapes(*b);
+    b->object->setCollisionShape(b->compound ? static_cast<btCollisionShape*>(b->compound.get()) : b->shapes[0].get());
+    mImpl->ApplyDynamics(*b);
+    if (wasIn) mImpl->AddToWorld(*b);
+    b->movedStep = mImpl->stepCount + 1;
+}
+
+bool PhysicsWorld::IsSleeping(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    if (!b) return true;
+    switch (b->desc.Type) {
+    case BodyType::Static: return true;
+    case BodyType::Kinematic: return b->movedStep < mImpl->stepCount;
+    case BodyType::Dynamic: return !b->inWorld || b->object->getActivationState() == ISLAND_SLEEPING;
+    }
+    return true;
+}
+
+void PhysicsWorld::WakeUp(BodyHandle body) {
+    if (Impl::Body* b = mImpl->Get(body); b && b->rigid() && b->desc.Type == BodyType::Dynamic) b->rigid()->activate(true);
+}
+
+void PhysicsWorld::Sleep(BodyHandle body) {
+    Impl::Body* b = mImpl->Get(body);
+    if (!b || !b->rigid() || b->desc.Type != BodyType::Dynamic) return;
+    b->rigid()->setLinearVelocity(btVector3(0, 0, 0));
+    b->rigid()->setAngularVelocity(btVector3(0, 0, 0));
+    b->rigid()->setActivationState(ISLAND_SLEEPING);
+}
+
+float PhysicsWorld::GetMass(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    return b ? b->desc.Mass : 0.0f;
+}
+
+void PhysicsWorld::SetMass(BodyHandle body, float mass) {
+    Impl::Body* b = mImpl->Checked(body, "SetMass");
+    if (!b) return;
+    if (!(mass > 0.0f) || !Finite(mass)) return LogError("SetMass: mass must be positive");
+    b->desc.Mass = mass;
+    if (b->rigid()) mImpl->ApplyDynamics(*b);
+}
+
+namespace {
+// A non-negative finite scalar setting of a body, refused with a log line otherwise.
+bool ValidScalar(float value, const char* op) {
+    if (Finite(value) && value >= 0.0f) return true;
+    LogError(std::string(op) + ": value must be finite and not negative");
+    return false;
+}
+} // namespace
+
+float PhysicsWorld::GetDrag(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    return b ? b->desc.Drag : 0.0f;
+}
+
+void PhysicsWorld::SetDrag(BodyHandle body, float drag) {
+    if (Impl::Body* b = mImpl->Checked(body, "SetDrag"); b && ValidScalar(drag, "SetDrag")) b->desc.Drag = drag;
+}
+
+float PhysicsWorld::GetAngularDrag(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    return b ? b->desc.AngularDrag : 0.0f;
+}
+
+void PhysicsWorld::SetAngularDrag(BodyHandle body, float angularDrag) {
+    if (Impl::Body* b = mImpl->Checked(body, "SetAngularDrag"); b && ValidScalar(angularDrag, "SetAngularDrag"))
+        b->desc.AngularDrag = angularDrag;
+}
+
+float PhysicsWorld::GetMaxAngularVelocity(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    return b ? b->desc.MaxAngularVelocity : 0.0f;
+}
+
+void PhysicsWorld::SetMaxAngularVelocity(BodyHandle body, float max) {
+    if (Impl::Body* b = mImpl->Checked(body, "SetMaxAngularVelocity"); b && ValidScalar(max, "SetMaxAngularVelocity"))
+        b->desc.MaxAngularVelocity = max;
+}
+
+int PhysicsWorld::GetConstraints(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    return b ? b->desc.Constraints : 0;
+}
+
+void PhysicsWorld::SetConstraints(BodyHandle body, int constraints) {
+    Impl::Body* b = mImpl->Checked(body, "SetConstraints");
+    if (!b) return;
+    b->desc.Constraints = constraints & FreezeAll;
+    if (b->rigid()) mImpl->ApplyDynamics(*b);
+}
+
+void PhysicsWorld::SetUseGravity(BodyHandle body, bool useGravity) {
+    Impl::Body* b = mImpl->Checked(body, "SetUseGravity");
+    if (!b) return;
+    b->desc.UseGravity = useGravity;
+    if (b->rigid() && b->desc.Type == BodyType::Dynamic)
+        b->rigid()->setGravity(useGravity ? mImpl->world.getGravity() : btVector3(0, 0, 0));
+}
+
+void PhysicsWorld::SetContinuous(BodyHandle body, bool continuous) {
+    Impl::Body* b = mImpl->Checked(body, "SetContinuous");
+    if (!b) return;
+    b->desc.Continuous = continuous;
+    mImpl->ApplyContinuous(*b);
+}
+
+void PhysicsWorld::SetEnabled(BodyHandle body, bool enabled) {
+    Impl::Body* b = mImpl->Checked(body, "SetEnabled");
+    if (!b || b->enabled == enabled) return;
+    b->enabled = enabled;
+    if (enabled) mImpl->AddToWorld(*b);
+    else mImpl->RemoveFromWorld(*b);
+}
+
+bool PhysicsWorld::IsEnabled(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    return b && b->enabled;
+}
+
+int PhysicsWorld::GetLayer(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    return b ? b->desc.Layer : 0;
+}
+
+void PhysicsWorld::SetLayer(BodyHandle body, int layer) {
+    Impl::Body* b = mImpl->Checked(body, "SetLayer");
+    if (!b) return;
+    if (layer < 0 || layer > 31) return LogError("SetLayer: layer out of range");
+    const bool wasIn = b->inWorld;
+    mImpl->RemoveFromWorld(*b);
+    b->desc.Layer = layer;
+    if (wasIn) mImpl->AddToWorld(*b);
+}
+
+int PhysicsWorld::ShapeCount(BodyHandle body) const {
+    const Impl::Body* b = mImpl->Get(body);
+    return b ? static_cast<int>(b->desc.Shapes.size()) : 0;
+}
+
+const ColliderShape* PhysicsWorld::GetShape(ColliderRef collider) const {
+    const Impl::Body* b = mImpl->Get(collider.Body);
+    if (!b || collider.Shape < 0 || collider.Shape >= static_cast<int>(b->desc.Shapes.size())) return nullptr;
+    return &b->desc.Shapes[collider.Shape];
+}
+
+void PhysicsWorld::SetShape(ColliderRef collider, const ColliderShape& shape) {
+    Impl::Body* b = mImpl->Checked(collider.Body, "SetShape");
+    if (!b) return;
+    if (collider.Shape < 0 || collider.Shape >= static_cast<int>(b->desc.Shapes.size()))
+        return LogError("SetShape: shape index out of range");
+    if (!shape.IsValid() || (shape.Type == ColliderShape::Kind::Plane) != (b->desc.Shapes[collider.Shape].Type == ColliderShape::Kind::Plane))
+        return LogError("SetShape: invalid shape");
+    const bool wasIn = b->inWorld;
+    mImpl->RemoveFromWorld(*b);
+    b->desc.Shapes[collider.Shape] = shape;
+    btCollisionShape* s = mImpl->BuildShapes(*b);
+    b->object->setCollisionShape(s);
+    mImpl->ApplyDynamics(*b);
+    if (wasIn) mImpl->AddToWorld(*b);
+}
+
+void* PhysicsWorld::GetUserData(ColliderRef collider) const {
+    const ColliderShape* s = GetShape(collider);
+    return s ? s->UserData : nullptr;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return LogError("IgnoreLayerCollision: layer out of range");
+    auto set = [&](int a, int b) {
+        if (ignore) mImpl->layerMasks[a] &= ~(1u << b);
+        else mImpl->layerMasks[a] |= (1u << b);
+    };
+    set(layerA, layerB);
+    set(layerB, layerA);
+    // Bodies keep the masks they were added with; re-add those of the two layers.
+    for (auto& b : mImpl->bodies) {
+        if (!b.alive || !b.inWorld || (b.desc.Layer != layerA && b.desc.Layer != layerB)) continue;
+        mImpl->RemoveFromWorld(b);
+        mImpl->AddToWorld(b);
+    }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+    return !(mImpl->layerMasks[layerA] & (1u << layerB));
+}
+
+Vector3 PhysicsWorld::GetGravity() const { return FromBt(mImpl->world.getGravity()); }
+
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+    if (!gravity.IsFinite()) return LogError("SetGravity: non-finite gravity");
+    mImpl->world.setGravity(ToBt(gravity));
+    for (auto& b : mImpl->bodies)
+        if (b.alive && b.rigid() && b.desc.Type == BodyType::Dynamic && b.desc.UseGravity) b.rigid()->setGravity(ToBt(gravity));
+}
+
+const BilliardsCoefficients& PhysicsWorld::Coefficients() const { return mImpl->coefficients; }
+
+void PhysicsWorld::Step(float dt) {
+    if (!(dt > 0.0f) || !Finite(dt)) return LogError("Step: the step must be positive");
+    Impl& w = *mImpl;
+    ++w.stepCount;
+    float travel = 0.0f;
+    for (auto& b : w.bodies) {
+        btRigidBody* rb = b.alive ? b.rigid() : nullptr;
+        if (!rb || !b.inWorld || b.desc.Type != BodyType::Dynamic) continue;
+        const Vector3 impulse = b.pendingForce * dt, angular = b.pendingTorque * dt;
+        if (impulse.SqrMagnitude() > 0) rb->applyCentralImpulse(ToBt(impulse));
+        if (angular.SqrMagnitude() > 0) rb->applyTorqueImpulse(ToBt(angular));
+        b.pendingForce = b.pendingTorque = Vector3{};
+        if (b.isBall && rb->isActive())
+            travel = std::max(travel, rb->getLinearVelocity().length() * dt / (PhysicsSettings::kMaxTravelPerSubstep * b.radius));
+    }
+    const int n = std::clamp(static_cast<int>(std::ceil(travel)), 1, PhysicsSettings::kMaxSubsteps);
+    w.lastSubsteps = n;
+    w.substep = dt / static_cast<float>(n);
+    for (int i = 0; i < n; ++i) {
+        w.world.stepSimulation(w.substep, 0, w.substep);
+        w.CollectTouching();
+    }
+    w.FinishStep();
+}
+
+const std::vector<ContactEvent>& PhysicsWorld::Events() const { return mImpl->events; }
+int PhysicsWorld::LastSubstepCount() const { return mImpl->lastSubsteps; }
+
+// ---- Queries ----
+
+namespace {
+
+// Which collision objects a query may report: enabled bodies of the mask's layers, triggers optional.
+struct QueryFilter {
+    const PhysicsWorld::Impl* impl;
+    int layerMask;
+    bool hitTriggers;
+};
+
+} // namespace
+
+struct QueryAccess {
+    static bool Accepts(const PhysicsWorld::Impl& impl, const QueryFilter& f, const btCollisionObject* o) {
+        if (o->getUserIndex() < 0) return false;
+        const auto& b = impl.bodies[PhysicsWorld::Impl::IndexOf(o)];
+        if (!b.alive || !b.enabled) return false;
+        if (!(static_cast<uint32_t>(f.layerMask) & (1u << b.desc.Layer))) return false;
+        return f.hitTriggers || !b.allTriggers;
+    }
+};
+
+namespace {
+
+ColliderRef RefOf(const PhysicsWorld::Impl& impl, const btCollisionObject* o, int childIndex) {
+    const uint32_t index = PhysicsWorld::Impl::IndexOf(o);
+    const auto& b = impl.bodies[index];
+    const int shape = b.compound ? std::clamp(childIndex, 0, static_cast<int>(b.desc.Shapes.size()) - 1) : 0;
+    return {impl.HandleOf(index), shape};
+}
+
+struct RayCollector final : public btCollisionWorld::RayResultCallback {
+    const PhysicsWorld::Impl& impl;
+    QueryFilter filter;
+    bool all;
+    float length;
+    std::vector<RaycastHit> hits;
+    btVector3 from, to;
+    RayCollector(const PhysicsWorld::Impl& i, QueryFilter f, bool collectAll, btVector3 a, btVector3 b)
+        : impl(i), filter(f), all(collectAll), length((b - a).length()), from(a), to(b) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return QueryAccess::Accepts(impl, filter, static_cast<btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
+        RaycastHit hit;
+        hit.Collider = RefOf(impl, r.m_collisionObject, child);
+        hit.UserData = impl.bodies[hit.Collider.Body.Index].desc.Shapes[hit.Collider.Shape].UserData;
+        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hit.Normal = FromBt(n.normalized());
+        hit.Point = FromBt(from.lerp(to, r.m_hitFraction));
+        hit.Distance = r.m_hitFraction * length;
+        m_collisionObject = r.m_collisionObject;
+        if (all) {
+            hits.push_back(hit);
+            return m_closestHitFraction;
+        }
+        m_closestHitFraction = r.m_hitFraction;
+        hits.assign(1, hit);
+        return r.m_hitFraction;
+    }
+};
+
+struct SweepCollector final : public btCollisionWorld::ConvexResultCallback {
+    const PhysicsWorld::Impl& impl;
+    QueryFilter filter;
+    std::vector<const btCollisionObject*> skip;
+    float length;
+    std::vector<RaycastHit> hits;
+    SweepCollector(const PhysicsWorld::Impl& i, QueryFilter f, float len) : impl(i), filter(f), length(len) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        return QueryAccess::Accepts(impl, filter, o) && std::find(skip.begin(), skip.end(), o) == skip.end();
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
+        RaycastHit hit;
+        hit.Collider = RefOf(impl, r.m_hitCollisionObject, child);
+        hit.UserData = impl.bodies[hit.Collider.Body.Index].desc.Shapes[hit.Collider.Shape].UserData;
+        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        hit.Normal = FromBt(n.normalized());
+        hit.Point = FromBt(r.m_hitPointLocal);
+        hit.Distance = r.m_hitFraction * length;
+        // One hit per collider: keep the nearest.
+        for (auto& h : hits)
+            if (h.Collider == hit.Collider) {
+                if (hit.Distance < h.Distance) h = hit;
+                return m_closestHitFraction;
+            }
+        hits.push_back(hit);
+        return m_closestHitFraction;
+    }
+};
+
+struct OverlapCollector final : public btCollisionWorld::ContactResultCallback {
+    const PhysicsWorld::Impl& impl;
+    QueryFilter filter;
+    const btCollisionObject* probe;
+    std::vector<std::pair<ColliderRef, float>> found;  // collider and its deepest penetration
+    std::vector<const btCollisionObject*> objects;
+    OverlapCollector(const PhysicsWorld::Impl& i, QueryFilter f, const btCollisionObject* p) : impl(i), filter(f), probe(p) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return QueryAccess::Accepts(impl, filter, static_cast<btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (cp.getDistance() >= 0.0f) return 0;
+        const bool probeFirst = w0->getCollisionObject() == probe;
+        const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+        const ColliderRef ref = RefOf(impl, other, probeFirst ? index1 : index0);
+        for (auto& [r, depth] : found)
+            if (r == ref) {
+                depth = std::min(depth, cp.getDistance());
+                return 0;
+            }
+        found.emplace_back(ref, cp.getDistance());
+        objects.push_back(other);
+        return 0;
+    }
+};
+
+bool ValidCast(Vector3 origin, Vector3 direction, float maxDistance, const char* op) {
+    if (origin.IsFinite() && direction.IsFinite() && direction.SqrMagnitude() > 1e-12f && maxDistance > 0.0f &&
+        !std::isnan(maxDistance))
+        return true;
+    LogError(std::string(op) + ": invalid origin, direction or distance");
+    return false;
+}
+
+} // namespace
+
+namespace {
+// Casts need a finite end point; "infinite" distances are cut to this many units.
+constexpr float kFarthest = 1.0e7f;
+} // namespace
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                           bool hitTriggers) const {
+    if (!ValidCast(origin, direction, maxDistance, "Raycast")) return false;
+    const Vector3 to = origin + direction.Normalized() * std::min(maxDistance, kFarthest);
+    RayCollector c(*mImpl, {mImpl.get(), layerMask, hitTriggers}, false, ToBt(origin), ToBt(to));
+    mImpl->world.rayTest(ToBt(origin), ToBt(to), c);
+    if (c.hits.empty()) return false;
+    hit = c.hits[0];
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                                 bool hitTriggers) const {
+    if (!ValidCast(origin, direction, maxDistance, "RaycastAll")) return {};
+    const Vector3 to = origin + direction.Normalized() * std::min(maxDistance, kFarthest);
+    RayCollector c(*mImpl, {mImpl.get(), layerMask, hitTriggers}, true, ToBt(origin), ToBt(to));
+    mImpl->world.rayTest(ToBt(origin), ToBt(to), c);
+    return c.hits;
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                                    int layerMask, bool hitTriggers) const {
+    if (!ValidCast(origin, direction, maxDistance, "SphereCast") || !(radius > 0.0f) || !Finite(radius)) return {};
+    const QueryFilter filter{mImpl.get(), layerMask, hitTriggers};
+    const Vector3 dir = direction.Normalized();
+    btSphereShape sphere(radius);
+    // Bullet's sweep does not report shapes it starts in; find those first, deepest (the caster's own) first.
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(origin)));
+    probe.setUserIndex(-1);
+    OverlapCollector overlaps(*mImpl, filter, &probe);
+    mImpl->world.contactTest(&probe, overlaps);
+    std::stable_sort(overlaps.found.begin(), overlaps.found.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    std::vector<RaycastHit> result;
+    for (auto& [ref, depth] : overlaps.found) {
+        RaycastHit h;
+        h.Collider = ref;
+        h.UserData = GetUserData(ref);
+        h.Normal = -dir;
+        result.push_back(h);
+    }
+    const float length = std::min(maxDistance, kFarthest);
+    SweepCollector sweep(*mImpl, filter, length);
+    sweep.skip = overlaps.objects;
+    const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+    mImpl->world.convexSweepTest(&sphere, from, to, sweep, 0.0f);
+    // A compound's child that overlaps at the start excludes the rest of that body too; acceptable, as
+    // the body is already reported.
+    result.insert(result.end(), sweep.hits.begin(), sweep.hits.end());
+    return result;
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                              int layerMask, bool hitTriggers) const {
+    std::vector<RaycastHit> hits = SphereCastAll(origin, radius, direction, maxDistance, layerMask, hitTriggers);
+    if (hits.empty()) return false;
+    hit = *std::min_element(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.Distance < b.Distance; });
+    return true;
+}
+
+std::vector<ColliderRef> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask, bool hitTriggers) const {
+    if (!center.IsFinite() || !(radius > 0.0f) || !Finite(radius)) {
+        LogError("OverlapSphere: invalid centre or radius");
+        return {};
+    }
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    probe.setUserIndex(-1);
+    OverlapCollector c(*mImpl, {mImpl.get(), layerMask, hitTriggers}, &probe);
+    mImpl->world.contactTest(&probe, c);
+    std::vector<ColliderRef> result;
+    for (auto& [ref, depth] : c.found) result.push_back(ref);
+    return result;
+}
+
+} // namespace Quendra

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Quendra {
+
+// Axes a dynamic body may not move along or turn about (bit flags).
+enum RigidbodyConstraints : int {
+    FreezeNone = 0,
+    FreezePositionX = 2,
+    FreezePositionY = 4,
+    FreezePositionZ = 8,
+    FreezeRotationX = 16,
+    FreezeRotationY = 32,
+    FreezeRotationZ = 64,
+    FreezePosition = 14,
+    FreezeRotation = 112,
+    FreezeAll = 126,
+};
+
+} // namespace Quendra
