@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Quendra {
 
@@ -61,11 +62,11 @@ float Mathf::ClampAngle(float angle, float min, float max) {
 
 double Mathf::Remainder(double dividend, double divisor) { return std::fmod(dividend, divisor); }
 
-std::optional<int32_t> Mathf::ToInt32(double value) {
-    if (std::isnan(value)) return std::nullopt;
+Result<int32_t> Mathf::ToInt32(double value) {
     const double rounded = std::nearbyint(value);  // default rounding mode: ties to even
-    if (rounded < -2147483648.0 || rounded > 2147483647.0) return std::nullopt;
-    return static_cast<int32_t>(rounded);
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
+        return Result<int32_t>::Fail("overflow: " + std::to_string(value) + " does not fit in an int32");
+    return Result<int32_t>::Ok(static_cast<int32_t>(rounded));
 }
 
 int Mathf::RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <limits>
-#include <optional>
+#include "platform/core/result.h"
 
 namespace Quendra {
 
@@ -42,8 +42,8 @@ struct Mathf {
     static float ClampAngle(float angle, float min, float max);
     // Floating remainder whose sign follows the dividend (-7 % 3 == -1).
     static double Remainder(double dividend, double divisor);
-    // Rounds to the nearest int32, ties to even; nullopt when the result does not fit (or is NaN).
-    static std::optional<int32_t> ToInt32(double value);
+    // Rounds to the nearest int32, ties to even; an overflow error when the result does not fit (or is NaN).
+    static Result<int32_t> ToInt32(double value);
     // Rounds ties to even, as the engine's integer rounding does.
     static int RoundToInt(float value);
     static int FloorToInt(float value);

@@ -38,11 +38,13 @@ TEST(Mathf, ToInt32RoundsHalfToEvenAndReportsOverflow) {
         {0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {2147483647.4, 2147483647},
         {-2147483648.4, -2147483647 - 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(Mathf::ToInt32(c.in), c.want) << c.in;
-    EXPECT_FALSE(Mathf::ToInt32(2147483647.5).has_value());
-    EXPECT_FALSE(Mathf::ToInt32(-2147483649.0).has_value());
-    EXPECT_FALSE(Mathf::ToInt32(std::numeric_limits<double>::quiet_NaN()).has_value());
-    EXPECT_FALSE(Mathf::ToInt32(std::numeric_limits<double>::infinity()).has_value());
+    for (const auto& c : cases) EXPECT_EQ(Mathf::ToInt32(c.in).ValueOr(-1), c.want) << c.in;
+    for (double bad : {2147483647.5, -2147483649.0, std::numeric_limits<double>::quiet_NaN(),
+                       std::numeric_limits<double>::infinity()}) {
+        const auto r = Mathf::ToInt32(bad);
+        EXPECT_FALSE(r.IsOk()) << bad;
+        EXPECT_NE(r.Error().find("overflow"), std::string::npos);
+    }
 }
 
 TEST(Mathf, ApproximatelyIsRelative) {
