@@ -42,7 +42,7 @@
 // to derived records lists JsonSubtypes<Derived...>() — the only way a type name ever selects a type.
 // Reading: keys match exactly, else ignoring letter case; unknown keys are ignored; missing keys keep the
 // default (JsonRequiredField makes one mandatory). Failures never throw: a wrong type, an out-of-range number,
-// an unknown enum value or "$type", invalid UTF-8, malformed or oversized text give a JsonResult with the error.
+// an enum number that is no member (0 always reads), an unknown "$type", invalid UTF-8, malformed or oversized text give a JsonResult with the error.
 #include "platform/json/json_codec.h"
 #include "platform/json/json_options.h"
 #include "platform/json/json_result.h"

@@ -159,7 +159,7 @@ struct JsonCodec<DateTime> : JsonTextCodec<DateTime, kJsonDateTimeWhat> {};
 template <>
 struct JsonCodec<TimeSpan> : JsonTextCodec<TimeSpan, kJsonTimeSpanWhat> {};
 
-// Enumerations travel as their numbers; a number that is no member is refused.
+// Enumerations travel as their numbers; a number that is no member (other than 0) is refused.
 template <class E>
     requires std::is_enum_v<E>
 struct JsonCodec<E> {
@@ -168,7 +168,10 @@ struct JsonCodec<E> {
     static bool Read(const nlohmann::json& v, E& out, JsonReadContext& c) {
         U number{};
         if (!JsonCodec<U>::Read(v, number, c)) return false;
-        if (!EnumIsDefined(static_cast<E>(number))) return c.Fail(std::to_string(number) + " is not a member of the enumeration");
+        // Zero is every record's default for its enum members, so it reads back even where it names no member.
+        if (number != 0 && !EnumIsDefined(static_cast<E>(number))) {
+            return c.Fail(std::to_string(number) + " is not a member of the enumeration");
+        }
         out = static_cast<E>(number);
         return true;
     }

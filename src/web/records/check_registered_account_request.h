@@ -1,0 +1,26 @@
+#pragma once
+#include "web/records/login_provider.h"
+
+#include <string>
+#include <utility>
+
+namespace Quendra {
+class JsonRecordInfo;
+}
+
+namespace QuendraService {
+
+// Asks whether a provider account already belongs to a registered account ("user/isaccountregistered/").
+struct CheckRegisteredAccountRequest {
+    std::string SocialNetworkAccountID;
+    QuendraService::LoginProvider Provider{};
+
+    CheckRegisteredAccountRequest() = default;
+    CheckRegisteredAccountRequest(std::string socialNetworkAccountId, QuendraService::LoginProvider provider)
+        : SocialNetworkAccountID(std::move(socialNetworkAccountId)), Provider(provider) {}
+
+    // JSON members in declaration order.
+    static const Quendra::JsonRecordInfo& JsonInfo();
+};
+
+} // namespace QuendraService

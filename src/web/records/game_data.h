@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/json/date_time.h"
+#include "web/records/division_data.h"
+#include "web/records/purchasable_item_data.h"
+#include "web/records/season_rewards.h"
+#include "web/records/user_video_ads_data.h"
+#include "web/records/video_ads_data.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Quendra {
+class JsonRecordInfo;
+}
+
+namespace QuendraService {
+
+// The per-login game configuration ("user/GetGameData/"): divisions, ticket on sale, video adverts, season rewards, rank price, camera choice and server time.
+struct GameData {
+    std::optional<std::int32_t> LastCameraSetting;
+    std::optional<std::vector<QuendraService::DivisionData>> Divisions;
+    std::optional<QuendraService::PurchasableItemData> TicketItem;
+    std::int32_t NumberOfPayments = 0;
+    std::int32_t TotalSessionTimeInSeconds = 0;
+    bool PayingUser = false;
+    std::int32_t TotalSessionCount = 0;
+    Quendra::DateTime BackEndTime;
+    std::optional<QuendraService::VideoAdsData> VideoAdsData;
+    std::optional<QuendraService::SeasonRewards> SeasonRewards;
+    std::int32_t RankPrice = 0;
+    std::optional<std::vector<QuendraService::UserVideoAdsData>> UserVideoAdsData;
+
+    GameData() = default;
+
+    // JSON members in declaration order.
+    static const Quendra::JsonRecordInfo& JsonInfo();
+};
+
+} // namespace QuendraService
