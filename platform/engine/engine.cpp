@@ -595,10 +595,35 @@ GameObject* Engine::Build(const ObjectTemplate& source, const Object::Placement&
     GameObject* root = NewGameObject(source.Name, scene, nullptr);
     root->mBuilding = true;
     const ObjectId id = root->Id();
-    GuardedCall("template builder", source.Name, [&] { source.Build(*root); });
-    if (!Alive(id)) return nullptr;
-    ActivateBuilt(root, placement);
+    // Objects the builder creates wait too, so that nothing wakes before the whole tree is there.
+    const std::vector<ObjectId> others =
+        BuildSuspended(scene, [&] { GuardedCall("template builder", source.Name, [&] { source.Build(*root); }); });
+    if (Alive(id)) ActivateBuilt(root, placement);
+    WakeBuilt(others);
     return Alive(id) ? root : nullptr;
+}
+
+std::vector<ObjectId> Engine::BuildSuspended(int sceneHandle, const std::function<void()>& build) {
+    const int previousCreation = mCreationScene;
+    mCreationScene = sceneHandle;
+    const std::size_t firstRoot = mBuildingRoots.size();
+    ++mSceneBuildDepth;
+    build();
+    --mSceneBuildDepth;
+    mCreationScene = previousCreation;
+    std::vector<ObjectId> built;
+    for (std::size_t i = firstRoot; i < mBuildingRoots.size(); ++i) {
+        if (!Alive(mBuildingRoots[i]->Id())) continue;
+        mBuildingRoots[i]->mBuilding = false;
+        built.push_back(mBuildingRoots[i]->Id());
+    }
+    mBuildingRoots.resize(firstRoot);
+    return built;
+}
+
+void Engine::WakeBuilt(const std::vector<ObjectId>& built) {
+    for (ObjectId id : built)
+        if (auto* go = static_cast<GameObject*>(ObjectRegistry::Resolve(id))) RefreshActiveState(go);
 }
 
 void Engine::ActivateBuilt(GameObject* root, const Object::Placement& placement) {
@@ -724,21 +749,7 @@ void Engine::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
             if (old->handle != handle) UnloadSceneNow(old->handle, true);
         mActiveScene = handle;
     }
-    const int previousCreation = mCreationScene;
-    mCreationScene = handle;
-    const std::size_t firstRoot = mBuildingRoots.size();
-    ++mSceneBuildDepth;
-    GuardedCall("scene builder", chosen.name, [&] { chosen.builder(Scene(handle)); });
-    --mSceneBuildDepth;
-    mCreationScene = previousCreation;
-    std::vector<ObjectId> built;
-    for (std::size_t i = firstRoot; i < mBuildingRoots.size(); ++i) {
-        mBuildingRoots[i]->mBuilding = false;
-        built.push_back(mBuildingRoots[i]->Id());
-    }
-    mBuildingRoots.resize(firstRoot);
-    for (ObjectId id : built)
-        if (auto* go = static_cast<GameObject*>(ObjectRegistry::Resolve(id))) RefreshActiveState(go);
+    WakeBuilt(BuildSuspended(handle, [&] { GuardedCall("scene builder", chosen.name, [&] { chosen.builder(Scene(handle)); }); }));
     if (mode == LoadSceneMode::Single) {
         GuardedCall("active-scene-changed event", chosen.name, [&] { ActiveSceneChanged.Invoke(Scene(previousActive), Scene(handle)); });
     }
@@ -767,21 +778,19 @@ void Engine::UnloadSceneNow(int sceneHandle, bool replacing) {
 // ---------------------------------------------------------------- application
 
 void Engine::SetPaused(bool paused) {
-    if (paused == mPaused) return;
-    mPaused = paused;
-    ForEachActiveBehaviour([paused](Behaviour* b) {
-        GuardedCall("OnApplicationPause", b->Name(), [b, paused] { b->OnApplicationPause(paused); });
-    });
-    GuardedCall("pause event", "Application", [this, paused] { PauseChanged.Invoke(paused); });
+    ReportApplicationState(mPaused, paused, &Behaviour::OnApplicationPause, "OnApplicationPause", PauseChanged);
 }
 
 void Engine::SetFocused(bool focused) {
-    if (focused == mFocused) return;
-    mFocused = focused;
-    ForEachActiveBehaviour([focused](Behaviour* b) {
-        GuardedCall("OnApplicationFocus", b->Name(), [b, focused] { b->OnApplicationFocus(focused); });
-    });
-    GuardedCall("focus event", "Application", [this, focused] { FocusChanged.Invoke(focused); });
+    ReportApplicationState(mFocused, focused, &Behaviour::OnApplicationFocus, "OnApplicationFocus", FocusChanged);
+}
+
+void Engine::ReportApplicationState(bool& state, bool value, void (Behaviour::*hook)(bool), const char* what,
+                                    Event<bool>& changed) {
+    if (state == value) return;
+    state = value;
+    ForEachActiveBehaviour([&](Behaviour* b) { GuardedCall(what, b->Name(), [&] { (b->*hook)(value); }); });
+    GuardedCall(what, "Application", [&] { changed.Invoke(value); });
 }
 
 } // namespace Quendra

@@ -170,6 +170,12 @@ private:
     void Register(Behaviour* behaviour);
     void Unregister(Behaviour* behaviour);
     void ActivateBuilt(GameObject* root, const Object::Placement& placement);
+    // Runs `build` with new root objects held asleep in `sceneHandle`; returns them, released but not woken.
+    std::vector<ObjectId> BuildSuspended(int sceneHandle, const std::function<void()>& build);
+    void WakeBuilt(const std::vector<ObjectId>& built);
+    // Delivers a pause or focus change to the behaviours and the event; repeats are ignored.
+    void ReportApplicationState(bool& state, bool value, void (Behaviour::*hook)(bool), const char* what,
+                                Event<bool>& changed);
 
     EngineSettings mSettings;
     Clock mClock;

@@ -131,17 +131,21 @@ TEST_F(HierarchyTest, InstantiateCopiesTreesAndRunsBuilders) {
     GameObject* posed = Object::Instantiate(*original, Vector3{1, 2, 3}, Quaternion::Identity());
     ExpectNear(posed->GetTransform()->Position(), {1, 2, 3});
 
-    ObjectTemplate rack{"Rack", [](GameObject& root) {
+    ObjectTemplate rack{"Rack", [this](GameObject& root) {
+        root.AddComponent<Marker>()->value = 3;
         for (int i = 0; i < 3; ++i) {
             GameObject* ball = GameObject::Create("Ball" + std::to_string(i));
+            ball->AddComponent<Marker>();
             ball->GetTransform()->SetParent(root.GetTransform(), false);
+            Child(ball, "Spot");
         }
-        root.AddComponent<Marker>()->value = 3;
     }};
     GameObject* built = Object::Instantiate(rack, holder->GetTransform());
     EXPECT_EQ(built->Name(), "Rack");
     EXPECT_EQ(built->GetTransform()->ChildCount(), 3);
-    EXPECT_EQ(built->GetComponent<Marker>()->childrenSeenInAwake, 3);
+    // Every object of the tree woke once the builder was done, wherever it was created.
+    for (Marker* m : built->GetComponentsInChildren<Marker>())
+        EXPECT_EQ(m->childrenSeenInAwake, m->GetGameObject() == built ? 3 : 1);
     EXPECT_TRUE(built->ActiveInHierarchy());
     ExpectNear(built->GetTransform()->Position(), {0, 10, 0});
 }
