@@ -89,6 +89,8 @@ Color Material::SurfaceColor() const {
     return c;
 }
 
-bool Material::IsTransparent() const { return mRenderQueue >= RenderQueue::Transparent; }
+bool Material::IsTransparent() const {
+    return mRenderQueue >= RenderQueue::Transparent || mShader == ShaderKind::Transparent || mShader == ShaderKind::Additive;
+}
 
 } // namespace Quendra

@@ -75,7 +75,7 @@ public:
 
     // The product of the colour properties: what the shader tints with.
     Color SurfaceColor() const;
-    // True when drawn in the transparent band (blended, sorted back to front).
+    // True when blended and sorted back to front: a blending shader, or a queue in the transparent band.
     bool IsTransparent() const;
     int GetRenderQueue() const { return mRenderQueue; }
     void SetRenderQueue(int queue) { mRenderQueue = queue; }

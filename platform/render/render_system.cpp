@@ -101,15 +101,19 @@ void RenderSystem::RenderFrame(int width, int height) {
     // Cameras with a target texture first, so the screen's cameras may show what they drew.
     std::vector<Camera*> cameras = Camera::AllCameras();
     std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->TargetTexture != nullptr; });
+    double scene = 0;
     for (Camera* camera : cameras) {
         RenderBackend::View view;
+        const auto built = std::chrono::steady_clock::now();
         BuildView(*camera, view);
+        scene += std::chrono::duration<double>(std::chrono::steady_clock::now() - built).count();
         mBackend->DrawView(view);
     }
     mBackend->DrawOverlay(mOverlay, width, height);
     mOverlay.Clear();
     mBackend->EndFrame();
-    mLastCpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    mLastSceneSeconds = scene;
+    mLastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 Result<TexturePtr> RenderSystem::CaptureScreenshot(int scale) {
@@ -137,6 +141,10 @@ Result<TexturePtr> RenderSystem::CaptureScreenshot(int scale) {
     RenderScene::SetScreenSize(w / scale, h / scale);
     auto out = Texture::Create(w, h);
     if (!mBackend->ReadPixels(target, *out)) return R::Fail("reading the screenshot back failed");
+    // The target's alpha holds whatever blending left there; a screenshot is opaque.
+    std::vector<Color32> pixels = out->Pixels();
+    for (Color32& p : pixels) p.a = 255;
+    out->SetPixels(pixels);
     return R::Ok(std::move(out));
 }
 

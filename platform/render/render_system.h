@@ -42,14 +42,17 @@ public:
     Color AmbientLight{0.28f, 0.28f, 0.3f, 1};
     // Registers RenderFrame (at the screen size in RenderScene) on the engine's render hook.
     void AttachTo(Engine& engine);
-    // CPU time of the last RenderFrame spent in our own code (culling, sorting, draw submission), seconds.
-    double LastFrameCpuSeconds() const { return mLastCpuSeconds; }
+    // Wall time of the last RenderFrame, backend calls included, in seconds.
+    double LastFrameSeconds() const { return mLastFrameSeconds; }
+    // Of that, the time in our own scene code (gathering, culling, sorting the views), in seconds.
+    double LastSceneCpuSeconds() const { return mLastSceneSeconds; }
 
 private:
     void BuildView(class Camera& camera, RenderBackend::View& view);
     std::unique_ptr<RenderBackend> mBackend;
     Draw2D mOverlay;
-    double mLastCpuSeconds = 0;
+    double mLastFrameSeconds = 0;
+    double mLastSceneSeconds = 0;
     EventToken mHookToken = 0;
     Engine* mEngine = nullptr;
 };

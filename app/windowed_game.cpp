@@ -1,0 +1,51 @@
+#include "windowed_game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "content/visuals/table_showcase.h"
+#include "platform/audio/audio_device.h"
+#include "platform/core/console.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/render/render_system.h"
+#include "platform/render/window.h"
+
+namespace Quendra {
+
+int RunWindowedGame(int argc, char** argv) {
+    WindowSettings settings;
+    long frames = 0;
+    std::string screenshot;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--headless") == 0 || std::strcmp(argv[i], "--help") == 0) return -1;
+        if (std::strcmp(argv[i], "--fullscreen") == 0) settings.FullScreen = true;
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::strtol(argv[i + 1], nullptr, 10);
+        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[i + 1];
+    }
+    Engine engine;
+    auto window = Window::Open(settings);
+    if (!window) {
+        Console::Warning("No window (" + window.Error() + "); running headless");
+        return -1;
+    }
+    window.Value()->AttachTo(engine);
+    AudioDevice::Open();
+    engine.FrameStartHook.Add([] { AudioDevice::Update(Time::UnscaledDeltaTime()); });
+    SceneManager::RegisterScene(0, "Table", [](Scene) { TableShowcase::Build(QuendraService::GameType::EightBall); });
+    SceneManager::LoadScene(0);
+    for (long frame = 0; !Application::IsQuitRequested() && (frames <= 0 || frame < frames); ++frame) engine.RunFrame();
+    if (!screenshot.empty()) {
+        const auto saved = window.Value()->Renderer().SaveScreenshot(screenshot);
+        if (!saved) Console::Error("Screenshot failed: " + saved.Error());
+    }
+    engine.Shutdown();
+    AudioDevice::Close();
+    return 0;
+}
+
+} // namespace Quendra

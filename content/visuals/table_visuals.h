@@ -1,0 +1,23 @@
+#pragma once
+#include "content/tables/table_layout.h"
+
+namespace Quendra {
+
+class GameObject;
+
+// Builds what a table looks like from its layout: cloth, cushions, rails and jaws from the layout's
+// solid parts, pocket holes and liners, diamonds on the rails, the table's body and legs, the room floor,
+// the balls of its rack and a cue. All objects are plain renderers (no colliders).
+class TableVisuals {
+public:
+    // The whole table with its rack and lights under a new root named after the layout.
+    static GameObject* Build(const TableLayout& layout);
+    // One ball: a lit, glossy numbered sphere with a blob shadow on the cloth.
+    static GameObject* BuildBall(const TableBall& ball, float radius);
+    // A cue stick along its local +z from the tip (at the origin) backwards, `length` long in table units.
+    static GameObject* BuildCue(float length);
+    // A key light and two fill lights over a table of this size.
+    static GameObject* BuildLights(const TableLayout& layout);
+};
+
+} // namespace Quendra
