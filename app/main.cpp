@@ -10,6 +10,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "windowed_game.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ int ParseFrames(int argc, char** argv) {
             if (end && *end == '\0' && value > 0 && value <= 1000000) frames = static_cast<int>(value);
             else std::fprintf(stderr, "quendra: --frames needs a number from 1 to 1000000\n");
         } else if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: quendra [--frames N]\n");
+            std::printf("usage: quendra [--headless] [--frames N] [--fullscreen] [--screenshot FILE]\n");
             std::exit(0);
         }
     }
@@ -55,6 +56,8 @@ int ParseFrames(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The window by default; headless on --headless or when no window opens.
+    if (const int code = Quendra::RunWindowedGame(argc, argv); code >= 0) return code;
     const int frames = ParseFrames(argc, argv);
     Quendra::Engine engine;
     Quendra::SceneManager::RegisterScene(0, "Headless", [](Quendra::Scene) {
