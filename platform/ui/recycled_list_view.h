@@ -170,8 +170,8 @@ public:
 protected:
     // Makes a row object for the item (parent it to Parameters.content); the list owns the holder.
     virtual std::unique_ptr<TViewsHolder> CreateViewsHolder(int itemIndex) = 0;
-    // Fills a new or reused row for its ItemIndex.
-    virtual void UpdateViewsHolder(TViewsHolder* newOrRecycled) = 0;
+    // Fills a new or reused row for its ItemIndex (derived lists fill their rows here).
+    virtual void UpdateViewsHolder(TViewsHolder* newOrRecycled) {}
     // The item's extent along the scrolling axis.
     virtual float GetItemSize(int itemIndex) { return Parameters.defaultItemSize; }
     // Told once, when the first row object has been made.
