@@ -141,12 +141,22 @@ private:
                                      ColliderShape::Cylinder(p.hole * 1.4f, depth));
             trigger.Shape.IsTrigger = true;
             t.Parts.push_back(trigger);
-            Add("PocketFloor" + n, TableTags::Frame, 0, {p.centre.x, -R - depth - 0.25f, p.centre.z},
-                ColliderShape::Box({p.hole * 4, 0.5f, p.hole * 4}), WoodMaterial(), Color::Black());
+            // A back wall wide enough to meet the rails on both sides of the mouth.
             const Vector3 back = p.centre + p.out * (p.hole + 0.2f);
             const float yaw = std::atan2(p.out.x, p.out.z) * 57.29578f;
             Add("PocketBack" + n, TableTags::Frame, 0, {back.x, (h - R - depth) / 2, back.z},
-                ColliderShape::Box({p.hole * 3, h + R + depth, 0.3f}), WoodMaterial(), t.RailColour, Quaternion::Euler(0, yaw, 0));
+                ColliderShape::Box({p.hole * 6, h + R + depth, 0.3f}), WoodMaterial(), t.RailColour, Quaternion::Euler(0, yaw, 0));
+        }
+        // One walled tray under the whole table catches what drops through the pockets.
+        const float outer = t.CushionDepth + t.RailWidth + 1.0f;
+        const float trayY = -R - depth - 0.25f;
+        const Vector3 size{L + 2 * outer, 0.5f, W + 2 * outer};
+        Add("PocketTray", TableTags::Frame, 0, {0, trayY, 0}, ColliderShape::Box(size), WoodMaterial(), Color::Black());
+        for (int s = -1; s <= 1; s += 2) {
+            Add("TrayWall" + std::to_string(s + 2), TableTags::Frame, 0, {0, trayY + 0.75f, s * size.z / 2},
+                ColliderShape::Box({size.x, 1.0f, 0.2f}), WoodMaterial(), Color::Black());
+            Add("TrayWall" + std::to_string(s + 3), TableTags::Frame, 0, {s * size.x / 2, trayY + 0.75f, 0},
+                ColliderShape::Box({0.2f, 1.0f, size.z}), WoodMaterial(), Color::Black());
         }
     }
 

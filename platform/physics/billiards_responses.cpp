@@ -27,10 +27,10 @@ float BilliardsCoefficients::BallFriction(float slideSpeed) const {
     return BallFrictionA + BallFrictionB * std::exp(-BallFrictionC * slideSpeed);
 }
 
-void BilliardsResponses::ClothLanding(BallMotion& ball, Vector3 normal) const {
+void BilliardsResponses::ClothLanding(BallMotion& ball, Vector3 normal, float dt) const {
     const float vn = Vector3::Dot(ball.Velocity, normal);
     if (vn >= 0.0f) return;
-    const float bounce = mCoefficients.ClothBounceSpeed * PhysicsSettings::kUnitsPerMetre;
+    const float bounce = mCoefficients.ClothBounceSpeed * PhysicsSettings::kUnitsPerMetre + 2.0f * kG * dt;
     const float keep = -vn > bounce ? -mCoefficients.ClothRestitution * vn : 0.0f;
     ball.Velocity += normal * (keep - vn);
 }

@@ -15,8 +15,9 @@ public:
 
     // The cloth acting for dt seconds on a ball lying on it; normal is the cloth's unit normal.
     void Cloth(BallMotion& ball, Vector3 normal, float dt) const;
-    // A ball arriving on the cloth: settles (normal speed removed) or bounces when it lands fast.
-    void ClothLanding(BallMotion& ball, Vector3 normal) const;
+    // A ball arriving on the cloth: settles (normal speed removed) or bounces when it lands fast; the
+    // speed gravity adds in two steps of dt seconds (the one before touching and this one) counts as resting.
+    void ClothLanding(BallMotion& ball, Vector3 normal, float dt) const;
     // Two balls in contact; normal points from a towards b. False (nothing changed) unless they approach.
     bool BallBall(BallMotion& a, BallMotion& b, Vector3 normal) const;
     // A ball against a cushion; normal points from the cushion towards the ball. onCloth selects the

@@ -20,6 +20,9 @@ struct PhysicsSettings {
     static constexpr float kFixedStep = 1.0f / 60.0f;
     static constexpr float kUnitsPerMetre = 10.0f;
     static constexpr float kGravity = 9.81f * kUnitsPerMetre;
+    // The fastest a cue ball leaves the tip (12 m/s, a hard break); the cue's maximum power is this
+    // speed times the ball's mass.
+    static constexpr float kMaxShotSpeed = 12.0f * kUnitsPerMetre;
     // Substepping: travel limit per substep in ball radii, and the most substeps one fixed step takes.
     static constexpr float kMaxTravelPerSubstep = 0.5f;
     static constexpr int kMaxSubsteps = 16;

@@ -103,6 +103,7 @@ struct PhysicsWorld::Impl {
         filter.world = this;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // Bullet's exact sphere-box test (the default GJK one gives normals several degrees off).
+        boxSphere.m_swapped = true;
         dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
         world.setGravity(btVector3(0, -PhysicsSettings::kGravity, 0));
@@ -110,6 +111,8 @@ struct PhysicsWorld::Impl {
         world.setInternalTickCallback(&Impl::PreTick, this, true);
         world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
         gDeactivationTime = PhysicsSettings::kSleepTime;
+        // Keep manifold points up to 1 cm apart, so a ball about to land on the cloth is seen in time.
+        gContactBreakingThreshold = 0.01f * PhysicsSettings::kUnitsPerMetre;
     }
     ~Impl() {
         for (auto& b : bodies)
@@ -224,6 +227,12 @@ struct PhysicsWorld::Impl {
             flags |= btCollisionObject::CF_STATIC_OBJECT;
         }
         const auto& m = b.desc.Shapes[0].Material;
+        // Bullet multiplies the two bodies' rolling frictions: static parts carry 1 and a ball its own
+        // (c = 1.4 mu R reproduces the cloth's rolling resistance), so balls off the cloth (in a pocket,
+        // on the floor) still come to rest; other dynamic bodies roll freely.
+        const float rolling = b.isBall ? 1.4f * coefficients.ClothRolling * b.radius : (b.rigid() ? 0.0f : 1.0f);
+        o->setRollingFriction(rolling);
+        o->setSpinningFriction(b.isBall ? 0.4f * b.radius : rolling);
         o->setFriction(m.DynamicFriction);
         o->setRestitution(m.Bounciness);
         o->setCollisionFlags(flags);
@@ -438,8 +447,18 @@ void PhysicsWorld::Impl::ExactContact(const Body& other, int shape, Vector3 cent
 // result never depends on the order of Bullet's pair cache.
 void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int count,
                                         btAlignedObjectArray<btPersistentManifold*>& rest) {
-    for (auto& b : bodies)
-        if (b.alive && b.rigid()) b.preVelocity = FromBt(b.rigid()->getLinearVelocity());
+    // Bullet integrates forces (gravity included) inside its solver; do it here so the ball responses
+    // see this substep's velocities, and leave Bullet's solver nothing to add.
+    for (auto& b : bodies) {
+        btRigidBody* rb = b.alive ? b.rigid() : nullptr;
+        if (!rb) continue;
+        if (b.inWorld && IsDynamic(b) && rb->isActive()) {
+            rb->setLinearVelocity(rb->getLinearVelocity() + rb->getTotalForce() * (rb->getInvMass() * substep));
+            rb->setAngularVelocity(rb->getAngularVelocity() + rb->getInvInertiaTensorWorld() * rb->getTotalTorque() * substep);
+        }
+        rb->clearForces();
+        b.preVelocity = FromBt(rb->getLinearVelocity());
+    }
 
     struct BallContact {
         uint32_t ball, other;
@@ -485,8 +504,12 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         }
         ExactContact(other, otherShape, FromBt(ballObj->getWorldTransform().getOrigin()), bodies[IndexOf(ballObj)].radius,
                      d.normal, d.separation);
-        if (d.separation <= PhysicsSettings::kContactSlop)
-            statics.push_back({IndexOf(ballObj), IndexOf(otherObj), d.normal, d.separation, s});
+        // The cloth is met ahead of time: a ball that reaches it within this substep lands now, so it
+        // never sinks in and is pushed back out (which would feed a bounce).
+        float reach = PhysicsSettings::kContactSlop;
+        if (s == BilliardsSurface::Cloth)
+            reach += std::max(0.0f, -Vector3::Dot(FromBt(static_cast<const btRigidBody*>(ballObj)->getLinearVelocity()), d.normal)) * substep;
+        if (d.separation <= reach) statics.push_back({IndexOf(ballObj), IndexOf(otherObj), d.normal, d.separation, s});
     }
     std::sort(statics.begin(), statics.end(), [](const BallContact& x, const BallContact& y) {
         return std::tie(x.ball, x.other) < std::tie(y.ball, y.other);
@@ -506,9 +529,10 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         if (clothOf[i] < 0) continue;
         const BallContact& c = statics[clothOf[i]];
         BallMotion m = MotionOf(bodies[i]);
-        responses.ClothLanding(m, c.normal);
+        responses.ClothLanding(m, c.normal, substep);
         Store(bodies[i], m);
-        if (c.separation < 0) Move(bodies[i], c.normal * -c.separation);
+        const bool settled = Vector3::Dot(m.Velocity, c.normal) <= 0.0f;
+        if (c.separation < 0 || (settled && c.separation > 0)) Move(bodies[i], c.normal * -c.separation);
     }
 
     // Ball on ball: go back to the moment of touching (inside this substep), exchange impulses there and
@@ -524,6 +548,9 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
             BallMotion ma = MotionOf(a), mb = MotionOf(b);
             const float reach = a.radius + b.radius;
             Vector3 d = pb - pa;
+            // Two balls on the cloth meet in its plane: a slightly higher one must not be lifted.
+            const bool flat = (clothOf[p.a] >= 0 || clothOf[p.b] >= 0) && std::fabs(d.y) < 0.2f * std::min(a.radius, b.radius);
+            if (flat) d = d.Flattened();
             const float dist = d.Magnitude();
             if (dist > reach + PhysicsSettings::kContactSlop || dist < 1e-6f) continue;
             Vector3 n = d / dist;
@@ -556,7 +583,7 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
             Move(b, (mb.Velocity - vb) * back);
             const Vector3 pa2 = FromBt(a.object->getWorldTransform().getOrigin());
             const Vector3 pb2 = FromBt(b.object->getWorldTransform().getOrigin());
-            const Vector3 d2 = pb2 - pa2;
+            const Vector3 d2 = flat ? (pb2 - pa2).Flattened() : pb2 - pa2;
             const float dist2 = d2.Magnitude();
             if (dist2 < reach && dist2 > 1e-6f) {
                 const float share = b.desc.Mass / (a.desc.Mass + b.desc.Mass);

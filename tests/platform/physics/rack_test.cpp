@@ -1,0 +1,101 @@
+// Whole-table shots: full racks at break speed and at the maximum speed, replays.
+#include <gtest/gtest.h>
+#include <cmath>
+#include "shot_recorder.h"
+
+namespace Quendra::Testing {
+namespace {
+
+// The table with its rack as dynamic balls; the cue ball (first in the layout) is struck.
+struct RackTable : ShotTable {
+    explicit RackTable(const TableLayout& layout) : ShotTable(layout) {
+        for (const TableBall& b : layout.Balls) AddBall({b.Position.x, 0, b.Position.z});
+    }
+    void Strike(float metresPerSecond, float angleDegrees, Vector3 spin = {}) {
+        const float a = angleDegrees / 57.2957795f;
+        const Vector3 v = Vector3{std::cos(a), 0, std::sin(a)} * Units(metresPerSecond);
+        World.SetVelocity(Balls[0], v);
+        World.SetAngularVelocity(Balls[0], Rolling(v) * 0.0f + spin);
+    }
+    // A ball is fine on the bed, or pocketed (it passed a pocket trigger); anything else escaped.
+    bool Escaped(BodyHandle b) const {
+        const Vector3 p = World.GetPosition(b);
+        if (!p.IsFinite()) return true;
+        for (const auto& e : Events)
+            if (e.Event.Type == ContactEvent::Kind::TriggerEnter && (e.Event.A.Body == b || e.Event.B.Body == b)) {
+                const BodyHandle other = e.Event.A.Body == b ? e.Event.B.Body : e.Event.A.Body;
+                if (Layout.Parts[other.Index].Tag == "Pocket") return false;
+            }
+        return std::fabs(p.x) > Layout.Length / 2 || std::fabs(p.z) > Layout.Width / 2 || p.y > Layout.BallRadius * 1.5f ||
+               p.y < Layout.BallRadius * 0.5f;
+    }
+};
+
+TEST(Rack, EveryBreakComesToRestInFiniteTime) {
+    for (const TableLayout& layout : {TableLayouts::EightBall(), TableLayouts::NineBall(), TableLayouts::Snooker(), TableLayouts::Carom()}) {
+        RackTable t(layout);
+        t.Strike(7.0f, layout.Game == QuendraService::GameType::Carom ? 3.0f : 0.0f);
+        EXPECT_TRUE(t.RunToRest(60.0f)) << layout.Name << " still moving after 60 s";
+        for (auto b : t.Balls) EXPECT_FALSE(t.Escaped(b)) << layout.Name;
+    }
+}
+
+TEST(Rack, NoBallLeavesTheTableAtMaximumSpeed) {
+    // The fastest cue ball the game produces, with strong top, draw and side, in many directions.
+    const float speed = PhysicsSettings::kMaxShotSpeed / PhysicsSettings::kUnitsPerMetre;
+    for (const TableLayout& layout : {TableLayouts::EightBall(), TableLayouts::Snooker(), TableLayouts::ThreeCushion()}) {
+        for (int i = 0; i < 12; ++i) {
+            RackTable t(layout);
+            const Vector3 spin{i % 3 == 0 ? 300.0f : -300.0f, i % 2 ? 200.0f : -200.0f, 0};
+            t.Strike(speed, i * 30.0f + 7.0f, spin);
+            EXPECT_TRUE(t.RunToRest(40.0f)) << layout.Name << " shot " << i << " still moving";
+            for (size_t b = 0; b < t.Balls.size(); ++b)
+                EXPECT_FALSE(t.Escaped(t.Balls[b])) << layout.Name << " shot " << i << " ball " << b << " at "
+                                                    << t.World.GetPosition(t.Balls[b]).x << ", " << t.World.GetPosition(t.Balls[b]).y
+                                                    << ", " << t.World.GetPosition(t.Balls[b]).z;
+        }
+    }
+}
+
+std::vector<Vector3> BreakEnd(const TableLayout& layout) {
+    RackTable t(layout);
+    t.Strike(7.0f, 0.5f, {0, 30.0f, 0});
+    t.RunToRest(60.0f);
+    std::vector<Vector3> end;
+    for (auto b : t.Balls) end.push_back(t.World.GetPosition(b));
+    return end;
+}
+
+TEST(Rack, TheSameShotFromTheSameStartEndsTheSame) {
+    const auto first = BreakEnd(TableLayouts::EightBall());
+    const auto second = BreakEnd(TableLayouts::EightBall());
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].x, second[i].x) << i;
+        EXPECT_EQ(first[i].z, second[i].z) << i;
+    }
+}
+
+TEST(Rack, ReplayInTheSameWorldAfterPuttingTheBallsBack) {
+    RackTable t(TableLayouts::NineBall());
+    auto shoot = [&] {
+        for (size_t i = 0; i < t.Balls.size(); ++i) {
+            t.World.SetPosition(t.Balls[i], t.Layout.Balls[i].Position);
+            t.World.SetRotation(t.Balls[i], Quaternion::Identity());
+            t.World.SetVelocity(t.Balls[i], {});
+            t.World.SetAngularVelocity(t.Balls[i], {});
+        }
+        t.Strike(6.0f, 1.0f);
+        t.Time = 0;
+        t.RunToRest(60.0f);
+        std::vector<Vector3> end;
+        for (auto b : t.Balls) end.push_back(t.World.GetPosition(b));
+        return end;
+    };
+    const auto first = shoot();
+    const auto second = shoot();
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_LT(Vector3::Distance(first[i], second[i]), 1e-4f) << i;
+}
+
+} // namespace
+} // namespace Quendra::Testing
