@@ -1,0 +1,73 @@
+// CPU time of whole shots to rest on our simulation, and of one fixed step with a table full of
+// moving balls. Each iteration builds a fresh table (as a match does) outside the timed region.
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+#include "content/tables/table_layouts.h"
+#include "content/tables/table_physics.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/physics/physics_world.h"
+
+namespace Quendra {
+namespace {
+
+struct Table {
+    std::unique_ptr<PhysicsWorld> world = std::make_unique<PhysicsWorld>();
+    TableBodies bodies;
+    explicit Table(const TableLayout& layout) : bodies(TablePhysics::AddToWorld(*world, layout)) {}
+    bool Resting() const {
+        for (auto b : bodies.Balls)
+            if (!world->IsSleeping(b)) return false;
+        return true;
+    }
+};
+
+// Strikes the cue ball at `speed` m/s along `angle` degrees and steps until every ball sleeps.
+void ShotToRest(benchmark::State& state, const TableLayout& layout, float speed, float angle) {
+    int steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Table t(layout);
+        const float a = angle / 57.2957795f;
+        t.world->SetVelocity(t.bodies.Balls[0], Vector3{std::cos(a), 0, std::sin(a)} * (speed * PhysicsSettings::kUnitsPerMetre));
+        state.ResumeTiming();
+        steps = 0;
+        while (!t.Resting() && steps < 60 * 120) {
+            t.world->Step(PhysicsSettings::kFixedStep);
+            ++steps;
+        }
+    }
+    state.counters["simulated_s"] = steps * PhysicsSettings::kFixedStep;
+}
+
+void EightBallBreak(benchmark::State& state) { ShotToRest(state, TableLayouts::EightBall(), 7.0f, 0.0f); }
+void SnookerBreak(benchmark::State& state) { ShotToRest(state, TableLayouts::Snooker(), 7.0f, 0.0f); }
+void CaromShot(benchmark::State& state) { ShotToRest(state, TableLayouts::Carom(), 3.0f, 5.0f); }
+
+// One fixed step while all 22 snooker balls move in different directions.
+void StepWith22MovingBalls(benchmark::State& state) {
+    Table t(TableLayouts::Snooker());
+    for (size_t i = 0; i < t.bodies.Balls.size(); ++i) {
+        const float a = i * 0.7f;
+        t.world->SetPosition(t.bodies.Balls[i], {-15.0f + (i % 11) * 3.0f, 0.2625f, i < 11 ? -4.0f : 4.0f});
+        t.world->SetVelocity(t.bodies.Balls[i], Vector3{std::cos(a), 0, std::sin(a)} * 20.0f);
+    }
+    for (auto _ : state) {
+        t.world->Step(PhysicsSettings::kFixedStep);
+        state.PauseTiming();
+        for (size_t i = 0; i < t.bodies.Balls.size(); ++i)
+            if (t.world->GetVelocity(t.bodies.Balls[i]).SqrMagnitude() < 25.0f) {
+                const float a = i * 1.3f + 0.5f;
+                t.world->SetVelocity(t.bodies.Balls[i], Vector3{std::cos(a), 0, std::sin(a)} * 20.0f);
+            }
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(EightBallBreak)->Unit(benchmark::kMillisecond);
+BENCHMARK(SnookerBreak)->Unit(benchmark::kMillisecond);
+BENCHMARK(CaromShot)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepWith22MovingBalls)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Quendra
