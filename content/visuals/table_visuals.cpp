@@ -1,5 +1,6 @@
 #include "content/visuals/table_visuals.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -49,12 +50,14 @@ bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 
 } // namespace
 
-GameObject* TableVisuals::BuildBall(const TableBall& ball, float radius) {
+GameObject* TableVisuals::BuildBall(const TableBall& ball, float radius, bool numbered) {
     static const MeshPtr sphere = MeshBuilder::Sphere(1.0f, 40, 20);
     GameObject* go = GameObject::Create(ball.Name);
     go->GetTransform()->SetLocalScale(Vector3::One() * radius);
     go->AddComponent<MeshFilter>()->SharedMesh = sphere;
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(Lit(Color::White(), ProceduralTextures::Ball(ball), 0.85f));
+    TableBall look = ball;
+    if (!numbered) look.Number = 0;
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(Lit(Color::White(), ProceduralTextures::Ball(look), 0.85f));
     BlobShadow* shadow = go->AddComponent<BlobShadow>();
     shadow->Radius = radius;
     shadow->GroundHeight = 0.0f;
@@ -122,8 +125,10 @@ GameObject* TableVisuals::Build(const TableLayout& t) {
     std::map<std::string, MaterialPtr> byPrefix = {{"Bed", cloth}, {"Cushion", cushion}, {"Jaw", cushion},
                                                    {"Rail", rail}, {"PocketBack", rail}};
     for (const TablePart& part : t.Parts) {
-        // The room floor is drawn as the floor below; pocket floors sit hidden under the body.
-        if (part.Name == "RoomFloor" || StartsWith(part.Name, "PocketFloor")) continue;
+        // The room floor is drawn as the floor below; the ball run under the bed stays hidden in the body.
+        static const char* const kHidden[] = {"RoomFloor", "PocketFloor", "PocketTray", "TrayWall"};
+        if (std::any_of(std::begin(kHidden), std::end(kHidden), [&](const char* h) { return StartsWith(part.Name, h); }))
+            continue;
         MeshPtr mesh = PartMesh(part);
         if (!mesh) continue;
         MaterialPtr material;
@@ -166,8 +171,10 @@ GameObject* TableVisuals::Build(const TableLayout& t) {
                        {sx * outerL * 0.4f, (floorY - 1.9f) / 2, sz * outerW * 0.36f});
     MeshObject("Floor", tr, MeshBuilder::Plane(120, 120, {12, 12}),
                Lit(Color::FromBytes(70, 38, 34), ProceduralTextures::Cloth(Color::White(), 128), 0.0f), {0, floorY, 0});
+    // Pool balls carry numbers; snooker and carom balls are plain.
+    const bool numbered = t.Game == QuendraService::GameType::EightBall || t.Game == QuendraService::GameType::NineBall;
     for (const TableBall& b : t.Balls) {
-        GameObject* ball = BuildBall(b, t.BallRadius);
+        GameObject* ball = BuildBall(b, t.BallRadius, numbered);
         ball->GetTransform()->SetParent(tr, false);
         ball->GetTransform()->SetLocalPosition(b.Position);
     }

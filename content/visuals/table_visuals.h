@@ -12,8 +12,8 @@ class TableVisuals {
 public:
     // The whole table with its rack and lights under a new root named after the layout.
     static GameObject* Build(const TableLayout& layout);
-    // One ball: a lit, glossy numbered sphere with a blob shadow on the cloth.
-    static GameObject* BuildBall(const TableBall& ball, float radius);
+    // One ball: a lit, glossy sphere (with its number when `numbered`) and a blob shadow on the cloth.
+    static GameObject* BuildBall(const TableBall& ball, float radius, bool numbered = true);
     // A cue stick along its local +z from the tip (at the origin) backwards, `length` long in table units.
     static GameObject* BuildCue(float length);
     // A key light and two fill lights over a table of this size.

@@ -164,6 +164,18 @@ struct GpuTexture {
     int width = 0, height = 0;
 };
 
+void Free(GpuTexture& t) {
+    glDeleteTextures(1, &t.texture);
+    if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+}
+
+void Free(GpuMesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ebo);
+}
+
 } // namespace
 
 struct GlBackend::Impl {
@@ -183,16 +195,12 @@ struct GlBackend::Impl {
         GpuReleaseQueue::Drain(texIds, meshIds);
         for (uint64_t id : texIds)
             if (auto it = textures.find(id); it != textures.end()) {
-                glDeleteTextures(1, &it->second.texture);
-                if (it->second.fbo) glDeleteFramebuffers(1, &it->second.fbo);
-                if (it->second.depth) glDeleteRenderbuffers(1, &it->second.depth);
+                Free(it->second);
                 textures.erase(it);
             }
         for (uint64_t id : meshIds)
             if (auto it = meshes.find(id); it != meshes.end()) {
-                glDeleteVertexArrays(1, &it->second.vao);
-                glDeleteBuffers(1, &it->second.vbo);
-                glDeleteBuffers(1, &it->second.ebo);
+                Free(it->second);
                 meshes.erase(it);
             }
     }
@@ -374,16 +382,8 @@ GlBackend::GlBackend() : mImpl(std::make_unique<Impl>()) {
 
 GlBackend::~GlBackend() {
     Impl& d = *mImpl;
-    for (auto& [id, t] : d.textures) {
-        glDeleteTextures(1, &t.texture);
-        if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
-        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
-    }
-    for (auto& [id, m] : d.meshes) {
-        glDeleteVertexArrays(1, &m.vao);
-        glDeleteBuffers(1, &m.vbo);
-        glDeleteBuffers(1, &m.ebo);
-    }
+    for (auto& [id, t] : d.textures) Free(t);
+    for (auto& [id, m] : d.meshes) Free(m);
     glDeleteVertexArrays(1, &d.overlayVao);
     glDeleteBuffers(1, &d.overlayVbo);
     glDeleteBuffers(1, &d.overlayEbo);

@@ -94,6 +94,45 @@ TEST_F(TableWindowTest, EightBallTableRendersLitWithItsBalls) {
     EXPECT_EQ(dark, 0);
 }
 
+// Every other game's table: its cloth at the centre and its cue ball where the rack puts it.
+class EveryTableTest : public TableWindowTest, public ::testing::WithParamInterface<QuendraService::GameType> {};
+
+TEST_P(EveryTableTest, ClothAndCueBallShow) {
+    Camera* cam = TableShowcase::Build(GetParam());
+    cam->GetComponent<OrbitCamera>()->Speed = 0;
+    engine.Step(1.0 / 60);
+    auto shot = window->Renderer().CaptureScreenshot();
+    ASSERT_TRUE(shot) << shot.Error();
+    const TableLayout layout = TableLayouts::ForGame(GetParam());
+    const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(shot.Value()->SavePng((dir / (layout.Name + ".png")).string()));
+    // The centre, or the nearest spot of bare cloth to it (snooker keeps its blue on the centre spot).
+    Vector3 bare;
+    for (float z : {0.0f, 0.15f, 0.3f}) {
+        bare = {0, 0, z * layout.Width};
+        bool clear = true;
+        for (const TableBall& b : layout.Balls) clear &= Vector3::Distance(b.Position.Flattened(), bare) > 3 * layout.BallRadius;
+        if (clear) break;
+    }
+    const Color32 centre = PixelAt(*shot.Value(), *cam, bare);
+    const Vector3 seen = Vector3(centre.r, centre.g, centre.b).Normalized();
+    const Vector3 cloth = Vector3(layout.ClothColour.r, layout.ClothColour.g, layout.ClothColour.b).Normalized();
+    EXPECT_GT(Vector3::Dot(seen, cloth), 0.95f) << layout.Name;
+    int balls = 0;
+    for (const TableBall& b : layout.Balls) {
+        const Color32 p = PixelAt(*shot.Value(), *cam, b.Position);
+        const Color expect = b.Colour;
+        // Lit balls keep the order of their channels' strength.
+        balls += (expect.r >= expect.b) == (p.r + 8 >= p.b);
+    }
+    EXPECT_GE(balls, static_cast<int>(layout.Balls.size()) * 8 / 10) << layout.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryTableTest,
+                         ::testing::Values(QuendraService::GameType::NineBall, QuendraService::GameType::Snooker,
+                                           QuendraService::GameType::Carom, QuendraService::GameType::ThreeCushion));
+
 TEST_F(TableWindowTest, OverlayDrawsOverTheSceneAndClipsToItsRectangle) {
     Camera* cam = GameObject::Create("Cam")->AddComponent<Camera>();
     cam->BackgroundColor = Color::Black();
