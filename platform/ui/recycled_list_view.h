@@ -211,7 +211,7 @@ protected:
             if (h->ItemIndex >= range.first && h->ItemIndex < range.last) keep.push_back(h);
             else Recycle(h);
         }
-        std::vector<TViewsHolder*> next;
+        std::vector<TViewsHolder*> next, fresh;
         size_t k = 0;
         for (int i = range.first; i < range.last; ++i) {
             if (k < keep.size() && keep[k]->ItemIndex == i) {
@@ -223,9 +223,11 @@ protected:
             h->ItemIndex = i;
             Place(h);
             next.push_back(h);
-            UpdateViewsHolder(h);
+            fresh.push_back(h);
         }
+        // The visible list is complete before rows are filled, so a fill can look at its neighbours.
         mVisible = std::move(next);
+        for (TViewsHolder* h : fresh) UpdateViewsHolder(h);
         mUpdating = false;
     }
 
