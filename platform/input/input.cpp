@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/console.h"
+#include "platform/engine/engine.h"
 
 namespace Quendra {
 namespace {
@@ -239,6 +240,34 @@ float Axis(std::string_view name, bool raw) {
 }
 
 } // namespace
+
+namespace {
+struct Attachment {
+    Engine* engine = nullptr;
+    EventToken frame = 0, fixed = 0;
+};
+Attachment& Attached() {
+    static Attachment a;
+    return a;
+}
+} // namespace
+
+void Input::AttachTo(Engine& engine) {
+    Detach();
+    Attachment& a = Attached();
+    a.engine = &engine;
+    a.frame = engine.FrameStartHook.Add([] { BeginFrame(); });
+    a.fixed = engine.FixedStepStartHook.Add([] { BeginFixedStep(); });
+}
+
+void Input::Detach() {
+    Attachment& a = Attached();
+    if (a.engine) {
+        a.engine->FrameStartHook.Remove(a.frame);
+        a.engine->FixedStepStartHook.Remove(a.fixed);
+    }
+    a = Attachment();
+}
 
 void Input::Enqueue(const InputEvent& event) { S().queue.push_back(event); }
 

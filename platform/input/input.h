@@ -11,6 +11,8 @@
 
 namespace Quendra {
 
+class Engine;
+
 // The game's view of keyboard, mouse, touch and gamepad. Events are queued (Enqueue, from SDL or a
 // scripted device) and applied by BeginFrame at the start of each frame; "Down"/"Up" queries are true for
 // the frame in which the change was applied. The "ThisFixedStep" queries report a press once, in the first
@@ -21,6 +23,10 @@ namespace Quendra {
 // Unknown names read as not pressed / 0 (logged once). Main thread only.
 class Input {
 public:
+    // Runs BeginFrame at the engine's frame start and BeginFixedStep at each fixed step's start (headless
+    // runs and tests; the window attaches it after its event pump). Attaching again moves it; Detach stops it.
+    static void AttachTo(Engine& engine);
+    static void Detach();
     // Queues an event for the next BeginFrame.
     static void Enqueue(const InputEvent& event);
     // Applies queued events: the frame's down/up sets, touch phases and deltas.

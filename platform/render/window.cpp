@@ -58,8 +58,8 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& s) {
 Window::~Window() {
     if (mEngine) {
         mEngine->FrameStartHook.Remove(mHooks[0]);
-        mEngine->FixedStepStartHook.Remove(mHooks[1]);
         mEngine->RenderHook.Remove(mHooks[2]);
+        Input::Detach();
     }
     // GPU objects go while the context still exists.
     mRenderer.reset();
@@ -124,11 +124,9 @@ void Window::Present() { SDL_GL_SwapWindow(mWindow); }
 
 void Window::AttachTo(Engine& engine) {
     mEngine = &engine;
-    mHooks[0] = engine.FrameStartHook.Add([this] {
-        PumpEvents();
-        Input::BeginFrame();
-    });
-    mHooks[1] = engine.FixedStepStartHook.Add([] { Input::BeginFixedStep(); });
+    // The pump goes first so this frame's events are applied by Input's own frame-start hook.
+    mHooks[0] = engine.FrameStartHook.Add([this] { PumpEvents(); });
+    Input::AttachTo(engine);
     mHooks[2] = engine.RenderHook.Add([this] {
         mRenderer->RenderFrame(Width(), Height());
         Present();

@@ -54,6 +54,7 @@ private:
     std::unique_ptr<RenderSystem> mRenderer;
     std::unique_ptr<SdlInput> mInput;
     Engine* mEngine = nullptr;
+    // Frame-start pump and render hooks (index 1 unused).
     uint64_t mHooks[3] = {0, 0, 0};
 };
 

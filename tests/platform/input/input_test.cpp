@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/engine.h"
 #include "platform/input/scripted_input.h"
 
 using namespace Quendra;
@@ -124,4 +125,20 @@ TEST_F(InputTest, NamedButtonsAndAxesFromKeyboardAndGamepad) {
     EXPECT_EQ(Input::GetAxis("Vertical"), 1.0f);
     EXPECT_FALSE(Input::GetButton("NoSuchButton"));
     EXPECT_EQ(Input::GetAxis("NoSuchAxis"), 0.0f);
+}
+
+TEST_F(InputTest, AttachedToTheEngineFixedUpdatesSeeAPressOnce) {
+    Engine engine;
+    engine.SetFixedDeltaTime(0.01f);
+    Input::AttachTo(engine);
+    ScriptedInput::PressKey(KeyCode::Space);
+    int seen = 0;
+    engine.PhysicsStepHook.Add([&](float) { seen += Input::GetKeyDownThisFixedStep(KeyCode::Space); });
+    engine.Step(0.035); // three fixed steps in one frame
+    EXPECT_EQ(seen, 1);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    engine.Step(0.035);
+    EXPECT_EQ(seen, 1);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+    Input::Detach();
 }
