@@ -329,7 +329,6 @@ struct GlBackend::Impl {
             glUniform3f(uEmission, e.r, e.g, e.b);
             BindTexture(mat.GetMainTexture());
             glBindVertexArray(gm.vao);
-            if (!gm.hasColors) glVertexAttrib4f(3, 1, 1, 1, 1);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<size_t>(first) * sizeof(uint32_t)));
             ++drawCalls;
