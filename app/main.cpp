@@ -10,6 +10,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "content/gallery/gallery_scene.h"
 #include "windowed_game.h"
 
 namespace {
@@ -46,7 +47,7 @@ int ParseFrames(int argc, char** argv) {
             if (end && *end == '\0' && value > 0 && value <= 1000000) frames = static_cast<int>(value);
             else std::fprintf(stderr, "quendra: --frames needs a number from 1 to 1000000\n");
         } else if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: quendra [--headless] [--frames N] [--fullscreen] [--screenshot FILE]\n");
+            std::printf("usage: quendra [--headless] [--gallery] [--frames N] [--fullscreen] [--screenshot FILE]\n");
             std::exit(0);
         }
     }
@@ -56,6 +57,9 @@ int ParseFrames(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Developer option: the interface widget gallery instead of the game.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gallery") == 0) return Quendra::RunGallery(argc, argv) < 0 ? 1 : 0;
     // The window by default; headless on --headless or when no window opens.
     if (const int code = Quendra::RunWindowedGame(argc, argv); code >= 0) return code;
     const int frames = ParseFrames(argc, argv);
