@@ -155,6 +155,7 @@ TEST_F(TableWindowTest, OverlayDrawsOverTheSceneAndClipsToItsRectangle) {
 
 TEST_F(TableWindowTest, CloseAndFocusReachTheApplication) {
     window->PumpEvents(); // the display's own events about the new window first
+    Application::SetFocused(true); // whatever the display decided, start from focused
     std::vector<bool> focus, pause;
     Application::FocusChanged().Add([&](bool f) { focus.push_back(f); });
     Application::PauseChanged().Add([&](bool p) { pause.push_back(p); });
