@@ -8,8 +8,6 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_rebuilder.h"
-#include "platform/ui/mask.h"
-#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 
 namespace Quendra::UI {
@@ -27,7 +25,13 @@ struct Inherited {
 void Collect(const Transform* t, Inherited inherited, std::vector<Canvas::DrawEntry>& out) {
     const GameObject* go = t->GetGameObject();
     if (!go->ActiveInHierarchy()) return;
-    for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
+    const auto* rt = dynamic_cast<const RectTransform*>(t);
+    if (!rt) {
+        for (const Transform* child : t->Children()) Collect(child, inherited, out);
+        return;
+    }
+    const RectTransform::Parts& parts = rt->GetParts();
+    for (CanvasGroup* g : parts.groups) {
         if (!g->IsActiveAndEnabled()) continue;
         if (g->IgnoreParentGroups()) {
             inherited.alpha = 1.0f;
@@ -36,34 +40,34 @@ void Collect(const Transform* t, Inherited inherited, std::vector<Canvas::DrawEn
         inherited.alpha *= g->Alpha();
         inherited.blocks = inherited.blocks && g->BlocksRaycasts();
     }
-    const auto* rt = dynamic_cast<const RectTransform*>(t);
-    const Rect screen = rt ? rt->ScreenRect() : Rect{};
-    const Mask* mask = go->GetComponent<Mask>();
-    const bool masking = (mask && mask->IsActiveAndEnabled()) ||
-                         (go->GetComponent<RectMask2D>() && go->GetComponent<RectMask2D>()->IsActiveAndEnabled());
-    if (Graphic* g = go->GetComponent<Graphic>(); g && g->IsActiveAndEnabled() && rt) {
-        if (!(mask && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic())) {
-            out.push_back({g, screen, inherited.clip, inherited.alpha, inherited.blocks});
-        } else {
-            // An invisible mask graphic still catches pointers.
-            out.push_back({g, screen, inherited.clip, 0.0f, inherited.blocks});
-        }
+    const Rect screen = rt->ScreenRect();
+    if (Graphic* g = parts.graphic; g && g->IsActiveAndEnabled()) {
+        // A mask that hides its graphic still catches pointers with it.
+        out.push_back({g, screen, inherited.clip, parts.hidesGraphic ? 0.0f : inherited.alpha, inherited.blocks});
     }
-    if (masking && rt) inherited.clip = inherited.clip ? Rect::Intersect(*inherited.clip, screen) : screen;
+    if (parts.masking) inherited.clip = inherited.clip ? Rect::Intersect(*inherited.clip, screen) : screen;
     for (const Transform* child : t->Children()) Collect(child, inherited, out);
 }
 
 } // namespace
 
+namespace {
+const Canvas* CanvasOn(const Transform* t) {
+    const auto* rt = dynamic_cast<const RectTransform*>(t);
+    return rt ? rt->GetParts().canvas : t->GetGameObject()->GetComponent<Canvas>();
+}
+} // namespace
+
 bool Canvas::IsRootCanvas() const {
-    const Transform* p = GetTransform()->Parent();
-    return !p || !p->GetGameObject()->GetComponentInParent<Canvas>(true);
+    for (const Transform* p = GetTransform()->Parent(); p; p = p->Parent())
+        if (CanvasOn(p)) return false;
+    return true;
 }
 
 const Canvas* Canvas::RootCanvas() const {
     const Canvas* root = this;
     for (const Transform* p = GetTransform()->Parent(); p; p = p->Parent())
-        if (const Canvas* c = p->GetGameObject()->GetComponent<Canvas>()) root = c;
+        if (const Canvas* c = CanvasOn(p)) root = c;
     return root;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/canvas_group.h"
 
 #include "platform/engine/game_object.h"
+#include "platform/ui/rect_transform.h"
 
 namespace Quendra::UI {
 
@@ -8,7 +9,8 @@ CanvasGroup::Effect CanvasGroup::EffectOn(const GameObject* object) {
     Effect e;
     for (const Transform* t = object ? object->GetTransform() : nullptr; t; t = t->Parent()) {
         bool stop = false;
-        for (CanvasGroup* g : t->GetGameObject()->GetComponents<CanvasGroup>()) {
+        const auto* rt = dynamic_cast<const RectTransform*>(t);
+        for (CanvasGroup* g : rt ? rt->GetParts().groups : t->GetGameObject()->GetComponents<CanvasGroup>()) {
             if (!g->IsActiveAndEnabled()) continue;
             e.alpha *= g->mAlpha;
             e.interactable = e.interactable && g->mInteractable;

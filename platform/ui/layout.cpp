@@ -26,7 +26,7 @@ float LayoutProperty(const RectTransform* rect, Getter get, float defaultValue) 
     if (!rect) return defaultValue;
     float value = defaultValue;
     int bestPriority = -1000000;
-    for (ILayoutElement* e : rect->GetGameObject()->GetComponents<ILayoutElement>()) {
+    for (ILayoutElement* e : rect->GetParts().layoutElements) {
         if (!IsOn(dynamic_cast<Component*>(e))) continue;
         const float v = get(e);
         if (v < 0.0f) continue;
@@ -57,17 +57,14 @@ void PreOrder(RectTransform* rt, Fn&& fn) {
 
 template <class Fn>
 void ForEachElement(RectTransform* rt, Fn&& fn) {
-    for (ILayoutElement* e : rt->GetGameObject()->GetComponents<ILayoutElement>())
+    for (ILayoutElement* e : rt->GetParts().layoutElements)
         if (IsOn(dynamic_cast<Component*>(e))) fn(e);
 }
 
 template <class Fn>
 void ForEachController(RectTransform* rt, Fn&& fn) {
-    // Controllers of their own size (fitters) before those of their children (groups).
-    auto controllers = rt->GetGameObject()->GetComponents<ILayoutController>();
-    std::stable_partition(controllers.begin(), controllers.end(),
-                          [](ILayoutController* c) { return dynamic_cast<ContentSizeFitter*>(c) != nullptr; });
-    for (ILayoutController* c : controllers)
+    // The parts list has the controllers of their own size (fitters) before those of their children.
+    for (ILayoutController* c : rt->GetParts().layoutControllers)
         if (IsOn(dynamic_cast<Component*>(c))) fn(c);
 }
 
@@ -94,11 +91,7 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
                      : LayoutProperty(rect, [](ILayoutElement* e) { return e->FlexibleHeight(); }, 0.0f);
 }
 
-bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
-    for (LayoutElement* e : rect->GetGameObject()->GetComponents<LayoutElement>())
-        if (e->IsActiveAndEnabled() && e->IgnoreLayout()) return true;
-    return false;
-}
+bool LayoutUtility::IgnoresLayout(const RectTransform* rect) { return rect->GetParts().ignoresLayout; }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;

@@ -2,6 +2,14 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/mask.h"
+#include "platform/ui/rect_mask_2d.h"
+
+#include <algorithm>
 
 namespace Quendra::UI {
 
@@ -21,8 +29,48 @@ Vector2 RectTransform::ParentSize() const {
     return {};
 }
 
+const RectTransform::Parts& RectTransform::GetParts() const {
+    GameObject* go = GetGameObject();
+    if (!go) return mParts.parts;
+    bool stale = go->ComponentCount() != mParts.componentCount;
+    for (size_t i = 0; !stale && i < mParts.seen.size(); ++i) stale = !mParts.seen[i];
+    if (stale) {
+        mParts = PartsCache{};
+        mParts.componentCount = go->ComponentCount();
+        Parts& p = mParts.parts;
+        for (int i = 0; i < go->ComponentCount(); ++i) {
+            Component* c = go->ComponentAt(i);
+            bool keep = false;
+            if (auto* canvas = dynamic_cast<Canvas*>(c)) p.canvas = canvas, keep = true;
+            if (auto* g = dynamic_cast<Graphic*>(c); g && !p.graphic) p.graphic = g, keep = true;
+            if (auto* cg = dynamic_cast<CanvasGroup*>(c)) p.groups.push_back(cg), keep = true;
+            if (auto* m = dynamic_cast<Mask*>(c)) mParts.masks.push_back(m), keep = true;
+            if (auto* m = dynamic_cast<RectMask2D*>(c)) mParts.rectMasks.push_back(m), keep = true;
+            if (auto* le = dynamic_cast<LayoutElement*>(c)) mParts.elements.push_back(le), keep = true;
+            if (auto* e = dynamic_cast<ILayoutElement*>(c)) p.layoutElements.push_back(e), keep = true;
+            if (auto* lc = dynamic_cast<ILayoutController*>(c)) p.layoutControllers.push_back(lc), keep = true;
+            if (keep) mParts.seen.push_back(c);
+        }
+        std::stable_partition(p.layoutControllers.begin(), p.layoutControllers.end(),
+                              [](ILayoutController* lc) { return dynamic_cast<ContentSizeFitter*>(lc) != nullptr; });
+    }
+    // Switches can change without the component list changing; they are cheap to read again.
+    Parts& p = mParts.parts;
+    p.masking = false;
+    p.hidesGraphic = false;
+    p.ignoresLayout = false;
+    for (const Mask* m : mParts.masks)
+        if (m->IsActiveAndEnabled()) {
+            p.masking = true;
+            p.hidesGraphic = p.hidesGraphic || !m->ShowMaskGraphic();
+        }
+    for (const RectMask2D* m : mParts.rectMasks) p.masking = p.masking || m->IsActiveAndEnabled();
+    for (const LayoutElement* e : mParts.elements) p.ignoresLayout = p.ignoresLayout || (e->IsActiveAndEnabled() && e->IgnoreLayout());
+    return p;
+}
+
 Rect RectTransform::GetRect() const {
-    const Canvas* canvas = GetGameObject() ? GetGameObject()->GetComponent<Canvas>() : nullptr;
+    const Canvas* canvas = GetParts().canvas;
     if (canvas && canvas->IsRootCanvas()) {
         const Vector2 size = canvas->CanvasSize();
         return {-mPivot.x * size.x, -mPivot.y * size.y, size.x, size.y};
@@ -37,7 +85,7 @@ RectTransform::Placement RectTransform::Compute() const {
     const Vector3 s3 = LocalScale();
     const Vector2 ownScale{s3.x, s3.y};
     const Rect rect = GetRect();
-    const Canvas* canvas = GetGameObject() ? GetGameObject()->GetComponent<Canvas>() : nullptr;
+    const Canvas* canvas = GetParts().canvas;
     RectTransform* parent = ParentRect();
     if ((canvas && canvas->IsRootCanvas()) || !parent) {
         // A root canvas covers the screen from the origin; a loose element sits at its anchored position.
@@ -64,9 +112,10 @@ Rect RectTransform::CanvasRect() const {
 }
 
 float RectTransform::ScaleFactor() const {
-    const Canvas* canvas = GetGameObject() ? GetGameObject()->GetComponentInParent<Canvas>(true) : nullptr;
-    if (canvas) canvas = canvas->RootCanvas();
-    return canvas ? canvas->ScaleFactor() : 1.0f;
+    const Canvas* root = nullptr;
+    for (const Transform* t = this; t; t = t->Parent())
+        if (const auto* rt = dynamic_cast<const RectTransform*>(t); rt && rt->GetParts().canvas) root = rt->GetParts().canvas;
+    return root ? root->ScaleFactor() : 1.0f;
 }
 
 Vector2 RectTransform::CanvasScale() const { return Compute().scale; }

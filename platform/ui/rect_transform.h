@@ -1,9 +1,19 @@
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "platform/core/vector2.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/transform.h"
 #include "platform/render/rect.h"
 
 namespace Quendra::UI {
+
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class ILayoutController;
+class ILayoutElement;
 
 // The placement of an interface element inside its parent's rectangle: anchors (fractions of the
 // parent's rectangle), a pivot (fraction of its own), the anchored position (pivot offset from the
@@ -18,7 +28,10 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
 
     RectTransform() = default;
-    RectTransform(const RectTransform&) = default;
+    // A copy finds its own parts again.
+    RectTransform(const RectTransform& o)
+        : Transform(o), mAnchorMin(o.mAnchorMin), mAnchorMax(o.mAnchorMax), mPivot(o.mPivot),
+          mAnchoredPosition(o.mAnchoredPosition), mSizeDelta(o.mSizeDelta) {}
 
     Vector2 AnchorMin() const { return mAnchorMin; }
     void SetAnchorMin(Vector2 v) { mAnchorMin = v; }
@@ -57,6 +70,20 @@ public:
     // The RectTransform of the parent object, or nullptr.
     RectTransform* ParentRect() const;
 
+    // The interface components on this object, found once and found again when the object's
+    // components change, so the per-frame passes need no type searches.
+    struct Parts {
+        Canvas* canvas = nullptr;
+        Graphic* graphic = nullptr;
+        std::vector<CanvasGroup*> groups;
+        bool masking = false;    // a Mask or RectMask2D, switched on
+        bool hidesGraphic = false; // a Mask that does not show its graphic
+        std::vector<ILayoutElement*> layoutElements;
+        std::vector<ILayoutController*> layoutControllers; // fitters first
+        bool ignoresLayout = false;
+    };
+    const Parts& GetParts() const;
+
 private:
     struct Placement {
         Vector2 pivot;   // canvas units
@@ -65,6 +92,16 @@ private:
     };
     Placement Compute() const;
     Vector2 ParentSize() const;
+
+    struct PartsCache {
+        int componentCount = -1;
+        std::vector<Ref<Component>> seen; // all alive: the raw pointers here are valid
+        std::vector<class Mask*> masks;
+        std::vector<class RectMask2D*> rectMasks;
+        std::vector<class LayoutElement*> elements;
+        Parts parts;
+    };
+    mutable PartsCache mParts;
 
     Vector2 mAnchorMin{0.5f, 0.5f};
     Vector2 mAnchorMax{0.5f, 0.5f};
