@@ -21,7 +21,8 @@ struct BuyItemRequest {
 
     BuyItemRequest() = default;
     // Every member in declaration order.
-    BuyItemRequest(Quendra::Guid itemId, std::optional<QuendraService::ItemTypeData> itemTypeData, QuendraService::PriceType priceType, QuendraService::TransactionOrigin transactionOrigin);
+    BuyItemRequest(Quendra::Guid itemId, std::optional<QuendraService::ItemTypeData> itemTypeData,
+                   QuendraService::PriceType priceType, QuendraService::TransactionOrigin transactionOrigin);
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -7,12 +7,9 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& BuyItemResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<BuyItemResponse>(
-        "QuendraService.BuyItemResponse",
-        Quendra::JsonBase<BaseTransactionResponse>{},
-        JsonField("BuyData", &BuyItemResponse::BuyData),
-        JsonField("ItemId", &BuyItemResponse::ItemId),
-        JsonField("PriceType", &BuyItemResponse::PriceType),
-        JsonField("Price", &BuyItemResponse::Price),
+        "QuendraService.BuyItemResponse", Quendra::JsonBase<BaseTransactionResponse>{},
+        JsonField("BuyData", &BuyItemResponse::BuyData), JsonField("ItemId", &BuyItemResponse::ItemId),
+        JsonField("PriceType", &BuyItemResponse::PriceType), JsonField("Price", &BuyItemResponse::Price),
         JsonField("TransactionId", &BuyItemResponse::TransactionId));
     return info;
 }

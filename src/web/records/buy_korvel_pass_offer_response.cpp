@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& BuyKorvelPassOfferResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<BuyKorvelPassOfferResponse>(
-        "QuendraService.BuyKorvelPassOfferResponse",
-        Quendra::JsonBase<BaseTransactionResponse>{},
+        "QuendraService.BuyKorvelPassOfferResponse", Quendra::JsonBase<BaseTransactionResponse>{},
         JsonField("Name", &BuyKorvelPassOfferResponse::Name));
     return info;
 }

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& BuyOfferRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<BuyOfferRequest>(
-        "QuendraService.BuyOfferRequest",
-        JsonField("OfferId", &BuyOfferRequest::OfferId),
+        "QuendraService.BuyOfferRequest", JsonField("OfferId", &BuyOfferRequest::OfferId),
         JsonField("TransactionOrigin", &BuyOfferRequest::TransactionOrigin));
     return info;
 }

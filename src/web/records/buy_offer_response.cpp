@@ -7,10 +7,8 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& BuyOfferResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<BuyOfferResponse>(
-        "QuendraService.BuyOfferResponse",
-        Quendra::JsonBase<BaseTransactionResponse>{},
-        JsonField("Name", &BuyOfferResponse::Name),
-        JsonField("Description", &BuyOfferResponse::Description));
+        "QuendraService.BuyOfferResponse", Quendra::JsonBase<BaseTransactionResponse>{},
+        JsonField("Name", &BuyOfferResponse::Name), JsonField("Description", &BuyOfferResponse::Description));
     return info;
 }
 

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& BuyRankRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<BuyRankRequest>(
-        "QuendraService.BuyRankRequest",
-        JsonField("Amount", &BuyRankRequest::Amount));
+        "QuendraService.BuyRankRequest", JsonField("Amount", &BuyRankRequest::Amount));
     return info;
 }
 

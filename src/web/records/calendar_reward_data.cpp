@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& CalendarRewardData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<CalendarRewardData>(
-        "QuendraService.CalendarRewardData",
-        JsonField("ItemDetailData", &CalendarRewardData::ItemDetailData),
+        "QuendraService.CalendarRewardData", JsonField("ItemDetailData", &CalendarRewardData::ItemDetailData),
         JsonField("Index", &CalendarRewardData::Index));
     return info;
 }

@@ -21,7 +21,9 @@ struct ChargeAmountRequest {
 
     ChargeAmountRequest() = default;
     // Every member in declaration order.
-    ChargeAmountRequest(std::optional<std::map<Quendra::Guid, std::int32_t>> p1SpentItemCharges, std::optional<std::map<Quendra::Guid, std::int32_t>> p2SpentItemCharges, std::string p1Id, std::string p2Id);
+    ChargeAmountRequest(std::optional<std::map<Quendra::Guid, std::int32_t>> p1SpentItemCharges,
+                        std::optional<std::map<Quendra::Guid, std::int32_t>> p2SpentItemCharges,
+                        std::string p1Id, std::string p2Id);
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

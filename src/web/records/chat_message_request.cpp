@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& ChatMessageRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ChatMessageRequest>(
-        "QuendraService.ChatMessageRequest",
-        JsonField("PlayerId", &ChatMessageRequest::PlayerId),
+        "QuendraService.ChatMessageRequest", JsonField("PlayerId", &ChatMessageRequest::PlayerId),
         JsonField("Message", &ChatMessageRequest::Message));
     return info;
 }

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& ChestRewardResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ChestRewardResponse>(
-        "QuendraService.ChestRewardResponse",
-        Quendra::JsonBase<BaseTransactionResponse>{},
+        "QuendraService.ChestRewardResponse", Quendra::JsonBase<BaseTransactionResponse>{},
         JsonField("ItemDetailData", &ChestRewardResponse::ItemDetailData),
         JsonField("RemainderItem", &ChestRewardResponse::RemainderItem));
     return info;

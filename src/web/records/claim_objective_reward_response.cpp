@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& ClaimObjectiveRewardResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ClaimObjectiveRewardResponse>(
-        "QuendraService.ClaimObjectiveRewardResponse",
-        Quendra::JsonBase<BaseTransactionResponse>{});
+        "QuendraService.ClaimObjectiveRewardResponse", Quendra::JsonBase<BaseTransactionResponse>{});
     return info;
 }
 

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& CollectMailBoxRewardResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<CollectMailBoxRewardResponse>(
-        "QuendraService.CollectMailBoxRewardResponse",
-        Quendra::JsonBase<BaseTransactionResponse>{});
+        "QuendraService.CollectMailBoxRewardResponse", Quendra::JsonBase<BaseTransactionResponse>{});
     return info;
 }
 

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& ContinueTournamentResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ContinueTournamentResponse>(
-        "QuendraService.ContinueTournamentResponse",
-        JsonField("Golds", &ContinueTournamentResponse::Golds),
+        "QuendraService.ContinueTournamentResponse", JsonField("Golds", &ContinueTournamentResponse::Golds),
         JsonField("UserProgress", &ContinueTournamentResponse::UserProgress));
     return info;
 }

@@ -7,12 +7,10 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& DuelRequestFromUser::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<DuelRequestFromUser>(
-        "QuendraService.DuelRequestFromUser",
-        JsonField("FromUserId", &DuelRequestFromUser::FromUserId),
+        "QuendraService.DuelRequestFromUser", JsonField("FromUserId", &DuelRequestFromUser::FromUserId),
         JsonField("FromUserName", &DuelRequestFromUser::FromUserName),
         JsonField("GameType", &DuelRequestFromUser::GameType),
-        JsonField("DuelId", &DuelRequestFromUser::DuelId),
-        JsonField("Elo", &DuelRequestFromUser::Elo));
+        JsonField("DuelId", &DuelRequestFromUser::DuelId), JsonField("Elo", &DuelRequestFromUser::Elo));
     return info;
 }
 

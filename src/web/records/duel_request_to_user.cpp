@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& DuelRequestToUser::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<DuelRequestToUser>(
-        "QuendraService.DuelRequestToUser",
-        JsonField("OpponentId", &DuelRequestToUser::OpponentId),
+        "QuendraService.DuelRequestToUser", JsonField("OpponentId", &DuelRequestToUser::OpponentId),
         JsonField("GameType", &DuelRequestToUser::GameType),
         JsonField("SubVersion", &DuelRequestToUser::SubVersion),
         JsonField("MainVersion", &DuelRequestToUser::MainVersion),

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& EquipItemRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<EquipItemRequest>(
-        "QuendraService.EquipItemRequest",
-        JsonField("ItemData", &EquipItemRequest::ItemData),
+        "QuendraService.EquipItemRequest", JsonField("ItemData", &EquipItemRequest::ItemData),
         JsonField("Equip", &EquipItemRequest::Equip));
     return info;
 }

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& EquipItemResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<EquipItemResponse>(
-        "QuendraService.EquipItemResponse",
-        JsonField("ItemData", &EquipItemResponse::ItemData),
+        "QuendraService.EquipItemResponse", JsonField("ItemData", &EquipItemResponse::ItemData),
         JsonField("IsEquipped", &EquipItemResponse::IsEquipped));
     return info;
 }

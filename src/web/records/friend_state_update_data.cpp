@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& FriendStateUpdateData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<FriendStateUpdateData>(
-        "QuendraService.FriendStateUpdateData",
-        JsonField("UserId", &FriendStateUpdateData::UserId),
+        "QuendraService.FriendStateUpdateData", JsonField("UserId", &FriendStateUpdateData::UserId),
         JsonField("CurrentState", &FriendStateUpdateData::CurrentState));
     return info;
 }

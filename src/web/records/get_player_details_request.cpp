@@ -7,8 +7,7 @@ namespace Quendra::UI {
 const Quendra::JsonRecordInfo& GetPlayerDetailsRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<GetPlayerDetailsRequest>(
-        "Quendra.UI.GetPlayerDetailsRequest",
-        JsonField("UserId", &GetPlayerDetailsRequest::UserId),
+        "Quendra.UI.GetPlayerDetailsRequest", JsonField("UserId", &GetPlayerDetailsRequest::UserId),
         JsonField("IncludeEquippedItems", &GetPlayerDetailsRequest::IncludeEquippedItems));
     return info;
 }

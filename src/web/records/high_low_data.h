@@ -21,8 +21,9 @@ struct HighLowData {
     // The reward step of packet reached after the correct guess lastCompletedStepIndex (counted from 0, none
     // before the first): every CashOutInterval correct guesses reach the next step. A non-positive interval
     // gives the first step and a run past the last step gives the last; null when the packet has no steps.
-    const QuendraService::HighLowPacketStepData* GetReachedRewardStep(
-        const QuendraService::HighLowPacketData& packet, std::optional<std::int32_t> lastCompletedStepIndex) const;
+    const QuendraService::HighLowPacketStepData*
+    GetReachedRewardStep(const QuendraService::HighLowPacketData& packet,
+                         std::optional<std::int32_t> lastCompletedStepIndex) const;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& HighLowGameResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<HighLowGameResponse>(
-        "QuendraService.HighLowGameResponse",
-        JsonField("BallId", &HighLowGameResponse::BallId),
+        "QuendraService.HighLowGameResponse", JsonField("BallId", &HighLowGameResponse::BallId),
         JsonField("LastCompletedStepIndex", &HighLowGameResponse::LastCompletedStepIndex),
         JsonField("FinalChips", &HighLowGameResponse::FinalChips),
         JsonField("FinalGold", &HighLowGameResponse::FinalGold),

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& HighLowPacketData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<HighLowPacketData>(
-        "QuendraService.HighLowPacketData",
-        JsonField("Index", &HighLowPacketData::Index),
+        "QuendraService.HighLowPacketData", JsonField("Index", &HighLowPacketData::Index),
         JsonField("EntryPriceType", &HighLowPacketData::EntryPriceType),
         JsonField("EntryPrice", &HighLowPacketData::EntryPrice),
         JsonField("RenewPriceType", &HighLowPacketData::RenewPriceType),

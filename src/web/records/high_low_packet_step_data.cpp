@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& HighLowPacketStepData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<HighLowPacketStepData>(
-        "QuendraService.HighLowPacketStepData",
-        JsonField("Index", &HighLowPacketStepData::Index),
+        "QuendraService.HighLowPacketStepData", JsonField("Index", &HighLowPacketStepData::Index),
         JsonField("ItemDetailData", &HighLowPacketStepData::ItemDetailData));
     return info;
 }

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& InviteRequestData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<InviteRequestData>(
-        "QuendraService.InviteRequestData",
-        JsonField("RequestId", &InviteRequestData::RequestId),
+        "QuendraService.InviteRequestData", JsonField("RequestId", &InviteRequestData::RequestId),
         JsonField("To", &InviteRequestData::To));
     return info;
 }

@@ -29,7 +29,10 @@ struct ItemBuyData {
 
     ItemBuyData() = default;
     // Sets ItemId, Name, Description, ExpireTime, Extended, Equipped, Amount, MaxAmount, AutoCharge.
-    ItemBuyData(Quendra::Guid itemId, std::string name, std::string description, std::optional<Quendra::DateTime> expireTime, bool extended, bool equipped, std::optional<std::int32_t> amount, std::optional<std::int32_t> maxAmount, std::optional<QuendraService::PriceType> autoCharge);
+    ItemBuyData(Quendra::Guid itemId, std::string name, std::string description,
+                std::optional<Quendra::DateTime> expireTime, bool extended, bool equipped,
+                std::optional<std::int32_t> amount, std::optional<std::int32_t> maxAmount,
+                std::optional<QuendraService::PriceType> autoCharge);
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

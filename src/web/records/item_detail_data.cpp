@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& ItemDetailData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ItemDetailData>(
-        "QuendraService.ItemDetailData",
-        JsonField("ItemData", &ItemDetailData::ItemData),
+        "QuendraService.ItemDetailData", JsonField("ItemData", &ItemDetailData::ItemData),
         JsonField("TrophyItemData", &ItemDetailData::TrophyItemData),
         JsonField("ChipAmount", &ItemDetailData::ChipAmount),
         JsonField("GoldAmount", &ItemDetailData::GoldAmount),

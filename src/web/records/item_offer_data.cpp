@@ -13,10 +13,9 @@ ItemOfferData::ItemOfferData(std::string offerId, QuendraService::LastOfferState
 
 const Quendra::JsonRecordInfo& ItemOfferData::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<ItemOfferData>(
-        "QuendraService.ItemOfferData",
-        Quendra::JsonBase<OfferData>{},
-        JsonField("ShopItemData", &ItemOfferData::ShopItemData));
+    static const auto info =
+        Quendra::JsonRecord<ItemOfferData>("QuendraService.ItemOfferData", Quendra::JsonBase<OfferData>{},
+                                           JsonField("ShopItemData", &ItemOfferData::ShopItemData));
     return info;
 }
 

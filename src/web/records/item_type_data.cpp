@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& ItemTypeData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ItemTypeData>(
-        "QuendraService.ItemTypeData",
-        JsonField("ShopItemType", &ItemTypeData::ShopItemType),
+        "QuendraService.ItemTypeData", JsonField("ShopItemType", &ItemTypeData::ShopItemType),
         JsonField("ItemValue", &ItemTypeData::ItemValue),
         JsonField("ItemDuration", &ItemTypeData::ItemDuration));
     return info;

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& KorvelRelationData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<KorvelRelationData>(
-        "QuendraService.KorvelRelationData",
-        JsonField("UserId", &KorvelRelationData::UserId),
+        "QuendraService.KorvelRelationData", JsonField("UserId", &KorvelRelationData::UserId),
         JsonField("UserName", &KorvelRelationData::UserName),
         JsonField("DisplayName", &KorvelRelationData::DisplayName),
         JsonField("DivisionName", &KorvelRelationData::DivisionName),
@@ -18,12 +17,10 @@ const Quendra::JsonRecordInfo& KorvelRelationData::JsonInfo() {
         JsonField("FacebookId", &KorvelRelationData::FacebookId),
         JsonField("GoogleId", &KorvelRelationData::GoogleId),
         JsonField("AppleId", &KorvelRelationData::AppleId),
-        JsonField("Surname", &KorvelRelationData::Surname),
-        JsonField("Elo", &KorvelRelationData::Elo),
+        JsonField("Surname", &KorvelRelationData::Surname), JsonField("Elo", &KorvelRelationData::Elo),
         JsonField("FlagShown", &KorvelRelationData::FlagShown),
         JsonField("Location", &KorvelRelationData::Location),
-        JsonField("ImageUrl", &KorvelRelationData::ImageUrl),
-        JsonField("Level", &KorvelRelationData::Level));
+        JsonField("ImageUrl", &KorvelRelationData::ImageUrl), JsonField("Level", &KorvelRelationData::Level));
     return info;
 }
 

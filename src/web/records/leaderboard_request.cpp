@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& LeaderboardRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<LeaderboardRequest>(
-        "QuendraService.LeaderboardRequest",
-        JsonField("Location", &LeaderboardRequest::Location));
+        "QuendraService.LeaderboardRequest", JsonField("Location", &LeaderboardRequest::Location));
     return info;
 }
 

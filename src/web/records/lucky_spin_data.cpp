@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& LuckySpinData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<LuckySpinData>(
-        "QuendraService.LuckySpinData",
-        JsonField("LuckySpinPacks", &LuckySpinData::LuckySpinPacks));
+        "QuendraService.LuckySpinData", JsonField("LuckySpinPacks", &LuckySpinData::LuckySpinPacks));
     return info;
 }
 

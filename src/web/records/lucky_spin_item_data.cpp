@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& LuckySpinItemData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<LuckySpinItemData>(
-        "QuendraService.LuckySpinItemData",
-        JsonField("ItemDetailData", &LuckySpinItemData::ItemDetailData),
+        "QuendraService.LuckySpinItemData", JsonField("ItemDetailData", &LuckySpinItemData::ItemDetailData),
         JsonField("ViewIndex", &LuckySpinItemData::ViewIndex),
         JsonField("SpinIndex", &LuckySpinItemData::SpinIndex),
         JsonField("LuckSpinItemId", &LuckySpinItemData::LuckSpinItemId));

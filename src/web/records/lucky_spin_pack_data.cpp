@@ -7,12 +7,10 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& LuckySpinPackData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<LuckySpinPackData>(
-        "QuendraService.LuckySpinPackData",
-        JsonField("Items", &LuckySpinPackData::Items),
+        "QuendraService.LuckySpinPackData", JsonField("Items", &LuckySpinPackData::Items),
         JsonField("PriceAmount", &LuckySpinPackData::PriceAmount),
         JsonField("PriceType", &LuckySpinPackData::PriceType),
-        JsonField("PackType", &LuckySpinPackData::PackType),
-        JsonField("Name", &LuckySpinPackData::Name),
+        JsonField("PackType", &LuckySpinPackData::PackType), JsonField("Name", &LuckySpinPackData::Name),
         JsonField("LuckySpinPackId", &LuckySpinPackData::LuckySpinPackId));
     return info;
 }

@@ -10,8 +10,7 @@ LuckySpinRequest::LuckySpinRequest(Quendra::Guid luckySpinPackId, bool isAdsRequ
 const Quendra::JsonRecordInfo& LuckySpinRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<LuckySpinRequest>(
-        "QuendraService.LuckySpinRequest",
-        JsonField("LuckySpinPackId", &LuckySpinRequest::LuckySpinPackId),
+        "QuendraService.LuckySpinRequest", JsonField("LuckySpinPackId", &LuckySpinRequest::LuckySpinPackId),
         JsonField("isAdsRequest", &LuckySpinRequest::isAdsRequest));
     return info;
 }

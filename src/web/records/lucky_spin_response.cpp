@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& LuckySpinResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<LuckySpinResponse>(
-        "QuendraService.LuckySpinResponse",
-        JsonField("FinalGold", &LuckySpinResponse::FinalGold),
+        "QuendraService.LuckySpinResponse", JsonField("FinalGold", &LuckySpinResponse::FinalGold),
         JsonField("FinalChips", &LuckySpinResponse::FinalChips),
         JsonField("SpinItemId", &LuckySpinResponse::SpinItemId));
     return info;

@@ -6,14 +6,14 @@
 
 namespace QuendraService {
 
-MiniGamesData::MiniGamesData(std::optional<QuendraService::LuckySpinData> luckySpinData, std::optional<QuendraService::HighLowData> highLowData)
+MiniGamesData::MiniGamesData(std::optional<QuendraService::LuckySpinData> luckySpinData,
+                             std::optional<QuendraService::HighLowData> highLowData)
     : LuckySpinData(std::move(luckySpinData)), HighLowData(std::move(highLowData)) {}
 
 const Quendra::JsonRecordInfo& MiniGamesData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<MiniGamesData>(
-        "QuendraService.MiniGamesData",
-        JsonField("LuckySpinData", &MiniGamesData::LuckySpinData),
+        "QuendraService.MiniGamesData", JsonField("LuckySpinData", &MiniGamesData::LuckySpinData),
         JsonField("HighLowData", &MiniGamesData::HighLowData));
     return info;
 }

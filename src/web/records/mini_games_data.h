@@ -18,7 +18,8 @@ struct MiniGamesData {
     // Zero members; the JSON reader starts from it and sets the constructor members from their keys.
     MiniGamesData() = default;
     // Every member in declaration order.
-    MiniGamesData(std::optional<QuendraService::LuckySpinData> luckySpinData, std::optional<QuendraService::HighLowData> highLowData);
+    MiniGamesData(std::optional<QuendraService::LuckySpinData> luckySpinData,
+                  std::optional<QuendraService::HighLowData> highLowData);
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

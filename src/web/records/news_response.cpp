@@ -12,8 +12,7 @@ NewsResponse::NewsResponse(std::vector<QuendraService::NewsItemData> newsItems)
 const Quendra::JsonRecordInfo& NewsResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<NewsResponse>(
-        "QuendraService.NewsResponse",
-        JsonField("NewsItems", &NewsResponse::NewsItems));
+        "QuendraService.NewsResponse", JsonField("NewsItems", &NewsResponse::NewsItems));
     return info;
 }
 

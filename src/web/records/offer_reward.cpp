@@ -7,10 +7,8 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& OfferReward::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<OfferReward>(
-        "QuendraService.OfferReward",
-        JsonField("ChipAmount", &OfferReward::ChipAmount),
-        JsonField("GoldAmount", &OfferReward::GoldAmount),
-        JsonField("Items", &OfferReward::Items));
+        "QuendraService.OfferReward", JsonField("ChipAmount", &OfferReward::ChipAmount),
+        JsonField("GoldAmount", &OfferReward::GoldAmount), JsonField("Items", &OfferReward::Items));
     return info;
 }
 

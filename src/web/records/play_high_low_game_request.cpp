@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& PlayHighLowGameRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<PlayHighLowGameRequest>(
-        "QuendraService.PlayHighLowGameRequest",
-        JsonField("Guess", &PlayHighLowGameRequest::Guess));
+        "QuendraService.PlayHighLowGameRequest", JsonField("Guess", &PlayHighLowGameRequest::Guess));
     return info;
 }
 

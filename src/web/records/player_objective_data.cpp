@@ -7,10 +7,8 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& PlayerObjectiveData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<PlayerObjectiveData>(
-        "QuendraService.PlayerObjectiveData",
-        JsonField("Id", &PlayerObjectiveData::Id),
-        JsonField("Type", &PlayerObjectiveData::Type),
-        JsonField("Progress", &PlayerObjectiveData::Progress),
+        "QuendraService.PlayerObjectiveData", JsonField("Id", &PlayerObjectiveData::Id),
+        JsonField("Type", &PlayerObjectiveData::Type), JsonField("Progress", &PlayerObjectiveData::Progress),
         JsonField("ProgressGoal", &PlayerObjectiveData::ProgressGoal),
         JsonField("State", &PlayerObjectiveData::State),
         JsonField("ExpireDate", &PlayerObjectiveData::ExpireDate),

@@ -4,14 +4,12 @@
 
 namespace QuendraService {
 
-PlayerStatistics::PlayerStatistics(QuendraService::GameType gameType)
-    : GameType(gameType) {}
+PlayerStatistics::PlayerStatistics(QuendraService::GameType gameType) : GameType(gameType) {}
 
 const Quendra::JsonRecordInfo& PlayerStatistics::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<PlayerStatistics>(
-        "QuendraService.PlayerStatistics",
-        JsonField("GameType", &PlayerStatistics::GameType),
+        "QuendraService.PlayerStatistics", JsonField("GameType", &PlayerStatistics::GameType),
         JsonField("StatsData", &PlayerStatistics::StatsData));
     return info;
 }

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& PurchasableItemData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<PurchasableItemData>(
-        "QuendraService.PurchasableItemData",
-        JsonField("ItemData", &PurchasableItemData::ItemData),
+        "QuendraService.PurchasableItemData", JsonField("ItemData", &PurchasableItemData::ItemData),
         JsonField("ItemType", &PurchasableItemData::ItemType),
         JsonField("ChipPrice", &PurchasableItemData::ChipPrice),
         JsonField("GoldPrice", &PurchasableItemData::GoldPrice),

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& PurchaseRankResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<PurchaseRankResponse>(
-        "QuendraService.PurchaseRankResponse",
-        Quendra::JsonBase<BaseTransactionResponse>{});
+        "QuendraService.PurchaseRankResponse", Quendra::JsonBase<BaseTransactionResponse>{});
     return info;
 }
 

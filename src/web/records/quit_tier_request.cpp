@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& QuitTierRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<QuitTierRequest>(
-        "QuendraService.QuitTierRequest",
-        JsonField("GameType", &QuitTierRequest::GameType));
+        "QuendraService.QuitTierRequest", JsonField("GameType", &QuitTierRequest::GameType));
     return info;
 }
 

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& QuitTierResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<QuitTierResponse>(
-        "QuendraService.QuitTierResponse",
-        JsonField("UserProgress", &QuitTierResponse::UserProgress));
+        "QuendraService.QuitTierResponse", JsonField("UserProgress", &QuitTierResponse::UserProgress));
     return info;
 }
 

@@ -21,7 +21,8 @@ struct RankedChampionsData {
 
     RankedChampionsData() = default;
     // Every member in declaration order.
-    RankedChampionsData(std::string imageUrl, std::string name, std::string surname, bool flagShown, std::string location, Quendra::DateTime lastChampionTime, std::string fbId);
+    RankedChampionsData(std::string imageUrl, std::string name, std::string surname, bool flagShown,
+                        std::string location, Quendra::DateTime lastChampionTime, std::string fbId);
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& ReceivedChatMessageData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ReceivedChatMessageData>(
-        "QuendraService.ReceivedChatMessageData",
-        JsonField("PlayerId", &ReceivedChatMessageData::PlayerId),
+        "QuendraService.ReceivedChatMessageData", JsonField("PlayerId", &ReceivedChatMessageData::PlayerId),
         JsonField("Message", &ReceivedChatMessageData::Message));
     return info;
 }

@@ -10,10 +10,8 @@ RewardData::RewardData(QuendraService::PriceType rewardType, std::int32_t reward
 const Quendra::JsonRecordInfo& RewardData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<RewardData>(
-        "QuendraService.RewardData",
-        JsonField("RewardType", &RewardData::RewardType),
-        JsonField("RewardAmount", &RewardData::RewardAmount),
-        JsonField("Rank", &RewardData::Rank));
+        "QuendraService.RewardData", JsonField("RewardType", &RewardData::RewardType),
+        JsonField("RewardAmount", &RewardData::RewardAmount), JsonField("Rank", &RewardData::Rank));
     return info;
 }
 

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& RewardRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<RewardRequest>(
-        "QuendraService.RewardRequest",
-        JsonField("RewardId", &RewardRequest::RewardId));
+        "QuendraService.RewardRequest", JsonField("RewardId", &RewardRequest::RewardId));
     return info;
 }
 

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& RewardResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<RewardResponse>(
-        "QuendraService.RewardResponse",
-        Quendra::JsonBase<BaseTransactionResponse>{},
+        "QuendraService.RewardResponse", Quendra::JsonBase<BaseTransactionResponse>{},
         JsonField("RewardDetailData", &RewardResponse::RewardDetailData));
     return info;
 }

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& SeasonData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<SeasonData>(
-        "QuendraService.SeasonData",
-        JsonField("Name", &SeasonData::Name),
+        "QuendraService.SeasonData", JsonField("Name", &SeasonData::Name),
         JsonField("DailyMaxFreePassStarCount", &SeasonData::DailyMaxFreePassStarCount),
         JsonField("DailyMaxKorvelPassStarCount", &SeasonData::DailyMaxKorvelPassStarCount),
         JsonField("MaxSeasonLevel", &SeasonData::MaxSeasonLevel),

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& SeasonRewardData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<SeasonRewardData>(
-        "QuendraService.SeasonRewardData",
-        JsonField("RewardedItem", &SeasonRewardData::RewardedItem),
+        "QuendraService.SeasonRewardData", JsonField("RewardedItem", &SeasonRewardData::RewardedItem),
         JsonField("RequiredRank", &SeasonRewardData::RequiredRank),
         JsonField("IsKorvelPassReward", &SeasonRewardData::IsKorvelPassReward),
         JsonField("RewardId", &SeasonRewardData::RewardId));

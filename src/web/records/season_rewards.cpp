@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& SeasonRewards::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<SeasonRewards>(
-        "QuendraService.SeasonRewards",
-        JsonField("FreePassRewards", &SeasonRewards::FreePassRewards),
+        "QuendraService.SeasonRewards", JsonField("FreePassRewards", &SeasonRewards::FreePassRewards),
         JsonField("KorvelPassRewards", &SeasonRewards::KorvelPassRewards),
         JsonField("PlusFreePassInterval", &SeasonRewards::PlusFreePassInterval),
         JsonField("PlusKorvelPassInterval", &SeasonRewards::PlusKorvelPassInterval),

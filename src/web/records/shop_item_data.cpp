@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& ShopItemData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ShopItemData>(
-        "QuendraService.ShopItemData",
-        JsonField("ShopCategoryType", &ShopItemData::ShopCategoryType),
+        "QuendraService.ShopItemData", JsonField("ShopCategoryType", &ShopItemData::ShopCategoryType),
         JsonField("Items", &ShopItemData::Items));
     return info;
 }

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& SkipRoundRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<SkipRoundRequest>(
-        "QuendraService.SkipRoundRequest",
-        JsonField("GameType", &SkipRoundRequest::GameType));
+        "QuendraService.SkipRoundRequest", JsonField("GameType", &SkipRoundRequest::GameType));
     return info;
 }
 

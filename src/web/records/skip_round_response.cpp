@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& SkipRoundResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<SkipRoundResponse>(
-        "QuendraService.SkipRoundResponse",
-        JsonField("FinalChips", &SkipRoundResponse::FinalChips),
+        "QuendraService.SkipRoundResponse", JsonField("FinalChips", &SkipRoundResponse::FinalChips),
         JsonField("FinalGolds", &SkipRoundResponse::FinalGolds),
         JsonField("UserProgress", &SkipRoundResponse::UserProgress));
     return info;

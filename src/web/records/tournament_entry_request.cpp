@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& TournamentEntryRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<TournamentEntryRequest>(
-        "QuendraService.TournamentEntryRequest",
-        JsonField("GameType", &TournamentEntryRequest::GameType),
+        "QuendraService.TournamentEntryRequest", JsonField("GameType", &TournamentEntryRequest::GameType),
         JsonField("TierIndex", &TournamentEntryRequest::TierIndex));
     return info;
 }

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& TrophyItemData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<TrophyItemData>(
-        "QuendraService.TrophyItemData",
-        JsonField("Name", &TrophyItemData::Name),
+        "QuendraService.TrophyItemData", JsonField("Name", &TrophyItemData::Name),
         JsonField("Description", &TrophyItemData::Description),
         JsonField("LastGivenDate", &TrophyItemData::LastGivenDate),
         JsonField("EarnedCount", &TrophyItemData::EarnedCount),

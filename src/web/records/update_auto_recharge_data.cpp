@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& UpdateAutoRechargeData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<UpdateAutoRechargeData>(
-        "QuendraService.UpdateAutoRechargeData",
-        JsonField("ItemId", &UpdateAutoRechargeData::ItemId),
+        "QuendraService.UpdateAutoRechargeData", JsonField("ItemId", &UpdateAutoRechargeData::ItemId),
         JsonField("IsAutoRecharge", &UpdateAutoRechargeData::IsAutoRecharge));
     return info;
 }

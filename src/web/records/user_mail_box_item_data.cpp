@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& UserMailBoxItemData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<UserMailBoxItemData>(
-        "QuendraService.UserMailBoxItemData",
-        JsonField("Id", &UserMailBoxItemData::Id),
+        "QuendraService.UserMailBoxItemData", JsonField("Id", &UserMailBoxItemData::Id),
         JsonField("DescriptionParameter", &UserMailBoxItemData::DescriptionParameter),
         JsonField("ItemType", &UserMailBoxItemData::ItemType),
         JsonField("RewardData", &UserMailBoxItemData::RewardData),

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& UserVideoAdsData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<UserVideoAdsData>(
-        "QuendraService.UserVideoAdsData",
-        JsonField("AdType", &UserVideoAdsData::AdType),
+        "QuendraService.UserVideoAdsData", JsonField("AdType", &UserVideoAdsData::AdType),
         JsonField("VideoAdLimitType", &UserVideoAdsData::VideoAdLimitType),
         JsonField("CountRemaining", &UserVideoAdsData::CountRemaining),
         JsonField("CoolsDownAt", &UserVideoAdsData::CoolsDownAt));

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& VideoAdRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<VideoAdRequest>(
-        "QuendraService.VideoAdRequest",
-        JsonField("Type", &VideoAdRequest::Type),
+        "QuendraService.VideoAdRequest", JsonField("Type", &VideoAdRequest::Type),
         JsonField("ItemId", &VideoAdRequest::ItemId));
     return info;
 }

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& VideoAdResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<VideoAdResponse>(
-        "QuendraService.VideoAdResponse",
-        Quendra::JsonBase<BaseTransactionResponse>{},
+        "QuendraService.VideoAdResponse", Quendra::JsonBase<BaseTransactionResponse>{},
         JsonField("Type", &VideoAdResponse::Type),
         JsonField("UserVideoAdsData", &VideoAdResponse::UserVideoAdsData));
     return info;

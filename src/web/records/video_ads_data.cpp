@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& VideoAdsData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<VideoAdsData>(
-        "QuendraService.VideoAdsData",
-        JsonField("VideoAds", &VideoAdsData::VideoAds));
+        "QuendraService.VideoAdsData", JsonField("VideoAds", &VideoAdsData::VideoAds));
     return info;
 }
 
