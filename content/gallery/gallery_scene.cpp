@@ -6,10 +6,9 @@
 
 #include "frame/input/korvel_button.h"
 #include "frame/panels/i_lobby_panel_host.h"
-#include "frame/panels/invisible_animation_behaviour.h"
 #include "frame/panels/message_box_panel.h"
 #include "frame/panels/panel_animation_manager.h"
-#include "frame/panels/visible_animation_behaviour.h"
+#include "frame/panels/panel_animator_controller.h"
 #include "frame/widgets/ui_animation.h"
 #include "platform/core/console.h"
 #include "platform/engine/application.h"
@@ -107,33 +106,6 @@ protected:
 GalleryHost& Host() {
     static GalleryHost host;
     return host;
-}
-
-// Shows and hides with a 0.25 s fade and scale, reporting the ends to the panel's animation manager.
-std::shared_ptr<AnimatorController> PanelAnimator() {
-    auto c = std::make_shared<AnimatorController>();
-    c->Parameter("FadeIn", AnimatorParameterType::Trigger)
-        .Parameter("FadeOut", AnimatorParameterType::Trigger)
-        .Parameter("Default", AnimatorParameterType::Trigger);
-    auto fade = [](const char* name, float from, float to) {
-        auto clip = std::make_shared<AnimationClip>();
-        clip->name = name;
-        clip->Track("", AnimatedProperty::Alpha, {{0.0f, from}, {0.25f, to}});
-        clip->Track("", AnimatedProperty::ScaleX, {{0.0f, 0.9f + 0.1f * from}, {0.25f, 0.9f + 0.1f * to}});
-        clip->Track("", AnimatedProperty::ScaleY, {{0.0f, 0.9f + 0.1f * from}, {0.25f, 0.9f + 0.1f * to}});
-        return clip;
-    };
-    c->State("Default");
-    c->State("Showing", fade("Showing", 0, 1));
-    c->State("Shown").behaviours.push_back([] { return std::make_unique<VisibleAnimationBehaviour>(); });
-    c->State("Hiding", fade("Hiding", 1, 0));
-    c->State("Hidden").behaviours.push_back([] { return std::make_unique<InvisibleAnimationBehaviour>(); });
-    c->Transition("", "Showing", {{"FadeIn"}});
-    c->Transition("Showing", "Shown").hasExitTime = true;
-    c->Transition("", "Hiding", {{"FadeOut"}});
-    c->Transition("Hiding", "Hidden").hasExitTime = true;
-    c->Transition("", "Default", {{"Default"}});
-    return c;
 }
 
 // A rounded-looking button face: a generated sprite with a nine-slice border.
@@ -346,7 +318,7 @@ MessageBoxPanel* GalleryScene::Build() {
     boxImage->SetColor(kPanel);
     GameObject* boxObject = boxImage->GetGameObject();
     boxObject->AddComponent<CanvasGroup>();
-    boxObject->AddComponent<Animator>()->SetController(PanelAnimator());
+    boxObject->AddComponent<Animator>()->SetController(PanelAnimatorController::Build(0.25f, true));
     boxObject->AddComponent<PanelAnimationManager>();
     auto* box = boxObject->AddComponent<MessageBoxPanel>();
     box->Title = Heading(Place(DefaultControls::CreateElement("T", RectOf(box), {10, 10}), {0.5f, 1}, {-200, -60}), "");

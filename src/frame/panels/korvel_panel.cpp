@@ -21,37 +21,27 @@ IPanelHost* KorvelPanel::Host() const {
     return mLoadingManager;
 }
 
-void KorvelPanel::Initialize(ILoadingPanelHost* loadingManager, Quendra::PanelType panelType) {
-    PanelType = panelType;
+void KorvelPanel::TakeOwner(ILoadingPanelHost* loading, ILobbyPanelHost* lobby, IIngamePanelHost* ingame) {
     FirstTimeShown = false;
     ShowOption = ShowPanelOption::HidePrevious;
-    mLoadingManager = loadingManager;
-    mLobbyManager = nullptr;
-    mInGameUIManager = nullptr;
-    if (loadingManager) mWebConnection = loadingManager->GetWebConnection();
+    mLoadingManager = loading;
+    mLobbyManager = lobby;
+    mInGameUIManager = ingame;
+    if (IPanelHost* host = Host()) mWebConnection = host->GetWebConnection();
     Init();
+}
+
+void KorvelPanel::Initialize(ILoadingPanelHost* loadingManager, Quendra::PanelType panelType) {
+    PanelType = panelType;
+    TakeOwner(loadingManager, nullptr, nullptr);
 }
 
 void KorvelPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
     PanelType = panelType;
-    FirstTimeShown = false;
-    ShowOption = ShowPanelOption::HidePrevious;
-    mLobbyManager = lobbyManager;
-    mLoadingManager = nullptr;
-    mInGameUIManager = nullptr;
-    if (lobbyManager) mWebConnection = lobbyManager->GetWebConnection();
-    Init();
+    TakeOwner(nullptr, lobbyManager, nullptr);
 }
 
-void KorvelPanel::Initialize(IIngamePanelHost* inGameUIManger) {
-    ShowOption = ShowPanelOption::HidePrevious;
-    FirstTimeShown = false;
-    mInGameUIManager = inGameUIManger;
-    mLobbyManager = nullptr;
-    mLoadingManager = nullptr;
-    if (inGameUIManger) mWebConnection = inGameUIManger->GetWebConnection();
-    Init();
-}
+void KorvelPanel::Initialize(IIngamePanelHost* inGameUIManger) { TakeOwner(nullptr, nullptr, inGameUIManger); }
 
 void KorvelPanel::Init() { AnimationManager = GetComponent<PanelAnimationManager>(); }
 

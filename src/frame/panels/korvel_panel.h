@@ -60,6 +60,8 @@ public:
 
 protected:
     void Init();
+    // What every Initialize form does: clears the first-show flag, resets the show option, keeps the owner.
+    void TakeOwner(ILoadingPanelHost* loading, ILobbyPanelHost* lobby, IIngamePanelHost* ingame);
     // Whichever owner initialised the panel last.
     IPanelHost* Host() const;
 

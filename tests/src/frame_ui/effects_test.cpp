@@ -6,6 +6,7 @@
 #include "frame/widgets/ui_animation.h"
 #include "frame/widgets/ui_shine_effect.h"
 #include "panel_fixture.h"
+#include "platform/ui/animation_clip.h"
 #include "platform/ui/text.h"
 
 using namespace Quendra;

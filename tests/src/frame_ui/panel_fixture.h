@@ -6,11 +6,9 @@
 
 #include "frame/panels/i_ingame_panel_host.h"
 #include "frame/panels/i_lobby_panel_host.h"
-#include "frame/panels/invisible_animation_behaviour.h"
-#include "frame/panels/visible_animation_behaviour.h"
+#include "frame/panels/panel_animator_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
-#include "platform/ui/animation_clip.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -47,33 +45,6 @@ struct RecordingHost : ILobbyPanelHost, IIngamePanelHost {
     }
 };
 
-// The lobby panels' animator: Default -(FadeIn)-> Showing (0.2 s alpha 0..1) -> Shown [visible];
-// any -(FadeOut)-> Hiding (0.2 s alpha 1..0) -> Hidden [invisible]; any -(Default)-> Default.
-inline std::shared_ptr<UI::AnimatorController> PanelController() {
-    using namespace UI;
-    auto c = std::make_shared<AnimatorController>();
-    c->Parameter("FadeIn", AnimatorParameterType::Trigger)
-        .Parameter("FadeOut", AnimatorParameterType::Trigger)
-        .Parameter("Default", AnimatorParameterType::Trigger);
-    auto fade = [](const char* name, float from, float to) {
-        auto clip = std::make_shared<AnimationClip>();
-        clip->name = name;
-        clip->Track("", AnimatedProperty::Alpha, {{0.0f, from}, {0.2f, to}});
-        return clip;
-    };
-    c->State("Default");
-    c->State("Showing", fade("Showing", 0, 1));
-    c->State("Shown").behaviours.push_back([] { return std::make_unique<VisibleAnimationBehaviour>(); });
-    c->State("Hiding", fade("Hiding", 1, 0));
-    c->State("Hidden").behaviours.push_back([] { return std::make_unique<InvisibleAnimationBehaviour>(); });
-    c->Transition("", "Showing", {{"FadeIn"}});
-    c->Transition("Showing", "Shown").hasExitTime = true;
-    c->Transition("", "Hiding", {{"FadeOut"}});
-    c->Transition("Hiding", "Hidden").hasExitTime = true;
-    c->Transition("", "Default", {{"Default"}});
-    return c;
-}
-
 struct PanelFixture {
     Engine engine;
     RecordingHost host;
@@ -93,7 +64,7 @@ struct PanelFixture {
     GameObject* PanelObject(const std::string& name, bool withAnimator) {
         UI::RectTransform* rt = UI::DefaultControls::CreateElement(name, root, {600, 400});
         rt->GetGameObject()->AddComponent<UI::CanvasGroup>();
-        if (withAnimator) rt->GetGameObject()->AddComponent<UI::Animator>()->SetController(PanelController());
+        if (withAnimator) rt->GetGameObject()->AddComponent<UI::Animator>()->SetController(PanelAnimatorController::Build(0.2f, false));
         return rt->GetGameObject();
     }
 };
