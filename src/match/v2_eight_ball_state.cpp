@@ -1,0 +1,164 @@
+#include "match/v2_eight_ball_state.h"
+
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "match/v2_eight_ball_rules.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+
+namespace Quendra {
+
+using Foul = QuendraNetwork::EightBallFoul;
+
+V2EightBallState::V2EightBallState(StateType type, V2KorvelGameManager* gameManager)
+    : mStateType(type), mGameManager(gameManager) {
+    if (gameManager) {
+        mStateManager = gameManager->GameStateManager.get();
+        mEightballRules = dynamic_cast<V2EightBallRules*>(gameManager->GameRules.get());
+    }
+}
+
+void V2EightBallState::Enter() {
+    mStateManager->SyncSent = false;
+    mStateManager->SyncRequest = false;
+}
+
+void V2EightBallState::Exit() {
+    mStateManager->SyncSent = false;
+    mStateManager->SyncRequest = false;
+}
+
+void V2EightBallState::Update() {
+    if (mStateManager->SyncRequest && mGameManager->AreBallsResting) {
+        mGameManager->ClientSendSyncTurn();
+        mStateManager->SyncRequest = false;
+        mStateManager->SyncSent = true;
+        return;
+    }
+    if (mStateManager->SyncSent && mGameManager->SyncApproved) {
+        Proceed();
+        mStateManager->SyncSent = false;
+    }
+}
+
+void V2EightBallState::RepositionUpdate() {
+    if (mStateManager->SyncRequest && mGameManager->AreBallsResting) {
+        mStateManager->SyncRequest = false;
+        mStateManager->SyncSent = true;
+    } else if (mStateManager->SyncSent) {
+        Proceed();
+        mStateManager->SyncSent = false;
+        mGameManager->ApproveSync();
+    }
+}
+
+void V2EightBallState::NotifyTurnTimerRunout(int turnNumber) {
+    if (turnNumber == mStateManager->TurnNumber) TurnTimerRunout();
+}
+
+void V2EightBallState::NotifyTurnSkipped(int) { Logger::LogWarning("Can't nts in Eightball"); }
+
+void V2EightBallState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) { DisplayWhoseTurnMessage(isMyTurn, isHotseat); }
+
+void V2EightBallState::TurnTimerRunout() {
+    DisplayTimerRunoutMessage();
+    if (mEightballRules) mEightballRules->EndTurn();
+}
+
+void V2EightBallState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
+    IngameUIManager* ui = mGameManager->IngameUIManager.Get();
+    if (!ui) return;
+    const char* key = isHotseat ? (isMyTurn ? "ID_Player1Turn" : "ID_Player2Turn") : (isMyTurn ? "ID_YourTurn" : "ID_OpponentTurn");
+    ui->SetInfoMessageNoWait(Localization::Localize(key), "", ui->TurnMessageDuration(), false);
+}
+
+namespace {
+std::string OtherName(V2KorvelGameManager* gm) {
+    return gm->GamePlayerManager ? gm->GamePlayerManager->OtherPlayer()->Name() : std::string();
+}
+bool MyTurn(V2KorvelGameManager* gm) { return gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn(); }
+std::string Named(const char* key, const std::string& name) {
+    return Localization::Format(Localization::Localize(key), {name});
+}
+} // namespace
+
+void V2EightBallState::DisplayTimerRunoutMessage() {
+    IngameUIManager* ui = mGameManager->IngameUIManager.Get();
+    if (!ui) return;
+    const std::string other = OtherName(mGameManager);
+    if (MyTurn(mGameManager))
+        ui->SetInfoMessageNoWait(Localization::Localize("ID_YouRunOfTime"), Named("ID_HeHasBallHand", other), 2.0f, false);
+    else
+        ui->SetInfoMessageNoWait(Named("ID_HeRunOfTime", other), Localization::Localize("ID_YouHaveBallHand"), 2.0f, false);
+}
+
+void V2EightBallState::DisplayFoulMessage(int foul) {
+    IngameUIManager* ui = mGameManager->IngameUIManager.Get();
+    if (!ui) return;
+    const bool own = MyTurn(mGameManager);
+    const std::string other = OtherName(mGameManager);
+    struct Headers {
+        const char* own;
+        const char* opponent;
+        bool named;
+    };
+    static constexpr Headers kHeaders[] = {
+        {"", "", false},
+        {"ID_SnookerYouHitWrong", "ID_HeHitWrong", true},
+        {"ID_YouNeedToHit", "ID_HeHitWrong", true},
+        {"ID_CueNotStrike", "ID_CueNotStrike", false},
+        {"ID_YouPottedCueBall", "ID_HePottedCueBall", true},
+        {"ID_YouDroppedBall", "ID_HeDroppedBall", true},
+        {"ID_NoHitRail", "ID_NoHitRail", false},
+        {"ID_NoHitRailBreak", "ID_NoHitRailBreak", false},
+        {"ID_YouFaulBreak", "ID_HeFaulBreak", true},
+        {"ID_BreakEightballPocketed", "ID_BreakEightballPocketed", false},
+    };
+    std::string header;
+    if (foul >= 1 && foul < static_cast<int>(std::size(kHeaders))) {
+        const Headers& h = kHeaders[foul];
+        if (own && foul == static_cast<int>(Foul::HIT_OTHER)) {
+            const std::string group = mGameManager->GamePlayerManager->ThisPlayer()->GetBallTypeSingularString(true);
+            header = Localization::Format(Localization::Localize(h.own), {group});
+        } else if (own) {
+            header = Localization::Localize(h.own);
+        } else {
+            header = h.named ? Named(h.opponent, other) : Localization::Localize(h.opponent);
+        }
+    }
+    const std::string text = own ? Named("ID_HeHasBallHand", other) : Localization::Localize("ID_YouHaveBallHand");
+    ui->SetInfoMessageNoWait(header, text, 2.0f, false);
+}
+
+void V2EightBallState::EnableCueForThisPlayer() {
+    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    if (players && (players->IsItMyTurn() || players->IsItHotseatsTurn())) mGameManager->EnableCue();
+}
+
+void V2EightBallState::DisableCue() { mGameManager->DisableCue(); }
+
+void V2EightBallState::ExitPassingTurn() {
+    V2EightBallState::Exit();
+    if (mEightballRules && mEightballRules->HasLostTurn() && mGameManager->GamePlayerManager)
+        mGameManager->GamePlayerManager->PassTurn();
+    mStateManager->SendTurnStart = true;
+}
+
+int V2EightBallState::NextStateAfterShot(bool isBreak) {
+    V2EightBallRules* rules = mEightballRules;
+    rules->EndTurn();
+    if (rules->IsGameOver()) return static_cast<int>(StateType::Gameover);
+    if (!rules->IsFaul()) return static_cast<int>(StateType::Gameplay);
+    const int foul = rules->GetFoulType();
+    DisplayFoulMessage(foul);
+    if (isBreak && (rules->FaulType() == Foul::BREAK_FAUL || rules->FaulType() == Foul::BREAK_EIGHTBALL_POCKETED)) {
+        mGameManager->ResetTable();
+        return static_cast<int>(StateType::BreakReposition);
+    }
+    return static_cast<int>(StateType::FaulReposition);
+}
+
+} // namespace Quendra

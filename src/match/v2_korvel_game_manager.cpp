@@ -1,0 +1,345 @@
+#include "match/v2_korvel_game_manager.h"
+
+#include <cmath>
+#include <string>
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "match/v2_eight_ball_rules.h"
+#include "match/v2_eightball_break_reposition_state.h"
+#include "match/v2_eightball_break_state.h"
+#include "match/v2_eightball_faul_reposition_state.h"
+#include "match/v2_eightball_gameover_state.h"
+#include "match/v2_eightball_gameplay_state.h"
+#include "match/v2_eightball_gui_update_state.h"
+#include "match/v2_eightball_start_state.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "platform/core/random.h"
+#include "platform/engine/async_operation.h"
+#include "platform/engine/game_object.h"
+#include "table/v2_ball_indicator.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/json/json.h"
+#include "realtime/records/game_constants.h"
+#include "realtime/records/start_settings_data.h"
+#include "realtime/v2_multi_session_client.h"
+#include "web/player_data.h"
+#include "web/records/match_data.h"
+#include "web/records/user_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+using QuendraNetwork::ClientType;
+using QuendraService::GameType;
+using QuendraService::MatchType;
+using Controller = V2KorvelPlayer::PlayerControllerType;
+
+V2KorvelGameManager::V2KorvelGameManager() = default;
+V2KorvelGameManager::~V2KorvelGameManager() = default;
+
+void V2KorvelGameManager::SetGameType(GameType gameType) {
+    TheGameType = gameType;
+    PocketlessGameType = gameType == GameType::Carom || gameType == GameType::ThreeCushion;
+    AmericanGameType = gameType == GameType::EightBall || gameType == GameType::NineBall;
+}
+
+void V2KorvelGameManager::SetRenderScaleMultiplier(float multiplier) {
+    if (!std::isfinite(multiplier) || multiplier <= 0.0f) {
+        Logger::LogError("V2KorvelGameManager.RenderScaleMultiplier: invalid scale " + std::to_string(multiplier));
+        return;
+    }
+    mRenderScaleMultiplier = multiplier;
+    RenderScaleUpdated.Invoke(multiplier);
+}
+
+void V2KorvelGameManager::InitBalls(const std::vector<GameObject*>& balls) {
+    mBalls.clear();
+    for (GameObject* b : balls) mBalls.emplace_back(b);
+}
+
+void V2KorvelGameManager::InitIndicator(V2BallIndicator* indicator) { mBallIndicator = Ref<V2BallIndicator>(indicator); }
+
+V2BallIndicator* V2KorvelGameManager::BallIndicator() const { return mBallIndicator.Get(); }
+
+bool V2KorvelGameManager::IsNewUser() const {
+    return GamePlayerManager && GamePlayerManager->ThisPlayer()->XP() == 0 && !GamePlayerManager->ThisPlayer()->PlayerId().empty();
+}
+
+bool V2KorvelGameManager::IsOpponentNewUser() const {
+    return GamePlayerManager && GamePlayerManager->OtherPlayer()->XP() == 0 && !GamePlayerManager->OtherPlayer()->PlayerId().empty();
+}
+
+int V2KorvelGameManager::ChallengeTokens() const {
+    const WebApiConnection* web = WebConnection.Get();
+    return web && web->PlayerData && web->PlayerData->UserData ? web->PlayerData->UserData->GetUserTicketCount() : 0;
+}
+
+std::shared_ptr<QuendraService::MatchData> V2KorvelGameManager::CurrentMatchData() const {
+    if (const V2MultiSessionClient* session = ClientConnection.Get()) return session->MatchData;
+    return nullptr;
+}
+
+void V2KorvelGameManager::Awake() {
+    if (GameObject* go = GameObject::Find("WebConnection")) WebConnection = Ref<WebApiConnection>(go->GetComponent<WebApiConnection>());
+    Initialize();
+    GameStateManager = std::make_unique<V2StateManager>();
+}
+
+void V2KorvelGameManager::Initialize() {
+    if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->Initialize();
+}
+
+void V2KorvelGameManager::Start() {
+    if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->LateInitialize();
+    IsGameOver = false;
+    mRestRoutineRunning = false;
+    mFirstHitReported = false;
+    AreSnookerBallResting = true;
+    IsNineBallResting = true;
+    SyncApproved = false;
+    IsGameStarted = false;
+    TimeExpiredCount = 0;
+    PreciseAimOn = false;
+    const auto match = CurrentMatchData();
+    InitRoom(GetAndroidRoomName(match && match->User ? match->User->RoomId : 0));
+}
+
+void V2KorvelGameManager::InitRoom(const std::string& roomName) {
+    Localization::OnLocalizeChanged().Clear();
+    if (Quendra::IngameUIManager* ui = IngameUIManager.Get())
+        ui->SetInfoMessageNoWait(Localization::Localize("ID_LoadingWait"), "...", 0.0f, true);
+    RegisterInvokable("CheckRoomIsLoaded", [this] { CheckRoomIsLoaded(); });
+    // The room-load routine: ask every 0.1 s whether the room can be loaded, then load it additively.
+    InvokeRepeating("EnsureLoadRoomLevelRoutine", 0.0f, 0.1f, [this, roomName] {
+        if (!SceneManager::CanLoadScene(roomName)) return;
+        mRoomLoad = SceneManager::LoadSceneAsync(roomName, LoadSceneMode::Additive);
+        CancelInvoke("EnsureLoadRoomLevelRoutine");
+    });
+    CheckRoomIsLoaded();
+    InvokeRepeating("CheckRoomIsLoaded", 0.1f, 0.1f);
+}
+
+void V2KorvelGameManager::CheckRoomIsLoaded() {
+    if (!mRoomLoad || !mRoomLoad->IsDone()) {
+        // Every poll starts its own cooldown, so the menu becomes usable 30 s after loading began.
+        Invoke("MenuButtonPop", static_cast<float>(QuendraNetwork::GameConstants::MenuButtonPopTime), [] {});
+        return;
+    }
+    if (WebApiConnection* web = WebConnection.Get())
+        web->SendRoomLoadTime(std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count());
+    CancelInvoke("CheckRoomIsLoaded");
+    const auto match = CurrentMatchData();
+    Quendra::IngameUIManager* ui = IngameUIManager.Get();
+    if (ui && !(match && match->MatchType == MatchType::Tutorial)) ui->SetInfoMessageNoWait("", "", 0.0f, false);
+    InitClient();
+}
+
+void V2KorvelGameManager::InitClient() {
+    const auto match = CurrentMatchData();
+    if (!match) {
+        Logger::LogError("InitClient: no match data");
+        return;
+    }
+    SetGameType(match->GameType);
+    ActiveAIColliderPrefab = GetAIColliderPrefabFromGameType(match->GameType);
+    TheMatchType = match->MatchType;
+    IsPractice = IsTutorial = IsChallenge = IsVersusAI = IsHotseat = false;
+    switch (match->MatchType) {
+    case MatchType::Practice: IsPractice = true; StartLocal(MatchType::Practice, 0); break;
+    case MatchType::SoloChallenge: IsChallenge = true; StartLocal(MatchType::SoloChallenge, 0); break;
+    case MatchType::Tutorial: IsTutorial = true; StartLocal(MatchType::Tutorial, 0); break;
+    case MatchType::VersusAI:
+        IsVersusAI = true;
+        StartLocal(MatchType::VersusAI, 0);
+        WriteUnresolvedVersusAIMatchToPrefs();
+        break;
+    case MatchType::Hotseat: IsHotseat = true; StartLocal(MatchType::Hotseat, Random::Shared().Range(0, 2)); break;
+    default:
+        if (V2MultiSessionClient* session = ClientConnection.Get()) session->ConnectGameServer(false);
+        break;
+    }
+    if (WebApiConnection* web = WebConnection.Get())
+        web->LobbyInitState = IsTutorial ? NewLobbyInitState::FromTutorial : NewLobbyInitState::Normal;
+}
+
+void V2KorvelGameManager::StartLocal(MatchType matchType, int turnIndex) {
+    QuendraNetwork::StartSettingsData settings(ClientType::Player1, static_cast<std::uint8_t>(turnIndex), TheGameType,
+                                               matchType, "Not connected", -1);
+    StartGame(settings);
+}
+
+void V2KorvelGameManager::StartGame(const QuendraNetwork::StartSettingsData& settings) {
+    if (IsPractice || IsChallenge || IsTutorial) {
+        InitSingleplayerPlayers(settings.PlayerClientType);
+    } else {
+        InitMultiplayerPlayers(settings.PlayerClientType, settings.TurnIndex);
+    }
+    if (!GamePlayerManager) {
+        // A start without a valid seat leaves the match unplayable rather than half set up.
+        Logger::LogError("StartGame: no players; the match does not start");
+        return;
+    }
+    if (!IsPractice && !IsChallenge && !IsTutorial)
+        GamePlayerManager->OnTurnChanged.Add([this](bool mine, bool hotseat) { GameStateManager->NotifyTurnChanged(mine, hotseat); });
+    if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->InitGui(IsTutorial, IsPractice, IsChallenge, IsVersusAI, IsHotseat);
+    InitMatchAndGameType();
+    if (!GameStateManager->HasState(0)) {
+        Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(TheGameType)));
+        return;
+    }
+    GameStateManager->StartState(0);
+    GameStateManager->StartGlobalStates();
+    InformWebServerEnteredGame();
+    IsGameStarted = true;
+    MatchStartTime = Time::UtcNow();
+    const auto match = CurrentMatchData();
+    Logger::Log("MatchId: " + (match ? match->MatchId.ToString() : std::string()));
+}
+
+void V2KorvelGameManager::InitSingleplayerPlayers(ClientType clientType) {
+    const WebApiConnection* web = WebConnection.Get();
+    std::shared_ptr<QuendraService::UserData> profile;
+    if (web && web->PlayerData) {
+        if (clientType != ClientType::Player1) {
+            Logger::Log("Client type not set!");
+            return;
+        }
+        profile = web->PlayerData->UserData;
+    } else {
+        profile = std::make_shared<QuendraService::UserData>();
+        profile->UserId = "TestUser1";
+        profile->Name = "TestUser1";
+        profile->Elo = 1000.0;
+        profile->DivisionData = QuendraService::DivisionData(0, "Silver 2", 1000.0, 1200.0);
+        QuendraService::ItemTypeData type;
+        type.ShopItemType = QuendraService::ShopItemType::Permanent;
+        QuendraService::ItemData cue(Guid::Empty(), QuendraService::ItemClassType::CueStick, "TestHardwood", "TestHardwood", 0, 0,
+                                     0, 0, 0, "TestHardwood", type, QuendraService::ItemRarityType::Undefined);
+        profile->UserItems->push_back(QuendraService::UserItemData(cue, std::nullopt, 1, true, std::nullopt));
+    }
+    auto player = std::make_shared<V2KorvelPlayer>(profile, ClientType::Player1, true, Controller::Player);
+    GamePlayerManager = std::make_shared<V2PlayerManager>(player, nullptr, ClientType::Player1, 0, false, false);
+}
+
+void V2KorvelGameManager::InitMultiplayerPlayers(ClientType clientType, int startTurnIndex) {
+    const auto match = CurrentMatchData();
+    if (!match || !match->User) {
+        Logger::LogError("InitMultiplayerPlayers: no match data");
+        return;
+    }
+    const WebApiConnection* web = WebConnection.Get();
+    const Controller opponentController =
+        IsVersusAI ? (web && web->IsAIOpponentFromDatabase ? Controller::AIFromDatabase : Controller::AI) : Controller::Player;
+    std::shared_ptr<QuendraService::UserData> opponent = match->Opponent;
+    if (IsHotseat) {
+        auto copy = Json::Read<QuendraService::UserData>(Json::Write(*match->User));
+        opponent = copy.Ok() ? std::make_shared<QuendraService::UserData>(copy.Value()) : std::make_shared<QuendraService::UserData>(*match->User);
+    }
+    if (!opponent) opponent = std::make_shared<QuendraService::UserData>();
+    std::shared_ptr<V2KorvelPlayer> seat1, seat2;
+    if (clientType == ClientType::Player1) {
+        seat1 = std::make_shared<V2KorvelPlayer>(match->User, ClientType::Player1, false, Controller::Player);
+        seat2 = std::make_shared<V2KorvelPlayer>(opponent, ClientType::Player2, false, opponentController);
+    } else if (clientType == ClientType::Player2) {
+        seat1 = std::make_shared<V2KorvelPlayer>(opponent, ClientType::Player1, false, opponentController);
+        seat2 = std::make_shared<V2KorvelPlayer>(match->User, ClientType::Player2, false, Controller::Player);
+    } else {
+        Logger::Log("Client type not set from server.");
+        return;
+    }
+    if (startTurnIndex != 0 && startTurnIndex != 1) {
+        Logger::LogError("Start turn index out of range: " + std::to_string(startTurnIndex));
+        return;
+    }
+    GamePlayerManager = std::make_shared<V2PlayerManager>(seat1, seat2, clientType, startTurnIndex, true, IsHotseat);
+}
+
+void V2KorvelGameManager::InitMatchAndGameType() {
+    if (IsPractice || IsChallenge || IsTutorial) {
+        // Their own states come with the practice, challenge and tutorial modes.
+        SyncApproved = true;
+        return;
+    }
+    if (TheGameType != GameType::EightBall) {
+        Logger::LogError("No rules for game type " + std::to_string(static_cast<int>(TheGameType)));
+        return;
+    }
+    GameRules = std::make_shared<V2EightBallRules>(this);
+    V2StateManager& states = *GameStateManager;
+    states.AddState(std::make_shared<V2EightballStartState>(this));
+    states.AddState(std::make_shared<V2EightballBreakRepositionState>(this));
+    states.AddState(std::make_shared<V2EightballBreakState>(this));
+    states.AddState(std::make_shared<V2EightballGameplayState>(this));
+    states.AddState(std::make_shared<V2EightballFaulRepositionState>(this));
+    states.AddState(std::make_shared<V2EightballGameoverState>(this));
+    states.AddGlobalState(std::make_shared<V2EightballGuiUpdateState>(this));
+}
+
+void V2KorvelGameManager::InformWebServerEnteredGame() {
+    if (IsPractice || IsChallenge || IsTutorial) return;
+    if (WebApiConnection* web = WebConnection.Get()) {
+        if (web->PlayerData) web->PlayerData->PlayerOnlineState = QuendraService::PlayerOnlineState::Busy;
+        web->PingServer();
+    }
+}
+
+void V2KorvelGameManager::Update() {
+    if (IsGameStarted) GameStateManager->Update();
+}
+
+void V2KorvelGameManager::ResetTable() {}
+
+void V2KorvelGameManager::SendPlayerState(QuendraService::PlayerState state) {
+    WebApiConnection* web = WebConnection.Get();
+    if (web && web->PlayerData) web->SendPlayerState(state);
+}
+
+bool V2KorvelGameManager::IsThisUser(const std::string& userId) const {
+    return GamePlayerManager && GamePlayerManager->ThisPlayer()->PlayerId() == userId;
+}
+
+ClientType V2KorvelGameManager::GetClientType(const std::string& userId) const {
+    if (!GamePlayerManager) return ClientType::Undefined;
+    if (GamePlayerManager->ThisPlayer()->PlayerId() == userId) return GamePlayerManager->ThisPlayer()->PlayerType;
+    if (GamePlayerManager->OtherPlayer()->PlayerId() == userId) return GamePlayerManager->OtherPlayer()->PlayerType;
+    return ClientType::Undefined;
+}
+
+namespace {
+struct RoomNames {
+    int level;
+    const char* android;
+    const char* console;
+    const char* web;
+};
+constexpr RoomNames kRooms[] = {
+    {3, "NewMansionDroid", "Ps4Mansion", "NewMansion"},
+    {4, "NewSkyLoungeDroid", "Ps4SkyLounge", "NewSkyLounge"},
+    {5, "PubMobile", "Ps4Pub", "PubMobile"},
+};
+template <class Pick>
+std::string RoomName(int level, Pick pick) {
+    for (const auto& r : kRooms)
+        if (r.level == level) return pick(r);
+    return {};
+}
+} // namespace
+
+std::string V2KorvelGameManager::GetAndroidRoomName(int level) { return RoomName(level, [](const RoomNames& r) { return r.android; }); }
+std::string V2KorvelGameManager::GetConsoleRoomName(int level) { return RoomName(level, [](const RoomNames& r) { return r.console; }); }
+std::string V2KorvelGameManager::GetWebRoomName(int level) { return RoomName(level, [](const RoomNames& r) { return r.web; }); }
+
+const ObjectTemplate* V2KorvelGameManager::GetAIColliderPrefabFromGameType(GameType gameType) const {
+    switch (gameType) {
+    case GameType::ThreeCushion: return &ThreeCushionAIColliderPrefab;
+    case GameType::Carom: return &CaromAIColliderPrefab;
+    case GameType::Snooker: return &SnookerAIColliderPrefab;
+    default: return &EightballAIColliderPrefab;
+    }
+}
+
+} // namespace Quendra

@@ -1,0 +1,222 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "frame/core/korvel_behaviour.h"
+#include "platform/core/event.h"
+#include "platform/core/vector3.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/ref.h"
+#include "realtime/records/client_type.h"
+#include "realtime/records/sync_turn_data.h"
+#include "realtime/records/v2_game_over_data.h"
+#include "web/records/game_result_type.h"
+#include "web/records/game_type.h"
+#include "web/records/match_type.h"
+#include "web/records/player_state.h"
+
+namespace QuendraService {
+struct MatchResultRequest;
+struct MatchData;
+} // namespace QuendraService
+
+namespace QuendraNetwork {
+struct StartSettingsData;
+struct EightBallRuleData;
+struct ResetSyncData;
+} // namespace QuendraNetwork
+
+namespace Quendra {
+
+class AsyncOperation;
+class GameObject;
+class IngameUIManager;
+class V2BallIndicator;
+class V2IGameRules;
+class V2Instantiator;
+class V2KorvelPlayer;
+class V2MultiSessionClient;
+class V2PlayerManager;
+class V2StateManager;
+class WebApiConnection;
+struct ResponseResult;
+
+// The match orchestrator: exactly one lives in the match scene. It loads the room, has the table
+// built, decides the kind of match from the match data, makes the players, the rules and the state
+// machine, and runs the match turn by turn to its result. Every in-match part (table, balls, rules,
+// states, interface) reaches the match through it. Main thread only; scene references are handles,
+// so a missing one is skipped.
+class V2KorvelGameManager : public KorvelBehaviour {
+public:
+    // Scene references (set by the scene builder).
+    Ref<V2Instantiator> TableInstantiator;
+    Ref<V2MultiSessionClient> ClientConnection;
+    Ref<Quendra::IngameUIManager> IngameUIManager;
+    std::string HashString;
+    ObjectTemplate EightballAIColliderPrefab, PracticeBallColliderPrefab, SnookerAIColliderPrefab,
+        CaromAIColliderPrefab, ThreeCushionAIColliderPrefab;
+
+    // Found at run time.
+    Ref<WebApiConnection> WebConnection;
+    std::unique_ptr<V2StateManager> GameStateManager;
+    std::shared_ptr<V2PlayerManager> GamePlayerManager;
+    std::shared_ptr<V2IGameRules> GameRules;
+
+    // Match-scoped properties.
+    QuendraService::GameType TheGameType = QuendraService::GameType::EightBall;
+    QuendraService::MatchType TheMatchType = QuendraService::MatchType::Normal;
+    bool IsPractice = false, IsChallenge = false, IsTutorial = false, IsVersusAI = false, IsHotseat = false;
+    // Carom or three-cushion; eight-ball or nine-ball.
+    bool PocketlessGameType = false;
+    bool AmericanGameType = true;
+    const ObjectTemplate* ActiveAIColliderPrefab = nullptr;
+    bool IsGameStarted = false;
+    bool IsGameOver = false;
+    // Every ball body sleeps (set by the rest check; cleared by shots and respots).
+    bool AreBallsResting = false;
+    // False while a snooker or nine-ball ball waits to be respotted.
+    bool AreSnookerBallResting = true;
+    bool IsNineBallResting = true;
+    bool SyncApproved = false;
+    int TimeExpiredCount = 0;
+    bool IsTurnTimerExpired = false;
+    bool IsTurnSkipped = false;
+    bool PreciseAimOn = false;
+    std::optional<std::chrono::system_clock::time_point> MatchStartTime;
+    bool IsLoadInterstitialCalled = false;
+    bool IgnoreItemTextureUpdate = false;
+
+    // Ball events, raised after the rules heard of them.
+    Event<GameObject*> BallPocketed;
+    Event<GameObject*> BallJumpOffTable;
+    Event<> CueBallPocketed;
+    Event<> CueBallJumpOffTable;
+    Event<> RepositionStarted;
+    Event<> RepositionEnded;
+    Event<float> RenderScaleUpdated;
+
+    V2KorvelGameManager();
+    ~V2KorvelGameManager() override;
+
+    // Sets the game type and the two flags derived from it.
+    void SetGameType(QuendraService::GameType gameType);
+    // Scale between the rendered and the simulated table; setting it raises RenderScaleUpdated.
+    float RenderScaleMultiplier() const { return mRenderScaleMultiplier; }
+    void SetRenderScaleMultiplier(float multiplier);
+    // The ball objects of the table, cue ball(s) included (handed over by the table).
+    void InitBalls(const std::vector<GameObject*>& balls);
+    const std::vector<Ref<GameObject>>& Balls() const { return mBalls; }
+    void InitIndicator(V2BallIndicator* indicator);
+    V2BallIndicator* BallIndicator() const;
+
+    bool IsNewUser() const;
+    bool IsOpponentNewUser() const;
+    int ChallengeTokens() const;
+    // The session's match data, through the realtime session; none when the scene runs without one.
+    std::shared_ptr<QuendraService::MatchData> CurrentMatchData() const;
+
+    // Scene entry and set-up.
+    void Initialize();
+    void InitRoom(const std::string& roomName);
+    void CheckRoomIsLoaded();
+    void InitClient();
+    void StartGame(const QuendraNetwork::StartSettingsData& settings);
+    void ResetTable();
+    void SendPlayerState(QuendraService::PlayerState state);
+    bool IsThisUser(const std::string& userId) const;
+    QuendraNetwork::ClientType GetClientType(const std::string& userId) const;
+    static std::string GetAndroidRoomName(int sceneLevel);
+    static std::string GetConsoleRoomName(int sceneLevel);
+    static std::string GetWebRoomName(int sceneLevel);
+    const ObjectTemplate* GetAIColliderPrefabFromGameType(QuendraService::GameType gameType) const;
+
+    // Ball reports from the ball bodies: routed to the rules of the match, then raised as events.
+    void InformBallPocketed(GameObject* ball);
+    void InformBallJumpOffTable(GameObject* ball);
+    void InformCueBallPocketed();
+    void InformCueBallJumpOffTable();
+    void InformCueBallHit(GameObject* other, GameObject* cueBall);
+    void InformCueBallHitRails();
+    void InformBallHitRails(GameObject* ball);
+    // Marks a shot as applied: balls moving, snapshot due once they rest, timers stopped, cue off.
+    void OnShotApplied();
+    void InformWebServerPlayerHitBall();
+    bool IsAvailableToPlay() const;
+    // Whether pool ball in hand is active on this device.
+    bool IsPoolRepositionActive() const;
+    // The cue takes aiming and shot input only while enabled; the states switch it per turn.
+    void EnableCue();
+    void DisableCue();
+    bool IsCueEnabled() const { return mCueEnabled; }
+
+    // Turn synchronisation.
+    QuendraNetwork::SyncTurnData GetSyncTurnData() const;
+    void ClientSendSyncTurn();
+    void ApproveSync();
+    void OutOfSync();
+    void SendTurnStart();
+    // Ball in hand: behind the head string before a break, anywhere after a foul.
+    void StartEightballBreakReposition();
+    void StartEightballFreeReposition();
+    // Drops the cue ball at the position: a snapshot follows once it rests.
+    void ApplyEndReposition(Vector3 position, std::function<void()> callback = {});
+    void EndReposition(Vector3 position, std::function<void()> callback = {});
+    void ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData& reset, bool fullSync);
+    void UpdateEightBallRuleData(const QuendraNetwork::EightBallRuleData& record);
+    void UpdateEightBallTurnData();
+
+    // Run-out, skip, inactivity and concede.
+    void SendTimeExpired();
+    void CheckTimeExpire();
+    void TurnTimerRunout(int turnNumber);
+    void SendSkipTurn();
+    void TurnSkipped(int turnNumber);
+    void GetTurnSkipConfirm();
+    void SendConcede();
+    void GetEnableConcede();
+    void ShowSessionTimeOut();
+    void MaximizeTheTimeExpireCount();
+
+    // Game over, result routing and restarts.
+    void ReportGameResult();
+    void SendGetMatchResultRequest(bool quitting, bool timerExpired);
+    void GetMatchResultResponse(const ResponseResult& reply);
+    QuendraNetwork::V2GameOverData GetOfflineVersusAIGameOverData() const;
+    std::string HashRequestId(const V2KorvelPlayer& seat1Player) const;
+    void GameOver(const QuendraNetwork::V2GameOverData& record);
+    void SendRankedVersusAIQuit();
+    void WriteUnresolvedVersusAIMatchToPrefs();
+    void DeleteUnresolvedVersusAIMatchFromPrefs();
+    QuendraService::MatchResultRequest GetDefeatVersusAIMatchResultRequest() const;
+    void RestartGameAsHotseat();
+    void RestartGameAsVersusAI(bool fromDatabase, bool botMatch);
+    void StartTutorialAiMatch();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void InitSingleplayerPlayers(QuendraNetwork::ClientType clientType);
+    void InitMultiplayerPlayers(QuendraNetwork::ClientType clientType, int startTurnIndex);
+    void InitMatchAndGameType();
+    void InformWebServerEnteredGame();
+    void StartLocal(QuendraService::MatchType matchType, int turnIndex);
+    QuendraService::MatchResultRequest BuildResultRequest(QuendraService::GameResultType result, bool normalFinished) const;
+
+    float mRenderScaleMultiplier = 1.0f;
+    std::vector<Ref<GameObject>> mBalls;
+    Ref<V2BallIndicator> mBallIndicator;
+    std::shared_ptr<AsyncOperation> mRoomLoad;
+    bool mRestRoutineRunning = false;
+    bool mFirstHitReported = false;
+    bool mCueEnabled = false;
+    std::vector<std::uint8_t> mRequestIdKey;
+};
+
+} // namespace Quendra

@@ -1,0 +1,233 @@
+// Game over, result routing and restarts of V2KorvelGameManager.
+#include "match/v2_korvel_game_manager.h"
+
+#include <span>
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "platform/crypto/hmac.h"
+#include "platform/crypto/secure_random.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/json/json.h"
+#include "realtime/records/game_result_data.h"
+#include "realtime/v2_multi_session_client.h"
+#include "web/player_data.h"
+#include "web/records/match_data.h"
+#include "web/records/match_result_request.h"
+#include "web/records/user_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+using QuendraNetwork::ClientType;
+using QuendraService::GameResultType;
+
+namespace {
+Guid EquippedCueId(const V2KorvelPlayer* player) {
+    const QuendraService::UserItemData* cue = player ? player->GetEquippedCueItem() : nullptr;
+    return cue && cue->ItemData ? cue->ItemData->ItemId : Guid::Empty();
+}
+DateTime ToDateTime(std::chrono::system_clock::time_point t) {
+    const auto ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count() / 100;
+    return DateTime(DateTime::UnixEpochTicks + ticks, DateTimeKind::Utc);
+}
+} // namespace
+
+std::string V2KorvelGameManager::HashRequestId(const V2KorvelPlayer& seat1Player) const {
+    auto* self = const_cast<V2KorvelGameManager*>(this);
+    if (self->mRequestIdKey.empty()) {
+        // A key of our own per match: the id cannot be predicted and the key never leaves the process.
+        self->mRequestIdKey = SecureRandom::Bytes(32).value_or(std::vector<std::uint8_t>(32, 0));
+    }
+    const auto match = CurrentMatchData();
+    const std::string text = seat1Player.PlayerId() + (match ? match->MatchId.ToString() : std::string());
+    const auto digest = Hmac::Sha256(mRequestIdKey, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (std::uint8_t b : digest) {
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+    return out;
+}
+
+QuendraService::MatchResultRequest V2KorvelGameManager::BuildResultRequest(GameResultType result, bool normalFinished) const {
+    const auto match = CurrentMatchData();
+    const auto p1 = GamePlayerManager ? GamePlayerManager->GetPlayerWithType(ClientType::Player1) : nullptr;
+    const auto p2 = GamePlayerManager ? GamePlayerManager->GetPlayerWithType(ClientType::Player2) : nullptr;
+    const int room = match && match->User ? match->User->RoomId : 0;
+    std::optional<QuendraService::UserData> ai;
+    if (WebApiConnection::AIOpponentUser) ai = *WebApiConnection::AIOpponentUser;
+    return QuendraService::MatchResultRequest(
+        -1, p1 ? p1->PlayerId() : std::string(), p2 ? p2->PlayerId() : std::string(), result, TheGameType, TheMatchType,
+        match ? match->Bet : QuendraService::Bet::Casual, room, room, 0, 0,
+        ToDateTime(MatchStartTime.value_or(Time::UtcNow())), ToDateTime(Time::UtcNow()), EquippedCueId(p1.get()),
+        EquippedCueId(p2.get()), 0, 0, 0, 0, 0, 0, 0, 0, normalFinished, false, ai,
+        p1 ? HashRequestId(*p1) : std::string());
+}
+
+void V2KorvelGameManager::ReportGameResult() {
+    if (IsVersusAI || IsHotseat) {
+        SendGetMatchResultRequest(false, false);
+        return;
+    }
+    QuendraNetwork::GameResultData data;
+    data.Result = GamePlayerManager ? GamePlayerManager->GameResult() : GameResultType::Undefined;
+    if (V2MultiSessionClient* session = ClientConnection.Get()) session->SendGameResult(data);
+}
+
+void V2KorvelGameManager::SendGetMatchResultRequest(bool quitting, bool timerExpired) {
+    GameResultType result;
+    if (quitting) {
+        result = GameResultType::Player2Win;
+    } else if (WebApiConnection::IsOfflineModeEnabled) {
+        GameOver(GetOfflineVersusAIGameOverData());
+        return;
+    } else {
+        result = timerExpired ? GameResultType::Player2Win
+                              : (GamePlayerManager ? GamePlayerManager->GameResult() : GameResultType::Undefined);
+    }
+    auto request = BuildResultRequest(result, true);
+    if (IsHotseat) {
+        GameOver(GetOfflineVersusAIGameOverData());
+        return;
+    }
+    WebApiConnection* web = WebConnection.Get();
+    if (quitting) {
+        request.NormalFinished = false;
+        if (web) web->PostData("user/result", Json::Write(request));
+        return;
+    }
+    if (!web) {
+        GameOver(GetOfflineVersusAIGameOverData());
+        return;
+    }
+    Ref<V2KorvelGameManager> self(this);
+    web->PostData("user/result", Json::Write(request), [self](const ResponseResult& reply) {
+        if (V2KorvelGameManager* gm = self.Get()) gm->GetMatchResultResponse(reply);
+    });
+}
+
+void V2KorvelGameManager::GetMatchResultResponse(const ResponseResult& reply) {
+    if (reply.Status == QuendraService::ResponseCode::Success) {
+        auto record = Json::Read<QuendraNetwork::V2GameOverData>(reply.Data);
+        if (record.Ok()) {
+            // The server has the result: the stored defeat is no longer needed.
+            DeleteUnresolvedVersusAIMatchFromPrefs();
+            GameOver(record.Value());
+            return;
+        }
+        Logger::LogError("user/result: unreadable game-over record");
+    }
+    // The server did not take the result; the stored defeat stays for the replay after the next login.
+    GameOver(GetOfflineVersusAIGameOverData());
+}
+
+QuendraNetwork::V2GameOverData V2KorvelGameManager::GetOfflineVersusAIGameOverData() const {
+    QuendraNetwork::V2GameOverData data;
+    data.Result = GamePlayerManager ? GamePlayerManager->GameResult() : GameResultType::Undefined;
+    data.NormalFinished = true;
+    if (!GamePlayerManager) return data;
+    const auto me = GamePlayerManager->ThisPlayer();
+    const auto other = GamePlayerManager->OtherPlayer();
+    const V2KorvelPlayer* p1 = nullptr;
+    const V2KorvelPlayer* p2 = nullptr;
+    if (me->PlayerType == ClientType::Player1) {
+        p1 = me.get();
+        p2 = other.get();
+        data.Win = data.Result == GameResultType::Player1Win;
+    } else if (me->PlayerType == ClientType::Player2) {
+        p1 = other.get();
+        p2 = me.get();
+        data.Win = data.Result == GameResultType::Player2Win;
+    }
+    if (p1 && p2) {
+        data.P1Elo = p1->Elo();
+        data.P1Chips = p1->Chips();
+        data.P1XP = p1->XP();
+        data.P2Elo = p2->Elo();
+        data.P2Chips = p2->Chips();
+        data.P2XP = p2->XP();
+    }
+    return data;
+}
+
+void V2KorvelGameManager::GameOver(const QuendraNetwork::V2GameOverData& record) {
+    IsGameOver = true;
+    Quendra::IngameUIManager* ui = IngameUIManager.Get();
+    if (ui && record.Conceded && record.Win)
+        ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentConceded"), "", 2.0f, false);
+    if (ui) ui->OpenGameOverWindow(record);
+    GameStateManager->TryGameOver(TheGameType);
+    if (ui) ui->SetHitPanelInteraction(false, false);
+    DisableCue();
+    WebApiConnection* web = WebConnection.Get();
+    if (!WebApiConnection::IsOfflineModeEnabled) IsLoadInterstitialCalled = true;
+    if (record.Win && web && web->PlayerData) web->PlayerData->SessionMatchWonCount += 1;
+}
+
+void V2KorvelGameManager::SendRankedVersusAIQuit() { SendGetMatchResultRequest(true, false); }
+
+QuendraService::MatchResultRequest V2KorvelGameManager::GetDefeatVersusAIMatchResultRequest() const {
+    return BuildResultRequest(GameResultType::Player2Win, false);
+}
+
+void V2KorvelGameManager::WriteUnresolvedVersusAIMatchToPrefs() {
+    WebApiConnection* web = WebConnection.Get();
+    if (web && web->IsAIOpponentFromDatabase) web->HttpRequestManager.WriteUnresolvedVersusAIMatchToPrefs(GetDefeatVersusAIMatchResultRequest());
+}
+
+void V2KorvelGameManager::DeleteUnresolvedVersusAIMatchFromPrefs() {
+    WebApiConnection* web = WebConnection.Get();
+    if (web && web->IsAIOpponentFromDatabase) web->HttpRequestManager.DeleteUnresolvedVersusAIMatchFromPrefs();
+}
+
+namespace {
+void RestartWith(V2KorvelGameManager& gm, std::shared_ptr<QuendraService::UserData> opponent, QuendraService::MatchType type) {
+    WebApiConnection* web = gm.WebConnection.Get();
+    const auto match = gm.CurrentMatchData();
+    std::shared_ptr<QuendraService::UserData> user = match ? match->User : nullptr;
+    if (!user && web && web->PlayerData) user = web->PlayerData->UserData;
+    if (!user) {
+        Logger::LogError("Restart: no profile");
+        return;
+    }
+    auto data = std::make_shared<QuendraService::MatchData>(user, std::move(opponent), "", 0, "", "", gm.TheGameType, type,
+                                                             QuendraService::Bet::Casual, Guid::Empty(), 0, false);
+    if (web && web->PlayerData) web->PlayerData->MatchData = data;
+    if (V2MultiSessionClient* session = gm.ClientConnection.Get()) session->MatchData = data;
+    SceneManager::LoadScene(SceneManager::GetActiveScene().Name());
+}
+} // namespace
+
+void V2KorvelGameManager::RestartGameAsHotseat() {
+    const auto match = CurrentMatchData();
+    if (!match || !match->User) {
+        Logger::LogError("RestartGameAsHotseat: no profile");
+        return;
+    }
+    auto copy = Json::Read<QuendraService::UserData>(Json::Write(*match->User));
+    RestartWith(*this, std::make_shared<QuendraService::UserData>(copy.Ok() ? copy.Value() : *match->User),
+                QuendraService::MatchType::Hotseat);
+}
+
+void V2KorvelGameManager::RestartGameAsVersusAI(bool fromDatabase, bool botMatch) {
+    WebApiConnection* web = WebConnection.Get();
+    if (fromDatabase && web) web->PostData("user/timeout/", "\"\"");
+    if (web) web->IsAIOpponentFromDatabase = fromDatabase;
+    auto opponent = web ? web->GetRandomAIOpponent(botMatch) : nullptr;
+    if (!opponent) opponent = std::make_shared<QuendraService::UserData>();
+    RestartWith(*this, opponent, QuendraService::MatchType::VersusAI);
+}
+
+void V2KorvelGameManager::StartTutorialAiMatch() {
+    IsTutorial = false;
+    IsVersusAI = true;
+    RestartGameAsVersusAI(false, true);
+}
+
+} // namespace Quendra

@@ -1,0 +1,287 @@
+// Ball reports, turn synchronisation, run-out, skip, inactivity and concede of V2KorvelGameManager.
+#include "match/v2_korvel_game_manager.h"
+
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "match/v2_eight_ball_rules.h"
+#include "match/v2_i_game_rules.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "platform/engine/game_object.h"
+#include "realtime/records/eight_ball_rule_data.h"
+#include "realtime/records/reset_sync_data.h"
+#include "realtime/records/turn_start_data.h"
+#include "realtime/v2_multi_session_client.h"
+#include "web/records/bet.h"
+#include "web/records/match_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+using QuendraService::GameType;
+
+namespace {
+// Rules judge only the kinds without a judge of their own.
+template <class F>
+void ToRules(V2KorvelGameManager& gm, F&& call) {
+    if (gm.IsPractice || gm.IsChallenge || gm.IsTutorial || !gm.GameRules) return;
+    call(*gm.GameRules);
+}
+} // namespace
+
+void V2KorvelGameManager::InformBallPocketed(GameObject* ball) {
+    if (AmericanGameType)
+        if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
+    ToRules(*this, [ball](V2IGameRules& r) { r.OnBallPocketed(ball); });
+    BallPocketed.Invoke(ball);
+}
+
+void V2KorvelGameManager::InformBallJumpOffTable(GameObject* ball) {
+    Quendra::IngameUIManager* ui = IngameUIManager.Get();
+    if (AmericanGameType && ui) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
+    if (IsPractice && PocketlessGameType && ui) ui->PracticeReplayShot();
+    ToRules(*this, [ball](V2IGameRules& r) { r.OnBallJumpOffTable(ball); });
+    BallJumpOffTable.Invoke(ball);
+}
+
+void V2KorvelGameManager::InformCueBallPocketed() {
+    if (IsPractice)
+        if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->PracticeReplayShot();
+    ToRules(*this, [](V2IGameRules& r) { r.OnCueBallPocketed(); });
+    CueBallPocketed.Invoke();
+}
+
+void V2KorvelGameManager::InformCueBallJumpOffTable() {
+    if (IsPractice)
+        if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->PracticeReplayShot();
+    ToRules(*this, [](V2IGameRules& r) { r.OnCueBallJumpOffTable(); });
+    CueBallJumpOffTable.Invoke();
+}
+
+void V2KorvelGameManager::InformCueBallHit(GameObject* other, GameObject* cueBall) {
+    ToRules(*this, [&](V2IGameRules& r) { r.OnCueBallHit(other, cueBall); });
+}
+
+void V2KorvelGameManager::InformCueBallHitRails() {
+    ToRules(*this, [](V2IGameRules& r) { r.OnCueBallHitRails(); });
+}
+
+void V2KorvelGameManager::InformBallHitRails(GameObject* ball) {
+    ToRules(*this, [ball](V2IGameRules& r) { r.OnBallHitRails(ball); });
+}
+
+void V2KorvelGameManager::OnShotApplied() {
+    AreBallsResting = false;
+    GameStateManager->SyncRequest = true;
+    if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) {
+        ui->StopTimer();
+        ui->ResetPowerBar(true);
+        ui->UpdateItemStats();
+    }
+    DisableCue();
+}
+
+void V2KorvelGameManager::InformWebServerPlayerHitBall() {
+    if (!mFirstHitReported) {
+        if (IsTutorial) SendPlayerState(QuendraService::PlayerState::TutorialBallHit);
+    }
+    mFirstHitReported = true;
+}
+
+bool V2KorvelGameManager::IsAvailableToPlay() const {
+    const bool turn = GamePlayerManager && (GamePlayerManager->IsItMyTurn() || GamePlayerManager->IsItHotseatsTurn());
+    return SyncApproved && AreBallsResting && turn;
+}
+
+bool V2KorvelGameManager::IsPoolRepositionActive() const { return false; }
+
+void V2KorvelGameManager::EnableCue() { mCueEnabled = true; }
+void V2KorvelGameManager::DisableCue() { mCueEnabled = false; }
+
+QuendraNetwork::SyncTurnData V2KorvelGameManager::GetSyncTurnData() const {
+    QuendraNetwork::SyncTurnData data;
+    if (GamePlayerManager) data.CurrentPlayerID = GamePlayerManager->CurrentPlayer()->PlayerId();
+    return data;
+}
+
+void V2KorvelGameManager::ClientSendSyncTurn() {
+    if (IsVersusAI || IsHotseat) {
+        SyncApproved = true;
+        return;
+    }
+    V2MultiSessionClient* session = ClientConnection.Get();
+    if (TheGameType == GameType::EightBall) {
+        auto* rules = dynamic_cast<V2EightBallRules*>(GameRules.get());
+        if (session && rules) session->SendEightBallSyncTurn(rules->GetEightBallRuleData());
+    }
+    SyncApproved = false;
+}
+
+void V2KorvelGameManager::ApproveSync() {
+    Logger::Log("Sync approved.", Logger::LogLevel::Debug_5);
+    SyncApproved = true;
+    if (V2MultiSessionClient* session = ClientConnection.Get()) session->SendConfirmSyncApprove();
+}
+
+void V2KorvelGameManager::OutOfSync() {
+    if (Quendra::IngameUIManager* ui = IngameUIManager.Get())
+        ui->SetInfoMessageNoWait(Localization::Localize("ID_OutOfSync"), Localization::Localize("ID_MayReturnLobby"), 2.0f, false);
+}
+
+void V2KorvelGameManager::SendTurnStart() {
+    GameStateManager->TurnNumber += 1;
+    if (!IsVersusAI && !IsHotseat && GamePlayerManager)
+        if (V2MultiSessionClient* session = ClientConnection.Get())
+            session->SendTurnStart(QuendraNetwork::TurnStartData(GameStateManager->TurnNumber,
+                                                                 GamePlayerManager->CurrentPlayer()->PlayerType));
+    if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->NotifyTurnStart();
+}
+
+void V2KorvelGameManager::StartEightballBreakReposition() {
+    // The ball-in-hand component of the pool table does the placing; without one the cue ball stays
+    // where it is and the state proceeds once a placement is reported.
+    RepositionStarted.Invoke();
+}
+
+void V2KorvelGameManager::StartEightballFreeReposition() { RepositionStarted.Invoke(); }
+
+void V2KorvelGameManager::ApplyEndReposition(Vector3, std::function<void()> callback) {
+    AreBallsResting = false;
+    GameStateManager->SyncRequest = true;
+    if (callback) callback();
+}
+
+void V2KorvelGameManager::EndReposition(Vector3 position, std::function<void()> callback) {
+    ApplyEndReposition(position, std::move(callback));
+    if (IsVersusAI || IsHotseat) return;
+    if (V2MultiSessionClient* session = ClientConnection.Get()) {
+        session->RepositionExists = true;
+        session->LastRepositionPos = position;
+        session->SendEndReposition(position);
+    }
+    RepositionEnded.Invoke();
+}
+
+void V2KorvelGameManager::ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData& reset, bool fullSync) {
+    if (GamePlayerManager) GamePlayerManager->SetTurn(reset.CurrentPlayerID);
+    if (reset.TurnNumber < 0) {
+        Logger::LogError("Reset with a negative turn number; dropped");
+        return;
+    }
+    GameStateManager->TurnNumber = reset.TurnNumber;
+    if (fullSync) {
+        if (!GameStateManager->HasState(reset.CurrentGameState) || !GameStateManager->HasState(reset.PreviousGameState)) {
+            Logger::LogError("Reset names an unknown state; states left as they are");
+        } else {
+            GameStateManager->ChangeState(reset.CurrentGameState);
+            GameStateManager->SetStates(reset.CurrentGameState, reset.PreviousGameState);
+            GameStateManager->SyncSent = reset.SyncSent;
+        }
+    }
+    ApproveSync();
+}
+
+void V2KorvelGameManager::UpdateEightBallRuleData(const QuendraNetwork::EightBallRuleData& record) {
+    auto* rules = dynamic_cast<V2EightBallRules*>(GameRules.get());
+    if (!rules) {
+        Logger::LogError("UpdateEightBallRuleData: the match has no eight-ball rules");
+        return;
+    }
+    if (!rules->UpdateEightBallRuleData(record)) return;
+    if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->UpdateBallbed(record.PocketedBalls);
+}
+
+void V2KorvelGameManager::UpdateEightBallTurnData() {
+    if (auto* rules = dynamic_cast<V2EightBallRules*>(GameRules.get())) rules->UpdateTurnData();
+}
+
+// --- Run-out, skip, inactivity, concede ---
+
+void V2KorvelGameManager::SendTimeExpired() {
+    const int turn = GameStateManager->TurnNumber;
+    if (IsVersusAI || IsHotseat) {
+        const WebApiConnection* web = WebConnection.Get();
+        if (web && web->IsAIOpponentFromDatabase) CheckTimeExpire();
+        TurnTimerRunout(turn);
+        return;
+    }
+    if (V2MultiSessionClient* session = ClientConnection.Get()) session->SendTimerExpired(turn);
+    CheckTimeExpire();
+}
+
+void V2KorvelGameManager::CheckTimeExpire() {
+    if (GamePlayerManager && GamePlayerManager->IsItMyTurn()) ++TimeExpiredCount;
+    Quendra::IngameUIManager* ui = IngameUIManager.Get();
+    if (TimeExpiredCount == 2) {
+        if (ui)
+            ui->SetInfoMessageNoWait(Localization::Localize("ID_InactiveWarning"), Localization::Localize("ID_Warning") + "!",
+                                     2.0f, false);
+        return;
+    }
+    if (TimeExpiredCount < 3) return;
+    if (ui)
+        ui->SetInfoMessageNoWait(Localization::Format(Localization::Localize("ID_InactiveRounds"), {"3"}),
+                                 Localization::Localize("ID_LostByInactivity"), 2.0f, false);
+    const WebApiConnection* web = WebConnection.Get();
+    if (IsVersusAI && web && web->IsAIOpponentFromDatabase) SendGetMatchResultRequest(false, true);
+    else if (V2MultiSessionClient* session = ClientConnection.Get()) session->SendLostByTimerExpire();
+}
+
+void V2KorvelGameManager::MaximizeTheTimeExpireCount() {
+    TimeExpiredCount = 3;
+    CheckTimeExpire();
+}
+
+void V2KorvelGameManager::TurnTimerRunout(int turnNumber) {
+    Logger::Log("TurnTimerRunout received", Logger::LogLevel::Debug_5);
+    GameStateManager->NotifyTurnTimerRunout(turnNumber);
+    ClientSendSyncTurn();
+}
+
+void V2KorvelGameManager::SendSkipTurn() {
+    IsTurnSkipped = true;
+    if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) {
+        ui->SetHitPanelInteraction(false, false);
+        ui->StopTimer();
+    }
+    DisableCue();
+    if (IsVersusAI || IsHotseat) TurnSkipped(GameStateManager->TurnNumber);
+    else if (V2MultiSessionClient* session = ClientConnection.Get()) session->SendSkipTurn();
+}
+
+void V2KorvelGameManager::TurnSkipped(int turnNumber) {
+    Logger::Log("TurnSkipped received", Logger::LogLevel::Debug_5);
+    GameStateManager->NotifyTurnSkipped(turnNumber);
+    ClientSendSyncTurn();
+    IsTurnSkipped = false;
+}
+
+void V2KorvelGameManager::GetTurnSkipConfirm() {
+    if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) {
+        ui->SetHitPanelInteraction(false, false);
+        ui->StopTimer();
+    }
+    DisableCue();
+    if (V2MultiSessionClient* session = ClientConnection.Get()) session->SendConfirmTurnSkip();
+}
+
+void V2KorvelGameManager::SendConcede() {
+    if (TheGameType != GameType::Snooker) return;
+    if (V2MultiSessionClient* session = ClientConnection.Get()) session->SendConcede();
+}
+
+void V2KorvelGameManager::GetEnableConcede() {
+    if (TheGameType != GameType::Snooker) return;
+    if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->EnableConcede();
+}
+
+void V2KorvelGameManager::ShowSessionTimeOut() {
+    if (IsGameStarted) return;
+    if (Quendra::IngameUIManager* ui = IngameUIManager.Get())
+        ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentTimeout"), Localization::Localize("ID_MayReturnLobby"), 2.0f,
+                                 false);
+}
+
+} // namespace Quendra

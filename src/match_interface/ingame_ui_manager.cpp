@@ -1,0 +1,137 @@
+#include "match_interface/ingame_ui_manager.h"
+
+#include "frame/localization/localization.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/v2_center_message.h"
+#include "match_interface/v2_player_info.h"
+#include "realtime/records/game_constants.h"
+
+namespace Quendra {
+
+V2CenterMessage* IngameUIManager::Centre() {
+    if (!CenterMessage) CenterMessage = Ref<V2CenterMessage>(GetComponent<V2CenterMessage>());
+    return CenterMessage.Get();
+}
+
+void IngameUIManager::Initialize() {
+    if (LeftPlayerInfo) LeftPlayerInfo->Initialize(this, true);
+    if (RightPlayerInfo) RightPlayerInfo->Initialize(this, false);
+}
+
+void IngameUIManager::LateInitialize() {}
+
+void IngameUIManager::InitGui(bool tutorial, bool practice, bool challenge, bool versusAI, bool hotseat) {
+    mSinglePlayer = tutorial || practice || challenge;
+    if (mSinglePlayer) return;
+    if (LeftPlayerInfo) LeftPlayerInfo->InitTimer();
+    if (RightPlayerInfo) RightPlayerInfo->InitTimer();
+}
+
+void IngameUIManager::SetInfoMessage(const std::string& header, const std::string& message, float duration) {
+    if (V2CenterMessage* c = Centre()) c->ShowMessage(header, message, duration);
+}
+
+void IngameUIManager::SetInfoMessageNoWait(const std::string& header, const std::string& message, float duration, bool background) {
+    if (V2CenterMessage* c = Centre()) c->ShowMessageNoWait(header, message, duration, background);
+}
+
+void IngameUIManager::HideInfoMessage() {
+    if (V2CenterMessage* c = Centre()) c->Hide();
+}
+
+std::string IngameUIManager::GetGoodLuckMessage() const { return Localization::Localize("ID_GoodLuck"); }
+
+float IngameUIManager::TurnMessageDuration() const {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    const bool low = gm && gm->GamePlayerManager && gm->GamePlayerManager->ThisPlayer()->Level < 5;
+    return low ? 10.0f : 5.0f;
+}
+
+void IngameUIManager::StartTimer(bool thisClient) {
+    StopTimer();
+    const V2KorvelGameManager* gm = GameManager.Get();
+    float extra = 0.0f;
+    if (gm && gm->GameStateManager && gm->GameStateManager->TurnNumber == 1) {
+        extra = static_cast<float>(QuendraNetwork::GameConstants::FirstBreakBonus);
+        if (thisClient)
+            SetInfoMessageNoWait(Localization::Localize("ID_ExtraTime"),
+                                 Localization::Format(Localization::Localize("ID_FirstRoundBonus"), {"10"}), 2.0f, false);
+    }
+    V2PlayerInfo* panel = thisClient ? LeftPlayerInfo.Get() : RightPlayerInfo.Get();
+    if (panel) panel->StartTimer(extra);
+}
+
+void IngameUIManager::StopTimer() {
+    if (LeftPlayerInfo) LeftPlayerInfo->StopTimer();
+    if (RightPlayerInfo) RightPlayerInfo->StopTimer();
+}
+
+void IngameUIManager::PauseTimer() {
+    if (LeftPlayerInfo) LeftPlayerInfo->PauseTimer();
+    if (RightPlayerInfo) RightPlayerInfo->PauseTimer();
+}
+
+void IngameUIManager::ResumeTimer() {
+    if (LeftPlayerInfo) LeftPlayerInfo->ResumeTimer();
+    if (RightPlayerInfo) RightPlayerInfo->ResumeTimer();
+}
+
+void IngameUIManager::NotifyTurnStart() {
+    V2KorvelGameManager* gm = GameManager.Get();
+    if (!gm || !gm->GamePlayerManager) return;
+    gm->IsTurnTimerExpired = false;
+    if (!mSinglePlayer) StartTimer(gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn());
+    UpdateItemStats();
+    if (mConcedePending && (gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn())) {
+        mConcedePending = false;
+        mConcedeShown = true;
+    }
+    mMouseAim = true;
+}
+
+void IngameUIManager::AddBallToBed(int ballNumber) {
+    if (ballNumber >= 1 && ballNumber <= 15) mBallBed.push_back(ballNumber);
+}
+
+void IngameUIManager::UpdateBallbed(const std::vector<int>& pocketedBalls) {
+    mBallBed.clear();
+    for (int n : pocketedBalls) AddBallToBed(n);
+}
+
+void IngameUIManager::InitEightBallBed(QuendraNetwork::EightBallType localGroup) { mBedGroup = localGroup; }
+void IngameUIManager::InitEightballScoreboard() { mBallBed.clear(); }
+
+void IngameUIManager::SetHitPanelInteraction(bool interaction, bool) {
+    if (interaction == mHitPanelInteraction) return;
+    if (!interaction)
+        if (V2KorvelGameManager* gm = GameManager.Get()) gm->PreciseAimOn = false;
+    mHitPanelInteraction = interaction;
+}
+
+void IngameUIManager::SetEnableSnookerSkip(bool enable) { mSkipShown = enable; }
+void IngameUIManager::ResetPowerBar(bool) {}
+void IngameUIManager::UpdateItemStats() {}
+void IngameUIManager::SetEnableMouseAim(bool enable) { mMouseAim = enable; }
+void IngameUIManager::SetPracticeRepositionInteraction(bool enable) { mPracticeReposition = enable; }
+void IngameUIManager::SaveLastSpin() {}
+void IngameUIManager::PracticeReplayShot() {}
+
+void IngameUIManager::EnableConcede() {
+    PlaySound(SoundType::IngameMatchNotif, true);
+    const V2KorvelGameManager* gm = GameManager.Get();
+    const bool turn = gm && gm->GamePlayerManager && (gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn());
+    if (turn) mConcedeShown = true;
+    else mConcedePending = true;
+}
+
+void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data) {
+    mGameOver = data;
+    PlaySound(data.Win ? SoundType::Win : SoundType::Lose, true);
+}
+
+void IngameUIManager::PlaySound(SoundType sound, bool) { mLastSound = sound; }
+
+} // namespace Quendra

@@ -1,0 +1,97 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+#include "frame/audio/sound_type.h"
+#include "frame/core/korvel_behaviour.h"
+#include "platform/engine/ref.h"
+#include "realtime/records/eight_ball_type.h"
+#include "realtime/records/v2_game_over_data.h"
+
+namespace Quendra {
+
+class V2CenterMessage;
+class V2KorvelGameManager;
+class V2PlayerInfo;
+
+// The hub of the in-match interface: centre message, player panels with their turn timers, ball bed
+// and the switches of the hit panel. The match drives it through these operations; the panels and
+// controls it holds are scene objects. Main thread only.
+class IngameUIManager : public KorvelBehaviour {
+public:
+    Ref<V2KorvelGameManager> GameManager;
+    Ref<V2CenterMessage> CenterMessage;
+    // This device's player's panel (left) and the opponent's (right).
+    Ref<V2PlayerInfo> LeftPlayerInfo;
+    Ref<V2PlayerInfo> RightPlayerInfo;
+    // Set by the start states once the match begins.
+    bool OpponentArrived = false;
+    // Whether the interface allows ball-in-hand placement now.
+    bool RepositionActive = true;
+
+    // Wires the interface to the game manager of the scene.
+    void Initialize();
+    void LateInitialize();
+    // Single-player when any of the first three is set: no right panel timer, no chat.
+    void InitGui(bool tutorial, bool practice, bool challenge, bool versusAI, bool hotseat);
+
+    void SetInfoMessage(const std::string& header, const std::string& message, float duration);
+    void SetInfoMessageNoWait(const std::string& header, const std::string& message, float duration, bool background);
+    void HideInfoMessage();
+    std::string GetGoodLuckMessage() const;
+    // 10 s while this device's player is below level 5, else 5 s.
+    float TurnMessageDuration() const;
+
+    // Stops both timers, then starts this client's (left) or the opponent's (right), with the first-turn bonus.
+    void StartTimer(bool thisClient);
+    void StopTimer();
+    void PauseTimer();
+    void ResumeTimer();
+    // A new turn: timers and item stats for whose turn it is.
+    void NotifyTurnStart();
+
+    void AddBallToBed(int ballNumber);
+    void UpdateBallbed(const std::vector<int>& pocketedBalls);
+    void InitEightBallBed(QuendraNetwork::EightBallType localGroup);
+    void InitEightballScoreboard();
+    void SetHitPanelInteraction(bool interaction, bool reposition);
+    void SetEnableSnookerSkip(bool enable);
+    void ResetPowerBar(bool blockSync);
+    void UpdateItemStats();
+    void SetEnableMouseAim(bool enable);
+    void SetPracticeRepositionInteraction(bool enable);
+    void SaveLastSpin();
+    void PracticeReplayShot();
+    void EnableConcede();
+    void OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data);
+    void PlaySound(SoundType sound, bool normalVolume);
+
+    // What the interface shows, for the panels that draw it.
+    const std::vector<int>& BallBed() const { return mBallBed; }
+    QuendraNetwork::EightBallType EightBallBedGroup() const { return mBedGroup; }
+    bool HitPanelInteraction() const { return mHitPanelInteraction; }
+    bool SnookerSkipShown() const { return mSkipShown; }
+    bool MouseAimEnabled() const { return mMouseAim; }
+    bool ConcedeShown() const { return mConcedeShown; }
+    bool ConcedePending() const { return mConcedePending; }
+    const std::optional<QuendraNetwork::V2GameOverData>& GameOverWindow() const { return mGameOver; }
+    std::optional<SoundType> LastSound() const { return mLastSound; }
+    bool IsSinglePlayer() const { return mSinglePlayer; }
+
+private:
+    V2CenterMessage* Centre();
+
+    std::vector<int> mBallBed;
+    QuendraNetwork::EightBallType mBedGroup = QuendraNetwork::EightBallType::None;
+    bool mHitPanelInteraction = false;
+    bool mSkipShown = false;
+    bool mMouseAim = false;
+    bool mConcedeShown = false;
+    bool mConcedePending = false;
+    bool mSinglePlayer = false;
+    bool mPracticeReposition = false;
+    std::optional<QuendraNetwork::V2GameOverData> mGameOver;
+    std::optional<SoundType> mLastSound;
+};
+
+} // namespace Quendra

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Quendra {
+
+// How the lobby is entered when the match scene hands back to it; read by the lobby on return.
+enum class NewLobbyInitState : int {
+    Normal = 1,
+    FromTutorial = 7,
+};
+
+} // namespace Quendra
