@@ -9,6 +9,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/default_controls.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/event_trigger.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -177,6 +178,10 @@ TEST_F(EventTest, ExplicitNavigationSubmitAndSelection) {
     int submitted = 0;
     c->OnClick.Add([&] { ++submitted; });
 
+    std::vector<std::string> seen;
+    auto* trigger = b->GetGameObject()->AddComponent<EventTrigger>();
+    trigger->AddListener(EventTrigger::EventTriggerType::Select, [&](BaseEventData&) { seen.push_back("select b"); });
+    trigger->AddListener(EventTrigger::EventTriggerType::Deselect, [&](BaseEventData&) { seen.push_back("deselect b"); });
     events->SetSelectedGameObject(a->GetGameObject());
     Frame(Keys({0, -1})); // no down link on A: stays
     EXPECT_EQ(events->CurrentSelectedGameObject(), a->GetGameObject());
@@ -186,6 +191,7 @@ TEST_F(EventTest, ExplicitNavigationSubmitAndSelection) {
     EXPECT_EQ(a->CurrentSelectionState(), Selectable::SelectionState::Normal);
     Frame(Keys({0, -1}));
     EXPECT_EQ(events->CurrentSelectedGameObject(), c->GetGameObject());
+    EXPECT_EQ(seen, (std::vector<std::string>{"select b", "deselect b"})) << "a trigger added at run time hears selection";
     Frame(Keys({0, 0}, true));
     EXPECT_EQ(submitted, 1);
     // A link to a non-interactable control is not followed.
