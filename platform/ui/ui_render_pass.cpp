@@ -7,8 +7,11 @@
 namespace Quendra::UI {
 
 void UIRenderPass::Run(Draw2D* overlay, Vector2 screenSize) {
-    Canvas::SetScreenSize(screenSize);
-    Canvas::UpdateAllLayouts();
+    // The canvases laid themselves out in late update; again only when the window changed size.
+    if (!(screenSize == Canvas::ScreenSize())) {
+        Canvas::SetScreenSize(screenSize);
+        Canvas::UpdateAllLayouts();
+    }
     if (overlay) Canvas::DrawAll(*overlay);
 }
 

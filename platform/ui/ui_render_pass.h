@@ -11,8 +11,8 @@ class Engine;
 
 namespace Quendra::UI {
 
-// Puts the canvases on the screen: on the engine's render hook it takes the screen size, lays out
-// every root canvas and appends them to the 2D list. Attach it before the window's own render
+// Puts the canvases on the screen: on the engine's render hook it takes the screen size (laying the
+// canvases out again when it changed) and appends every root canvas to the 2D list. Attach it before the window's own render
 // handler so the list is filled when the frame is drawn. Main thread only.
 struct UIRenderPass {
     // `overlay` gives the frame's 2D list (nullptr: nothing drawn, layout still runs); `screenSize`
