@@ -10,6 +10,9 @@ namespace QuendraNetwork {
 // The first failure is kept and later writes are dropped, so a record either packs whole or not at all.
 class ByteWriter {
 public:
+    // Most records fit the first block, so packing rarely grows the buffer.
+    ByteWriter() { mBuffer.reserve(kInitialCapacity); }
+
     // Appends raw bytes.
     void WriteByte(std::uint8_t value);
     void WriteBytes(std::span<const std::uint8_t> bytes);
@@ -30,6 +33,8 @@ public:
     std::vector<std::uint8_t> Release() { return std::move(mBuffer); }
 
 private:
+    static constexpr std::size_t kInitialCapacity = 64;
+
     std::vector<std::uint8_t> mBuffer;
     std::string mError;
     bool mFailed = false;

@@ -16,11 +16,39 @@ constexpr std::uint8_t kCompactEscape = 255;
 constexpr int kMaxTextLengthGroups = 5;
 constexpr std::size_t kGuidByteCount = 16;
 
-// Copies `count` little-endian floats from the start of a stand-alone value.
-bool ReadStandaloneFloats(std::span<const std::uint8_t> bytes, float* out, std::size_t count) {
+template <std::size_t N>
+void WriteFloats(ByteWriter& writer, const std::array<float, N>& values) {
+    for (float value : values) writer.WriteFloat(value);
+}
+
+template <std::size_t N>
+std::array<float, N> ReadFloats(ByteReader& reader) {
+    std::array<float, N> values{};
+    for (float& value : values) value = reader.ReadFloat();
+    return values;
+}
+
+template <std::size_t N>
+std::vector<std::uint8_t> StandaloneBytes(const std::array<float, N>& values) {
+    ByteWriter writer;
+    WriteFloats(writer, values);
+    return writer.Release();
+}
+
+// The floats at the start of a stand-alone value; false when the bytes are too few.
+template <std::size_t N>
+bool ReadStandalone(std::span<const std::uint8_t> bytes, std::array<float, N>& values) {
     ByteReader reader(bytes);
-    for (std::size_t i = 0; i < count; ++i) out[i] = reader.ReadFloat();
+    values = ReadFloats<N>(reader);
     return !reader.Failed();
+}
+
+// Between the printed order and the binary form: the first three groups are little-endian numbers.
+void SwapGuidGroups(std::array<std::uint8_t, 16>& bytes) {
+    std::swap(bytes[0], bytes[3]);
+    std::swap(bytes[1], bytes[2]);
+    std::swap(bytes[4], bytes[5]);
+    std::swap(bytes[6], bytes[7]);
 }
 
 std::string FormatGeneral(float value) {
@@ -141,10 +169,7 @@ Quendra::Guid QdSerializerExtensions::ReadGuidText(ByteReader& reader, bool leni
 
 void QdSerializerExtensions::WriteGuidBytes(ByteWriter& writer, const Quendra::Guid& value) {
     auto bytes = value.Bytes();
-    std::swap(bytes[0], bytes[3]);
-    std::swap(bytes[1], bytes[2]);
-    std::swap(bytes[4], bytes[5]);
-    std::swap(bytes[6], bytes[7]);
+    SwapGuidGroups(bytes);
     WriteByteString(writer, bytes);
 }
 
@@ -157,93 +182,66 @@ Quendra::Guid QdSerializerExtensions::ReadGuidBytes(ByteReader& reader) {
     }
     std::array<std::uint8_t, kGuidByteCount> bytes;
     std::copy(raw.begin(), raw.end(), bytes.begin());
-    std::swap(bytes[0], bytes[3]);
-    std::swap(bytes[1], bytes[2]);
-    std::swap(bytes[4], bytes[5]);
-    std::swap(bytes[6], bytes[7]);
+    SwapGuidGroups(bytes);
     return Quendra::Guid(bytes);
 }
 
 void QdSerializerExtensions::Write(ByteWriter& writer, Quendra::Vector3 value) {
-    writer.WriteFloat(value.x);
-    writer.WriteFloat(value.y);
-    writer.WriteFloat(value.z);
+    WriteFloats<3>(writer, {value.x, value.y, value.z});
 }
 
 Quendra::Vector3 QdSerializerExtensions::ReadVector3(ByteReader& reader) {
-    Quendra::Vector3 value;
-    value.x = reader.ReadFloat();
-    value.y = reader.ReadFloat();
-    value.z = reader.ReadFloat();
-    return value;
+    const auto v = ReadFloats<3>(reader);
+    return {v[0], v[1], v[2]};
 }
 
 void QdSerializerExtensions::Write(ByteWriter& writer, Quendra::Quaternion value) {
-    writer.WriteFloat(value.x);
-    writer.WriteFloat(value.y);
-    writer.WriteFloat(value.z);
-    writer.WriteFloat(value.w);
+    WriteFloats<4>(writer, {value.x, value.y, value.z, value.w});
 }
 
 Quendra::Quaternion QdSerializerExtensions::ReadQuaternion(ByteReader& reader) {
-    Quendra::Quaternion value;
-    value.x = reader.ReadFloat();
-    value.y = reader.ReadFloat();
-    value.z = reader.ReadFloat();
-    value.w = reader.ReadFloat();
-    return value;
+    const auto v = ReadFloats<4>(reader);
+    return {v[0], v[1], v[2], v[3]};
 }
 
 void QdSerializerExtensions::Write(ByteWriter& writer, Quendra::Vector2 value) {
-    writer.WriteFloat(value.x);
-    writer.WriteFloat(value.y);
+    WriteFloats<2>(writer, {value.x, value.y});
 }
 
 Quendra::Vector3 QdSerializerExtensions::ReadVector2(ByteReader& reader) {
-    Quendra::Vector3 value;
-    value.x = reader.ReadFloat();
-    value.y = reader.ReadFloat();
-    return value;
+    const auto v = ReadFloats<2>(reader);
+    return {v[0], v[1], 0.0f};
 }
 
 std::vector<std::uint8_t> QdSerializerExtensions::SerializeVector3(Quendra::Vector3 value) {
-    ByteWriter writer;
-    Write(writer, value);
-    return writer.Release();
+    return StandaloneBytes<3>({value.x, value.y, value.z});
 }
 
 bool QdSerializerExtensions::DeserializeVector3(std::span<const std::uint8_t> bytes, Quendra::Vector3& out) {
-    float v[3];
-    if (!ReadStandaloneFloats(bytes, v, 3)) return false;
+    std::array<float, 3> v;
+    if (!ReadStandalone(bytes, v)) return false;
     out = {v[0], v[1], v[2]};
     return true;
 }
 
 std::vector<std::uint8_t> QdSerializerExtensions::SerializeQuaternion(Quendra::Quaternion value) {
-    ByteWriter writer;
-    writer.WriteFloat(value.w);
-    writer.WriteFloat(value.x);
-    writer.WriteFloat(value.y);
-    writer.WriteFloat(value.z);
-    return writer.Release();
+    return StandaloneBytes<4>({value.w, value.x, value.y, value.z});
 }
 
 bool QdSerializerExtensions::DeserializeQuaternion(std::span<const std::uint8_t> bytes, Quendra::Quaternion& out) {
-    float v[4];
-    if (!ReadStandaloneFloats(bytes, v, 4)) return false;
+    std::array<float, 4> v;
+    if (!ReadStandalone(bytes, v)) return false;
     out = {v[1], v[2], v[3], v[0]};
     return true;
 }
 
 std::vector<std::uint8_t> QdSerializerExtensions::SerializeVector2(Quendra::Vector2 value) {
-    ByteWriter writer;
-    Write(writer, value);
-    return writer.Release();
+    return StandaloneBytes<2>({value.x, value.y});
 }
 
 bool QdSerializerExtensions::DeserializeVector2(std::span<const std::uint8_t> bytes, Quendra::Vector2& out) {
-    float v[2];
-    if (!ReadStandaloneFloats(bytes, v, 2)) return false;
+    std::array<float, 2> v;
+    if (!ReadStandalone(bytes, v)) return false;
     out = {v[0], v[1]};
     return true;
 }

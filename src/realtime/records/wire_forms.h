@@ -66,16 +66,33 @@ struct Compact {
 };
 
 // Written as a plain 4-byte integer but read back as a compact integer: the peer's join record
-// does this for its last field, whose three high bytes are then trailing bytes.
+// does this for its last field, whose three high bytes are then trailing bytes. Only 0..254 survive
+// that trip (a 255 would read as the escape byte), so other values fail both ways.
 struct Int32ReadCompact {
     template <class T>
     static void Write(ByteWriter& writer, const T& value) {
-        writer.WriteInt32(static_cast<std::int32_t>(value));
+        const auto raw = static_cast<std::int32_t>(value);
+        if (raw < 0 || raw >= kLimit) {
+            writer.Fail("value " + std::to_string(raw) + " has no readable 4-byte form");
+            return;
+        }
+        writer.WriteInt32(raw);
     }
     template <class T>
     static void Read(ByteReader& reader, T& value) {
-        Compact::Read(reader, value);
+        T read{};
+        Compact::Read(reader, read);
+        if (reader.Failed()) return;
+        const auto raw = static_cast<std::int32_t>(read);
+        if (raw < 0 || raw >= kLimit) {
+            reader.Fail("value " + std::to_string(raw) + " out of range");
+            return;
+        }
+        value = read;
     }
+
+private:
+    static constexpr std::int32_t kLimit = 255;
 };
 
 struct Int32 {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/result.h"
+#include "realtime/records/wire_failure.h"
 #include "realtime/records/wire_forms.h"
 
 namespace QuendraNetwork {
@@ -20,23 +21,21 @@ struct WireRecord {
     static Quendra::Result<WireBytes> Pack(const Derived& record) {
         ByteWriter writer;
         WireForm::WriteFields(writer, record);
-        if (writer.Failed()) return Quendra::Result<WireBytes>::Fail(FailureText("cannot pack", writer.Error()));
+        if (writer.Failed())
+            return Quendra::Result<WireBytes>::Fail(WireFailure::Report(Derived::RecordName, "cannot pack", writer.Error()));
         return Quendra::Result<WireBytes>::Ok(writer.Release());
     }
 
-    // A record read from the bytes; fails (no record) on truncated, oversized or malformed input.
+    // A record read from the bytes; fails (no record, the reason logged) on truncated, oversized or
+    // malformed input.
     // Bytes after the last field are ignored.
     static Quendra::Result<Derived> Unpack(std::span<const std::uint8_t> bytes) {
         ByteReader reader(bytes);
         Derived record{};
         WireForm::ReadFields(reader, record);
-        if (reader.Failed()) return Quendra::Result<Derived>::Fail(FailureText("cannot unpack", reader.Error()));
+        if (reader.Failed())
+            return Quendra::Result<Derived>::Fail(WireFailure::Report(Derived::RecordName, "cannot unpack", reader.Error()));
         return Quendra::Result<Derived>::Ok(std::move(record));
-    }
-
-private:
-    static std::string FailureText(const char* what, const std::string& reason) {
-        return std::string(Derived::RecordName) + ": " + what + ": " + reason;
     }
 };
 

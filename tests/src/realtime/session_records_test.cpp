@@ -75,6 +75,20 @@ TEST(JoinRecordTest, NoOpponentIsTheEmptyTextAndAMissingCueCannotBePacked) {
     EXPECT_FALSE(ClientData::Pack(noCue));
 }
 
+TEST(JoinRecordTest, ADuelTypeWhoseFourByteFormCannotBeReadBackFailsBothWays) {
+    ClientData join(FriendlyRankedMatch(true), CueData(), false, false, false, static_cast<DuelType>(255));
+    EXPECT_FALSE(ClientData::Pack(join));
+
+    join.DuelType = DuelType::None;
+    auto bytes = PackOk(join);
+    bytes.resize(bytes.size() - 4);
+    for (const char* tail : {"FF FF 00 00 00", "FF 00 01 00 00"}) {
+        auto withTail = bytes;
+        for (auto b : Hex(tail)) withTail.push_back(b);
+        EXPECT_FALSE(ClientData::Unpack(withTail)) << tail;
+    }
+}
+
 TEST(SessionStartRecordTest, TurnIndexIsOneByteAfterTheThreeCompacts) {
     const StartSettingsData start(ClientType::Player2, 1, GameType::Snooker, QuendraService::MatchType::Normal,
                                   "srv", 300);
