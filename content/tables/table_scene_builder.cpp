@@ -1,0 +1,131 @@
+#include "content/tables/table_scene_builder.h"
+#include "content/tables/table_physics.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "table/table_tags.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
+#include "table/v2_pool_ball.h"
+#include "table/v2_snooker_ball.h"
+#include "table/v2_table_root.h"
+
+namespace Quendra {
+
+namespace {
+
+// Adds the collider of a shape to an object.
+void AddCollider(GameObject* go, const ColliderShape& s) {
+    Collider* c = nullptr;
+    switch (s.Type) {
+    case ColliderShape::Kind::Sphere: {
+        auto* sphere = go->AddComponent<SphereCollider>();
+        sphere->SetRadius(s.Radius);
+        c = sphere;
+        break;
+    }
+    case ColliderShape::Kind::Box: {
+        auto* box = go->AddComponent<BoxCollider>();
+        box->SetSize(s.Size);
+        c = box;
+        break;
+    }
+    case ColliderShape::Kind::Capsule: {
+        auto* capsule = go->AddComponent<CapsuleCollider>();
+        capsule->SetDimensions(s.Radius, s.Height);
+        c = capsule;
+        break;
+    }
+    case ColliderShape::Kind::Cylinder: {
+        auto* cylinder = go->AddComponent<CylinderCollider>();
+        cylinder->SetDimensions(s.Radius, s.Height);
+        c = cylinder;
+        break;
+    }
+    case ColliderShape::Kind::Plane: c = go->AddComponent<PlaneCollider>(); break;
+    }
+    c->SetTrigger(s.IsTrigger);
+    c->SetMaterial(s.Material);
+    c->SetCenter(s.Center);
+}
+
+GameObject* Child(GameObject* parent, const std::string& name, Vector3 position, Quaternion rotation = {}) {
+    GameObject* go = GameObject::Create(name);
+    go->GetTransform()->SetParent(parent->GetTransform(), false);
+    go->GetTransform()->SetPositionAndRotation(position, rotation);
+    return go;
+}
+
+AnimationCurve Keys(std::initializer_list<std::pair<float, float>> keys) {
+    AnimationCurve curve;
+    for (auto [t, v] : keys) curve.AddKey(t, v);
+    return curve;
+}
+
+} // namespace
+
+void TableSceneBuilder::ApplyCushionCurves(V2Ball& b) {
+    // Rebound of a rolling ball once it rolls again, beyond the mirror angle (degrees by incidence).
+    b.NoSpinBounceAngles = Keys({{0, 0}, {10, 2.6f}, {20, 5.8f}, {30, 9.7f}, {45, 14.8f}, {60, 15.3f}, {75, 10.0f}, {90, 0}});
+    // Side spin the cushion's friction gives, per unit of tangential speed.
+    b.SpinChangeByAngle = Keys({{0, 2.45f}, {20, 2.34f}, {30, 2.15f}, {45, 1.76f}, {60, 1.24f}, {75, 0.64f}, {90, 0.04f}});
+    // Spin that deflects fully: natural side spin, 1/R per unit of speed.
+    b.VelocitySpinRatio = Keys({{0, 3.5f}, {200, 3.5f}});
+    b.StraightSpinBounceAngles = Keys({{0, 12.0f}, {45, 10.0f}, {90, 4.0f}});
+    b.CounterSpinBounceAngles = Keys({{0, 10.0f}, {45, 8.0f}, {90, 3.0f}});
+    // The cushion's nose takes 5/7 cos^2 of the side spin while gripping.
+    b.StraightSpinLossRatio = Keys({{0, 0.66f}, {1, 0.66f}});
+    b.CounterSpinLossRatio = Keys({{0, 0.66f}, {1, 0.66f}});
+    b.HorizontalRollingSkid = Keys({{-5, 0.3f}, {0, 0.0f}, {5, 0.3f}});
+    b.spinLoseMultiplier = 1.0f;
+}
+
+GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
+    // Built inactive, so every component wakes (and the root wires the table) once all is in place.
+    GameObject* root = GameObject::Create(layout.Name);
+    root->SetActive(false);
+    GameObject* scaled = Child(root, "ScaledComponentsContainer", {});
+    GameObject* bed = Child(root, "InActiveBallBed", layout.InactiveBallBed);
+    for (const TablePart& part : layout.Parts) {
+        GameObject* go = Child(root, part.Name, part.Position, part.Rotation);
+        go->SetTag(part.Tag);
+        go->SetLayer(part.Layer);
+        AddCollider(go, part.Shape);
+    }
+    const Bounds bedBounds({0, layout.BallRadius, 0},
+                           {layout.Length - 2 * layout.BallRadius, 4 * layout.BallRadius, layout.Width - 2 * layout.BallRadius});
+    std::vector<Ref<GameObject>> balls;
+    const bool snooker = layout.Game == QuendraService::GameType::Snooker;
+    const bool carom = layout.Game == QuendraService::GameType::Carom || layout.Game == QuendraService::GameType::ThreeCushion;
+    for (const TableBall& tb : layout.Balls) {
+        GameObject* go = Child(root, tb.Name, tb.Position);
+        go->SetTag(TableTags::Ball);
+        go->SetLayer(TableTags::BallLayer);
+        const BodyDesc d = TablePhysics::BallBody(layout, tb);
+        auto* rb = go->AddComponent<Rigidbody>();
+        rb->SetMass(d.Mass);
+        rb->SetDrag(d.Drag);
+        rb->SetAngularDrag(d.AngularDrag);
+        rb->SetContinuous(true);
+        AddCollider(go, d.Shapes[0]);
+        auto* ball = go->AddComponent<V2Ball>();
+        ball->TableBounds = bedBounds;
+        ApplyCushionCurves(*ball);
+        if (tb.IsCueBall) go->AddComponent<V2CueBall>();
+        else if (snooker) go->AddComponent<V2SnookerBall>();
+        else if (!carom) go->AddComponent<V2PoolBall>();
+        balls.emplace_back(go);
+    }
+    V2TableRoot* table = nullptr;
+    if (snooker) table = root->AddComponent<SnookerTable>();
+    else if (carom) table = root->AddComponent<CaromTable>();
+    else table = root->AddComponent<EightBallPoolTable>();
+    table->Balls = balls;
+    table->InActiveBallBed = Ref<GameObject>(bed);
+    table->ScaledComponentsContainer = Ref<Transform>(scaled->GetTransform());
+    root->SetActive(true);
+    return root;
+}
+
+} // namespace Quendra

@@ -1,0 +1,38 @@
+#include "table/ball_respot_search.h"
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include "frame/log/logger.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "table/table_tags.h"
+
+namespace Quendra {
+
+bool BallRespotSearch::IsFree(Vector3 p, float radius) {
+    for (Collider* c : Physics::OverlapSphere(p, radius))
+        if (!c->CompareTag(TableTags::Base)) return false;
+    return true;
+}
+
+Vector3 BallRespotSearch::FindFreeSpot(Vector3 home, float radius, const Bounds& bed) {
+    if (IsFree(home, radius)) return home;
+    const Vector3 lo = bed.Min(), hi = bed.Max();
+    auto onBed = [&](Vector3 p) { return p.x >= lo.x && p.x <= hi.x && p.z >= lo.z && p.z <= hi.z; };
+    static const std::array<Vector3, 4> directions{Vector3{1, 0, 0}, Vector3{-1, 0, 0}, Vector3{0, 0, 1}, Vector3{0, 0, -1}};
+    std::array<float, 4> offsets{};
+    const float reach = std::max(bed.Size().x, bed.Size().z);
+    // Beyond the original tries the search continues until every offset has crossed the bed.
+    for (int tries = 0; offsets[3] <= reach || tries < Tries; ++tries) {
+        const int i = tries % 4;
+        offsets[i] += 1.0f;
+        const Vector3 candidate = home + directions[i] * offsets[i];
+        if (onBed(candidate) && IsFree(candidate, radius)) return candidate;
+        if (tries > 100000) break;
+    }
+    Logger::LogWarning("BallRespotSearch: no free place on the bed, the ball goes to its home spot");
+    return home;
+}
+
+} // namespace Quendra

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/core/bounds.h"
+#include "platform/core/vector3.h"
+
+namespace Quendra {
+
+// The free-spot search of a respot, shared by pool and snooker balls: the home position, then one
+// unit further out each try, in the order +X, -X, +Z, -Z, at the home height, until a sphere of the
+// ball's radius there overlaps nothing but the table bed.
+struct BallRespotSearch {
+    // Candidates the original search tries after the home position.
+    static constexpr int Tries = 99;
+    // Returns the first free candidate. Candidates off the bed (outside `bed`) are skipped; when the
+    // first Tries candidates are all taken the search goes on outwards across the bed, and only when
+    // the whole bed is full does it give back the home position (logged).
+    static Vector3 FindFreeSpot(Vector3 home, float radius, const Bounds& bed);
+    // Whether a ball of `radius` at `p` would overlap anything but the bed.
+    static bool IsFree(Vector3 p, float radius);
+};
+
+} // namespace Quendra

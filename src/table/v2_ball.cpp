@@ -1,0 +1,301 @@
+#include "table/v2_ball.h"
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include "frame/core/transform_extensions.h"
+#include "frame/log/logger.h"
+#include "match/v2_korvel_game_manager.h"
+#include "platform/core/mathf.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/renderer.h"
+#include "table/synchronized_render_object.h"
+#include "table/table_tags.h"
+#include "table/v2_cue_ball.h"
+
+namespace Quendra {
+
+namespace {
+float Sign(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
+float Clamp01(float x) { return std::clamp(x, 0.0f, 1.0f); }
+} // namespace
+
+Rigidbody* V2Ball::Body() {
+    if (!mRigidbody) mRigidbody = Ref<Rigidbody>(rigidbody());
+    return mRigidbody.Get();
+}
+
+void V2Ball::InitReferences(GameObject* inactiveBallBed, V2KorvelGameManager* gameManager) {
+    if (inactiveBallBed) mInactiveBallBed = inactiveBallBed->GetTransform()->Position();
+    mGameManager = Ref<V2KorvelGameManager>(gameManager);
+    if (RenderedBall && gameManager)
+        RenderedBall->Initialize(transform(), SynchronizationMode::Ball, gameManager->RenderScaleMultiplier());
+}
+
+void V2Ball::Start() {
+    mFirstPosSet = mRestartRequest = mMakeInactiveRequest = mVelocityDragSet = false;
+    mSkipFrame = 0;
+    mLodRenderers.clear();
+    if (RenderedBall)
+        for (Renderer* r : RenderedBall->GetComponentsInChildren<Renderer>(true)) mLodRenderers.emplace_back(r);
+    if (Rigidbody* rb = Body()) {
+        mDrag = rb->Drag();
+        mAngularDrag = rb->AngularDrag();
+        rb->SetMaxAngularVelocity(MaxAngularVelocity);
+    } else {
+        Logger::LogError("V2Ball: no rigid body on " + gameObject()->Name());
+    }
+    SetState(BallState::OnTable);
+    if (SphereCollider* s = GetComponent<SphereCollider>()) mBallRadius = s->Radius();
+}
+
+void V2Ball::SetState(BallState state) {
+    SetLodRenderers(state == BallState::OnTable);
+    mBallState = state;
+}
+
+void V2Ball::SetLodRenderers(bool enable) {
+    for (auto& r : mLodRenderers)
+        if (r) r->SetEnabled(enable);
+}
+
+bool V2Ball::IsCueBall() const { return GetComponent<V2CueBall>() != nullptr; }
+
+void V2Ball::Restart() {
+    SetLodRenderers(true);
+    mBallState = BallState::OnTable;
+    mRestartRequest = true;
+}
+
+void V2Ball::MakeInactive(BallState state) {
+    SetState(state);
+    mMakeInactiveRequest = true;
+}
+
+void V2Ball::Sync(const SyncData& data, std::function<void()> endPositionCallback) {
+    if (!data.Position.IsFinite() || !data.Rotation.IsFinite() || Quaternion::Dot(data.Rotation, data.Rotation) < 1e-6f) {
+        Logger::LogError("V2Ball.Sync: non-finite snapshot pose refused for ball " + std::to_string(ID));
+        return;
+    }
+    if (static_cast<int>(data.State) < 0 || static_cast<int>(data.State) > 2) {
+        Logger::LogError("V2Ball.Sync: unknown ball state refused for ball " + std::to_string(ID));
+        return;
+    }
+    const Vector3 lo = TableBounds.Min(), hi = TableBounds.Max();
+    const Vector3 p = data.Position;
+    if (data.State == BallState::OnTable && (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y || p.z < lo.z || p.z > hi.z)) {
+        Logger::LogError("V2Ball.Sync: snapshot position off the table refused for ball " + std::to_string(ID));
+        return;
+    }
+    RequestSync(data, std::move(endPositionCallback));
+}
+
+void V2Ball::RequestSync(const SyncData& data, std::function<void()> callback) {
+    mSyncData = data;
+    syncPositionCallback = std::move(callback);
+    mSyncRequest = true;
+}
+
+Vector3 V2Ball::ParkingPlace() const {
+    const Vector3 bed = mInactiveBallBed;
+    if (ID == 0) return {bed.x, -bed.y, bed.z};
+    return {bed.x - static_cast<float>(3 * ID - 3), bed.y, bed.z};
+}
+
+void V2Ball::FixedUpdate() {
+    ++mStepCount;
+    Rigidbody* rb = Body();
+    if (!rb) return;
+    mLastVelo = rb->Velocity();
+    mLastAngVelo = rb->AngularVelocity();
+    const bool sleeping = rb->IsSleeping();
+    if (sleeping && !mFirstPosSet) {
+        LandingPosition = rb->Position();
+        LandingRotation = rb->Rotation();
+        mFirstPosSet = true;
+        mRestartRequest = true;
+    }
+    if (mRestartRequest && !mMakeInactiveRequest) {
+        StartCoroutine(RestartCallback());
+        mRestartRequest = false;
+    }
+    if (mSyncRequest && !mMakeInactiveRequest) {
+        StartCoroutine(SyncCallback());
+        mSyncRequest = false;
+    }
+    if (mMakeInactiveRequest) {
+        StartCoroutine(MakeInactiveCallback());
+        mMakeInactiveRequest = false;
+    }
+    TrySleepBalls(sleeping);
+    RestoreDrag(sleeping);
+    // Below the room: park it as off the table and report it, so the match is told and rest is reached.
+    if (rb->Position().y < -100.0f && mBallState == BallState::OnTable) {
+        MakeInactive(BallState::Out);
+        if (V2KorvelGameManager* gm = mGameManager.Get()) {
+            if (IsCueBall()) gm->InformCueBallJumpOffTable();
+            else gm->InformBallJumpOffTable(gameObject());
+        }
+    }
+}
+
+void V2Ball::TrySleepBalls(bool sleeping) {
+    Rigidbody* rb = Body();
+    if (rb->IsKinematic() || sleeping) return;
+    const float vs = rb->Velocity().SqrMagnitude();
+    const float ws = rb->AngularVelocity().SqrMagnitude();
+    if (vs > 0.0f && vs < SleepVelocitySqr) {
+        if (++mSkipFrame > SkipDragFrameLimit) {
+            rb->SetDrag(Drag);
+            mVelocityDragSet = true;
+        }
+    } else if (vs > SleepVelocitySqr) {
+        mSkipFrame = 0;
+    }
+    if (vs > SleepVelocitySqr && mVelocityDragSet) {
+        rb->SetDrag(mDrag);
+        rb->SetAngularDrag(mAngularDrag);
+        mSkipFrame = 0;
+        mVelocityDragSet = false;
+    } else if (mVelocityDragSet && ws > 0.0f && ws < SleepAngularVelocitySqr) {
+        rb->SetAngularDrag(Drag);
+        if (ws < 0.1f) rb->SetAngularDrag(SuperDrag);
+    }
+}
+
+void V2Ball::RestoreDrag(bool sleeping) {
+    if (!sleeping) return;
+    Rigidbody* rb = Body();
+    rb->SetDrag(mDrag);
+    rb->SetAngularDrag(mAngularDrag);
+    mSkipFrame = 0;
+    mVelocityDragSet = false;
+}
+
+void V2Ball::Freeze() {
+    Rigidbody* rb = Body();
+    if (!rb->IsKinematic()) {
+        rb->SetVelocity({});
+        rb->SetAngularVelocity({});
+    }
+    rb->SetKinematic(true);
+}
+
+Routine V2Ball::RestartCallback() {
+    Freeze();
+    co_await Wait::FixedStep();
+    Body()->SetPosition(LandingPosition);
+    Body()->SetRotation(LandingRotation);
+    co_await Wait::FixedStep();
+    Body()->SetKinematic(false);
+}
+
+Routine V2Ball::SyncCallback() {
+    Freeze();
+    co_await Wait::FixedStep();
+    const SyncData data = mSyncData;
+    Body()->SetPosition(data.Position);
+    Body()->SetRotation(data.Rotation);
+    co_await Wait::FixedStep();
+    SetState(data.State);
+    Body()->SetKinematic(false);
+    co_await Wait::FixedStep();
+    if (auto callback = std::move(syncPositionCallback)) {
+        syncPositionCallback = nullptr;
+        callback();
+    }
+}
+
+Routine V2Ball::MakeInactiveCallback() {
+    Freeze();
+    co_await Wait::FixedStep();
+    Body()->SetPosition(ParkingPlace());
+}
+
+void V2Ball::OnCollisionEnter(const Collision& collision) {
+    GameObject* other = collision.OtherGameObject;
+    if (!other) return;
+    // Ball and cushion sounds need the match's audio manager; the bounce correction does not.
+    if (other->CompareTag(TableTags::Border)) {
+        if (!collision.Contacts.empty()) ManuelCollision(collision.Contacts[0].Normal);
+    } else if (!IsBallTouchingTheTable && other->CompareTag(TableTags::Base)) {
+        IsBallTouchingTheTable = true;
+    }
+}
+
+void V2Ball::OnCollisionExit(const Collision& collision) {
+    if (collision.OtherGameObject && collision.OtherGameObject->CompareTag(TableTags::Base)) IsBallTouchingTheTable = false;
+}
+
+void V2Ball::OnTriggerEnter(Collider* other) {
+    GameObject* go = other ? other->GetGameObject() : nullptr;
+    if (!go) return;
+    BallState next;
+    if (go->CompareTag(TableTags::Pocket)) next = BallState::Pocketed;
+    else if (go->CompareTag(TableTags::RoomFloor)) next = BallState::Out;
+    else return;
+    // A ball already off the table (a second pocket trigger, a re-entry before parking) changes nothing.
+    if (mBallState != BallState::OnTable) return;
+    SetLodRenderers(false);
+    mMakeInactiveRequest = true;
+    mBallState = next;
+    mLeftTableStep = mStepCount;
+}
+
+void V2Ball::ManuelCollision(Vector3 nc) {
+    if (!IsBallTouchingTheTable) return;
+    Vector3 n = Vector3{nc.x, 0.0f, nc.z}.Normalized();
+    auto between = [](float a) { return a > 0.005f && a < 0.995f; };
+    if (between(std::fabs(n.x)) || between(std::fabs(n.z))) return;
+    Rigidbody* rb = Body();
+    const Vector3 v = mLastVelo, w = mLastAngVelo, u = rb->Velocity();
+    const float R = mBallRadius;
+    const Vector3 up = Vector3::Up();
+    const Vector3 h{v.x, 0.0f, v.z};
+    const Vector3 r = Vector3::Reflect(h, n);
+    const float a = Vector3::Angle(-h, n);
+    const float N = Vector3::Project(-h, -n).Magnitude();
+    const float T = Vector3::Project(-h, Vector3::Cross(n, up)).Magnitude();
+    const float S = Sign(Vector3::SignedAngle(-h, r, up));
+    const Vector3 d = TransformExtensions::RotateYDegree(r, S * NoSpinBounceAngles.Evaluate(a));
+    float q1 = std::fabs(w.z) > 0.1f && v.x != 0.0f ? std::fabs(R / (v.x / -w.z)) : 0.0f;
+    float q = q1;
+    if (std::fabs(w.x) > 0.1f && v.z != 0.0f) {
+        const float q2 = std::fabs(R / (v.z / w.x));
+        q = q1 != 0.0f ? (q1 + q2) / 2.0f : q2;
+    }
+    const float c = Clamp01(q);
+    const float L = Mathf::Lerp(0.75f, 1.0f, c);
+    const float sigma = Sign(w.y);
+    const float A = SpinChangeByAngle.Evaluate(a);
+    const float loss = sigma == S ? StraightSpinLossRatio.Evaluate(a / 90.0f) : CounterSpinLossRatio.Evaluate(a / 90.0f);
+    const float speed = v.Magnitude();
+    float k = 0.0f;
+    if (N > 1e-4f && speed > 1e-6f) {
+        const float ratio = VelocitySpinRatio.Evaluate(speed);
+        const float G = sigma == S ? StraightSpinBounceAngles.Evaluate(a) * LossToAngleMultiplier
+                                   : CounterSpinBounceAngles.Evaluate(a) * LossToAngleMultiplierBackward;
+        if (ratio > 0.0f) k = Clamp01(std::fabs(w.y / speed) / ratio) * G;
+    }
+    const Vector3 u2 = TransformExtensions::RotateYDegree(d.Normalized() * u.Magnitude(), S * k);
+    rb->SetVelocity(u2);
+    float ax = u2.z / R, az = -u2.x / R;
+    const float p = std::fabs(v.x) > 0.01f && std::fabs(w.z) > 0.01f ? R / (v.x / -w.z) : 0.0f;
+    const float p2 = std::fabs(v.z) > 0.01f && std::fabs(w.x) > 0.01f ? R / (v.z / w.x) : 0.0f;
+    const float wy = S * T * (1.2f - 0.5f * (1.0f - c)) * A + w.y - L * w.y * spinLoseMultiplier * loss;
+    if (Vector3::Angle(-n, Vector3{0.0f, 0.0f, v.z}) < 45.0f) {
+        if (p2 > 1.5f && p2 < 2.5f) ax = (2.5f - p2) * ax;
+        else if (p2 > 2.5f) ax = Sign(w.x) * (std::fabs(w.x) - 3.5f * std::fabs(v.z));
+        if (std::fabs(p) > 1.2f) az = w.z - w.z * HorizontalRollingSkid.Evaluate(w.x / 100.0f);
+    } else {
+        if (p > 1.5f && p < 2.5f) az = (2.5f - p) * az;
+        else if (p > 2.5f) az = Sign(w.z) * (std::fabs(w.z) - 3.5f * std::fabs(v.x));
+        if (std::fabs(p2) > 1.2f) ax = w.x - w.x * HorizontalRollingSkid.Evaluate(w.z / 100.0f);
+    }
+    rb->SetAngularVelocity({ax, wy, az});
+}
+
+} // namespace Quendra

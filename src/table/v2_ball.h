@@ -1,0 +1,113 @@
+#pragma once
+#include <functional>
+#include <vector>
+#include "frame/core/korvel_behaviour.h"
+#include "platform/core/animation_curve.h"
+#include "platform/core/bounds.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/physics/collision_listener.h"
+#include "table/ball_state.h"
+#include "table/sync_data.h"
+
+namespace Quendra {
+
+class Renderer;
+class Rigidbody;
+class SynchronizedRenderObject;
+class V2KorvelGameManager;
+
+// A ball body: keeps the ball's state, corrects the bounce off straight cushions, brakes nearly stopped
+// balls so they fall asleep, recognises pockets, the room floor and a fall below the room, and moves the
+// ball by teleports (restart, snapshot, parking) one physics step at a time. Requests may be made at
+// any time; they are taken in the next physics step. Main thread.
+class V2Ball : public KorvelBehaviour, public CollisionListener {
+public:
+    static constexpr float MaxAngularVelocity = 500.0f;
+    static constexpr float SleepVelocitySqr = 10.0f;
+    static constexpr float SleepAngularVelocitySqr = 30.0f;
+    static constexpr float Drag = 2.0f;
+    static constexpr float SuperDrag = 2000.0f;
+    static constexpr float BallVolume = 0.04f;
+    static constexpr float CushionVolume = 0.02f;
+    static constexpr int SkipDragFrameLimit = 100;
+
+    int ID = 0;
+    Ref<SynchronizedRenderObject> RenderedBall;
+    // Weights of the spin deflection at a cushion (spin with / against the bounce side) and of the
+    // side-spin loss, and the eight cushion curves (scene values; the computer opponents read them too).
+    float LossToAngleMultiplier = 1.0f;
+    float LossToAngleMultiplierBackward = 1.0f;
+    float spinLoseMultiplier = 1.0f;
+    AnimationCurve VelocitySpinRatio, NoSpinBounceAngles, StraightSpinBounceAngles, CounterSpinBounceAngles,
+        SpinChangeByAngle, StraightSpinLossRatio, CounterSpinLossRatio, HorizontalRollingSkid;
+    // Where the body first came to rest (its rack or spot pose).
+    Vector3 LandingPosition;
+    Quaternion LandingRotation;
+    // The ball touches the table bed.
+    bool IsBallTouchingTheTable = false;
+    // Snapshot positions of a ball on the table must lie inside these bounds (set by the table).
+    Bounds TableBounds{Vector3{}, Vector3{1.0e6f, 1.0e6f, 1.0e6f}};
+
+    // Called by the table before the ball starts.
+    void InitReferences(GameObject* inactiveBallBed, V2KorvelGameManager* gameManager);
+    BallState State() const { return mBallState; }
+    // Shows the level-of-detail renderers for OnTable and hides them otherwise, then sets the state.
+    void SetState(BallState state);
+    // Back to the landing pose, on the table.
+    void Restart();
+    // Sets the state and parks the ball off the table.
+    void MakeInactive(BallState state);
+    // Teleports to the snapshot's pose and state; endPositionCallback (may be empty) runs once after.
+    // A non-finite pose, or a ball on the table placed off it, is refused with a logged error.
+    void Sync(const SyncData& syncData, std::function<void()> endPositionCallback = {});
+    bool IsCueBall() const;
+    void SetLodRenderers(bool enable);
+    void SetDrag(float drag) { mDrag = drag; }
+    // True during the callbacks of the step in which a pocket or the room floor took the ball off the
+    // table, so the game-type components report each departure once.
+    bool LeftTableThisStep() const { return mLeftTableStep == mStepCount && mLeftTableStep != 0; }
+    // Parking place of this ball (from the inactive-ball bed).
+    Vector3 ParkingPlace() const;
+    // The cushion correction for a contact normal nc; public for the table tests.
+    void ManuelCollision(Vector3 contactNormal);
+
+    void FixedUpdate() override;
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionExit(const Collision& collision) override;
+    void OnTriggerEnter(Collider* other) override;
+
+protected:
+    void Start() override;
+
+private:
+    Rigidbody* Body();
+    void TrySleepBalls(bool sleeping);
+    void RestoreDrag(bool sleeping);
+    void RequestSync(const SyncData& data, std::function<void()> callback);
+    // Stage 1 of every teleport: stop and make kinematic.
+    void Freeze();
+    Routine RestartCallback();
+    Routine SyncCallback();
+    Routine MakeInactiveCallback();
+
+    bool mFirstPosSet = false;
+    bool mRestartRequest = false;
+    bool mSyncRequest = false;
+    SyncData mSyncData;
+    float mDrag = 0.0f, mAngularDrag = 0.0f;
+    bool mMakeInactiveRequest = false;
+    Vector3 mInactiveBallBed;
+    bool mVelocityDragSet = false;
+    Ref<V2KorvelGameManager> mGameManager;
+    std::vector<Ref<Renderer>> mLodRenderers;
+    int mSkipFrame = 0;
+    std::function<void()> syncPositionCallback;
+    Ref<Rigidbody> mRigidbody;
+    Vector3 mLastVelo, mLastAngVelo;
+    float mBallRadius = 0.28575f;
+    BallState mBallState = BallState::OnTable;
+    uint64_t mStepCount = 0, mLeftTableStep = 0;
+};
+
+} // namespace Quendra

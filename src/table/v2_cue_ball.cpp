@@ -1,0 +1,92 @@
+#include "table/v2_cue_ball.h"
+#include <cmath>
+#include <string>
+#include "frame/log/logger.h"
+#include "match/v2_korvel_game_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/physics/rigidbody.h"
+#include "table/table_tags.h"
+#include "table/v2_ball.h"
+
+namespace Quendra {
+
+void V2CueBall::Awake() { mBallScript = Ref<V2Ball>(GetComponent<V2Ball>()); }
+
+void V2CueBall::InitReferences(V2KorvelGameManager* gameManager) {
+    mGameManager = Ref<V2KorvelGameManager>(gameManager);
+    if (gameManager) {
+        mRenderScaleMultiplier = gameManager->RenderScaleMultiplier();
+        gameManager->RenderScaleUpdated.Add([this, self = Ref<V2CueBall>(this)](float m) {
+            if (self) mRenderScaleMultiplier = m;
+        });
+    }
+}
+
+BallState V2CueBall::GetBallState() const { return mBallScript ? mBallScript->State() : BallState::OnTable; }
+
+float V2CueBall::GetRadius() const {
+    const SphereCollider* s = GetComponent<SphereCollider>();
+    return s ? s->Radius() : 0.0f;
+}
+
+float V2CueBall::MaxPower() const {
+    if (MaxCuePower > 0.0f) return MaxCuePower;
+    const Rigidbody* rb = GetComponent<Rigidbody>();
+    return (rb ? rb->Mass() : 1.0f) * PhysicsSettings::kMaxShotSpeed;
+}
+
+void V2CueBall::Hit(const QuendraNetwork::HitBallData& shot) {
+    const float p = shot.CuePower;
+    const Vector3 d = shot.ForceDirection, s = shot.ForcePosition;
+    if (!std::isfinite(p) || !d.IsFinite() || !s.IsFinite()) {
+        Logger::LogError("V2CueBall.Hit: shot with non-finite values refused");
+        return;
+    }
+    if (!(p > 0.0f)) return;
+    if (p > MaxPower() * 1.001f || std::fabs(d.Magnitude() - 1.0f) > 0.01f || std::fabs(s.x) > 1.0f || std::fabs(s.y) > 1.0f ||
+        std::fabs(s.z) > 1.0f) {
+        Logger::LogError("V2CueBall.Hit: shot out of range refused: " + shot.ToString());
+        return;
+    }
+    mLastHitBallData = shot;
+    mHitRequest = true;
+}
+
+void V2CueBall::FixedUpdate() {
+    if (!mHitRequest) return;
+    ApplyHit();
+    mHitRequest = false;
+}
+
+void V2CueBall::ApplyHit() {
+    Rigidbody* rb = rigidbody();
+    if (!rb) return Logger::LogError("V2CueBall: no rigid body");
+    const float P = mLastHitBallData.CuePower;
+    const Vector3 d = mLastHitBallData.ForceDirection, s = mLastHitBallData.ForcePosition;
+    rb->SetMaxAngularVelocity(maxAngularVelo);
+    forceVec3 = d * P;
+    const float k = s.y > 0.0f ? P * VerticalUpTorque * VerticalUpTorqueMultiplier : P * VerticalDownTorque;
+    torqueVec3 = {k * d.z * s.y, -(P * HorizontalTorque * HorizontalTorqueMultiplier * s.x), -(k * d.x * s.y)};
+    rb->AddForce(forceVec3, ForceMode::Impulse);
+    rb->AddTorque(torqueVec3, ForceMode::Impulse);
+}
+
+void V2CueBall::OnCollisionExit(const Collision& collision) {
+    V2KorvelGameManager* gm = mGameManager.Get();
+    GameObject* other = collision.OtherGameObject;
+    if (!gm || !other) return;
+    if (other->CompareTag(TableTags::Ball)) gm->InformCueBallHit(other, gameObject());
+    else if (other->CompareTag(TableTags::Border)) gm->InformCueBallHitRails();
+}
+
+void V2CueBall::OnTriggerEnter(Collider* other) {
+    V2KorvelGameManager* gm = mGameManager.Get();
+    if (!gm || !other || gm->PocketlessGameType || !mBallScript || !mBallScript->LeftTableThisStep()) return;
+    if (other->CompareTag(TableTags::Pocket)) gm->InformCueBallPocketed();
+    else if (other->CompareTag(TableTags::RoomFloor)) gm->InformCueBallJumpOffTable();
+}
+
+} // namespace Quendra

@@ -1,0 +1,57 @@
+#pragma once
+#include "frame/core/korvel_behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/physics/collision_listener.h"
+#include "realtime/records/hit_ball_data.h"
+#include "table/ball_state.h"
+
+namespace Quendra {
+
+class V2Ball;
+class V2KorvelGameManager;
+
+// The cue ball: turns a shot record into an impulse force and torque at the next physics step, and
+// reports its ball and cushion contacts (when they end), its pocketing and its fall. Main thread.
+class V2CueBall : public KorvelBehaviour, public CollisionListener {
+public:
+    static constexpr float VerticalUpTorque = 0.1f;
+    static constexpr float VerticalDownTorque = 0.3f;
+    static constexpr float HorizontalTorque = 0.25f;
+
+    Vector3 forceVec3;
+    Vector3 torqueVec3;
+    float maxAngularVelo = 500.0f;
+    float HorizontalTorqueMultiplier = 0.91f;
+    float VerticalUpTorqueMultiplier = 2.43f;
+    // The largest power a shot may carry (the cue's maximum power); 0 takes the ball's mass times the
+    // fastest shot speed of the physics settings.
+    float MaxCuePower = 0.0f;
+
+    void InitReferences(V2KorvelGameManager* gameManager);
+    // Takes a shot for the next physics step. A power not above 0 does nothing; a non-finite or
+    // out-of-range power, direction or spin point is refused with a logged error.
+    void Hit(const QuendraNetwork::HitBallData& hitBallData);
+    bool HitPending() const { return mHitRequest; }
+    V2Ball* BallScript() const { return mBallScript.Get(); }
+    BallState GetBallState() const;
+    float GetRadius() const;
+    float MaxPower() const;
+
+    void FixedUpdate() override;
+    void OnCollisionExit(const Collision& collision) override;
+    void OnTriggerEnter(Collider* other) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void ApplyHit();
+
+    Ref<V2Ball> mBallScript;
+    Ref<V2KorvelGameManager> mGameManager;
+    bool mHitRequest = false;
+    QuendraNetwork::HitBallData mLastHitBallData;
+    float mRenderScaleMultiplier = 1.0f;
+};
+
+} // namespace Quendra

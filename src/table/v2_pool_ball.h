@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include "frame/core/korvel_behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/physics/collision_listener.h"
+#include "table/ball_state.h"
+#include "table/eight_ball_type.h"
+
+namespace Quendra {
+
+class V2Ball;
+class V2KorvelGameManager;
+
+// A pool ball's identity (number and group from the object name "Ball_<n>"), its pocket, fall and
+// cushion reports, and its respot to the first free place near its home. Main thread.
+class V2PoolBall : public KorvelBehaviour, public CollisionListener {
+public:
+    int BallNumber = 0;
+    EightBallType BallType = EightBallType::None;
+
+    void InitReferences(V2KorvelGameManager* gameManager);
+    BallState PoolBallState() const;
+    static EightBallType DetermineBallType(int ballNumber);
+    // Finds the respot place; the move waits for the balls to rest.
+    void RepositionBall() { FindSuitableResetLocation(); }
+    void FindSuitableResetLocation();
+    // Moves the ball to its respot place when one is pending and the balls rest.
+    void Respot();
+    bool ResetRequest() const { return mResetRequest; }
+    Vector3 ResetLocation() const { return mResetLocation; }
+    std::string ToString() const;
+
+    void OnCollisionEnter(const Collision& collision) override;
+    void OnTriggerEnter(Collider* other) override;
+
+protected:
+    void Awake() override;
+
+private:
+    Ref<V2Ball> mBallScript;
+    Ref<V2KorvelGameManager> mGameManager;
+    bool mResetRequest = false;
+    Vector3 mResetLocation;
+    Quaternion mResetRotation;
+    float mRadius = 0.28575f;
+};
+
+} // namespace Quendra

@@ -1,0 +1,97 @@
+#include "table/v2_snooker_ball.h"
+#include <charconv>
+#include "frame/log/logger.h"
+#include "match/v2_korvel_game_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/collider.h"
+#include "table/ball_respot_search.h"
+#include "table/table_tags.h"
+#include "table/v2_ball.h"
+
+namespace Quendra {
+
+void V2SnookerBall::Awake() {
+    mBallScript = Ref<V2Ball>(GetComponent<V2Ball>());
+    ColoredBall = false;
+}
+
+void V2SnookerBall::Start() {
+    DetermineBallTypeAndID(gameObject()->Name());
+    RespotRequest = false;
+    mResetLocation = {};
+    if (SphereCollider* s = GetComponent<SphereCollider>()) mRadius = s->Radius();
+}
+
+void V2SnookerBall::InitReferences(V2KorvelGameManager* gameManager) {
+    mGameManager = Ref<V2KorvelGameManager>(gameManager);
+}
+
+BallState V2SnookerBall::SnookerBallState() const { return mBallScript ? mBallScript->State() : BallState::OnTable; }
+
+void V2SnookerBall::DetermineBallTypeAndID(const std::string& name) {
+    struct Colour {
+        const char* name;
+        SnookerBallType type;
+        int id;
+    };
+    static const Colour colours[] = {{"BlackBall", SnookerBallType::Black, 16}, {"BlueBall", SnookerBallType::Blue, 17},
+                                     {"BrownBall", SnookerBallType::Brown, 18}, {"GreenBall", SnookerBallType::Green, 19},
+                                     {"PinkBall", SnookerBallType::Pink, 20},   {"YellowBall", SnookerBallType::Yellow, 21}};
+    V2Ball* ball = mBallScript.Get();
+    bool known = false;
+    if (name.rfind("RedBall", 0) == 0) {
+        std::string_view rest(name);
+        rest.remove_prefix(rest.rfind("RedBall_", 0) == 0 ? 8 : 7);
+        int id = 0;
+        std::from_chars(rest.data(), rest.data() + rest.size(), id);
+        BallType = SnookerBallType::Red;
+        ColoredBall = false;
+        if (ball) ball->ID = id;
+        known = true;
+    }
+    for (const Colour& c : colours)
+        if (name == c.name) {
+            BallType = c.type;
+            ColoredBall = true;
+            if (ball) ball->ID = c.id;
+            known = true;
+        }
+    if (!known) Logger::LogWarning("Can't determine Snooker Ball Type : " + name, Logger::LogLevel::Always);
+    Point = static_cast<int>(BallType);
+    CanRespot = ColoredBall;
+}
+
+void V2SnookerBall::FindSuitableResetLocation() {
+    V2Ball* ball = mBallScript.Get();
+    V2KorvelGameManager* gm = mGameManager.Get();
+    if (!ball || !gm) return Logger::LogError("V2SnookerBall.FindSuitableResetLocation: ball not initialised");
+    mResetRotation = ball->LandingRotation;
+    mResetLocation = BallRespotSearch::FindFreeSpot(ball->LandingPosition, mRadius, ball->TableBounds);
+    RespotRequest = true;
+    gm->AreSnookerBallResting = false;
+    Respot();
+}
+
+void V2SnookerBall::Respot() {
+    V2KorvelGameManager* gm = mGameManager.Get();
+    if (!RespotRequest || !gm || !gm->AreBallsResting || !mBallScript) return;
+    mBallScript->Sync(SyncData(mResetLocation, mResetRotation, BallState::OnTable));
+    gm->AreBallsResting = false;
+    gm->AreSnookerBallResting = true;
+    RespotRequest = false;
+}
+
+std::string V2SnookerBall::ToString() const {
+    static const char* names[] = {"None", "Red", "Yellow", "Green", "Brown", "Blue", "Pink", "Black"};
+    return std::string("SnookerBall: ") + names[static_cast<int>(BallType)] + " State: " + BallStateName(SnookerBallState()) +
+           " ID: " + std::to_string(mBallScript ? mBallScript->ID : 0);
+}
+
+void V2SnookerBall::OnTriggerEnter(Collider* other) {
+    V2KorvelGameManager* gm = mGameManager.Get();
+    if (!gm || !other || !mBallScript || !mBallScript->LeftTableThisStep()) return;
+    if (other->CompareTag(TableTags::Pocket)) gm->InformBallPocketed(gameObject());
+    else if (other->CompareTag(TableTags::RoomFloor)) gm->InformBallJumpOffTable(gameObject());
+}
+
+} // namespace Quendra

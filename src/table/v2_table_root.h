@@ -1,0 +1,60 @@
+#pragma once
+#include <vector>
+#include "frame/core/korvel_behaviour.h"
+#include "platform/engine/ref.h"
+
+namespace Quendra {
+
+class Transform;
+class V2BallIndicator;
+class V2KorvelGameManager;
+
+// What the three table roots share: when the table object is created it finds the game manager, sets
+// the render scale from its scaled container and hands over and binds every ball. Main thread.
+class V2TableRoot : public KorvelBehaviour {
+public:
+    std::vector<Ref<GameObject>> Balls;
+    Ref<GameObject> InActiveBallBed;
+    Ref<Transform> ScaledComponentsContainer;
+    Ref<GameObject> RenderedBase;
+    Ref<GameObject> SpectatorLook;
+
+    V2KorvelGameManager* GameManager() const;
+    // The table start-up; runs once, when the table object is created.
+    void InitializeTable();
+
+protected:
+    // logName: the root's name for the quality-level log line (none for the pool table).
+    explicit V2TableRoot(const char* logName) : mLogName(logName) {}
+    void Awake() override { InitializeTable(); }
+    virtual V2BallIndicator* Indicator() const { return nullptr; }
+
+private:
+    const char* mLogName;
+    Ref<V2KorvelGameManager> mGameManager;
+    bool mInitialized = false;
+};
+
+// The root of the eight-ball and nine-ball table.
+class EightBallPoolTable : public V2TableRoot {
+public:
+    EightBallPoolTable() : V2TableRoot(nullptr) {}
+    Ref<V2BallIndicator> BallIndicator;
+
+protected:
+    V2BallIndicator* Indicator() const override;
+};
+
+// The root of the snooker table.
+class SnookerTable : public V2TableRoot {
+public:
+    SnookerTable() : V2TableRoot("SnookerTable") {}
+};
+
+// The root of the carom and three-cushion table.
+class CaromTable : public V2TableRoot {
+public:
+    CaromTable() : V2TableRoot("CaromTable") {}
+};
+
+} // namespace Quendra

@@ -1,0 +1,147 @@
+// The ball body on a real table: landing pose, teleports one step apart, parking, the sleep brake,
+// pockets, the cushion correction and refused snapshots.
+#include <gtest/gtest.h>
+#include "platform/physics/collision.h"
+#include "table_fixture.h"
+#include "table/v2_cue_ball.h"
+
+namespace Quendra::Testing {
+namespace {
+
+TEST(BallBody, RackSettlesAndTakesItsLandingPose) {
+    TableScene s(TableLayouts::NineBall());
+    ASSERT_TRUE(s.SettleAll());
+    V2Ball* one = s.BallScript("Ball_1");
+    const TableBall& rack = s.layout.Balls[1];
+    EXPECT_LT(Vector3::Distance(one->LandingPosition, rack.Position), 1e-3f);
+    EXPECT_EQ(one->ID, 1);
+    EXPECT_TRUE(one->IsBallTouchingTheTable);
+    EXPECT_EQ(s.manager->Balls().size(), s.layout.Balls.size());
+}
+
+TEST(BallBody, SnapshotTeleportRunsOneStepPerStage) {
+    TableScene s(TableLayouts::EightBall());
+    ASSERT_TRUE(s.SettleAll());
+    V2Ball* ball = s.BallScript("Ball_5");
+    Rigidbody* body = s.Body("Ball_5");
+    int called = 0;
+    const Vector3 target{-5.0f, s.layout.BallRadius, 2.0f};
+    ball->Sync(SyncData(target, Quaternion::Identity(), BallState::OnTable), [&] { ++called; });
+    // Stage 1 runs before this step's integration, stage 2 after it: one physics step apart.
+    s.Step();
+    EXPECT_TRUE(body->IsKinematic());
+    EXPECT_LT(Vector3::Distance(body->Position(), target), 1e-4f);
+    s.Step();  // released a step later
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_EQ(called, 0);
+    s.Step();
+    EXPECT_EQ(called, 1) << "the end action runs once, a step after the release";
+    s.Step(5);
+    EXPECT_EQ(called, 1);
+}
+
+TEST(BallBody, ParkingInTheSameStepAsASnapshotParksFirst) {
+    TableScene s(TableLayouts::EightBall());
+    ASSERT_TRUE(s.SettleAll());
+    V2Ball* ball = s.BallScript("Ball_3");
+    const Vector3 target{4.0f, s.layout.BallRadius, -3.0f};
+    ball->MakeInactive(BallState::Pocketed);
+    ball->Sync(SyncData(target, Quaternion::Identity(), BallState::OnTable));
+    s.Step(2);
+    EXPECT_EQ(ball->State(), BallState::Pocketed);
+    const Vector3 park = ball->ParkingPlace();
+    EXPECT_EQ(park.x, s.layout.InactiveBallBed.x - 6.0f) << "ball 3 parks 3 x 3 - 3 units along -x";
+    s.Step(3);
+    EXPECT_LT(Vector3::Distance(s.Body("Ball_3")->Position(), target), 1e-3f);
+    EXPECT_EQ(ball->State(), BallState::OnTable);
+    EXPECT_FALSE(s.Body("Ball_3")->IsKinematic());
+}
+
+TEST(BallBody, CueBallParksAtTheMirroredBedHeight) {
+    TableScene s(TableLayouts::EightBall());
+    V2Ball* cue = s.BallScript("BallWhite");
+    const Vector3 bed = s.layout.InactiveBallBed;
+    EXPECT_EQ(cue->ParkingPlace(), (Vector3{bed.x, -bed.y, bed.z}));
+}
+
+TEST(BallBody, RefusesSnapshotsThatAreNotFiniteOrOffTheTable) {
+    TableScene s(TableLayouts::EightBall());
+    ASSERT_TRUE(s.SettleAll());
+    V2Ball* ball = s.BallScript("Ball_2");
+    const Vector3 before = s.Body("Ball_2")->Position();
+    const float nan = std::nanf("");
+    for (const SyncData& bad : {SyncData({nan, 0, 0}, Quaternion::Identity(), BallState::OnTable),
+                                SyncData({0, 0.3f, 0}, Quaternion(nan, 0, 0, 1), BallState::OnTable),
+                                SyncData({400, 0.3f, 0}, Quaternion::Identity(), BallState::OnTable),
+                                SyncData({0, 0.3f, 0}, Quaternion::Identity(), static_cast<BallState>(7))}) {
+        ball->Sync(bad);
+        s.Step(4);
+        EXPECT_EQ(s.Body("Ball_2")->Position(), before);
+        EXPECT_FALSE(s.Body("Ball_2")->IsKinematic());
+    }
+}
+
+TEST(BallBody, SleepBrakeEngagesAfterAHundredSlowSteps) {
+    // A ball crawling at 0.2 m/s (squared speed 4 in world units) on the big test table.
+    TableLayout withBall = TableLayouts::Test(12, 12, 0.028575f, 0.17f);
+    withBall.Balls.push_back({"Ball_1", {0, 0.28575f, 0}, Color::White(), 1, false, false});
+    TableScene u(withBall);
+    ASSERT_TRUE(u.SettleAll());
+    Rigidbody* body = u.Body("Ball_1");
+    auto roll = [&](float speed) {
+        body->SetVelocity({speed, 0, 0});
+        body->SetAngularVelocity({0, 0, -speed / 0.28575f});
+    };
+    roll(2.0f);
+    u.Step(100);
+    EXPECT_EQ(body->Drag(), 0.0f) << "100 slow steps are tolerated";
+    u.Step(2);
+    EXPECT_EQ(body->Drag(), V2Ball::Drag);
+    roll(8.0f);
+    u.Step(1);
+    EXPECT_EQ(body->Drag(), 0.0f) << "a push above the threshold restores the drags at once";
+}
+
+TEST(BallBody, PocketedBallIsReportedOnceAndParked) {
+    TableScene s(TableLayouts::EightBall());
+    ASSERT_TRUE(s.SettleAll());
+    int pocketed = 0;
+    s.manager->BallPocketed.Add([&](GameObject*) { ++pocketed; });
+    // Ball 1 put in the open near a corner, then rolled into that corner pocket.
+    Rigidbody* body = s.Body("Ball_1");
+    body->SetPosition({s.layout.Length / 2 - 3.0f, s.layout.BallRadius, s.layout.Width / 2 - 2.0f});
+    s.Step();
+    const Vector3 corner{s.layout.Length / 2, s.layout.BallRadius, s.layout.Width / 2};
+    const Vector3 dir = (corner - body->Position()).Flattened().Normalized();
+    body->SetVelocity(dir * 20.0f);
+    body->SetAngularVelocity(Vector3::Cross(Vector3::Up(), dir * 20.0f) / s.layout.BallRadius);
+    for (int i = 0; i < 300 && pocketed == 0; ++i) s.Step();
+    s.Step(5);
+    V2Ball* ball = s.BallScript("Ball_1");
+    EXPECT_EQ(pocketed, 1);
+    EXPECT_EQ(ball->State(), BallState::Pocketed);
+    EXPECT_TRUE(body->IsKinematic());
+    EXPECT_LT(Vector3::Distance(body->Position(), ball->ParkingPlace()), 1e-3f);
+    EXPECT_TRUE(s.SettleAll()) << "a parked ball counts as resting";
+}
+
+TEST(BallBody, CushionCorrectionKeepsTheSpeedAndLeavesJawsAlone) {
+    TableScene s(TableLayouts::EightBall());
+    ASSERT_TRUE(s.SettleAll());
+    V2Ball* ball = s.BallScript("Ball_7");
+    Rigidbody* body = s.Body("Ball_7");
+    // Head-on without spin: straight back at the speed the bounce left.
+    body->SetVelocity({10, 0, 0});
+    body->SetAngularVelocity({});
+    s.Step();
+    body->SetVelocity({-8, 0, 0});
+    ball->ManuelCollision({-1, 0, 0});
+    EXPECT_LT(Vector3::Distance(body->Velocity(), {-8, 0, 0}), 1e-3f);
+    // A jaw's normal at 45 degrees is not corrected.
+    body->SetVelocity({-3, 0, 3});
+    ball->ManuelCollision(Vector3{-1, 0, -1}.Normalized());
+    EXPECT_LT(Vector3::Distance(body->Velocity(), {-3, 0, 3}), 1e-4f);
+}
+
+} // namespace
+} // namespace Quendra::Testing
