@@ -81,8 +81,8 @@ std::int32_t QdSerializerExtensions::ReadCount(ByteReader& reader, std::size_t m
         return 0;
     }
     if (static_cast<std::size_t>(count) > maxValue) {
-        reader.Fail(std::string(what) + " " + std::to_string(count) + " exceeds the " +
-                    std::to_string(maxValue) + " bytes left");
+        reader.Fail(std::string(what) + " " + std::to_string(count) + " exceeds the " + std::to_string(maxValue) +
+                    " that the bytes left can hold");
         return 0;
     }
     return count;

@@ -23,7 +23,7 @@ public:
     // Compact integer: 0..254 as one byte, anything else as 255 then the 4-byte value.
     static void WriteInt(ByteWriter& writer, std::int32_t value);
     static std::int32_t ReadInt(ByteReader& reader);
-    // A compact count or length: negative, or more than `maxValue`, fails the reader.
+    // A compact count: negative, or more than `maxValue` (what the bytes left can hold), fails the reader.
     static std::int32_t ReadCount(ByteReader& reader, std::size_t maxValue, const char* what);
 
     static void WriteBool(ByteWriter& writer, bool value);

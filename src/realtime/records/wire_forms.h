@@ -46,6 +46,7 @@ using Ext = QdSerializerExtensions;
 
 // Compact integer, for 32-bit integers and enumerations; values the member cannot hold fail.
 struct Compact {
+    static constexpr std::size_t MinBytes = 1;
     template <class T>
     static void Write(ByteWriter& writer, const T& value) {
         Ext::WriteInt(writer, static_cast<std::int32_t>(value));
@@ -69,6 +70,7 @@ struct Compact {
 // does this for its last field, whose three high bytes are then trailing bytes. Only 0..254 survive
 // that trip (a 255 would read as the escape byte), so other values fail both ways.
 struct Int32ReadCompact {
+    static constexpr std::size_t MinBytes = 1;
     template <class T>
     static void Write(ByteWriter& writer, const T& value) {
         const auto raw = static_cast<std::int32_t>(value);
@@ -96,6 +98,7 @@ private:
 };
 
 struct Int32 {
+    static constexpr std::size_t MinBytes = 4;
     template <class T>
     static void Write(ByteWriter& writer, const T& value) {
         writer.WriteInt32(static_cast<std::int32_t>(value));
@@ -107,46 +110,55 @@ struct Int32 {
 };
 
 struct Int64 {
+    static constexpr std::size_t MinBytes = 8;
     static void Write(ByteWriter& writer, std::int64_t value) { writer.WriteInt64(value); }
     static void Read(ByteReader& reader, std::int64_t& value) { value = reader.ReadInt64(); }
 };
 
 struct Byte {
+    static constexpr std::size_t MinBytes = 1;
     static void Write(ByteWriter& writer, std::uint8_t value) { writer.WriteByte(value); }
     static void Read(ByteReader& reader, std::uint8_t& value) { value = reader.ReadByte(); }
 };
 
 struct Bool {
+    static constexpr std::size_t MinBytes = 1;
     static void Write(ByteWriter& writer, bool value) { Ext::WriteBool(writer, value); }
     static void Read(ByteReader& reader, bool& value) { value = Ext::ReadBool(reader); }
 };
 
 struct Float {
+    static constexpr std::size_t MinBytes = 4;
     static void Write(ByteWriter& writer, float value) { writer.WriteFloat(value); }
     static void Read(ByteReader& reader, float& value) { value = reader.ReadFloat(); }
 };
 
 struct Double {
+    static constexpr std::size_t MinBytes = 8;
     static void Write(ByteWriter& writer, double value) { writer.WriteDouble(value); }
     static void Read(ByteReader& reader, double& value) { value = reader.ReadDouble(); }
 };
 
 struct Text {
+    static constexpr std::size_t MinBytes = 1;
     static void Write(ByteWriter& writer, const std::string& value) { Ext::WriteString(writer, value); }
     static void Read(ByteReader& reader, std::string& value) { value = Ext::ReadString(reader); }
 };
 
 struct Vector3 {
+    static constexpr std::size_t MinBytes = 12;
     static void Write(ByteWriter& writer, const Quendra::Vector3& value) { Ext::Write(writer, value); }
     static void Read(ByteReader& reader, Quendra::Vector3& value) { value = Ext::ReadVector3(reader); }
 };
 
 struct Quaternion {
+    static constexpr std::size_t MinBytes = 16;
     static void Write(ByteWriter& writer, const Quendra::Quaternion& value) { Ext::Write(writer, value); }
     static void Read(ByteReader& reader, Quendra::Quaternion& value) { value = Ext::ReadQuaternion(reader); }
 };
 
 struct Vector2 {
+    static constexpr std::size_t MinBytes = 8;
     static void Write(ByteWriter& writer, const Quendra::Vector2& value) { Ext::Write(writer, value); }
     static void Read(ByteReader& reader, Quendra::Vector2& value) {
         const Quendra::Vector3 read = Ext::ReadVector2(reader);
@@ -156,18 +168,21 @@ struct Vector2 {
 
 // GUID as its 36-character lower-case text; text that is not a GUID fails.
 struct GuidText {
+    static constexpr std::size_t MinBytes = 1;
     static void Write(ByteWriter& writer, const Quendra::Guid& value) { Ext::WriteGuidText(writer, value); }
     static void Read(ByteReader& reader, Quendra::Guid& value) { value = Ext::ReadGuidText(reader, false); }
 };
 
 // GUID as text, where text that is not a GUID reads as the empty GUID.
 struct GuidTextLenient {
+    static constexpr std::size_t MinBytes = 1;
     static void Write(ByteWriter& writer, const Quendra::Guid& value) { Ext::WriteGuidText(writer, value); }
     static void Read(ByteReader& reader, Quendra::Guid& value) { value = Ext::ReadGuidText(reader, true); }
 };
 
 // GUID as a byte string of exactly 16 bytes in the mixed-endian binary order.
 struct GuidBytes {
+    static constexpr std::size_t MinBytes = 17;
     static void Write(ByteWriter& writer, const Quendra::Guid& value) { Ext::WriteGuidBytes(writer, value); }
     static void Read(ByteReader& reader, Quendra::Guid& value) { value = Ext::ReadGuidBytes(reader); }
 };
@@ -242,9 +257,18 @@ void ReadFields(ByteReader& reader, R& record) {
     }, R::WireFields());
 }
 
+// The fewest bytes a record's fields can take, from the forms alone.
+template <HasWireFields R>
+constexpr std::size_t FieldsMinBytes() {
+    return []<class... F>(std::type_identity<std::tuple<F...>>) {
+        return (std::size_t{0} + ... + F::FormType::MinBytes);
+    }(std::type_identity<decltype(R::WireFields())>{});
+}
+
 // A record inside a record: its own bytes as a byte string. A missing (none) record cannot be written.
 template <WireRecordType R>
 struct Nested {
+    static constexpr std::size_t MinBytes = 1 + FieldsMinBytes<R>();
     static void Write(ByteWriter& writer, const R& value) {
         ByteWriter inner;
         WriteFields(inner, value);
@@ -283,14 +307,16 @@ struct Nested {
 // A value whose fields are written in place, without a length prefix of their own.
 template <HasWireFields R>
 struct Inline {
+    static constexpr std::size_t MinBytes = FieldsMinBytes<R>();
     static void Write(ByteWriter& writer, const R& value) { WriteFields(writer, value); }
     static void Read(ByteReader& reader, R& value) { ReadFields(reader, value); }
 };
 
-// A compact count, then each element in its form. Every element takes at least one byte, so a
-// count beyond the bytes left fails before anything is allocated.
+// A compact count, then each element in its form. A count that the bytes left cannot hold, even
+// with every element at its smallest, fails before anything is allocated.
 template <class Element>
 struct List {
+    static constexpr std::size_t MinBytes = 1;
     template <class T>
     static void Write(ByteWriter& writer, const std::vector<T>& values) {
         if (values.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
@@ -305,7 +331,7 @@ struct List {
     }
     template <class T>
     static void Read(ByteReader& reader, std::vector<T>& values) {
-        const std::int32_t count = Ext::ReadCount(reader, reader.Remaining(), "list count");
+        const std::int32_t count = Ext::ReadCount(reader, reader.Remaining() / Element::MinBytes, "list count");
         values.clear();
         if (reader.Failed()) return;
         values.reserve(static_cast<std::size_t>(count));
@@ -321,6 +347,7 @@ struct List {
 // A pair written as its first, then its second member.
 template <class First, class Second>
 struct Pair {
+    static constexpr std::size_t MinBytes = First::MinBytes + Second::MinBytes;
     template <class A, class B>
     static void Write(ByteWriter& writer, const std::pair<A, B>& value) {
         First::Write(writer, value.first);

@@ -62,6 +62,30 @@ TEST(SnapshotRecordTest, SyncTurnDataVectors) {
     EXPECT_EQ(bytes.size(), 35u);
 }
 
+TEST(SnapshotRecordTest, CountsTheBytesCannotHoldFailBeforeAnyListIsMade) {
+    const struct {
+        const char* Bytes;
+        const char* Reason;
+    } cases[] = {
+        // Ten balls promised, 20 bytes left: one entry needs at least 31.
+        {"00 0A 0000000000000000000000000000000000000000", "list count 10 exceeds the 0"},
+        {"00 FF FFFFFF7F", "list count 2147483647 exceeds"},
+        {"00 FF FFFFFFFF", "negative list count"},
+        // One entry whose own length cuts it short, with enough bytes behind it.
+        {"00 01 0A 000000000000000000000000000000000000000000000000000000000000", "TransformData: end of data"},
+    };
+    for (const auto& c : cases) {
+        const auto decoded = SyncTurnData::Unpack(Hex(c.Bytes));
+        ASSERT_FALSE(decoded) << c.Bytes;
+        EXPECT_NE(decoded.Error().find(c.Reason), std::string::npos) << decoded.Error();
+    }
+    // A length prefix past the end is no failure by itself when the bytes left hold the entry.
+    auto lenient = Hex("00 01 FE");
+    const auto entry = PackOk(TransformData(1, BallState::OnTable, {}, {}));
+    lenient.insert(lenient.end(), entry.begin(), entry.end());
+    EXPECT_TRUE(SyncTurnData::Unpack(lenient));
+}
+
 TEST(SnapshotRecordTest, ResetSyncDataLongCompactsAndText) {
     const ResetSyncData reset("p2", {}, 3, 4, 300, -1, 7, true);
     const auto bytes = PackOk(reset);
