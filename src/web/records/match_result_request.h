@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Quendra {
 class JsonRecordInfo;
@@ -80,7 +81,34 @@ struct MatchResultRequest {
                        bool normalFinished,
                        bool isRematch,
                        std::optional<QuendraService::UserData> aiUserData,
-                       std::string requestId);
+                       std::string requestId)
+        : SessionId(sessionId),
+          P1PlayerId(std::move(p1PlayerId)),
+          P2PlayerId(std::move(p2PlayerId)),
+          Result(result),
+          GameType(gameType),
+          MatchType(matchType),
+          Bet(bet),
+          P1RoomId(p1RoomId),
+          P2RoomId(p2RoomId),
+          P1Ping(p1Ping),
+          P2Ping(p2Ping),
+          GameStartTime(gameStartTime),
+          GameEndTime(gameEndTime),
+          P1CueStickId(p1CueStickId),
+          P2CueStickId(p2CueStickId),
+          TransformSyncErrorCount(transformSyncErrorCount),
+          PlayerTurnSyncErrorCount(playerTurnSyncErrorCount),
+          TurnStartSyncErrorCount(turnStartSyncErrorCount),
+          SessionStartSyncErrorCount(sessionStartSyncErrorCount),
+          GameoverSyncErrorCount(gameoverSyncErrorCount),
+          CheatAttemptErrorCount(cheatAttemptErrorCount),
+          BigTransformSyncErrorCount(bigTransformSyncErrorCount),
+          LateSyncResponseErrorCount(lateSyncResponseErrorCount),
+          NormalFinished(normalFinished),
+          IsRematch(isRematch),
+          AIUserData(std::move(aiUserData)),
+          RequestId(std::move(requestId)) {}
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

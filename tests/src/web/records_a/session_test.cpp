@@ -6,6 +6,7 @@
 #include "web/records/match_data.h"
 #include "web/records/match_request.h"
 #include "web/records/match_response.h"
+#include "web/records/match_result_request.h"
 #include "web/records/user_data.h"
 
 #include <gtest/gtest.h>
@@ -176,4 +177,23 @@ TEST(LoginRequestRecord, TheConstructorFillsTheDeviceFactsAndVersion) {
     const std::string json = Quendra::Json::Write(request);
     EXPECT_NE(json.find(R"("FBLoginData":null,"SteamLoginData":null,"GoogleLoginData":null,"GuestLoginData":null)"), std::string::npos);
     EXPECT_NE(json.find(R"("Source":null,"Ref":null)"), std::string::npos);
+}
+
+TEST(MatchResultRecord, AStoredResultReadsBackWithItsIdTimesCuesAndOpponent) {
+    UserData computer;
+    computer.UserId = "ai-7";
+    computer.Elo = 1010.5;
+    const auto start = *Quendra::DateTime::Parse("2024-03-01T10:00:00Z");
+    const auto cue = Quendra::Guid::NewGuid();
+    const MatchResultRequest quit(-1, "u-1", "ai-7", GameResultType::Player2Win, GameType::EightBall, MatchType::VersusAI,
+                                  Bet::Ranked, 5, 5, 0, 0, start, start.AddTicks(7), cue, Quendra::Guid::Empty(), 0, 0, 0, 0,
+                                  0, 0, 0, 0, false, false, computer, "req-1");
+    const auto read = Quendra::Json::Read<MatchResultRequest>(Quendra::Json::Write(quit));
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(read.Value().RequestId, "req-1");
+    EXPECT_EQ(read.Value().GameEndTime.Ticks(), start.Ticks() + 7);
+    EXPECT_EQ(read.Value().P1CueStickId, cue);
+    EXPECT_FALSE(read.Value().NormalFinished);
+    EXPECT_EQ(read.Value().AIUserData->Elo, 1010.5);
+    EXPECT_FALSE(read.Value().P1SpentItemCharges.has_value());
 }
