@@ -81,6 +81,12 @@ private:
     }
     PhysicMaterial CushionMaterial() const { return Material(BilliardsSurface::Cushion, 0.2f, 0.85f); }
     PhysicMaterial WoodMaterial() const { return Material(BilliardsSurface::None, 0.3f, 0.5f); }
+    // Pocket liners and the tray are soft: a dropped ball hardly bounces.
+    PhysicMaterial LinerMaterial() const {
+        PhysicMaterial m = Material(BilliardsSurface::None, 0.4f, 0.1f);
+        m.BounceCombine = PhysicMaterialCombine::Minimum;
+        return m;
+    }
 
     // A cushion along a long rail (z = side * W/2) from x = a to b, its rail behind and jaws at both ends.
     void LongCushion(int side, float a, float b, bool jaws) {
@@ -145,18 +151,18 @@ private:
             const Vector3 back = p.centre + p.out * (p.hole + 0.2f);
             const float yaw = std::atan2(p.out.x, p.out.z) * 57.29578f;
             Add("PocketBack" + n, TableTags::Frame, 0, {back.x, (h - R - depth) / 2, back.z},
-                ColliderShape::Box({p.hole * 6, h + R + depth, 0.3f}), WoodMaterial(), t.RailColour, Quaternion::Euler(0, yaw, 0));
+                ColliderShape::Box({p.hole * 6, h + R + depth, 0.3f}), LinerMaterial(), t.RailColour, Quaternion::Euler(0, yaw, 0));
         }
         // One walled tray under the whole table catches what drops through the pockets.
         const float outer = t.CushionDepth + t.RailWidth + 1.0f;
         const float trayY = -R - depth - 0.25f;
         const Vector3 size{L + 2 * outer, 0.5f, W + 2 * outer};
-        Add("PocketTray", TableTags::Frame, 0, {0, trayY, 0}, ColliderShape::Box(size), WoodMaterial(), Color::Black());
+        Add("PocketTray", TableTags::Frame, 0, {0, trayY, 0}, ColliderShape::Box(size), LinerMaterial(), Color::Black());
         for (int s = -1; s <= 1; s += 2) {
             Add("TrayWall" + std::to_string(s + 2), TableTags::Frame, 0, {0, trayY + 0.75f, s * size.z / 2},
-                ColliderShape::Box({size.x, 1.0f, 0.2f}), WoodMaterial(), Color::Black());
+                ColliderShape::Box({size.x, 1.0f, 0.2f}), LinerMaterial(), Color::Black());
             Add("TrayWall" + std::to_string(s + 3), TableTags::Frame, 0, {s * size.x / 2, trayY + 0.75f, 0},
-                ColliderShape::Box({0.2f, 1.0f, size.z}), WoodMaterial(), Color::Black());
+                ColliderShape::Box({0.2f, 1.0f, size.z}), LinerMaterial(), Color::Black());
         }
     }
 

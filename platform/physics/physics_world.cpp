@@ -57,6 +57,8 @@ struct PairFilter final : public btOverlapFilterCallback {
 } // namespace
 
 struct PhysicsWorld::Impl {
+    static bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                                 const btCollisionObjectWrapper* w1, int, int index1);
     struct Body {
         uint32_t generation = 0;
         bool alive = false;
@@ -111,6 +113,7 @@ struct PhysicsWorld::Impl {
         world.setInternalTickCallback(&Impl::PreTick, this, true);
         world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
         gDeactivationTime = PhysicsSettings::kSleepTime;
+        gContactAddedCallback = &Impl::CombineMaterials;
         // Keep manifold points up to 1 cm apart, so a ball about to land on the cloth is seen in time.
         gContactBreakingThreshold = 0.01f * PhysicsSettings::kUnitsPerMetre;
     }
@@ -235,7 +238,8 @@ struct PhysicsWorld::Impl {
         o->setSpinningFriction(b.isBall ? 0.4f * b.radius : rolling);
         o->setFriction(m.DynamicFriction);
         o->setRestitution(m.Bounciness);
-        o->setCollisionFlags(flags);
+        o->setUserPointer(this);
+        o->setCollisionFlags(flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     }
 
     void ApplyContinuous(Body& b) {
@@ -316,6 +320,25 @@ struct PhysicsWorld::Impl {
     void FinishStep();
 };
 
+// Bullet multiplies friction and restitution; our materials combine by their modes instead.
+bool PhysicsWorld::Impl::CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
+                                          const btCollisionObjectWrapper* w1, int, int index1) {
+    const btCollisionObject* o0 = w0->getCollisionObject();
+    const btCollisionObject* o1 = w1->getCollisionObject();
+    auto* impl = static_cast<Impl*>(o0->getUserPointer());
+    if (!impl || o1->getUserPointer() != impl || o0->getUserIndex() < 0 || o1->getUserIndex() < 0) return false;
+    auto material = [&](const btCollisionObject* o, int index) -> const PhysicMaterial& {
+        const Body& b = impl->bodies[IndexOf(o)];
+        const int i = b.compound ? std::clamp(index, 0, static_cast<int>(b.desc.Shapes.size()) - 1) : 0;
+        return b.desc.Shapes[i].Material;
+    };
+    const PhysicMaterial& a = material(o0, index0);
+    const PhysicMaterial& b = material(o1, index1);
+    cp.m_combinedFriction = PhysicMaterial::Combine(a.DynamicFriction, b.DynamicFriction, a.FrictionCombine, b.FrictionCombine);
+    cp.m_combinedRestitution = PhysicMaterial::Combine(a.Bounciness, b.Bounciness, a.BounceCombine, b.BounceCombine);
+    return true;
+}
+
 namespace {
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
@@ -336,6 +359,9 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
 btScalar BilliardsSolver::solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
                                      int numManifolds, btTypedConstraint** constraints, int numConstraints,
                                      const btContactSolverInfo& info, btIDebugDraw* debugDrawer, btDispatcher* dispatcher) {
+    // Bullet calls the solver a second time per step for batched islands; without split islands that
+    // call is empty and must not run the responses again.
+    if (numBodies == 0 && numManifolds == 0 && numConstraints == 0) return 0;
     mRest.resize(0);
     mWorld->SolveBilliards(manifolds, numManifolds, mRest);
     btScalar r = 0;
@@ -636,7 +662,9 @@ void PhysicsWorld::Impl::CollectTouching() {
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& cp = m->getContactPoint(p);
             const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
-            if (cp.getDistance() > (trigger ? 0.0f : PhysicsSettings::kContactSlop)) continue;
+            // Bullet's solver also acts on points a little apart (speculative contacts): those touch too.
+            const bool pushed = !trigger && cp.getAppliedImpulse() > 0.0f;
+            if (!pushed && cp.getDistance() > (trigger ? 0.0f : PhysicsSettings::kContactSlop)) continue;
             if (touchingPoints == 0) {
                 shape0 = b0.compound ? cp.m_index0 : 0;
                 shape1 = b1.compound ? cp.m_index1 : 0;
@@ -648,6 +676,18 @@ void PhysicsWorld::Impl::CollectTouching() {
         if (touchingPoints == 0) continue;
         shape0 = std::clamp(shape0, 0, static_cast<int>(b0.desc.Shapes.size()) - 1);
         shape1 = std::clamp(shape1, 0, static_cast<int>(b1.desc.Shapes.size()) - 1);
+        // A lone sphere against a box, cylinder or plane gets the exact normal (from body 1 to body 0).
+        auto loneSphere = [](const Body& b) { return !b.compound && b.desc.Shapes[0].Type == ColliderShape::Kind::Sphere; };
+        if (loneSphere(b0) != loneSphere(b1)) {
+            const bool sphereFirst = loneSphere(b0);
+            const Body& sphere = sphereFirst ? b0 : b1;
+            const Body& other = sphereFirst ? b1 : b0;
+            Vector3 n = e.Points[0].Normal;
+            float separation = e.Points[0].Separation;
+            ExactContact(other, sphereFirst ? shape1 : shape0, FromBt(sphere.object->getWorldTransform().getOrigin()),
+                         sphere.desc.Shapes[0].Radius, n, separation);
+            e.Points[0].Normal = sphereFirst ? n : -n;
+        }
         e.A = {HandleOf(IndexOf(o0)), shape0};
         e.B = {HandleOf(IndexOf(o1)), shape1};
         e.PointCount = std::min(touchingPoints, static_cast<int>(e.Points.size()));

@@ -1,0 +1,175 @@
+// The world's queries, contact and trigger reports, layers and bad input, on small fixtures.
+#include <gtest/gtest.h>
+#include <cmath>
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/collision_listener.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_scene.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "shot_recorder.h"
+
+namespace Quendra::Testing {
+namespace {
+
+BodyHandle StaticBox(PhysicsWorld& w, Vector3 at, Vector3 size, int layer = 0, bool trigger = false) {
+    BodyDesc d;
+    d.Position = at;
+    d.Layer = layer;
+    ColliderShape s = ColliderShape::Box(size);
+    s.Material.Bounciness = 1.0f;
+    s.IsTrigger = trigger;
+    d.Shapes = {s};
+    return w.CreateBody(d);
+}
+
+BodyHandle Sphere(PhysicsWorld& w, Vector3 at, float r, BodyType type = BodyType::Dynamic, int layer = 0) {
+    BodyDesc d;
+    d.Type = type;
+    d.Position = at;
+    d.Layer = layer;
+    d.UseGravity = false;
+    d.Shapes = {ColliderShape::Sphere(r)};
+    d.Shapes[0].Material.Bounciness = 1.0f;
+    return w.CreateBody(d);
+}
+
+TEST(WorldQueries, RaysHitTheNearestAndRespectLayerMasks) {
+    PhysicsWorld w;
+    const BodyHandle near = StaticBox(w, {5, 0, 0}, {1, 1, 1}, 3);
+    const BodyHandle far = StaticBox(w, {10, 0, 0}, {1, 1, 1}, 4);
+    RaycastHit hit;
+    ASSERT_TRUE(w.Raycast({0, 0, 0}, {1, 0, 0}, hit, 100));
+    EXPECT_EQ(hit.Collider.Body, near);
+    EXPECT_NEAR(hit.Distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hit.Normal.x, -1.0f, 1e-4f);
+    ASSERT_TRUE(w.Raycast({0, 0, 0}, {1, 0, 0}, hit, 100, 1 << 4));
+    EXPECT_EQ(hit.Collider.Body, far);
+    EXPECT_FALSE(w.Raycast({0, 0, 0}, {1, 0, 0}, hit, 4.0f)) << "beyond the maximum distance";
+    EXPECT_EQ(w.RaycastAll({0, 0, 0}, {1, 0, 0}, 100).size(), 2u);
+}
+
+TEST(WorldQueries, SphereCastReportsStartingOverlapsFirstAtDistanceZero) {
+    PhysicsWorld w;
+    const BodyHandle self = Sphere(w, {0, 0, 0}, 0.3f);
+    const BodyHandle target = Sphere(w, {3, 0, 0}, 0.3f);
+    const auto hits = w.SphereCastAll({0, 0, 0}, 0.3f, {1, 0, 0}, 10);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].Collider.Body, self);
+    EXPECT_EQ(hits[0].Distance, 0.0f);
+    EXPECT_EQ(hits[0].Point, Vector3{});
+    EXPECT_EQ(hits[0].Normal, (Vector3{-1, 0, 0}));
+    EXPECT_EQ(hits[1].Collider.Body, target);
+    EXPECT_NEAR(hits[1].Distance, 2.4f, 1e-2f);
+    const auto overlaps = w.OverlapSphere({3.4f, 0, 0}, 0.2f);
+    ASSERT_EQ(overlaps.size(), 1u);
+    EXPECT_EQ(overlaps[0].Body, target);
+}
+
+TEST(WorldQueries, ContactsAndTriggersBeginAndEndWithTheNormalConvention) {
+    PhysicsWorld w;
+    const BodyHandle wall = StaticBox(w, {2, 0, 0}, {1, 4, 4});
+    const BodyHandle gate = StaticBox(w, {-2, 0, 0}, {0.5f, 4, 4}, 0, true);
+    const BodyHandle ball = Sphere(w, {0, 0, 0}, 0.25f);
+    w.SetVelocity(ball, {3, 0, 0});
+    std::vector<ContactEvent> seen;
+    for (int i = 0; i < 120; ++i) {
+        w.Step(PhysicsSettings::kFixedStep);
+        for (auto& e : w.Events()) seen.push_back(e.A.Body == ball ? e : e.Swapped());
+    }
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_EQ(seen[0].Type, ContactEvent::Kind::CollisionEnter);
+    EXPECT_EQ(seen[0].B.Body, wall);
+    // Head-on: the normal points from the wall to the ball, and the approach makes dot(n, rel) >= 0.
+    EXPECT_NEAR(seen[0].Points[0].Normal.x, -1.0f, 1e-3f);
+    EXPECT_GT(Vector3::Dot(seen[0].Points[0].Normal, seen[0].RelativeVelocity), 2.9f);
+    EXPECT_EQ(seen[1].Type, ContactEvent::Kind::CollisionExit);
+    EXPECT_EQ(seen[2].Type, ContactEvent::Kind::TriggerEnter);
+    EXPECT_EQ(seen[2].B.Body, gate);
+    EXPECT_EQ(seen[3].Type, ContactEvent::Kind::TriggerExit);
+}
+
+TEST(WorldQueries, IgnoredLayersPassThroughEachOther) {
+    PhysicsWorld w;
+    w.IgnoreLayerCollision(9, 19);
+    StaticBox(w, {1, 0, 0}, {0.5f, 4, 4}, 19);
+    const BodyHandle ball = Sphere(w, {0, 0, 0}, 0.25f, BodyType::Dynamic, 9);
+    w.SetVelocity(ball, {3, 0, 0});
+    for (int i = 0; i < 60; ++i) w.Step(PhysicsSettings::kFixedStep);
+    EXPECT_GT(w.GetPosition(ball).x, 2.5f);
+    EXPECT_TRUE(w.GetIgnoreLayerCollision(19, 9));
+}
+
+TEST(WorldQueries, BadInputIsRefusedAndChangesNothing) {
+    PhysicsWorld w;
+    const BodyHandle ball = Sphere(w, {0, 0, 0}, 0.25f);
+    const float nan = std::nanf("");
+    w.SetPosition(ball, {nan, 0, 0});
+    w.SetVelocity(ball, {0, nan, 0});
+    w.SetLayer(ball, 40);
+    w.Step(nan);
+    EXPECT_EQ(w.GetPosition(ball), Vector3{});
+    EXPECT_EQ(w.GetVelocity(ball), Vector3{});
+    EXPECT_EQ(w.GetLayer(ball), 0);
+    BodyDesc bad;
+    bad.Shapes = {ColliderShape::Sphere(-1)};
+    EXPECT_TRUE(w.CreateBody(bad).IsNull());
+    RaycastHit hit;
+    EXPECT_FALSE(w.Raycast({0, 0, 0}, {0, 0, 0}, hit, 10));
+    w.DestroyBody(ball);
+    w.SetVelocity(ball, {1, 0, 0});  // stale handle: logged, ignored
+    EXPECT_FALSE(w.IsValid(ball));
+}
+
+// Records the callbacks a component gets.
+struct Recorder : Behaviour, CollisionListener {
+    std::vector<std::string> calls;
+    void OnCollisionEnter(const Collision& c) override { calls.push_back("enter " + c.OtherGameObject->Name()); }
+    void OnCollisionExit(const Collision& c) override { calls.push_back("exit " + c.OtherGameObject->Name()); }
+    void OnTriggerEnter(Collider* other) override { calls.push_back("trigger " + other->GetGameObject()->Name()); }
+};
+
+TEST(PhysicsComponents, BodiesFollowTransformsAndCallbacksComeAfterTheStep) {
+    Engine engine(EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f});
+    PhysicsScene scene(engine);
+    GameObject* wall = GameObject::Create("Wall");
+    wall->GetTransform()->SetPosition({2, 0, 0});
+    PhysicMaterial bouncy;
+    bouncy.Bounciness = 1.0f;
+    auto* wallBox = wall->AddComponent<BoxCollider>();
+    wallBox->SetSize({1, 4, 4});
+    wallBox->SetMaterial(bouncy);
+    GameObject* zone = GameObject::Create("Zone");
+    zone->GetTransform()->SetPosition({0.8f, 0, 0});
+    auto* trigger = zone->AddComponent<BoxCollider>();
+    trigger->SetSize({0.2f, 4, 4});
+    trigger->SetTrigger(true);
+    GameObject* ball = GameObject::Create("Ball");
+    auto* ballShape = ball->AddComponent<SphereCollider>();
+    ballShape->SetRadius(0.25f);
+    ballShape->SetMaterial(bouncy);
+    auto* rb = ball->AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    auto* rec = ball->AddComponent<Recorder>();
+    rb->SetVelocity({3, 0, 0});
+    for (int i = 0; i < 40; ++i) engine.Step(PhysicsSettings::kFixedStep);
+    ASSERT_GE(rec->calls.size(), 3u);
+    EXPECT_EQ(rec->calls[0], "trigger Zone");
+    EXPECT_EQ(rec->calls[1], "enter Wall");
+    EXPECT_LT(rb->Velocity().x, 0.0f) << "bounced";
+    EXPECT_NEAR(ball->GetTransform()->Position().x, rb->Position().x, 1e-5f) << "the transform follows the body";
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, hit, 100, Physics::AllLayers, false));
+    EXPECT_EQ(Physics::ColliderOf(hit)->GetGameObject(), ball);
+    // Moving the transform teleports the body.
+    ball->GetTransform()->SetPosition({-3, 0, 1});
+    engine.Step(PhysicsSettings::kFixedStep);
+    EXPECT_NEAR(rb->Position().z, 1.0f, 1e-4f);
+}
+
+} // namespace
+} // namespace Quendra::Testing
