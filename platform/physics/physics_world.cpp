@@ -791,6 +791,14 @@ int PhysicsWorld::BodyCount() const {
     return static_cast<int>(std::count_if(mImpl->bodies.begin(), mImpl->bodies.end(), [](auto& b) { return b.alive; }));
 }
 
+namespace {
+// A body setting read from its description, or `fallback` for a stale handle.
+template <class T>
+T Setting(const PhysicsWorld::Impl::Body* b, T BodyDesc::*field, T fallback) {
+    return b ? b->desc.*field : fallback;
+}
+} // namespace
+
 Vector3 PhysicsWorld::GetPosition(BodyHandle body) const {
     const Impl::Body* b = mImpl->Get(body);
     return b ? FromBt(b->object->getWorldTransform().getOrigin()) : Vector3{};
@@ -938,10 +946,7 @@ void PhysicsWorld::Sleep(BodyHandle body) {
     b->rigid()->setActivationState(ISLAND_SLEEPING);
 }
 
-float PhysicsWorld::GetMass(BodyHandle body) const {
-    const Impl::Body* b = mImpl->Get(body);
-    return b ? b->desc.Mass : 0.0f;
-}
+float PhysicsWorld::GetMass(BodyHandle body) const { return Setting(mImpl->Get(body), &BodyDesc::Mass, 0.0f); }
 
 void PhysicsWorld::SetMass(BodyHandle body, float mass) {
     Impl::Body* b = mImpl->Checked(body, "SetMass");
@@ -960,39 +965,23 @@ bool ValidScalar(float value, const char* op) {
 }
 } // namespace
 
-float PhysicsWorld::GetDrag(BodyHandle body) const {
-    const Impl::Body* b = mImpl->Get(body);
-    return b ? b->desc.Drag : 0.0f;
-}
-
-void PhysicsWorld::SetDrag(BodyHandle body, float drag) {
-    if (Impl::Body* b = mImpl->Checked(body, "SetDrag"); b && ValidScalar(drag, "SetDrag")) b->desc.Drag = drag;
-}
-
-float PhysicsWorld::GetAngularDrag(BodyHandle body) const {
-    const Impl::Body* b = mImpl->Get(body);
-    return b ? b->desc.AngularDrag : 0.0f;
-}
-
-void PhysicsWorld::SetAngularDrag(BodyHandle body, float angularDrag) {
-    if (Impl::Body* b = mImpl->Checked(body, "SetAngularDrag"); b && ValidScalar(angularDrag, "SetAngularDrag"))
-        b->desc.AngularDrag = angularDrag;
-}
-
+float PhysicsWorld::GetDrag(BodyHandle body) const { return Setting(mImpl->Get(body), &BodyDesc::Drag, 0.0f); }
+float PhysicsWorld::GetAngularDrag(BodyHandle body) const { return Setting(mImpl->Get(body), &BodyDesc::AngularDrag, 0.0f); }
 float PhysicsWorld::GetMaxAngularVelocity(BodyHandle body) const {
-    const Impl::Body* b = mImpl->Get(body);
-    return b ? b->desc.MaxAngularVelocity : 0.0f;
+    return Setting(mImpl->Get(body), &BodyDesc::MaxAngularVelocity, 0.0f);
 }
 
-void PhysicsWorld::SetMaxAngularVelocity(BodyHandle body, float max) {
-    if (Impl::Body* b = mImpl->Checked(body, "SetMaxAngularVelocity"); b && ValidScalar(max, "SetMaxAngularVelocity"))
-        b->desc.MaxAngularVelocity = max;
-}
+// Sets a non-negative scalar of a body's description (drags, the angular velocity cap), refusing bad values.
+#define QUENDRA_SCALAR_SETTER(Name, field)                                                          \
+    void PhysicsWorld::Name(BodyHandle body, float value) {                                          \
+        if (Impl::Body* b = mImpl->Checked(body, #Name); b && ValidScalar(value, #Name)) b->desc.field = value; \
+    }
+QUENDRA_SCALAR_SETTER(SetDrag, Drag)
+QUENDRA_SCALAR_SETTER(SetAngularDrag, AngularDrag)
+QUENDRA_SCALAR_SETTER(SetMaxAngularVelocity, MaxAngularVelocity)
+#undef QUENDRA_SCALAR_SETTER
 
-int PhysicsWorld::GetConstraints(BodyHandle body) const {
-    const Impl::Body* b = mImpl->Get(body);
-    return b ? b->desc.Constraints : 0;
-}
+int PhysicsWorld::GetConstraints(BodyHandle body) const { return Setting(mImpl->Get(body), &BodyDesc::Constraints, 0); }
 
 void PhysicsWorld::SetConstraints(BodyHandle body, int constraints) {
     Impl::Body* b = mImpl->Checked(body, "SetConstraints");
@@ -1029,10 +1018,7 @@ bool PhysicsWorld::IsEnabled(BodyHandle body) const {
     return b && b->enabled;
 }
 
-int PhysicsWorld::GetLayer(BodyHandle body) const {
-    const Impl::Body* b = mImpl->Get(body);
-    return b ? b->desc.Layer : 0;
-}
+int PhysicsWorld::GetLayer(BodyHandle body) const { return Setting(mImpl->Get(body), &BodyDesc::Layer, 0); }
 
 void PhysicsWorld::SetLayer(BodyHandle body, int layer) {
     Impl::Body* b = mImpl->Checked(body, "SetLayer");

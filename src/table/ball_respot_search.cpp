@@ -6,7 +6,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "match/v2_korvel_game_manager.h"
 #include "table/table_tags.h"
+#include "table/v2_ball.h"
 
 namespace Quendra {
 
@@ -33,6 +35,22 @@ Vector3 BallRespotSearch::FindFreeSpot(Vector3 home, float radius, const Bounds&
     }
     Logger::LogWarning("BallRespotSearch: no free place on the bed, the ball goes to its home spot");
     return home;
+}
+
+void BallRespotSearch::Begin(const V2Ball& ball, float radius, Pending p) {
+    p.rotation = ball.LandingRotation;
+    p.location = FindFreeSpot(ball.LandingPosition, radius, ball.TableBounds);
+    p.request = true;
+    p.waitFlag = false;
+}
+
+bool BallRespotSearch::Apply(V2Ball& ball, V2KorvelGameManager& manager, Pending p) {
+    if (!p.request || !manager.AreBallsResting) return false;
+    ball.Sync(SyncData(p.location, p.rotation, BallState::OnTable));
+    manager.AreBallsResting = false;
+    p.waitFlag = true;
+    p.request = false;
+    return true;
 }
 
 } // namespace Quendra

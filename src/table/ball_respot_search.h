@@ -1,8 +1,12 @@
 #pragma once
 #include "platform/core/bounds.h"
+#include "platform/core/quaternion.h"
 #include "platform/core/vector3.h"
 
 namespace Quendra {
+
+class V2Ball;
+class V2KorvelGameManager;
 
 // The free-spot search of a respot, shared by pool and snooker balls: the home position, then one
 // unit further out each try, in the order +X, -X, +Z, -Z, at the home height, until a sphere of the
@@ -16,6 +20,19 @@ struct BallRespotSearch {
     static Vector3 FindFreeSpot(Vector3 home, float radius, const Bounds& bed);
     // Whether a ball of `radius` at `p` would overlap anything but the bed.
     static bool IsFree(Vector3 p, float radius);
+
+    // A ball's pending respot: the chosen pose, the request flag and the game manager's wait flag
+    // (nine-ball or snooker) that stays false until the ball has been moved.
+    struct Pending {
+        Vector3& location;
+        Quaternion& rotation;
+        bool& request;
+        bool& waitFlag;
+    };
+    // Chooses the place near the ball's landing pose and marks the respot pending.
+    static void Begin(const V2Ball& ball, float radius, Pending pending);
+    // Moves the ball there once the balls rest: true when it did.
+    static bool Apply(V2Ball& ball, V2KorvelGameManager& manager, Pending pending);
 };
 
 } // namespace Quendra

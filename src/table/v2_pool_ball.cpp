@@ -46,20 +46,13 @@ void V2PoolBall::FindSuitableResetLocation() {
     V2Ball* ball = mBallScript.Get();
     V2KorvelGameManager* gm = mGameManager.Get();
     if (!ball || !gm) return Logger::LogError("V2PoolBall.FindSuitableResetLocation: ball not initialised");
-    mResetRotation = ball->LandingRotation;
-    mResetLocation = BallRespotSearch::FindFreeSpot(ball->LandingPosition, mRadius, ball->TableBounds);
-    mResetRequest = true;
-    gm->IsNineBallResting = false;
+    BallRespotSearch::Begin(*ball, mRadius, {mResetLocation, mResetRotation, mResetRequest, gm->IsNineBallResting});
     Respot();
 }
 
 void V2PoolBall::Respot() {
     V2KorvelGameManager* gm = mGameManager.Get();
-    if (!mResetRequest || !gm || !gm->AreBallsResting || !mBallScript) return;
-    mBallScript->Sync(SyncData(mResetLocation, mResetRotation, BallState::OnTable));
-    gm->AreBallsResting = false;
-    gm->IsNineBallResting = true;
-    mResetRequest = false;
+    if (gm && mBallScript) BallRespotSearch::Apply(*mBallScript, *gm, {mResetLocation, mResetRotation, mResetRequest, gm->IsNineBallResting});
 }
 
 std::string V2PoolBall::ToString() const {

@@ -65,20 +65,13 @@ void V2SnookerBall::FindSuitableResetLocation() {
     V2Ball* ball = mBallScript.Get();
     V2KorvelGameManager* gm = mGameManager.Get();
     if (!ball || !gm) return Logger::LogError("V2SnookerBall.FindSuitableResetLocation: ball not initialised");
-    mResetRotation = ball->LandingRotation;
-    mResetLocation = BallRespotSearch::FindFreeSpot(ball->LandingPosition, mRadius, ball->TableBounds);
-    RespotRequest = true;
-    gm->AreSnookerBallResting = false;
+    BallRespotSearch::Begin(*ball, mRadius, {mResetLocation, mResetRotation, RespotRequest, gm->AreSnookerBallResting});
     Respot();
 }
 
 void V2SnookerBall::Respot() {
     V2KorvelGameManager* gm = mGameManager.Get();
-    if (!RespotRequest || !gm || !gm->AreBallsResting || !mBallScript) return;
-    mBallScript->Sync(SyncData(mResetLocation, mResetRotation, BallState::OnTable));
-    gm->AreBallsResting = false;
-    gm->AreSnookerBallResting = true;
-    RespotRequest = false;
+    if (gm && mBallScript) BallRespotSearch::Apply(*mBallScript, *gm, {mResetLocation, mResetRotation, RespotRequest, gm->AreSnookerBallResting});
 }
 
 std::string V2SnookerBall::ToString() const {
