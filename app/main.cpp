@@ -11,6 +11,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "content/gallery/gallery_scene.h"
+#include "content/match/local_match_launcher.h"
 #include "windowed_game.h"
 
 namespace {
@@ -47,7 +48,8 @@ int ParseFrames(int argc, char** argv) {
             if (end && *end == '\0' && value > 0 && value <= 1000000) frames = static_cast<int>(value);
             else std::fprintf(stderr, "quendra: --frames needs a number from 1 to 1000000\n");
         } else if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: quendra [--headless] [--gallery] [--frames N] [--fullscreen] [--screenshot FILE]\n");
+            std::printf("usage: quendra [--headless] [--gallery] [--frames N] [--fullscreen] [--screenshot FILE]\n"
+                        "       quendra --match-type TYPE [--game-type TYPE] [--seed N] [--frames N]\n");
             std::exit(0);
         }
     }
@@ -60,6 +62,14 @@ int main(int argc, char** argv) {
     // Developer option: the interface widget gallery instead of the game.
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--gallery") == 0) return Quendra::RunGallery(argc, argv) < 0 ? 1 : 0;
+    // A local match without the lobby: --match-type, --game-type and --seed.
+    std::string matchError;
+    if (const auto match = Quendra::LocalMatchLauncher::Parse(argc, argv, matchError))
+        return Quendra::LocalMatchLauncher::RunHeadless(*match, ParseFrames(argc, argv));
+    if (!matchError.empty()) {
+        std::fprintf(stderr, "quendra: %s\n", matchError.c_str());
+        return 2;
+    }
     // The window by default; headless on --headless or when no window opens.
     if (const int code = Quendra::RunWindowedGame(argc, argv); code >= 0) return code;
     const int frames = ParseFrames(argc, argv);

@@ -1,7 +1,6 @@
 #include "match/v2_eight_ball_rules.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
@@ -39,20 +38,6 @@ EightBallType V2EightBallRules::BallTypeOf(int number) {
     if (number == kEight) return EightBallType::Ball_8;
     if (number >= 9 && number <= 15) return EightBallType::Stripes;
     return EightBallType::None;
-}
-
-int V2EightBallRules::BallNumberOf(const GameObject* ball) {
-    if (!ball) return -1;
-    const std::string& name = ball->Name();
-    if (name == "BallWhite") return 0;
-    constexpr std::string_view prefix = "Ball_";
-    if (name.compare(0, prefix.size(), prefix) != 0) return -1;
-    int number = -1;
-    const char* first = name.data() + prefix.size();
-    const char* last = name.data() + name.size();
-    auto [end, ec] = std::from_chars(first, last, number);
-    if (ec != std::errc() || end != last || number < 1 || number > 15) return -1;
-    return number;
 }
 
 EightBallType V2EightBallRules::GetOppositeBallType(EightBallType type) {

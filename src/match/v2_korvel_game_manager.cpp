@@ -135,6 +135,7 @@ void V2KorvelGameManager::CheckRoomIsLoaded() {
     const auto match = CurrentMatchData();
     Quendra::IngameUIManager* ui = IngameUIManager.Get();
     if (ui && !(match && match->MatchType == MatchType::Tutorial)) ui->SetInfoMessageNoWait("", "", 0.0f, false);
+    if (match) InitTable(match->GameType);
     InitClient();
 }
 
@@ -186,6 +187,7 @@ void V2KorvelGameManager::StartGame(const QuendraNetwork::StartSettingsData& set
     if (!IsPractice && !IsChallenge && !IsTutorial)
         GamePlayerManager->OnTurnChanged.Add([this](bool mine, bool hotseat) { GameStateManager->NotifyTurnChanged(mine, hotseat); });
     if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->InitGui(IsTutorial, IsPractice, IsChallenge, IsVersusAI, IsHotseat);
+    InitDynamicReferences();
     InitMatchAndGameType();
     if (!GameStateManager->HasState(0)) {
         Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(TheGameType)));
@@ -290,8 +292,6 @@ void V2KorvelGameManager::InformWebServerEnteredGame() {
 void V2KorvelGameManager::Update() {
     if (IsGameStarted) GameStateManager->Update();
 }
-
-void V2KorvelGameManager::ResetTable() {}
 
 void V2KorvelGameManager::SendPlayerState(QuendraService::PlayerState state) {
     WebApiConnection* web = WebConnection.Get();

@@ -11,6 +11,7 @@
 #include "platform/core/vector3.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "realtime/records/client_type.h"
 #include "realtime/records/sync_turn_data.h"
 #include "realtime/records/v2_game_over_data.h"
@@ -28,6 +29,8 @@ namespace QuendraNetwork {
 struct StartSettingsData;
 struct EightBallRuleData;
 struct ResetSyncData;
+struct HitBallData;
+struct CueSyncData;
 } // namespace QuendraNetwork
 
 namespace Quendra {
@@ -36,6 +39,8 @@ class AsyncOperation;
 class GameObject;
 class IngameUIManager;
 class V2BallIndicator;
+class V2CueBall;
+class V2EightballReposition;
 class V2IGameRules;
 class V2Instantiator;
 class V2KorvelPlayer;
@@ -60,7 +65,9 @@ public:
     ObjectTemplate EightballAIColliderPrefab, PracticeBallColliderPrefab, SnookerAIColliderPrefab,
         CaromAIColliderPrefab, ThreeCushionAIColliderPrefab;
 
-    // Found at run time.
+    // Found at run time: the table's cue balls and ball-in-hand component (each may be absent).
+    Ref<V2CueBall> WhiteBall, YellowBall;
+    Ref<V2EightballReposition> EightballRep;
     Ref<WebApiConnection> WebConnection;
     std::unique_ptr<V2StateManager> GameStateManager;
     std::shared_ptr<V2PlayerManager> GamePlayerManager;
@@ -126,6 +133,11 @@ public:
     void InitClient();
     void StartGame(const QuendraNetwork::StartSettingsData& settings);
     void ResetTable();
+    // Has the instantiator build (resp. destroy) the table of the game type.
+    void InitTable(QuendraService::GameType gameType);
+    void DestroyCurrentTable();
+    // Looks the cue balls and table components up and switches them for the match kind.
+    void InitDynamicReferences();
     void SendPlayerState(QuendraService::PlayerState state);
     bool IsThisUser(const std::string& userId) const;
     QuendraNetwork::ClientType GetClientType(const std::string& userId) const;
@@ -142,6 +154,15 @@ public:
     void InformCueBallHit(GameObject* other, GameObject* cueBall);
     void InformCueBallHitRails();
     void InformBallHitRails(GameObject* ball);
+    // This client's shot: applied locally, then sent to the game server.
+    void HitCueBall(const QuendraNetwork::HitBallData& shot);
+    // Strikes the cue ball with a shot of this client, the opponent or the computer.
+    void ApplyHitCueBall(const QuendraNetwork::HitBallData& shot);
+    // This client's cue pose, mirrored to the game server (not against the computer or in hot-seat).
+    void SendCueSync(const QuendraNetwork::CueSyncData& pose);
+    // True when the body of every ball sleeps.
+    bool CheckBallsResting() const;
+    bool IsRestRoutineRunning() const { return mRestRoutineRunning; }
     // Marks a shot as applied: balls moving, snapshot due once they rest, timers stopped, cue off.
     void OnShotApplied();
     void InformWebServerPlayerHitBall();
@@ -156,6 +177,9 @@ public:
     // Turn synchronisation.
     QuendraNetwork::SyncTurnData GetSyncTurnData() const;
     void ClientSendSyncTurn();
+    // Moves the balls to a snapshot once the local balls rest; setApproved confirms it to the server.
+    void ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved);
+    void SendGameRuleData(bool fullSync);
     void ApproveSync();
     void OutOfSync();
     void SendTurnStart();
@@ -165,6 +189,11 @@ public:
     // Drops the cue ball at the position: a snapshot follows once it rests.
     void ApplyEndReposition(Vector3 position, std::function<void()> callback = {});
     void EndReposition(Vector3 position, std::function<void()> callback = {});
+    void SendRepositionSync(Vector3 position);
+    void ApplyStartReposition();
+    void ApplyRepositionSync(Vector3 position);
+    // The opponent's placement and shot in one message: the shot follows 3000 physics steps later.
+    void ApplyRepositionHitBall(Vector3 position, const QuendraNetwork::HitBallData& shot);
     void ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData& reset, bool fullSync);
     void UpdateEightBallRuleData(const QuendraNetwork::EightBallRuleData& record);
     void UpdateEightBallTurnData();
@@ -200,12 +229,17 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
 
 private:
     void InitSingleplayerPlayers(QuendraNetwork::ClientType clientType);
     void InitMultiplayerPlayers(QuendraNetwork::ClientType clientType, int startTurnIndex);
     void InitMatchAndGameType();
     void InformWebServerEnteredGame();
+    void StartPoolReposition(bool breakArea);
+    Routine RestRoutine();
+    Routine ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool setApproved);
+    Routine RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot);
     void StartLocal(QuendraService::MatchType matchType, int turnIndex);
     QuendraService::MatchResultRequest BuildResultRequest(QuendraService::GameResultType result, bool normalFinished) const;
 

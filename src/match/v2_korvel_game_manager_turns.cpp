@@ -17,6 +17,8 @@
 #include "web/records/bet.h"
 #include "web/records/match_data.h"
 #include "web/web_api_connection.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
 
 namespace Quendra {
 
@@ -91,20 +93,15 @@ void V2KorvelGameManager::InformWebServerPlayerHitBall() {
 }
 
 bool V2KorvelGameManager::IsAvailableToPlay() const {
+    const auto onTable = [](const Ref<V2CueBall>& ball) { return ball && ball->GetBallState() == BallState::OnTable; };
+    if (!onTable(WhiteBall) || (PocketlessGameType && !onTable(YellowBall))) return false;
     const bool turn = GamePlayerManager && (GamePlayerManager->IsItMyTurn() || GamePlayerManager->IsItHotseatsTurn());
     return SyncApproved && AreBallsResting && turn;
 }
 
-bool V2KorvelGameManager::IsPoolRepositionActive() const { return false; }
-
 void V2KorvelGameManager::EnableCue() { mCueEnabled = true; }
 void V2KorvelGameManager::DisableCue() { mCueEnabled = false; }
 
-QuendraNetwork::SyncTurnData V2KorvelGameManager::GetSyncTurnData() const {
-    QuendraNetwork::SyncTurnData data;
-    if (GamePlayerManager) data.CurrentPlayerID = GamePlayerManager->CurrentPlayer()->PlayerId();
-    return data;
-}
 
 void V2KorvelGameManager::ClientSendSyncTurn() {
     if (IsVersusAI || IsHotseat) {
@@ -139,19 +136,7 @@ void V2KorvelGameManager::SendTurnStart() {
     if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->NotifyTurnStart();
 }
 
-void V2KorvelGameManager::StartEightballBreakReposition() {
-    // The ball-in-hand component of the pool table does the placing; without one the cue ball stays
-    // where it is and the state proceeds once a placement is reported.
-    RepositionStarted.Invoke();
-}
 
-void V2KorvelGameManager::StartEightballFreeReposition() { RepositionStarted.Invoke(); }
-
-void V2KorvelGameManager::ApplyEndReposition(Vector3, std::function<void()> callback) {
-    AreBallsResting = false;
-    GameStateManager->SyncRequest = true;
-    if (callback) callback();
-}
 
 void V2KorvelGameManager::EndReposition(Vector3 position, std::function<void()> callback) {
     ApplyEndReposition(position, std::move(callback));

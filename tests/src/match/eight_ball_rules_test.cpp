@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
+#include "table/v2_pool_ball.h"
 
 #include <memory>
 #include <string>
@@ -142,10 +145,17 @@ TEST_F(RulesFixture, LegalTargetsAndEventsOutsideATurn) {
     rules->EndTurn();
     rules->OnCueBallPocketed();  // not judged any more
     EXPECT_EQ(rules->FaulType(), Foul::HIT_NONE);
+    // The number comes from the ball's pool-ball identity; a plain object or an out-of-set number is none.
     GameObject* named = GameObject::Create("Ball_12");
+    named->AddComponent<V2PoolBall>();
     GameObject* stray = GameObject::Create("Ball_16");
+    stray->AddComponent<V2PoolBall>();
+    GameObject* cue = GameObject::Create("BallWhite");
+    cue->AddComponent<V2CueBall>();
     EXPECT_EQ(V2EightBallRules::BallNumberOf(named), 12);
     EXPECT_EQ(V2EightBallRules::BallNumberOf(stray), -1);
+    EXPECT_EQ(V2EightBallRules::BallNumberOf(cue), 0);
+    EXPECT_EQ(V2EightBallRules::BallNumberOf(GameObject::Create("Ball_3")), -1);
 }
 
 TEST_F(RulesFixture, RuleRecordRoundTripsAndBadRecordsAreDropped) {

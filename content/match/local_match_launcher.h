@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include "web/records/game_type.h"
+#include "web/records/match_type.h"
+
+namespace QuendraService {
+struct MatchData;
+}
+
+namespace Quendra {
+
+class GameObject;
+class WebApiConnection;
+
+// Starts a match of any kind without the lobby: from the command line's match type, game type and seed
+// it writes the match data the lobby would write into the session model of an offline "WebConnection"
+// and loads the match scene. Main thread.
+struct LocalMatchLauncher {
+    struct Options {
+        QuendraService::MatchType TheMatchType = QuendraService::MatchType::Hotseat;
+        QuendraService::GameType TheGameType = QuendraService::GameType::EightBall;
+        std::uint64_t Seed = 1;
+    };
+
+    // Reads --match-type, --game-type (member names or numbers) and --seed. None of them given: no
+    // options. A bad value: no options and `error` says why.
+    static std::optional<Options> Parse(int argc, char** argv, std::string& error);
+    // The match data of the lobby's start of such a match, for the offline local player; against the
+    // computer the opponent is the web connection's computer profile.
+    static std::shared_ptr<QuendraService::MatchData> BuildMatchData(const Options& options, WebApiConnection* web);
+    // Seeds the shared generator, makes the kept "WebConnection" object offline with that match data,
+    // registers the match and room scenes and loads the match scene.
+    static void Launch(const Options& options);
+    // Launches and runs the match headless for `frames` frames; prints one status line; 0 on success.
+    static int RunHeadless(const Options& options, int frames);
+};
+
+} // namespace Quendra

@@ -1,0 +1,139 @@
+#include "content/match/match_scene_builder.h"
+
+#include "content/match/room_scene_builder.h"
+#include "content/tables/table_layouts.h"
+#include "content/tables/table_scene_builder.h"
+#include "match/v2_eightball_reposition.h"
+#include "match/v2_instantiator.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/v2_center_message.h"
+#include "match_interface/v2_player_info.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "realtime/v2_multi_session_client.h"
+#include "web/player_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+using QuendraService::GameType;
+
+namespace {
+
+GameObject* Child(GameObject& parent, const char* name, Vector3 position) {
+    GameObject* go = GameObject::Create(name);
+    go->GetTransform()->SetParent(parent.GetTransform(), false);
+    go->GetTransform()->SetPosition(position);
+    return go;
+}
+
+// A renderer of a mesh; `drawn` false keeps it for its bounds only.
+MeshRenderer* Shape(GameObject* go, MeshPtr mesh, Color colour, bool drawn) {
+    go->AddComponent<MeshFilter>()->SharedMesh = std::move(mesh);
+    auto* renderer = go->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(Material::Create(ShaderKind::Unlit, colour));
+    renderer->SetEnabled(drawn);
+    return renderer;
+}
+
+// Ball in hand on a pool table: the simulated marker and areas give the positions and bounds, the
+// rendered ones are what the player sees.
+void AddPoolReposition(GameObject& root, const TableLayout& t) {
+    const float r = t.BallRadius;
+    const Color areaColour{1, 1, 1, 0.18f};
+    auto* rep = root.AddComponent<V2EightballReposition>();
+    rep->Radius = r;
+    // Behind the head string (a quarter of the length from the head cushion); the free area is the bed.
+    const float headString = -t.Length / 4;
+    const float breakLength = headString - (-t.Length / 2 + r);
+    const Vector3 breakCentre{-t.Length / 2 + r + breakLength / 2, 0.001f, 0};
+    const Vector3 breakSize{breakLength, 0.002f, t.Width - 2 * r};
+    const Vector3 freeSize{t.Length - 2 * r, 0.002f, t.Width - 2 * r};
+    GameObject* simBreak = Child(root, "SimulatedBreakRepositionArea", breakCentre);
+    Shape(simBreak, MeshBuilder::Box(breakSize), areaColour, false);
+    GameObject* simFree = Child(root, "SimulatedFreeRepositionArea", {0, 0.001f, 0});
+    Shape(simFree, MeshBuilder::Box(freeSize), areaColour, false);
+    GameObject* shownBreak = Child(root, "RenderedBreakRepositionArea", breakCentre);
+    Shape(shownBreak, MeshBuilder::Box(breakSize), areaColour, true);
+    shownBreak->SetActive(false);
+    GameObject* shownFree = Child(root, "RenderedFreeRepositionArea", {0, 0.001f, 0});
+    Shape(shownFree, MeshBuilder::Box(freeSize), areaColour, true);
+    shownFree->SetActive(false);
+    GameObject* marker = Child(root, "SimulatedRepositionMarker", {0, r, 0});
+    Shape(marker, MeshBuilder::Sphere(r), Color::White(), false);
+    GameObject* shownMarker = Child(root, "RenderedRepositionMarker", {0, r, 0});
+    Shape(shownMarker, MeshBuilder::Sphere(r), Color{0.95f, 0.95f, 0.92f, 0.8f}, true);
+    shownMarker->SetActive(false);
+    GameObject* hand = Child(*shownMarker, "RepositionHand", {0, 2 * r, 0});
+    Shape(hand, MeshBuilder::Disc(r * 0.8f), Color{1.0f, 0.85f, 0.6f, 1}, false);
+    GameObject* top = Child(root, "RepositionTopCamera", {0, t.Length * 1.1f, 0});
+    top->GetTransform()->LookAt({0, 0, 0}, Vector3::Forward());
+    auto* camera = top->AddComponent<Camera>();
+    // Only turns finger positions into table positions; the match cameras draw.
+    camera->SetEnabled(false);
+    rep->TopCamera = Ref<Camera>(camera);
+    rep->SimulatedRepositionMarker = Ref<Transform>(marker->GetTransform());
+    rep->RenderedRepositionMarker = Ref<Transform>(shownMarker->GetTransform());
+    rep->RepositionHandRenderer = Ref<Renderer>(hand->GetComponent<MeshRenderer>());
+    rep->SimulatedBreakRepositionArea = Ref<GameObject>(simBreak);
+    rep->SimulatedFreeRepositionArea = Ref<GameObject>(simFree);
+    rep->RenderedBreakRepositionArea = Ref<GameObject>(shownBreak);
+    rep->RenderedFreeRepositionArea = Ref<GameObject>(shownFree);
+}
+
+} // namespace
+
+ObjectTemplate MatchSceneBuilder::PoolTableTemplate(GameType gameType) {
+    const TableLayout layout = TableLayouts::ForGame(gameType);
+    return ObjectTemplate{layout.Name + "Template", [layout](GameObject& root) {
+                              GameObject* table = TableSceneBuilder::Build(layout);
+                              table->GetTransform()->SetParent(root.GetTransform(), false);
+                              AddPoolReposition(root, layout);
+                          }};
+}
+
+void MatchSceneBuilder::RegisterScenes() {
+    SceneManager::RegisterScene(BuildIndex, SceneName, [](Scene) { Build(); });
+    RoomSceneBuilder::RegisterRooms();
+}
+
+GameObject* MatchSceneBuilder::Build() {
+    const GameObject* webObject = GameObject::Find("WebConnection");
+    const WebApiConnection* web = webObject ? webObject->GetComponent<WebApiConnection>() : nullptr;
+
+    GameObject* sessionObject = GameObject::Create("V2MultiSessionClient");
+    auto* session = sessionObject->AddComponent<V2MultiSessionClient>();
+    if (web && web->PlayerData) session->MatchData = web->PlayerData->MatchData;
+    session->WebConnection = Ref<WebApiConnection>(const_cast<WebApiConnection*>(web));
+
+    GameObject* uiObject = GameObject::Create("IngameUIManager");
+    auto* centre = uiObject->AddComponent<V2CenterMessage>();
+    auto* ui = uiObject->AddComponent<IngameUIManager>();
+    ui->CenterMessage = Ref<V2CenterMessage>(centre);
+    ui->LeftPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("LeftPlayerInfo")->AddComponent<V2PlayerInfo>());
+    ui->RightPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("RightPlayerInfo")->AddComponent<V2PlayerInfo>());
+
+    auto* instantiator = GameObject::Create("V2Instantiator")->AddComponent<V2Instantiator>();
+    instantiator->EightBallTable = PoolTableTemplate(GameType::EightBall);
+    instantiator->NineBallTable = PoolTableTemplate(GameType::NineBall);
+
+    // Built inactive so its references are in place when it wakes.
+    GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
+    gmObject->SetActive(false);
+    auto* gm = gmObject->AddComponent<V2KorvelGameManager>();
+    gm->TableInstantiator = Ref<V2Instantiator>(instantiator);
+    gm->ClientConnection = Ref<V2MultiSessionClient>(session);
+    gm->IngameUIManager = Ref<IngameUIManager>(ui);
+    ui->GameManager = Ref<V2KorvelGameManager>(gm);
+    gmObject->SetActive(true);
+    return gmObject;
+}
+
+} // namespace Quendra

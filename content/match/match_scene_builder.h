@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/engine/object_template.h"
+#include "web/records/game_type.h"
+
+namespace Quendra {
+
+class GameObject;
+
+// The match scene (build index 2) as a scene editor would hold it: the game manager with its
+// references, the table instantiator with the pool table templates, the realtime session and the
+// in-match interface hub. The match data is taken from the "WebConnection" object's session model.
+struct MatchSceneBuilder {
+    static constexpr int BuildIndex = 2;
+    static constexpr const char* SceneName = "Match";
+
+    // Registers the match scene and the room scenes with the scene manager.
+    static void RegisterScenes();
+    // Builds the match scene's objects into the active scene; returns the game manager's object.
+    static GameObject* Build();
+    // The pool table of a game type with its ball-in-hand component, markers, areas and top camera.
+    static ObjectTemplate PoolTableTemplate(QuendraService::GameType gameType);
+};
+
+} // namespace Quendra

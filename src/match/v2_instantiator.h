@@ -1,0 +1,33 @@
+#pragma once
+#include "frame/core/korvel_behaviour.h"
+#include "platform/core/event.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/ref.h"
+#include "web/records/game_type.h"
+
+namespace Quendra {
+
+class Transform;
+
+// Puts the pool table of the match into the scene and takes it away again. The templates come with
+// the match scene; the table made last is the one the match looks its table components up on. Main thread.
+class V2Instantiator : public KorvelBehaviour {
+public:
+    ObjectTemplate EightBallTable, NineBallTable;
+    // Raised after every InstantiateTable, also when no table was made for the game type.
+    Event<QuendraService::GameType> OnInitialized;
+
+    GameObject* SelectedTable() const { return mSelectedTable.Get(); }
+    Transform* CurrentRenderedBase() const { return mCurrentRenderedBase.Get(); }
+    // Makes the eight-ball or nine-ball table; other game types make nothing and keep the last table.
+    void InstantiateTable(QuendraService::GameType gameType);
+    void InitializeInfos(QuendraService::GameType gameType);
+    // Destroys the selected table at once.
+    void DestroyCurrentTable();
+
+private:
+    Ref<GameObject> mSelectedTable;
+    Ref<Transform> mCurrentRenderedBase;
+};
+
+} // namespace Quendra
