@@ -1,0 +1,191 @@
+// Matches on the real table: the match scene, the room, the table build, real shots through the physics,
+// ball in hand through its component and turn snapshots, from the break to game over.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include "content/match/local_match_launcher.h"
+#include "content/match/match_scene_builder.h"
+#include "content/tables/table_layouts.h"
+#include "match/v2_eight_ball_rules.h"
+#include "match/v2_eightball_reposition.h"
+#include "match/v2_instantiator.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/transform.h"
+#include "platform/physics/physics_scene.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/physics/rigidbody.h"
+#include "realtime/records/hit_ball_data.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+using QuendraService::GameType;
+using QuendraService::MatchType;
+using PGR = QuendraNetwork::PlayerGameResultType;
+enum StateId { Start = 0, BreakRep = 1, Break = 2, Play = 3, FoulRep = 4, Over = 5 };
+
+struct TableMatch : ::testing::Test {
+    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
+    PhysicsScene physics{engine};
+    TableLayout layout = TableLayouts::EightBall();
+    V2KorvelGameManager* gm = nullptr;
+
+    void TearDown() override { WebApiConnection::IsOfflineModeEnabled = false; }
+
+    void Launch(MatchType type, std::uint64_t seed = 11) {
+        LocalMatchLauncher::Options options;
+        options.TheMatchType = type;
+        options.Seed = seed;
+        LocalMatchLauncher::Launch(options);
+        GameObject* go = GameObject::Find("V2KorvelGameManager");
+        ASSERT_NE(go, nullptr);
+        gm = go->GetComponent<V2KorvelGameManager>();
+    }
+    void Step(int steps = 1) {
+        for (int i = 0; i < steps; ++i) engine.Step(PhysicsSettings::kFixedStep);
+    }
+    // Steps until the condition holds; false after `limit` steps.
+    bool StepUntil(const std::function<bool()>& done, int limit = 6000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    V2StateManager& States() { return *gm->GameStateManager; }
+    V2EightBallRules& Rules() { return *dynamic_cast<V2EightBallRules*>(gm->GameRules.get()); }
+    V2EightballReposition& Rep() { return *gm->EightballRep; }
+    bool Resting() { return gm->AreBallsResting; }
+
+    // The cue ball in hand is dropped where the finger is lifted.
+    void PlaceCueBall(Vector3 at) {
+        ASSERT_TRUE(StepUntil([&] { return Rep().IsActive() && Resting(); }));
+        Step(4);  // the cue ball's trip to its parking place
+        ASSERT_TRUE(Rep().TrackFinger(at, true)) << "drop " << Rep().CanDrop << " blocked " << Rep().IsMarkerBlocked()
+                                                 << " bounds " << Rep().RepositionBounds.Min().x << ".." << Rep().RepositionBounds.Max().x;
+        EXPECT_FALSE(Rep().IsActive());
+        const int state = States().CurrentState();
+        ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != state; }));
+    }
+    void Shoot(Vector3 direction, float power) {
+        ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay(); }));
+        gm->HitCueBall(QuendraNetwork::HitBallData(direction.Normalized(), {0, 0, 0}, power));
+        EXPECT_FALSE(gm->AreBallsResting);
+    }
+    float MaxPower() { return gm->WhiteBall->MaxPower(); }
+
+    // Every ball still on the table goes to a parking grid at the foot end, except the target, which is
+    // put before the side pocket at +z with the cue ball behind it.
+    QuendraNetwork::SyncTurnData SurePot(int target) {
+        const float r = layout.BallRadius;
+        QuendraNetwork::SyncTurnData data;
+        data.CurrentPlayerID = gm->GamePlayerManager->CurrentPlayer()->PlayerId();
+        int parked = 0;
+        for (const auto& b : gm->Balls()) {
+            V2Ball* ball = b->GetComponent<V2Ball>();
+            Vector3 at;
+            if (ball->State() != BallState::OnTable && !ball->IsCueBall()) {
+                data.BallArray.emplace_back(ball->ID, static_cast<QuendraNetwork::BallState>(ball->State()), Vector3{}, Quaternion::Identity());
+                continue;
+            }
+            if (ball->IsCueBall()) at = {0, r, layout.Width / 2 - 10 * r};
+            else if (ball->ID == target) at = {0, r, layout.Width / 2 - 3 * r};
+            else {
+                at = {layout.Length / 2 - 2 * r - 3 * r * (parked % 4), r, -layout.Width / 2 + 2 * r + 3 * r * (parked / 4)};
+                ++parked;
+            }
+            data.BallArray.emplace_back(ball->ID, QuendraNetwork::BallState::OnTable, at, Quaternion::Identity());
+        }
+        return data;
+    }
+    // A ball the current player may aim at: the own group first, the 8 when it is the last.
+    int NextTarget() {
+        for (int n : Rules().BallsOnTable())
+            if (n != 8 && Rules().CanHitBallNumber(n)) return n;
+        return Rules().CanHitBallNumber(8) ? 8 : -1;
+    }
+};
+
+TEST_F(TableMatch, HotseatEightBallFromBreakToGameOverOnTheRealTable) {
+    Launch(MatchType::Hotseat);
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600)) << "room load, table build and start";
+    EXPECT_NE(SceneManager::GetSceneByName("NewMansionDroid").Name(), "") << "the room is loaded additively";
+    ASSERT_NE(gm->TableInstantiator->SelectedTable(), nullptr);
+    EXPECT_EQ(gm->Balls().size(), 16u);
+    ASSERT_TRUE(gm->WhiteBall);
+    ASSERT_TRUE(gm->EightballRep);
+    EXPECT_EQ(gm->GamePlayerManager->ThisPlayer()->PlayerId(), gm->GamePlayerManager->OtherPlayer()->PlayerId());
+
+    // The opening snapshot waits for the rack to settle, then ball in hand behind the head string.
+    ASSERT_TRUE(StepUntil([&] { return States().CurrentState() == BreakRep; }));
+    EXPECT_EQ(gm->WhiteBall->GetBallState(), BallState::Out) << "out of play while in hand";
+    EXPECT_TRUE(gm->IsPoolRepositionActive());
+    EXPECT_FALSE(gm->IsAvailableToPlay());
+    const Vector3 headSpot{-layout.Length / 4 - 2 * layout.BallRadius, layout.BallRadius, 0};
+    PlaceCueBall(headSpot);
+    EXPECT_EQ(States().CurrentState(), Break);
+    EXPECT_EQ(gm->WhiteBall->GetBallState(), BallState::OnTable);
+    EXPECT_LT(Vector3::Distance(gm->WhiteBall->rigidbody()->Position(), headSpot), 0.05f);
+
+    // A full break into the rack, played out by the physics.
+    const Vector3 apex = layout.Balls[1].Position;
+    Shoot(apex - headSpot, MaxPower() * 0.9f);
+    ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != Break; }, 12000)) << "the balls come to rest";
+    int moved = 0;
+    for (const auto& b : gm->Balls())
+        if (const V2Ball* ball = b->GetComponent<V2Ball>(); !ball->IsCueBall())
+            moved += Vector3::Distance(b->GetComponent<Rigidbody>()->Position(), layout.Balls[ball->ID].Position) > 1.0f;
+    EXPECT_GT(moved, 8) << "the break spread the rack";
+    std::shared_ptr<V2KorvelPlayer> lastShooter;
+    int guard = 0;
+    while (States().CurrentState() != Over && ++guard < 40) {
+        const int state = States().CurrentState();
+        if (state == BreakRep) {
+            PlaceCueBall(headSpot);
+            Shoot(apex - headSpot, MaxPower() * 0.9f);
+        } else if (state == FoulRep) {
+            PlaceCueBall({0, layout.BallRadius, 0});
+            continue;
+        } else {
+            ASSERT_EQ(state, Play);
+            const int target = NextTarget();
+            ASSERT_GT(target, 0);
+            gm->ApplySyncTurn(SurePot(target), false);
+            ASSERT_TRUE(StepUntil([&] { return Resting() && gm->IsAvailableToPlay(); }));
+            Shoot({0, 0, 1}, MaxPower() * 0.25f);
+        }
+        const auto shooter = gm->GamePlayerManager->CurrentPlayer();
+        lastShooter = shooter;
+        ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != state || !gm->AreBallsResting; }, 200));
+        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && !States().SyncRequest && !States().SyncSent; }, 12000));
+        Step(3);
+        if (state == Play) {
+            EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), shooter) << "a sure pot keeps the table";
+        }
+    }
+    ASSERT_EQ(States().CurrentState(), Over);
+    EXPECT_TRUE(gm->IsGameOver);
+    ASSERT_TRUE(lastShooter);
+    EXPECT_EQ(lastShooter->PlayerGameResult, PGR::Win) << "the player who cleared the group and potted the 8";
+    EXPECT_NE(lastShooter->PocketedBallType, QuendraNetwork::EightBallType::None);
+    const auto loser = gm->GamePlayerManager->GetPlayerWithType(lastShooter->PlayerType == QuendraNetwork::ClientType::Player1
+                                                                     ? QuendraNetwork::ClientType::Player2
+                                                                     : QuendraNetwork::ClientType::Player1);
+    EXPECT_EQ(loser->PlayerGameResult, PGR::Lost);
+    EXPECT_EQ(gm->EightballRep->IsActive(), false);
+    ASSERT_TRUE(gm->IngameUIManager->GameOverWindow().has_value());
+    EXPECT_EQ(gm->IngameUIManager->GameOverWindow()->Result, gm->GamePlayerManager->GameResult());
+}
+
+} // namespace
+} // namespace Quendra
