@@ -14,6 +14,8 @@ enum class GameType : std::int32_t {
     NineBall = 3,
     ThreeCushion = 4,
     PowerSnooker = 5,
+    // Not a table: "every game type" in the statistics requests.
+    GameTypeMax = 6,
 };
 
 // The members of GameType by name, for range checks and name-keyed JSON maps.
@@ -25,6 +27,7 @@ constexpr auto JsonEnumEntries(GameType) {
         {GameType::NineBall, "NineBall"},
         {GameType::ThreeCushion, "ThreeCushion"},
         {GameType::PowerSnooker, "PowerSnooker"},
+        {GameType::GameTypeMax, "GameTypeMax"},
     });
 }
 

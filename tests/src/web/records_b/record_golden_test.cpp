@@ -437,7 +437,7 @@ const GoldenCase kCases[] =
          R"json({"Name":"t1305","ImageUrl":"t1306","FacebookId":"t1307","Level":71308,"Elo":1309.5,"DivisionName":"t1310","Location":"t1311","IsFlagShown":true,"EquippedItems":[{"ItemData":{"ItemId":"00000524-0000-4000-8000-000000000524","ItemClass":7,"Name":"t1318","Description":"t1319","Power":71320,"Spin":71321,"Helper":71322,"Time":71323,"XPBoost":71324,"ImageName":"t1325","ItemType":null,"ItemRarity":1},"ExpireTime":"2024-05-14T12:30:00.0000000Z","Amount":71330,"Equipped":true,"AutoRecharge":1}],"DisplayName":"t1334","AppleId":"t1335"})json",
          R"json({"Name":"","ImageUrl":"","FacebookId":"","Level":0,"Elo":0.0,"DivisionName":"","Location":"","IsFlagShown":false,"EquippedItems":null,"DisplayName":"","AppleId":""})json"},
         {"PlayerStatisticsRequest", Probe<QuendraService::PlayerStatisticsRequest>::Get(),
-         R"json({"UserId":"t1336","GameType":0})json", R"json({"UserId":"","GameType":null})json"},
+         R"json({"UserId":"t1336","GameType":6})json", R"json({"UserId":"","GameType":null})json"},
         {"PlayerStatistics", Probe<QuendraService::PlayerStatistics>::Get(),
          R"json({"GameType":1,"StatsData":[{"Key":"ID_Key1340","Value":"v1340"}]})json",
          R"json({"GameType":0,"StatsData":[]})json"},
