@@ -6,6 +6,7 @@
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_korvel_game_manager.h"
+#include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_center_message.h"
 #include "match_interface/v2_player_info.h"
@@ -117,6 +118,7 @@ GameObject* MatchSceneBuilder::Build() {
     auto* centre = uiObject->AddComponent<V2CenterMessage>();
     auto* ui = uiObject->AddComponent<IngameUIManager>();
     ui->CenterMessage = Ref<V2CenterMessage>(centre);
+    ui->MessageBox = Ref<IngameMessageBox>(uiObject->AddComponent<IngameMessageBox>());
     ui->LeftPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("LeftPlayerInfo")->AddComponent<V2PlayerInfo>());
     ui->RightPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("RightPlayerInfo")->AddComponent<V2PlayerInfo>());
 

@@ -238,6 +238,9 @@ private:
     void InformWebServerEnteredGame();
     void StartPoolReposition(bool breakArea);
     Routine RestRoutine();
+    Routine RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch);
+    // The settings of a won ranked tournament match, read by the lobby's round-unlocked popup.
+    void StoreRankedWin(bool win);
     Routine ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool setApproved);
     Routine RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot);
     void StartLocal(QuendraService::MatchType matchType, int turnIndex);

@@ -4,6 +4,7 @@
 #include <span>
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "match/v2_eightball_reposition.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
@@ -12,13 +13,17 @@
 #include "platform/crypto/secure_random.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "platform/engine/wait.h"
 #include "platform/json/json.h"
+#include "platform/json/json_enum_entry.h"
+#include "platform/storage/settings_store.h"
 #include "realtime/records/game_result_data.h"
 #include "realtime/v2_multi_session_client.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
 #include "web/records/match_result_request.h"
 #include "web/records/user_data.h"
+#include "web/records/user_tournament_progress_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -97,16 +102,21 @@ void V2KorvelGameManager::SendGetMatchResultRequest(bool quitting, bool timerExp
         return;
     }
     WebApiConnection* web = WebConnection.Get();
+    Ref<V2KorvelGameManager> self(this);
     if (quitting) {
         request.NormalFinished = false;
-        if (web) web->PostData("user/result", Json::Write(request));
+        // The reply's record is not used; the stored defeat goes only once the server has the quit.
+        if (web)
+            web->PostData("user/result", Json::Write(request), [self](const ResponseResult& reply) {
+                V2KorvelGameManager* gm = self.Get();
+                if (gm && reply.Status == QuendraService::ResponseCode::Success) gm->DeleteUnresolvedVersusAIMatchFromPrefs();
+            });
         return;
     }
     if (!web) {
         GameOver(GetOfflineVersusAIGameOverData());
         return;
     }
-    Ref<V2KorvelGameManager> self(this);
     web->PostData("user/result", Json::Write(request), [self](const ResponseResult& reply) {
         if (V2KorvelGameManager* gm = self.Get()) gm->GetMatchResultResponse(reply);
     });
@@ -165,9 +175,32 @@ void V2KorvelGameManager::GameOver(const QuendraNetwork::V2GameOverData& record)
     GameStateManager->TryGameOver(TheGameType);
     if (ui) ui->SetHitPanelInteraction(false, false);
     DisableCue();
+    if (V2EightballReposition* rep = EightballRep.Get()) {
+        rep->OnEndReposition();
+        rep->SetEnabled(false);
+    }
     WebApiConnection* web = WebConnection.Get();
-    if (!WebApiConnection::IsOfflineModeEnabled) IsLoadInterstitialCalled = true;
+    if (!WebApiConnection::IsOfflineModeEnabled) {
+        StoreRankedWin(record.Win);
+        IsLoadInterstitialCalled = true;
+    }
     if (record.Win && web && web->PlayerData) web->PlayerData->SessionMatchWonCount += 1;
+}
+
+void V2KorvelGameManager::StoreRankedWin(bool win) {
+    WebApiConnection* web = WebConnection.Get();
+    const auto match = CurrentMatchData();
+    if (!win || !web || !web->PlayerData || !web->PlayerData->UserData || !match || match->Bet != QuendraService::Bet::Ranked) return;
+    const QuendraService::UserTournamentProgressData* progress = web->PlayerData->GetUserTournamentProgress(TheGameType);
+    if (!progress) return;
+    // Read by the round-unlocked popup when the lobby shows it.
+    const std::string& id = web->PlayerData->UserData->UserId;
+    SettingsStore& store = SettingsStore::Shared();
+    store.SetBool("UserWonTheRankedMatch" + id, true);
+    store.SetInt("LastWonRoundIndex" + id, progress->CurrentRoundIndex.value_or(0));
+    store.SetInt("LastWonTierIndex" + id, progress->CurrentTierIndex.value_or(0));
+    store.SetString("LastWonGameType" + id, EnumName(TheGameType));
+    store.Save();
 }
 
 void V2KorvelGameManager::SendRankedVersusAIQuit() { SendGetMatchResultRequest(true, false); }
@@ -216,11 +249,24 @@ void V2KorvelGameManager::RestartGameAsHotseat() {
 }
 
 void V2KorvelGameManager::RestartGameAsVersusAI(bool fromDatabase, bool botMatch) {
+    StartCoroutine(RestartGameAsVersusAIRoutine(fromDatabase, botMatch));
+}
+
+Routine V2KorvelGameManager::RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch) {
     WebApiConnection* web = WebConnection.Get();
-    if (fromDatabase && web) web->PostData("user/timeout/", "\"\"");
-    if (web) web->IsAIOpponentFromDatabase = fromDatabase;
-    auto opponent = web ? web->GetRandomAIOpponent(botMatch) : nullptr;
-    if (!opponent) opponent = std::make_shared<QuendraService::UserData>();
+    if (!web) {
+        RestartWith(*this, std::make_shared<QuendraService::UserData>(), QuendraService::MatchType::VersusAI);
+        co_return;
+    }
+    if (fromDatabase) web->PostData("user/timeout/", "\"\"");
+    web->IsAIOpponentFromDatabase = fromDatabase;
+    std::shared_ptr<QuendraService::UserData> opponent = web->GetRandomAIOpponent(botMatch);
+    while (!opponent) {
+        co_await Wait::Seconds(0.25f);
+        web = WebConnection.Get();
+        if (!web) co_return;
+        opponent = web->GetRandomAIOpponent(botMatch);
+    }
     RestartWith(*this, opponent, QuendraService::MatchType::VersusAI);
 }
 

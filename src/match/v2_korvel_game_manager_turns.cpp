@@ -8,6 +8,7 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
+#include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/engine/game_object.h"
 #include "realtime/records/eight_ball_rule_data.h"
@@ -264,9 +265,32 @@ void V2KorvelGameManager::GetEnableConcede() {
 
 void V2KorvelGameManager::ShowSessionTimeOut() {
     if (IsGameStarted) return;
-    if (Quendra::IngameUIManager* ui = IngameUIManager.Get())
-        ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentTimeout"), Localization::Localize("ID_MayReturnLobby"), 2.0f,
-                                 false);
+    Quendra::IngameUIManager* ui = IngameUIManager.Get();
+    if (!ui) return;
+    ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentTimeout"), Localization::Localize("ID_MayReturnLobby"), 2.0f, false);
+    IngameMessageBox* box = ui->MessageBox.Get();
+    if (!box) return;
+    const auto match = CurrentMatchData();
+    Ref<Quendra::IngameUIManager> uiRef(ui);
+    auto toLobby = [uiRef] {
+        if (Quendra::IngameUIManager* u = uiRef.Get()) u->DirectReturnToLobby();
+    };
+    const bool casualPool = match && match->Bet == QuendraService::Bet::Casual &&
+                            match->MatchType == QuendraService::MatchType::Normal &&
+                            (match->GameType == GameType::EightBall || match->GameType == GameType::NineBall);
+    if (casualPool) {
+        Ref<V2KorvelGameManager> self(this);
+        box->SetupConfirmMessageBox(
+            false, Localization::Localize("ID_SessionTimeout"), Localization::Localize("ID_OpponentNotShowup"), toLobby,
+            [self] {
+                if (V2KorvelGameManager* gm = self.Get()) gm->RestartGameAsVersusAI(true, false);
+            },
+            ButtonType::Blue, ButtonType::Yellow, Localization::Localize("ID_ReturnToLobby"), Localization::Localize("ID_NewOpponent"),
+            true, false);
+    } else {
+        box->SetupInfoMessageBox(Localization::Localize("ID_SessionTimeout"), Localization::Localize("ID_OpponentNotShowupNew"),
+                                 toLobby, ButtonType::Yellow, Localization::Localize("ID_Ok"), true, false, false);
+    }
 }
 
 } // namespace Quendra

@@ -7,7 +7,9 @@
 #include "match/v2_state_manager.h"
 #include "match_interface/v2_center_message.h"
 #include "match_interface/v2_player_info.h"
+#include "platform/engine/scene_manager.h"
 #include "realtime/records/game_constants.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
 
@@ -130,6 +132,17 @@ void IngameUIManager::EnableConcede() {
 void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data) {
     mGameOver = data;
     PlaySound(data.Win ? SoundType::Win : SoundType::Lose, true);
+}
+
+void IngameUIManager::DirectReturnToLobby() {
+    if (V2KorvelGameManager* gm = GameManager.Get()) {
+        const WebApiConnection* web = gm->WebConnection.Get();
+        const bool rankedVersusAI = gm->IsVersusAI && web && web->IsAIOpponentFromDatabase;
+        if (rankedVersusAI && gm->IsGameStarted && !gm->IsGameOver) gm->SendRankedVersusAIQuit();
+        // The advert service loads the interstitial once it is part of the build.
+        gm->IsLoadInterstitialCalled = true;
+    }
+    SceneManager::LoadScene(1);
 }
 
 void IngameUIManager::PlaySound(SoundType sound, bool) { mLastSound = sound; }

@@ -10,6 +10,7 @@
 
 namespace Quendra {
 
+class IngameMessageBox;
 class V2CenterMessage;
 class V2KorvelGameManager;
 class V2PlayerInfo;
@@ -21,6 +22,7 @@ class IngameUIManager : public KorvelBehaviour {
 public:
     Ref<V2KorvelGameManager> GameManager;
     Ref<V2CenterMessage> CenterMessage;
+    Ref<IngameMessageBox> MessageBox;
     // This device's player's panel (left) and the opponent's (right).
     Ref<V2PlayerInfo> LeftPlayerInfo;
     Ref<V2PlayerInfo> RightPlayerInfo;
@@ -64,6 +66,9 @@ public:
     void PracticeReplayShot();
     void EnableConcede();
     void OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data);
+    // Leaves the match for the lobby; a ranked match against the computer still running is reported as
+    // quit first, and an interstitial advert is asked for when none was.
+    void DirectReturnToLobby();
     void PlaySound(SoundType sound, bool normalVolume);
 
     // What the interface shows, for the panels that draw it.

@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+#include "frame/core/korvel_behaviour.h"
+#include "frame/panels/message_box_button_data.h"
+
+namespace Quendra {
+
+// The in-match message box: a title, a text and one or two buttons over the match. A button runs its
+// action and, when the box was set up to hide, hides the box. Main thread.
+class IngameMessageBox : public KorvelBehaviour {
+public:
+    // What the box shows (read by the panel that draws it).
+    struct Content {
+        std::string Title;
+        std::string Text;
+        bool CloseButton = false;
+        std::vector<MessageBoxButtonData> Buttons;
+        bool HideOnButton = true;
+        bool Wait = false;
+        bool Menu = false;
+    };
+
+    // One button; an empty button text shows "ID_Ok".
+    void SetupInfoMessageBox(const std::string& title, const std::string& text, std::function<void()> callback, ButtonType colour,
+                             const std::string& buttonText, bool hide, bool wait, bool menu);
+    // Confirm and cancel buttons; empty texts show "ID_Confirm" and "ID_Cancel".
+    void SetupConfirmMessageBox(bool closeButton, const std::string& title, const std::string& text, std::function<void()> confirm,
+                                std::function<void()> cancel, ButtonType confirmColour, ButtonType cancelColour,
+                                const std::string& confirmText, const std::string& cancelText, bool hide, bool wait);
+    // Presses the button at `index` (out of range: nothing).
+    void Press(int index);
+    void Hide() { mShown = false; }
+    bool IsShown() const { return mShown; }
+    const Content& Current() const { return mContent; }
+
+private:
+    void Show(Content content);
+
+    Content mContent;
+    bool mShown = false;
+};
+
+} // namespace Quendra
