@@ -6,13 +6,18 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
+#include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_center_message.h"
 #include "match_interface/v2_player_info.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "realtime/v2_multi_session_client.h"
+#include "platform/storage/settings_store.h"
+#include "web/player_data.h"
 #include "web/records/match_data.h"
+#include "web/records/user_tournament_progress_data.h"
+#include "web/web_api_connection.h"
 #include "web/records/user_data.h"
 
 namespace Quendra {
@@ -29,19 +34,36 @@ struct MatchFixture : ::testing::Test {
     IngameUIManager* ui = nullptr;
     V2MultiSessionClient* session = nullptr;
 
-    void Build(MatchType type) {
+    WebApiConnection* web = nullptr;
+
+    ~MatchFixture() override {
+        WebApiConnection::IsOfflineModeEnabled = false;
+        SettingsStore::Shared().DeleteKey(UnresolvedHttpRequestManager::UnresolvedRankedVersusAIKey);
+    }
+    // A "WebConnection" with the session model, as the loading scene leaves it (no web transport).
+    void AddWebConnection(bool opponentFromDatabase) {
+        web = GameObject::Create("WebConnection")->AddComponent<WebApiConnection>();
+        web->IsAIOpponentFromDatabase = opponentFromDatabase;
+        web->PlayerData = std::make_shared<PlayerData>();
+    }
+    void Build(MatchType type, QuendraService::GameType game = QuendraService::GameType::EightBall,
+               QuendraService::Bet bet = QuendraService::Bet::Casual) {
         auto user = std::make_shared<QuendraService::UserData>();
         user->UserId = "me";
         user->Name = "Me";
         user->XP = 5000;
-        auto match = std::make_shared<QuendraService::MatchData>(user, nullptr, "", 0, "", "", QuendraService::GameType::EightBall,
-                                                                 type, QuendraService::Bet::Casual, Guid::NewGuid(), 0, false);
+        auto match = std::make_shared<QuendraService::MatchData>(user, nullptr, "", 0, "", "", game, type, bet, Guid::NewGuid(), 0, false);
+        if (web) {
+            web->PlayerData->UserData = user;
+            web->PlayerData->MatchData = match;
+        }
         GameObject* root = GameObject::Create("MatchRoot");
         session = root->AddComponent<V2MultiSessionClient>();
         session->MatchData = match;
         GameObject* uiObject = GameObject::Create("IngameUI");
         uiObject->AddComponent<V2CenterMessage>();
         ui = uiObject->AddComponent<IngameUIManager>();
+        ui->MessageBox = Ref<IngameMessageBox>(uiObject->AddComponent<IngameMessageBox>());
         ui->LeftPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("Left")->AddComponent<V2PlayerInfo>());
         ui->RightPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("Right")->AddComponent<V2PlayerInfo>());
         GameObject* gmObject = GameObject::Create("GameManager");
@@ -51,6 +73,8 @@ struct MatchFixture : ::testing::Test {
         gm->IngameUIManager = Ref<IngameUIManager>(ui);
         ui->GameManager = Ref<V2KorvelGameManager>(gm);
         gmObject->SetActive(true);
+        // The room loads in the match scene; here the client starts as the load poll would.
+        gm->CancelInvoke();
         gm->InitClient();
     }
     V2StateManager& States() { return *gm->GameStateManager; }
@@ -163,6 +187,107 @@ TEST_F(MatchFixture, ServerMatchWaitsForTheServersGameOver) {
     Build(MatchType::Normal);
     EXPECT_FALSE(gm->IsGameStarted);  // no session could be opened
     EXPECT_EQ(gm->GamePlayerManager, nullptr);
+}
+
+TEST_F(MatchFixture, OpponentWhoNeverArrivedOffersANewOpponentOnlyInCasualPool) {
+    using G = QuendraService::GameType;
+    using B = QuendraService::Bet;
+    struct Case {
+        MatchType type;
+        G game;
+        B bet;
+        bool confirm;
+    };
+    const Case cases[] = {
+        {MatchType::Normal, G::EightBall, B::Casual, true},  {MatchType::Normal, G::NineBall, B::Casual, true},
+        {MatchType::Normal, G::EightBall, B::Ranked, false}, {MatchType::Normal, G::Snooker, B::Casual, false},
+        {MatchType::Friendly, G::EightBall, B::Casual, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 100 + static_cast<int>(c.game) * 10 + static_cast<int>(c.bet));
+        Build(c.type, c.game, c.bet);
+        gm->ShowSessionTimeOut();
+        EXPECT_EQ(Header(), "ID_OpponentTimeout");
+        const IngameMessageBox& box = *ui->MessageBox;
+        ASSERT_TRUE(box.IsShown());
+        EXPECT_EQ(box.Current().Title, "ID_SessionTimeout");
+        EXPECT_FALSE(box.Current().CloseButton);
+        if (c.confirm) {
+            EXPECT_EQ(box.Current().Text, "ID_OpponentNotShowup");
+            ASSERT_EQ(box.Current().Buttons.size(), 2u);
+            EXPECT_EQ(box.Current().Buttons[0].Name, "ID_ReturnToLobby");
+            EXPECT_EQ(box.Current().Buttons[0].ColorType, ButtonType::Blue);
+            EXPECT_EQ(box.Current().Buttons[1].Name, "ID_NewOpponent");
+            EXPECT_EQ(box.Current().Buttons[1].ColorType, ButtonType::Yellow);
+        } else {
+            EXPECT_EQ(box.Current().Text, "ID_OpponentNotShowupNew");
+            ASSERT_EQ(box.Current().Buttons.size(), 1u);
+            EXPECT_EQ(box.Current().Buttons[0].Name, "ID_Ok");
+        }
+        ui->MessageBox->Press(0);  // back to the lobby: the box hides
+        EXPECT_FALSE(box.IsShown());
+    }
+    // Once the match runs the notice is ignored.
+    Build(MatchType::Hotseat);
+    gm->ShowSessionTimeOut();
+    EXPECT_FALSE(ui->MessageBox->IsShown());
+}
+
+TEST_F(MatchFixture, TheStoredDefeatStaysUntilTheServerHasTheResult) {
+    AddWebConnection(true);
+    const std::string key = UnresolvedHttpRequestManager::UnresolvedRankedVersusAIKey;
+    Build(MatchType::VersusAI);
+    ASSERT_TRUE(SettingsStore::Shared().HasKey(key)) << "written when play starts";
+    const std::string stored = SettingsStore::Shared().GetString(key);
+    EXPECT_NE(stored.find("\"NormalFinished\":false"), std::string::npos);
+    // Leaving early posts a quit; the post fails here (no web interface), so the defeat stays.
+    gm->SendRankedVersusAIQuit();
+    EXPECT_TRUE(SettingsStore::Shared().HasKey(key));
+    // The settled result fails too: the match still ends, with the local record, and the defeat stays.
+    Rest();
+    gm->GamePlayerManager->ThisPlayer()->PlayerGameResult = PGR::Win;
+    gm->ReportGameResult();
+    EXPECT_TRUE(gm->IsGameOver);
+    ASSERT_TRUE(ui->GameOverWindow().has_value());
+    EXPECT_TRUE(ui->GameOverWindow()->Win);
+    EXPECT_EQ(SettingsStore::Shared().GetString(key), stored) << "an earlier stored defeat is never overwritten";
+}
+
+TEST_F(MatchFixture, RankedTournamentWinIsStoredForTheLobby) {
+    AddWebConnection(false);
+    SettingsStore& store = SettingsStore::Shared();
+    struct Case {
+        QuendraService::Bet bet;
+        bool progress;
+        bool win;
+        bool stored;
+    };
+    const Case cases[] = {
+        {QuendraService::Bet::Ranked, true, true, true},
+        {QuendraService::Bet::Ranked, true, false, false},
+        {QuendraService::Bet::Ranked, false, true, false},
+        {QuendraService::Bet::Casual, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.bet) * 100 + c.progress * 10 + c.win);
+        store.DeleteKey("UserWonTheRankedMatchme");
+        Build(MatchType::Normal, QuendraService::GameType::EightBall, c.bet);
+        if (c.progress) {
+            QuendraService::UserTournamentProgressData progress;
+            progress.GameType = QuendraService::GameType::EightBall;
+            progress.CurrentTierIndex = 2;
+            progress.CurrentRoundIndex = 4;
+            web->PlayerData->UserData->UserTournamentProgressList = std::vector{progress};
+        }
+        QuendraNetwork::V2GameOverData record;
+        record.Win = c.win;
+        gm->GameOver(record);
+        EXPECT_EQ(store.GetInt("UserWonTheRankedMatchme", 0) == 1, c.stored);
+        if (!c.stored) continue;
+        EXPECT_EQ(store.GetInt("LastWonRoundIndexme"), 4);
+        EXPECT_EQ(store.GetInt("LastWonTierIndexme"), 2);
+        EXPECT_EQ(store.GetString("LastWonGameTypeme"), "EightBall");
+    }
 }
 
 } // namespace

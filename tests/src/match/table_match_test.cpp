@@ -2,6 +2,7 @@
 // ball in hand through its component and turn snapshots, from the break to game over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include "content/match/local_match_launcher.h"
 #include "content/match/match_scene_builder.h"
@@ -22,6 +23,7 @@
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/rigidbody.h"
 #include "realtime/records/hit_ball_data.h"
+#include "realtime/records/start_settings_data.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "web/web_api_connection.h"
@@ -67,6 +69,34 @@ struct TableMatch : ::testing::Test {
     V2EightballReposition& Rep() { return *gm->EightballRep; }
     bool Resting() { return gm->AreBallsResting; }
 
+    // A hot-seat match waiting for the breaker to place the cue ball.
+    void StartAtBreakReposition() {
+        Launch(MatchType::Hotseat);
+        ASSERT_TRUE(StepUntil([&] { return States().CurrentState() == BreakRep && Rep().IsActive() && Resting(); }));
+        Step(4);
+    }
+    // A match over the game server as the session starts it, this client breaking; the server's
+    // approvals are given by the test.
+    void StartServerMatchAtBreakReposition() {
+        Launch(MatchType::Normal);
+        ASSERT_TRUE(StepUntil([&] { return gm->Balls().size() == 16u; }, 600));
+        gm->StartGame(QuendraNetwork::StartSettingsData(QuendraNetwork::ClientType::Player1, 0, GameType::EightBall,
+                                                        MatchType::Normal, "127.0.0.1", 1));
+        ASSERT_TRUE(gm->IsGameStarted);
+        ASSERT_TRUE(StepUntil([&] { return States().SyncSent; })) << "the opening snapshot is sent";
+        EXPECT_FALSE(gm->SyncApproved);
+        Step(10);
+        EXPECT_EQ(States().CurrentState(), Start) << "waits for the server";
+        gm->ApproveSync();
+        ASSERT_TRUE(StepUntil([&] { return States().CurrentState() == BreakRep && Rep().IsActive() && Resting(); }));
+        Step(4);
+    }
+    V2Ball* Ball(int id) {
+        for (const auto& b : gm->Balls())
+            if (V2Ball* ball = b->GetComponent<V2Ball>(); ball->ID == id) return ball;
+        return nullptr;
+    }
+    Vector3 BodyPosition(int id) { return Ball(id)->GetComponent<Rigidbody>()->Position(); }
     // The cue ball in hand is dropped where the finger is lifted.
     void PlaceCueBall(Vector3 at) {
         ASSERT_TRUE(StepUntil([&] { return Rep().IsActive() && Resting(); }));
@@ -185,6 +215,120 @@ TEST_F(TableMatch, HotseatEightBallFromBreakToGameOverOnTheRealTable) {
     EXPECT_EQ(gm->EightballRep->IsActive(), false);
     ASSERT_TRUE(gm->IngameUIManager->GameOverWindow().has_value());
     EXPECT_EQ(gm->IngameUIManager->GameOverWindow()->Result, gm->GamePlayerManager->GameResult());
+}
+
+TEST_F(TableMatch, BallInHandKeepsTheMarkerInItsAreaAndDropsOnlyOnAFreeSpot) {
+    StartAtBreakReposition();
+    const float r = layout.BallRadius;
+    const Bounds area = Rep().RepositionBounds;
+    const float edge = area.Max().x;
+    EXPECT_LT(edge, -layout.Length / 4 + r) << "behind the head string";
+    Transform* marker = Rep().SimulatedRepositionMarker.Get();
+    struct Case {
+        const char* what;
+        Vector3 finger;
+        bool lifted;
+        bool drops;
+        float markerX;
+    };
+    // The marker's renderer reaches a radius beyond its centre, so a finger less than a radius past the
+    // edge still overlaps the area.
+    const Case cases[] = {
+        {"far past the head string: clamped, no drop", {edge + 3.0f, r, 0}, true, false, edge},
+        {"held, not lifted", {edge - 1.0f, r, 1.0f}, false, false, edge - 1.0f},
+        {"just past the edge: dropped on the edge", {edge + 0.5f * r, r, 0.5f}, true, true, edge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Rep().IsActive());
+        EXPECT_EQ(Rep().TrackFinger(c.finger, c.lifted), c.drops);
+        EXPECT_NEAR(marker->Position().x, c.markerX, 1e-4f);
+        EXPECT_FALSE(Rep().IsMarkerBlocked());
+    }
+    EXPECT_FALSE(Rep().IsActive());
+    ASSERT_TRUE(StepUntil([&] { return States().CurrentState() == Break; }));
+    EXPECT_LT(Vector3::Distance(gm->WhiteBall->rigidbody()->Position(), {edge, r, 0.5f}), 0.05f);
+}
+
+TEST_F(TableMatch, BallInHandIsRefusedOverABallAndWhileBallsRoll) {
+    StartAtBreakReposition();
+    const float r = layout.BallRadius;
+    const Vector3 spot{-layout.Length / 2 + 4 * r, r, 0};
+    // Ball 5 is moved into the head area by snapshot.
+    QuendraNetwork::SyncTurnData data;
+    data.BallArray.emplace_back(5, QuendraNetwork::BallState::OnTable, spot, Quaternion::Identity());
+    gm->ApplySyncTurn(data, false);
+    EXPECT_FALSE(Resting()) << "applied at once while the balls rest";
+    EXPECT_FALSE(Rep().TrackFinger(spot, true));
+    EXPECT_TRUE(Rep().IsMarkerBlocked()) << "balls still moving";
+    ASSERT_TRUE(StepUntil([&] { return Resting(); }));
+    EXPECT_LT(Vector3::Distance(BodyPosition(5), spot), 0.05f);
+    EXPECT_FALSE(Rep().TrackFinger(spot + Vector3{0, 0, r}, true));
+    EXPECT_TRUE(Rep().IsMarkerBlocked()) << "a ball under the marker";
+    EXPECT_TRUE(Rep().IsActive());
+    EXPECT_TRUE(Rep().TrackFinger(spot + Vector3{0, 0, 3 * r}, true));
+    EXPECT_FALSE(Rep().IsMarkerBlocked());
+}
+
+TEST_F(TableMatch, SnapshotsCarryEveryBallAndApplyOnceTheTableRests) {
+    StartServerMatchAtBreakReposition();
+    const QuendraNetwork::SyncTurnData snapshot = gm->GetSyncTurnData();
+    ASSERT_EQ(snapshot.BallArray.size(), 16u);
+    EXPECT_EQ(snapshot.CurrentPlayerID, gm->GamePlayerManager->CurrentPlayer()->PlayerId());
+    for (const auto& entry : snapshot.BallArray) {
+        const V2Ball* ball = Ball(entry.ID);
+        ASSERT_NE(ball, nullptr);
+        EXPECT_EQ(static_cast<int>(entry.State), static_cast<int>(ball->State()));
+        EXPECT_EQ(entry.Position, BodyPosition(entry.ID));
+    }
+    ASSERT_TRUE(Rep().TrackFinger({-layout.Length / 4 - 1.0f, layout.BallRadius, 0}, true));
+    ASSERT_TRUE(StepUntil([&] { return States().CurrentState() == Break && Resting(); }));
+
+    // The opponent's snapshot arrives while the local balls roll and waits for them: a zero-power shot
+    // leaves the balls asleep, so rest is declared one physics step later. The state then waits for
+    // the server, which answers with its snapshot.
+    Shoot({1, 0, 0}, 0.0f);
+    QuendraNetwork::SyncTurnData data;
+    data.CurrentPlayerID = snapshot.CurrentPlayerID;
+    const Vector3 moved{3.0f, layout.BallRadius, 4.0f};
+    data.BallArray.emplace_back(99, QuendraNetwork::BallState::OnTable, Vector3{}, Quaternion::Identity());  // no such ball
+    data.BallArray.emplace_back(3, QuendraNetwork::BallState::Pocketed, Vector3{}, Quaternion::Identity());
+    data.BallArray.emplace_back(3, QuendraNetwork::BallState::Pocketed, Vector3{}, Quaternion::Identity());  // already pocketed
+    data.BallArray.emplace_back(4, static_cast<QuendraNetwork::BallState>(7), moved, Quaternion::Identity());  // bad state
+    data.BallArray.emplace_back(6, QuendraNetwork::BallState::OnTable, moved, Quaternion::Identity());
+    int pocketReports = 0;
+    gm->BallPocketed.Add([&](GameObject*) { ++pocketReports; });
+    gm->ApplySyncTurn(data, true);
+    EXPECT_EQ(Ball(3)->State(), BallState::OnTable) << "not before the table rests";
+    Step();
+    EXPECT_TRUE(Resting());
+    Step(8);
+    EXPECT_EQ(Ball(3)->State(), BallState::Pocketed);
+    EXPECT_EQ(pocketReports, 1);
+    ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != Break; }, 60)) << "the applied snapshot counts as approved";
+    EXPECT_EQ(std::count(Rules().BallsOnTable().begin(), Rules().BallsOnTable().end(), 3), 0) << "the rules saw the pocket";
+    EXPECT_EQ(Ball(4)->State(), BallState::OnTable);
+    EXPECT_GT(Vector3::Distance(BodyPosition(4), moved), 1.0f);
+    EXPECT_LT(Vector3::Distance(BodyPosition(6), moved), 0.05f);
+    EXPECT_TRUE(gm->SyncApproved);
+    // A snapshot longer than the table is refused whole.
+    QuendraNetwork::SyncTurnData tooLong;
+    for (int i = 0; i < 17; ++i) tooLong.BallArray.emplace_back(6, QuendraNetwork::BallState::OnTable, Vector3{}, Quaternion::Identity());
+    gm->ApplySyncTurn(tooLong, false);
+    Step(30);
+    EXPECT_LT(Vector3::Distance(BodyPosition(6), moved), 0.05f);
+}
+
+TEST_F(TableMatch, GameOverSwitchesBallInHandOff) {
+    StartAtBreakReposition();
+    ASSERT_TRUE(Rep().IsActive());
+    gm->GamePlayerManager->CurrentPlayer()->PlayerGameResult = PGR::Win;
+    gm->GamePlayerManager->OpponentPlayer()->PlayerGameResult = PGR::Lost;
+    gm->ReportGameResult();
+    EXPECT_TRUE(gm->IsGameOver);
+    EXPECT_FALSE(Rep().IsActive());
+    EXPECT_FALSE(Rep().Enabled());
+    EXPECT_FALSE(gm->IsPoolRepositionActive());
 }
 
 } // namespace
