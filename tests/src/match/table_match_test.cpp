@@ -26,6 +26,7 @@
 #include "realtime/records/start_settings_data.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
+#include "web/records/match_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -329,6 +330,43 @@ TEST_F(TableMatch, GameOverSwitchesBallInHandOff) {
     EXPECT_FALSE(Rep().IsActive());
     EXPECT_FALSE(Rep().Enabled());
     EXPECT_FALSE(gm->IsPoolRepositionActive());
+}
+
+TEST_F(TableMatch, InstantiatorBuildsOnlyThePoolTables) {
+    auto* instantiator = GameObject::Create("V2Instantiator")->AddComponent<V2Instantiator>();
+    GameObject::Create("V2KorvelGameManager")->AddComponent<V2KorvelGameManager>();
+    instantiator->EightBallTable = MatchSceneBuilder::PoolTableTemplate(GameType::EightBall);
+    instantiator->NineBallTable = MatchSceneBuilder::PoolTableTemplate(GameType::NineBall);
+    std::vector<GameType> announced;
+    instantiator->OnInitialized.Add([&](GameType g) { announced.push_back(g); });
+    instantiator->InstantiateTable(GameType::NineBall);
+    GameObject* nine = instantiator->SelectedTable();
+    ASSERT_NE(nine, nullptr);
+    EXPECT_NE(nine->GetComponentInChildren<V2EightballReposition>(), nullptr);
+    for (GameType other : {GameType::Snooker, GameType::Carom, GameType::ThreeCushion}) {
+        instantiator->InstantiateTable(other);
+        EXPECT_EQ(instantiator->SelectedTable(), nine) << "no table for this game; the last one stays";
+    }
+    EXPECT_EQ(announced, (std::vector{GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion}));
+    instantiator->DestroyCurrentTable();
+    EXPECT_EQ(instantiator->SelectedTable(), nullptr);
+}
+
+TEST_F(TableMatch, HotseatRematchReloadsTheSceneWithAFreshMatch) {
+    Launch(MatchType::Hotseat);
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+    const Ref<V2KorvelGameManager> first(gm);
+    gm->RestartGameAsHotseat();
+    Step(2);
+    EXPECT_FALSE(first) << "the old scene is gone";
+    GameObject* go = GameObject::Find("V2KorvelGameManager");
+    ASSERT_NE(go, nullptr);
+    gm = go->GetComponent<V2KorvelGameManager>();
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+    EXPECT_TRUE(gm->IsHotseat);
+    EXPECT_EQ(gm->Balls().size(), 16u);
+    EXPECT_EQ(gm->CurrentMatchData()->MatchType, MatchType::Hotseat);
+    EXPECT_TRUE(gm->CurrentMatchData()->MatchId.IsEmpty());
 }
 
 } // namespace
