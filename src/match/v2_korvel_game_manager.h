@@ -36,6 +36,7 @@ struct CueSyncData;
 namespace Quendra {
 
 class AsyncOperation;
+class Texture;
 class GameObject;
 class IngameUIManager;
 class V2BallIndicator;
@@ -145,6 +146,9 @@ public:
     static std::string GetConsoleRoomName(int sceneLevel);
     static std::string GetWebRoomName(int sceneLevel);
     const ObjectTemplate* GetAIColliderPrefabFromGameType(QuendraService::GameType gameType) const;
+    // The tournament room's billboards show the texture (every renderer under "Tournament_Room/Billboards").
+    void SetBillboardTextures(const std::shared_ptr<Texture>& texture);
+    void OnBillboardTextureDownloaded(const std::shared_ptr<Texture>& texture);
 
     // Ball reports from the ball bodies: routed to the rules of the match, then raised as events.
     void InformBallPocketed(GameObject* ball);

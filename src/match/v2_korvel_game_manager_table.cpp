@@ -17,7 +17,9 @@
 #include "platform/engine/wait.h"
 #include "platform/json/json_enum_entry.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "realtime/records/cue_sync_data.h"
 #include "realtime/records/eight_ball_rule_data.h"
 #include "realtime/records/hit_ball_data.h"
@@ -74,6 +76,31 @@ void V2KorvelGameManager::InitDynamicReferences() {
         other->PlayerCueBall = mine ? YellowBall : WhiteBall;
         other->CaromBall = mine ? CaromBallType::Yellow : CaromBallType::White;
     }
+}
+
+void V2KorvelGameManager::SetBillboardTextures(const std::shared_ptr<Texture>& texture) {
+    const GameObject* tournament = GameObject::Find("Tournament");
+    const Transform* billboards = tournament ? tournament->GetTransform()->Find("Tournament_Room/Billboards") : nullptr;
+    const auto renderers = billboards ? billboards->GetGameObject()->GetComponentsInChildren<Renderer>(true) : std::vector<Renderer*>{};
+    if (renderers.empty()) {
+        Logger::Log("KorvelGameManager.SetBillboardTextures: Tournament scene hierarchy was changed. billboards container was not "
+                    "found or it no longer has children with renderers. EXCEPTION MESSAGE = " +
+                    std::string(tournament ? "no renderers below Tournament_Room/Billboards" : "no object named Tournament") +
+                    ", INNER EXCEPTION = , STACK = ");
+        return;
+    }
+    for (Renderer* r : renderers)
+        if (const auto material = r->GetMaterial()) material->SetMainTexture(texture);
+}
+
+void V2KorvelGameManager::OnBillboardTextureDownloaded(const std::shared_ptr<Texture>& texture) {
+    if (!texture) {
+        Logger::Log("KorvelGameManager.OnBillboardTextureDownloaded: texture is null. texture should NOT be null even if path was "
+                    "invalid. Something went horribly wrong in webapiconnection.");
+        return;
+    }
+    texture->WrapMode = TextureWrapMode::Clamp;
+    SetBillboardTextures(texture);
 }
 
 // --- Shots ---

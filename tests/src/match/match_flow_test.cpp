@@ -13,6 +13,10 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "realtime/v2_multi_session_client.h"
+#include "platform/engine/transform.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/storage/settings_store.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
@@ -288,6 +292,29 @@ TEST_F(MatchFixture, RankedTournamentWinIsStoredForTheLobby) {
         EXPECT_EQ(store.GetInt("LastWonTierIndexme"), 2);
         EXPECT_EQ(store.GetString("LastWonGameTypeme"), "EightBall");
     }
+}
+
+TEST_F(MatchFixture, BillboardsOfTheTournamentRoomTakeTheDownloadedTexture) {
+    Build(MatchType::Hotseat);
+    gm->OnBillboardTextureDownloaded(Texture::Create(4, 4));  // no tournament room: logged, nothing else
+    GameObject* tournament = GameObject::Create("Tournament");
+    GameObject* room = GameObject::Create("Tournament_Room");
+    room->GetTransform()->SetParent(tournament->GetTransform(), false);
+    GameObject* boards = GameObject::Create("Billboards");
+    boards->GetTransform()->SetParent(room->GetTransform(), false);
+    std::vector<MeshRenderer*> renderers;
+    for (const char* name : {"Left", "Right"}) {
+        GameObject* board = GameObject::Create(name);
+        board->GetTransform()->SetParent(boards->GetTransform(), false);
+        renderers.push_back(board->AddComponent<MeshRenderer>());
+        renderers.back()->SetSharedMaterial(Material::Create());
+    }
+    gm->OnBillboardTextureDownloaded(nullptr);
+    EXPECT_EQ(renderers[0]->GetMaterial()->GetMainTexture(), nullptr);
+    const auto texture = Texture::Create(4, 4);
+    gm->OnBillboardTextureDownloaded(texture);
+    EXPECT_EQ(texture->WrapMode, TextureWrapMode::Clamp);
+    for (MeshRenderer* r : renderers) EXPECT_EQ(r->GetMaterial()->GetMainTexture(), texture);
 }
 
 } // namespace
