@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_item_stat_data.h"
+#include "match/v2_eightball_reposition.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -61,6 +62,7 @@ void V2PlayerInfo::TimerExpired() {
     V2KorvelGameManager* gm = mUi ? mUi->GameManager.Get() : nullptr;
     if (!gm) return;
     if (gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn()) {
+        if (gm->AmericanGameType && gm->IsPoolRepositionActive()) gm->EightballRep->DisableReposition();
         mUi->SetHitPanelInteraction(false, false);
         gm->DisableCue();
     }

@@ -15,6 +15,7 @@
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/v2_player_info.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -318,6 +319,32 @@ TEST_F(TableMatch, SnapshotsCarryEveryBallAndApplyOnceTheTableRests) {
     gm->ApplySyncTurn(tooLong, false);
     Step(30);
     EXPECT_LT(Vector3::Distance(BodyPosition(6), moved), 0.05f);
+}
+
+TEST_F(TableMatch, OwnRunOutDuringBallInHandEndsItAndWaitsForTheServer) {
+    StartServerMatchAtBreakReposition();
+    ASSERT_TRUE(gm->GamePlayerManager->IsItMyTurn());
+    ASSERT_TRUE(Rep().IsActive());
+    const int turn = States().TurnNumber;
+    gm->IngameUIManager->LeftPlayerInfo->TimerExpired();
+    EXPECT_FALSE(Rep().IsActive());
+    EXPECT_TRUE(gm->IsTurnTimerExpired);
+    Step(10);
+    EXPECT_EQ(States().CurrentState(), BreakRep) << "the server's run-out is awaited";
+    EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), gm->GamePlayerManager->ThisPlayer());
+    gm->TurnTimerRunout(turn);
+    EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), gm->GamePlayerManager->OtherPlayer());
+    EXPECT_FALSE(Rep().IsActive()) << "the opponent places the cue ball on the other device";
+    gm->ApplyStartReposition();
+    EXPECT_TRUE(Rep().IsSyncing());
+    const Vector3 relayed{-9.0f, layout.BallRadius, 1.0f};
+    gm->ApplyRepositionSync(relayed);
+    Step(120);
+    EXPECT_LT(Vector3::Distance(Rep().SimulatedRepositionMarker->Position(), relayed), 0.05f) << "the marker follows the relay";
+    gm->ApplyEndReposition(relayed);
+    EXPECT_FALSE(Rep().IsSyncing());
+    ASSERT_TRUE(StepUntil([&] { return Resting(); }));
+    EXPECT_LT(Vector3::Distance(gm->WhiteBall->rigidbody()->Position(), relayed), 0.05f);
 }
 
 TEST_F(TableMatch, GameOverSwitchesBallInHandOff) {
