@@ -166,7 +166,6 @@ public:
     void SendCueSync(const QuendraNetwork::CueSyncData& pose);
     // True when the body of every ball sleeps.
     bool CheckBallsResting() const;
-    bool IsRestRoutineRunning() const { return mRestRoutineRunning; }
     // Marks a shot as applied: balls moving, snapshot due once they rest, timers stopped, cue off.
     void OnShotApplied();
     void InformWebServerPlayerHitBall();

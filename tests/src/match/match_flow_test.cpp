@@ -174,6 +174,26 @@ TEST_F(MatchFixture, ThreeOwnExpiriesLoseAgainstADatabaseOpponent) {
     EXPECT_EQ(Header(), "ID_InactiveRounds");
 }
 
+TEST_F(MatchFixture, SkipAndConcedeFollowTheGameType) {
+    Build(MatchType::Hotseat);
+    Rest();
+    PlaceCueBall();
+    ASSERT_TRUE(gm->IsCueEnabled());
+    const auto onTurn = gm->GamePlayerManager->CurrentPlayer();
+    const int state = States().CurrentState();
+    gm->SendSkipTurn();  // hot-seat: taken at once; eight-ball has no skip, the turn stays
+    EXPECT_FALSE(gm->IsTurnSkipped);
+    EXPECT_FALSE(gm->IsCueEnabled());
+    EXPECT_FALSE(ui->HitPanelInteraction());
+    EXPECT_EQ(States().CurrentState(), state);
+    EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), onTurn);
+    gm->GetEnableConcede();
+    EXPECT_FALSE(ui->ConcedeShown()) << "only snooker can be conceded";
+    gm->SetGameType(QuendraService::GameType::Snooker);
+    gm->GetEnableConcede();
+    EXPECT_TRUE(ui->ConcedeShown());
+}
+
 TEST_F(MatchFixture, GameOverRoutingPerMatchType) {
     Build(MatchType::VersusAI);
     Rest();
