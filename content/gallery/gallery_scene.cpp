@@ -375,8 +375,11 @@ MessageBoxPanel* GalleryScene::Build() {
 
 int RunGallery(int argc, char** argv) {
     long frames = 0;
-    for (int i = 1; i < argc; ++i)
+    std::string screenshot;
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::strtol(argv[i + 1], nullptr, 10);
+        if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[i + 1];
+    }
     Engine engine;
     auto window = Window::Open({});
     if (!window) {
@@ -390,7 +393,11 @@ int RunGallery(int argc, char** argv) {
     w->AttachTo(engine);
     SceneManager::RegisterScene(0, "Gallery", [](Scene) { GalleryScene::Build(); });
     SceneManager::LoadScene(0);
-    for (long frame = 0; !Application::IsQuitRequested() && (frames <= 0 || frame < frames); ++frame) engine.RunFrame();
+    for (long frame = 0; !Application::IsQuitRequested() && (frames <= 0 || frame < frames); ++frame) {
+        // The last frame of a timed run is saved with its interface.
+        if (!screenshot.empty() && frame + 1 == frames) w->Renderer().RequestFrameCapture(screenshot);
+        engine.RunFrame();
+    }
     engine.Shutdown();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/core/console.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -111,6 +112,7 @@ void RenderSystem::RenderFrame(int width, int height) {
     }
     mBackend->DrawOverlay(mOverlay, width, height);
     mOverlay.Clear();
+    if (!mFrameCapturePath.empty()) SaveFrameCapture();
     mBackend->EndFrame();
     mLastSceneSeconds = scene;
     mLastFrameSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -146,6 +148,24 @@ Result<TexturePtr> RenderSystem::CaptureScreenshot(int scale) {
     for (Color32& p : pixels) p.a = 255;
     out->SetPixels(pixels);
     return R::Ok(std::move(out));
+}
+
+void RenderSystem::SaveFrameCapture() {
+    const std::string path = std::move(mFrameCapturePath);
+    mFrameCapturePath.clear();
+    if (mBackend->IsHeadless()) {
+        Console::Error("Frame capture: no pixels on a headless renderer");
+        return;
+    }
+    auto out = Texture::Create(1, 1);
+    if (!mBackend->ReadPixels(nullptr, *out)) {
+        Console::Error("Frame capture: reading the frame back failed");
+        return;
+    }
+    std::vector<Color32> pixels = out->Pixels();
+    for (Color32& p : pixels) p.a = 255;
+    out->SetPixels(pixels);
+    if (!out->SavePng(path)) Console::Error("Frame capture: cannot write " + path);
 }
 
 Result<void> RenderSystem::SaveScreenshot(const std::string& path, int scale) {

@@ -35,6 +35,8 @@ public:
     Result<TexturePtr> CaptureScreenshot(int scale = 1);
     // CaptureScreenshot written as a PNG file.
     Result<void> SaveScreenshot(const std::string& path, int scale = 1);
+    // Saves the next frame as drawn on the screen, interface overlay included, as a PNG file.
+    void RequestFrameCapture(std::string path) { mFrameCapturePath = std::move(path); }
     // Reads back what a camera drew into a render-target texture.
     bool ReadBack(const TexturePtr& target, Texture& out) { return mBackend->ReadPixels(target, out); }
 
@@ -49,8 +51,10 @@ public:
 
 private:
     void BuildView(class Camera& camera, RenderBackend::View& view);
+    void SaveFrameCapture();
     std::unique_ptr<RenderBackend> mBackend;
     Draw2D mOverlay;
+    std::string mFrameCapturePath;
     double mLastFrameSeconds = 0;
     double mLastSceneSeconds = 0;
     EventToken mHookToken = 0;
