@@ -233,6 +233,8 @@ protected:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    // Routines stop with the object; a rest check cut short starts again once it is back.
+    void OnDisable() override { mRestRoutineRunning = false; }
 
 private:
     void InitSingleplayerPlayers(QuendraNetwork::ClientType clientType);
