@@ -6,6 +6,8 @@
 #include "platform/json/json.h"
 #include "platform/json/date_time.h"
 #include "web/player_data.h"
+#include "web/records/login_data.h"
+#include "web/records/online_players_request.h"
 #include "web/records/progress_in_game_objective_request.h"
 #include "web/records/user_data.h"
 
@@ -52,15 +54,21 @@ void WebApiConnection::SendPlayerState(QuendraService::PlayerState state) {
 }
 
 void WebApiConnection::PingServer() {
-    nlohmann::ordered_json body;
-    body["OnlineState"] = PlayerData ? static_cast<int>(PlayerData->PlayerOnlineState) : 0;
-    if (PlayerData && PlayerData->GameType) body["GameType"] = static_cast<int>(*PlayerData->GameType);
-    if (PlayerData && PlayerData->Bet) body["Bet"] = static_cast<int>(*PlayerData->Bet);
-    body["Platform"] = "Android";
-    PostData("realtime/pingserver/", body.dump());
+    if (IsOfflineModeEnabled) return;
+    if (!PlayerData) {
+        Logger::LogError("PlayerData is null.");
+        return;
+    }
+    QuendraService::OnlinePlayersRequest request;
+    request.GameType = PlayerData->GameType;
+    request.Bet = PlayerData->Bet;
+    request.PlayerOnlineState = PlayerData->PlayerOnlineState;
+    if (PlayerData->LoginData) request.Platform = PlayerData->LoginData->Platform;
+    PostData("realtime/pingserver/", Json::Write(request));
 }
 
 void WebApiConnection::SendRoomLoadTime(double loadEndUnixSeconds) {
+    if (IsOfflineModeEnabled) return;
     const double seconds = mRoomLoadStart > 0.0 ? loadEndUnixSeconds - mRoomLoadStart : 0.0;
     PostData("log/logroomloadtime/", std::to_string(seconds));
 }
