@@ -12,6 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "platform/physics/physics_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 
@@ -27,7 +28,8 @@ int RunWindowedGame(int argc, char** argv) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::strtol(argv[i + 1], nullptr, 10);
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[i + 1];
     }
-    Engine engine;
+    // One fixed step for the whole game: the physics module chose it.
+    Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
     auto window = Window::Open(settings);
     if (!window) {
         Console::Warning("No window (" + window.Error() + "); running headless");
