@@ -90,8 +90,8 @@ std::vector<std::uint8_t> Hmac::Sha256(std::span<const std::uint8_t> key, std::s
 }
 
 std::optional<std::vector<std::uint8_t>> SecureRandom::Bytes(std::size_t count) {
-    std::vector<std::uint8_t> bytes(count);
     if (count > static_cast<std::size_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    std::vector<std::uint8_t> bytes(count);
     if (count > 0 && RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) return std::nullopt;
     return bytes;
 }

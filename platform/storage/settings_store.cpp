@@ -54,10 +54,16 @@ SettingsStore::SettingsStore(const std::filesystem::path& dataFolder, std::strin
     std::error_code ec;
     std::filesystem::create_directories(dataFolder, ec);
     mPath = dataFolder / std::string(fileName);
-    if (TryOpen(mPath)) return;
-    MoveAside(sqlite3_errstr(SQLITE_CORRUPT));
-    if (TryOpen(mPath)) return;
-    LogError("cannot create " + mPath.string(), "settings last for this run only");
+    const int rc = TryOpen(mPath);
+    if (rc == SQLITE_OK) return;
+    // Only a file with damaged content is moved aside; one that is locked by another process, not
+    // readable or writable, or on a full disk is left as it is.
+    const int primary = rc & 0xff;
+    const bool damaged = primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_PERM &&
+                         primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN && primary != SQLITE_IOERR &&
+                         primary != SQLITE_FULL && primary != SQLITE_NOMEM && primary != SQLITE_AUTH;
+    if (damaged && MoveAside(sqlite3_errstr(rc)) && TryOpen(mPath) == SQLITE_OK) return;
+    LogError("cannot use " + mPath.string(), "settings last for this run only");
     OpenInMemory();
 }
 
@@ -66,7 +72,7 @@ SettingsStore::~SettingsStore() {
     Close();
 }
 
-bool SettingsStore::TryOpen(const std::filesystem::path& path) {
+int SettingsStore::TryOpen(const std::filesystem::path& path) {
     Close();
     int rc = sqlite3_open_v2(path.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
@@ -83,10 +89,10 @@ bool SettingsStore::TryOpen(const std::filesystem::path& path) {
     if (rc != SQLITE_OK) {
         LogError("cannot open " + path.string(), mDb ? sqlite3_errmsg(mDb) : sqlite3_errstr(rc));
         Close();
-        return false;
+        return rc;
     }
     mPersistent = true;
-    return true;
+    return SQLITE_OK;
 }
 
 int SettingsStore::Prepare() {
@@ -124,7 +130,7 @@ void SettingsStore::Close() {
     mPersistent = false;
 }
 
-void SettingsStore::MoveAside(std::string_view reason) {
+bool SettingsStore::MoveAside(std::string_view reason) {
     Close();
     const std::string stamp = DateTimeFormat::Format(std::chrono::system_clock::now(), "yyyyMMdd-HHmmss", false);
     const std::filesystem::path aside = mPath.string() + ".corrupt-" + stamp;
@@ -137,7 +143,7 @@ void SettingsStore::MoveAside(std::string_view reason) {
     }
     LogError(mPath.string() + " is unreadable (" + std::string(reason) + ")",
              ec ? "could not move it aside: " + ec.message() : "moved to " + aside.string() + ", starting empty");
-    if (ec) std::filesystem::remove(mPath, ec);
+    return !ec;
 }
 
 void SettingsStore::Fail(int code, std::string_view operation) {

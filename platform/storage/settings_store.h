@@ -55,11 +55,13 @@ private:
     struct Statements;
     // An in-memory store.
     SettingsStore();
-    bool TryOpen(const std::filesystem::path& path);
+    // SQLITE_OK when the file is open and checked; the SQLite result code otherwise.
+    int TryOpen(const std::filesystem::path& path);
     int Prepare();
     void OpenInMemory();
     void Close();
-    void MoveAside(std::string_view reason);
+    // Renames a damaged file (and its journal) aside; false when it could not be moved.
+    bool MoveAside(std::string_view reason);
     // Logs a failed call; the caller goes on with its default.
     void Fail(int code, std::string_view operation);
     template <typename Bind>

@@ -84,6 +84,8 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::Insert(const std::string& utf8) {
+    // A stray byte must not turn the whole field invalid (and so empty).
+    if (!Utf8::IsValid(utf8)) return;
     std::string next = mText;
     next.insert(static_cast<size_t>(mCaret), utf8);
     if (mCharacterLimit > 0 && Utf8::Length(next) > static_cast<size_t>(mCharacterLimit)) return;

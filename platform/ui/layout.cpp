@@ -15,6 +15,23 @@
 namespace Quendra::UI {
 namespace {
 
+// Whole cells (plus spacing) that fit in `length`, at least 1; "as many as there are" when a cell takes
+// no room, kept far below the int range so counts built on it cannot overflow.
+int CellsThatFit(float length, float cell, float spacing) {
+    constexpr int kUnbounded = 1 << 24;
+    const float step = cell + spacing;
+    if (!(step > 0.0f)) return kUnbounded;
+    const float fit = std::floor((length + spacing + 0.001f) / step);
+    if (!(fit >= 1.0f)) return 1;
+    return fit >= static_cast<float>(kUnbounded) ? kUnbounded : static_cast<int>(fit);
+}
+
+// Rows (or columns) needed for n cells at `perLine` a line.
+int RowsFor(int n, int perLine) {
+    perLine = std::max(1, perLine);
+    return n / perLine + (n % perLine != 0);
+}
+
 // True for components that are switched on (plain components always are).
 bool IsOn(const Component* c) {
     const auto* b = dynamic_cast<const Behaviour*>(c);
@@ -278,9 +295,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = mConstraintCount;
     } else {
         const float width = SizeOnAxis(Rect(), 0);
-        const int cellCountX = std::max(1, static_cast<int>(std::floor(
-            (width - Padding().Horizontal() + mSpacing.x + 0.001f) / (mCellSize.x + mSpacing.x))));
-        minRows = (n + cellCountX - 1) / cellCountX;
+        const int cellCountX = CellsThatFit(width - Padding().Horizontal(), mCellSize.x, mSpacing.x);
+        minRows = n / cellCountX + (n % cellCountX != 0);
     }
     const float h = Padding().Vertical() + (mCellSize.y + mSpacing.y) * minRows - mSpacing.y;
     SetLayoutInputForAxis(h, h, -1.0f, 1);
@@ -305,10 +321,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellCountY = mConstraintCount;
         if (n > cellCountY) cellCountX = n / cellCountY + (n % cellCountY > 0 ? 1 : 0);
     } else {
-        if (mCellSize.x + mSpacing.x <= 0) cellCountX = INT32_MAX;
-        else cellCountX = std::max(1, static_cast<int>(std::floor((width - Padding().Horizontal() + mSpacing.x + 0.001f) / (mCellSize.x + mSpacing.x))));
-        if (mCellSize.y + mSpacing.y <= 0) cellCountY = INT32_MAX;
-        else cellCountY = std::max(1, static_cast<int>(std::floor((height - Padding().Vertical() + mSpacing.y + 0.001f) / (mCellSize.y + mSpacing.y))));
+        cellCountX = CellsThatFit(width - Padding().Horizontal(), mCellSize.x, mSpacing.x);
+        cellCountY = CellsThatFit(height - Padding().Vertical(), mCellSize.y, mSpacing.y);
     }
     const int cornerX = static_cast<int>(mStartCorner) % 2;
     const int cornerY = static_cast<int>(mStartCorner) / 2;
@@ -316,11 +330,11 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (mStartAxis == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualCellCountX = std::clamp(cellCountX, 1, std::max(1, n));
-        actualCellCountY = std::clamp(cellCountY, 1, std::max(1, (n + cellsPerMainAxis - 1) / std::max(1, cellsPerMainAxis)));
+        actualCellCountY = std::clamp(cellCountY, 1, std::max(1, RowsFor(n, cellsPerMainAxis)));
     } else {
         cellsPerMainAxis = cellCountY;
         actualCellCountY = std::clamp(cellCountY, 1, std::max(1, n));
-        actualCellCountX = std::clamp(cellCountX, 1, std::max(1, (n + cellsPerMainAxis - 1) / std::max(1, cellsPerMainAxis)));
+        actualCellCountX = std::clamp(cellCountX, 1, std::max(1, RowsFor(n, cellsPerMainAxis)));
     }
     const Vector2 required{actualCellCountX * mCellSize.x + (actualCellCountX - 1) * mSpacing.x,
                            actualCellCountY * mCellSize.y + (actualCellCountY - 1) * mSpacing.y};

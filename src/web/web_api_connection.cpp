@@ -31,8 +31,10 @@ void WebApiConnection::PostData(const std::string& route, const std::string& jso
             return;
         }
         if (!handler) return;
-        nlohmann::json envelope = nlohmann::json::parse(text, nullptr, false);
-        if (envelope.is_discarded() || !envelope.is_object()) {
+        // The JSON layer's parse applies the size and nesting limits a reply from outside needs.
+        nlohmann::json envelope;
+        std::string parseError;
+        if (!Json::Parse(text, JsonOptions{}, envelope, parseError) || !envelope.is_object()) {
             fail("unreadable reply");
             return;
         }

@@ -209,6 +209,24 @@ TEST_F(SettingsStoreTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST_F(SettingsStoreTest, FileLockedByAnotherProcessIsLeftAlone) {
+    { SettingsStore(mDir).SetInt("kept", 7); }
+    const fs::path file = mDir / "settings.db";
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        SettingsStore store(mDir);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_FALSE(mErrors.empty());
+    }
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    for (const auto& entry : fs::directory_iterator(mDir))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    EXPECT_EQ(SettingsStore(mDir).GetInt("kept"), 7);
+}
+
 TEST_F(SettingsStoreTest, UnusableFolderFallsBackToMemory) {
     fs::create_directories(mDir);
     std::ofstream(mDir / "not-a-folder") << "x";

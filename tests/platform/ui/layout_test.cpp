@@ -138,6 +138,13 @@ TEST_F(LayoutTest, GridFixedColumnsAndTextPreferredWidth) {
     ExpectRect(cells[4]->CanvasRect(), r.x + 60, r.YMax() - 65, 50, 30);
     EXPECT_FLOAT_EQ(g->PreferredHeight(), 65);
 
+    // Cells that take no room still lay out in one line, without the counts overflowing.
+    g->SetConstraint(GridLayoutGroup::Constraint::Flexible);
+    g->SetCellSize({0, 0});
+    g->SetSpacing({0, 0});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+    EXPECT_FLOAT_EQ(cells[4]->CanvasRect().y, cells[0]->CanvasRect().y);
+
     Text* label = DefaultControls::CreateText("Label", root, "Pocketed");
     if (!label->GetFont()) GTEST_SKIP() << "font not installed";
     const float w = label->PreferredWidth();
