@@ -76,7 +76,7 @@ public:
     GameObject* GetBlocker() override { return blocker; }
 
     void Wire() {
-        PanelAnimationManager* a = box->AnimationManager;
+        PanelAnimationManager* a = box->AnimationManager.Get();
         a->ShowAnimationStarted.Add([this] { blocker->SetActive(true); });
         a->ShowAnimationCompleted.Add([this] {
             blocker->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/core/korvel_behaviour.h"
+#include "platform/engine/ref.h"
 
 namespace Quendra {
 
@@ -40,7 +41,7 @@ protected:
 
     IIngamePanelHost* mIngameUIManager = nullptr;
     WebApiConnection* mWebConnection = nullptr;
-    ShowHideAnimation* mShowHideAnimation = nullptr;
+    Ref<ShowHideAnimation> mShowHideAnimation;
 };
 
 } // namespace Quendra

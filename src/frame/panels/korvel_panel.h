@@ -31,7 +31,7 @@ public:
     bool IsActive = false;
     bool IsVisible = false;
     bool FirstTimeShown = false;
-    PanelAnimationManager* AnimationManager = nullptr;
+    Ref<PanelAnimationManager> AnimationManager;
     Ref<UI::Selectable> DefaultHighlightedButton;
     Ref<UI::Selectable> LastHighlightedButton;
     Ref<GameObject> CloseButtonObject;

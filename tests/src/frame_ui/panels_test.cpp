@@ -44,7 +44,7 @@ struct LobbyPanelTest : ::testing::Test, PanelFixture {
 } // namespace
 
 TEST_F(LobbyPanelTest, ShowAndHideRunThroughTheAnimatorInOrder) {
-    EXPECT_EQ(panel->AnimationManager, animation);
+    EXPECT_EQ(panel->AnimationManager.Get(), animation);
     panel->ShowPanel();
     EXPECT_TRUE(panel->GetGameObject()->ActiveInHierarchy());
     EXPECT_FLOAT_EQ(panel->canvasGroup()->Alpha(), 0.0f);
