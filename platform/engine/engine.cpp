@@ -536,11 +536,12 @@ GameObject* Engine::CloneNode(const GameObject& source, Transform* parent, int s
             continue;
         }
         Component* raw = clone.get();
+        auto* transform = original == source.mTransform ? dynamic_cast<Transform*>(raw) : nullptr;
+        // A transform whose copy is no transform is dropped before anything refers to it.
+        if (original == source.mTransform && !transform) continue;
         remap.Add(original->Id(), raw);
         copies.push_back(raw);
-        if (original == source.mTransform) {
-            auto* transform = dynamic_cast<Transform*>(raw);
-            if (!transform) continue;
+        if (transform) {
             transform->mGameObject = copy;
             transform->mCloner = original->mCloner;
             transform->mParent = copy->mTransform->mParent;

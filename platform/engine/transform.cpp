@@ -220,7 +220,9 @@ void Transform::SetSiblingIndex(int index) {
 void Transform::SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
 
 void Transform::DetachChildren() {
-    while (!mChildren.empty()) mChildren.back()->SetParent(nullptr, true);
+    // A copy: a child that refuses to move (being torn down) must not stall the loop.
+    const std::vector<Transform*> children = mChildren;
+    for (Transform* child : children) child->SetParent(nullptr, true);
 }
 
 } // namespace Quendra

@@ -779,6 +779,10 @@ void PhysicsWorld::DestroyBody(BodyHandle body) {
     Impl::Body* b = mImpl->Get(body);
     if (!b) return;
     mImpl->RemoveFromWorld(*b);
+    // Its contacts end with it: a body that reuses the slot must start with none.
+    std::erase_if(mImpl->touching, [&](const auto& entry) {
+        return entry.first.bodyA == body.Index || entry.first.bodyB == body.Index;
+    });
     const uint32_t generation = b->generation;
     *b = Impl::Body{};
     b->generation = generation;

@@ -185,7 +185,10 @@ void V2KorvelGameManager::StartGame(const QuendraNetwork::StartSettingsData& set
         return;
     }
     if (!IsPractice && !IsChallenge && !IsTutorial)
-        GamePlayerManager->OnTurnChanged.Add([this](bool mine, bool hotseat) { GameStateManager->NotifyTurnChanged(mine, hotseat); });
+        // The player manager is shared and may outlive this component: reach it through a handle.
+        GamePlayerManager->OnTurnChanged.Add([self = Ref<V2KorvelGameManager>(this)](bool mine, bool hotseat) {
+            if (V2KorvelGameManager* gm = self.Get(); gm && gm->GameStateManager) gm->GameStateManager->NotifyTurnChanged(mine, hotseat);
+        });
     if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->InitGui(IsTutorial, IsPractice, IsChallenge, IsVersusAI, IsHotseat);
     InitDynamicReferences();
     InitMatchAndGameType();

@@ -16,13 +16,22 @@ namespace Quendra {
 void V2CueBall::Awake() { mBallScript = Ref<V2Ball>(GetComponent<V2Ball>()); }
 
 void V2CueBall::InitReferences(V2KorvelGameManager* gameManager) {
+    // One subscription at a time: a re-initialised ball drops the one it had.
+    if (V2KorvelGameManager* previous = mGameManager.Get(); previous && mRenderScaleToken)
+        previous->RenderScaleUpdated.Remove(mRenderScaleToken);
+    mRenderScaleToken = 0;
     mGameManager = Ref<V2KorvelGameManager>(gameManager);
     if (gameManager) {
         mRenderScaleMultiplier = gameManager->RenderScaleMultiplier();
-        gameManager->RenderScaleUpdated.Add([this, self = Ref<V2CueBall>(this)](float m) {
+        mRenderScaleToken = gameManager->RenderScaleUpdated.Add([this, self = Ref<V2CueBall>(this)](float m) {
             if (self) mRenderScaleMultiplier = m;
         });
     }
+}
+
+void V2CueBall::OnDestroy() {
+    if (V2KorvelGameManager* gm = mGameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
+    mRenderScaleToken = 0;
 }
 
 BallState V2CueBall::GetBallState() const { return mBallScript ? mBallScript->State() : BallState::OnTable; }

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/core/korvel_behaviour.h"
+#include "platform/core/event.h"
 #include "platform/engine/ref.h"
 #include "platform/physics/collision_listener.h"
 #include "realtime/records/hit_ball_data.h"
@@ -43,6 +44,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void ApplyHit();
@@ -52,6 +54,7 @@ private:
     bool mHitRequest = false;
     QuendraNetwork::HitBallData mLastHitBallData;
     float mRenderScaleMultiplier = 1.0f;
+    EventToken mRenderScaleToken = 0;
 };
 
 } // namespace Quendra
