@@ -45,7 +45,8 @@ public:
     ObjectId Id() const { return mId; }
 
     // Destroys a game object (with its children) or a component at the end of the frame, or after
-    // `delaySeconds` of scaled time; until then it is still there but gets no further calls.
+    // `delaySeconds` of scaled time. Once it is due it is still there until the frame ends but gets no
+    // further calls; while a delay runs it goes on as before.
     static void Destroy(Object* object, float delaySeconds = 0.0f);
     // Tears the object down now (disable and destroy callbacks run, Refs test false); the memory goes at
     // the end of the frame, so a caller still inside one of its methods is safe.
