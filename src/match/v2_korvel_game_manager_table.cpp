@@ -168,7 +168,7 @@ QuendraNetwork::SyncTurnData V2KorvelGameManager::GetSyncTurnData() const {
         const V2Ball* ball = b->GetComponent<V2Ball>();
         const Rigidbody* body = b->GetComponent<Rigidbody>();
         if (!ball || !body) continue;
-        data.BallArray.emplace_back(ball->ID, static_cast<QuendraNetwork::BallState>(ball->State()), body->Position(), body->Rotation());
+        data.BallArray.emplace_back(ball->ID, ball->State(), body->Position(), body->Rotation());
     }
     return data;
 }
@@ -205,7 +205,7 @@ Routine V2KorvelGameManager::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData d
             continue;
         }
         const bool cueBall = object->GetComponent<V2CueBall>() != nullptr;
-        const auto state = static_cast<BallState>(entry.State);
+        const BallState state = entry.State;
         if (state == BallState::OnTable) {
             ball->Sync(SyncData(entry.Position, entry.Rotation, BallState::OnTable));
         } else if (ball->State() != state) {

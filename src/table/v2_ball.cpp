@@ -1,4 +1,5 @@
 #include "table/v2_ball.h"
+#include "platform/json/json_enum_entry.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -80,7 +81,7 @@ void V2Ball::Sync(const SyncData& data, std::function<void()> endPositionCallbac
         Logger::LogError("V2Ball.Sync: non-finite snapshot pose refused for ball " + std::to_string(ID));
         return;
     }
-    if (static_cast<int>(data.State) < 0 || static_cast<int>(data.State) > 2) {
+    if (!EnumIsDefined(data.State)) {
         Logger::LogError("V2Ball.Sync: unknown ball state refused for ball " + std::to_string(ID));
         return;
     }
