@@ -36,6 +36,18 @@ size_t Step(std::string_view text, size_t pos) {
 }
 } // namespace
 
+char32_t Utf8::Decode(std::string_view text, size_t pos, size_t& length) {
+    length = SequenceLength(text, pos);
+    if (length == 0) {
+        length = 1;
+        return 0xFFFD;
+    }
+    static constexpr unsigned char kLeadMask[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t cp = static_cast<unsigned char>(text[pos]) & kLeadMask[length];
+    for (size_t i = 1; i < length; ++i) cp = (cp << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+    return cp;
+}
+
 bool Utf8::IsValid(std::string_view text) {
     for (size_t pos = 0; pos < text.size();) {
         const size_t length = SequenceLength(text, pos);

@@ -15,6 +15,9 @@ struct Utf8 {
     static std::string_view Truncate(std::string_view text, size_t maxCodePoints);
     // The longest prefix of at most maxBytes bytes that ends on a code point boundary.
     static std::string_view TruncateBytes(std::string_view text, size_t maxBytes);
+    // The code point at byte `pos` (< text.size()) and, in `length`, its byte count; a malformed byte
+    // gives U+FFFD with length 1.
+    static char32_t Decode(std::string_view text, size_t pos, size_t& length);
     // The text with each malformed byte replaced by U+FFFD.
     static std::string Sanitize(std::string_view text);
 };

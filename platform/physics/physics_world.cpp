@@ -1158,6 +1158,18 @@ ColliderRef RefOf(const PhysicsWorld::Impl& impl, const btCollisionObject* o, in
     return {impl.HandleOf(index), shape};
 }
 
+// A hit on `o` as ray and sweep results report it: collider, its user data and the world-space normal.
+RaycastHit HitOn(const PhysicsWorld::Impl& impl, const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* shapeInfo,
+                 const btVector3& normal, bool normalInWorldSpace, const btVector3& point, float distance) {
+    RaycastHit hit;
+    hit.Collider = RefOf(impl, o, shapeInfo ? shapeInfo->m_triangleIndex : 0);
+    hit.UserData = impl.bodies[hit.Collider.Body.Index].desc.Shapes[hit.Collider.Shape].UserData;
+    hit.Normal = FromBt((normalInWorldSpace ? normal : o->getWorldTransform().getBasis() * normal).normalized());
+    hit.Point = FromBt(point);
+    hit.Distance = distance;
+    return hit;
+}
+
 struct RayCollector final : public btCollisionWorld::RayResultCallback {
     const PhysicsWorld::Impl& impl;
     QueryFilter filter;
@@ -1171,15 +1183,8 @@ struct RayCollector final : public btCollisionWorld::RayResultCallback {
         return QueryAccess::Accepts(impl, filter, static_cast<btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
-        RaycastHit hit;
-        hit.Collider = RefOf(impl, r.m_collisionObject, child);
-        hit.UserData = impl.bodies[hit.Collider.Body.Index].desc.Shapes[hit.Collider.Shape].UserData;
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        hit.Normal = FromBt(n.normalized());
-        hit.Point = FromBt(from.lerp(to, r.m_hitFraction));
-        hit.Distance = r.m_hitFraction * length;
+        const RaycastHit hit = HitOn(impl, r.m_collisionObject, r.m_localShapeInfo, r.m_hitNormalLocal, normalInWorldSpace,
+                                     from.lerp(to, r.m_hitFraction), r.m_hitFraction * length);
         m_collisionObject = r.m_collisionObject;
         if (all) {
             hits.push_back(hit);
@@ -1203,15 +1208,8 @@ struct SweepCollector final : public btCollisionWorld::ConvexResultCallback {
         return QueryAccess::Accepts(impl, filter, o) && std::find(skip.begin(), skip.end(), o) == skip.end();
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : 0;
-        RaycastHit hit;
-        hit.Collider = RefOf(impl, r.m_hitCollisionObject, child);
-        hit.UserData = impl.bodies[hit.Collider.Body.Index].desc.Shapes[hit.Collider.Shape].UserData;
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        hit.Normal = FromBt(n.normalized());
-        hit.Point = FromBt(r.m_hitPointLocal);
-        hit.Distance = r.m_hitFraction * length;
+        const RaycastHit hit = HitOn(impl, r.m_hitCollisionObject, r.m_localShapeInfo, r.m_hitNormalLocal, normalInWorldSpace,
+                                     r.m_hitPointLocal, r.m_hitFraction * length);
         // One hit per collider: keep the nearest.
         for (auto& h : hits)
             if (h.Collider == hit.Collider) {

@@ -1,4 +1,5 @@
 #include "platform/render/font.h"
+#include "platform/core/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,31 +34,6 @@ struct Font::AtlasPage {
     }
 };
 
-namespace {
-// Decodes the code point at `pos` and sets `len` to its byte count; a malformed sequence gives U+FFFD, length 1.
-char32_t DecodeOne(std::string_view s, size_t pos, size_t& len) {
-    const auto c = static_cast<unsigned char>(s[pos]);
-    len = 1;
-    if (c < 0x80) return c;
-    int extra = 0;
-    char32_t cp = 0;
-    if ((c >> 5) == 0x6) extra = 1, cp = c & 0x1F;
-    else if ((c >> 4) == 0xE) extra = 2, cp = c & 0x0F;
-    else if ((c >> 3) == 0x1E) extra = 3, cp = c & 0x07;
-    else return 0xFFFD;
-    if (pos + extra >= s.size()) return 0xFFFD;
-    for (int k = 1; k <= extra; ++k) {
-        const auto cc = static_cast<unsigned char>(s[pos + k]);
-        if ((cc & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are malformed.
-    static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0xFFFD;
-    len = static_cast<size_t>(extra) + 1;
-    return cp;
-}
-} // namespace
 
 Font::~Font() = default;
 
@@ -138,7 +114,7 @@ float Font::Kerning(char32_t left, char32_t right, float size) const {
 std::u32string Font::DecodeUtf8(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
-    for (size_t i = 0, len = 1; i < s.size(); i += len) out.push_back(DecodeOne(s, i, len));
+    for (size_t i = 0, len = 1; i < s.size(); i += len) out.push_back(Utf8::Decode(s, i, len));
     return out;
 }
 
@@ -171,7 +147,7 @@ std::vector<TextLine> Font::BreakLines(std::string_view utf8, float size, float 
     char32_t prev = 0;
     while (i < utf8.size()) {
         size_t len = 1;
-        const char32_t cp = DecodeOne(utf8, i, len);
+        const char32_t cp = Utf8::Decode(utf8, i, len);
         if (cp == '\n') {
             lines.push_back({lineBegin, i, width});
             i += len;

@@ -1,4 +1,5 @@
 #include "web/token_generator.h"
+#include "platform/core/utf8.h"
 
 #include "frame/log/logger.h"
 #include "frame/settings/quick_config.h"
@@ -21,12 +22,8 @@ std::string ToAscii(std::string_view text) {
             ++i;
             continue;
         }
-        std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 1;
-        if (length > 1 && (i + length > text.size() || !std::all_of(text.begin() + i + 1, text.begin() + i + length, [](char c) {
-                               return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-                           }))) {
-            length = 1;
-        }
+        std::size_t length = 1;
+        Quendra::Utf8::Decode(text, i, length);
         ascii.push_back('?');
         i += length;
     }
