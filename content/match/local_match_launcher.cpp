@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include "content/match/match_scene_builder.h"
+#include "frame/settings/settings_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -108,6 +109,13 @@ void LocalMatchLauncher::Launch(const Options& options) {
     }
     auto* web = webObject->GetComponent<WebApiConnection>();
     if (!web) web = webObject->AddComponent<WebApiConnection>();
+    // The loading scene's stored settings, kept across loads like the web connection.
+    if (!web->SettingsManager) {
+        GameObject* settingsObject = GameObject::Find("SettingsManager");
+        if (!settingsObject) settingsObject = GameObject::Create("SettingsManager");
+        auto* settings = settingsObject->GetComponent<SettingsManager>();
+        web->SettingsManager = Ref<SettingsManager>(settings ? settings : settingsObject->AddComponent<SettingsManager>());
+    }
     web->PlayerData = std::make_shared<PlayerData>();
     web->PlayerData->MatchData = BuildMatchData(options, web);
     web->PlayerData->UserData = web->PlayerData->MatchData->User;

@@ -1,15 +1,20 @@
 #include "content/match/match_scene_builder.h"
 
+#include "content/match/match_hud_builder.h"
 #include "content/match/room_scene_builder.h"
 #include "content/tables/table_layouts.h"
 #include "content/tables/table_scene_builder.h"
+#include "content/visuals/game_sounds.h"
+#include "frame/audio/ingame_audio_manager.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_korvel_game_manager.h"
+#include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_center_message.h"
 #include "match_interface/v2_player_info.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
@@ -89,6 +94,19 @@ void AddPoolReposition(GameObject& root, const TableLayout& t) {
     rep->RenderedFreeRepositionArea = Ref<GameObject>(shownFree);
 }
 
+// The match's sound player with the generated effect and interface clips; built inactive so the clips
+// are in place when it wakes.
+IngameAudioManager* BuildAudioManager() {
+    GameObject* go = GameObject::Create("IngameAudioManager");
+    go->SetActive(false);
+    auto* audio = go->AddComponent<IngameAudioManager>();
+    for (SfxType type : {SfxType::BallHitBall, SfxType::BallPocketed, SfxType::CueHit, SfxType::CushionHit, SfxType::ClothPocketed})
+        audio->Clips.push_back(GameSounds::Get(EnumName(type)));
+    for (int i = 0; i < SoundTypeMax; ++i) audio->Sounds.push_back(GameSounds::Get(EnumName(static_cast<SoundType>(i))));
+    go->SetActive(true);
+    return audio;
+}
+
 } // namespace
 
 ObjectTemplate MatchSceneBuilder::PoolTableTemplate(GameType gameType) {
@@ -114,13 +132,18 @@ GameObject* MatchSceneBuilder::Build() {
     if (web && web->PlayerData) session->MatchData = web->PlayerData->MatchData;
     session->WebConnection = Ref<WebApiConnection>(const_cast<WebApiConnection*>(web));
 
+    IngameAudioManager* audio = BuildAudioManager();
+
     GameObject* uiObject = GameObject::Create("IngameUIManager");
+    uiObject->AddComponent<AudioSource>();
     auto* centre = uiObject->AddComponent<V2CenterMessage>();
     auto* ui = uiObject->AddComponent<IngameUIManager>();
     ui->CenterMessage = Ref<V2CenterMessage>(centre);
     ui->MessageBox = Ref<IngameMessageBox>(uiObject->AddComponent<IngameMessageBox>());
     ui->LeftPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("LeftPlayerInfo")->AddComponent<V2PlayerInfo>());
     ui->RightPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("RightPlayerInfo")->AddComponent<V2PlayerInfo>());
+
+    IngameHUD* hud = MatchHudBuilder::Build(*ui);
 
     auto* instantiator = GameObject::Create("V2Instantiator")->AddComponent<V2Instantiator>();
     instantiator->EightBallTable = PoolTableTemplate(GameType::EightBall);
@@ -133,7 +156,9 @@ GameObject* MatchSceneBuilder::Build() {
     gm->TableInstantiator = Ref<V2Instantiator>(instantiator);
     gm->ClientConnection = Ref<V2MultiSessionClient>(session);
     gm->IngameUIManager = Ref<IngameUIManager>(ui);
+    gm->GameAudioManager = Ref<IngameAudioManager>(audio);
     ui->GameManager = Ref<V2KorvelGameManager>(gm);
+    hud->GameManager = Ref<V2KorvelGameManager>(gm);
     gmObject->SetActive(true);
     return gmObject;
 }

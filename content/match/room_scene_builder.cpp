@@ -2,6 +2,7 @@
 
 #include "content/tables/table_layouts.h"
 #include "content/visuals/table_visuals.h"
+#include "frame/settings/graphic_option_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -25,12 +26,51 @@ constexpr RoomLook kRooms[] = {
     {5, {0.40f, 0.26f, 0.14f, 1}, {0.45f, 0.30f, 0.22f, 1}},
 };
 
-void Slab(GameObject* parent, const char* name, Vector3 position, Vector3 size, Color colour) {
+MeshRenderer* Prop(GameObject* parent, const char* name, Vector3 position, MeshPtr mesh, MaterialPtr material) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform()->SetParent(parent->GetTransform(), false);
     go->GetTransform()->SetPosition(position);
-    go->AddComponent<MeshFilter>()->SharedMesh = MeshBuilder::Box(size);
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Standard, colour));
+    go->AddComponent<MeshFilter>()->SharedMesh = std::move(mesh);
+    auto* renderer = go->AddComponent<MeshRenderer>();
+    renderer->SetSharedMaterial(std::move(material));
+    return renderer;
+}
+
+void Slab(GameObject* parent, const char* name, Vector3 position, Vector3 size, Color colour) {
+    Prop(parent, name, position, MeshBuilder::Box(size), Material::Create(ShaderKind::Standard, colour));
+}
+
+MaterialPtr Glass(ShaderKind shader, Color colour, float gloss) {
+    MaterialPtr m = Material::Create(shader, colour);
+    m->SetFloat("_Glossiness", gloss);
+    m->SetRenderQueue(RenderQueue::Transparent);
+    return m;
+}
+
+// A side table with a tea glass and a tumbler, and wall-lamp glows as the extra effects; the graphics
+// options switch them by the quality level.
+void AddGraphicOptions(GameObject* root, float length, float width, float floor) {
+    auto* options = root->AddComponent<GraphicOptionManager>();
+    options->RoomContainer = Ref<GameObject>(root);
+    options->propGlassStandardMat = Material::Create(ShaderKind::Transparent, {0.85f, 0.9f, 0.95f, 0.35f});
+    options->propGlassBardakMat = Glass(ShaderKind::Standard, {0.75f, 0.32f, 0.12f, 0.7f}, 0.95f);
+    options->propGlassMat = Glass(ShaderKind::Standard, {0.85f, 0.93f, 1.0f, 0.45f}, 0.95f);
+    const Vector3 side{length / 2 - 6, floor, width / 2 - 6};
+    Slab(root, "SideTable", {side.x, floor + 3.5f, side.z}, {6, 7, 6}, {0.25f, 0.16f, 0.10f, 1});
+    options->PropBardak = Ref<Renderer>(Prop(root, "PropBardak", {side.x - 1.2f, floor + 7.6f, side.z},
+                                             MeshBuilder::Cylinder(0.35f, 0.55f, 1.2f), options->propGlassStandardMat));
+    options->PropGlass = Ref<Renderer>(Prop(root, "PropGlass", {side.x + 1.2f, floor + 7.7f, side.z},
+                                            MeshBuilder::Cylinder(0.5f, 0.6f, 1.4f), options->propGlassStandardMat));
+    GameObject* effects = GameObject::Create("Effects");
+    effects->GetTransform()->SetParent(root->GetTransform(), false);
+    for (float x : {-length / 4, length / 4}) {
+        MeshRenderer* glow = Prop(effects, "LampGlow", {x, floor + 20, width / 2 - 0.6f}, MeshBuilder::Disc(2.2f),
+                                  Material::Create(ShaderKind::Additive, {1.0f, 0.78f, 0.45f, 0.5f}));
+        glow->GetTransform()->SetRotation(Quaternion::Euler(-90, 0, 0));
+    }
+    options->EffectsContainer = Ref<GameObject>(effects);
+    // The room is loaded on top of the match scene: the match's game manager applies the options.
+    if (auto* gm = Object::FindObjectOfType<V2KorvelGameManager>()) gm->GraphicOptionManager = Ref<GraphicOptionManager>(options);
 }
 } // namespace
 
@@ -54,6 +94,7 @@ void RoomSceneBuilder::Build(const std::string& roomName) {
     Slab(root, "WallEast", {kLength / 2, kFloor + kHeight / 2, 0}, {1.0f, kHeight, kWidth}, look->walls);
     Slab(root, "WallWest", {-kLength / 2, kFloor + kHeight / 2, 0}, {1.0f, kHeight, kWidth}, look->walls);
     TableVisuals::BuildLights(TableLayouts::EightBall())->GetTransform()->SetParent(root->GetTransform(), true);
+    AddGraphicOptions(root, kLength, kWidth, kFloor);
 }
 
 } // namespace Quendra

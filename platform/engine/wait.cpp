@@ -5,10 +5,10 @@
 
 namespace Quendra {
 
-Wait Wait::FixedSteps(int steps) {
-    if (steps < 1) throw std::invalid_argument("Wait::FixedSteps needs at least 1 step, got " + std::to_string(steps));
+Wait Wait::FixedSteps(int frameCount) {
+    if (frameCount < 1) throw std::out_of_range("Cannot wait for less that 1 frame (Parameter 'frameCount')");
     Wait w(Kind::FixedSteps);
-    w.mSteps = steps;
+    w.mSteps = frameCount;
     return w;
 }
 

@@ -21,8 +21,9 @@ public:
     static Wait EndOfFrame() { return Wait(Kind::EndOfFrame); }
     // Resumes at the end of the next physics step: after integration and the contact callbacks.
     static Wait FixedStep() { return FixedSteps(1); }
-    // The same after `steps` steps; fewer than 1 is an argument error that ends the routine (logged).
-    static Wait FixedSteps(int steps);
+    // The same after `frameCount` steps; fewer than 1 throws std::out_of_range, which ends the awaiting
+    // routine (logged).
+    static Wait FixedSteps(int frameCount);
     // Scaled seconds (stopped by time scale 0); checked once per frame, at least one frame.
     static Wait Seconds(float seconds);
     // Real seconds, not affected by the time scale.

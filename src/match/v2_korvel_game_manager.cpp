@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include "frame/localization/localization.h"
+#include "frame/settings/settings_manager.h"
 #include "frame/log/logger.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_eightball_break_reposition_state.h"
@@ -15,13 +16,16 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
+#include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/turn_indicator.h"
 #include "platform/core/random.h"
 #include "platform/engine/async_operation.h"
 #include "platform/engine/game_object.h"
 #include "table/v2_ball_indicator.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "platform/engine/wait.h"
 #include "platform/json/json.h"
 #include "realtime/records/game_constants.h"
 #include "realtime/records/start_settings_data.h"
@@ -85,8 +89,11 @@ std::shared_ptr<QuendraService::MatchData> V2KorvelGameManager::CurrentMatchData
 
 void V2KorvelGameManager::Awake() {
     if (GameObject* go = GameObject::Find("WebConnection")) WebConnection = Ref<WebApiConnection>(go->GetComponent<WebApiConnection>());
+    if (const WebApiConnection* web = WebConnection.Get()) GameSettingsManager = web->SettingsManager;
+    if (SettingsManager* settings = GameSettingsManager.Get()) settings->SetGameManager(this);
     Initialize();
     GameStateManager = std::make_unique<V2StateManager>();
+    IngameHUD = Ref<Quendra::IngameHUD>(FindObjectOfType<Quendra::IngameHUD>(true));
 }
 
 void V2KorvelGameManager::Initialize() {
@@ -126,7 +133,8 @@ void V2KorvelGameManager::InitRoom(const std::string& roomName) {
 void V2KorvelGameManager::CheckRoomIsLoaded() {
     if (!mRoomLoad || !mRoomLoad->IsDone()) {
         // Every poll starts its own cooldown, so the menu becomes usable 30 s after loading began.
-        Invoke("MenuButtonPop", static_cast<float>(QuendraNetwork::GameConstants::MenuButtonPopTime), [] {});
+        Invoke("MenuButtonPop", static_cast<float>(QuendraNetwork::GameConstants::MenuButtonPopTime),
+               [this] { SetMenuButtonInteraction(true); });
         return;
     }
     if (WebApiConnection* web = WebConnection.Get())
@@ -137,6 +145,23 @@ void V2KorvelGameManager::CheckRoomIsLoaded() {
     if (ui && !(match && match->MatchType == MatchType::Tutorial)) ui->SetInfoMessageNoWait("", "", 0.0f, false);
     if (match) InitTable(match->GameType);
     InitClient();
+    StartCoroutine(ApplySettings());
+    if (TurnIndicator* right = ui ? ui->RightPlayerTurnIndicator.Get() : nullptr) right->ClientLoaded();
+    if (!IsTutorial) SetMenuButtonInteraction(true);
+}
+
+Routine V2KorvelGameManager::ApplySettings() {
+    co_await Wait::EndOfFrame();
+    co_await Wait::EndOfFrame();
+    SettingsManager* settings = GameSettingsManager.Get();
+    if (!settings) co_return;
+    settings->ApplyIngameSfxMute(!settings->IsSfxActive());
+    settings->ApplyIngameSpecialEffectSoundMute(!settings->IsSpecialSoundActive());
+    settings->ApplyVideoSettings(settings->VideoSettings());
+}
+
+void V2KorvelGameManager::SetMenuButtonInteraction(bool interactive) {
+    if (Quendra::IngameHUD* hud = IngameHUD.Get()) hud->SetMenuButtonInteraction(interactive);
 }
 
 void V2KorvelGameManager::InitClient() {
@@ -149,10 +174,11 @@ void V2KorvelGameManager::InitClient() {
     ActiveAIColliderPrefab = GetAIColliderPrefabFromGameType(match->GameType);
     TheMatchType = match->MatchType;
     IsPractice = IsTutorial = IsChallenge = IsVersusAI = IsHotseat = false;
+    bool menuButton = true;
     switch (match->MatchType) {
     case MatchType::Practice: IsPractice = true; StartLocal(MatchType::Practice, 0); break;
     case MatchType::SoloChallenge: IsChallenge = true; StartLocal(MatchType::SoloChallenge, 0); break;
-    case MatchType::Tutorial: IsTutorial = true; StartLocal(MatchType::Tutorial, 0); break;
+    case MatchType::Tutorial: IsTutorial = true; menuButton = false; StartLocal(MatchType::Tutorial, 0); break;
     case MatchType::VersusAI:
         IsVersusAI = true;
         StartLocal(MatchType::VersusAI, 0);
@@ -160,9 +186,11 @@ void V2KorvelGameManager::InitClient() {
         break;
     case MatchType::Hotseat: IsHotseat = true; StartLocal(MatchType::Hotseat, Random::Shared().Range(0, 2)); break;
     default:
+        menuButton = false;
         if (V2MultiSessionClient* session = ClientConnection.Get()) session->ConnectGameServer(false);
         break;
     }
+    if (menuButton) SetMenuButtonInteraction(true);
     if (WebApiConnection* web = WebConnection.Get())
         web->LobbyInitState = IsTutorial ? NewLobbyInitState::FromTutorial : NewLobbyInitState::Normal;
 }

@@ -38,7 +38,11 @@ namespace Quendra {
 class AsyncOperation;
 class Texture;
 class GameObject;
+class GraphicOptionManager;
+class IngameAudioManager;
+class IngameHUD;
 class IngameUIManager;
+class SettingsManager;
 class V2BallIndicator;
 class V2CueBall;
 class V2EightballReposition;
@@ -62,6 +66,10 @@ public:
     Ref<V2Instantiator> TableInstantiator;
     Ref<V2MultiSessionClient> ClientConnection;
     Ref<Quendra::IngameUIManager> IngameUIManager;
+    // The match's sound player, handed to the settings for the sound switches.
+    Ref<IngameAudioManager> GameAudioManager;
+    // The room's graphics switches (handed over with the room scene).
+    Ref<Quendra::GraphicOptionManager> GraphicOptionManager;
     std::string HashString;
     ObjectTemplate EightballAIColliderPrefab, PracticeBallColliderPrefab, SnookerAIColliderPrefab,
         CaromAIColliderPrefab, ThreeCushionAIColliderPrefab;
@@ -70,6 +78,9 @@ public:
     Ref<V2CueBall> WhiteBall, YellowBall;
     Ref<V2EightballReposition> EightballRep;
     Ref<WebApiConnection> WebConnection;
+    // Found on creation: the web connection's settings and the scene's HUD.
+    Ref<SettingsManager> GameSettingsManager;
+    Ref<Quendra::IngameHUD> IngameHUD;
     std::unique_ptr<V2StateManager> GameStateManager;
     std::shared_ptr<V2PlayerManager> GamePlayerManager;
     std::shared_ptr<V2IGameRules> GameRules;
@@ -243,6 +254,9 @@ private:
     void InformWebServerEnteredGame();
     void StartPoolReposition(bool breakArea);
     Routine RestRoutine();
+    // Two frames after the room loaded: the stored sound switches and video level reach the match.
+    Routine ApplySettings();
+    void SetMenuButtonInteraction(bool interactive);
     Routine RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch);
     // The settings of a won ranked tournament match, read by the lobby's round-unlocked popup.
     void StoreRankedWin(bool win);

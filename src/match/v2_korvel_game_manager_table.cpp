@@ -5,6 +5,7 @@
 #include <cmath>
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "frame/tools/helper_manager.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_korvel_player.h"
@@ -316,7 +317,7 @@ void V2KorvelGameManager::ApplyRepositionHitBall(Vector3 position, const Quendra
 
 Routine V2KorvelGameManager::RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot) {
     ApplyEndReposition(position);
-    co_await Wait::FixedSteps(3000);
+    co_await Tools::HelperManager::FixedFrames(3000);
     ApplyHitCueBall(shot);
 }
 

@@ -1,12 +1,15 @@
 #include "match_interface/ingame_ui_manager.h"
 
+#include "frame/audio/ingame_audio_manager.h"
 #include "frame/localization/localization.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/v2_center_message.h"
+#include "match_interface/turn_indicator.h"
 #include "match_interface/v2_player_info.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/scene_manager.h"
 #include "realtime/records/game_constants.h"
 #include "web/web_api_connection.h"
@@ -21,6 +24,11 @@ V2CenterMessage* IngameUIManager::Centre() {
 void IngameUIManager::Initialize() {
     if (LeftPlayerInfo) LeftPlayerInfo->Initialize(this, true);
     if (RightPlayerInfo) RightPlayerInfo->Initialize(this, false);
+    if (LeftPlayerTurnIndicator) LeftPlayerTurnIndicator->Initialize(this);
+    if (RightPlayerTurnIndicator) RightPlayerTurnIndicator->Initialize(this);
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr)
+        if (AudioSource* source = audio()) audioManager->RegisterAudioSource(AudioSourceType::UI, source);
 }
 
 void IngameUIManager::LateInitialize() {}
@@ -145,6 +153,10 @@ void IngameUIManager::DirectReturnToLobby() {
     SceneManager::LoadScene(1);
 }
 
-void IngameUIManager::PlaySound(SoundType sound, bool) { mLastSound = sound; }
+void IngameUIManager::PlaySound(SoundType sound, bool normalVolume) {
+    mLastSound = sound;
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr) audioManager->PlaySound(sound, normalVolume);
+}
 
 } // namespace Quendra

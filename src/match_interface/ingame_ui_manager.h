@@ -11,6 +11,7 @@
 namespace Quendra {
 
 class IngameMessageBox;
+class TurnIndicator;
 class V2CenterMessage;
 class V2KorvelGameManager;
 class V2PlayerInfo;
@@ -26,12 +27,16 @@ public:
     // This device's player's panel (left) and the opponent's (right).
     Ref<V2PlayerInfo> LeftPlayerInfo;
     Ref<V2PlayerInfo> RightPlayerInfo;
+    // The turn banners beside the left and the right player panel.
+    Ref<TurnIndicator> LeftPlayerTurnIndicator;
+    Ref<TurnIndicator> RightPlayerTurnIndicator;
     // Set by the start states once the match begins.
     bool OpponentArrived = false;
     // Whether the interface allows ball-in-hand placement now.
     bool RepositionActive = true;
 
-    // Wires the interface to the game manager of the scene.
+    // Wires the interface to the game manager of the scene and registers this object's audio source as
+    // the match's interface sound source.
     void Initialize();
     void LateInitialize();
     // Single-player when any of the first three is set: no right panel timer, no chat.
@@ -69,6 +74,7 @@ public:
     // Leaves the match for the lobby; a ranked match against the computer still running is reported as
     // quit first, and an interstitial advert is asked for when none was.
     void DirectReturnToLobby();
+    // Plays an interface sound through the match's audio manager.
     void PlaySound(SoundType sound, bool normalVolume);
 
     // What the interface shows, for the panels that draw it.

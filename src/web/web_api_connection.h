@@ -18,6 +18,7 @@ struct UserData;
 namespace Quendra {
 
 class PlayerData;
+class SettingsManager;
 
 // The application's connection to the game server's web interface, on the object named
 // "WebConnection" and kept across scene loads. Replies reach their handlers on the main thread; a
@@ -36,6 +37,8 @@ public:
     static inline std::shared_ptr<QuendraService::UserData> AIOpponentUser;
 
     std::shared_ptr<Quendra::PlayerData> PlayerData;
+    // The player's stored settings (the kept-across-loads "SettingsManager" object).
+    Ref<Quendra::SettingsManager> SettingsManager;
     bool IsNewUser = false;
     bool IsAIOpponentFromDatabase = false;
     bool IsTutorialFinished = false;

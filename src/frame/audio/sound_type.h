@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include "platform/json/json_enum_entry.h"
 
 namespace Quendra {
 
@@ -28,5 +30,37 @@ enum class SoundType : int {
     YouWonChampionship = 21,
     MouseOver = 22,
 };
+
+// The number of interface sound ids: the size of a sound player's clip table.
+inline constexpr int SoundTypeMax = 23;
+
+// The members by name: sound clips are named after them.
+constexpr auto JsonEnumEntries(SoundType) {
+    return std::to_array<JsonEnumEntry<SoundType>>({
+        {SoundType::Info, "Info"},
+        {SoundType::ButtonClick, "ButtonClick"},
+        {SoundType::Duel, "Duel"},
+        {SoundType::MenuClick, "MenuClick"},
+        {SoundType::LuckySpinSpinning, "LuckySpinSpinning"},
+        {SoundType::LuckySpinStop, "LuckySpinStop"},
+        {SoundType::GetReady, "GetReady"},
+        {SoundType::Friend, "Friend"},
+        {SoundType::IngameMatchNotif, "IngameMatchNotif"},
+        {SoundType::IngameOtherNotif, "IngameOtherNotif"},
+        {SoundType::Disconnect, "Disconnect"},
+        {SoundType::TurnPass, "TurnPass"},
+        {SoundType::LevelUp, "LevelUp"},
+        {SoundType::Trophy, "Trophy"},
+        {SoundType::Win, "Win"},
+        {SoundType::Lose, "Lose"},
+        {SoundType::ChallengeWelcome, "ChallengeWelcome"},
+        {SoundType::ChallengeStepSuccess, "ChallengeStepSuccess"},
+        {SoundType::YouAreBreaking, "YouAreBreaking"},
+        {SoundType::WhatAShot, "WhatAShot"},
+        {SoundType::YouWonMatch, "YouWonMatch"},
+        {SoundType::YouWonChampionship, "YouWonChampionship"},
+        {SoundType::MouseOver, "MouseOver"},
+    });
+}
 
 } // namespace Quendra

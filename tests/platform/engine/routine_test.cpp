@@ -178,7 +178,7 @@ TEST_F(RoutineTest, ErrorsEndOnlyTheRoutine) {
     Frames(2);
     EXPECT_FALSE(reachedAfterBadWait);
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("at least 1 step"), std::string::npos);
+    EXPECT_NE(errors[0].find("Cannot wait for less that 1 frame"), std::string::npos);
     EXPECT_NE(errors[1].find("lost the table"), std::string::npos);
     EXPECT_EQ(engine->RoutineCount(), 0u);
 

@@ -1,0 +1,30 @@
+#pragma once
+#include "frame/core/korvel_behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/render/material.h"
+
+namespace Quendra {
+
+class Renderer;
+
+// The room scene's graphics switches that follow the video quality setting: the glass materials of two
+// props and a container of extra scene effects. Set up with the room scene, which also hands it to the
+// match's game manager. Main thread only.
+class GraphicOptionManager : public KorvelBehaviour {
+public:
+    // The room's root object.
+    Ref<GameObject> RoomContainer;
+    // The object holding the extra effects.
+    Ref<GameObject> EffectsContainer;
+    // The two glass props.
+    Ref<Renderer> PropBardak;
+    Ref<Renderer> PropGlass;
+    MaterialPtr propGlassStandardMat, propGlassBardakMat, propGlassMat;
+
+    // High quality: each prop its own glass; otherwise both the standard glass.
+    void SetGlassMaterials(bool highQuality);
+    // Switches the effects container on or off.
+    void SetSceneEffects(bool enable);
+};
+
+} // namespace Quendra

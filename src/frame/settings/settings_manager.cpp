@@ -1,0 +1,74 @@
+#include "frame/settings/settings_manager.h"
+
+#include <thread>
+#include "frame/audio/ingame_audio_manager.h"
+#include "frame/settings/graphic_option_manager.h"
+#include "match/v2_korvel_game_manager.h"
+#include "platform/core/mathf.h"
+#include "platform/storage/settings_store.h"
+
+namespace Quendra {
+
+namespace {
+constexpr const char* kVideoSettings = "VideoSettings";
+constexpr const char* kAimSensitivity = "PreciseAimSensitivity";
+constexpr const char* kCameraSensitivity = "CameraSensitivity";
+constexpr const char* kSpin = "SpinSettings";
+constexpr const char* kPower = "PowerShowNumberSettings";
+constexpr const char* kSfx = "SfxVolume";
+constexpr const char* kSpecialSound = "SpecialSoundEffects";
+
+float SensitivityMultiplier(float slider) {
+    return Mathf::Lerp(SettingsManager::SENSITIVITY_MULTIPLIER_MINIMUM, SettingsManager::SENSITIVITY_MULTIPLIER_MAXIMUM, slider);
+}
+} // namespace
+
+void SettingsManager::Awake() {
+    Object::DontDestroyOnLoad(GetGameObject());
+    mDefaultVideoSetting = DefaultVideoSettingFor(std::thread::hardware_concurrency());
+}
+
+int SettingsManager::DefaultVideoSettingFor(unsigned coreCount) { return coreCount < MIN_ANDROID_CORE_COUNT ? 0 : 1; }
+
+int SettingsManager::VideoSettings() const { return SettingsStore::Shared().GetInt(kVideoSettings, mDefaultVideoSetting); }
+float SettingsManager::AimSensitivity() const { return SettingsStore::Shared().GetFloat(kAimSensitivity, 0.5f); }
+float SettingsManager::CameraSensitivity() const { return SettingsStore::Shared().GetFloat(kCameraSensitivity, 0.5f); }
+float SettingsManager::AimSensitivityMultiplier() const { return SensitivityMultiplier(AimSensitivity()); }
+float SettingsManager::CameraSensitivityMultiplier() const { return SensitivityMultiplier(CameraSensitivity()); }
+bool SettingsManager::IsAutoCloseSpinActive() const { return SettingsStore::Shared().GetBool(kSpin, false); }
+bool SettingsManager::IsPowerBarIndicatorActive() const { return SettingsStore::Shared().GetBool(kPower, false); }
+bool SettingsManager::IsSfxActive() const { return SettingsStore::Shared().GetBool(kSfx, true); }
+bool SettingsManager::IsSpecialSoundActive() const { return SettingsStore::Shared().GetBool(kSpecialSound, true); }
+
+void SettingsManager::SetGameManager(V2KorvelGameManager* gameManager) {
+    mGameManager = Ref<V2KorvelGameManager>(gameManager);
+    if (gameManager) mAudioManager = gameManager->GameAudioManager;
+}
+
+void SettingsManager::ApplyIngameSfxMute(bool isMute) {
+    IngameAudioManager* audio = mAudioManager.Get();
+    if (!audio) return;
+    audio->SetMute(AudioSourceType::Sfx, isMute);
+    audio->SetMute(AudioSourceType::UI, isMute);
+}
+
+void SettingsManager::ApplyIngameSpecialEffectSoundMute(bool isMute) {
+    SettingsStore& store = SettingsStore::Shared();
+    store.SetBool(kSpecialSound, !isMute);
+    store.Save();
+}
+
+void SettingsManager::ApplyVideoSettings(int videoSetting) {
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    if (GraphicOptionManager* options = gm ? gm->GraphicOptionManager.Get() : nullptr) {
+        switch (videoSetting & 0xFF) {
+        case 2: options->SetGlassMaterials(true); options->SetSceneEffects(true); break;
+        case 1: options->SetGlassMaterials(false); options->SetSceneEffects(true); break;
+        case 0: options->SetGlassMaterials(false); options->SetSceneEffects(false); break;
+        default: break;
+        }
+    }
+    VideoSettingsChanged.Invoke();
+}
+
+} // namespace Quendra

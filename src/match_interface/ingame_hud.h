@@ -1,0 +1,44 @@
+#pragma once
+#include "frame/core/korvel_behaviour.h"
+#include "platform/engine/ref.h"
+
+namespace Quendra {
+
+class IngameButton;
+class IngameUIManager;
+class V2KorvelGameManager;
+
+// The match HUD's menu: a menu button that opens and closes the menu group with its two close controls,
+// and the pair of buttons that switch precise aiming on and off. Main thread only.
+class IngameHUD : public KorvelBehaviour {
+public:
+    // The HUD buttons (scene).
+    Ref<IngameButton> MenuButton, CloseMenuButton, CloseMenuBackground, EnablePreciseAimButton, DisablePreciseAimButton;
+    // The menu group (scene).
+    Ref<GameObject> MenuPanel;
+    // Found in the scene at creation.
+    Ref<Quendra::IngameUIManager> IngameUIManager;
+    Ref<V2KorvelGameManager> GameManager;
+
+    // The menu group is active in the scene.
+    bool IsMenuOpen() const;
+    // Opens the menu when closed, closes it when open.
+    void OnMenuButtonClicked();
+    // Makes the menu button interactive or not.
+    void SetMenuButtonInteraction(bool value);
+    // Precise aim on: the disable button shows, the game manager's PreciseAimOn is set.
+    void OnEnablePreciseAimClicked();
+    // Precise aim off: the enable button shows again.
+    void OnDisablePreciseAimClicked();
+    // While precise aim is off, shows the disable button when down and the enable button otherwise.
+    void ChangeAimButtonState(bool down);
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void PlayClick();
+};
+
+} // namespace Quendra
