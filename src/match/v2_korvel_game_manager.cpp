@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include "frame/localization/localization.h"
+#include "frame/settings/graphic_option_manager.h"
 #include "frame/settings/settings_manager.h"
 #include "frame/log/logger.h"
 #include "match/v2_eight_ball_rules.h"

@@ -3,7 +3,6 @@
 #include <thread>
 #include "frame/audio/ingame_audio_manager.h"
 #include "frame/settings/graphic_option_manager.h"
-#include "match/v2_korvel_game_manager.h"
 #include "platform/core/mathf.h"
 #include "platform/storage/settings_store.h"
 
@@ -40,9 +39,9 @@ bool SettingsManager::IsPowerBarIndicatorActive() const { return SettingsStore::
 bool SettingsManager::IsSfxActive() const { return SettingsStore::Shared().GetBool(kSfx, true); }
 bool SettingsManager::IsSpecialSoundActive() const { return SettingsStore::Shared().GetBool(kSpecialSound, true); }
 
-void SettingsManager::SetGameManager(V2KorvelGameManager* gameManager) {
-    mGameManager = Ref<V2KorvelGameManager>(gameManager);
-    if (gameManager) mAudioManager = gameManager->GameAudioManager;
+void SettingsManager::SetGameManager(std::nullptr_t) {
+    mGameManager.Reset();
+    mGraphicOptions = nullptr;
 }
 
 void SettingsManager::ApplyIngameSfxMute(bool isMute) {
@@ -59,8 +58,7 @@ void SettingsManager::ApplyIngameSpecialEffectSoundMute(bool isMute) {
 }
 
 void SettingsManager::ApplyVideoSettings(int videoSetting) {
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    if (GraphicOptionManager* options = gm ? gm->GraphicOptionManager.Get() : nullptr) {
+    if (GraphicOptionManager* options = mGameManager && mGraphicOptions ? mGraphicOptions() : nullptr) {
         switch (videoSetting & 0xFF) {
         case 2: options->SetGlassMaterials(true); options->SetSceneEffects(true); break;
         case 1: options->SetGlassMaterials(false); options->SetSceneEffects(true); break;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include "frame/core/korvel_behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/vector2.h"
@@ -7,8 +9,8 @@
 
 namespace Quendra {
 
+class GraphicOptionManager;
 class IngameAudioManager;
-class V2KorvelGameManager;
 
 // The player's stored settings, read from the settings store with their defaults on every access (nothing
 // is cached), and the switches that act on a running match once its game manager has attached itself.
@@ -48,8 +50,20 @@ public:
     // "SpecialSoundEffects", default true.
     bool IsSpecialSoundActive() const;
 
-    // Attaches the match (or detaches with null); a given match also hands over its audio manager.
-    void SetGameManager(V2KorvelGameManager* gameManager);
+    // Attaches the match's game manager; it also hands over its audio manager, and its graphic options
+    // are read whenever the video level is applied. A template so this module needs no match type.
+    template <class GameManager>
+    void SetGameManager(GameManager* gameManager) {
+        if (!gameManager) return SetGameManager(nullptr);
+        mAudioManager = gameManager->GameAudioManager;
+        mGameManager = Ref<Behaviour>(gameManager);
+        mGraphicOptions = [match = Ref<GameManager>(gameManager)]() -> GraphicOptionManager* {
+            const GameManager* gm = match.Get();
+            return gm ? gm->GraphicOptionManager.Get() : nullptr;
+        };
+    }
+    // Detaches the match.
+    void SetGameManager(std::nullptr_t);
     // Mutes or unmutes the attached match's effect and interface sources.
     void ApplyIngameSfxMute(bool isMute);
     // Stores the special-sound switch as the opposite of the flag.
@@ -65,8 +79,10 @@ protected:
 
 private:
     int mDefaultVideoSetting = 1;
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<Behaviour> mGameManager;
     Ref<IngameAudioManager> mAudioManager;
+    // The attached match's graphic options, or null.
+    std::function<GraphicOptionManager*()> mGraphicOptions;
 };
 
 } // namespace Quendra
