@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 #include "frame/localization/localization.h"
+#include "frame/log/logger.h"
 #include "frame/settings/graphic_option_manager.h"
 #include "frame/settings/settings_manager.h"
-#include "frame/log/logger.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_eightball_break_reposition_state.h"
 #include "match/v2_eightball_break_state.h"

@@ -11,6 +11,7 @@ class IngameUIManager;
 // and switches touch aiming off while it is held. Main thread only.
 class IngameButton : public UI::Button {
 public:
+    // An action given the pointer event (null for a keyboard or gamepad submit).
     using PointerAction = std::function<void(UI::PointerEventData*)>;
 
     // Keeps the hub and the click-with-event, press and release actions; the object's activity = active.
@@ -22,9 +23,12 @@ public:
     // only while interactive.
     virtual void SetInteraction(bool interaction, bool isSpinButton);
 
+    // Whether the button was last made interactive; whether an Initialize has run.
     bool HasInteraction() const { return mHasInteraction; }
     bool IsInited() const { return mIsInited; }
 
+    // Once initialised and interactable: the toolkit's handling, then this button's actions; a press and
+    // its release also switch touch aiming and ball-in-hand placement off and on again.
     void OnPointerClick(UI::PointerEventData& eventData) override;
     void OnSubmit(UI::BaseEventData& eventData) override;
     void OnPointerDown(UI::PointerEventData& eventData) override;

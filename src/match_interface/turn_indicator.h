@@ -15,6 +15,7 @@ class V2TurnTimer;
 // match) opens its banner; the right side of another match keeps it closed. Main thread only.
 class TurnIndicator : public KorvelBehaviour {
 public:
+    // Which side of the match screen the indicator belongs to.
     enum class PlayerSideType { LeftPlayer = 0, RightPlayer = 1 };
 
     PlayerSideType PlayerSide = PlayerSideType::LeftPlayer;

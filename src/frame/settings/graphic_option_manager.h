@@ -19,6 +19,7 @@ public:
     // The two glass props.
     Ref<Renderer> PropBardak;
     Ref<Renderer> PropGlass;
+    // The standard glass of both props, and each prop's high-quality glass.
     MaterialPtr propGlassStandardMat, propGlassBardakMat, propGlassMat;
 
     // High quality: each prop its own glass; otherwise both the standard glass.

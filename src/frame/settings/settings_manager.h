@@ -18,6 +18,7 @@ class IngameAudioManager;
 // Main thread only.
 class SettingsManager : public KorvelBehaviour {
 public:
+    // The range the sensitivity sliders map onto.
     static constexpr float SENSITIVITY_MULTIPLIER_MINIMUM = 0.5f;
     static constexpr float SENSITIVITY_MULTIPLIER_MAXIMUM = 2.0f;
     // Devices with fewer processor cores default to low quality.
