@@ -1,6 +1,7 @@
 #pragma once
-#include <string>
 #include "platform/core/event.h"
+
+#include <string>
 
 namespace Quendra {
 
@@ -9,7 +10,7 @@ namespace Quendra {
 // NotAvailableCode, and nothing is ever ready to show. The requests are counted so that callers can be
 // checked. Main thread only; the events are raised inside the call that caused them.
 class AdvertNetwork {
-public:
+  public:
     // The error code of a load that no vendor can fill.
     static constexpr int NotAvailableCode = 509;
     static constexpr const char* NotAvailableDescription = "not available: no advert network in this build";
@@ -27,7 +28,7 @@ public:
     // A load could not be filled: error code and description.
     Event<int, std::string> InterstitialLoadFailed;
 
-private:
+  private:
     int mInterstitialLoads = 0;
 };
 

@@ -1,10 +1,11 @@
 #include "platform/services/device_identity.h"
 
-#include <cctype>
-#include <fstream>
 #include "platform/core/console.h"
 #include "platform/crypto/hash.h"
 #include "platform/crypto/secure_random.h"
+
+#include <cctype>
+#include <fstream>
 
 namespace Quendra {
 
@@ -19,7 +20,8 @@ std::string ReadMachineId() {
         if (line.size() < 32) continue;
         line.resize(32);
         bool hex = true;
-        for (unsigned char c : line) hex = hex && std::isxdigit(c);
+        for (unsigned char c : line)
+            hex = hex && std::isxdigit(c);
         if (hex) return line;
     }
     return {};

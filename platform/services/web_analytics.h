@@ -1,10 +1,11 @@
 #pragma once
+#include "platform/core/result.h"
+#include "platform/services/web_analytics_event.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
-#include "platform/core/result.h"
-#include "platform/services/web_analytics_event.h"
 
 namespace Quendra {
 
@@ -13,16 +14,17 @@ namespace Quendra {
 // to the console when its log level allows; nothing is ever sent anywhere. Calls before Initialize fail.
 // Main thread only.
 class WebAnalytics {
-public:
+  public:
     // Which lines the tracker writes to the console: its events at Info and below, failures always.
     enum class LogLevel { Verbose = 0, Info = 1, Warning = 2, Error = 3 };
     // Events kept in memory; older ones are dropped first.
     static constexpr std::size_t RecordLimit = 256;
 
-    // Takes the tracking properties (failures are returned, not logged); fails when both tracking ids are empty or the session timeout is not
-    // above 0 seconds.
-    Result<void> Initialize(const std::string& mobileTrackingId, const std::string& webTrackingId, const std::string& appName,
-                            const std::string& appVersion, const std::string& bundleId, const std::string& userId,
+    // Takes the tracking properties (failures are returned, not logged); fails when both tracking ids are
+    // empty or the session timeout is not above 0 seconds.
+    Result<void> Initialize(const std::string& mobileTrackingId, const std::string& webTrackingId,
+                            const std::string& appName, const std::string& appVersion,
+                            const std::string& bundleId, const std::string& userId,
                             int sessionTimeoutSeconds);
     bool IsInitialized() const { return mInitialized; }
     void SetLogLevel(LogLevel level) { mLogLevel = level; }
@@ -33,11 +35,12 @@ public:
     bool IsSessionActive() const { return mSessionActive; }
 
     // Records one event.
-    Result<void> LogEvent(const std::string& category, const std::string& action, const std::string& label, std::int64_t value);
+    Result<void> LogEvent(const std::string& category, const std::string& action, const std::string& label,
+                          std::int64_t value);
     // The recorded events, oldest first.
     const std::deque<WebAnalyticsEvent>& Events() const { return mEvents; }
 
-private:
+  private:
     Result<void> Fail(std::string why) const;
 
     bool mInitialized = false;

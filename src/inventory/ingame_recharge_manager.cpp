@@ -1,7 +1,5 @@
 #include "inventory/ingame_recharge_manager.h"
 
-#include <optional>
-#include <vector>
 #include "frame/log/logger.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -16,6 +14,9 @@
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
 
+#include <optional>
+#include <vector>
+
 namespace Quendra {
 
 using QuendraService::ResponseCode;
@@ -26,11 +27,13 @@ std::string StatusName(ResponseCode status) {
     return name.empty() ? std::to_string(static_cast<int>(status)) : std::string(name);
 }
 bool IsCharged(const QuendraService::UserItemData& item) {
-    return item.ItemData && item.ItemData->ItemType && item.ItemData->ItemType->ShopItemType == QuendraService::ShopItemType::Charged;
+    return item.ItemData && item.ItemData->ItemType &&
+           item.ItemData->ItemType->ShopItemType == QuendraService::ShopItemType::Charged;
 }
 } // namespace
 
-IngameRechargeManager::IngameRechargeManager(V2KorvelGameManager* gameManager, V2MultiSessionClient* clientConnection)
+IngameRechargeManager::IngameRechargeManager(V2KorvelGameManager* gameManager,
+                                             V2MultiSessionClient* clientConnection)
     : mGameManager(gameManager), mClientConnection(clientConnection) {}
 
 WebApiConnection* IngameRechargeManager::WebConnection() const {
@@ -70,7 +73,8 @@ void IngameRechargeManager::SpendItemCharges() {
             chargeSpent = true;
         }
         if (item.Amount <= 0) {
-            // An item that was already empty is reported with one charge, so the server names it out of charge.
+            // An item that was already empty is reported with one charge, so the server names it out of
+            // charge.
             itemEmptied = true;
             mSpentItemCharges.try_emplace(id, 1);
         }
@@ -83,7 +87,8 @@ void IngameRechargeManager::CheckSpentItemCharges() {
     WebApiConnection* web = WebConnection();
     if (!web) return;
     bool anySpent = false;
-    for (const auto& [id, count] : mSpentItemCharges) anySpent = anySpent || count > 0;
+    for (const auto& [id, count] : mSpentItemCharges)
+        anySpent = anySpent || count > 0;
     if (web->IsAIOpponentFromDatabase && anySpent) {
         // The stored report is exactly what is sent, so the reply can tell whether it is still this one.
         WriteChargeAmountRequestToPrefs();
@@ -95,7 +100,8 @@ void IngameRechargeManager::CheckSpentItemCharges() {
 
 void IngameRechargeManager::WriteChargeAmountRequestToPrefs() {
     WebApiConnection* web = WebConnection();
-    if (web && web->IsAIOpponentFromDatabase) web->HttpRequestManager.WriteChargeAmountRequestToPrefs(GetChargeAmountRequest());
+    if (web && web->IsAIOpponentFromDatabase)
+        web->HttpRequestManager.WriteChargeAmountRequestToPrefs(GetChargeAmountRequest());
 }
 
 void IngameRechargeManager::SendSetChargeAmountRequest(bool isMatchOver) {
@@ -115,8 +121,8 @@ void IngameRechargeManager::SendSetChargeAmountRequest(bool isMatchOver) {
         // The match has ended (or gone): only the stored report is looked after. It goes once the server
         // has it, unless a later report has replaced it since.
         if (reply.Status != ResponseCode::Success) {
-            Logger::LogWarning("IngameRechargeManager: charge report not accepted (status " + StatusName(reply.Status) +
-                               "); it stays stored for the next login");
+            Logger::LogWarning("IngameRechargeManager: charge report not accepted (status " +
+                               StatusName(reply.Status) + "); it stays stored for the next login");
             return;
         }
         WebApiConnection* connection = webRef.Get();
@@ -136,7 +142,8 @@ void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply)
     if (web && web->IsAIOpponentFromDatabase) web->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
     std::optional<QuendraService::ChargeAmountResponse> response;
     if (reply.Data.empty() || reply.Data == "null") {
-        Logger::LogError("IngameRechargeManager.GetChargeAmountResponse response is succesful but data is null.");
+        Logger::LogError(
+            "IngameRechargeManager.GetChargeAmountResponse response is succesful but data is null.");
     } else if (auto read = Json::Read<QuendraService::ChargeAmountResponse>(reply.Data); read.Ok()) {
         response = std::move(read.Value());
     } else {
@@ -151,7 +158,9 @@ void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply)
         GetOutOfChargeItems(QuendraNetwork::ItemIdData(*response->P1ChargeFailedItems));
     UpdateUserItems(QuendraNetwork::ItemIdData{});
     V2KorvelPlayer* player = ThisPlayer();
-    if (!response->P1AutoRechargedItems || !player || !player->KorvelUserData || !player->KorvelUserData->UserItems) return;
+    if (!response->P1AutoRechargedItems || !player || !player->KorvelUserData ||
+        !player->KorvelUserData->UserItems)
+        return;
     // The server recharged these from the wallet: each is full again.
     for (const auto& recharged : *response->P1AutoRechargedItems) {
         for (QuendraService::UserItemData& item : *player->KorvelUserData->UserItems) {
@@ -172,18 +181,21 @@ void IngameRechargeManager::UpdateUserItems(const QuendraNetwork::ItemIdData& re
     if (!gm) return;
     if (gm->TheMatchType != QuendraService::MatchType::VersusAI) {
         // The game server answers with the items; the game manager applies them.
-        if (V2MultiSessionClient* session = mClientConnection.Get()) session->SendUpdateUserItems(rechargedItems);
+        if (V2MultiSessionClient* session = mClientConnection.Get())
+            session->SendUpdateUserItems(rechargedItems);
         return;
     }
     WebApiConnection* web = WebConnection();
     if (!web || WebApiConnection::IsOfflineModeEnabled) return;
     const std::weak_ptr<IngameRechargeManager> weak = weak_from_this();
-    web->PostData(GetUserItemDataRoute, "\"getuserdata\"", [weak, rechargedItems](const ResponseResult& reply) {
-        if (const auto self = weak.lock()) self->GetUserItemsResponse(reply, rechargedItems);
-    });
+    web->PostData(GetUserItemDataRoute, "\"getuserdata\"",
+                  [weak, rechargedItems](const ResponseResult& reply) {
+                      if (const auto self = weak.lock()) self->GetUserItemsResponse(reply, rechargedItems);
+                  });
 }
 
-void IngameRechargeManager::GetUserItemsResponse(const ResponseResult& reply, const QuendraNetwork::ItemIdData& rechargedItems) {
+void IngameRechargeManager::GetUserItemsResponse(const ResponseResult& reply,
+                                                 const QuendraNetwork::ItemIdData& rechargedItems) {
     if (reply.Status != ResponseCode::Success) {
         Logger::LogWarning("GetUserItemResponse failed.");
         return;

@@ -1,10 +1,11 @@
 #pragma once
+#include "platform/engine/ref.h"
+#include "platform/json/guid.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-#include "platform/engine/ref.h"
-#include "platform/json/guid.h"
 
 namespace QuendraService {
 struct ChargeAmountRequest;
@@ -29,7 +30,7 @@ struct ResponseResult;
 // again after the next login. One per match, made by the game manager; hold it in a shared_ptr (replies
 // reach it through a weak reference). Main thread only.
 class IngameRechargeManager : public std::enable_shared_from_this<IngameRechargeManager> {
-public:
+  public:
     static constexpr const char* SetChargeAmountRoute = "user/setchargeamount/";
     static constexpr const char* GetUserItemDataRoute = "items/GetUserItemData/";
 
@@ -56,7 +57,7 @@ public:
     QuendraService::ChargeAmountRequest GetChargeAmountRequest() const;
     const std::map<Guid, std::int32_t>& SpentItemCharges() const { return mSpentItemCharges; }
 
-private:
+  private:
     WebApiConnection* WebConnection() const;
     // True when this client counts the charges: a versus-computer match against a database opponent.
     bool CountsCharges() const;

@@ -6,7 +6,8 @@ namespace Quendra::UI {
 
 PopupQueueItem::PopupQueueItem(Quendra::PanelType panelType, QuendraService::ItemDetailData itemDetailData,
                                std::optional<std::string> title, std::shared_ptr<Quendra::Sprite> sprite)
-    : PanelType(panelType), ItemDetailData(std::move(itemDetailData)), Title(std::move(title)), Sprite(std::move(sprite)) {}
+    : PanelType(panelType), ItemDetailData(std::move(itemDetailData)), Title(std::move(title)),
+      Sprite(std::move(sprite)) {}
 
 PopupQueueItem::PopupQueueItem(Quendra::PanelType panelType, QuendraNetwork::LevelUpData levelUpData)
     : PanelType(panelType), LevelUpData(levelUpData) {}
@@ -19,10 +20,12 @@ std::string PopupQueueItem::ToString() const {
     if (ItemDetailData) {
         text += " ItemDetailData: " + GetItemDetailDataName();
     } else if (LevelUpData) {
-        text += " OldLevel: " + std::to_string(LevelUpData->OldLevel()) + " NewLevel: " + std::to_string(LevelUpData->NewLevel()) +
+        text += " OldLevel: " + std::to_string(LevelUpData->OldLevel()) +
+                " NewLevel: " + std::to_string(LevelUpData->NewLevel()) +
                 " StarsGained: " + std::to_string(LevelUpData->StarsGained());
     } else if (RankUpData) {
-        text += " OldRank: " + std::to_string(RankUpData->OldRank) + " NewRank: " + std::to_string(RankUpData->NewRank);
+        text += " OldRank: " + std::to_string(RankUpData->OldRank) +
+                " NewRank: " + std::to_string(RankUpData->NewRank);
     } else if (DivisionId != 0) {
         text += " Division: " + std::to_string(DivisionId);
     }
@@ -45,10 +48,10 @@ const Quendra::JsonRecordInfo& PopupQueueItem::JsonInfo() {
     using Quendra::JsonField;
     using R = PopupQueueItem;
     static const auto info = Quendra::JsonRecord<R>(
-        "Quendra.UI.PopupQueueItem", JsonField("PanelType", &R::PanelType), JsonField("ItemDetailData", &R::ItemDetailData),
-        JsonField("Title", &R::Title), Quendra::JsonComputed("Sprite", &R::StoredSprite),
-        JsonField("LevelUpData", &R::LevelUpData), JsonField("RankUpData", &R::RankUpData),
-        JsonField("DivisionId", &R::DivisionId));
+        "Quendra.UI.PopupQueueItem", JsonField("PanelType", &R::PanelType),
+        JsonField("ItemDetailData", &R::ItemDetailData), JsonField("Title", &R::Title),
+        Quendra::JsonComputed("Sprite", &R::StoredSprite), JsonField("LevelUpData", &R::LevelUpData),
+        JsonField("RankUpData", &R::RankUpData), JsonField("DivisionId", &R::DivisionId));
     return info;
 }
 

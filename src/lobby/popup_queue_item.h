@@ -1,13 +1,14 @@
 #pragma once
+#include "frame/panels/panel_type.h"
+#include "realtime/records/level_up_data.h"
+#include "web/records/item_detail_data.h"
+#include "web/records/rank_up_data.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-#include "frame/panels/panel_type.h"
-#include "realtime/records/level_up_data.h"
-#include "web/records/item_detail_data.h"
-#include "web/records/rank_up_data.h"
 
 namespace Quendra {
 class JsonRecordInfo;
@@ -30,13 +31,15 @@ struct PopupQueueItem {
 
     PopupQueueItem() = default;
     explicit PopupQueueItem(Quendra::PanelType panelType) : PanelType(panelType) {}
-    PopupQueueItem(Quendra::PanelType panelType, QuendraService::ItemDetailData itemDetailData, std::optional<std::string> title,
-                   std::shared_ptr<Quendra::Sprite> sprite);
+    PopupQueueItem(Quendra::PanelType panelType, QuendraService::ItemDetailData itemDetailData,
+                   std::optional<std::string> title, std::shared_ptr<Quendra::Sprite> sprite);
     PopupQueueItem(Quendra::PanelType panelType, QuendraNetwork::LevelUpData levelUpData);
-    PopupQueueItem(Quendra::PanelType panelType, std::int32_t divisionId) : PanelType(panelType), DivisionId(divisionId) {}
+    PopupQueueItem(Quendra::PanelType panelType, std::int32_t divisionId)
+        : PanelType(panelType), DivisionId(divisionId) {}
     PopupQueueItem(Quendra::PanelType panelType, QuendraService::RankUpData rankUpData);
 
-    // The text for logs: the panel type, then the reward, level up, rank up or division, whichever is set first.
+    // The text for logs: the panel type, then the reward, level up, rank up or division, whichever is set
+    // first.
     std::string ToString() const;
     // The reward's item name, else its trophy name, else its first non-zero amount with the currency
     // ("250chips"), else empty.

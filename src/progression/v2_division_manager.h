@@ -1,7 +1,8 @@
 #pragma once
+#include "frame/core/korvel_behaviour.h"
+
 #include <optional>
 #include <vector>
-#include "frame/core/korvel_behaviour.h"
 
 namespace QuendraService {
 struct DivisionData;
@@ -11,11 +12,12 @@ namespace Quendra {
 
 // The one place that turns a player's Elo into a division of the server's list. Main thread.
 class V2DivisionManager : public KorvelBehaviour {
-public:
+  public:
     // The first division of the list with MinElo <= elo < MaxElo; none for a missing or empty list, an
     // Elo in no range or a NaN Elo. The result points into the list.
-    static const QuendraService::DivisionData* GetDivisionDataFromElo(
-        const std::optional<std::vector<QuendraService::DivisionData>>& divisions, double elo);
+    static const QuendraService::DivisionData*
+    GetDivisionDataFromElo(const std::optional<std::vector<QuendraService::DivisionData>>& divisions,
+                           double elo);
 };
 
 } // namespace Quendra

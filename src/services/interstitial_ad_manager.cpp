@@ -5,10 +5,14 @@
 
 namespace Quendra {
 
-void InterstitialAdManager::Initialize(WebApiConnection* webConnection) { mWebConnection = Ref<WebApiConnection>(webConnection); }
+void InterstitialAdManager::Initialize(WebApiConnection* webConnection) {
+    mWebConnection = Ref<WebApiConnection>(webConnection);
+}
 
 void InterstitialAdManager::LoadInterstitial() { QuendraIronSource::Instance()->LoadInterstitial(); }
 
-bool InterstitialAdManager::IsInterstitialReady() const { return QuendraIronSource::Instance()->IsInterstitialReady(); }
+bool InterstitialAdManager::IsInterstitialReady() const {
+    return QuendraIronSource::Instance()->IsInterstitialReady();
+}
 
 } // namespace Quendra

@@ -1,8 +1,9 @@
 #include "services/quendra_google_analytics.h"
 
-#include <charconv>
 #include "frame/log/logger.h"
 #include "services/app_singleton.h"
+
+#include <charconv>
 
 namespace Quendra {
 
@@ -11,18 +12,20 @@ QuendraGoogleAnalytics* QuendraGoogleAnalytics::Instance() {
     return AppSingleton(kept, "QuendraGoogleAnalytics");
 }
 
-void QuendraGoogleAnalytics::Initialize(const std::string& sessionTimeout, const std::string& mobileTrackingId,
-                                        const std::string& webTrackingId, const std::string& bundleName,
-                                        const std::string& version, const std::string& appName, const std::string& userId) {
+void QuendraGoogleAnalytics::Initialize(const std::string& sessionTimeout,
+                                        const std::string& mobileTrackingId, const std::string& webTrackingId,
+                                        const std::string& bundleName, const std::string& version,
+                                        const std::string& appName, const std::string& userId) {
     int timeoutSeconds = 0;
     const char* end = sessionTimeout.data() + sessionTimeout.size();
     const auto [stop, error] = std::from_chars(sessionTimeout.data(), end, timeoutSeconds);
     if (error != std::errc() || stop != end) {
-        Logger::LogError("QuendraGoogleAnalytics.Initialize failed: session timeout '" + sessionTimeout + "' is not a whole number");
+        Logger::LogError("QuendraGoogleAnalytics.Initialize failed: session timeout '" + sessionTimeout +
+                         "' is not a whole number");
         return;
     }
-    const Result<void> started =
-        mTracker.Initialize(mobileTrackingId, webTrackingId, appName, version, bundleName, userId, timeoutSeconds);
+    const Result<void> started = mTracker.Initialize(mobileTrackingId, webTrackingId, appName, version,
+                                                     bundleName, userId, timeoutSeconds);
     if (!started) {
         Logger::LogError("QuendraGoogleAnalytics.Initialize failed: " + started.Error());
         return;
@@ -31,8 +34,8 @@ void QuendraGoogleAnalytics::Initialize(const std::string& sessionTimeout, const
     mTracker.SetLogLevel(WebAnalytics::LogLevel::Error);
 }
 
-void QuendraGoogleAnalytics::SendEvent(const std::string& category, const std::string& action, const std::string& label,
-                                       std::int64_t value) {
+void QuendraGoogleAnalytics::SendEvent(const std::string& category, const std::string& action,
+                                       const std::string& label, std::int64_t value) {
     const Result<void> sent = mTracker.LogEvent(category, action, label, value);
     if (!sent) Logger::LogError("QuendraGoogleAnalytics.SendEvent error" + sent.Error());
 }

@@ -4,6 +4,8 @@
 #include "platform/services/advert_network.h"
 #include "services/app_singleton.h"
 
+#include <utility>
+
 namespace Quendra {
 
 QuendraIronSource* QuendraIronSource::Instance() {
@@ -16,8 +18,13 @@ void QuendraIronSource::LoadInterstitial() { AdvertNetwork::Shared().LoadInterst
 bool QuendraIronSource::IsInterstitialReady() const { return AdvertNetwork::Shared().IsInterstitialReady(); }
 
 void QuendraIronSource::OnEnable() {
-    if (mLoadFailedToken == 0)
-        mLoadFailedToken = AdvertNetwork::Shared().InterstitialLoadFailed.Add(this, &QuendraIronSource::OnInterstitialLoadFailed);
+    if (mLoadFailedToken != 0) return;
+    // The network outlives every scene: reach this wrapper through a handle.
+    mLoadFailedToken = AdvertNetwork::Shared().InterstitialLoadFailed.Add(
+        [self = Ref<QuendraIronSource>(this)](int code, std::string description) {
+            if (QuendraIronSource* wrapper = self.Get())
+                wrapper->OnInterstitialLoadFailed(code, std::move(description));
+        });
 }
 
 void QuendraIronSource::OnDisable() {
@@ -26,7 +33,8 @@ void QuendraIronSource::OnDisable() {
 }
 
 void QuendraIronSource::OnInterstitialLoadFailed(int code, std::string description) {
-    Logger::Log("InterstitialLoadFailedEvent, code: " + std::to_string(code) + ", description : " + description);
+    Logger::Log("InterstitialLoadFailedEvent, code: " + std::to_string(code) +
+                ", description : " + description);
 }
 
 } // namespace Quendra

@@ -1,14 +1,15 @@
 #pragma once
-#include <string>
 #include "platform/core/event.h"
 #include "platform/engine/behaviour.h"
+
+#include <string>
 
 namespace Quendra {
 
 // The app-wide wrapper over the advert network: the game's advert calls go through it, and it logs what
 // the network reports back. Subscribed to the network's events while enabled. Main thread.
 class QuendraIronSource : public Behaviour {
-public:
+  public:
     // The wrapper of the application, found or created on first use.
     static QuendraIronSource* Instance();
 
@@ -16,11 +17,11 @@ public:
     void LoadInterstitial();
     bool IsInterstitialReady() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void OnInterstitialLoadFailed(int code, std::string description);
 
     EventToken mLoadFailedToken = 0;

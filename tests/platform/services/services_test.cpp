@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <cctype>
-#include <fstream>
-#include <string>
 #include "platform/services/advert_network.h"
 #include "platform/services/device_identity.h"
 #include "platform/services/web_analytics.h"
+
+#include <cctype>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace Quendra {
 namespace {
@@ -33,11 +33,12 @@ TEST(AdvertNetworkTest, AnInterstitialLoadIsCountedAndReportedNotAvailable) {
     AdvertNetwork& network = AdvertNetwork::Shared();
     const int before = network.InterstitialLoadRequests();
     int failures = 0;
-    const EventToken token = network.InterstitialLoadFailed.Add([&failures](int code, std::string description) {
-        EXPECT_EQ(code, AdvertNetwork::NotAvailableCode);
-        EXPECT_NE(description.find("not available"), std::string::npos);
-        ++failures;
-    });
+    const EventToken token =
+        network.InterstitialLoadFailed.Add([&failures](int code, std::string description) {
+            EXPECT_EQ(code, AdvertNetwork::NotAvailableCode);
+            EXPECT_NE(description.find("not available"), std::string::npos);
+            ++failures;
+        });
     network.LoadInterstitial();
     network.InterstitialLoadFailed.Remove(token);
     EXPECT_EQ(failures, 1);
@@ -48,7 +49,8 @@ TEST(AdvertNetworkTest, AnInterstitialLoadIsCountedAndReportedNotAvailable) {
 TEST(DeviceIdentityTest, IsStableHexAndNotTheRawMachineId) {
     const std::string id = DeviceIdentity::DeviceId();
     ASSERT_EQ(id.size(), 32u);
-    for (unsigned char c : id) EXPECT_TRUE(std::isxdigit(c) && !std::isupper(c));
+    for (unsigned char c : id)
+        EXPECT_TRUE(std::isxdigit(c) && !std::isupper(c));
     EXPECT_EQ(DeviceIdentity::DeviceId(), id);
     std::ifstream machine("/etc/machine-id");
     std::string raw;

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <nlohmann/json.hpp>
-#include <string>
-#include <vector>
 #include "inventory/ingame_recharge_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -21,6 +15,12 @@
 #include "web/records/user_data.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace Quendra {
 namespace {
@@ -60,18 +60,21 @@ struct RechargeTest : ::testing::Test {
         web->IsAIOpponentFromDatabase = true;
         me = std::make_shared<QuendraService::UserData>();
         me->UserId = "me";
-        me->UserItems->reserve(8);  // references handed out by Give stay valid
+        me->UserItems->reserve(8); // references handed out by Give stay valid
         web->PlayerData->UserData = me;
         session = GameObject::Create("Session")->AddComponent<V2MultiSessionClient>();
         session->WebConnection = Ref<WebApiConnection>(web);
         GameObject* gmObject = GameObject::Create("GameManager");
-        gmObject->SetActive(false);  // no room, no table: only what the charges need
+        gmObject->SetActive(false); // no room, no table: only what the charges need
         gm = gmObject->AddComponent<V2KorvelGameManager>();
         gm->TheMatchType = MatchType::VersusAI;
-        auto seat1 = std::make_shared<V2KorvelPlayer>(me, QuendraNetwork::ClientType::Player1, false, Controller::Player);
+        auto seat1 = std::make_shared<V2KorvelPlayer>(me, QuendraNetwork::ClientType::Player1, false,
+                                                      Controller::Player);
         auto seat2 = std::make_shared<V2KorvelPlayer>(std::make_shared<QuendraService::UserData>(),
-                                                      QuendraNetwork::ClientType::Player2, false, Controller::AIFromDatabase);
-        gm->GamePlayerManager = std::make_shared<V2PlayerManager>(seat1, seat2, QuendraNetwork::ClientType::Player1, 0, true, false);
+                                                      QuendraNetwork::ClientType::Player2, false,
+                                                      Controller::AIFromDatabase);
+        gm->GamePlayerManager = std::make_shared<V2PlayerManager>(
+            seat1, seat2, QuendraNetwork::ClientType::Player1, 0, true, false);
         recharge = std::make_shared<IngameRechargeManager>(gm, session);
     }
     void TearDown() override {
@@ -131,12 +134,12 @@ TEST_F(RechargeTest, ChargesAreCountedOnlyAgainstADatabaseOpponent) {
 
 TEST_F(RechargeTest, AnEmptiedItemIsReportedAtOnceAndItsCountsStayUntilTheServerHasThem) {
     const UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 1, true));
-    recharge->SpendItemCharges();  // 1 -> 0: the report goes out at once and fails here
+    recharge->SpendItemCharges(); // 1 -> 0: the report goes out at once and fails here
     EXPECT_EQ(cue.Amount, 0);
     EXPECT_EQ(recharge->SpentItemCharges().at(IdOf(cue)), 1);
     ASSERT_TRUE(Stored().has_value()) << "a failed report keeps the stored counts";
     EXPECT_EQ((*Stored())["P1SpentItemCharges"][IdOf(cue).ToString()], 1);
-    recharge->SpendItemCharges();  // already empty: counted once only, nothing spent
+    recharge->SpendItemCharges(); // already empty: counted once only, nothing spent
     EXPECT_EQ(cue.Amount, 0);
     EXPECT_EQ(recharge->SpentItemCharges().at(IdOf(cue)), 1);
 
@@ -178,10 +181,11 @@ TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
 
     int walletUpdates = 0;
     web->UserCurrencyUpdated.Add([&walletUpdates] { ++walletUpdates; });
-    QuendraService::ChargeAmountResponse reply(std::vector{IdOf(cue)},
-                                               std::vector{QuendraService::RechargedItemInformation(
-                                                   IdOf(chalk), "ID_Chalk", QuendraService::PriceType::Gold, 5)},
-                                               std::nullopt, std::nullopt);
+    QuendraService::ChargeAmountResponse reply(
+        std::vector{IdOf(cue)},
+        std::vector{QuendraService::RechargedItemInformation(IdOf(chalk), "ID_Chalk",
+                                                             QuendraService::PriceType::Gold, 5)},
+        std::nullopt, std::nullopt);
     reply.FinalChips = 500;
     reply.FinalGolds = 20;
     recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Success, Json::Write(reply)});
@@ -213,7 +217,8 @@ TEST_F(RechargeTest, ItemRefreshTakesTheAmountsOfTheRechargedItems) {
 
     recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Fail, {}}, recharged);
     EXPECT_EQ(cue.Amount, 0);
-    recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Success, "[{\"Amount\":\"many\"}]"}, recharged);
+    recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Success, "[{\"Amount\":\"many\"}]"},
+                                   recharged);
     EXPECT_EQ(cue.Amount, 0);
     EXPECT_TRUE(gm->IgnoreItemTextureUpdate);
 

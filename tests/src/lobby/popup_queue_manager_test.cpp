@@ -1,17 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
-#include <filesystem>
-#include <nlohmann/json.hpp>
-#include <string>
-#include <vector>
 #include "lobby/popup_queue_manager.h"
 #include "platform/core/console.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/storage/settings_store.h"
 #include "web/records/trophy_item_data.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace Quendra::UI {
 namespace {
@@ -41,7 +40,8 @@ struct PopupQueueTest : ::testing::Test {
     }
     static std::vector<PanelType> Types(const PopupQueueManager& queue) {
         std::vector<PanelType> types;
-        for (const auto& item : queue.PopupQueue) types.push_back(item.PanelType);
+        for (const auto& item : queue.PopupQueue)
+            types.push_back(item.PanelType);
         return types;
     }
 };
@@ -68,9 +68,10 @@ TEST_F(PopupQueueTest, QueueComesBackAfterARestartInOrderAndWhole) {
         const auto stored = nlohmann::ordered_json::parse(text);
         ASSERT_EQ(stored.size(), 6u);
         std::vector<std::string> keys;
-        for (const auto& [key, value] : stored[3].items()) keys.push_back(key);
-        EXPECT_EQ(keys, (std::vector<std::string>{"PanelType", "ItemDetailData", "Title", "Sprite", "LevelUpData", "RankUpData",
-                                                  "DivisionId"}));
+        for (const auto& [key, value] : stored[3].items())
+            keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"PanelType", "ItemDetailData", "Title", "Sprite",
+                                                  "LevelUpData", "RankUpData", "DivisionId"}));
         EXPECT_EQ(stored[3]["PanelType"], 25);
         EXPECT_TRUE(stored[3]["Sprite"].is_null()) << "a picture has no stored form";
         EXPECT_EQ(stored[3]["Title"], "ID_Title");
@@ -79,8 +80,8 @@ TEST_F(PopupQueueTest, QueueComesBackAfterARestartInOrderAndWhole) {
     Restart();
     PopupQueueManager queue(nullptr);
     EXPECT_EQ(Types(queue), (std::vector{PanelType::TrophyEarnedPanel, PanelType::TrophyEarnedPanel,
-                                        PanelType::RoundUnlockedAndChampionPanel, PanelType::RewardPopup,
-                                        PanelType::LevelUpPanel, PanelType::RankUpPanel}));
+                                         PanelType::RoundUnlockedAndChampionPanel, PanelType::RewardPopup,
+                                         PanelType::LevelUpPanel, PanelType::RankUpPanel}));
     const auto& q = queue.PopupQueue;
     EXPECT_EQ(q[0].ItemDetailData->XPAmount, 40);
     EXPECT_EQ(q[1].ItemDetailData->TrophyItemData->Name, "FirstWin");
@@ -91,7 +92,8 @@ TEST_F(PopupQueueTest, QueueComesBackAfterARestartInOrderAndWhole) {
     EXPECT_EQ(q[4].LevelUpData->NewLevel(), 5);
     EXPECT_EQ(q[4].LevelUpData->StarsGained(), 10);
     EXPECT_EQ(q[5].DivisionId, 3);
-    EXPECT_TRUE(SettingsStore::Shared().HasKey(PopupQueueManager::PopupQueuePrefsKey)) << "reading leaves the key";
+    EXPECT_TRUE(SettingsStore::Shared().HasKey(PopupQueueManager::PopupQueuePrefsKey))
+        << "reading leaves the key";
 }
 
 TEST_F(PopupQueueTest, DamagedStoredQueueIsLoggedAndOnlyTheDamageIsDropped) {
@@ -102,7 +104,8 @@ TEST_F(PopupQueueTest, DamagedStoredQueueIsLoggedAndOnlyTheDamageIsDropped) {
     const Case cases[] = {
         {"not json", {}},
         {"{\"PanelType\":40}", {}},
-        {"[{\"PanelType\":999},{\"PanelType\":40},{\"PanelType\":\"x\"},7,{\"PanelType\":41,\"DivisionId\":1e30}]",
+        {"[{\"PanelType\":999},{\"PanelType\":40},{\"PanelType\":\"x\"},7,{\"PanelType\":41,\"DivisionId\":"
+         "1e30}]",
          {PanelType::RoundUnlockedAndChampionPanel}},
     };
     for (const Case& c : cases) {
@@ -133,17 +136,21 @@ TEST(PopupQueueItemTest, LogTextNamesThePanelAndTheFirstDetailSet) {
     PopupQueueItem levelAndDivision(PanelType::LevelUpPanel, QuendraNetwork::LevelUpData(1, 2, 5, 5));
     levelAndDivision.DivisionId = 4;
     const std::pair<PopupQueueItem, std::string> cases[] = {
-        {PopupQueueItem(PanelType::RewardPopup, gold, std::nullopt, nullptr), "PanelType: RewardPopup ItemDetailData: 15gold"},
-        {PopupQueueItem(PanelType::RewardPopup, named, std::nullopt, nullptr), "PanelType: RewardPopup ItemDetailData: Hardwood"},
+        {PopupQueueItem(PanelType::RewardPopup, gold, std::nullopt, nullptr),
+         "PanelType: RewardPopup ItemDetailData: 15gold"},
+        {PopupQueueItem(PanelType::RewardPopup, named, std::nullopt, nullptr),
+         "PanelType: RewardPopup ItemDetailData: Hardwood"},
         {PopupQueueItem(PanelType::RewardPopup, QuendraService::ItemDetailData(), std::nullopt, nullptr),
          "PanelType: RewardPopup ItemDetailData: "},
         {levelAndDivision, "PanelType: LevelUpPanel OldLevel: 1 NewLevel: 2 StarsGained: 5"},
         {PopupQueueItem(PanelType::KorvelPassPurchaseRankAndRewardPanel, QuendraService::RankUpData(4, 5)),
          "PanelType: KorvelPassPurchaseRankAndRewardPanel OldRank: 4 NewRank: 5"},
         {PopupQueueItem(PanelType::RankUpPanel, 6), "PanelType: RankUpPanel Division: 6"},
-        {PopupQueueItem(PanelType::RoundUnlockedAndChampionPanel), "PanelType: RoundUnlockedAndChampionPanel"},
+        {PopupQueueItem(PanelType::RoundUnlockedAndChampionPanel),
+         "PanelType: RoundUnlockedAndChampionPanel"},
     };
-    for (const auto& [item, text] : cases) EXPECT_EQ(item.ToString(), text);
+    for (const auto& [item, text] : cases)
+        EXPECT_EQ(item.ToString(), text);
 }
 
 } // namespace

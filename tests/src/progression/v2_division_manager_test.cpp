@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "progression/v2_division_manager.h"
+#include "web/records/division_data.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <vector>
-#include "progression/v2_division_manager.h"
-#include "web/records/division_data.h"
 
 namespace Quendra {
 namespace {
@@ -21,7 +21,7 @@ TEST(V2DivisionManagerTest, EloFindsTheFirstDivisionWhoseRangeHoldsIt) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         double elo;
-        int division;  // 0: none
+        int division; // 0: none
     };
     const Case cases[] = {
         {1000.0, 1}, {1499.999, 1}, {1500.0, 2}, {1900.0, 2}, {2000.0, 3}, {999.99, 0}, {2100.0, 0}, {nan, 0},
