@@ -6,6 +6,7 @@
 #include "frame/log/logger.h"
 #include "frame/settings/graphic_option_manager.h"
 #include "frame/settings/settings_manager.h"
+#include "inventory/ingame_recharge_manager.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_eightball_break_reposition_state.h"
 #include "match/v2_eightball_break_state.h"
@@ -31,6 +32,7 @@
 #include "realtime/records/game_constants.h"
 #include "realtime/records/start_settings_data.h"
 #include "realtime/v2_multi_session_client.h"
+#include "services/quendra_custom_analytics.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
 #include "web/records/user_data.h"
@@ -112,6 +114,7 @@ void V2KorvelGameManager::Start() {
     IsGameStarted = false;
     TimeExpiredCount = 0;
     PreciseAimOn = false;
+    RechargeManager = std::make_shared<IngameRechargeManager>(this, ClientConnection.Get());
     const auto match = CurrentMatchData();
     InitRoom(GetAndroidRoomName(match && match->User ? match->User->RoomId : 0));
 }
@@ -138,8 +141,11 @@ void V2KorvelGameManager::CheckRoomIsLoaded() {
                [this] { SetMenuButtonInteraction(true); });
         return;
     }
-    if (WebApiConnection* web = WebConnection.Get())
+    if (WebApiConnection* web = WebConnection.Get()) {
+        QuendraCustomAnalytics::SendCustomAnalyticsEvent(web, std::string(EnumName(web->CurrentLoginProvider)), "LoadingRoom",
+                                                         "Room is loaded");
         web->SendRoomLoadTime(std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count());
+    }
     CancelInvoke("CheckRoomIsLoaded");
     const auto match = CurrentMatchData();
     Quendra::IngameUIManager* ui = IngameUIManager.Get();

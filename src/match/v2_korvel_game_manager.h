@@ -36,6 +36,7 @@ struct CueSyncData;
 namespace Quendra {
 
 class AsyncOperation;
+class IngameRechargeManager;
 class Texture;
 class GameObject;
 class GraphicOptionManager;
@@ -84,6 +85,8 @@ public:
     std::unique_ptr<V2StateManager> GameStateManager;
     std::shared_ptr<V2PlayerManager> GamePlayerManager;
     std::shared_ptr<V2IGameRules> GameRules;
+    // Made when the component starts; counts the item charges of this client's shots.
+    std::shared_ptr<IngameRechargeManager> RechargeManager;
 
     // Match-scoped properties.
     QuendraService::GameType TheGameType = QuendraService::GameType::EightBall;
@@ -235,6 +238,8 @@ public:
     void WriteUnresolvedVersusAIMatchToPrefs();
     void DeleteUnresolvedVersusAIMatchFromPrefs();
     QuendraService::MatchResultRequest GetDefeatVersusAIMatchResultRequest() const;
+    // Asks the advert service for the match's one interstitial advert; not while playing offline.
+    void LoadInterstitialOnce();
     void RestartGameAsHotseat();
     void RestartGameAsVersusAI(bool fromDatabase, bool botMatch);
     void StartTutorialAiMatch();
@@ -258,8 +263,9 @@ private:
     Routine ApplySettings();
     void SetMenuButtonInteraction(bool interactive);
     Routine RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch);
-    // The settings of a won ranked tournament match, read by the lobby's round-unlocked popup.
-    void StoreRankedWin(bool win);
+    // A ranked tournament match: a win queues the round-unlocked popup with its settings; both outcomes
+    // are reported to analytics.
+    void ReportRankedResult(bool win);
     Routine ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool setApproved);
     Routine RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot);
     void StartLocal(QuendraService::MatchType matchType, int turnIndex);

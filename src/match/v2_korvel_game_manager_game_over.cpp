@@ -4,6 +4,8 @@
 #include <span>
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "inventory/ingame_recharge_manager.h"
+#include "lobby/popup_queue_manager.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -19,6 +21,8 @@
 #include "platform/storage/settings_store.h"
 #include "realtime/records/game_result_data.h"
 #include "realtime/v2_multi_session_client.h"
+#include "services/interstitial_ad_manager.h"
+#include "services/quendra_google_analytics.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
 #include "web/records/match_result_request.h"
@@ -111,15 +115,15 @@ void V2KorvelGameManager::SendGetMatchResultRequest(bool quitting, bool timerExp
                 V2KorvelGameManager* gm = self.Get();
                 if (gm && reply.Status == QuendraService::ResponseCode::Success) gm->DeleteUnresolvedVersusAIMatchFromPrefs();
             });
-        return;
-    }
-    if (!web) {
+    } else if (web) {
+        web->PostData("user/result", Json::Write(request), [self](const ResponseResult& reply) {
+            if (V2KorvelGameManager* gm = self.Get()) gm->GetMatchResultResponse(reply);
+        });
+    } else {
         GameOver(GetOfflineVersusAIGameOverData());
         return;
     }
-    web->PostData("user/result", Json::Write(request), [self](const ResponseResult& reply) {
-        if (V2KorvelGameManager* gm = self.Get()) gm->GetMatchResultResponse(reply);
-    });
+    if (RechargeManager) RechargeManager->CheckSpentItemCharges();
 }
 
 void V2KorvelGameManager::GetMatchResultResponse(const ResponseResult& reply) {
@@ -181,26 +185,42 @@ void V2KorvelGameManager::GameOver(const QuendraNetwork::V2GameOverData& record)
     }
     WebApiConnection* web = WebConnection.Get();
     if (!WebApiConnection::IsOfflineModeEnabled) {
-        StoreRankedWin(record.Win);
-        IsLoadInterstitialCalled = true;
+        ReportRankedResult(record.Win);
+        LoadInterstitialOnce();
     }
     if (record.Win && web && web->PlayerData) web->PlayerData->SessionMatchWonCount += 1;
 }
 
-void V2KorvelGameManager::StoreRankedWin(bool win) {
+void V2KorvelGameManager::ReportRankedResult(bool win) {
     WebApiConnection* web = WebConnection.Get();
     const auto match = CurrentMatchData();
-    if (!win || !web || !web->PlayerData || !web->PlayerData->UserData || !match || match->Bet != QuendraService::Bet::Ranked) return;
+    if (!web || !web->PlayerData || !web->PlayerData->UserData || !match || match->Bet != QuendraService::Bet::Ranked) return;
     const QuendraService::UserTournamentProgressData* progress = web->PlayerData->GetUserTournamentProgress(TheGameType);
     if (!progress) return;
-    // Read by the round-unlocked popup when the lobby shows it.
-    const std::string& id = web->PlayerData->UserData->UserId;
-    SettingsStore& store = SettingsStore::Shared();
-    store.SetBool("UserWonTheRankedMatch" + id, true);
-    store.SetInt("LastWonRoundIndex" + id, progress->CurrentRoundIndex.value_or(0));
-    store.SetInt("LastWonTierIndex" + id, progress->CurrentTierIndex.value_or(0));
-    store.SetString("LastWonGameType" + id, EnumName(TheGameType));
-    store.Save();
+    const int round = progress->CurrentRoundIndex.value_or(0);
+    const int tier = progress->CurrentTierIndex.value_or(0);
+    if (win) {
+        if (web->PopupQueueManager) web->PopupQueueManager->AddToQueue(PanelType::RoundUnlockedAndChampionPanel, false);
+        else Logger::LogWarning("GameOver: no popup queue; the round-unlocked popup is not queued");
+        // Read by the round-unlocked popup when the lobby shows it.
+        const std::string& id = web->PlayerData->UserData->UserId;
+        SettingsStore& store = SettingsStore::Shared();
+        store.SetBool("UserWonTheRankedMatch" + id, true);
+        store.SetInt("LastWonRoundIndex" + id, round);
+        store.SetInt("LastWonTierIndex" + id, tier);
+        store.SetString("LastWonGameType" + id, EnumName(TheGameType));
+        store.Save();
+    }
+    QuendraGoogleAnalytics::Instance()->SendEvent("RankedBetSystem", "Round" + std::to_string(round) + (win ? "Won" : "Lose"),
+                                                  "Tier " + std::to_string(tier + 1), 1);
+}
+
+void V2KorvelGameManager::LoadInterstitialOnce() {
+    if (IsLoadInterstitialCalled || WebApiConnection::IsOfflineModeEnabled) return;
+    IsLoadInterstitialCalled = true;
+    const WebApiConnection* web = WebConnection.Get();
+    if (InterstitialAdManager* ads = web ? web->InterstitialAdManager.Get() : nullptr) ads->LoadInterstitial();
+    else Logger::LogWarning("No interstitial advert manager; no advert requested");
 }
 
 void V2KorvelGameManager::SendRankedVersusAIQuit() { SendGetMatchResultRequest(true, false); }

@@ -6,6 +6,7 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/tools/helper_manager.h"
+#include "inventory/ingame_recharge_manager.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_korvel_player.h"
@@ -113,6 +114,7 @@ void V2KorvelGameManager::HitCueBall(const QuendraNetwork::HitBallData& shot) {
     ApplyHitCueBall(shot);
     if (V2MultiSessionClient* session = ClientConnection.Get()) session->SendHitBall(shot);
     InformWebServerPlayerHitBall();
+    if (RechargeManager) RechargeManager->SpendItemCharges();
 }
 
 void V2KorvelGameManager::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {

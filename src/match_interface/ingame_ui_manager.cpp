@@ -147,8 +147,7 @@ void IngameUIManager::DirectReturnToLobby() {
         const WebApiConnection* web = gm->WebConnection.Get();
         const bool rankedVersusAI = gm->IsVersusAI && web && web->IsAIOpponentFromDatabase;
         if (rankedVersusAI && gm->IsGameStarted && !gm->IsGameOver) gm->SendRankedVersusAIQuit();
-        // The advert service loads the interstitial once it is part of the build.
-        gm->IsLoadInterstitialCalled = true;
+        gm->LoadInterstitialOnce();
     }
     SceneManager::LoadScene(1);
 }

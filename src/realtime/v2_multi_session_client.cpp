@@ -43,5 +43,6 @@ void V2MultiSessionClient::SendGameResult(const QuendraNetwork::GameResultData&)
 void V2MultiSessionClient::SendStartReposition() { CanSend("SendStartReposition"); }
 void V2MultiSessionClient::SendRepositionSync(Vector3) { CanSend("SendRepositionSync"); }
 void V2MultiSessionClient::SendEndReposition(Vector3) { CanSend("SendEndReposition"); }
+void V2MultiSessionClient::SendUpdateUserItems(const QuendraNetwork::ItemIdData&) { CanSend("SendUpdateUserItems"); }
 
 } // namespace Quendra

@@ -14,6 +14,7 @@ namespace QuendraNetwork {
 struct CueSyncData;
 struct EightBallRuleData;
 struct GameResultData;
+struct ItemIdData;
 struct StartSettingsData;
 struct TurnStartData;
 } // namespace QuendraNetwork
@@ -53,6 +54,8 @@ public:
     void SendStartReposition();
     void SendRepositionSync(Vector3 position);
     void SendEndReposition(Vector3 position);
+    // Asks the server for this player's items; the listed ones had their charges changed.
+    void SendUpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems);
     const std::optional<QuendraNetwork::HitBallData>& LastShot() const { return mLastShot; }
 
 private:

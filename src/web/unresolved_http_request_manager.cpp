@@ -2,6 +2,7 @@
 
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
+#include "web/records/charge_amount_request.h"
 #include "web/records/match_result_request.h"
 
 namespace Quendra {
@@ -27,6 +28,23 @@ bool UnresolvedHttpRequestManager::HasUnresolvedVersusAIMatch() const {
 
 std::string UnresolvedHttpRequestManager::UnresolvedVersusAIMatchText() const {
     return SettingsStore::Shared().GetString(UnresolvedRankedVersusAIKey);
+}
+
+void UnresolvedHttpRequestManager::WriteChargeAmountRequestToPrefs(const QuendraService::ChargeAmountRequest& request) {
+    SettingsStore& store = SettingsStore::Shared();
+    store.SetString(SpentItemChargesKey, Json::Write(request));
+    store.Save();
+}
+
+void UnresolvedHttpRequestManager::DeleteChargeAmountRequestFromPrefs() {
+    SettingsStore& store = SettingsStore::Shared();
+    if (!store.HasKey(SpentItemChargesKey)) return;
+    store.DeleteKey(SpentItemChargesKey);
+    store.Save();
+}
+
+std::string UnresolvedHttpRequestManager::ChargeAmountRequestText() const {
+    return SettingsStore::Shared().GetString(SpentItemChargesKey);
 }
 
 } // namespace Quendra

@@ -2,8 +2,9 @@
 #include <string>
 
 namespace QuendraService {
+struct ChargeAmountRequest;
 struct MatchResultRequest;
-}
+} // namespace QuendraService
 
 namespace Quendra {
 
@@ -12,6 +13,7 @@ namespace Quendra {
 class UnresolvedHttpRequestManager {
 public:
     static constexpr const char* UnresolvedRankedVersusAIKey = "UnresolvedRankedVersusAI";
+    static constexpr const char* SpentItemChargesKey = "SpentItemCharges";
 
     // Stores the request as JSON unless one is stored already; true when it was written.
     bool WriteUnresolvedVersusAIMatchToPrefs(const QuendraService::MatchResultRequest& request);
@@ -20,6 +22,13 @@ public:
     bool HasUnresolvedVersusAIMatch() const;
     // The stored JSON text, empty when none.
     std::string UnresolvedVersusAIMatchText() const;
+
+    // Stores the charge report as JSON, replacing any stored one.
+    void WriteChargeAmountRequestToPrefs(const QuendraService::ChargeAmountRequest& request);
+    // Deletes the stored charge report when there is one.
+    void DeleteChargeAmountRequestFromPrefs();
+    // The stored charge report's JSON text, empty when none.
+    std::string ChargeAmountRequestText() const;
 };
 
 } // namespace Quendra

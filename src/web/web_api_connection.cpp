@@ -89,6 +89,16 @@ void WebApiConnection::HandleObjectiveProgress(std::optional<QuendraService::Gam
     PostData("user/progressplayerobjective/", Json::Write(request));
 }
 
+void WebApiConnection::UpdateUserCurrency(std::int64_t finalChips, std::int64_t finalGold) {
+    if (!PlayerData || !PlayerData->UserData) {
+        Logger::LogError("UpdateUserCurrency: no user data");
+        return;
+    }
+    PlayerData->UserData->Chips = finalChips;
+    PlayerData->UserData->Gold = finalGold;
+    UserCurrencyUpdated.Invoke();
+}
+
 std::shared_ptr<QuendraService::UserData> WebApiConnection::GetRandomAIOpponent(bool botMatch) {
     // The generated opponents near the player's Elo come with the computer-opponent profiles; until
     // then every request gets the fixed bot.

@@ -1,13 +1,17 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include "frame/core/korvel_behaviour.h"
+#include "platform/core/event.h"
+#include "platform/engine/ref.h"
 #include "web/new_lobby_init_state.h"
 #include "web/response_result.h"
 #include "web/unresolved_http_request_manager.h"
 #include "web/records/game_type.h"
+#include "web/records/login_provider.h"
 #include "web/records/objective_type.h"
 #include "web/records/player_state.h"
 
@@ -17,8 +21,12 @@ struct UserData;
 
 namespace Quendra {
 
+class InterstitialAdManager;
 class PlayerData;
 class SettingsManager;
+namespace UI {
+class PopupQueueManager;
+}
 
 // The application's connection to the game server's web interface, on the object named
 // "WebConnection" and kept across scene loads. Replies reach their handlers on the main thread; a
@@ -44,6 +52,14 @@ public:
     bool IsTutorialFinished = false;
     NewLobbyInitState LobbyInitState = NewLobbyInitState::Normal;
     UnresolvedHttpRequestManager HttpRequestManager;
+    // The lobby's popup queue, for the whole run.
+    std::shared_ptr<UI::PopupQueueManager> PopupQueueManager;
+    // The interstitial adverts, a component on this object.
+    Ref<Quendra::InterstitialAdManager> InterstitialAdManager;
+    // The provider the player signed in with.
+    QuendraService::LoginProvider CurrentLoginProvider = QuendraService::LoginProvider::Guest;
+    // Raised after the session's chips and gold were set.
+    Event<> UserCurrencyUpdated;
     // Base address of the web interface ("Host" + "api/"), from the configuration.
     std::string ApiHost;
     Transport RequestTransport;
@@ -60,6 +76,8 @@ public:
     void SetRoomLoadStart(double unixSeconds) { mRoomLoadStart = unixSeconds; }
     // Posts mission progress unless offline or the player has no mission of that objective.
     void HandleObjectiveProgress(std::optional<QuendraService::GameType> gameType, QuendraService::ObjectiveType objective);
+    // Sets the session's chips and gold to the balances a reply reports, then raises UserCurrencyUpdated.
+    void UpdateUserCurrency(std::int64_t finalChips, std::int64_t finalGold);
     // A computer opponent profile: a fixed bot offline or for a bot match; kept as AIOpponentUser.
     std::shared_ptr<QuendraService::UserData> GetRandomAIOpponent(bool botMatch);
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <string>
+#include "platform/json/json_enum_entry.h"
 
 namespace Quendra {
 
@@ -58,6 +60,64 @@ enum class PanelType : int {
     Tutorial = 67,
     Transition = 68,
 };
+
+// The members of PanelType by name, for range checks of stored and received values.
+constexpr auto JsonEnumEntries(PanelType) {
+    return std::to_array<JsonEnumEntry<PanelType>>({
+        {PanelType::Main, "Main"},
+        {PanelType::Profile, "Profile"},
+        {PanelType::FriendList, "FriendList"},
+        {PanelType::Challenges, "Challenges"},
+        {PanelType::Play, "Play"},
+        {PanelType::Minigames, "Minigames"},
+        {PanelType::Leaderboards, "Leaderboards"},
+        {PanelType::ChallangeSteps, "ChallangeSteps"},
+        {PanelType::MessageBox, "MessageBox"},
+        {PanelType::FriendDetail, "FriendDetail"},
+        {PanelType::HiLo, "HiLo"},
+        {PanelType::DuelChooseGameMode, "DuelChooseGameMode"},
+        {PanelType::TournamentEntry, "TournamentEntry"},
+        {PanelType::RoundEntry, "RoundEntry"},
+        {PanelType::ChatFlow, "ChatFlow"},
+        {PanelType::BuyChipPanel, "BuyChipPanel"},
+        {PanelType::BuyGoldPanel, "BuyGoldPanel"},
+        {PanelType::LuckySpin, "LuckySpin"},
+        {PanelType::DuelWarningPanel, "DuelWarningPanel"},
+        {PanelType::RewardPopup, "RewardPopup"},
+        {PanelType::FindingOpponent, "FindingOpponent"},
+        {PanelType::Inventory, "Inventory"},
+        {PanelType::MailboxPanel, "MailboxPanel"},
+        {PanelType::OpenChestPanel, "OpenChestPanel"},
+        {PanelType::ChallengeRewards, "ChallengeRewards"},
+        {PanelType::ItemDetailPopupPanel, "ItemDetailPopupPanel"},
+        {PanelType::ItemRecharge, "ItemRecharge"},
+        {PanelType::TrophyEarnedPanel, "TrophyEarnedPanel"},
+        {PanelType::RoundUnlockedAndChampionPanel, "RoundUnlockedAndChampionPanel"},
+        {PanelType::LevelUpPanel, "LevelUpPanel"},
+        {PanelType::RankUpPanel, "RankUpPanel"},
+        {PanelType::EquipmentInfo, "EquipmentInfo"},
+        {PanelType::LeagueInformation, "LeagueInformation"},
+        {PanelType::ChallangesTicketInfo, "ChallangesTicketInfo"},
+        {PanelType::CueInspectPanel, "CueInspectPanel"},
+        {PanelType::RateUs, "RateUs"},
+        {PanelType::RookiePackPanel, "RookiePackPanel"},
+        {PanelType::ReplaceMissionPanel, "ReplaceMissionPanel"},
+        {PanelType::KorvelPassReward, "KorvelPassReward"},
+        {PanelType::KorvelPassOfferPanel, "KorvelPassOfferPanel"},
+        {PanelType::KorvelPassSeasonStartPanel, "KorvelPassSeasonStartPanel"},
+        {PanelType::KorvelPassPromisePanel, "KorvelPassPromisePanel"},
+        {PanelType::KorvelPassAboutPanel, "KorvelPassAboutPanel"},
+        {PanelType::KorvelPassPurchaseRankAndRewardPanel, "KorvelPassPurchaseRankAndRewardPanel"},
+        {PanelType::TicketOfferPanel, "TicketOfferPanel"},
+        {PanelType::KorvelPassUpgradedPanel, "KorvelPassUpgradedPanel"},
+        {PanelType::CurrencyInfoPanel, "CurrencyInfoPanel"},
+        {PanelType::ExpiredItemsPanel, "ExpiredItemsPanel"},
+        {PanelType::TutorialWelcome, "TutorialWelcome"},
+        {PanelType::AppPromotionPopupPanel, "AppPromotionPopupPanel"},
+        {PanelType::Tutorial, "Tutorial"},
+        {PanelType::Transition, "Transition"},
+    });
+}
 
 // The member name of a panel type ("Main", "MessageBox"); the number as text for a value with no name.
 std::string PanelTypeName(PanelType type);

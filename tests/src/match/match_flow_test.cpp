@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "inventory/ingame_recharge_manager.h"
+#include "lobby/popup_queue_manager.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -17,8 +19,14 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/services/advert_network.h"
+#include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
+#include "realtime/records/hit_ball_data.h"
+#include "services/interstitial_ad_manager.h"
+#include "services/quendra_google_analytics.h"
 #include "web/player_data.h"
+#include "web/records/charge_amount_request.h"
 #include "web/records/match_data.h"
 #include "web/records/user_tournament_progress_data.h"
 #include "web/web_api_connection.h"
@@ -43,12 +51,19 @@ struct MatchFixture : ::testing::Test {
     ~MatchFixture() override {
         WebApiConnection::IsOfflineModeEnabled = false;
         SettingsStore::Shared().DeleteKey(UnresolvedHttpRequestManager::UnresolvedRankedVersusAIKey);
+        SettingsStore::Shared().DeleteKey(UnresolvedHttpRequestManager::SpentItemChargesKey);
+        SettingsStore::Shared().DeleteKey(UI::PopupQueueManager::PopupQueuePrefsKey);
     }
-    // A "WebConnection" with the session model, as the loading scene leaves it (no web transport).
+    // A "WebConnection" with the session model and its services, as the loading scene leaves it (no web
+    // transport).
     void AddWebConnection(bool opponentFromDatabase) {
-        web = GameObject::Create("WebConnection")->AddComponent<WebApiConnection>();
+        GameObject* object = GameObject::Create("WebConnection");
+        web = object->AddComponent<WebApiConnection>();
         web->IsAIOpponentFromDatabase = opponentFromDatabase;
         web->PlayerData = std::make_shared<PlayerData>();
+        web->PopupQueueManager = std::make_shared<UI::PopupQueueManager>(web);
+        web->InterstitialAdManager = Ref<InterstitialAdManager>(object->AddComponent<InterstitialAdManager>());
+        web->InterstitialAdManager->Initialize(web);
     }
     void Build(MatchType type, QuendraService::GameType game = QuendraService::GameType::EightBall,
                QuendraService::Bet bet = QuendraService::Bet::Casual) {
@@ -64,6 +79,7 @@ struct MatchFixture : ::testing::Test {
         GameObject* root = GameObject::Create("MatchRoot");
         session = root->AddComponent<V2MultiSessionClient>();
         session->MatchData = match;
+        session->WebConnection = Ref<WebApiConnection>(web);
         GameObject* uiObject = GameObject::Create("IngameUI");
         uiObject->AddComponent<V2CenterMessage>();
         ui = uiObject->AddComponent<IngameUIManager>();
@@ -77,6 +93,7 @@ struct MatchFixture : ::testing::Test {
         gm->IngameUIManager = Ref<IngameUIManager>(ui);
         ui->GameManager = Ref<V2KorvelGameManager>(gm);
         gmObject->SetActive(true);
+        engine.RunFrame();  // the component starts
         // The room loads in the match scene; here the client starts as the load poll would.
         gm->CancelInvoke();
         gm->InitClient();
@@ -277,24 +294,30 @@ TEST_F(MatchFixture, TheStoredDefeatStaysUntilTheServerHasTheResult) {
     EXPECT_EQ(SettingsStore::Shared().GetString(key), stored) << "an earlier stored defeat is never overwritten";
 }
 
-TEST_F(MatchFixture, RankedTournamentWinIsStoredForTheLobby) {
+TEST_F(MatchFixture, RankedTournamentResultQueuesTheRoundPopupOnAWinAndIsReportedEitherWay) {
     AddWebConnection(false);
     SettingsStore& store = SettingsStore::Shared();
+    QuendraGoogleAnalytics* analytics = QuendraGoogleAnalytics::Instance();
+    analytics->Initialize("1800", "mobile-id", "web-id", "bundle", "1.34", "Quendra", "");
     struct Case {
         QuendraService::Bet bet;
         bool progress;
         bool win;
         bool stored;
+        const char* action;  // analytics action, or none
     };
     const Case cases[] = {
-        {QuendraService::Bet::Ranked, true, true, true},
-        {QuendraService::Bet::Ranked, true, false, false},
-        {QuendraService::Bet::Ranked, false, true, false},
-        {QuendraService::Bet::Casual, true, true, false},
+        {QuendraService::Bet::Ranked, true, true, true, "Round4Won"},
+        {QuendraService::Bet::Ranked, true, false, false, "Round4Lose"},
+        {QuendraService::Bet::Ranked, false, true, false, nullptr},
+        {QuendraService::Bet::Casual, true, true, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.bet) * 100 + c.progress * 10 + c.win);
         store.DeleteKey("UserWonTheRankedMatchme");
+        store.DeleteKey(UI::PopupQueueManager::PopupQueuePrefsKey);
+        web->PopupQueueManager->PopupQueue.clear();
+        const std::size_t eventsBefore = analytics->Tracker().Events().size();
         Build(MatchType::Normal, QuendraService::GameType::EightBall, c.bet);
         if (c.progress) {
             QuendraService::UserTournamentProgressData progress;
@@ -307,11 +330,80 @@ TEST_F(MatchFixture, RankedTournamentWinIsStoredForTheLobby) {
         record.Win = c.win;
         gm->GameOver(record);
         EXPECT_EQ(store.GetInt("UserWonTheRankedMatchme", 0) == 1, c.stored);
+        const auto& queue = web->PopupQueueManager->PopupQueue;
+        EXPECT_EQ(queue.size(), c.stored ? 1u : 0u);
+        EXPECT_EQ(store.HasKey(UI::PopupQueueManager::PopupQueuePrefsKey), c.stored);
+        const auto& events = analytics->Tracker().Events();
+        ASSERT_EQ(events.size(), eventsBefore + (c.action ? 1 : 0));
+        if (c.action) {
+            EXPECT_EQ(events.back().Category, "RankedBetSystem");
+            EXPECT_EQ(events.back().Action, c.action);
+            EXPECT_EQ(events.back().Label, "Tier 3");
+            EXPECT_EQ(events.back().Value, 1);
+        }
         if (!c.stored) continue;
+        EXPECT_EQ(queue.front().PanelType, PanelType::RoundUnlockedAndChampionPanel);
         EXPECT_EQ(store.GetInt("LastWonRoundIndexme"), 4);
         EXPECT_EQ(store.GetInt("LastWonTierIndexme"), 2);
         EXPECT_EQ(store.GetString("LastWonGameTypeme"), "EightBall");
     }
+}
+
+TEST_F(MatchFixture, GameOverAsksForOneInterstitialAndNothingOffline) {
+    AddWebConnection(false);
+    QuendraGoogleAnalytics* analytics = QuendraGoogleAnalytics::Instance();
+    analytics->Initialize("1800", "mobile-id", "web-id", "bundle", "1.34", "Quendra", "");
+    const AdvertNetwork& adverts = AdvertNetwork::Shared();
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline);
+        WebApiConnection::IsOfflineModeEnabled = offline;
+        web->PopupQueueManager->PopupQueue.clear();
+        Build(MatchType::Normal, QuendraService::GameType::EightBall, QuendraService::Bet::Ranked);
+        QuendraService::UserTournamentProgressData progress;
+        progress.GameType = QuendraService::GameType::EightBall;
+        web->PlayerData->UserData->UserTournamentProgressList = std::vector{progress};
+        const int loadsBefore = adverts.InterstitialLoadRequests();
+        const std::size_t eventsBefore = analytics->Tracker().Events().size();
+        QuendraNetwork::V2GameOverData record;
+        record.Win = true;
+        gm->GameOver(record);
+        gm->GameOver(record);  // a second game-over record asks for no second advert
+        EXPECT_EQ(adverts.InterstitialLoadRequests(), loadsBefore + (offline ? 0 : 1));
+        EXPECT_EQ(gm->IsLoadInterstitialCalled, !offline);
+        EXPECT_EQ(web->PopupQueueManager->PopupQueue.empty(), offline);
+        EXPECT_EQ(analytics->Tracker().Events().size() == eventsBefore, offline);
+        EXPECT_TRUE(gm->IsGameOver);
+    }
+}
+
+TEST_F(MatchFixture, OwnShotsSpendChargesAgainstADatabaseOpponentAndMatchEndReportsThem) {
+    AddWebConnection(true);
+    Build(MatchType::VersusAI);
+    QuendraService::ItemTypeData charged;
+    charged.ShopItemType = QuendraService::ShopItemType::Charged;
+    charged.ItemValue = 50;
+    const Guid id = Guid::NewGuid();
+    web->PlayerData->UserData->UserItems->emplace_back(
+        QuendraService::ItemData(id, QuendraService::ItemClassType::Chalk, "Chalk", "ID_Chalk", 0, 0, 0, 0, 0, "chalk", charged,
+                                 QuendraService::ItemRarityType::Undefined),
+        std::nullopt, 5, true, std::nullopt);
+    const QuendraService::UserItemData& chalk = web->PlayerData->UserData->UserItems->back();
+    ASSERT_TRUE(gm->RechargeManager);
+    const QuendraNetwork::HitBallData shot(0, 0, 1, 0, 0, 0, 0.5f);
+    gm->HitCueBall(shot);
+    EXPECT_EQ(chalk.Amount, 4);
+    Rest();
+    gm->ApplyHitCueBall(shot);  // the computer's shot spends nothing
+    EXPECT_EQ(chalk.Amount, 4);
+    EXPECT_EQ(gm->RechargeManager->SpentItemCharges().at(id), 1);
+
+    // Settling the match reports the counts; with no web interface the report stays stored, as sent.
+    const std::string key = UnresolvedHttpRequestManager::SpentItemChargesKey;
+    SettingsStore::Shared().SetString(key, "stale");
+    Rest();
+    gm->ReportGameResult();
+    EXPECT_TRUE(gm->IsGameOver);
+    EXPECT_EQ(SettingsStore::Shared().GetString(key), Json::Write(gm->RechargeManager->GetChargeAmountRequest()));
 }
 
 TEST_F(MatchFixture, BillboardsOfTheTournamentRoomTakeTheDownloadedTexture) {

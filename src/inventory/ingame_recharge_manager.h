@@ -1,0 +1,74 @@
+#pragma once
+#include "platform/engine/ref.h"
+#include "platform/json/guid.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace QuendraService {
+struct ChargeAmountRequest;
+}
+
+namespace QuendraNetwork {
+struct ItemIdData;
+}
+
+namespace Quendra {
+
+class V2KorvelGameManager;
+class V2KorvelPlayer;
+class V2MultiSessionClient;
+class WebApiConnection;
+struct ResponseResult;
+
+// The charges of this client's limited-use items in one match. In a live match the game server counts
+// them; against a computer opponent that stands in for a person (from the opponent database) the client
+// counts them itself, keeps the pending report in the stored settings ("SpentItemCharges") and reports it
+// to the game server. The stored report goes only once the server has it, so a failed report is sent
+// again after the next login. One per match, made by the game manager; hold it in a shared_ptr (replies
+// reach it through a weak reference). Main thread only.
+class IngameRechargeManager : public std::enable_shared_from_this<IngameRechargeManager> {
+  public:
+    static constexpr const char* SetChargeAmountRoute = "user/setchargeamount/";
+    static constexpr const char* GetUserItemDataRoute = "items/GetUserItemData/";
+
+    IngameRechargeManager(V2KorvelGameManager* gameManager, V2MultiSessionClient* clientConnection);
+
+    // After every shot of this client: one charge of each equipped charged item, counted against a
+    // database opponent only. An item that runs empty makes the report go out at once.
+    void SpendItemCharges();
+    // After the match result was posted: reports the charges counted in the match; with nothing to
+    // report the stored report is deleted.
+    void CheckSpentItemCharges();
+    // The game server reported these items out of charge.
+    void GetOutOfChargeItems(const QuendraNetwork::ItemIdData& outOfChargeItems);
+    // Refreshes this player's items after an item update; rechargedItems names the items whose charges
+    // changed (their amounts are taken from the refreshed list).
+    void UpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems);
+
+    // The reply to an immediate charge report.
+    void GetChargeAmountResponse(const ResponseResult& reply);
+    // The reply to the item refresh of UpdateUserItems.
+    void GetUserItemsResponse(const ResponseResult& reply, const QuendraNetwork::ItemIdData& rechargedItems);
+
+    // The report of the charges counted since the last accepted report (this player's only).
+    QuendraService::ChargeAmountRequest GetChargeAmountRequest() const;
+    const std::map<Guid, std::int32_t>& SpentItemCharges() const { return mSpentItemCharges; }
+
+  private:
+    WebApiConnection* WebConnection() const;
+    // True when this client counts the charges: a versus-computer match against a database opponent.
+    bool CountsCharges() const;
+    V2KorvelPlayer* ThisPlayer() const;
+    void WriteChargeAmountRequestToPrefs();
+    void SendSetChargeAmountRequest(bool isMatchOver);
+    void RemoveSpentItem(const Guid& itemId);
+
+    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MultiSessionClient> mClientConnection;
+    std::map<Guid, std::int32_t> mSpentItemCharges;
+};
+
+} // namespace Quendra

@@ -1,0 +1,234 @@
+#include "inventory/ingame_recharge_manager.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/json/json.h"
+#include "platform/storage/settings_store.h"
+#include "realtime/records/item_id_data.h"
+#include "realtime/records/recharged_item_information.h"
+#include "realtime/v2_multi_session_client.h"
+#include "web/player_data.h"
+#include "web/records/charge_amount_request.h"
+#include "web/records/charge_amount_response.h"
+#include "web/records/user_data.h"
+#include "web/response_result.h"
+#include "web/web_api_connection.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace Quendra {
+namespace {
+
+using QuendraService::ItemClassType;
+using QuendraService::MatchType;
+using QuendraService::ResponseCode;
+using QuendraService::ShopItemType;
+using QuendraService::UserItemData;
+using Controller = V2KorvelPlayer::PlayerControllerType;
+
+constexpr const char* kStoredKey = UnresolvedHttpRequestManager::SpentItemChargesKey;
+
+UserItemData Item(ItemClassType itemClass, ShopItemType shop, int amount, bool equipped) {
+    QuendraService::ItemTypeData type;
+    type.ShopItemType = shop;
+    type.ItemValue = 50;
+    QuendraService::ItemData data(Guid::NewGuid(), itemClass, "Item", "ID_Item", 1, 1, 1, 1, 0, "item", type,
+                                  QuendraService::ItemRarityType::Undefined);
+    return UserItemData(data, std::nullopt, amount, equipped, std::nullopt);
+}
+
+// A versus-computer match against a database opponent; the web connection has no web interface to reach,
+// so every post fails as a lost connection would.
+struct RechargeTest : ::testing::Test {
+    Engine engine;
+    WebApiConnection* web = nullptr;
+    V2MultiSessionClient* session = nullptr;
+    V2KorvelGameManager* gm = nullptr;
+    std::shared_ptr<QuendraService::UserData> me;
+    std::shared_ptr<IngameRechargeManager> recharge;
+
+    void SetUp() override {
+        SettingsStore::Shared().DeleteKey(kStoredKey);
+        web = GameObject::Create("WebConnection")->AddComponent<WebApiConnection>();
+        web->PlayerData = std::make_shared<PlayerData>();
+        web->IsAIOpponentFromDatabase = true;
+        me = std::make_shared<QuendraService::UserData>();
+        me->UserId = "me";
+        me->UserItems->reserve(8); // references handed out by Give stay valid
+        web->PlayerData->UserData = me;
+        session = GameObject::Create("Session")->AddComponent<V2MultiSessionClient>();
+        session->WebConnection = Ref<WebApiConnection>(web);
+        GameObject* gmObject = GameObject::Create("GameManager");
+        gmObject->SetActive(false); // no room, no table: only what the charges need
+        gm = gmObject->AddComponent<V2KorvelGameManager>();
+        gm->TheMatchType = MatchType::VersusAI;
+        auto seat1 = std::make_shared<V2KorvelPlayer>(me, QuendraNetwork::ClientType::Player1, false,
+                                                      Controller::Player);
+        auto seat2 = std::make_shared<V2KorvelPlayer>(std::make_shared<QuendraService::UserData>(),
+                                                      QuendraNetwork::ClientType::Player2, false,
+                                                      Controller::AIFromDatabase);
+        gm->GamePlayerManager = std::make_shared<V2PlayerManager>(
+            seat1, seat2, QuendraNetwork::ClientType::Player1, 0, true, false);
+        recharge = std::make_shared<IngameRechargeManager>(gm, session);
+    }
+    void TearDown() override {
+        SettingsStore::Shared().DeleteKey(kStoredKey);
+        WebApiConnection::IsOfflineModeEnabled = false;
+    }
+    UserItemData& Give(UserItemData item) { return me->UserItems->emplace_back(std::move(item)); }
+    static Guid IdOf(const UserItemData& item) { return item.ItemData->ItemId; }
+    // The stored report's spent counts by item id text, or none.
+    static std::optional<nlohmann::json> Stored() {
+        if (!SettingsStore::Shared().HasKey(kStoredKey)) return std::nullopt;
+        return nlohmann::json::parse(SettingsStore::Shared().GetString(kStoredKey));
+    }
+};
+
+TEST_F(RechargeTest, ChargesAreCountedOnlyAgainstADatabaseOpponent) {
+    struct Case {
+        MatchType type;
+        bool fromDatabase;
+        bool counted;
+    };
+    const Case cases[] = {
+        {MatchType::VersusAI, true, true},
+        {MatchType::VersusAI, false, false},
+        {MatchType::Normal, true, false},
+        {MatchType::Hotseat, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.fromDatabase);
+        me->UserItems->clear();
+        const UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 3, true));
+        const UserItemData& spare = Give(Item(ItemClassType::Chalk, ShopItemType::Charged, 5, false));
+        const UserItemData& glove = Give(Item(ItemClassType::Glove, ShopItemType::Permanent, 1, true));
+        gm->TheMatchType = c.type;
+        web->IsAIOpponentFromDatabase = c.fromDatabase;
+        recharge = std::make_shared<IngameRechargeManager>(gm, session);
+        SettingsStore::Shared().DeleteKey(kStoredKey);
+
+        recharge->SpendItemCharges();
+        EXPECT_EQ(cue.Amount, c.counted ? 2 : 3);
+        EXPECT_EQ(spare.Amount, 5);
+        EXPECT_EQ(glove.Amount, 1);
+        if (!c.counted) {
+            EXPECT_TRUE(recharge->SpentItemCharges().empty());
+            EXPECT_FALSE(Stored().has_value());
+            continue;
+        }
+        EXPECT_EQ(recharge->SpentItemCharges(), (std::map<Guid, std::int32_t>{{IdOf(cue), 1}}));
+        const auto stored = Stored();
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ((*stored)["P1SpentItemCharges"], (nlohmann::json{{IdOf(cue).ToString(), 1}}));
+        EXPECT_EQ((*stored)["P2SpentItemCharges"], nlohmann::json::object());
+        EXPECT_EQ((*stored)["P1Id"], "me");
+        EXPECT_EQ((*stored)["P2Id"], "");
+    }
+}
+
+TEST_F(RechargeTest, AnEmptiedItemIsReportedAtOnceAndItsCountsStayUntilTheServerHasThem) {
+    const UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 1, true));
+    recharge->SpendItemCharges(); // 1 -> 0: the report goes out at once and fails here
+    EXPECT_EQ(cue.Amount, 0);
+    EXPECT_EQ(recharge->SpentItemCharges().at(IdOf(cue)), 1);
+    ASSERT_TRUE(Stored().has_value()) << "a failed report keeps the stored counts";
+    EXPECT_EQ((*Stored())["P1SpentItemCharges"][IdOf(cue).ToString()], 1);
+    recharge->SpendItemCharges(); // already empty: counted once only, nothing spent
+    EXPECT_EQ(cue.Amount, 0);
+    EXPECT_EQ(recharge->SpentItemCharges().at(IdOf(cue)), 1);
+
+    // An item empty from the start is reported with one charge, but alone it stores nothing.
+    me->UserItems->clear();
+    SettingsStore::Shared().DeleteKey(kStoredKey);
+    recharge = std::make_shared<IngameRechargeManager>(gm, session);
+    const UserItemData& chalk = Give(Item(ItemClassType::Chalk, ShopItemType::Charged, 0, true));
+    recharge->SpendItemCharges();
+    EXPECT_EQ(recharge->SpentItemCharges().at(IdOf(chalk)), 1);
+    EXPECT_FALSE(Stored().has_value());
+}
+
+TEST_F(RechargeTest, MatchEndReportsTheCountsAndDeletesAnEmptyReport) {
+    // Nothing spent in this match: the stored report goes.
+    SettingsStore::Shared().SetString(kStoredKey, "{\"P1SpentItemCharges\":{}}");
+    recharge->CheckSpentItemCharges();
+    EXPECT_FALSE(Stored().has_value());
+
+    // Spent and the report fails: the stored report holds exactly this match's counts for the next login.
+    const UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 4, true));
+    recharge->SpendItemCharges();
+    recharge->SpendItemCharges();
+    recharge->CheckSpentItemCharges();
+    ASSERT_TRUE(Stored().has_value());
+    EXPECT_EQ((*Stored())["P1SpentItemCharges"][IdOf(cue).ToString()], 2);
+    EXPECT_EQ(SettingsStore::Shared().GetString(kStoredKey), Json::Write(recharge->GetChargeAmountRequest()));
+}
+
+TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
+    UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 2, true));
+    const UserItemData& chalk = Give(Item(ItemClassType::Chalk, ShopItemType::Charged, 3, true));
+    recharge->SpendItemCharges();
+    ASSERT_TRUE(Stored().has_value());
+
+    recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Fail, {}});
+    EXPECT_EQ(recharge->SpentItemCharges().size(), 2u) << "a refused report keeps its counts";
+    EXPECT_TRUE(Stored().has_value());
+
+    int walletUpdates = 0;
+    web->UserCurrencyUpdated.Add([&walletUpdates] { ++walletUpdates; });
+    QuendraService::ChargeAmountResponse reply(
+        std::vector{IdOf(cue)},
+        std::vector{QuendraService::RechargedItemInformation(IdOf(chalk), "ID_Chalk",
+                                                             QuendraService::PriceType::Gold, 5)},
+        std::nullopt, std::nullopt);
+    reply.FinalChips = 500;
+    reply.FinalGolds = 20;
+    recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Success, Json::Write(reply)});
+    EXPECT_TRUE(recharge->SpentItemCharges().empty());
+    EXPECT_FALSE(Stored().has_value());
+    EXPECT_EQ(me->Chips, 500);
+    EXPECT_EQ(me->Gold, 20);
+    EXPECT_EQ(walletUpdates, 1);
+    EXPECT_TRUE(gm->IgnoreItemTextureUpdate) << "an out-of-charge item leaves the cue models alone";
+    EXPECT_EQ(chalk.Amount, 50) << "auto-recharged to a full charge";
+    EXPECT_EQ(cue.Amount, 1);
+
+    // A success without data still settles the counts.
+    recharge->SpendItemCharges();
+    recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Success, "null"});
+    EXPECT_TRUE(recharge->SpentItemCharges().empty());
+    EXPECT_EQ(me->Chips, 500);
+}
+
+TEST_F(RechargeTest, ItemRefreshTakesTheAmountsOfTheRechargedItems) {
+    UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 1, true));
+    const UserItemData& chalk = Give(Item(ItemClassType::Chalk, ShopItemType::Charged, 3, true));
+    recharge->SpendItemCharges();
+    gm->IgnoreItemTextureUpdate = true;
+    std::vector<UserItemData> fresh = *me->UserItems;
+    fresh[0].Amount = 50;
+    fresh[1].Amount = 40;
+    const QuendraNetwork::ItemIdData recharged(std::vector{IdOf(cue)});
+
+    recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Fail, {}}, recharged);
+    EXPECT_EQ(cue.Amount, 0);
+    recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Success, "[{\"Amount\":\"many\"}]"},
+                                   recharged);
+    EXPECT_EQ(cue.Amount, 0);
+    EXPECT_TRUE(gm->IgnoreItemTextureUpdate);
+
+    recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Success, Json::Write(fresh)}, recharged);
+    EXPECT_EQ(cue.Amount, 50);
+    EXPECT_EQ(chalk.Amount, 2) << "only the named items take the server's amount";
+    EXPECT_FALSE(recharge->SpentItemCharges().contains(IdOf(cue)));
+    EXPECT_TRUE(recharge->SpentItemCharges().contains(IdOf(chalk)));
+    EXPECT_FALSE(gm->IgnoreItemTextureUpdate);
+}
+
+} // namespace
+} // namespace Quendra

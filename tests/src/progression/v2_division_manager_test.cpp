@@ -1,0 +1,42 @@
+#include "progression/v2_division_manager.h"
+#include "web/records/division_data.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace Quendra {
+namespace {
+
+using QuendraService::DivisionData;
+
+TEST(V2DivisionManagerTest, EloFindsTheFirstDivisionWhoseRangeHoldsIt) {
+    const std::optional<std::vector<DivisionData>> ladder = std::vector{
+        DivisionData(1, "Bronze", 1000.0, 1500.0),
+        DivisionData(2, "Silver", 1500.0, 2000.0),
+        DivisionData(3, "Overlap", 1800.0, 2100.0),
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double elo;
+        int division; // 0: none
+    };
+    const Case cases[] = {
+        {1000.0, 1}, {1499.999, 1}, {1500.0, 2}, {1900.0, 2}, {2000.0, 3}, {999.99, 0}, {2100.0, 0}, {nan, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.elo);
+        const DivisionData* found = V2DivisionManager::GetDivisionDataFromElo(ladder, c.elo);
+        EXPECT_EQ(found ? found->DivisionId : 0, c.division);
+        if (found) {
+            EXPECT_EQ(found, &(*ladder)[c.division - 1]) << "points into the given list";
+        }
+    }
+    EXPECT_EQ(V2DivisionManager::GetDivisionDataFromElo(std::nullopt, 1200.0), nullptr);
+    EXPECT_EQ(V2DivisionManager::GetDivisionDataFromElo(std::vector<DivisionData>{}, 1200.0), nullptr);
+}
+
+} // namespace
+} // namespace Quendra
