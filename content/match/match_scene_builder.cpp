@@ -16,6 +16,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
@@ -168,6 +169,8 @@ GameObject* MatchSceneBuilder::Build() {
     const bool matchData = web && web->PlayerData && web->PlayerData->MatchData;
     const GameType game = matchData ? web->PlayerData->MatchData->GameType : GameType::EightBall;
     gm->PracticeBallColliderPrefab = PracticeBallColliderTemplate(TableLayouts::ForGame(game).BallRadius);
+    // The pick-up colliders touch nothing; only the top camera's ray sees them.
+    for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::PracticeBallLayer, layer);
     ui->GameManager = Ref<V2KorvelGameManager>(gm);
     gmObject->SetActive(true);
     return gmObject;
