@@ -17,6 +17,10 @@
 #include "platform/json/json_enum_entry.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/physics_settings.h"
+#include "platform/physics/rigidbody.h"
+#include "realtime/records/hit_ball_data.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
 #include "web/player_data.h"
 #include "web/records/bet.h"
 #include "web/records/match_data.h"
@@ -49,6 +53,50 @@ std::shared_ptr<QuendraService::UserData> LocalPlayer() {
     // The mansion (scene level 3).
     user->RoomId = 3;
     return user;
+}
+
+// Steps the engine until the condition holds; false after `limit` steps.
+template <class Done>
+bool StepUntil(Engine& engine, Done done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) engine.Step(PhysicsSettings::kFixedStep);
+    return done();
+}
+
+// Practice has no end of its own: a few shots, each at the object ball nearest the cue ball, then a summary.
+int PlayPractice(Engine& engine, const LocalMatchLauncher::Options& options) {
+    constexpr int kShots = 3;
+    const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
+    V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
+    if (!gm || !StepUntil(engine, [gm] { return gm->IsGameStarted && gm->WhiteBall; }, 2000)) {
+        std::fprintf(stderr, "quendra: the practice match did not start\n");
+        return 1;
+    }
+    int pocketed = 0, cueLost = 0, shots = 0;
+    gm->BallPocketed.Add([&pocketed](GameObject*) { ++pocketed; });
+    gm->CueBallPocketed.Add([&cueLost] { ++cueLost; });
+    for (; shots < kShots; ++shots) {
+        if (!StepUntil(engine, [gm] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 30000)) break;
+        const Vector3 from = gm->WhiteBall->rigidbody()->Position();
+        Vector3 target;
+        float best = -1.0f;
+        for (const auto& b : gm->Balls()) {
+            const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
+            if (!ball || ball->IsCueBall() || ball->State() != BallState::OnTable) continue;
+            const Vector3 at = b->GetComponent<Rigidbody>()->Position();
+            if (best < 0.0f || Vector3::Distance(at, from) < best) best = Vector3::Distance(at, from), target = at;
+        }
+        if (best < 0.0f) break;
+        const Vector3 aim{target.x - from.x, 0.0f, target.z - from.z};
+        gm->HitCueBall(QuendraNetwork::HitBallData(aim.Normalized(), {}, gm->WhiteBall->MaxPower() * 0.7f));
+    }
+    StepUntil(engine, [gm] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 30000);
+    int onTable = 0;
+    for (const auto& b : gm->Balls())
+        if (const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr; ball && !ball->IsCueBall() && ball->State() == BallState::OnTable) ++onTable;
+    std::printf("Quendra practice: %s, seed %llu, %d shots, %d balls pocketed, %d cue-ball replays, %d object balls on the table\n",
+                std::string(EnumName(options.TheGameType)).c_str(), static_cast<unsigned long long>(options.Seed), shots, pocketed,
+                cueLost, onTable);
+    return shots == kShots ? 0 : 1;
 }
 
 } // namespace
@@ -127,6 +175,7 @@ int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {
     Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
     PhysicsScene physics{engine};
     Launch(options);
+    if (options.TheMatchType == MatchType::Practice) return PlayPractice(engine, options);
     for (int i = 0; i < frames; ++i) engine.Step(PhysicsSettings::kFixedStep);
     const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
     const V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;

@@ -34,7 +34,8 @@ struct LocalMatchLauncher {
     // Seeds the shared generator, makes the kept "WebConnection" object offline with that match data,
     // registers the match and room scenes and loads the match scene.
     static void Launch(const Options& options);
-    // Launches and runs the match headless for `frames` frames; prints one status line; 0 on success.
+    // Launches and runs the match headless for `frames` frames (a practice match: a few scripted shots);
+    // prints one status line; 0 on success.
     static int RunHeadless(const Options& options, int frames);
 };
 

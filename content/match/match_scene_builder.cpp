@@ -10,21 +10,28 @@
 #include "match/v2_instantiator.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_hud.h"
+#include "match_interface/ingame_button.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_center_message.h"
 #include "match_interface/v2_player_info.h"
 #include "platform/audio/audio_source.h"
+#include "match_interface/v2_practice_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "realtime/v2_multi_session_client.h"
+#include "table/table_tags.h"
+#include "table/v2_table_root.h"
 #include "web/player_data.h"
+#include "web/records/match_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -50,8 +57,8 @@ MeshRenderer* Shape(GameObject* go, MeshPtr mesh, Color colour, bool drawn) {
 }
 
 // Ball in hand on a pool table: the simulated marker and areas give the positions and bounds, the
-// rendered ones are what the player sees.
-void AddPoolReposition(GameObject& root, const TableLayout& t) {
+// rendered ones are what the player sees; fingers are read through the table's top camera.
+void AddPoolReposition(GameObject& root, const TableLayout& t, Camera* topCamera) {
     const float r = t.BallRadius;
     const Color areaColour{1, 1, 1, 0.18f};
     auto* rep = root.AddComponent<V2EightballReposition>();
@@ -79,12 +86,7 @@ void AddPoolReposition(GameObject& root, const TableLayout& t) {
     shownMarker->SetActive(false);
     GameObject* hand = Child(*shownMarker, "RepositionHand", {0, 2 * r, 0});
     Shape(hand, MeshBuilder::Disc(r * 0.8f), Color{1.0f, 0.85f, 0.6f, 1}, false);
-    GameObject* top = Child(root, "RepositionTopCamera", {0, t.Length * 1.1f, 0});
-    top->GetTransform()->LookAt({0, 0, 0}, Vector3::Forward());
-    auto* camera = top->AddComponent<Camera>();
-    // Only turns finger positions into table positions; the match cameras draw.
-    camera->SetEnabled(false);
-    rep->TopCamera = Ref<Camera>(camera);
+    rep->TopCamera = Ref<Camera>(topCamera);
     rep->SimulatedRepositionMarker = Ref<Transform>(marker->GetTransform());
     rep->RenderedRepositionMarker = Ref<Transform>(shownMarker->GetTransform());
     rep->RepositionHandRenderer = Ref<Renderer>(hand->GetComponent<MeshRenderer>());
@@ -105,16 +107,44 @@ IngameAudioManager* BuildAudioManager() {
     for (int i = 0; i < SoundTypeMax; ++i) audio->Sounds.push_back(GameSounds::Get(EnumName(static_cast<SoundType>(i))));
     go->SetActive(true);
     return audio;
+// The practice strip: reset, reposition and replay shot, and the hint of a cleared table.
+V2PracticeController* AddPracticeController() {
+    GameObject* strip = GameObject::Create("PracticeController");
+    auto* controller = strip->AddComponent<V2PracticeController>();
+    auto button = [strip](const char* name) {
+        GameObject* go = GameObject::Create(name);
+        go->GetTransform()->SetParent(strip->GetTransform(), false);
+        return Ref<IngameButton>(go->AddComponent<IngameButton>());
+    };
+    controller->ResetButton = button("ResetButton");
+    controller->RepositionButton = button("RepositionButton");
+    controller->ReplayShotButton = button("ReplayShotButton");
+    GameObject* tooltip = GameObject::Create("ResetTooltip");
+    tooltip->GetTransform()->SetParent(strip->GetTransform(), false);
+    tooltip->SetActive(false);
+    controller->ResetTooltip = Ref<GameObject>(tooltip);
+    return controller;
 }
 
 } // namespace
+
+ObjectTemplate MatchSceneBuilder::PracticeBallColliderTemplate(float ballRadius) {
+    // A little larger than the ball, so a ray from above meets it before the ball's own body.
+    return ObjectTemplate{"PracticeBallCollider", [ballRadius](GameObject& root) {
+                              root.SetLayer(TableTags::PracticeBallLayer);
+                              auto* sphere = root.AddComponent<SphereCollider>();
+                              sphere->SetRadius(ballRadius * 1.1f);
+                              sphere->SetTrigger(true);
+                          }};
+}
 
 ObjectTemplate MatchSceneBuilder::PoolTableTemplate(GameType gameType) {
     const TableLayout layout = TableLayouts::ForGame(gameType);
     return ObjectTemplate{layout.Name + "Template", [layout](GameObject& root) {
                               GameObject* table = TableSceneBuilder::Build(layout);
                               table->GetTransform()->SetParent(root.GetTransform(), false);
-                              AddPoolReposition(root, layout);
+                              const auto* tableRoot = table->GetComponent<V2TableRoot>();
+                              AddPoolReposition(root, layout, tableRoot ? tableRoot->TopCamera.Get() : nullptr);
                           }};
 }
 
@@ -142,6 +172,7 @@ GameObject* MatchSceneBuilder::Build() {
     ui->MessageBox = Ref<IngameMessageBox>(uiObject->AddComponent<IngameMessageBox>());
     ui->LeftPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("LeftPlayerInfo")->AddComponent<V2PlayerInfo>());
     ui->RightPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("RightPlayerInfo")->AddComponent<V2PlayerInfo>());
+    ui->PracticeController = Ref<V2PracticeController>(AddPracticeController());
 
     IngameHUD* hud = MatchHudBuilder::Build(*ui);
 
@@ -157,6 +188,11 @@ GameObject* MatchSceneBuilder::Build() {
     gm->ClientConnection = Ref<V2MultiSessionClient>(session);
     gm->IngameUIManager = Ref<IngameUIManager>(ui);
     gm->GameAudioManager = Ref<IngameAudioManager>(audio);
+    const bool matchData = web && web->PlayerData && web->PlayerData->MatchData;
+    const GameType game = matchData ? web->PlayerData->MatchData->GameType : GameType::EightBall;
+    gm->PracticeBallColliderPrefab = PracticeBallColliderTemplate(TableLayouts::ForGame(game).BallRadius);
+    // The pick-up colliders touch nothing; only the top camera's ray sees them.
+    for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::PracticeBallLayer, layer);
     ui->GameManager = Ref<V2KorvelGameManager>(gm);
     hud->GameManager = Ref<V2KorvelGameManager>(gm);
     gmObject->SetActive(true);

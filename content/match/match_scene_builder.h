@@ -19,6 +19,8 @@ struct MatchSceneBuilder {
     static GameObject* Build();
     // The pool table of a game type with its ball-in-hand component, markers, areas and top camera.
     static ObjectTemplate PoolTableTemplate(QuendraService::GameType gameType);
+    // The practice pick-up collider of a ball of that radius: a trigger sphere on its own layer.
+    static ObjectTemplate PracticeBallColliderTemplate(float ballRadius);
 };
 
 } // namespace Quendra

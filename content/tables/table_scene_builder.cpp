@@ -1,9 +1,17 @@
 #include "content/tables/table_scene_builder.h"
 #include "content/tables/table_physics.h"
+#include "modes/v2_practice_mode.h"
+#include "modes/v2_practice_reposition.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "table/synchronized_render_object.h"
 #include "table/table_tags.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
@@ -57,6 +65,22 @@ GameObject* Child(GameObject* parent, const std::string& name, Vector3 position,
     return go;
 }
 
+// The practice drag area: ball centres may go a radius short of the cushion noses (the area itself
+// stops two radii short and AreaExtension adds one).
+void AddPracticeComponents(GameObject* root, const TableLayout& t) {
+    const float r = t.BallRadius;
+    GameObject* area = Child(root, "FreeResetArea", {0, 0.001f, 0});
+    area->AddComponent<MeshFilter>()->SharedMesh = MeshBuilder::Box({t.Length - 4 * r, 0.002f, t.Width - 4 * r});
+    auto* areaRenderer = area->AddComponent<MeshRenderer>();
+    areaRenderer->SetSharedMaterial(Material::Create(ShaderKind::Unlit, Color{1, 1, 1, 0.18f}));
+    areaRenderer->SetEnabled(false);
+    auto* reposition = root->AddComponent<V2PracticeReposition>();
+    reposition->DefaultY = r;
+    reposition->AreaExtension = r;
+    reposition->FreeResetArea = Ref<Renderer>(areaRenderer);
+    root->AddComponent<V2PracticeMode>();
+}
+
 AnimationCurve Keys(std::initializer_list<std::pair<float, float>> keys) {
     AnimationCurve curve;
     for (auto [t, v] : keys) curve.AddKey(t, v);
@@ -87,6 +111,13 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
     root->SetActive(false);
     GameObject* scaled = Child(root, "ScaledComponentsContainer", {});
     GameObject* bed = Child(root, "InActiveBallBed", layout.InactiveBallBed);
+    GameObject* renderedBalls = Child(root, "RenderedBalls", {});
+    // High over the centre spot, looking down with +x to the right: turns screen points into table points
+    // (the match cameras draw).
+    GameObject* top = Child(root, "TopCamera", {0, layout.Length * 1.1f, 0});
+    top->GetTransform()->LookAt({0, 0, 0}, Vector3::Forward());
+    auto* topCamera = top->AddComponent<Camera>();
+    topCamera->SetEnabled(false);
     for (const TablePart& part : layout.Parts) {
         GameObject* go = Child(root, part.Name, part.Position, part.Rotation);
         go->SetTag(part.Tag);
@@ -112,6 +143,9 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
         auto* ball = go->AddComponent<V2Ball>();
         ball->TableBounds = bedBounds;
         ApplyCushionCurves(*ball);
+        // The rendered copy follows the body; its look comes with the table visuals.
+        GameObject* rendered = Child(renderedBalls, tb.Name + "Rendered", tb.Position);
+        ball->RenderedBall = Ref<SynchronizedRenderObject>(rendered->AddComponent<SynchronizedRenderObject>());
         if (tb.IsCueBall) go->AddComponent<V2CueBall>();
         else if (snooker) go->AddComponent<V2SnookerBall>();
         else if (!carom) go->AddComponent<V2PoolBall>();
@@ -124,6 +158,8 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
     table->Balls = balls;
     table->InActiveBallBed = Ref<GameObject>(bed);
     table->ScaledComponentsContainer = Ref<Transform>(scaled->GetTransform());
+    table->TopCamera = Ref<Camera>(topCamera);
+    AddPracticeComponents(root, layout);
     root->SetActive(true);
     return root;
 }

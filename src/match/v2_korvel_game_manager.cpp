@@ -21,6 +21,10 @@
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/turn_indicator.h"
+#include "modes/v2_practice_gui_update_state.h"
+#include "modes/v2_practice_play_state.h"
+#include "modes/v2_practice_reposition_state.h"
+#include "modes/v2_practice_start_state.h"
 #include "platform/core/random.h"
 #include "platform/engine/async_operation.h"
 #include "platform/engine/game_object.h"
@@ -302,6 +306,12 @@ void V2KorvelGameManager::InitMatchAndGameType() {
     if (IsPractice || IsChallenge || IsTutorial) {
         // Their own states come with the practice, challenge and tutorial modes.
         SyncApproved = true;
+        if (IsPractice) {
+            GameStateManager->AddState(std::make_shared<V2PracticeStartState>(this));
+            GameStateManager->AddState(std::make_shared<V2PracticePlayState>(this));
+            GameStateManager->AddState(std::make_shared<V2PracticeRepositionState>(this));
+            GameStateManager->AddGlobalState(std::make_shared<V2PracticeGuiUpdateState>(this));
+        }
         return;
     }
     if (TheGameType != GameType::EightBall) {

@@ -52,6 +52,7 @@ class V2Instantiator;
 class V2KorvelPlayer;
 class V2MultiSessionClient;
 class V2PlayerManager;
+class V2PracticeMode;
 class V2StateManager;
 class WebApiConnection;
 struct ResponseResult;
@@ -78,6 +79,7 @@ public:
     // Found at run time: the table's cue balls and ball-in-hand component (each may be absent).
     Ref<V2CueBall> WhiteBall, YellowBall;
     Ref<V2EightballReposition> EightballRep;
+    Ref<V2PracticeMode> GamePracticeMode;
     Ref<WebApiConnection> WebConnection;
     // Found on creation: the web connection's settings and the scene's HUD.
     Ref<SettingsManager> GameSettingsManager;

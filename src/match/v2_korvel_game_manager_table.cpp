@@ -14,6 +14,7 @@
 #include "match/v2_state_manager.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "modes/v2_practice_mode.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/wait.h"
@@ -67,6 +68,8 @@ void V2KorvelGameManager::InitDynamicReferences() {
         // The single-player kinds place the cue ball with their own controls.
         rep->SetEnabled(!(IsPractice || IsChallenge || IsTutorial));
     }
+    GamePracticeMode = Ref<V2PracticeMode>(table ? table->GetComponentInChildren<V2PracticeMode>(true) : nullptr);
+    if (V2PracticeMode* practice = GamePracticeMode.Get()) IsPractice ? practice->EnableMode() : practice->DisableMode();
     if (!PocketlessGameType || !GamePlayerManager) return;
     YellowBall = Ref<V2CueBall>(CueBallNamed(mBalls, "BallYellow"));
     const auto me = GamePlayerManager->ThisPlayer();
@@ -109,6 +112,8 @@ void V2KorvelGameManager::OnBillboardTextureDownloaded(const std::shared_ptr<Tex
 
 void V2KorvelGameManager::HitCueBall(const QuendraNetwork::HitBallData& shot) {
     Quendra::IngameUIManager* ui = IngameUIManager.Get();
+    if (IsPractice)
+        if (V2PracticeMode* practice = GamePracticeMode.Get()) practice->SaveLastPositions();
     if ((IsPractice || IsChallenge || IsTutorial) && ui) ui->SaveLastSpin();
     if (ui) ui->SetEnableSnookerSkip(false);
     ApplyHitCueBall(shot);

@@ -10,6 +10,7 @@
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "modes/v2_practice_mode.h"
 #include "platform/engine/game_object.h"
 #include "realtime/records/eight_ball_rule_data.h"
 #include "realtime/records/reset_sync_data.h"
@@ -39,6 +40,8 @@ void V2KorvelGameManager::InformBallPocketed(GameObject* ball) {
         if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
     ToRules(*this, [ball](V2IGameRules& r) { r.OnBallPocketed(ball); });
     BallPocketed.Invoke(ball);
+    if (IsPractice && ball)
+        if (V2PracticeMode* practice = GamePracticeMode.Get()) practice->OnBallPocketed(ball->Name());
 }
 
 void V2KorvelGameManager::InformBallJumpOffTable(GameObject* ball) {

@@ -10,6 +10,8 @@
 #include "match_interface/turn_indicator.h"
 #include "match_interface/v2_player_info.h"
 #include "platform/audio/audio_source.h"
+#include "match_interface/v2_practice_controller.h"
+#include "modes/v2_practice_mode.h"
 #include "platform/engine/scene_manager.h"
 #include "realtime/records/game_constants.h"
 #include "web/web_api_connection.h"
@@ -29,12 +31,14 @@ void IngameUIManager::Initialize() {
     const V2KorvelGameManager* gm = GameManager.Get();
     if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr)
         if (AudioSource* source = audio()) audioManager->RegisterAudioSource(AudioSourceType::UI, source);
+    if (PracticeController) PracticeController->Initialize(this);
 }
 
 void IngameUIManager::LateInitialize() {}
 
 void IngameUIManager::InitGui(bool tutorial, bool practice, bool challenge, bool versusAI, bool hotseat) {
     mSinglePlayer = tutorial || practice || challenge;
+    SetPracticeMode(practice);
     if (mSinglePlayer) return;
     if (LeftPlayerInfo) LeftPlayerInfo->InitTimer();
     if (RightPlayerInfo) RightPlayerInfo->InitTimer();
@@ -125,9 +129,48 @@ void IngameUIManager::SetEnableSnookerSkip(bool enable) { mSkipShown = enable; }
 void IngameUIManager::ResetPowerBar(bool) {}
 void IngameUIManager::UpdateItemStats() {}
 void IngameUIManager::SetEnableMouseAim(bool enable) { mMouseAim = enable; }
-void IngameUIManager::SetPracticeRepositionInteraction(bool enable) { mPracticeReposition = enable; }
+// The spin selector keeps the spin point once it is part of the interface.
 void IngameUIManager::SaveLastSpin() {}
-void IngameUIManager::PracticeReplayShot() {}
+
+void IngameUIManager::SetPracticeMode(bool enabled) {
+    if (PracticeController) PracticeController->GetGameObject()->SetActive(enabled);
+}
+
+void IngameUIManager::SetPracticeReplayResetInteraction(bool interaction) {
+    if (PracticeController) PracticeController->SetInteractionReplayReset(interaction);
+}
+
+void IngameUIManager::SetPracticeRepositionInteraction(bool interaction) {
+    if (PracticeController) PracticeController->SetInteractionReposition(interaction);
+}
+
+namespace {
+V2PracticeMode* PracticeModeOf(const Ref<V2KorvelGameManager>& gameManager) {
+    const V2KorvelGameManager* gm = gameManager.Get();
+    return gm ? gm->GamePracticeMode.Get() : nullptr;
+}
+} // namespace
+
+void IngameUIManager::PracticeResetTable() {
+    if (V2PracticeMode* practice = PracticeModeOf(GameManager)) practice->ResetTable();
+}
+
+void IngameUIManager::PracticeReplayShot() {
+    if (V2PracticeMode* practice = PracticeModeOf(GameManager)) practice->ReplayShot();
+    mReplayPressed = true;
+}
+
+void IngameUIManager::PracticeToggleReposition() {
+    if (V2PracticeMode* practice = PracticeModeOf(GameManager)) practice->ToggleReposition();
+}
+
+void IngameUIManager::NotifyPracticeTurnStart() {
+    SetPracticeRepositionInteraction(true);
+    SetEnableMouseAim(true);
+    // The spin point goes back to the centre here unless a replay was pressed, once the spin selector is
+    // part of the interface; the camera switches to aiming once the match cameras are.
+    mReplayPressed = false;
+}
 
 void IngameUIManager::EnableConcede() {
     PlaySound(SoundType::IngameMatchNotif, true);

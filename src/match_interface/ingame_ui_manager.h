@@ -15,6 +15,7 @@ class TurnIndicator;
 class V2CenterMessage;
 class V2KorvelGameManager;
 class V2PlayerInfo;
+class V2PracticeController;
 
 // The hub of the in-match interface: centre message, player panels with their turn timers, ball bed
 // and the switches of the hit panel. The match drives it through these operations; the panels and
@@ -30,6 +31,8 @@ public:
     // The turn banners beside the left and the right player panel.
     Ref<TurnIndicator> LeftPlayerTurnIndicator;
     Ref<TurnIndicator> RightPlayerTurnIndicator;
+    // The practice buttons; shown in practice matches only.
+    Ref<V2PracticeController> PracticeController;
     // Set by the start states once the match begins.
     bool OpponentArrived = false;
     // Whether the interface allows ball-in-hand placement now.
@@ -66,9 +69,16 @@ public:
     void ResetPowerBar(bool blockSync);
     void UpdateItemStats();
     void SetEnableMouseAim(bool enable);
-    void SetPracticeRepositionInteraction(bool enable);
-    void SaveLastSpin();
+    // Practice: the controls and the three buttons' operations, each a no-op without a practice mode.
+    void SetPracticeMode(bool enabled);
+    void SetPracticeReplayResetInteraction(bool interaction);
+    void SetPracticeRepositionInteraction(bool interaction);
+    void PracticeResetTable();
     void PracticeReplayShot();
+    void PracticeToggleReposition();
+    // A practice turn starts: aiming and the reposition button back on.
+    void NotifyPracticeTurnStart();
+    void SaveLastSpin();
     void EnableConcede();
     void OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data);
     // Leaves the match for the lobby; a ranked match against the computer still running is reported as
@@ -88,6 +98,8 @@ public:
     const std::optional<QuendraNetwork::V2GameOverData>& GameOverWindow() const { return mGameOver; }
     std::optional<SoundType> LastSound() const { return mLastSound; }
     bool IsSinglePlayer() const { return mSinglePlayer; }
+    // A practice replay was pressed since the last practice turn start.
+    bool ReplayPressed() const { return mReplayPressed; }
 
 private:
     V2CenterMessage* Centre();
@@ -100,7 +112,7 @@ private:
     bool mConcedeShown = false;
     bool mConcedePending = false;
     bool mSinglePlayer = false;
-    bool mPracticeReposition = false;
+    bool mReplayPressed = false;
     std::optional<QuendraNetwork::V2GameOverData> mGameOver;
     std::optional<SoundType> mLastSound;
 };

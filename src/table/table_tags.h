@@ -16,6 +16,8 @@ struct TableTags {
     static constexpr int FrameLayer = 17;
     static constexpr int TargetLayer = 19;
     static constexpr int CueRayLayer = 20;
+    // The practice pick-up colliders around the rendered balls.
+    static constexpr int PracticeBallLayer = 21;
 };
 
 } // namespace Quendra

@@ -2,7 +2,10 @@
 #include <string>
 #include "frame/log/logger.h"
 #include "match/v2_korvel_game_manager.h"
+#include "modes/v2_practice_mode.h"
+#include "modes/v2_practice_reposition.h"
 #include "platform/engine/game_object.h"
+#include "platform/render/camera.h"
 #include "platform/engine/transform.h"
 #include "table/v2_ball.h"
 #include "table/v2_ball_indicator.h"
@@ -36,6 +39,10 @@ void V2TableRoot::InitializeTable() {
         if (V2SnookerBall* snooker = b->GetComponent<V2SnookerBall>()) snooker->InitReferences(gm);
         if (V2CueBall* cue = b->GetComponent<V2CueBall>()) cue->InitReferences(gm);
     }
+    auto* practiceReposition = GetComponent<V2PracticeReposition>();
+    if (auto* practice = GetComponent<V2PracticeMode>())
+        practice->InitReferences(gm, Balls, practiceReposition, SideCameraContainer.Get(), TournamentCameraContainer.Get());
+    if (practiceReposition) practiceReposition->InitReferences(gm, TopCamera.Get());
 }
 
 } // namespace Quendra

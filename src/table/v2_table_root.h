@@ -5,12 +5,14 @@
 
 namespace Quendra {
 
+class Camera;
 class Transform;
 class V2BallIndicator;
 class V2KorvelGameManager;
 
 // What the three table roots share: when the table object is created it finds the game manager, sets
-// the render scale from its scaled container and hands over and binds every ball. Main thread.
+// the render scale from its scaled container, hands over and binds every ball and wires the practice
+// components on its own object. Main thread.
 class V2TableRoot : public KorvelBehaviour {
 public:
     std::vector<Ref<GameObject>> Balls;
@@ -18,6 +20,10 @@ public:
     Ref<Transform> ScaledComponentsContainer;
     Ref<GameObject> RenderedBase;
     Ref<GameObject> SpectatorLook;
+    // The table's cameras: the top camera looks straight down at the bed; the side and tournament
+    // cameras may be absent.
+    Ref<Camera> TopCamera;
+    Ref<GameObject> SideCameraContainer, TournamentCameraContainer;
 
     V2KorvelGameManager* GameManager() const;
     // The table start-up; runs once, when the table object is created.

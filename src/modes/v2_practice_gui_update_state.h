@@ -1,0 +1,21 @@
+#pragma once
+#include "match_interface/ingame_ui_manager.h"
+#include "modes/v2_practice_state.h"
+#include "platform/engine/ref.h"
+
+namespace Quendra {
+
+// Practice global state 3: the interface needs no per-frame work in practice.
+class V2PracticeGuiUpdateState : public V2PracticeState {
+public:
+    explicit V2PracticeGuiUpdateState(V2KorvelGameManager* gameManager);
+    void Enter() override {}
+    void Update() override {}
+    void Exit() override {}
+    void Proceed() override {}
+
+private:
+    Ref<IngameUIManager> mGuiManager;
+};
+
+} // namespace Quendra

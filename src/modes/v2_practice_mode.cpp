@@ -1,0 +1,103 @@
+#include "modes/v2_practice_mode.h"
+
+#include "frame/log/logger.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/v2_practice_controller.h"
+#include "modes/v2_practice_ball.h"
+#include "modes/v2_practice_reposition.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "table/synchronized_render_object.h"
+#include "table/v2_ball.h"
+
+namespace Quendra {
+
+void V2PracticeMode::InitReferences(V2KorvelGameManager* gameManager, const std::vector<Ref<GameObject>>& balls,
+                                    V2PracticeReposition* practiceReposition, GameObject* sideCameraContainer,
+                                    GameObject* tournamentCameraContainer) {
+    mGameManager = Ref<V2KorvelGameManager>(gameManager);
+    mBallObjects = balls;
+    mPracticeReposition = Ref<V2PracticeReposition>(practiceReposition);
+    mSideCameraContainer = Ref<GameObject>(sideCameraContainer);
+    mTournamentCameraContainer = Ref<GameObject>(tournamentCameraContainer);
+}
+
+void V2PracticeMode::EnableMode() {
+    V2KorvelGameManager* gm = mGameManager.Get();
+    mGuiManager = gm ? gm->IngameUIManager : Ref<IngameUIManager>();
+    mBalls.clear();
+    for (const auto& object : mBallObjects) mBalls.emplace_back(object ? object->GetComponent<V2Ball>() : nullptr);
+    mBallSyncData.clear();
+    for (const auto& ball : mBalls) {
+        SynchronizedRenderObject* rendered = ball ? ball->RenderedBall.Get() : nullptr;
+        if (!rendered || !gm) {
+            Logger::LogWarning("V2PracticeMode.EnableMode: a ball without a rendered copy cannot be dragged");
+            continue;
+        }
+        auto* handle = rendered->GetGameObject()->AddComponent<V2PracticeBall>();
+        handle->Initialize(ball->GetTransform(), mPracticeReposition.Get(), gm->PracticeBallColliderPrefab);
+    }
+    if (GameObject* side = mSideCameraContainer.Get()) side->SetActive(false);
+    if (GameObject* tournament = mTournamentCameraContainer.Get()) tournament->SetActive(false);
+}
+
+void V2PracticeMode::DisableMode() {
+    if (V2PracticeReposition* rep = mPracticeReposition.Get()) rep->SetEnabled(false);
+}
+
+void V2PracticeMode::SaveLastPositions() {
+    mBallSyncData.clear();
+    for (const auto& ball : mBalls) {
+        // A ball destroyed under the mode keeps its slot, so indexes stay in the ball order.
+        Transform* t = ball ? ball->GetTransform() : nullptr;
+        mBallSyncData.emplace_back(t ? t->Position() : Vector3{}, t ? t->Rotation() : Quaternion::Identity(),
+                                   ball ? ball->State() : BallState::Out);
+    }
+}
+
+void V2PracticeMode::ReplayShot() { LoadLastPosition(); }
+
+void V2PracticeMode::LoadLastPosition() {
+    for (size_t i = 0; i < mBallSyncData.size() && i < mBalls.size(); ++i) {
+        V2Ball* ball = mBalls[i].Get();
+        if (!ball) continue;
+        const SyncData& saved = mBallSyncData[i];
+        if (saved.State != BallState::OnTable) ball->MakeInactive(saved.State);
+        else ball->Sync(saved);
+    }
+    // The focus camera goes back to idle here once the match cameras are part of the scene.
+}
+
+void V2PracticeMode::ResetTable() {
+    for (const auto& ball : mBalls)
+        if (V2Ball* b = ball.Get()) b->Restart();
+}
+
+void V2PracticeMode::ToggleReposition() {
+    V2PracticeReposition* rep = mPracticeReposition.Get();
+    V2KorvelGameManager* gm = mGameManager.Get();
+    if (!rep || !gm) return;
+    IngameUIManager* ui = mGuiManager.Get();
+    const bool stopping = rep->IsEnabled();
+    if (stopping) rep->StopReposition();
+    else rep->StartReposition();
+    if (ui) {
+        ui->SetHitPanelInteraction(stopping, !stopping);
+        ui->SetPracticeReplayResetInteraction(stopping);
+        // The camera button follows here once it is part of the interface.
+    }
+    if (stopping) gm->EnableCue();
+    else gm->DisableCue();
+}
+
+void V2PracticeMode::OnBallPocketed(const std::string& ballName) {
+    for (const auto& ball : mBalls) {
+        const V2Ball* b = ball.Get();
+        if (b && b->State() == BallState::OnTable && !b->IsCueBall() && b->GetGameObject()->Name() != ballName) return;
+    }
+    IngameUIManager* ui = mGuiManager.Get();
+    if (V2PracticeController* controller = ui ? ui->PracticeController.Get() : nullptr) controller->ShowTooltip(true);
+}
+
+} // namespace Quendra

@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "frame/core/korvel_behaviour.h"
+#include "platform/engine/ref.h"
+#include "table/sync_data.h"
+
+namespace Quendra {
+
+class IngameUIManager;
+class V2Ball;
+class V2KorvelGameManager;
+class V2PracticeReposition;
+
+// Free practice on one table: remembers every ball before each shot so the shot can be replayed, puts
+// the rack back on reset, switches the ball dragging on and off and shows the reset hint once the last
+// object ball is down. One per table object; the game manager enables it in practice matches only.
+// Main thread.
+class V2PracticeMode : public KorvelBehaviour {
+public:
+    // Stores the table's references; called by the table's start-up whatever the match type.
+    void InitReferences(V2KorvelGameManager* gameManager, const std::vector<Ref<GameObject>>& balls,
+                        V2PracticeReposition* practiceReposition, GameObject* sideCameraContainer,
+                        GameObject* tournamentCameraContainer);
+    // Prepares a practice match: ball bodies, a drag handle on every rendered ball, side cameras hidden.
+    void EnableMode();
+    // Switches the drag controller off (any other match type).
+    void DisableMode();
+    // Snapshot of every ball before a shot; only the latest shot's snapshot is kept.
+    void SaveLastPositions();
+    void ReplayShot();
+    // Every ball back to its snapshot pose, or parked when it was off the table before the shot.
+    void LoadLastPosition();
+    // Every ball back to its starting place.
+    void ResetTable();
+    void ToggleReposition();
+    // An object ball went down; the hint shows when no other object ball is left on the table.
+    void OnBallPocketed(const std::string& ballName);
+
+    const std::vector<SyncData>& BallSyncData() const { return mBallSyncData; }
+    const std::vector<Ref<V2Ball>>& Balls() const { return mBalls; }
+
+private:
+    Ref<V2KorvelGameManager> mGameManager;
+    Ref<IngameUIManager> mGuiManager;
+    std::vector<Ref<GameObject>> mBallObjects;
+    std::vector<Ref<V2Ball>> mBalls;
+    std::vector<SyncData> mBallSyncData;
+    Ref<V2PracticeReposition> mPracticeReposition;
+    Ref<GameObject> mSideCameraContainer, mTournamentCameraContainer;
+};
+
+} // namespace Quendra
