@@ -107,6 +107,8 @@ IngameAudioManager* BuildAudioManager() {
     for (int i = 0; i < SoundTypeMax; ++i) audio->Sounds.push_back(GameSounds::Get(EnumName(static_cast<SoundType>(i))));
     go->SetActive(true);
     return audio;
+}
+
 // The practice strip: reset, reposition and replay shot, and the hint of a cleared table.
 V2PracticeController* AddPracticeController() {
     GameObject* strip = GameObject::Create("PracticeController");
