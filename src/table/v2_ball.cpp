@@ -185,22 +185,31 @@ void V2Ball::Freeze() {
     rb->SetKinematic(true);
 }
 
-Routine V2Ball::RestartCallback() {
+int V2Ball::BeginTeleport() {
     Freeze();
+    return ++mTeleport;
+}
+
+Routine V2Ball::RestartCallback() {
+    const int teleport = BeginTeleport();
     co_await Wait::FixedStep();
+    if (teleport != mTeleport) co_return;
     Body()->SetPosition(LandingPosition);
     Body()->SetRotation(LandingRotation);
     co_await Wait::FixedStep();
+    if (teleport != mTeleport) co_return;
     Body()->SetKinematic(false);
 }
 
 Routine V2Ball::SyncCallback() {
-    Freeze();
+    const int teleport = BeginTeleport();
     co_await Wait::FixedStep();
+    if (teleport != mTeleport) co_return;
     const SyncData data = mSyncData;
     Body()->SetPosition(data.Position);
     Body()->SetRotation(data.Rotation);
     co_await Wait::FixedStep();
+    if (teleport != mTeleport) co_return;
     SetState(data.State);
     Body()->SetKinematic(false);
     co_await Wait::FixedStep();
@@ -211,8 +220,9 @@ Routine V2Ball::SyncCallback() {
 }
 
 Routine V2Ball::MakeInactiveCallback() {
-    Freeze();
+    const int teleport = BeginTeleport();
     co_await Wait::FixedStep();
+    if (teleport != mTeleport) co_return;
     Body()->SetPosition(ParkingPlace());
 }
 

@@ -87,6 +87,9 @@ private:
     void RequestSync(const SyncData& data, std::function<void()> callback);
     // Stage 1 of every teleport: stop and make kinematic.
     void Freeze();
+    // Freezes and numbers a teleport; a later teleport supersedes one still in flight, so a ball
+    // parked during its landing move is not released afterwards.
+    int BeginTeleport();
     Routine RestartCallback();
     Routine SyncCallback();
     Routine MakeInactiveCallback();
@@ -97,6 +100,7 @@ private:
     SyncData mSyncData;
     float mDrag = 0.0f, mAngularDrag = 0.0f;
     bool mMakeInactiveRequest = false;
+    int mTeleport = 0;
     Vector3 mInactiveBallBed;
     bool mVelocityDragSet = false;
     Ref<V2KorvelGameManager> mGameManager;

@@ -57,6 +57,20 @@ TEST(BallBody, ParkingInTheSameStepAsASnapshotParksFirst) {
     EXPECT_FALSE(s.Body("Ball_3")->IsKinematic());
 }
 
+TEST(BallBody, ParkingDuringAMoveHomeKeepsTheBallParked) {
+    TableScene s(TableLayouts::EightBall());
+    ASSERT_TRUE(s.SettleAll());
+    V2Ball* ball = s.BallScript("Ball_6");
+    Rigidbody* body = s.Body("Ball_6");
+    ball->Restart();
+    s.Step();  // the move home is under way
+    ball->MakeInactive(BallState::Pocketed);
+    s.Step(10);
+    EXPECT_EQ(ball->State(), BallState::Pocketed);
+    EXPECT_TRUE(body->IsKinematic()) << "the superseded move home must not release the parked ball";
+    EXPECT_LT(Vector3::Distance(body->Position(), ball->ParkingPlace()), 1e-4f);
+}
+
 TEST(BallBody, CueBallParksAtTheMirroredBedHeight) {
     TableScene s(TableLayouts::EightBall());
     V2Ball* cue = s.BallScript("BallWhite");
