@@ -108,7 +108,9 @@ TEST_F(PostDataTest, RepliesBecomeEnvelopesAndEveryFailureIsFail) {
         const auto replies = Post("route", "1");
         ASSERT_EQ(replies.size(), 1u);
         EXPECT_EQ(replies[0].Status, c.status);
-        if (c.status != ResponseCode::Fail) EXPECT_EQ(replies[0].Data, c.data);
+        if (c.status != ResponseCode::Fail) {
+            EXPECT_EQ(replies[0].Data, c.data);
+        }
         if (c.exception.empty()) {
             EXPECT_TRUE(exceptions.empty());
         } else {
