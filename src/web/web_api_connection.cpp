@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include "frame/assets/korvel_asset_manager.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/settings/quick_config.h"
@@ -145,6 +146,19 @@ void WebApiConnection::HandlePostReply(const std::string& address, const HttpRes
     OnExceptionHandle(std::string(response.Text()));
     // A handler that threw is called a second time, with the failure.
     failed();
+}
+
+void WebApiConnection::DownloadTexture(const std::string& url, int instanceId,
+                                       std::function<void(const std::shared_ptr<Texture>&)> handler, bool cache,
+                                       std::shared_ptr<Texture> defaultTexture) {
+    Quendra::KorvelAssetManager* assets = KorvelAssetManager.Get();
+    if (!assets) {
+        GameObject* go = GetGameObject();
+        assets = go->GetComponent<Quendra::KorvelAssetManager>();
+        if (!assets) assets = go->AddComponent<Quendra::KorvelAssetManager>();
+        KorvelAssetManager = Ref<Quendra::KorvelAssetManager>(assets);
+    }
+    assets->DownloadTexture(url, instanceId, std::move(defaultTexture), std::move(handler), cache);
 }
 
 void WebApiConnection::OnExceptionHandle(const std::string& error) { OnException.Invoke(error); }

@@ -20,7 +20,9 @@ struct UserData;
 namespace Quendra {
 
 class HttpOperation;
+class KorvelAssetManager;
 class PlayerData;
+class Texture;
 class QuickConfig;
 struct HttpRequest;
 struct HttpResponse;
@@ -53,6 +55,8 @@ public:
     std::string CrossDomainHost;
     // Raised with a failure text by every failed post (the lobby offers reconnect or offline play).
     Event<const std::string&> OnException;
+    // The picture cache on this object; taken (or added) on first use.
+    Ref<Quendra::KorvelAssetManager> KorvelAssetManager;
 
     // Reads the host keys of the configuration resource; a missing key leaves an empty text.
     void ReadWebConfig(const QuickConfig& config);
@@ -61,6 +65,10 @@ public:
     // unreadable envelope arrive as status Fail. Once logged in, the session's token goes along as a
     // bearer authorization. Ends without calling back when this object is destroyed first.
     void PostData(const std::string& route, const std::string& jsonBody, ResponseHandler handler = {});
+    // Hands a picture request to the asset manager and returns at once; the handler gets the picture
+    // later (or at once when it is held), and `defaultTexture` when the download fails.
+    void DownloadTexture(const std::string& url, int instanceId, std::function<void(const std::shared_ptr<Texture>&)> handler,
+                         bool cache, std::shared_ptr<Texture> defaultTexture);
     // Raises OnException with the failure text.
     void OnExceptionHandle(const std::string& error);
     // Stores and posts a progress milestone when it is above the session's current one.
