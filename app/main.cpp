@@ -10,6 +10,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "platform/http/http_client.h"
 #include "content/gallery/gallery_scene.h"
 #include "content/match/local_match_launcher.h"
 #include "windowed_game.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     if (const int code = Quendra::RunWindowedGame(argc, argv); code >= 0) return code;
     const int frames = ParseFrames(argc, argv);
     Quendra::Engine engine;
+    Quendra::HttpClient::Shared().AttachTo(engine);
     Quendra::SceneManager::RegisterScene(0, "Headless", [](Quendra::Scene) {
         Quendra::GameObject* table = Quendra::GameObject::Create("Table");
         for (int i = 0; i < 16; ++i) {

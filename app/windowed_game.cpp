@@ -12,6 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "platform/http/http_client.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
@@ -38,6 +39,8 @@ int RunWindowedGame(int argc, char** argv) {
     window.Value()->AttachTo(engine);
     AudioDevice::Open();
     engine.FrameStartHook.Add([] { AudioDevice::Update(Time::UnscaledDeltaTime()); });
+    // Web replies and downloads complete at the start of each frame.
+    HttpClient::Shared().AttachTo(engine);
     SceneManager::RegisterScene(0, "Table", [](Scene) { TableShowcase::Build(QuendraService::GameType::EightBall); });
     SceneManager::LoadScene(0);
     for (long frame = 0; !Application::IsQuitRequested() && (frames <= 0 || frame < frames); ++frame) engine.RunFrame();

@@ -1,8 +1,19 @@
 #include "web/web_api_connection.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include "frame/assets/korvel_asset_manager.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "frame/settings/quick_config.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/guarded_call.h"
+#include "platform/http/http_client.h"
 #include "platform/json/json.h"
 #include "platform/json/date_time.h"
 #include "web/player_data.h"
@@ -15,40 +26,142 @@ namespace Quendra {
 
 using QuendraService::ResponseCode;
 
+namespace {
+
+// A key of the envelope: the exact name first, else the first one equal ignoring letter case.
+nlohmann::json::const_iterator FindKey(const nlohmann::json& object, std::string_view name) {
+    if (auto exact = object.find(name); exact != object.end()) return exact;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return it;
+    }
+    return object.end();
+}
+
+// Reads the reply envelope; false with the reason when the text is not one.
+bool ReadEnvelope(std::string_view text, ResponseResult& result, std::string& error) {
+    nlohmann::json envelope;
+    // The JSON layer's parse applies the size and nesting limits a reply from outside needs.
+    if (!Json::Parse(text, JsonOptions{}, envelope, error)) return false;
+    if (!envelope.is_object()) {
+        error = std::string("the reply is not an object but ") + envelope.type_name();
+        return false;
+    }
+    const auto status = FindKey(envelope, "Status");
+    if (status == envelope.end() || !status->is_number_integer()) {
+        error = "the reply has no whole-number Status";
+        return false;
+    }
+    const auto code = status->get<std::int64_t>();
+    if (code < INT32_MIN || code > INT32_MAX || !EnumIsDefined(static_cast<ResponseCode>(code))) {
+        error = "unknown Status " + std::to_string(code);
+        return false;
+    }
+    result.Status = static_cast<ResponseCode>(code);
+    // A reply without Data gives the reply type's default, as a JSON null reads.
+    const auto data = FindKey(envelope, "Data");
+    result.Data = data == envelope.end() ? std::string("null") : data->dump();
+    return true;
+}
+
+} // namespace
+
+void WebApiConnection::Awake() { HttpClient::Shared().AttachTo(Engine::Current()); }
+
+void WebApiConnection::ReadWebConfig(const QuickConfig& config) {
+    Host = config.GetConfig("Host").value_or("");
+    ContentHost = config.GetConfig("ContentHost").value_or("");
+    CrossDomainHost = config.GetConfig("CrossDomainHost").value_or("");
+    ApiHost = Host + "api/";
+    SignalRHost = Host + "signalr/";
+}
+
+HttpRequest WebApiConnection::BuildPostRequest(const std::string& address, const std::string& jsonBody) const {
+    HttpRequest request = HttpRequest::Post(address, jsonBody);
+    request.Headers.emplace_back("Content-Type", "application/json");
+    if (PlayerData && PlayerData->LoginData && !PlayerData->LoginData->Token.empty())
+        request.Headers.emplace_back("Authorization", "Bearer " + PlayerData->LoginData->Token);
+    return request;
+}
+
 void WebApiConnection::PostData(const std::string& route, const std::string& jsonBody, ResponseHandler handler) {
     const std::string address = ApiHost + route;
-    auto fail = [address, handler](const std::string& why) {
-        Logger::LogError("PostData " + address + ": " + why);
-        if (handler) handler(ResponseResult{ResponseCode::Fail, {}});
-    };
-    if (!RequestTransport) {
-        fail("no connection to the web interface");
+    const GameObject* go = GetGameObject();
+    if (!go || !go->ActiveInHierarchy() || IsBeingDestroyed()) {
+        // No routine can carry the post: it fails as a post without a reply would.
+        HttpResponse none;
+        none.Error = "the web connection's object is inactive";
+        HandlePostReply(address, none, handler);
         return;
     }
-    RequestTransport(address, jsonBody, [handler, fail](int status, std::string text) {
-        if (status < 200 || status >= 300) {
-            fail("HTTP status " + std::to_string(status));
-            return;
-        }
-        if (!handler) return;
-        // The JSON layer's parse applies the size and nesting limits a reply from outside needs.
-        nlohmann::json envelope;
-        std::string parseError;
-        if (!Json::Parse(text, JsonOptions{}, envelope, parseError) || !envelope.is_object()) {
-            fail("unreadable reply");
-            return;
-        }
-        ResponseResult result;
-        const auto status_it = envelope.find("Status");
-        if (status_it == envelope.end() || !status_it->is_number_integer()) {
-            fail("reply without status");
-            return;
-        }
-        result.Status = static_cast<ResponseCode>(status_it->get<int>());
-        if (const auto data = envelope.find("Data"); data != envelope.end()) result.Data = data->dump();
-        handler(result);
-    });
+    // Polled by the frame of whichever engine runs this object.
+    HttpClient& http = HttpClient::Shared();
+    http.AttachTo(Engine::Current());
+    StartCoroutine(Post(address, http.Send(BuildPostRequest(address, jsonBody)), std::move(handler)));
 }
+
+Routine WebApiConnection::Post(std::string address, std::shared_ptr<HttpOperation> operation, ResponseHandler handler) {
+    // The condition holds a plain pointer, `operation` keeps it alive: g++ 12 frees a shared_ptr
+    // captured by the condition of this co_await too early.
+    const HttpOperation* pending = operation.get();
+    co_await Wait::Until([pending] { return pending->IsDone(); });
+    HandlePostReply(address, operation->Response(), handler);
+}
+
+void WebApiConnection::HandlePostReply(const std::string& address, const HttpResponse& response, const ResponseHandler& handler) {
+    const auto failed = [&handler] {
+        if (!handler) return;
+        GuardedCall("web reply handler", "WebConnection", [&] { handler(ResponseResult{ResponseCode::Fail, {}}); });
+    };
+    if (!response.IsSuccess()) {
+        const std::string status = response.HasResponse() ? std::to_string(response.StatusCode) : "response object is NULL";
+        Debug::LogError("Post request failed to: " + address + ". Response status code is: " + status);
+        if (!response.Error.empty()) Debug::LogError("Post request error: " + response.Error);
+        failed();
+        OnExceptionHandle("response is null");
+        return;
+    }
+    ResponseResult result;
+    std::string error;
+    bool ok = ReadEnvelope(response.Text(), result, error);
+    if (ok && handler) {
+        try {
+            handler(result);
+        } catch (const std::exception& e) {
+            error = e.what();
+            ok = false;
+        } catch (...) {
+            error = "unknown exception";
+            ok = false;
+        }
+    }
+    if (ok) return;
+    // The reply text can hold a token: the logger masks secrets before writing.
+    Logger::LogError("Json Serialize Error: " + error + "\n" + Logger::CurrentStackTrace());
+    Logger::LogError("JSON: " + std::string(response.Text()));
+    Logger::LogError("URL: " + address);
+    OnExceptionHandle(std::string(response.Text()));
+    // A handler that threw is called a second time, with the failure.
+    failed();
+}
+
+void WebApiConnection::DownloadTexture(const std::string& url, int instanceId,
+                                       std::function<void(const std::shared_ptr<Texture>&)> handler, bool cache,
+                                       std::shared_ptr<Texture> defaultTexture) {
+    Quendra::KorvelAssetManager* assets = KorvelAssetManager.Get();
+    if (!assets) {
+        GameObject* go = GetGameObject();
+        assets = go->GetComponent<Quendra::KorvelAssetManager>();
+        if (!assets) assets = go->AddComponent<Quendra::KorvelAssetManager>();
+        KorvelAssetManager = Ref<Quendra::KorvelAssetManager>(assets);
+    }
+    assets->DownloadTexture(url, instanceId, std::move(defaultTexture), std::move(handler), cache);
+}
+
+void WebApiConnection::OnExceptionHandle(const std::string& error) { OnException.Invoke(error); }
 
 void WebApiConnection::SendPlayerState(QuendraService::PlayerState state) {
     if (!PlayerData || !PlayerData->RaisePlayerState(state)) return;

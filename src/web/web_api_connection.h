@@ -7,6 +7,7 @@
 #include "frame/core/korvel_behaviour.h"
 #include "platform/core/event.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "web/new_lobby_init_state.h"
 #include "web/response_result.h"
 #include "web/unresolved_http_request_manager.h"
@@ -22,11 +23,17 @@ struct UserData;
 namespace Quendra {
 
 class InterstitialAdManager;
-class PlayerData;
 class SettingsManager;
 namespace UI {
 class PopupQueueManager;
 }
+class HttpOperation;
+class KorvelAssetManager;
+class PlayerData;
+class Texture;
+class QuickConfig;
+struct HttpRequest;
+struct HttpResponse;
 
 // The application's connection to the game server's web interface, on the object named
 // "WebConnection" and kept across scene loads. Replies reach their handlers on the main thread; a
@@ -34,10 +41,6 @@ class PopupQueueManager;
 class WebApiConnection : public KorvelBehaviour {
 public:
     using ResponseHandler = std::function<void(const ResponseResult&)>;
-    // Carries one POST (address, JSON body) and calls back with the HTTP status and reply text; set by
-    // the HTTP layer. Status 0 means the transport failed.
-    using Transport = std::function<void(const std::string& address, const std::string& body,
-                                         std::function<void(int status, std::string text)> done)>;
 
     // The game runs without the game server.
     static inline bool IsOfflineModeEnabled = false;
@@ -60,12 +63,32 @@ public:
     QuendraService::LoginProvider CurrentLoginProvider = QuendraService::LoginProvider::Guest;
     // Raised after the session's chips and gold were set.
     Event<> UserCurrencyUpdated;
-    // Base address of the web interface ("Host" + "api/"), from the configuration.
+    // Server addresses from the configuration; each ends with "/" so routes and paths append directly.
+    std::string Host;
+    // Host + "api/": the base of every web route.
     std::string ApiHost;
-    Transport RequestTransport;
+    // Host + "signalr/": the push hub.
+    std::string SignalRHost;
+    std::string ContentHost;
+    std::string CrossDomainHost;
+    // Raised with a failure text by every failed post (the lobby offers reconnect or offline play).
+    Event<const std::string&> OnException;
+    // The picture cache on this object; taken (or added) on first use.
+    Ref<Quendra::KorvelAssetManager> KorvelAssetManager;
 
-    // Posts the JSON body to ApiHost + route; the handler (optional) gets the envelope.
+    // Reads the host keys of the configuration resource; a missing key leaves an empty text.
+    void ReadWebConfig(const QuickConfig& config);
+    // Posts the JSON body to ApiHost + route from a routine of this component; the handler (optional)
+    // gets the reply envelope on the main thread. No reply, an HTTP status outside 200..299 or an
+    // unreadable envelope arrive as status Fail. Once logged in, the session's token goes along as a
+    // bearer authorization. Ends without calling back when this object is destroyed first.
     void PostData(const std::string& route, const std::string& jsonBody, ResponseHandler handler = {});
+    // Hands a picture request to the asset manager and returns at once; the handler gets the picture
+    // later (or at once when it is held), and `defaultTexture` when the download fails.
+    void DownloadTexture(const std::string& url, int instanceId, std::function<void(const std::shared_ptr<Texture>&)> handler,
+                         bool cache, std::shared_ptr<Texture> defaultTexture);
+    // Raises OnException with the failure text.
+    void OnExceptionHandle(const std::string& error);
     // Stores and posts a progress milestone when it is above the session's current one.
     void SendPlayerState(QuendraService::PlayerState state);
     // Posts the player's presence to "realtime/pingserver/".
@@ -81,7 +104,15 @@ public:
     // A computer opponent profile: a fixed bot offline or for a bot match; kept as AIOpponentUser.
     std::shared_ptr<QuendraService::UserData> GetRandomAIOpponent(bool botMatch);
 
+protected:
+    void Awake() override;
+
 private:
+    Routine Post(std::string address, std::shared_ptr<HttpOperation> operation, ResponseHandler handler);
+    void HandlePostReply(const std::string& address, const HttpResponse& response, const ResponseHandler& handler);
+    // The post's request: method, headers and the UTF-8 body.
+    HttpRequest BuildPostRequest(const std::string& address, const std::string& jsonBody) const;
+
     double mRoomLoadStart = 0.0;
 };
 

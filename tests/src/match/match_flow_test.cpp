@@ -54,8 +54,8 @@ struct MatchFixture : ::testing::Test {
         SettingsStore::Shared().DeleteKey(UnresolvedHttpRequestManager::SpentItemChargesKey);
         SettingsStore::Shared().DeleteKey(UI::PopupQueueManager::PopupQueuePrefsKey);
     }
-    // A "WebConnection" with the session model and its services, as the loading scene leaves it (no web
-    // transport).
+    // A "WebConnection" with the session model and its services, as the loading scene leaves it (no hosts
+    // configured).
     void AddWebConnection(bool opponentFromDatabase) {
         GameObject* object = GameObject::Create("WebConnection");
         web = object->AddComponent<WebApiConnection>();
@@ -281,13 +281,15 @@ TEST_F(MatchFixture, TheStoredDefeatStaysUntilTheServerHasTheResult) {
     ASSERT_TRUE(SettingsStore::Shared().HasKey(key)) << "written when play starts";
     const std::string stored = SettingsStore::Shared().GetString(key);
     EXPECT_NE(stored.find("\"NormalFinished\":false"), std::string::npos);
-    // Leaving early posts a quit; the post fails here (no web interface), so the defeat stays.
+    // Leaving early posts a quit; the post fails here (no web interface configured), so the defeat stays.
     gm->SendRankedVersusAIQuit();
+    for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60.0);
     EXPECT_TRUE(SettingsStore::Shared().HasKey(key));
     // The settled result fails too: the match still ends, with the local record, and the defeat stays.
     Rest();
     gm->GamePlayerManager->ThisPlayer()->PlayerGameResult = PGR::Win;
     gm->ReportGameResult();
+    for (int i = 0; i < 3 && !gm->IsGameOver; ++i) engine.Step(1.0 / 60.0);
     EXPECT_TRUE(gm->IsGameOver);
     ASSERT_TRUE(ui->GameOverWindow().has_value());
     EXPECT_TRUE(ui->GameOverWindow()->Win);

@@ -1,0 +1,271 @@
+#include "platform/http/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <vector>
+#include "platform/engine/debug.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/guarded_call.h"
+
+namespace Quendra {
+
+namespace {
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
+}
+
+// A line break in a header would let its text start a header (or a request) of its own.
+bool IsSafeHeaderText(std::string_view text) {
+    return text.find_first_of("\r\n") == std::string_view::npos && text.find('\0') == std::string_view::npos;
+}
+
+bool IsHttpAddress(std::string_view url) {
+    const auto scheme = url.substr(0, url.find(':'));
+    return scheme.size() < url.size() && (EqualsIgnoreCase(scheme, "http") || EqualsIgnoreCase(scheme, "https"));
+}
+
+long Milliseconds(double seconds) {
+    if (!(seconds > 0.0) || !std::isfinite(seconds)) return 0;
+    return static_cast<long>(std::min(seconds * 1000.0, 86400000.0));
+}
+
+void InitLibrary() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+std::optional<std::string> HttpResponse::Header(std::string_view name) const {
+    for (const auto& [key, value] : Headers)
+        if (EqualsIgnoreCase(key, name)) return value;
+    return std::nullopt;
+}
+
+struct HttpClient::Impl {
+    struct Transfer {
+        CURL* easy = nullptr;
+        curl_slist* headers = nullptr;
+        HttpRequest request;
+        HttpResponse response;
+        std::shared_ptr<HttpOperation> operation;
+        Callback done;
+        char errorText[CURL_ERROR_SIZE] = {};
+        bool tooLarge = false;
+
+        ~Transfer() {
+            if (easy) curl_easy_cleanup(easy);
+            if (headers) curl_slist_free_all(headers);
+        }
+    };
+
+    CURLM* multi = nullptr;
+    std::map<CURL*, std::unique_ptr<Transfer>> running;
+    // Requests that failed before they could start; completed by the next Poll, like every outcome.
+    std::vector<std::unique_ptr<Transfer>> refused;
+    Engine* engine = nullptr;
+    EventToken frameToken = 0, quitToken = 0;
+    bool polling = false;
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        const size_t bytes = size * count;
+        if (t->response.Body.size() + bytes > t->request.MaxResponseBytes) {
+            t->tooLarge = true;
+            return 0;  // aborts the transfer
+        }
+        t->response.Body.append(data, bytes);
+        return bytes;
+    }
+
+    static size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+        auto* t = static_cast<Transfer*>(user);
+        const std::string_view line = Trim(std::string_view(data, size * count));
+        if (line.starts_with("HTTP/")) {
+            // A new status line (after an interim 100 or a redirect): the headers start over.
+            t->response.Headers.clear();
+            const auto code = line.find(' ');
+            const auto reason = code == std::string_view::npos ? code : line.find(' ', code + 1);
+            t->response.StatusMessage = reason == std::string_view::npos ? std::string() : std::string(Trim(line.substr(reason + 1)));
+        } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+            t->response.Headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+        }
+        return size * count;
+    }
+
+    // Sets the transfer up; an error text when the request cannot be sent.
+    std::string Configure(Transfer& t) {
+        const HttpRequest& r = t.request;
+        if (!IsHttpAddress(r.Url)) return "not an http or https address";
+        if (r.Method.empty() || !IsSafeHeaderText(r.Method) || r.Method.find(' ') != std::string::npos) return "bad method";
+        for (const auto& [name, value] : r.Headers)
+            if (name.empty() || !IsSafeHeaderText(name) || !IsSafeHeaderText(value) || name.find(':') != std::string::npos)
+                return "bad header '" + (IsSafeHeaderText(name) ? name : std::string("?")) + "'";
+        t.easy = curl_easy_init();
+        if (!t.easy) return "the network library could not start a transfer";
+        CURL* e = t.easy;
+        curl_easy_setopt(e, CURLOPT_URL, r.Url.c_str());
+        curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        // Loopback is never sent through a proxy.
+        curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(r.ConnectTimeoutSeconds));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(r.TimeoutSeconds));
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+        curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
+        curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+        if (EqualsIgnoreCase(r.Method, "GET")) {
+            curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        } else if (EqualsIgnoreCase(r.Method, "HEAD")) {
+            curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+        } else {
+            if (!EqualsIgnoreCase(r.Method, "POST")) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.Method.c_str());
+            if (EqualsIgnoreCase(r.Method, "POST") || !r.Body.empty()) {
+                // The body stays in the transfer until it ends; no copy, binary safe.
+                curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.Body.data());
+                curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.Body.size()));
+            }
+        }
+        for (const auto& [name, value] : r.Headers) {
+            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            t.headers = curl_slist_append(t.headers, line.c_str());
+        }
+        // No "Expect: 100-continue" round trip before a body.
+        t.headers = curl_slist_append(t.headers, "Expect:");
+        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+        if (const CURLMcode added = curl_multi_add_handle(multi, e); added != CURLM_OK) return curl_multi_strerror(added);
+        return {};
+    }
+
+    void Finish(Transfer& t, CURLcode code) {
+        if (code == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+            t.response.StatusCode = status;
+            if (status <= 0) t.response.Error = "no reply";
+        } else {
+            t.response.StatusCode = 0;
+            t.response.Body.clear();
+            if (t.tooLarge)
+                t.response.Error = "reply larger than " + std::to_string(t.request.MaxResponseBytes) + " bytes";
+            else
+                t.response.Error = t.errorText[0] ? std::string(t.errorText) : std::string(curl_easy_strerror(code));
+        }
+    }
+};
+
+HttpClient::HttpClient() : mImpl(std::make_unique<Impl>()) {
+    InitLibrary();
+    mImpl->multi = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+    Detach();
+    for (auto& [easy, transfer] : mImpl->running) curl_multi_remove_handle(mImpl->multi, easy);
+    mImpl->running.clear();
+    if (mImpl->multi) curl_multi_cleanup(mImpl->multi);
+}
+
+HttpClient& HttpClient::Shared() {
+    static HttpClient client;
+    return client;
+}
+
+std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request, Callback done) {
+    auto transfer = std::make_unique<Impl::Transfer>();
+    transfer->request = std::move(request);
+    transfer->operation = std::make_shared<HttpOperation>();
+    transfer->done = std::move(done);
+    auto operation = transfer->operation;
+    const std::string error = mImpl->multi ? mImpl->Configure(*transfer) : std::string("the network library did not start");
+    if (error.empty()) {
+        CURL* easy = transfer->easy;
+        mImpl->running.emplace(easy, std::move(transfer));
+    } else {
+        transfer->response.Error = error;
+        mImpl->refused.push_back(std::move(transfer));
+    }
+    return operation;
+}
+
+std::shared_ptr<HttpOperation> HttpClient::Get(const std::string& url, Callback done) {
+    return Send(HttpRequest::Get(url), std::move(done));
+}
+
+void HttpClient::Poll() {
+    Impl& impl = *mImpl;
+    if (impl.polling) return;
+    impl.polling = true;
+    std::vector<std::unique_ptr<Impl::Transfer>> finished;
+    finished.swap(impl.refused);
+    if (impl.multi && !impl.running.empty()) {
+        int active = 0;
+        curl_multi_perform(impl.multi, &active);
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(impl.multi, &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            CURL* easy = message->easy_handle;
+            const CURLcode code = message->data.result;
+            const auto it = impl.running.find(easy);
+            curl_multi_remove_handle(impl.multi, easy);
+            if (it == impl.running.end()) continue;
+            impl.Finish(*it->second, code);
+            finished.push_back(std::move(it->second));
+            impl.running.erase(it);
+        }
+    }
+    impl.polling = false;
+    // Callbacks run after the bookkeeping, so they may start new requests (or poll) freely.
+    for (auto& t : finished) {
+        t->operation->Complete(std::move(t->response));
+        if (!t->done) continue;
+        const HttpOperation& op = *t->operation;
+        GuardedCall("HTTP callback", t->request.Url.substr(0, t->request.Url.find('?')), [&] { t->done(op.Response()); });
+    }
+}
+
+void HttpClient::AttachTo(Engine& engine) {
+    if (mImpl->engine == &engine) return;
+    Detach();
+    mImpl->engine = &engine;
+    mImpl->frameToken = engine.FrameStartHook.Add([this] { Poll(); });
+    // The engine's events go with it: forget it before it is gone.
+    mImpl->quitToken = engine.Quitting.Add([this] { Detach(); });
+}
+
+void HttpClient::Detach() {
+    if (!mImpl->engine) return;
+    mImpl->engine->FrameStartHook.Remove(mImpl->frameToken);
+    mImpl->engine->Quitting.Remove(mImpl->quitToken);
+    mImpl->engine = nullptr;
+    mImpl->frameToken = mImpl->quitToken = 0;
+}
+
+bool HttpClient::IsAttachedTo(const Engine& engine) const { return mImpl->engine == &engine; }
+
+std::size_t HttpClient::PendingCount() const { return mImpl->running.size() + mImpl->refused.size(); }
+
+} // namespace Quendra

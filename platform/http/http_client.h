@@ -1,0 +1,52 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include "platform/http/http_operation.h"
+#include "platform/http/http_request.h"
+
+namespace Quendra {
+
+class Engine;
+
+// The game's HTTP client. Requests run in the background of the network library and advance only in
+// Poll, which the frame calls once per frame (AttachTo); callbacks run from Poll on the main thread.
+// TLS certificates and host names are verified. A failed transfer is an HttpResponse with StatusCode 0
+// and an error text, never an exception. Main thread only.
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // The client of the application, polled by the engine it is attached to.
+    static HttpClient& Shared();
+
+    // Starts a request; `done` (optional) is called from a later Poll with the outcome. A request that
+    // cannot even start (bad header text, say) completes in the next Poll with its error.
+    std::shared_ptr<HttpOperation> Send(HttpRequest request, Callback done = {});
+    // GET of the address; the reply body is the downloaded text or bytes.
+    std::shared_ptr<HttpOperation> Get(const std::string& url, Callback done = {});
+
+    // Advances every transfer without blocking and completes the finished ones, calling their callbacks.
+    // A callback that throws is logged; the others still run.
+    void Poll();
+    // Polls once at the start of every frame of the engine (idempotent); detaches itself when the engine
+    // shuts down.
+    void AttachTo(Engine& engine);
+    void Detach();
+    bool IsAttachedTo(const Engine& engine) const;
+
+    // Requests started and not yet completed.
+    std::size_t PendingCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> mImpl;
+};
+
+} // namespace Quendra

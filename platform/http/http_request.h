@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Quendra {
+
+// One HTTP request as the client sends it. The body is raw bytes (any content); headers go out as given,
+// in order. Only http and https addresses are fetched.
+struct HttpRequest {
+    // "GET", "POST", "PUT", "DELETE", "HEAD", ...
+    std::string Method = "GET";
+    std::string Url;
+    std::vector<std::pair<std::string, std::string>> Headers;
+    std::string Body;
+    // Seconds to establish the connection, and for the whole transfer; 0 means no limit.
+    double ConnectTimeoutSeconds = 15.0;
+    double TimeoutSeconds = 60.0;
+    // A reply body larger than this fails the request instead of filling memory.
+    std::size_t MaxResponseBytes = 64u * 1024u * 1024u;
+
+    // A GET of the address with the default limits.
+    static HttpRequest Get(std::string url) {
+        HttpRequest request;
+        request.Url = std::move(url);
+        return request;
+    }
+    // A POST of the body to the address with the default limits.
+    static HttpRequest Post(std::string url, std::string body) {
+        HttpRequest request;
+        request.Method = "POST";
+        request.Url = std::move(url);
+        request.Body = std::move(body);
+        return request;
+    }
+};
+
+} // namespace Quendra

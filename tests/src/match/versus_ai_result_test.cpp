@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+#include "match/v2_eight_ball_rules.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_message_box.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/v2_center_message.h"
+#include "match_interface/v2_player_info.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/json/json.h"
+#include "platform/storage/settings_store.h"
+#include "realtime/records/v2_game_over_data.h"
+#include "realtime/v2_multi_session_client.h"
+#include "tests/peers/web_peer/web_peer.h"
+#include "web/player_data.h"
+#include "web/records/match_data.h"
+#include "web/records/match_result_request.h"
+#include "web/records/user_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+using namespace std::chrono_literals;
+using QuendraService::MatchType;
+using PGR = QuendraNetwork::PlayerGameResultType;
+constexpr int kOver = 5;
+
+// A versus-computer eight-ball match against a database opponent whose web connection posts to a
+// real web peer on 127.0.0.1.
+struct VersusAIResult : ::testing::Test {
+    Engine engine;
+    std::unique_ptr<WebPeer> peer;
+    WebApiConnection* web = nullptr;
+    V2KorvelGameManager* gm = nullptr;
+    IngameUIManager* ui = nullptr;
+    const std::string key = UnresolvedHttpRequestManager::UnresolvedRankedVersusAIKey;
+
+    void SetUp() override {
+        SettingsStore::Shared().DeleteKey(key);
+        auto started = WebPeer::Start();
+        ASSERT_TRUE(started) << started.Error();
+        peer = std::move(started.Value());
+        web = GameObject::Create("WebConnection")->AddComponent<WebApiConnection>();
+        web->ApiHost = peer->BaseUrl() + "api/";
+        web->IsAIOpponentFromDatabase = true;
+        web->PlayerData = std::make_shared<PlayerData>();
+        auto user = std::make_shared<QuendraService::UserData>();
+        user->UserId = "me";
+        user->Name = "Me";
+        user->Elo = 1500.0;
+        auto match = std::make_shared<QuendraService::MatchData>(user, web->GetRandomAIOpponent(false), "", 0, "", "",
+                                                                 QuendraService::GameType::EightBall, MatchType::VersusAI,
+                                                                 QuendraService::Bet::Casual, Guid::NewGuid(), 0, false);
+        web->PlayerData->UserData = user;
+        web->PlayerData->MatchData = match;
+        GameObject* root = GameObject::Create("MatchRoot");
+        auto* session = root->AddComponent<V2MultiSessionClient>();
+        session->MatchData = match;
+        GameObject* uiObject = GameObject::Create("IngameUI");
+        uiObject->AddComponent<V2CenterMessage>();
+        ui = uiObject->AddComponent<IngameUIManager>();
+        ui->MessageBox = Ref<IngameMessageBox>(uiObject->AddComponent<IngameMessageBox>());
+        ui->LeftPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("Left")->AddComponent<V2PlayerInfo>());
+        ui->RightPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("Right")->AddComponent<V2PlayerInfo>());
+        GameObject* gmObject = GameObject::Create("GameManager");
+        gmObject->SetActive(false);
+        gm = gmObject->AddComponent<V2KorvelGameManager>();
+        gm->ClientConnection = Ref<V2MultiSessionClient>(session);
+        gm->IngameUIManager = Ref<IngameUIManager>(ui);
+        ui->GameManager = Ref<V2KorvelGameManager>(gm);
+        gmObject->SetActive(true);
+        gm->CancelInvoke();
+        gm->InitClient();
+    }
+    void TearDown() override { SettingsStore::Shared().DeleteKey(key); }
+
+    V2EightBallRules& Rules() { return *dynamic_cast<V2EightBallRules*>(gm->GameRules.get()); }
+    void Rest() {
+        gm->AreBallsResting = true;
+        for (int i = 0; i < 3; ++i) gm->GameStateManager->Update();
+    }
+    void PlaceCueBall() {
+        gm->EndReposition({0, 0, 0});
+        Rest();
+    }
+    void Shot(std::initializer_list<int> hits, std::initializer_list<int> pots) {
+        gm->OnShotApplied();
+        for (int h : hits) Rules().OnCueBallHitNumber(h);
+        for (int p : pots) Rules().OnBallPocketedNumber(p);
+        gm->InformCueBallHitRails();
+        Rest();
+    }
+    // The breaker takes the solids, clears them and pots the eight; the game-over state reports the
+    // result. Returns whether this device's player won.
+    bool PlayToTheEnd() {
+        Rest();
+        const auto breaker = gm->GamePlayerManager->CurrentPlayer();
+        PlaceCueBall();
+        Shot({1}, {3});
+        Shot({2}, {2, 1, 4, 5, 6, 7});
+        Shot({8}, {8});
+        return breaker == gm->GamePlayerManager->ThisPlayer();
+    }
+    void StepUntilGameOver() {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!gm->IsGameOver && std::chrono::steady_clock::now() < deadline) {
+            engine.Step(1.0 / 60.0);
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+};
+
+QuendraNetwork::V2GameOverData ServerRecord() {
+    QuendraNetwork::V2GameOverData server;
+    server.Win = true;
+    server.P1Chips = 98765;
+    server.P1DivisionEnteredName = "Gold III";
+    server.NormalFinished = true;
+    return server;
+}
+
+struct ResultCase {
+    const char* name;
+    WebPeer::Reply reply;
+    bool serverRecord;  // else the local record, and the stored defeat stays
+};
+
+struct VersusAIResultCases : VersusAIResult, ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(VersusAIResultCases, TheServersRecordEndsTheMatchOrTheLocalOneWhenThePostFails) {
+    const ResultCase& c = GetParam();
+    peer->Script("api/user/result", c.reply);
+    ASSERT_TRUE(gm->IsGameStarted);
+    ASSERT_TRUE(SettingsStore::Shared().HasKey(key)) << "the defeat is stored when play starts";
+
+    const bool won = PlayToTheEnd();
+    ASSERT_EQ(gm->GameStateManager->CurrentState(), kOver);
+    EXPECT_FALSE(gm->IsGameOver) << "the match waits for the server's reply";
+    StepUntilGameOver();
+    ASSERT_TRUE(gm->IsGameOver);
+
+    const auto posts = peer->RequestsTo("/api/user/result");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].Method, "POST");
+    EXPECT_EQ(posts[0].Header("Content-Type"), "application/json");
+    const auto sent = Json::Read<QuendraService::MatchResultRequest>(posts[0].Body);
+    ASSERT_TRUE(sent.Ok()) << sent.Error();
+    EXPECT_TRUE(sent.Value().NormalFinished);
+    EXPECT_EQ(sent.Value().Result, gm->GamePlayerManager->GameResult());
+    EXPECT_EQ(sent.Value().GameType, QuendraService::GameType::EightBall);
+    EXPECT_EQ(sent.Value().MatchType, MatchType::VersusAI);
+    EXPECT_EQ(sent.Value().RequestId.size(), 64u);
+
+    ASSERT_TRUE(ui->GameOverWindow().has_value());
+    const auto& shown = *ui->GameOverWindow();
+    if (c.serverRecord) {
+        EXPECT_TRUE(shown.Win);
+        EXPECT_EQ(shown.P1Chips, 98765);
+        EXPECT_EQ(shown.P1DivisionEnteredName, "Gold III");
+        EXPECT_FALSE(SettingsStore::Shared().HasKey(key)) << "the server has the result";
+    } else {
+        EXPECT_EQ(shown.Win, won);
+        EXPECT_NE(shown.P1Chips, 98765);
+        EXPECT_TRUE(shown.P1DivisionEnteredName.empty());
+        EXPECT_TRUE(SettingsStore::Shared().HasKey(key)) << "kept for the replay after the next login";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, VersusAIResultCases,
+    ::testing::Values(ResultCase{"Success", {200, "{\"Data\":" + Json::Write(ServerRecord()) + ",\"Status\":1}"}, true},
+                      ResultCase{"RefusedByTheServer", {200, "{\"Data\":null,\"Status\":0}"}, false},
+                      ResultCase{"Http500", {500, "oops", "text/plain"}, false},
+                      ResultCase{"UnreadableRecord", {200, "{\"Data\":{\"P1Chips\":\"many\"},\"Status\":1}"}, false}),
+    [](const ::testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Quendra
