@@ -404,6 +404,7 @@ TEST_F(MatchFixture, OwnShotsSpendChargesAgainstADatabaseOpponentAndMatchEndRepo
     SettingsStore::Shared().SetString(key, "stale");
     Rest();
     gm->ReportGameResult();
+    for (int i = 0; i < 3 && !gm->IsGameOver; ++i) engine.Step(1.0 / 60.0);  // the post fails: no web host
     EXPECT_TRUE(gm->IsGameOver);
     EXPECT_EQ(SettingsStore::Shared().GetString(key), Json::Write(gm->RechargeManager->GetChargeAmountRequest()));
 }
