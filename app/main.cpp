@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include "platform/engine/behaviour.h"
 #include "platform/engine/engine.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
+#include "platform/storage/settings_store.h"
 #include "platform/http/http_client.h"
 #include "content/gallery/gallery_scene.h"
 #include "content/match/local_match_launcher.h"
@@ -57,9 +59,24 @@ int ParseFrames(int argc, char** argv) {
     return frames;
 }
 
+// Where the stored settings live: QUENDRA_DATA_DIR, else the user's data folder.
+std::filesystem::path DataFolder() {
+    if (const char* dir = std::getenv("QUENDRA_DATA_DIR"); dir && *dir) return dir;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "quendra";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/quendra";
+    return std::filesystem::current_path() / "quendra-data";
+}
+
+// Opens the settings store for the run and closes it on every way out of main.
+struct SharedSettings {
+    SharedSettings() { Quendra::SettingsStore::StartShared(DataFolder()); }
+    ~SharedSettings() { Quendra::SettingsStore::StopShared(); }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const SharedSettings settings;
     // Developer option: the interface widget gallery instead of the game.
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--gallery") == 0) return Quendra::RunGallery(argc, argv) < 0 ? 1 : 0;
