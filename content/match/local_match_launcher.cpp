@@ -4,7 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include "content/match/match_scene_builder.h"
+#include "content/tables/table_layouts.h"
+#include "frame/core/transform_extensions.h"
 #include "frame/settings/settings_manager.h"
+#include "match/v2_eightball_reposition.h"
+#include "match/v2_i_game_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -62,41 +66,127 @@ bool StepUntil(Engine& engine, Done done, int limit) {
     return done();
 }
 
-// Practice has no end of its own: a few shots, each at the object ball nearest the cue ball, then a summary.
-int PlayPractice(Engine& engine, const LocalMatchLauncher::Options& options) {
-    constexpr int kShots = 3;
+Vector3 BodyPosition(const GameObject& ball) { return ball.GetComponent<Rigidbody>()->Position(); }
+
+// The headless player's shot: of every ball it may play and every pocket, the straightest ghost-ball pot
+// (the cue ball sent to the spot where it pushes the object ball towards the pocket).
+std::optional<QuendraNetwork::HitBallData> ChooseShot(const V2KorvelGameManager& gm, const TableLayout& layout, bool judged) {
+    const Vector3 cue = gm.WhiteBall->rigidbody()->Position();
+    float bestCos = -2.0f;
+    Vector3 bestAim;
+    for (const auto& b : gm.Balls()) {
+        const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
+        if (!ball || ball->IsCueBall() || ball->State() != BallState::OnTable) continue;
+        if (judged && gm.GameRules && !gm.GameRules->CanHitBall(b.Get())) continue;
+        const Vector3 at = BodyPosition(*b);
+        for (const TablePocket& pocket : layout.Pockets) {
+            const Vector3 toPocket = Vector3{pocket.Position.x - at.x, 0.0f, pocket.Position.z - at.z}.Normalized();
+            const Vector3 ghost{at.x - toPocket.x * 2.0f * layout.BallRadius, at.y, at.z - toPocket.z * 2.0f * layout.BallRadius};
+            const Vector3 aim = Vector3{ghost.x - cue.x, 0.0f, ghost.z - cue.z}.Normalized();
+            const float cut = Vector3::Dot(aim, toPocket);
+            if (cut > bestCos) bestCos = cut, bestAim = aim;
+        }
+    }
+    if (bestCos < -1.5f) return std::nullopt;
+    // A little of a person's unsteadiness, drawn from the seeded generator, so seeds play apart.
+    Random& random = Random::Shared();
+    const Vector3 aim = TransformExtensions::RotateYDegree(bestAim, random.Range(-0.6f, 0.6f));
+    return QuendraNetwork::HitBallData(aim, {}, gm.WhiteBall->MaxPower() * random.Range(0.45f, 0.75f));
+}
+
+// Ball in hand: the first free spot of a grid over the allowed area.
+bool PlaceCueBall(V2EightballReposition& rep, const TableLayout& layout) {
+    const Vector3 lo = rep.RepositionBounds.Min(), hi = rep.RepositionBounds.Max();
+    constexpr int kGrid = 9;
+    for (int i = 0; i < kGrid * kGrid; ++i) {
+        const float fx = (static_cast<float>(i % kGrid) + 0.5f) / kGrid, fz = (static_cast<float>(i / kGrid) + 0.5f) / kGrid;
+        const Vector3 at{lo.x + (hi.x - lo.x) * fx, layout.BallRadius, lo.z + (hi.z - lo.z) * fz};
+        if (rep.TrackFinger(at, true)) return true;
+    }
+    return false;
+}
+
+struct AutoPlayTally {
+    int Shots = 0, Pocketed = 0, CueLost = 0;
+};
+
+// Plays the match on its own, one shot per turn, until it ends or `maxShots` were played. A judged
+// match also places the cue ball in hand. False when play got stuck.
+bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher::Options& options, int maxShots,
+              bool judged, AutoPlayTally& tally) {
+    const TableLayout layout = TableLayouts::ForGame(options.TheGameType);
+    gm.BallPocketed.Add([&tally](GameObject*) { ++tally.Pocketed; });
+    gm.CueBallPocketed.Add([&tally] { ++tally.CueLost; });
+    constexpr int kTurnLimit = 30000;
+    while (tally.Shots < maxShots && !gm.IsGameOver) {
+        const bool ready = StepUntil(engine, [&] {
+            if (gm.IsGameOver) return true;
+            V2EightballReposition* rep = gm.EightballRep.Get();
+            if (judged && rep && rep->IsActive() && gm.AreBallsResting) return true;
+            return gm.IsAvailableToPlay() && gm.IsCueEnabled();
+        }, kTurnLimit);
+        if (!ready) return false;
+        if (gm.IsGameOver) break;
+        if (V2EightballReposition* rep = gm.EightballRep.Get(); judged && rep && rep->IsActive()) {
+            StepUntil(engine, [] { return false; }, 4);  // the cue ball's trip to its parking place
+            if (!PlaceCueBall(*rep, layout)) return false;
+            continue;
+        }
+        const auto shot = ChooseShot(gm, layout, judged);
+        if (!shot) return false;
+        gm.HitCueBall(*shot);
+        ++tally.Shots;
+    }
+    if (!gm.IsGameOver) StepUntil(engine, [&] { return gm.IsGameOver || (gm.IsAvailableToPlay() && gm.IsCueEnabled()); }, kTurnLimit);
+    return true;
+}
+
+V2KorvelGameManager* StartedMatch(Engine& engine) {
     const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
     V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
-    if (!gm || !StepUntil(engine, [gm] { return gm->IsGameStarted && gm->WhiteBall; }, 2000)) {
+    if (!gm || !StepUntil(engine, [gm] { return gm->IsGameStarted && gm->WhiteBall; }, 2000)) return nullptr;
+    return gm;
+}
+
+int CountObjectBallsOnTable(const V2KorvelGameManager& gm) {
+    int onTable = 0;
+    for (const auto& b : gm.Balls())
+        if (const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr; ball && !ball->IsCueBall() && ball->State() == BallState::OnTable) ++onTable;
+    return onTable;
+}
+
+// Practice has no end of its own: a few shots, then a summary.
+int PlayPractice(Engine& engine, const LocalMatchLauncher::Options& options) {
+    constexpr int kShots = 3;
+    V2KorvelGameManager* gm = StartedMatch(engine);
+    if (!gm) {
         std::fprintf(stderr, "quendra: the practice match did not start\n");
         return 1;
     }
-    int pocketed = 0, cueLost = 0, shots = 0;
-    gm->BallPocketed.Add([&pocketed](GameObject*) { ++pocketed; });
-    gm->CueBallPocketed.Add([&cueLost] { ++cueLost; });
-    for (; shots < kShots; ++shots) {
-        if (!StepUntil(engine, [gm] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 30000)) break;
-        const Vector3 from = gm->WhiteBall->rigidbody()->Position();
-        Vector3 target;
-        float best = -1.0f;
-        for (const auto& b : gm->Balls()) {
-            const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
-            if (!ball || ball->IsCueBall() || ball->State() != BallState::OnTable) continue;
-            const Vector3 at = b->GetComponent<Rigidbody>()->Position();
-            if (best < 0.0f || Vector3::Distance(at, from) < best) best = Vector3::Distance(at, from), target = at;
-        }
-        if (best < 0.0f) break;
-        const Vector3 aim{target.x - from.x, 0.0f, target.z - from.z};
-        gm->HitCueBall(QuendraNetwork::HitBallData(aim.Normalized(), {}, gm->WhiteBall->MaxPower() * 0.7f));
-    }
-    StepUntil(engine, [gm] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 30000);
-    int onTable = 0;
-    for (const auto& b : gm->Balls())
-        if (const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr; ball && !ball->IsCueBall() && ball->State() == BallState::OnTable) ++onTable;
+    AutoPlayTally tally;
+    AutoPlay(engine, *gm, options, kShots, false, tally);
     std::printf("Quendra practice: %s, seed %llu, %d shots, %d balls pocketed, %d cue-ball replays, %d object balls on the table\n",
-                std::string(EnumName(options.TheGameType)).c_str(), static_cast<unsigned long long>(options.Seed), shots, pocketed,
-                cueLost, onTable);
-    return shots == kShots ? 0 : 1;
+                std::string(EnumName(options.TheGameType)).c_str(), static_cast<unsigned long long>(options.Seed), tally.Shots,
+                tally.Pocketed, tally.CueLost, CountObjectBallsOnTable(*gm));
+    return tally.Shots == kShots ? 0 : 1;
+}
+
+// A hot-seat match played by both seats from the break to game over.
+int PlayHotseat(Engine& engine, const LocalMatchLauncher::Options& options) {
+    constexpr int kMaxShots = 300;
+    V2KorvelGameManager* gm = StartedMatch(engine);
+    if (!gm || !gm->GamePlayerManager) {
+        std::fprintf(stderr, "quendra: the hot-seat match did not start\n");
+        return 1;
+    }
+    AutoPlayTally tally;
+    const bool played = AutoPlay(engine, *gm, options, kMaxShots, true, tally);
+    const auto result = gm->GamePlayerManager->GameResult();
+    std::printf("Quendra hot-seat: %s, seed %llu, %d shots, %d balls pocketed, game over %s, result %s\n",
+                std::string(EnumName(options.TheGameType)).c_str(), static_cast<unsigned long long>(options.Seed), tally.Shots,
+                tally.Pocketed, gm->IsGameOver ? "yes" : "no", std::string(EnumName(result)).c_str());
+    if (!played) std::fprintf(stderr, "quendra: play got stuck\n");
+    return gm->IsGameOver ? 0 : 1;
 }
 
 } // namespace
@@ -176,6 +266,8 @@ int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {
     PhysicsScene physics{engine};
     Launch(options);
     if (options.TheMatchType == MatchType::Practice) return PlayPractice(engine, options);
+    // Eight-ball has its rules; the hot-seat match then plays itself to the end.
+    if (options.TheMatchType == MatchType::Hotseat && options.TheGameType == GameType::EightBall) return PlayHotseat(engine, options);
     for (int i = 0; i < frames; ++i) engine.Step(PhysicsSettings::kFixedStep);
     const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
     const V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;

@@ -158,6 +158,12 @@ private:
         const float trayY = -R - depth - 0.25f;
         const Vector3 size{L + 2 * outer, 0.5f, W + 2 * outer};
         Add("PocketTray", TableTags::Frame, 0, {0, trayY, 0}, ColliderShape::Box(size), LinerMaterial(), Color::Black());
+        // A ball that drops through a mouth at an angle can roll under the rails beside the pocket's own
+        // trigger; whatever reaches the tray has been pocketed, so a thin trigger over it says so.
+        TablePart catcher = Part("PocketCatch", TableTags::Pocket, 0, {0, trayY + 0.25f + 0.5f * R, 0},
+                                 ColliderShape::Box({size.x, R, size.z}));
+        catcher.Shape.IsTrigger = true;
+        t.Parts.push_back(catcher);
         for (int s = -1; s <= 1; s += 2) {
             Add("TrayWall" + std::to_string(s + 2), TableTags::Frame, 0, {0, trayY + 0.75f, s * size.z / 2},
                 ColliderShape::Box({size.x, 1.0f, 0.2f}), LinerMaterial(), Color::Black());

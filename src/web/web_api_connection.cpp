@@ -164,7 +164,8 @@ void WebApiConnection::DownloadTexture(const std::string& url, int instanceId,
 void WebApiConnection::OnExceptionHandle(const std::string& error) { OnException.Invoke(error); }
 
 void WebApiConnection::SendPlayerState(QuendraService::PlayerState state) {
-    if (!PlayerData || !PlayerData->RaisePlayerState(state)) return;
+    // Offline play posts nothing; the milestone stays unreached, so it is sent once the player is online.
+    if (IsOfflineModeEnabled || !PlayerData || !PlayerData->RaisePlayerState(state)) return;
     PostData("user/updateplayerstate/", std::to_string(static_cast<int>(state)));
 }
 

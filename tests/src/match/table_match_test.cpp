@@ -398,3 +398,20 @@ TEST_F(TableMatch, HotseatRematchReloadsTheSceneWithAFreshMatch) {
 
 } // namespace
 } // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// The headless hot-seat match plays both seats from the break to game over, whatever the seed.
+TEST(HeadlessHotseat, PlaysFromTheBreakToGameOver) {
+    for (std::uint64_t seed : {1u, 7u, 42u}) {
+        LocalMatchLauncher::Options options;
+        options.TheMatchType = MatchType::Hotseat;
+        options.Seed = seed;
+        EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0) << "seed " << seed;
+        WebApiConnection::IsOfflineModeEnabled = false;
+    }
+}
+
+} // namespace
+} // namespace Quendra

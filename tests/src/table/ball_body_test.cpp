@@ -139,6 +139,21 @@ TEST(BallBody, PocketedBallIsReportedOnceAndParked) {
     EXPECT_TRUE(s.SettleAll()) << "a parked ball counts as resting";
 }
 
+TEST(BallBody, BallThatRollsUnderTheRailsAfterADropIsStillPocketed) {
+    TableScene s(TableLayouts::EightBall());
+    ASSERT_TRUE(s.SettleAll());
+    int pocketed = 0;
+    s.manager->BallPocketed.Add([&](GameObject*) { ++pocketed; });
+    // Below the bed, under the long rail beside a corner pocket: out of reach of that pocket's own trigger.
+    Rigidbody* body = s.Body("Ball_2");
+    body->SetPosition({-s.layout.Length / 2 - 1.2f, -1.0f, -s.layout.Width / 2 + 0.6f});
+    body->SetVelocity({});
+    for (int i = 0; i < 300 && pocketed == 0; ++i) s.Step();
+    EXPECT_EQ(pocketed, 1);
+    EXPECT_EQ(s.BallScript("Ball_2")->State(), BallState::Pocketed);
+    EXPECT_TRUE(s.SettleAll()) << "the table comes to rest";
+}
+
 TEST(BallBody, CushionCorrectionKeepsTheSpeedAndLeavesJawsAlone) {
     TableScene s(TableLayouts::EightBall());
     ASSERT_TRUE(s.SettleAll());

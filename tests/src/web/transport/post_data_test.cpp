@@ -187,6 +187,26 @@ TEST_F(PostDataTest, TheLoginTokenNeverReachesTheLog) {
     EXPECT_EQ(peer->RequestsTo("api/user/v2login/").at(0).Header("Authorization"), "Bearer tok-secret-1");
 }
 
+TEST_F(PostDataTest, AMilestoneIsPostedOnceAndNotWhileOffline) {
+    peer->Script("api/user/updateplayerstate/", {200, "{\"Data\":null,\"Status\":1}"});
+    web->PlayerData = std::make_shared<PlayerData>();
+    WebApiConnection::IsOfflineModeEnabled = true;
+    web->SendPlayerState(QuendraService::PlayerState::Ingame);
+    for (int i = 0; i < 50; ++i) {  // long enough for a post to 127.0.0.1 to arrive
+        engine.Step(1.0 / 60.0);
+        std::this_thread::sleep_for(2ms);
+    }
+    WebApiConnection::IsOfflineModeEnabled = false;
+    EXPECT_TRUE(peer->RequestsTo("/api/user/updateplayerstate/").empty()) << "offline play posts nothing";
+    web->SendPlayerState(QuendraService::PlayerState::Ingame);
+    web->SendPlayerState(QuendraService::PlayerState::Ingame);  // not above the current one
+    StepUntil([&] { return !peer->RequestsTo("/api/user/updateplayerstate/").empty(); });
+    for (int i = 0; i < 10; ++i) engine.Step(1.0 / 60.0);
+    const auto log = peer->RequestsTo("/api/user/updateplayerstate/");
+    ASSERT_EQ(log.size(), 1u) << "the milestone kept from the offline call is posted once online";
+    EXPECT_EQ(log[0].Body, std::to_string(static_cast<int>(QuendraService::PlayerState::Ingame)));
+}
+
 TEST(WebConfig, HostsComeFromTheConfigurationResource) {
     Engine engine;
     auto* web = GameObject::Create("WebConnection")->AddComponent<WebApiConnection>();
