@@ -85,7 +85,10 @@ void V2Ball::Sync(const SyncData& data, std::function<void()> endPositionCallbac
         Logger::LogError("V2Ball.Sync: unknown ball state refused for ball " + std::to_string(ID));
         return;
     }
-    const Vector3 lo = TableBounds.Min(), hi = TableBounds.Max();
+    // The bounds hold the centres of balls clear of the cushions; a ball pressed into a cushion or hanging in
+    // a pocket mouth lies a little beyond them and is still on the table.
+    const float margin = 2.0f * mBallRadius;
+    const Vector3 lo = TableBounds.Min() - Vector3{margin, 0.0f, margin}, hi = TableBounds.Max() + Vector3{margin, 0.0f, margin};
     const Vector3 p = data.Position;
     if (data.State == BallState::OnTable && (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y || p.z < lo.z || p.z > hi.z)) {
         Logger::LogError("V2Ball.Sync: snapshot position off the table refused for ball " + std::to_string(ID));

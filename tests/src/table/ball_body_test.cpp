@@ -93,6 +93,14 @@ TEST(BallBody, RefusesSnapshotsThatAreNotFiniteOrOffTheTable) {
         EXPECT_EQ(s.Body("Ball_2")->Position(), before);
         EXPECT_FALSE(s.Body("Ball_2")->IsKinematic());
     }
+    // A ball pressed into the side cushion, and one hanging in a corner mouth, are on the table.
+    const float r = s.layout.BallRadius;
+    for (const Vector3 at : {Vector3{0, r, s.layout.Width / 2 - r + 0.01f}, Vector3{s.layout.Length / 2, r, s.layout.Width / 2 - 0.5f * r}}) {
+        ball->Sync(SyncData(at, Quaternion::Identity(), BallState::OnTable));
+        s.Step(2);
+        EXPECT_LT(Vector3::Distance(s.Body("Ball_2")->Position(), at), 1e-3f) << at.x << ", " << at.z;
+        s.Step(2);
+    }
 }
 
 TEST(BallBody, SleepBrakeEngagesAfterAHundredSlowSteps) {
