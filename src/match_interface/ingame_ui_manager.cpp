@@ -182,7 +182,12 @@ void IngameUIManager::EnableConcede() {
 
 void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data) {
     mGameOver = data;
-    PlaySound(data.Win ? SoundType::Win : SoundType::Lose, true);
+    if (data.Win) {
+        PlaySound(SoundType::Win, true);
+        PlaySound(SoundType::YouWonMatch, true);
+    } else {
+        PlaySound(SoundType::Lose, true);
+    }
 }
 
 void IngameUIManager::DirectReturnToLobby() {

@@ -331,6 +331,7 @@ TEST_F(MatchFixture, RankedTournamentResultQueuesTheRoundPopupOnAWinAndIsReporte
         QuendraNetwork::V2GameOverData record;
         record.Win = c.win;
         gm->GameOver(record);
+        EXPECT_EQ(ui->LastSound(), c.win ? SoundType::YouWonMatch : SoundType::Lose) << "a win plays Win, then YouWonMatch";
         EXPECT_EQ(store.GetInt("UserWonTheRankedMatchme", 0) == 1, c.stored);
         const auto& queue = web->PopupQueueManager->PopupQueue;
         EXPECT_EQ(queue.size(), c.stored ? 1u : 0u);
