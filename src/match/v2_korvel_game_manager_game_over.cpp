@@ -109,12 +109,17 @@ void V2KorvelGameManager::SendGetMatchResultRequest(bool quitting, bool timerExp
     Ref<V2KorvelGameManager> self(this);
     if (quitting) {
         request.NormalFinished = false;
-        // The reply's record is not used; the stored defeat goes only once the server has the quit.
-        if (web)
-            web->PostData("user/result", Json::Write(request), [self](const ResponseResult& reply) {
-                V2KorvelGameManager* gm = self.Get();
-                if (gm && reply.Status == QuendraService::ResponseCode::Success) gm->DeleteUnresolvedVersusAIMatchFromPrefs();
-            });
+        // The reply's record is not used; the stored defeat goes only once the server has the quit. The
+        // player is in the lobby by then, so the reply reaches the kept web connection, not this match.
+        if (web) {
+            const bool storedDefeat = web->IsAIOpponentFromDatabase;
+            web->PostData("user/result", Json::Write(request),
+                          [connection = Ref<WebApiConnection>(web), storedDefeat](const ResponseResult& reply) {
+                              WebApiConnection* w = connection.Get();
+                              if (w && storedDefeat && reply.Status == QuendraService::ResponseCode::Success)
+                                  w->HttpRequestManager.DeleteUnresolvedVersusAIMatchFromPrefs();
+                          });
+        }
     } else if (web) {
         web->PostData("user/result", Json::Write(request), [self](const ResponseResult& reply) {
             if (V2KorvelGameManager* gm = self.Get()) gm->GetMatchResultResponse(reply);

@@ -174,6 +174,28 @@ TEST_P(VersusAIResultCases, TheServersRecordEndsTheMatchOrTheLocalOneWhenThePost
     }
 }
 
+// Leaving early posts the quit and goes to the lobby at once: the stored defeat must still go when the
+// server takes the quit, after the match scene is gone, or it is posted again after the next login.
+TEST_F(VersusAIResult, AQuitTakenByTheServerDeletesTheStoredDefeatAfterTheMatchIsGone) {
+    peer->Script("api/user/result", {200, "{\"Data\":null,\"Status\":1}"});
+    ASSERT_TRUE(SettingsStore::Shared().HasKey(key));
+    gm->SendRankedVersusAIQuit();
+    Object::Destroy(gm->GetGameObject());
+    engine.Step(1.0 / 60.0);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (SettingsStore::Shared().HasKey(key) && std::chrono::steady_clock::now() < deadline) {
+        engine.Step(1.0 / 60.0);
+        std::this_thread::sleep_for(1ms);
+    }
+    const auto posts = peer->RequestsTo("/api/user/result");
+    ASSERT_EQ(posts.size(), 1u);
+    const auto sent = Json::Read<QuendraService::MatchResultRequest>(posts[0].Body);
+    ASSERT_TRUE(sent.Ok()) << sent.Error();
+    EXPECT_FALSE(sent.Value().NormalFinished);
+    EXPECT_EQ(sent.Value().Result, QuendraService::GameResultType::Player2Win);
+    EXPECT_FALSE(SettingsStore::Shared().HasKey(key)) << "the server has the quit";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Replies, VersusAIResultCases,
     ::testing::Values(ResultCase{"Success", {200, "{\"Data\":" + Json::Write(ServerRecord()) + ",\"Status\":1}"}, true},
