@@ -92,6 +92,7 @@ void IngameRechargeManager::CheckSpentItemCharges() {
     if (web->IsAIOpponentFromDatabase && anySpent) {
         // The stored report is exactly what is sent, so the reply can tell whether it is still this one.
         WriteChargeAmountRequestToPrefs();
+        mMatchOverReportSent = true;
         SendSetChargeAmountRequest(true);
         return;
     }
@@ -153,7 +154,7 @@ void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply,
         if (it->second <= 0) mSpentItemCharges.erase(it);
     }
     WebApiConnection* web = WebConnection();
-    if (web && web->IsAIOpponentFromDatabase) {
+    if (web && web->IsAIOpponentFromDatabase && !mMatchOverReportSent) {
         if (mSpentItemCharges.empty())
             web->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
         else

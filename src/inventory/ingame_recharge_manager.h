@@ -72,6 +72,8 @@ class IngameRechargeManager : public std::enable_shared_from_this<IngameRecharge
     Ref<V2KorvelGameManager> mGameManager;
     Ref<V2MultiSessionClient> mClientConnection;
     std::map<Guid, std::int32_t> mSpentItemCharges;
+    // The match-end report went out: from then on the stored report is its body, settled by its reply.
+    bool mMatchOverReportSent = false;
 };
 
 } // namespace Quendra

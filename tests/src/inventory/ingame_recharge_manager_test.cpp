@@ -241,6 +241,20 @@ TEST_F(RechargeTest, ChargesSpentWhileAReportIsOnItsWayStayOwed) {
     EXPECT_EQ(recharge->SpentItemCharges(), owed) << "only what the server got is settled";
     ASSERT_TRUE(Stored().has_value()) << "the later shot is still owed after a restart";
     EXPECT_EQ(SettingsStore::Shared().GetString(kStoredKey), Json::Write(recharge->GetChargeAmountRequest()));
+
+    // The match ends while a report is on its way: that reply leaves the match-end report alone, and once
+    // the match-end report is in, nothing is left to send after the next login.
+    chalk.Amount = 1;
+    recharge->SpendItemCharges(); // the chalk runs out again: {chalk 2, cue 2} goes out
+    stepUntil([&] { return peer->RequestsTo("api/user/setchargeamount/").size() == 2u; });
+    chalk.Amount = 50;
+    recharge->SpendItemCharges(); // the last shot: {chalk 3, cue 3}
+    recharge->CheckSpentItemCharges();
+    stepUntil([&] { return walletUpdates == 2 && peer->RequestsTo("api/user/setchargeamount/").size() == 3u; });
+    const auto settled = std::chrono::steady_clock::now() + 600ms;
+    stepUntil([&] { return std::chrono::steady_clock::now() > settled; });
+    EXPECT_EQ(walletUpdates, 2);
+    EXPECT_FALSE(Stored().has_value());
 }
 
 TEST_F(RechargeTest, ItemRefreshTakesTheAmountsOfTheRechargedItems) {
