@@ -92,6 +92,7 @@ void IngameRechargeManager::CheckSpentItemCharges() {
     if (web->IsAIOpponentFromDatabase && anySpent) {
         // The stored report is exactly what is sent, so the reply can tell whether it is still this one.
         WriteChargeAmountRequestToPrefs();
+        mMatchOverReportSent = true;
         SendSetChargeAmountRequest(true);
         return;
     }
@@ -111,35 +112,54 @@ void IngameRechargeManager::SendSetChargeAmountRequest(bool isMatchOver) {
     const std::string body = Json::Write(GetChargeAmountRequest());
     const Ref<WebApiConnection> webRef(web);
     const std::weak_ptr<IngameRechargeManager> weak = weak_from_this();
-    web->PostData(SetChargeAmountRoute, body, [webRef, weak, body, isMatchOver](const ResponseResult& reply) {
-        if (!isMatchOver) {
-            if (const auto self = weak.lock()) {
-                self->GetChargeAmountResponse(reply);
+    const std::map<Guid, std::int32_t> reported = mSpentItemCharges;
+    web->PostData(
+        SetChargeAmountRoute, body, [webRef, weak, body, reported, isMatchOver](const ResponseResult& reply) {
+            if (!isMatchOver) {
+                if (const auto self = weak.lock()) {
+                    self->GetChargeAmountResponse(reply, reported);
+                    return;
+                }
+            }
+            // The match has ended (or gone): only the stored report is looked after. It goes once the server
+            // has it, unless a later report has replaced it since.
+            if (reply.Status != ResponseCode::Success) {
+                Logger::LogWarning("IngameRechargeManager: charge report not accepted (status " +
+                                   StatusName(reply.Status) + "); it stays stored for the next login");
                 return;
             }
-        }
-        // The match has ended (or gone): only the stored report is looked after. It goes once the server
-        // has it, unless a later report has replaced it since.
-        if (reply.Status != ResponseCode::Success) {
-            Logger::LogWarning("IngameRechargeManager: charge report not accepted (status " +
-                               StatusName(reply.Status) + "); it stays stored for the next login");
-            return;
-        }
-        WebApiConnection* connection = webRef.Get();
-        if (connection && connection->HttpRequestManager.ChargeAmountRequestText() == body)
-            connection->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
-    });
+            WebApiConnection* connection = webRef.Get();
+            if (connection && connection->HttpRequestManager.ChargeAmountRequestText() == body)
+                connection->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
+        });
 }
 
 void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply) {
+    // A copy: settling walks the reported counts while it takes them off the live ones.
+    GetChargeAmountResponse(reply, std::map<Guid, std::int32_t>(mSpentItemCharges));
+}
+
+void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply,
+                                                    const std::map<Guid, std::int32_t>& reported) {
     if (reply.Status != ResponseCode::Success) {
         // The counts stay, in memory and stored, and go with the next report.
         Logger::Log("IngameRechargeManager.GetChargeAmountResponse: status = " + StatusName(reply.Status));
         return;
     }
-    mSpentItemCharges.clear();
+    // The server has what was reported; shots made since then are still owed.
+    for (const auto& [id, count] : reported) {
+        const auto it = mSpentItemCharges.find(id);
+        if (it == mSpentItemCharges.end()) continue;
+        it->second -= count;
+        if (it->second <= 0) mSpentItemCharges.erase(it);
+    }
     WebApiConnection* web = WebConnection();
-    if (web && web->IsAIOpponentFromDatabase) web->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
+    if (web && web->IsAIOpponentFromDatabase && !mMatchOverReportSent) {
+        if (mSpentItemCharges.empty())
+            web->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
+        else
+            web->HttpRequestManager.WriteChargeAmountRequestToPrefs(GetChargeAmountRequest());
+    }
     std::optional<QuendraService::ChargeAmountResponse> response;
     if (reply.Data.empty() || reply.Data == "null") {
         Logger::LogError(

@@ -48,8 +48,11 @@ class IngameRechargeManager : public std::enable_shared_from_this<IngameRecharge
     // changed (their amounts are taken from the refreshed list).
     void UpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems);
 
-    // The reply to an immediate charge report.
+    // The reply to an immediate charge report of every count held now.
     void GetChargeAmountResponse(const ResponseResult& reply);
+    // The same for a report of `reported`: only those counts are settled, so charges spent while the
+    // report was on its way stay counted (and stored) for the next report.
+    void GetChargeAmountResponse(const ResponseResult& reply, const std::map<Guid, std::int32_t>& reported);
     // The reply to the item refresh of UpdateUserItems.
     void GetUserItemsResponse(const ResponseResult& reply, const QuendraNetwork::ItemIdData& rechargedItems);
 
@@ -69,6 +72,8 @@ class IngameRechargeManager : public std::enable_shared_from_this<IngameRecharge
     Ref<V2KorvelGameManager> mGameManager;
     Ref<V2MultiSessionClient> mClientConnection;
     std::map<Guid, std::int32_t> mSpentItemCharges;
+    // The match-end report went out: from then on the stored report is its body, settled by its reply.
+    bool mMatchOverReportSent = false;
 };
 
 } // namespace Quendra

@@ -14,12 +14,15 @@
 #include "web/records/charge_amount_response.h"
 #include "web/records/user_data.h"
 #include "web/response_result.h"
+#include "tests/peers/web_peer/web_peer.h"
 #include "web/web_api_connection.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Quendra {
@@ -203,6 +206,55 @@ TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
     recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Success, "null"});
     EXPECT_TRUE(recharge->SpentItemCharges().empty());
     EXPECT_EQ(me->Chips, 500);
+}
+
+TEST_F(RechargeTest, ChargesSpentWhileAReportIsOnItsWayStayOwed) {
+    using namespace std::chrono_literals;
+    auto started = WebPeer::Start();
+    ASSERT_TRUE(started) << started.Error();
+    const std::unique_ptr<WebPeer> peer = std::move(started.Value());
+    web->ApiHost = peer->BaseUrl() + "api/";
+    // A slow server: the reply comes after the next shot.
+    peer->Script("api/user/setchargeamount/",
+                 {200, "{\"Data\":{\"FinalChips\":7,\"FinalGolds\":1},\"Status\":1}", "application/json", 300ms});
+    int walletUpdates = 0;
+    web->UserCurrencyUpdated.Add([&walletUpdates] { ++walletUpdates; });
+    const auto stepUntil = [this](auto done) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            engine.Step(1.0 / 60.0);
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+
+    UserItemData& chalk = Give(Item(ItemClassType::Chalk, ShopItemType::Charged, 1, true));
+    const UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 5, true));
+    recharge->SpendItemCharges(); // the chalk runs out: {chalk 1, cue 1} goes out at once
+    stepUntil([&] { return !peer->RequestsTo("api/user/setchargeamount/").empty(); });
+    chalk.Amount = 50; // recharged in the match
+    recharge->SpendItemCharges(); // another shot before the reply: {chalk 2, cue 2}
+    stepUntil([&] { return walletUpdates > 0; });
+    ASSERT_EQ(walletUpdates, 1);
+    ASSERT_EQ(peer->RequestsTo("api/user/setchargeamount/").size(), 1u);
+
+    const std::map<Guid, std::int32_t> owed{{IdOf(chalk), 1}, {IdOf(cue), 1}};
+    EXPECT_EQ(recharge->SpentItemCharges(), owed) << "only what the server got is settled";
+    ASSERT_TRUE(Stored().has_value()) << "the later shot is still owed after a restart";
+    EXPECT_EQ(SettingsStore::Shared().GetString(kStoredKey), Json::Write(recharge->GetChargeAmountRequest()));
+
+    // The match ends while a report is on its way: that reply leaves the match-end report alone, and once
+    // the match-end report is in, nothing is left to send after the next login.
+    chalk.Amount = 1;
+    recharge->SpendItemCharges(); // the chalk runs out again: {chalk 2, cue 2} goes out
+    stepUntil([&] { return peer->RequestsTo("api/user/setchargeamount/").size() == 2u; });
+    chalk.Amount = 50;
+    recharge->SpendItemCharges(); // the last shot: {chalk 3, cue 3}
+    recharge->CheckSpentItemCharges();
+    stepUntil([&] { return walletUpdates == 2 && peer->RequestsTo("api/user/setchargeamount/").size() == 3u; });
+    const auto settled = std::chrono::steady_clock::now() + 600ms;
+    stepUntil([&] { return std::chrono::steady_clock::now() > settled; });
+    EXPECT_EQ(walletUpdates, 2);
+    EXPECT_FALSE(Stored().has_value());
 }
 
 TEST_F(RechargeTest, ItemRefreshTakesTheAmountsOfTheRechargedItems) {
