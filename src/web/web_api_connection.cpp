@@ -18,6 +18,7 @@
 #include "platform/json/date_time.h"
 #include "web/player_data.h"
 #include "web/records/login_data.h"
+#include "web/records/objective_state.h"
 #include "web/records/online_players_request.h"
 #include "web/records/progress_in_game_objective_request.h"
 #include "web/records/user_data.h"
@@ -195,7 +196,7 @@ void WebApiConnection::HandleObjectiveProgress(std::optional<QuendraService::Gam
     const auto& list = PlayerData->UserData->UserObjectiveList;
     bool has = false;
     if (list)
-        for (const auto& o : *list) has = has || o.Type == objective;
+        for (const auto& o : *list) has = has || (o.Type == objective && o.State == QuendraService::ObjectiveState::InProgress);
     if (!has) return;
     QuendraService::ProgressInGameObjectiveRequest request;
     request.GameType = gameType;
@@ -222,9 +223,10 @@ std::shared_ptr<QuendraService::UserData> WebApiConnection::GetRandomAIOpponent(
     bot->Name = Localization::Localize("ID_AI_Player_Name");
     bot->DisplayName = bot->Name;
     bot->Elo = 1000.0;
+    bot->FlagShown = false;
     QuendraService::ItemTypeData type;
-    type.ShopItemType = QuendraService::ShopItemType::Permanent;
-    QuendraService::ItemData cue(Guid::Empty(), QuendraService::ItemClassType::CueStick, "Hardwood", "Hardwood", 0, 0, 0, 0,
+    type.ShopItemType = QuendraService::ShopItemType::Periodic;
+    QuendraService::ItemData cue(Guid::Empty(), QuendraService::ItemClassType::CueStick, "Hardwood", "ID_Hardwood", 50, 50, 40, 0,
                                  0, "Hardwood", type, QuendraService::ItemRarityType::Undefined);
     bot->UserItems->push_back(QuendraService::UserItemData(cue, std::nullopt, 1, true, std::nullopt));
     AIOpponentUser = bot;

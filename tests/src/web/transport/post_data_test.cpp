@@ -13,6 +13,9 @@
 #include "web/player_data.h"
 #include "web/records/login_data.h"
 #include "web/web_api_connection.h"
+#include <tuple>
+#include "web/records/player_objective_data.h"
+#include "web/records/user_data.h"
 
 namespace Quendra {
 namespace {
@@ -205,6 +208,56 @@ TEST_F(PostDataTest, AMilestoneIsPostedOnceAndNotWhileOffline) {
     const auto log = peer->RequestsTo("/api/user/updateplayerstate/");
     ASSERT_EQ(log.size(), 1u) << "the milestone kept from the offline call is posted once online";
     EXPECT_EQ(log[0].Body, std::to_string(static_cast<int>(QuendraService::PlayerState::Ingame)));
+}
+
+TEST_F(PostDataTest, MissionProgressIsPostedOnlyForAMissionInProgress) {
+    using QuendraService::ObjectiveState;
+    using QuendraService::ObjectiveType;
+    peer->Script("api/user/progressplayerobjective/", {200, "{\"Data\":null,\"Status\":1}"});
+    web->PlayerData = std::make_shared<PlayerData>();
+    web->PlayerData->UserData = std::make_shared<QuendraService::UserData>();
+    auto& missions = web->PlayerData->UserData->UserObjectiveList.emplace();
+    for (const auto& [type, state] : {std::pair{ObjectiveType::PocketBallsInOnlineGame, ObjectiveState::InProgress},
+                                     std::pair{ObjectiveType::VisitSettings, ObjectiveState::Completed},
+                                     std::pair{ObjectiveType::VisitProfile, ObjectiveState::Claimed}}) {
+        QuendraService::PlayerObjectiveData mission;
+        mission.Type = type;
+        mission.State = state;
+        missions.push_back(mission);
+    }
+    web->HandleObjectiveProgress(QuendraService::GameType::EightBall, ObjectiveType::VisitSettings);  // completed
+    web->HandleObjectiveProgress(std::nullopt, ObjectiveType::VisitProfile);                          // claimed
+    web->HandleObjectiveProgress(QuendraService::GameType::EightBall, ObjectiveType::UseQuickChatInMatch);  // none
+    web->HandleObjectiveProgress(QuendraService::GameType::EightBall, ObjectiveType::PocketBallsInOnlineGame);
+    StepUntil([&] { return !peer->RequestsTo("/api/user/progressplayerobjective/").empty(); });
+    for (int i = 0; i < 50; ++i) {
+        engine.Step(1.0 / 60.0);
+        std::this_thread::sleep_for(2ms);
+    }
+    const auto log = peer->RequestsTo("/api/user/progressplayerobjective/");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].Body.find("\"ObjectiveType\":59"), std::string::npos) << log[0].Body;
+}
+
+TEST(ComputerOpponent, TheFixedBotPlaysWithTheHardwoodCue) {
+    Engine engine;
+    auto* web = GameObject::Create("WebConnection")->AddComponent<WebApiConnection>();
+    const auto bot = web->GetRandomAIOpponent(true);
+    ASSERT_TRUE(bot && bot->UserItems && bot->UserItems->size() == 1u);
+    EXPECT_EQ(bot->Elo, 1000.0);
+    EXPECT_FALSE(bot->FlagShown);
+    const QuendraService::UserItemData& owned = bot->UserItems->front();
+    EXPECT_TRUE(owned.Equipped);
+    EXPECT_EQ(owned.Amount, 1);
+    ASSERT_TRUE(owned.ItemData);
+    const QuendraService::ItemData& cue = *owned.ItemData;
+    EXPECT_EQ(cue.ItemClass, QuendraService::ItemClassType::CueStick);
+    EXPECT_EQ(cue.Description, "ID_Hardwood");
+    EXPECT_EQ(std::tuple(cue.Power, cue.Spin, cue.Helper, cue.Time), std::tuple(50, 50, 40, 0));
+    ASSERT_TRUE(cue.ItemType);
+    EXPECT_EQ(cue.ItemType->ShopItemType, QuendraService::ShopItemType::Periodic);
+    EXPECT_FALSE(owned.IsDepleted()) << "no expiry: the cue never runs out";
+    EXPECT_EQ(WebApiConnection::AIOpponentUser, bot);
 }
 
 TEST(WebConfig, HostsComeFromTheConfigurationResource) {
