@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "tableless_match.h"
 #include "inventory/ingame_recharge_manager.h"
 #include "lobby/popup_queue_manager.h"
 #include "match/v2_eight_ball_rules.h"
@@ -40,12 +41,7 @@ using PGR = QuendraNetwork::PlayerGameResultType;
 enum StateId { Start = 0, BreakRep = 1, Break = 2, Play = 3, FoulRep = 4, Over = 5 };
 
 // A match scene without a table: the ball events are reported as the ball bodies would.
-struct MatchFixture : ::testing::Test {
-    Engine engine;
-    V2KorvelGameManager* gm = nullptr;
-    IngameUIManager* ui = nullptr;
-    V2MultiSessionClient* session = nullptr;
-
+struct MatchFixture : ::testing::Test, Testing::TablelessMatch {
     WebApiConnection* web = nullptr;
 
     ~MatchFixture() override {
@@ -76,46 +72,7 @@ struct MatchFixture : ::testing::Test {
             web->PlayerData->UserData = user;
             web->PlayerData->MatchData = match;
         }
-        GameObject* root = GameObject::Create("MatchRoot");
-        session = root->AddComponent<V2MultiSessionClient>();
-        session->MatchData = match;
-        session->WebConnection = Ref<WebApiConnection>(web);
-        GameObject* uiObject = GameObject::Create("IngameUI");
-        uiObject->AddComponent<V2CenterMessage>();
-        ui = uiObject->AddComponent<IngameUIManager>();
-        ui->MessageBox = Ref<IngameMessageBox>(uiObject->AddComponent<IngameMessageBox>());
-        ui->LeftPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("Left")->AddComponent<V2PlayerInfo>());
-        ui->RightPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("Right")->AddComponent<V2PlayerInfo>());
-        GameObject* gmObject = GameObject::Create("GameManager");
-        gmObject->SetActive(false);
-        gm = gmObject->AddComponent<V2KorvelGameManager>();
-        gm->ClientConnection = Ref<V2MultiSessionClient>(session);
-        gm->IngameUIManager = Ref<IngameUIManager>(ui);
-        ui->GameManager = Ref<V2KorvelGameManager>(gm);
-        gmObject->SetActive(true);
-        engine.RunFrame();  // the component starts
-        // The room loads in the match scene; here the client starts as the load poll would.
-        gm->CancelInvoke();
-        gm->InitClient();
-    }
-    V2StateManager& States() { return *gm->GameStateManager; }
-    V2EightBallRules& Rules() { return *dynamic_cast<V2EightBallRules*>(gm->GameRules.get()); }
-    // Balls come to rest and the state machine runs its frames.
-    void Rest(int frames = 3) {
-        gm->AreBallsResting = true;
-        for (int i = 0; i < frames; ++i) States().Update();
-    }
-    void PlaceCueBall() {
-        gm->EndReposition({0, 0, 0});
-        Rest();
-    }
-    void Shot(std::initializer_list<int> hits, std::initializer_list<int> pots, bool cueBallPotted = false) {
-        gm->OnShotApplied();
-        for (int h : hits) Rules().OnCueBallHitNumber(h);
-        for (int p : pots) Rules().OnBallPocketedNumber(p);
-        if (cueBallPotted) gm->InformCueBallPocketed();
-        gm->InformCueBallHitRails();
-        Rest();
+        BuildScene(match, web);
     }
     std::string Header() const { return gm->IngameUIManager->CenterMessage->Current().Header; }
 };

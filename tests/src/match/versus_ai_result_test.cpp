@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include "tableless_match.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -35,12 +36,9 @@ constexpr int kOver = 5;
 
 // A versus-computer eight-ball match against a database opponent whose web connection posts to a
 // real web peer on 127.0.0.1.
-struct VersusAIResult : ::testing::Test {
-    Engine engine;
+struct VersusAIResult : ::testing::Test, Testing::TablelessMatch {
     std::unique_ptr<WebPeer> peer;
     WebApiConnection* web = nullptr;
-    V2KorvelGameManager* gm = nullptr;
-    IngameUIManager* ui = nullptr;
     const std::string key = UnresolvedHttpRequestManager::UnresolvedRankedVersusAIKey;
 
     void SetUp() override {
@@ -61,43 +59,10 @@ struct VersusAIResult : ::testing::Test {
                                                                  QuendraService::Bet::Casual, Guid::NewGuid(), 0, false);
         web->PlayerData->UserData = user;
         web->PlayerData->MatchData = match;
-        GameObject* root = GameObject::Create("MatchRoot");
-        auto* session = root->AddComponent<V2MultiSessionClient>();
-        session->MatchData = match;
-        GameObject* uiObject = GameObject::Create("IngameUI");
-        uiObject->AddComponent<V2CenterMessage>();
-        ui = uiObject->AddComponent<IngameUIManager>();
-        ui->MessageBox = Ref<IngameMessageBox>(uiObject->AddComponent<IngameMessageBox>());
-        ui->LeftPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("Left")->AddComponent<V2PlayerInfo>());
-        ui->RightPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("Right")->AddComponent<V2PlayerInfo>());
-        GameObject* gmObject = GameObject::Create("GameManager");
-        gmObject->SetActive(false);
-        gm = gmObject->AddComponent<V2KorvelGameManager>();
-        gm->ClientConnection = Ref<V2MultiSessionClient>(session);
-        gm->IngameUIManager = Ref<IngameUIManager>(ui);
-        ui->GameManager = Ref<V2KorvelGameManager>(gm);
-        gmObject->SetActive(true);
-        gm->CancelInvoke();
-        gm->InitClient();
+        BuildScene(match, web);
     }
     void TearDown() override { SettingsStore::Shared().DeleteKey(key); }
 
-    V2EightBallRules& Rules() { return *dynamic_cast<V2EightBallRules*>(gm->GameRules.get()); }
-    void Rest() {
-        gm->AreBallsResting = true;
-        for (int i = 0; i < 3; ++i) gm->GameStateManager->Update();
-    }
-    void PlaceCueBall() {
-        gm->EndReposition({0, 0, 0});
-        Rest();
-    }
-    void Shot(std::initializer_list<int> hits, std::initializer_list<int> pots) {
-        gm->OnShotApplied();
-        for (int h : hits) Rules().OnCueBallHitNumber(h);
-        for (int p : pots) Rules().OnBallPocketedNumber(p);
-        gm->InformCueBallHitRails();
-        Rest();
-    }
     // The breaker takes the solids, clears them and pots the eight; the game-over state reports the
     // result. Returns whether this device's player won.
     bool PlayToTheEnd() {
