@@ -214,8 +214,11 @@ void Engine::Shutdown() {
     mPendingStart.clear();
     mPendingDestroy.clear();
     mSceneRequests.clear();
-    mGraveyard.clear();
+    // Shut down from a routine or callback: the objects under it are freed once the frame (or routine) ends.
+    for (auto& go : mGameObjects)
+        if (go) mGraveyard.push_back(std::move(go));
     mGameObjects.clear();
+    if (!mInFrame && !mRoutines->InPass()) mGraveyard.clear();
     mBehaviours.clear();
 }
 
