@@ -203,19 +203,29 @@ void Engine::Shutdown() {
     GuardedCall("quit event", "Application", [this] { Quitting.Invoke(); });
     ForEachActiveBehaviour([](Behaviour* b) { GuardedCall("OnApplicationQuit", b->Name(), [b] { b->OnApplicationQuit(); }); });
     mShutDown = true;
-    for (auto& scene : mScenes) {
-        if (!scene->loaded) continue;
-        for (GameObject* root : std::vector<GameObject*>(scene->roots)) TearDown(root);
-        scene->roots.clear();
-        scene->loaded = false;
+    // By handle: an OnDestroy may add a record (the kept-across-loads scene) while these go.
+    std::vector<int> handles;
+    for (auto& scene : mScenes) handles.push_back(scene->handle);
+    for (int handle : handles) {
+        SceneData* scene = FindScene(handle);
+        if (!scene || !scene->loaded) continue;
+        for (GameObject* root : std::vector<GameObject*>(scene->roots))
+            if (Alive(root->Id())) TearDown(root);
+        if ((scene = FindScene(handle))) {
+            scene->roots.clear();
+            scene->loaded = false;
+        }
     }
     mRoutines->Clear();
     mInvokes->Clear();
     mPendingStart.clear();
     mPendingDestroy.clear();
     mSceneRequests.clear();
-    mGraveyard.clear();
+    // Shut down from a routine or callback: the objects under it are freed once the frame (or routine) ends.
+    for (auto& go : mGameObjects)
+        if (go) mGraveyard.push_back(std::move(go));
     mGameObjects.clear();
+    if (!mInFrame && !mRoutines->InPass()) mGraveyard.clear();
     mBehaviours.clear();
 }
 
@@ -686,6 +696,12 @@ const Engine::SceneEntry* Engine::FindSceneEntry(int buildIndex) {
 }
 
 void Engine::RequestSceneLoad(int buildIndex, LoadSceneMode mode, std::shared_ptr<AsyncOperation> operation) {
+    if (mShutDown) {
+        // Nothing can be built any more (an OnDestroy of the shutdown asking for its next scene).
+        Debug::LogError("LoadScene after shutdown; ignored");
+        if (operation) operation->Complete(false);
+        return;
+    }
     if (!operation && !mInFrame) {
         LoadSceneNow(buildIndex, mode);
         return;
@@ -745,9 +761,12 @@ void Engine::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
     const SceneEntry chosen = *entry;
     const int previousActive = mActiveScene;
     const int handle = NewScene(chosen.name, buildIndex);
+    // Handles, not records: a handler may load or unload scenes (and erase records) while these go.
+    std::vector<int> replaced;
     if (mode == LoadSceneMode::Single) {
         for (SceneData* old : LoadedScenes())
-            if (old->handle != handle) UnloadSceneNow(old->handle, true);
+            if (old->handle != handle) replaced.push_back(old->handle);
+        for (int old : replaced) UnloadSceneNow(old, true);
         mActiveScene = handle;
     }
     WakeBuilt(BuildSuspended(handle, [&] { GuardedCall("scene builder", chosen.name, [&] { chosen.builder(Scene(handle)); }); }));
@@ -755,6 +774,8 @@ void Engine::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
         GuardedCall("active-scene-changed event", chosen.name, [&] { ActiveSceneChanged.Invoke(Scene(previousActive), Scene(handle)); });
     }
     GuardedCall("scene-loaded event", chosen.name, [&] { SceneLoaded.Invoke(Scene(handle), mode); });
+    // Kept until here so the builder and the events still see the names of the scenes replaced.
+    for (int old : replaced) EraseUnloadedScene(old);
 }
 
 void Engine::UnloadSceneNow(int sceneHandle, bool replacing) {
@@ -767,6 +788,7 @@ void Engine::UnloadSceneNow(int sceneHandle, bool replacing) {
     for (GameObject* root : std::vector<GameObject*>(scene->roots))
         if (Alive(root->Id())) TearDown(root);
     scene = FindScene(sceneHandle);
+    if (!scene || !scene->loaded) return;  // unloaded meanwhile by an OnDestroy
     scene->roots.clear();
     scene->loaded = false;
     if (mActiveScene == sceneHandle && !replacing) {
@@ -774,6 +796,11 @@ void Engine::UnloadSceneNow(int sceneHandle, bool replacing) {
         if (!loaded.empty()) SetActiveSceneHandle(loaded.front()->handle);
     }
     GuardedCall("scene-unloaded event", scene->name, [&] { SceneUnloaded.Invoke(Scene(sceneHandle)); });
+    if (!replacing) EraseUnloadedScene(sceneHandle);
+}
+
+void Engine::EraseUnloadedScene(int sceneHandle) {
+    std::erase_if(mScenes, [&](const std::unique_ptr<SceneData>& s) { return s->handle == sceneHandle && !s->loaded; });
 }
 
 // ---------------------------------------------------------------- application

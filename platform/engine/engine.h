@@ -158,6 +158,8 @@ private:
     void LoadSceneNow(int buildIndex, LoadSceneMode mode);
     // `replacing`: part of a single load, which may take the last scene down.
     void UnloadSceneNow(int sceneHandle, bool replacing = false);
+    // Drops the record of a scene once it is unloaded; its handle is never given out again.
+    void EraseUnloadedScene(int sceneHandle);
     GameObject* NewGameObject(std::string name, int sceneHandle, Transform* parent);
     GameObject* CloneNode(const GameObject& source, Transform* parent, int sceneHandle, ObjectRemap& remap,
                           std::vector<Component*>& copies);

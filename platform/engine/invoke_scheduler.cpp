@@ -19,6 +19,11 @@ void InvokeScheduler::Cancel(const Behaviour& owner, const std::string* name) {
     if (mRunning == 0) std::erase_if(mEntries, [](const Entry& e) { return e.dead; });
 }
 
+void InvokeScheduler::Clear() {
+    for (Entry& e : mEntries) e.dead = true;
+    if (mRunning == 0) mEntries.clear();
+}
+
 bool InvokeScheduler::IsScheduled(const Behaviour& owner, const std::string* name) const {
     return std::any_of(mEntries.begin(), mEntries.end(), [&](const Entry& e) {
         return !e.dead && e.owner == owner.Id() && (!name || e.name == *name);

@@ -20,7 +20,8 @@ public:
     bool IsScheduled(const Behaviour& owner, const std::string* name) const;
     // Runs the calls due at `now`.
     void Run(double now);
-    void Clear() { mEntries.clear(); }
+    // Drops every call; from inside a call the list is only marked, and shrinks when the run ends.
+    void Clear();
     std::size_t Count() const;
 
 private:

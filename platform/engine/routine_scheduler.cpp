@@ -189,7 +189,14 @@ void RoutineScheduler::Compact() {
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& entry : mEntries) Finish(*entry, false);
+    // From inside a routine (a shutdown in its body) the frames on the stack go when they suspend, and the
+    // entries stay until the pass returns so the loops over them stay valid.
+    for (std::size_t i = 0; i < mEntries.size(); ++i) {
+        Entry& entry = *mEntries[i];
+        if (entry.running) entry.stopRequested = true;
+        else Finish(entry, false);
+    }
+    if (mPassDepth > 0) return;
     mEntries.clear();
     mById.clear();
 }

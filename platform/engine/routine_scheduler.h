@@ -29,6 +29,8 @@ public:
     void StopAll(const Behaviour& owner);
     bool IsRunning(std::uint64_t id) const;
     std::size_t Count() const { return mById.size(); }
+    // Whether a pass or a routine body is executing now (objects it may use must outlive it).
+    bool InPass() const { return mPassDepth > 0; }
 
     // Called from a routine's Awaiter as it suspends.
     void OnSuspend(Routine::promise_type& routine, Wait wait);
@@ -43,7 +45,7 @@ public:
     void RunEndOfFramePass();
     // Drops finished entries; called when no pass is running.
     void Compact();
-    // Destroys every frame (engine shutdown).
+    // Destroys every frame (engine shutdown); frames that are executing go as soon as they suspend.
     void Clear();
 
 private:

@@ -7,7 +7,7 @@ namespace Quendra {
 class GameObject;
 
 // A value handle to a loaded (or formerly loaded) scene. Handles are never reused, so one kept after
-// an unload reports IsLoaded false and no roots.
+// an unload reports IsValid and IsLoaded false, no name and no roots.
 class Scene {
 public:
     Scene() = default;

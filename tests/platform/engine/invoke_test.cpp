@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "platform/engine/invoke_scheduler.h"
 #include "platform/engine/time.h"
 
 namespace Quendra::Testing {
@@ -88,6 +89,30 @@ TEST_F(InvokeTest, BadCallsAreRefusedAndDestroyedOwnersGetNoCalls) {
     Frames(1, 0.3);
     Frames(2, 0.0);
     EXPECT_EQ(lateFrames.size(), 3u);
+}
+
+TEST_F(InvokeTest, EverythingClearedFromInsideATimedCall) {
+    const std::vector<std::pair<const char*, std::function<void(Engine&)>>> cases = {
+        {"scheduler cleared", [](Engine& e) { e.Invokes().Clear(); }},
+        {"engine shut down", [](Engine& e) { e.Shutdown(); }},
+    };
+    for (const auto& [name, clear] : cases) {
+        SCOPED_TRACE(name);
+        int later = 0;
+        std::string owner;
+        ticking->Invoke("First", 0.1f, [&, clearAll = clear] {
+            clearAll(*engine);
+            owner = ticking->Name();  // the owner outlives the call that ended everything
+        });
+        ticking->Invoke("Second", 0.1f, [&] { ++later; });  // due in the same frame
+        Frames(2, 0.1);
+        EXPECT_EQ(owner, "Ticker");
+        EXPECT_EQ(later, 0);
+        EXPECT_EQ(engine->Invokes().Count(), 0u);
+        engine.reset();
+        engine = std::make_unique<Engine>(settings);
+        ticking = GameObject::Create("Ticker")->AddComponent<Ticking>(&frames);
+    }
 }
 
 } // namespace

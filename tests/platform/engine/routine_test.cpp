@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include "engine_fixture.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/routine_scheduler.h"
 #include "platform/engine/time.h"
 
 namespace Quendra::Testing {
@@ -196,6 +197,64 @@ TEST_F(RoutineTest, ErrorsEndOnlyTheRoutine) {
     Frames(2);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(engine->RoutineCount(), 0u);
+}
+
+// Runs `act` from inside its own routine, then goes on using its own state, as game routines do.
+class SelfEnding : public Behaviour {
+public:
+    explicit SelfEnding(std::function<void(SelfEnding&)> act) : mAct(std::move(act)) {}
+    Routine Run(bool atOnce, int* destroyed, int* acted, int* resumedAfter) {
+        FrameGuard guard{destroyed};
+        if (!atOnce) co_await Wait::NextFrame();
+        mAct(*this);
+        *acted = ++mActs;
+        co_await Wait::NextFrame();
+        ++*resumedAfter;
+    }
+    Coroutine self;
+
+private:
+    std::function<void(SelfEnding&)> mAct;
+    int mActs = 0;
+};
+
+TEST_F(RoutineTest, ARoutineMayEndItsOwnWorld) {
+    struct Case {
+        const char* name;
+        std::function<void(SelfEnding&)> act;
+        bool atOnce;    // acts in its first run, from StartCoroutine outside any frame, not in a pass
+        int framesGone;  // routine frames destroyed by the end of that frame (its own, and the bystander's)
+    };
+    Engine* current = nullptr;
+    const std::vector<Case> cases = {
+        {"engine shut down", [&](SelfEnding&) { current->Shutdown(); }, false, 2},
+        {"engine shut down in the first run", [&](SelfEnding&) { current->Shutdown(); }, true, 2},
+        {"scheduler cleared", [&](SelfEnding&) { current->Routines().Clear(); }, false, 2},
+        {"own object destroyed at once", [](SelfEnding& s) { Object::DestroyImmediate(s.GetGameObject()); }, false, 1},
+        {"all own routines stopped", [](SelfEnding& s) { s.StopAllCoroutines(); }, false, 1},
+        {"own routine stopped", [](SelfEnding& s) { s.StopCoroutine(s.self); }, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        current = engine.get();
+        int destroyed = 0, acted = 0, resumedAfter = 0, bystanderTicks = 0;
+        auto* self = GameObject::Create("Self")->AddComponent<SelfEnding>(c.act);
+        if (c.atOnce) host->StartCoroutine(Ticker(&bystanderTicks, &destroyed));
+        self->self = self->StartCoroutine(self->Run(c.atOnce, &destroyed, &acted, &resumedAfter));
+        // Started later, so the pass still has entries to visit after the one that acts.
+        if (!c.atOnce) host->StartCoroutine(Ticker(&bystanderTicks, &destroyed));
+        Frames(1);
+        EXPECT_EQ(acted, 1);
+        EXPECT_EQ(destroyed, c.framesGone);
+        Frames(2);
+        EXPECT_EQ(resumedAfter, 0);
+        EXPECT_EQ(destroyed, c.framesGone);
+        EXPECT_TRUE(errors.empty());
+        engine.reset();
+        EXPECT_EQ(destroyed, 2);
+        engine = std::make_unique<Engine>(settings);
+        Populate();
+    }
 }
 
 } // namespace

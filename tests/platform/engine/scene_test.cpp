@@ -11,6 +11,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// Asks for the lobby when it goes, as a match screen returning to it would.
+class LoadsOnDestroy : public Behaviour {
+protected:
+    void OnDestroy() override { SceneManager::LoadScene("Lobby"); }
+};
+
 class SceneTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -110,6 +116,45 @@ TEST_F(SceneTest, UnloadAndLoadsAskedForMidFrame) {
     EXPECT_EQ(Only(log, "MatchRoot:"), (Lines{"MatchRoot:FixedUpdate", "MatchRoot:Update", "MatchRoot:LateUpdate", "MatchRoot:OnDisable",
                                             "MatchRoot:OnDestroy"}));
     EXPECT_EQ(SceneManager::GetActiveScene().BuildIndex(), 1);
+}
+
+TEST_F(SceneTest, UnloadedScenesLeaveNoRecordBehind) {
+    SceneManager::LoadScene("Match");
+    std::vector<Scene> gone;
+    // The handlers still read a scene that is going, and the one it replaced.
+    std::vector<std::string> seen;
+    SceneManager::ActiveSceneChanged().Add([&](Scene from, Scene to) { seen.push_back(from.Name() + ">" + to.Name()); });
+    for (int round = 0; round < 3; ++round) {
+        SceneManager::LoadScene("Room", LoadSceneMode::Additive);
+        Scene room = SceneManager::GetSceneByName("Room");
+        SceneManager::UnloadSceneAsync(room);
+        Frames(1);
+        gone.push_back(room);
+        gone.push_back(SceneManager::GetActiveScene());
+        SceneManager::LoadScene("Match");  // a reload replaces the scene
+    }
+    const Scene match = SceneManager::GetActiveScene();
+    for (const Scene& scene : gone) {
+        EXPECT_FALSE(scene.IsValid());
+        EXPECT_FALSE(scene.IsLoaded());
+        EXPECT_EQ(scene.Name(), "");
+        EXPECT_EQ(scene.RootCount(), 0);
+        EXPECT_FALSE(scene == match);  // handles are never reused
+    }
+    EXPECT_TRUE(match.IsLoaded());
+    EXPECT_EQ(SceneManager::GetSceneByBuildIndex(2), match);
+    EXPECT_EQ(SceneManager::GetSceneByBuildIndex(3), Scene());
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(Only(events, "unloaded"), (Lines{"unloaded Untitled", "unloaded Room", "unloaded Match", "unloaded Room",
+                                               "unloaded Match", "unloaded Room", "unloaded Match"}));
+    EXPECT_EQ(seen, (Lines{"Match>Match", "Match>Match", "Match>Match"}));
+
+    // A scene asked for while the engine shuts down is refused, not built on a torn-down engine.
+    errors.clear();
+    GameObject::Create("BackToLobby")->AddComponent<LoadsOnDestroy>();
+    engine->Shutdown();
+    EXPECT_EQ(builds["Lobby"], 0);
+    EXPECT_EQ(errors, (Lines{"LoadScene after shutdown; ignored"}));
 }
 
 } // namespace
