@@ -28,6 +28,7 @@
 #include "platform/core/random.h"
 #include "platform/engine/async_operation.h"
 #include "platform/engine/game_object.h"
+#include "table/cross_platform_input.h"
 #include "table/v2_ball_indicator.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -235,6 +236,7 @@ void V2KorvelGameManager::StartGame(const QuendraNetwork::StartSettingsData& set
         Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(TheGameType)));
         return;
     }
+    CrossPlatformInput::EnableInput();
     GameStateManager->StartState(0);
     GameStateManager->StartGlobalStates();
     InformWebServerEnteredGame();

@@ -22,6 +22,7 @@
 #include "realtime/records/game_result_data.h"
 #include "realtime/v2_multi_session_client.h"
 #include "services/interstitial_ad_manager.h"
+#include "table/cross_platform_input.h"
 #include "services/quendra_google_analytics.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
@@ -176,6 +177,7 @@ QuendraNetwork::V2GameOverData V2KorvelGameManager::GetOfflineVersusAIGameOverDa
 }
 
 void V2KorvelGameManager::GameOver(const QuendraNetwork::V2GameOverData& record) {
+    CrossPlatformInput::SetGameplayInput(false);
     IsGameOver = true;
     Quendra::IngameUIManager* ui = IngameUIManager.Get();
     if (ui && record.Conceded && record.Win)

@@ -3,7 +3,7 @@
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/engine/game_object.h"
-#include "platform/input/input.h"
+#include "table/cross_platform_input.h"
 
 namespace Quendra {
 
@@ -57,7 +57,7 @@ void V2PracticeController::ShowTooltip(bool enable) {
 }
 
 void V2PracticeController::Update() {
-    if (tooltipEnabled && Input::PrimaryPointerHeld()) ShowTooltip(false);
+    if (tooltipEnabled && CrossPlatformInput::GetPrimaryHitInput()) ShowTooltip(false);
 }
 
 } // namespace Quendra
