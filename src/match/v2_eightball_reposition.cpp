@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "table/cross_platform_input.h"
 #include "table/synchronized_render_object.h"
 
 namespace Quendra {
@@ -98,6 +99,7 @@ void V2EightballReposition::StartAt(GameObject* simulatedArea, GameObject* rende
 }
 
 void V2EightballReposition::Update() {
+    if (!CrossPlatformInput::IsGameplayInputEnabled()) return;
     V2KorvelGameManager* gm = mGameManager.Get();
     const IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
     if (mIsActive && ui && ui->RepositionActive) {
