@@ -16,6 +16,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "realtime/v2_multi_session_client.h"
+#include "table/cross_platform_input.h"
 #include "platform/engine/transform.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -78,8 +79,10 @@ struct MatchFixture : ::testing::Test, Testing::TablelessMatch {
 };
 
 TEST_F(MatchFixture, HotseatMatchFromBreakToGameOver) {
+    CrossPlatformInput::DisableInput();  // the start switches input back on
     Build(MatchType::Hotseat);
     ASSERT_TRUE(gm->IsGameStarted);
+    EXPECT_TRUE(CrossPlatformInput::IsGameplayInputEnabled());
     ASSERT_TRUE(gm->IsHotseat);
     auto players = gm->GamePlayerManager;
     EXPECT_EQ(players->ThisPlayer()->PlayerId(), players->OtherPlayer()->PlayerId());
@@ -111,6 +114,9 @@ TEST_F(MatchFixture, HotseatMatchFromBreakToGameOver) {
     EXPECT_EQ(breaker->PlayerGameResult, PGR::Win);
     ASSERT_TRUE(ui->GameOverWindow().has_value());  // hot-seat: built locally
     EXPECT_EQ(ui->GameOverWindow()->Result, players->GameResult());
+    // Game over stops the table's controls but leaves the panels working.
+    EXPECT_FALSE(CrossPlatformInput::IsGameplayInputEnabled());
+    EXPECT_TRUE(CrossPlatformInput::IsInputEnabled());
 }
 
 TEST_F(MatchFixture, RunOutsHandBallInHandToTheOtherSeat) {
