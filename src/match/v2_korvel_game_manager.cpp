@@ -29,6 +29,7 @@
 #include "platform/engine/async_operation.h"
 #include "platform/engine/game_object.h"
 #include "table/cross_platform_input.h"
+#include "table/input_module_manager.h"
 #include "table/v2_ball_indicator.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -101,6 +102,7 @@ void V2KorvelGameManager::Awake() {
     if (SettingsManager* settings = GameSettingsManager.Get()) settings->SetGameManager(this);
     Initialize();
     GameStateManager = std::make_unique<V2StateManager>();
+    if (GameObject* events = GameObject::Find("ClientEventSystem")) events->AddComponent<InputModuleManager>();
     IngameHUD = Ref<Quendra::IngameHUD>(FindObjectOfType<Quendra::IngameHUD>(true));
 }
 
