@@ -257,6 +257,13 @@ void V2Ball::OnTriggerEnter(Collider* other) {
     mMakeInactiveRequest = true;
     mBallState = next;
     mLeftTableStep = mStepCount;
+    mLeftTableReported = false;
+}
+
+bool V2Ball::TakeLeftTableReport() {
+    if (mLeftTableReported || mLeftTableStep == 0 || mLeftTableStep != mStepCount) return false;
+    mLeftTableReported = true;
+    return true;
 }
 
 void V2Ball::ManuelCollision(Vector3 nc) {

@@ -162,6 +162,24 @@ TEST(BallBody, BallThatRollsUnderTheRailsAfterADropIsStillPocketed) {
     EXPECT_TRUE(s.SettleAll()) << "the table comes to rest";
 }
 
+TEST(BallBody, BallEnteringTwoPocketTriggersAtOnceIsReportedOnce) {
+    TableScene s(TableLayouts::EightBall());
+    ASSERT_TRUE(s.SettleAll());
+    int pocketed = 0, fallen = 0;
+    s.manager->BallPocketed.Add([&](GameObject*) { ++pocketed; });
+    s.manager->BallJumpOffTable.Add([&](GameObject*) { ++fallen; });
+    // Deep in a pocket, where its own trigger overlaps the catcher over the tray.
+    const float R = s.layout.BallRadius;
+    const Vector3 pocket = s.layout.Pockets[0].Position;
+    Rigidbody* body = s.Body("Ball_3");
+    body->SetPosition({pocket.x, -6.5f * R, pocket.z});
+    body->SetVelocity({});
+    s.Step(10);
+    EXPECT_EQ(pocketed, 1);
+    EXPECT_EQ(fallen, 0);
+    EXPECT_EQ(s.BallScript("Ball_3")->State(), BallState::Pocketed);
+}
+
 TEST(BallBody, CushionCorrectionKeepsTheSpeedAndLeavesJawsAlone) {
     TableScene s(TableLayouts::EightBall());
     ASSERT_TRUE(s.SettleAll());
