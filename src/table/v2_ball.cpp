@@ -73,6 +73,8 @@ void V2Ball::Restart() {
 
 void V2Ball::MakeInactive(BallState state) {
     SetState(state);
+    // A move home asked for earlier and not yet begun is superseded: it would put the ball back unseen.
+    mRestartRequest = false;
     mMakeInactiveRequest = true;
 }
 

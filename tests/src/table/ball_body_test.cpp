@@ -71,6 +71,27 @@ TEST(BallBody, ParkingDuringAMoveHomeKeepsTheBallParked) {
     EXPECT_LT(Vector3::Distance(body->Position(), ball->ParkingPlace()), 1e-4f);
 }
 
+TEST(BallBody, ParkingRightAfterARestartKeepsTheBallParked) {
+    // A re-rack followed at once by ball in hand: the cue ball must stay parked, not go home unseen.
+    TableScene s(TableLayouts::EightBall());
+    ASSERT_TRUE(s.SettleAll());
+    V2Ball* ball = s.BallScript("BallWhite");
+    Rigidbody* body = s.Body("BallWhite");
+    ball->Restart();
+    ball->MakeInactive(BallState::Out);
+    s.Step(10);
+    EXPECT_EQ(ball->State(), BallState::Out);
+    EXPECT_TRUE(body->IsKinematic());
+    EXPECT_LT(Vector3::Distance(body->Position(), ball->ParkingPlace()), 1e-4f);
+    // The other order still moves the ball home once it has been parked.
+    ball->MakeInactive(BallState::Pocketed);
+    ball->Restart();
+    s.Step(10);
+    EXPECT_EQ(ball->State(), BallState::OnTable);
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_LT(Vector3::Distance(body->Position(), ball->LandingPosition), 1e-3f);
+}
+
 TEST(BallBody, CueBallParksAtTheMirroredBedHeight) {
     TableScene s(TableLayouts::EightBall());
     V2Ball* cue = s.BallScript("BallWhite");
