@@ -73,6 +73,8 @@ void V2Ball::Restart() {
 
 void V2Ball::MakeInactive(BallState state) {
     SetState(state);
+    // A move home asked for earlier and not yet begun is superseded: it would put the ball back unseen.
+    mRestartRequest = false;
     mMakeInactiveRequest = true;
 }
 
@@ -257,6 +259,13 @@ void V2Ball::OnTriggerEnter(Collider* other) {
     mMakeInactiveRequest = true;
     mBallState = next;
     mLeftTableStep = mStepCount;
+    mLeftTableReported = false;
+}
+
+bool V2Ball::TakeLeftTableReport() {
+    if (mLeftTableReported || mLeftTableStep == 0 || mLeftTableStep != mStepCount) return false;
+    mLeftTableReported = true;
+    return true;
 }
 
 void V2Ball::ManuelCollision(Vector3 nc) {

@@ -64,9 +64,9 @@ public:
     bool IsCueBall() const;
     void SetLodRenderers(bool enable);
     void SetDrag(float drag) { mDrag = drag; }
-    // True during the callbacks of the step in which a pocket or the room floor took the ball off the
-    // table, so the game-type components report each departure once.
-    bool LeftTableThisStep() const { return mLeftTableStep == mStepCount && mLeftTableStep != 0; }
+    // True once, in the step in which a pocket or the room floor took the ball off the table: a ball that
+    // enters two triggers in one step is still reported once by its game-type component.
+    bool TakeLeftTableReport();
     // Parking place of this ball (from the inactive-ball bed).
     Vector3 ParkingPlace() const;
     // The cushion correction for a contact normal nc; public for the table tests.
@@ -112,6 +112,7 @@ private:
     float mBallRadius = 0.28575f;
     BallState mBallState = BallState::OnTable;
     uint64_t mStepCount = 0, mLeftTableStep = 0;
+    bool mLeftTableReported = false;
 };
 
 } // namespace Quendra

@@ -93,7 +93,7 @@ void V2CueBall::OnCollisionExit(const Collision& collision) {
 
 void V2CueBall::OnTriggerEnter(Collider* other) {
     V2KorvelGameManager* gm = mGameManager.Get();
-    if (!gm || !other || gm->PocketlessGameType || !mBallScript || !mBallScript->LeftTableThisStep()) return;
+    if (!gm || !other || gm->PocketlessGameType || !mBallScript || !mBallScript->TakeLeftTableReport()) return;
     if (other->CompareTag(TableTags::Pocket)) gm->InformCueBallPocketed();
     else if (other->CompareTag(TableTags::RoomFloor)) gm->InformCueBallJumpOffTable();
 }

@@ -67,7 +67,7 @@ void V2PoolBall::OnCollisionEnter(const Collision& collision) {
 
 void V2PoolBall::OnTriggerEnter(Collider* other) {
     V2KorvelGameManager* gm = mGameManager.Get();
-    if (!gm || !other || !mBallScript || !mBallScript->LeftTableThisStep()) return;
+    if (!gm || !other || !mBallScript || !mBallScript->TakeLeftTableReport()) return;
     if (other->CompareTag(TableTags::Pocket)) gm->InformBallPocketed(gameObject());
     else if (other->CompareTag(TableTags::RoomFloor)) gm->InformBallJumpOffTable(gameObject());
 }

@@ -82,7 +82,7 @@ std::string V2SnookerBall::ToString() const {
 
 void V2SnookerBall::OnTriggerEnter(Collider* other) {
     V2KorvelGameManager* gm = mGameManager.Get();
-    if (!gm || !other || !mBallScript || !mBallScript->LeftTableThisStep()) return;
+    if (!gm || !other || !mBallScript || !mBallScript->TakeLeftTableReport()) return;
     if (other->CompareTag(TableTags::Pocket)) gm->InformBallPocketed(gameObject());
     else if (other->CompareTag(TableTags::RoomFloor)) gm->InformBallJumpOffTable(gameObject());
 }

@@ -71,6 +71,27 @@ TEST(BallBody, ParkingDuringAMoveHomeKeepsTheBallParked) {
     EXPECT_LT(Vector3::Distance(body->Position(), ball->ParkingPlace()), 1e-4f);
 }
 
+TEST(BallBody, ParkingRightAfterARestartKeepsTheBallParked) {
+    // A re-rack followed at once by ball in hand: the cue ball must stay parked, not go home unseen.
+    TableScene s(TableLayouts::EightBall());
+    ASSERT_TRUE(s.SettleAll());
+    V2Ball* ball = s.BallScript("BallWhite");
+    Rigidbody* body = s.Body("BallWhite");
+    ball->Restart();
+    ball->MakeInactive(BallState::Out);
+    s.Step(10);
+    EXPECT_EQ(ball->State(), BallState::Out);
+    EXPECT_TRUE(body->IsKinematic());
+    EXPECT_LT(Vector3::Distance(body->Position(), ball->ParkingPlace()), 1e-4f);
+    // The other order still moves the ball home once it has been parked.
+    ball->MakeInactive(BallState::Pocketed);
+    ball->Restart();
+    s.Step(10);
+    EXPECT_EQ(ball->State(), BallState::OnTable);
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_LT(Vector3::Distance(body->Position(), ball->LandingPosition), 1e-3f);
+}
+
 TEST(BallBody, CueBallParksAtTheMirroredBedHeight) {
     TableScene s(TableLayouts::EightBall());
     V2Ball* cue = s.BallScript("BallWhite");
@@ -160,6 +181,24 @@ TEST(BallBody, BallThatRollsUnderTheRailsAfterADropIsStillPocketed) {
     EXPECT_EQ(pocketed, 1);
     EXPECT_EQ(s.BallScript("Ball_2")->State(), BallState::Pocketed);
     EXPECT_TRUE(s.SettleAll()) << "the table comes to rest";
+}
+
+TEST(BallBody, BallEnteringTwoPocketTriggersAtOnceIsReportedOnce) {
+    TableScene s(TableLayouts::EightBall());
+    ASSERT_TRUE(s.SettleAll());
+    int pocketed = 0, fallen = 0;
+    s.manager->BallPocketed.Add([&](GameObject*) { ++pocketed; });
+    s.manager->BallJumpOffTable.Add([&](GameObject*) { ++fallen; });
+    // Deep in a pocket, where its own trigger overlaps the catcher over the tray.
+    const float R = s.layout.BallRadius;
+    const Vector3 pocket = s.layout.Pockets[0].Position;
+    Rigidbody* body = s.Body("Ball_3");
+    body->SetPosition({pocket.x, -6.5f * R, pocket.z});
+    body->SetVelocity({});
+    s.Step(10);
+    EXPECT_EQ(pocketed, 1);
+    EXPECT_EQ(fallen, 0);
+    EXPECT_EQ(s.BallScript("Ball_3")->State(), BallState::Pocketed);
 }
 
 TEST(BallBody, CushionCorrectionKeepsTheSpeedAndLeavesJawsAlone) {
