@@ -33,8 +33,12 @@ for target in $targets; do
   elif [[ -d "$root/tests/src/$area/corpus" ]]; then
     seeds+=("$root/tests/src/$area/corpus")
   fi
+  # A dictionary next to the target's sources keeps mutations near the shapes it reads.
+  dict="$(dirname "$(find "$root/tests/fuzz" -name CMakeLists.txt -exec grep -l "add_executable($target " {} +)")/$target.dict"
+  options=()
+  [[ -f "$dict" ]] && options+=("-dict=$dict")
   echo "== $target: $runs inputs"
-  if ! "$binary" -runs="$runs" -artifact_prefix="$work/" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work" "${seeds[@]}"; then
+  if ! "$binary" "${options[@]}" -runs="$runs" -artifact_prefix="$work/" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work" "${seeds[@]}"; then
     failed+=("$target")
   fi
 done
