@@ -2,7 +2,8 @@
 # Builds every libFuzzer target (preset "fuzz", clang) and runs each for a fixed number of inputs.
 # A target fuzz_<area>_<name> starts from the kept corpus tests/src/<area>/<name>_corpus when there is one,
 # else tests/src/<area>/corpus (read only); new
-# inputs and crash reproducers go to build/fuzz/corpus/<target>. FUZZ_RUNS sets the number of inputs per target.
+# inputs and crash reproducers go to build/fuzz/corpus/<target>. FUZZ_RUNS sets the number of inputs per target,
+# FUZZ_BUILD_JOBS the build parallelism.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -16,7 +17,7 @@ if [[ -z "$targets" ]]; then
 fi
 failed=()
 for target in $targets; do
-  if ! cmake --build --preset fuzz -j "$(nproc)" --target "$target"; then
+  if ! cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}" --target "$target"; then
     echo "== $target: build failed" >&2
     failed+=("$target")
     continue
