@@ -1,6 +1,9 @@
 #include "lobby/popup_queue_item.h"
 
+#include "frame/log/logger.h"
 #include "platform/json/json.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Quendra::UI {
 
@@ -42,6 +45,28 @@ std::string PopupQueueItem::GetItemDetailDataName() const {
     if (reward.StarAmount != 0) return std::to_string(reward.StarAmount) + "stars";
     if (reward.XPAmount != 0) return std::to_string(reward.XPAmount) + "xp";
     return {};
+}
+
+std::vector<PopupQueueItem> PopupQueueItem::ReadQueue(std::string_view text) {
+    std::vector<PopupQueueItem> queue;
+    nlohmann::json document;
+    std::string error;
+    if (!Quendra::Json::Parse(text, Quendra::JsonOptions{}, document, error) || !document.is_array()) {
+        Quendra::Logger::LogError("PopupQueueManager: the stored popup queue is unreadable and is dropped: " +
+                                  (error.empty() ? std::string("not a list") : error));
+        return queue;
+    }
+    // One damaged item costs only itself.
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        auto item = Quendra::Json::FromDocument<PopupQueueItem>(document[i]);
+        if (!item.Ok()) {
+            Quendra::Logger::LogError("PopupQueueManager: stored popup " + std::to_string(i) +
+                                      " is unreadable and is dropped: " + item.Error());
+            continue;
+        }
+        queue.push_back(std::move(item.Value()));
+    }
+    return queue;
 }
 
 const Quendra::JsonRecordInfo& PopupQueueItem::JsonInfo() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Quendra {
@@ -46,6 +47,10 @@ struct PopupQueueItem {
     std::string GetItemDetailDataName() const;
     // The stored form of the picture: always none.
     std::optional<std::string> StoredSprite() const { return std::nullopt; }
+
+    // Reads a stored queue; a text that is not a list gives none, and an unreadable item is logged and left
+    // out.
+    static std::vector<PopupQueueItem> ReadQueue(std::string_view text);
 
     // JSON members in stored order.
     static const Quendra::JsonRecordInfo& JsonInfo();

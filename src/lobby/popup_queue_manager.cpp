@@ -1,12 +1,9 @@
 #include "lobby/popup_queue_manager.h"
 
-#include "frame/log/logger.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
 #include "web/records/trophy_item_data.h"
 #include "web/web_api_connection.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Quendra::UI {
 
@@ -17,24 +14,7 @@ PopupQueueManager::PopupQueueManager(WebApiConnection* webConnection) : WebConne
 void PopupQueueManager::ReadQueueFromPrefs() {
     SettingsStore& store = SettingsStore::Shared();
     if (!store.HasKey(PopupQueuePrefsKey)) return;
-    nlohmann::json document;
-    std::string error;
-    if (!Json::Parse(store.GetString(PopupQueuePrefsKey), JsonOptions{}, document, error) ||
-        !document.is_array()) {
-        Logger::LogError("PopupQueueManager: the stored popup queue is unreadable and is dropped: " +
-                         (error.empty() ? std::string("not a list") : error));
-        return;
-    }
-    // One damaged item costs only itself.
-    for (std::size_t i = 0; i < document.size(); ++i) {
-        auto item = Json::FromDocument<PopupQueueItem>(document[i]);
-        if (!item.Ok()) {
-            Logger::LogError("PopupQueueManager: stored popup " + std::to_string(i) +
-                             " is unreadable and is dropped: " + item.Error());
-            continue;
-        }
-        PopupQueue.push_back(std::move(item.Value()));
-    }
+    PopupQueue = PopupQueueItem::ReadQueue(store.GetString(PopupQueuePrefsKey));
 }
 
 void PopupQueueManager::AddToQueue(PanelType panelType, bool highPriority) {

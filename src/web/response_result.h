@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include "web/records/response_code.h"
 
 namespace Quendra {
@@ -9,6 +10,9 @@ namespace Quendra {
 struct ResponseResult {
     QuendraService::ResponseCode Status = QuendraService::ResponseCode::Fail;
     std::string Data;
+
+    // Reads a reply text into the envelope; false with the reason when the text is not one.
+    static bool ReadEnvelope(std::string_view text, ResponseResult& result, std::string& error);
 };
 
 } // namespace Quendra
