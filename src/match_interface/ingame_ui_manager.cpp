@@ -14,6 +14,7 @@
 #include "match_interface/v2_practice_controller.h"
 #include "modes/v2_practice_mode.h"
 #include "table/v2_camera_manager.h"
+#include "table/v2_camera_ui_manager.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/engine/wait.h"
@@ -38,6 +39,15 @@ void IngameUIManager::Initialize() {
         if (AudioSource* source = audio()) audioManager->RegisterAudioSource(AudioSourceType::UI, source);
     if (PracticeController) PracticeController->Initialize(this);
     if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->Initialize();
+    if (V2CameraUIManager* button = CameraUIMgr.Get()) button->Initialize(this, std::function<void()>{}, true);
+}
+
+void IngameUIManager::LoadAimCameraPref() {
+    if (V2CameraUIManager* button = CameraUIMgr.Get()) button->LoadAimCameraPref();
+}
+
+void IngameUIManager::SaveAimCameraPref() {
+    if (V2CameraUIManager* button = CameraUIMgr.Get()) button->SaveAimCameraPref();
 }
 
 void IngameUIManager::SetCameraStates(bool isMyTurn) {
@@ -209,6 +219,7 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
 }
 
 void IngameUIManager::DirectReturnToLobby() {
+    SaveAimCameraPref();
     if (V2KorvelGameManager* gm = GameManager.Get()) {
         const WebApiConnection* web = gm->WebConnection.Get();
         const bool rankedVersusAI = gm->IsVersusAI && web && web->IsAIOpponentFromDatabase;

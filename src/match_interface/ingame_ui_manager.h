@@ -14,6 +14,7 @@ namespace Quendra {
 
 class IngameMessageBox;
 class TurnIndicator;
+class V2CameraUIManager;
 class V2CenterMessage;
 class V2KorvelGameManager;
 class V2PlayerInfo;
@@ -38,6 +39,8 @@ public:
     Ref<TurnIndicator> RightPlayerTurnIndicator;
     // The practice buttons; shown in practice matches only.
     Ref<V2PracticeController> PracticeController;
+    // The camera button (may be absent).
+    Ref<V2CameraUIManager> CameraUIMgr;
     // The top bar and the state canvas, faded out while the player drags the camera (may be absent).
     Ref<UI::CanvasGroup> StateTopBar;
     Ref<UI::CanvasGroup> StateCanvas;
@@ -65,6 +68,9 @@ public:
     void StopTimer();
     void PauseTimer();
     void ResumeTimer();
+    // The camera button's aim camera: read when the interface starts, stored when leaving for the lobby.
+    void LoadAimCameraPref();
+    void SaveAimCameraPref();
     // The cameras aim on this client's turn and spectate otherwise.
     void SetCameraStates(bool isMyTurn);
     // A new turn: cameras, timers and item stats for whose turn it is.

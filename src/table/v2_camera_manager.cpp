@@ -189,6 +189,10 @@ void V2CameraManager::ChangeToSpectateCamera(bool showMessage) {
 }
 
 void V2CameraManager::ShowCameraMessage(const std::string& message) {
+    // The interface may come up after the cameras.
+    if (!mCenterMessage)
+        if (V2KorvelGameManager* gm = KorvelGameManager.Get(); gm && gm->IngameUIManager)
+            mCenterMessage = gm->IngameUIManager->CenterMessage;
     if (V2CenterMessage* centre = mCenterMessage.Get()) centre->ShowMessageNoWait("", message, 4.0f, false);
 }
 
