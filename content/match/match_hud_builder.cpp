@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "table/v2_camera_ui_manager.h"
 
 namespace Quendra {
 
@@ -43,10 +44,11 @@ Text* Label(RectTransform* parent, const std::string& text, Vector2 size, int fo
     return label;
 }
 
-IngameButton* HudButton(const std::string& name, RectTransform* parent, const std::string& caption, Vector2 size, Color colour) {
+template <class ButtonType = IngameButton>
+ButtonType* HudButton(const std::string& name, RectTransform* parent, const std::string& caption, Vector2 size, Color colour) {
     Image* image = DefaultControls::CreateImage(name, parent, size);
     image->SetColor(colour);
-    auto* button = image->GetGameObject()->AddComponent<IngameButton>();
+    auto* button = image->GetGameObject()->AddComponent<ButtonType>();
     button->SetTargetGraphic(image);
     if (!caption.empty()) Label(image->GetRectTransform(), caption, size, 26, Color::White());
     return button;
@@ -100,6 +102,10 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     IngameButton* normal = HudButton("DisablePreciseAimButton", hudRect, "NORMAL AIM", {180, 72}, kAccent);
     Place(normal->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {-28, -220});
     hud->DisablePreciseAimButton = Ref<IngameButton>(normal);
+
+    auto* camera = HudButton<V2CameraUIManager>("CameraButton", hudRect, "CAMERA", {180, 72}, kControl);
+    Place(camera->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {-28, -120});
+    ui.CameraUIMgr = Ref<V2CameraUIManager>(camera);
 
     ui.LeftPlayerTurnIndicator =
         Ref<TurnIndicator>(Banner("LeftTurnIndicator", root, TurnIndicator::PlayerSideType::LeftPlayer, -440, ui.LeftPlayerInfo.Get()));

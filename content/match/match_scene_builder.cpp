@@ -15,6 +15,7 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_center_message.h"
 #include "match_interface/v2_player_info.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "match_interface/v2_practice_controller.h"
 #include "platform/engine/game_object.h"
@@ -28,7 +29,11 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "realtime/v2_multi_session_client.h"
+#include "table/synchronized_orbiter.h"
+#include "table/synchronized_render_object.h"
 #include "table/table_tags.h"
+#include "table/v2_camera_manager.h"
+#include "table/v2_mouse_orbiter.h"
 #include "table/v2_table_root.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
@@ -155,6 +160,40 @@ void MatchSceneBuilder::RegisterScenes() {
     RoomSceneBuilder::RegisterRooms();
 }
 
+namespace {
+
+// The camera manager and the aim camera: a simulated rig circling the cue ball at physics scale, and the
+// perspective camera that draws its view at render scale.
+void BuildCameras(V2KorvelGameManager& gm, const TableLayout& layout) {
+    GameObject* rigObject = GameObject::Create("SimulatedCueCamera");
+    rigObject->GetTransform()->SetEulerAngles({20.0f, 0.0f, 0.0f});
+    auto* rig = rigObject->AddComponent<V2MouseOrbiter>();
+    rig->Distance = layout.Length * 0.5f;
+    rig->Xspeed = 4.0f;
+    rig->Yspeed = 4.0f;
+    rig->Lerp = true;
+    rig->LerpSpeed = 10.0f;
+
+    GameObject* renderedObject = GameObject::Create("CueCamera");
+    auto* rendered = renderedObject->AddComponent<Camera>();
+    rendered->FieldOfView = 45.0f;
+    rendered->NearClipPlane = 0.05f;
+    rendered->FarClipPlane = layout.Length * 20.0f;
+    renderedObject->AddComponent<AudioListener>();
+    renderedObject->AddComponent<SynchronizedRenderObject>();
+
+    auto* cueCamera = rigObject->AddComponent<SynchronizedOrbiter>();
+    cueCamera->SimulatedCamera = Ref<V2MouseOrbiter>(rig);
+    cueCamera->RenderedCamera = Ref<Camera>(rendered);
+
+    auto* cameras = GameObject::Create("V2CameraManager")->AddComponent<V2CameraManager>();
+    cameras->KorvelGameManager = Ref<V2KorvelGameManager>(&gm);
+    gm.GameCameraManager = Ref<V2CameraManager>(cameras);
+    gm.CueCamera = Ref<SynchronizedOrbiter>(cueCamera);
+}
+
+} // namespace
+
 GameObject* MatchSceneBuilder::Build() {
     const GameObject* webObject = GameObject::Find("WebConnection");
     const WebApiConnection* web = webObject ? webObject->GetComponent<WebApiConnection>() : nullptr;
@@ -195,6 +234,7 @@ GameObject* MatchSceneBuilder::Build() {
     gm->PracticeBallColliderPrefab = PracticeBallColliderTemplate(TableLayouts::ForGame(game).BallRadius);
     // The pick-up colliders touch nothing; only the top camera's ray sees them.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::PracticeBallLayer, layer);
+    BuildCameras(*gm, TableLayouts::ForGame(game));
     ui->GameManager = Ref<V2KorvelGameManager>(gm);
     hud->GameManager = Ref<V2KorvelGameManager>(gm);
     gmObject->SetActive(true);

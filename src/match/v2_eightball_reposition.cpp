@@ -12,6 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/render/camera.h"
+#include "table/v2_camera_manager.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "table/cross_platform_input.h"
@@ -94,8 +95,10 @@ void V2EightballReposition::StartAt(GameObject* simulatedArea, GameObject* rende
     mIsActive = true;
     SetShown(RenderedRepositionMarker ? RenderedRepositionMarker->GetGameObject() : nullptr, true);
     SetShown(RepositionHandRenderer.Get(), false);
-    if (V2KorvelGameManager* gm = mGameManager.Get())
+    if (V2KorvelGameManager* gm = mGameManager.Get()) {
+        if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
         if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->SetEnableMouseAim(false);
+    }
 }
 
 void V2EightballReposition::Update() {
@@ -152,8 +155,9 @@ void V2EightballReposition::EndReposition() {
     IngameUIManager* ui = gm->IngameUIManager.Get();
     if (ui) ui->SetEnableMouseAim(true);
     const Vector3 spot = SimulatedRepositionMarker ? SimulatedRepositionMarker->Position() : Vector3{};
-    // The camera manager switches to aiming in the callback once the match cameras exist.
-    gm->EndReposition(spot, {});
+    gm->EndReposition(spot, [cameras = gm->GameCameraManager] {
+        if (V2CameraManager* c = cameras.Get()) c->SwitchState(V2CamManagerState::Aim);
+    });
     if (ui) ui->HideInfoMessage();
 }
 

@@ -38,6 +38,7 @@
 #include "realtime/records/game_constants.h"
 #include "realtime/records/start_settings_data.h"
 #include "realtime/v2_multi_session_client.h"
+#include "table/v2_camera_manager.h"
 #include "services/quendra_custom_analytics.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
@@ -201,7 +202,9 @@ void V2KorvelGameManager::InitClient() {
     case MatchType::Hotseat: IsHotseat = true; StartLocal(MatchType::Hotseat, Random::Shared().Range(0, 2)); break;
     default:
         menuButton = false;
-        if (V2MultiSessionClient* session = ClientConnection.Get()) session->ConnectGameServer(false);
+        // Connected and waiting for the opponent: the cameras tour the room.
+        if (V2MultiSessionClient* session = ClientConnection.Get(); session && session->ConnectGameServer(false))
+            if (V2CameraManager* cameras = GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
         break;
     }
     if (menuButton) SetMenuButtonInteraction(true);

@@ -44,6 +44,8 @@ class IngameAudioManager;
 class IngameHUD;
 class IngameUIManager;
 class SettingsManager;
+class SynchronizedOrbiter;
+class V2CameraManager;
 class V2BallIndicator;
 class V2CueBall;
 class V2EightballReposition;
@@ -73,6 +75,9 @@ public:
     // The room's graphics switches (handed over with the room scene).
     Ref<Quendra::GraphicOptionManager> GraphicOptionManager;
     std::string HashString;
+    // The match cameras and the aim rig's render-scale copy.
+    Ref<V2CameraManager> GameCameraManager;
+    Ref<SynchronizedOrbiter> CueCamera;
     ObjectTemplate EightballAIColliderPrefab, PracticeBallColliderPrefab, SnookerAIColliderPrefab,
         CaromAIColliderPrefab, ThreeCushionAIColliderPrefab;
 
@@ -255,6 +260,7 @@ protected:
     void OnDisable() override { mRestRoutineRunning = false; }
 
 private:
+    void SelectTopCameraIfTracking();
     void InitSingleplayerPlayers(QuendraNetwork::ClientType clientType);
     void InitMultiplayerPlayers(QuendraNetwork::ClientType clientType, int startTurnIndex);
     void InitMatchAndGameType();

@@ -23,6 +23,7 @@
 #include "realtime/v2_multi_session_client.h"
 #include "services/interstitial_ad_manager.h"
 #include "table/cross_platform_input.h"
+#include "table/v2_camera_manager.h"
 #include "services/quendra_google_analytics.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
@@ -184,6 +185,7 @@ void V2KorvelGameManager::GameOver(const QuendraNetwork::V2GameOverData& record)
         ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentConceded"), "", 2.0f, false);
     if (ui) ui->OpenGameOverWindow(record);
     GameStateManager->TryGameOver(TheGameType);
+    if (V2CameraManager* cameras = GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
     if (ui) ui->SetHitPanelInteraction(false, false);
     DisableCue();
     if (V2EightballReposition* rep = EightballRep.Get()) {

@@ -29,6 +29,7 @@
 #include "realtime/v2_multi_session_client.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
+#include "table/v2_camera_manager.h"
 
 namespace Quendra {
 
@@ -70,7 +71,13 @@ void V2KorvelGameManager::InitDynamicReferences() {
     }
     GamePracticeMode = Ref<V2PracticeMode>(table ? table->GetComponentInChildren<V2PracticeMode>(true) : nullptr);
     if (V2PracticeMode* practice = GamePracticeMode.Get()) IsPractice ? practice->EnableMode() : practice->DisableMode();
-    if (!PocketlessGameType || !GamePlayerManager) return;
+    V2CameraManager* cameras = GameCameraManager.Get();
+    auto ballTransform = [](const Ref<V2CueBall>& ball) { return ball ? ball->transform() : nullptr; };
+    if (!PocketlessGameType) {
+        if (cameras) cameras->SetCueCameraTarget(ballTransform(WhiteBall));
+        return;
+    }
+    if (!GamePlayerManager) return;
     YellowBall = Ref<V2CueBall>(CueBallNamed(mBalls, "BallYellow"));
     const auto me = GamePlayerManager->ThisPlayer();
     const auto other = GamePlayerManager->OtherPlayer();
@@ -80,6 +87,16 @@ void V2KorvelGameManager::InitDynamicReferences() {
     if (other) {
         other->PlayerCueBall = mine ? YellowBall : WhiteBall;
         other->CaromBall = mine ? CaromBallType::Yellow : CaromBallType::White;
+    }
+    if (!cameras) return;
+    // The cue camera circles the ball of whoever plays now; the side camera watches the other one.
+    const bool ownTurn = GamePlayerManager->IsItMyTurn();
+    const bool hotseatTurn = GamePlayerManager->IsItHotseatsTurn();
+    cameras->SetCueCameraTarget(ballTransform(ownTurn ? WhiteBall : YellowBall));
+    if (ownTurn) {
+        if (other) cameras->SetSideCameraTarget(ballTransform(YellowBall));
+    } else {
+        cameras->SetSideCameraTarget(ballTransform(hotseatTurn ? YellowBall : WhiteBall));
     }
 }
 

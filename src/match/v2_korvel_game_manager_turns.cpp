@@ -20,6 +20,7 @@
 #include "web/records/match_data.h"
 #include "web/web_api_connection.h"
 #include "table/v2_ball.h"
+#include "table/v2_camera_manager.h"
 #include "table/v2_cue_ball.h"
 
 namespace Quendra {
@@ -52,10 +53,17 @@ void V2KorvelGameManager::InformBallJumpOffTable(GameObject* ball) {
     BallJumpOffTable.Invoke(ball);
 }
 
+// A camera chasing the cue ball has nothing left to chase.
+void V2KorvelGameManager::SelectTopCameraIfTracking() {
+    if (V2CameraManager* cameras = GameCameraManager.Get(); cameras && cameras->IsTrackingCam())
+        cameras->SelectCamera(V2CameraType::TopCam);
+}
+
 void V2KorvelGameManager::InformCueBallPocketed() {
     if (IsPractice)
         if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->PracticeReplayShot();
     ToRules(*this, [](V2IGameRules& r) { r.OnCueBallPocketed(); });
+    SelectTopCameraIfTracking();
     CueBallPocketed.Invoke();
 }
 
@@ -63,6 +71,7 @@ void V2KorvelGameManager::InformCueBallJumpOffTable() {
     if (IsPractice)
         if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->PracticeReplayShot();
     ToRules(*this, [](V2IGameRules& r) { r.OnCueBallJumpOffTable(); });
+    SelectTopCameraIfTracking();
     CueBallJumpOffTable.Invoke();
 }
 

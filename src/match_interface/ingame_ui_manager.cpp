@@ -1,4 +1,5 @@
 #include "match_interface/ingame_ui_manager.h"
+#include <algorithm>
 
 #include "frame/audio/ingame_audio_manager.h"
 #include "frame/localization/localization.h"
@@ -12,7 +13,12 @@
 #include "platform/audio/audio_source.h"
 #include "match_interface/v2_practice_controller.h"
 #include "modes/v2_practice_mode.h"
+#include "table/v2_camera_manager.h"
+#include "table/v2_camera_ui_manager.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/engine/wait.h"
+#include "platform/ui/canvas_group.h"
 #include "realtime/records/game_constants.h"
 #include "web/web_api_connection.h"
 
@@ -32,6 +38,22 @@ void IngameUIManager::Initialize() {
     if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr)
         if (AudioSource* source = audio()) audioManager->RegisterAudioSource(AudioSourceType::UI, source);
     if (PracticeController) PracticeController->Initialize(this);
+    if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->Initialize();
+    if (V2CameraUIManager* button = CameraUIMgr.Get()) button->Initialize(this, std::function<void()>{}, true);
+}
+
+void IngameUIManager::LoadAimCameraPref() {
+    if (V2CameraUIManager* button = CameraUIMgr.Get()) button->LoadAimCameraPref();
+}
+
+void IngameUIManager::SaveAimCameraPref() {
+    if (V2CameraUIManager* button = CameraUIMgr.Get()) button->SaveAimCameraPref();
+}
+
+void IngameUIManager::SetCameraStates(bool isMyTurn) {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr)
+        cameras->SwitchState(isMyTurn ? V2CamManagerState::Aim : V2CamManagerState::Spectate);
 }
 
 void IngameUIManager::LateInitialize() {}
@@ -97,13 +119,14 @@ void IngameUIManager::NotifyTurnStart() {
     V2KorvelGameManager* gm = GameManager.Get();
     if (!gm || !gm->GamePlayerManager) return;
     gm->IsTurnTimerExpired = false;
+    SetCameraStates(gm->GamePlayerManager->IsItMyTurn());
     if (!mSinglePlayer) StartTimer(gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn());
     UpdateItemStats();
     if (mConcedePending && (gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn())) {
         mConcedePending = false;
         mConcedeShown = true;
     }
-    mMouseAim = true;
+    SetEnableMouseAim(true);
 }
 
 void IngameUIManager::AddBallToBed(int ballNumber) {
@@ -128,7 +151,11 @@ void IngameUIManager::SetHitPanelInteraction(bool interaction, bool) {
 void IngameUIManager::SetEnableSnookerSkip(bool enable) { mSkipShown = enable; }
 void IngameUIManager::ResetPowerBar(bool) {}
 void IngameUIManager::UpdateItemStats() {}
-void IngameUIManager::SetEnableMouseAim(bool enable) { mMouseAim = enable; }
+void IngameUIManager::SetEnableMouseAim(bool enable) {
+    mMouseAim = enable;
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->CursorLock = enable;
+}
 // The spin selector keeps the spin point once it is part of the interface.
 void IngameUIManager::SaveLastSpin() {}
 
@@ -167,8 +194,9 @@ void IngameUIManager::PracticeToggleReposition() {
 void IngameUIManager::NotifyPracticeTurnStart() {
     SetPracticeRepositionInteraction(true);
     SetEnableMouseAim(true);
+    SetCameraStates(true);
     // The spin point goes back to the centre here unless a replay was pressed, once the spin selector is
-    // part of the interface; the camera switches to aiming once the match cameras are.
+    // part of the interface.
     mReplayPressed = false;
 }
 
@@ -191,6 +219,7 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
 }
 
 void IngameUIManager::DirectReturnToLobby() {
+    SaveAimCameraPref();
     if (V2KorvelGameManager* gm = GameManager.Get()) {
         const WebApiConnection* web = gm->WebConnection.Get();
         const bool rankedVersusAI = gm->IsVersusAI && web && web->IsAIOpponentFromDatabase;
@@ -204,6 +233,30 @@ void IngameUIManager::PlaySound(SoundType sound, bool normalVolume) {
     mLastSound = sound;
     const V2KorvelGameManager* gm = GameManager.Get();
     if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr) audioManager->PlaySound(sound, normalVolume);
+}
+
+void IngameUIManager::StateTopBarAlphaAnimation(bool fadeOut) { StartFade(mTopBarFade, StateTopBar.Get(), fadeOut); }
+void IngameUIManager::StateCanvasAlphaAnimation(bool fadeOut) { StartFade(mStateCanvasFade, StateCanvas.Get(), fadeOut); }
+
+void IngameUIManager::StartFade(Fade& fade, UI::CanvasGroup* group, bool fadeOut) {
+    if (!group) return;
+    Coroutine& wanted = fadeOut ? fade.Out : fade.In;
+    Coroutine& other = fadeOut ? fade.In : fade.Out;
+    if (wanted.IsRunning()) return;
+    if (other.IsRunning()) StopCoroutine(other);
+    other = {};
+    wanted = StartCoroutine(FadeRoutine(Ref<UI::CanvasGroup>(group), fadeOut ? 0.0f : 1.0f));
+}
+
+Routine IngameUIManager::FadeRoutine(Ref<UI::CanvasGroup> group, float to) {
+    constexpr float kFadeSeconds = 0.25f;
+    while (UI::CanvasGroup* g = group.Get()) {
+        const float step = Time::DeltaTime() / kFadeSeconds;
+        const float alpha = g->Alpha();
+        if (alpha == to) co_return;
+        g->SetAlpha(alpha < to ? std::min(to, alpha + step) : std::max(to, alpha - step));
+        co_await Wait::NextFrame();
+    }
 }
 
 } // namespace Quendra

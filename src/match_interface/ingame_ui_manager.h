@@ -4,7 +4,9 @@
 #include <vector>
 #include "frame/audio/sound_type.h"
 #include "frame/core/korvel_behaviour.h"
+#include "platform/engine/coroutine.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "realtime/records/eight_ball_type.h"
 #include "realtime/records/v2_game_over_data.h"
 
@@ -12,10 +14,14 @@ namespace Quendra {
 
 class IngameMessageBox;
 class TurnIndicator;
+class V2CameraUIManager;
 class V2CenterMessage;
 class V2KorvelGameManager;
 class V2PlayerInfo;
 class V2PracticeController;
+namespace UI {
+class CanvasGroup;
+} // namespace UI
 
 // The hub of the in-match interface: centre message, player panels with their turn timers, ball bed
 // and the switches of the hit panel. The match drives it through these operations; the panels and
@@ -33,6 +39,11 @@ public:
     Ref<TurnIndicator> RightPlayerTurnIndicator;
     // The practice buttons; shown in practice matches only.
     Ref<V2PracticeController> PracticeController;
+    // The camera button (may be absent).
+    Ref<V2CameraUIManager> CameraUIMgr;
+    // The top bar and the state canvas, faded out while the player drags the camera (may be absent).
+    Ref<UI::CanvasGroup> StateTopBar;
+    Ref<UI::CanvasGroup> StateCanvas;
     // Set by the start states once the match begins.
     bool OpponentArrived = false;
     // Whether the interface allows ball-in-hand placement now.
@@ -57,7 +68,12 @@ public:
     void StopTimer();
     void PauseTimer();
     void ResumeTimer();
-    // A new turn: timers and item stats for whose turn it is.
+    // The camera button's aim camera: read when the interface starts, stored when leaving for the lobby.
+    void LoadAimCameraPref();
+    void SaveAimCameraPref();
+    // The cameras aim on this client's turn and spectate otherwise.
+    void SetCameraStates(bool isMyTurn);
+    // A new turn: cameras, timers and item stats for whose turn it is.
     void NotifyTurnStart();
 
     void AddBallToBed(int ballNumber);
@@ -84,6 +100,10 @@ public:
     // Leaves the match for the lobby; a ranked match against the computer still running is reported as
     // quit first, and an interstitial advert is asked for when none was.
     void DirectReturnToLobby();
+    // True fades the top bar (resp. the state canvas) out, false back in; a fade the same way already
+    // running goes on, one the other way is stopped.
+    void StateTopBarAlphaAnimation(bool fadeOut);
+    void StateCanvasAlphaAnimation(bool fadeOut);
     // Plays an interface sound through the match's audio manager.
     void PlaySound(SoundType sound, bool normalVolume);
 
@@ -102,7 +122,15 @@ public:
     bool ReplayPressed() const { return mReplayPressed; }
 
 private:
+    // The two directions of one group's fade; at most one runs.
+    struct Fade {
+        Coroutine Out, In;
+    };
     V2CenterMessage* Centre();
+    void StartFade(Fade& fade, UI::CanvasGroup* group, bool fadeOut);
+    Routine FadeRoutine(Ref<UI::CanvasGroup> group, float to);
+
+    Fade mTopBarFade, mStateCanvasFade;
 
     std::vector<int> mBallBed;
     QuendraNetwork::EightBallType mBedGroup = QuendraNetwork::EightBallType::None;

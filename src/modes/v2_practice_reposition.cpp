@@ -3,6 +3,7 @@
 #include "frame/log/logger.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "table/v2_camera_manager.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -31,9 +32,10 @@ void V2PracticeReposition::Start() {
 }
 
 void V2PracticeReposition::StartReposition() {
-    // The camera manager switches to the top camera here once the match cameras are part of the scene.
-    if (V2KorvelGameManager* gm = mGameManager.Get())
+    if (V2KorvelGameManager* gm = mGameManager.Get()) {
+        if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
         if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->SetEnableMouseAim(false);
+    }
     mTargetBall = Ref<Transform>();
     mIsEnabled = true;
     mBallSelected = false;
@@ -41,8 +43,10 @@ void V2PracticeReposition::StartReposition() {
 
 void V2PracticeReposition::StopReposition() {
     if (mBallSelected) DropTargetBall();
-    if (V2KorvelGameManager* gm = mGameManager.Get())
+    if (V2KorvelGameManager* gm = mGameManager.Get()) {
+        if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Aim);
         if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->SetEnableMouseAim(true);
+    }
     mIsEnabled = false;
 }
 

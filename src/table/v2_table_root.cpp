@@ -8,6 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/engine/transform.h"
 #include "table/v2_ball.h"
+#include "table/v2_camera_manager.h"
 #include "table/v2_ball_indicator.h"
 #include "table/v2_cue_ball.h"
 #include "table/v2_pool_ball.h"
@@ -43,6 +44,7 @@ void V2TableRoot::InitializeTable() {
     if (auto* practice = GetComponent<V2PracticeMode>())
         practice->InitReferences(gm, Balls, practiceReposition, SideCameraContainer.Get(), TournamentCameraContainer.Get());
     if (practiceReposition) practiceReposition->InitReferences(gm, TopCamera.Get());
+    if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->RegisterCamera(V2CameraType::TopCam, TopCamera.Get());
 }
 
 } // namespace Quendra

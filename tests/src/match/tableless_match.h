@@ -1,6 +1,7 @@
 #pragma once
 // The match scene's objects without a table, for tests that report ball events as the ball bodies
 // would: the session, the in-match interface and the game manager, started as the room-load poll would.
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include "match/v2_eight_ball_rules.h"
@@ -23,6 +24,8 @@ struct TablelessMatch {
     V2KorvelGameManager* gm = nullptr;
     IngameUIManager* ui = nullptr;
     V2MultiSessionClient* session = nullptr;
+    // Extra scene objects wired to the game manager before it wakes (cameras, say).
+    std::function<void(V2KorvelGameManager&)> BeforeWake;
 
     // Builds the scene for the match data; `web` (may be null) is the application's web connection.
     void BuildScene(const std::shared_ptr<QuendraService::MatchData>& match, WebApiConnection* web) {
@@ -42,6 +45,7 @@ struct TablelessMatch {
         gm->ClientConnection = Ref<V2MultiSessionClient>(session);
         gm->IngameUIManager = Ref<IngameUIManager>(ui);
         ui->GameManager = Ref<V2KorvelGameManager>(gm);
+        if (BeforeWake) BeforeWake(*gm);
         gmObject->SetActive(true);
         engine.RunFrame();  // the component starts
         gm->CancelInvoke();

@@ -1,0 +1,104 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+#include "frame/core/korvel_behaviour.h"
+#include "platform/core/event.h"
+#include "platform/core/vector3.h"
+#include "platform/engine/ref.h"
+#include "table/v2_cam_manager_state.h"
+#include "table/v2_camera_type.h"
+
+namespace Quendra {
+
+class Camera;
+class Transform;
+class V2CenterMessage;
+class V2KorvelGameManager;
+class V2MouseOrbiter;
+
+// The one camera registry of the match scene. Cameras register under a type; one is enabled at a time
+// and a small state machine picks it: aiming on this client's turn, spectating the opponent's, the top
+// view for ball in hand, the room tour while waiting. It also hands the player's drags to the aim rig.
+// Main thread only.
+class V2CameraManager : public KorvelBehaviour {
+public:
+    // Scene references.
+    Ref<V2KorvelGameManager> KorvelGameManager;
+    Ref<Camera> TargetBallFocusCamera;
+    Ref<Camera> TestClientFreeCam;
+    // Raised whenever the aim camera type is set.
+    Event<V2CameraType> OnCameraModeChanged;
+    // May the aim camera take drag input (the in-match interface clears it while panels are open).
+    bool CursorLock = false;
+
+    // Wires the cue camera and its rig to the match and registers the aim cameras; once, from the
+    // in-match interface.
+    void Initialize();
+    void RegisterCamera(V2CameraType cameraType, Camera* camera);
+    void RegisterSideCamera(Camera* camera, const std::vector<Transform*>& cameraPositions);
+    void ClearCameras() { mCameras.clear(); }
+    void SetSideCameraTarget(Transform* target) { mSideCamTarget = Ref<Transform>(target); }
+    // The cue ball the aim rig circles.
+    void SetCueCameraTarget(Transform* cueBall);
+
+    // Enables the registered camera of the type, disabling the active one; unknown types change nothing.
+    void SelectCamera(V2CameraType cameraType);
+    Camera* GetCurrentCamera() const;
+    // The table's top camera; nullptr (logged) when none is registered.
+    Camera* TopCamera();
+
+    V2CameraType AimCameraType() const { return mAimCameraType; }
+    void SetAimCameraType(V2CameraType type);
+
+    void SwitchState(V2CamManagerState state);
+    void OnCueReadyToAim() { SwitchState(V2CamManagerState::Aim); }
+    void ChangeToRepositionCamera() { SelectCamera(V2CameraType::TopCam); }
+    void ChangeToWanderCamera();
+    void NextSpectateCamera();
+    void PreviousSpectateCamera();
+    void ChangeToSpectateCamera(bool showMessage);
+
+    // The aim rig's yaw in degrees.
+    float GetCueCameraOrbitSyncX() const;
+    void SetCueCameraOrbitSyncX(float x);
+    // The active camera follows the cue ball (side or free cue camera).
+    bool IsTrackingCam() const;
+    // At the shot: the fixed and focus cameras stay where the cue ball was struck.
+    void InformBallHit(Vector3 cueBallPosition);
+    static std::string GetCameraName(V2CameraType cameraType, bool quickCam);
+    // Developer tool: swaps the test free camera with the active one.
+    void ToggleTestClientFreeCam();
+
+    V2MouseOrbiter* CueCameraOrbiter() const;
+    V2CameraType CurrentCameraType() const { return mCurrentCameraType; }
+    V2CamManagerState ManagerState() const { return mManagerState; }
+    int SideCamIndex() const { return mSideCamIndex; }
+    // The centre message shown with a camera's name: an empty header, 4 seconds, no background.
+    void ShowCameraMessage(const std::string& message);
+
+protected:
+    void Update() override;
+
+private:
+    void ChangeToAimCamera();
+    Camera* Registered(V2CameraType type) const;
+    static void SetCameraActive(Camera* camera, bool active);
+    bool DragAllowed() const;
+    void SetInterfaceFaded(bool faded);
+
+    std::map<V2CameraType, Ref<Camera>> mCameras;
+    std::vector<Ref<Transform>> mSideCamPositions;
+    Ref<Transform> mSideCamTarget;
+    int mSideCamIndex = 0;
+    Ref<Camera> mCurrentCamera;
+    Ref<V2CenterMessage> mCenterMessage;
+    Ref<Camera> mCueCamera;
+    Ref<V2MouseOrbiter> mCueCameraOrbiter;
+    V2CameraType mCurrentCameraType = V2CameraType::NoCam;
+    V2CamManagerState mManagerState = V2CamManagerState::None;
+    Ref<Camera> mTopCamera;
+    V2CameraType mAimCameraType = V2CameraType::FixedCueCam;
+};
+
+} // namespace Quendra

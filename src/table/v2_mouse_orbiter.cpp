@@ -1,0 +1,144 @@
+#include "table/v2_mouse_orbiter.h"
+
+#include <cmath>
+#include "frame/settings/settings_manager.h"
+#include "match/v2_korvel_game_manager.h"
+#include "platform/core/mathf.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/rigidbody_constraints.h"
+#include "platform/render/render_scene.h"
+#include "table/v2_camera_manager.h"
+
+namespace Quendra {
+
+void V2MouseOrbiter::Initialize(V2KorvelGameManager* gameManager) {
+    mGameManager = Ref<V2KorvelGameManager>(gameManager);
+}
+
+float V2MouseOrbiter::ClampAngle(float angle, float min, float max) {
+    if (angle < -360.0f) angle += 360.0f;
+    if (angle > 360.0f) angle -= 360.0f;
+    return Mathf::Clamp(angle, min, max);
+}
+
+float V2MouseOrbiter::PreciseAimFactor(float squaredDistance) const {
+    const float t = Mathf::InverseLerp(TargetBallDistanceMax, TargetBallDistanceMin, squaredDistance);
+    return (SensitivityMultiplierMin + (SensitivityMultiplierMax - SensitivityMultiplierMin) * t) * FocusMultiplier;
+}
+
+void V2MouseOrbiter::Start() {
+    mRotation = Quaternion::Identity();
+    mPosition = {};
+    mOffset = {};
+    mEnableOrbit = true;
+    mDistanceFollow = true;
+    mFirstDistance = Distance;
+    mLerpedDistance = Distance;
+    const Vector3 euler = transform()->EulerAngles();
+    mX = euler.y;
+    mY = euler.x;
+    mDefaultXspeed = Xspeed;
+    mDefaultYspeed = Yspeed;
+    if (Rigidbody* body = rigidbody()) body->SetConstraints(body->Constraints() | FreezeRotation);
+    if (!mGameManager) {
+        if (GameObject* found = GameObject::Find("V2KorvelGameManager"))
+            mGameManager = Ref<V2KorvelGameManager>(found->GetComponent<V2KorvelGameManager>());
+    }
+    // Read once per match: a change in the settings applies from the next match.
+    if (V2KorvelGameManager* gm = mGameManager.Get()) {
+        if (SettingsManager* settings = gm->GameSettingsManager.Get()) {
+            mSensitivityMultiplier = settings->CameraSensitivityMultiplier();
+            mPreciseAimSensitivityMultiplier = settings->AimSensitivityMultiplier();
+        }
+    }
+    SensitivityMultiplierMax = 5.0f;
+    SensitivityMultiplierMin = 0.5f;
+    TargetBallDistanceMax = 3.0f;
+    TargetBallDistanceMin = 0.25f;
+}
+
+bool V2MouseOrbiter::PreciseAimOn() const {
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    return gm && gm->PreciseAimOn;
+}
+
+bool V2MouseOrbiter::FocusCameraActive() const {
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr;
+    return cameras && cameras->CurrentCameraType() == V2CameraType::TargetBallFocusCam;
+}
+
+void V2MouseOrbiter::Update() {
+    Transform* target = Target.Get();
+    if (!target) return;
+    if (Lerp) mLerpedDistance = Mathf::LerpUnclamped(mLerpedDistance, Distance, LerpSpeed * Time::DeltaTime());
+    if (!PreciseAimOn() || mSkipPreciseAim) {
+        Xspeed = mDefaultXspeed;
+        Yspeed = mDefaultYspeed * 0.4f;
+        return;
+    }
+    Xspeed = mDefaultXspeed * 0.08f * mPreciseAimSensitivityMultiplier;
+    Yspeed = mDefaultYspeed * 0.4f;
+    // Without a target ball on the aim line the far end of the range applies.
+    float squared = TargetBallDistanceMax;
+    if (AimTargetBallPosition) {
+        Vector3 cueBall = target->Position();
+        if (V2KorvelGameManager* gm = mGameManager.Get()) cueBall = cueBall * gm->RenderScaleMultiplier();
+        squared = (*AimTargetBallPosition - cueBall).SqrMagnitude();
+    }
+    Xspeed *= PreciseAimFactor(squared);
+}
+
+void V2MouseOrbiter::ReadDrag(float gain, float orbit) {
+    if (Input::TouchCount() == 0) return;
+    const Touch touch = Input::GetTouch(0);
+    if (mLastTouchPosition && touch.Phase == TouchPhase::Moved) {
+        float dx = touch.Position.x - mLastTouchPosition->x;
+        float dy = touch.Position.y - mLastTouchPosition->y;
+        // The focus camera takes vertical drags itself.
+        if (FocusCameraActive()) dy = 0.0f;
+        const float width = static_cast<float>(std::max(1, RenderScene::ScreenWidth()));
+        const float height = static_cast<float>(std::max(1, RenderScene::ScreenHeight()));
+        const float dt = Time::DeltaTime();
+        const float yawStep = Xspeed * dx * orbit * gain * dt / width;
+        mX += yawStep;
+        if (std::fabs(dy) > std::fabs(dx)) mY -= Yspeed * dy * orbit * gain * dt / height;
+        // A fast swipe keeps its full speed on the next frame.
+        mSkipPreciseAim = std::fabs(yawStep) > 1.0f;
+    } else {
+        mSkipPreciseAim = false;
+    }
+    mLastTouchPosition = touch.Position;
+}
+
+void V2MouseOrbiter::LateUpdate() {
+    Transform* target = Target.Get();
+    if (!target) return;
+    const float orbit = mEnableOrbit ? 1.0f : 0.0f;
+    const float gain = PreciseAimOn() ? m3DCameraSpeed : m3DCameraSpeed * mSensitivityMultiplier;
+    ReadDrag(gain, orbit);
+
+    mY = ClampAngle(mY, YminLimit, YmaxLimit);
+    if (IsYRotationLocked) mY = 25.0f;
+    const float r = Lerp ? mLerpedDistance : Distance;
+    Quaternion rotation;
+    Vector3 offset;
+    if (ReverseAxes) {
+        rotation = Quaternion::Euler(0.0f, mX, -mY);
+        offset = {-r, mOffset.y, mOffset.x};
+    } else {
+        rotation = Quaternion::Euler(mY, mX, 0.0f);
+        offset = {mOffset.x, mOffset.y, -r};
+    }
+    if (Lerp) rotation = Quaternion::Slerp(mRotation, rotation, Time::DeltaTime() * LerpSpeed);
+    mRotation = rotation;
+    const Vector3 centre = mDistanceFollow ? target->Position() : mLastCueBallPos;
+    mPosition = centre + mRotation * offset;
+    transform()->SetPositionAndRotation(mPosition, mRotation);
+}
+
+} // namespace Quendra

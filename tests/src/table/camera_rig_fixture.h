@@ -1,0 +1,81 @@
+#pragma once
+// The match cameras without a table: a game manager (never started), the aim rig with its rendered
+// camera, the camera manager and a top and a focus camera, as the match scene wires them.
+#include "frame/settings/settings_manager.h"
+#include "match/v2_korvel_game_manager.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_scene.h"
+#include "table/synchronized_orbiter.h"
+#include "table/synchronized_render_object.h"
+#include "table/v2_camera_manager.h"
+#include "table/v2_mouse_orbiter.h"
+
+namespace Quendra::Testing {
+
+struct CameraRig {
+    static constexpr double kFrame = 1.0 / 60.0;
+    Engine engine;
+    V2KorvelGameManager* gm = nullptr;
+    V2MouseOrbiter* rig = nullptr;
+    Camera* cueCamera = nullptr;
+    Camera* topCamera = nullptr;
+    Camera* focusCamera = nullptr;
+    V2CameraManager* cameras = nullptr;
+    Transform* cueBall = nullptr;
+
+    static Camera* MakeCamera(const char* name) {
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<AudioListener>();
+        return go->AddComponent<Camera>();
+    }
+
+    // `settings` (may be null) is the match's settings manager, read when the rig starts.
+    explicit CameraRig(SettingsManager* settings = nullptr, int screenWidth = 1920, int screenHeight = 1080) {
+        Input::Reset();
+        Input::AttachTo(engine);
+        Input::SetScreenSize(screenWidth, screenHeight);
+        RenderScene::SetScreenSize(screenWidth, screenHeight);
+        GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
+        gmObject->SetActive(false);
+        gm = gmObject->AddComponent<V2KorvelGameManager>();
+        gm->GameSettingsManager = Ref<SettingsManager>(settings);
+
+        cueBall = GameObject::Create("BallWhite")->GetTransform();
+        GameObject* rigObject = GameObject::Create("SimulatedCueCamera");
+        rig = rigObject->AddComponent<V2MouseOrbiter>();
+        rig->Distance = 2.0f;
+        rig->Xspeed = 1.0f;
+        rig->Yspeed = 1.0f;
+        cueCamera = MakeCamera("CueCamera");
+        cueCamera->GetGameObject()->AddComponent<SynchronizedRenderObject>();
+        auto* sync = rigObject->AddComponent<SynchronizedOrbiter>();
+        sync->SimulatedCamera = Ref<V2MouseOrbiter>(rig);
+        sync->RenderedCamera = Ref<Camera>(cueCamera);
+        gm->CueCamera = Ref<SynchronizedOrbiter>(sync);
+
+        topCamera = MakeCamera("TopCamera");
+        focusCamera = MakeCamera("FocusCamera");
+        cameras = GameObject::Create("V2CameraManager")->AddComponent<V2CameraManager>();
+        cameras->KorvelGameManager = Ref<V2KorvelGameManager>(gm);
+        cameras->TargetBallFocusCamera = Ref<Camera>(focusCamera);
+        gm->GameCameraManager = Ref<V2CameraManager>(cameras);
+        cameras->Initialize();
+        cameras->RegisterCamera(V2CameraType::TopCam, topCamera);
+        cameras->SetCueCameraTarget(cueBall);
+        Frame();  // the rig starts
+    }
+    ~CameraRig() {
+        Input::Detach();
+        Input::Reset();
+    }
+    void Frame() { engine.Step(kFrame); }
+    // Which of the three cameras render.
+    std::vector<bool> Enabled() const { return {cueCamera->Enabled(), topCamera->Enabled(), focusCamera->Enabled()}; }
+};
+
+} // namespace Quendra::Testing
