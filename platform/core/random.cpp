@@ -1,5 +1,6 @@
 #include "platform/core/random.h"
 
+#include <atomic>
 #include <chrono>
 
 namespace Quendra {
@@ -21,8 +22,13 @@ Random& Random::Shared() {
 }
 
 Random Random::FromClock() {
-    return Random(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
-                  static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    // Two generators made within one clock tick (or with both clocks moving alike, which cancels in the
+    // xor) must still differ: each also takes the next value of a process-wide counter.
+    static std::atomic<uint64_t> made{0};
+    uint64_t count = made.fetch_add(1, std::memory_order_relaxed);
+    return Random((static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+                   static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) +
+                  SplitMix64(count));
 }
 
 void Random::InitState(uint64_t seed) {
