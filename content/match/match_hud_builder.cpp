@@ -5,12 +5,17 @@
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "frame/panels/overlay_controller.h"
 #include "match_interface/turn_indicator.h"
+#include "match_interface/v2_power_controller.h"
+#include "match_interface/v2_spin_controller.h"
 #include "match_interface/v2_player_info.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/default_controls.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "table/v2_camera_ui_manager.h"
@@ -27,6 +32,9 @@ constexpr Color kPanel{0.09f, 0.11f, 0.15f, 0.97f};
 constexpr Color kAccent{0.96f, 0.77f, 0.26f, 1};
 constexpr Color kShade{0, 0, 0, 0.55f};
 constexpr Color kTurnGreen{0.18f, 0.62f, 0.33f, 0.95f};
+constexpr Color kBall{0.96f, 0.95f, 0.90f, 1};
+constexpr Color kSpinDot{0.85f, 0.16f, 0.16f, 1};
+constexpr Color kCueWood{0.80f, 0.62f, 0.38f, 1};
 
 RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) {
     rt->SetAnchors(anchor, anchor);
@@ -64,6 +72,83 @@ TurnIndicator* Banner(const char* name, RectTransform* root, TurnIndicator::Play
     indicator->IndicatorMessageBox = Ref<RectTransform>(banner->GetRectTransform());
     if (panel) indicator->TurnTimer = panel->TurnTimer;
     return indicator;
+}
+
+Image* Picture(const char* name, RectTransform* parent, Vector2 size, Color colour, Vector2 anchor, Vector2 position) {
+    Image* image = DefaultControls::CreateImage(name, parent, size);
+    image->SetColor(colour);
+    image->SetRaycastTarget(false);
+    Place(image->GetRectTransform(), anchor, position);
+    return image;
+}
+
+// The power bar on the right edge: the fill grows down from the top as the player drags, the cue
+// picture slides down beside it and the marker shows the stat's limit.
+V2PowerController* PowerBar(RectTransform* hudRect) {
+    constexpr float kBarHeight = 520;
+    Image* frame = DefaultControls::CreateImage("PowerBar", hudRect, {120, kBarHeight + 40});
+    frame->SetColor(kControl);
+    Place(frame->GetRectTransform(), {1, 0.5f}, {-24, 60});
+    auto* bar = frame->GetGameObject()->AddComponent<V2PowerController>();
+    RectTransform* track = Place(DefaultControls::CreateElement("Track", frame->GetRectTransform(), {120, kBarHeight}), {0.5f, 1}, {0, -20});
+
+    Picture("FillBackground", track, {36, kBarHeight}, kShade, {0.5f, 1}, {16, 0});
+    Image* fill = Picture("ColorTexture", track, {36, kBarHeight}, kAccent, {0.5f, 1}, {16, 0});
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(Image::FillMethod::Vertical);
+    fill->SetFillFromEnd(true);
+    fill->SetFillAmount(0);
+    bar->ColorTexture = Ref<Image>(fill);
+
+    auto* cue = DefaultControls::CreateElement("CueTexture", track, {14, kBarHeight})->GetGameObject()->AddComponent<RawImage>();
+    cue->SetColor(kCueWood);
+    cue->SetRaycastTarget(false);
+    bar->CueTexture = Ref<RectTransform>(Place(cue->GetRectTransform(), {0.5f, 1}, {-26, 0}));
+
+    Text* number = Label(track, "0", {110, 48}, 30, Color::White());
+    Place(number->GetRectTransform(), {0.5f, 1}, {0, 44});
+    number->GetGameObject()->SetActive(false);
+    bar->NumberObject = Ref<GameObject>(number->GetGameObject());
+
+    bar->PowerArrow = Ref<RectTransform>(Picture("PowerArrow", track, {64, 8}, Color::White(), {0.5f, 1}, {16, -6})->GetRectTransform());
+    Image* cover = Picture("DisabledTexture", frame->GetRectTransform(), {120, kBarHeight + 40}, kShade, {0.5f, 0.5f}, {0, 0});
+    bar->DisabledTexture = Ref<Image>(cover);
+    return bar;
+}
+
+// The small spin ball above the power bar opens the zoom circle, a large copy drawn over the table.
+V2SpinController* SpinSelector(IngameUIManager& ui, RectTransform* hudRect) {
+    constexpr float kSmall = 68, kZoom = 392;
+    auto* button = HudButton("SpinButton", hudRect, "", {kSmall, kSmall}, kBall);
+    RectTransform* small = Place(button->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {-50, 400});
+    Image* smallDot = Picture("SmallDot", small, {12, 12}, kSpinDot, {0.5f, 0.5f}, {0, 0});
+    smallDot->GetRectTransform()->SetPivot({0.5f, 0.5f});
+
+    RectTransform* overlayRect = DefaultControls::CreateElement("SpinOverlay", hudRect);
+    overlayRect->Stretch();
+    auto* group = overlayRect->GetGameObject()->AddComponent<CanvasGroup>();
+    auto* overlay = overlayRect->GetGameObject()->AddComponent<OverlayController>();
+    overlay->ParentCanvasGroup = Ref<CanvasGroup>(group);
+    Image* shade = DefaultControls::CreateImage("Shade", overlayRect, {100, 100});
+    shade->SetColor(kShade);
+    shade->GetRectTransform()->Stretch();
+
+    Image* zoom = DefaultControls::CreateImage("ZoomCircle", overlayRect, {kZoom, kZoom});
+    zoom->SetColor(kBall);
+    Place(zoom->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    auto* spin = zoom->GetGameObject()->AddComponent<V2SpinController>();
+    Image* zoomDot = Picture("ZoomDot", zoom->GetRectTransform(), {48, 48}, kSpinDot, {0.5f, 0.5f}, {0, 0});
+    zoomDot->GetRectTransform()->SetPivot({0.5f, 0.5f});
+    Place(Label(overlayRect, "SPIN", {300, 60}, 34, kAccent)->GetRectTransform(), {0.5f, 0.5f}, {0, kZoom * 0.5f + 50});
+
+    spin->IngameUIManager = Ref<IngameUIManager>(&ui);
+    spin->SmallDot = Ref<RectTransform>(smallDot->GetRectTransform());
+    spin->ZoomDot = Ref<RectTransform>(zoomDot->GetRectTransform());
+    spin->SmallCircle = Ref<RectTransform>(small);
+    spin->OverlayController = Ref<OverlayController>(overlay);
+    spin->SpinButton = Ref<IngameButton>(button);
+    overlay->Hide();
+    return spin;
 }
 
 } // namespace
@@ -106,6 +191,9 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     auto* camera = HudButton<V2CameraUIManager>("CameraButton", hudRect, "CAMERA", {180, 72}, kControl);
     Place(camera->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {-28, -120});
     ui.CameraUIMgr = Ref<V2CameraUIManager>(camera);
+
+    ui.PowerController = Ref<V2PowerController>(PowerBar(hudRect));
+    ui.SpinController = Ref<V2SpinController>(SpinSelector(ui, hudRect));
 
     ui.LeftPlayerTurnIndicator =
         Ref<TurnIndicator>(Banner("LeftTurnIndicator", root, TurnIndicator::PlayerSideType::LeftPlayer, -440, ui.LeftPlayerInfo.Get()));

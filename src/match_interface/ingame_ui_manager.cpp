@@ -3,6 +3,7 @@
 
 #include "frame/audio/ingame_audio_manager.h"
 #include "frame/localization/localization.h"
+#include "frame/log/logger.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -11,7 +12,10 @@
 #include "match_interface/turn_indicator.h"
 #include "match_interface/v2_player_info.h"
 #include "platform/audio/audio_source.h"
+#include "match_interface/v2_power_controller.h"
 #include "match_interface/v2_practice_controller.h"
+#include "match_interface/v2_spin_controller.h"
+#include "platform/ui/event_system.h"
 #include "modes/v2_practice_mode.h"
 #include "table/v2_camera_manager.h"
 #include "table/v2_camera_ui_manager.h"
@@ -38,6 +42,8 @@ void IngameUIManager::Initialize() {
     if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr)
         if (AudioSource* source = audio()) audioManager->RegisterAudioSource(AudioSourceType::UI, source);
     if (PracticeController) PracticeController->Initialize(this);
+    if (PowerController) PowerController->Initialize(this);
+    if (SpinController) SpinController->Initialize();
     if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->Initialize();
     if (V2CameraUIManager* button = CameraUIMgr.Get()) button->Initialize(this, std::function<void()>{}, true);
 }
@@ -60,6 +66,7 @@ void IngameUIManager::LateInitialize() {}
 
 void IngameUIManager::InitGui(bool tutorial, bool practice, bool challenge, bool versusAI, bool hotseat) {
     mSinglePlayer = tutorial || practice || challenge;
+    SetItemModifiers(mSinglePlayer);
     SetPracticeMode(practice);
     if (mSinglePlayer) return;
     if (LeftPlayerInfo) LeftPlayerInfo->InitTimer();
@@ -121,6 +128,12 @@ void IngameUIManager::NotifyTurnStart() {
     gm->IsTurnTimerExpired = false;
     SetCameraStates(gm->GamePlayerManager->IsItMyTurn());
     if (!mSinglePlayer) StartTimer(gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn());
+    if (V2PowerController* bar = PowerController.Get()) {
+        bar->ResetBar();
+        bar->ResetEventSystem();
+    }
+    if (V2SpinController* spin = SpinController.Get()) spin->SetDotToCenter();
+    if (V2PowerController* bar = PowerController.Get()) bar->SetSyncBlock(false);
     UpdateItemStats();
     if (mConcedePending && (gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn())) {
         mConcedePending = false;
@@ -143,21 +156,76 @@ void IngameUIManager::InitEightballScoreboard() { mBallBed.clear(); }
 
 void IngameUIManager::SetHitPanelInteraction(bool interaction, bool) {
     if (interaction == mHitPanelInteraction) return;
+    if (V2SpinController* spin = SpinController.Get()) spin->SetInteraction(interaction);
+    if (V2PowerController* bar = PowerController.Get()) bar->SetInteraction(interaction);
     if (!interaction)
         if (V2KorvelGameManager* gm = GameManager.Get()) gm->PreciseAimOn = false;
     mHitPanelInteraction = interaction;
 }
 
 void IngameUIManager::SetEnableSnookerSkip(bool enable) { mSkipShown = enable; }
-void IngameUIManager::ResetPowerBar(bool) {}
-void IngameUIManager::UpdateItemStats() {}
+void IngameUIManager::ResetPowerBar(bool blockSync) {
+    V2PowerController* bar = PowerController.Get();
+    if (!bar) return;
+    bar->ResetBar();
+    bar->ResetEventSystem();
+    if (blockSync) bar->SetSyncBlock(true);
+}
+
+void IngameUIManager::UpdateItemStats() {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (!gm || !gm->GamePlayerManager) return;
+    const auto& players = *gm->GamePlayerManager;
+    const auto shooter = players.IsItMyTurn() ? players.ThisPlayer() : players.OtherPlayer();
+    if (!shooter) return;
+    if (V2PowerController* bar = PowerController.Get()) bar->UpdatePowerStat(shooter->PlayerItemStatData.Power);
+    if (V2SpinController* spin = SpinController.Get()) spin->UpdateSpinStat(shooter->PlayerItemStatData.Spin);
+}
+
+void IngameUIManager::SetItemModifiers(bool) {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    const auto player = gm && gm->GamePlayerManager ? gm->GamePlayerManager->ThisPlayer() : nullptr;
+    if (!player) return;
+    if (V2PowerController* bar = PowerController.Get()) bar->UpdatePowerStat(player->PlayerItemStatData.Power);
+    if (V2SpinController* spin = SpinController.Get()) spin->SetItemModifier(player->PlayerItemStatData.Spin);
+}
+
+UI::EventSystem* IngameUIManager::UIEventSystem() const {
+    if (UI::EventSystem* events = EventSystem.Get()) return events;
+    return UI::EventSystem::Current();
+}
+
+// The match scene has no cue stick yet: the hand-offs below are where it plugs in, and until then they
+// say so instead of dropping the call silently.
+void IngameUIManager::CueHit(float power) {
+    const V2SpinController* spin = SpinController.Get();
+    const Vector3 spinPosition = spin ? spin->GetSpinPosition() : Vector3{};
+    Logger::LogWarning("IngameUIManager.CueHit: no cue in the match scene (power " + std::to_string(power) + ", spin " +
+                       std::to_string(spinPosition.x) + ", " + std::to_string(spinPosition.y) + ")");
+}
+
+void IngameUIManager::SetCueAimPosition(Vector2) {}
+void IngameUIManager::SetCueDistance(float) {}
+
+void IngameUIManager::ApplyCuePoweSync(float power) {
+    if (V2PowerController* bar = PowerController.Get()) bar->ApplyCuePowerSync(power);
+}
+
+void IngameUIManager::ApplySpinPosSync(Vector2 spinPosition) {
+    if (V2SpinController* spin = SpinController.Get()) spin->ApplySpinPosSync(spinPosition);
+}
 void IngameUIManager::SetEnableMouseAim(bool enable) {
     mMouseAim = enable;
     const V2KorvelGameManager* gm = GameManager.Get();
     if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->CursorLock = enable;
 }
-// The spin selector keeps the spin point once it is part of the interface.
-void IngameUIManager::SaveLastSpin() {}
+void IngameUIManager::SaveLastSpin() {
+    if (V2SpinController* spin = SpinController.Get()) spin->SaveLastSpin();
+}
+
+void IngameUIManager::LoadLastSpin() {
+    if (V2SpinController* spin = SpinController.Get()) spin->LoadLastSpin();
+}
 
 void IngameUIManager::SetPracticeMode(bool enabled) {
     if (PracticeController) PracticeController->GetGameObject()->SetActive(enabled);
@@ -180,10 +248,12 @@ V2PracticeMode* PracticeModeOf(const Ref<V2KorvelGameManager>& gameManager) {
 
 void IngameUIManager::PracticeResetTable() {
     if (V2PracticeMode* practice = PracticeModeOf(GameManager)) practice->ResetTable();
+    if (V2SpinController* spin = SpinController.Get()) spin->SetDotToCenter();
 }
 
 void IngameUIManager::PracticeReplayShot() {
     if (V2PracticeMode* practice = PracticeModeOf(GameManager)) practice->ReplayShot();
+    LoadLastSpin();
     mReplayPressed = true;
 }
 
@@ -195,8 +265,9 @@ void IngameUIManager::NotifyPracticeTurnStart() {
     SetPracticeRepositionInteraction(true);
     SetEnableMouseAim(true);
     SetCameraStates(true);
-    // The spin point goes back to the centre here unless a replay was pressed, once the spin selector is
-    // part of the interface.
+    // A replay keeps the spin point of the replayed shot.
+    if (!mReplayPressed)
+        if (V2SpinController* spin = SpinController.Get()) spin->SetDotToCenter();
     mReplayPressed = false;
 }
 

@@ -4,6 +4,8 @@
 #include <vector>
 #include "frame/audio/sound_type.h"
 #include "frame/core/korvel_behaviour.h"
+#include "platform/core/vector2.h"
+#include "platform/core/vector3.h"
 #include "platform/engine/coroutine.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -18,9 +20,12 @@ class V2CameraUIManager;
 class V2CenterMessage;
 class V2KorvelGameManager;
 class V2PlayerInfo;
+class V2PowerController;
 class V2PracticeController;
+class V2SpinController;
 namespace UI {
 class CanvasGroup;
+class EventSystem;
 } // namespace UI
 
 // The hub of the in-match interface: centre message, player panels with their turn timers, ball bed
@@ -39,6 +44,11 @@ public:
     Ref<TurnIndicator> RightPlayerTurnIndicator;
     // The practice buttons; shown in practice matches only.
     Ref<V2PracticeController> PracticeController;
+    // The power bar and the spin selector of the hit panel (each may be absent).
+    Ref<V2PowerController> PowerController;
+    Ref<V2SpinController> SpinController;
+    // The interface event system whose drag threshold the power bar changes; the current one when unset.
+    Ref<UI::EventSystem> EventSystem;
     // The camera button (may be absent).
     Ref<V2CameraUIManager> CameraUIMgr;
     // The top bar and the state canvas, faded out while the player drags the camera (may be absent).
@@ -76,15 +86,31 @@ public:
     // A new turn: cameras, timers and item stats for whose turn it is.
     void NotifyTurnStart();
 
+    // The power bar's release: the shot goes to the cue with the bar value and the current spin point.
+    virtual void CueHit(float power);
+    // The spin point moves the cue's aim point; the bar's fill pulls the cue back.
+    virtual void SetCueAimPosition(Vector2 spinPosition);
+    virtual void SetCueDistance(float distance);
+    // The opponent's mirrored power and spin point, shown on the bar and the small spin dot.
+    void ApplyCuePoweSync(float power);
+    void ApplySpinPosSync(Vector2 spinPosition);
+    // The power bar and the spin selector take this device's player's power and spin stats.
+    void SetItemModifiers(bool isSinglePlayer);
+    UI::EventSystem* UIEventSystem() const;
+
     void AddBallToBed(int ballNumber);
     void UpdateBallbed(const std::vector<int>& pocketedBalls);
     void InitEightBallBed(QuendraNetwork::EightBallType localGroup);
     void InitEightballScoreboard();
+    // Switches the power bar and the spin selector; the reposition flag has no effect.
     void SetHitPanelInteraction(bool interaction, bool reposition);
     void SetEnableSnookerSkip(bool enable);
+    // Empties the bar and restores its drag handling; with the flag, mirrored powers are ignored until
+    // the next turn starts.
     void ResetPowerBar(bool blockSync);
+    // The power bar and the spin selector take the stats of the player whose turn it is.
     void UpdateItemStats();
-    void SetEnableMouseAim(bool enable);
+    virtual void SetEnableMouseAim(bool enable);
     // Practice: the controls and the three buttons' operations, each a no-op without a practice mode.
     void SetPracticeMode(bool enabled);
     void SetPracticeReplayResetInteraction(bool interaction);
@@ -94,7 +120,9 @@ public:
     void PracticeToggleReposition();
     // A practice turn starts: aiming and the reposition button back on.
     void NotifyPracticeTurnStart();
+    // Keeps the spin point of a shot for a later replay, and restores it.
     void SaveLastSpin();
+    void LoadLastSpin();
     void EnableConcede();
     void OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data);
     // Leaves the match for the lobby; a ranked match against the computer still running is reported as
