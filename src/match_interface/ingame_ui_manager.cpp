@@ -195,8 +195,8 @@ UI::EventSystem* IngameUIManager::UIEventSystem() const {
     return UI::EventSystem::Current();
 }
 
-// The match scene has no cue stick yet: the hand-offs below are where it plugs in, and until then they
-// say so instead of dropping the call silently.
+// The match scene has no cue stick yet: the three hand-offs below are where it plugs in. A lost shot is
+// logged; the aim point and the pull-back have nothing to move until then.
 void IngameUIManager::CueHit(float power) {
     const V2SpinController* spin = SpinController.Get();
     const Vector3 spinPosition = spin ? spin->GetSpinPosition() : Vector3{};

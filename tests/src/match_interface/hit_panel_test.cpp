@@ -7,6 +7,8 @@
 #include <vector>
 #include "content/match/match_hud_builder.h"
 #include "frame/panels/overlay_controller.h"
+#include "frame/settings/settings_manager.h"
+#include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_power_controller.h"
 #include "match_interface/v2_spin_controller.h"
@@ -15,6 +17,8 @@
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/render_scene.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -313,6 +317,33 @@ TEST_F(SpinPanel, TheShotCarriesTheSpinPoint) {
     ASSERT_EQ(hub->HitSpins.size(), 1u);
     EXPECT_NEAR(hub->HitSpins[0].y, 0.4525f, 1e-3f);
     EXPECT_NEAR(hub->Hits[0], 0.7f, 1e-4f);
+}
+
+// The two stored switches: the numeric power read-out in place of the cue picture, and closing the zoom
+// circle when the press ends.
+TEST_F(SpinPanel, StoredSettingsSwitchTheNumberReadOutAndTheAutoClose) {
+    Build();
+    GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
+    gmObject->SetActive(false);
+    auto* gm = gmObject->AddComponent<V2KorvelGameManager>();
+    gm->GameSettingsManager = Ref<SettingsManager>(GameObject::Create("SettingsManager")->AddComponent<SettingsManager>());
+    hub->GameManager = Ref<V2KorvelGameManager>(gm);
+    hub->SetHitPanelInteraction(true, false);
+    auto* picture = bar->CueTexture->GetGameObject()->GetComponent<UI::RawImage>();
+    UI::PointerEventData e;
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        SettingsStore::Shared().SetBool("PowerShowNumberSettings", on);
+        SettingsStore::Shared().SetBool("SpinSettings", on);
+        bar->SetCueTexture(nullptr);
+        EXPECT_EQ(picture->Enabled(), !on);
+        EXPECT_EQ(bar->NumberObject->ActiveSelf(), on);
+        spin->Show();
+        spin->OnPointerUp(e);
+        EXPECT_EQ(spin->OverlayController->ParentCanvasGroup->Alpha(), on ? 0.0f : 1.0f);
+    }
+    SettingsStore::Shared().DeleteKey("PowerShowNumberSettings");
+    SettingsStore::Shared().DeleteKey("SpinSettings");
 }
 
 } // namespace
