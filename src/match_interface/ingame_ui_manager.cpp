@@ -15,6 +15,8 @@
 #include "modes/v2_practice_mode.h"
 #include "table/v2_camera_manager.h"
 #include "table/v2_camera_ui_manager.h"
+#include "table/v2_cue.h"
+#include "frame/log/logger.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/engine/wait.h"
@@ -119,6 +121,7 @@ void IngameUIManager::NotifyTurnStart() {
     V2KorvelGameManager* gm = GameManager.Get();
     if (!gm || !gm->GamePlayerManager) return;
     gm->IsTurnTimerExpired = false;
+    if (V2Cue* cue = gm->Cue.Get()) cue->ResetFirstTouchMade();
     SetCameraStates(gm->GamePlayerManager->IsItMyTurn());
     if (!mSinglePlayer) StartTimer(gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn());
     UpdateItemStats();
@@ -146,6 +149,17 @@ void IngameUIManager::SetHitPanelInteraction(bool interaction, bool) {
     if (!interaction)
         if (V2KorvelGameManager* gm = GameManager.Get()) gm->PreciseAimOn = false;
     mHitPanelInteraction = interaction;
+}
+
+void IngameUIManager::CueHit(float barValue) {
+    V2KorvelGameManager* gm = GameManager.Get();
+    V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+    if (!cue) {
+        Logger::LogError("IngameUIManager.CueHit: the match has no cue");
+        return;
+    }
+    // The spin selector's point replaces the centre once the selector exists.
+    cue->Hit(barValue, Vector3::Zero());
 }
 
 void IngameUIManager::SetEnableSnookerSkip(bool enable) { mSkipShown = enable; }

@@ -83,6 +83,8 @@ public:
     void SetHitPanelInteraction(bool interaction, bool reposition);
     void SetEnableSnookerSkip(bool enable);
     void ResetPowerBar(bool blockSync);
+    // The power bar's release: the cue shoots with the bar value and the spin point.
+    void CueHit(float barValue);
     void UpdateItemStats();
     void SetEnableMouseAim(bool enable);
     // Practice: the controls and the three buttons' operations, each a no-op without a practice mode.
