@@ -5,6 +5,8 @@
 #include "content/tables/table_layouts.h"
 #include "content/tables/table_scene_builder.h"
 #include "content/visuals/game_sounds.h"
+#include "content/visuals/table_visuals.h"
+#include "frame/log/logger.h"
 #include "frame/audio/ingame_audio_manager.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
@@ -23,6 +25,7 @@
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/physics_settings.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
@@ -33,6 +36,7 @@
 #include "table/synchronized_render_object.h"
 #include "table/table_tags.h"
 #include "table/v2_camera_manager.h"
+#include "table/v2_cue.h"
 #include "table/v2_mouse_orbiter.h"
 #include "table/v2_table_root.h"
 #include "web/player_data.h"
@@ -152,7 +156,23 @@ ObjectTemplate MatchSceneBuilder::PoolTableTemplate(GameType gameType) {
                               table->GetTransform()->SetParent(root.GetTransform(), false);
                               const auto* tableRoot = table->GetComponent<V2TableRoot>();
                               AddPoolReposition(root, layout, tableRoot ? tableRoot->TopCamera.Get() : nullptr);
+                              MatchSceneBuilder::AddCueRayTarget(*table, layout.BallRadius);
                           }};
+}
+
+void MatchSceneBuilder::AddCueRayTarget(GameObject& table, float ballRadius) {
+    Transform* rendered = table.GetTransform()->Find("RenderedBalls/BallWhiteRendered");
+    if (!rendered) {
+        Logger::LogError("MatchSceneBuilder.AddCueRayTarget: the table has no rendered cue ball");
+        return;
+    }
+    // A trigger on the cue's ray layer only; it touches nothing, the cue's shot ray alone sees it.
+    GameObject* target = GameObject::Create("CueRayTarget");
+    target->GetTransform()->SetParent(rendered, false);
+    target->SetLayer(TableTags::CueRayLayer);
+    auto* sphere = target->AddComponent<SphereCollider>();
+    sphere->SetRadius(ballRadius);
+    sphere->SetTrigger(true);
 }
 
 void MatchSceneBuilder::RegisterScenes() {
@@ -161,6 +181,11 @@ void MatchSceneBuilder::RegisterScenes() {
 }
 
 namespace {
+
+// The cue's resting pitch and its upper bound, degrees: a shot direction is only the flattened ray,
+// so the stick stays near level (the cue ball takes directions of unit length within 1 %).
+constexpr float kCueDefaultPitch = 4.0f;
+constexpr float kCueMaxPitch = 6.0f;
 
 // The camera manager and the aim camera: a simulated rig circling the cue ball at physics scale, and the
 // perspective camera that draws its view at render scale.
@@ -190,6 +215,49 @@ void BuildCameras(V2KorvelGameManager& gm, const TableLayout& layout) {
     cameras->KorvelGameManager = Ref<V2KorvelGameManager>(&gm);
     gm.GameCameraManager = Ref<V2CameraManager>(cameras);
     gm.CueCamera = Ref<SynchronizedOrbiter>(cueCamera);
+}
+
+// The cue: the simulated stick on its own rig (the tip is the object's origin, pointing along +z at the
+// cue ball), its rendered copy carrying the cue model, and the marker where the shot ray meets the ball.
+void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
+    GameObject* root = GameObject::Create("Cue");
+    GameObject* simulated = GameObject::Create("SimulatedCue");
+    simulated->GetTransform()->SetParent(root->GetTransform(), false);
+    simulated->GetTransform()->SetEulerAngles({kCueDefaultPitch, 0.0f, 0.0f});
+    // Built inactive so the rig and the cue wake with their tuning in place.
+    simulated->SetActive(false);
+    auto* rig = simulated->AddComponent<V2MouseOrbiter>();
+    rig->Distance = rig->DefaultDistance = layout.BallRadius * 1.4f;
+    rig->SetFixedLimit(kCueDefaultPitch);
+    rig->Lerp = false;
+
+    GameObject* rendered = GameObject::Create("RenderedCue");
+    rendered->GetTransform()->SetParent(root->GetTransform(), false);
+    auto* copy = rendered->AddComponent<SynchronizedRenderObject>();
+    GameObject* model = TableVisuals::BuildCue(1.47f * PhysicsSettings::kUnitsPerMetre);
+    model->GetTransform()->SetParent(rendered->GetTransform(), false);
+
+    GameObject* help = GameObject::Create("CueHelp");
+    Shape(help, MeshBuilder::Disc(layout.BallRadius * 0.25f), Color{1, 1, 1, 0.7f}, false);
+    gm.CueHelp = Ref<Transform>(help->GetTransform());
+
+    auto* cue = simulated->AddComponent<V2Cue>();
+    cue->GameManager = Ref<V2KorvelGameManager>(&gm);
+    cue->RenderedCue = Ref<SynchronizedRenderObject>(copy);
+    // The hardest shot the cue ball takes: its mass times the fastest shot speed.
+    cue->MaxPower = layout.BallMass * PhysicsSettings::kMaxShotSpeed;
+    // A full bar pulls the tip back by a third of a metre.
+    cue->MaxDistance = 0.33f * PhysicsSettings::kUnitsPerMetre;
+    cue->VerticalDownForce = 0.0f;
+    cue->MarkerLimit = layout.BallRadius * 0.6f;
+    cue->MarkerBottomShift = 0.0f;
+    cue->MaxVerticalAngle = kCueMaxPitch;
+    cue->LowerSpeed = 4.0f;
+    cue->SyncLerpSpeed = 8.0f;
+    // Fine control at the bottom of the bar, full power at the top.
+    cue->AnimCurve = AnimationCurve({{0.0f, 0.0f, 0.0f, 0.6f}, {1.0f, 1.0f, 1.6f, 0.0f}});
+    gm.Cue = Ref<V2Cue>(cue);
+    simulated->SetActive(true);
 }
 
 } // namespace
@@ -235,6 +303,7 @@ GameObject* MatchSceneBuilder::Build() {
     // The pick-up colliders touch nothing; only the top camera's ray sees them.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::PracticeBallLayer, layer);
     BuildCameras(*gm, TableLayouts::ForGame(game));
+    BuildCue(*gm, TableLayouts::ForGame(game));
     ui->GameManager = Ref<V2KorvelGameManager>(gm);
     hud->GameManager = Ref<V2KorvelGameManager>(gm);
     gmObject->SetActive(true);

@@ -21,6 +21,8 @@ struct MatchSceneBuilder {
     static ObjectTemplate PoolTableTemplate(QuendraService::GameType gameType);
     // The practice pick-up collider of a ball of that radius: a trigger sphere on its own layer.
     static ObjectTemplate PracticeBallColliderTemplate(float ballRadius);
+    // The trigger on the rendered cue ball that the cue's shot ray meets.
+    static void AddCueRayTarget(GameObject& table, float ballRadius);
 };
 
 } // namespace Quendra

@@ -47,6 +47,8 @@ class SettingsManager;
 class SynchronizedOrbiter;
 class V2CameraManager;
 class V2BallIndicator;
+class Transform;
+class V2Cue;
 class V2CueBall;
 class V2EightballReposition;
 class V2IGameRules;
@@ -78,6 +80,9 @@ public:
     // The match cameras and the aim rig's render-scale copy.
     Ref<V2CameraManager> GameCameraManager;
     Ref<SynchronizedOrbiter> CueCamera;
+    // The cue stick and shot input, and the marker it places where its shot ray meets a ball.
+    Ref<V2Cue> Cue;
+    Ref<Transform> CueHelp;
     ObjectTemplate EightballAIColliderPrefab, PracticeBallColliderPrefab, SnookerAIColliderPrefab,
         CaromAIColliderPrefab, ThreeCushionAIColliderPrefab;
 
@@ -185,6 +190,8 @@ public:
     void ApplyHitCueBall(const QuendraNetwork::HitBallData& shot);
     // This client's cue pose, mirrored to the game server (not against the computer or in hot-seat).
     void SendCueSync(const QuendraNetwork::CueSyncData& pose);
+    // The opponent's (or the computer's) cue pose; ignored on this client's or the hot-seat partner's turn.
+    void ApplyCueSync(const QuendraNetwork::CueSyncData& pose);
     // True when the body of every ball sleeps.
     bool CheckBallsResting() const;
     // Marks a shot as applied: balls moving, snapshot due once they rest, timers stopped, cue off.
@@ -193,10 +200,11 @@ public:
     bool IsAvailableToPlay() const;
     // Whether pool ball in hand is active on this device.
     bool IsPoolRepositionActive() const;
-    // The cue takes aiming and shot input only while enabled; the states switch it per turn.
+    // The cue takes aiming and shot input only while enabled; the states switch it per turn. A scene
+    // without a cue object (table-less tests) keeps the flag here.
     void EnableCue();
     void DisableCue();
-    bool IsCueEnabled() const { return mCueEnabled; }
+    bool IsCueEnabled() const;
 
     // Turn synchronisation.
     QuendraNetwork::SyncTurnData GetSyncTurnData() const;

@@ -28,6 +28,7 @@
 #include "realtime/records/hit_ball_data.h"
 #include "realtime/v2_multi_session_client.h"
 #include "table/v2_ball.h"
+#include "table/v2_cue.h"
 #include "table/v2_cue_ball.h"
 #include "table/v2_camera_manager.h"
 
@@ -72,8 +73,11 @@ void V2KorvelGameManager::InitDynamicReferences() {
     GamePracticeMode = Ref<V2PracticeMode>(table ? table->GetComponentInChildren<V2PracticeMode>(true) : nullptr);
     if (V2PracticeMode* practice = GamePracticeMode.Get()) IsPractice ? practice->EnableMode() : practice->DisableMode();
     V2CameraManager* cameras = GameCameraManager.Get();
+    V2Cue* cue = Cue.Get();
+    if (cue) cue->Init();
     auto ballTransform = [](const Ref<V2CueBall>& ball) { return ball ? ball->transform() : nullptr; };
     if (!PocketlessGameType) {
+        if (cue) cue->SetCueBallTarget(WhiteBall.Get());
         if (cameras) cameras->SetCueCameraTarget(ballTransform(WhiteBall));
         return;
     }
@@ -88,6 +92,7 @@ void V2KorvelGameManager::InitDynamicReferences() {
         other->PlayerCueBall = mine ? YellowBall : WhiteBall;
         other->CaromBall = mine ? CaromBallType::Yellow : CaromBallType::White;
     }
+    if (cue && GamePlayerManager->IsItMyTurn()) cue->SetCueBallTarget(WhiteBall.Get());
     if (!cameras) return;
     // The cue camera circles the ball of whoever plays now; the side camera watches the other one.
     const bool ownTurn = GamePlayerManager->IsItMyTurn();
@@ -155,6 +160,11 @@ void V2KorvelGameManager::ApplyHitCueBall(const QuendraNetwork::HitBallData& sho
 void V2KorvelGameManager::SendCueSync(const QuendraNetwork::CueSyncData& pose) {
     if (IsVersusAI || IsHotseat) return;
     if (V2MultiSessionClient* session = ClientConnection.Get()) session->SendCueSync(pose);
+}
+
+void V2KorvelGameManager::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) {
+    if (GamePlayerManager && (GamePlayerManager->IsItMyTurn() || GamePlayerManager->IsItHotseatsTurn())) return;
+    if (V2Cue* cue = Cue.Get()) cue->ApplyCueSync(pose);
 }
 
 // --- Rest detection ---

@@ -21,6 +21,7 @@
 #include "web/web_api_connection.h"
 #include "table/v2_ball.h"
 #include "table/v2_camera_manager.h"
+#include "table/v2_cue.h"
 #include "table/v2_cue_ball.h"
 
 namespace Quendra {
@@ -112,8 +113,20 @@ bool V2KorvelGameManager::IsAvailableToPlay() const {
     return SyncApproved && AreBallsResting && turn;
 }
 
-void V2KorvelGameManager::EnableCue() { mCueEnabled = true; }
-void V2KorvelGameManager::DisableCue() { mCueEnabled = false; }
+void V2KorvelGameManager::EnableCue() {
+    mCueEnabled = true;
+    if (V2Cue* cue = Cue.Get()) cue->EnableCue();
+}
+
+void V2KorvelGameManager::DisableCue() {
+    mCueEnabled = false;
+    if (V2Cue* cue = Cue.Get()) cue->DisableCue();
+}
+
+bool V2KorvelGameManager::IsCueEnabled() const {
+    const V2Cue* cue = Cue.Get();
+    return cue ? cue->IsCueEnabled() : mCueEnabled;
+}
 
 
 void V2KorvelGameManager::ClientSendSyncTurn() {

@@ -19,6 +19,8 @@
 #include "modes/v2_practice_mode.h"
 #include "table/v2_camera_manager.h"
 #include "table/v2_camera_ui_manager.h"
+#include "table/v2_cue.h"
+#include "frame/log/logger.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/engine/wait.h"
@@ -126,6 +128,7 @@ void IngameUIManager::NotifyTurnStart() {
     V2KorvelGameManager* gm = GameManager.Get();
     if (!gm || !gm->GamePlayerManager) return;
     gm->IsTurnTimerExpired = false;
+    if (V2Cue* cue = gm->Cue.Get()) cue->ResetFirstTouchMade();
     SetCameraStates(gm->GamePlayerManager->IsItMyTurn());
     if (!mSinglePlayer) StartTimer(gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn());
     if (V2PowerController* bar = PowerController.Get()) {
@@ -195,17 +198,30 @@ UI::EventSystem* IngameUIManager::UIEventSystem() const {
     return UI::EventSystem::Current();
 }
 
-// The match scene has no cue stick yet: the three hand-offs below are where it plugs in. A lost shot is
-// logged; the aim point and the pull-back have nothing to move until then.
+V2Cue* IngameUIManager::MatchCue() const {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    return gm ? gm->Cue.Get() : nullptr;
+}
+
+// The power bar's release: the cue shoots with the bar value and the spin selector's point.
 void IngameUIManager::CueHit(float power) {
     const V2SpinController* spin = SpinController.Get();
     const Vector3 spinPosition = spin ? spin->GetSpinPosition() : Vector3{};
-    Logger::LogWarning("IngameUIManager.CueHit: no cue in the match scene (power " + std::to_string(power) + ", spin " +
-                       std::to_string(spinPosition.x) + ", " + std::to_string(spinPosition.y) + ")");
+    V2Cue* cue = MatchCue();
+    if (!cue) {
+        Logger::LogError("IngameUIManager.CueHit: the match has no cue");
+        return;
+    }
+    cue->Hit(power, spinPosition);
 }
 
-void IngameUIManager::SetCueAimPosition(Vector2) {}
-void IngameUIManager::SetCueDistance(float) {}
+void IngameUIManager::SetCueAimPosition(Vector2 spinPosition) {
+    if (V2Cue* cue = MatchCue()) cue->SetAimPosition(spinPosition);
+}
+
+void IngameUIManager::SetCueDistance(float distance) {
+    if (V2Cue* cue = MatchCue()) cue->SetAimDistance(distance);
+}
 
 void IngameUIManager::ApplyCuePoweSync(float power) {
     if (V2PowerController* bar = PowerController.Get()) bar->ApplyCuePowerSync(power);
@@ -218,6 +234,7 @@ void IngameUIManager::SetEnableMouseAim(bool enable) {
     mMouseAim = enable;
     const V2KorvelGameManager* gm = GameManager.Get();
     if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->CursorLock = enable;
+    if (V2Cue* cue = MatchCue()) cue->MouseAimEnabled = enable;
 }
 void IngameUIManager::SaveLastSpin() {
     if (V2SpinController* spin = SpinController.Get()) spin->SaveLastSpin();

@@ -18,6 +18,7 @@ class IngameMessageBox;
 class TurnIndicator;
 class V2CameraUIManager;
 class V2CenterMessage;
+class V2Cue;
 class V2KorvelGameManager;
 class V2PlayerInfo;
 class V2PowerController;
@@ -150,6 +151,8 @@ public:
     bool ReplayPressed() const { return mReplayPressed; }
 
 private:
+    // The match's cue stick, or null when the scene has none.
+    V2Cue* MatchCue() const;
     // The two directions of one group's fade; at most one runs.
     struct Fade {
         Coroutine Out, In;

@@ -33,6 +33,8 @@ public:
     // out-of-range power, direction or spin point is refused with a logged error.
     void Hit(const QuendraNetwork::HitBallData& hitBallData);
     bool HitPending() const { return mHitRequest; }
+    // The last shot taken (pending or applied).
+    const QuendraNetwork::HitBallData& LastHitBallData() const { return mLastHitBallData; }
     V2Ball* BallScript() const { return mBallScript.Get(); }
     BallState GetBallState() const;
     float GetRadius() const;

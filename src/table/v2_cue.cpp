@@ -1,0 +1,345 @@
+#include "table/v2_cue.h"
+
+#include <cmath>
+#include <string>
+#include "frame/log/log_level.h"
+#include "frame/log/logger.h"
+#include "frame/settings/settings_manager.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "platform/core/mathf.h"
+#include "platform/core/random.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "table/cross_platform_input.h"
+#include "table/synchronized_render_object.h"
+#include "table/v2_camera_manager.h"
+#include "table/v2_camera_ui_manager.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
+#include "table/v2_mouse_orbiter.h"
+
+namespace Quendra {
+
+using QuendraService::GameType;
+
+namespace {
+constexpr const char* kSendCueSync = "SendCueSync";
+constexpr TouchPhaseFlag kReleased = TouchPhaseFlag::Ended | TouchPhaseFlag::Canceled;
+constexpr TouchPhaseFlag kNotBegan = TouchPhaseFlag::Moved | TouchPhaseFlag::Stationary | kReleased;
+} // namespace
+
+V2MouseOrbiter* V2Cue::CueOrbiter() const { return mCueOrbiter.Get(); }
+V2CueBall* V2Cue::TheCueBall() const { return mCueBall.Get(); }
+
+V2CameraManager* V2Cue::Cameras() const {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    return gm ? gm->GameCameraManager.Get() : nullptr;
+}
+
+float V2Cue::RenderScale() const {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    return gm ? gm->RenderScaleMultiplier() : 1.0f;
+}
+
+float V2Cue::ClampAngle(float angle, float min, float max) { return V2MouseOrbiter::ClampAngle(angle, min, max); }
+
+void V2Cue::Awake() {
+    mCueOrbiter = Ref<V2MouseOrbiter>(GetComponent<V2MouseOrbiter>());
+    V2KorvelGameManager* gm = GameManager.Get();
+    if (gm) {
+        mCueHelp = gm->CueHelp;
+        mRenderScaleToken = gm->RenderScaleUpdated.Add([this, self = Ref<V2Cue>(this)](float) {
+            if (!self) return;
+            const V2KorvelGameManager* manager = GameManager.Get();
+            // The marker lives on the rendered table.
+            if (Transform* help = mCueHelp.Get(); help && manager)
+                help->SetLocalScale(help->LocalScale() * manager->RenderScaleMultiplier());
+        });
+    } else {
+        Logger::LogError("V2Cue: no game manager");
+    }
+    if (Transform* parent = transform()->Parent()) mCuePeak = Ref<Transform>(parent->Find("RenderedCue"));
+    // The aim line (V2AimHelper) and the automatic aim (CueAutoAimer) join this object once they exist.
+    if (V2MouseOrbiter* rig = mCueOrbiter.Get(); rig && gm) rig->Initialize(gm);
+    mTopCameraSpeed = 30.0f;
+    // The in-match tutorial controller is looked up here once it exists.
+}
+
+void V2Cue::OnDestroy() {
+    if (V2KorvelGameManager* gm = GameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
+    mRenderScaleToken = 0;
+}
+
+void V2Cue::Start() {
+    if (const V2MouseOrbiter* rig = mCueOrbiter.Get()) DefaultHeightLimit = rig->FixedLimit();
+    MouseAimEnabled = mEnableLowering = mAdjustAimDistance = mIsCueEnabled = mEnableSync = false;
+    mCueSyncData.reset();
+    mLastSentCueSyncData.reset();
+    const Vector3 euler = transform()->EulerAngles();
+    mX = euler.y;
+    mY = euler.x;
+    mXspeed = 1.5f;
+    mRotation = Quaternion::Identity();
+    mPosition = {};
+    mLerpSpeed = 7.0f;
+    if (const V2KorvelGameManager* gm = GameManager.Get()) {
+        if (const SettingsManager* settings = gm->GameSettingsManager.Get()) {
+            mTopCameraSpeed = 30.0f * settings->CameraSensitivityMultiplier();
+            mTopCameraPreciseAimMultiplier = settings->AimSensitivityMultiplier();
+        }
+    }
+}
+
+void V2Cue::Init() {
+    MouseAimEnabled = true;
+    DisableCue();
+    if (SynchronizedRenderObject* rendered = RenderedCue.Get())
+        rendered->Initialize(transform(), SynchronizationMode::World, RenderScale());
+}
+
+void V2Cue::SetCueBallTarget(V2CueBall* cueBall) {
+    mCueBall = Ref<V2CueBall>(cueBall);
+    if (V2MouseOrbiter* rig = mCueOrbiter.Get()) rig->Target = Ref<Transform>(cueBall ? cueBall->transform() : nullptr);
+    // The aim line takes the new cue ball once it exists.
+}
+
+void V2Cue::EnableCue() {
+    mEnableLowering = true;
+    mAdjustAimDistance = false;
+    if (V2MouseOrbiter* rig = mCueOrbiter.Get()) rig->SetEnabled(true);
+    mEnableSync = false;
+    mCueSyncData.reset();
+    if (V2CameraManager* cameras = Cameras()) cameras->OnCueReadyToAim();
+    mIsCueEnabled = true;
+    // So the opponent sees the cue even when the player does not touch it.
+    CancelInvoke(kSendCueSync);
+    Invoke(kSendCueSync, SyncUpdateRate, [this] { SendCueSync(); });
+    // The automatic aim checks the new turn here once it exists.
+}
+
+void V2Cue::DisableCue() {
+    SetRenderers(false);
+    mEnableLowering = false;
+    mAdjustAimDistance = false;
+    if (V2MouseOrbiter* rig = mCueOrbiter.Get()) rig->SetEnabled(false);
+    mCueSyncData.reset();
+    mEnableSync = false;
+    if (V2KorvelGameManager* gm = GameManager.Get())
+        if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->SetHitPanelInteraction(false, false);
+    mIsCueEnabled = false;
+    CancelInvoke(kSendCueSync);
+    mLastSentCueSyncData.reset();
+    mSpinPosition = {};
+    mCuePower = 0.0f;
+}
+
+void V2Cue::SetRenderers(bool render) {
+    // The cue models (with their visibility flag and rebuild) and the aim line follow this once they exist.
+    // Only the renderers go: the copy keeps following, so its tip stays valid for the shot ray.
+    if (SynchronizedRenderObject* rendered = RenderedCue.Get())
+        for (Renderer* r : rendered->GetGameObject()->GetComponentsInChildren<Renderer>(true)) r->SetEnabled(render);
+    if (Transform* help = mCueHelp.Get())
+        if (Renderer* marker = help->GetGameObject()->GetComponent<Renderer>()) marker->SetEnabled(render);
+}
+
+void V2Cue::Update() {
+    V2KorvelGameManager* gm = GameManager.Get();
+    if (!gm || !gm->IsGameStarted) return;
+    IngameUIManager* ui = gm->IngameUIManager.Get();
+    if (mIsCueEnabled && gm->IsAvailableToPlay()) {
+        UpdateForceDirection();
+        UpdateCueRotation();
+        CueAimControl();
+        LowerCueVerticalAngle();
+        SetRenderers(true);
+        if (!gm->IsTutorial && ui) ui->SetHitPanelInteraction(true, false);
+    } else if (ui) {
+        // The tutorial keeps the bar on during its power-bar step once the tutorial controller exists.
+        ui->SetHitPanelInteraction(false, false);
+    }
+    if (mEnableSync) {
+        UpdateForceDirection();
+        FollowCueSync();
+    }
+}
+
+void V2Cue::UpdateForceDirection() {
+    if (!mCueBall) return;
+    const Transform* tip = mCuePeak.Get();
+    if (!tip) return;
+    // The tip belongs to the rendered copy, which the render scale enlarges.
+    RaycastHit hit;
+    if (!Physics::Raycast(tip->Position(), tip->Forward(), hit, 20.0f * RenderScale(), CueRayLayerMask)) return;
+    if (Transform* help = mCueHelp.Get()) {
+        help->SetPosition(hit.Point);
+        help->SetRotation(Quaternion::FromToRotation(Vector3::Up(), hit.Normal));
+    }
+    const Vector3 n = (hit.Point - tip->Position()).Normalized();
+    ForceDirection = {n.x, VerticalDownForce, n.z};
+}
+
+void V2Cue::PlaceBehindBall(Quaternion rotation) {
+    V2CueBall* ball = mCueBall.Get();
+    const V2MouseOrbiter* rig = mCueOrbiter.Get();
+    if (!ball || !rig) return;
+    transform()->SetPositionAndRotation(ball->transform()->Position() + rotation * Vector3{0, 0, -rig->Distance}, rotation);
+}
+
+void V2Cue::UpdateCueRotation() {
+    V2CameraManager* cameras = Cameras();
+    V2MouseOrbiter* rig = mCueOrbiter.Get();
+    if (!cameras || !rig) return;
+    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2CameraUIManager* cameraButton = gm && gm->IngameUIManager ? gm->IngameUIManager->CameraUIMgr.Get() : nullptr;
+    const bool quickTop = cameraButton && cameraButton->QuickTop();
+    // The camera tutorial's simulated drag is placed here once the tutorial controller exists.
+    if (!quickTop && cameras->CurrentCameraType() == V2CameraType::TopCam) TopCameraAim(*cameras);
+    rig->SyncOrbitX(cameras->GetCueCameraOrbitSyncX());
+}
+
+void V2Cue::TopCameraAim(V2CameraManager& cameras) {
+    V2CueBall* ball = mCueBall.Get();
+    const Camera* top = cameras.TopCamera();
+    if (MouseAimEnabled && ball && top && CrossPlatformInput::GetPrimaryHitInput(kReleased)) {
+        const float scale = RenderScale();
+        const Vector3 c = ball->transform()->Position().Flattened();
+        // The depth of the cue ball's plane below the camera, so a perspective top camera maps as well.
+        const Vector3 screen = CrossPlatformInput::GetPrimaryInputPosition();
+        const float depth = top->GetTransform()->Position().y - ball->transform()->Position().y * scale;
+        const Vector3 p = (top->ScreenToWorldPoint({screen.x, screen.y, depth}) / scale).Flattened();
+        const Quaternion current = transform()->Rotation();
+        if (CrossPlatformInput::GetPrimaryHitInput(kNotBegan) && !mFirstTouchMade) {
+            mFirstTouchMade = true;
+            const Vector3 a = p - c;
+            if (a.SqrMagnitude() > 0.0f) {
+                const Vector3 euler = current.EulerAngles();
+                const float yaw = std::atan2(a.x, a.z) * Mathf::Rad2Deg;
+                PlaceBehindBall(Quaternion::Euler(euler.x, yaw, euler.z));
+            }
+        } else {
+            if (mPreviousFrameInputPosition) {
+                const Vector3 a = p - c, b = *mPreviousFrameInputPosition - c;
+                const float cross = Vector3::Cross(a, b).y;
+                if (cross != 0.0f) {
+                    const V2KorvelGameManager* gm = GameManager.Get();
+                    float speed = mTopCameraSpeed;
+                    if (gm && gm->PreciseAimOn) speed *= 0.184f * mTopCameraPreciseAimMultiplier;
+                    const float step = speed * Vector3::Angle(a, b) * Time::DeltaTime() * (cross > 0.0f ? -1.0f : 1.0f);
+                    const Vector3 euler = current.EulerAngles();
+                    PlaceBehindBall(Quaternion::Euler(euler.x, euler.y + step, euler.z));
+                }
+            }
+            mPreviousFrameInputPosition = p;
+        }
+    } else {
+        mPreviousFrameInputPosition.reset();
+    }
+    cameras.SetCueCameraOrbitSyncX(transform()->EulerAngles().y);
+}
+
+void V2Cue::CueAimControl() {
+    if (!MouseAimEnabled) return;
+    if (CrossPlatformInput::GetPrimaryHitInput(kReleased) || CrossPlatformInput::GetLeftThumbStick().Magnitude() > 0.0f) {
+        mAdjustAimDistance = false;
+        TryInvokeSendCueSync();
+    }
+}
+
+void V2Cue::LowerCueVerticalAngle() {
+    V2MouseOrbiter* rig = mCueOrbiter.Get();
+    if (!rig || !mEnableLowering || mAdjustAimDistance) return;
+    const float lowered = Mathf::Lerp(rig->FixedLimit(), DefaultHeightLimit, Time::DeltaTime() * LowerSpeed);
+    rig->SetFixedLimit(Mathf::Clamp(lowered, DefaultHeightLimit, MaxVerticalAngle));
+}
+
+void V2Cue::SetAimPosition(Vector2 position) {
+    mSpinPosition = position;
+    mOffset = {MarkerLimit * position.x, MarkerLimit * position.y + MarkerBottomShift};
+    if (V2MouseOrbiter* rig = mCueOrbiter.Get()) rig->SetOffset(mOffset);
+    TryInvokeSendCueSync();
+}
+
+void V2Cue::SetAimDistance(float distanceScale) {
+    if (V2MouseOrbiter* rig = mCueOrbiter.Get()) rig->Distance = rig->FirstDistance() + MaxDistance * distanceScale;
+    mCuePower = distanceScale;
+    if (distanceScale > 0.0f) {
+        TryInvokeSendCueSync();
+        mAdjustAimDistance = true;
+    }
+}
+
+void V2Cue::TryInvokeSendCueSync() {
+    if (!IsInvoking(kSendCueSync)) Invoke(kSendCueSync, SyncUpdateRate, [this] { SendCueSync(); });
+}
+
+void V2Cue::SendCueSync() {
+    if (!mIsCueEnabled) return;
+    const Transform* t = transform();
+    const QuendraNetwork::CueSyncData pose(t->Position(), t->Rotation(), mCuePower, mSpinPosition);
+    if (mLastSentCueSyncData && mLastSentCueSyncData->IsEqualTo(pose)) return;
+    if (V2KorvelGameManager* gm = GameManager.Get()) gm->SendCueSync(pose);
+    mLastSentCueSyncData = pose;
+}
+
+void V2Cue::ApplyCueSync(const QuendraNetwork::CueSyncData& cueSyncData) {
+    SetRenderers(true);
+    mCueSyncData = cueSyncData;
+    // The power bar and the spin selector follow the mirrored power and spin once they exist.
+    mEnableSync = true;
+}
+
+void V2Cue::FollowCueSync() {
+    if (!mCueSyncData) return;
+    Transform* t = transform();
+    const float k = Time::DeltaTime() * SyncLerpSpeed;
+    t->SetPositionAndRotation(Vector3::Lerp(t->Position(), mCueSyncData->Position, k),
+                              Quaternion::Slerp(t->Rotation(), mCueSyncData->Rotation, k));
+}
+
+void V2Cue::SetCueTransform(Vector3 position, Quaternion rotation) {
+    const Vector3 euler = rotation.EulerAngles();
+    mX = euler.y;
+    mY = euler.x;
+    mPosition = position;
+    mRotation = rotation;
+    transform()->SetPositionAndRotation(position, rotation);
+    V2CameraManager* cameras = Cameras();
+    if (!cameras) return;
+    cameras->SetCueCameraOrbitSyncX(transform()->EulerAngles().y);
+    if (V2MouseOrbiter* rig = mCueOrbiter.Get()) rig->SyncOrbitX(cameras->GetCueCameraOrbitSyncX());
+}
+
+void V2Cue::Hit(float barValue, Vector3 spinPoint) {
+    const float power = AnimCurve.Evaluate(barValue) * MaxPower;
+    V2KorvelGameManager* gm = GameManager.Get();
+    if (power > 0.0f && gm) {
+        QuendraNetwork::HitBallData shot(ForceDirection, spinPoint, power);
+        const GameType game = gm->TheGameType;
+        const bool pocketGame = game == GameType::EightBall || game == GameType::NineBall || game == GameType::Snooker;
+        if (pocketGame && power > 150.0f && gm->GameStateManager && gm->GameStateManager->TurnNumber == 1) {
+            Random& random = mRandom ? *mRandom : Random::Shared();
+            const int sign = random.Range(0, 2) * 2 - 1;
+            const float u = random.Range(0.01f, 0.25f);
+            const float d = power * u * static_cast<float>(sign);
+            float randomised = power + d;
+            if (randomised > MaxPower) randomised = power - d;
+            randomised = Mathf::Clamp(randomised, 0.0f, MaxPower);
+            shot.CuePower = randomised;
+            Logger::Log("Randomizing power on break. Sign=" + std::to_string(sign) + "   uValue=" + std::to_string(power * u) +
+                            "   Oldpower=" + std::to_string(power) + "   Newpower=" + std::to_string(randomised),
+                        Constants::LogLevel::Debug_5);
+        }
+        gm->HitCueBall(shot);
+        if (V2CameraManager* cameras = Cameras(); cameras && mCueBall) cameras->InformBallHit(mCueBall->transform()->Position());
+        DisableCue();
+    }
+    if (V2MouseOrbiter* rig = mCueOrbiter.Get()) rig->ResetDistance();
+}
+
+} // namespace Quendra
