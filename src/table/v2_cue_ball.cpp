@@ -55,8 +55,11 @@ void V2CueBall::Hit(const QuendraNetwork::HitBallData& shot) {
         return;
     }
     if (!(p > 0.0f)) return;
-    if (p > MaxPower() * 1.001f || std::fabs(d.Magnitude() - 1.0f) > 0.01f || std::fabs(s.x) > 1.0f || std::fabs(s.y) > 1.0f ||
-        std::fabs(s.z) > 1.0f) {
+    // The cue writes its own vertical component into a flat unit direction without normalising again, so
+    // the flat part must not exceed unit length and the vertical one stays within one unit.
+    const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    if (p > MaxPower() * 1.001f || flat > 1.01f || flat < 0.01f || std::fabs(d.y) > 1.0f || std::fabs(s.x) > 1.0f ||
+        std::fabs(s.y) > 1.0f || std::fabs(s.z) > 1.0f) {
         Logger::LogError("V2CueBall.Hit: shot out of range refused: " + shot.ToString());
         return;
     }

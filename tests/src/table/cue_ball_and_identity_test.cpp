@@ -52,9 +52,16 @@ TEST(CueBall, RefusesBadShotsAndIgnoresZeroPower) {
     for (const HitBallData& bad : {HitBallData({1, 0, 0}, {}, 0.0f), HitBallData({1, 0, 0}, {}, -3.0f),
                                    HitBallData({1, 0, 0}, {}, nan), HitBallData({nan, 0, 0}, {}, 1.0f),
                                    HitBallData({1, 0, 0}, {0, nan, 0}, 1.0f), HitBallData({1, 0, 0}, {}, tooMuch),
-                                   HitBallData({3, 0, 0}, {}, 1.0f), HitBallData({1, 0, 0}, {2, 0, 0}, 1.0f)}) {
+                                   HitBallData({3, 0, 0}, {}, 1.0f), HitBallData({1, 0, 0}, {2, 0, 0}, 1.0f),
+                                   HitBallData({0, -1, 0}, {}, 1.0f), HitBallData({0.6f, -2.0f, 0.8f}, {}, 1.0f)}) {
         cue->Hit(bad);
         EXPECT_FALSE(cue->HitPending()) << bad.ToString();
+    }
+    // The cue's own shots: a flat unit aim with its vertical component written in, not normalised again.
+    for (const HitBallData& good : {HitBallData({0.6f, -0.3f, 0.8f}, {}, 1.0f), HitBallData({0.96f, -0.1f, 0.28f}, {}, 1.0f)}) {
+        cue->Hit(good);
+        EXPECT_TRUE(cue->HitPending()) << good.ToString();
+        s.Step();
     }
 }
 
