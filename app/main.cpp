@@ -82,8 +82,14 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--gallery") == 0) return Quendra::RunGallery(argc, argv) < 0 ? 1 : 0;
     // A local match without the lobby: --match-type, --game-type and --seed.
     std::string matchError;
-    if (const auto match = Quendra::LocalMatchLauncher::Parse(argc, argv, matchError))
-        return Quendra::LocalMatchLauncher::RunHeadless(*match, ParseFrames(argc, argv));
+    bool window = false;
+    for (int i = 1; i < argc; ++i) window = window || std::strcmp(argv[i], "--window") == 0;
+    const auto match = Quendra::LocalMatchLauncher::Parse(argc, argv, matchError);
+    if (match && window) {
+        // The local match in the window, for a person to play.
+        if (const int code = Quendra::RunWindowedGame(argc, argv); code >= 0) return code;
+    }
+    if (match) return Quendra::LocalMatchLauncher::RunHeadless(*match, ParseFrames(argc, argv));
     if (!matchError.empty()) {
         std::fprintf(stderr, "quendra: %s\n", matchError.c_str());
         return 2;

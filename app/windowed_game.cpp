@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "content/match/local_match_launcher.h"
 #include "content/visuals/table_showcase.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/console.h"
@@ -41,8 +42,14 @@ int RunWindowedGame(int argc, char** argv) {
     engine.FrameStartHook.Add([] { AudioDevice::Update(Time::UnscaledDeltaTime()); });
     // Web replies and downloads complete at the start of each frame.
     HttpClient::Shared().AttachTo(engine);
-    SceneManager::RegisterScene(0, "Table", [](Scene) { TableShowcase::Build(QuendraService::GameType::EightBall); });
-    SceneManager::LoadScene(0);
+    // A local match to play (--match-type ... --window), else the table showcase.
+    std::string matchError;
+    if (const auto match = LocalMatchLauncher::Parse(argc, argv, matchError)) {
+        LocalMatchLauncher::Launch(*match);
+    } else {
+        SceneManager::RegisterScene(0, "Table", [](Scene) { TableShowcase::Build(QuendraService::GameType::EightBall); });
+        SceneManager::LoadScene(0);
+    }
     for (long frame = 0; !Application::IsQuitRequested() && (frames <= 0 || frame < frames); ++frame) engine.RunFrame();
     if (!screenshot.empty()) {
         const auto saved = window.Value()->Renderer().SaveScreenshot(screenshot);

@@ -137,6 +137,22 @@ V2PracticeController* AddPracticeController() {
     return controller;
 }
 
+// What the table looks like: its cloth, cushions, rails and body, and a ball model on every rendered ball
+// copy (which follows its body). The rack itself comes from the bodies, so the look is built without one.
+void AddTableLook(GameObject& table, const TableLayout& layout) {
+    TableLayout look = layout;
+    look.Balls.clear();
+    TableVisuals::Build(look)->GetTransform()->SetParent(table.GetTransform(), false);
+    const bool numbered = layout.Game == GameType::EightBall || layout.Game == GameType::NineBall;
+    for (const TableBall& ball : layout.Balls) {
+        Transform* rendered = table.GetTransform()->Find("RenderedBalls/" + ball.Name + "Rendered");
+        if (!rendered) continue;
+        GameObject* model = TableVisuals::BuildBall(ball, layout.BallRadius, numbered);
+        model->GetTransform()->SetParent(rendered, false);
+        model->GetTransform()->SetLocalPosition({});
+    }
+}
+
 } // namespace
 
 ObjectTemplate MatchSceneBuilder::PracticeBallColliderTemplate(float ballRadius) {
@@ -157,6 +173,7 @@ ObjectTemplate MatchSceneBuilder::PoolTableTemplate(GameType gameType) {
                               const auto* tableRoot = table->GetComponent<V2TableRoot>();
                               AddPoolReposition(root, layout, tableRoot ? tableRoot->TopCamera.Get() : nullptr);
                               MatchSceneBuilder::AddCueRayTarget(*table, layout.BallRadius);
+                              AddTableLook(*table, layout);
                           }};
 }
 
