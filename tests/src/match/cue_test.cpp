@@ -1,6 +1,7 @@
 // The cue stick in the match scene on the real table: turns, the shot record, the break randomisation,
 // pose messages and the mirrored pose.
 #include <gtest/gtest.h>
+#include "tests/src/match/real_table_match.h"
 #include <functional>
 #include "content/match/local_match_launcher.h"
 #include "match/v2_eightball_reposition.h"
@@ -32,23 +33,10 @@ namespace {
 using QuendraService::MatchType;
 enum StateId { BreakRep = 1, Break = 2 };
 
-struct CueMatch : ::testing::Test {
-    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
-    PhysicsScene physics{engine};
+struct CueMatch : ::testing::Test, Testing::RealTableMatch {
     V2KorvelGameManager* gm = nullptr;
     V2Cue* cue = nullptr;
 
-    void TearDown() override { WebApiConnection::IsOfflineModeEnabled = false; }
-    void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i) engine.Step(PhysicsSettings::kFixedStep);
-    }
-    bool StepUntil(const std::function<bool()>& done, int limit = 6000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
     // A hot-seat match whose breaker has placed the cue ball: the cue is up for the break.
     void StartAtBreak() {
         LocalMatchLauncher::Options options;

@@ -1,6 +1,7 @@
 // Matches on the real table: the match scene, the room, the table build, real shots through the physics,
 // ball in hand through its component and turn snapshots, from the break to game over.
 #include <gtest/gtest.h>
+#include "tests/src/match/real_table_match.h"
 
 #include <algorithm>
 #include <functional>
@@ -38,13 +39,10 @@ using QuendraService::MatchType;
 using PGR = QuendraNetwork::PlayerGameResultType;
 enum StateId { Start = 0, BreakRep = 1, Break = 2, Play = 3, FoulRep = 4, Over = 5 };
 
-struct TableMatch : ::testing::Test {
-    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
-    PhysicsScene physics{engine};
+struct TableMatch : ::testing::Test, Testing::RealTableMatch {
     TableLayout layout = TableLayouts::EightBall();
     V2KorvelGameManager* gm = nullptr;
 
-    void TearDown() override { WebApiConnection::IsOfflineModeEnabled = false; }
 
     void Launch(MatchType type, std::uint64_t seed = 11) {
         LocalMatchLauncher::Options options;
@@ -54,17 +52,6 @@ struct TableMatch : ::testing::Test {
         GameObject* go = GameObject::Find("V2KorvelGameManager");
         ASSERT_NE(go, nullptr);
         gm = go->GetComponent<V2KorvelGameManager>();
-    }
-    void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i) engine.Step(PhysicsSettings::kFixedStep);
-    }
-    // Steps until the condition holds; false after `limit` steps.
-    bool StepUntil(const std::function<bool()>& done, int limit = 6000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
     }
     V2StateManager& States() { return *gm->GameStateManager; }
     V2EightBallRules& Rules() { return *dynamic_cast<V2EightBallRules*>(gm->GameRules.get()); }

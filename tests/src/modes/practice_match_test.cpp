@@ -1,6 +1,7 @@
 // Free practice on the real eight-ball table: the shot loop of the practice states, replay and reset,
 // the cleared-table hint and ball dragging through the top camera with a scripted finger.
 #include <gtest/gtest.h>
+#include "tests/src/match/real_table_match.h"
 
 #include <algorithm>
 #include <functional>
@@ -37,9 +38,7 @@ namespace {
 using QuendraService::MatchType;
 enum StateId { Start = 0, Play = 1 };
 
-struct PracticeMatch : ::testing::Test {
-    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
-    PhysicsScene physics{engine};
+struct PracticeMatch : ::testing::Test, Testing::RealTableMatch {
     TableLayout layout = TableLayouts::EightBall();
     V2KorvelGameManager* gm = nullptr;
 
@@ -50,17 +49,6 @@ struct PracticeMatch : ::testing::Test {
     void TearDown() override {
         Input::Detach();
         Input::Reset();
-        WebApiConnection::IsOfflineModeEnabled = false;
-    }
-    void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i) engine.Step(PhysicsSettings::kFixedStep);
-    }
-    bool StepUntil(const std::function<bool()>& done, int limit = 6000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
     }
     // A practice match started and waiting for the first shot.
     void LaunchToPlay() {

@@ -1,0 +1,30 @@
+#pragma once
+// The engine and physics scene of a match on the real table, stepped one physics step per frame.
+#include <functional>
+#include "platform/engine/engine.h"
+#include "platform/physics/physics_scene.h"
+#include "platform/physics/physics_settings.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra::Testing {
+
+struct RealTableMatch {
+    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
+    PhysicsScene physics{engine};
+
+    // The local launcher turns offline play on; later tests in the process must not inherit it.
+    ~RealTableMatch() { WebApiConnection::IsOfflineModeEnabled = false; }
+    void Step(int steps = 1) {
+        for (int i = 0; i < steps; ++i) engine.Step(PhysicsSettings::kFixedStep);
+    }
+    // Steps until the condition holds; false after `limit` steps.
+    bool StepUntil(const std::function<bool()>& done, int limit = 6000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+};
+
+} // namespace Quendra::Testing
