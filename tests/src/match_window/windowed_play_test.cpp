@@ -20,6 +20,7 @@
 #include "table/synchronized_orbiter.h"
 #include "table/v2_ball.h"
 #include "table/v2_camera_manager.h"
+#include "table/v2_camera_ui_manager.h"
 #include "table/v2_cue_ball.h"
 #include "web/web_api_connection.h"
 
@@ -86,6 +87,18 @@ TEST_F(WindowedPlay, APlayerPlacesTheCueBallAndBreaksWithThePowerBar) {
     EXPECT_LT((CueBall() - spot).Magnitude(), r) << "the cue ball lies where the mouse let go";
     ASSERT_TRUE(StepUntil([&] { return Current() == gm->CueCamera->RenderedCamera.Get(); }, 120))
         << "the break is aimed from the aim camera";
+
+    // The camera button beside the bar swaps to the top view and back, and charges no shot.
+    const Vector2 cameraButton = gm->IngameUIManager->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
+    for (Camera* expected : {top, gm->CueCamera->RenderedCamera.Get()}) {
+        ScriptedInput::MoveMouse(cameraButton);
+        ScriptedInput::PressMouse(0);
+        Step(2);
+        ScriptedInput::ReleaseMouse(0);
+        Step(30);
+        EXPECT_EQ(Current(), expected);
+        EXPECT_EQ(State(), Break);
+    }
 
     // Drag the bar from its top to its bottom and let go.
     const Rect bar = gm->IngameUIManager->PowerController->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
