@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "content/match/local_match_launcher.h"
+#include "content/match/windowed_match.h"
 #include "content/visuals/table_showcase.h"
 #include "platform/audio/audio_device.h"
 #include "platform/core/console.h"
@@ -30,29 +32,45 @@ int RunWindowedGame(int argc, char** argv) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::strtol(argv[i + 1], nullptr, 10);
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[i + 1];
     }
-    // One fixed step for the whole game: the physics module chose it.
-    Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
-    auto window = Window::Open(settings);
-    if (!window) {
-        Console::Warning("No window (" + window.Error() + "); running headless");
-        return -1;
+    std::string matchError;
+    const auto options = LocalMatchLauncher::Parse(argc, argv, matchError);
+    // A local match to play (--match-type ... --window), else the table showcase.
+    std::unique_ptr<WindowedMatch> match;
+    std::unique_ptr<Engine> showcaseEngine;
+    std::unique_ptr<Window> showcaseWindow;
+    if (options) {
+        auto opened = WindowedMatch::Open(*options, settings);
+        if (!opened) {
+            Console::Warning("No window (" + opened.Error() + "); running headless");
+            return -1;
+        }
+        match = std::move(opened.Value());
+    } else {
+        // One fixed step for the whole game: the physics module chose it.
+        showcaseEngine = std::make_unique<Engine>(EngineSettings{PhysicsSettings::kFixedStep});
+        auto window = Window::Open(settings);
+        if (!window) {
+            Console::Warning("No window (" + window.Error() + "); running headless");
+            return -1;
+        }
+        showcaseWindow = std::move(window.Value());
+        showcaseWindow->AttachTo(*showcaseEngine);
+        SceneManager::RegisterScene(0, "Table", [](Scene) { TableShowcase::Build(QuendraService::GameType::EightBall); });
+        SceneManager::LoadScene(0);
     }
-    window.Value()->AttachTo(engine);
+    Engine& engine = match ? match->GetEngine() : *showcaseEngine;
+    Window& window = match ? match->GetWindow() : *showcaseWindow;
     AudioDevice::Open();
     engine.FrameStartHook.Add([] { AudioDevice::Update(Time::UnscaledDeltaTime()); });
     // Web replies and downloads complete at the start of each frame.
     HttpClient::Shared().AttachTo(engine);
-    // A local match to play (--match-type ... --window), else the table showcase.
-    std::string matchError;
-    if (const auto match = LocalMatchLauncher::Parse(argc, argv, matchError)) {
-        LocalMatchLauncher::Launch(*match);
-    } else {
-        SceneManager::RegisterScene(0, "Table", [](Scene) { TableShowcase::Build(QuendraService::GameType::EightBall); });
-        SceneManager::LoadScene(0);
+    for (long frame = 0; !Application::IsQuitRequested() && (frames <= 0 || frame < frames); ++frame) {
+        // The last frame of a timed run is saved with its HUD.
+        if (!screenshot.empty() && frame + 1 == frames) window.Renderer().RequestFrameCapture(screenshot);
+        engine.RunFrame();
     }
-    for (long frame = 0; !Application::IsQuitRequested() && (frames <= 0 || frame < frames); ++frame) engine.RunFrame();
-    if (!screenshot.empty()) {
-        const auto saved = window.Value()->Renderer().SaveScreenshot(screenshot);
+    if (!screenshot.empty() && frames <= 0) {
+        const auto saved = window.Renderer().SaveScreenshot(screenshot);
         if (!saved) Console::Error("Screenshot failed: " + saved.Error());
     }
     engine.Shutdown();

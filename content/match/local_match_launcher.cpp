@@ -22,6 +22,8 @@
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/standalone_input_module.h"
 #include "realtime/records/hit_ball_data.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
@@ -253,6 +255,13 @@ void LocalMatchLauncher::Launch(const Options& options) {
         if (!settingsObject) settingsObject = GameObject::Create("SettingsManager");
         auto* settings = settingsObject->GetComponent<SettingsManager>();
         web->SettingsManager = Ref<SettingsManager>(settings ? settings : settingsObject->AddComponent<SettingsManager>());
+    }
+    // The client's kept event system, as its first scene makes it; the match renews its input module.
+    if (!GameObject::Find("ClientEventSystem")) {
+        GameObject* events = GameObject::Create("ClientEventSystem");
+        events->AddComponent<UI::EventSystem>();
+        events->AddComponent<UI::StandaloneInputModule>();
+        Object::DontDestroyOnLoad(events);
     }
     web->PlayerData = std::make_shared<PlayerData>();
     web->PlayerData->MatchData = BuildMatchData(options, web);

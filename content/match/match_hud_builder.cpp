@@ -35,6 +35,10 @@ constexpr Color kTurnGreen{0.18f, 0.62f, 0.33f, 0.95f};
 constexpr Color kBall{0.96f, 0.95f, 0.90f, 1};
 constexpr Color kSpinDot{0.85f, 0.16f, 0.16f, 1};
 constexpr Color kCueWood{0.80f, 0.62f, 0.38f, 1};
+// The power bar's frame: its width and its gap from the right edge; the buttons on that side stand
+// left of it, so the bar never takes their presses.
+constexpr float kBarWidth = 120, kBarInset = 24;
+constexpr float kBesideBar = -(kBarInset + kBarWidth + 16);
 
 RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) {
     rt->SetAnchors(anchor, anchor);
@@ -86,9 +90,9 @@ Image* Picture(const char* name, RectTransform* parent, Vector2 size, Color colo
 // picture slides down beside it and the marker shows the stat's limit.
 V2PowerController* PowerBar(RectTransform* hudRect) {
     constexpr float kBarHeight = 520;
-    Image* frame = DefaultControls::CreateImage("PowerBar", hudRect, {120, kBarHeight + 40});
+    Image* frame = DefaultControls::CreateImage("PowerBar", hudRect, {kBarWidth, kBarHeight + 40});
     frame->SetColor(kControl);
-    Place(frame->GetRectTransform(), {1, 0.5f}, {-24, 60});
+    Place(frame->GetRectTransform(), {1, 0.5f}, {-kBarInset, 60});
     auto* bar = frame->GetGameObject()->AddComponent<V2PowerController>();
     RectTransform* track = Place(DefaultControls::CreateElement("Track", frame->GetRectTransform(), {120, kBarHeight}), {0.5f, 1}, {0, -20});
 
@@ -182,14 +186,14 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     hud->CloseMenuButton = Ref<IngameButton>(close);
 
     IngameButton* fine = HudButton("EnablePreciseAimButton", hudRect, "FINE AIM", {180, 72}, kControl);
-    Place(fine->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {-28, -220});
+    Place(fine->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -220});
     hud->EnablePreciseAimButton = Ref<IngameButton>(fine);
     IngameButton* normal = HudButton("DisablePreciseAimButton", hudRect, "NORMAL AIM", {180, 72}, kAccent);
-    Place(normal->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {-28, -220});
+    Place(normal->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -220});
     hud->DisablePreciseAimButton = Ref<IngameButton>(normal);
 
     auto* camera = HudButton<V2CameraUIManager>("CameraButton", hudRect, "CAMERA", {180, 72}, kControl);
-    Place(camera->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {-28, -120});
+    Place(camera->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -120});
     ui.CameraUIMgr = Ref<V2CameraUIManager>(camera);
 
     ui.PowerController = Ref<V2PowerController>(PowerBar(hudRect));

@@ -60,7 +60,8 @@ GameObject* Child(GameObject& parent, const char* name, Vector3 position) {
 MeshRenderer* Shape(GameObject* go, MeshPtr mesh, Color colour, bool drawn) {
     go->AddComponent<MeshFilter>()->SharedMesh = std::move(mesh);
     auto* renderer = go->AddComponent<MeshRenderer>();
-    renderer->SetSharedMaterial(Material::Create(ShaderKind::Unlit, colour));
+    // See-through colours blend over the cloth instead of covering it.
+    renderer->SetSharedMaterial(Material::Create(colour.a < 1.0f ? ShaderKind::Transparent : ShaderKind::Unlit, colour));
     renderer->SetEnabled(drawn);
     return renderer;
 }
@@ -230,6 +231,9 @@ void BuildCameras(V2KorvelGameManager& gm, const TableLayout& layout) {
 
     auto* cameras = GameObject::Create("V2CameraManager")->AddComponent<V2CameraManager>();
     cameras->KorvelGameManager = Ref<V2KorvelGameManager>(&gm);
+    // The default aim view: the scene has no separate focus camera, so the cue camera serves it on the
+    // rig's focus limits.
+    cameras->TargetBallFocusCamera = Ref<Camera>(rendered);
     gm.GameCameraManager = Ref<V2CameraManager>(cameras);
     gm.CueCamera = Ref<SynchronizedOrbiter>(cueCamera);
 }

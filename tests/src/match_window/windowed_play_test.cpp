@@ -1,0 +1,121 @@
+// A person's break in the windowed hot-seat match, through the mouse alone: the cue ball placed on the
+// table seen from the top camera, then the power bar on the HUD dragged down and let go.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include "content/match/windowed_match.h"
+#include "content/tables/table_layouts.h"
+#include "match/v2_eightball_reposition.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/v2_power_controller.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/render/camera.h"
+#include "platform/ui/rect_transform.h"
+#include "table/synchronized_orbiter.h"
+#include "table/v2_ball.h"
+#include "table/v2_camera_manager.h"
+#include "table/v2_camera_ui_manager.h"
+#include "table/v2_cue_ball.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+enum StateId { BreakRep = 1, Break = 2 };
+
+struct WindowedPlay : ::testing::Test {
+    std::unique_ptr<WindowedMatch> match;
+    V2KorvelGameManager* gm = nullptr;
+
+    void SetUp() override {
+        Input::Reset();
+        WindowSettings settings;
+        settings.VSync = false;
+        auto opened = WindowedMatch::Open(LocalMatchLauncher::Options{}, settings);
+        ASSERT_TRUE(opened) << opened.Error();
+        match = std::move(opened.Value());
+        GameObject* go = GameObject::Find("V2KorvelGameManager");
+        ASSERT_NE(go, nullptr);
+        gm = go->GetComponent<V2KorvelGameManager>();
+    }
+    void TearDown() override {
+        match.reset();
+        Input::Reset();
+        WebApiConnection::IsOfflineModeEnabled = false;
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) match->GetEngine().Step(PhysicsSettings::kFixedStep);
+    }
+    bool StepUntil(const std::function<bool()>& done, int limit = 3000) {
+        for (int i = 0; i < limit && !done(); ++i) Step();
+        return done();
+    }
+    int State() const { return gm->GameStateManager ? gm->GameStateManager->CurrentState() : -1; }
+    Vector3 CueBall() const { return gm->WhiteBall->GetTransform()->Position(); }
+    Camera* Current() const { return gm->GameCameraManager->GetCurrentCamera(); }
+};
+
+TEST_F(WindowedPlay, APlayerPlacesTheCueBallAndBreaksWithThePowerBar) {
+    const TableLayout layout = TableLayouts::EightBall();
+    const float r = layout.BallRadius;
+    ASSERT_TRUE(StepUntil([&] {
+        return State() == BreakRep && gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting &&
+               gm->IngameUIManager->RepositionActive;
+    }));
+    Step(4);
+    Camera* top = gm->EightballRep->TopCamera.Get();
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(Current(), top) << "ball in hand is played from the top camera";
+
+    // Press and release on a spot behind the head string, off the cue ball's starting place.
+    const Transform* area = GameObject::Find("SimulatedBreakRepositionArea")->GetTransform();
+    const float scale = gm->RenderScaleMultiplier();
+    const Vector3 spot{area->Position().x, gm->EightballRep->SimulatedRepositionMarker->Position().y, area->Position().z + layout.Width * 0.2f};
+    ASSERT_GT((spot - CueBall()).Magnitude(), 4 * r);
+    const Vector3 screen = top->WorldToScreenPoint(spot * scale);
+    ScriptedInput::MoveMouse({screen.x, screen.y});
+    ScriptedInput::PressMouse(0);
+    Step(3);
+    ScriptedInput::ReleaseMouse(0);
+    ASSERT_TRUE(StepUntil([&] { return State() == Break; }, 600)) << "state " << State();
+    EXPECT_LT((CueBall() - spot).Magnitude(), r) << "the cue ball lies where the mouse let go";
+    ASSERT_TRUE(StepUntil([&] { return Current() == gm->CueCamera->RenderedCamera.Get(); }, 120))
+        << "the break is aimed from the aim camera";
+
+    // The camera button beside the bar swaps to the top view and back, and charges no shot.
+    const Vector2 cameraButton = gm->IngameUIManager->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
+    for (Camera* expected : {top, gm->CueCamera->RenderedCamera.Get()}) {
+        ScriptedInput::MoveMouse(cameraButton);
+        ScriptedInput::PressMouse(0);
+        Step(2);
+        ScriptedInput::ReleaseMouse(0);
+        Step(30);
+        EXPECT_EQ(Current(), expected);
+        EXPECT_EQ(State(), Break);
+    }
+
+    // Drag the bar from its top to its bottom and let go.
+    const Rect bar = gm->IngameUIManager->PowerController->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
+    const Vector3 before = CueBall();
+    const int turn = gm->GameStateManager->TurnNumber;
+    ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30});
+    ScriptedInput::PressMouse(0);
+    Step(2);
+    for (int i = 1; i <= 10; ++i) {
+        ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30 - (bar.height - 60) * i / 10.0f});
+        Step();
+    }
+    ScriptedInput::ReleaseMouse(0);
+    EXPECT_TRUE(StepUntil([&] { return (CueBall() - before).Magnitude() > 2 * r; }, 300)) << "the cue ball never moved";
+    EXPECT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > turn && gm->AreBallsResting; }, 6000))
+        << "the turn did not go on";
+}
+
+} // namespace
+} // namespace Quendra
