@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/match/local_match_launcher.h"
@@ -33,8 +34,12 @@ int RunWindowedGame(int argc, char** argv) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[i + 1];
     }
     std::string matchError;
-    const auto options = LocalMatchLauncher::Parse(argc, argv, matchError);
-    // A local match to play (--match-type ... --window), else the table showcase.
+    std::optional<LocalMatchLauncher::Options> options = LocalMatchLauncher::Parse(argc, argv, matchError);
+    bool showcase = false;
+    for (int i = 1; i < argc; ++i) showcase = showcase || std::strcmp(argv[i], "--showcase") == 0;
+    // The game opens on an eight-ball hot-seat match for two people at this screen (or the match given on
+    // the command line); --showcase shows the table from an orbiting camera instead.
+    if (!options && !showcase) options = LocalMatchLauncher::Options{};
     std::unique_ptr<WindowedMatch> match;
     std::unique_ptr<Engine> showcaseEngine;
     std::unique_ptr<Window> showcaseWindow;
