@@ -13,22 +13,25 @@ using Quendra::HttpClient;
 using Quendra::HttpOperation;
 using Quendra::HttpRequest;
 
-std::unique_ptr<Quendra::WebPeer> StartPeer() {
+// The peer both benchmarks post to, with the address of its result route; none (and the benchmark
+// skipped) when it cannot start.
+std::unique_ptr<Quendra::WebPeer> StartPeer(benchmark::State& state, std::string& url) {
     auto peer = Quendra::WebPeer::Start();
-    if (!peer.IsOk()) return nullptr;
+    if (!peer.IsOk()) {
+        state.SkipWithError("the web peer did not start");
+        return nullptr;
+    }
     auto p = std::move(peer.Value());
     p->Script("api/user/result", {200, R"({"Status":1,"Data":{"Win":true}})"});
+    url = p->BaseUrl() + "api/user/result";
     return p;
 }
 
 void BM_PostRoundTrip(benchmark::State& state) {
-    auto peer = StartPeer();
-    if (!peer) {
-        state.SkipWithError("the web peer did not start");
-        return;
-    }
+    std::string url;
+    const auto peer = StartPeer(state, url);
+    if (!peer) return;
     HttpClient http;
-    const std::string url = peer->BaseUrl() + "api/user/result";
     const std::string body(static_cast<std::size_t>(state.range(0)), 'x');
     for (auto _ : state) {
         auto op = http.Send(HttpRequest::Post(url, body));
@@ -40,13 +43,10 @@ void BM_PostRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_PostRoundTrip)->Arg(256)->Arg(64 * 1024)->UseRealTime();
 
 void BM_PostBurst(benchmark::State& state) {
-    auto peer = StartPeer();
-    if (!peer) {
-        state.SkipWithError("the web peer did not start");
-        return;
-    }
+    std::string url;
+    const auto peer = StartPeer(state, url);
+    if (!peer) return;
     HttpClient http;
-    const std::string url = peer->BaseUrl() + "api/user/result";
     const int burst = static_cast<int>(state.range(0));
     for (auto _ : state) {
         std::vector<std::shared_ptr<HttpOperation>> ops;
