@@ -7,6 +7,7 @@
 #include <string>
 #include "platform/engine/behaviour.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     if (const int code = Quendra::RunWindowedGame(argc, argv); code >= 0) return code;
     const int frames = ParseFrames(argc, argv);
     Quendra::Engine engine;
+    Quendra::EngineScope engineCurrent{engine};
     Quendra::HttpClient::Shared().AttachTo(engine);
     Quendra::SceneManager::RegisterScene(0, "Headless", [](Quendra::Scene) {
         Quendra::GameObject* table = Quendra::GameObject::Create("Table");

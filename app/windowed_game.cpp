@@ -53,6 +53,7 @@ int RunWindowedGame(int argc, char** argv) {
     } else {
         // One fixed step for the whole game: the physics module chose it.
         showcaseEngine = std::make_unique<Engine>(EngineSettings{PhysicsSettings::kFixedStep});
+        Engine::SetCurrent(showcaseEngine.get());
         auto window = Window::Open(settings);
         if (!window) {
             Console::Warning("No window (" + window.Error() + "); running headless");

@@ -4,6 +4,7 @@
 #include <string>
 #include "platform/engine/behaviour.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/routine.h"
 
@@ -29,6 +30,7 @@ void BM_FrameDriver(benchmark::State& state) {
     const int behaviours = static_cast<int>(state.range(0));
     const int routines = static_cast<int>(state.range(1));
     Quendra::Engine engine;
+    Quendra::EngineScope engineCurrent{engine};
     int ticks = 0;
     for (int i = 0; i < behaviours; ++i) {
         auto* idle = Quendra::GameObject::Create("Idle" + std::to_string(i))->AddComponent<Idle>();

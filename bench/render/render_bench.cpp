@@ -7,6 +7,7 @@
 
 #include "content/visuals/table_showcase.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/render/headless_backend.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
@@ -22,6 +23,7 @@ void Report(benchmark::State& state, double sceneSeconds, double frameSeconds) {
 
 void BM_TableSceneWindow(benchmark::State& state) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     WindowSettings settings;
     settings.VSync = false;
     auto window = Window::Open(settings);
@@ -46,6 +48,7 @@ BENCHMARK(BM_TableSceneWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_TableSceneHeadless(benchmark::State& state) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     RenderSystem rs(std::make_unique<HeadlessBackend>());
     TableShowcase::Build(QuendraService::GameType::EightBall);
     double scene = 0, frame = 0;

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/draw_2d.h"
 #include "platform/ui/button.h"
@@ -43,6 +44,7 @@ RectTransform* BuildScreen() {
 
 void LayoutAndEvents500(benchmark::State& state) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     Canvas::SetScreenSize({1920, 1080});
     BuildScreen();
     EventSystem* events = DefaultControls::CreateEventSystem()->GetComponent<EventSystem>();
@@ -60,6 +62,7 @@ BENCHMARK(LayoutAndEvents500)->Unit(benchmark::kMicrosecond);
 
 void Draw500(benchmark::State& state) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     Canvas::SetScreenSize({1920, 1080});
     BuildScreen();
     engine.Step(1.0 / 60.0);
@@ -91,6 +94,7 @@ struct BigList : RecycledListView<ListViewParams, Row> {
 // One iteration scrolls the whole 10,000-row list, 600 units (most of a viewport) per engine frame.
 void RecycledListScroll10000(benchmark::State& state) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     Canvas::SetScreenSize({1920, 1080});
     Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
     ScrollRect* scroll = DefaultControls::CreateScrollView("List", dynamic_cast<RectTransform*>(canvas->GetTransform()), {600, 800});

@@ -13,6 +13,7 @@
 #include "platform/core/console.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/render/render_system.h"
@@ -381,6 +382,7 @@ int RunGallery(int argc, char** argv) {
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[i + 1];
     }
     Engine engine;
+    EngineScope engineCurrent{engine};
     auto window = Window::Open({});
     if (!window) {
         Console::Warning("No window for the gallery (" + window.Error() + ")");

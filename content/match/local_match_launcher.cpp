@@ -16,6 +16,7 @@
 #include "platform/json/guid.h"
 #include "platform/core/random.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/json/json_enum_entry.h"
@@ -272,6 +273,7 @@ void LocalMatchLauncher::Launch(const Options& options) {
 
 int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {
     Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
+    EngineScope engineCurrent{engine};
     PhysicsScene physics{engine};
     Launch(options);
     if (options.TheMatchType == MatchType::Practice) return PlayPractice(engine, options);

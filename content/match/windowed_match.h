@@ -4,6 +4,7 @@
 #include "platform/core/event.h"
 #include "platform/core/result.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/render/window.h"
 #include "platform/render/window_settings.h"
@@ -29,6 +30,7 @@ private:
     WindowedMatch();
 
     Engine mEngine;
+    EngineScope mEngineCurrent{mEngine};
     PhysicsScene mPhysics;
     std::unique_ptr<Window> mWindow;
     EventToken mUiPass = 0;

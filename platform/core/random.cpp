@@ -1,4 +1,5 @@
 #include "platform/core/random.h"
+#include "platform/core/service_locator.h"
 
 #include <atomic>
 #include <chrono>
@@ -17,6 +18,7 @@ uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 Random::Random(uint64_t seed) { InitState(seed); }
 
 Random& Random::Shared() {
+    if (Random* provided = ServiceLocator::Find<Random>()) return *provided;
     static Random shared(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return shared;
 }

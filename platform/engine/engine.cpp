@@ -4,6 +4,7 @@
 #include "platform/engine/async_operation.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/guarded_call.h"
 #include "platform/engine/invoke_scheduler.h"
@@ -17,11 +18,10 @@ namespace Quendra {
 namespace {
 
 Engine* gCurrent = nullptr;
-
-std::unique_ptr<Engine>& DefaultEngine() {
-    static std::unique_ptr<Engine> engine;
-    return engine;
-}
+// Every engine that exists; a scope restores its previous engine only if it is still here.
+std::vector<const Engine*> gLive;
+std::uint64_t gNextSerial = 1;
+bool gReportingNoEngine = false;
 
 // Tolerance for "has this time come": frame deltas summed in doubles land a hair short of round deadlines.
 constexpr double kTimeEpsilon = 1e-6;
@@ -44,19 +44,63 @@ Engine::Engine(EngineSettings settings) : mSettings(settings) {
     if (!(mSettings.MaximumDeltaTime > 0.0f)) mSettings.MaximumDeltaTime = EngineSettings{}.MaximumDeltaTime;
     mRoutines = std::make_unique<RoutineScheduler>(*this);
     mInvokes = std::make_unique<InvokeScheduler>();
-    mPrevious = gCurrent;
-    gCurrent = this;
+    mSerial = gNextSerial++;
+    gLive.push_back(this);
     mActiveScene = NewScene("Untitled", -1);
 }
 
+Engine::Engine(DetachedTag) {
+    mRoutines = std::make_unique<RoutineScheduler>(*this);
+    mInvokes = std::make_unique<InvokeScheduler>();
+    mActiveScene = NewScene("Untitled", -1);
+    mDetached = true;
+    mShutDown = true;
+}
+
 Engine::~Engine() {
-    Shutdown();
-    if (gCurrent == this) gCurrent = mPrevious;
+    {
+        // The OnDestroy and OnApplicationQuit of this engine's objects see their own engine.
+        EngineScope scope(*this);
+        Shutdown();
+    }
+    if (gCurrent == this) gCurrent = nullptr;
+    std::erase(gLive, this);
+    // Module state outlives the objects, whose teardown may still report to it.
+    mGraveyard.clear();
+    mStates.clear();
 }
 
 Engine& Engine::Current() {
-    if (!gCurrent) DefaultEngine() = std::make_unique<Engine>();
-    return *gCurrent;
+    if (gCurrent) return *gCurrent;
+    // Leaked: it must outlive every static that may still ask at exit.
+    static Engine* const detached = new Engine(DetachedTag{});
+    if (!gReportingNoEngine) {
+        // A log sink that asks for the time must not report again (nor deadlock on the log).
+        gReportingNoEngine = true;
+        Debug::LogError("Engine::Current: no engine is set; set one with Engine::SetCurrent or an EngineScope");
+        gReportingNoEngine = false;
+    }
+    return *detached;
+}
+
+Engine* Engine::TryCurrent() { return gCurrent; }
+
+void Engine::SetCurrent(Engine* engine) {
+    if (engine && engine->mDetached) engine = nullptr;
+    gCurrent = engine;
+}
+
+bool Engine::IsAlive(const Engine* engine, std::uint64_t serial) {
+    return engine && std::find(gLive.begin(), gLive.end(), engine) != gLive.end() && engine->mSerial == serial;
+}
+
+EngineScope::EngineScope(Engine& engine)
+    : mPrevious(Engine::TryCurrent()), mPreviousSerial(mPrevious ? mPrevious->Serial() : 0) {
+    Engine::SetCurrent(&engine);
+}
+
+EngineScope::~EngineScope() {
+    Engine::SetCurrent(Engine::IsAlive(mPrevious, mPreviousSerial) ? mPrevious : nullptr);
 }
 
 void Engine::SetFixedDeltaTime(float seconds) {
@@ -81,6 +125,7 @@ void Engine::Step(double realDeltaSeconds) {
         Debug::LogError("Engine::Step called from inside a frame; ignored");
         return;
     }
+    EngineScope scope(*this);
     const double real = std::isfinite(realDeltaSeconds) && realDeltaSeconds > 0.0 ? realDeltaSeconds : 0.0;
     mInFrame = true;
     Clock& c = mClock;
@@ -97,7 +142,8 @@ void Engine::Step(double realDeltaSeconds) {
     const double fixed = mSettings.FixedDeltaTime;
     mAccumulator += scaled;
     int steps = 0;
-    while (mAccumulator >= fixed * (1.0 - 1e-5) && steps < mSettings.MaxFixedStepsPerFrame) {
+    // A callback may shut the engine down mid-frame: the passes below then find nothing left to call.
+    while (!mShutDown && mAccumulator >= fixed * (1.0 - 1e-5) && steps < mSettings.MaxFixedStepsPerFrame) {
         mAccumulator -= fixed;
         ++steps;
         RunFixedStep(static_cast<float>(fixed));
@@ -110,7 +156,7 @@ void Engine::Step(double realDeltaSeconds) {
     mRoutines->RunFramePass();
     mInvokes->Run(c.time + kTimeEpsilon);
     ForEachActiveBehaviour([](Behaviour* b) { GuardedCall("LateUpdate", b->Name(), [b] { b->LateUpdate(); }); });
-    GuardedCall("render hook", "Engine", [this] { RenderHook.Invoke(); });
+    if (!mShutDown) GuardedCall("render hook", "Engine", [this] { RenderHook.Invoke(); });
     mRoutines->RunEndOfFramePass();
     RunDeferredDestroys();
     RunSceneRequests();
@@ -133,8 +179,8 @@ void Engine::RunFixedStep(float fixedDelta) {
     RunStarts();
     GuardedCall("fixed-step-start hook", "Engine", [this] { FixedStepStartHook.Invoke(); });
     ForEachActiveBehaviour([](Behaviour* b) { GuardedCall("FixedUpdate", b->Name(), [b] { b->FixedUpdate(); }); });
-    GuardedCall("physics hook", "Engine", [this, fixedDelta] { PhysicsStepHook.Invoke(fixedDelta); });
-    GuardedCall("contact hook", "Engine", [this] { ContactDispatchHook.Invoke(); });
+    if (!mShutDown) GuardedCall("physics hook", "Engine", [this, fixedDelta] { PhysicsStepHook.Invoke(fixedDelta); });
+    if (!mShutDown) GuardedCall("contact hook", "Engine", [this] { ContactDispatchHook.Invoke(); });
     mRoutines->RunFixedStepPass();
     c.inFixedStep = false;
 }
@@ -145,6 +191,7 @@ void Engine::RunStarts() {
         std::vector<ObjectId> batch;
         batch.swap(mPendingStart);
         for (ObjectId id : batch) {
+            if (mShutDown) return;
             auto* b = dynamic_cast<Behaviour*>(ObjectRegistry::Resolve(id));
             if (!b || b->mStarted) continue;
             b->mStartQueued = false;
@@ -159,7 +206,8 @@ template <class F>
 void Engine::ForEachActiveBehaviour(F&& call) {
     // Behaviours enabled during the pass are appended past `count` and first called in the next pass.
     const std::size_t count = mBehaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // The list may also shrink under the pass: a shutdown from a callback empties it.
+    for (std::size_t i = 0; i < count && i < mBehaviours.size() && !mShutDown; ++i) {
         Behaviour* b = mBehaviours[i];
         if (!b || !b->mStarted || b->mDestroyPending || b->mGameObject->mDestroyPending) continue;
         call(b);
@@ -199,7 +247,9 @@ void Engine::CompactLists() {
 }
 
 void Engine::Shutdown() {
-    if (mShutDown) return;
+    if (mShutDown || mShuttingDown) return;
+    mShuttingDown = true;
+    EngineScope scope(*this);
     GuardedCall("quit event", "Application", [this] { Quitting.Invoke(); });
     ForEachActiveBehaviour([](Behaviour* b) { GuardedCall("OnApplicationQuit", b->Name(), [b] { b->OnApplicationQuit(); }); });
     mShutDown = true;
@@ -269,16 +319,28 @@ GameObject* Engine::CreateGameObject(std::string name) {
 }
 
 void Engine::RefreshActiveState(GameObject* go) {
+    if (!ActiveInHierarchyOf(go)) {
+        Deactivate(go);
+        return;
+    }
+    std::vector<ObjectId> activated;
+    MarkActive(go, activated);
+    DeliverActivation(activated);
+}
+
+bool Engine::ActiveInHierarchyOf(const GameObject* go) const {
     const Transform* parent = go->mTransform->mParent;
     const bool parentActive = parent ? parent->mGameObject->mActiveInHierarchy : true;
-    const bool active = go->mActiveSelf && parentActive && !go->mBuilding && !go->mTornDown;
-    if (active == go->mActiveInHierarchy) return;
-    go->mActiveInHierarchy = active;
+    return go->mActiveSelf && parentActive && !go->mBuilding && !go->mTornDown;
+}
+
+void Engine::Deactivate(GameObject* go) {
+    if (!go->mActiveInHierarchy || ActiveInHierarchyOf(go)) return;
+    go->mActiveInHierarchy = false;
     const ObjectId self = go->Id();
     for (std::size_t i = 0; i < go->mComponents.size(); ++i) {
         Component* c = go->mComponents[i].get();
-        if (!active)
-            if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllCoroutines();
+        if (auto* b = dynamic_cast<Behaviour*>(c)) b->StopAllCoroutines();
         RefreshComponent(c);
         if (!Alive(self)) return;
     }
@@ -286,7 +348,25 @@ void Engine::RefreshActiveState(GameObject* go) {
     for (Transform* child : go->mTransform->mChildren) children.push_back(child->mGameObject->Id());
     for (ObjectId id : children)
         if (auto* child = static_cast<GameObject*>(ObjectRegistry::Resolve(id)))
-            if (child->mTransform->mParent == go->mTransform) RefreshActiveState(child);
+            if (child->mTransform->mParent == go->mTransform) Deactivate(child);
+}
+
+void Engine::MarkActive(GameObject* go, std::vector<ObjectId>& activated) {
+    if (go->mActiveInHierarchy || !ActiveInHierarchyOf(go)) return;
+    go->mActiveInHierarchy = true;
+    activated.push_back(go->Id());
+    for (Transform* child : go->mTransform->mChildren) MarkActive(child->mGameObject, activated);
+}
+
+void Engine::DeliverActivation(const std::vector<ObjectId>& activated) {
+    // Every object is active before the first Awake, so a search from any of them sees all the others.
+    for (ObjectId id : activated) {
+        auto* go = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
+        for (std::size_t i = 0; go && go->mActiveInHierarchy && i < go->mComponents.size(); ++i) {
+            RefreshComponent(go->mComponents[i].get());
+            if (!Alive(id)) break;
+        }
+    }
 }
 
 void Engine::RefreshComponent(Component* c) {
@@ -607,10 +687,13 @@ GameObject* Engine::Build(const ObjectTemplate& source, const Object::Placement&
     root->mBuilding = true;
     const ObjectId id = root->Id();
     // Objects the builder creates wait too, so that nothing wakes before the whole tree is there.
-    const std::vector<ObjectId> others =
+    std::vector<ObjectId> built =
         BuildSuspended(scene, [&] { GuardedCall("template builder", source.Name, [&] { source.Build(*root); }); });
-    if (Alive(id)) ActivateBuilt(root, placement);
-    WakeBuilt(others);
+    if (Alive(id)) {
+        PlaceBuilt(root, placement);
+        built.insert(built.begin(), id);
+    }
+    WakeBuilt(built);
     return Alive(id) ? root : nullptr;
 }
 
@@ -633,15 +716,21 @@ std::vector<ObjectId> Engine::BuildSuspended(int sceneHandle, const std::functio
 }
 
 void Engine::WakeBuilt(const std::vector<ObjectId>& built) {
+    std::vector<ObjectId> activated;
     for (ObjectId id : built)
-        if (auto* go = static_cast<GameObject*>(ObjectRegistry::Resolve(id))) RefreshActiveState(go);
+        if (auto* go = static_cast<GameObject*>(ObjectRegistry::Resolve(id))) MarkActive(go, activated);
+    DeliverActivation(activated);
 }
 
-void Engine::ActivateBuilt(GameObject* root, const Object::Placement& placement) {
+void Engine::PlaceBuilt(GameObject* root, const Object::Placement& placement) {
     Transform* t = root->mTransform;
     if (placement.parent && Alive(placement.parent->Id())) t->SetParent(placement.parent, placement.worldPositionStays && !placement.hasPose);
     if (placement.hasPose) t->SetPositionAndRotation(placement.position, placement.rotation);
     root->mBuilding = false;
+}
+
+void Engine::ActivateBuilt(GameObject* root, const Object::Placement& placement) {
+    PlaceBuilt(root, placement);
     RefreshActiveState(root);
 }
 

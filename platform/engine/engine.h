@@ -30,8 +30,11 @@ class Transform;
 // FixedUpdate, physics hook, contact hook, routines waiting on a fixed step -> start pending behaviours,
 // Update -> routines, then timed calls -> LateUpdate -> render hook -> end-of-frame routines -> deferred
 // destroys -> scene loads and unloads. Exceptions from game callbacks are logged, never passed on.
-// One engine is current at a time (the latest constructed); static APIs (Time, SceneManager,
-// GameObject::Find, ...) act on it. Main thread only.
+// The static APIs (Time, SceneManager, GameObject::Find, ...) act on the current engine, which the
+// application sets explicitly (SetCurrent or an EngineScope); while an engine runs a frame or shuts
+// down it is current. An engine that goes stops being current, and nothing keeps a pointer to it.
+// Module state that belongs to the engine's world (physics scene, render and interface lists, input)
+// hangs off it through State<T>() and Attach<T>(). Main thread only.
 class Engine {
 public:
     explicit Engine(EngineSettings settings = {});
@@ -39,8 +42,41 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The current engine; a default one is made on first use when none was constructed.
+    // The current engine. With none set this is a programmer error: it is logged and the detached
+    // engine is returned, which is shut down (it builds nothing, runs no frame, its clocks stay at 0).
     static Engine& Current();
+    // The current engine, or nullptr when none is set.
+    static Engine* TryCurrent();
+    // Makes `engine` current (nullptr: none).
+    static void SetCurrent(Engine* engine);
+    // Whether this is the stand-in Current() returns when none is set.
+    bool IsDetached() const { return mDetached; }
+    // Whether `engine` still exists as the engine numbered `serial` (an address may be reused).
+    static bool IsAlive(const Engine* engine, std::uint64_t serial);
+    // Unique among the engines of a run.
+    std::uint64_t Serial() const { return mSerial; }
+
+    // The engine's instance of a module's state, made on first use and freed after the engine's objects.
+    template <class T>
+    T& State() {
+        std::unique_ptr<ModuleState>& slot = mStates[&StateKey<T>];
+        if (!slot) slot = std::make_unique<StateOf<T>>();
+        return static_cast<StateOf<T>*>(slot.get())->value;
+    }
+    // One object of type T registered with the engine (its physics scene, its renderer), or nullptr.
+    template <class T>
+    T* Attached() const {
+        auto it = mAttached.find(&StateKey<T>);
+        return it == mAttached.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <class T>
+    void Attach(T* object) { mAttached[&StateKey<T>] = object; }
+    // Forgets `object` if it is the one attached (a later one may have replaced it).
+    template <class T>
+    void Detach(T* object) {
+        auto it = mAttached.find(&StateKey<T>);
+        if (it != mAttached.end() && it->second == object) mAttached.erase(it);
+    }
 
     // Runs one frame as if `realDeltaSeconds` of real time had passed since the previous one (tests and
     // headless runs control the clock this way). Negative or non-finite deltas count as 0.
@@ -136,6 +172,19 @@ public:
     Event<> Quitting;
 
 private:
+    struct DetachedTag {};
+    explicit Engine(DetachedTag);
+    struct ModuleState {
+        virtual ~ModuleState() = default;
+    };
+    template <class T>
+    struct StateOf final : ModuleState {
+        T value{};
+    };
+    // One address per type, the key of its slot.
+    template <class T>
+    static inline const char StateKey = 0;
+
     struct PendingDestroy {
         ObjectId id;
         double due;
@@ -172,7 +221,16 @@ private:
     void Register(Behaviour* behaviour);
     void Unregister(Behaviour* behaviour);
     void ActivateBuilt(GameObject* root, const Object::Placement& placement);
+    // Parents and poses a built root and ends its building, without waking it.
+    void PlaceBuilt(GameObject* root, const Object::Placement& placement);
+    bool ActiveInHierarchyOf(const GameObject* go) const;
+    // Marks `go` and its subtree active where they now are, collecting them in hierarchy order;
+    // DeliverActivation then gives each its Awake and OnEnable.
+    void MarkActive(GameObject* go, std::vector<ObjectId>& activated);
+    void DeliverActivation(const std::vector<ObjectId>& activated);
+    void Deactivate(GameObject* go);
     // Runs `build` with new root objects held asleep in `sceneHandle`; returns them, released but not woken.
+    // WakeBuilt marks them all active before the first Awake.
     std::vector<ObjectId> BuildSuspended(int sceneHandle, const std::function<void()>& build);
     void WakeBuilt(const std::vector<ObjectId>& built);
     // Delivers a pause or focus change to the behaviours and the event; repeats are ignored.
@@ -202,11 +260,15 @@ private:
     double mAccumulator = 0.0;
     bool mInFrame = false;
     bool mShutDown = false;
+    bool mShuttingDown = false;
+    bool mDetached = false;
+    std::uint64_t mSerial = 0;
     bool mPaused = false;
     bool mFocused = true;
     std::chrono::steady_clock::time_point mLastFrame;
     bool mHasLastFrame = false;
-    Engine* mPrevious = nullptr;
+    std::map<const void*, std::unique_ptr<ModuleState>> mStates;
+    std::map<const void*, void*> mAttached;
 };
 
 } // namespace Quendra

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <vector>
+#include "platform/core/service_locator.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/guarded_call.h"
@@ -190,6 +191,7 @@ HttpClient::~HttpClient() {
 }
 
 HttpClient& HttpClient::Shared() {
+    if (HttpClient* provided = ServiceLocator::Find<HttpClient>()) return *provided;
     static HttpClient client;
     return client;
 }

@@ -23,7 +23,8 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // The client of the application, polled by the engine it is attached to.
+    // The client of the application, polled by the engine it is attached to: the one provided to the
+    // ServiceLocator, else the process's default client.
     static HttpClient& Shared();
 
     // Starts a request; `done` (optional) is called from a later Poll with the outcome. A request that

@@ -61,10 +61,8 @@ struct State {
     std::set<std::string, std::less<>> warned;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+// Input belongs to the current engine, so every engine (each test's) starts with none held.
+State& S() { return Engine::Current().State<State>(); }
 
 struct NamedButton {
     std::string_view name;
@@ -244,6 +242,7 @@ float Axis(std::string_view name, bool raw) {
 namespace {
 struct Attachment {
     Engine* engine = nullptr;
+    std::uint64_t serial = 0;
     EventToken frame = 0, fixed = 0;
 };
 Attachment& Attached() {
@@ -256,13 +255,15 @@ void Input::AttachTo(Engine& engine) {
     Detach();
     Attachment& a = Attached();
     a.engine = &engine;
+    a.serial = engine.Serial();
     a.frame = engine.FrameStartHook.Add([] { BeginFrame(); });
     a.fixed = engine.FixedStepStartHook.Add([] { BeginFixedStep(); });
 }
 
 void Input::Detach() {
     Attachment& a = Attached();
-    if (a.engine) {
+    // An engine already gone took its hooks with it.
+    if (Engine::IsAlive(a.engine, a.serial)) {
         a.engine->FrameStartHook.Remove(a.frame);
         a.engine->FixedStepStartHook.Remove(a.fixed);
     }

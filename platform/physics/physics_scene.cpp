@@ -11,13 +11,9 @@
 
 namespace Quendra {
 
-namespace {
-PhysicsScene* gCurrent = nullptr;
-} // namespace
-
 PhysicsScene::PhysicsScene(Engine& engine, const BilliardsCoefficients& coefficients)
-    : mEngine(engine), mWorld(coefficients), mPrevious(gCurrent) {
-    gCurrent = this;
+    : mEngine(engine), mWorld(coefficients) {
+    mEngine.Attach(this);
     mStepToken = mEngine.PhysicsStepHook.Add([this](float dt) { Step(dt); });
     mDispatchToken = mEngine.ContactDispatchHook.Add([this] { DispatchContacts(); });
     // Colliders enabled before the scene existed register now.
@@ -33,10 +29,13 @@ PhysicsScene::~PhysicsScene() {
     for (auto& [id, e] : mEntries)
         for (auto& c : e.colliders)
             if (c) c->mRef = {};
-    if (gCurrent == this) gCurrent = mPrevious;
+    mEngine.Detach(this);
 }
 
-PhysicsScene* PhysicsScene::Current() { return gCurrent; }
+PhysicsScene* PhysicsScene::Current() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->Attached<PhysicsScene>() : nullptr;
+}
 
 void PhysicsScene::MarkDirty(GameObject* gameObject) {
     if (!gameObject) return;

@@ -18,8 +18,8 @@ class Rigidbody;
 // The physics world of an engine's scenes: builds a body per object from its colliders (and
 // Rigidbody), steps the world in the engine's physics hook, copies poses between bodies and
 // transforms, and dispatches the step's contacts to CollisionListener components in the contact hook.
-// Construct it after the engine and destroy it before; the latest constructed is Current(). Main
-// thread only.
+// Construct it after the engine and destroy it before; it is the physics scene of its engine (the
+// latest constructed for that engine), and Current() is the current engine's. Main thread only.
 class PhysicsScene {
 public:
     explicit PhysicsScene(Engine& engine, const BilliardsCoefficients& coefficients = {});
@@ -27,7 +27,7 @@ public:
     PhysicsScene(const PhysicsScene&) = delete;
     PhysicsScene& operator=(const PhysicsScene&) = delete;
 
-    // The scene components register with; nullptr when none exists.
+    // The current engine's scene, which components register with; nullptr when none exists.
     static PhysicsScene* Current();
 
     PhysicsWorld& World() { return mWorld; }
@@ -66,7 +66,6 @@ private:
     std::map<int, Entry> mEntries;  // by game object instance id
     std::vector<ContactEvent> mPending;
     EventToken mStepToken = 0, mDispatchToken = 0;
-    PhysicsScene* mPrevious = nullptr;
 };
 
 } // namespace Quendra

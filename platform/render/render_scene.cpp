@@ -1,6 +1,7 @@
 #include "platform/render/render_scene.h"
 
 #include <algorithm>
+#include "platform/engine/engine.h"
 
 namespace Quendra {
 namespace {
@@ -10,10 +11,8 @@ struct Lists {
     std::vector<Light*> lights;
     int width = 1280, height = 720;
 };
-Lists& All() {
-    static Lists lists;
-    return lists;
-}
+// The lists belong to the current engine: a second engine (a test, a gallery) has its own.
+Lists& All() { return Engine::Current().State<Lists>(); }
 template <class T>
 void AddUnique(std::vector<T*>& v, T* p) {
     if (p && std::find(v.begin(), v.end(), p) == v.end()) v.push_back(p);

@@ -1,8 +1,11 @@
 #include "platform/services/advert_network.h"
+#include "platform/core/service_locator.h"
 
 namespace Quendra {
 
 AdvertNetwork& AdvertNetwork::Shared() {
+    if (AdvertNetwork* provided = ServiceLocator::Find<AdvertNetwork>()) return *provided;
+    // The null network: every load fails as not available.
     static AdvertNetwork network;
     return network;
 }

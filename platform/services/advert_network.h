@@ -16,6 +16,7 @@ class AdvertNetwork {
     static constexpr const char* NotAvailableDescription = "not available: no advert network in this build";
 
     // The network of the process.
+    // The network provided to the ServiceLocator, else this "not available" one.
     static AdvertNetwork& Shared();
 
     // Asks for an interstitial advert; the outcome arrives through the events.

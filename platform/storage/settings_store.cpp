@@ -1,4 +1,5 @@
 #include "platform/storage/settings_store.h"
+#include "platform/core/service_locator.h"
 
 #include "platform/core/console.h"
 #include "platform/core/date_time_format.h"
@@ -241,7 +242,9 @@ void SettingsStore::Save() {
 }
 
 SettingsStore& SettingsStore::Shared() {
+    if (SettingsStore* provided = ServiceLocator::Find<SettingsStore>()) return *provided;
     std::lock_guard guard(gSharedLock);
+    // The null store: settings kept in memory for this run.
     if (!gShared) {
         LogError("used before StartShared", "settings last for this run only");
         gShared.reset(new SettingsStore());
@@ -251,12 +254,15 @@ SettingsStore& SettingsStore::Shared() {
 
 void SettingsStore::StartShared(const std::filesystem::path& dataFolder) {
     std::lock_guard guard(gSharedLock);
+    ServiceLocator::Withdraw(gShared.get());
     gShared.reset();
     gShared = std::make_unique<SettingsStore>(dataFolder);
+    ServiceLocator::Provide(gShared.get());
 }
 
 void SettingsStore::StopShared() {
     std::lock_guard guard(gSharedLock);
+    ServiceLocator::Withdraw(gShared.get());
     gShared.reset();
 }
 

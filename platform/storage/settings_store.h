@@ -24,8 +24,8 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // The store the application uses; StartShared decides where it lives. Before StartShared (or after
-    // StopShared) it is an in-memory store, and an error says so once. Use the reference for the current
+    // The store the application uses: the one provided to the ServiceLocator, which StartShared opens and
+    // provides. With none provided it is an in-memory store, and an error says so once. Use the reference for the current
     // call only: StartShared and StopShared replace the store.
     static SettingsStore& Shared();
     static void StartShared(const std::filesystem::path& dataFolder);

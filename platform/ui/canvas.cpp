@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/draw_2d.h"
 #include "platform/ui/canvas_group.h"
@@ -13,7 +14,10 @@
 namespace Quendra::UI {
 namespace {
 
-Vector2 gScreenSize{1920.0f, 1080.0f};
+struct Screen {
+    Vector2 size{1920.0f, 1080.0f};
+};
+Vector2& ScreenSizeOf() { return Engine::Current().State<Screen>().size; }
 std::vector<Canvas*> gCanvases; // enabled canvases in enabling order
 
 struct Inherited {
@@ -71,12 +75,12 @@ const Canvas* Canvas::RootCanvas() const {
     return root;
 }
 
-Vector2 Canvas::CanvasSize() const { return gScreenSize / RootCanvas()->mScaleFactor; }
+Vector2 Canvas::CanvasSize() const { return ScreenSizeOf() / RootCanvas()->mScaleFactor; }
 
-Vector2 Canvas::ScreenSize() { return gScreenSize; }
+Vector2 Canvas::ScreenSize() { return ScreenSizeOf(); }
 
 void Canvas::SetScreenSize(Vector2 size) {
-    if (size.x >= 1.0f && size.y >= 1.0f) gScreenSize = size;
+    if (size.x >= 1.0f && size.y >= 1.0f) ScreenSizeOf() = size;
 }
 
 void Canvas::OnEnable() { gCanvases.push_back(this); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/ui/axis_event_data.h"
@@ -30,7 +31,10 @@
 namespace Quendra::UI {
 namespace {
 
-std::vector<EventSystem*> gSystems;
+struct EventSystems {
+    std::vector<EventSystem*> list;
+};
+std::vector<EventSystem*>& Systems() { return Engine::Current().State<EventSystems>().list; }
 
 std::vector<GameObject*> ChainOf(GameObject* go) {
     std::vector<GameObject*> chain;
@@ -40,12 +44,12 @@ std::vector<GameObject*> ChainOf(GameObject* go) {
 
 } // namespace
 
-EventSystem* EventSystem::Current() { return gSystems.empty() ? nullptr : gSystems.back(); }
+EventSystem* EventSystem::Current() { return Systems().empty() ? nullptr : Systems().back(); }
 
-void EventSystem::OnEnable() { gSystems.push_back(this); }
+void EventSystem::OnEnable() { Systems().push_back(this); }
 
 void EventSystem::OnDisable() {
-    std::erase(gSystems, this);
+    std::erase(Systems(), this);
     HandlePointerExitAndEnter(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/axis_event_data.h"
 #include "platform/ui/canvas_group.h"
@@ -13,26 +14,29 @@
 
 namespace Quendra::UI {
 namespace {
-std::vector<Selectable*> gSelectables;
-}
+struct Selectables {
+    std::vector<Selectable*> list;
+};
+std::vector<Selectable*>& All() { return Engine::Current().State<Selectables>().list; }
+} // namespace
 
 Selectable::Selectable(const Selectable& o)
     : Behaviour(o), mInteractable(o.mInteractable), mTransition(o.mTransition), mTargetGraphic(o.mTargetGraphic),
       mColors(o.mColors), mSpriteState(o.mSpriteState), mNavigation(o.mNavigation) {}
 
-const std::vector<Selectable*>& Selectable::AllSelectables() { return gSelectables; }
+const std::vector<Selectable*>& Selectable::AllSelectables() { return All(); }
 
 void Selectable::Awake() {
     if (!mTargetGraphic) mTargetGraphic = GetGameObject()->GetComponent<Graphic>();
 }
 
 void Selectable::OnEnable() {
-    gSelectables.push_back(this);
+    All().push_back(this);
     ApplyTransition();
 }
 
 void Selectable::OnDisable() {
-    std::erase(gSelectables, this);
+    std::erase(All(), this);
     mPointerDown = mPointerInside = false;
     mHasSelection = false;
     if (Graphic* g = mTargetGraphic.Get()) g->SetTint(Color::White());
@@ -169,7 +173,7 @@ Selectable* Selectable::FindSelectable(Vector2 dir) const {
     const Vector2 from = rt->ScreenRect().Center();
     Selectable* best = nullptr;
     float bestScore = -std::numeric_limits<float>::infinity();
-    for (Selectable* s : gSelectables) {
+    for (Selectable* s : All()) {
         if (s == this || !s->IsInteractable() || s->mNavigation.mode == Navigation::Mode::None) continue;
         const auto* other = dynamic_cast<const RectTransform*>(s->GetTransform());
         if (!other) continue;

@@ -104,7 +104,9 @@ void V2KorvelGameManager::Awake() {
     Initialize();
     GameStateManager = std::make_unique<V2StateManager>();
     if (GameObject* events = GameObject::Find("ClientEventSystem")) events->AddComponent<InputModuleManager>();
+    else Logger::LogWarning("V2KorvelGameManager.Awake: no ClientEventSystem in the scene; no input module manager");
     IngameHUD = Ref<Quendra::IngameHUD>(FindObjectOfType<Quendra::IngameHUD>(true));
+    if (!IngameHUD) Logger::LogWarning("V2KorvelGameManager.Awake: no IngameHUD in the scene");
 }
 
 void V2KorvelGameManager::Initialize() {

@@ -1,14 +1,30 @@
 #pragma once
+#include "frame/log/logger.h"
+#include "platform/core/service_locator.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
 
 namespace Quendra {
 
-// The app-wide component of type T: the one kept in `kept` while it lives, else the first in the loaded
-// scenes, else a new object named `objectName` carrying a new one. It is kept across scene loads, since
-// every scene reaches the same service. Main thread.
-template <class T> T* AppSingleton(Ref<T>& kept, const char* objectName) {
+// The app-wide component of type T: the one provided to the ServiceLocator, else the current engine's
+// (the one it keeps while it lives, else the first in the loaded scenes, else a new object named
+// `objectName` carrying a new one, kept across scene loads since every scene reaches the same service).
+// With no engine set it is an error, answered by a null instance that belongs to no scene. Main thread.
+template <class T>
+T* AppSingleton(const char* objectName) {
+    struct Kept {
+        Ref<T> service;
+    };
+    if (T* provided = ServiceLocator::Find<T>()) return provided;
+    Engine* engine = Engine::TryCurrent();
+    if (!engine) {
+        Logger::LogError(std::string(objectName) + ".Instance: no engine is set; the call goes nowhere");
+        static T* const none = new T();
+        return none;
+    }
+    Ref<T>& kept = engine->State<Kept>().service;
     if (T* live = kept.Get()) return live;
     T* found = Object::FindObjectOfType<T>(true);
     if (!found) {

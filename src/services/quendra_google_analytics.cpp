@@ -8,8 +8,7 @@
 namespace Quendra {
 
 QuendraGoogleAnalytics* QuendraGoogleAnalytics::Instance() {
-    static Ref<QuendraGoogleAnalytics> kept;
-    return AppSingleton(kept, "QuendraGoogleAnalytics");
+    return AppSingleton<QuendraGoogleAnalytics>("QuendraGoogleAnalytics");
 }
 
 void QuendraGoogleAnalytics::Initialize(const std::string& sessionTimeout,

@@ -9,8 +9,7 @@
 namespace Quendra {
 
 QuendraIronSource* QuendraIronSource::Instance() {
-    static Ref<QuendraIronSource> kept;
-    return AppSingleton(kept, "QuendraIronSource");
+    return AppSingleton<QuendraIronSource>("QuendraIronSource");
 }
 
 void QuendraIronSource::LoadInterstitial() { AdvertNetwork::Shared().LoadInterstitial(); }

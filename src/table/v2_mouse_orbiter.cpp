@@ -1,6 +1,7 @@
 #include "table/v2_mouse_orbiter.h"
 
 #include <cmath>
+#include "frame/log/logger.h"
 #include "frame/settings/settings_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "platform/core/mathf.h"
@@ -47,6 +48,7 @@ void V2MouseOrbiter::Start() {
     if (!mGameManager) {
         if (GameObject* found = GameObject::Find("V2KorvelGameManager"))
             mGameManager = Ref<V2KorvelGameManager>(found->GetComponent<V2KorvelGameManager>());
+        if (!mGameManager) Logger::LogWarning("V2MouseOrbiter: no V2KorvelGameManager in the scene; default sensitivities");
     }
     // Read once per match: a change in the settings applies from the next match.
     if (V2KorvelGameManager* gm = mGameManager.Get()) {

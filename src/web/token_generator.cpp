@@ -1,4 +1,5 @@
 #include "web/token_generator.h"
+#include "platform/core/service_locator.h"
 #include "platform/core/utf8.h"
 
 #include "frame/log/logger.h"
@@ -37,6 +38,7 @@ bool IsAscii(std::string_view text) {
 } // namespace
 
 TokenGenerator& TokenGenerator::Instance() {
+    if (TokenGenerator* provided = Quendra::ServiceLocator::Find<TokenGenerator>()) return *provided;
     static TokenGenerator instance;
     return instance;
 }

@@ -11,6 +11,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 
 using namespace Quendra;
@@ -71,6 +72,7 @@ TEST(AudioDevice, OpensOnTheDummyDriverAndSourcesPlayThroughIt) {
     ASSERT_TRUE(AudioDevice::Open());
     EXPECT_EQ(AudioDevice::DriverName(), "dummy");
     Engine engine;
+    EngineScope engineCurrent{engine};
     GameObject* go = GameObject::Create("Speaker");
     go->AddComponent<AudioListener>();
     AudioSource* source = go->AddComponent<AudioSource>();
@@ -94,6 +96,7 @@ TEST(AudioDevice, WithoutADeviceTheGameRunsSilentAndClipsStillEnd) {
     EXPECT_FALSE(AudioDevice::Open());
     EXPECT_FALSE(AudioDevice::IsOpen());
     Engine engine;
+    EngineScope engineCurrent{engine};
     GameObject* go = GameObject::Create("Speaker");
     AudioSource* source = go->AddComponent<AudioSource>();
     source->Clip = Tone(0.1f);

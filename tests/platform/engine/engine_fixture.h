@@ -17,11 +17,17 @@ protected:
         mPreviousSink = Debug::SetSink([this](LogType type, std::string_view line) {
             if (type == LogType::Error) errors.emplace_back(line);
         });
-        engine = std::make_unique<Engine>(settings);
+        NewEngine();
     }
     void TearDown() override {
         engine.reset();
         Debug::SetSink(std::move(mPreviousSink));
+    }
+    // Replaces the engine with a fresh current one (clocks and frame count back to 0).
+    void NewEngine() {
+        engine.reset();
+        engine = std::make_unique<Engine>(settings);
+        Engine::SetCurrent(engine.get());
     }
     // Runs `frames` frames of `delta` real seconds each.
     void Frames(int frames, double delta = 0.02) {

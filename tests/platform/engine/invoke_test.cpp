@@ -109,8 +109,7 @@ TEST_F(InvokeTest, EverythingClearedFromInsideATimedCall) {
         EXPECT_EQ(owner, "Ticker");
         EXPECT_EQ(later, 0);
         EXPECT_EQ(engine->Invokes().Count(), 0u);
-        engine.reset();
-        engine = std::make_unique<Engine>(settings);
+        NewEngine();
         ticking = GameObject::Create("Ticker")->AddComponent<Ticking>(&frames);
     }
 }

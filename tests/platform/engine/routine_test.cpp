@@ -87,8 +87,7 @@ TEST_F(RoutineTest, EachWaitResumesAtItsPlaceInTheFrame) {
         const std::string resumed = "resumed@" + std::to_string(Time::FrameCount() - 1);
         EXPECT_EQ(Before(resumed), c.after);
         EXPECT_EQ(engine->RoutineCount(), 0u);
-        engine.reset();
-        engine = std::make_unique<Engine>(settings);  // frame count back to 0 for the next case
+        NewEngine();  // frame count back to 0 for the next case
         Populate();
     }
 }
@@ -252,7 +251,7 @@ TEST_F(RoutineTest, ARoutineMayEndItsOwnWorld) {
         EXPECT_TRUE(errors.empty());
         engine.reset();
         EXPECT_EQ(destroyed, 2);
-        engine = std::make_unique<Engine>(settings);
+        NewEngine();
         Populate();
     }
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/http/http_client.h"
 #include "tests/peers/web_peer/web_peer.h"
 
@@ -130,6 +131,7 @@ TEST_F(HttpClientTest, FailedTransfersCompleteWithoutAReplyAndSayWhy) {
 
 TEST_F(HttpClientTest, TheFramePollsAndCallbacksRunOnItInOrder) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     client.AttachTo(engine);
     client.AttachTo(engine);  // once only
     EXPECT_TRUE(client.IsAttachedTo(engine));

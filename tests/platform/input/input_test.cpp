@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/input/scripted_input.h"
 
 using namespace Quendra;
 
 namespace {
+// Input state belongs to the current engine: each test has its own.
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
+    Engine mEngine;
+    EngineScope mEngineCurrent{mEngine};
 };
 } // namespace
 
@@ -129,6 +131,7 @@ TEST_F(InputTest, NamedButtonsAndAxesFromKeyboardAndGamepad) {
 
 TEST_F(InputTest, AttachedToTheEngineFixedUpdatesSeeAPressOnce) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     engine.SetFixedDeltaTime(0.01f);
     Input::AttachTo(engine);
     ScriptedInput::PressKey(KeyCode::Space);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/input/input.h"
 
 using namespace Quendra;
@@ -26,6 +28,9 @@ protected:
         while (SDL_PollEvent(&e)) input->HandleEvent(e);
         Input::BeginFrame();
     }
+    // Input state belongs to an engine.
+    Engine engine;
+    EngineScope engineCurrent{engine};
     std::unique_ptr<SdlInput> input = std::make_unique<SdlInput>();
 };
 } // namespace

@@ -1,7 +1,9 @@
 // The world's queries, contact and trigger reports, layers and bad input, on small fixtures.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <memory>
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
@@ -133,8 +135,41 @@ struct Recorder : Behaviour, CollisionListener {
     void OnTriggerEnter(Collider* other) override { calls.push_back("trigger " + other->GetGameObject()->Name()); }
 };
 
+TEST(PhysicsComponents, EachEngineQueriesItsOwnSceneAndNoneIsLeftWhenTheyGo) {
+    for (const bool constructionOrder : {true, false}) {
+        SCOPED_TRACE(constructionOrder ? "destroyed in construction order" : "destroyed in reverse");
+        struct World {
+            Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
+            PhysicsScene scene{engine};
+        };
+        auto first = std::make_unique<World>();
+        auto second = std::make_unique<World>();
+        for (World* w : {first.get(), second.get()}) {
+            EngineScope current(w->engine);
+            EXPECT_EQ(PhysicsScene::Current(), &w->scene);
+            // A ball in the first world only: a ray in the second finds nothing.
+            if (w == first.get()) GameObject::Create("Ball")->AddComponent<SphereCollider>()->SetRadius(0.25f);
+            RaycastHit hit;
+            EXPECT_EQ(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, hit, 100, Physics::AllLayers, false), w == first.get());
+        }
+        Engine::SetCurrent(&second->engine);
+        if (constructionOrder) {
+            first.reset();
+            EXPECT_EQ(PhysicsScene::Current(), &second->scene);
+            second.reset();
+        } else {
+            second.reset();
+            EXPECT_EQ(PhysicsScene::Current(), nullptr);
+            first.reset();
+        }
+        EXPECT_EQ(PhysicsScene::Current(), nullptr);
+        EXPECT_EQ(Engine::TryCurrent(), nullptr);
+    }
+}
+
 TEST(PhysicsComponents, BodiesFollowTransformsAndCallbacksComeAfterTheStep) {
     Engine engine(EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f});
+    EngineScope engineCurrent{engine};
     PhysicsScene scene(engine);
     GameObject* wall = GameObject::Create("Wall");
     wall->GetTransform()->SetPosition({2, 0, 0});

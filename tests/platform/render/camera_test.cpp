@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/headless_backend.h"
@@ -28,6 +29,7 @@ protected:
         cam->GetTransform()->SetPosition({1, 2, -10});
     }
     Engine engine;
+    EngineScope engineCurrent{engine};
     Camera* cam = nullptr;
 };
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
@@ -28,6 +29,7 @@ TEST(Material, NamedPropertiesAndInstanceCopies) {
     EXPECT_EQ(shared->GetTextureTransform("_MainTex").Scale, Vector2(1, 1));
 
     Engine engine;
+    EngineScope engineCurrent{engine};
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B");
     for (GameObject* go : {a, b}) go->AddComponent<MeshRenderer>()->SetSharedMaterial(shared);
@@ -40,6 +42,7 @@ TEST(Material, NamedPropertiesAndInstanceCopies) {
 
 TEST(LineRenderer, StripRunsFromStartToEndWidthAndColour) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     Camera* cam = GameObject::Create("Cam")->AddComponent<Camera>();
     cam->GetTransform()->SetPosition({0, 10, 0});
     cam->GetTransform()->LookAt({0, 0, 0.01f});

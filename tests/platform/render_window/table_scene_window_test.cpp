@@ -12,6 +12,7 @@
 #include "content/visuals/orbit_camera.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/input/input.h"
@@ -36,6 +37,7 @@ protected:
     void TearDown() override { window.reset(); }
 
     Engine engine;
+    EngineScope engineCurrent{engine};
     std::unique_ptr<Window> window;
 };
 

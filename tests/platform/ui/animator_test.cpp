@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/animation_clip.h"
 #include "platform/ui/animator.h"
@@ -47,6 +48,7 @@ std::shared_ptr<AnimatorController> PanelController() {
 
 struct AnimatorTest : ::testing::Test {
     Engine engine;
+    EngineScope engineCurrent{engine};
     GameObject* go = nullptr;
     Animator* animator = nullptr;
     CanvasGroup* group = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/draw_2d.h"
 #include "platform/ui/canvas.h"
@@ -17,6 +18,7 @@ using namespace Quendra::UI;
 
 TEST(Drawing, CanvasesDrawInSortOrderWithClipsAlphaAndEffects) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     Canvas::SetScreenSize({960, 540}); // half the reference: everything at scale 0.5
     Canvas* back = DefaultControls::CreateCanvas("Back", 0);
     Canvas* front = DefaultControls::CreateCanvas("Front", 3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
@@ -26,6 +27,7 @@ namespace {
 
 struct EventTest : ::testing::Test {
     Engine engine;
+    EngineScope engineCurrent{engine};
     Canvas* canvas = nullptr;
     RectTransform* root = nullptr;
     EventSystem* events = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
@@ -29,6 +30,7 @@ void ExpectRect(const Rect& r, float x, float y, float w, float h) {
 
 struct LayoutTest : ::testing::Test {
     Engine engine;
+    EngineScope engineCurrent{engine};
     Canvas* canvas = nullptr;
     RectTransform* root = nullptr;
     void SetUp() override {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/default_controls.h"
@@ -51,6 +52,7 @@ struct NumberGrid : RecycledGridView<GridViewParams, CellHolder> {
 
 struct ListTest : ::testing::Test {
     Engine engine;
+    EngineScope engineCurrent{engine};
     ScrollRect* scroll = nullptr;
     void SetUp() override {
         Canvas::SetScreenSize({1920, 1080});

@@ -9,6 +9,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/routine.h"
 
@@ -32,6 +33,7 @@ Routine WaitSteps(int frameCount, int* resumedAtStep, const StepCounter* counter
 
 TEST(HelperManagerTest, FixedFramesEndsAfterThatManyPhysicsSteps) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     auto* counter = GameObject::Create("Counter")->AddComponent<StepCounter>();
     for (int count : {1, 3, 7}) {
         SCOPED_TRACE(count);
@@ -60,6 +62,7 @@ TEST(HelperManagerTest, FixedFramesRefusesCountsBelowOne) {
         if (type == LogType::Error) errors.emplace_back(line);
     });
     Engine engine;
+    EngineScope engineCurrent{engine};
     auto* counter = GameObject::Create("Counter")->AddComponent<StepCounter>();
     int resumedAt = -1;
     counter->StartCoroutine(WaitSteps(0, &resumedAt, counter));

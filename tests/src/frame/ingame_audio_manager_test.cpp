@@ -10,6 +10,7 @@
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 
 using namespace Quendra;
@@ -44,6 +45,7 @@ protected:
         return false;
     }
     Engine mEngine;
+    EngineScope mEngineCurrent{mEngine};
     ConsoleCapture mConsole;
 };
 

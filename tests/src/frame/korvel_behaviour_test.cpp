@@ -2,6 +2,7 @@
 #include "frame/core/transform_extensions.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
@@ -16,6 +17,7 @@ class Probe : public KorvelBehaviour {};
 class KorvelBehaviourTest : public ::testing::Test {
 protected:
     Engine mEngine;
+    EngineScope mEngineCurrent{mEngine};
     GameObject* mObject = GameObject::Create("Probe");
     Probe* mProbe = mObject->AddComponent<Probe>();
 };
@@ -69,6 +71,7 @@ TEST(TransformExtensions, AxisRotationsAndText) {
 
 TEST(TransformExtensions, SetOneWorldCoordinate) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     GameObject* parent = GameObject::Create("Parent");
     parent->GetTransform()->SetPosition({10, 0, 0});
     GameObject* child = GameObject::Create("Child");

@@ -8,6 +8,7 @@
 #include <thread>
 #include <unistd.h>
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/storage/settings_store.h"
 
@@ -28,6 +29,7 @@ protected:
         std::filesystem::remove_all(mFolder);
     }
     Engine mEngine;
+    EngineScope mEngineCurrent{mEngine};
     std::filesystem::path mFolder;
     SettingsManager* mSettings = nullptr;
 };

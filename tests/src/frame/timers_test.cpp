@@ -4,6 +4,7 @@
 #include "frame/tools/realtime_timer.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/ui/text.h"
@@ -22,6 +23,7 @@ void RunFor(Engine& engine, double seconds, double frame = 0.05) {
 
 TEST(Authenticator, PollsAfterHalfASecondThenEveryTwoUntilDone) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     auto* auth = GameObject::Create("Auth")->AddComponent<Authenticator>();
     int polls = 0;
     auth->InitAuthenticator([&] { return ++polls == 3; });
@@ -42,6 +44,7 @@ TEST(Authenticator, PollsAfterHalfASecondThenEveryTwoUntilDone) {
 
 TEST(Authenticator, SecondInitBeforeTheFirstPollPollsTwicePerPeriod) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     auto* auth = GameObject::Create("Auth")->AddComponent<Authenticator>();
     int first = 0, second = 0;
     auth->InitAuthenticator([&] { return ++first > 100; });
@@ -79,6 +82,7 @@ protected:
         }
     }
     Engine mEngine;
+    EngineScope mEngineCurrent{mEngine};
     system_clock::time_point mNow;
     UI::Text* mText = nullptr;
     Tools::RealtimeTimer* mTimer = nullptr;
@@ -128,6 +132,7 @@ TEST_F(RealtimeTimerTest, ReEnableRecomputesFromTheStoredMoment) {
 
 TEST(FPSLogger, LogsOnlyOutsideTheBounds) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     auto* fps = GameObject::Create("Fps")->AddComponent<FPSLogger>();
     fps->LogString = "Low frame rate {0}";
     const struct { float fps; const char* prefix; } cases[] = {
@@ -150,6 +155,7 @@ TEST(FPSLogger, LogsOnlyOutsideTheBounds) {
 
 TEST(FPSLogger, MeasuresTheRateAndLogsOnSchedule) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     auto* fps = GameObject::Create("Fps")->AddComponent<FPSLogger>();
     ConsoleCapture console;
     RunFor(engine, 1.0, 0.1);  // ten frames a second

@@ -4,6 +4,7 @@
 #include "frame/panels/message_box_panel.h"
 #include "frame/input/korvel_button.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/draw_2d.h"
 #include "platform/ui/button.h"
@@ -46,6 +47,7 @@ void Click(Engine& engine, UI::EventSystem* es, Component* target) {
 
 TEST(Gallery, EveryWidgetIsThereAndTheMessageBoxOpensAndCloses) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     UI::Canvas::SetScreenSize({1280, 720});
     MessageBoxPanel* box = GalleryScene::Build();
     engine.Step(1.0 / 60.0);

@@ -8,6 +8,7 @@
 #include "frame/panels/i_lobby_panel_host.h"
 #include "frame/panels/panel_animator_controller.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/canvas.h"
@@ -47,6 +48,7 @@ struct RecordingHost : ILobbyPanelHost, IIngamePanelHost {
 
 struct PanelFixture {
     Engine engine;
+    EngineScope engineCurrent{engine};
     RecordingHost host;
     UI::Canvas* canvas = nullptr;
     UI::RectTransform* root = nullptr;

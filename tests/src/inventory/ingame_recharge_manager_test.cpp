@@ -3,6 +3,7 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
@@ -50,6 +51,7 @@ UserItemData Item(ItemClassType itemClass, ShopItemType shop, int amount, bool e
 // so every post fails as a lost connection would.
 struct RechargeTest : ::testing::Test {
     Engine engine;
+    EngineScope engineCurrent{engine};
     WebApiConnection* web = nullptr;
     V2MultiSessionClient* session = nullptr;
     V2KorvelGameManager* gm = nullptr;

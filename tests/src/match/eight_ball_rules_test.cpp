@@ -11,6 +11,7 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "realtime/records/eight_ball_rule_data.h"
 #include "web/records/user_data.h"
@@ -43,6 +44,7 @@ struct Case {
 
 struct RulesFixture : ::testing::Test {
     Engine engine;
+    EngineScope engineCurrent{engine};
     V2KorvelGameManager* gm = nullptr;
     std::shared_ptr<V2KorvelPlayer> p1, p2;
     std::shared_ptr<V2EightBallRules> rules;

@@ -2,6 +2,7 @@
 // The engine and physics scene of a match on the real table, stepped one physics step per frame.
 #include <functional>
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/physics_settings.h"
 #include "web/web_api_connection.h"
@@ -10,6 +11,7 @@ namespace Quendra::Testing {
 
 struct RealTableMatch {
     Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
+    EngineScope engineCurrent{engine};
     PhysicsScene physics{engine};
 
     // The local launcher turns offline play on; later tests in the process must not inherit it.

@@ -15,6 +15,7 @@
 #include "match_interface/turn_indicator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/physics/physics_scene.h"
@@ -36,6 +37,7 @@ using QuendraService::MatchType;
 // The match scene as the lobby starts it, with a stored-settings file of its own.
 struct SceneEntry : ::testing::Test {
     Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
+    EngineScope engineCurrent{engine};
     PhysicsScene physics{engine};
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quendra_entry_" + std::to_string(::getpid()));
     V2KorvelGameManager* gm = nullptr;

@@ -8,6 +8,7 @@
 #include "match/v2_turn_timer.h"
 #include "platform/core/console.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 
 namespace Quendra {
@@ -103,6 +104,7 @@ TEST(StateMachine, NotificationsGoToTheCurrentStateAndGameOverOnce) {
 // A turn timer on a clock the test moves.
 struct TimerFixture : ::testing::Test {
     Engine engine;
+    EngineScope engineCurrent{engine};
     double now = 100.0;
     V2TurnTimer* timer = nullptr;
     std::vector<std::string> events;

@@ -12,6 +12,7 @@
 #include "match_interface/v2_center_message.h"
 #include "match_interface/v2_player_info.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "realtime/v2_multi_session_client.h"
 #include "web/records/match_data.h"
@@ -21,6 +22,7 @@ namespace Quendra::Testing {
 
 struct TablelessMatch {
     Engine engine;
+    EngineScope engineCurrent{engine};
     V2KorvelGameManager* gm = nullptr;
     IngameUIManager* ui = nullptr;
     V2MultiSessionClient* session = nullptr;

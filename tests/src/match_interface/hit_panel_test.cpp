@@ -13,6 +13,7 @@
 #include "match_interface/v2_power_controller.h"
 #include "match_interface/v2_spin_controller.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
@@ -50,6 +51,7 @@ struct RecordingHub : IngameUIManager {
 struct HitPanel : ::testing::Test {
     static constexpr double kFrame = 1.0 / 60.0;
     Engine engine;
+    EngineScope engineCurrent{engine};
     RecordingHub* hub = nullptr;
     V2PowerController* bar = nullptr;
     V2SpinController* spin = nullptr;

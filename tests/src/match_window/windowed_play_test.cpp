@@ -34,7 +34,6 @@ struct WindowedPlay : ::testing::Test {
     V2KorvelGameManager* gm = nullptr;
 
     void SetUp() override {
-        Input::Reset();
         WindowSettings settings;
         settings.VSync = false;
         auto opened = WindowedMatch::Open(LocalMatchLauncher::Options{}, settings);
@@ -46,7 +45,6 @@ struct WindowedPlay : ::testing::Test {
     }
     void TearDown() override {
         match.reset();
-        Input::Reset();
         WebApiConnection::IsOfflineModeEnabled = false;
     }
     void Step(int frames = 1) {

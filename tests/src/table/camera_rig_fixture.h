@@ -5,6 +5,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/input/input.h"
@@ -20,6 +21,7 @@ namespace Quendra::Testing {
 struct CameraRig {
     static constexpr double kFrame = 1.0 / 60.0;
     Engine engine;
+    EngineScope engineCurrent{engine};
     V2KorvelGameManager* gm = nullptr;
     V2MouseOrbiter* rig = nullptr;
     Camera* cueCamera = nullptr;
@@ -34,8 +36,10 @@ struct CameraRig {
         return go->AddComponent<Camera>();
     }
 
-    // `settings` (may be null) is the match's settings manager, read when the rig starts.
-    explicit CameraRig(SettingsManager* settings = nullptr, int screenWidth = 1920, int screenHeight = 1080) {
+    // With `withSettings` the match has a settings manager, read when the rig starts.
+    explicit CameraRig(bool withSettings = false, int screenWidth = 1920, int screenHeight = 1080) {
+        SettingsManager* settings =
+            withSettings ? GameObject::Create("SettingsManager")->AddComponent<SettingsManager>() : nullptr;
         Input::Reset();
         Input::AttachTo(engine);
         Input::SetScreenSize(screenWidth, screenHeight);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
@@ -137,6 +138,7 @@ protected:
     void Frame(double dt = 1.0 / 60.0) { engine.Step(dt); }
 
     Engine engine;
+    EngineScope engineCurrent{engine};
     std::shared_ptr<TouchInputMethod> touch;
 };
 

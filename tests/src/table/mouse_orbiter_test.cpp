@@ -44,8 +44,7 @@ TEST(MouseOrbiterTest, HorizontalDragTurnsTheYawByScreenWidthAndSensitivity) {
     };
     for (const Case c : {Case{1920, 0.5f, 1.25f}, Case{960, 0.5f, 1.25f}, Case{1920, 1.0f, 2.0f}}) {
         SensitivityGuard guard(c.cameraSlider, 0.5f);
-        GameObject* settingsObject = GameObject::Create("SettingsManager");
-        CameraRig s(settingsObject->AddComponent<SettingsManager>(), c.width);
+        CameraRig s(true, c.width);
         s.cameras->SwitchState(V2CamManagerState::Aim);
         const float yaw = s.rig->MX();
         const float pitch = s.rig->MY();
@@ -108,8 +107,7 @@ TEST(MouseOrbiterTest, DragsMoveTheRigOnlyWhileTheManagerLetsThemThrough) {
 
 TEST(MouseOrbiterTest, PreciseAimSlowsTheYawByTargetDistanceUntilAFastSwipe) {
     SensitivityGuard guard(1.0f, 0.5f);  // camera sensitivity 2 must not apply in precise aim
-    GameObject* settingsObject = GameObject::Create("SettingsManager");
-    CameraRig s(settingsObject->AddComponent<SettingsManager>());
+    CameraRig s(true);
     s.cameras->SwitchState(V2CamManagerState::Aim);
     s.gm->PreciseAimOn = true;
     const float aimMultiplier = 1.25f;

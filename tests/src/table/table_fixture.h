@@ -4,6 +4,7 @@
 #include "content/tables/table_scene_builder.h"
 #include "match/v2_korvel_game_manager.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/physics_scene.h"
@@ -17,6 +18,7 @@ namespace Quendra::Testing {
 // table built from a layout. Step() runs one frame of exactly one fixed step.
 struct TableScene {
     Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
+    EngineScope engineCurrent{engine};
     PhysicsScene physics{engine};
     V2KorvelGameManager* manager = nullptr;
     GameObject* table = nullptr;

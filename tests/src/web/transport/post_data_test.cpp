@@ -8,6 +8,7 @@
 #include "platform/core/console.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/player_data.h"
@@ -26,6 +27,7 @@ using QuendraService::ResponseCode;
 // A "WebConnection" in a running engine, posting to a real peer on 127.0.0.1.
 struct PostDataTest : ::testing::Test {
     Engine engine;
+    EngineScope engineCurrent{engine};
     std::unique_ptr<WebPeer> peer;
     WebApiConnection* web = nullptr;
     std::vector<std::string> exceptions;
@@ -241,6 +243,7 @@ TEST_F(PostDataTest, MissionProgressIsPostedOnlyForAMissionInProgress) {
 
 TEST(ComputerOpponent, TheFixedBotPlaysWithTheHardwoodCue) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     auto* web = GameObject::Create("WebConnection")->AddComponent<WebApiConnection>();
     const auto bot = web->GetRandomAIOpponent(true);
     ASSERT_TRUE(bot && bot->UserItems && bot->UserItems->size() == 1u);
@@ -262,6 +265,7 @@ TEST(ComputerOpponent, TheFixedBotPlaysWithTheHardwoodCue) {
 
 TEST(WebConfig, HostsComeFromTheConfigurationResource) {
     Engine engine;
+    EngineScope engineCurrent{engine};
     auto* web = GameObject::Create("WebConnection")->AddComponent<WebApiConnection>();
     const QuickConfig shipped(QUENDRA_SOURCE_DIR "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt");
     web->ReadWebConfig(shipped);

@@ -8,6 +8,7 @@
 #include "frame/assets/korvel_asset_manager.h"
 #include "platform/core/console.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/texture.h"
 #include "platform/storage/settings_store.h"
@@ -22,6 +23,7 @@ using namespace std::chrono_literals;
 // Pictures from a content-host peer through the web connection, with a disk cache in a fresh folder.
 struct TextureDownloadTest : ::testing::Test {
     Engine engine;
+    EngineScope engineCurrent{engine};
     std::unique_ptr<WebPeer> peer;
     WebApiConnection* web = nullptr;
     std::filesystem::path root, cacheFolder;
