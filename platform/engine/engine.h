@@ -69,6 +69,7 @@ public:
         auto it = mAttached.find(&StateKey<T>);
         return it == mAttached.end() ? nullptr : static_cast<T*>(it->second);
     }
+    // Makes `object` the engine's T until it detaches; it must detach before it goes.
     template <class T>
     void Attach(T* object) { mAttached[&StateKey<T>] = object; }
     // Forgets `object` if it is the one attached (a later one may have replaced it).

@@ -39,7 +39,9 @@ TEST(SceneLookUps, GameManagerFindsTheEventSystemAndHudBuiltAfterItOrSaysTheyAre
         Console::SetSink(std::move(previous));
         ASSERT_NE(gm, nullptr);
         EXPECT_EQ(gm->IngameHUD.Get(), hud);
-        if (others) EXPECT_NE(events->GetComponent<InputModuleManager>(), nullptr);
+        if (others) {
+            EXPECT_NE(events->GetComponent<InputModuleManager>(), nullptr);
+        }
         const auto mentions = [&](const char* name) {
             for (const std::string& line : warnings)
                 if (line.find(name) != std::string::npos) return true;
