@@ -1,5 +1,6 @@
 // The world's queries, contact and trigger reports, layers and bad input, on small fixtures.
 #include <gtest/gtest.h>
+#include <array>
 #include <cmath>
 #include <memory>
 #include "platform/engine/engine.h"
@@ -135,16 +136,21 @@ struct Recorder : Behaviour, CollisionListener {
     void OnTriggerEnter(Collider* other) override { calls.push_back("trigger " + other->GetGameObject()->Name()); }
 };
 
+// An engine with its physics scene.
+struct EngineWorld {
+    EngineWorld() : engine(EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}), scene(engine, kCoefficients) {}
+    static inline const BilliardsCoefficients kCoefficients{};
+    Engine engine;
+    PhysicsScene scene;
+};
+
 TEST(PhysicsComponents, EachEngineQueriesItsOwnSceneAndNoneIsLeftWhenTheyGo) {
-    for (const bool constructionOrder : {true, false}) {
+    for (const bool constructionOrder : std::array{true, false}) {
         SCOPED_TRACE(constructionOrder ? "destroyed in construction order" : "destroyed in reverse");
-        struct World {
-            Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
-            PhysicsScene scene{engine};
-        };
+        using World = EngineWorld;
         auto first = std::make_unique<World>();
         auto second = std::make_unique<World>();
-        for (World* w : {first.get(), second.get()}) {
+        for (World* w : std::array{first.get(), second.get()}) {
             EngineScope current(w->engine);
             EXPECT_EQ(PhysicsScene::Current(), &w->scene);
             // A ball in the first world only: a ray in the second finds nothing.
