@@ -215,8 +215,13 @@ TEST_F(SceneWakeTest, AwakeFindsEveryObjectOfTheSceneInEachWayOfLoading) {
         EXPECT_NE(looker->childByName, nullptr);
         EXPECT_EQ(looker->childByPath, looker->childByName);
         EXPECT_EQ(looker->behavioursSeen, 6u);
-        // The others still wake in build order, after the first.
-        EXPECT_EQ(Only(log, "Last:Awake").size(), 1u);
+        // Each still wakes once, in hierarchy order: a child right after its parent, then the later roots.
+        const std::vector<std::string> awakeOrder = {"Eyes:Awake", "Middle0:Awake", "Middle1:Awake",
+                                                     "Middle2:Awake", "Last:Awake"};
+        std::vector<std::string> awakes;
+        for (const std::string& line : log)
+            if (line.ends_with(":Awake")) awakes.push_back(line);
+        EXPECT_EQ(awakes, awakeOrder);
         EXPECT_TRUE(errors.empty());
     }
 }
