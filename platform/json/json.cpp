@@ -55,8 +55,10 @@ bool Json::Parse(std::string_view text, const JsonOptions& options, nlohmann::js
         document = nlohmann::json::parse(text.begin(), text.end());
         return true;
     } catch (const std::exception& exception) {
-        // The parser's messages name the byte position and the reason (including ill-formed UTF-8).
+        // The parser's messages name the byte position and the reason (including ill-formed UTF-8); the text
+        // it last read is dropped, as it may be part of a secret.
         error = exception.what();
+        if (const auto lastRead = error.find("; last read:"); lastRead != std::string::npos) error.resize(lastRead);
         return false;
     }
 }

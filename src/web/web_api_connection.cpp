@@ -5,6 +5,7 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/settings/quick_config.h"
+#include "platform/core/log_redaction.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -22,6 +23,13 @@
 namespace Quendra {
 
 using QuendraService::ResponseCode;
+
+struct WebApiConnection::DecodedReply {
+    bool Done = false;
+    bool Ok = false;
+    ResponseResult Result;
+    std::string Error;
+};
 
 void WebApiConnection::Awake() { HttpClient::Shared().AttachTo(Engine::Current()); }
 
@@ -48,24 +56,35 @@ void WebApiConnection::PostData(const std::string& route, const std::string& jso
         // No routine can carry the post: it fails as a post without a reply would.
         HttpResponse none;
         none.Error = "the web connection's object is inactive";
-        HandlePostReply(address, none, handler);
+        HandlePostReply(address, none, nullptr, handler);
         return;
     }
     // Polled by the frame of whichever engine runs this object.
     HttpClient& http = HttpClient::Shared();
     http.AttachTo(Engine::Current());
-    StartCoroutine(Post(address, http.Send(BuildPostRequest(address, jsonBody)), std::move(handler)));
+    HttpRequest request = BuildPostRequest(address, jsonBody);
+    // One limit for a reply: what the JSON reader would refuse is not received either.
+    request.MaxResponseBytes = JsonOptions{}.MaxInputBytes;
+    auto decoded = std::make_shared<DecodedReply>();
+    request.OnReplyThread = [decoded](const HttpResponse& response) {
+        if (!response.IsSuccess()) return;
+        decoded->Ok = ResponseResult::ReadEnvelope(response.Text(), decoded->Result, decoded->Error);
+        decoded->Done = true;
+    };
+    StartCoroutine(Post(address, http.Send(std::move(request)), std::move(decoded), std::move(handler)));
 }
 
-Routine WebApiConnection::Post(std::string address, std::shared_ptr<HttpOperation> operation, ResponseHandler handler) {
+Routine WebApiConnection::Post(std::string address, std::shared_ptr<HttpOperation> operation,
+                               std::shared_ptr<const DecodedReply> decoded, ResponseHandler handler) {
     // The condition holds a plain pointer, `operation` keeps it alive: g++ 12 frees a shared_ptr
     // captured by the condition of this co_await too early.
     const HttpOperation* pending = operation.get();
     co_await Wait::Until([pending] { return pending->IsDone(); });
-    HandlePostReply(address, operation->Response(), handler);
+    HandlePostReply(address, operation->Response(), decoded.get(), handler);
 }
 
-void WebApiConnection::HandlePostReply(const std::string& address, const HttpResponse& response, const ResponseHandler& handler) {
+void WebApiConnection::HandlePostReply(const std::string& address, const HttpResponse& response, const DecodedReply* decoded,
+                                       const ResponseHandler& handler) {
     const auto failed = [&handler] {
         if (!handler) return;
         GuardedCall("web reply handler", "WebConnection", [&] { handler(ResponseResult{ResponseCode::Fail, {}}); });
@@ -80,7 +99,14 @@ void WebApiConnection::HandlePostReply(const std::string& address, const HttpRes
     }
     ResponseResult result;
     std::string error;
-    bool ok = ResponseResult::ReadEnvelope(response.Text(), result, error);
+    bool ok = false;
+    if (decoded && decoded->Done) {
+        ok = decoded->Ok;
+        result = decoded->Result;
+        error = decoded->Error;
+    } else {
+        ok = ResponseResult::ReadEnvelope(response.Text(), result, error);
+    }
     if (ok && handler) {
         try {
             handler(result);
@@ -93,11 +119,13 @@ void WebApiConnection::HandlePostReply(const std::string& address, const HttpRes
         }
     }
     if (ok) return;
-    // The reply text can hold a token: the logger masks secrets before writing.
+    // A refused reply is shown by its status, size and a short redacted head: it may be huge or hold a token.
+    const std::string head = LogRedaction::Head(response.Text());
     Logger::LogError("Json Serialize Error: " + error + "\n" + Logger::CurrentStackTrace());
-    Logger::LogError("JSON: " + std::string(response.Text()));
+    Logger::LogError("JSON: status " + std::to_string(response.StatusCode) + ", " + std::to_string(response.Body.size()) +
+                     " bytes: " + head);
     Logger::LogError("URL: " + address);
-    OnExceptionHandle(std::string(response.Text()));
+    OnExceptionHandle(head);
     // A handler that threw is called a second time, with the failure.
     failed();
 }
