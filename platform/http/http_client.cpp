@@ -93,7 +93,7 @@ struct HttpClient::Impl {
     bool polling = false;
 
     // Bodies arrive here already decompressed. The limit holds for every chunk, and the body grows at most
-    // to the limit, so an endless or inflating body costs under twice the limit before it is refused.
+    // to the limit, so an endless or inflating body costs at most 1.5 times the limit before it is refused.
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const size_t bytes = size * count;
@@ -107,10 +107,16 @@ struct HttpClient::Impl {
             curl_off_t announced = -1;
             curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
             size_t wanted = std::max(body.capacity() * 2, body.size() + bytes);
+            // Past half the limit the next step is the limit itself: old and new together stay under 1.5 times it.
+            if (wanted > limit / 2) wanted = limit;
             // A plain body of announced size is taken in one piece (a compressed one may inflate past it).
             if (announced > 0 && static_cast<curl_off_t>(body.size() + bytes) <= announced && !t->encoded)
                 wanted = static_cast<size_t>(announced);
-            body.reserve(std::min(wanted, limit));
+            // Grown into a fresh string: reserve on the old one may double past the limit.
+            std::string grown;
+            grown.reserve(wanted);
+            grown.append(body);
+            body.swap(grown);
         }
         body.append(data, bytes);
         return bytes;

@@ -24,9 +24,9 @@ struct HttpRequest {
     // in (after decompression), so a refused body never takes more than about twice this.
     std::size_t MaxResponseBytes = DefaultMaxResponseBytes;
     // Runs on the network thread once a reply has fully arrived, before the frame sees it: for work too heavy
-    // for a frame, such as decoding a large body. It must touch nothing of the main thread; what it produces
-    // is handed over safely with the completion.
-    std::function<void(const HttpResponse&)> OnReplyThread;
+    // for a frame, such as decoding a large body. It may take the body (freeing it there, not on the frame).
+    // It must touch nothing of the main thread; what it produces is handed over safely with the completion.
+    std::function<void(HttpResponse&)> OnReplyThread;
 
     // The default limit of a reply body (downloads); the web client's posts take its JSON reader's limit.
     static constexpr std::size_t DefaultMaxResponseBytes = 64u * 1024u * 1024u;

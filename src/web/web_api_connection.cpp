@@ -29,6 +29,9 @@ struct WebApiConnection::DecodedReply {
     bool Ok = false;
     ResponseResult Result;
     std::string Error;
+    // What the log shows of the body, which is released on the network thread.
+    std::size_t BodySize = 0;
+    std::string Head;
 };
 
 void WebApiConnection::Awake() { HttpClient::Shared().AttachTo(Engine::Current()); }
@@ -66,16 +69,19 @@ void WebApiConnection::PostData(const std::string& route, const std::string& jso
     // One limit for a reply: what the JSON reader would refuse is not received either.
     request.MaxResponseBytes = JsonOptions{}.MaxInputBytes;
     auto decoded = std::make_shared<DecodedReply>();
-    request.OnReplyThread = [decoded](const HttpResponse& response) {
+    request.OnReplyThread = [decoded](HttpResponse& response) {
         if (!response.IsSuccess()) return;
         decoded->Ok = ResponseResult::ReadEnvelope(response.Text(), decoded->Result, decoded->Error);
+        decoded->BodySize = response.Body.size();
+        decoded->Head = LogRedaction::Head(response.Text());
+        std::string().swap(response.Body);
         decoded->Done = true;
     };
     StartCoroutine(Post(address, http.Send(std::move(request)), std::move(decoded), std::move(handler)));
 }
 
 Routine WebApiConnection::Post(std::string address, std::shared_ptr<HttpOperation> operation,
-                               std::shared_ptr<const DecodedReply> decoded, ResponseHandler handler) {
+                               std::shared_ptr<DecodedReply> decoded, ResponseHandler handler) {
     // The condition holds a plain pointer, `operation` keeps it alive: g++ 12 frees a shared_ptr
     // captured by the condition of this co_await too early.
     const HttpOperation* pending = operation.get();
@@ -83,7 +89,7 @@ Routine WebApiConnection::Post(std::string address, std::shared_ptr<HttpOperatio
     HandlePostReply(address, operation->Response(), decoded.get(), handler);
 }
 
-void WebApiConnection::HandlePostReply(const std::string& address, const HttpResponse& response, const DecodedReply* decoded,
+void WebApiConnection::HandlePostReply(const std::string& address, const HttpResponse& response, DecodedReply* decoded,
                                        const ResponseHandler& handler) {
     const auto failed = [&handler] {
         if (!handler) return;
@@ -100,10 +106,12 @@ void WebApiConnection::HandlePostReply(const std::string& address, const HttpRes
     ResponseResult result;
     std::string error;
     bool ok = false;
-    if (decoded && decoded->Done) {
+    const bool offFrame = decoded && decoded->Done;
+    if (offFrame) {
+        // Moved, not copied: a large reply's data costs the frame nothing here either.
         ok = decoded->Ok;
-        result = decoded->Result;
-        error = decoded->Error;
+        result = std::move(decoded->Result);
+        error = std::move(decoded->Error);
     } else {
         ok = ResponseResult::ReadEnvelope(response.Text(), result, error);
     }
@@ -120,10 +128,10 @@ void WebApiConnection::HandlePostReply(const std::string& address, const HttpRes
     }
     if (ok) return;
     // A refused reply is shown by its status, size and a short redacted head: it may be huge or hold a token.
-    const std::string head = LogRedaction::Head(response.Text());
-    Logger::LogError("Json Serialize Error: " + error + "\n" + Logger::CurrentStackTrace());
-    Logger::LogError("JSON: status " + std::to_string(response.StatusCode) + ", " + std::to_string(response.Body.size()) +
-                     " bytes: " + head);
+    const std::string head = offFrame ? decoded->Head : LogRedaction::Head(response.Text());
+    const std::size_t size = offFrame ? decoded->BodySize : response.Body.size();
+    Logger::LogError("Json Serialize Error: " + LogRedaction::Head(error, 400) + "\n" + Logger::CurrentStackTrace());
+    Logger::LogError("JSON: status " + std::to_string(response.StatusCode) + ", " + std::to_string(size) + " bytes: " + head);
     Logger::LogError("URL: " + address);
     OnExceptionHandle(head);
     // A handler that threw is called a second time, with the failure.

@@ -192,13 +192,14 @@ TEST_F(HttpClientTest, TheReplyDecoderRunsOffTheFrameBeforeCompletion) {
     const std::thread::id frame = std::this_thread::get_id();
     auto decoderThread = std::make_shared<std::thread::id>();
     auto decodedBody = std::make_shared<std::string>();
-    request.OnReplyThread = [decoderThread, decodedBody](const HttpResponse& r) {
+    request.OnReplyThread = [decoderThread, decodedBody](HttpResponse& r) {
         *decoderThread = std::this_thread::get_id();
-        *decodedBody = r.Body;
+        *decodedBody = std::move(r.Body);
     };
     const HttpResponse response = Run(std::move(request));
     EXPECT_EQ(response.StatusCode, 200);
     EXPECT_EQ(*decodedBody, "{\"Status\":1}") << "the decoder saw the whole body before the frame did";
+    EXPECT_TRUE(response.Body.empty()) << "and may take it";
     EXPECT_NE(*decoderThread, frame);
 }
 

@@ -144,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{R"({"ByNumber":{"1x":"a"}})", "is not a valid key"},
                       BadInput{R"({"Pairs":[{"Key":3}]})", "Pairs[0].Key: expected a string"},
                       BadInput{R"({"Int":5)", "parse error"},
+                      // Refused before the parser would copy the token whole.
+                      BadInput{R"({"Text":"never closed)", "never closed"},
+                      BadInput{"{\"Text\":\"a\x01b\"}", "control character"},
+                      BadInput{R"({"Long":11111111111111111111111111111111111111111111111111111111111111111111})", "longer than 64"},
                       BadInput{"{\"Text\":\"\xff\xfe\"}", "ill-formed UTF-8"},
                       BadInput{R"({"Text":"\ud800"})", "surrogate"},
                       BadInput{R"([1,2])", "expected an object, got array"},
