@@ -9,13 +9,14 @@
 namespace Quendra {
 
 namespace {
+// Never destroyed: background threads (the HTTP client's network thread) may log during process exit.
 std::mutex& LogMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 Debug::Sink& CurrentSink() {
-    static Debug::Sink sink;
-    return sink;
+    static auto* sink = new Debug::Sink;
+    return *sink;
 }
 } // namespace
 
