@@ -1,7 +1,10 @@
 #include "platform/core/console.h"
 
+#include "platform/core/log_redaction.h"
+
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace Quendra {
 namespace {
@@ -17,13 +20,15 @@ Console::Sink& CurrentSink() {
 } // namespace
 
 void Console::Write(Level level, std::string_view line) {
+    // Redacted before any sink sees it, outside the lock.
+    const std::string safe = LogRedaction::Redact(line);
     std::lock_guard guard(ConsoleLock());
     if (Sink& sink = CurrentSink()) {
-        sink(level, line);
+        sink(level, safe);
         return;
     }
     static constexpr const char* kPrefix[] = {"", "[warning] ", "[error] "};
-    std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(level)], static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(level)], static_cast<int>(safe.size()), safe.data());
 }
 
 Console::Sink Console::SetSink(Sink sink) {

@@ -4,7 +4,8 @@
 
 namespace Quendra {
 
-// The process console: every diagnostic line of the platform and the game ends here.
+// The process console: every diagnostic line of the platform and the game ends here, secrets masked first
+// (LogRedaction), whatever the sink.
 // Callable from any thread; the sink is called under a lock, one line at a time.
 struct Console {
     // How a line is shown.

@@ -6,7 +6,7 @@
 
 namespace Quendra {
 
-// The unfiltered engine log. Lines go to standard output/error, or to the sink when one is set (tests and
+// The unfiltered engine log, secrets masked (LogRedaction) before any sink. Lines go to standard output/error, or to the sink when one is set (tests and
 // the game's own logger capture them). Callable from any thread; the sink is called under a lock.
 class Debug {
 public:

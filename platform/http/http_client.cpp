@@ -3,10 +3,13 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 #include "platform/core/service_locator.h"
 #include "platform/engine/debug.h"
@@ -67,6 +70,8 @@ struct HttpClient::Impl {
         Callback done;
         char errorText[CURL_ERROR_SIZE] = {};
         bool tooLarge = false;
+        // The reply declared a content encoding: its length says nothing of the decoded body.
+        bool encoded = false;
 
         ~Transfer() {
             if (easy) curl_easy_cleanup(easy);
@@ -74,22 +79,48 @@ struct HttpClient::Impl {
         }
     };
 
+    // The network thread owns the multi handle and the running transfers; the main thread hands transfers
+    // over through `incoming` and takes outcomes from `finished`, both under `lock`.
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> running;
-    // Requests that failed before they could start; completed by the next Poll, like every outcome.
-    std::vector<std::unique_ptr<Transfer>> refused;
+    std::mutex lock;
+    std::vector<std::unique_ptr<Transfer>> incoming;
+    // Outcomes for the next Poll: finished transfers and requests that failed before they could start.
+    std::vector<std::unique_ptr<Transfer>> finished;
+    std::atomic<std::size_t> pending{0};
+    std::atomic<bool> stopping{false};
+    std::thread network;
     Engine* engine = nullptr;
     EventToken frameToken = 0, quitToken = 0;
     bool polling = false;
 
+    // Bodies arrive here already decompressed. The limit holds for every chunk, and the body grows at most
+    // to the limit, so an endless or inflating body costs at most 1.5 times the limit before it is refused.
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const size_t bytes = size * count;
-        if (t->response.Body.size() + bytes > t->request.MaxResponseBytes) {
+        std::string& body = t->response.Body;
+        const size_t limit = t->request.MaxResponseBytes;
+        if (bytes > limit - body.size()) {
             t->tooLarge = true;
             return 0;  // aborts the transfer
         }
-        t->response.Body.append(data, bytes);
+        if (body.size() + bytes > body.capacity()) {
+            curl_off_t announced = -1;
+            curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            size_t wanted = std::max(body.capacity() * 2, body.size() + bytes);
+            // Past half the limit the next step is the limit itself: old and new together stay under 1.5 times it.
+            if (wanted > limit / 2) wanted = limit;
+            // A plain body of announced size is taken in one piece (a compressed one may inflate past it).
+            if (announced > 0 && static_cast<curl_off_t>(body.size() + bytes) <= announced && !t->encoded)
+                wanted = static_cast<size_t>(announced);
+            // Grown into a fresh string: reserve on the old one may double past the limit.
+            std::string grown;
+            grown.reserve(wanted);
+            grown.append(body);
+            body.swap(grown);
+        }
+        body.append(data, bytes);
         return bytes;
     }
 
@@ -99,11 +130,15 @@ struct HttpClient::Impl {
         if (line.starts_with("HTTP/")) {
             // A new status line (after an interim 100 or a redirect): the headers start over.
             t->response.Headers.clear();
+            t->encoded = false;
             const auto code = line.find(' ');
             const auto reason = code == std::string_view::npos ? code : line.find(' ', code + 1);
             t->response.StatusMessage = reason == std::string_view::npos ? std::string() : std::string(Trim(line.substr(reason + 1)));
         } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-            t->response.Headers.emplace_back(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+            const std::string_view name = Trim(line.substr(0, colon));
+            const std::string_view value = Trim(line.substr(colon + 1));
+            if (EqualsIgnoreCase(name, "Content-Encoding") && !EqualsIgnoreCase(value, "identity")) t->encoded = true;
+            t->response.Headers.emplace_back(std::string(name), std::string(value));
         }
         return size * count;
     }
@@ -134,6 +169,9 @@ struct HttpClient::Impl {
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(r.ConnectTimeoutSeconds));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(r.TimeoutSeconds));
+        // An announced length over the limit is refused before any of the body is read.
+        if (r.MaxResponseBytes > 0 && r.MaxResponseBytes <= static_cast<std::size_t>(INT64_MAX))
+            curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.MaxResponseBytes));
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::OnBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Impl::OnHeader);
@@ -157,7 +195,6 @@ struct HttpClient::Impl {
         // No "Expect: 100-continue" round trip before a body.
         t.headers = curl_slist_append(t.headers, "Expect:");
         curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-        if (const CURLMcode added = curl_multi_add_handle(multi, e); added != CURLM_OK) return curl_multi_strerror(added);
         return {};
     }
 
@@ -169,24 +206,78 @@ struct HttpClient::Impl {
             if (status <= 0) t.response.Error = "no reply";
         } else {
             t.response.StatusCode = 0;
-            t.response.Body.clear();
-            if (t.tooLarge)
+            std::string().swap(t.response.Body);  // frees a refused body at once
+            if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
                 t.response.Error = "reply larger than " + std::to_string(t.request.MaxResponseBytes) + " bytes";
             else
                 t.response.Error = t.errorText[0] ? std::string(t.errorText) : std::string(curl_easy_strerror(code));
         }
+        if (t.request.OnReplyThread)
+            GuardedCall("HTTP reply decoder", t.request.Url.substr(0, t.request.Url.find('?')), [&] { t.request.OnReplyThread(t.response); });
+    }
+
+    void Hand(std::vector<std::unique_ptr<Transfer>>& done) {
+        if (done.empty()) return;
+        std::lock_guard guard(lock);
+        for (auto& t : done) finished.push_back(std::move(t));
+        done.clear();
+    }
+
+    // The network thread: takes new transfers, advances all of them, sleeps until a socket or Send wakes it.
+    void Run() {
+        std::vector<std::unique_ptr<Transfer>> added, done;
+        while (!stopping) {
+            {
+                std::lock_guard guard(lock);
+                added.swap(incoming);
+            }
+            for (auto& t : added) {
+                CURL* easy = t->easy;
+                if (const CURLMcode code = curl_multi_add_handle(multi, easy); code != CURLM_OK) {
+                    t->response.Error = curl_multi_strerror(code);
+                    done.push_back(std::move(t));
+                    continue;
+                }
+                running.emplace(easy, std::move(t));
+            }
+            added.clear();
+            int active = 0;
+            curl_multi_perform(multi, &active);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                CURL* easy = message->easy_handle;
+                const CURLcode code = message->data.result;
+                curl_multi_remove_handle(multi, easy);
+                const auto it = running.find(easy);
+                if (it == running.end()) continue;
+                Finish(*it->second, code);
+                done.push_back(std::move(it->second));
+                running.erase(it);
+            }
+            Hand(done);
+            curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+        }
+        for (auto& [easy, transfer] : running) curl_multi_remove_handle(multi, easy);
+        running.clear();
     }
 };
 
 HttpClient::HttpClient() : mImpl(std::make_unique<Impl>()) {
     InitLibrary();
     mImpl->multi = curl_multi_init();
+    if (mImpl->multi) mImpl->network = std::thread([impl = mImpl.get()] { impl->Run(); });
 }
 
 HttpClient::~HttpClient() {
     Detach();
-    for (auto& [easy, transfer] : mImpl->running) curl_multi_remove_handle(mImpl->multi, easy);
-    mImpl->running.clear();
+    mImpl->stopping = true;
+    if (mImpl->network.joinable()) {
+        curl_multi_wakeup(mImpl->multi);
+        mImpl->network.join();
+    }
+    mImpl->incoming.clear();
+    mImpl->finished.clear();
     if (mImpl->multi) curl_multi_cleanup(mImpl->multi);
 }
 
@@ -203,12 +294,14 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request, Callback do
     transfer->done = std::move(done);
     auto operation = transfer->operation;
     const std::string error = mImpl->multi ? mImpl->Configure(*transfer) : std::string("the network library did not start");
+    ++mImpl->pending;
+    std::lock_guard guard(mImpl->lock);
     if (error.empty()) {
-        CURL* easy = transfer->easy;
-        mImpl->running.emplace(easy, std::move(transfer));
+        mImpl->incoming.push_back(std::move(transfer));
+        curl_multi_wakeup(mImpl->multi);
     } else {
         transfer->response.Error = error;
-        mImpl->refused.push_back(std::move(transfer));
+        mImpl->finished.push_back(std::move(transfer));
     }
     return operation;
 }
@@ -222,23 +315,11 @@ void HttpClient::Poll() {
     if (impl.polling) return;
     impl.polling = true;
     std::vector<std::unique_ptr<Impl::Transfer>> finished;
-    finished.swap(impl.refused);
-    if (impl.multi && !impl.running.empty()) {
-        int active = 0;
-        curl_multi_perform(impl.multi, &active);
-        int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(impl.multi, &left)) {
-            if (message->msg != CURLMSG_DONE) continue;
-            CURL* easy = message->easy_handle;
-            const CURLcode code = message->data.result;
-            const auto it = impl.running.find(easy);
-            curl_multi_remove_handle(impl.multi, easy);
-            if (it == impl.running.end()) continue;
-            impl.Finish(*it->second, code);
-            finished.push_back(std::move(it->second));
-            impl.running.erase(it);
-        }
+    {
+        std::lock_guard guard(impl.lock);
+        finished.swap(impl.finished);
     }
+    impl.pending -= finished.size();
     impl.polling = false;
     // Callbacks run after the bookkeeping, so they may start new requests (or poll) freely.
     for (auto& t : finished) {
@@ -268,6 +349,6 @@ void HttpClient::Detach() {
 
 bool HttpClient::IsAttachedTo(const Engine& engine) const { return mImpl->engine == &engine; }
 
-std::size_t HttpClient::PendingCount() const { return mImpl->running.size() + mImpl->refused.size(); }
+std::size_t HttpClient::PendingCount() const { return mImpl->pending; }
 
 } // namespace Quendra

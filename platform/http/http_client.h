@@ -10,10 +10,12 @@ namespace Quendra {
 
 class Engine;
 
-// The game's HTTP client. Requests run in the background of the network library and advance only in
-// Poll, which the frame calls once per frame (AttachTo); callbacks run from Poll on the main thread.
-// TLS certificates and host names are verified. A failed transfer is an HttpResponse with StatusCode 0
-// and an error text, never an exception. Main thread only.
+// The game's HTTP client. Requests run on a network thread of the client's own (connection, transfer,
+// decompression, the body limit and a request's OnReplyThread); Poll, which the frame calls once per frame
+// (AttachTo), only hands the finished ones over and runs their callbacks on the main thread, so a slow, endless
+// or inflating reply costs the frame nothing. TLS certificates and host names are verified. A failed transfer
+// is an HttpResponse with StatusCode 0 and an error text, never an exception. Main thread only (the network
+// thread is internal).
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -33,7 +35,7 @@ public:
     // GET of the address; the reply body is the downloaded text or bytes.
     std::shared_ptr<HttpOperation> Get(const std::string& url, Callback done = {});
 
-    // Advances every transfer without blocking and completes the finished ones, calling their callbacks.
+    // Completes the transfers the network thread has finished, calling their callbacks; never blocks.
     // A callback that throws is logged; the others still run.
     void Poll();
     // Polls once at the start of every frame of the engine (idempotent); detaches itself when the engine

@@ -38,7 +38,9 @@
 // are std::optional<std::vector<T>> and std::optional<std::map<K, V>>.
 //
 // A member named like its type must spell the type qualified (QuendraService::GameType GameType;) or the
-// compiler rejects the class. Derived records list JsonBase<Base>() first; a base that "$type" may resolve
+// compiler rejects the class. A record that declares `std::uint64_t JsonNullMembers = 0;` keeps a member's
+// absence: a text, list or map among its first 64 members that arrived as null and is still empty is written
+// back as null rather than as "", [] or {}. Derived records list JsonBase<Base>() first; a base that "$type" may resolve
 // to derived records lists JsonSubtypes<Derived...>() — the only way a type name ever selects a type.
 // Reading: keys match exactly, else ignoring letter case; unknown keys are ignored; missing keys keep the
 // default (JsonRequiredField makes one mandatory). Failures never throw: a wrong type, an out-of-range number,
@@ -57,7 +59,12 @@ template <class R, class M>
 class JsonMemberField final : public JsonFieldInfo {
 public:
     JsonMemberField(std::string name, M R::*member, bool required)
-        : JsonFieldInfo(std::move(name), required, true), mMember(member) {}
+        : JsonFieldInfo(std::move(name), required, true, JsonNullReadsEmpty<M>::value), mMember(member) {}
+
+    bool IsEmpty(const void* record) const override {
+        if constexpr (JsonNullReadsEmpty<M>::value) return (static_cast<const R*>(record)->*mMember).empty();
+        else return false;
+    }
 
     bool Read(void* record, const nlohmann::json& value, JsonReadContext& context) const override {
         return JsonCodec<M>::Read(value, static_cast<R*>(record)->*mMember, context);
@@ -77,6 +84,7 @@ public:
     JsonComputedField(std::string name, M (R::*getter)() const) : JsonFieldInfo(std::move(name), false, false), mGetter(getter) {}
 
     bool Read(void*, const nlohmann::json&, JsonReadContext&) const override { return true; }
+    bool IsEmpty(const void*) const override { return false; }
     void Write(const void* record, nlohmann::ordered_json& out, const JsonWriteContext& context) const override {
         JsonCodec<std::remove_cvref_t<M>>::Write((static_cast<const R*>(record)->*mGetter)(), out, context);
     }
@@ -90,7 +98,11 @@ template <class R, class B>
 class JsonBaseField final : public JsonFieldInfo {
 public:
     explicit JsonBaseField(const JsonFieldInfo& inner)
-        : JsonFieldInfo(inner.Name(), inner.Required(), inner.Readable()), mInner(inner) {}
+        : JsonFieldInfo(inner.Name(), inner.Required(), inner.Readable(), inner.NullReadsEmpty()), mInner(inner) {}
+
+    bool IsEmpty(const void* record) const override {
+        return mInner.IsEmpty(static_cast<const B*>(static_cast<const R*>(record)));
+    }
 
     bool Read(void* record, const nlohmann::json& value, JsonReadContext& context) const override {
         return mInner.Read(static_cast<B*>(static_cast<R*>(record)), value, context);
@@ -183,7 +195,12 @@ JsonRecordInfo JsonRecord(std::string name, Parts&&... parts) {
     std::vector<std::unique_ptr<const JsonFieldInfo>> fields;
     std::vector<JsonRecordInfo::Subtype> subtypes;
     (JsonDetail::AddPart<R>(fields, subtypes, std::forward<Parts>(parts)), ...);
-    return JsonRecordInfo(std::move(name), std::move(fields), std::move(subtypes));
+    JsonRecordInfo::NullMembers nulls{};
+    if constexpr (requires { requires std::is_same_v<decltype(R::JsonNullMembers), std::uint64_t>; }) {
+        nulls.Of = [](void* record) -> std::uint64_t& { return static_cast<R*>(record)->JsonNullMembers; };
+        nulls.OfConst = [](const void* record) { return static_cast<const R*>(record)->JsonNullMembers; };
+    }
+    return JsonRecordInfo(std::move(name), std::move(fields), std::move(subtypes), nulls);
 }
 
 // Entry points of the JSON layer. Stateless and safe from any thread.

@@ -42,6 +42,17 @@ struct JsonCodec;
 template <class K>
 struct JsonKeyCodec;
 
+// Member types without a null of their own, which read a JSON null as empty (a record that carries
+// JsonNullMembers remembers which of them did, so they are written back as null).
+template <class M>
+struct JsonNullReadsEmpty : std::false_type {};
+template <>
+struct JsonNullReadsEmpty<std::string> : std::true_type {};
+template <class T, class A>
+struct JsonNullReadsEmpty<std::vector<T, A>> : std::true_type {};
+template <class K, class V, class C, class A>
+struct JsonNullReadsEmpty<std::map<K, V, C, A>> : std::true_type {};
+
 // Shortest decimal text of a float, as a double, so 0.1f is written "0.1" (internal).
 double JsonFloatAsDouble(float value);
 
@@ -85,6 +96,11 @@ struct JsonCodec<T> {
                 return c.Fail("expected an integer, got " + v.dump());
             }
             if (value < bottom || value >= top) return OutOfRange(v, c);
+            // A whole number past the 64-bit range reaches us only as its rounded double, and
+            // -9223372036854775809 rounds to exactly -2^63: the bottom in that form cannot be trusted.
+            if constexpr (std::is_signed_v<T> && sizeof(T) == 8) {
+                if (value == bottom) return OutOfRange(v, c);
+            }
             out = static_cast<T>(value);
             return true;
         }

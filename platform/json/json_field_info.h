@@ -13,8 +13,8 @@ struct JsonWriteContext;
 // Made by JsonField, JsonRequiredField and JsonComputed (json.h); owned by the record's JsonRecordInfo.
 class JsonFieldInfo {
 public:
-    JsonFieldInfo(std::string name, bool required, bool readable)
-        : mName(std::move(name)), mRequired(required), mReadable(readable) {}
+    JsonFieldInfo(std::string name, bool required, bool readable, bool nullReadsEmpty = false)
+        : mName(std::move(name)), mRequired(required), mReadable(readable), mNullReadsEmpty(nullReadsEmpty) {}
     virtual ~JsonFieldInfo() = default;
 
     const std::string& Name() const { return mName; }
@@ -22,6 +22,10 @@ public:
     bool Required() const { return mRequired; }
     // False for computed members, which are written but skipped when read.
     bool Readable() const { return mReadable; }
+    // True for texts, lists and maps, whose type has no null of its own: a JSON null reads as empty.
+    bool NullReadsEmpty() const { return mNullReadsEmpty; }
+    // Whether the member of record is an empty text, list or map now.
+    virtual bool IsEmpty(const void* record) const = 0;
 
     virtual bool Read(void* record, const nlohmann::json& value, JsonReadContext& context) const = 0;
     virtual void Write(const void* record, nlohmann::ordered_json& out, const JsonWriteContext& context) const = 0;
@@ -30,6 +34,7 @@ private:
     std::string mName;
     bool mRequired;
     bool mReadable;
+    bool mNullReadsEmpty;
 };
 
 } // namespace Quendra

@@ -19,12 +19,13 @@ std::string Folded(std::string_view text) {
 }
 
 constexpr std::string_view kTypeKey = "$type";
+constexpr std::size_t kNullMemberBits = 64;
 
 } // namespace
 
 JsonRecordInfo::JsonRecordInfo(std::string name, std::vector<std::unique_ptr<const JsonFieldInfo>> fields,
-                               std::vector<Subtype> subtypes)
-    : mName(std::move(name)), mFields(std::move(fields)), mSubtypes(std::move(subtypes)) {
+                               std::vector<Subtype> subtypes, NullMembers nullMembers)
+    : mName(std::move(name)), mFields(std::move(fields)), mSubtypes(std::move(subtypes)), mNullMembers(nullMembers) {
     for (std::size_t i = 0; i < mFields.size(); ++i) {
         const JsonFieldInfo& field = *mFields[i];
         mExact.emplace(field.Name(), i);
@@ -33,10 +34,15 @@ JsonRecordInfo::JsonRecordInfo(std::string name, std::vector<std::unique_ptr<con
     }
 }
 
+std::size_t JsonRecordInfo::FindFieldIndex(std::string_view key) const {
+    if (const auto exact = mExact.find(key); exact != mExact.end()) return exact->second;
+    if (const auto folded = mFolded.find(Folded(key)); folded != mFolded.end()) return folded->second;
+    return mFields.size();
+}
+
 const JsonFieldInfo* JsonRecordInfo::FindField(std::string_view key) const {
-    if (const auto exact = mExact.find(key); exact != mExact.end()) return mFields[exact->second].get();
-    if (const auto folded = mFolded.find(Folded(key)); folded != mFolded.end()) return mFields[folded->second].get();
-    return nullptr;
+    const std::size_t index = FindFieldIndex(key);
+    return index < mFields.size() ? mFields[index].get() : nullptr;
 }
 
 const JsonRecordInfo::Subtype* JsonRecordInfo::FindSubtype(std::type_index type) const {
@@ -71,13 +77,19 @@ bool JsonRecordInfo::ReadFields(void* record, const nlohmann::json& object, Json
     std::vector<bool> seen(mHasRequired ? mFields.size() : 0, false);
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key() == kTypeKey) continue;
-        const JsonFieldInfo* field = FindField(it.key());
-        if (field == nullptr || !field->Readable()) continue;
+        const std::size_t index = FindFieldIndex(it.key());
+        if (index == mFields.size() || !mFields[index]->Readable()) continue;
+        const JsonFieldInfo* field = mFields[index].get();
         if (!field->Read(record, it.value(), context)) {
             context.PrependKey(field->Name());
             return false;
         }
-        if (mHasRequired) seen[static_cast<std::size_t>(mExact.at(field->Name()))] = true;
+        if (mHasRequired) seen[index] = true;
+        if (mNullMembers.Of && index < kNullMemberBits && field->NullReadsEmpty()) {
+            const std::uint64_t bit = std::uint64_t{1} << index;
+            std::uint64_t& nulls = mNullMembers.Of(record);
+            nulls = it.value().is_null() ? nulls | bit : nulls & ~bit;
+        }
     }
     for (std::size_t i = 0; i < seen.size(); ++i) {
         if (mFields[i]->Required() && !seen[i]) return context.Fail("missing required member " + mFields[i]->Name());
@@ -89,7 +101,14 @@ void JsonRecordInfo::WriteFields(const void* record, nlohmann::ordered_json& out
                                  const JsonWriteContext& context) const {
     out = nlohmann::ordered_json::object();
     if (context.Options.TypeNames) out[std::string(kTypeKey)] = mName + ", " + context.Options.TypeNameModule;
-    for (const auto& field : mFields) field->Write(record, out[field->Name()], context);
+    const std::uint64_t nulls = mNullMembers.OfConst ? mNullMembers.OfConst(record) : 0;
+    for (std::size_t i = 0; i < mFields.size(); ++i) {
+        const JsonFieldInfo& field = *mFields[i];
+        nlohmann::ordered_json& value = out[field.Name()];
+        // A member that arrived as null and was not filled since goes back as null.
+        if (i < kNullMemberBits && ((nulls >> i) & 1u) != 0 && field.IsEmpty(record)) value = nullptr;
+        else field.Write(record, value, context);
+    }
 }
 
 } // namespace Quendra

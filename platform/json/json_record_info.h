@@ -3,6 +3,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,8 +28,14 @@ public:
         const void* (*FromBaseConst)(const void*);
     };
 
+    // Access to the record's JsonNullMembers (bit i: member i arrived as null), for records that carry one.
+    struct NullMembers {
+        std::uint64_t& (*Of)(void*) = nullptr;
+        std::uint64_t (*OfConst)(const void*) = nullptr;
+    };
+
     JsonRecordInfo(std::string name, std::vector<std::unique_ptr<const JsonFieldInfo>> fields,
-                   std::vector<Subtype> subtypes);
+                   std::vector<Subtype> subtypes, NullMembers nullMembers);
     JsonRecordInfo(JsonRecordInfo&&) noexcept = default;
 
     const std::string& Name() const { return mName; }
@@ -36,6 +44,8 @@ public:
 
     // The member of a JSON key: exact name first, otherwise ignoring letter case; none for unknown keys.
     const JsonFieldInfo* FindField(std::string_view key) const;
+    // The index of that member in Fields(), or Fields().size() for unknown keys.
+    std::size_t FindFieldIndex(std::string_view key) const;
 
     // Checks a "$type" member of object, if any: true with *subtype null when it names this record (or is absent),
     // true with *subtype set when it names a registered derived record, false (with the failure) otherwise.
@@ -52,6 +62,7 @@ private:
     std::string mName;
     std::vector<std::unique_ptr<const JsonFieldInfo>> mFields;
     std::vector<Subtype> mSubtypes;
+    NullMembers mNullMembers;
     std::unordered_map<std::string_view, std::size_t> mExact;
     std::unordered_map<std::string, std::size_t> mFolded;
     bool mHasRequired = false;

@@ -9,7 +9,9 @@ namespace Quendra {
 namespace {
 constexpr std::int64_t kTicksPerMinute = 60 * TimeSpan::TicksPerSecond;
 constexpr std::int64_t kTicksPerHour = 60 * kTicksPerMinute;
-constexpr std::int64_t kMaxDays = std::numeric_limits<std::int64_t>::max() / TimeSpan::TicksPerDay;
+// The largest magnitudes a span holds: 2^63 - 1 ticks, and 2^63 for the most negative span.
+constexpr std::uint64_t kMaxPositiveTicks = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+constexpr std::uint64_t kMaxNegativeTicks = kMaxPositiveTicks + 1;
 } // namespace
 
 std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
@@ -46,10 +48,14 @@ std::optional<TimeSpan> TimeSpan::Parse(std::string_view text) {
         }
         if (pos != text.size() || hours > 23 || minutes > 59 || seconds > 59) return std::nullopt;
     }
-    if (days > kMaxDays - 1) return std::nullopt;
-    const std::int64_t ticks = days * TicksPerDay + hours * kTicksPerHour + minutes * kTicksPerMinute +
-                               seconds * TicksPerSecond + fraction;
-    return TimeSpan{negative ? -ticks : ticks};
+    // Every text ToString writes reads back, the extremes included; one tick more is refused.
+    const std::uint64_t limit = negative ? kMaxNegativeTicks : kMaxPositiveTicks;
+    if (static_cast<std::uint64_t>(days) > limit / TicksPerDay) return std::nullopt;
+    const std::uint64_t magnitude = static_cast<std::uint64_t>(days) * TicksPerDay +
+                                    static_cast<std::uint64_t>(hours * kTicksPerHour + minutes * kTicksPerMinute +
+                                                               seconds * TicksPerSecond + fraction);
+    if (magnitude > limit) return std::nullopt;
+    return TimeSpan{negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude)};
 }
 
 std::string TimeSpan::ToString() const {

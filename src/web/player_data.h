@@ -1,4 +1,5 @@
 #pragma once
+#include "web/equipped_item_data.h"
 #include "web/records/bet.h"
 #include "web/records/game_type.h"
 #include "web/records/player_online_state.h"
@@ -47,6 +48,9 @@ public:
     std::shared_ptr<Texture> FlagTexture;
     std::shared_ptr<Texture> OpponentFlagTexture;
     std::shared_ptr<Texture> DefaultFlagTexture;
+    // Both players' equipped cues for the next match; created empty, filled before each match.
+    std::shared_ptr<EquippedItemData> UserEquippedItemData = std::make_shared<EquippedItemData>();
+    std::shared_ptr<EquippedItemData> OpponentEquippedItemData = std::make_shared<EquippedItemData>();
     QuendraService::PlayerState PlayerState = QuendraService::PlayerState::Loading;
     QuendraService::PlayerState SessionLastPlayerState = QuendraService::PlayerState::Loading;
     // Client clock minus server clock in ticks of 100 ns, taken when the game data arrives.

@@ -5,6 +5,7 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/settings/quick_config.h"
+#include "platform/core/log_redaction.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -22,6 +23,16 @@
 namespace Quendra {
 
 using QuendraService::ResponseCode;
+
+struct WebApiConnection::DecodedReply {
+    bool Done = false;
+    bool Ok = false;
+    ResponseResult Result;
+    std::string Error;
+    // What the log shows of the body, which is released on the network thread.
+    std::size_t BodySize = 0;
+    std::string Head;
+};
 
 void WebApiConnection::Awake() { HttpClient::Shared().AttachTo(Engine::Current()); }
 
@@ -48,24 +59,38 @@ void WebApiConnection::PostData(const std::string& route, const std::string& jso
         // No routine can carry the post: it fails as a post without a reply would.
         HttpResponse none;
         none.Error = "the web connection's object is inactive";
-        HandlePostReply(address, none, handler);
+        HandlePostReply(address, none, nullptr, handler);
         return;
     }
     // Polled by the frame of whichever engine runs this object.
     HttpClient& http = HttpClient::Shared();
     http.AttachTo(Engine::Current());
-    StartCoroutine(Post(address, http.Send(BuildPostRequest(address, jsonBody)), std::move(handler)));
+    HttpRequest request = BuildPostRequest(address, jsonBody);
+    // One limit for a reply: what the JSON reader would refuse is not received either.
+    request.MaxResponseBytes = JsonOptions{}.MaxInputBytes;
+    auto decoded = std::make_shared<DecodedReply>();
+    request.OnReplyThread = [decoded](HttpResponse& response) {
+        if (!response.IsSuccess()) return;
+        decoded->Ok = ResponseResult::ReadEnvelope(response.Text(), decoded->Result, decoded->Error);
+        decoded->BodySize = response.Body.size();
+        decoded->Head = LogRedaction::Head(response.Text());
+        std::string().swap(response.Body);
+        decoded->Done = true;
+    };
+    StartCoroutine(Post(address, http.Send(std::move(request)), std::move(decoded), std::move(handler)));
 }
 
-Routine WebApiConnection::Post(std::string address, std::shared_ptr<HttpOperation> operation, ResponseHandler handler) {
+Routine WebApiConnection::Post(std::string address, std::shared_ptr<HttpOperation> operation,
+                               std::shared_ptr<DecodedReply> decoded, ResponseHandler handler) {
     // The condition holds a plain pointer, `operation` keeps it alive: g++ 12 frees a shared_ptr
     // captured by the condition of this co_await too early.
     const HttpOperation* pending = operation.get();
     co_await Wait::Until([pending] { return pending->IsDone(); });
-    HandlePostReply(address, operation->Response(), handler);
+    HandlePostReply(address, operation->Response(), decoded.get(), handler);
 }
 
-void WebApiConnection::HandlePostReply(const std::string& address, const HttpResponse& response, const ResponseHandler& handler) {
+void WebApiConnection::HandlePostReply(const std::string& address, const HttpResponse& response, DecodedReply* decoded,
+                                       const ResponseHandler& handler) {
     const auto failed = [&handler] {
         if (!handler) return;
         GuardedCall("web reply handler", "WebConnection", [&] { handler(ResponseResult{ResponseCode::Fail, {}}); });
@@ -80,7 +105,16 @@ void WebApiConnection::HandlePostReply(const std::string& address, const HttpRes
     }
     ResponseResult result;
     std::string error;
-    bool ok = ResponseResult::ReadEnvelope(response.Text(), result, error);
+    bool ok = false;
+    const bool offFrame = decoded && decoded->Done;
+    if (offFrame) {
+        // Moved, not copied: a large reply's data costs the frame nothing here either.
+        ok = decoded->Ok;
+        result = std::move(decoded->Result);
+        error = std::move(decoded->Error);
+    } else {
+        ok = ResponseResult::ReadEnvelope(response.Text(), result, error);
+    }
     if (ok && handler) {
         try {
             handler(result);
@@ -93,11 +127,13 @@ void WebApiConnection::HandlePostReply(const std::string& address, const HttpRes
         }
     }
     if (ok) return;
-    // The reply text can hold a token: the logger masks secrets before writing.
-    Logger::LogError("Json Serialize Error: " + error + "\n" + Logger::CurrentStackTrace());
-    Logger::LogError("JSON: " + std::string(response.Text()));
+    // A refused reply is shown by its status, size and a short redacted head: it may be huge or hold a token.
+    const std::string head = offFrame ? decoded->Head : LogRedaction::Head(response.Text());
+    const std::size_t size = offFrame ? decoded->BodySize : response.Body.size();
+    Logger::LogError("Json Serialize Error: " + LogRedaction::Head(error, 400) + "\n" + Logger::CurrentStackTrace());
+    Logger::LogError("JSON: status " + std::to_string(response.StatusCode) + ", " + std::to_string(size) + " bytes: " + head);
     Logger::LogError("URL: " + address);
-    OnExceptionHandle(std::string(response.Text()));
+    OnExceptionHandle(head);
     // A handler that threw is called a second time, with the failure.
     failed();
 }

@@ -108,8 +108,14 @@ protected:
     void Awake() override;
 
 private:
-    Routine Post(std::string address, std::shared_ptr<HttpOperation> operation, ResponseHandler handler);
-    void HandlePostReply(const std::string& address, const HttpResponse& response, const ResponseHandler& handler);
+    // A reply's envelope, read on the network thread so a large or hostile body costs the frame nothing.
+    struct DecodedReply;
+
+    Routine Post(std::string address, std::shared_ptr<HttpOperation> operation, std::shared_ptr<DecodedReply> decoded,
+                 ResponseHandler handler);
+    // `decoded` (optional) is the envelope read off the frame; its data is moved out.
+    void HandlePostReply(const std::string& address, const HttpResponse& response, DecodedReply* decoded,
+                         const ResponseHandler& handler);
     // The post's request: method, headers and the UTF-8 body.
     HttpRequest BuildPostRequest(const std::string& address, const std::string& jsonBody) const;
 

@@ -1,7 +1,6 @@
 #include "frame/log/logger.h"
 
 #include "frame/log/file_logger.h"
-#include "frame/log/log_redaction.h"
 #include "platform/core/console.h"
 
 #include <execinfo.h>
@@ -117,12 +116,12 @@ void Logger::CommonLog(std::string_view text, LogLevel level, LogType type) {
 }
 
 void Logger::WriteLog(std::string_view text, LogType type) {
-    const std::string safe = LogRedaction::Redact(text);
+    // The console masks secrets before any sink sees the line.
     switch (type) {
-        case LogType::Normal: Console::Info(safe); break;
-        case LogType::Warning: Console::Warning("WARNING: " + safe); break;
-        case LogType::Error: Console::Error("ERROR: " + safe); break;
-        case LogType::Exception: Console::Error(safe); break;
+        case LogType::Normal: Console::Info(text); break;
+        case LogType::Warning: Console::Warning(std::string("WARNING: ").append(text)); break;
+        case LogType::Error: Console::Error(std::string("ERROR: ").append(text)); break;
+        case LogType::Exception: Console::Error(text); break;
     }
 }
 

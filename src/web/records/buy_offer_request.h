@@ -1,6 +1,7 @@
 #pragma once
 #include "web/records/transaction_origin.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Quendra {
@@ -15,6 +16,9 @@ struct BuyOfferRequest {
     QuendraService::TransactionOrigin TransactionOrigin{};
 
     BuyOfferRequest() = default;
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -25,6 +25,9 @@ struct ChargeAmountRequest {
                         std::optional<std::map<Quendra::Guid, std::int32_t>> p2SpentItemCharges,
                         std::string p1Id, std::string p2Id);
 
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "web/records/login_provider.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,9 @@ struct CheckRegisteredAccountRequest {
     CheckRegisteredAccountRequest() = default;
     CheckRegisteredAccountRequest(std::string socialNetworkAccountId, QuendraService::LoginProvider provider)
         : SocialNetworkAccountID(std::move(socialNetworkAccountId)), Provider(provider) {}
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace Quendra {
@@ -15,6 +16,9 @@ struct CollectMailBoxRewardRequest {
     CollectMailBoxRewardRequest() = default;
     // Every member in declaration order.
     explicit CollectMailBoxRewardRequest(std::string mailBoxItemId);
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,9 @@ struct CustomAnalyticsDataRequest {
     CustomAnalyticsDataRequest() = default;
     CustomAnalyticsDataRequest(std::string deviceId, std::string platform, std::string category, std::string value)
         : DeviceId(std::move(deviceId)), Platform(std::move(platform)), Category(std::move(category)), Value(std::move(value)) {}
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct DeleteMailBoxItemRequest {
     std::vector<std::string> MailBoxItemIdList;
 
     DeleteMailBoxItemRequest() = default;
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

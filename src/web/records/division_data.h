@@ -20,6 +20,9 @@ struct DivisionData {
     DivisionData(std::int32_t divisionId, std::string divisionName, double minElo, double maxElo)
         : DivisionId(divisionId), DivisionName(std::move(divisionName)), MinElo(minElo), MaxElo(maxElo) {}
 
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();
 };

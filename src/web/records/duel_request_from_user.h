@@ -1,6 +1,7 @@
 #pragma once
 #include "web/records/game_type.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ struct DuelRequestFromUser {
     std::optional<double> Elo;
 
     DuelRequestFromUser() = default;
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

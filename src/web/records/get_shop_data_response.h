@@ -1,6 +1,7 @@
 #pragma once
 #include "web/records/purchasable_item_data.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Quendra {
@@ -14,6 +15,9 @@ struct GetShopDataResponse {
     std::vector<QuendraService::PurchasableItemData> PurchasableItemDataList;
 
     GetShopDataResponse() = default;
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -34,6 +34,9 @@ struct ItemBuyData {
                 std::optional<std::int32_t> amount, std::optional<std::int32_t> maxAmount,
                 std::optional<QuendraService::PriceType> autoCharge);
 
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();
 };

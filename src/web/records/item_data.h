@@ -36,6 +36,9 @@ struct ItemData {
              std::int32_t time, std::int32_t xpBoost, std::string imageName,
              std::optional<QuendraService::ItemTypeData> itemType, QuendraService::ItemRarityType itemRarity);
 
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();
 };

@@ -2,6 +2,7 @@
 #include "web/records/korvel_relation_type.h"
 #include "web/records/relation_request_type.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Quendra {
@@ -17,6 +18,9 @@ struct KorvelRelationRequest {
     QuendraService::RelationRequestType RequestType{};
 
     KorvelRelationRequest() = default;
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

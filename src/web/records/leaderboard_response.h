@@ -1,6 +1,7 @@
 #pragma once
 #include "web/records/leaderboard_data.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,9 @@ struct LeaderboardResponse {
     std::optional<QuendraService::LeaderboardData> LeaderboardData;
 
     LeaderboardResponse() = default;
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

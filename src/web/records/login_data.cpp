@@ -17,6 +17,7 @@ const Quendra::JsonRecordInfo& LoginData::JsonInfo() {
         JsonField("PushNotifId", &R::PushNotifId),
         JsonField("Platform", &R::Platform),
         JsonField("IsGuest", &R::IsGuest),
+        JsonField("TournamentTierData", &R::TournamentTierData),
         JsonField("MiniGamesData", &R::MiniGamesData),
         JsonField("TutorialShopDefinitionId", &R::TutorialShopDefinitionId),
         JsonField("PayingUser", &R::PayingUser),

@@ -3,10 +3,12 @@
 #include "web/records/mini_games_data.h"
 #include "web/records/platform.h"
 #include "web/records/season_data.h"
+#include "web/records/tournament_tier_data.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quendra {
 class JsonRecordInfo;
@@ -14,7 +16,8 @@ class JsonRecordInfo;
 
 namespace QuendraService {
 
-// The login reply kept for the session: bearer token, session id, account flags, tiers, season and bundle versions.
+// The login reply kept for the session: bearer token, session id, account flags, tournament tiers, mini games,
+// season and bundle versions.
 struct LoginData {
     std::string Token;
     Quendra::Guid UserSessionId;
@@ -24,6 +27,7 @@ struct LoginData {
     std::string PushNotifId;
     QuendraService::Platform Platform{};
     bool IsGuest = false;
+    std::optional<std::vector<Quendra::Model::TournamentTierData>> TournamentTierData;
     std::optional<QuendraService::MiniGamesData> MiniGamesData;
     std::string TutorialShopDefinitionId;
     bool PayingUser = false;
@@ -33,6 +37,9 @@ struct LoginData {
     std::int32_t RoomAssetBundleVersion = 0;
 
     LoginData() = default;
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -68,6 +68,9 @@ struct LoginRequest {
     // provider sets it, everything else null, false or 0.
     LoginRequest(QuendraService::LoginProvider loginProvider, const QuendraService::LoginDeviceInfo& device);
 
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();
 };

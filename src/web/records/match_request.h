@@ -29,6 +29,9 @@ struct MatchRequest {
     // "UserId: {0}, MatchFlag: {1}, RoomId: {2}".
     std::string ToString() const;
 
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();
 };

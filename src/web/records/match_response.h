@@ -35,6 +35,9 @@ struct MatchResponse {
     // The opponent's type name, the server address and both ports; never the join password.
     std::string ToString() const;
 
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();
 };

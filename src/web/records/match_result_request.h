@@ -110,6 +110,9 @@ struct MatchResultRequest {
           AIUserData(std::move(aiUserData)),
           RequestId(std::move(requestId)) {}
 
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();
 };

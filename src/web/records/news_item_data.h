@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/json/date_time.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Quendra {
@@ -19,6 +20,9 @@ struct NewsItemData {
     Quendra::DateTime InsertDate;
 
     NewsItemData() = default;
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

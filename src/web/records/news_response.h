@@ -1,6 +1,7 @@
 #pragma once
 #include "web/records/news_item_data.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Quendra {
@@ -16,6 +17,9 @@ struct NewsResponse {
     NewsResponse() = default;
     // Every member in declaration order.
     explicit NewsResponse(std::vector<QuendraService::NewsItemData> newsItems);
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

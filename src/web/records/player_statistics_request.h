@@ -1,6 +1,7 @@
 #pragma once
 #include "web/records/game_type.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ struct PlayerStatisticsRequest {
     PlayerStatisticsRequest() = default;
     // Every member in declaration order.
     PlayerStatisticsRequest(std::string userId, std::optional<QuendraService::GameType> gameType);
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

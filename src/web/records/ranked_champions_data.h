@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/json/date_time.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Quendra {
@@ -23,6 +24,9 @@ struct RankedChampionsData {
     // Every member in declaration order.
     RankedChampionsData(std::string imageUrl, std::string name, std::string surname, bool flagShown,
                         std::string location, Quendra::DateTime lastChampionTime, std::string fbId);
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace Quendra {
@@ -13,6 +14,9 @@ struct ReceivedChatMessageData {
     std::string Message;
 
     ReceivedChatMessageData() = default;
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -23,6 +23,9 @@ struct TrophyItemData {
 
     TrophyItemData() = default;
 
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();
 };

@@ -118,6 +118,9 @@ struct UserData {
     // Adds to the first ticket item's amount (negative removes); nothing without one.
     void AddTickets(std::int32_t amount);
 
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();
 };

@@ -5,6 +5,7 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -59,6 +60,32 @@ std::string ContentTypeOf(const std::filesystem::path& file) {
     if (ext == ".json") return "application/json";
     if (ext == ".txt" || ext == ".xml") return "text/plain; charset=utf-8";
     return "application/octet-stream";
+}
+
+// `size` zero bytes, gzip-encoded: about a thousandth of the size.
+std::string GzipZeros(std::size_t size) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    const std::string zeros(64 * 1024, '\0');
+    std::string out;
+    char buffer[64 * 1024];
+    std::size_t left = size;
+    int flush = Z_NO_FLUSH;
+    do {
+        const std::size_t take = std::min(left, zeros.size());
+        left -= take;
+        flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        z.avail_in = static_cast<uInt>(take);
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof(buffer);
+            deflate(&z, flush);
+            out.append(buffer, sizeof(buffer) - z.avail_out);
+        } while (z.avail_out == 0);
+    } while (flush != Z_FINISH);
+    deflateEnd(&z);
+    return out;
 }
 
 } // namespace
@@ -146,8 +173,71 @@ struct WebPeer::Impl {
             });
         }
 
+        // The misbehaving forms are written by hand: a never-ending chunked body, a byte-by-byte drip, a bomb.
+        std::string headText;
+        std::string raw;
+        std::size_t dripped = 0;
+        Reply streamed;
+
+        void WriteStreamed() {
+            const Reply& r = streamed;
+            std::string head = "HTTP/1.1 " + std::to_string(r.Status) + " OK\r\nServer: quendra-web-peer\r\nContent-Type: " +
+                               r.ContentType + "\r\nConnection: close\r\n";
+            if (r.Kind == Reply::Stream::Endless) {
+                head += "Transfer-Encoding: chunked\r\n\r\n";
+                raw = std::string(64 * 1024, ' ');
+                raw = "10000\r\n" + raw + "\r\n";
+                headText = std::move(head);
+                net::async_write(stream.socket(), net::buffer(headText), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                    if (!ec) self->WriteEndless();
+                });
+                return;
+            }
+            if (r.Kind == Reply::Stream::GzipBomb) {
+                raw = GzipZeros(r.InflatedBytes);
+                head += "Content-Encoding: gzip\r\nContent-Length: " + std::to_string(raw.size()) + "\r\n\r\n";
+                raw = head + raw;
+                net::async_write(stream.socket(), net::buffer(raw), [self = shared_from_this()](beast::error_code, std::size_t) {
+                    beast::error_code ignored;
+                    self->stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+                });
+                return;
+            }
+            raw = r.Body;
+            head += "Content-Length: " + std::to_string(raw.size()) + "\r\n\r\n";
+            headText = std::move(head);
+            net::async_write(stream.socket(), net::buffer(headText), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                if (!ec) self->WriteDrip();
+            });
+        }
+
+        void WriteEndless() {
+            net::async_write(stream.socket(), net::buffer(raw), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                if (!ec) self->WriteEndless();  // until the client hangs up
+            });
+        }
+
+        void WriteDrip() {
+            if (dripped >= raw.size()) return;
+            timer.expires_after(streamed.Delay);
+            timer.async_wait([self = shared_from_this()](beast::error_code ec) {
+                if (ec) return;
+                net::async_write(self->stream.socket(), net::buffer(self->raw.data() + self->dripped, 1),
+                                 [self](beast::error_code ec2, std::size_t) {
+                                     if (ec2) return;
+                                     ++self->dripped;
+                                     self->WriteDrip();
+                                 });
+            });
+        }
+
         void OnRequest() {
             Reply reply = peer.Answer(request);
+            if (reply.Kind != Reply::Stream::Whole) {
+                streamed = std::move(reply);
+                WriteStreamed();
+                return;
+            }
             response = {};
             response.version(request.version());
             response.result(static_cast<unsigned>(reply.Status));

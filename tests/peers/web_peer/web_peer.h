@@ -22,8 +22,13 @@ public:
         int Status = 200;
         std::string Body;
         std::string ContentType = "application/json; charset=utf-8";
-        // Held back this long before the answer goes out.
+        // Held back this long before the answer goes out (for Drip: the pause before each byte).
         std::chrono::milliseconds Delay{0};
+        // How the body goes out: at once; as a chunked body that never ends; one byte at a time; or gzip-encoded
+        // zeros that inflate to InflatedBytes (Body unused) from a small compressed body.
+        enum class Stream { Whole, Endless, Drip, GzipBomb };
+        Stream Kind = Stream::Whole;
+        std::size_t InflatedBytes = 0;
     };
     // One request as the peer received it.
     struct Request {

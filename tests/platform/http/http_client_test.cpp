@@ -91,6 +91,17 @@ TEST_F(HttpClientTest, FailedTransfersCompleteWithoutAReplyAndSayWhy) {
     slow.TimeoutSeconds = 0.2;
     HttpRequest big = HttpRequest::Get(peer->BaseUrl() + "big");
     big.MaxResponseBytes = 1000;
+    // Bodies that never end, inflate past the limit, or trickle: the limit and the time-out end them.
+    using Stream = WebPeer::Reply::Stream;
+    peer->Script("endless", {200, "", "application/json", 0ms, Stream::Endless});
+    peer->Script("bomb", {200, "", "application/json", 0ms, Stream::GzipBomb, 64u * 1024u * 1024u});
+    peer->Script("drip", {200, std::string(100, ' '), "application/json", 20ms, Stream::Drip});
+    HttpRequest endless = HttpRequest::Get(peer->BaseUrl() + "endless");
+    endless.MaxResponseBytes = 1u << 20;
+    HttpRequest bomb = HttpRequest::Get(peer->BaseUrl() + "bomb");
+    bomb.MaxResponseBytes = 1u << 20;
+    HttpRequest drip = HttpRequest::Get(peer->BaseUrl() + "drip");
+    drip.TimeoutSeconds = 0.3;
     HttpRequest injected = HttpRequest::Get(peer->BaseUrl() + "slow");
     injected.Headers = {{"Authorization", "Bearer x\r\nX-Evil: 1"}};
     struct Case {
@@ -101,6 +112,9 @@ TEST_F(HttpClientTest, FailedTransfersCompleteWithoutAReplyAndSayWhy) {
         {"refused", refused},
         {"timed out", slow},
         {"too large", big},
+        {"endless body", endless},
+        {"compressed bomb", bomb},
+        {"slow drip", drip},
         {"not http", HttpRequest::Get("file:///etc/hostname")},
         {"no address", HttpRequest::Get("")},
         {"header injection", injected},
@@ -124,6 +138,9 @@ TEST_F(HttpClientTest, FailedTransfersCompleteWithoutAReplyAndSayWhy) {
         EXPECT_EQ(seen.StatusCode, 0);
         EXPECT_TRUE(seen.Body.empty());
         EXPECT_FALSE(seen.Error.empty());
+        if (c.request.MaxResponseBytes < HttpRequest::DefaultMaxResponseBytes) {
+            EXPECT_NE(seen.Error.find("reply larger than"), std::string::npos) << seen.Error;
+        }
     }
     EXPECT_EQ(client.PendingCount(), 0u);
     EXPECT_TRUE(peer->RequestsTo("slow").size() == 1u) << "the injected header never left the client";
@@ -169,6 +186,23 @@ TEST_F(HttpClientTest, DownloadsFilesFromTheContentFolderAsBytes) {
     EXPECT_EQ(Run(HttpRequest::Get(peer->BaseUrl() + "images/flags/none.png")).StatusCode, 404);
     EXPECT_EQ(Run(HttpRequest::Get(peer->BaseUrl() + "images/%2e%2e/%2e%2e/etc/hostname")).StatusCode, 403);
     std::filesystem::remove_all(root);
+}
+
+TEST_F(HttpClientTest, TheReplyDecoderRunsOffTheFrameBeforeCompletion) {
+    peer->Script("api/data", {200, "{\"Status\":1}"});
+    HttpRequest request = HttpRequest::Post(peer->BaseUrl() + "api/data", "{}");
+    const std::thread::id frame = std::this_thread::get_id();
+    auto decoderThread = std::make_shared<std::thread::id>();
+    auto decodedBody = std::make_shared<std::string>();
+    request.OnReplyThread = [decoderThread, decodedBody](HttpResponse& r) {
+        *decoderThread = std::this_thread::get_id();
+        *decodedBody = std::move(r.Body);
+    };
+    const HttpResponse response = Run(std::move(request));
+    EXPECT_EQ(response.StatusCode, 200);
+    EXPECT_EQ(*decodedBody, "{\"Status\":1}") << "the decoder saw the whole body before the frame did";
+    EXPECT_TRUE(response.Body.empty()) << "and may take it";
+    EXPECT_NE(*decoderThread, frame);
 }
 
 } // namespace

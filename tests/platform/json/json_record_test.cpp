@@ -81,6 +81,28 @@ TEST(JsonRecord, KeysMatchExactlyThenIgnoringCaseAndUnknownOrMissingKeysAreHarml
     EXPECT_FALSE(nulls.Value().NullableList.has_value());
 }
 
+TEST(JsonRecord, AMemberThatArrivedAsNullIsWrittenBackAsNullUntilFilled) {
+    const auto read = Json::Read<Everything>(
+        R"({"Text":null,"Bytes":null,"SmallList":null,"Inners":null,"ByColour":null,"ByNumber":{},"Pairs":[]})");
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    Everything record = read.Value();
+    const auto written = nlohmann::json::parse(Json::Write(record));
+    for (const char* key : {"Text", "Bytes", "SmallList", "Inners", "ByColour"}) EXPECT_TRUE(written[key].is_null()) << key;
+    // Members that arrived empty, or never arrived, keep their empty form.
+    EXPECT_EQ(written["ByNumber"], nlohmann::json::object());
+    EXPECT_EQ(written["Pairs"], nlohmann::json::array());
+    EXPECT_EQ(written["ById"], nlohmann::json::object());
+
+    // A member filled since is written as it is now; the others stay absent, through a copy too.
+    record.Text = "filled";
+    record.SmallList.push_back(3);
+    const Everything copy = record;
+    const auto rewritten = nlohmann::json::parse(Json::Write(copy));
+    EXPECT_EQ(rewritten["Text"], "filled");
+    EXPECT_EQ(rewritten["SmallList"], nlohmann::json::array({3}));
+    EXPECT_TRUE(rewritten["Inners"].is_null());
+}
+
 TEST(JsonRecord, NumbersAreRangeCheckedNeverNarrowed) {
     EXPECT_EQ(Json::Read<Everything>(R"({"Long":-9223372036854775808})").Value().Long, INT64_MIN);
     EXPECT_EQ(Json::Read<Everything>(R"({"Int":7.0})").Value().Int, 7);
@@ -108,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{R"({"Small":-1})", "Small: -1 is out of range"},
                       BadInput{R"({"Int":1.5})", "Int: expected an integer"},
                       BadInput{R"({"Long":1e19})", "Long: 1e+19 is out of range"},
+                      BadInput{R"({"Long":-9223372036854775809})", "is out of range for a 64-bit integer"},
+                      BadInput{R"({"ULong":18446744073709551616})", "is out of range for a 64-bit unsigned"},
                       BadInput{R"({"Single":1e39})", "Single: 1e+39 is out of range for a float"},
                       BadInput{R"({"Colour":2})", "Colour: 2 is not a member"},
                       BadInput{R"({"Flags":4})", "Flags: 4 is not a member"},
@@ -120,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{R"({"ByNumber":{"1x":"a"}})", "is not a valid key"},
                       BadInput{R"({"Pairs":[{"Key":3}]})", "Pairs[0].Key: expected a string"},
                       BadInput{R"({"Int":5)", "parse error"},
+                      // Refused before the parser would copy the token whole.
+                      BadInput{R"({"Text":"never closed)", "never closed"},
+                      BadInput{"{\"Text\":\"a\x01b\"}", "control character"},
+                      BadInput{R"({"Long":11111111111111111111111111111111111111111111111111111111111111111111})", "longer than 64"},
                       BadInput{"{\"Text\":\"\xff\xfe\"}", "ill-formed UTF-8"},
                       BadInput{R"({"Text":"\ud800"})", "surrogate"},
                       BadInput{R"([1,2])", "expected an object, got array"},

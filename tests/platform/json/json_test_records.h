@@ -63,6 +63,7 @@ struct Everything {
     std::map<Quendra::Guid, std::int32_t> ById;
     std::map<std::int32_t, std::string> ByNumber;
     std::vector<std::pair<std::string, std::int32_t>> Pairs;
+    std::uint64_t JsonNullMembers = 0;
     static const Quendra::JsonRecordInfo& JsonInfo();
 };
 

@@ -56,16 +56,19 @@ TEST(TimeSpan, UsesTheConstantTextForm) {
     const Case cases[] = {{0, "00:00:00"},
                           {90 * TimeSpan::TicksPerSecond, "00:01:30"},
                           {-(2 * TimeSpan::TicksPerDay + 1), "-2.00:00:00.0000001"},
+                          {INT64_MAX, "10675199.02:48:05.4775807"},
                           {INT64_MIN, "-10675199.02:48:05.4775808"}};
+    // Whatever the writer produces, the reader takes back, the extremes included.
     for (const Case& c : cases) {
         EXPECT_EQ(TimeSpan{c.Ticks}.ToString(), c.Text);
-        if (c.Ticks != INT64_MIN) {
-            EXPECT_EQ(TimeSpan::Parse(c.Text)->Ticks, c.Ticks) << c.Text;
-        }
+        const auto parsed = TimeSpan::Parse(c.Text);
+        ASSERT_TRUE(parsed.has_value()) << c.Text;
+        EXPECT_EQ(parsed->Ticks, c.Ticks) << c.Text;
     }
     EXPECT_EQ(TimeSpan::Parse("3")->Ticks, 3 * TimeSpan::TicksPerDay);
     EXPECT_EQ(TimeSpan::Parse("1:02")->Ticks, 62 * 60 * TimeSpan::TicksPerSecond);
-    for (const char* bad : {"", "-", "24:00:00", "00:60", "1.", "00:00:00.", "99999999.00:00:00", "1:2:3:4"}) {
+    for (const char* bad : {"", "-", "24:00:00", "00:60", "1.", "00:00:00.", "99999999.00:00:00", "1:2:3:4",
+                            "10675199.02:48:05.4775808", "-10675199.02:48:05.4775809", "10675200"}) {
         EXPECT_FALSE(TimeSpan::Parse(bad).has_value()) << bad;
     }
 }

@@ -1,6 +1,5 @@
 #include "console_capture.h"
 #include "frame/log/file_logger.h"
-#include "frame/log/log_redaction.h"
 #include "frame/log/logger.h"
 
 #include <gtest/gtest.h>
@@ -107,22 +106,4 @@ TEST_F(LoggerTest, LinesNeverCarrySecrets) {
     const auto lines = mConsole.Lines();
     EXPECT_EQ(lines[0].second, R"({"Token":"***","UserName":"Ada"})");
     EXPECT_EQ(lines[1].second, "ERROR: Authorization: Bearer ***");
-}
-
-TEST(LogRedaction, MasksValuesOfSensitiveNamesOnly) {
-    const struct { const char* in; const char* out; } cases[] = {
-        {R"({"Token": "a\"b", "Id": "7"})", R"({"Token": "***", "Id": "7"})"},
-        {R"({"ServerPassword":"pw","ServerPort":5055})", R"({"ServerPassword":"***","ServerPort":5055})"},
-        {"GET /graph?access_token=XYZ&limit=500", "GET /graph?access_token=***&limit=500"},
-        {"ServerAuthCode = 4/abc, next", "ServerAuthCode = ***, next"},
-        {"salt=pepper;", "salt=***;"},
-        {"login with Bearer eyJ0", "login with Bearer ***"},
-        {"Authorization: Basic dXNlcjpwdw==", "Authorization: Basic ***"},
-        {"'api_key': 'k'", "'api_key': '***'"},
-        {"Token expired, logging in again", "Token expired, logging in again"},
-        {"UserDataKey saved", "UserDataKey saved"},
-        {R"({"Token":)", R"({"Token":)"},
-        {R"({"Token":"unterminated)", R"({"Token":"***)"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(LogRedaction::Redact(c.in), c.out) << c.in;
 }

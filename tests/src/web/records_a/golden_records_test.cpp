@@ -49,7 +49,11 @@ const std::string kUserData =
 
 const std::string kLoginData =
     R"({"Token":"tok","UserSessionId":"11111111-2222-3333-4444-555555555555","IsNewUser":true,"UserIp":"10.0.0.1",)"
-    R"("IsAdmin":false,"PushNotifId":"push","Platform":2,"IsGuest":true,"MiniGamesData":null,"TutorialShopDefinitionId":"",)"
+    R"("IsAdmin":false,"PushNotifId":"push","Platform":2,"IsGuest":true,)"
+    R"("TournamentTierData":[{"GameType":1,"Publisher":2,"EntryPriceType":0,"TierIndex":3,"EntryGoldFee":0,"EntryChipFee":2500,)"
+    R"("IsEnabled":true,"ViewIndex":2,"LevelRequirement":5,"Rounds":[{"RoundIndex":0,"RoundRewardPriceType":0,"RoundReward":5000,)"
+    R"("SkipPriceType":1,"SkipAmount":20,"ContinuePriceType":1,"ContinueAmount":10,"ShopDefinitionIdReward":null}]}],)"
+    R"("MiniGamesData":null,"TutorialShopDefinitionId":"",)"
     R"("PayingUser":true,"IsFirstLoginAfterMerge":false,"SeasonData":null,"AssetBundleVersion":12,"RoomAssetBundleVersion":3})";
 
 // A games-service login as the provider completes it.

@@ -40,6 +40,14 @@ TEST(PlayerDataModel, ALoginStartsFromTheReplysRecords) {
     const PlayerData offline;
     EXPECT_EQ(offline.UserData, nullptr);
     EXPECT_EQ(offline.Rank(), 1);
+
+    // Both players' equipped-cue holders exist, empty and distinct, in either form.
+    for (const PlayerData* model : {&session, &offline}) {
+        ASSERT_TRUE(model->UserEquippedItemData && model->OpponentEquippedItemData);
+        EXPECT_NE(model->UserEquippedItemData, model->OpponentEquippedItemData);
+        EXPECT_FALSE(model->UserEquippedItemData->EquippedCueStick.has_value());
+        EXPECT_EQ(model->OpponentEquippedItemData->EquippedCueStickModel, nullptr);
+    }
 }
 
 TEST(PlayerDataModel, RankAndStarFollowTheSeasonStars) {

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
 #include "frame/settings/quick_config.h"
 #include "platform/core/console.h"
+#include "platform/core/log_redaction.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
+#include "platform/json/json_options.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/player_data.h"
 #include "web/records/login_data.h"
@@ -102,7 +105,7 @@ TEST_F(PostDataTest, RepliesBecomeEnvelopesAndEveryFailureIsFail) {
         {"not an object", {200, "[1,2]"}, ResponseCode::Fail, "", "[1,2]"},
         {"no status", {200, "{\"Data\":1}"}, ResponseCode::Fail, "", "{\"Data\":1}"},
         {"unknown status", {200, "{\"Status\":4242}"}, ResponseCode::Fail, "", "{\"Status\":4242}"},
-        {"too deep", {200, deep}, ResponseCode::Fail, "", deep},
+        {"too deep", {200, deep}, ResponseCode::Fail, "", LogRedaction::Head(deep)},
         {"http 500", {500, "{\"Data\":1,\"Status\":1}"}, ResponseCode::Fail, "", "response is null"},
         {"http 404", {404, ""}, ResponseCode::Fail, "", "response is null"},
     };
@@ -190,6 +193,38 @@ TEST_F(PostDataTest, TheLoginTokenNeverReachesTheLog) {
     EXPECT_NE(logged.find("URL: " + web->ApiHost + "user/v2login/"), std::string::npos) << logged;
     EXPECT_EQ(logged.find("tok-secret"), std::string::npos) << logged;
     EXPECT_EQ(peer->RequestsTo("api/user/v2login/").at(0).Header("Authorization"), "Bearer tok-secret-1");
+}
+
+TEST_F(PostDataTest, HostileRepliesFailOnceAndOnlyAShortRedactedHeadIsLogged) {
+    using Stream = WebPeer::Reply::Stream;
+    const std::string garbage = "{\"Token\":\"tok-secret-3\",\"Data\":" + std::string(100 * 1024, 'x');
+    peer->Script("api/garbage", {200, garbage});
+    // Just over the one limit of a reply: refused while it streams in, never read.
+    peer->Script("api/large", {200, std::string(JsonOptions{}.MaxInputBytes + 1, ' ')});
+    peer->Script("api/endless", {200, "", "application/json", 0ms, Stream::Endless});
+    peer->Script("api/bomb", {200, "", "application/json", 0ms, Stream::GzipBomb, 256u * 1024u * 1024u});
+    peer->Script("api/empty", {200, ""});
+    std::mutex mutex;
+    std::vector<std::string> logged;
+    const auto console = Console::SetSink([&](Console::Level, std::string_view line) {
+        std::lock_guard lock(mutex);
+        logged.emplace_back(line);
+    });
+    for (const char* route : {"garbage", "large", "endless", "bomb", "empty"}) {
+        SCOPED_TRACE(route);
+        const auto replies = Post(route, "{}");
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].Status, ResponseCode::Fail);
+    }
+    Console::SetSink(console);
+    std::lock_guard lock(mutex);
+    const auto json = std::find_if(logged.begin(), logged.end(), [](const std::string& l) { return l.find("JSON: ") != std::string::npos; });
+    ASSERT_NE(json, logged.end());
+    EXPECT_NE(json->find("JSON: status 200, " + std::to_string(garbage.size()) + " bytes: {\"Token\":\"***\""), std::string::npos) << *json;
+    for (const std::string& line : logged) {
+        EXPECT_LT(line.size(), 4096u) << "a reply is never logged whole";
+        EXPECT_EQ(line.find("tok-secret"), std::string::npos) << line;
+    }
 }
 
 TEST_F(PostDataTest, AMilestoneIsPostedOnceAndNotWhileOffline) {
