@@ -271,7 +271,7 @@ void LocalMatchLauncher::Launch(const Options& options) {
 }
 
 int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {
-    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
+    Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
     PhysicsScene physics{engine};
     Launch(options);
     if (options.TheMatchType == MatchType::Practice) return PlayPractice(engine, options);

@@ -56,6 +56,7 @@ private:
         Vector3 writtenPosition;
         Quaternion writtenRotation;
         bool dirty = true;
+        bool restWritten = false;
     };
     void Rebuild(Entry& entry);
     Entry* EntryOf(BodyHandle body);
@@ -67,6 +68,7 @@ private:
     std::vector<ContactEvent> mPending;
     EventToken mStepToken = 0, mDispatchToken = 0;
     PhysicsScene* mPrevious = nullptr;
+    bool mStepMismatchLogged = false;
 };
 
 } // namespace Quendra

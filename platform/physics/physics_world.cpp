@@ -48,6 +48,17 @@ private:
     btAlignedObjectArray<btPersistentManifold*> mRest;
 };
 
+// Bullet's world without the motion predictions it makes for sweeps, predictive contacts and damping:
+// this world sweeps nothing (substeps are short enough) and damps bodies itself.
+class BilliardsDynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void predictUnconstraintMotion(btScalar) override {}
+    void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+};
+
 // Layers, the static/kinematic rule and disabled bodies decide which pairs Bullet looks at.
 struct PairFilter final : public btOverlapFilterCallback {
     PhysicsWorld::Impl* world = nullptr;
@@ -74,6 +85,7 @@ struct PhysicsWorld::Impl {
         uint64_t movedStep = 0;  // fixed step of the last teleport (kinematic bodies sleep when not moved)
         Vector3 pendingForce, pendingTorque;
         Vector3 preVelocity;  // velocity before the responses of the current substep
+        bool onCloth = false;  // the cloth carried the ball in the last substep (gravity does not speed it up)
         btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
     };
     struct Touch {
@@ -89,7 +101,7 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     BilliardsSolver solver{this};
     PairFilter filter;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    BilliardsDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<Body> bodies;
     std::vector<uint32_t> freeSlots;
     std::array<uint32_t, 32> layerMasks{};
@@ -99,6 +111,8 @@ struct PhysicsWorld::Impl {
     uint64_t stepCount = 0;
     int lastSubsteps = 0;
     float substep = 0.0f;
+    StepReport report;
+    bool limitLogged = false;
 
     explicit Impl(const BilliardsCoefficients& c) : coefficients(c), responses(c) {
         layerMasks.fill(0xFFFFFFFFu);
@@ -110,6 +124,12 @@ struct PhysicsWorld::Impl {
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
         world.setGravity(btVector3(0, -PhysicsSettings::kGravity, 0));
         world.getSimulationIslandManager()->setSplitIslands(false);
+        // Static parts never move by themselves (a teleport refreshes its body's box): only moving bodies
+        // get their bounding boxes refreshed each substep.
+        world.setForceUpdateAllAabbs(false);
+        // No ball passes more than kMaxTravelPerSubstep radii in a substep (the step is split for that), so
+        // contacts are found without sweeps: no swept boxes or sweep tests each substep.
+        world.getDispatchInfo().m_useContinuous = false;
         world.setInternalTickCallback(&Impl::PreTick, this, true);
         world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
         gDeactivationTime = PhysicsSettings::kSleepTime;
@@ -317,6 +337,8 @@ struct PhysicsWorld::Impl {
     void SolveBilliards(btPersistentManifold** manifolds, int count, btAlignedObjectArray<btPersistentManifold*>& rest);
     void ExactContact(const Body& other, int shape, Vector3 centre, float radius, Vector3& normal, float& separation) const;
     void CollectTouching();
+    float FastestTravelRate(float remaining) const;
+    void MeasureTravel();
     void FinishStep();
 };
 
@@ -525,7 +547,14 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         const int otherShape = other.compound ? (m->getBody0() == otherObj ? d.point->m_index0 : d.point->m_index1) : 0;
         const BilliardsSurface s = SurfaceOf(otherObj, otherShape);
         if (s != BilliardsSurface::Cloth && s != BilliardsSurface::Cushion) {
-            rest.push_back(m);
+            // Bullet's solver would only hold a ball back that can reach the part within this substep (a
+            // sphere's spin never moves its surface towards a contact).
+            const float reach = static_cast<const btRigidBody*>(ballObj)->getLinearVelocity().length() * substep;
+            if (d.separation <= reach + PhysicsSettings::kContactSlop) {
+                rest.push_back(m);
+            } else {
+                for (int p = 0; p < m->getNumContacts(); ++p) m->getContactPoint(p).m_appliedImpulse = 0;  // not pushing
+            }
             continue;
         }
         ExactContact(other, otherShape, FromBt(ballObj->getWorldTransform().getOrigin()), bodies[IndexOf(ballObj)].radius,
@@ -552,6 +581,7 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         if (clothOf[c.ball] < 0 || c.separation < statics[clothOf[c.ball]].separation) clothOf[c.ball] = static_cast<int>(i);
     }
     for (size_t i = 0; i < bodies.size(); ++i) {
+        bodies[i].onCloth = clothOf[i] >= 0;
         if (clothOf[i] < 0) continue;
         const BallContact& c = statics[clothOf[i]];
         BallMotion m = MotionOf(bodies[i]);
@@ -596,17 +626,32 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
                 const Vector3 d0 = d - w * back;
                 if (d0.SqrMagnitude() > 1e-12f) n = d0.Normalized();
             }
+            // The impact acts on the state at the touch: the cloth's work since then is undone first and
+            // done again on the new velocities, so a sliding ball's spin is that of the touch.
             const Vector3 va = ma.Velocity, vb = mb.Velocity;
+            auto cloth = [&](uint32_t ball, BallMotion& m, bool forward) {
+                if (back <= 0.0f || clothOf[ball] < 0) return;
+                const Vector3 normal = statics[clothOf[ball]].normal;
+                if (forward) responses.Cloth(m, normal, back);
+                else responses.ClothBackward(m, normal, back);
+            };
+            cloth(p.a, ma, false);
+            cloth(p.b, mb, false);
+            const Vector3 va0 = ma.Velocity, vb0 = mb.Velocity;
             if (!responses.BallBall(ma, mb, n)) continue;
             any = true;
             if (a.rigid()->isActive() || b.rigid()->isActive()) {
                 a.rigid()->activate(true);
                 b.rigid()->activate(true);
             }
+            const Vector3 va1 = ma.Velocity, vb1 = mb.Velocity;
+            cloth(p.a, ma, true);
+            cloth(p.b, mb, true);
             Store(a, ma);
             Store(b, mb);
-            Move(a, (ma.Velocity - va) * back);
-            Move(b, (mb.Velocity - vb) * back);
+            // Since the touch each ball moved on its old path; put it on its new one (mean velocities).
+            Move(a, ((va1 + ma.Velocity) - (va0 + va)) * (0.5f * back));
+            Move(b, ((vb1 + mb.Velocity) - (vb0 + vb)) * (0.5f * back));
             const Vector3 pa2 = FromBt(a.object->getWorldTransform().getOrigin());
             const Vector3 pb2 = FromBt(b.object->getWorldTransform().getOrigin());
             const Vector3 d2 = flat ? (pb2 - pa2).Flattened() : pb2 - pa2;
@@ -645,7 +690,8 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
     }
 }
 
-// Records which collider pairs touch after a substep, with the contact seen from body 0.
+// Records which collider pairs touch after a substep, with the contact seen from body 0. A pair already
+// recorded in this step is not looked at again.
 void PhysicsWorld::Impl::CollectTouching() {
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
@@ -656,26 +702,33 @@ void PhysicsWorld::Impl::CollectTouching() {
         if (o0->getUserIndex() < 0 || o1->getUserIndex() < 0) continue;
         Body& b0 = bodies[IndexOf(o0)];
         Body& b1 = bodies[IndexOf(o1)];
-        ContactEvent e;
-        int touchingPoints = 0;
-        int shape0 = 0, shape1 = 0;
-        for (int p = 0; p < m->getNumContacts(); ++p) {
-            const btManifoldPoint& cp = m->getContactPoint(p);
-            const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+        const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+        auto touches = [&](const btManifoldPoint& cp) {
             // Bullet's solver also acts on points a little apart (speculative contacts): those touch too.
             const bool pushed = !trigger && cp.getAppliedImpulse() > 0.0f;
-            if (!pushed && cp.getDistance() > (trigger ? 0.0f : PhysicsSettings::kContactSlop)) continue;
-            if (touchingPoints == 0) {
-                shape0 = b0.compound ? cp.m_index0 : 0;
-                shape1 = b1.compound ? cp.m_index1 : 0;
-            }
+            return pushed || cp.getDistance() <= (trigger ? 0.0f : PhysicsSettings::kContactSlop);
+        };
+        int first = -1;
+        for (int p = 0; p < m->getNumContacts() && first < 0; ++p)
+            if (touches(m->getContactPoint(p))) first = p;
+        if (first < 0) continue;
+        const btManifoldPoint& cp0 = m->getContactPoint(first);
+        const int shape0 = std::clamp(b0.compound ? cp0.m_index0 : 0, 0, static_cast<int>(b0.desc.Shapes.size()) - 1);
+        const int shape1 = std::clamp(b1.compound ? cp0.m_index1 : 0, 0, static_cast<int>(b1.desc.Shapes.size()) - 1);
+        // Events name the lower body index first; Bullet orders a manifold's bodies by its pair cache.
+        const bool swap = IndexOf(o0) > IndexOf(o1);
+        const PairKey key = swap ? PairKey{IndexOf(o1), static_cast<uint32_t>(shape1), IndexOf(o0), static_cast<uint32_t>(shape0)}
+                                 : PairKey{IndexOf(o0), static_cast<uint32_t>(shape0), IndexOf(o1), static_cast<uint32_t>(shape1)};
+        if (touchingNow.count(key)) continue;
+        ContactEvent e;
+        int touchingPoints = 0;
+        for (int p = first; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& cp = m->getContactPoint(p);
+            if (!touches(cp)) continue;
             if (touchingPoints < static_cast<int>(e.Points.size()))
                 e.Points[touchingPoints] = {FromBt(cp.getPositionWorldOnB()), FromBt(cp.m_normalWorldOnB), cp.getDistance()};
             ++touchingPoints;
         }
-        if (touchingPoints == 0) continue;
-        shape0 = std::clamp(shape0, 0, static_cast<int>(b0.desc.Shapes.size()) - 1);
-        shape1 = std::clamp(shape1, 0, static_cast<int>(b1.desc.Shapes.size()) - 1);
         // A lone sphere against a box, cylinder or plane gets the exact normal (from body 1 to body 0).
         auto loneSphere = [](const Body& b) { return !b.compound && b.desc.Shapes[0].Type == ColliderShape::Kind::Sphere; };
         if (loneSphere(b0) != loneSphere(b1)) {
@@ -692,13 +745,32 @@ void PhysicsWorld::Impl::CollectTouching() {
         e.B = {HandleOf(IndexOf(o1)), shape1};
         e.PointCount = std::min(touchingPoints, static_cast<int>(e.Points.size()));
         e.RelativeVelocity = b1.preVelocity - b0.preVelocity;
-        // Bullet orders a manifold's bodies by its pair cache; events name the lower index first.
-        if (IndexOf(o0) > IndexOf(o1)) e = e.Swapped();
-        PairKey key{e.A.Body.Index, static_cast<uint32_t>(e.A.Shape), e.B.Body.Index, static_cast<uint32_t>(e.B.Shape)};
-        if (touchingNow.count(key)) continue;
+        if (swap) e = e.Swapped();
         Touch t{e, b0.desc.Shapes[shape0].IsTrigger || b1.desc.Shapes[shape1].IsTrigger};
         touchingNow.emplace(key, t);
         touchOrder.push_back(key);
+    }
+}
+
+// Substeps per second the fastest awake ball needs to stay within the travel limit.
+float PhysicsWorld::Impl::FastestTravelRate(float remaining) const {
+    float rate = 0.0f;
+    for (const auto& b : bodies) {
+        const btRigidBody* rb = b.isBall && b.alive && b.inWorld ? b.rigid() : nullptr;
+        if (!rb || !rb->isActive()) continue;
+        // A ball in the air (dropping into a pocket) gains speed as it falls.
+        const float speed = rb->getLinearVelocity().length() + (b.onCloth ? 0.0f : rb->getGravity().length() * remaining);
+        rate = std::max(rate, speed / (PhysicsSettings::kMaxTravelPerSubstep * b.radius));
+    }
+    return rate;
+}
+
+// The farthest an awake ball moves in the substep just integrated, in radii, into the step's report.
+void PhysicsWorld::Impl::MeasureTravel() {
+    for (auto& b : bodies) {
+        const btRigidBody* rb = b.isBall && b.alive && b.inWorld ? b.rigid() : nullptr;
+        if (!rb || !rb->isActive()) continue;
+        report.MaxTravel = std::max(report.MaxTravel, rb->getLinearVelocity().length() * substep / b.radius);
     }
 }
 
@@ -764,6 +836,9 @@ BodyHandle PhysicsWorld::CreateBody(const BodyDesc& desc) {
         b.object = std::make_unique<btCollisionObject>();
         b.object->setCollisionShape(shape);
         b.object->setWorldTransform(pose);
+        // Counted as asleep, a static part is left out of the per-substep box refresh; pairs with awake
+        // bodies are still tested.
+        b.object->setActivationState(ISLAND_SLEEPING);
     } else {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape);
         info.m_startWorldTransform = pose;
@@ -1098,11 +1173,13 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
 
 const BilliardsCoefficients& PhysicsWorld::Coefficients() const { return mImpl->coefficients; }
 
-void PhysicsWorld::Step(float dt) {
-    if (!(dt > 0.0f) || !Finite(dt)) return LogError("Step: the step must be positive");
+const StepReport& PhysicsWorld::Step(float dt) {
     Impl& w = *mImpl;
+    if (!(dt > 0.0f) || !Finite(dt)) {
+        LogError("Step: the step must be positive");
+        return w.report = StepReport{};
+    }
     ++w.stepCount;
-    float travel = 0.0f;
     for (auto& b : w.bodies) {
         btRigidBody* rb = b.alive ? b.rigid() : nullptr;
         if (!rb || !b.inWorld || b.desc.Type != BodyType::Dynamic) continue;
@@ -1110,21 +1187,38 @@ void PhysicsWorld::Step(float dt) {
         if (impulse.SqrMagnitude() > 0) rb->applyCentralImpulse(ToBt(impulse));
         if (angular.SqrMagnitude() > 0) rb->applyTorqueImpulse(ToBt(angular));
         b.pendingForce = b.pendingTorque = Vector3{};
-        if (b.isBall && rb->isActive())
-            travel = std::max(travel, rb->getLinearVelocity().length() * dt / (PhysicsSettings::kMaxTravelPerSubstep * b.radius));
     }
-    const int n = std::clamp(static_cast<int>(std::ceil(travel)), 1, PhysicsSettings::kMaxSubsteps);
-    w.lastSubsteps = n;
-    w.substep = dt / static_cast<float>(n);
-    for (int i = 0; i < n; ++i) {
+    w.report = StepReport{};
+    // The rest of the step is split evenly into as many substeps as the fastest ball needs, planned again
+    // after every substep: a ball kicked to speed inside the step gets shorter substeps at once.
+    float remaining = dt;
+    int n = 0;
+    while (remaining > 1e-9f && n < PhysicsSettings::kMaxSubsteps) {
+        const int needed = std::max(1, static_cast<int>(std::ceil(remaining * w.FastestTravelRate(remaining))));
+        const int left = std::min(needed, PhysicsSettings::kMaxSubsteps - n);
+        if (needed > left) w.report.SubstepCapHit = true;
+        w.substep = left == 1 ? remaining : remaining / static_cast<float>(left);
         w.world.stepSimulation(w.substep, 0, w.substep);
         w.CollectTouching();
+        w.MeasureTravel();
+        remaining -= w.substep;
+        ++n;
+    }
+    w.report.Substeps = w.lastSubsteps = n;
+    w.report.TravelLimitExceeded = w.report.MaxTravel > PhysicsSettings::kMaxTravelPerSubstep * 1.001f;
+    if (w.report.Limited() && !w.limitLogged) {
+        w.limitLogged = true;
+        LogError("Step: a ball travelled " + std::to_string(w.report.MaxTravel) + " radii in one substep (limit " +
+                 std::to_string(PhysicsSettings::kMaxTravelPerSubstep) + ", " + std::to_string(n) + " substeps" +
+                 (w.report.SubstepCapHit ? ", at the cap" : "") + "); reported once per world");
     }
     w.FinishStep();
+    return w.report;
 }
 
 const std::vector<ContactEvent>& PhysicsWorld::Events() const { return mImpl->events; }
 int PhysicsWorld::LastSubstepCount() const { return mImpl->lastSubsteps; }
+const StepReport& PhysicsWorld::LastStep() const { return mImpl->report; }
 
 // ---- Queries ----
 

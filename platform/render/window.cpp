@@ -1,6 +1,7 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <epoxy/gl.h>
 
 #include "platform/core/console.h"
@@ -11,8 +12,20 @@
 #include "platform/render/gl_backend.h"
 #include "platform/render/render_scene.h"
 #include "platform/render/render_system.h"
+#include "platform/render/screen.h"
+#include "platform/engine/quality_settings.h"
+#include <thread>
+#include <ctime>
 
 namespace Quendra {
+
+namespace {
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+} // namespace
 
 Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& s) {
     using R = Result<std::unique_ptr<Window>>;
@@ -45,12 +58,14 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& s) {
         const std::string why = w->mContext ? "OpenGL 3.3 is not available" : SDL_GetError();
         return R::Fail("cannot create GL context: " + why);
     }
-    w->SetVSync(s.VSync);
+    if (!s.VSync) QualitySettings::SetVSyncCount(0);
+    w->mVSyncCountApplied = QualitySettings::VSyncCount();
+    w->SetVSync(w->mVSyncCountApplied > 0);
     auto backend = std::make_unique<GlBackend>();
     if (!backend->IsReady()) return R::Fail("shaders failed to build");
     w->mRenderer = std::make_unique<RenderSystem>(std::move(backend));
     w->mInput = std::make_unique<SdlInput>();
-    RenderScene::SetScreenSize(w->Width(), w->Height());
+    Screen::Report(w->Width(), w->Height(), w->IsFullScreen());
     Input::SetScreenSize(w->Width(), w->Height());
     return R::Ok(std::move(w));
 }
@@ -89,9 +104,35 @@ void Window::SetFullScreen(bool on) {
 bool Window::IsFullScreen() const { return (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 bool Window::SetVSync(bool on) {
-    const bool ok = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+    const int interval = on ? std::max(1, QualitySettings::VSyncCount()) : 0;
+    const bool ok = SDL_GL_SetSwapInterval(interval) == 0;
     mVSync = ok ? on : false;
     return ok;
+}
+
+double Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(mWindow);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return QualitySettings::kDefaultFrameRate;
+}
+
+void Window::PaceFrame() {
+    using Clock = std::chrono::steady_clock;
+    // The settings may have changed this frame (the frame-rate regulator switches them).
+    if (const int wanted = QualitySettings::VSyncCount(); wanted != mVSyncCountApplied) {
+        mVSyncCountApplied = wanted;
+        SetVSync(wanted > 0);
+    }
+    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(QualitySettings::FrameInterval(RefreshRate())));
+    Clock::time_point now = Clock::now();
+    if (mPaced && now < mNextFrame) {
+        std::this_thread::sleep_until(mNextFrame);
+        now = mNextFrame;
+    }
+    // A frame that ran late starts the count again rather than rushing the next ones.
+    mNextFrame = (mPaced && now - mNextFrame < interval ? mNextFrame : now) + interval;
+    mPaced = true;
 }
 
 void Window::HandleWindowEvent(const SDL_Event& e) {
@@ -101,7 +142,7 @@ void Window::HandleWindowEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
     case SDL_WINDOWEVENT_RESTORED: Application::SetPaused(false); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        RenderScene::SetScreenSize(Width(), Height());
+        Screen::Report(Width(), Height(), IsFullScreen());
         Input::SetScreenSize(Width(), Height());
         break;
     case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
@@ -110,6 +151,7 @@ void Window::HandleWindowEvent(const SDL_Event& e) {
 }
 
 void Window::PumpEvents() {
+    if (bool fullScreen = false; Screen::TakeFullScreenRequest(fullScreen) && fullScreen != IsFullScreen()) SetFullScreen(fullScreen);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) Application::Quit();
@@ -118,6 +160,7 @@ void Window::PumpEvents() {
         else if (e.type == SDL_APP_DIDENTERFOREGROUND) Application::SetPaused(false);
         else mInput->HandleEvent(e);
     }
+    Screen::Report(Width(), Height(), IsFullScreen());
 }
 
 void Window::Present() { SDL_GL_SwapWindow(mWindow); }
@@ -128,8 +171,10 @@ void Window::AttachTo(Engine& engine) {
     mHooks[0] = engine.FrameStartHook.Add([this] { PumpEvents(); });
     Input::AttachTo(engine);
     mHooks[2] = engine.RenderHook.Add([this] {
+        const double start = ThreadCpuSeconds();
         mRenderer->RenderFrame(Width(), Height());
         Present();
+        mLastDrawCpu = ThreadCpuSeconds() - start;
     });
 }
 

@@ -134,7 +134,7 @@ struct Recorder : Behaviour, CollisionListener {
 };
 
 TEST(PhysicsComponents, BodiesFollowTransformsAndCallbacksComeAfterTheStep) {
-    Engine engine(EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f});
+    Engine engine(EngineSettings{PhysicsSettings::kFixedStep});
     PhysicsScene scene(engine);
     GameObject* wall = GameObject::Create("Wall");
     wall->GetTransform()->SetPosition({2, 0, 0});

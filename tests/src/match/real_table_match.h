@@ -9,7 +9,7 @@
 namespace Quendra::Testing {
 
 struct RealTableMatch {
-    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
+    Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
     PhysicsScene physics{engine};
 
     // The local launcher turns offline play on; later tests in the process must not inherit it.
