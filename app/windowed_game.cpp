@@ -26,7 +26,7 @@ namespace Quendra {
 namespace {
 // The game needs a display; without one it says so and stops (--headless runs without).
 int NoDisplay(const std::string& why) {
-    std::fprintf(stderr, "quendra: no display to open the game window on (%s); use --headless to run without one\n", why.c_str());
+    std::fprintf(stderr, "quendra: cannot open the game window: %s; use --headless to run without one\n", why.c_str());
     return 3;
 }
 } // namespace

@@ -1,21 +1,22 @@
 #include "platform/render/window.h"
 
 #include <SDL.h>
-#include <algorithm>
 #include <epoxy/gl.h>
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <thread>
 
 #include "platform/core/console.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/quality_settings.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/render_scene.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen.h"
-#include "platform/engine/quality_settings.h"
-#include <thread>
-#include <ctime>
 
 namespace Quendra {
 
@@ -31,6 +32,14 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& s) {
     using R = Result<std::unique_ptr<Window>>;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
         return R::Fail(std::string("SDL video init failed: ") + SDL_GetError());
+    // Without a display SDL falls back to drawing off screen, where nobody sees the window or can close
+    // it; that counts as no display unless asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+        return R::Fail("no display (only the " + driver + " video driver is available)");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
