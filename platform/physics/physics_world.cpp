@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include "platform/core/console.h"
 #include "platform/physics/billiards_responses.h"
@@ -29,6 +30,12 @@ void LogError(const std::string& what) { Console::Error("ERROR: Physics: " + wha
 struct PairKey {
     uint32_t bodyA, shapeA, bodyB, shapeB;
     auto operator<=>(const PairKey&) const = default;
+};
+struct PairKeyHash {
+    size_t operator()(const PairKey& k) const {
+        const uint64_t a = (uint64_t{k.bodyA} << 40) ^ (uint64_t{k.shapeA} << 32) ^ (uint64_t{k.bodyB} << 8) ^ k.shapeB;
+        return std::hash<uint64_t>{}(a * 0x9E3779B97F4A7C15ull);
+    }
 };
 
 } // namespace
@@ -106,13 +113,17 @@ struct PhysicsWorld::Impl {
     std::vector<uint32_t> freeSlots;
     std::array<uint32_t, 32> layerMasks{};
     std::vector<ContactEvent> events;
-    std::map<PairKey, Touch> touching, touchingNow;
+    // Pairs touching after the last step, and during this one (looked up every substep).
+    std::unordered_map<PairKey, Touch, PairKeyHash> touching, touchingNow;
     std::vector<PairKey> touchOrder;
     uint64_t stepCount = 0;
     int lastSubsteps = 0;
     float substep = 0.0f;
     StepReport report;
     bool limitLogged = false;
+    // Flat cloth parts (static boxes) whose contacts with balls are found here rather than by Bullet.
+    std::vector<uint32_t> clothParts;
+    bool clothPartsDirty = true;
 
     explicit Impl(const BilliardsCoefficients& c) : coefficients(c), responses(c) {
         layerMasks.fill(0xFFFFFFFFu);
@@ -157,6 +168,26 @@ struct PhysicsWorld::Impl {
     static uint32_t IndexOf(const btCollisionObject* o) { return static_cast<uint32_t>(o->getUserIndex()); }
 
     bool IsDynamic(const Body& b) const { return b.desc.Type == BodyType::Dynamic; }
+
+    // A static, unplaced box of cloth: its contact with a ball is one closest-point test, so the pair
+    // never goes through Bullet's broad and narrow phase.
+    static bool IsClothPart(const Body& b) {
+        if (!b.alive || b.desc.Type != BodyType::Static || b.compound || b.desc.Shapes.size() != 1) return false;
+        const ColliderShape& s = b.desc.Shapes[0];
+        return s.Type == ColliderShape::Kind::Box && !s.IsTrigger && s.Material.Surface == BilliardsSurface::Cloth;
+    }
+    bool Collides(const Body& a, const Body& b) const {
+        return (Group(a) & Mask(b)) && (Group(b) & Mask(a));
+    }
+    const std::vector<uint32_t>& ClothParts() {
+        if (clothPartsDirty) {
+            clothParts.clear();
+            for (uint32_t i = 0; i < bodies.size(); ++i)
+                if (IsClothPart(bodies[i])) clothParts.push_back(i);
+            clothPartsDirty = false;
+        }
+        return clothParts;
+    }
 
     std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
         switch (s.Type) {
@@ -372,6 +403,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     const auto& b0 = world->bodies[PhysicsWorld::Impl::IndexOf(o0)];
     const auto& b1 = world->bodies[PhysicsWorld::Impl::IndexOf(o1)];
     if (b0.allTriggers && b1.allTriggers) return false;
+    if ((b0.isBall && PhysicsWorld::Impl::IsClothPart(b1)) || (b1.isBall && PhysicsWorld::Impl::IsClothPart(b0))) return false;
     const bool d0 = b0.desc.Type == BodyType::Dynamic, d1 = b1.desc.Type == BodyType::Dynamic;
     if (d0 || d1) return true;
     // Neither moves by itself: only a kinematic body entering a trigger is of interest.
@@ -424,9 +456,8 @@ namespace {
 
 // Exact closest point of a box, cylinder or plane to a ball centre: the normal (from the shape towards
 // the centre) and the separation of the ball's surface. Other shapes keep the manifold's values.
-void ExactContactImpl(const btCollisionObject* object, const btTransform& child, const ColliderShape& shape, Vector3 centre,
-                      float radius, Vector3& normal, float& separation) {
-    const btTransform pose = object->getWorldTransform() * child;
+void ExactContactImpl(const btTransform& pose, const ColliderShape& shape, Vector3 centre, float radius, Vector3& normal,
+                      float& separation) {
     const Vector3 q = FromBt(pose.invXform(ToBt(centre)));
     Vector3 closest = q, n;
     float inside = 0.0f;  // depth of the centre inside the shape, when it is inside
@@ -487,8 +518,9 @@ void ExactContactImpl(const btCollisionObject* object, const btTransform& child,
 void PhysicsWorld::Impl::ExactContact(const Body& other, int shape, Vector3 centre, float radius, Vector3& normal,
                                       float& separation) const {
     const ColliderShape& s = other.desc.Shapes[shape];
-    const btTransform child = other.compound ? other.compound->getChildTransform(shape) : btTransform::getIdentity();
-    ExactContactImpl(other.object.get(), child, s, centre, radius, normal, separation);
+    const btTransform& world = other.object->getWorldTransform();
+    if (!other.compound) return ExactContactImpl(world, s, centre, radius, normal, separation);
+    ExactContactImpl(world * other.compound->getChildTransform(shape), s, centre, radius, normal, separation);
 }
 
 // Our ball responses for one substep. Contacts are processed in the order of body indexes, so the
@@ -519,6 +551,21 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
     };
     std::vector<BallContact> statics;
     std::vector<BallPair> pairs;
+    // Balls on the flat cloth parts, found directly (these pairs never reach Bullet).
+    for (uint32_t part : ClothParts()) {
+        const Body& cloth = bodies[part];
+        if (!cloth.inWorld) continue;
+        for (uint32_t i = 0; i < bodies.size(); ++i) {
+            const Body& ball = bodies[i];
+            if (!ball.isBall || !ball.inWorld || !ball.rigid()->isActive() || !Collides(ball, cloth)) continue;
+            Vector3 normal;
+            float separation = 1e30f;
+            ExactContact(cloth, 0, FromBt(ball.object->getWorldTransform().getOrigin()), ball.radius, normal, separation);
+            const float falling = std::max(0.0f, -Vector3::Dot(FromBt(ball.rigid()->getLinearVelocity()), normal));
+            if (separation <= PhysicsSettings::kContactSlop + falling * substep)
+                statics.push_back({i, part, normal, separation, BilliardsSurface::Cloth});
+        }
+    }
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = manifolds[i];
         const btCollisionObject* o0 = m->getBody0();
@@ -750,6 +797,33 @@ void PhysicsWorld::Impl::CollectTouching() {
         touchingNow.emplace(key, t);
         touchOrder.push_back(key);
     }
+    // Balls lying on the flat cloth parts, which Bullet does not see.
+    for (uint32_t part : ClothParts()) {
+        const Body& cloth = bodies[part];
+        if (!cloth.inWorld) continue;
+        for (uint32_t i = 0; i < bodies.size(); ++i) {
+            const Body& ball = bodies[i];
+            if (!ball.isBall || !ball.inWorld || !Collides(ball, cloth)) continue;
+            const bool swap = i > part;
+            const PairKey key = swap ? PairKey{part, 0, i, 0} : PairKey{i, 0, part, 0};
+            if (touchingNow.count(key)) continue;
+            const Vector3 centre = FromBt(ball.object->getWorldTransform().getOrigin());
+            Vector3 normal;
+            float separation = 1e30f;
+            ExactContact(cloth, 0, centre, ball.radius, normal, separation);
+            if (separation > PhysicsSettings::kContactSlop) continue;
+            // As a manifold of the ball (A) on the cloth (B) reports it: the point on B, the normal from B to A.
+            ContactEvent e;
+            e.A = {HandleOf(i), 0};
+            e.B = {HandleOf(part), 0};
+            e.Points[0] = {centre - normal * (ball.radius + separation), normal, separation};
+            e.PointCount = 1;
+            e.RelativeVelocity = cloth.preVelocity - ball.preVelocity;
+            if (swap) e = e.Swapped();
+            touchingNow.emplace(key, Touch{e, false});
+            touchOrder.push_back(key);
+        }
+    }
 }
 
 // Substeps per second the fastest awake ball needs to stay within the travel limit.
@@ -783,8 +857,13 @@ void PhysicsWorld::Impl::FinishStep() {
         e.Type = t.trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter;
         events.push_back(e);
     }
-    for (const auto& [key, t] : touching) {
-        if (touchingNow.count(key)) continue;
+    // Ends in the order of the pairs' bodies, whatever the table's order.
+    std::vector<const std::pair<const PairKey, Touch>*> ended;
+    for (const auto& entry : touching)
+        if (!touchingNow.count(entry.first)) ended.push_back(&entry);
+    std::sort(ended.begin(), ended.end(), [](auto* x, auto* y) { return x->first < y->first; });
+    for (const auto* entry : ended) {
+        const Touch& t = entry->second;
         // A pair whose body went away ends silently.
         if (!Get(t.event.A.Body) || !Get(t.event.B.Body)) continue;
         ContactEvent e = t.event;
@@ -847,6 +926,7 @@ BodyHandle PhysicsWorld::CreateBody(const BodyDesc& desc) {
     b.object->setUserIndex(static_cast<int>(index));
     mImpl->ApplyDynamics(b);
     mImpl->AddToWorld(b);
+    mImpl->clothPartsDirty = true;
     return {index, generation};
 }
 
@@ -862,6 +942,7 @@ void PhysicsWorld::DestroyBody(BodyHandle body) {
     *b = Impl::Body{};
     b->generation = generation;
     mImpl->freeSlots.push_back(body.Index);
+    mImpl->clothPartsDirty = true;
 }
 
 bool PhysicsWorld::IsValid(BodyHandle body) const { return mImpl->Get(body) != nullptr; }
@@ -1134,6 +1215,7 @@ void PhysicsWorld::SetShape(ColliderRef collider, const ColliderShape& shape) {
     b->object->setCollisionShape(s);
     mImpl->ApplyDynamics(*b);
     if (wasIn) mImpl->AddToWorld(*b);
+    mImpl->clothPartsDirty = true;
 }
 
 void* PhysicsWorld::GetUserData(ColliderRef collider) const {
