@@ -45,9 +45,9 @@ void ShotToRest(benchmark::State& state, const TableLayout& layout, float speed,
     }
     const double simulated = steps * PhysicsSettings::kFixedStep;
     state.counters["simulated_s"] = simulated;
-    // CPU seconds per iteration over simulated seconds, shown in microseconds.
-    state.counters["us_per_sim_s"] =
-        benchmark::Counter(simulated * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // CPU seconds per simulated second (printed with an SI prefix: 1.2m is 1.2 ms of CPU per simulated second).
+    state.counters["cpu_s_per_sim_s"] =
+        benchmark::Counter(simulated, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void EightBallBreak(benchmark::State& state) { ShotToRest(state, TableLayouts::EightBall(), 7.0f, 0.0f); }

@@ -53,6 +53,7 @@ public:
 private:
     PhysicsWorld::Impl* mWorld;
     btAlignedObjectArray<btPersistentManifold*> mRest;
+    btAlignedObjectArray<btCollisionObject*> mRestBodies;
 };
 
 // Bullet's world without the motion predictions it makes for sweeps, predictive contacts and damping:
@@ -129,6 +130,8 @@ struct PhysicsWorld::Impl {
         layerMasks.fill(0xFFFFFFFFu);
         filter.world = this;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // Moving boxes are stretched ahead of the motion, so a rolling ball's box is not rebuilt every substep.
+        broadphase.setVelocityPrediction(2.0f);
         // Bullet's exact sphere-box test (the default GJK one gives normals several degrees off).
         boxSphere.m_swapped = true;
         dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
@@ -419,10 +422,23 @@ btScalar BilliardsSolver::solveGroup(btCollisionObject** bodies, int numBodies, 
     mRest.resize(0);
     mWorld->SolveBilliards(manifolds, numManifolds, mRest);
     btScalar r = 0;
-    if (mRest.size() > 0 || numConstraints > 0)
-        r = btSequentialImpulseConstraintSolver::solveGroup(bodies, numBodies, mRest.size() ? &mRest[0] : nullptr,
-                                                            mRest.size(), constraints, numConstraints, info, debugDrawer,
-                                                            dispatcher);
+    // Bullet's solver is handed only the bodies its contacts and constraints name, not the whole table.
+    if (mRest.size() > 0 || numConstraints > 0) {
+        mRestBodies.resize(0);
+        auto add = [this](btCollisionObject* o) {
+            if (o && mRestBodies.findLinearSearch(o) == mRestBodies.size()) mRestBodies.push_back(o);
+        };
+        for (int i = 0; i < mRest.size(); ++i) {
+            add(const_cast<btCollisionObject*>(mRest[i]->getBody0()));
+            add(const_cast<btCollisionObject*>(mRest[i]->getBody1()));
+        }
+        for (int i = 0; i < numConstraints; ++i) {
+            add(&constraints[i]->getRigidBodyA());
+            add(&constraints[i]->getRigidBodyB());
+        }
+        r = btSequentialImpulseConstraintSolver::solveGroup(&mRestBodies[0], mRestBodies.size(), mRest.size() ? &mRest[0] : nullptr,
+                                                            mRest.size(), constraints, numConstraints, info, debugDrawer, dispatcher);
+    }
     mWorld->ClampAngular();
     return r;
 }
