@@ -56,15 +56,21 @@ private:
     btAlignedObjectArray<btCollisionObject*> mRestBodies;
 };
 
-// Bullet's world without the motion predictions it makes for sweeps, predictive contacts and damping:
-// this world sweeps nothing (substeps are short enough) and damps bodies itself.
+// Bullet's world without the motion predictions it makes for sweeps, predictive contacts and damping
+// unless a body other than a ball asks for sweeps: balls never need them (substeps are short enough), and
+// the world damps bodies itself.
 class BilliardsDynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
 protected:
-    void predictUnconstraintMotion(btScalar) override {}
-    void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+    void predictUnconstraintMotion(btScalar h) override {
+        if (getDispatchInfo().m_useContinuous) btDiscreteDynamicsWorld::predictUnconstraintMotion(h);
+    }
+    void createPredictiveContacts(btScalar h) override {
+        if (getDispatchInfo().m_useContinuous) btDiscreteDynamicsWorld::createPredictiveContacts(h);
+        else releasePredictiveContacts();
+    }
 };
 
 // Layers, the static/kinematic rule and disabled bodies decide which pairs Bullet looks at.
@@ -142,7 +148,7 @@ struct PhysicsWorld::Impl {
         // get their bounding boxes refreshed each substep.
         world.setForceUpdateAllAabbs(false);
         // No ball passes more than kMaxTravelPerSubstep radii in a substep (the step is split for that), so
-        // contacts are found without sweeps: no swept boxes or sweep tests each substep.
+        // ball contacts are found without sweeps; sweeps run only while another body asks for them.
         world.getDispatchInfo().m_useContinuous = false;
         world.setInternalTickCallback(&Impl::PreTick, this, true);
         world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
@@ -182,13 +188,21 @@ struct PhysicsWorld::Impl {
     bool Collides(const Body& a, const Body& b) const {
         return (Group(a) & Mask(b)) && (Group(b) & Mask(a));
     }
-    const std::vector<uint32_t>& ClothParts() {
-        if (clothPartsDirty) {
-            clothParts.clear();
-            for (uint32_t i = 0; i < bodies.size(); ++i)
-                if (IsClothPart(bodies[i])) clothParts.push_back(i);
-            clothPartsDirty = false;
+    // The cloth parts, and whether any body other than a ball wants sweeps, found again after bodies change.
+    void RefreshParts() {
+        if (!clothPartsDirty) return;
+        clothParts.clear();
+        bool swept = false;
+        for (uint32_t i = 0; i < bodies.size(); ++i) {
+            if (IsClothPart(bodies[i])) clothParts.push_back(i);
+            const Body& b = bodies[i];
+            swept = swept || (b.alive && b.desc.Continuous && b.desc.Type == BodyType::Dynamic && !b.isBall);
         }
+        world.getDispatchInfo().m_useContinuous = swept;
+        clothPartsDirty = false;
+    }
+    const std::vector<uint32_t>& ClothParts() {
+        RefreshParts();
         return clothParts;
     }
 
@@ -302,8 +316,10 @@ struct PhysicsWorld::Impl {
         btVector3 centre;
         btScalar bound;
         rb->getCollisionShape()->getBoundingSphere(centre, bound);
-        // A sweep of 0.9 of the body's bounding radius once it moves half of it in a step.
-        const bool on = b.desc.Continuous || b.isBall;
+        // A sweep of 0.9 of the body's bounding radius once it moves half of it in a step; balls are kept from
+        // passing through anything by the substeps instead.
+        const bool on = b.desc.Continuous && !b.isBall;
+        clothPartsDirty = true;
         rb->setCcdMotionThreshold(on ? 0.5f * bound : 0.0f);
         rb->setCcdSweptSphereRadius(on ? 0.9f * bound : 0.0f);
     }
@@ -1287,6 +1303,7 @@ const StepReport& PhysicsWorld::Step(float dt) {
         b.pendingForce = b.pendingTorque = Vector3{};
     }
     w.report = StepReport{};
+    w.RefreshParts();
     // The rest of the step is split evenly into as many substeps as the fastest ball needs, planned again
     // after every substep: a ball kicked to speed inside the step gets shorter substeps at once.
     float remaining = dt;

@@ -104,6 +104,22 @@ TEST(WorldQueries, IgnoredLayersPassThroughEachOther) {
     EXPECT_TRUE(w.GetIgnoreLayerCollision(19, 9));
 }
 
+TEST(WorldQueries, AContinuousBodyIsSweptThroughAFastStep) {
+    // A body that is no ball is not substepped: only its sweep stops it at a wall thinner than a step's travel.
+    PhysicsWorld w;
+    StaticBox(w, {2, 0, 0}, {0.05f, 4, 4});
+    BodyDesc d;
+    d.Type = BodyType::Dynamic;
+    d.Position = {0, 0, 0};
+    d.UseGravity = false;
+    d.Continuous = true;
+    d.Shapes = {ColliderShape::Sphere(0.1f)};
+    const BodyHandle fast = w.CreateBody(d);
+    w.SetVelocity(fast, {300, 0, 0});
+    for (int i = 0; i < 10; ++i) w.Step(PhysicsSettings::kFixedStep);
+    EXPECT_LT(w.GetPosition(fast).x, 2.0f);
+}
+
 TEST(WorldQueries, BadInputIsRefusedAndChangesNothing) {
     PhysicsWorld w;
     const BodyHandle ball = Sphere(w, {0, 0, 0}, 0.25f);
