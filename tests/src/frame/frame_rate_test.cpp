@@ -2,9 +2,7 @@
 // room's normal-map switch.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 #include "frame/core/full_screen_watcher.h"
 #include "frame/settings/fps_regulator.h"
 #include "frame/settings/graphic_option_manager.h"
@@ -19,18 +17,15 @@
 #include "platform/render/texture.h"
 #include "platform/render/screen.h"
 #include "platform/storage/settings_store.h"
+#include "settings_fixture.h"
 
 using namespace Quendra;
 
 namespace {
 
-class FrameRateTest : public ::testing::Test {
+class FrameRateTest : public Testing::SettingsFixture {
 protected:
-    FrameRateTest() {
-        mFolder = std::filesystem::temp_directory_path() / ("quendra_frame_rate_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mFolder);
-        SettingsStore::StartShared(mFolder);
-        mSettings = GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
+    FrameRateTest() : SettingsFixture("frame_rate") {
         mRegulator = GameObject::Create("FPSRegulator")->AddComponent<FPSRegulator>();
         QualitySettings::SetVSyncCount(1);
         QualitySettings::SetTargetFrameRate(-1);
@@ -39,17 +34,12 @@ protected:
     ~FrameRateTest() override {
         QualitySettings::SetVSyncCount(1);
         QualitySettings::SetTargetFrameRate(-1);
-        SettingsStore::StopShared();
-        std::filesystem::remove_all(mFolder);
     }
     void StoreQuality(int level) { SettingsStore::Shared().SetInt("VideoSettings", level); }
     // Frames of `seconds` each until `total` seconds have passed.
     void Run(double seconds, double total) {
         for (double t = 0; t < total; t += seconds) mEngine.Step(seconds);
     }
-    Engine mEngine;
-    std::filesystem::path mFolder;
-    SettingsManager* mSettings = nullptr;
     FPSRegulator* mRegulator = nullptr;
 };
 
