@@ -33,12 +33,18 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& s) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
         return R::Fail(std::string("SDL video init failed: ") + SDL_GetError());
     // Without a display SDL falls back to drawing off screen, where nobody sees the window or can close
-    // it; that counts as no display unless asked for by name.
+    // it: with no display named at all that is no display (unless asked for by name); a named display that
+    // did not answer is reported and drawn off screen.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
-        return R::Fail("no display (only the " + driver + " video driver is available)");
+        const char* x = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        if (!(x && *x) && !(wayland && *wayland)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+            return R::Fail("no display (only the " + driver + " video driver is available)");
+        }
+        Console::Warning("Window: the display did not answer; drawing off screen with the " + driver + " video driver");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
