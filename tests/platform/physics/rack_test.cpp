@@ -60,6 +60,20 @@ TEST(Rack, NoBallLeavesTheTableAtMaximumSpeed) {
     }
 }
 
+TEST(Rack, AStepTooLongForTheSubstepCapSaysSo) {
+    RackTable t(TableLayouts::Snooker());
+    t.Strike(PhysicsSettings::kMaxShotSpeed / PhysicsSettings::kUnitsPerMetre, 0.0f);
+    const StepReport fixed = t.World.Step(PhysicsSettings::kFixedStep);
+    EXPECT_FALSE(fixed.Limited());
+    EXPECT_LE(fixed.MaxTravel, PhysicsSettings::kMaxTravelPerSubstep * 1.001f);
+    // Four fixed steps at once need more substeps than the cap allows.
+    const StepReport longer = t.World.Step(4 * PhysicsSettings::kFixedStep);
+    EXPECT_TRUE(longer.SubstepCapHit);
+    EXPECT_TRUE(longer.TravelLimitExceeded);
+    EXPECT_EQ(longer.Substeps, PhysicsSettings::kMaxSubsteps);
+    EXPECT_TRUE(t.World.LastStep().Limited());
+}
+
 std::vector<Vector3> BreakEnd(const TableLayout& layout) {
     RackTable t(layout);
     t.Strike(7.0f, 0.5f, {0, 30.0f, 0});
