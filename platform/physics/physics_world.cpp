@@ -61,8 +61,12 @@ private:
 class BilliardsDynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    PhysicsWorld::Impl* impl = nullptr;
 
 protected:
+    // Balls move on by their velocities; everything else as Bullet moves it.
+    void integrateTransforms(btScalar h) override;
+
     void predictUnconstraintMotion(btScalar h) override {
         if (getDispatchInfo().m_useContinuous) btDiscreteDynamicsWorld::predictUnconstraintMotion(h);
     }
@@ -127,6 +131,7 @@ struct PhysicsWorld::Impl {
     float substep = 0.0f;
     StepReport report;
     bool limitLogged = false;
+    btAlignedObjectArray<btRigidBody*> otherBodies;  // the moving bodies that are no balls, each substep
     // Flat cloth parts (static boxes) whose contacts with balls are found here rather than by Bullet.
     std::vector<uint32_t> clothParts;
     bool clothPartsDirty = true;
@@ -134,6 +139,7 @@ struct PhysicsWorld::Impl {
     explicit Impl(const BilliardsCoefficients& c) : coefficients(c), responses(c) {
         layerMasks.fill(0xFFFFFFFFu);
         filter.world = this;
+        world.impl = this;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         // Moving boxes are stretched ahead of the motion, so a rolling ball's box is not rebuilt every substep.
         broadphase.setVelocityPrediction(2.0f);
@@ -390,6 +396,42 @@ struct PhysicsWorld::Impl {
     void MeasureTravel();
     void FinishStep();
 };
+
+namespace {
+
+// A ball's pose after h seconds: its centre along its velocity, its orientation turned by the exact
+// rotation of its spin. A sphere's inertia looks the same in every orientation, so it is not recomputed.
+void IntegrateBall(btRigidBody* rb, btScalar h) {
+    rb->setHitFraction(1.0f);
+    btTransform t = rb->getWorldTransform();
+    const btVector3 v = rb->getLinearVelocity(), w = rb->getAngularVelocity();
+    t.setOrigin(t.getOrigin() + v * h);
+    const btScalar spin = w.length();
+    if (spin * h > 1e-7f) {
+        btQuaternion q = btQuaternion(w / spin, spin * h) * t.getRotation();
+        q.normalize();
+        t.setRotation(q);
+    }
+    rb->setWorldTransform(t);
+    rb->setInterpolationWorldTransform(t);
+    rb->setInterpolationLinearVelocity(v);
+    rb->setInterpolationAngularVelocity(w);
+}
+
+} // namespace
+
+void BilliardsDynamicsWorld::integrateTransforms(btScalar h) {
+    if (getDispatchInfo().m_useContinuous) return btDiscreteDynamicsWorld::integrateTransforms(h);
+    btAlignedObjectArray<btRigidBody*>& others = impl->otherBodies;
+    others.resize(0);
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* rb = m_nonStaticRigidBodies[i];
+        const int index = rb->getUserIndex();
+        if (index >= 0 && impl->bodies[static_cast<size_t>(index)].isBall && rb->isActive()) IntegrateBall(rb, h);
+        else others.push_back(rb);
+    }
+    if (others.size() > 0) integrateTransformsInternal(&others[0], others.size(), h);
+}
 
 // Bullet multiplies friction and restitution; our materials combine by their modes instead.
 bool PhysicsWorld::Impl::CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
