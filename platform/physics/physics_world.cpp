@@ -132,6 +132,20 @@ struct PhysicsWorld::Impl {
     StepReport report;
     bool limitLogged = false;
     btAlignedObjectArray<btRigidBody*> otherBodies;  // the moving bodies that are no balls, each substep
+    // A substep's ball contacts with static parts and with each other, and each ball's cloth contact
+    // (kept between substeps so they are not allocated again).
+    struct BallContact {
+        uint32_t ball, other;
+        Vector3 normal;  // from other towards the ball
+        float separation;
+        BilliardsSurface surface;
+    };
+    struct BallPair {
+        uint32_t a, b;
+    };
+    std::vector<BallContact> solveStatics;
+    std::vector<BallPair> solvePairs;
+    std::vector<int> solveClothOf;
     // Flat cloth parts (static boxes) whose contacts with balls are found here rather than by Bullet.
     std::vector<uint32_t> clothParts;
     bool clothPartsDirty = true;
@@ -613,17 +627,10 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         b.preVelocity = FromBt(rb->getLinearVelocity());
     }
 
-    struct BallContact {
-        uint32_t ball, other;
-        Vector3 normal;  // from other towards the ball
-        float separation;
-        BilliardsSurface surface;
-    };
-    struct BallPair {
-        uint32_t a, b;
-    };
-    std::vector<BallContact> statics;
-    std::vector<BallPair> pairs;
+    std::vector<BallContact>& statics = solveStatics;
+    std::vector<BallPair>& pairs = solvePairs;
+    statics.clear();
+    pairs.clear();
     // Balls on the flat cloth parts, found directly (these pairs never reach Bullet).
     for (uint32_t part : ClothParts()) {
         const Body& cloth = bodies[part];
@@ -692,7 +699,8 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
     std::sort(pairs.begin(), pairs.end(), [](const BallPair& x, const BallPair& y) { return std::tie(x.a, x.b) < std::tie(y.a, y.b); });
 
     // The cloth first: which balls lie on it, settle their landing and lift any that sank.
-    std::vector<int> clothOf(bodies.size(), -1);
+    std::vector<int>& clothOf = solveClothOf;
+    clothOf.assign(bodies.size(), -1);
     for (size_t i = 0; i < statics.size(); ++i) {
         const BallContact& c = statics[i];
         if (c.surface != BilliardsSurface::Cloth || c.normal.y < 0.7f) continue;
