@@ -9,6 +9,7 @@
 #include <memory>
 #include "content/match/local_match_launcher.h"
 #include "content/match/windowed_match.h"
+#include "platform/engine/quality_settings.h"
 #include "platform/render/render_system.h"
 
 using namespace Quendra;
@@ -58,25 +59,39 @@ void BM_MatchFrame(benchmark::State& state) {
     state.counters["gl_cpu_ms"] = draw * 1e3 / n;
 }
 
-// Three seconds at the table as the game runs it (paced); the figure is the process's cores in use.
+// Paced frames for `seconds`, as the game's loop runs them; the frame rate they reached.
+double RunPaced(WindowedMatch& match, double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    int frames = 0;
+    while (std::chrono::steady_clock::now() - start < std::chrono::duration<double>(seconds)) {
+        match.GetEngine().RunFrame();
+        match.GetWindow().PaceFrame();
+        ++frames;
+    }
+    return frames / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Three seconds at the table as the game runs it (paced), once straight after the match opens and once
+// after the frame-rate regulator has measured and settled (about 12 s); the figures are the process's
+// cores in use (the software renderer's threads included).
 void BM_IdleAtTable(benchmark::State& state) {
     auto match = OpenMatch(state);
     if (!match) return;
-    double cores = 0;
     for (auto _ : state) {
-        const double cpu = ProcessCpu();
-        const auto start = std::chrono::steady_clock::now();
-        int frames = 0;
-        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
-            match->GetEngine().RunFrame();
-            match->GetWindow().PaceFrame();
-            ++frames;
-        }
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cores = (ProcessCpu() - cpu) / wall;
-        state.counters["paced_fps"] = frames / wall;
+        double cpu = ProcessCpu();
+        auto start = std::chrono::steady_clock::now();
+        state.counters["paced_fps"] = RunPaced(*match, 3.0);
+        state.counters["process_cores"] =
+            (ProcessCpu() - cpu) / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        RunPaced(*match, 11.0);
+        cpu = ProcessCpu();
+        start = std::chrono::steady_clock::now();
+        state.counters["regulated_fps"] = RunPaced(*match, 3.0);
+        state.counters["regulated_cores"] =
+            (ProcessCpu() - cpu) / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["vsync_count"] = QualitySettings::VSyncCount();
+        state.counters["target_fps"] = QualitySettings::TargetFrameRate();
     }
-    state.counters["process_cores"] = cores;
 }
 
 } // namespace
