@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quendra: %s\n", matchError.c_str());
         return 2;
     }
-    // The window by default; headless on --headless or when no window opens.
+    // The window by default; headless on --headless.
     if (const int code = Quendra::RunWindowedGame(argc, argv); code >= 0) return code;
     const int frames = ParseFrames(argc, argv);
     Quendra::Engine engine;

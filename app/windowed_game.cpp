@@ -23,6 +23,14 @@
 
 namespace Quendra {
 
+namespace {
+// The game needs a display; without one it says so and stops (--headless runs without).
+int NoDisplay(const std::string& why) {
+    std::fprintf(stderr, "quendra: cannot open the game window: %s; use --headless to run without one\n", why.c_str());
+    return 3;
+}
+} // namespace
+
 int RunWindowedGame(int argc, char** argv) {
     WindowSettings settings;
     long frames = 0;
@@ -45,20 +53,14 @@ int RunWindowedGame(int argc, char** argv) {
     std::unique_ptr<Window> showcaseWindow;
     if (options) {
         auto opened = WindowedMatch::Open(*options, settings);
-        if (!opened) {
-            Console::Warning("No window (" + opened.Error() + "); running headless");
-            return -1;
-        }
+        if (!opened) return NoDisplay(opened.Error());
         match = std::move(opened.Value());
     } else {
         // One fixed step for the whole game: the physics module chose it.
         showcaseEngine = std::make_unique<Engine>(EngineSettings{PhysicsSettings::kFixedStep});
         Engine::SetCurrent(showcaseEngine.get());
         auto window = Window::Open(settings);
-        if (!window) {
-            Console::Warning("No window (" + window.Error() + "); running headless");
-            return -1;
-        }
+        if (!window) return NoDisplay(window.Error());
         showcaseWindow = std::move(window.Value());
         showcaseWindow->AttachTo(*showcaseEngine);
         SceneManager::RegisterScene(0, "Table", [](Scene) { TableShowcase::Build(QuendraService::GameType::EightBall); });
@@ -74,6 +76,7 @@ int RunWindowedGame(int argc, char** argv) {
         // The last frame of a timed run is saved with its HUD.
         if (!screenshot.empty() && frame + 1 == frames) window.Renderer().RequestFrameCapture(screenshot);
         engine.RunFrame();
+        window.PaceFrame();
     }
     if (!screenshot.empty() && frames <= 0) {
         const auto saved = window.Renderer().SaveScreenshot(screenshot);

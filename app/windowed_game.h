@@ -5,8 +5,8 @@ namespace Quendra {
 // The desktop front end: opens the window on a local match to play (an eight-ball hot-seat match, or the
 // one given by --match-type/--game-type/--seed), or on the table showcase with --showcase, until it is
 // closed. Options: --fullscreen, --frames N (quit after N frames), --screenshot FILE (write the last frame
-// as PNG). Returns the exit code, or -1 when no window can be opened (the caller then runs headless).
-// "--headless" skips it entirely.
+// as PNG). Returns the exit code (3 when no window can be opened: there is no display), or -1 on
+// "--headless" and "--help", which the caller handles.
 int RunWindowedGame(int argc, char** argv);
 
 } // namespace Quendra

@@ -22,7 +22,8 @@ struct Table {
     }
 };
 
-// Strikes the cue ball at `speed` m/s along `angle` degrees and steps until every ball sleeps.
+// Strikes the cue ball at `speed` m/s along `angle` degrees and steps until every ball sleeps. Reports
+// the CPU time per simulated second too, and fails when a step hits the substep cap or travel limit.
 void ShotToRest(benchmark::State& state, const TableLayout& layout, float speed, float angle) {
     int steps = 0;
     for (auto _ : state) {
@@ -32,17 +33,30 @@ void ShotToRest(benchmark::State& state, const TableLayout& layout, float speed,
         t.world->SetVelocity(t.bodies.Balls[0], Vector3{std::cos(a), 0, std::sin(a)} * (speed * PhysicsSettings::kUnitsPerMetre));
         state.ResumeTiming();
         steps = 0;
+        bool limited = false;
         while (!t.Resting() && steps < 60 * 120) {
-            t.world->Step(PhysicsSettings::kFixedStep);
+            limited = t.world->Step(PhysicsSettings::kFixedStep).Limited() || limited;
             ++steps;
         }
+        if (limited) {
+            state.SkipWithError("a step hit the substep cap or the travel limit");
+            break;
+        }
     }
-    state.counters["simulated_s"] = steps * PhysicsSettings::kFixedStep;
+    const double simulated = steps * PhysicsSettings::kFixedStep;
+    state.counters["simulated_s"] = simulated;
+    // CPU seconds per simulated second (printed with an SI prefix: 1.2m is 1.2 ms of CPU per simulated second).
+    state.counters["cpu_s_per_sim_s"] =
+        benchmark::Counter(simulated, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void EightBallBreak(benchmark::State& state) { ShotToRest(state, TableLayouts::EightBall(), 7.0f, 0.0f); }
 void SnookerBreak(benchmark::State& state) { ShotToRest(state, TableLayouts::Snooker(), 7.0f, 0.0f); }
 void CaromShot(benchmark::State& state) { ShotToRest(state, TableLayouts::Carom(), 3.0f, 5.0f); }
+// The hardest break the cue gives, on every table.
+void FullPowerBreak(benchmark::State& state, TableLayout (*layout)()) {
+    ShotToRest(state, layout(), PhysicsSettings::kMaxShotSpeed / PhysicsSettings::kUnitsPerMetre, 0.5f);
+}
 
 // One fixed step while all 22 snooker balls move in different directions.
 void StepWith22MovingBalls(benchmark::State& state) {
@@ -67,6 +81,11 @@ void StepWith22MovingBalls(benchmark::State& state) {
 BENCHMARK(EightBallBreak)->Unit(benchmark::kMillisecond);
 BENCHMARK(SnookerBreak)->Unit(benchmark::kMillisecond);
 BENCHMARK(CaromShot)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullPowerBreak, EightBall, &TableLayouts::EightBall)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullPowerBreak, NineBall, &TableLayouts::NineBall)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullPowerBreak, Snooker, &TableLayouts::Snooker)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullPowerBreak, Carom, &TableLayouts::Carom)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullPowerBreak, ThreeCushion, &TableLayouts::ThreeCushion)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepWith22MovingBalls)->Unit(benchmark::kMicrosecond);
 
 } // namespace

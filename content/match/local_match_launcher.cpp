@@ -272,7 +272,7 @@ void LocalMatchLauncher::Launch(const Options& options) {
 }
 
 int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {
-    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
+    Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
     EngineScope engineCurrent{engine};
     PhysicsScene physics{engine};
     Launch(options);

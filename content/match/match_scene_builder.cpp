@@ -32,6 +32,8 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "realtime/v2_multi_session_client.h"
+#include "frame/core/full_screen_watcher.h"
+#include "frame/settings/fps_regulator.h"
 #include "table/synchronized_orbiter.h"
 #include "table/synchronized_render_object.h"
 #include "table/table_tags.h"
@@ -327,6 +329,10 @@ GameObject* MatchSceneBuilder::Build() {
     BuildCue(*gm, TableLayouts::ForGame(game));
     ui->GameManager = Ref<V2KorvelGameManager>(gm);
     hud->GameManager = Ref<V2KorvelGameManager>(gm);
+    // The match's frame-rate regulator (the window starts a measurement) and the screen watcher.
+    GameObject* frameRate = GameObject::Create("FPSRegulator");
+    frameRate->AddComponent<FPSRegulator>()->SetGameManager(gm);
+    frameRate->AddComponent<FullScreenWatcher>();
     gmObject->SetActive(true);
     return gmObject;
 }

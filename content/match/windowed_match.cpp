@@ -1,5 +1,7 @@
 #include "content/match/windowed_match.h"
 
+#include "frame/settings/fps_regulator.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/ui/ui_render_pass.h"
@@ -11,6 +13,7 @@ WindowedMatch::WindowedMatch() : mEngine(EngineSettings{PhysicsSettings::kFixedS
 
 WindowedMatch::~WindowedMatch() {
     // The scenes go while the window and the physics they use are still there.
+    SceneManager::SceneLoaded().Remove(mSceneLoaded);
     mEngine.Shutdown();
     if (mUiPass) mEngine.RenderHook.Remove(mUiPass);
 }
@@ -26,6 +29,10 @@ Result<std::unique_ptr<WindowedMatch>> WindowedMatch::Open(const LocalMatchLaunc
         match->mEngine, [w] { return &w->Renderer().Overlay(); },
         [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
     w->AttachTo(match->mEngine);
+    // Once the match scene is in, its regulator measures whether this machine keeps the frame rate.
+    match->mSceneLoaded = SceneManager::SceneLoaded().Add([](Scene, LoadSceneMode) {
+        if (FPSRegulator* regulator = Object::FindObjectOfType<FPSRegulator>()) regulator->StartRegulation();
+    });
     LocalMatchLauncher::Launch(options);
     return Result<std::unique_ptr<WindowedMatch>>::Ok(std::move(match));
 }

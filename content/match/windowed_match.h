@@ -34,6 +34,7 @@ private:
     PhysicsScene mPhysics;
     std::unique_ptr<Window> mWindow;
     EventToken mUiPass = 0;
+    EventToken mSceneLoaded = 0;
 };
 
 } // namespace Quendra

@@ -68,6 +68,27 @@ void BilliardsResponses::Cloth(BallMotion& ball, Vector3 normal, float dt) const
     ball.AngularVelocity = Vector3::Cross(normal, rolling) / R + normal * wn;
 }
 
+void BilliardsResponses::ClothBackward(BallMotion& ball, Vector3 normal, float dt) const {
+    const float R = ball.Radius;
+    const Vector3 r = normal * -R;
+    const float wn = Vector3::Dot(ball.AngularVelocity, normal);
+    if (std::fabs(wn) > 0.0f)
+        ball.AngularVelocity += normal * std::copysign(5.0f * mCoefficients.ClothSpinning * kG / (2.0f * R) * dt, wn);
+    const Vector3 v = Tangential(ball.Velocity, normal);
+    const Vector3 slip = v + Vector3::Cross(ball.AngularVelocity, r);
+    const float slipSpeed = slip.Magnitude();
+    if (slipSpeed > kTinySpeed) {
+        // Sliding friction keeps the slip's direction, so running it backwards is exact.
+        ApplyImpulse(ball, slip * (ball.Mass * mCoefficients.ClothSliding * kG * dt / slipSpeed), r);
+        return;
+    }
+    const float speed = v.Magnitude();
+    if (speed <= kTinySpeed) return;
+    const Vector3 rolling = v * ((speed + mCoefficients.ClothRolling * kG * dt) / speed);
+    ball.Velocity = rolling + normal * Vector3::Dot(ball.Velocity, normal);
+    ball.AngularVelocity = Vector3::Cross(normal, rolling) / R + normal * Vector3::Dot(ball.AngularVelocity, normal);
+}
+
 bool BilliardsResponses::BallBall(BallMotion& a, BallMotion& b, Vector3 n) const {
     const float approach = Vector3::Dot(a.Velocity - b.Velocity, n);
     if (approach <= 0.0f) return false;

@@ -15,6 +15,9 @@ public:
 
     // The cloth acting for dt seconds on a ball lying on it; normal is the cloth's unit normal.
     void Cloth(BallMotion& ball, Vector3 normal, float dt) const;
+    // Undoes Cloth over the last dt seconds, for a ball that kept sliding (or kept rolling) through them:
+    // the state at an earlier moment of the step, such as the touch of two balls.
+    void ClothBackward(BallMotion& ball, Vector3 normal, float dt) const;
     // A ball arriving on the cloth: settles (normal speed removed) or bounces when it lands fast; the
     // speed gravity adds in two steps of dt seconds (the one before touching and this one) counts as resting.
     void ClothLanding(BallMotion& ball, Vector3 normal, float dt) const;

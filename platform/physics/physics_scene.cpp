@@ -1,5 +1,7 @@
 #include "platform/physics/physics_scene.h"
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include "platform/core/console.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -7,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "platform/physics/collision_listener.h"
+#include "platform/physics/physics_settings.h"
 #include "platform/physics/rigidbody.h"
 
 namespace Quendra {
@@ -14,6 +17,8 @@ namespace Quendra {
 PhysicsScene::PhysicsScene(Engine& engine, const BilliardsCoefficients& coefficients)
     : mEngine(engine), mWorld(coefficients) {
     mEngine.Attach(this);
+    // The physics owns the fixed step; the engine's frame driver takes it from here.
+    mEngine.SetFixedDeltaTime(PhysicsSettings::kFixedStep);
     mStepToken = mEngine.PhysicsStepHook.Add([this](float dt) { Step(dt); });
     mDispatchToken = mEngine.ContactDispatchHook.Add([this] { DispatchContacts(); });
     // Colliders enabled before the scene existed register now.
@@ -147,11 +152,21 @@ BodyHandle PhysicsScene::BodyOf(const GameObject* gameObject) {
 }
 
 void PhysicsScene::Step(float dt) {
+    if (std::fabs(dt - PhysicsSettings::kFixedStep) > 1e-6f && !mStepMismatchLogged) {
+        mStepMismatchLogged = true;
+        Console::Error("ERROR: Physics: stepped by " + std::to_string(dt) + " s, not the physics' fixed step of " +
+                       std::to_string(PhysicsSettings::kFixedStep) + " s");
+    }
     Sync();
     mWorld.Step(dt);
     for (auto& [id, e] : mEntries) {
         if (!e.object || !mWorld.IsValid(e.body) || mWorld.GetType(e.body) != BodyType::Dynamic) continue;
-        e.writtenPosition = mWorld.GetPosition(e.body);
+        // A sleeping body's pose was written when it fell asleep; it only changes by a teleport.
+        const bool sleeping = mWorld.IsSleeping(e.body);
+        const Vector3 position = mWorld.GetPosition(e.body);
+        if (sleeping && e.restWritten && position == e.writtenPosition) continue;
+        e.restWritten = sleeping;
+        e.writtenPosition = position;
         e.writtenRotation = mWorld.GetRotation(e.body);
         e.object->GetTransform()->SetPositionAndRotation(e.writtenPosition, e.writtenRotation);
     }

@@ -56,6 +56,7 @@ private:
         Vector3 writtenPosition;
         Quaternion writtenRotation;
         bool dirty = true;
+        bool restWritten = false;
     };
     void Rebuild(Entry& entry);
     Entry* EntryOf(BodyHandle body);
@@ -66,6 +67,7 @@ private:
     std::map<int, Entry> mEntries;  // by game object instance id
     std::vector<ContactEvent> mPending;
     EventToken mStepToken = 0, mDispatchToken = 0;
+    bool mStepMismatchLogged = false;
 };
 
 } // namespace Quendra

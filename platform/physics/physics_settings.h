@@ -24,8 +24,9 @@ struct PhysicsSettings {
     // speed times the ball's mass.
     static constexpr float kMaxShotSpeed = 12.0f * kUnitsPerMetre;
     // Substepping: travel limit per substep in ball radii, and the most substeps one fixed step takes.
+    // The cap leaves room above the fastest ball of every table (a snooker ball at kMaxShotSpeed needs 16).
     static constexpr float kMaxTravelPerSubstep = 0.5f;
-    static constexpr int kMaxSubsteps = 16;
+    static constexpr int kMaxSubsteps = 24;
     // Sleeping: a body below both speeds for kSleepTime seconds sleeps. A ball the cloth model brings
     // to rest is exactly still, so these only have to catch numerical creep (5 mm/s, 0.05 rad/s).
     static constexpr float kSleepLinearSpeed = 0.005f * kUnitsPerMetre;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
+#include <unordered_map>
 #include <string>
 #include "platform/core/console.h"
 #include "platform/physics/billiards_responses.h"
@@ -30,6 +30,12 @@ struct PairKey {
     uint32_t bodyA, shapeA, bodyB, shapeB;
     auto operator<=>(const PairKey&) const = default;
 };
+struct PairKeyHash {
+    size_t operator()(const PairKey& k) const {
+        const uint64_t a = (uint64_t{k.bodyA} << 40) ^ (uint64_t{k.shapeA} << 32) ^ (uint64_t{k.bodyB} << 8) ^ k.shapeB;
+        return std::hash<uint64_t>{}(a * 0x9E3779B97F4A7C15ull);
+    }
+};
 
 } // namespace
 
@@ -46,6 +52,28 @@ public:
 private:
     PhysicsWorld::Impl* mWorld;
     btAlignedObjectArray<btPersistentManifold*> mRest;
+    btAlignedObjectArray<btCollisionObject*> mRestBodies;
+};
+
+// Bullet's world without the motion predictions it makes for sweeps, predictive contacts and damping
+// unless a body other than a ball asks for sweeps: balls never need them (substeps are short enough), and
+// the world damps bodies itself.
+class BilliardsDynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    PhysicsWorld::Impl* impl = nullptr;
+
+protected:
+    // Balls move on by their velocities; everything else as Bullet moves it.
+    void integrateTransforms(btScalar h) override;
+
+    void predictUnconstraintMotion(btScalar h) override {
+        if (getDispatchInfo().m_useContinuous) btDiscreteDynamicsWorld::predictUnconstraintMotion(h);
+    }
+    void createPredictiveContacts(btScalar h) override {
+        if (getDispatchInfo().m_useContinuous) btDiscreteDynamicsWorld::createPredictiveContacts(h);
+        else releasePredictiveContacts();
+    }
 };
 
 // Layers, the static/kinematic rule and disabled bodies decide which pairs Bullet looks at.
@@ -74,6 +102,7 @@ struct PhysicsWorld::Impl {
         uint64_t movedStep = 0;  // fixed step of the last teleport (kinematic bodies sleep when not moved)
         Vector3 pendingForce, pendingTorque;
         Vector3 preVelocity;  // velocity before the responses of the current substep
+        bool onCloth = false;  // the cloth carried the ball in the last substep (gravity does not speed it up)
         btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
     };
     struct Touch {
@@ -89,27 +118,57 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     BilliardsSolver solver{this};
     PairFilter filter;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    BilliardsDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<Body> bodies;
     std::vector<uint32_t> freeSlots;
     std::array<uint32_t, 32> layerMasks{};
     std::vector<ContactEvent> events;
-    std::map<PairKey, Touch> touching, touchingNow;
+    // Pairs touching after the last step, and during this one (looked up every substep).
+    std::unordered_map<PairKey, Touch, PairKeyHash> touching, touchingNow;
     std::vector<PairKey> touchOrder;
     uint64_t stepCount = 0;
     int lastSubsteps = 0;
     float substep = 0.0f;
+    StepReport report;
+    bool limitLogged = false;
+    btAlignedObjectArray<btRigidBody*> otherBodies;  // the moving bodies that are no balls, each substep
+    // A substep's ball contacts with static parts and with each other, and each ball's cloth contact
+    // (kept between substeps so they are not allocated again).
+    struct BallContact {
+        uint32_t ball, other;
+        Vector3 normal;  // from other towards the ball
+        float separation;
+        BilliardsSurface surface;
+    };
+    struct BallPair {
+        uint32_t a, b;
+    };
+    std::vector<BallContact> solveStatics;
+    std::vector<BallPair> solvePairs;
+    std::vector<int> solveClothOf;
+    // Flat cloth parts (static boxes) whose contacts with balls are found here rather than by Bullet.
+    std::vector<uint32_t> clothParts;
+    bool clothPartsDirty = true;
 
     explicit Impl(const BilliardsCoefficients& c) : coefficients(c), responses(c) {
         layerMasks.fill(0xFFFFFFFFu);
         filter.world = this;
+        world.impl = this;
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        // Moving boxes are stretched ahead of the motion, so a rolling ball's box is not rebuilt every substep.
+        broadphase.setVelocityPrediction(2.0f);
         // Bullet's exact sphere-box test (the default GJK one gives normals several degrees off).
         boxSphere.m_swapped = true;
         dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
         world.setGravity(btVector3(0, -PhysicsSettings::kGravity, 0));
         world.getSimulationIslandManager()->setSplitIslands(false);
+        // Static parts never move by themselves (a teleport refreshes its body's box): only moving bodies
+        // get their bounding boxes refreshed each substep.
+        world.setForceUpdateAllAabbs(false);
+        // No ball passes more than kMaxTravelPerSubstep radii in a substep (the step is split for that), so
+        // ball contacts are found without sweeps; sweeps run only while another body asks for them.
+        world.getDispatchInfo().m_useContinuous = false;
         world.setInternalTickCallback(&Impl::PreTick, this, true);
         world.getSolverInfo().m_solverMode &= ~SOLVER_RANDMIZE_ORDER;
         gDeactivationTime = PhysicsSettings::kSleepTime;
@@ -137,6 +196,34 @@ struct PhysicsWorld::Impl {
     static uint32_t IndexOf(const btCollisionObject* o) { return static_cast<uint32_t>(o->getUserIndex()); }
 
     bool IsDynamic(const Body& b) const { return b.desc.Type == BodyType::Dynamic; }
+
+    // A static, unplaced box of cloth: its contact with a ball is one closest-point test, so the pair
+    // never goes through Bullet's broad and narrow phase.
+    static bool IsClothPart(const Body& b) {
+        if (!b.alive || b.desc.Type != BodyType::Static || b.compound || b.desc.Shapes.size() != 1) return false;
+        const ColliderShape& s = b.desc.Shapes[0];
+        return s.Type == ColliderShape::Kind::Box && !s.IsTrigger && s.Material.Surface == BilliardsSurface::Cloth;
+    }
+    bool Collides(const Body& a, const Body& b) const {
+        return (Group(a) & Mask(b)) && (Group(b) & Mask(a));
+    }
+    // The cloth parts, and whether any body other than a ball wants sweeps, found again after bodies change.
+    void RefreshParts() {
+        if (!clothPartsDirty) return;
+        clothParts.clear();
+        bool swept = false;
+        for (uint32_t i = 0; i < bodies.size(); ++i) {
+            if (IsClothPart(bodies[i])) clothParts.push_back(i);
+            const Body& b = bodies[i];
+            swept = swept || (b.alive && b.desc.Continuous && b.desc.Type == BodyType::Dynamic && !b.isBall);
+        }
+        world.getDispatchInfo().m_useContinuous = swept;
+        clothPartsDirty = false;
+    }
+    const std::vector<uint32_t>& ClothParts() {
+        RefreshParts();
+        return clothParts;
+    }
 
     std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
         switch (s.Type) {
@@ -248,8 +335,10 @@ struct PhysicsWorld::Impl {
         btVector3 centre;
         btScalar bound;
         rb->getCollisionShape()->getBoundingSphere(centre, bound);
-        // A sweep of 0.9 of the body's bounding radius once it moves half of it in a step.
-        const bool on = b.desc.Continuous || b.isBall;
+        // A sweep of 0.9 of the body's bounding radius once it moves half of it in a step; balls are kept from
+        // passing through anything by the substeps instead.
+        const bool on = b.desc.Continuous && !b.isBall;
+        clothPartsDirty = true;
         rb->setCcdMotionThreshold(on ? 0.5f * bound : 0.0f);
         rb->setCcdSweptSphereRadius(on ? 0.9f * bound : 0.0f);
     }
@@ -317,8 +406,46 @@ struct PhysicsWorld::Impl {
     void SolveBilliards(btPersistentManifold** manifolds, int count, btAlignedObjectArray<btPersistentManifold*>& rest);
     void ExactContact(const Body& other, int shape, Vector3 centre, float radius, Vector3& normal, float& separation) const;
     void CollectTouching();
+    float FastestTravelRate(float remaining) const;
+    void MeasureTravel();
     void FinishStep();
 };
+
+namespace {
+
+// A ball's pose after h seconds: its centre along its velocity, its orientation turned by the exact
+// rotation of its spin. A sphere's inertia looks the same in every orientation, so it is not recomputed.
+void IntegrateBall(btRigidBody* rb, btScalar h) {
+    rb->setHitFraction(1.0f);
+    btTransform t = rb->getWorldTransform();
+    const btVector3 v = rb->getLinearVelocity(), w = rb->getAngularVelocity();
+    t.setOrigin(t.getOrigin() + v * h);
+    const btScalar spin = w.length();
+    if (spin * h > 1e-7f) {
+        btQuaternion q = btQuaternion(w / spin, spin * h) * t.getRotation();
+        q.normalize();
+        t.setRotation(q);
+    }
+    rb->setWorldTransform(t);
+    rb->setInterpolationWorldTransform(t);
+    rb->setInterpolationLinearVelocity(v);
+    rb->setInterpolationAngularVelocity(w);
+}
+
+} // namespace
+
+void BilliardsDynamicsWorld::integrateTransforms(btScalar h) {
+    if (getDispatchInfo().m_useContinuous) return btDiscreteDynamicsWorld::integrateTransforms(h);
+    btAlignedObjectArray<btRigidBody*>& others = impl->otherBodies;
+    others.resize(0);
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* rb = m_nonStaticRigidBodies[i];
+        const int index = rb->getUserIndex();
+        if (index >= 0 && impl->bodies[static_cast<size_t>(index)].isBall && rb->isActive()) IntegrateBall(rb, h);
+        else others.push_back(rb);
+    }
+    if (others.size() > 0) integrateTransformsInternal(&others[0], others.size(), h);
+}
 
 // Bullet multiplies friction and restitution; our materials combine by their modes instead.
 bool PhysicsWorld::Impl::CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
@@ -350,6 +477,7 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     const auto& b0 = world->bodies[PhysicsWorld::Impl::IndexOf(o0)];
     const auto& b1 = world->bodies[PhysicsWorld::Impl::IndexOf(o1)];
     if (b0.allTriggers && b1.allTriggers) return false;
+    if ((b0.isBall && PhysicsWorld::Impl::IsClothPart(b1)) || (b1.isBall && PhysicsWorld::Impl::IsClothPart(b0))) return false;
     const bool d0 = b0.desc.Type == BodyType::Dynamic, d1 = b1.desc.Type == BodyType::Dynamic;
     if (d0 || d1) return true;
     // Neither moves by itself: only a kinematic body entering a trigger is of interest.
@@ -365,10 +493,23 @@ btScalar BilliardsSolver::solveGroup(btCollisionObject** bodies, int numBodies, 
     mRest.resize(0);
     mWorld->SolveBilliards(manifolds, numManifolds, mRest);
     btScalar r = 0;
-    if (mRest.size() > 0 || numConstraints > 0)
-        r = btSequentialImpulseConstraintSolver::solveGroup(bodies, numBodies, mRest.size() ? &mRest[0] : nullptr,
-                                                            mRest.size(), constraints, numConstraints, info, debugDrawer,
-                                                            dispatcher);
+    // Bullet's solver is handed only the bodies its contacts and constraints name, not the whole table.
+    if (mRest.size() > 0 || numConstraints > 0) {
+        mRestBodies.resize(0);
+        auto add = [this](btCollisionObject* o) {
+            if (o && mRestBodies.findLinearSearch(o) == mRestBodies.size()) mRestBodies.push_back(o);
+        };
+        for (int i = 0; i < mRest.size(); ++i) {
+            add(const_cast<btCollisionObject*>(mRest[i]->getBody0()));
+            add(const_cast<btCollisionObject*>(mRest[i]->getBody1()));
+        }
+        for (int i = 0; i < numConstraints; ++i) {
+            add(&constraints[i]->getRigidBodyA());
+            add(&constraints[i]->getRigidBodyB());
+        }
+        r = btSequentialImpulseConstraintSolver::solveGroup(&mRestBodies[0], mRestBodies.size(), mRest.size() ? &mRest[0] : nullptr,
+                                                            mRest.size(), constraints, numConstraints, info, debugDrawer, dispatcher);
+    }
     mWorld->ClampAngular();
     return r;
 }
@@ -402,9 +543,8 @@ namespace {
 
 // Exact closest point of a box, cylinder or plane to a ball centre: the normal (from the shape towards
 // the centre) and the separation of the ball's surface. Other shapes keep the manifold's values.
-void ExactContactImpl(const btCollisionObject* object, const btTransform& child, const ColliderShape& shape, Vector3 centre,
-                      float radius, Vector3& normal, float& separation) {
-    const btTransform pose = object->getWorldTransform() * child;
+void ExactContactImpl(const btTransform& pose, const ColliderShape& shape, Vector3 centre, float radius, Vector3& normal,
+                      float& separation) {
     const Vector3 q = FromBt(pose.invXform(ToBt(centre)));
     Vector3 closest = q, n;
     float inside = 0.0f;  // depth of the centre inside the shape, when it is inside
@@ -465,8 +605,9 @@ void ExactContactImpl(const btCollisionObject* object, const btTransform& child,
 void PhysicsWorld::Impl::ExactContact(const Body& other, int shape, Vector3 centre, float radius, Vector3& normal,
                                       float& separation) const {
     const ColliderShape& s = other.desc.Shapes[shape];
-    const btTransform child = other.compound ? other.compound->getChildTransform(shape) : btTransform::getIdentity();
-    ExactContactImpl(other.object.get(), child, s, centre, radius, normal, separation);
+    const btTransform& world = other.object->getWorldTransform();
+    if (!other.compound) return ExactContactImpl(world, s, centre, radius, normal, separation);
+    ExactContactImpl(world * other.compound->getChildTransform(shape), s, centre, radius, normal, separation);
 }
 
 // Our ball responses for one substep. Contacts are processed in the order of body indexes, so the
@@ -486,17 +627,25 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         b.preVelocity = FromBt(rb->getLinearVelocity());
     }
 
-    struct BallContact {
-        uint32_t ball, other;
-        Vector3 normal;  // from other towards the ball
-        float separation;
-        BilliardsSurface surface;
-    };
-    struct BallPair {
-        uint32_t a, b;
-    };
-    std::vector<BallContact> statics;
-    std::vector<BallPair> pairs;
+    std::vector<BallContact>& statics = solveStatics;
+    std::vector<BallPair>& pairs = solvePairs;
+    statics.clear();
+    pairs.clear();
+    // Balls on the flat cloth parts, found directly (these pairs never reach Bullet).
+    for (uint32_t part : ClothParts()) {
+        const Body& cloth = bodies[part];
+        if (!cloth.inWorld) continue;
+        for (uint32_t i = 0; i < bodies.size(); ++i) {
+            const Body& ball = bodies[i];
+            if (!ball.isBall || !ball.inWorld || !ball.rigid()->isActive() || !Collides(ball, cloth)) continue;
+            Vector3 normal;
+            float separation = 1e30f;
+            ExactContact(cloth, 0, FromBt(ball.object->getWorldTransform().getOrigin()), ball.radius, normal, separation);
+            const float falling = std::max(0.0f, -Vector3::Dot(FromBt(ball.rigid()->getLinearVelocity()), normal));
+            if (separation <= PhysicsSettings::kContactSlop + falling * substep)
+                statics.push_back({i, part, normal, separation, BilliardsSurface::Cloth});
+        }
+    }
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = manifolds[i];
         const btCollisionObject* o0 = m->getBody0();
@@ -525,7 +674,14 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         const int otherShape = other.compound ? (m->getBody0() == otherObj ? d.point->m_index0 : d.point->m_index1) : 0;
         const BilliardsSurface s = SurfaceOf(otherObj, otherShape);
         if (s != BilliardsSurface::Cloth && s != BilliardsSurface::Cushion) {
-            rest.push_back(m);
+            // Bullet's solver would only hold a ball back that can reach the part within this substep (a
+            // sphere's spin never moves its surface towards a contact).
+            const float reach = static_cast<const btRigidBody*>(ballObj)->getLinearVelocity().length() * substep;
+            if (d.separation <= reach + PhysicsSettings::kContactSlop) {
+                rest.push_back(m);
+            } else {
+                for (int p = 0; p < m->getNumContacts(); ++p) m->getContactPoint(p).m_appliedImpulse = 0;  // not pushing
+            }
             continue;
         }
         ExactContact(other, otherShape, FromBt(ballObj->getWorldTransform().getOrigin()), bodies[IndexOf(ballObj)].radius,
@@ -543,7 +699,8 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
     std::sort(pairs.begin(), pairs.end(), [](const BallPair& x, const BallPair& y) { return std::tie(x.a, x.b) < std::tie(y.a, y.b); });
 
     // The cloth first: which balls lie on it, settle their landing and lift any that sank.
-    std::vector<int> clothOf(bodies.size(), -1);
+    std::vector<int>& clothOf = solveClothOf;
+    clothOf.assign(bodies.size(), -1);
     for (size_t i = 0; i < statics.size(); ++i) {
         const BallContact& c = statics[i];
         if (c.surface != BilliardsSurface::Cloth || c.normal.y < 0.7f) continue;
@@ -552,6 +709,7 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         if (clothOf[c.ball] < 0 || c.separation < statics[clothOf[c.ball]].separation) clothOf[c.ball] = static_cast<int>(i);
     }
     for (size_t i = 0; i < bodies.size(); ++i) {
+        bodies[i].onCloth = clothOf[i] >= 0;
         if (clothOf[i] < 0) continue;
         const BallContact& c = statics[clothOf[i]];
         BallMotion m = MotionOf(bodies[i]);
@@ -596,17 +754,32 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
                 const Vector3 d0 = d - w * back;
                 if (d0.SqrMagnitude() > 1e-12f) n = d0.Normalized();
             }
+            // The impact acts on the state at the touch: the cloth's work since then is undone first and
+            // done again on the new velocities, so a sliding ball's spin is that of the touch.
             const Vector3 va = ma.Velocity, vb = mb.Velocity;
+            auto cloth = [&](uint32_t ball, BallMotion& m, bool forward) {
+                if (back <= 0.0f || clothOf[ball] < 0) return;
+                const Vector3 normal = statics[clothOf[ball]].normal;
+                if (forward) responses.Cloth(m, normal, back);
+                else responses.ClothBackward(m, normal, back);
+            };
+            cloth(p.a, ma, false);
+            cloth(p.b, mb, false);
+            const Vector3 va0 = ma.Velocity, vb0 = mb.Velocity;
             if (!responses.BallBall(ma, mb, n)) continue;
             any = true;
             if (a.rigid()->isActive() || b.rigid()->isActive()) {
                 a.rigid()->activate(true);
                 b.rigid()->activate(true);
             }
+            const Vector3 va1 = ma.Velocity, vb1 = mb.Velocity;
+            cloth(p.a, ma, true);
+            cloth(p.b, mb, true);
             Store(a, ma);
             Store(b, mb);
-            Move(a, (ma.Velocity - va) * back);
-            Move(b, (mb.Velocity - vb) * back);
+            // Since the touch each ball moved on its old path; put it on its new one (mean velocities).
+            Move(a, ((va1 + ma.Velocity) - (va0 + va)) * (0.5f * back));
+            Move(b, ((vb1 + mb.Velocity) - (vb0 + vb)) * (0.5f * back));
             const Vector3 pa2 = FromBt(a.object->getWorldTransform().getOrigin());
             const Vector3 pb2 = FromBt(b.object->getWorldTransform().getOrigin());
             const Vector3 d2 = flat ? (pb2 - pa2).Flattened() : pb2 - pa2;
@@ -645,7 +818,8 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
     }
 }
 
-// Records which collider pairs touch after a substep, with the contact seen from body 0.
+// Records which collider pairs touch after a substep, with the contact seen from body 0. A pair already
+// recorded in this step is not looked at again.
 void PhysicsWorld::Impl::CollectTouching() {
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
@@ -656,26 +830,33 @@ void PhysicsWorld::Impl::CollectTouching() {
         if (o0->getUserIndex() < 0 || o1->getUserIndex() < 0) continue;
         Body& b0 = bodies[IndexOf(o0)];
         Body& b1 = bodies[IndexOf(o1)];
-        ContactEvent e;
-        int touchingPoints = 0;
-        int shape0 = 0, shape1 = 0;
-        for (int p = 0; p < m->getNumContacts(); ++p) {
-            const btManifoldPoint& cp = m->getContactPoint(p);
-            const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+        const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
+        auto touches = [&](const btManifoldPoint& cp) {
             // Bullet's solver also acts on points a little apart (speculative contacts): those touch too.
             const bool pushed = !trigger && cp.getAppliedImpulse() > 0.0f;
-            if (!pushed && cp.getDistance() > (trigger ? 0.0f : PhysicsSettings::kContactSlop)) continue;
-            if (touchingPoints == 0) {
-                shape0 = b0.compound ? cp.m_index0 : 0;
-                shape1 = b1.compound ? cp.m_index1 : 0;
-            }
+            return pushed || cp.getDistance() <= (trigger ? 0.0f : PhysicsSettings::kContactSlop);
+        };
+        int first = -1;
+        for (int p = 0; p < m->getNumContacts() && first < 0; ++p)
+            if (touches(m->getContactPoint(p))) first = p;
+        if (first < 0) continue;
+        const btManifoldPoint& cp0 = m->getContactPoint(first);
+        const int shape0 = std::clamp(b0.compound ? cp0.m_index0 : 0, 0, static_cast<int>(b0.desc.Shapes.size()) - 1);
+        const int shape1 = std::clamp(b1.compound ? cp0.m_index1 : 0, 0, static_cast<int>(b1.desc.Shapes.size()) - 1);
+        // Events name the lower body index first; Bullet orders a manifold's bodies by its pair cache.
+        const bool swap = IndexOf(o0) > IndexOf(o1);
+        const PairKey key = swap ? PairKey{IndexOf(o1), static_cast<uint32_t>(shape1), IndexOf(o0), static_cast<uint32_t>(shape0)}
+                                 : PairKey{IndexOf(o0), static_cast<uint32_t>(shape0), IndexOf(o1), static_cast<uint32_t>(shape1)};
+        if (touchingNow.count(key)) continue;
+        ContactEvent e;
+        int touchingPoints = 0;
+        for (int p = first; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& cp = m->getContactPoint(p);
+            if (!touches(cp)) continue;
             if (touchingPoints < static_cast<int>(e.Points.size()))
                 e.Points[touchingPoints] = {FromBt(cp.getPositionWorldOnB()), FromBt(cp.m_normalWorldOnB), cp.getDistance()};
             ++touchingPoints;
         }
-        if (touchingPoints == 0) continue;
-        shape0 = std::clamp(shape0, 0, static_cast<int>(b0.desc.Shapes.size()) - 1);
-        shape1 = std::clamp(shape1, 0, static_cast<int>(b1.desc.Shapes.size()) - 1);
         // A lone sphere against a box, cylinder or plane gets the exact normal (from body 1 to body 0).
         auto loneSphere = [](const Body& b) { return !b.compound && b.desc.Shapes[0].Type == ColliderShape::Kind::Sphere; };
         if (loneSphere(b0) != loneSphere(b1)) {
@@ -692,13 +873,59 @@ void PhysicsWorld::Impl::CollectTouching() {
         e.B = {HandleOf(IndexOf(o1)), shape1};
         e.PointCount = std::min(touchingPoints, static_cast<int>(e.Points.size()));
         e.RelativeVelocity = b1.preVelocity - b0.preVelocity;
-        // Bullet orders a manifold's bodies by its pair cache; events name the lower index first.
-        if (IndexOf(o0) > IndexOf(o1)) e = e.Swapped();
-        PairKey key{e.A.Body.Index, static_cast<uint32_t>(e.A.Shape), e.B.Body.Index, static_cast<uint32_t>(e.B.Shape)};
-        if (touchingNow.count(key)) continue;
+        if (swap) e = e.Swapped();
         Touch t{e, b0.desc.Shapes[shape0].IsTrigger || b1.desc.Shapes[shape1].IsTrigger};
         touchingNow.emplace(key, t);
         touchOrder.push_back(key);
+    }
+    // Balls lying on the flat cloth parts, which Bullet does not see.
+    for (uint32_t part : ClothParts()) {
+        const Body& cloth = bodies[part];
+        if (!cloth.inWorld) continue;
+        for (uint32_t i = 0; i < bodies.size(); ++i) {
+            const Body& ball = bodies[i];
+            if (!ball.isBall || !ball.inWorld || !Collides(ball, cloth)) continue;
+            const bool swap = i > part;
+            const PairKey key = swap ? PairKey{part, 0, i, 0} : PairKey{i, 0, part, 0};
+            if (touchingNow.count(key)) continue;
+            const Vector3 centre = FromBt(ball.object->getWorldTransform().getOrigin());
+            Vector3 normal;
+            float separation = 1e30f;
+            ExactContact(cloth, 0, centre, ball.radius, normal, separation);
+            if (separation > PhysicsSettings::kContactSlop) continue;
+            // As a manifold of the ball (A) on the cloth (B) reports it: the point on B, the normal from B to A.
+            ContactEvent e;
+            e.A = {HandleOf(i), 0};
+            e.B = {HandleOf(part), 0};
+            e.Points[0] = {centre - normal * (ball.radius + separation), normal, separation};
+            e.PointCount = 1;
+            e.RelativeVelocity = cloth.preVelocity - ball.preVelocity;
+            if (swap) e = e.Swapped();
+            touchingNow.emplace(key, Touch{e, false});
+            touchOrder.push_back(key);
+        }
+    }
+}
+
+// Substeps per second the fastest awake ball needs to stay within the travel limit.
+float PhysicsWorld::Impl::FastestTravelRate(float remaining) const {
+    float rate = 0.0f;
+    for (const auto& b : bodies) {
+        const btRigidBody* rb = b.isBall && b.alive && b.inWorld ? b.rigid() : nullptr;
+        if (!rb || !rb->isActive()) continue;
+        // A ball in the air (dropping into a pocket) gains speed as it falls.
+        const float speed = rb->getLinearVelocity().length() + (b.onCloth ? 0.0f : rb->getGravity().length() * remaining);
+        rate = std::max(rate, speed / (PhysicsSettings::kMaxTravelPerSubstep * b.radius));
+    }
+    return rate;
+}
+
+// The farthest an awake ball moves in the substep just integrated, in radii, into the step's report.
+void PhysicsWorld::Impl::MeasureTravel() {
+    for (auto& b : bodies) {
+        const btRigidBody* rb = b.isBall && b.alive && b.inWorld ? b.rigid() : nullptr;
+        if (!rb || !rb->isActive()) continue;
+        report.MaxTravel = std::max(report.MaxTravel, rb->getLinearVelocity().length() * substep / b.radius);
     }
 }
 
@@ -711,8 +938,13 @@ void PhysicsWorld::Impl::FinishStep() {
         e.Type = t.trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter;
         events.push_back(e);
     }
-    for (const auto& [key, t] : touching) {
-        if (touchingNow.count(key)) continue;
+    // Ends in the order of the pairs' bodies, whatever the table's order.
+    std::vector<const std::pair<const PairKey, Touch>*> ended;
+    for (const auto& entry : touching)
+        if (!touchingNow.count(entry.first)) ended.push_back(&entry);
+    std::sort(ended.begin(), ended.end(), [](auto* x, auto* y) { return x->first < y->first; });
+    for (const auto* entry : ended) {
+        const Touch& t = entry->second;
         // A pair whose body went away ends silently.
         if (!Get(t.event.A.Body) || !Get(t.event.B.Body)) continue;
         ContactEvent e = t.event;
@@ -764,6 +996,9 @@ BodyHandle PhysicsWorld::CreateBody(const BodyDesc& desc) {
         b.object = std::make_unique<btCollisionObject>();
         b.object->setCollisionShape(shape);
         b.object->setWorldTransform(pose);
+        // Counted as asleep, a static part is left out of the per-substep box refresh; pairs with awake
+        // bodies are still tested.
+        b.object->setActivationState(ISLAND_SLEEPING);
     } else {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape);
         info.m_startWorldTransform = pose;
@@ -772,6 +1007,7 @@ BodyHandle PhysicsWorld::CreateBody(const BodyDesc& desc) {
     b.object->setUserIndex(static_cast<int>(index));
     mImpl->ApplyDynamics(b);
     mImpl->AddToWorld(b);
+    mImpl->clothPartsDirty = true;
     return {index, generation};
 }
 
@@ -787,6 +1023,7 @@ void PhysicsWorld::DestroyBody(BodyHandle body) {
     *b = Impl::Body{};
     b->generation = generation;
     mImpl->freeSlots.push_back(body.Index);
+    mImpl->clothPartsDirty = true;
 }
 
 bool PhysicsWorld::IsValid(BodyHandle body) const { return mImpl->Get(body) != nullptr; }
@@ -1059,6 +1296,7 @@ void PhysicsWorld::SetShape(ColliderRef collider, const ColliderShape& shape) {
     b->object->setCollisionShape(s);
     mImpl->ApplyDynamics(*b);
     if (wasIn) mImpl->AddToWorld(*b);
+    mImpl->clothPartsDirty = true;
 }
 
 void* PhysicsWorld::GetUserData(ColliderRef collider) const {
@@ -1098,11 +1336,13 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
 
 const BilliardsCoefficients& PhysicsWorld::Coefficients() const { return mImpl->coefficients; }
 
-void PhysicsWorld::Step(float dt) {
-    if (!(dt > 0.0f) || !Finite(dt)) return LogError("Step: the step must be positive");
+const StepReport& PhysicsWorld::Step(float dt) {
     Impl& w = *mImpl;
+    if (!(dt > 0.0f) || !Finite(dt)) {
+        LogError("Step: the step must be positive");
+        return w.report = StepReport{};
+    }
     ++w.stepCount;
-    float travel = 0.0f;
     for (auto& b : w.bodies) {
         btRigidBody* rb = b.alive ? b.rigid() : nullptr;
         if (!rb || !b.inWorld || b.desc.Type != BodyType::Dynamic) continue;
@@ -1110,21 +1350,39 @@ void PhysicsWorld::Step(float dt) {
         if (impulse.SqrMagnitude() > 0) rb->applyCentralImpulse(ToBt(impulse));
         if (angular.SqrMagnitude() > 0) rb->applyTorqueImpulse(ToBt(angular));
         b.pendingForce = b.pendingTorque = Vector3{};
-        if (b.isBall && rb->isActive())
-            travel = std::max(travel, rb->getLinearVelocity().length() * dt / (PhysicsSettings::kMaxTravelPerSubstep * b.radius));
     }
-    const int n = std::clamp(static_cast<int>(std::ceil(travel)), 1, PhysicsSettings::kMaxSubsteps);
-    w.lastSubsteps = n;
-    w.substep = dt / static_cast<float>(n);
-    for (int i = 0; i < n; ++i) {
+    w.report = StepReport{};
+    w.RefreshParts();
+    // The rest of the step is split evenly into as many substeps as the fastest ball needs, planned again
+    // after every substep: a ball kicked to speed inside the step gets shorter substeps at once.
+    float remaining = dt;
+    int n = 0;
+    while (remaining > 1e-9f && n < PhysicsSettings::kMaxSubsteps) {
+        const int needed = std::max(1, static_cast<int>(std::ceil(remaining * w.FastestTravelRate(remaining))));
+        const int left = std::min(needed, PhysicsSettings::kMaxSubsteps - n);
+        if (needed > left) w.report.SubstepCapHit = true;
+        w.substep = left == 1 ? remaining : remaining / static_cast<float>(left);
         w.world.stepSimulation(w.substep, 0, w.substep);
         w.CollectTouching();
+        w.MeasureTravel();
+        remaining -= w.substep;
+        ++n;
+    }
+    w.report.Substeps = w.lastSubsteps = n;
+    w.report.TravelLimitExceeded = w.report.MaxTravel > PhysicsSettings::kMaxTravelPerSubstep * 1.001f;
+    if (w.report.Limited() && !w.limitLogged) {
+        w.limitLogged = true;
+        LogError("Step: a ball travelled " + std::to_string(w.report.MaxTravel) + " radii in one substep (limit " +
+                 std::to_string(PhysicsSettings::kMaxTravelPerSubstep) + ", " + std::to_string(n) + " substeps" +
+                 (w.report.SubstepCapHit ? ", at the cap" : "") + "); reported once per world");
     }
     w.FinishStep();
+    return w.report;
 }
 
 const std::vector<ContactEvent>& PhysicsWorld::Events() const { return mImpl->events; }
 int PhysicsWorld::LastSubstepCount() const { return mImpl->lastSubsteps; }
+const StepReport& PhysicsWorld::LastStep() const { return mImpl->report; }
 
 // ---- Queries ----
 

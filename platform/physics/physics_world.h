@@ -10,6 +10,7 @@
 #include "platform/physics/contact_event.h"
 #include "platform/physics/force_mode.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/physics/step_report.h"
 
 namespace Quendra {
 
@@ -88,9 +89,11 @@ public:
     const BilliardsCoefficients& Coefficients() const;
 
     // One fixed step of dt seconds (substepped inside as PhysicsSettings says). Events() then holds the
-    // contacts and triggers that began or ended during it, in the order they were found.
-    void Step(float dt);
+    // contacts and triggers that began or ended during it, in the order they were found. The report says
+    // whether the substep cap or the travel limit was hit (logged too).
+    const StepReport& Step(float dt);
     const std::vector<ContactEvent>& Events() const;
+    const StepReport& LastStep() const;
     int LastSubstepCount() const;
 
     // Queries: layer masks select bodies by layer bit; triggers are hit unless hitTriggers is false.

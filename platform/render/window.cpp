@@ -2,22 +2,50 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <thread>
 
 #include "platform/core/console.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/quality_settings.h"
 #include "platform/input/input.h"
 #include "platform/input/sdl_input.h"
 #include "platform/render/gl_backend.h"
 #include "platform/render/render_scene.h"
 #include "platform/render/render_system.h"
+#include "platform/render/screen.h"
 
 namespace Quendra {
+
+namespace {
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+}
+} // namespace
 
 Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& s) {
     using R = Result<std::unique_ptr<Window>>;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0)
         return R::Fail(std::string("SDL video init failed: ") + SDL_GetError());
+    // Without a display SDL falls back to drawing off screen, where nobody sees the window or can close
+    // it: with no display named at all that is no display (unless asked for by name); a named display that
+    // did not answer is reported and drawn off screen.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        const char* x = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        if (!(x && *x) && !(wayland && *wayland)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+            return R::Fail("no display (only the " + driver + " video driver is available)");
+        }
+        Console::Warning("Window: the display did not answer; drawing off screen with the " + driver + " video driver");
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -45,12 +73,14 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& s) {
         const std::string why = w->mContext ? "OpenGL 3.3 is not available" : SDL_GetError();
         return R::Fail("cannot create GL context: " + why);
     }
-    w->SetVSync(s.VSync);
+    if (!s.VSync) QualitySettings::SetVSyncCount(0);
+    w->mVSyncCountApplied = QualitySettings::VSyncCount();
+    w->SetVSync(w->mVSyncCountApplied > 0);
     auto backend = std::make_unique<GlBackend>();
     if (!backend->IsReady()) return R::Fail("shaders failed to build");
     w->mRenderer = std::make_unique<RenderSystem>(std::move(backend));
     w->mInput = std::make_unique<SdlInput>();
-    RenderScene::SetScreenSize(w->Width(), w->Height());
+    Screen::Report(w->Width(), w->Height(), w->IsFullScreen());
     Input::SetScreenSize(w->Width(), w->Height());
     return R::Ok(std::move(w));
 }
@@ -89,9 +119,35 @@ void Window::SetFullScreen(bool on) {
 bool Window::IsFullScreen() const { return (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
 bool Window::SetVSync(bool on) {
-    const bool ok = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0;
+    const int interval = on ? std::max(1, QualitySettings::VSyncCount()) : 0;
+    const bool ok = SDL_GL_SetSwapInterval(interval) == 0;
     mVSync = ok ? on : false;
     return ok;
+}
+
+double Window::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(mWindow);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return QualitySettings::kDefaultFrameRate;
+}
+
+void Window::PaceFrame() {
+    using Clock = std::chrono::steady_clock;
+    // The settings may have changed this frame (the frame-rate regulator switches them).
+    if (const int wanted = QualitySettings::VSyncCount(); wanted != mVSyncCountApplied) {
+        mVSyncCountApplied = wanted;
+        SetVSync(wanted > 0);
+    }
+    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(QualitySettings::FrameInterval(RefreshRate())));
+    Clock::time_point now = Clock::now();
+    if (mPaced && now < mNextFrame) {
+        std::this_thread::sleep_until(mNextFrame);
+        now = mNextFrame;
+    }
+    // A frame that ran late starts the count again rather than rushing the next ones.
+    mNextFrame = (mPaced && now - mNextFrame < interval ? mNextFrame : now) + interval;
+    mPaced = true;
 }
 
 void Window::HandleWindowEvent(const SDL_Event& e) {
@@ -101,7 +157,7 @@ void Window::HandleWindowEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT_MINIMIZED: Application::SetPaused(true); break;
     case SDL_WINDOWEVENT_RESTORED: Application::SetPaused(false); break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        RenderScene::SetScreenSize(Width(), Height());
+        Screen::Report(Width(), Height(), IsFullScreen());
         Input::SetScreenSize(Width(), Height());
         break;
     case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
@@ -110,6 +166,7 @@ void Window::HandleWindowEvent(const SDL_Event& e) {
 }
 
 void Window::PumpEvents() {
+    if (bool fullScreen = false; Screen::TakeFullScreenRequest(fullScreen) && fullScreen != IsFullScreen()) SetFullScreen(fullScreen);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) Application::Quit();
@@ -118,6 +175,7 @@ void Window::PumpEvents() {
         else if (e.type == SDL_APP_DIDENTERFOREGROUND) Application::SetPaused(false);
         else mInput->HandleEvent(e);
     }
+    Screen::Report(Width(), Height(), IsFullScreen());
 }
 
 void Window::Present() { SDL_GL_SwapWindow(mWindow); }
@@ -128,8 +186,10 @@ void Window::AttachTo(Engine& engine) {
     mHooks[0] = engine.FrameStartHook.Add([this] { PumpEvents(); });
     Input::AttachTo(engine);
     mHooks[2] = engine.RenderHook.Add([this] {
+        const double start = ThreadCpuSeconds();
         mRenderer->RenderFrame(Width(), Height());
         Present();
+        mLastDrawCpu = ThreadCpuSeconds() - start;
     });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -41,6 +42,14 @@ public:
     // 1 to wait for the display's refresh, 0 not to; false when the driver refuses.
     bool SetVSync(bool on);
     bool VSync() const { return mVSync; }
+    // Ends a frame of the run loop at the pace QualitySettings asks for: the swap waits for the display
+    // when vertical sync works, and the thread sleeps out the rest of the frame's time either way (a
+    // virtual display swaps at once).
+    void PaceFrame();
+    // The display's refresh rate in Hz (the platform's default rate when it does not say).
+    double RefreshRate() const;
+    // Main-thread CPU seconds the last frame's draw and swap took (our draw lists and the GL driver).
+    double LastDrawCpuSeconds() const { return mLastDrawCpu; }
     RenderSystem& Renderer() { return *mRenderer; }
     SDL_Window* Handle() const { return mWindow; }
 
@@ -51,6 +60,10 @@ private:
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;
     bool mVSync = false;
+    int mVSyncCountApplied = -1;
+    bool mPaced = false;
+    double mLastDrawCpu = 0.0;
+    std::chrono::steady_clock::time_point mNextFrame;
     std::unique_ptr<RenderSystem> mRenderer;
     std::unique_ptr<SdlInput> mInput;
     Engine* mEngine = nullptr;

@@ -283,7 +283,6 @@ void V2Ball::ManuelCollision(Vector3 nc) {
     const float N = Vector3::Project(-h, -n).Magnitude();
     const float T = Vector3::Project(-h, Vector3::Cross(n, up)).Magnitude();
     const float S = Sign(Vector3::SignedAngle(-h, r, up));
-    const Vector3 d = TransformExtensions::RotateYDegree(r, S * NoSpinBounceAngles.Evaluate(a));
     float q1 = std::fabs(w.z) > 0.1f && v.x != 0.0f ? std::fabs(R / (v.x / -w.z)) : 0.0f;
     float q = q1;
     if (std::fabs(w.x) > 0.1f && v.z != 0.0f) {
@@ -303,7 +302,16 @@ void V2Ball::ManuelCollision(Vector3 nc) {
                                    : CounterSpinBounceAngles.Evaluate(a) * LossToAngleMultiplierBackward;
         if (ratio > 0.0f) k = Clamp01(std::fabs(w.y / speed) / ratio) * G;
     }
-    const Vector3 u2 = TransformExtensions::RotateYDegree(d.Normalized() * u.Magnitude(), S * k);
+    // The correction gives natural roll at once, so the ball leaves as the engine's bounce (the cushion-
+    // height model) leaves it once the cloth has made it roll: the slip at the cloth takes 2/7 of it (its
+    // friction keeps the ball's angular momentum about the cloth contact). That is the direction the
+    // no-spin bounce curve describes for a rolling ball, and also right for a sliding one; the curve
+    // stands in only when the bounce leaves the ball without speed.
+    const Vector3 flat{u.x, 0.0f, u.z};
+    const Vector3 slip = (flat + Vector3::Cross(rb->AngularVelocity(), Vector3{0.0f, -R, 0.0f})).Flattened();
+    const Vector3 rolled = flat - slip * (2.0f / 7.0f);
+    const Vector3 d = rolled.SqrMagnitude() > 1e-8f ? rolled : TransformExtensions::RotateYDegree(r, S * NoSpinBounceAngles.Evaluate(a));
+    const Vector3 u2 = TransformExtensions::RotateYDegree(d.Normalized() * rolled.Magnitude(), S * k);
     rb->SetVelocity(u2);
     float ax = u2.z / R, az = -u2.x / R;
     const float p = std::fabs(v.x) > 0.01f && std::fabs(w.z) > 0.01f ? R / (v.x / -w.z) : 0.0f;

@@ -8,7 +8,7 @@ namespace Quendra {
 class Renderer;
 
 // The room scene's graphics switches that follow the video quality setting: the glass materials of two
-// props and a container of extra scene effects. Set up with the room scene, which also hands it to the
+// props, the normal maps of the room's materials and a container of extra scene effects. Set up with the room scene, which also hands it to the
 // match's game manager. Main thread only.
 class GraphicOptionManager : public KorvelBehaviour {
 public:
@@ -26,6 +26,9 @@ public:
     void SetGlassMaterials(bool highQuality);
     // Switches the effects container on or off.
     void SetSceneEffects(bool enable);
+    // Turns the normal maps of the room's active renderers on or off: only materials with a normal-map
+    // texture, and never the table lights.
+    void SetNormalMaps(bool active);
 };
 
 } // namespace Quendra

@@ -4,6 +4,7 @@
 #include "frame/audio/ingame_audio_manager.h"
 #include "frame/settings/graphic_option_manager.h"
 #include "platform/core/mathf.h"
+#include "platform/engine/quality_settings.h"
 #include "platform/storage/settings_store.h"
 
 namespace Quendra {
@@ -58,15 +59,23 @@ void SettingsManager::ApplyIngameSpecialEffectSoundMute(bool isMute) {
 }
 
 void SettingsManager::ApplyVideoSettings(int videoSetting) {
+    QualitySettings::SetQualityLevel(videoSetting);
     if (GraphicOptionManager* options = mGameManager && mGraphicOptions ? mGraphicOptions() : nullptr) {
-        switch (videoSetting & 0xFF) {
-        case 2: options->SetGlassMaterials(true); options->SetSceneEffects(true); break;
-        case 1: options->SetGlassMaterials(false); options->SetSceneEffects(true); break;
-        case 0: options->SetGlassMaterials(false); options->SetSceneEffects(false); break;
-        default: break;
+        const int level = videoSetting & 0xFF;
+        if (level <= 2) {
+            options->SetGlassMaterials(level == 2);
+            options->SetSceneEffects(level > 0);
+            options->SetNormalMaps(level > 0);
         }
     }
     VideoSettingsChanged.Invoke();
+}
+
+void SettingsManager::SaveAndApplyVideoSetting(int videoSetting) {
+    SettingsStore& store = SettingsStore::Shared();
+    store.SetInt(kVideoSettings, videoSetting);
+    QualitySettings::SetQualityLevel(videoSetting);
+    store.Save();
 }
 
 } // namespace Quendra

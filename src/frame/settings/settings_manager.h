@@ -69,8 +69,12 @@ public:
     void ApplyIngameSfxMute(bool isMute);
     // Stores the special-sound switch as the opposite of the flag.
     void ApplyIngameSpecialEffectSoundMute(bool isMute);
-    // Switches the attached match's graphic options by the level, then raises VideoSettingsChanged.
+    // Sets the engine's quality level, switches the attached match's graphic options by the level, then
+    // raises VideoSettingsChanged.
     void ApplyVideoSettings(int videoSetting);
+    // Stores the quality ("VideoSettings") and sets the engine's quality level; the match's switches follow
+    // the next time it applies its settings.
+    void SaveAndApplyVideoSetting(int videoSetting);
 
     // The default quality for a device with that many processor cores (0 when unknown).
     static int DefaultVideoSettingFor(unsigned coreCount);

@@ -89,6 +89,55 @@ TEST(PhysicsChecks, P4HeadOnStunSharesMomentumByTheRestitution) {
     EXPECT_NEAR(t.World.GetVelocity(object).z, 0.0f, 1e-4f * v0);
 }
 
+struct PhaseOutcome {
+    float cueTravel, objectTravel;  // from the impact to rest, metres along the shot
+};
+
+// A straight shot at a resting ball 0.3 m ahead, with slip s0 (m/s) at the cue ball's contact with the
+// cloth at that start (s0 = v0 for a stun, above it for draw, below for follow). The shot is begun
+// `early` seconds before, from the state the cloth turns into the same start, so only where the impact
+// falls in the step changes.
+PhaseOutcome PhaseShot(float v0, float s0, float early) {
+    ShotTable t(BigTable());
+    const BilliardsCoefficients c;
+    const float R = t.Layout.BallRadius, a = c.ClothSliding * kG * (s0 > 0 ? 1.0f : -1.0f);
+    const float v = v0 + a * early;
+    const float spin = ((s0 - v0) + 3.5f * a * early - a * early) / (R / kU);  // slip = v + R w_z
+    const float x = -(v0 * early + 0.5f * a * early * early);
+    const BodyHandle cue = t.AddBall({t.Units(x), 0, 0}, {t.Units(v), 0, 0}, {0, 0, spin});
+    const float objectX = t.Units(0.3f);
+    const BodyHandle object = t.AddBall({objectX, 0, 0});
+    EXPECT_TRUE(t.RunToRest(30));
+    const float impact = objectX - 2 * R;
+    return {(t.World.GetPosition(cue).x - impact) / kU, (t.World.GetPosition(object).x - objectX) / kU};
+}
+
+TEST(PhysicsChecks, ContactPhaseDoesNotChangeFollowStunOrDraw) {
+    struct Case {
+        const char* name;
+        float slip;
+        bool cueMoves;  // a stunned cue ball stops dead: its few millimetres are no measure
+    };
+    const float v0 = 1.5f;
+    for (const Case& k : {Case{"follow", -0.5f, true}, Case{"stun", v0, false}, Case{"draw", 3.0f * v0, true}}) {
+        SCOPED_TRACE(k.name);
+        float cueMin = 1e9f, cueMax = -1e9f, objMin = 1e9f, objMax = -1e9f;
+        for (int phase = 0; phase < 12; ++phase) {
+            const PhaseOutcome o = PhaseShot(v0, k.slip, phase * PhysicsSettings::kFixedStep / 12);
+            cueMin = std::min(cueMin, o.cueTravel);
+            cueMax = std::max(cueMax, o.cueTravel);
+            objMin = std::min(objMin, o.objectTravel);
+            objMax = std::max(objMax, o.objectTravel);
+        }
+        EXPECT_GT(objMin, 0.5f);
+        EXPECT_LT((objMax - objMin) / objMin, 0.005f) << "object ball " << objMin << " to " << objMax << " m";
+        if (k.cueMoves) {
+            EXPECT_GT(std::fabs(cueMin), 0.1f);
+            EXPECT_LT((cueMax - cueMin) / std::fabs(cueMin), 0.005f) << "cue ball " << cueMin << " to " << cueMax << " m";
+        }
+    }
+}
+
 struct CushionShot {
     float speedIn, speedOut, angleOut, rollSpeed, rollAngle;
 };

@@ -36,6 +36,7 @@ TEST(Rack, EveryBreakComesToRestInFiniteTime) {
         RackTable t(layout);
         t.Strike(7.0f, layout.Game == QuendraService::GameType::Carom ? 3.0f : 0.0f);
         EXPECT_TRUE(t.RunToRest(60.0f)) << layout.Name << " still moving after 60 s";
+        EXPECT_EQ(t.LimitedSteps, 0) << layout.Name;
         for (auto b : t.Balls) EXPECT_FALSE(t.Escaped(b)) << layout.Name;
     }
 }
@@ -43,18 +44,34 @@ TEST(Rack, EveryBreakComesToRestInFiniteTime) {
 TEST(Rack, NoBallLeavesTheTableAtMaximumSpeed) {
     // The fastest cue ball the game produces, with strong top, draw and side, in many directions.
     const float speed = PhysicsSettings::kMaxShotSpeed / PhysicsSettings::kUnitsPerMetre;
-    for (const TableLayout& layout : {TableLayouts::EightBall(), TableLayouts::Snooker(), TableLayouts::ThreeCushion()}) {
+    for (const TableLayout& layout : {TableLayouts::EightBall(), TableLayouts::NineBall(), TableLayouts::Snooker(),
+                                      TableLayouts::Carom(), TableLayouts::ThreeCushion()}) {
         for (int i = 0; i < 12; ++i) {
             RackTable t(layout);
             const Vector3 spin{i % 3 == 0 ? 300.0f : -300.0f, i % 2 ? 200.0f : -200.0f, 0};
             t.Strike(speed, i * 30.0f + 7.0f, spin);
             EXPECT_TRUE(t.RunToRest(40.0f)) << layout.Name << " shot " << i << " still moving";
+            EXPECT_EQ(t.LimitedSteps, 0) << layout.Name << " shot " << i << ": steps over the substep cap or travel limit";
             for (size_t b = 0; b < t.Balls.size(); ++b)
                 EXPECT_FALSE(t.Escaped(t.Balls[b])) << layout.Name << " shot " << i << " ball " << b << " at "
                                                     << t.World.GetPosition(t.Balls[b]).x << ", " << t.World.GetPosition(t.Balls[b]).y
                                                     << ", " << t.World.GetPosition(t.Balls[b]).z;
         }
     }
+}
+
+TEST(Rack, AStepTooLongForTheSubstepCapSaysSo) {
+    RackTable t(TableLayouts::Snooker());
+    t.Strike(PhysicsSettings::kMaxShotSpeed / PhysicsSettings::kUnitsPerMetre, 0.0f);
+    const StepReport fixed = t.World.Step(PhysicsSettings::kFixedStep);
+    EXPECT_FALSE(fixed.Limited());
+    EXPECT_LE(fixed.MaxTravel, PhysicsSettings::kMaxTravelPerSubstep * 1.001f);
+    // Four fixed steps at once need more substeps than the cap allows.
+    const StepReport longer = t.World.Step(4 * PhysicsSettings::kFixedStep);
+    EXPECT_TRUE(longer.SubstepCapHit);
+    EXPECT_TRUE(longer.TravelLimitExceeded);
+    EXPECT_EQ(longer.Substeps, PhysicsSettings::kMaxSubsteps);
+    EXPECT_TRUE(t.World.LastStep().Limited());
 }
 
 std::vector<Vector3> BreakEnd(const TableLayout& layout) {

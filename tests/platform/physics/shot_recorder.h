@@ -35,7 +35,7 @@ public:
     float Units(float metres) const { return metres * PhysicsSettings::kUnitsPerMetre; }
 
     void Step() {
-        World.Step(PhysicsSettings::kFixedStep);
+        if (World.Step(PhysicsSettings::kFixedStep).Limited()) ++LimitedSteps;
         Time += PhysicsSettings::kFixedStep;
         for (size_t i = 0; i < Balls.size(); ++i)
             Tracks[i].push_back({Time, World.GetPosition(Balls[i]), World.GetVelocity(Balls[i]), World.GetAngularVelocity(Balls[i])});
@@ -78,6 +78,8 @@ public:
     std::vector<std::vector<Sample>> Tracks;
     std::vector<TimedEvent> Events;
     float Time = 0;
+    // Steps that hit the substep cap or let a ball pass the travel limit.
+    int LimitedSteps = 0;
 };
 
 } // namespace Quendra::Testing

@@ -107,6 +107,22 @@ TEST(WorldQueries, IgnoredLayersPassThroughEachOther) {
     EXPECT_TRUE(w.GetIgnoreLayerCollision(19, 9));
 }
 
+TEST(WorldQueries, AContinuousBodyIsSweptThroughAFastStep) {
+    // A body that is no ball is not substepped: only its sweep stops it at a wall thinner than a step's travel.
+    PhysicsWorld w;
+    StaticBox(w, {2, 0, 0}, {0.05f, 4, 4});
+    BodyDesc d;
+    d.Type = BodyType::Dynamic;
+    d.Position = {0, 0, 0};
+    d.UseGravity = false;
+    d.Continuous = true;
+    d.Shapes = {ColliderShape::Sphere(0.1f)};
+    const BodyHandle fast = w.CreateBody(d);
+    w.SetVelocity(fast, {300, 0, 0});
+    for (int i = 0; i < 10; ++i) w.Step(PhysicsSettings::kFixedStep);
+    EXPECT_LT(w.GetPosition(fast).x, 2.0f);
+}
+
 TEST(WorldQueries, BadInputIsRefusedAndChangesNothing) {
     PhysicsWorld w;
     const BodyHandle ball = Sphere(w, {0, 0, 0}, 0.25f);
@@ -138,7 +154,7 @@ struct Recorder : Behaviour, CollisionListener {
 
 // An engine with its physics scene.
 struct EngineWorld {
-    EngineWorld() : engine(EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}), scene(engine, kCoefficients) {}
+    EngineWorld() : engine(EngineSettings{PhysicsSettings::kFixedStep}), scene(engine, kCoefficients) {}
     static inline const BilliardsCoefficients kCoefficients{};
     Engine engine;
     PhysicsScene scene;
@@ -174,7 +190,7 @@ TEST(PhysicsComponents, EachEngineQueriesItsOwnSceneAndNoneIsLeftWhenTheyGo) {
 }
 
 TEST(PhysicsComponents, BodiesFollowTransformsAndCallbacksComeAfterTheStep) {
-    Engine engine(EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f});
+    Engine engine(EngineSettings{PhysicsSettings::kFixedStep});
     EngineScope engineCurrent{engine};
     PhysicsScene scene(engine);
     GameObject* wall = GameObject::Create("Wall");

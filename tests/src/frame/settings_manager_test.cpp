@@ -1,6 +1,7 @@
 #include "frame/settings/settings_manager.h"
 
 #include <gtest/gtest.h>
+#include "settings_fixture.h"
 
 #include <filesystem>
 #include <functional>
@@ -16,22 +17,9 @@ using namespace Quendra;
 
 namespace {
 
-class SettingsManagerTest : public ::testing::Test {
+class SettingsManagerTest : public Testing::SettingsFixture {
 protected:
-    SettingsManagerTest() {
-        mFolder = std::filesystem::temp_directory_path() / ("quendra_settings_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mFolder);
-        SettingsStore::StartShared(mFolder);
-        mSettings = GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
-    }
-    ~SettingsManagerTest() override {
-        SettingsStore::StopShared();
-        std::filesystem::remove_all(mFolder);
-    }
-    Engine mEngine;
-    EngineScope mEngineCurrent{mEngine};
-    std::filesystem::path mFolder;
-    SettingsManager* mSettings = nullptr;
+    SettingsManagerTest() : SettingsFixture("settings") {}
 };
 
 TEST_F(SettingsManagerTest, ReadsStoredValuesOrTheirDefaults) {

@@ -10,7 +10,7 @@
 namespace Quendra::Testing {
 
 struct RealTableMatch {
-    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
+    Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
     EngineScope engineCurrent{engine};
     PhysicsScene physics{engine};
 

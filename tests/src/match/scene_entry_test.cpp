@@ -36,7 +36,7 @@ using QuendraService::MatchType;
 
 // The match scene as the lobby starts it, with a stored-settings file of its own.
 struct SceneEntry : ::testing::Test {
-    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
+    Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
     EngineScope engineCurrent{engine};
     PhysicsScene physics{engine};
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quendra_entry_" + std::to_string(::getpid()));

@@ -201,18 +201,19 @@ TEST(BallBody, BallEnteringTwoPocketTriggersAtOnceIsReportedOnce) {
     EXPECT_EQ(s.BallScript("Ball_3")->State(), BallState::Pocketed);
 }
 
-TEST(BallBody, CushionCorrectionKeepsTheSpeedAndLeavesJawsAlone) {
+TEST(BallBody, CushionCorrectionRollsOnAtTheRolledSpeedAndLeavesJawsAlone) {
     TableScene s(TableLayouts::EightBall());
     ASSERT_TRUE(s.SettleAll());
     V2Ball* ball = s.BallScript("Ball_7");
     Rigidbody* body = s.Body("Ball_7");
-    // Head-on without spin: straight back at the speed the bounce left.
+    // Head-on without spin: straight back, at the speed the cloth leaves a sliding ball once it rolls.
     body->SetVelocity({10, 0, 0});
     body->SetAngularVelocity({});
     s.Step();
     body->SetVelocity({-8, 0, 0});
+    body->SetAngularVelocity({});
     ball->ManuelCollision({-1, 0, 0});
-    EXPECT_LT(Vector3::Distance(body->Velocity(), {-8, 0, 0}), 1e-3f);
+    EXPECT_LT(Vector3::Distance(body->Velocity(), {-8 * 5.0f / 7.0f, 0, 0}), 1e-3f);
     // A jaw's normal at 45 degrees is not corrected.
     body->SetVelocity({-3, 0, 3});
     ball->ManuelCollision(Vector3{-1, 0, -1}.Normalized());

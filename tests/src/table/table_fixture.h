@@ -17,7 +17,7 @@ namespace Quendra::Testing {
 // A match scene in miniature: an engine at the fixed step, its physics scene, the game manager and a
 // table built from a layout. Step() runs one frame of exactly one fixed step.
 struct TableScene {
-    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
+    Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
     EngineScope engineCurrent{engine};
     PhysicsScene physics{engine};
     V2KorvelGameManager* manager = nullptr;

@@ -1,0 +1,43 @@
+// The window without a display, and its frame pacing.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "platform/engine/quality_settings.h"
+#include "platform/render/window.h"
+
+using namespace Quendra;
+
+namespace {
+
+TEST(WindowPacing, NoDisplayIsAFailureNotAnOffScreenWindow) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    auto opened = Window::Open();
+    if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
+    ASSERT_FALSE(opened);
+    EXPECT_NE(opened.Error().find("display"), std::string::npos) << opened.Error();
+}
+
+TEST(WindowPacing, FramesWaitOutTheTargetRateWhenTheSwapDoesNot) {
+    WindowSettings settings;
+    settings.Hidden = true;
+    auto opened = Window::Open(settings);
+    ASSERT_TRUE(opened) << opened.Error();
+    Window& window = *opened.Value();
+    QualitySettings::SetVSyncCount(0);
+    QualitySettings::SetTargetFrameRate(50);
+    window.PaceFrame();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i) window.PaceFrame();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    QualitySettings::SetVSyncCount(1);
+    QualitySettings::SetTargetFrameRate(-1);
+    EXPECT_GE(seconds, 10 / 50.0 * 0.95) << "ten frames at 50 a second take 0.2 s";
+}
+
+} // namespace
