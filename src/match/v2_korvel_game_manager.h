@@ -35,7 +35,6 @@ struct CueSyncData;
 
 namespace Quendra {
 
-class AsyncOperation;
 class IngameRechargeManager;
 class Texture;
 class GameObject;
@@ -54,18 +53,22 @@ class V2EightballReposition;
 class V2IGameRules;
 class V2Instantiator;
 class V2KorvelPlayer;
+class V2MatchNetwork;
+class V2MatchResults;
+class V2MatchSetup;
 class V2MultiSessionClient;
 class V2PlayerManager;
 class V2PracticeMode;
+class V2ShotFlow;
 class V2StateManager;
 class WebApiConnection;
 struct ResponseResult;
 
-// The match orchestrator: exactly one lives in the match scene. It loads the room, has the table
-// built, decides the kind of match from the match data, makes the players, the rules and the state
-// machine, and runs the match turn by turn to its result. Every in-match part (table, balls, rules,
-// states, interface) reaches the match through it. Main thread only; scene references are handles,
-// so a missing one is skipped.
+// The match orchestrator: exactly one lives in the match scene, and every in-match part (table, balls,
+// rules, states, interface) reaches the match through it. It is the front door only: the set-up of the
+// room, table, players, rules and states, the shot flow and rest detection, the network side and the
+// results each live in a collaborator of their own; the turn synchronisation is the state machine's
+// V2TurnSync. Main thread only; scene references are handles, so a missing one is skipped.
 class V2KorvelGameManager : public KorvelBehaviour {
 public:
     // Scene references (set by the scene builder).
@@ -110,6 +113,8 @@ public:
     const ObjectTemplate* ActiveAIColliderPrefab = nullptr;
     bool IsGameStarted = false;
     bool IsGameOver = false;
+    // Practice, solo challenge or tutorial: one player, no peer, no rules of a game type.
+    bool IsSinglePlayer() const { return IsPractice || IsChallenge || IsTutorial; }
     // Every ball body sleeps (set by the rest check; cleared by shots and respots).
     bool AreBallsResting = false;
     // False while a snooker or nine-ball ball waits to be respotted.
@@ -265,36 +270,23 @@ protected:
     void Update() override;
     void FixedUpdate() override;
     // Routines stop with the object; a rest check cut short starts again once it is back.
-    void OnDisable() override { mRestRoutineRunning = false; }
+    void OnDisable() override;
 
 private:
-    void SelectTopCameraIfTracking();
-    void InitSingleplayerPlayers(QuendraNetwork::ClientType clientType);
-    void InitMultiplayerPlayers(QuendraNetwork::ClientType clientType, int startTurnIndex);
-    void InitMatchAndGameType();
-    void InformWebServerEnteredGame();
-    void StartPoolReposition(bool breakArea);
-    Routine RestRoutine();
-    // Two frames after the room loaded: the stored sound switches and video level reach the match.
-    Routine ApplySettings();
-    void SetMenuButtonInteraction(bool interactive);
-    Routine RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch);
-    // A ranked tournament match: a win queues the round-unlocked popup with its settings; both outcomes
-    // are reported to analytics.
-    void ReportRankedResult(bool win);
-    Routine ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool setApproved);
-    Routine RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot);
-    void StartLocal(QuendraService::MatchType matchType, int turnIndex);
-    QuendraService::MatchResultRequest BuildResultRequest(QuendraService::GameResultType result, bool normalFinished) const;
+    friend class V2MatchSetup;
+    friend class V2ShotFlow;
+    friend class V2MatchNetwork;
+    friend class V2MatchResults;
+    V2MatchNetwork& Network() { return *mNetwork; }
 
+    std::unique_ptr<V2MatchSetup> mSetup;
+    std::unique_ptr<V2ShotFlow> mShots;
+    std::unique_ptr<V2MatchNetwork> mNetwork;
+    std::unique_ptr<V2MatchResults> mResults;
     float mRenderScaleMultiplier = 1.0f;
     std::vector<Ref<GameObject>> mBalls;
     Ref<V2BallIndicator> mBallIndicator;
-    std::shared_ptr<AsyncOperation> mRoomLoad;
-    bool mRestRoutineRunning = false;
-    bool mFirstHitReported = false;
     bool mCueEnabled = false;
-    std::vector<std::uint8_t> mRequestIdKey;
 };
 
 } // namespace Quendra
