@@ -186,7 +186,7 @@ TEST_F(TableMatch, HotseatEightBallFromBreakToGameOverOnTheRealTable) {
         const auto shooter = gm->GamePlayerManager->CurrentPlayer();
         lastShooter = shooter;
         ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != state || !gm->AreBallsResting; }, 200));
-        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && States().TurnSync.CurrentPhase() == V2TurnSync::Phase::Idle; }, 12000));
+        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && !States().TurnSync.IsRequested() && !States().TurnSync.IsSnapshotSent(); }, 12000));
         Step(3);
         if (state == Play) {
             EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), shooter) << "a sure pot keeps the table";

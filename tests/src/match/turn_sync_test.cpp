@@ -45,7 +45,7 @@ std::string Play(V2TurnSync& sync, const char* steps) {
 
 TEST(TurnSync, EventSequences) {
     const std::vector<Case> cases = {
-        {"shot, rest, approval", "Sm..r.a.", "--D-P", Phase::Idle},
+        {"shot, rest, approval", "Sm..r.a.", "--DP", Phase::Idle},
         {"approval already there: proceeds the frame after the snapshot, never in it", "aSm.r..", "-DP", Phase::Idle},
         {"approval before rest does not skip the snapshot", "Smxa..r.", "--D", Phase::AwaitingApproval},
         {"approval withdrawn by the snapshot waits for the next one", "Sm.r.x..a.", "-D--P", Phase::Idle},
