@@ -1,6 +1,5 @@
 #include "match/v2_korvel_game_manager.h"
 
-#include <cmath>
 #include <string>
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
@@ -49,21 +48,14 @@ void V2KorvelGameManager::SetGameType(GameType gameType) {
     AmericanGameType = gameType == GameType::EightBall || gameType == GameType::NineBall;
 }
 
-void V2KorvelGameManager::SetRenderScaleMultiplier(float multiplier) {
-    if (!std::isfinite(multiplier) || multiplier <= 0.0f) {
-        Logger::LogError("V2KorvelGameManager.RenderScaleMultiplier: invalid scale " + std::to_string(multiplier));
-        return;
-    }
-    mRenderScaleMultiplier = multiplier;
-    RenderScaleUpdated.Invoke(multiplier);
-}
-
 void V2KorvelGameManager::InitBalls(const std::vector<GameObject*>& balls) {
     mBalls.clear();
     for (GameObject* b : balls) mBalls.emplace_back(b);
 }
 
 void V2KorvelGameManager::InitIndicator(V2BallIndicator* indicator) { mBallIndicator = Ref<V2BallIndicator>(indicator); }
+
+void V2KorvelGameManager::OnTableCreated(V2TableRoot& table) { mSetup->WireTable(table); }
 
 V2BallIndicator* V2KorvelGameManager::BallIndicator() const { return mBallIndicator.Get(); }
 

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "frame/core/korvel_behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/object_template.h"
@@ -18,6 +17,7 @@
 #include "web/records/game_result_type.h"
 #include "web/records/game_type.h"
 #include "web/records/match_type.h"
+#include "table/v2_table_events.h"
 #include "web/records/player_state.h"
 
 namespace QuendraService {
@@ -69,7 +69,7 @@ struct ResponseResult;
 // room, table, players, rules and states, the shot flow and rest detection, the network side and the
 // results each live in a collaborator of their own; the turn synchronisation is the state machine's
 // V2TurnSync. Main thread only; scene references are handles, so a missing one is skipped.
-class V2KorvelGameManager : public KorvelBehaviour {
+class V2KorvelGameManager : public V2TableEvents {
 public:
     // Scene references (set by the scene builder).
     Ref<V2Instantiator> TableInstantiator;
@@ -107,19 +107,13 @@ public:
     QuendraService::GameType TheGameType = QuendraService::GameType::EightBall;
     QuendraService::MatchType TheMatchType = QuendraService::MatchType::Normal;
     bool IsPractice = false, IsChallenge = false, IsTutorial = false, IsVersusAI = false, IsHotseat = false;
-    // Carom or three-cushion; eight-ball or nine-ball.
-    bool PocketlessGameType = false;
+    // Eight-ball or nine-ball (PocketlessGameType, among the table flags, marks carom and three-cushion).
     bool AmericanGameType = true;
     const ObjectTemplate* ActiveAIColliderPrefab = nullptr;
     bool IsGameStarted = false;
     bool IsGameOver = false;
     // Practice, solo challenge or tutorial: one player, no peer, no rules of a game type.
     bool IsSinglePlayer() const { return IsPractice || IsChallenge || IsTutorial; }
-    // Every ball body sleeps (set by the rest check; cleared by shots and respots).
-    bool AreBallsResting = false;
-    // False while a snooker or nine-ball ball waits to be respotted.
-    bool AreSnookerBallResting = true;
-    bool IsNineBallResting = true;
     bool SyncApproved = false;
     int TimeExpiredCount = 0;
     bool IsTurnTimerExpired = false;
@@ -136,20 +130,18 @@ public:
     Event<> CueBallJumpOffTable;
     Event<> RepositionStarted;
     Event<> RepositionEnded;
-    Event<float> RenderScaleUpdated;
 
     V2KorvelGameManager();
     ~V2KorvelGameManager() override;
 
     // Sets the game type and the two flags derived from it.
     void SetGameType(QuendraService::GameType gameType);
-    // Scale between the rendered and the simulated table; setting it raises RenderScaleUpdated.
-    float RenderScaleMultiplier() const { return mRenderScaleMultiplier; }
-    void SetRenderScaleMultiplier(float multiplier);
     // The ball objects of the table, cue ball(s) included (handed over by the table).
-    void InitBalls(const std::vector<GameObject*>& balls);
+    void InitBalls(const std::vector<GameObject*>& balls) override;
     const std::vector<Ref<GameObject>>& Balls() const { return mBalls; }
-    void InitIndicator(V2BallIndicator* indicator);
+    void InitIndicator(V2BallIndicator* indicator) override;
+    // Wires the table's practice controls and top camera to this match.
+    void OnTableCreated(V2TableRoot& table) override;
     V2BallIndicator* BallIndicator() const;
 
     bool IsNewUser() const;
@@ -182,13 +174,13 @@ public:
     void OnBillboardTextureDownloaded(const std::shared_ptr<Texture>& texture);
 
     // Ball reports from the ball bodies: routed to the rules of the match, then raised as events.
-    void InformBallPocketed(GameObject* ball);
-    void InformBallJumpOffTable(GameObject* ball);
-    void InformCueBallPocketed();
-    void InformCueBallJumpOffTable();
-    void InformCueBallHit(GameObject* other, GameObject* cueBall);
-    void InformCueBallHitRails();
-    void InformBallHitRails(GameObject* ball);
+    void InformBallPocketed(GameObject* ball) override;
+    void InformBallJumpOffTable(GameObject* ball) override;
+    void InformCueBallPocketed() override;
+    void InformCueBallJumpOffTable() override;
+    void InformCueBallHit(GameObject* other, GameObject* cueBall) override;
+    void InformCueBallHitRails() override;
+    void InformBallHitRails(GameObject* ball) override;
     // This client's shot: applied locally, then sent to the game server.
     void HitCueBall(const QuendraNetwork::HitBallData& shot);
     // Strikes the cue ball with a shot of this client, the opponent or the computer.
@@ -283,7 +275,6 @@ private:
     std::unique_ptr<V2ShotFlow> mShots;
     std::unique_ptr<V2MatchNetwork> mNetwork;
     std::unique_ptr<V2MatchResults> mResults;
-    float mRenderScaleMultiplier = 1.0f;
     std::vector<Ref<GameObject>> mBalls;
     Ref<V2BallIndicator> mBallIndicator;
     bool mCueEnabled = false;

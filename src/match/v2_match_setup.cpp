@@ -25,6 +25,7 @@
 #include "modes/v2_practice_gui_update_state.h"
 #include "modes/v2_practice_mode.h"
 #include "modes/v2_practice_play_state.h"
+#include "modes/v2_practice_reposition.h"
 #include "modes/v2_practice_reposition_state.h"
 #include "modes/v2_practice_start_state.h"
 #include "platform/core/random.h"
@@ -36,6 +37,7 @@
 #include "platform/engine/wait.h"
 #include "platform/json/json.h"
 #include "platform/render/material.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "realtime/records/game_constants.h"
@@ -46,6 +48,7 @@
 #include "table/v2_camera_manager.h"
 #include "table/v2_cue.h"
 #include "table/v2_cue_ball.h"
+#include "table/v2_table_root.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
 #include "web/records/user_data.h"
@@ -343,6 +346,15 @@ void V2MatchSetup::ResetTable() {
     for (const auto& b : mGm.Balls())
         if (b)
             if (V2Ball* ball = b->GetComponent<V2Ball>()) ball->Restart();
+}
+
+void V2MatchSetup::WireTable(V2TableRoot& table) {
+    auto* practiceReposition = table.GetComponent<V2PracticeReposition>();
+    if (auto* practice = table.GetComponent<V2PracticeMode>())
+        practice->InitReferences(&mGm, table.Balls, practiceReposition, table.SideCameraContainer.Get(),
+                                 table.TournamentCameraContainer.Get());
+    if (practiceReposition) practiceReposition->InitReferences(&mGm, table.TopCamera.Get());
+    if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->RegisterCamera(V2CameraType::TopCam, table.TopCamera.Get());
 }
 
 void V2MatchSetup::InitDynamicReferences() {

@@ -16,6 +16,7 @@ namespace Quendra {
 class AsyncOperation;
 class Texture;
 class V2KorvelGameManager;
+class V2TableRoot;
 
 // The kind of a match as the set-up sees it: one value decides the players, the states and whether
 // a peer takes part. Every online match type (normal, friendly, tournament...) is Online.
@@ -39,6 +40,8 @@ public:
     void DestroyCurrentTable();
     void ResetTable();
     void InitDynamicReferences();
+    // A table was created: its practice components and top camera join the match.
+    void WireTable(V2TableRoot& table);
     void SetBillboardTextures(const std::shared_ptr<Texture>& texture);
     static std::string GetAndroidRoomName(int sceneLevel);
     static std::string GetConsoleRoomName(int sceneLevel);

@@ -1,7 +1,7 @@
 #include "table/synchronized_orbiter.h"
 
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "table/v2_table_events.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/camera.h"
 #include "table/synchronization_mode.h"
@@ -10,11 +10,11 @@
 
 namespace Quendra {
 
-void SynchronizedOrbiter::Initialize(V2KorvelGameManager* gameManager) {
+void SynchronizedOrbiter::Initialize(V2TableEvents* match) {
     Unsubscribe();
-    mGameManager = Ref<V2KorvelGameManager>(gameManager);
-    if (!gameManager) return;
-    mRenderScaleToken = gameManager->RenderScaleUpdated.Add([self = Ref<SynchronizedOrbiter>(this)](float m) {
+    mMatch = Ref<V2TableEvents>(match);
+    if (!match) return;
+    mRenderScaleToken = match->RenderScaleUpdated.Add([self = Ref<SynchronizedOrbiter>(this)](float m) {
         if (!self) return;
         V2MouseOrbiter* rig = self->SimulatedCamera.Get();
         Camera* rendered = self->RenderedCamera.Get();
@@ -29,7 +29,7 @@ void SynchronizedOrbiter::Initialize(V2KorvelGameManager* gameManager) {
 }
 
 void SynchronizedOrbiter::Unsubscribe() {
-    if (V2KorvelGameManager* gm = mGameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
+    if (V2TableEvents* gm = mMatch.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
     mRenderScaleToken = 0;
 }
 
