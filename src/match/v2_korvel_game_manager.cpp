@@ -25,7 +25,7 @@
 #include "realtime/records/start_settings_data.h"
 #include "table/input_module_manager.h"
 #include "table/v2_ball_indicator.h"
-#include "table/v2_cue.h"
+#include "match/v2_cue.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
 #include "web/records/match_result_request.h"

@@ -25,7 +25,7 @@
 #include "realtime/records/game_result_data.h"
 #include "services/interstitial_ad_manager.h"
 #include "table/cross_platform_input.h"
-#include "table/v2_camera_manager.h"
+#include "match/v2_camera_manager.h"
 #include "services/quendra_google_analytics.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"

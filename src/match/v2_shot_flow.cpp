@@ -25,8 +25,8 @@
 #include "realtime/records/hit_ball_data.h"
 #include "realtime/records/sync_turn_data.h"
 #include "table/v2_ball.h"
-#include "table/v2_camera_manager.h"
-#include "table/v2_cue.h"
+#include "match/v2_camera_manager.h"
+#include "match/v2_cue.h"
 #include "table/v2_cue_ball.h"
 
 namespace Quendra {

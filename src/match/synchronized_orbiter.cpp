@@ -1,4 +1,4 @@
-#include "table/synchronized_orbiter.h"
+#include "match/synchronized_orbiter.h"
 
 #include "frame/log/logger.h"
 #include "table/v2_table_events.h"
@@ -6,7 +6,7 @@
 #include "platform/render/camera.h"
 #include "table/synchronization_mode.h"
 #include "table/synchronized_render_object.h"
-#include "table/v2_mouse_orbiter.h"
+#include "match/v2_mouse_orbiter.h"
 
 namespace Quendra {
 
