@@ -28,41 +28,41 @@ V2EightBallRules* EightBallRulesOf(const V2KorvelGameManager& gm) { return dynam
 bool V2MatchNetwork::NoPeer() const { return mGm.IsVersusAI || mGm.IsHotseat; }
 
 std::shared_ptr<QuendraService::MatchData> V2MatchNetwork::MatchData() const {
-    if (const V2MultiSessionClient* session = mGm.ClientConnection.Get()) return session->MatchData;
+    if (const V2MultiSessionClient* session = Session()) return session->MatchData;
     return nullptr;
 }
 
 V2MultiSessionClient* V2MatchNetwork::Session() const { return mGm.ClientConnection.Get(); }
 
 void V2MatchNetwork::SetMatchData(std::shared_ptr<QuendraService::MatchData> data) {
-    if (V2MultiSessionClient* session = mGm.ClientConnection.Get()) session->MatchData = std::move(data);
+    if (V2MultiSessionClient* session = Session()) session->MatchData = std::move(data);
 }
 
 bool V2MatchNetwork::ConnectGameServer() {
-    V2MultiSessionClient* session = mGm.ClientConnection.Get();
+    V2MultiSessionClient* session = Session();
     return session && session->ConnectGameServer(false);
 }
 
 void V2MatchNetwork::SendHitBall(const QuendraNetwork::HitBallData& shot) {
-    if (V2MultiSessionClient* session = mGm.ClientConnection.Get()) session->SendHitBall(shot);
+    if (V2MultiSessionClient* session = Session()) session->SendHitBall(shot);
 }
 
 void V2MatchNetwork::SendCueSync(const QuendraNetwork::CueSyncData& pose) {
     if (NoPeer()) return;
-    if (V2MultiSessionClient* session = mGm.ClientConnection.Get()) session->SendCueSync(pose);
+    if (V2MultiSessionClient* session = Session()) session->SendCueSync(pose);
 }
 
 void V2MatchNetwork::SendStartReposition() {
-    if (V2MultiSessionClient* session = mGm.ClientConnection.Get()) session->SendStartReposition();
+    if (V2MultiSessionClient* session = Session()) session->SendStartReposition();
 }
 
 void V2MatchNetwork::SendRepositionSync(Vector3 position) {
     if (NoPeer()) return;
-    if (V2MultiSessionClient* session = mGm.ClientConnection.Get()) session->SendRepositionSync(position);
+    if (V2MultiSessionClient* session = Session()) session->SendRepositionSync(position);
 }
 
 void V2MatchNetwork::SendEndReposition(Vector3 position) {
-    if (V2MultiSessionClient* session = mGm.ClientConnection.Get()) {
+    if (V2MultiSessionClient* session = Session()) {
         session->RepositionExists = true;
         session->LastRepositionPos = position;
         session->SendEndReposition(position);
@@ -76,7 +76,7 @@ void V2MatchNetwork::ClientSendSyncTurn() {
         mGm.SyncApproved = true;
         return;
     }
-    V2MultiSessionClient* session = mGm.ClientConnection.Get();
+    V2MultiSessionClient* session = Session();
     if (mGm.TheGameType == GameType::EightBall) {
         V2EightBallRules* rules = EightBallRulesOf(mGm);
         if (session && rules) session->SendEightBallSyncTurn(rules->GetEightBallRuleData());
@@ -87,20 +87,20 @@ void V2MatchNetwork::ClientSendSyncTurn() {
 void V2MatchNetwork::ApproveSync() {
     Logger::Log("Sync approved.", Logger::LogLevel::Debug_5);
     mGm.SyncApproved = true;
-    if (V2MultiSessionClient* session = mGm.ClientConnection.Get()) session->SendConfirmSyncApprove();
+    if (V2MultiSessionClient* session = Session()) session->SendConfirmSyncApprove();
 }
 
 void V2MatchNetwork::SendTurnStart() {
     V2StateManager& states = *mGm.GameStateManager;
     states.TurnNumber += 1;
     if (!NoPeer() && mGm.GamePlayerManager)
-        if (V2MultiSessionClient* session = mGm.ClientConnection.Get())
+        if (V2MultiSessionClient* session = Session())
             session->SendTurnStart(QuendraNetwork::TurnStartData(states.TurnNumber, mGm.GamePlayerManager->CurrentPlayer()->PlayerType));
     if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->NotifyTurnStart();
 }
 
 void V2MatchNetwork::SendGameRuleData(bool fullSync) {
-    V2MultiSessionClient* session = mGm.ClientConnection.Get();
+    V2MultiSessionClient* session = Session();
     V2EightBallRules* rules = EightBallRulesOf(mGm);
     if (mGm.TheGameType == GameType::EightBall && session && rules) session->SendEightBallRuleData(rules->GetEightBallRuleData(), fullSync);
 }
@@ -145,7 +145,7 @@ void V2MatchNetwork::SendTimeExpired() {
         TurnTimerRunout(turn);
         return;
     }
-    if (V2MultiSessionClient* session = mGm.ClientConnection.Get()) session->SendTimerExpired(turn);
+    if (V2MultiSessionClient* session = Session()) session->SendTimerExpired(turn);
     CheckTimeExpire();
 }
 
@@ -164,7 +164,7 @@ void V2MatchNetwork::CheckTimeExpire() {
                                  Localization::Localize("ID_LostByInactivity"), 2.0f, false);
     const WebApiConnection* web = mGm.WebConnection.Get();
     if (mGm.IsVersusAI && web && web->IsAIOpponentFromDatabase) mGm.SendGetMatchResultRequest(false, true);
-    else if (V2MultiSessionClient* session = mGm.ClientConnection.Get()) session->SendLostByTimerExpire();
+    else if (V2MultiSessionClient* session = Session()) session->SendLostByTimerExpire();
 }
 
 void V2MatchNetwork::TurnTimerRunout(int turnNumber) {
@@ -181,7 +181,7 @@ void V2MatchNetwork::SendSkipTurn() {
     }
     mGm.DisableCue();
     if (NoPeer()) TurnSkipped(mGm.GameStateManager->TurnNumber);
-    else if (V2MultiSessionClient* session = mGm.ClientConnection.Get()) session->SendSkipTurn();
+    else if (V2MultiSessionClient* session = Session()) session->SendSkipTurn();
 }
 
 void V2MatchNetwork::TurnSkipped(int turnNumber) {
@@ -197,16 +197,16 @@ void V2MatchNetwork::GetTurnSkipConfirm() {
         ui->StopTimer();
     }
     mGm.DisableCue();
-    if (V2MultiSessionClient* session = mGm.ClientConnection.Get()) session->SendConfirmTurnSkip();
+    if (V2MultiSessionClient* session = Session()) session->SendConfirmTurnSkip();
 }
 
 void V2MatchNetwork::SendConcede() {
     if (mGm.TheGameType != GameType::Snooker) return;
-    if (V2MultiSessionClient* session = mGm.ClientConnection.Get()) session->SendConcede();
+    if (V2MultiSessionClient* session = Session()) session->SendConcede();
 }
 
 void V2MatchNetwork::SendGameResult(const QuendraNetwork::GameResultData& result) {
-    if (V2MultiSessionClient* session = mGm.ClientConnection.Get()) session->SendGameResult(result);
+    if (V2MultiSessionClient* session = Session()) session->SendGameResult(result);
 }
 
 } // namespace Quendra

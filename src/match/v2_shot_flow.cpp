@@ -72,21 +72,17 @@ void V2ShotFlow::SelectTopCameraIfTracking() {
         cameras->SelectCamera(V2CameraType::TopCam);
 }
 
-void V2ShotFlow::InformCueBallPocketed() {
+void V2ShotFlow::CueBallLeftPlay(void (V2IGameRules::*report)(), Event<>& raised) {
     if (mGm.IsPractice)
         if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->PracticeReplayShot();
-    ToRules(mGm, [](V2IGameRules& r) { r.OnCueBallPocketed(); });
+    ToRules(mGm, [report](V2IGameRules& r) { (r.*report)(); });
     SelectTopCameraIfTracking();
-    mGm.CueBallPocketed.Invoke();
+    raised.Invoke();
 }
 
-void V2ShotFlow::InformCueBallJumpOffTable() {
-    if (mGm.IsPractice)
-        if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->PracticeReplayShot();
-    ToRules(mGm, [](V2IGameRules& r) { r.OnCueBallJumpOffTable(); });
-    SelectTopCameraIfTracking();
-    mGm.CueBallJumpOffTable.Invoke();
-}
+void V2ShotFlow::InformCueBallPocketed() { CueBallLeftPlay(&V2IGameRules::OnCueBallPocketed, mGm.CueBallPocketed); }
+
+void V2ShotFlow::InformCueBallJumpOffTable() { CueBallLeftPlay(&V2IGameRules::OnCueBallJumpOffTable, mGm.CueBallJumpOffTable); }
 
 void V2ShotFlow::InformCueBallHit(GameObject* other, GameObject* cueBall) {
     ToRules(mGm, [&](V2IGameRules& r) { r.OnCueBallHit(other, cueBall); });

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include "platform/core/event.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/routine.h"
 
@@ -12,6 +13,7 @@ struct SyncTurnData;
 namespace Quendra {
 
 class GameObject;
+class V2IGameRules;
 class V2KorvelGameManager;
 
 // The match's shot flow: the table's ball reports routed to the rules and raised as events, shots of
@@ -58,6 +60,8 @@ public:
 
 private:
     void SelectTopCameraIfTracking();
+    // The cue ball was pocketed or left the table: the practice replay, the rules, the camera, the event.
+    void CueBallLeftPlay(void (V2IGameRules::*report)(), Event<>& raised);
     Routine RestRoutine();
     Routine ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool setApproved);
     Routine RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot);
