@@ -14,10 +14,10 @@
 #include "realtime/records/client_type.h"
 #include "realtime/records/sync_turn_data.h"
 #include "realtime/records/v2_game_over_data.h"
+#include "table/v2_table_events.h"
 #include "web/records/game_result_type.h"
 #include "web/records/game_type.h"
 #include "web/records/match_type.h"
-#include "table/v2_table_events.h"
 #include "web/records/player_state.h"
 
 namespace QuendraService {

@@ -100,7 +100,7 @@ void V2MatchSetup::CheckRoomIsLoaded() {
     if (!mRoomLoad || !mRoomLoad->IsDone()) {
         // Every poll starts its own cooldown, so the menu becomes usable 30 s after loading began.
         mGm.Invoke("MenuButtonPop", static_cast<float>(QuendraNetwork::GameConstants::MenuButtonPopTime),
-               [this] { SetMenuButtonInteraction(true); });
+                   [this] { SetMenuButtonInteraction(true); });
         return;
     }
     if (WebApiConnection* web = mGm.WebConnection.Get()) {
