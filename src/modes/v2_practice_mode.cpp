@@ -25,7 +25,9 @@ void V2PracticeMode::InitReferences(V2KorvelGameManager* gameManager, const std:
 
 void V2PracticeMode::EnableMode() {
     V2KorvelGameManager* gm = mGameManager.Get();
+    StopListening();
     mGuiManager = gm ? gm->IngameUIManager : Ref<IngameUIManager>();
+    ListenTo(mGuiManager.Get());
     mBalls.clear();
     for (const auto& object : mBallObjects) mBalls.emplace_back(object ? object->GetComponent<V2Ball>() : nullptr);
     mBallSyncData.clear();
@@ -42,7 +44,30 @@ void V2PracticeMode::EnableMode() {
     if (GameObject* tournament = mTournamentCameraContainer.Get()) tournament->SetActive(false);
 }
 
+void V2PracticeMode::ListenTo(IngameUIManager* ui) {
+    if (!ui) return;
+    const Ref<V2PracticeMode> self(this);
+    auto on = [self](void (V2PracticeMode::*action)()) {
+        return [self, action] {
+            if (V2PracticeMode* mode = self.Get()) (mode->*action)();
+        };
+    };
+    mControlTokens = {ui->PracticeResetRequested.Add(on(&V2PracticeMode::ResetTable)),
+                      ui->PracticeReplayRequested.Add(on(&V2PracticeMode::ReplayShot)),
+                      ui->PracticeRepositionToggleRequested.Add(on(&V2PracticeMode::ToggleReposition))};
+}
+
+void V2PracticeMode::StopListening() {
+    if (IngameUIManager* ui = mGuiManager.Get(); ui && mControlTokens.size() == 3) {
+        ui->PracticeResetRequested.Remove(mControlTokens[0]);
+        ui->PracticeReplayRequested.Remove(mControlTokens[1]);
+        ui->PracticeRepositionToggleRequested.Remove(mControlTokens[2]);
+    }
+    mControlTokens.clear();
+}
+
 void V2PracticeMode::DisableMode() {
+    StopListening();
     if (V2PracticeReposition* rep = mPracticeReposition.Get()) rep->SetEnabled(false);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "frame/core/korvel_behaviour.h"
+#include "platform/core/event.h"
 #include "platform/engine/ref.h"
 #include "table/sync_data.h"
 
@@ -24,7 +25,7 @@ public:
                         GameObject* tournamentCameraContainer);
     // Prepares a practice match: ball bodies, a drag handle on every rendered ball, side cameras hidden.
     void EnableMode();
-    // Switches the drag controller off (any other match type).
+    // Switches the drag controller off (any other match type) and stops hearing the practice controls.
     void DisableMode();
     // Snapshot of every ball before a shot; only the latest shot's snapshot is kept.
     void SaveLastPositions();
@@ -40,8 +41,16 @@ public:
     const std::vector<SyncData>& BallSyncData() const { return mBallSyncData; }
     const std::vector<Ref<V2Ball>>& Balls() const { return mBalls; }
 
+protected:
+    void OnDestroy() override { StopListening(); }
+
 private:
+    // The interface's practice buttons reach this mode while it is enabled.
+    void ListenTo(IngameUIManager* ui);
+    void StopListening();
+
     Ref<V2KorvelGameManager> mGameManager;
+    std::vector<EventToken> mControlTokens;
     Ref<IngameUIManager> mGuiManager;
     std::vector<Ref<GameObject>> mBallObjects;
     std::vector<Ref<V2Ball>> mBalls;
