@@ -53,6 +53,7 @@ class V2EightballReposition;
 class V2IGameRules;
 class V2Instantiator;
 class V2KorvelPlayer;
+class V2MatchMode;
 class V2MatchNetwork;
 class V2MatchResults;
 class V2MatchSetup;
@@ -278,6 +279,8 @@ private:
     std::vector<Ref<GameObject>> mBalls;
     Ref<V2BallIndicator> mBallIndicator;
     bool mCueEnabled = false;
+    // The table's mode component (practice), the same object as GamePracticeMode.
+    Ref<V2MatchMode> mMatchMode;
 };
 
 } // namespace Quendra

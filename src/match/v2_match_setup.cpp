@@ -16,18 +16,17 @@
 #include "match/v2_instantiator.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
+#include "match/v2_match_mode.h"
 #include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/turn_indicator.h"
-#include "modes/v2_practice_gui_update_state.h"
-#include "modes/v2_practice_mode.h"
-#include "modes/v2_practice_play_state.h"
-#include "modes/v2_practice_reposition.h"
-#include "modes/v2_practice_reposition_state.h"
-#include "modes/v2_practice_start_state.h"
+#include "match/v2_practice_gui_update_state.h"
+#include "match/v2_practice_play_state.h"
+#include "match/v2_practice_reposition_state.h"
+#include "match/v2_practice_start_state.h"
 #include "platform/core/random.h"
 #include "platform/engine/async_operation.h"
 #include "platform/engine/game_object.h"
@@ -349,11 +348,7 @@ void V2MatchSetup::ResetTable() {
 }
 
 void V2MatchSetup::WireTable(V2TableRoot& table) {
-    auto* practiceReposition = table.GetComponent<V2PracticeReposition>();
-    if (auto* practice = table.GetComponent<V2PracticeMode>())
-        practice->InitReferences(&mGm, table.Balls, practiceReposition, table.SideCameraContainer.Get(),
-                                 table.TournamentCameraContainer.Get());
-    if (practiceReposition) practiceReposition->InitReferences(&mGm, table.TopCamera.Get());
+    if (V2MatchMode* mode = table.GetComponent<V2MatchMode>()) mode->WireTable(mGm, table);
     if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->RegisterCamera(V2CameraType::TopCam, table.TopCamera.Get());
 }
 
@@ -367,8 +362,10 @@ void V2MatchSetup::InitDynamicReferences() {
         // The single-player kinds place the cue ball with their own controls.
         rep->SetEnabled(!mGm.IsSinglePlayer());
     }
-    mGm.GamePracticeMode = Ref<V2PracticeMode>(table ? table->GetComponentInChildren<V2PracticeMode>(true) : nullptr);
-    if (V2PracticeMode* practice = mGm.GamePracticeMode.Get()) mGm.IsPractice ? practice->EnableMode() : practice->DisableMode();
+    V2MatchMode* mode = table ? table->GetComponentInChildren<V2MatchMode>(true) : nullptr;
+    mGm.mMatchMode = Ref<V2MatchMode>(mode);
+    mGm.GamePracticeMode = nullptr;
+    if (mode) mode->JoinMatch(mGm, mGm.IsPractice);
     V2CameraManager* cameras = mGm.GameCameraManager.Get();
     V2Cue* cue = mGm.Cue.Get();
     if (cue) cue->Init();

@@ -10,11 +10,11 @@
 #include "match/v2_i_game_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
+#include "match/v2_match_mode.h"
 #include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
-#include "modes/v2_practice_mode.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/wait.h"
@@ -55,7 +55,7 @@ void V2ShotFlow::InformBallPocketed(GameObject* ball) {
     ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallPocketed(ball); });
     mGm.BallPocketed.Invoke(ball);
     if (mGm.IsPractice && ball)
-        if (V2PracticeMode* practice = mGm.GamePracticeMode.Get()) practice->OnBallPocketed(ball->Name());
+        if (V2MatchMode* mode = mGm.mMatchMode.Get()) mode->OnBallPocketed(ball->Name());
 }
 
 void V2ShotFlow::InformBallJumpOffTable(GameObject* ball) {
@@ -101,7 +101,7 @@ void V2ShotFlow::InformBallHitRails(GameObject* ball) {
 void V2ShotFlow::HitCueBall(const QuendraNetwork::HitBallData& shot) {
     IngameUIManager* ui = mGm.IngameUIManager.Get();
     if (mGm.IsPractice)
-        if (V2PracticeMode* practice = mGm.GamePracticeMode.Get()) practice->SaveLastPositions();
+        if (V2MatchMode* mode = mGm.mMatchMode.Get()) mode->SaveLastPositions();
     if (mGm.IsSinglePlayer() && ui) ui->SaveLastSpin();
     if (ui) ui->SetEnableSnookerSkip(false);
     ApplyHitCueBall(shot);

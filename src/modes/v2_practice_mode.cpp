@@ -7,9 +7,11 @@
 #include "modes/v2_practice_ball.h"
 #include "modes/v2_practice_reposition.h"
 #include "platform/engine/game_object.h"
+#include "platform/render/camera.h"
 #include "platform/engine/transform.h"
 #include "table/synchronized_render_object.h"
 #include "table/v2_ball.h"
+#include "table/v2_table_root.h"
 
 namespace Quendra {
 
@@ -21,6 +23,17 @@ void V2PracticeMode::InitReferences(V2KorvelGameManager* gameManager, const std:
     mPracticeReposition = Ref<V2PracticeReposition>(practiceReposition);
     mSideCameraContainer = Ref<GameObject>(sideCameraContainer);
     mTournamentCameraContainer = Ref<GameObject>(tournamentCameraContainer);
+}
+
+void V2PracticeMode::WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) {
+    auto* practiceReposition = table.GetComponent<V2PracticeReposition>();
+    InitReferences(&gameManager, table.Balls, practiceReposition, table.SideCameraContainer.Get(), table.TournamentCameraContainer.Get());
+    if (practiceReposition) practiceReposition->InitReferences(&gameManager, table.TopCamera.Get());
+}
+
+void V2PracticeMode::JoinMatch(V2KorvelGameManager& gameManager, bool active) {
+    gameManager.GamePracticeMode = Ref<V2PracticeMode>(this);
+    active ? EnableMode() : DisableMode();
 }
 
 void V2PracticeMode::EnableMode() {

@@ -4,10 +4,10 @@
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
-#include "modes/v2_practice_gui_update_state.h"
-#include "modes/v2_practice_play_state.h"
-#include "modes/v2_practice_reposition_state.h"
-#include "modes/v2_practice_start_state.h"
+#include "match/v2_practice_gui_update_state.h"
+#include "match/v2_practice_play_state.h"
+#include "match/v2_practice_reposition_state.h"
+#include "match/v2_practice_start_state.h"
 
 namespace Quendra {
 
