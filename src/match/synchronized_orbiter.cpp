@@ -12,7 +12,7 @@ namespace Quendra {
 
 void SynchronizedOrbiter::Initialize(V2TableEvents* match) {
     Unsubscribe();
-    mMatch = Ref<V2TableEvents>(match);
+    mGameManager = Ref<V2TableEvents>(match);
     if (!match) return;
     mRenderScaleToken = match->RenderScaleUpdated.Add([self = Ref<SynchronizedOrbiter>(this)](float m) {
         if (!self) return;
@@ -29,7 +29,7 @@ void SynchronizedOrbiter::Initialize(V2TableEvents* match) {
 }
 
 void SynchronizedOrbiter::Unsubscribe() {
-    if (V2TableEvents* gm = mMatch.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
+    if (V2TableEvents* gm = mGameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
     mRenderScaleToken = 0;
 }
 

@@ -25,7 +25,7 @@ protected:
 private:
     void Unsubscribe();
 
-    Ref<V2TableEvents> mMatch;
+    Ref<V2TableEvents> mGameManager;
     EventToken mRenderScaleToken = 0;
 };
 

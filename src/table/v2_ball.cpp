@@ -31,7 +31,7 @@ Rigidbody* V2Ball::Body() {
 
 void V2Ball::InitReferences(GameObject* inactiveBallBed, V2TableEvents* match) {
     if (inactiveBallBed) mInactiveBallBed = inactiveBallBed->GetTransform()->Position();
-    mMatch = Ref<V2TableEvents>(match);
+    mGameManager = Ref<V2TableEvents>(match);
     if (RenderedBall && match)
         RenderedBall->Initialize(transform(), SynchronizationMode::Ball, match->RenderScaleMultiplier());
 }
@@ -141,7 +141,7 @@ void V2Ball::FixedUpdate() {
     // Below the room: park it as off the table and report it, so the match is told and rest is reached.
     if (rb->Position().y < -100.0f && mBallState == BallState::OnTable) {
         MakeInactive(BallState::Out);
-        if (V2TableEvents* gm = mMatch.Get()) {
+        if (V2TableEvents* gm = mGameManager.Get()) {
             if (IsCueBall()) gm->InformCueBallJumpOffTable();
             else gm->InformBallJumpOffTable(gameObject());
         }

@@ -103,7 +103,7 @@ private:
     int mTeleport = 0;
     Vector3 mInactiveBallBed;
     bool mVelocityDragSet = false;
-    Ref<V2TableEvents> mMatch;
+    Ref<V2TableEvents> mGameManager;
     std::vector<Ref<Renderer>> mLodRenderers;
     int mSkipFrame = 0;
     std::function<void()> syncPositionCallback;

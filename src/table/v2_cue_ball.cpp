@@ -17,10 +17,10 @@ void V2CueBall::Awake() { mBallScript = Ref<V2Ball>(GetComponent<V2Ball>()); }
 
 void V2CueBall::InitReferences(V2TableEvents* match) {
     // One subscription at a time: a re-initialised ball drops the one it had.
-    if (V2TableEvents* previous = mMatch.Get(); previous && mRenderScaleToken)
+    if (V2TableEvents* previous = mGameManager.Get(); previous && mRenderScaleToken)
         previous->RenderScaleUpdated.Remove(mRenderScaleToken);
     mRenderScaleToken = 0;
-    mMatch = Ref<V2TableEvents>(match);
+    mGameManager = Ref<V2TableEvents>(match);
     if (match) {
         mRenderScaleMultiplier = match->RenderScaleMultiplier();
         mRenderScaleToken = match->RenderScaleUpdated.Add([this, self = Ref<V2CueBall>(this)](float m) {
@@ -30,7 +30,7 @@ void V2CueBall::InitReferences(V2TableEvents* match) {
 }
 
 void V2CueBall::OnDestroy() {
-    if (V2TableEvents* gm = mMatch.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
+    if (V2TableEvents* gm = mGameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
     mRenderScaleToken = 0;
 }
 
@@ -87,7 +87,7 @@ void V2CueBall::ApplyHit() {
 }
 
 void V2CueBall::OnCollisionExit(const Collision& collision) {
-    V2TableEvents* gm = mMatch.Get();
+    V2TableEvents* gm = mGameManager.Get();
     GameObject* other = collision.OtherGameObject;
     if (!gm || !other) return;
     if (other->CompareTag(TableTags::Ball)) gm->InformCueBallHit(other, gameObject());
@@ -95,7 +95,7 @@ void V2CueBall::OnCollisionExit(const Collision& collision) {
 }
 
 void V2CueBall::OnTriggerEnter(Collider* other) {
-    V2TableEvents* gm = mMatch.Get();
+    V2TableEvents* gm = mGameManager.Get();
     if (!gm || !other || gm->PocketlessGameType || !mBallScript || !mBallScript->TakeLeftTableReport()) return;
     if (other->CompareTag(TableTags::Pocket)) gm->InformCueBallPocketed();
     else if (other->CompareTag(TableTags::RoomFloor)) gm->InformCueBallJumpOffTable();

@@ -52,7 +52,7 @@ private:
     void ApplyHit();
 
     Ref<V2Ball> mBallScript;
-    Ref<V2TableEvents> mMatch;
+    Ref<V2TableEvents> mGameManager;
     bool mHitRequest = false;
     QuendraNetwork::HitBallData mLastHitBallData;
     float mRenderScaleMultiplier = 1.0f;

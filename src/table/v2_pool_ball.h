@@ -38,7 +38,7 @@ protected:
 
 private:
     Ref<V2Ball> mBallScript;
-    Ref<V2TableEvents> mMatch;
+    Ref<V2TableEvents> mGameManager;
     bool mResetRequest = false;
     Vector3 mResetLocation;
     Quaternion mResetRotation;

@@ -41,7 +41,7 @@ protected:
 
 private:
     Ref<V2Ball> mBallScript;
-    Ref<V2TableEvents> mMatch;
+    Ref<V2TableEvents> mGameManager;
     Vector3 mResetLocation;
     Quaternion mResetRotation;
     float mRadius = 0.2625f;
