@@ -75,6 +75,8 @@ public:
     // A whole shot: BeginTurn, the break flag, every event in order, EndTurn.
     V2EightBallVerdict Judge(const V2ShotEvents& shot);
 
+    // Whether the 8 is the shooter's legal ball: their group is cleared from the table.
+    void CheckCanHitBall8();
     bool CanHitBallNumber(int number) const;
     bool HasLostTurn() const;
     bool IsFaul() const { return mState.FaulType != Foul::NO_FAUL; }
@@ -87,7 +89,6 @@ public:
     void Restore(const V2EightBallJudgeState& state) { mState = state; }
 
 private:
-    void CheckCanHitBall8();
     void OnCueBallHit(int number);
     void OnBallPocketed(int number);
     void OnBallLeftTable(int number);

@@ -48,6 +48,11 @@ void V2EightBallRules::EndTurn() {
     if (verdict.Scored) OnScoreUpdated.Invoke();
 }
 
+void V2EightBallRules::CheckCanHitBall8() {
+    FollowCurrentPlayer();
+    mJudge.CheckCanHitBall8();
+}
+
 bool V2EightBallRules::HasLostTurn() const { return mJudge.HasLostTurn(); }
 
 void V2EightBallRules::EndGame() {

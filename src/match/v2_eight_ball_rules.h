@@ -55,6 +55,7 @@ public:
     void OnBallJumpOffTableNumber(int number);
     void OnBallHitRailsNumber(int number);
 
+    void CheckCanHitBall8();
     void DetermineBallTypes(QuendraNetwork::EightBallType shooter, QuendraNetwork::EightBallType opponent);
     void DisplayMessageForBallTypes();
     void SetPlayerResults(QuendraNetwork::PlayerGameResultType result);
