@@ -18,7 +18,7 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "table/v2_camera_ui_manager.h"
+#include "match_interface/v2_camera_ui_manager.h"
 
 namespace Quendra {
 

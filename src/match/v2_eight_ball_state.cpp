@@ -21,38 +21,21 @@ V2EightBallState::V2EightBallState(StateType type, V2KorvelGameManager* gameMana
     }
 }
 
-void V2EightBallState::Enter() {
-    mStateManager->SyncSent = false;
-    mStateManager->SyncRequest = false;
-}
+void V2EightBallState::Enter() { mStateManager->TurnSync.Reset(); }
 
-void V2EightBallState::Exit() {
-    mStateManager->SyncSent = false;
-    mStateManager->SyncRequest = false;
-}
+void V2EightBallState::Exit() { mStateManager->TurnSync.Reset(); }
 
 void V2EightBallState::Update() {
-    if (mStateManager->SyncRequest && mGameManager->AreBallsResting) {
-        mGameManager->ClientSendSyncTurn();
-        mStateManager->SyncRequest = false;
-        mStateManager->SyncSent = true;
-        return;
-    }
-    if (mStateManager->SyncSent && mGameManager->SyncApproved) {
-        Proceed();
-        mStateManager->SyncSent = false;
-    }
+    V2KorvelGameManager* gm = mGameManager;
+    const auto action = mStateManager->TurnSync.Update(gm->AreBallsResting, gm->SyncApproved, [gm] { gm->ClientSendSyncTurn(); });
+    if (action == V2TurnSync::Action::Proceed) Proceed();
 }
 
 void V2EightBallState::RepositionUpdate() {
-    if (mStateManager->SyncRequest && mGameManager->AreBallsResting) {
-        mStateManager->SyncRequest = false;
-        mStateManager->SyncSent = true;
-    } else if (mStateManager->SyncSent) {
-        Proceed();
-        mStateManager->SyncSent = false;
-        mGameManager->ApproveSync();
-    }
+    // The placement is its own record: nothing to send once the ball rests, and it approves itself.
+    if (mStateManager->TurnSync.Update(mGameManager->AreBallsResting, true) != V2TurnSync::Action::Proceed) return;
+    Proceed();
+    mGameManager->ApproveSync();
 }
 
 void V2EightBallState::NotifyTurnTimerRunout(int turnNumber) {

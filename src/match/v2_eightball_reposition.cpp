@@ -12,7 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/render/camera.h"
-#include "table/v2_camera_manager.h"
+#include "match/v2_camera_manager.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "table/cross_platform_input.h"

@@ -26,7 +26,7 @@ using T = V2EightBallState::StateType;
 // 0: start.
 void V2EightballStartState::Enter() {
     V2EightBallState::Enter();
-    mStateManager->SyncRequest = true;
+    mStateManager->TurnSync.Request();
     DisableCue();
     if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) ui->OpponentArrived = true;
 }
@@ -139,6 +139,7 @@ void V2EightballGameoverState::Enter() {
     }
     mGameManager->ReportGameResult();
     mStateManager->IsGameOver = true;
+    mStateManager->TurnSync.MatchOver();
 }
 void V2EightballGameoverState::Update() {}
 void V2EightballGameoverState::Exit() { V2EightBallState::Exit(); }

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "frame/core/korvel_behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/object_template.h"
@@ -15,6 +14,7 @@
 #include "realtime/records/client_type.h"
 #include "realtime/records/sync_turn_data.h"
 #include "realtime/records/v2_game_over_data.h"
+#include "table/v2_table_events.h"
 #include "web/records/game_result_type.h"
 #include "web/records/game_type.h"
 #include "web/records/match_type.h"
@@ -35,7 +35,6 @@ struct CueSyncData;
 
 namespace Quendra {
 
-class AsyncOperation;
 class IngameRechargeManager;
 class Texture;
 class GameObject;
@@ -54,19 +53,24 @@ class V2EightballReposition;
 class V2IGameRules;
 class V2Instantiator;
 class V2KorvelPlayer;
+class V2MatchMode;
+class V2MatchNetwork;
+class V2MatchResults;
+class V2MatchSetup;
 class V2MultiSessionClient;
 class V2PlayerManager;
 class V2PracticeMode;
+class V2ShotFlow;
 class V2StateManager;
 class WebApiConnection;
 struct ResponseResult;
 
-// The match orchestrator: exactly one lives in the match scene. It loads the room, has the table
-// built, decides the kind of match from the match data, makes the players, the rules and the state
-// machine, and runs the match turn by turn to its result. Every in-match part (table, balls, rules,
-// states, interface) reaches the match through it. Main thread only; scene references are handles,
-// so a missing one is skipped.
-class V2KorvelGameManager : public KorvelBehaviour {
+// The match orchestrator: exactly one lives in the match scene, and every in-match part (table, balls,
+// rules, states, interface) reaches the match through it. It is the front door only: the set-up of the
+// room, table, players, rules and states, the shot flow and rest detection, the network side and the
+// results each live in a collaborator of their own; the turn synchronisation is the state machine's
+// V2TurnSync. Main thread only; scene references are handles, so a missing one is skipped.
+class V2KorvelGameManager : public V2TableEvents {
 public:
     // Scene references (set by the scene builder).
     Ref<V2Instantiator> TableInstantiator;
@@ -104,17 +108,13 @@ public:
     QuendraService::GameType TheGameType = QuendraService::GameType::EightBall;
     QuendraService::MatchType TheMatchType = QuendraService::MatchType::Normal;
     bool IsPractice = false, IsChallenge = false, IsTutorial = false, IsVersusAI = false, IsHotseat = false;
-    // Carom or three-cushion; eight-ball or nine-ball.
-    bool PocketlessGameType = false;
+    // Eight-ball or nine-ball (PocketlessGameType, among the table flags, marks carom and three-cushion).
     bool AmericanGameType = true;
     const ObjectTemplate* ActiveAIColliderPrefab = nullptr;
     bool IsGameStarted = false;
     bool IsGameOver = false;
-    // Every ball body sleeps (set by the rest check; cleared by shots and respots).
-    bool AreBallsResting = false;
-    // False while a snooker or nine-ball ball waits to be respotted.
-    bool AreSnookerBallResting = true;
-    bool IsNineBallResting = true;
+    // Practice, solo challenge or tutorial: one player, no peer, no rules of a game type.
+    bool IsSinglePlayer() const { return IsPractice || IsChallenge || IsTutorial; }
     bool SyncApproved = false;
     int TimeExpiredCount = 0;
     bool IsTurnTimerExpired = false;
@@ -131,20 +131,18 @@ public:
     Event<> CueBallJumpOffTable;
     Event<> RepositionStarted;
     Event<> RepositionEnded;
-    Event<float> RenderScaleUpdated;
 
     V2KorvelGameManager();
     ~V2KorvelGameManager() override;
 
     // Sets the game type and the two flags derived from it.
     void SetGameType(QuendraService::GameType gameType);
-    // Scale between the rendered and the simulated table; setting it raises RenderScaleUpdated.
-    float RenderScaleMultiplier() const { return mRenderScaleMultiplier; }
-    void SetRenderScaleMultiplier(float multiplier);
     // The ball objects of the table, cue ball(s) included (handed over by the table).
-    void InitBalls(const std::vector<GameObject*>& balls);
+    void InitBalls(const std::vector<GameObject*>& balls) override;
     const std::vector<Ref<GameObject>>& Balls() const { return mBalls; }
-    void InitIndicator(V2BallIndicator* indicator);
+    void InitIndicator(V2BallIndicator* indicator) override;
+    // Wires the table's practice controls and top camera to this match.
+    void OnTableCreated(V2TableRoot& table) override;
     V2BallIndicator* BallIndicator() const;
 
     bool IsNewUser() const;
@@ -177,13 +175,13 @@ public:
     void OnBillboardTextureDownloaded(const std::shared_ptr<Texture>& texture);
 
     // Ball reports from the ball bodies: routed to the rules of the match, then raised as events.
-    void InformBallPocketed(GameObject* ball);
-    void InformBallJumpOffTable(GameObject* ball);
-    void InformCueBallPocketed();
-    void InformCueBallJumpOffTable();
-    void InformCueBallHit(GameObject* other, GameObject* cueBall);
-    void InformCueBallHitRails();
-    void InformBallHitRails(GameObject* ball);
+    void InformBallPocketed(GameObject* ball) override;
+    void InformBallJumpOffTable(GameObject* ball) override;
+    void InformCueBallPocketed() override;
+    void InformCueBallJumpOffTable() override;
+    void InformCueBallHit(GameObject* other, GameObject* cueBall) override;
+    void InformCueBallHitRails() override;
+    void InformBallHitRails(GameObject* ball) override;
     // This client's shot: applied locally, then sent to the game server.
     void HitCueBall(const QuendraNetwork::HitBallData& shot);
     // Strikes the cue ball with a shot of this client, the opponent or the computer.
@@ -265,36 +263,24 @@ protected:
     void Update() override;
     void FixedUpdate() override;
     // Routines stop with the object; a rest check cut short starts again once it is back.
-    void OnDisable() override { mRestRoutineRunning = false; }
+    void OnDisable() override;
 
 private:
-    void SelectTopCameraIfTracking();
-    void InitSingleplayerPlayers(QuendraNetwork::ClientType clientType);
-    void InitMultiplayerPlayers(QuendraNetwork::ClientType clientType, int startTurnIndex);
-    void InitMatchAndGameType();
-    void InformWebServerEnteredGame();
-    void StartPoolReposition(bool breakArea);
-    Routine RestRoutine();
-    // Two frames after the room loaded: the stored sound switches and video level reach the match.
-    Routine ApplySettings();
-    void SetMenuButtonInteraction(bool interactive);
-    Routine RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch);
-    // A ranked tournament match: a win queues the round-unlocked popup with its settings; both outcomes
-    // are reported to analytics.
-    void ReportRankedResult(bool win);
-    Routine ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool setApproved);
-    Routine RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot);
-    void StartLocal(QuendraService::MatchType matchType, int turnIndex);
-    QuendraService::MatchResultRequest BuildResultRequest(QuendraService::GameResultType result, bool normalFinished) const;
+    friend class V2MatchSetup;
+    friend class V2ShotFlow;
+    friend class V2MatchNetwork;
+    friend class V2MatchResults;
+    V2MatchNetwork& Network() { return *mNetwork; }
 
-    float mRenderScaleMultiplier = 1.0f;
+    std::unique_ptr<V2MatchSetup> mSetup;
+    std::unique_ptr<V2ShotFlow> mShots;
+    std::unique_ptr<V2MatchNetwork> mNetwork;
+    std::unique_ptr<V2MatchResults> mResults;
     std::vector<Ref<GameObject>> mBalls;
     Ref<V2BallIndicator> mBallIndicator;
-    std::shared_ptr<AsyncOperation> mRoomLoad;
-    bool mRestRoutineRunning = false;
-    bool mFirstHitReported = false;
     bool mCueEnabled = false;
-    std::vector<std::uint8_t> mRequestIdKey;
+    // The table's mode component (practice), the same object as GamePracticeMode.
+    Ref<V2MatchMode> mMatchMode;
 };
 
 } // namespace Quendra

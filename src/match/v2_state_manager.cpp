@@ -108,6 +108,7 @@ void V2StateManager::TryGameOver(QuendraService::GameType gameType) {
     const int id = GameOverStateId(gameType);
     if (id < 0 || CurrentState() == id) return;
     IsGameOver = true;
+    TurnSync.MatchOver();
     ChangeState(id);
 }
 

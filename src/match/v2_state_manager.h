@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <vector>
+#include "match/v2_turn_sync.h"
 #include "web/records/game_type.h"
 
 namespace Quendra {
@@ -9,7 +10,7 @@ namespace Quendra {
 class V2IState;
 
 // The state machine of one match: the states by id, the global states updated beside the current one,
-// and the turn flags the states share. Owned by V2KorvelGameManager for the life of the match scene.
+// and the turn synchronisation and flags the states share. Owned by V2KorvelGameManager for the life of the match scene.
 // Main thread only.
 class V2StateManager {
 public:
@@ -45,10 +46,8 @@ public:
     // Whether a state of that id is registered.
     bool HasState(int id) const { return mStates.count(id) != 0; }
 
-    // A turn record is due once every ball rests.
-    bool SyncRequest = false;
-    // The turn record was sent; the state waits for approval.
-    bool SyncSent = false;
+    // The turn synchronisation every state runs.
+    V2TurnSync TurnSync;
     // The next turn state's Enter announces a turn start.
     bool SendTurnStart = false;
     // Count of started turns in this match.

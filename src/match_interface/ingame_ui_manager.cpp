@@ -16,10 +16,9 @@
 #include "match_interface/v2_practice_controller.h"
 #include "match_interface/v2_spin_controller.h"
 #include "platform/ui/event_system.h"
-#include "modes/v2_practice_mode.h"
-#include "table/v2_camera_manager.h"
-#include "table/v2_camera_ui_manager.h"
-#include "table/v2_cue.h"
+#include "match/v2_camera_manager.h"
+#include "match_interface/v2_camera_ui_manager.h"
+#include "match/v2_cue.h"
 #include "frame/log/logger.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -256,26 +255,19 @@ void IngameUIManager::SetPracticeRepositionInteraction(bool interaction) {
     if (PracticeController) PracticeController->SetInteractionReposition(interaction);
 }
 
-namespace {
-V2PracticeMode* PracticeModeOf(const Ref<V2KorvelGameManager>& gameManager) {
-    const V2KorvelGameManager* gm = gameManager.Get();
-    return gm ? gm->GamePracticeMode.Get() : nullptr;
-}
-} // namespace
-
 void IngameUIManager::PracticeResetTable() {
-    if (V2PracticeMode* practice = PracticeModeOf(GameManager)) practice->ResetTable();
+    PracticeResetRequested.Invoke();
     if (V2SpinController* spin = SpinController.Get()) spin->SetDotToCenter();
 }
 
 void IngameUIManager::PracticeReplayShot() {
-    if (V2PracticeMode* practice = PracticeModeOf(GameManager)) practice->ReplayShot();
+    PracticeReplayRequested.Invoke();
     LoadLastSpin();
     mReplayPressed = true;
 }
 
 void IngameUIManager::PracticeToggleReposition() {
-    if (V2PracticeMode* practice = PracticeModeOf(GameManager)) practice->ToggleReposition();
+    PracticeRepositionToggleRequested.Invoke();
 }
 
 void IngameUIManager::NotifyPracticeTurnStart() {

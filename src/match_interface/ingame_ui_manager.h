@@ -4,6 +4,7 @@
 #include <vector>
 #include "frame/audio/sound_type.h"
 #include "frame/core/korvel_behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/vector2.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/coroutine.h"
@@ -119,6 +120,8 @@ public:
     void PracticeResetTable();
     void PracticeReplayShot();
     void PracticeToggleReposition();
+    // The three practice requests, carried out by the practice mode of the match while it is enabled.
+    Event<> PracticeResetRequested, PracticeReplayRequested, PracticeRepositionToggleRequested;
     // A practice turn starts: aiming and the reposition button back on.
     void NotifyPracticeTurnStart();
     // Keeps the spin point of a shot for a later replay, and restores it.

@@ -7,9 +7,11 @@
 #include "modes/v2_practice_ball.h"
 #include "modes/v2_practice_reposition.h"
 #include "platform/engine/game_object.h"
+#include "platform/render/camera.h"
 #include "platform/engine/transform.h"
 #include "table/synchronized_render_object.h"
 #include "table/v2_ball.h"
+#include "table/v2_table_root.h"
 
 namespace Quendra {
 
@@ -23,9 +25,22 @@ void V2PracticeMode::InitReferences(V2KorvelGameManager* gameManager, const std:
     mTournamentCameraContainer = Ref<GameObject>(tournamentCameraContainer);
 }
 
+void V2PracticeMode::WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) {
+    auto* practiceReposition = table.GetComponent<V2PracticeReposition>();
+    InitReferences(&gameManager, table.Balls, practiceReposition, table.SideCameraContainer.Get(), table.TournamentCameraContainer.Get());
+    if (practiceReposition) practiceReposition->InitReferences(&gameManager, table.TopCamera.Get());
+}
+
+void V2PracticeMode::JoinMatch(V2KorvelGameManager& gameManager, bool active) {
+    gameManager.GamePracticeMode = Ref<V2PracticeMode>(this);
+    active ? EnableMode() : DisableMode();
+}
+
 void V2PracticeMode::EnableMode() {
     V2KorvelGameManager* gm = mGameManager.Get();
+    StopListening();
     mGuiManager = gm ? gm->IngameUIManager : Ref<IngameUIManager>();
+    ListenTo(mGuiManager.Get());
     mBalls.clear();
     for (const auto& object : mBallObjects) mBalls.emplace_back(object ? object->GetComponent<V2Ball>() : nullptr);
     mBallSyncData.clear();
@@ -42,7 +57,30 @@ void V2PracticeMode::EnableMode() {
     if (GameObject* tournament = mTournamentCameraContainer.Get()) tournament->SetActive(false);
 }
 
+void V2PracticeMode::ListenTo(IngameUIManager* ui) {
+    if (!ui) return;
+    const Ref<V2PracticeMode> self(this);
+    auto on = [self](void (V2PracticeMode::*action)()) {
+        return [self, action] {
+            if (V2PracticeMode* mode = self.Get()) (mode->*action)();
+        };
+    };
+    mControlTokens = {ui->PracticeResetRequested.Add(on(&V2PracticeMode::ResetTable)),
+                      ui->PracticeReplayRequested.Add(on(&V2PracticeMode::ReplayShot)),
+                      ui->PracticeRepositionToggleRequested.Add(on(&V2PracticeMode::ToggleReposition))};
+}
+
+void V2PracticeMode::StopListening() {
+    if (IngameUIManager* ui = mGuiManager.Get(); ui && mControlTokens.size() == 3) {
+        ui->PracticeResetRequested.Remove(mControlTokens[0]);
+        ui->PracticeReplayRequested.Remove(mControlTokens[1]);
+        ui->PracticeRepositionToggleRequested.Remove(mControlTokens[2]);
+    }
+    mControlTokens.clear();
+}
+
 void V2PracticeMode::DisableMode() {
+    StopListening();
     if (V2PracticeReposition* rep = mPracticeReposition.Get()) rep->SetEnabled(false);
 }
 

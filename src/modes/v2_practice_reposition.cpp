@@ -3,7 +3,7 @@
 #include "frame/log/logger.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_ui_manager.h"
-#include "table/v2_camera_manager.h"
+#include "match/v2_camera_manager.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"

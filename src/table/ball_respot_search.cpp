@@ -6,7 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "match/v2_korvel_game_manager.h"
+#include "table/v2_table_events.h"
 #include "table/table_tags.h"
 #include "table/v2_ball.h"
 
@@ -44,7 +44,7 @@ void BallRespotSearch::Begin(const V2Ball& ball, float radius, Pending p) {
     p.waitFlag = false;
 }
 
-bool BallRespotSearch::Apply(V2Ball& ball, V2KorvelGameManager& manager, Pending p) {
+bool BallRespotSearch::Apply(V2Ball& ball, V2TableEvents& manager, Pending p) {
     if (!p.request || !manager.AreBallsResting) return false;
     ball.Sync(SyncData(p.location, p.rotation, BallState::OnTable));
     manager.AreBallsResting = false;

@@ -6,7 +6,7 @@
 namespace Quendra {
 
 class V2Ball;
-class V2KorvelGameManager;
+class V2TableEvents;
 
 // The free-spot search of a respot, shared by pool and snooker balls: the home position, then one
 // unit further out each try, in the order +X, -X, +Z, -Z, at the home height, until a sphere of the
@@ -32,7 +32,7 @@ struct BallRespotSearch {
     // Chooses the place near the ball's landing pose and marks the respot pending.
     static void Begin(const V2Ball& ball, float radius, Pending pending);
     // Moves the ball there once the balls rest: true when it did.
-    static bool Apply(V2Ball& ball, V2KorvelGameManager& manager, Pending pending);
+    static bool Apply(V2Ball& ball, V2TableEvents& manager, Pending pending);
 };
 
 } // namespace Quendra

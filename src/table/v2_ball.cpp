@@ -5,7 +5,7 @@
 #include <string>
 #include "frame/core/transform_extensions.h"
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "table/v2_table_events.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -29,11 +29,11 @@ Rigidbody* V2Ball::Body() {
     return mRigidbody.Get();
 }
 
-void V2Ball::InitReferences(GameObject* inactiveBallBed, V2KorvelGameManager* gameManager) {
+void V2Ball::InitReferences(GameObject* inactiveBallBed, V2TableEvents* match) {
     if (inactiveBallBed) mInactiveBallBed = inactiveBallBed->GetTransform()->Position();
-    mGameManager = Ref<V2KorvelGameManager>(gameManager);
-    if (RenderedBall && gameManager)
-        RenderedBall->Initialize(transform(), SynchronizationMode::Ball, gameManager->RenderScaleMultiplier());
+    mGameManager = Ref<V2TableEvents>(match);
+    if (RenderedBall && match)
+        RenderedBall->Initialize(transform(), SynchronizationMode::Ball, match->RenderScaleMultiplier());
 }
 
 void V2Ball::Start() {
@@ -141,7 +141,7 @@ void V2Ball::FixedUpdate() {
     // Below the room: park it as off the table and report it, so the match is told and rest is reached.
     if (rb->Position().y < -100.0f && mBallState == BallState::OnTable) {
         MakeInactive(BallState::Out);
-        if (V2KorvelGameManager* gm = mGameManager.Get()) {
+        if (V2TableEvents* gm = mGameManager.Get()) {
             if (IsCueBall()) gm->InformCueBallJumpOffTable();
             else gm->InformBallJumpOffTable(gameObject());
         }

@@ -15,7 +15,7 @@ namespace Quendra {
 class Renderer;
 class Rigidbody;
 class SynchronizedRenderObject;
-class V2KorvelGameManager;
+class V2TableEvents;
 
 // A ball body: keeps the ball's state, corrects the bounce off straight cushions, brakes nearly stopped
 // balls so they fall asleep, recognises pockets, the room floor and a fall below the room, and moves the
@@ -50,7 +50,7 @@ public:
     Bounds TableBounds{Vector3{}, Vector3{1.0e6f, 1.0e6f, 1.0e6f}};
 
     // Called by the table before the ball starts.
-    void InitReferences(GameObject* inactiveBallBed, V2KorvelGameManager* gameManager);
+    void InitReferences(GameObject* inactiveBallBed, V2TableEvents* match);
     BallState State() const { return mBallState; }
     // Shows the level-of-detail renderers for OnTable and hides them otherwise, then sets the state.
     void SetState(BallState state);
@@ -103,7 +103,7 @@ private:
     int mTeleport = 0;
     Vector3 mInactiveBallBed;
     bool mVelocityDragSet = false;
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2TableEvents> mGameManager;
     std::vector<Ref<Renderer>> mLodRenderers;
     int mSkipFrame = 0;
     std::function<void()> syncPositionCallback;

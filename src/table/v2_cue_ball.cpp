@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "table/v2_table_events.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -15,22 +15,22 @@ namespace Quendra {
 
 void V2CueBall::Awake() { mBallScript = Ref<V2Ball>(GetComponent<V2Ball>()); }
 
-void V2CueBall::InitReferences(V2KorvelGameManager* gameManager) {
+void V2CueBall::InitReferences(V2TableEvents* match) {
     // One subscription at a time: a re-initialised ball drops the one it had.
-    if (V2KorvelGameManager* previous = mGameManager.Get(); previous && mRenderScaleToken)
+    if (V2TableEvents* previous = mGameManager.Get(); previous && mRenderScaleToken)
         previous->RenderScaleUpdated.Remove(mRenderScaleToken);
     mRenderScaleToken = 0;
-    mGameManager = Ref<V2KorvelGameManager>(gameManager);
-    if (gameManager) {
-        mRenderScaleMultiplier = gameManager->RenderScaleMultiplier();
-        mRenderScaleToken = gameManager->RenderScaleUpdated.Add([this, self = Ref<V2CueBall>(this)](float m) {
+    mGameManager = Ref<V2TableEvents>(match);
+    if (match) {
+        mRenderScaleMultiplier = match->RenderScaleMultiplier();
+        mRenderScaleToken = match->RenderScaleUpdated.Add([this, self = Ref<V2CueBall>(this)](float m) {
             if (self) mRenderScaleMultiplier = m;
         });
     }
 }
 
 void V2CueBall::OnDestroy() {
-    if (V2KorvelGameManager* gm = mGameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
+    if (V2TableEvents* gm = mGameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
     mRenderScaleToken = 0;
 }
 
@@ -87,7 +87,7 @@ void V2CueBall::ApplyHit() {
 }
 
 void V2CueBall::OnCollisionExit(const Collision& collision) {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2TableEvents* gm = mGameManager.Get();
     GameObject* other = collision.OtherGameObject;
     if (!gm || !other) return;
     if (other->CompareTag(TableTags::Ball)) gm->InformCueBallHit(other, gameObject());
@@ -95,7 +95,7 @@ void V2CueBall::OnCollisionExit(const Collision& collision) {
 }
 
 void V2CueBall::OnTriggerEnter(Collider* other) {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2TableEvents* gm = mGameManager.Get();
     if (!gm || !other || gm->PocketlessGameType || !mBallScript || !mBallScript->TakeLeftTableReport()) return;
     if (other->CompareTag(TableTags::Pocket)) gm->InformCueBallPocketed();
     else if (other->CompareTag(TableTags::RoomFloor)) gm->InformCueBallJumpOffTable();

@@ -9,7 +9,7 @@
 namespace Quendra {
 
 class V2Ball;
-class V2KorvelGameManager;
+class V2TableEvents;
 
 // The cue ball: turns a shot record into an impulse force and torque at the next physics step, and
 // reports its ball and cushion contacts (when they end), its pocketing and its fall. Main thread.
@@ -28,7 +28,7 @@ public:
     // fastest shot speed of the physics settings.
     float MaxCuePower = 0.0f;
 
-    void InitReferences(V2KorvelGameManager* gameManager);
+    void InitReferences(V2TableEvents* match);
     // Takes a shot for the next physics step. A power not above 0 does nothing; a non-finite or
     // out-of-range power, direction or spin point is refused with a logged error.
     void Hit(const QuendraNetwork::HitBallData& hitBallData);
@@ -52,7 +52,7 @@ private:
     void ApplyHit();
 
     Ref<V2Ball> mBallScript;
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2TableEvents> mGameManager;
     bool mHitRequest = false;
     QuendraNetwork::HitBallData mLastHitBallData;
     float mRenderScaleMultiplier = 1.0f;

@@ -2,7 +2,7 @@
 #include <charconv>
 #include <string>
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "table/v2_table_events.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
@@ -31,7 +31,7 @@ void V2PoolBall::Awake() {
     if (SphereCollider* s = GetComponent<SphereCollider>()) mRadius = s->Radius();
 }
 
-void V2PoolBall::InitReferences(V2KorvelGameManager* gameManager) { mGameManager = Ref<V2KorvelGameManager>(gameManager); }
+void V2PoolBall::InitReferences(V2TableEvents* match) { mGameManager = Ref<V2TableEvents>(match); }
 
 BallState V2PoolBall::PoolBallState() const { return mBallScript ? mBallScript->State() : BallState::OnTable; }
 
@@ -44,14 +44,14 @@ EightBallType V2PoolBall::DetermineBallType(int n) {
 
 void V2PoolBall::FindSuitableResetLocation() {
     V2Ball* ball = mBallScript.Get();
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2TableEvents* gm = mGameManager.Get();
     if (!ball || !gm) return Logger::LogError("V2PoolBall.FindSuitableResetLocation: ball not initialised");
     BallRespotSearch::Begin(*ball, mRadius, {mResetLocation, mResetRotation, mResetRequest, gm->IsNineBallResting});
     Respot();
 }
 
 void V2PoolBall::Respot() {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2TableEvents* gm = mGameManager.Get();
     if (gm && mBallScript) BallRespotSearch::Apply(*mBallScript, *gm, {mResetLocation, mResetRotation, mResetRequest, gm->IsNineBallResting});
 }
 
@@ -62,11 +62,11 @@ std::string V2PoolBall::ToString() const {
 
 void V2PoolBall::OnCollisionEnter(const Collision& collision) {
     if (collision.OtherGameObject && collision.OtherGameObject->CompareTag(TableTags::Border))
-        if (V2KorvelGameManager* gm = mGameManager.Get()) gm->InformBallHitRails(gameObject());
+        if (V2TableEvents* gm = mGameManager.Get()) gm->InformBallHitRails(gameObject());
 }
 
 void V2PoolBall::OnTriggerEnter(Collider* other) {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2TableEvents* gm = mGameManager.Get();
     if (!gm || !other || !mBallScript || !mBallScript->TakeLeftTableReport()) return;
     if (other->CompareTag(TableTags::Pocket)) gm->InformBallPocketed(gameObject());
     else if (other->CompareTag(TableTags::RoomFloor)) gm->InformBallJumpOffTable(gameObject());

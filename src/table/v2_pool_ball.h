@@ -9,7 +9,7 @@
 namespace Quendra {
 
 class V2Ball;
-class V2KorvelGameManager;
+class V2TableEvents;
 
 // A pool ball's identity (number and group from the object name "Ball_<n>"), its pocket, fall and
 // cushion reports, and its respot to the first free place near its home. Main thread.
@@ -18,7 +18,7 @@ public:
     int BallNumber = 0;
     EightBallType BallType = EightBallType::None;
 
-    void InitReferences(V2KorvelGameManager* gameManager);
+    void InitReferences(V2TableEvents* match);
     BallState PoolBallState() const;
     static EightBallType DetermineBallType(int ballNumber);
     // Finds the respot place; the move waits for the balls to rest.
@@ -38,7 +38,7 @@ protected:
 
 private:
     Ref<V2Ball> mBallScript;
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2TableEvents> mGameManager;
     bool mResetRequest = false;
     Vector3 mResetLocation;
     Quaternion mResetRotation;

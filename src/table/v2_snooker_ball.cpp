@@ -1,7 +1,7 @@
 #include "table/v2_snooker_ball.h"
 #include <charconv>
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "table/v2_table_events.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider.h"
 #include "table/ball_respot_search.h"
@@ -22,8 +22,8 @@ void V2SnookerBall::Start() {
     if (SphereCollider* s = GetComponent<SphereCollider>()) mRadius = s->Radius();
 }
 
-void V2SnookerBall::InitReferences(V2KorvelGameManager* gameManager) {
-    mGameManager = Ref<V2KorvelGameManager>(gameManager);
+void V2SnookerBall::InitReferences(V2TableEvents* match) {
+    mGameManager = Ref<V2TableEvents>(match);
 }
 
 BallState V2SnookerBall::SnookerBallState() const { return mBallScript ? mBallScript->State() : BallState::OnTable; }
@@ -63,14 +63,14 @@ void V2SnookerBall::DetermineBallTypeAndID(const std::string& name) {
 
 void V2SnookerBall::FindSuitableResetLocation() {
     V2Ball* ball = mBallScript.Get();
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2TableEvents* gm = mGameManager.Get();
     if (!ball || !gm) return Logger::LogError("V2SnookerBall.FindSuitableResetLocation: ball not initialised");
     BallRespotSearch::Begin(*ball, mRadius, {mResetLocation, mResetRotation, RespotRequest, gm->AreSnookerBallResting});
     Respot();
 }
 
 void V2SnookerBall::Respot() {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2TableEvents* gm = mGameManager.Get();
     if (gm && mBallScript) BallRespotSearch::Apply(*mBallScript, *gm, {mResetLocation, mResetRotation, RespotRequest, gm->AreSnookerBallResting});
 }
 
@@ -81,7 +81,7 @@ std::string V2SnookerBall::ToString() const {
 }
 
 void V2SnookerBall::OnTriggerEnter(Collider* other) {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2TableEvents* gm = mGameManager.Get();
     if (!gm || !other || !mBallScript || !mBallScript->TakeLeftTableReport()) return;
     if (other->CompareTag(TableTags::Pocket)) gm->InformBallPocketed(gameObject());
     else if (other->CompareTag(TableTags::RoomFloor)) gm->InformBallJumpOffTable(gameObject());

@@ -9,7 +9,7 @@
 namespace Quendra {
 
 class V2Ball;
-class V2KorvelGameManager;
+class V2TableEvents;
 
 // A snooker ball's identity (colour, value and id from the object name), its pocket and fall reports,
 // and its respot near its spot. Main thread.
@@ -21,7 +21,7 @@ public:
     bool CanRespot = false;
     bool RespotRequest = false;
 
-    void InitReferences(V2KorvelGameManager* gameManager);
+    void InitReferences(V2TableEvents* match);
     BallState SnookerBallState() const;
     // On the table, or about to be respotted onto it.
     bool IsOnTable() const { return RespotRequest || SnookerBallState() == BallState::OnTable; }
@@ -41,7 +41,7 @@ protected:
 
 private:
     Ref<V2Ball> mBallScript;
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2TableEvents> mGameManager;
     Vector3 mResetLocation;
     Quaternion mResetRotation;
     float mRadius = 0.2625f;

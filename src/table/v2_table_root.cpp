@@ -1,22 +1,19 @@
 #include "table/v2_table_root.h"
 #include <string>
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
-#include "modes/v2_practice_mode.h"
-#include "modes/v2_practice_reposition.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/engine/transform.h"
 #include "table/v2_ball.h"
-#include "table/v2_camera_manager.h"
 #include "table/v2_ball_indicator.h"
 #include "table/v2_cue_ball.h"
 #include "table/v2_pool_ball.h"
 #include "table/v2_snooker_ball.h"
+#include "table/v2_table_events.h"
 
 namespace Quendra {
 
-V2KorvelGameManager* V2TableRoot::GameManager() const { return mGameManager.Get(); }
+V2TableEvents* V2TableRoot::GameManager() const { return mGameManager.Get(); }
 
 V2BallIndicator* EightBallPoolTable::Indicator() const { return BallIndicator.Get(); }
 
@@ -25,9 +22,9 @@ void V2TableRoot::InitializeTable() {
     mInitialized = true;
     if (mLogName) Logger::Log(std::string(mLogName) + ".InitializeTable: QUALITY LEVEL = 0");
     GameObject* managerObject = GameObject::Find("V2KorvelGameManager");
-    V2KorvelGameManager* gm = managerObject ? managerObject->GetComponent<V2KorvelGameManager>() : nullptr;
+    V2TableEvents* gm = managerObject ? managerObject->GetComponent<V2TableEvents>() : nullptr;
     if (!gm) return Logger::LogError("InitializeTable: no V2KorvelGameManager in the scene");
-    mGameManager = Ref<V2KorvelGameManager>(gm);
+    mGameManager = Ref<V2TableEvents>(gm);
     if (Transform* container = ScaledComponentsContainer.Get()) gm->SetRenderScaleMultiplier(container->LocalScale().x);
     std::vector<GameObject*> balls;
     for (auto& b : Balls)
@@ -40,11 +37,7 @@ void V2TableRoot::InitializeTable() {
         if (V2SnookerBall* snooker = b->GetComponent<V2SnookerBall>()) snooker->InitReferences(gm);
         if (V2CueBall* cue = b->GetComponent<V2CueBall>()) cue->InitReferences(gm);
     }
-    auto* practiceReposition = GetComponent<V2PracticeReposition>();
-    if (auto* practice = GetComponent<V2PracticeMode>())
-        practice->InitReferences(gm, Balls, practiceReposition, SideCameraContainer.Get(), TournamentCameraContainer.Get());
-    if (practiceReposition) practiceReposition->InitReferences(gm, TopCamera.Get());
-    if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->RegisterCamera(V2CameraType::TopCam, TopCamera.Get());
+    gm->OnTableCreated(*this);
 }
 
 } // namespace Quendra

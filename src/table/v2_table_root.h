@@ -8,11 +8,11 @@ namespace Quendra {
 class Camera;
 class Transform;
 class V2BallIndicator;
-class V2KorvelGameManager;
+class V2TableEvents;
 
-// What the three table roots share: when the table object is created it finds the game manager, sets
-// the render scale from its scaled container, hands over and binds every ball and wires the practice
-// components on its own object. Main thread.
+// What the three table roots share: when the table object is created it finds the match (the object
+// "V2KorvelGameManager", through the table's events interface), sets the render scale from its scaled
+// container, hands over and binds every ball, then lets the match wire the rest. Main thread.
 class V2TableRoot : public KorvelBehaviour {
 public:
     std::vector<Ref<GameObject>> Balls;
@@ -25,7 +25,7 @@ public:
     Ref<Camera> TopCamera;
     Ref<GameObject> SideCameraContainer, TournamentCameraContainer;
 
-    V2KorvelGameManager* GameManager() const;
+    V2TableEvents* GameManager() const;
     // The table start-up; runs once, when the table object is created.
     void InitializeTable();
 
@@ -37,7 +37,7 @@ protected:
 
 private:
     const char* mLogName;
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2TableEvents> mGameManager;
     bool mInitialized = false;
 };
 

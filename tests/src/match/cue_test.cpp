@@ -18,11 +18,11 @@
 #include "platform/render/renderer.h"
 #include "realtime/records/cue_sync_data.h"
 #include "table/synchronized_render_object.h"
-#include "table/v2_cue.h"
+#include "match/v2_cue.h"
 #include "table/v2_ball.h"
-#include "table/v2_camera_manager.h"
+#include "match/v2_camera_manager.h"
 #include "table/v2_cue_ball.h"
-#include "table/v2_mouse_orbiter.h"
+#include "match/v2_mouse_orbiter.h"
 #include <cmath>
 #include <set>
 #include "web/web_api_connection.h"

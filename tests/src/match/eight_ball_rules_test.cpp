@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "match/v2_eight_ball_judge.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -30,6 +31,25 @@ struct Ev {
     int ball = 0;
 };
 
+V2ShotEventKind KindOf(char c) {
+    switch (c) {
+    case 'h': return V2ShotEventKind::CueBallHitBall;
+    case 'p': return V2ShotEventKind::BallPocketed;
+    case 'o': return V2ShotEventKind::BallLeftTable;
+    case 'r': return V2ShotEventKind::BallHitRail;
+    case 'C': return V2ShotEventKind::CueBallPocketed;
+    case 'J': return V2ShotEventKind::CueBallLeftTable;
+    default: return V2ShotEventKind::CueBallHitRail;
+    }
+}
+
+V2ShotEvents Shot(bool isBreak, const std::vector<Ev>& events) {
+    V2ShotEvents shot;
+    shot.IsBreak = isBreak;
+    for (const Ev& e : events) shot.Add(KindOf(e.kind), e.ball);
+    return shot;
+}
+
 struct Case {
     const char* name;
     bool isBreak;
@@ -42,58 +62,23 @@ struct Case {
     EightBallType shooterGroupAfter;
 };
 
-struct RulesFixture : ::testing::Test {
-    Engine engine;
-    EngineScope engineCurrent{engine};
-    V2KorvelGameManager* gm = nullptr;
-    std::shared_ptr<V2KorvelPlayer> p1, p2;
-    std::shared_ptr<V2EightBallRules> rules;
-
-    void SetUp() override {
-        gm = GameObject::Create("GameManager")->AddComponent<V2KorvelGameManager>();
-        gm->IsHotseat = true;
-        auto u1 = std::make_shared<QuendraService::UserData>();
-        u1->UserId = "one";
-        auto u2 = std::make_shared<QuendraService::UserData>();
-        u2->UserId = "two";
-        p1 = std::make_shared<V2KorvelPlayer>(u1, QuendraNetwork::ClientType::Player1, false, V2KorvelPlayer::PlayerControllerType::Player);
-        p2 = std::make_shared<V2KorvelPlayer>(u2, QuendraNetwork::ClientType::Player2, false, V2KorvelPlayer::PlayerControllerType::Player);
-        gm->GamePlayerManager = std::make_shared<V2PlayerManager>(p1, p2, QuendraNetwork::ClientType::Player1, 0, true, true);
-        rules = std::make_shared<V2EightBallRules>(gm);
-        gm->GameRules = rules;
-    }
-
-    void Play(const Case& c) {
-        rules->ResetTable();
-        for (int n : c.cleared) {  // clear balls outside the judged turn's bookkeeping
-            rules->BeginTurn();
-            rules->OnBallPocketedNumber(n);
-        }
-        p1->PocketedBallType = c.shooterGroup;
-        p2->PocketedBallType = c.shooterGroup == EightBallType::None ? EightBallType::None : V2EightBallRules::GetOppositeBallType(c.shooterGroup);
-        rules->BeginTurn();
-        rules->SetBreakShot(c.isBreak);
-        for (const Ev& e : c.events) {
-            switch (e.kind) {
-            case 'h': rules->OnCueBallHitNumber(e.ball); break;
-            case 'p': rules->OnBallPocketedNumber(e.ball); break;
-            case 'o': rules->OnBallJumpOffTableNumber(e.ball); break;
-            case 'r': rules->OnBallHitRailsNumber(e.ball); break;
-            case 'C': rules->OnCueBallPocketed(); break;
-            case 'J': rules->OnCueBallJumpOffTable(); break;
-            case 'R': rules->OnCueBallHitRails(); break;
-            }
-        }
-        rules->EndTurn();
-    }
-};
-
 constexpr auto S = EightBallType::Solids;
 constexpr auto T = EightBallType::Stripes;
 constexpr auto N = EightBallType::None;
 const std::vector<int> kSolidsGone{1, 2, 3, 4, 5, 6, 7};
 
-TEST_F(RulesFixture, ShotsJudgedFromEventSequences) {
+// The referee alone: no engine, no players, only the shooter's group and the shot's events.
+V2EightBallVerdict JudgeCase(V2EightBallJudge& judge, const Case& c) {
+    judge.ResetTable();
+    for (int n : c.cleared) {  // clear balls outside the judged turn's bookkeeping
+        judge.BeginTurn();
+        judge.Apply({V2ShotEventKind::BallPocketed, n});
+    }
+    judge.SetShooterGroup(c.shooterGroup);
+    return judge.Judge(Shot(c.isBreak, c.events));
+}
+
+TEST(EightBallJudge, ShotsJudgedFromEventSequences) {
     const std::vector<Case> cases = {
         {"break pots one, two cushions: legal, breaker stays, table open", true, N, {}, {{'h', 1}, {'p', 3}, {'r', 5}, {'r', 9}}, Foul::NO_FAUL, PGR::NoResult, false, N},
         {"break, three balls railed", true, N, {}, {{'h', 1}, {'r', 2}, {'r', 3}, {'r', 4}, {'r', 2}, {'R'}}, Foul::HIT_RAIL_BREAK, PGR::NoResult, true, N},
@@ -120,14 +105,99 @@ TEST_F(RulesFixture, ShotsJudgedFromEventSequences) {
         {"8 first while not legal", false, T, {}, {{'h', 8}}, Foul::HIT_BALL8, PGR::NoResult, true, T},
     };
     for (const Case& c : cases) {
-        SetUp();
-        Play(c);
-        EXPECT_EQ(rules->FaulType(), c.foul) << c.name;
-        EXPECT_EQ(rules->PlayerGameResult(), c.result) << c.name;
-        EXPECT_EQ(rules->HasLostTurn(), c.lostTurn) << c.name;
-        EXPECT_EQ(p1->PocketedBallType, c.shooterGroupAfter) << c.name;
-        EXPECT_EQ(rules->IsGameOver(), c.result != PGR::NoResult) << c.name;
+        V2EightBallJudge judge;
+        const V2EightBallVerdict v = JudgeCase(judge, c);
+        EXPECT_EQ(v.Foul8, c.foul) << c.name;
+        EXPECT_EQ(v.Foul, c.foul != Foul::NO_FAUL) << c.name;
+        EXPECT_EQ(v.Result, c.result) << c.name;
+        EXPECT_EQ(v.TurnKept, !c.lostTurn) << c.name;
+        EXPECT_EQ(v.GameOver, c.result != PGR::NoResult) << c.name;
+        EXPECT_EQ(v.BallInHand, c.foul != Foul::NO_FAUL && c.result == PGR::NoResult) << c.name;
+        EXPECT_EQ(judge.ShooterGroup(), c.shooterGroupAfter) << c.name;
+        EXPECT_EQ(v.GroupsDecided, c.shooterGroup == N && c.shooterGroupAfter != N) << c.name;
     }
+}
+
+TEST(EightBallJudge, VerdictOfTheWholeShot) {
+    V2EightBallJudge judge;
+    judge.ResetTable();
+    // A legal 8 with the cue ball following it: the game ends and the fouled win is no win.
+    V2EightBallJudge cleared = judge;
+    cleared.SetShooterGroup(S);
+    for (int n : kSolidsGone) cleared.Judge(Shot(false, {{'h', n}, {'p', n}}));
+    V2EightBallVerdict v = cleared.Judge(Shot(false, {{'h', 8}, {'p', 8}, {'C'}}));
+    EXPECT_TRUE(v.GameOver);
+    EXPECT_FALSE(v.ShooterWins);
+    EXPECT_FALSE(v.BallInHand) << "no ball in hand once the game is over";
+    v = judge.Judge(Shot(true, {{'h', 1}, {'p', 8}}));
+    EXPECT_TRUE(v.Rerack) << "the 8 on the break puts the rack back";
+    v = judge.Judge(Shot(false, {{'h', 2}, {'p', 2}}));
+    EXPECT_FALSE(v.Rerack);
+    EXPECT_TRUE(v.Scored);
+    EXPECT_TRUE(v.GroupsDecided);
+    EXPECT_EQ(v.OpponentGroup, T);
+    EXPECT_FALSE(judge.EndTurn().GroupsDecided) << "a second end of the same turn decides nothing again";
+    EXPECT_TRUE(judge.CanHitBallNumber(3));
+    EXPECT_FALSE(judge.CanHitBallNumber(12));
+    EXPECT_FALSE(judge.CanHitBallNumber(8));
+}
+
+struct RulesFixture : ::testing::Test {
+    Engine engine;
+    EngineScope engineCurrent{engine};
+    V2KorvelGameManager* gm = nullptr;
+    std::shared_ptr<V2KorvelPlayer> p1, p2;
+    std::shared_ptr<V2EightBallRules> rules;
+
+    void SetUp() override {
+        gm = GameObject::Create("GameManager")->AddComponent<V2KorvelGameManager>();
+        gm->IsHotseat = true;
+        auto u1 = std::make_shared<QuendraService::UserData>();
+        u1->UserId = "one";
+        auto u2 = std::make_shared<QuendraService::UserData>();
+        u2->UserId = "two";
+        p1 = std::make_shared<V2KorvelPlayer>(u1, QuendraNetwork::ClientType::Player1, false, V2KorvelPlayer::PlayerControllerType::Player);
+        p2 = std::make_shared<V2KorvelPlayer>(u2, QuendraNetwork::ClientType::Player2, false, V2KorvelPlayer::PlayerControllerType::Player);
+        gm->GamePlayerManager = std::make_shared<V2PlayerManager>(p1, p2, QuendraNetwork::ClientType::Player1, 0, true, true);
+        rules = std::make_shared<V2EightBallRules>(gm);
+        gm->GameRules = rules;
+    }
+
+    // The same shot through the match's rules object, fed event by event as the table reports them.
+    void Play(const Case& c) {
+        rules->ResetTable();
+        for (int n : c.cleared) {
+            rules->BeginTurn();
+            rules->OnBallPocketedNumber(n);
+        }
+        p1->PocketedBallType = c.shooterGroup;
+        p2->PocketedBallType = c.shooterGroup == EightBallType::None ? EightBallType::None : V2EightBallRules::GetOppositeBallType(c.shooterGroup);
+        rules->BeginTurn();
+        rules->SetBreakShot(c.isBreak);
+        for (const Ev& e : c.events) {
+            switch (e.kind) {
+            case 'h': rules->OnCueBallHitNumber(e.ball); break;
+            case 'p': rules->OnBallPocketedNumber(e.ball); break;
+            case 'o': rules->OnBallJumpOffTableNumber(e.ball); break;
+            case 'r': rules->OnBallHitRailsNumber(e.ball); break;
+            case 'C': rules->OnCueBallPocketed(); break;
+            case 'J': rules->OnCueBallJumpOffTable(); break;
+            case 'R': rules->OnCueBallHitRails(); break;
+            }
+        }
+        rules->EndTurn();
+    }
+};
+
+TEST_F(RulesFixture, GroupDecisionReachesBothSeatsAndScores) {
+    int scored = 0;
+    rules->OnScoreUpdated.Add([&] { ++scored; });
+    Play({"", false, N, {}, {{'h', 2}, {'p', 2}, {'p', 12}}, Foul::NO_FAUL, PGR::NoResult, false, T});
+    EXPECT_EQ(p1->PocketedBallType, T);
+    EXPECT_EQ(p2->PocketedBallType, S);
+    EXPECT_TRUE(rules->BallTypesDetermined());
+    EXPECT_EQ(scored, 1);
+    EXPECT_FALSE(rules->HasLostTurn());
 }
 
 TEST_F(RulesFixture, EndGameTurnsAFouledWinIntoALoss) {

@@ -72,7 +72,7 @@ struct TableMatch : ::testing::Test, Testing::RealTableMatch {
         gm->StartGame(QuendraNetwork::StartSettingsData(QuendraNetwork::ClientType::Player1, 0, GameType::EightBall,
                                                         MatchType::Normal, "127.0.0.1", 1));
         ASSERT_TRUE(gm->IsGameStarted);
-        ASSERT_TRUE(StepUntil([&] { return States().SyncSent; })) << "the opening snapshot is sent";
+        ASSERT_TRUE(StepUntil([&] { return States().TurnSync.IsSnapshotSent(); })) << "the opening snapshot is sent";
         EXPECT_FALSE(gm->SyncApproved);
         Step(10);
         EXPECT_EQ(States().CurrentState(), Start) << "waits for the server";
@@ -186,7 +186,7 @@ TEST_F(TableMatch, HotseatEightBallFromBreakToGameOverOnTheRealTable) {
         const auto shooter = gm->GamePlayerManager->CurrentPlayer();
         lastShooter = shooter;
         ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != state || !gm->AreBallsResting; }, 200));
-        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && !States().SyncRequest && !States().SyncSent; }, 12000));
+        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && !States().TurnSync.IsRequested() && !States().TurnSync.IsSnapshotSent(); }, 12000));
         Step(3);
         if (state == Play) {
             EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), shooter) << "a sure pot keeps the table";

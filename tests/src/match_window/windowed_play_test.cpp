@@ -17,10 +17,10 @@
 #include "platform/physics/physics_settings.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
-#include "table/synchronized_orbiter.h"
+#include "match/synchronized_orbiter.h"
 #include "table/v2_ball.h"
-#include "table/v2_camera_manager.h"
-#include "table/v2_camera_ui_manager.h"
+#include "match/v2_camera_manager.h"
+#include "match_interface/v2_camera_ui_manager.h"
 #include "table/v2_cue_ball.h"
 #include "web/web_api_connection.h"
 

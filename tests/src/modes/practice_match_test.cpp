@@ -315,8 +315,7 @@ TEST_F(PracticeMatch, TurnEventsOfTwoPlayerMatchesOnlyLog) {
         Step(3);
         EXPECT_EQ(States().CurrentState(), Play);
         EXPECT_EQ(gm->IsCueEnabled(), cue);
-        EXPECT_FALSE(States().SyncRequest);
-        EXPECT_FALSE(States().SyncSent);
+        EXPECT_EQ(States().TurnSync.CurrentPhase(), V2TurnSync::Phase::Idle);
     }
 }
 

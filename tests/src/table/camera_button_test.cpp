@@ -10,7 +10,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/storage/settings_store.h"
 #include "realtime/v2_multi_session_client.h"
-#include "table/v2_camera_ui_manager.h"
+#include "match_interface/v2_camera_ui_manager.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/player_data.h"
 #include "web/records/game_data.h"

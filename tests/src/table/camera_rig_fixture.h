@@ -11,10 +11,10 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_scene.h"
-#include "table/synchronized_orbiter.h"
+#include "match/synchronized_orbiter.h"
 #include "table/synchronized_render_object.h"
-#include "table/v2_camera_manager.h"
-#include "table/v2_mouse_orbiter.h"
+#include "match/v2_camera_manager.h"
+#include "match/v2_mouse_orbiter.h"
 
 namespace Quendra::Testing {
 

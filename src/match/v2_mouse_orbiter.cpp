@@ -1,4 +1,4 @@
-#include "table/v2_mouse_orbiter.h"
+#include "match/v2_mouse_orbiter.h"
 
 #include <cmath>
 #include "frame/log/logger.h"
@@ -12,7 +12,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/rigidbody_constraints.h"
 #include "platform/render/render_scene.h"
-#include "table/v2_camera_manager.h"
+#include "match/v2_camera_manager.h"
 
 namespace Quendra {
 

@@ -6,7 +6,7 @@
 namespace Quendra {
 
 class Camera;
-class V2KorvelGameManager;
+class V2TableEvents;
 class V2MouseOrbiter;
 
 // Pairs the simulated cue camera rig with the camera that renders it: on every render-scale change the
@@ -17,7 +17,7 @@ public:
     Ref<Camera> RenderedCamera;
 
     // Subscribes to the match's render-scale changes (once; a second call moves the subscription).
-    void Initialize(V2KorvelGameManager* gameManager);
+    void Initialize(V2TableEvents* match);
 
 protected:
     void OnDestroy() override;
@@ -25,7 +25,7 @@ protected:
 private:
     void Unsubscribe();
 
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2TableEvents> mGameManager;
     EventToken mRenderScaleToken = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "table/v2_cue.h"
+#include "match/v2_cue.h"
 
 #include <cmath>
 #include <string>
@@ -18,11 +18,11 @@
 #include "platform/render/renderer.h"
 #include "table/cross_platform_input.h"
 #include "table/synchronized_render_object.h"
-#include "table/v2_camera_manager.h"
-#include "table/v2_camera_ui_manager.h"
+#include "match/v2_camera_manager.h"
+#include "match_interface/v2_camera_ui_manager.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
-#include "table/v2_mouse_orbiter.h"
+#include "match/v2_mouse_orbiter.h"
 
 namespace Quendra {
 

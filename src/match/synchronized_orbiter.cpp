@@ -1,20 +1,20 @@
-#include "table/synchronized_orbiter.h"
+#include "match/synchronized_orbiter.h"
 
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "table/v2_table_events.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/camera.h"
 #include "table/synchronization_mode.h"
 #include "table/synchronized_render_object.h"
-#include "table/v2_mouse_orbiter.h"
+#include "match/v2_mouse_orbiter.h"
 
 namespace Quendra {
 
-void SynchronizedOrbiter::Initialize(V2KorvelGameManager* gameManager) {
+void SynchronizedOrbiter::Initialize(V2TableEvents* match) {
     Unsubscribe();
-    mGameManager = Ref<V2KorvelGameManager>(gameManager);
-    if (!gameManager) return;
-    mRenderScaleToken = gameManager->RenderScaleUpdated.Add([self = Ref<SynchronizedOrbiter>(this)](float m) {
+    mGameManager = Ref<V2TableEvents>(match);
+    if (!match) return;
+    mRenderScaleToken = match->RenderScaleUpdated.Add([self = Ref<SynchronizedOrbiter>(this)](float m) {
         if (!self) return;
         V2MouseOrbiter* rig = self->SimulatedCamera.Get();
         Camera* rendered = self->RenderedCamera.Get();
@@ -29,7 +29,7 @@ void SynchronizedOrbiter::Initialize(V2KorvelGameManager* gameManager) {
 }
 
 void SynchronizedOrbiter::Unsubscribe() {
-    if (V2KorvelGameManager* gm = mGameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
+    if (V2TableEvents* gm = mGameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
     mRenderScaleToken = 0;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "modes/v2_practice_state.h"
+#include "match/v2_practice_state.h"
 
 namespace Quendra {
 

@@ -1,4 +1,4 @@
-#include "table/v2_camera_manager.h"
+#include "match/v2_camera_manager.h"
 
 #include <string>
 #include "frame/localization/localization.h"
@@ -14,8 +14,8 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "table/cross_platform_input.h"
-#include "table/synchronized_orbiter.h"
-#include "table/v2_mouse_orbiter.h"
+#include "match/synchronized_orbiter.h"
+#include "match/v2_mouse_orbiter.h"
 
 namespace Quendra {
 namespace {

@@ -1,15 +1,18 @@
-// Game over, result routing and restarts of V2KorvelGameManager.
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_results.h"
 
 #include <span>
 #include "frame/localization/localization.h"
+#include "web/records/bet.h"
 #include "frame/log/logger.h"
 #include "inventory/ingame_recharge_manager.h"
 #include "lobby/popup_queue_manager.h"
 #include "match/v2_eightball_reposition.h"
+#include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
+#include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
+#include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/crypto/hmac.h"
 #include "platform/crypto/secure_random.h"
@@ -20,10 +23,9 @@
 #include "platform/json/json_enum_entry.h"
 #include "platform/storage/settings_store.h"
 #include "realtime/records/game_result_data.h"
-#include "realtime/v2_multi_session_client.h"
 #include "services/interstitial_ad_manager.h"
 #include "table/cross_platform_input.h"
-#include "table/v2_camera_manager.h"
+#include "match/v2_camera_manager.h"
 #include "services/quendra_google_analytics.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
@@ -48,13 +50,12 @@ DateTime ToDateTime(std::chrono::system_clock::time_point t) {
 }
 } // namespace
 
-std::string V2KorvelGameManager::HashRequestId(const V2KorvelPlayer& seat1Player) const {
-    auto* self = const_cast<V2KorvelGameManager*>(this);
-    if (self->mRequestIdKey.empty()) {
+std::string V2MatchResults::HashRequestId(const V2KorvelPlayer& seat1Player) {
+    if (mRequestIdKey.empty()) {
         // A key of our own per match: the id cannot be predicted and the key never leaves the process.
-        self->mRequestIdKey = SecureRandom::Bytes(32).value_or(std::vector<std::uint8_t>(32, 0));
+        mRequestIdKey = SecureRandom::Bytes(32).value_or(std::vector<std::uint8_t>(32, 0));
     }
-    const auto match = CurrentMatchData();
+    const auto match = mGm.CurrentMatchData();
     const std::string text = seat1Player.PlayerId() + (match ? match->MatchId.ToString() : std::string());
     const auto digest = Hmac::Sha256(mRequestIdKey, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     static constexpr char kHex[] = "0123456789abcdef";
@@ -66,32 +67,32 @@ std::string V2KorvelGameManager::HashRequestId(const V2KorvelPlayer& seat1Player
     return out;
 }
 
-QuendraService::MatchResultRequest V2KorvelGameManager::BuildResultRequest(GameResultType result, bool normalFinished) const {
-    const auto match = CurrentMatchData();
-    const auto p1 = GamePlayerManager ? GamePlayerManager->GetPlayerWithType(ClientType::Player1) : nullptr;
-    const auto p2 = GamePlayerManager ? GamePlayerManager->GetPlayerWithType(ClientType::Player2) : nullptr;
+QuendraService::MatchResultRequest V2MatchResults::BuildResultRequest(GameResultType result, bool normalFinished) {
+    const auto match = mGm.CurrentMatchData();
+    const auto p1 = mGm.GamePlayerManager ? mGm.GamePlayerManager->GetPlayerWithType(ClientType::Player1) : nullptr;
+    const auto p2 = mGm.GamePlayerManager ? mGm.GamePlayerManager->GetPlayerWithType(ClientType::Player2) : nullptr;
     const int room = match && match->User ? match->User->RoomId : 0;
     std::optional<QuendraService::UserData> ai;
     if (WebApiConnection::AIOpponentUser) ai = *WebApiConnection::AIOpponentUser;
     return QuendraService::MatchResultRequest(
-        -1, p1 ? p1->PlayerId() : std::string(), p2 ? p2->PlayerId() : std::string(), result, TheGameType, TheMatchType,
+        -1, p1 ? p1->PlayerId() : std::string(), p2 ? p2->PlayerId() : std::string(), result, mGm.TheGameType, mGm.TheMatchType,
         match ? match->Bet : QuendraService::Bet::Casual, room, room, 0, 0,
-        ToDateTime(MatchStartTime.value_or(Time::UtcNow())), ToDateTime(Time::UtcNow()), EquippedCueId(p1.get()),
+        ToDateTime(mGm.MatchStartTime.value_or(Time::UtcNow())), ToDateTime(Time::UtcNow()), EquippedCueId(p1.get()),
         EquippedCueId(p2.get()), 0, 0, 0, 0, 0, 0, 0, 0, normalFinished, false, ai,
         p1 ? HashRequestId(*p1) : std::string());
 }
 
-void V2KorvelGameManager::ReportGameResult() {
-    if (IsVersusAI || IsHotseat) {
+void V2MatchResults::ReportGameResult() {
+    if (mGm.IsVersusAI || mGm.IsHotseat) {
         SendGetMatchResultRequest(false, false);
         return;
     }
     QuendraNetwork::GameResultData data;
-    data.Result = GamePlayerManager ? GamePlayerManager->GameResult() : GameResultType::Undefined;
-    if (V2MultiSessionClient* session = ClientConnection.Get()) session->SendGameResult(data);
+    data.Result = mGm.GamePlayerManager ? mGm.GamePlayerManager->GameResult() : GameResultType::Undefined;
+    mGm.Network().SendGameResult(data);
 }
 
-void V2KorvelGameManager::SendGetMatchResultRequest(bool quitting, bool timerExpired) {
+void V2MatchResults::SendGetMatchResultRequest(bool quitting, bool timerExpired) {
     GameResultType result;
     if (quitting) {
         result = GameResultType::Player2Win;
@@ -100,15 +101,15 @@ void V2KorvelGameManager::SendGetMatchResultRequest(bool quitting, bool timerExp
         return;
     } else {
         result = timerExpired ? GameResultType::Player2Win
-                              : (GamePlayerManager ? GamePlayerManager->GameResult() : GameResultType::Undefined);
+                              : (mGm.GamePlayerManager ? mGm.GamePlayerManager->GameResult() : GameResultType::Undefined);
     }
     auto request = BuildResultRequest(result, true);
-    if (IsHotseat) {
+    if (mGm.IsHotseat) {
         GameOver(GetOfflineVersusAIGameOverData());
         return;
     }
-    WebApiConnection* web = WebConnection.Get();
-    Ref<V2KorvelGameManager> self(this);
+    WebApiConnection* web = mGm.WebConnection.Get();
+    Ref<V2KorvelGameManager> self(&mGm);
     if (quitting) {
         request.NormalFinished = false;
         // The reply's record is not used; the stored defeat goes only once the server has the quit. The
@@ -130,10 +131,10 @@ void V2KorvelGameManager::SendGetMatchResultRequest(bool quitting, bool timerExp
         GameOver(GetOfflineVersusAIGameOverData());
         return;
     }
-    if (RechargeManager) RechargeManager->CheckSpentItemCharges();
+    if (mGm.RechargeManager) mGm.RechargeManager->CheckSpentItemCharges();
 }
 
-void V2KorvelGameManager::GetMatchResultResponse(const ResponseResult& reply) {
+void V2MatchResults::GetMatchResultResponse(const ResponseResult& reply) {
     if (reply.Status == QuendraService::ResponseCode::Success) {
         auto record = Json::Read<QuendraNetwork::V2GameOverData>(reply.Data);
         if (record.Ok()) {
@@ -148,13 +149,13 @@ void V2KorvelGameManager::GetMatchResultResponse(const ResponseResult& reply) {
     GameOver(GetOfflineVersusAIGameOverData());
 }
 
-QuendraNetwork::V2GameOverData V2KorvelGameManager::GetOfflineVersusAIGameOverData() const {
+QuendraNetwork::V2GameOverData V2MatchResults::GetOfflineVersusAIGameOverData() const {
     QuendraNetwork::V2GameOverData data;
-    data.Result = GamePlayerManager ? GamePlayerManager->GameResult() : GameResultType::Undefined;
+    data.Result = mGm.GamePlayerManager ? mGm.GamePlayerManager->GameResult() : GameResultType::Undefined;
     data.NormalFinished = true;
-    if (!GamePlayerManager) return data;
-    const auto me = GamePlayerManager->ThisPlayer();
-    const auto other = GamePlayerManager->OtherPlayer();
+    if (!mGm.GamePlayerManager) return data;
+    const auto me = mGm.GamePlayerManager->ThisPlayer();
+    const auto other = mGm.GamePlayerManager->OtherPlayer();
     const V2KorvelPlayer* p1 = nullptr;
     const V2KorvelPlayer* p2 = nullptr;
     if (me->PlayerType == ClientType::Player1) {
@@ -177,22 +178,22 @@ QuendraNetwork::V2GameOverData V2KorvelGameManager::GetOfflineVersusAIGameOverDa
     return data;
 }
 
-void V2KorvelGameManager::GameOver(const QuendraNetwork::V2GameOverData& record) {
+void V2MatchResults::GameOver(const QuendraNetwork::V2GameOverData& record) {
     CrossPlatformInput::SetGameplayInput(false);
-    IsGameOver = true;
-    Quendra::IngameUIManager* ui = IngameUIManager.Get();
+    mGm.IsGameOver = true;
+    Quendra::IngameUIManager* ui = mGm.IngameUIManager.Get();
     if (ui && record.Conceded && record.Win)
         ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentConceded"), "", 2.0f, false);
     if (ui) ui->OpenGameOverWindow(record);
-    GameStateManager->TryGameOver(TheGameType);
-    if (V2CameraManager* cameras = GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
+    mGm.GameStateManager->TryGameOver(mGm.TheGameType);
+    if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
     if (ui) ui->SetHitPanelInteraction(false, false);
-    DisableCue();
-    if (V2EightballReposition* rep = EightballRep.Get()) {
+    mGm.DisableCue();
+    if (V2EightballReposition* rep = mGm.EightballRep.Get()) {
         rep->OnEndReposition();
         rep->SetEnabled(false);
     }
-    WebApiConnection* web = WebConnection.Get();
+    WebApiConnection* web = mGm.WebConnection.Get();
     if (!WebApiConnection::IsOfflineModeEnabled) {
         ReportRankedResult(record.Win);
         LoadInterstitialOnce();
@@ -200,11 +201,11 @@ void V2KorvelGameManager::GameOver(const QuendraNetwork::V2GameOverData& record)
     if (record.Win && web && web->PlayerData) web->PlayerData->SessionMatchWonCount += 1;
 }
 
-void V2KorvelGameManager::ReportRankedResult(bool win) {
-    WebApiConnection* web = WebConnection.Get();
-    const auto match = CurrentMatchData();
+void V2MatchResults::ReportRankedResult(bool win) {
+    WebApiConnection* web = mGm.WebConnection.Get();
+    const auto match = mGm.CurrentMatchData();
     if (!web || !web->PlayerData || !web->PlayerData->UserData || !match || match->Bet != QuendraService::Bet::Ranked) return;
-    const QuendraService::UserTournamentProgressData* progress = web->PlayerData->GetUserTournamentProgress(TheGameType);
+    const QuendraService::UserTournamentProgressData* progress = web->PlayerData->GetUserTournamentProgress(mGm.TheGameType);
     if (!progress) return;
     const int round = progress->CurrentRoundIndex.value_or(0);
     const int tier = progress->CurrentTierIndex.value_or(0);
@@ -217,39 +218,34 @@ void V2KorvelGameManager::ReportRankedResult(bool win) {
         store.SetBool("UserWonTheRankedMatch" + id, true);
         store.SetInt("LastWonRoundIndex" + id, round);
         store.SetInt("LastWonTierIndex" + id, tier);
-        store.SetString("LastWonGameType" + id, EnumName(TheGameType));
+        store.SetString("LastWonGameType" + id, EnumName(mGm.TheGameType));
         store.Save();
     }
     QuendraGoogleAnalytics::Instance()->SendEvent("RankedBetSystem", "Round" + std::to_string(round) + (win ? "Won" : "Lose"),
                                                   "Tier " + std::to_string(tier + 1), 1);
 }
 
-void V2KorvelGameManager::LoadInterstitialOnce() {
-    if (IsLoadInterstitialCalled || WebApiConnection::IsOfflineModeEnabled) return;
-    IsLoadInterstitialCalled = true;
-    const WebApiConnection* web = WebConnection.Get();
+void V2MatchResults::LoadInterstitialOnce() {
+    if (mGm.IsLoadInterstitialCalled || WebApiConnection::IsOfflineModeEnabled) return;
+    mGm.IsLoadInterstitialCalled = true;
+    const WebApiConnection* web = mGm.WebConnection.Get();
     if (InterstitialAdManager* ads = web ? web->InterstitialAdManager.Get() : nullptr) ads->LoadInterstitial();
     else Logger::LogWarning("No interstitial advert manager; no advert requested");
 }
 
-void V2KorvelGameManager::SendRankedVersusAIQuit() { SendGetMatchResultRequest(true, false); }
 
-QuendraService::MatchResultRequest V2KorvelGameManager::GetDefeatVersusAIMatchResultRequest() const {
-    return BuildResultRequest(GameResultType::Player2Win, false);
+void V2MatchResults::WriteUnresolvedVersusAIMatchToPrefs() {
+    WebApiConnection* web = mGm.WebConnection.Get();
+    if (web && web->IsAIOpponentFromDatabase) web->HttpRequestManager.WriteUnresolvedVersusAIMatchToPrefs(BuildResultRequest(GameResultType::Player2Win, false));
 }
 
-void V2KorvelGameManager::WriteUnresolvedVersusAIMatchToPrefs() {
-    WebApiConnection* web = WebConnection.Get();
-    if (web && web->IsAIOpponentFromDatabase) web->HttpRequestManager.WriteUnresolvedVersusAIMatchToPrefs(GetDefeatVersusAIMatchResultRequest());
-}
-
-void V2KorvelGameManager::DeleteUnresolvedVersusAIMatchFromPrefs() {
-    WebApiConnection* web = WebConnection.Get();
+void V2MatchResults::DeleteUnresolvedVersusAIMatchFromPrefs() {
+    WebApiConnection* web = mGm.WebConnection.Get();
     if (web && web->IsAIOpponentFromDatabase) web->HttpRequestManager.DeleteUnresolvedVersusAIMatchFromPrefs();
 }
 
 namespace {
-void RestartWith(V2KorvelGameManager& gm, std::shared_ptr<QuendraService::UserData> opponent, QuendraService::MatchType type) {
+void RestartWith(V2KorvelGameManager& gm, V2MatchNetwork& network, std::shared_ptr<QuendraService::UserData> opponent, QuendraService::MatchType type) {
     WebApiConnection* web = gm.WebConnection.Get();
     const auto match = gm.CurrentMatchData();
     std::shared_ptr<QuendraService::UserData> user = match ? match->User : nullptr;
@@ -261,30 +257,30 @@ void RestartWith(V2KorvelGameManager& gm, std::shared_ptr<QuendraService::UserDa
     auto data = std::make_shared<QuendraService::MatchData>(user, std::move(opponent), "", 0, "", "", gm.TheGameType, type,
                                                              QuendraService::Bet::Casual, Guid::Empty(), 0, false);
     if (web && web->PlayerData) web->PlayerData->MatchData = data;
-    if (V2MultiSessionClient* session = gm.ClientConnection.Get()) session->MatchData = data;
+    network.SetMatchData(data);
     SceneManager::LoadScene(SceneManager::GetActiveScene().Name());
 }
 } // namespace
 
-void V2KorvelGameManager::RestartGameAsHotseat() {
-    const auto match = CurrentMatchData();
+void V2MatchResults::RestartGameAsHotseat() {
+    const auto match = mGm.CurrentMatchData();
     if (!match || !match->User) {
         Logger::LogError("RestartGameAsHotseat: no profile");
         return;
     }
     auto copy = Json::Read<QuendraService::UserData>(Json::Write(*match->User));
-    RestartWith(*this, std::make_shared<QuendraService::UserData>(copy.Ok() ? copy.Value() : *match->User),
+    RestartWith(mGm, mGm.Network(), std::make_shared<QuendraService::UserData>(copy.Ok() ? copy.Value() : *match->User),
                 QuendraService::MatchType::Hotseat);
 }
 
-void V2KorvelGameManager::RestartGameAsVersusAI(bool fromDatabase, bool botMatch) {
-    StartCoroutine(RestartGameAsVersusAIRoutine(fromDatabase, botMatch));
+void V2MatchResults::RestartGameAsVersusAI(bool fromDatabase, bool botMatch) {
+    mGm.StartCoroutine(RestartGameAsVersusAIRoutine(fromDatabase, botMatch));
 }
 
-Routine V2KorvelGameManager::RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch) {
-    WebApiConnection* web = WebConnection.Get();
+Routine V2MatchResults::RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch) {
+    WebApiConnection* web = mGm.WebConnection.Get();
     if (!web) {
-        RestartWith(*this, std::make_shared<QuendraService::UserData>(), QuendraService::MatchType::VersusAI);
+        RestartWith(mGm, mGm.Network(), std::make_shared<QuendraService::UserData>(), QuendraService::MatchType::VersusAI);
         co_return;
     }
     if (fromDatabase) web->PostData("user/timeout/", "\"\"");
@@ -292,17 +288,41 @@ Routine V2KorvelGameManager::RestartGameAsVersusAIRoutine(bool fromDatabase, boo
     std::shared_ptr<QuendraService::UserData> opponent = web->GetRandomAIOpponent(botMatch);
     while (!opponent) {
         co_await Wait::Seconds(0.25f);
-        web = WebConnection.Get();
+        web = mGm.WebConnection.Get();
         if (!web) co_return;
         opponent = web->GetRandomAIOpponent(botMatch);
     }
-    RestartWith(*this, opponent, QuendraService::MatchType::VersusAI);
+    RestartWith(mGm, mGm.Network(), opponent, QuendraService::MatchType::VersusAI);
 }
 
-void V2KorvelGameManager::StartTutorialAiMatch() {
-    IsTutorial = false;
-    IsVersusAI = true;
-    RestartGameAsVersusAI(false, true);
+void V2MatchResults::ShowSessionTimeOut() {
+    if (mGm.IsGameStarted) return;
+    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    if (!ui) return;
+    ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentTimeout"), Localization::Localize("ID_MayReturnLobby"), 2.0f, false);
+    IngameMessageBox* box = ui->MessageBox.Get();
+    if (!box) return;
+    const auto match = mGm.CurrentMatchData();
+    Ref<IngameUIManager> uiRef(ui);
+    auto toLobby = [uiRef] {
+        if (IngameUIManager* u = uiRef.Get()) u->DirectReturnToLobby();
+    };
+    const bool casualPool = match && match->Bet == QuendraService::Bet::Casual &&
+                            match->MatchType == QuendraService::MatchType::Normal &&
+                            (match->GameType == QuendraService::GameType::EightBall || match->GameType == QuendraService::GameType::NineBall);
+    if (casualPool) {
+        Ref<V2KorvelGameManager> self(&mGm);
+        box->SetupConfirmMessageBox(
+            false, Localization::Localize("ID_SessionTimeout"), Localization::Localize("ID_OpponentNotShowup"), toLobby,
+            [self] {
+                if (V2KorvelGameManager* gm = self.Get()) gm->RestartGameAsVersusAI(true, false);
+            },
+            ButtonType::Blue, ButtonType::Yellow, Localization::Localize("ID_ReturnToLobby"), Localization::Localize("ID_NewOpponent"),
+            true, false);
+    } else {
+        box->SetupInfoMessageBox(Localization::Localize("ID_SessionTimeout"), Localization::Localize("ID_OpponentNotShowupNew"),
+                                 toLobby, ButtonType::Yellow, Localization::Localize("ID_Ok"), true, false, false);
+    }
 }
 
 } // namespace Quendra

@@ -4,10 +4,10 @@
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
-#include "modes/v2_practice_gui_update_state.h"
-#include "modes/v2_practice_play_state.h"
-#include "modes/v2_practice_reposition_state.h"
-#include "modes/v2_practice_start_state.h"
+#include "match/v2_practice_gui_update_state.h"
+#include "match/v2_practice_play_state.h"
+#include "match/v2_practice_reposition_state.h"
+#include "match/v2_practice_start_state.h"
 
 namespace Quendra {
 
@@ -29,20 +29,13 @@ std::string_view V2PracticeState::TypeName(StateType type) {
 
 void V2PracticeState::Enter() {
     Logger::Log(std::string(TypeName(mStateType)) + " Enter", LogLevel::Debug_5);
-    mStateManager->SyncSent = false;
-    mStateManager->SyncRequest = false;
+    mStateManager->TurnSync.Reset();
 }
 
 void V2PracticeState::Update() {
-    if (mStateManager->SyncRequest && mGameManager->AreBallsResting) {
-        mStateManager->SyncRequest = false;
-        mStateManager->SyncSent = true;
-        return;
-    }
-    if (mStateManager->SyncSent && mGameManager->SyncApproved) {
+    // Nothing to send in practice: the snapshot only marks that the balls rest.
+    if (mStateManager->TurnSync.Update(mGameManager->AreBallsResting, mGameManager->SyncApproved) == V2TurnSync::Action::Proceed)
         Proceed();
-        mStateManager->SyncSent = false;
-    }
 }
 
 void V2PracticeState::Exit() { Logger::Log(std::string(TypeName(mStateType)) + " Exit", LogLevel::Debug_5); }
@@ -63,7 +56,7 @@ void V2PracticeState::DisableCue() { mGameManager->DisableCue(); }
 
 void V2PracticeStartState::Enter() {
     V2PracticeState::Enter();
-    mStateManager->SyncRequest = true;
+    mStateManager->TurnSync.Request();
     DisableCue();
 }
 

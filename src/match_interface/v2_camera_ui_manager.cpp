@@ -1,4 +1,4 @@
-#include "table/v2_camera_ui_manager.h"
+#include "match_interface/v2_camera_ui_manager.h"
 
 #include <string>
 #include "match/v2_korvel_game_manager.h"
@@ -7,8 +7,8 @@
 #include "platform/storage/settings_store.h"
 #include "realtime/v2_multi_session_client.h"
 #include "table/cross_platform_input.h"
-#include "table/v2_camera_manager.h"
-#include "table/v2_mouse_orbiter.h"
+#include "match/v2_camera_manager.h"
+#include "match/v2_mouse_orbiter.h"
 #include "web/player_data.h"
 #include "web/records/game_data.h"
 #include "web/web_api_connection.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "match_interface/ingame_ui_manager.h"
-#include "modes/v2_practice_state.h"
+#include "match/v2_practice_state.h"
 #include "platform/engine/ref.h"
 
 namespace Quendra {

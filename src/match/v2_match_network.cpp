@@ -1,0 +1,212 @@
+#include "match/v2_match_network.h"
+
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "match/v2_eight_ball_rules.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "realtime/records/cue_sync_data.h"
+#include "realtime/records/eight_ball_rule_data.h"
+#include "realtime/records/game_result_data.h"
+#include "realtime/records/hit_ball_data.h"
+#include "realtime/records/reset_sync_data.h"
+#include "realtime/records/turn_start_data.h"
+#include "realtime/v2_multi_session_client.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+using QuendraService::GameType;
+
+namespace {
+V2EightBallRules* EightBallRulesOf(const V2KorvelGameManager& gm) { return dynamic_cast<V2EightBallRules*>(gm.GameRules.get()); }
+} // namespace
+
+bool V2MatchNetwork::NoPeer() const { return mGm.IsVersusAI || mGm.IsHotseat; }
+
+std::shared_ptr<QuendraService::MatchData> V2MatchNetwork::MatchData() const {
+    if (const V2MultiSessionClient* session = Session()) return session->MatchData;
+    return nullptr;
+}
+
+V2MultiSessionClient* V2MatchNetwork::Session() const { return mGm.ClientConnection.Get(); }
+
+void V2MatchNetwork::SetMatchData(std::shared_ptr<QuendraService::MatchData> data) {
+    if (V2MultiSessionClient* session = Session()) session->MatchData = std::move(data);
+}
+
+bool V2MatchNetwork::ConnectGameServer() {
+    V2MultiSessionClient* session = Session();
+    return session && session->ConnectGameServer(false);
+}
+
+void V2MatchNetwork::SendHitBall(const QuendraNetwork::HitBallData& shot) {
+    if (V2MultiSessionClient* session = Session()) session->SendHitBall(shot);
+}
+
+void V2MatchNetwork::SendCueSync(const QuendraNetwork::CueSyncData& pose) {
+    if (NoPeer()) return;
+    if (V2MultiSessionClient* session = Session()) session->SendCueSync(pose);
+}
+
+void V2MatchNetwork::SendStartReposition() {
+    if (V2MultiSessionClient* session = Session()) session->SendStartReposition();
+}
+
+void V2MatchNetwork::SendRepositionSync(Vector3 position) {
+    if (NoPeer()) return;
+    if (V2MultiSessionClient* session = Session()) session->SendRepositionSync(position);
+}
+
+void V2MatchNetwork::SendEndReposition(Vector3 position) {
+    if (V2MultiSessionClient* session = Session()) {
+        session->RepositionExists = true;
+        session->LastRepositionPos = position;
+        session->SendEndReposition(position);
+    }
+}
+
+// --- Turn records ---
+
+void V2MatchNetwork::ClientSendSyncTurn() {
+    if (NoPeer()) {
+        mGm.SyncApproved = true;
+        return;
+    }
+    V2MultiSessionClient* session = Session();
+    if (mGm.TheGameType == GameType::EightBall) {
+        V2EightBallRules* rules = EightBallRulesOf(mGm);
+        if (session && rules) session->SendEightBallSyncTurn(rules->GetEightBallRuleData());
+    }
+    mGm.SyncApproved = false;
+}
+
+void V2MatchNetwork::ApproveSync() {
+    Logger::Log("Sync approved.", Logger::LogLevel::Debug_5);
+    mGm.SyncApproved = true;
+    if (V2MultiSessionClient* session = Session()) session->SendConfirmSyncApprove();
+}
+
+void V2MatchNetwork::SendTurnStart() {
+    V2StateManager& states = *mGm.GameStateManager;
+    states.TurnNumber += 1;
+    if (!NoPeer() && mGm.GamePlayerManager)
+        if (V2MultiSessionClient* session = Session())
+            session->SendTurnStart(QuendraNetwork::TurnStartData(states.TurnNumber, mGm.GamePlayerManager->CurrentPlayer()->PlayerType));
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->NotifyTurnStart();
+}
+
+void V2MatchNetwork::SendGameRuleData(bool fullSync) {
+    V2MultiSessionClient* session = Session();
+    V2EightBallRules* rules = EightBallRulesOf(mGm);
+    if (mGm.TheGameType == GameType::EightBall && session && rules) session->SendEightBallRuleData(rules->GetEightBallRuleData(), fullSync);
+}
+
+void V2MatchNetwork::ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData& reset, bool fullSync) {
+    if (mGm.GamePlayerManager) mGm.GamePlayerManager->SetTurn(reset.CurrentPlayerID);
+    if (reset.TurnNumber < 0) {
+        Logger::LogError("Reset with a negative turn number; dropped");
+        return;
+    }
+    V2StateManager& states = *mGm.GameStateManager;
+    states.TurnNumber = reset.TurnNumber;
+    if (fullSync) {
+        if (!states.HasState(reset.CurrentGameState) || !states.HasState(reset.PreviousGameState)) {
+            Logger::LogError("Reset names an unknown state; states left as they are");
+        } else {
+            states.ChangeState(reset.CurrentGameState);
+            states.SetStates(reset.CurrentGameState, reset.PreviousGameState);
+            states.TurnSync.RestoreSent(reset.SyncSent);
+        }
+    }
+    ApproveSync();
+}
+
+void V2MatchNetwork::UpdateEightBallRuleData(const QuendraNetwork::EightBallRuleData& record) {
+    V2EightBallRules* rules = EightBallRulesOf(mGm);
+    if (!rules) {
+        Logger::LogError("UpdateEightBallRuleData: the match has no eight-ball rules");
+        return;
+    }
+    if (!rules->UpdateEightBallRuleData(record)) return;
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->UpdateBallbed(record.PocketedBalls);
+}
+
+// --- Run-out, skip, inactivity, concede ---
+
+void V2MatchNetwork::SendTimeExpired() {
+    const int turn = mGm.GameStateManager->TurnNumber;
+    if (NoPeer()) {
+        const WebApiConnection* web = mGm.WebConnection.Get();
+        if (web && web->IsAIOpponentFromDatabase) CheckTimeExpire();
+        TurnTimerRunout(turn);
+        return;
+    }
+    if (V2MultiSessionClient* session = Session()) session->SendTimerExpired(turn);
+    CheckTimeExpire();
+}
+
+void V2MatchNetwork::CheckTimeExpire() {
+    if (mGm.GamePlayerManager && mGm.GamePlayerManager->IsItMyTurn()) ++mGm.TimeExpiredCount;
+    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    if (mGm.TimeExpiredCount == 2) {
+        if (ui)
+            ui->SetInfoMessageNoWait(Localization::Localize("ID_InactiveWarning"), Localization::Localize("ID_Warning") + "!",
+                                     2.0f, false);
+        return;
+    }
+    if (mGm.TimeExpiredCount < 3) return;
+    if (ui)
+        ui->SetInfoMessageNoWait(Localization::Format(Localization::Localize("ID_InactiveRounds"), {"3"}),
+                                 Localization::Localize("ID_LostByInactivity"), 2.0f, false);
+    const WebApiConnection* web = mGm.WebConnection.Get();
+    if (mGm.IsVersusAI && web && web->IsAIOpponentFromDatabase) mGm.SendGetMatchResultRequest(false, true);
+    else if (V2MultiSessionClient* session = Session()) session->SendLostByTimerExpire();
+}
+
+void V2MatchNetwork::TurnTimerRunout(int turnNumber) {
+    Logger::Log("TurnTimerRunout received", Logger::LogLevel::Debug_5);
+    mGm.GameStateManager->NotifyTurnTimerRunout(turnNumber);
+    ClientSendSyncTurn();
+}
+
+void V2MatchNetwork::SendSkipTurn() {
+    mGm.IsTurnSkipped = true;
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) {
+        ui->SetHitPanelInteraction(false, false);
+        ui->StopTimer();
+    }
+    mGm.DisableCue();
+    if (NoPeer()) TurnSkipped(mGm.GameStateManager->TurnNumber);
+    else if (V2MultiSessionClient* session = Session()) session->SendSkipTurn();
+}
+
+void V2MatchNetwork::TurnSkipped(int turnNumber) {
+    Logger::Log("TurnSkipped received", Logger::LogLevel::Debug_5);
+    mGm.GameStateManager->NotifyTurnSkipped(turnNumber);
+    ClientSendSyncTurn();
+    mGm.IsTurnSkipped = false;
+}
+
+void V2MatchNetwork::GetTurnSkipConfirm() {
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) {
+        ui->SetHitPanelInteraction(false, false);
+        ui->StopTimer();
+    }
+    mGm.DisableCue();
+    if (V2MultiSessionClient* session = Session()) session->SendConfirmTurnSkip();
+}
+
+void V2MatchNetwork::SendConcede() {
+    if (mGm.TheGameType != GameType::Snooker) return;
+    if (V2MultiSessionClient* session = Session()) session->SendConcede();
+}
+
+void V2MatchNetwork::SendGameResult(const QuendraNetwork::GameResultData& result) {
+    if (V2MultiSessionClient* session = Session()) session->SendGameResult(result);
+}
+
+} // namespace Quendra

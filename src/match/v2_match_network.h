@@ -1,0 +1,69 @@
+#pragma once
+#include <memory>
+#include "platform/core/vector3.h"
+
+namespace QuendraService {
+struct MatchData;
+}
+
+namespace QuendraNetwork {
+struct EightBallRuleData;
+struct ResetSyncData;
+struct HitBallData;
+struct CueSyncData;
+struct GameResultData;
+} // namespace QuendraNetwork
+
+namespace Quendra {
+
+class V2KorvelGameManager;
+class V2MultiSessionClient;
+
+// The match's network side: every message to and from the realtime game server goes through here, so
+// nothing else of the match includes the session. Against the computer and in hot-seat there is no
+// peer and the turn records are approved on the spot. Owned by V2KorvelGameManager. Main thread only.
+class V2MatchNetwork {
+public:
+    explicit V2MatchNetwork(V2KorvelGameManager& gm) : mGm(gm) {}
+
+    // The session's match data; none when the scene runs without a session.
+    std::shared_ptr<QuendraService::MatchData> MatchData() const;
+    void SetMatchData(std::shared_ptr<QuendraService::MatchData> data);
+    // The session itself, for the parts that talk to it on their own (the item charges).
+    V2MultiSessionClient* Session() const;
+    // Connects for an online match; false when there is no session or it did not start.
+    bool ConnectGameServer();
+
+    void SendHitBall(const QuendraNetwork::HitBallData& shot);
+    void SendCueSync(const QuendraNetwork::CueSyncData& pose);
+    void SendStartReposition();
+    void SendRepositionSync(Vector3 position);
+    // Remembered by the session for a reconnect.
+    void SendEndReposition(Vector3 position);
+
+    // Turn records.
+    void ClientSendSyncTurn();
+    void ApproveSync();
+    void SendTurnStart();
+    void SendGameRuleData(bool fullSync);
+    void ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData& reset, bool fullSync);
+    void UpdateEightBallRuleData(const QuendraNetwork::EightBallRuleData& record);
+
+    // Run-out, skip, inactivity, concede and the result.
+    void SendTimeExpired();
+    void CheckTimeExpire();
+    void TurnTimerRunout(int turnNumber);
+    void SendSkipTurn();
+    void TurnSkipped(int turnNumber);
+    void GetTurnSkipConfirm();
+    void SendConcede();
+    void SendGameResult(const QuendraNetwork::GameResultData& result);
+
+private:
+    // No peer: the computer or the hot-seat partner plays on this device.
+    bool NoPeer() const;
+
+    V2KorvelGameManager& mGm;
+};
+
+} // namespace Quendra

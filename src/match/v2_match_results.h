@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "platform/engine/routine.h"
+#include "realtime/records/v2_game_over_data.h"
+#include "web/records/game_result_type.h"
+
+namespace QuendraService {
+struct MatchResultRequest;
+}
+
+namespace Quendra {
+
+class V2KorvelGameManager;
+class V2KorvelPlayer;
+struct ResponseResult;
+
+// The end of a match: the result reported to the peer or posted to the web service, the stored
+// defeat of a match against a stored opponent, the game-over window, the ranked round popup and its
+// analytics, the one interstitial advert, and restarts into a new match. Owned by
+// V2KorvelGameManager. Main thread only.
+class V2MatchResults {
+public:
+    explicit V2MatchResults(V2KorvelGameManager& gm) : mGm(gm) {}
+
+    void ReportGameResult();
+    void SendGetMatchResultRequest(bool quitting, bool timerExpired);
+    void GetMatchResultResponse(const ResponseResult& reply);
+    QuendraNetwork::V2GameOverData GetOfflineVersusAIGameOverData() const;
+    std::string HashRequestId(const V2KorvelPlayer& seat1Player);
+    void GameOver(const QuendraNetwork::V2GameOverData& record);
+    void WriteUnresolvedVersusAIMatchToPrefs();
+    void DeleteUnresolvedVersusAIMatchFromPrefs();
+    QuendraService::MatchResultRequest BuildResultRequest(QuendraService::GameResultType result, bool normalFinished);
+    void LoadInterstitialOnce();
+    void ShowSessionTimeOut();
+    void RestartGameAsHotseat();
+    void RestartGameAsVersusAI(bool fromDatabase, bool botMatch);
+
+private:
+    // A ranked tournament match: a win queues the round-unlocked popup with its settings; both outcomes
+    // are reported to analytics.
+    void ReportRankedResult(bool win);
+    Routine RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch);
+
+    V2KorvelGameManager& mGm;
+    std::vector<std::uint8_t> mRequestIdKey;
+};
+
+} // namespace Quendra

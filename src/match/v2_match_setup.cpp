@@ -1,0 +1,418 @@
+#include "match/v2_match_setup.h"
+
+#include <string>
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "frame/settings/settings_manager.h"
+#include "match/v2_eight_ball_rules.h"
+#include "match/v2_eightball_break_reposition_state.h"
+#include "match/v2_eightball_break_state.h"
+#include "match/v2_eightball_faul_reposition_state.h"
+#include "match/v2_eightball_gameover_state.h"
+#include "match/v2_eightball_gameplay_state.h"
+#include "match/v2_eightball_gui_update_state.h"
+#include "match/v2_eightball_reposition.h"
+#include "match/v2_eightball_start_state.h"
+#include "match/v2_instantiator.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_match_mode.h"
+#include "match/v2_match_network.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_hud.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/turn_indicator.h"
+#include "match/v2_practice_gui_update_state.h"
+#include "match/v2_practice_play_state.h"
+#include "match/v2_practice_reposition_state.h"
+#include "match/v2_practice_start_state.h"
+#include "platform/core/random.h"
+#include "platform/engine/async_operation.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/wait.h"
+#include "platform/json/json.h"
+#include "platform/render/material.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/render/texture.h"
+#include "realtime/records/game_constants.h"
+#include "realtime/records/start_settings_data.h"
+#include "services/quendra_custom_analytics.h"
+#include "table/cross_platform_input.h"
+#include "table/v2_ball.h"
+#include "match/v2_camera_manager.h"
+#include "match/v2_cue.h"
+#include "table/v2_cue_ball.h"
+#include "table/v2_table_root.h"
+#include "web/player_data.h"
+#include "web/records/match_data.h"
+#include "web/records/user_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+using QuendraNetwork::CaromBallType;
+using QuendraNetwork::ClientType;
+using QuendraService::GameType;
+using QuendraService::MatchType;
+using Controller = V2KorvelPlayer::PlayerControllerType;
+
+V2MatchKind V2MatchSetup::KindOf(MatchType type) {
+    switch (type) {
+    case MatchType::Practice: return V2MatchKind::Practice;
+    case MatchType::SoloChallenge: return V2MatchKind::SoloChallenge;
+    case MatchType::Tutorial: return V2MatchKind::Tutorial;
+    case MatchType::VersusAI: return V2MatchKind::VersusAI;
+    case MatchType::Hotseat: return V2MatchKind::Hotseat;
+    default: return V2MatchKind::Online;
+    }
+}
+
+void V2MatchSetup::ApplyKind(V2KorvelGameManager& gm, V2MatchKind kind) {
+    gm.IsPractice = kind == V2MatchKind::Practice;
+    gm.IsChallenge = kind == V2MatchKind::SoloChallenge;
+    gm.IsTutorial = kind == V2MatchKind::Tutorial;
+    gm.IsVersusAI = kind == V2MatchKind::VersusAI;
+    gm.IsHotseat = kind == V2MatchKind::Hotseat;
+}
+
+void V2MatchSetup::InitRoom(const std::string& roomName) {
+    Localization::OnLocalizeChanged().Clear();
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get())
+        ui->SetInfoMessageNoWait(Localization::Localize("ID_LoadingWait"), "...", 0.0f, true);
+    mGm.RegisterInvokable("CheckRoomIsLoaded", [this] { CheckRoomIsLoaded(); });
+    // The room-load routine: ask every 0.1 s whether the room can be loaded, then load it additively.
+    mGm.InvokeRepeating("EnsureLoadRoomLevelRoutine", 0.0f, 0.1f, [this, roomName] {
+        if (!SceneManager::CanLoadScene(roomName)) return;
+        mRoomLoad = SceneManager::LoadSceneAsync(roomName, LoadSceneMode::Additive);
+        mGm.CancelInvoke("EnsureLoadRoomLevelRoutine");
+    });
+    CheckRoomIsLoaded();
+    mGm.InvokeRepeating("CheckRoomIsLoaded", 0.1f, 0.1f);
+}
+
+void V2MatchSetup::CheckRoomIsLoaded() {
+    if (!mRoomLoad || !mRoomLoad->IsDone()) {
+        // Every poll starts its own cooldown, so the menu becomes usable 30 s after loading began.
+        mGm.Invoke("MenuButtonPop", static_cast<float>(QuendraNetwork::GameConstants::MenuButtonPopTime),
+                   [this] { SetMenuButtonInteraction(true); });
+        return;
+    }
+    if (WebApiConnection* web = mGm.WebConnection.Get()) {
+        QuendraCustomAnalytics::SendCustomAnalyticsEvent(web, std::string(EnumName(web->CurrentLoginProvider)), "LoadingRoom",
+                                                         "Room is loaded");
+        web->SendRoomLoadTime(std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count());
+    }
+    mGm.CancelInvoke("CheckRoomIsLoaded");
+    const auto match = mGm.CurrentMatchData();
+    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    if (ui && !(match && match->MatchType == MatchType::Tutorial)) ui->SetInfoMessageNoWait("", "", 0.0f, false);
+    if (match) InitTable(match->GameType);
+    InitClient();
+    mGm.StartCoroutine(ApplySettings());
+    if (TurnIndicator* right = ui ? ui->RightPlayerTurnIndicator.Get() : nullptr) right->ClientLoaded();
+    if (!mGm.IsTutorial) SetMenuButtonInteraction(true);
+}
+
+Routine V2MatchSetup::ApplySettings() {
+    co_await Wait::EndOfFrame();
+    co_await Wait::EndOfFrame();
+    SettingsManager* settings = mGm.GameSettingsManager.Get();
+    if (!settings) co_return;
+    settings->ApplyIngameSfxMute(!settings->IsSfxActive());
+    settings->ApplyIngameSpecialEffectSoundMute(!settings->IsSpecialSoundActive());
+    settings->ApplyVideoSettings(settings->VideoSettings());
+}
+
+void V2MatchSetup::SetMenuButtonInteraction(bool interactive) {
+    if (Quendra::IngameHUD* hud = mGm.IngameHUD.Get()) hud->SetMenuButtonInteraction(interactive);
+}
+
+void V2MatchSetup::InitClient() {
+    const auto match = mGm.CurrentMatchData();
+    if (!match) {
+        Logger::LogError("InitClient: no match data");
+        return;
+    }
+    mGm.SetGameType(match->GameType);
+    mGm.ActiveAIColliderPrefab = mGm.GetAIColliderPrefabFromGameType(match->GameType);
+    mGm.TheMatchType = match->MatchType;
+    const V2MatchKind kind = KindOf(match->MatchType);
+    ApplyKind(mGm, kind);
+    bool menuButton = true;
+    switch (kind) {
+    case V2MatchKind::Practice:
+    case V2MatchKind::SoloChallenge: StartLocal(match->MatchType, 0); break;
+    case V2MatchKind::Tutorial: menuButton = false; StartLocal(match->MatchType, 0); break;
+    case V2MatchKind::VersusAI:
+        StartLocal(match->MatchType, 0);
+        mGm.WriteUnresolvedVersusAIMatchToPrefs();
+        break;
+    case V2MatchKind::Hotseat: StartLocal(match->MatchType, Random::Shared().Range(0, 2)); break;
+    case V2MatchKind::Online:
+        menuButton = false;
+        // Connected and waiting for the opponent: the cameras tour the room.
+        if (mGm.Network().ConnectGameServer())
+            if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
+        break;
+    }
+    if (menuButton) SetMenuButtonInteraction(true);
+    if (WebApiConnection* web = mGm.WebConnection.Get())
+        web->LobbyInitState = mGm.IsTutorial ? NewLobbyInitState::FromTutorial : NewLobbyInitState::Normal;
+}
+
+void V2MatchSetup::StartLocal(MatchType matchType, int turnIndex) {
+    QuendraNetwork::StartSettingsData settings(ClientType::Player1, static_cast<std::uint8_t>(turnIndex), mGm.TheGameType,
+                                               matchType, "Not connected", -1);
+    StartGame(settings);
+}
+
+void V2MatchSetup::StartGame(const QuendraNetwork::StartSettingsData& settings) {
+    if (mGm.IsSinglePlayer()) {
+        InitSingleplayerPlayers(settings.PlayerClientType);
+    } else {
+        InitMultiplayerPlayers(settings.PlayerClientType, settings.TurnIndex);
+    }
+    if (!mGm.GamePlayerManager) {
+        // A start without a valid seat leaves the match unplayable rather than half set up.
+        Logger::LogError("StartGame: no players; the match does not start");
+        return;
+    }
+    if (!mGm.IsSinglePlayer())
+        // The player manager is shared and may outlive this component: reach it through a handle.
+        mGm.GamePlayerManager->OnTurnChanged.Add([self = Ref<V2KorvelGameManager>(&mGm)](bool mine, bool hotseat) {
+            if (V2KorvelGameManager* gm = self.Get(); gm && gm->GameStateManager) gm->GameStateManager->NotifyTurnChanged(mine, hotseat);
+        });
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->InitGui(mGm.IsTutorial, mGm.IsPractice, mGm.IsChallenge, mGm.IsVersusAI, mGm.IsHotseat);
+    InitDynamicReferences();
+    if (!InitMatchAndGameType() || !mGm.GameStateManager->HasState(0)) {
+        Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(mGm.TheGameType)));
+        return;
+    }
+    CrossPlatformInput::EnableInput();
+    mGm.GameStateManager->StartState(0);
+    mGm.GameStateManager->StartGlobalStates();
+    InformWebServerEnteredGame();
+    mGm.IsGameStarted = true;
+    mGm.MatchStartTime = Time::UtcNow();
+    const auto match = mGm.CurrentMatchData();
+    Logger::Log("MatchId: " + (match ? match->MatchId.ToString() : std::string()));
+}
+
+void V2MatchSetup::InitSingleplayerPlayers(ClientType clientType) {
+    const WebApiConnection* web = mGm.WebConnection.Get();
+    std::shared_ptr<QuendraService::UserData> profile;
+    if (web && web->PlayerData) {
+        if (clientType != ClientType::Player1) {
+            Logger::Log("Client type not set!");
+            return;
+        }
+        profile = web->PlayerData->UserData;
+    } else {
+        profile = std::make_shared<QuendraService::UserData>();
+        profile->UserId = "TestUser1";
+        profile->Name = "TestUser1";
+        profile->Elo = 1000.0;
+        profile->DivisionData = QuendraService::DivisionData(0, "Silver 2", 1000.0, 1200.0);
+        QuendraService::ItemTypeData type;
+        type.ShopItemType = QuendraService::ShopItemType::Permanent;
+        QuendraService::ItemData cue(Guid::Empty(), QuendraService::ItemClassType::CueStick, "TestHardwood", "TestHardwood", 0, 0,
+                                     0, 0, 0, "TestHardwood", type, QuendraService::ItemRarityType::Undefined);
+        profile->UserItems->push_back(QuendraService::UserItemData(cue, std::nullopt, 1, true, std::nullopt));
+    }
+    auto player = std::make_shared<V2KorvelPlayer>(profile, ClientType::Player1, true, Controller::Player);
+    mGm.GamePlayerManager = std::make_shared<V2PlayerManager>(player, nullptr, ClientType::Player1, 0, false, false);
+}
+
+void V2MatchSetup::InitMultiplayerPlayers(ClientType clientType, int startTurnIndex) {
+    const auto match = mGm.CurrentMatchData();
+    if (!match || !match->User) {
+        Logger::LogError("InitMultiplayerPlayers: no match data");
+        return;
+    }
+    const WebApiConnection* web = mGm.WebConnection.Get();
+    const Controller opponentController =
+        mGm.IsVersusAI ? (web && web->IsAIOpponentFromDatabase ? Controller::AIFromDatabase : Controller::AI) : Controller::Player;
+    std::shared_ptr<QuendraService::UserData> opponent = match->Opponent;
+    if (mGm.IsHotseat) {
+        auto copy = Json::Read<QuendraService::UserData>(Json::Write(*match->User));
+        opponent = copy.Ok() ? std::make_shared<QuendraService::UserData>(copy.Value()) : std::make_shared<QuendraService::UserData>(*match->User);
+    }
+    if (!opponent) opponent = std::make_shared<QuendraService::UserData>();
+    std::shared_ptr<V2KorvelPlayer> seat1, seat2;
+    if (clientType == ClientType::Player1) {
+        seat1 = std::make_shared<V2KorvelPlayer>(match->User, ClientType::Player1, false, Controller::Player);
+        seat2 = std::make_shared<V2KorvelPlayer>(opponent, ClientType::Player2, false, opponentController);
+    } else if (clientType == ClientType::Player2) {
+        seat1 = std::make_shared<V2KorvelPlayer>(opponent, ClientType::Player1, false, opponentController);
+        seat2 = std::make_shared<V2KorvelPlayer>(match->User, ClientType::Player2, false, Controller::Player);
+    } else {
+        Logger::Log("Client type not set from server.");
+        return;
+    }
+    if (startTurnIndex != 0 && startTurnIndex != 1) {
+        Logger::LogError("Start turn index out of range: " + std::to_string(startTurnIndex));
+        return;
+    }
+    mGm.GamePlayerManager = std::make_shared<V2PlayerManager>(seat1, seat2, clientType, startTurnIndex, true, mGm.IsHotseat);
+}
+
+bool V2MatchSetup::InitMatchAndGameType() {
+    V2StateManager& states = *mGm.GameStateManager;
+    if (mGm.IsSinglePlayer()) {
+        // Their own states come with the practice, challenge and tutorial modes.
+        mGm.SyncApproved = true;
+        if (mGm.IsPractice) {
+            states.AddState(std::make_shared<V2PracticeStartState>(&mGm));
+            states.AddState(std::make_shared<V2PracticePlayState>(&mGm));
+            states.AddState(std::make_shared<V2PracticeRepositionState>(&mGm));
+            states.AddGlobalState(std::make_shared<V2PracticeGuiUpdateState>(&mGm));
+        }
+        return true;
+    }
+    // The rules first: the states look them up when made.
+    switch (mGm.TheGameType) {
+    case GameType::EightBall:
+        mGm.GameRules = std::make_shared<V2EightBallRules>(&mGm);
+        states.AddState(std::make_shared<V2EightballStartState>(&mGm));
+        states.AddState(std::make_shared<V2EightballBreakRepositionState>(&mGm));
+        states.AddState(std::make_shared<V2EightballBreakState>(&mGm));
+        states.AddState(std::make_shared<V2EightballGameplayState>(&mGm));
+        states.AddState(std::make_shared<V2EightballFaulRepositionState>(&mGm));
+        states.AddState(std::make_shared<V2EightballGameoverState>(&mGm));
+        states.AddGlobalState(std::make_shared<V2EightballGuiUpdateState>(&mGm));
+        return true;
+    default:
+        Logger::LogError("No rules for game type " + std::to_string(static_cast<int>(mGm.TheGameType)));
+        return false;
+    }
+}
+
+void V2MatchSetup::InformWebServerEnteredGame() {
+    if (mGm.IsSinglePlayer()) return;
+    if (WebApiConnection* web = mGm.WebConnection.Get()) {
+        if (web->PlayerData) web->PlayerData->PlayerOnlineState = QuendraService::PlayerOnlineState::Busy;
+        web->PingServer();
+    }
+}
+
+namespace {
+struct RoomNames {
+    int level;
+    const char* android;
+    const char* console;
+    const char* web;
+};
+constexpr RoomNames kRooms[] = {
+    {3, "NewMansionDroid", "Ps4Mansion", "NewMansion"},
+    {4, "NewSkyLoungeDroid", "Ps4SkyLounge", "NewSkyLounge"},
+    {5, "PubMobile", "Ps4Pub", "PubMobile"},
+};
+template <class Pick>
+std::string RoomName(int level, Pick pick) {
+    for (const auto& r : kRooms)
+        if (r.level == level) return pick(r);
+    return {};
+}
+} // namespace
+
+std::string V2MatchSetup::GetAndroidRoomName(int level) { return RoomName(level, [](const RoomNames& r) { return r.android; }); }
+std::string V2MatchSetup::GetConsoleRoomName(int level) { return RoomName(level, [](const RoomNames& r) { return r.console; }); }
+std::string V2MatchSetup::GetWebRoomName(int level) { return RoomName(level, [](const RoomNames& r) { return r.web; }); }
+
+namespace {
+V2CueBall* CueBallNamed(const std::vector<Ref<GameObject>>& balls, const char* name) {
+    for (const auto& b : balls)
+        if (b && b->Name() == name) return b->GetComponent<V2CueBall>();
+    return nullptr;
+}
+} // namespace
+
+void V2MatchSetup::InitTable(GameType gameType) {
+    if (V2Instantiator* instantiator = mGm.TableInstantiator.Get()) instantiator->InstantiateTable(gameType);
+    else Logger::LogError("InitTable: the scene has no table instantiator");
+}
+
+void V2MatchSetup::DestroyCurrentTable() {
+    if (V2Instantiator* instantiator = mGm.TableInstantiator.Get()) instantiator->DestroyCurrentTable();
+}
+
+void V2MatchSetup::ResetTable() {
+    for (const auto& b : mGm.Balls())
+        if (b)
+            if (V2Ball* ball = b->GetComponent<V2Ball>()) ball->Restart();
+}
+
+void V2MatchSetup::WireTable(V2TableRoot& table) {
+    if (V2MatchMode* mode = table.GetComponent<V2MatchMode>()) mode->WireTable(mGm, table);
+    if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->RegisterCamera(V2CameraType::TopCam, table.TopCamera.Get());
+}
+
+void V2MatchSetup::InitDynamicReferences() {
+    mGm.WhiteBall = Ref<V2CueBall>(CueBallNamed(mGm.Balls(), "BallWhite"));
+    const V2Instantiator* instantiator = mGm.TableInstantiator.Get();
+    GameObject* table = instantiator ? instantiator->SelectedTable() : nullptr;
+    mGm.EightballRep = Ref<V2EightballReposition>(table ? table->GetComponentInChildren<V2EightballReposition>(true) : nullptr);
+    if (V2EightballReposition* rep = mGm.EightballRep.Get()) {
+        rep->InitReferences(&mGm);
+        // The single-player kinds place the cue ball with their own controls.
+        rep->SetEnabled(!mGm.IsSinglePlayer());
+    }
+    V2MatchMode* mode = table ? table->GetComponentInChildren<V2MatchMode>(true) : nullptr;
+    mGm.mMatchMode = Ref<V2MatchMode>(mode);
+    mGm.GamePracticeMode = nullptr;
+    if (mode) mode->JoinMatch(mGm, mGm.IsPractice);
+    V2CameraManager* cameras = mGm.GameCameraManager.Get();
+    V2Cue* cue = mGm.Cue.Get();
+    if (cue) cue->Init();
+    auto ballTransform = [](const Ref<V2CueBall>& ball) { return ball ? ball->transform() : nullptr; };
+    if (!mGm.PocketlessGameType) {
+        if (cue) cue->SetCueBallTarget(mGm.WhiteBall.Get());
+        if (cameras) cameras->SetCueCameraTarget(ballTransform(mGm.WhiteBall));
+        return;
+    }
+    if (!mGm.GamePlayerManager) return;
+    mGm.YellowBall = Ref<V2CueBall>(CueBallNamed(mGm.Balls(), "BallYellow"));
+    const auto me = mGm.GamePlayerManager->ThisPlayer();
+    const auto other = mGm.GamePlayerManager->OtherPlayer();
+    const bool mine = mGm.GamePlayerManager->IsItMyTurn() || mGm.GamePlayerManager->IsItHotseatsTurn();
+    me->PlayerCueBall = mine ? mGm.WhiteBall : mGm.YellowBall;
+    me->CaromBall = mine ? CaromBallType::White : CaromBallType::Yellow;
+    if (other) {
+        other->PlayerCueBall = mine ? mGm.YellowBall : mGm.WhiteBall;
+        other->CaromBall = mine ? CaromBallType::Yellow : CaromBallType::White;
+    }
+    if (cue && mGm.GamePlayerManager->IsItMyTurn()) cue->SetCueBallTarget(mGm.WhiteBall.Get());
+    if (!cameras) return;
+    // The cue camera circles the ball of whoever plays now; the side camera watches the other one.
+    const bool ownTurn = mGm.GamePlayerManager->IsItMyTurn();
+    const bool hotseatTurn = mGm.GamePlayerManager->IsItHotseatsTurn();
+    cameras->SetCueCameraTarget(ballTransform(ownTurn ? mGm.WhiteBall : mGm.YellowBall));
+    if (ownTurn) {
+        if (other) cameras->SetSideCameraTarget(ballTransform(mGm.YellowBall));
+    } else {
+        cameras->SetSideCameraTarget(ballTransform(hotseatTurn ? mGm.YellowBall : mGm.WhiteBall));
+    }
+}
+
+void V2MatchSetup::SetBillboardTextures(const std::shared_ptr<Texture>& texture) {
+    const GameObject* tournament = GameObject::Find("Tournament");
+    const Transform* billboards = tournament ? tournament->GetTransform()->Find("Tournament_Room/Billboards") : nullptr;
+    const auto renderers = billboards ? billboards->GetGameObject()->GetComponentsInChildren<Renderer>(true) : std::vector<Renderer*>{};
+    if (renderers.empty()) {
+        Logger::Log("KorvelGameManager.SetBillboardTextures: Tournament scene hierarchy was changed. billboards container was not "
+                    "found or it no longer has children with renderers. EXCEPTION MESSAGE = " +
+                    std::string(tournament ? "no renderers below Tournament_Room/Billboards" : "no object named Tournament") +
+                    ", INNER EXCEPTION = , STACK = ");
+        return;
+    }
+    for (Renderer* r : renderers)
+        if (const auto material = r->GetMaterial()) material->SetMainTexture(texture);
+}
+
+
+} // namespace Quendra

@@ -1,0 +1,334 @@
+#include "match/v2_shot_flow.h"
+
+#include <string>
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "frame/tools/helper_manager.h"
+#include "inventory/ingame_recharge_manager.h"
+#include "match/v2_eight_ball_rules.h"
+#include "match/v2_eightball_reposition.h"
+#include "match/v2_i_game_rules.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_match_mode.h"
+#include "match/v2_match_network.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/wait.h"
+#include "platform/json/json_enum_entry.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/renderer.h"
+#include "realtime/records/cue_sync_data.h"
+#include "realtime/records/hit_ball_data.h"
+#include "realtime/records/sync_turn_data.h"
+#include "table/v2_ball.h"
+#include "match/v2_camera_manager.h"
+#include "match/v2_cue.h"
+#include "table/v2_cue_ball.h"
+
+namespace Quendra {
+
+using QuendraNetwork::CaromBallType;
+
+namespace {
+// Rules judge only the kinds without a judge of their own.
+template <class F>
+void ToRules(V2KorvelGameManager& gm, F&& call) {
+    if (gm.IsSinglePlayer() || !gm.GameRules) return;
+    call(*gm.GameRules);
+}
+} // namespace
+
+void V2ShotFlow::Restart() {
+    mRestRoutineRunning = false;
+    mFirstHitReported = false;
+}
+
+// --- Ball reports ---
+
+void V2ShotFlow::InformBallPocketed(GameObject* ball) {
+    if (mGm.AmericanGameType)
+        if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
+    ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallPocketed(ball); });
+    mGm.BallPocketed.Invoke(ball);
+    if (mGm.IsPractice && ball)
+        if (V2MatchMode* mode = mGm.mMatchMode.Get()) mode->OnBallPocketed(ball->Name());
+}
+
+void V2ShotFlow::InformBallJumpOffTable(GameObject* ball) {
+    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    if (mGm.AmericanGameType && ui) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
+    if (mGm.IsPractice && mGm.PocketlessGameType && ui) ui->PracticeReplayShot();
+    ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallJumpOffTable(ball); });
+    mGm.BallJumpOffTable.Invoke(ball);
+}
+
+// A camera chasing the cue ball has nothing left to chase.
+void V2ShotFlow::SelectTopCameraIfTracking() {
+    if (V2CameraManager* cameras = mGm.GameCameraManager.Get(); cameras && cameras->IsTrackingCam())
+        cameras->SelectCamera(V2CameraType::TopCam);
+}
+
+void V2ShotFlow::CueBallLeftPlay(void (V2IGameRules::*report)(), Event<>& raised) {
+    if (mGm.IsPractice)
+        if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->PracticeReplayShot();
+    ToRules(mGm, [report](V2IGameRules& r) { (r.*report)(); });
+    SelectTopCameraIfTracking();
+    raised.Invoke();
+}
+
+void V2ShotFlow::InformCueBallPocketed() { CueBallLeftPlay(&V2IGameRules::OnCueBallPocketed, mGm.CueBallPocketed); }
+
+void V2ShotFlow::InformCueBallJumpOffTable() { CueBallLeftPlay(&V2IGameRules::OnCueBallJumpOffTable, mGm.CueBallJumpOffTable); }
+
+void V2ShotFlow::InformCueBallHit(GameObject* other, GameObject* cueBall) {
+    ToRules(mGm, [&](V2IGameRules& r) { r.OnCueBallHit(other, cueBall); });
+}
+
+void V2ShotFlow::InformCueBallHitRails() {
+    ToRules(mGm, [](V2IGameRules& r) { r.OnCueBallHitRails(); });
+}
+
+void V2ShotFlow::InformBallHitRails(GameObject* ball) {
+    ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallHitRails(ball); });
+}
+
+// --- Shots ---
+
+void V2ShotFlow::HitCueBall(const QuendraNetwork::HitBallData& shot) {
+    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    if (mGm.IsPractice)
+        if (V2MatchMode* mode = mGm.mMatchMode.Get()) mode->SaveLastPositions();
+    if (mGm.IsSinglePlayer() && ui) ui->SaveLastSpin();
+    if (ui) ui->SetEnableSnookerSkip(false);
+    ApplyHitCueBall(shot);
+    mGm.Network().SendHitBall(shot);
+    InformWebServerPlayerHitBall();
+    if (mGm.RechargeManager) mGm.RechargeManager->SpendItemCharges();
+}
+
+void V2ShotFlow::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
+    V2CueBall* cue = mGm.WhiteBall.Get();
+    if (mGm.PocketlessGameType && !mGm.IsSinglePlayer()) {
+        // The carom rules name the cue ball of the turn; until they exist the turn's player's own ball plays.
+        const auto current = mGm.GamePlayerManager ? mGm.GamePlayerManager->CurrentPlayer() : nullptr;
+        const CaromBallType ball = current ? current->CaromBall : CaromBallType::None;
+        cue = ball == CaromBallType::White ? mGm.WhiteBall.Get() : ball == CaromBallType::Yellow ? mGm.YellowBall.Get() : nullptr;
+    }
+    if (cue) cue->Hit(shot);
+    if ((mGm.IsPractice || mGm.IsChallenge) && mGm.IngameUIManager) mGm.IngameUIManager->SetPracticeRepositionInteraction(false);
+    OnShotApplied();
+}
+
+void V2ShotFlow::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) {
+    const V2PlayerManager* players = mGm.GamePlayerManager.get();
+    if (players && (players->IsItMyTurn() || players->IsItHotseatsTurn())) return;
+    if (V2Cue* cue = mGm.Cue.Get()) cue->ApplyCueSync(pose);
+}
+
+void V2ShotFlow::OnShotApplied() {
+    mGm.AreBallsResting = false;
+    mGm.GameStateManager->TurnSync.Request();
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) {
+        ui->StopTimer();
+        ui->ResetPowerBar(true);
+        ui->UpdateItemStats();
+    }
+    mGm.DisableCue();
+}
+
+void V2ShotFlow::InformWebServerPlayerHitBall() {
+    if (!mFirstHitReported && mGm.IsTutorial) mGm.SendPlayerState(QuendraService::PlayerState::TutorialBallHit);
+    mFirstHitReported = true;
+}
+
+bool V2ShotFlow::IsAvailableToPlay() const {
+    const auto onTable = [](const Ref<V2CueBall>& ball) { return ball && ball->GetBallState() == BallState::OnTable; };
+    if (!onTable(mGm.WhiteBall) || (mGm.PocketlessGameType && !onTable(mGm.YellowBall))) return false;
+    const V2PlayerManager* players = mGm.GamePlayerManager.get();
+    const bool turn = players && (players->IsItMyTurn() || players->IsItHotseatsTurn());
+    return mGm.SyncApproved && mGm.AreBallsResting && turn;
+}
+
+// --- Rest detection ---
+
+bool V2ShotFlow::CheckBallsResting() const {
+    for (const auto& b : mGm.Balls()) {
+        const Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr;
+        if (body && !body->IsSleeping()) return false;
+    }
+    return true;
+}
+
+void V2ShotFlow::FixedUpdate() {
+    if (!mGm.IsGameStarted || mRestRoutineRunning) return;
+    if (mGm.AreBallsResting && CheckBallsResting()) return;
+    mRestRoutineRunning = true;
+    mGm.StartCoroutine(RestRoutine());
+}
+
+Routine V2ShotFlow::RestRoutine() {
+    do {
+        co_await Wait::FixedStep();
+    } while (!CheckBallsResting());
+    mRestRoutineRunning = false;
+    mGm.AreBallsResting = true;
+    // Snooker and nine-ball respot their waiting balls here once their rules exist.
+}
+
+// --- Turn snapshots ---
+
+QuendraNetwork::SyncTurnData V2ShotFlow::GetSyncTurnData() const {
+    QuendraNetwork::SyncTurnData data;
+    if (mGm.GamePlayerManager) data.CurrentPlayerID = mGm.GamePlayerManager->CurrentPlayer()->PlayerId();
+    for (const auto& b : mGm.Balls()) {
+        if (!b) continue;
+        const V2Ball* ball = b->GetComponent<V2Ball>();
+        const Rigidbody* body = b->GetComponent<Rigidbody>();
+        if (!ball || !body) continue;
+        data.BallArray.emplace_back(ball->ID, ball->State(), body->Position(), body->Rotation());
+    }
+    return data;
+}
+
+void V2ShotFlow::ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved) {
+    // A snapshot longer than any table is refused whole, before any ball moves.
+    if (data.BallArray.size() > mGm.Balls().size()) {
+        Logger::LogError("ApplySyncTurn: snapshot of " + std::to_string(data.BallArray.size()) + " balls on a table of " +
+                         std::to_string(mGm.Balls().size()) + "; dropped");
+        return;
+    }
+    mGm.StartCoroutine(ApplySyncTurnRoutine(data, setApproved));
+}
+
+Routine V2ShotFlow::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool setApproved) {
+    while (!mGm.AreBallsResting) co_await Wait::Seconds(0.1f);
+    for (const QuendraNetwork::TransformData& entry : data.BallArray) {
+        GameObject* object = nullptr;
+        V2Ball* ball = nullptr;
+        for (const auto& b : mGm.Balls()) {
+            V2Ball* candidate = b ? b->GetComponent<V2Ball>() : nullptr;
+            if (candidate && candidate->ID == entry.ID) {
+                object = b.Get();
+                ball = candidate;
+                break;
+            }
+        }
+        if (!ball) {
+            Logger::LogError("Sync mismatch!", Logger::LogLevel::Debug_5);
+            continue;
+        }
+        if (!EnumIsDefined(entry.State)) {
+            Logger::LogError("ApplySyncTurn: ball " + std::to_string(entry.ID) + " has an unknown state; entry skipped");
+            continue;
+        }
+        const bool cueBall = object->GetComponent<V2CueBall>() != nullptr;
+        const BallState state = entry.State;
+        if (state == BallState::OnTable) {
+            ball->Sync(SyncData(entry.Position, entry.Rotation, BallState::OnTable));
+        } else if (ball->State() != state) {
+            // The rules hear of the pocket or the fall before the ball leaves play.
+            if (state == BallState::Pocketed) cueBall ? InformCueBallPocketed() : InformBallPocketed(object);
+            else cueBall ? InformCueBallJumpOffTable() : InformBallJumpOffTable(object);
+            ball->MakeInactive(state);
+        }
+    }
+    mGm.AreBallsResting = false;
+    if (setApproved) mGm.Network().ApproveSync();
+}
+
+// --- Ball in hand ---
+
+bool V2ShotFlow::IsPoolRepositionActive() const {
+    const V2EightballReposition* rep = mGm.EightballRep.Get();
+    return rep && rep->IsActive();
+}
+
+void V2ShotFlow::StartPoolReposition(bool breakArea) {
+    if (V2CueBall* cue = mGm.WhiteBall.Get())
+        if (V2Ball* ball = cue->BallScript()) ball->MakeInactive(BallState::Out);
+    V2EightballReposition* rep = mGm.EightballRep.Get();
+    auto start = [rep, breakArea] {
+        if (!rep) return;
+        breakArea ? rep->StartBreakReposition() : rep->StartFreeReposition();
+    };
+    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    const V2PlayerManager* players = mGm.GamePlayerManager.get();
+    const bool mine = players && players->IsItMyTurn();
+    auto youHaveBallInHand = [ui] {
+        if (ui) ui->SetInfoMessageNoWait(Localization::Localize("ID_YouHaveBallHand"), "", 6.0f, false);
+    };
+    if (mGm.IsVersusAI && mine) {
+        start();
+        youHaveBallInHand();
+    } else if (mGm.IsVersusAI) {
+        // The computer's turn: the marker starts in the middle of the area for the agent to move.
+        if (rep) {
+            GameObject* area = (breakArea ? rep->SimulatedBreakRepositionArea : rep->SimulatedFreeRepositionArea).Get();
+            Transform* marker = rep->SimulatedRepositionMarker.Get();
+            if (area && marker) {
+                const Vector3 centre = area->GetTransform()->Position();
+                marker->SetPosition({centre.x, marker->Position().y, centre.z});
+            }
+            if (const Renderer* r = area ? area->GetComponent<Renderer>() : nullptr) rep->RepositionBounds = r->WorldBounds();
+        }
+        ApplyStartReposition();
+    } else if (mGm.IsHotseat) {
+        start();
+        const bool first = players && players->CurrentPlayer()->PlayerType == QuendraNetwork::ClientType::Player1;
+        if (ui)
+            ui->SetInfoMessageNoWait(Localization::Format(Localization::Localize("ID_HeHasBallHand"),
+                                                          {Localization::Localize("ID_Player") + (first ? " 1" : " 2")}),
+                                     "", 6.0f, false);
+    } else if (mine) {
+        start();
+        mGm.Network().SendStartReposition();
+        youHaveBallInHand();
+    }
+    mGm.RepositionStarted.Invoke();
+}
+
+void V2ShotFlow::ApplyStartReposition() {
+    if (!mGm.AmericanGameType) return;
+    if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->StartRepositionSync();
+}
+
+void V2ShotFlow::ApplyRepositionSync(Vector3 position) {
+    if (!mGm.AmericanGameType) return;
+    if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->ApplyRepositionSync(position);
+}
+
+void V2ShotFlow::ApplyEndReposition(Vector3 position, std::function<void()> callback) {
+    if (V2CueBall* cue = mGm.WhiteBall.Get()) {
+        if (V2Ball* ball = cue->BallScript()) ball->Sync(SyncData(position, Quaternion::Identity(), BallState::OnTable), std::move(callback));
+    } else if (callback) {
+        // No table: nothing to move, the placement counts as made.
+        callback();
+    }
+    mGm.AreBallsResting = false;
+    mGm.GameStateManager->TurnSync.Request();
+    if (mGm.AmericanGameType)
+        if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->StopRepositionSync();
+}
+
+void V2ShotFlow::EndReposition(Vector3 position, std::function<void()> callback) {
+    ApplyEndReposition(position, std::move(callback));
+    if (mGm.IsVersusAI || mGm.IsHotseat) return;
+    mGm.Network().SendEndReposition(position);
+    mGm.RepositionEnded.Invoke();
+}
+
+void V2ShotFlow::ApplyRepositionHitBall(Vector3 position, const QuendraNetwork::HitBallData& shot) {
+    mGm.StartCoroutine(RepositionHitBallRoutine(position, shot));
+}
+
+Routine V2ShotFlow::RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot) {
+    ApplyEndReposition(position, {});
+    co_await Tools::HelperManager::FixedFrames(3000);
+    ApplyHitCueBall(shot);
+}
+
+} // namespace Quendra

@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include "platform/core/event.h"
+#include "platform/core/vector3.h"
+#include "platform/engine/routine.h"
+
+namespace QuendraNetwork {
+struct HitBallData;
+struct CueSyncData;
+struct SyncTurnData;
+} // namespace QuendraNetwork
+
+namespace Quendra {
+
+class GameObject;
+class V2IGameRules;
+class V2KorvelGameManager;
+
+// The match's shot flow: the table's ball reports routed to the rules and raised as events, shots of
+// every seat, rest detection, the turn snapshot and the pool ball in hand. Owned by
+// V2KorvelGameManager; its routines run on the manager's object. Main thread only.
+class V2ShotFlow {
+public:
+    explicit V2ShotFlow(V2KorvelGameManager& gm) : mGm(gm) {}
+
+    // A new match: nothing reported yet.
+    void Restart();
+
+    void InformBallPocketed(GameObject* ball);
+    void InformBallJumpOffTable(GameObject* ball);
+    void InformCueBallPocketed();
+    void InformCueBallJumpOffTable();
+    void InformCueBallHit(GameObject* other, GameObject* cueBall);
+    void InformCueBallHitRails();
+    void InformBallHitRails(GameObject* ball);
+
+    void HitCueBall(const QuendraNetwork::HitBallData& shot);
+    void ApplyHitCueBall(const QuendraNetwork::HitBallData& shot);
+    void ApplyCueSync(const QuendraNetwork::CueSyncData& pose);
+    void OnShotApplied();
+    void InformWebServerPlayerHitBall();
+    bool IsAvailableToPlay() const;
+
+    // Rest detection, once per physics step.
+    bool CheckBallsResting() const;
+    void FixedUpdate();
+    // Routines stop with the object; a rest check cut short starts again once it is back.
+    void OnDisable() { mRestRoutineRunning = false; }
+
+    QuendraNetwork::SyncTurnData GetSyncTurnData() const;
+    void ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved);
+
+    bool IsPoolRepositionActive() const;
+    void StartPoolReposition(bool breakArea);
+    void ApplyStartReposition();
+    void ApplyRepositionSync(Vector3 position);
+    void ApplyEndReposition(Vector3 position, std::function<void()> callback);
+    void EndReposition(Vector3 position, std::function<void()> callback);
+    void ApplyRepositionHitBall(Vector3 position, const QuendraNetwork::HitBallData& shot);
+
+private:
+    void SelectTopCameraIfTracking();
+    // The cue ball was pocketed or left the table: the practice replay, the rules, the camera, the event.
+    void CueBallLeftPlay(void (V2IGameRules::*report)(), Event<>& raised);
+    Routine RestRoutine();
+    Routine ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool setApproved);
+    Routine RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot);
+
+    V2KorvelGameManager& mGm;
+    bool mRestRoutineRunning = false;
+    bool mFirstHitReported = false;
+};
+
+} // namespace Quendra
