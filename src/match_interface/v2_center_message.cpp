@@ -65,7 +65,8 @@ void V2CenterMessage::DotTick() {
 void V2CenterMessage::Update() {
     if (mDots) {
         mDotClock += Time::DeltaTime();
-        while (mDotClock >= 1.0f) {
+        // A little slack so a second of frame times counts as a second.
+        while (mDotClock >= 1.0f - 1e-3f) {
             mDotClock -= 1.0f;
             DotTick();
         }
