@@ -305,10 +305,11 @@ void V2KorvelGameManager::StartPoolReposition(bool breakArea) {
     } else if (IsHotseat) {
         start();
         const bool first = GamePlayerManager && GamePlayerManager->CurrentPlayer()->PlayerType == QuendraNetwork::ClientType::Player1;
+        // Queued, so the foul message that led here stays readable first.
         if (ui)
-            ui->SetInfoMessageNoWait(Localization::Format(Localization::Localize("ID_HeHasBallHand"),
-                                                          {Localization::Localize("ID_Player") + (first ? " 1" : " 2")}),
-                                     "", 6.0f, false);
+            ui->SetInfoMessage(Localization::Format(Localization::Localize("ID_HeHasBallHand"),
+                                                    {Localization::Localize("ID_Player") + (first ? " 1" : " 2")}),
+                               "", 6.0f);
     } else if (mine) {
         start();
         if (V2MultiSessionClient* session = ClientConnection.Get()) session->SendStartReposition();

@@ -17,6 +17,9 @@ void V2CenterMessage::Initialize() {
 
 void V2CenterMessage::ShowMessageNoWait(std::string header, std::string text, float duration, bool background) {
     mQueue.clear();
+    // A timed message shown at once gets its own time: on the clock of a fade already running, a foul
+    // shown late in the whose-turn message's fade vanished within a frame.
+    if (duration > 0.0f) mTimePassed = 0.0f;
     Display(Message{std::move(header), std::move(text), duration, background}, background);
 }
 
@@ -47,7 +50,8 @@ void V2CenterMessage::Display(Message message, bool background) {
     }
     mAlpha = 1.0f;
     mAvailable = true;
-    // The fade clock is not reset: a timed message shown during a fade continues that fade.
+    // A queued message is displayed only on a free display, so no fade runs here; one without a duration
+    // shown at once during a fade goes when that fade ends.
     if (mCurrent.Duration > 0.0f) {
         mFadeDuration = mCurrent.Duration;
         mAvailable = false;

@@ -14,7 +14,7 @@ class Text;
 
 // The centre message of the match screen: a header and a line over the table. A timed message holds the
 // display while it fades (visible for 0.4 of its duration, alpha 1 to 0.6, then gone); queued messages
-// wait for a free display, one shown at once empties the queue. A message of "..." counts dots once a
+// wait for a free display, one shown at once empties the queue and starts its own fade. A message of "..." counts dots once a
 // second. Main thread.
 class V2CenterMessage : public KorvelBehaviour {
 public:

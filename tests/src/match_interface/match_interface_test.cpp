@@ -125,12 +125,20 @@ TEST_F(MatchInterface, CentreMessagesQueueBehindATimedMessageAndShowAtOnceOverTh
     EXPECT_EQ(Shown(), "Now");
     EXPECT_TRUE(Centre().Queue().empty());
 
-    // A second timed message 1 s into the first's fade continues that fade's clock.
+    // A second timed message 1 s into the first's fade gets its own time, not the rest of that fade.
     Seconds(1.0);
     hub->SetInfoMessageNoWait("Later", "", 5.0f, false);
-    Seconds(0.95);
+    Seconds(1.9);
     EXPECT_EQ(Shown(), "Later");
-    Seconds(0.1);
+    Seconds(0.2);
+    EXPECT_EQ(Shown(), "(none)");
+    // One without a duration shown during a fade goes when that fade ends.
+    hub->SetInfoMessageNoWait("Timed", "", 5.0f, false);
+    Seconds(1.0);
+    hub->SetInfoMessageNoWait("Untimed", "", 0.0f, false);
+    Seconds(0.9);
+    EXPECT_EQ(Shown(), "Untimed");
+    Seconds(0.2);
     EXPECT_EQ(Shown(), "(none)");
 
     // A message without a duration is replaced by a queued one in the next frame.

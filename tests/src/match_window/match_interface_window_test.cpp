@@ -1,21 +1,34 @@
-// The in-match interface in the window: a foul in the hot-seat match says why on the centre message,
-// and the scoreboard keeps the potted balls, checked on the screenshot.
+// The in-match interface in the window: a person breaks, then taps the cue ball too softly to reach a
+// cushion; the centre message says why the foul was called, the other seat's banner and ball in hand
+// follow, and the scoreboard keeps what the break potted. The screenshot is checked where they stand.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include "content/match/windowed_match.h"
+#include "match/v2_eightball_reposition.h"
 #include "match/v2_korvel_game_manager.h"
+#include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/scoreboards/scoreboard_ball.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
+#include "match_interface/turn_indicator.h"
 #include "match_interface/v2_center_message.h"
-#include "match_interface/v2_player_info.h"
+#include "match_interface/v2_power_controller.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
 #include "platform/engine/game_object.h"
-#include "platform/input/input.h"
-#include "platform/physics/physics_settings.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/image.h"
 #include "platform/engine/transform.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_system.h"
+#include "platform/render/texture.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -24,6 +37,7 @@ namespace {
 struct MatchInterfaceWindow : ::testing::Test {
     std::unique_ptr<WindowedMatch> match;
     V2KorvelGameManager* gm = nullptr;
+    IngameUIManager* ui = nullptr;
 
     void SetUp() override {
         Input::Reset();
@@ -33,29 +47,119 @@ struct MatchInterfaceWindow : ::testing::Test {
         ASSERT_TRUE(opened) << opened.Error();
         match = std::move(opened.Value());
         gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+        ui = gm->IngameUIManager.Get();
     }
     void TearDown() override {
         match.reset();
         Input::Reset();
         WebApiConnection::IsOfflineModeEnabled = false;
     }
+    std::vector<std::string> headers;
     void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) match->GetEngine().Step(PhysicsSettings::kFixedStep);
+        for (int i = 0; i < frames; ++i) {
+            match->GetEngine().Step(PhysicsSettings::kFixedStep);
+            const std::string& h = ui->CenterMessage->Current().Header;
+            if (headers.empty() || headers.back() != h) headers.push_back(h);
+        }
     }
+    bool StepUntil(const std::function<bool()>& done, int limit = 3000) {
+        for (int i = 0; i < limit && !done(); ++i) Step();
+        return done();
+    }
+    int State() const { return gm->GameStateManager ? gm->GameStateManager->CurrentState() : -1; }
+    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanelInteraction() && !gm->IsGameOver; }
+    // Drags the power bar down by that part of its length and lets go.
+    void Shoot(float part) {
+        const Rect bar = dynamic_cast<UI::RectTransform*>(ui->PowerController->GetTransform())->ScreenRect();
+        ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30});
+        ScriptedInput::PressMouse(0);
+        Step(2);
+        for (int i = 1; i <= 10; ++i) {
+            ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30 - (bar.height - 60) * part * i / 10.0f});
+            Step();
+        }
+        ScriptedInput::ReleaseMouse(0);
+    }
+    // Bright pixels (text) inside a screen rect of the screenshot (both count y from the bottom).
+    static int BrightPixels(const Texture& shot, Rect r) {
+        int count = 0;
+        for (int y = static_cast<int>(r.YMin()); y < static_cast<int>(r.YMax()); ++y)
+            for (int x = static_cast<int>(r.XMin()); x < static_cast<int>(r.XMax()); ++x) {
+                if (x < 0 || y < 0 || x >= shot.Width() || y >= shot.Height()) continue;
+                const Color32 c = shot.GetPixel(x, y);
+                if (c.r > 200 && c.g > 200 && c.b > 200) ++count;
+            }
+        return count;
+    }
+    // Ball in hand: press and let go where the marker stands; then wait until the shot may be taken.
+    bool TakeShotPosition() {
+        if (!StepUntil([&] { return ReadyToShoot() || (gm->EightballRep->IsActive() && gm->AreBallsResting); }, 3000)) return false;
+        if (gm->EightballRep->IsActive()) {
+            Step(30);
+            const Vector3 p = gm->EightballRep->TopCamera->WorldToScreenPoint(gm->EightballRep->SimulatedRepositionMarker->Position() *
+                                                                              gm->RenderScaleMultiplier());
+            ScriptedInput::MoveMouse({p.x, p.y});
+            ScriptedInput::PressMouse(0);
+            Step(3);
+            ScriptedInput::ReleaseMouse(0);
+        }
+        return StepUntil([&] { return ReadyToShoot() && !gm->EightballRep->IsActive(); }, 900);
+    }
+    static Rect RectOf(const Component* c) { return dynamic_cast<const UI::RectTransform*>(c->GetTransform())->ScreenRect(); }
 };
 
-TEST_F(MatchInterfaceWindow, Dump) {
-    Step(300);
-    IngameUIManager* ui = gm->IngameUIManager.Get();
-    auto* left = ui->LeftPlayerInfo.Get();
-    std::printf("left active %d hier %d\n", left->GetGameObject()->ActiveSelf(), left->GetGameObject()->ActiveInHierarchy());
-    std::printf("name %s parent %s\n", left->GetGameObject()->Name().c_str(), left->GetTransform()->Parent() ? left->GetTransform()->Parent()->GetGameObject()->Name().c_str() : "-");
-    std::printf("image %p rt %p children %zu transform %p\n", (void*)left->GetGameObject()->GetComponent<UI::Image>(), (void*)left->GetGameObject()->GetComponent<UI::RectTransform>(), left->GetTransform()->Children().size(), (void*)left->GetTransform());
-    std::fflush(stdout);
-    auto r = dynamic_cast<UI::RectTransform*>(left->GetTransform())->ScreenRect();
-    std::printf("left rect %f %f %f %f\n", r.x, r.y, r.width, r.height);
-    std::printf("centre '%s' '%s' alpha %f\n", ui->CenterMessage->Current().Header.c_str(), ui->CenterMessage->ShownText().c_str(), ui->CenterMessage->Alpha());
-    std::printf("state %d turn %d\n", gm->GameStateManager->CurrentState(), gm->GameStateManager->TurnNumber);
+TEST_F(MatchInterfaceWindow, AFoulIsExplainedOnTheCentreMessageAndTheScoreboardKeepsThePottedBalls) {
+    // Player 1 takes the ball in hand where it lies and breaks at full power.
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }));
+    ASSERT_TRUE(TakeShotPosition());
+    EXPECT_EQ(ui->LeftPlayerTurnIndicator->Text(), "Player 1's turn");
+    const int breakTurn = gm->GameStateManager->TurnNumber;
+    Shoot(1.0f);
+    ASSERT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > breakTurn; }, 3000));
+    ASSERT_TRUE(TakeShotPosition()) << ::testing::PrintToString(headers);
+    const std::vector<int> potted = ui->BallBed();
+
+    // Whoever is at the table now barely touches the cue ball: a foul, and the other seat's turn.
+    const int turn = gm->GameStateManager->TurnNumber;
+    const bool secondSeat = !gm->GamePlayerManager->IsItMyTurn();
+    const V2CenterMessage& centre = *ui->CenterMessage;
+    Shoot(0.12f);
+    ASSERT_TRUE(StepUntil([&] { return centre.Current().Header.rfind("Foul", 0) == 0; }, 3000)) << ::testing::PrintToString(headers);
+    Step(5);
+    EXPECT_NE(centre.ShownText().find(secondSeat ? "Player 1 has the ball in hand" : "Player 2 has the ball in hand"), std::string::npos)
+        << centre.ShownText();
+    const std::string path = std::string(QUENDRA_BINARY_DIR) + "/match_interface_foul.png";
+    std::remove(path.c_str());
+    match->GetWindow().Renderer().RequestFrameCapture(path);
+    Step(2);
+    ASSERT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > turn; }, 3000));
+    Step(20);
+    TurnIndicator& next = secondSeat ? *ui->LeftPlayerTurnIndicator : *ui->RightPlayerTurnIndicator;
+    EXPECT_EQ(next.Text(), secondSeat ? "Player 1's turn" : "Player 2's turn");
+    EXPECT_TRUE(gm->EightballRep->IsActive()) << "the other seat has the ball in hand";
+
+    // The scoreboard keeps the break's balls in the open table's row.
+    const EightballScoreboard& board = ui->Scoreboards->Eightball;
+    for (int n : potted)
+        if (n != 8 && n != 0) {
+            EXPECT_TRUE(board.UnselectedBalls[static_cast<std::size_t>(n - 1)]->IsShown()) << n;
+        }
+
+    // On the screen when the foul was called: its header over the table, the names and the potted balls
+    // on the board.
+    auto shot = Texture::FromFile(path);
+    ASSERT_TRUE(shot) << shot.Error();
+    EXPECT_GT(BrightPixels(*shot.Value(), RectOf(centre.HeaderText.Get())), 150) << "no header text drawn";
+    EXPECT_GT(BrightPixels(*shot.Value(), RectOf(board.LeftPlayerName.Get())), 40) << "no name on the scoreboard";
+    for (int n : potted)
+        if (n != 8 && n >= 1 && n <= 15) {
+            const Rect r = RectOf(board.UnselectedBalls[static_cast<std::size_t>(n - 1)].Get());
+            const Color32 c = shot.Value()->GetPixel(static_cast<int>(r.Center().x) - 8, static_cast<int>(r.Center().y));
+            const Color expected = ScoreboardBall::ColourOf(n);
+            EXPECT_NEAR(c.r / 255.0f, expected.r, 0.12f) << "ball " << n;
+            EXPECT_NEAR(c.b / 255.0f, expected.b, 0.12f) << "ball " << n;
+        }
+
 }
 
 } // namespace
