@@ -9,6 +9,7 @@
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/panels/match_result_panel.h"
 #include "match_interface/panels/match_rewards_panel.h"
+#include "match_interface/panels/v2_chat_controller.h"
 #include "match_interface/scoreboards/scoreboard_ball.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
 #include "match_interface/v2_center_message.h"
@@ -377,6 +378,33 @@ IngameButton* PanelButton(const char* name, RectTransform* parent, Vector2 size,
     return button;
 }
 
+// The chat: the log at the bottom left and a speech bubble under each player panel.
+V2ChatController* Chat(RectTransform* root) {
+    Image* log = Rounded("ChatPanel", root, {640, 200}, Color{0.05f, 0.07f, 0.10f, 0.7f});
+    Place(log->GetRectTransform(), {0, 0}, {24, 24});
+    log->SetRaycastTarget(false);
+    auto* chat = log->GetGameObject()->AddComponent<V2ChatController>();
+    Text* text = Label(log->GetRectTransform(), "", {600, 180}, 22, Color::White());
+    text->SetAlignment(TextAnchor::LowerLeft);
+    chat->ChatText = Ref<Text>(text);
+    for (int side = 0; side < 2; ++side) {
+        const bool left = side == 0;
+        RectTransform* bubble = DefaultControls::CreateElement(left ? "ThisPlayerChatBuble" : "OtherPlayerChatBuble", root, {360, 60});
+        Place(bubble, {left ? 0.0f : 1.0f, 1}, {left ? 160.0f : -200.0f, -200});
+        auto* group = bubble->GetGameObject()->AddComponent<CanvasGroup>();
+        group->SetAlpha(0);
+        group->SetBlocksRaycasts(false);
+        Image* back = Rounded("Bubble", bubble, {360, 60}, Color{0.96f, 0.95f, 0.90f, 0.95f});
+        back->SetRaycastTarget(false);
+        Text* line = Label(bubble, "", {340, 60}, 24, Color{0.1f, 0.1f, 0.12f, 1});
+        (left ? chat->ThisPlayerChatBubleCanvasGroup : chat->OtherPlayerChatBubleCanvasGroup) = Ref<CanvasGroup>(group);
+        (left ? chat->ThisPlayerChatBubleText : chat->OtherPlayerChatBubleText) = Ref<Text>(line);
+    }
+    chat->QuickChatMessages = {"ID_GoodLuck", "ID_NiceShot", "ID_WellPlayed", "ID_Thanks"};
+    log->GetGameObject()->SetActive(false);
+    return chat;
+}
+
 // The one modal box: a title, a text and up to two buttons with a close cross, over a shade.
 void MessageBoxView(IngameMessageBox& box, RectTransform* root) {
     RectTransform* holder = DefaultControls::CreateElement("MessageBoxPanel", root);
@@ -538,6 +566,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
         Ref<TurnIndicator>(Banner("RightTurnIndicator", root, TurnIndicator::PlayerSideType::RightPlayer, ui.RightPlayerInfo.Get()));
     ui.Scoreboards = Ref<ScoreboardController>(Scoreboards(root));
     CentreMessage(ui, root);
+    ui.MobileChatController = Ref<V2ChatController>(Chat(root));
     // Over everything else: the result panel, then the modal box.
     Canvas* top = DefaultControls::CreateCanvas("IngameOverlay_Canvas", 20);
     auto* topRoot = dynamic_cast<RectTransform*>(top->GetTransform());

@@ -3,6 +3,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/panels/v2_chat_controller.h"
 #include "platform/engine/game_object.h"
 #include "table/cross_platform_input.h"
 #include "table/v2_camera_ui_manager.h"
@@ -50,8 +51,10 @@ void IngameHUD::OnMenuButtonClicked() {
     if (menu) menu->SetActive(!wasOpen);
     // Gameplay input and the camera button are off while the menu is open.
     CrossPlatformInput::SetGameplayInput(wasOpen);
-    if (Quendra::IngameUIManager* hub = IngameUIManager.Get())
+    if (Quendra::IngameUIManager* hub = IngameUIManager.Get()) {
         if (IngameButton* camera = hub->CameraUIMgr.Get()) camera->SetInteraction(wasOpen, false);
+        if (V2ChatController* chat = hub->CurrentChatController()) chat->MenuButtonClicked();
+    }
     SetShown(CloseMenuBackground, !wasOpen);
     SetShown(CloseMenuButton, !wasOpen);
 }

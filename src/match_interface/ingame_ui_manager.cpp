@@ -11,6 +11,7 @@
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/v2_chat_controller.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
 #include "match_interface/v2_center_message.h"
 #include "platform/input/input.h"
@@ -80,8 +81,6 @@ void IngameUIManager::SetCameraStates(bool isMyTurn) {
 void IngameUIManager::LateInitialize() {}
 
 void IngameUIManager::InitGui(bool tutorial, bool practice, bool challenge, bool versusAI, bool hotseat) {
-    (void)versusAI;
-    (void)hotseat;
     mSinglePlayer = tutorial || practice || challenge;
     SetItemModifiers(mSinglePlayer);
     // Single-player hides both panels; otherwise each side's panel shows its player, with rookie time.
@@ -97,6 +96,34 @@ void IngameUIManager::InitGui(bool tutorial, bool practice, bool challenge, bool
         panel->Init(false, player && player->IsRookie);
     }
     SetPracticeMode(practice);
+    // Chat between two people of a live match, or any friendly match; none with a generated opponent.
+    if (V2ChatController* chat = MobileChatController.Get()) {
+        const WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+        const bool generatedOpponent = versusAI && !(web && web->IsAIOpponentFromDatabase);
+        const auto match = gm ? gm->CurrentMatchData() : nullptr;
+        const bool friendly = match && match->MatchType == QuendraService::MatchType::Friendly;
+        const bool enabled = (!mSinglePlayer && !hotseat && !generatedOpponent) || friendly;
+        if (enabled && players) chat->InitPlayerNames(players->ThisPlayer()->Name(), players->OtherPlayer()->Name());
+        chat->Initialize(this, enabled, match && match->PlayingWithFriend && !versusAI);
+    }
+}
+
+void IngameUIManager::PostOpponentChatMessage(const std::string& message, bool isQuickChat) {
+    if (V2ChatController* chat = MobileChatController.Get()) chat->PostOpponentMessage(message, isQuickChat);
+}
+
+V2ChatController* IngameUIManager::CurrentChatController() const { return MobileChatController.Get(); }
+
+void IngameUIManager::NotifyOpponentQuit() {
+    mOpponentQuitted = true;
+    if (V2ChatController* chat = MobileChatController.Get()) chat->PostSystemMessage(Localization::Localize("ID_OpponentLeftChatRoom"));
+    Quendra::MatchResultPanel* panel = MatchResultPanel.Get();
+    if (panel) panel->HideRematchButton();
+    if (!panel || !panel->IsVisible()) SetInfoMessageNoWait(Localization::Localize("ID_OpponentQuit"), "", 2.0f, false);
+}
+
+void IngameUIManager::NotifyRematchRequest() {
+    if (Quendra::MatchResultPanel* panel = MatchResultPanel.Get()) panel->ShowOpponentRematchRequest();
 }
 
 void IngameUIManager::SetInfoMessage(const std::string& header, const std::string& message, float duration) {
@@ -346,6 +373,7 @@ void IngameUIManager::ApplySpinPosSync(Vector2 spinPosition) {
 void IngameUIManager::SetEnableMouseAim(bool enable) {
     // Aiming stays off while a blocking panel shows; the panel switches it on when it hides.
     if (const IngameMessageBox* box = MessageBox.Get(); enable && box && box->IsShown()) return;
+    if (const V2ChatController* chat = MobileChatController.Get(); enable && chat && chat->IsShowingQuickChat) return;
     mMouseAim = enable;
     const V2KorvelGameManager* gm = GameManager.Get();
     if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->CursorLock = enable;

@@ -21,6 +21,7 @@ class IngameMessageBox;
 class MatchResultPanel;
 class ScoreboardController;
 class TurnIndicator;
+class V2ChatController;
 class V2CameraUIManager;
 class V2CenterMessage;
 class V2Cue;
@@ -60,6 +61,8 @@ public:
     // The scoreboard bar and the result panel of game over (may be absent).
     Ref<ScoreboardController> Scoreboards;
     Ref<Quendra::MatchResultPanel> MatchResultPanel;
+    // The in-match chat (may be absent).
+    Ref<V2ChatController> MobileChatController;
     // The HUD of the scene, found at initialisation when unset.
     Ref<Quendra::IngameHUD> IngameHUD;
     // The top bar and the state canvas, faded out while the player drags the camera (may be absent).
@@ -137,6 +140,12 @@ public:
     void ReturnToLobbyManual();
     // True in a tutorial match: the HUD's exit opens no quit box.
     bool IsExitMessageBoxDisabled() const;
+    // The opponent's chat line or quick message, from the match.
+    void PostOpponentChatMessage(const std::string& message, bool isQuickChat);
+    // The opponent left: a system line in the chat, no rematch, and the notice when no result shows.
+    void NotifyOpponentQuit();
+    void NotifyRematchRequest();
+    V2ChatController* CurrentChatController() const;
     // Back input: the last open panel's back handling, or the quit box when none is open.
     void GoBack();
     // Whether the current press began on an interface control; the table then leaves it alone (ball in
@@ -217,6 +226,7 @@ private:
     bool mReplayPressed = false;
     bool mGameOverDataArrived = false;
     bool mInterfaceTouch = false;
+    bool mOpponentQuitted = false;
     std::optional<QuendraNetwork::V2GameOverData> mGameOver;
     std::optional<SoundType> mLastSound;
 };

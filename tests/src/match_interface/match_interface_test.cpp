@@ -20,6 +20,7 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/match_result_panel.h"
 #include "match_interface/panels/match_rewards_panel.h"
+#include "match_interface/panels/v2_chat_controller.h"
 #include "match_interface/scoreboards/scoreboard_ball.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
 #include "match_interface/turn_indicator.h"
@@ -311,6 +312,54 @@ TEST_F(MatchInterface, GameOverShowsTheResultAndRewardsOfTheRecord) {
     EXPECT_EQ(TextOf(hotseat.RightOutcome), "WIN");
     EXPECT_TRUE(hotseat.NotRankedText->ActiveSelf());
     EXPECT_EQ(hub->MatchResultPanel->ResultData->DivisionName, "Gold 1");
+}
+
+TEST_F(MatchInterface, ChatCleansTextRefusesFloodsAndDropsBadPeerLines) {
+    Build();
+    EXPECT_FALSE(hub->MobileChatController->IsInitialized) << "no chat between the seats of a hot-seat match";
+    Build(GameType::EightBall, false, MatchType::Normal);
+    V2ChatController& chat = *hub->MobileChatController;
+    ASSERT_TRUE(chat.IsInitialized);
+    chat.Clock = [this] { return clock; };
+    std::vector<std::pair<std::string, bool>> sent;
+    chat.SendToMatch = [&](const std::string& text, bool quick) { sent.emplace_back(text, quick); };
+
+    // Markup loses only its brackets; blank text is ignored; a second line within 0.5 s is refused.
+    chat.ProcessChatInput("  <b>hi</b>\r\n");
+    chat.ProcessChatInput(" \n ");
+    Seconds(0.3);
+    chat.ProcessChatInput("again");
+    EXPECT_EQ(sent, (std::vector<std::pair<std::string, bool>>{{"bhi/b", false}}));
+    EXPECT_EQ(chat.PendingInput(), "again") << "the refused text stays in the input";
+    EXPECT_EQ(chat.ChatList().back(), "<color=#04B404FF>Please don't flood the chat</color>");
+    Seconds(0.3);
+    chat.ProcessChatInput("again");
+    EXPECT_EQ(sent.size(), 2u);
+
+    // The newest line is white, older ones grey; the opponent's control characters are stripped, an
+    // oversized line and an unknown quick message are dropped.
+    chat.PostOpponentMessage("gg\x01\x1b[2J", false);
+    chat.PostOpponentMessage(std::string(2000, 'x'), false);
+    chat.PostOpponentMessage("<color=red>x", true);
+    EXPECT_EQ(chat.ChatList().size(), 4u);
+    EXPECT_EQ(chat.ChatList().back(), "<color=#FFE370FF>Bo</color><color=#FFFFFFFF> : gg[2J</color>");
+    const std::string& log = chat.Log();
+    EXPECT_EQ(log.find("<color=#FFFFFFFF> : bhi/b"), std::string::npos);
+    EXPECT_NE(log.find("<color=#716E6EFF> : bhi/b"), std::string::npos);
+    EXPECT_NE(log.find("<color=#716E6EFF> : again"), std::string::npos);
+    EXPECT_NE(log.find("<color=#FFFFFFFF> : gg"), std::string::npos);
+
+    // A quick message shows as a bubble until 3 s after the latest one.
+    chat.PostOpponentMessage("ID_NiceShot", true);
+    Seconds(2.0);
+    chat.PostOpponentMessage("ID_NiceShot", true);
+    Seconds(2.5);
+    EXPECT_GT(chat.BubbleTime(false), 0.0f);
+    EXPECT_EQ(TextOf(chat.OtherPlayerChatBubleText), "Nice shot!");
+    Seconds(0.6);
+    EXPECT_EQ(chat.BubbleTime(false), 0.0f);
+    chat.OnQuickChatItemClicked(1);
+    EXPECT_EQ(sent.back(), (std::pair<std::string, bool>{"ID_NiceShot", true}));
 }
 
 TEST_F(MatchInterface, QuitTextFollowsMatchTypeBetAndGameState) {
