@@ -412,7 +412,7 @@ void MessageBoxView(IngameMessageBox& box, RectTransform* root) {
     Image* shade = DefaultControls::CreateImage("Shade", holder, {100, 100});
     shade->SetColor(kShade);
     shade->GetRectTransform()->Stretch();
-    Image* panel = Rounded("Box", holder, {820, 380}, kPanel);
+    Image* panel = Rounded("Box", holder, {820, 380}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
     Place(panel->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     RectTransform* rt = panel->GetRectTransform();
     Text* title = Label(rt, "", {760, 60}, 38, kAccent);
@@ -444,7 +444,7 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     Image* shade = DefaultControls::CreateImage("Shade", holder, {100, 100});
     shade->SetColor(Color{0, 0, 0, 0.6f});
     shade->GetRectTransform()->Stretch();
-    Image* panel = Rounded("MatchRewardsPanel", holder, {1040, 660}, kPanel);
+    Image* panel = Rounded("MatchRewardsPanel", holder, {1040, 660}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
     Place(panel->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     RectTransform* rt = panel->GetRectTransform();
     auto* rewards = panel->GetGameObject()->AddComponent<MatchRewardsPanel>();

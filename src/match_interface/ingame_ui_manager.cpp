@@ -31,6 +31,7 @@
 #include "table/v2_camera_ui_manager.h"
 #include "table/v2_cue.h"
 #include "frame/log/logger.h"
+#include "platform/engine/application.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/engine/wait.h"
@@ -560,6 +561,13 @@ void IngameUIManager::DirectReturnToLobby() {
         const bool rankedVersusAI = gm->IsVersusAI && web && web->IsAIOpponentFromDatabase;
         if (rankedVersusAI && gm->IsGameStarted && !gm->IsGameOver) gm->SendRankedVersusAIQuit();
         gm->LoadInterstitialOnce();
+    }
+    // A build without the lobby scene (the desktop hot-seat game) has nowhere to return to: leaving the
+    // match ends the game.
+    if (!SceneManager::CanLoadScene(1)) {
+        Logger::Log("IngameUIManager: no lobby scene; leaving the match ends the game");
+        Application::Quit();
+        return;
     }
     SceneManager::LoadScene(1);
 }

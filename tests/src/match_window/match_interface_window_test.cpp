@@ -14,6 +14,8 @@
 #include "match_interface/scoreboards/scoreboard_ball.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
 #include "match_interface/turn_indicator.h"
+#include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/match_rewards_panel.h"
 #include "match_interface/v2_center_message.h"
 #include "match_interface/v2_power_controller.h"
 #include "table/v2_ball.h"
@@ -111,6 +113,19 @@ struct MatchInterfaceWindow : ::testing::Test {
 TEST_F(MatchInterfaceWindow, AFoulIsExplainedOnTheCentreMessageAndTheScoreboardKeepsThePottedBalls) {
     // Player 1 takes the ball in hand where it lies and breaks at full power.
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }));
+    Step(30);
+    // A press that begins on the HUD belongs to it, also when it is let go over the table.
+    const Vector3 marker = gm->EightballRep->SimulatedRepositionMarker->Position();
+    const Rect bar = RectOf(ui->PowerController.Get());
+    ScriptedInput::MoveMouse(bar.Center());
+    ScriptedInput::PressMouse(0);
+    Step(2);
+    ScriptedInput::MoveMouse({bar.x - 500, bar.Center().y - 100});
+    Step(2);
+    ScriptedInput::ReleaseMouse(0);
+    Step(5);
+    EXPECT_TRUE(gm->EightballRep->IsActive()) << "the HUD press placed the cue ball";
+    EXPECT_LT((gm->EightballRep->SimulatedRepositionMarker->Position() - marker).Magnitude(), 1e-3f);
     ASSERT_TRUE(TakeShotPosition());
     EXPECT_EQ(ui->LeftPlayerTurnIndicator->Text(), "Player 1's turn");
     const int breakTurn = gm->GameStateManager->TurnNumber;
@@ -160,6 +175,26 @@ TEST_F(MatchInterfaceWindow, AFoulIsExplainedOnTheCentreMessageAndTheScoreboardK
             EXPECT_NEAR(c.b / 255.0f, expected.b, 0.12f) << "ball " << n;
         }
 
+}
+
+// The result panel over the table at game over: the outcome, both seats and the way out.
+TEST_F(MatchInterfaceWindow, GameOverShowsTheResultPanel) {
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
+    QuendraNetwork::V2GameOverData record;
+    record.Win = false;
+    gm->GameOver(record);
+    Step(10);
+    const std::string path = std::string(QUENDRA_BINARY_DIR) + "/match_interface_result.png";
+    std::remove(path.c_str());
+    match->GetWindow().Renderer().RequestFrameCapture(path);
+    Step(2);
+    auto shot = Texture::FromFile(path);
+    ASSERT_TRUE(shot) << shot.Error();
+    const MatchRewardsPanel& rewards = *ui->MatchResultPanel->MatchRewardPanel;
+    EXPECT_EQ(rewards.HeaderText->GetText(), "MATCH RESULT");
+    EXPECT_EQ(rewards.RightOutcome->GetText(), "WIN") << "player 2 won";
+    EXPECT_GT(BrightPixels(*shot.Value(), RectOf(rewards.HeaderText.Get())), 300);
+    EXPECT_GT(BrightPixels(*shot.Value(), RectOf(rewards.RightName.Get())), 60);
 }
 
 } // namespace
