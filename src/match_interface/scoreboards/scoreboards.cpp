@@ -53,14 +53,19 @@ int EightballScoreboard::IndexFor(int n, EightBallType type) const {
 
 int EightballScoreboard::GetBallIndex(int n) const { return IndexFor(n, mEightBallType); }
 
-void EightballScoreboard::Init() {
-    ArrangeUnSelectedUI();
+void PoolScoreboard::ShowBoard(bool ballsShown) {
     SetShown(true);
     for (const Ref<ScoreboardBall>& ball : Balls)
         if (ScoreboardBall* b = ball.Get()) {
             b->Paint(ActiveBallColor);
-            b->SetShown(false);
+            b->SetShown(ballsShown);
         }
+}
+
+void EightballScoreboard::Init() {
+    ArrangeUnSelectedUI();
+    // The balls show once the break is over.
+    ShowBoard(false);
 }
 
 void EightballScoreboard::ArrangeUnSelectedUI() {
@@ -118,16 +123,7 @@ void EightballScoreboard::InitBed(EightBallType type) {
         }
 }
 
-void EightballScoreboard::UpdateBed(const std::vector<int>& balls) { PoolScoreboard::UpdateBed(balls); }
-
-void NineballScoreboard::Init() {
-    SetShown(true);
-    for (const Ref<ScoreboardBall>& ball : Balls)
-        if (ScoreboardBall* b = ball.Get()) {
-            b->Paint(ActiveBallColor);
-            b->SetShown(true);
-        }
-}
+void NineballScoreboard::Init() { ShowBoard(true); }
 
 void NineballScoreboard::ResetScoreboard() {
     PoolScoreboard::ResetScoreboard();
@@ -140,8 +136,6 @@ void NineballScoreboard::AddBallToPocket(int n) {
     mPocketedBalls.push_back(n);
     b->Paint(InactiveBallColor);
 }
-
-void NineballScoreboard::UpdateBed(const std::vector<int>& balls) { PoolScoreboard::UpdateBed(balls); }
 
 void NineballScoreboard::SetBallIndication(int n) {
     mIndicated = n;

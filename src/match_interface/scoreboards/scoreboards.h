@@ -41,6 +41,8 @@ public:
 
 protected:
     void PaintAt(int index, Color colour);
+    // Shows the board with every ball in the active colour, the balls themselves shown or hidden.
+    void ShowBoard(bool ballsShown);
 };
 
 // Positions 0..6 are this player's group and 7..13 the opponent's; while the table is open the potted
@@ -57,7 +59,6 @@ public:
     void InitBed(QuendraNetwork::EightBallType type);
     int GetBallIndex(int ballNumber) const override;
     void AddBallToPocket(int ballNumber) override;
-    void UpdateBed(const std::vector<int>& balls) override;
     QuendraNetwork::EightBallType Type() const { return mEightBallType; }
     const std::vector<int>& PocketedBalls() const { return mPocketedBalls; }
 
@@ -76,7 +77,6 @@ public:
     void ResetScoreboard() override;
     int GetBallIndex(int ballNumber) const override { return ballNumber - 1; }
     void AddBallToPocket(int ballNumber) override;
-    void UpdateBed(const std::vector<int>& balls) override;
     void SetBallIndication(int ballNumber);
     void DisableNineBallIndication();
     int IndicatedBall() const { return mIndicated; }

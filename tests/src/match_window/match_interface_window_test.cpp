@@ -5,7 +5,7 @@
 
 #include <cstdio>
 #include <functional>
-#include "content/match/windowed_match.h"
+#include "windowed_match_test.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_player_manager.h"
@@ -36,39 +36,19 @@
 namespace Quendra {
 namespace {
 
-struct MatchInterfaceWindow : ::testing::Test {
-    std::unique_ptr<WindowedMatch> match;
-    V2KorvelGameManager* gm = nullptr;
+struct MatchInterfaceWindow : WindowedMatchTest {
     IngameUIManager* ui = nullptr;
+    // The centre message's headers in the order they were shown, for failure reports.
+    std::vector<std::string> headers;
 
     void SetUp() override {
-        Input::Reset();
-        WindowSettings settings;
-        settings.VSync = false;
-        auto opened = WindowedMatch::Open(LocalMatchLauncher::Options{}, settings);
-        ASSERT_TRUE(opened) << opened.Error();
-        match = std::move(opened.Value());
-        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+        WindowedMatchTest::SetUp();
         ui = gm->IngameUIManager.Get();
     }
-    void TearDown() override {
-        match.reset();
-        Input::Reset();
-        WebApiConnection::IsOfflineModeEnabled = false;
+    void OnFrame() override {
+        const std::string& h = ui->CenterMessage->Current().Header;
+        if (headers.empty() || headers.back() != h) headers.push_back(h);
     }
-    std::vector<std::string> headers;
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            match->GetEngine().Step(PhysicsSettings::kFixedStep);
-            const std::string& h = ui->CenterMessage->Current().Header;
-            if (headers.empty() || headers.back() != h) headers.push_back(h);
-        }
-    }
-    bool StepUntil(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit && !done(); ++i) Step();
-        return done();
-    }
-    int State() const { return gm->GameStateManager ? gm->GameStateManager->CurrentState() : -1; }
     bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanelInteraction() && !gm->IsGameOver; }
     // Drags the power bar down by that part of its length and lets go.
     void Shoot(float part) {
