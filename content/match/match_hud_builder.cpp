@@ -537,6 +537,13 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
                                      {0, -10}, &exitCaption);
     exitCaption->SetText(Localization::Localize("ID_ReturnToLobby"));
     hud->ExitButton = Ref<IngameButton>(exit);
+    for (bool muted : {false, true}) {
+        Text* caption = nullptr;
+        IngameButton* sound = PanelButton(muted ? "SoundOffButton" : "SoundOnButton", panel->GetRectTransform(), {400, 84}, kControl,
+                                          {0.5f, 0.5f}, {0, -110}, &caption);
+        caption->SetText(Localization::Localize(muted ? "ID_Unmute" : "ID_Mute"));
+        (muted ? ui.SoundOffButton : ui.SoundOnButton) = Ref<IngameButton>(sound);
+    }
     panel->GetGameObject()->SetActive(false);
     hud->MenuPanel = Ref<GameObject>(panel->GetGameObject());
 

@@ -4,6 +4,9 @@
 #include "frame/audio/ingame_audio_manager.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "frame/settings/settings_manager.h"
+#include "frame/tools/other_extensions.h"
+#include "match_interface/ingame_button.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -63,7 +66,29 @@ void IngameUIManager::Initialize() {
     if (SpinController) SpinController->Initialize();
     if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->Initialize();
     if (V2CameraUIManager* button = CameraUIMgr.Get()) button->Initialize(this, std::function<void()>{}, true);
+    if (IngameButton* on = SoundOnButton.Get()) on->Initialize(this, [this] { OnSoundOnButtonClicked(); }, false);
+    if (IngameButton* off = SoundOffButton.Get()) off->Initialize(this, [this] { OnSoundOffButtonClicked(); }, false);
+    // The buttons show the stored effects switch; the match mutes the sources themselves when it applies
+    // its settings two frames after the room loads.
+    if (const SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr) SettingsManager::SoundMuted = !settings->IsSfxActive();
+    CheckSoundButtons();
 }
+
+void IngameUIManager::CheckSoundButtons() {
+    const bool muted = SettingsManager::SoundMuted;
+    if (IngameButton* on = SoundOnButton.Get()) on->GetGameObject()->SetActive(!muted);
+    if (IngameButton* off = SoundOffButton.Get()) off->GetGameObject()->SetActive(muted);
+}
+
+void IngameUIManager::OnSoundOnButtonClicked() {
+    PlaySound(SoundType::ButtonClick, true);
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr) settings->ToggleMuteSound();
+    else SettingsManager::SoundMuted = !SettingsManager::SoundMuted;
+    CheckSoundButtons();
+}
+
+void IngameUIManager::OnSoundOffButtonClicked() { OnSoundOnButtonClicked(); }
 
 void IngameUIManager::LoadAimCameraPref() {
     if (V2CameraUIManager* button = CameraUIMgr.Get()) button->LoadAimCameraPref();
@@ -478,8 +503,8 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
         result.PreviousExperience = result.CurrentExperience - (p1 ? data.P1XpDif : data.P2XpDif);
         const bool hotseat = gm->IsHotseat;
         const std::string player = Localization::Localize("ID_Player");
-        result.ThisPlayerName = hotseat ? player + " 1" : me->Name();
-        result.OtherPlayerName = hotseat ? player + " 2" : other->Name();
+        result.ThisPlayerName = hotseat ? player + " 1" : OtherExtensions::Truncate(me->Name(), 16, '.');
+        result.OtherPlayerName = hotseat ? player + " 2" : OtherExtensions::Truncate(other->Name(), 16, '.');
     }
     result.ThisPlayerScore = thisScore;
     result.OtherPlayerScore = otherScore;

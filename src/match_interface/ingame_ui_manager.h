@@ -16,6 +16,7 @@
 
 namespace Quendra {
 
+class IngameButton;
 class IngameHUD;
 class IngameMessageBox;
 class MatchResultPanel;
@@ -61,6 +62,8 @@ public:
     // The scoreboard bar and the result panel of game over (may be absent).
     Ref<ScoreboardController> Scoreboards;
     Ref<Quendra::MatchResultPanel> MatchResultPanel;
+    // The sound switches of the HUD: one shows while sound is on, the other while it is muted.
+    Ref<IngameButton> SoundOnButton, SoundOffButton;
     // The in-match chat (may be absent).
     Ref<V2ChatController> MobileChatController;
     // The HUD of the scene, found at initialisation when unset.
@@ -140,6 +143,11 @@ public:
     void ReturnToLobbyManual();
     // True in a tutorial match: the HUD's exit opens no quit box.
     bool IsExitMessageBoxDisabled() const;
+    // The sound buttons: each plays the click, swaps to the other and toggles the in-match mute.
+    void OnSoundOnButtonClicked();
+    void OnSoundOffButtonClicked();
+    // Shows the sound-off button while muted, else the sound-on button.
+    void CheckSoundButtons();
     // The opponent's chat line or quick message, from the match.
     void PostOpponentChatMessage(const std::string& message, bool isQuickChat);
     // The opponent left: a system line in the chat, no rematch, and the notice when no result shows.
