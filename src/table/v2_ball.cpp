@@ -115,6 +115,10 @@ Vector3 V2Ball::ParkingPlace() const {
 
 void V2Ball::FixedUpdate() {
     ++mStepCount;
+    if (mWantsSoundSource) {
+        mWantsSoundSource = false;
+        if (!GetComponent<AudioSource>()) gameObject()->AddComponent<AudioSource>();
+    }
     Rigidbody* rb = Body();
     if (!rb) return;
     mLastVelo = rb->Velocity();
@@ -253,7 +257,12 @@ AudioSource* V2Ball::SoundSource() {
     IngameAudioManager* sounds = gm ? gm->GameAudioManager.Get() : nullptr;
     if (!sounds) return nullptr;
     AudioSource* source = GetComponent<AudioSource>();
-    if (!source) source = gameObject()->AddComponent<AudioSource>();
+    // Contacts arrive while the engine walks this object's components: the source is added on the
+    // next physics step instead, and this sound is skipped.
+    if (!source) {
+        mWantsSoundSource = true;
+        return nullptr;
+    }
     if (!mSoundRegistered) {
         sounds->RegisterAudioSource(AudioSourceType::Sfx, source);
         mSoundRegistered = true;

@@ -124,6 +124,7 @@ private:
     uint64_t mStepCount = 0, mLeftTableStep = 0;
     bool mLeftTableReported = false;
     bool mSoundRegistered = false;
+    bool mWantsSoundSource = false;
 };
 
 } // namespace Quendra
