@@ -245,11 +245,13 @@ V2PlayerInfo* PlayerPanel(const char* name, RectTransform* root, bool left) {
     Text* player = Label(rt, "", {280, 44}, 30, Color::White());
     player->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     Place(player->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -100.0f, 18});
-    Text* level = Label(rt, "", {280, 30}, 22, kAccent);
+    // The level number with its caption before it ("LV 1"), mirrored on the right panel.
+    Text* levelCaption = Label(rt, Localization::Localize("ID_LevelShort"), {44, 30}, 20, kAccent);
+    levelCaption->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
+    Place(levelCaption->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -150.0f, -14});
+    Text* level = Label(rt, "", {120, 30}, 22, kAccent);
     level->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
-    Place(level->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -100.0f, -14});
-    Text* levelCaption = Label(rt, "LV", {40, 30}, 18, kAccent);
-    levelCaption->GetGameObject()->SetActive(false);
+    Place(level->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 136.0f : -100.0f, -14});
     panel->NameText = Ref<Text>(player);
     panel->InitialsText = Ref<Text>(initials);
     panel->LevelText = Ref<Text>(level);
