@@ -1,5 +1,7 @@
 #include "content/match/local_match_launcher.h"
 
+#include "content/languages/built_in_languages.h"
+
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -242,6 +244,8 @@ std::shared_ptr<QuendraService::MatchData> LocalMatchLauncher::BuildMatchData(co
 
 void LocalMatchLauncher::Launch(const Options& options) {
     Random::Shared().InitState(options.Seed);
+    // The texts every screen shows; the stored language would choose, English is the one shipped.
+    BuiltInLanguages::Install();
     WebApiConnection::IsOfflineModeEnabled = true;
     GameObject* webObject = GameObject::Find("WebConnection");
     if (!webObject) {

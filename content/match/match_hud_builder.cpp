@@ -1,7 +1,21 @@
 #include "content/match/match_hud_builder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include "content/visuals/game_sounds.h"
+#include "frame/localization/localization.h"
 #include "match/v2_turn_timer.h"
+#include "match_interface/ingame_message_box.h"
+#include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/match_rewards_panel.h"
+#include "match_interface/panels/v2_chat_controller.h"
+#include "match_interface/scoreboards/scoreboard_ball.h"
+#include "match_interface/scoreboards/scoreboard_controller.h"
+#include "match_interface/v2_center_message.h"
+#include "platform/audio/audio_source.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -66,15 +80,68 @@ ButtonType* HudButton(const std::string& name, RectTransform* parent, const std:
     return button;
 }
 
-TurnIndicator* Banner(const char* name, RectTransform* root, TurnIndicator::PlayerSideType side, float x, V2PlayerInfo* panel) {
-    RectTransform* holder = Place(DefaultControls::CreateElement(name, root, {360, 56}), {0.5f, 1}, {x, -36});
+// A white disc with a soft edge, tinted by each image that shows it (balls, initials).
+SpritePtr DiscSprite() {
+    static const SpritePtr sprite = [] {
+        constexpr int n = 64;
+        auto texture = Texture::Create(n, n, Color32{255, 255, 255, 0});
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const float dx = x + 0.5f - n / 2.0f, dy = y + 0.5f - n / 2.0f;
+                const float edge = n / 2.0f - std::sqrt(dx * dx + dy * dy);
+                const float a = edge >= 1 ? 1.0f : (edge <= 0 ? 0.0f : edge);
+                texture->SetPixel(x, y, Color32{255, 255, 255, static_cast<uint8_t>(a * 255)});
+            }
+        texture->Apply();
+        return Sprite::FromTexture(texture);
+    }();
+    return sprite;
+}
+
+// A rounded rectangle drawn sliced, so panels of any size keep 16-pixel corners.
+SpritePtr RoundedSprite() {
+    static const SpritePtr sprite = [] {
+        constexpr int n = 48, r = 16;
+        auto texture = Texture::Create(n, n, Color32{255, 255, 255, 0});
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const float cx = std::clamp(x + 0.5f, float(r), float(n - r)), cy = std::clamp(y + 0.5f, float(r), float(n - r));
+                const float d = std::sqrt((x + 0.5f - cx) * (x + 0.5f - cx) + (y + 0.5f - cy) * (y + 0.5f - cy));
+                const float a = std::clamp(r - d, 0.0f, 1.0f);
+                texture->SetPixel(x, y, Color32{255, 255, 255, static_cast<uint8_t>(a * 255)});
+            }
+        texture->Apply();
+        return Sprite::Create(texture, Rect{0, 0, float(n), float(n)}, {0.5f, 0.5f}, SpriteBorder{float(r), float(r), float(r), float(r)});
+    }();
+    return sprite;
+}
+
+Image* Rounded(const char* name, RectTransform* parent, Vector2 size, Color colour) {
+    Image* image = DefaultControls::CreateImage(name, parent, size);
+    image->SetSprite(RoundedSprite());
+    image->SetType(Image::Type::Sliced);
+    image->SetColor(colour);
+    return image;
+}
+
+// The turn banner under a player panel; the left one on the left edge, the right one on the right.
+TurnIndicator* Banner(const char* name, RectTransform* root, TurnIndicator::PlayerSideType side, V2PlayerInfo* panel) {
+    const bool left = side == TurnIndicator::PlayerSideType::LeftPlayer;
+    RectTransform* holder = Place(DefaultControls::CreateElement(name, root, {360, 56}), {left ? 0.0f : 1.0f, 1}, {left ? 160.0f : -200.0f, -134});
     auto* indicator = holder->GetGameObject()->AddComponent<TurnIndicator>();
     indicator->PlayerSide = side;
-    Image* banner = DefaultControls::CreateImage("IndicatorMessageBox", holder, {360, 56});
-    banner->SetColor(kTurnGreen);
-    Label(banner->GetRectTransform(), "", {340, 56}, 28, Color::White());
+    Image* banner = Rounded("IndicatorMessageBox", holder, {0, 56}, kTurnGreen);
+    banner->SetRaycastTarget(false);
+    Place(banner->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {0, 0});
+    Text* text = Label(holder, "", {360, 84}, 28, Color::White());
     indicator->IndicatorMessageBox = Ref<RectTransform>(banner->GetRectTransform());
-    if (panel) indicator->TurnTimer = panel->TurnTimer;
+    indicator->IndicatorText = Ref<Text>(text);
+    indicator->TurnPassFx = GameSounds::Get("TurnPass");
+    holder->GetGameObject()->AddComponent<AudioSource>();
+    if (panel) {
+        indicator->TurnTimer = panel->TurnTimer;
+        if (V2TurnTimer* timer = panel->TurnTimer.Get()) indicator->ProgressBarImage = timer->TimerFrame;
+    }
     return indicator;
 }
 
@@ -143,7 +210,7 @@ V2SpinController* SpinSelector(IngameUIManager& ui, RectTransform* hudRect) {
     auto* spin = zoom->GetGameObject()->AddComponent<V2SpinController>();
     Image* zoomDot = Picture("ZoomDot", zoom->GetRectTransform(), {48, 48}, kSpinDot, {0.5f, 0.5f}, {0, 0});
     zoomDot->GetRectTransform()->SetPivot({0.5f, 0.5f});
-    Place(Label(overlayRect, "SPIN", {300, 60}, 34, kAccent)->GetRectTransform(), {0.5f, 0.5f}, {0, kZoom * 0.5f + 50});
+    Place(Label(overlayRect, Localization::Localize("ID_Spin"), {300, 60}, 34, kAccent)->GetRectTransform(), {0.5f, 0.5f}, {0, kZoom * 0.5f + 50});
 
     spin->IngameUIManager = Ref<IngameUIManager>(&ui);
     spin->SmallDot = Ref<RectTransform>(smallDot->GetRectTransform());
@@ -153,6 +220,295 @@ V2SpinController* SpinSelector(IngameUIManager& ui, RectTransform* hudRect) {
     spin->SpinButton = Ref<IngameButton>(button);
     overlay->Hide();
     return spin;
+}
+
+
+// A player panel: the initials in a disc where a picture would stand, the name, the level, and the turn
+// timer's bar along the bottom.
+V2PlayerInfo* PlayerPanel(const char* name, RectTransform* root, bool left) {
+    Image* frame = Rounded(name, root, {400, 100}, kPanel);
+    Place(frame->GetRectTransform(), {left ? 0.0f : 1.0f, 1}, {left ? 160.0f : -200.0f, -20});
+    RectTransform* rt = frame->GetRectTransform();
+    auto* timer = frame->GetGameObject()->AddComponent<V2TurnTimer>();
+    Picture("TimerBack", rt, {372, 10}, kShade, {0.5f, 0}, {0, 10});
+    Image* fill = Picture("TimerFill", rt, {372, 10}, kTurnGreen, {0.5f, 0}, {0, 10});
+    fill->SetType(Image::Type::Filled);
+    fill->SetFillMethod(Image::FillMethod::Horizontal);
+    fill->SetFillAmount(1);
+    timer->TimerFrame = Ref<Image>(fill);
+    frame->GetGameObject()->AddComponent<AudioSource>();
+    auto* panel = frame->GetGameObject()->AddComponent<V2PlayerInfo>();
+    Image* disc = Picture("Photo", rt, {72, 72}, left ? Color{0.22f, 0.45f, 0.78f, 1} : Color{0.78f, 0.32f, 0.26f, 1},
+                          {left ? 0.0f : 1.0f, 0.5f}, {left ? 14.0f : -14.0f, 6});
+    disc->SetSprite(DiscSprite());
+    Text* initials = Label(disc->GetRectTransform(), "", {72, 72}, 30, Color::White());
+    Text* player = Label(rt, "", {280, 44}, 30, Color::White());
+    player->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
+    Place(player->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -100.0f, 18});
+    // The level number with its caption before it ("LV 1"), mirrored on the right panel.
+    Text* levelCaption = Label(rt, Localization::Localize("ID_LevelShort"), {44, 30}, 20, kAccent);
+    levelCaption->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
+    Place(levelCaption->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -150.0f, -14});
+    Text* level = Label(rt, "", {120, 30}, 22, kAccent);
+    level->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
+    Place(level->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 136.0f : -100.0f, -14});
+    panel->NameText = Ref<Text>(player);
+    panel->InitialsText = Ref<Text>(initials);
+    panel->LevelText = Ref<Text>(level);
+    panel->RunoutTimeSfx = GameSounds::Get("TimeRunOut");
+    panel->AboutToExpireSfx = GameSounds::Get("TurnWarning");
+    return panel;
+}
+
+// One ball picture of a board.
+Ref<ScoreboardBall> BoardBall(RectTransform* parent, int number, Vector2 position, float size = 40) {
+    Image* disc = Picture("Ball", parent, {size, size}, Color::White(), {0.5f, 0.5f}, position);
+    disc->SetSprite(DiscSprite());
+    auto* ball = disc->GetGameObject()->AddComponent<ScoreboardBall>();
+    ball->Picture = Ref<Image>(disc);
+    ball->Label = Ref<Text>(Label(disc->GetRectTransform(), "", {size, size}, static_cast<int>(size * 0.5f), Color::White()));
+    ball->SetBall(number);
+    return Ref<ScoreboardBall>(ball);
+}
+
+Text* BoardText(RectTransform* parent, const std::string& text, Vector2 size, int fontSize, Color colour, TextAnchor align, Vector2 at) {
+    Text* t = Label(parent, text, size, fontSize, colour);
+    t->SetAlignment(align);
+    Place(t->GetRectTransform(), {0.5f, 0.5f}, at);
+    return t;
+}
+
+// The scoreboard bar at the top centre: one board per kind, the game type's shown.
+ScoreboardController* Scoreboards(RectTransform* root) {
+    constexpr float kWidth = 700, kHeight = 104;
+    Image* bar = Rounded("Scoreboard", root, {kWidth, kHeight}, kPanel);
+    Place(bar->GetRectTransform(), {0.5f, 1}, {0, -18});
+    bar->SetRaycastTarget(false);
+    RectTransform* rt = bar->GetRectTransform();
+    auto* controller = bar->GetGameObject()->AddComponent<ScoreboardController>();
+    const auto board = [rt](const char* name) {
+        RectTransform* b = DefaultControls::CreateElement(name, rt, {kWidth, kHeight});
+        Place(b, {0.5f, 0.5f}, {0, 0});
+        b->GetGameObject()->SetActive(false);
+        return b;
+    };
+    const auto names = [](Scoreboard& s, RectTransform* b) {
+        s.Root = Ref<GameObject>(b->GetGameObject());
+        s.LeftPlayerName = Ref<Text>(BoardText(b, "", {320, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {-160 + 18, 26}));
+        s.RightPlayerName = Ref<Text>(BoardText(b, "", {320, 36}, 24, Color::White(), TextAnchor::MiddleRight, {160 - 18, 26}));
+        BoardText(b, "VS", {80, 36}, 22, kAccent, TextAnchor::MiddleCenter, {0, 26});
+    };
+
+    // Eight-ball: the two groups (this player's on the left), or the open table's potted row.
+    RectTransform* eight = board("EightballScoreboard");
+    EightballScoreboard& e = controller->Eightball;
+    names(e, eight);
+    RectTransform* leftRow = DefaultControls::CreateElement("LeftPlayerBalls", eight, {320, 44});
+    Place(leftRow, {0.5f, 0.5f}, {-170, -22});
+    RectTransform* rightRow = DefaultControls::CreateElement("RightPlayerBalls", eight, {320, 44});
+    Place(rightRow, {0.5f, 0.5f}, {170, -22});
+    for (int i = 0; i < 7; ++i) e.Balls.push_back(BoardBall(leftRow, i + 1, {-138 + i * 46.0f, 0}));
+    for (int i = 0; i < 7; ++i) e.Balls.push_back(BoardBall(rightRow, i + 9, {-138 + i * 46.0f, 0}));
+    e.LeftPlayerBalls = Ref<GameObject>(leftRow->GetGameObject());
+    e.RightPlayerBalls = Ref<GameObject>(rightRow->GetGameObject());
+    RectTransform* open = DefaultControls::CreateElement("UnselectedBallsParent", eight, {kWidth - 40, 44});
+    Place(open, {0.5f, 0.5f}, {0, -22});
+    for (int n = 1; n <= 15; ++n) e.UnselectedBalls.push_back(BoardBall(open, n, {-322 + (n - 1) * 46.0f, 0}));
+    e.UnselectedBallsParent = Ref<GameObject>(open->GetGameObject());
+
+    // Nine-ball: balls 1..9 with the marker over the lowest.
+    RectTransform* nine = board("NineballScoreboard");
+    NineballScoreboard& nb = controller->Nineball;
+    names(nb, nine);
+    for (int n = 1; n <= 9; ++n) nb.Balls.push_back(BoardBall(nine, n, {-184 + (n - 1) * 46.0f, -22}));
+    Image* marker = Picture("Indicator", nine, {48, 48}, Color{1, 1, 1, 0.35f}, {0.5f, 0.5f}, {0, 0});
+    marker->SetSprite(DiscSprite());
+    marker->GetGameObject()->SetActive(false);
+    nb.Indicator = Ref<GameObject>(marker->GetGameObject());
+
+    // Snooker and carom: scores in the middle, runs beside them.
+    const auto numeric = [&](NumericScoreboard& n, RectTransform* b) {
+        names(n, b);
+        n.LeftPlayerScore = Ref<Text>(BoardText(b, "0", {90, 44}, 36, kAccent, TextAnchor::MiddleRight, {-60, -22}));
+        n.RightPlayerScore = Ref<Text>(BoardText(b, "0", {90, 44}, 36, kAccent, TextAnchor::MiddleLeft, {60, -22}));
+        n.LeftPlayerStreak = Ref<Text>(BoardText(b, "", {90, 40}, 24, Color::White(), TextAnchor::MiddleRight, {-150, -22}));
+        n.RightPlayerStreak = Ref<Text>(BoardText(b, "", {90, 40}, 24, Color::White(), TextAnchor::MiddleLeft, {150, -22}));
+    };
+    RectTransform* carom = board("CaromScoreboard");
+    numeric(controller->Carom, carom);
+    controller->Carom.LeftAverage = Ref<Text>(BoardText(carom, "", {120, 40}, 22, Color::White(), TextAnchor::MiddleLeft, {-270, -22}));
+    controller->Carom.RightAverage = Ref<Text>(BoardText(carom, "", {120, 40}, 22, Color::White(), TextAnchor::MiddleRight, {270, -22}));
+    RectTransform* snooker = board("SnookerScoreboard");
+    numeric(controller->Snooker, snooker);
+    static constexpr Color kSnooker[7] = {{0.8f, 0.1f, 0.1f, 1}, {0.95f, 0.85f, 0.1f, 1}, {0.1f, 0.55f, 0.2f, 1}, {0.45f, 0.27f, 0.1f, 1},
+                                          {0.1f, 0.3f, 0.8f, 1},  {0.95f, 0.5f, 0.65f, 1}, {0.08f, 0.08f, 0.08f, 1}};
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 7; ++i) {
+            const float x = (side == 0 ? -330.0f : 330.0f - 6 * 22.0f) + i * 22.0f;
+            Image* dot = Picture("SnookerBall", snooker, {20, 20}, kSnooker[i], {0.5f, 0.5f}, {x, -46});
+            dot->SetSprite(DiscSprite());
+            controller->Snooker.BallCounts.push_back(
+                Ref<Text>(BoardText(snooker, "0", {22, 18}, 14, Color::White(), TextAnchor::MiddleCenter, {x, -30})));
+        }
+    return controller;
+}
+
+// The centre message over the table: a header, a line and a dark band behind them.
+V2CenterMessage* CentreMessage(IngameUIManager& ui, RectTransform* root) {
+    V2CenterMessage* centre = ui.CenterMessage.Get();
+    if (!centre) return nullptr;
+    Image* band = Rounded("CenterMessageBackground", root, {980, 150}, Color{0.05f, 0.07f, 0.10f, 0.78f});
+    Place(band->GetRectTransform(), {0.5f, 0.5f}, {0, 170});
+    band->SetRaycastTarget(false);
+    Text* header = Label(root, "", {1200, 64}, 46, Color::White());
+    Place(header->GetRectTransform(), {0.5f, 0.5f}, {0, 196});
+    Text* line = Label(root, "", {1200, 48}, 32, Color::White());
+    Place(line->GetRectTransform(), {0.5f, 0.5f}, {0, 146});
+    centre->HeaderText = Ref<Text>(header);
+    centre->MessageText = Ref<Text>(line);
+    centre->BackgroundImage = Ref<Image>(band);
+    return centre;
+}
+
+IngameButton* PanelButton(const char* name, RectTransform* parent, Vector2 size, Color colour, Vector2 anchor, Vector2 at, Text** caption) {
+    Image* image = Rounded(name, parent, size, colour);
+    Place(image->GetRectTransform(), anchor, at);
+    auto* button = image->GetGameObject()->AddComponent<IngameButton>();
+    button->SetTargetGraphic(image);
+    Text* text = Label(image->GetRectTransform(), "", size, 28, Color::White());
+    if (caption) *caption = text;
+    return button;
+}
+
+// The chat: the log at the bottom left and a speech bubble under each player panel.
+V2ChatController* Chat(RectTransform* root) {
+    Image* log = Rounded("ChatPanel", root, {640, 200}, Color{0.05f, 0.07f, 0.10f, 0.7f});
+    Place(log->GetRectTransform(), {0, 0}, {24, 24});
+    log->SetRaycastTarget(false);
+    auto* chat = log->GetGameObject()->AddComponent<V2ChatController>();
+    Text* text = Label(log->GetRectTransform(), "", {600, 180}, 22, Color::White());
+    text->SetAlignment(TextAnchor::LowerLeft);
+    chat->ChatText = Ref<Text>(text);
+    for (int side = 0; side < 2; ++side) {
+        const bool left = side == 0;
+        RectTransform* bubble = DefaultControls::CreateElement(left ? "ThisPlayerChatBuble" : "OtherPlayerChatBuble", root, {360, 60});
+        Place(bubble, {left ? 0.0f : 1.0f, 1}, {left ? 160.0f : -200.0f, -200});
+        auto* group = bubble->GetGameObject()->AddComponent<CanvasGroup>();
+        group->SetAlpha(0);
+        group->SetBlocksRaycasts(false);
+        Image* back = Rounded("Bubble", bubble, {360, 60}, Color{0.96f, 0.95f, 0.90f, 0.95f});
+        back->SetRaycastTarget(false);
+        Text* line = Label(bubble, "", {340, 60}, 24, Color{0.1f, 0.1f, 0.12f, 1});
+        (left ? chat->ThisPlayerChatBubleCanvasGroup : chat->OtherPlayerChatBubleCanvasGroup) = Ref<CanvasGroup>(group);
+        (left ? chat->ThisPlayerChatBubleText : chat->OtherPlayerChatBubleText) = Ref<Text>(line);
+    }
+    chat->QuickChatMessages = {"ID_GoodLuck", "ID_NiceShot", "ID_WellPlayed", "ID_Thanks"};
+    log->GetGameObject()->SetActive(false);
+    return chat;
+}
+
+// The one modal box: a title, a text and up to two buttons with a close cross, over a shade.
+void MessageBoxView(IngameMessageBox& box, RectTransform* root) {
+    RectTransform* holder = DefaultControls::CreateElement("MessageBoxPanel", root);
+    holder->Stretch();
+    Image* shade = DefaultControls::CreateImage("Shade", holder, {100, 100});
+    shade->SetColor(kShade);
+    shade->GetRectTransform()->Stretch();
+    Image* panel = Rounded("Box", holder, {820, 380}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
+    Place(panel->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    RectTransform* rt = panel->GetRectTransform();
+    Text* title = Label(rt, "", {760, 60}, 38, kAccent);
+    Place(title->GetRectTransform(), {0.5f, 1}, {0, -26});
+    Text* text = Label(rt, "", {740, 170}, 30, Color::White());
+    Place(text->GetRectTransform(), {0.5f, 0.5f}, {0, 20});
+    Text* confirmCaption = nullptr;
+    Text* cancelCaption = nullptr;
+    IngameButton* confirm = PanelButton("ConfirmButton", rt, {260, 76}, kAccent, {0.5f, 0}, {-150, 30}, &confirmCaption);
+    IngameButton* cancel = PanelButton("CancelButton", rt, {260, 76}, kAccent, {0.5f, 0}, {150, 30}, &cancelCaption);
+    IngameButton* close = PanelButton("CloseButton", rt, {56, 56}, kControl, {1, 1}, {-14, -14}, nullptr);
+    Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28, Color::White());
+    box.Panel = Ref<GameObject>(holder->GetGameObject());
+    box.TitleText = Ref<Text>(title);
+    box.DescriptionText = Ref<Text>(text);
+    box.ConfirmButton = Ref<IngameButton>(confirm);
+    box.CancelButton = Ref<IngameButton>(cancel);
+    box.CloseButton = Ref<IngameButton>(close);
+    box.ConfirmButtonText = Ref<Text>(confirmCaption);
+    box.CancelButtonText = Ref<Text>(cancelCaption);
+    holder->GetGameObject()->SetActive(false);
+}
+
+// The result at game over: the outcome, both players, the series score, the rewards and the way out.
+MatchResultPanel* ResultPanel(RectTransform* root) {
+    RectTransform* holder = DefaultControls::CreateElement("MatchResultPanel", root);
+    holder->Stretch();
+    auto* result = holder->GetGameObject()->AddComponent<MatchResultPanel>();
+    Image* shade = DefaultControls::CreateImage("Shade", holder, {100, 100});
+    shade->SetColor(Color{0, 0, 0, 0.6f});
+    shade->GetRectTransform()->Stretch();
+    Image* panel = Rounded("MatchRewardsPanel", holder, {1040, 660}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
+    Place(panel->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    RectTransform* rt = panel->GetRectTransform();
+    auto* rewards = panel->GetGameObject()->AddComponent<MatchRewardsPanel>();
+    result->MatchRewardPanel = Ref<MatchRewardsPanel>(rewards);
+
+    Image* light = Rounded("HeaderLight", rt, {1040, 110}, kTurnGreen);
+    Place(light->GetRectTransform(), {0.5f, 1}, {0, 0});
+    rewards->HeaderLight = Ref<Image>(light);
+    Text* header = Label(rt, "", {1000, 90}, 56, Color::White());
+    Place(header->GetRectTransform(), {0.5f, 1}, {0, -10});
+    rewards->HeaderText = Ref<Text>(header);
+
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -300.0f : 300.0f;
+        Image* glow = Picture("PPGlow", rt, {150, 150}, kTurnGreen, {0.5f, 1}, {x, -140});
+        glow->SetSprite(DiscSprite());
+        Text* name = Label(rt, "", {420, 48}, 34, Color::White());
+        Place(name->GetRectTransform(), {0.5f, 1}, {x, -300});
+        Text* outcome = Label(rt, "", {420, 40}, 28, kAccent);
+        Place(outcome->GetRectTransform(), {0.5f, 1}, {x, -344});
+        Text* score = Label(glow->GetRectTransform(), "0", {150, 150}, 64, Color::White());
+        (side == 0 ? rewards->PPGlowLeft : rewards->PPGlowRight) = Ref<Image>(glow);
+        (side == 0 ? rewards->LeftName : rewards->RightName) = Ref<Text>(name);
+        (side == 0 ? rewards->LeftOutcome : rewards->RightOutcome) = Ref<Text>(outcome);
+        (side == 0 ? rewards->ThisPlayerScore : rewards->OtherPlayerScore) = Ref<Text>(score);
+    }
+    Text* versus = Label(rt, ":", {80, 150}, 64, kAccent);
+    Place(versus->GetRectTransform(), {0.5f, 1}, {0, -140});
+
+    RectTransform* progress = DefaultControls::CreateElement("RewardsAndProgress", rt, {900, 180});
+    Place(progress, {0.5f, 1}, {0, -400});
+    for (int i = 0; i < 3; ++i) {
+        MatchRewardDescription line;
+        RectTransform* row = DefaultControls::CreateElement("Reward", progress, {600, 36});
+        Place(row, {0.5f, 1}, {0, -i * 38.0f});
+        line.Line = Ref<GameObject>(row->GetGameObject());
+        line.DescriptionText = Ref<Text>(BoardText(row, "", {400, 36}, 26, Color::White(), TextAnchor::MiddleLeft, {-100, 0}));
+        line.AmountText = Ref<Text>(BoardText(row, "", {200, 36}, 26, kAccent, TextAnchor::MiddleRight, {200, 0}));
+        rewards->RewardDescriptions.push_back(line);
+    }
+    RectTransform* totalRow = DefaultControls::CreateElement("TotalReward", progress, {600, 36});
+    Place(totalRow, {0.5f, 1}, {0, -116});
+    rewards->TotalReward.Line = Ref<GameObject>(totalRow->GetGameObject());
+    rewards->TotalReward.DescriptionText = Ref<Text>(BoardText(totalRow, "", {400, 36}, 28, kAccent, TextAnchor::MiddleLeft, {-100, 0}));
+    rewards->TotalReward.AmountText = Ref<Text>(BoardText(totalRow, "", {200, 36}, 28, kAccent, TextAnchor::MiddleRight, {200, 0}));
+    rewards->EloText = Ref<Text>(BoardText(progress, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {-300, -170}));
+    rewards->XPText = Ref<Text>(BoardText(progress, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleRight, {300, -170}));
+    rewards->RewardsAndProgress = Ref<GameObject>(progress->GetGameObject());
+    Text* notRanked = Label(rt, Localization::Localize("ID_NotRanked"), {900, 60}, 28, Color{0.8f, 0.82f, 0.86f, 1});
+    Place(notRanked->GetRectTransform(), {0.5f, 1}, {0, -430});
+    rewards->NotRankedText = Ref<GameObject>(notRanked->GetGameObject());
+
+    Text* lobbyCaption = nullptr;
+    Text* rematchCaption = nullptr;
+    IngameButton* lobby = PanelButton("LobbyButton", rt, {300, 80}, Color{0.16f, 0.42f, 0.78f, 1}, {0.5f, 0}, {-180, 36}, &lobbyCaption);
+    IngameButton* rematch = PanelButton("RematchButton", rt, {300, 80}, kAccent, {0.5f, 0}, {180, 36}, &rematchCaption);
+    lobbyCaption->SetText(Localization::Localize("ID_ReturnToLobby"));
+    rematchCaption->SetText(Localization::Localize("ID_Rematch"));
+    result->LobbyButton = Ref<IngameButton>(lobby);
+    rewards->RematchButton = Ref<IngameButton>(rematch);
+    holder->GetGameObject()->SetActive(false);
+    return result;
 }
 
 } // namespace
@@ -166,7 +522,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     hud->IngameUIManager = Ref<IngameUIManager>(&ui);
 
     // Usable only once the room has loaded or the loading cool-down has passed.
-    IngameButton* menu = HudButton("MenuButton", hudRect, "MENU", {120, 72}, kControl);
+    IngameButton* menu = HudButton("MenuButton", hudRect, Localization::Localize("ID_Menu"), {120, 72}, kControl);
     Place(menu->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0, 1}, {28, -28});
     menu->SetInteraction(false, false);
     hud->MenuButton = Ref<IngameButton>(menu);
@@ -177,7 +533,19 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
 
     Image* panel = DefaultControls::CreateImage("MenuPanel", hudRect, {560, 380});
     panel->SetColor(kPanel);
-    Place(Label(panel->GetRectTransform(), "MENU", {400, 60}, 36, kAccent)->GetRectTransform(), {0.5f, 1}, {0, -24});
+    Place(Label(panel->GetRectTransform(), Localization::Localize("ID_Menu"), {400, 60}, 36, kAccent)->GetRectTransform(), {0.5f, 1}, {0, -24});
+    Text* exitCaption = nullptr;
+    IngameButton* exit = PanelButton("ExitButton", panel->GetRectTransform(), {400, 84}, Color{0.16f, 0.42f, 0.78f, 1}, {0.5f, 0.5f},
+                                     {0, -10}, &exitCaption);
+    exitCaption->SetText(Localization::Localize("ID_ReturnToLobby"));
+    hud->ExitButton = Ref<IngameButton>(exit);
+    for (bool muted : {false, true}) {
+        Text* caption = nullptr;
+        IngameButton* sound = PanelButton(muted ? "SoundOffButton" : "SoundOnButton", panel->GetRectTransform(), {400, 84}, kControl,
+                                          {0.5f, 0.5f}, {0, -110}, &caption);
+        caption->SetText(Localization::Localize(muted ? "ID_Unmute" : "ID_Mute"));
+        (muted ? ui.SoundOffButton : ui.SoundOnButton) = Ref<IngameButton>(sound);
+    }
     panel->GetGameObject()->SetActive(false);
     hud->MenuPanel = Ref<GameObject>(panel->GetGameObject());
 
@@ -185,24 +553,35 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     Place(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0.5f, 0.5f}, {250, 160});
     hud->CloseMenuButton = Ref<IngameButton>(close);
 
-    IngameButton* fine = HudButton("EnablePreciseAimButton", hudRect, "FINE AIM", {180, 72}, kControl);
+    IngameButton* fine = HudButton("EnablePreciseAimButton", hudRect, Localization::Localize("ID_FineAim"), {180, 72}, kControl);
     Place(fine->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -220});
     hud->EnablePreciseAimButton = Ref<IngameButton>(fine);
-    IngameButton* normal = HudButton("DisablePreciseAimButton", hudRect, "NORMAL AIM", {180, 72}, kAccent);
+    IngameButton* normal = HudButton("DisablePreciseAimButton", hudRect, Localization::Localize("ID_NormalAim"), {180, 72}, kAccent);
     Place(normal->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -220});
     hud->DisablePreciseAimButton = Ref<IngameButton>(normal);
 
-    auto* camera = HudButton<V2CameraUIManager>("CameraButton", hudRect, "CAMERA", {180, 72}, kControl);
+    auto* camera = HudButton<V2CameraUIManager>("CameraButton", hudRect, Localization::Localize("ID_Camera"), {180, 72}, kControl);
     Place(camera->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -120});
     ui.CameraUIMgr = Ref<V2CameraUIManager>(camera);
 
     ui.PowerController = Ref<V2PowerController>(PowerBar(hudRect));
     ui.SpinController = Ref<V2SpinController>(SpinSelector(ui, hudRect));
 
+    ui.LeftPlayerInfo = Ref<V2PlayerInfo>(PlayerPanel("LeftPlayerInfo", root, true));
+    ui.RightPlayerInfo = Ref<V2PlayerInfo>(PlayerPanel("RightPlayerInfo", root, false));
     ui.LeftPlayerTurnIndicator =
-        Ref<TurnIndicator>(Banner("LeftTurnIndicator", root, TurnIndicator::PlayerSideType::LeftPlayer, -440, ui.LeftPlayerInfo.Get()));
+        Ref<TurnIndicator>(Banner("LeftTurnIndicator", root, TurnIndicator::PlayerSideType::LeftPlayer, ui.LeftPlayerInfo.Get()));
     ui.RightPlayerTurnIndicator =
-        Ref<TurnIndicator>(Banner("RightTurnIndicator", root, TurnIndicator::PlayerSideType::RightPlayer, 440, ui.RightPlayerInfo.Get()));
+        Ref<TurnIndicator>(Banner("RightTurnIndicator", root, TurnIndicator::PlayerSideType::RightPlayer, ui.RightPlayerInfo.Get()));
+    ui.Scoreboards = Ref<ScoreboardController>(Scoreboards(root));
+    CentreMessage(ui, root);
+    ui.MobileChatController = Ref<V2ChatController>(Chat(root));
+    // Over everything else: the result panel, then the modal box.
+    Canvas* top = DefaultControls::CreateCanvas("IngameOverlay_Canvas", 20);
+    auto* topRoot = dynamic_cast<RectTransform*>(top->GetTransform());
+    ui.MatchResultPanel = Ref<MatchResultPanel>(ResultPanel(topRoot));
+    if (IngameMessageBox* box = ui.MessageBox.Get()) MessageBoxView(*box, topRoot);
+    ui.IngameHUD = Ref<IngameHUD>(hud);
     return hud;
 }
 

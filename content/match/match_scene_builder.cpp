@@ -302,8 +302,6 @@ GameObject* MatchSceneBuilder::Build() {
     auto* ui = uiObject->AddComponent<IngameUIManager>();
     ui->CenterMessage = Ref<V2CenterMessage>(centre);
     ui->MessageBox = Ref<IngameMessageBox>(uiObject->AddComponent<IngameMessageBox>());
-    ui->LeftPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("LeftPlayerInfo")->AddComponent<V2PlayerInfo>());
-    ui->RightPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("RightPlayerInfo")->AddComponent<V2PlayerInfo>());
     ui->PracticeController = Ref<V2PracticeController>(AddPracticeController());
 
     IngameHUD* hud = MatchHudBuilder::Build(*ui);

@@ -51,6 +51,9 @@ const std::vector<Recipe>& Recipes() {
         {"YouWonMatch", 1.0f, {{784, 0, 0.12f, 0, 0.4f}, {988, 0.18f, 0.12f, 0, 0.4f}, {1175, 0.36f, 0.35f, 0, 0.45f}}, 0, 1},
         {"YouWonChampionship", 1.2f, {{523, 0, 0.15f, 0, 0.4f}, {784, 0.2f, 0.15f, 0, 0.4f}, {1047, 0.4f, 0.15f, 0, 0.4f}, {1568, 0.6f, 0.4f, 0, 0.4f}}, 0, 1},
         {"MouseOver", 0.03f, {{1800, 0, 0.008f, 0, 0.3f}}, 0, 1},
+        // The player panel's warning tick (looped, one tick a second) and the run-out buzz.
+        {"TurnWarning", 1.0f, {{1320, 0, 0.02f, 0, 0.45f}, {660, 0, 0.03f, 0, 0.25f}}, 0, 1},
+        {"TimeRunOut", 0.6f, {{220, 0, 0.25f, -0.2f, 0.5f}, {233, 0, 0.25f, -0.2f, 0.4f}}, 0.05f, 0.2f},
     };
     return r;
 }

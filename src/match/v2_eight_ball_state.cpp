@@ -55,12 +55,21 @@ void V2EightBallState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
     IngameUIManager* ui = mGameManager->IngameUIManager.Get();
     if (!ui) return;
     const char* key = isHotseat ? (isMyTurn ? "ID_Player1Turn" : "ID_Player2Turn") : (isMyTurn ? "ID_YourTurn" : "ID_OpponentTurn");
-    ui->SetInfoMessageNoWait(Localization::Localize(key), "", ui->TurnMessageDuration(), false);
+    // After a foul its message is on screen; the whose-turn message waits behind it instead of hiding it.
+    if (mEightballRules && mEightballRules->IsFaul())
+        ui->SetInfoMessage(Localization::Localize(key), "", ui->TurnMessageDuration());
+    else
+        ui->SetInfoMessageNoWait(Localization::Localize(key), "", ui->TurnMessageDuration(), false);
 }
 
 namespace {
 std::string OtherName(V2KorvelGameManager* gm) {
-    return gm->GamePlayerManager ? gm->GamePlayerManager->OtherPlayer()->Name() : std::string();
+    if (!gm->GamePlayerManager) return {};
+    const auto other = gm->GamePlayerManager->OtherPlayer();
+    // The two seats of a hot-seat match share one profile; they are told apart by seat.
+    if (gm->IsHotseat)
+        return Localization::Localize("ID_Player") + (other->PlayerType == QuendraNetwork::ClientType::Player1 ? " 1" : " 2");
+    return other->Name();
 }
 bool MyTurn(V2KorvelGameManager* gm) { return gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn(); }
 std::string Named(const char* key, const std::string& name) {
@@ -112,7 +121,11 @@ void V2EightBallState::DisplayFoulMessage(int foul) {
             header = h.named ? Named(h.opponent, other) : Localization::Localize(h.opponent);
         }
     }
-    const std::string text = own ? Named("ID_HeHasBallHand", other) : Localization::Localize("ID_YouHaveBallHand");
+    // In a hot-seat match "you" would be ambiguous: the seat that gets the ball in hand is named.
+    const bool hotseat = mGameManager->IsHotseat;
+    const std::string text = own ? Named("ID_HeHasBallHand", other)
+                                 : (hotseat ? Named("ID_HeHasBallHand", Localization::Localize("ID_Player") + " 1")
+                                            : Localization::Localize("ID_YouHaveBallHand"));
     ui->SetInfoMessageNoWait(header, text, 2.0f, false);
 }
 

@@ -104,8 +104,9 @@ void V2EightballReposition::StartAt(GameObject* simulatedArea, GameObject* rende
 void V2EightballReposition::Update() {
     if (!CrossPlatformInput::IsGameplayInputEnabled()) return;
     V2KorvelGameManager* gm = mGameManager.Get();
-    const IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
-    if (mIsActive && ui && ui->RepositionActive) {
+    IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
+    // A press that began on a HUD control belongs to the interface, also when it is let go over the table.
+    if (mIsActive && ui && ui->RepositionActive && !ui->InterfaceHoldsPointer()) {
         Transform* marker = SimulatedRepositionMarker.Get();
         if (Input::TouchCount() == 1 && marker && TopCamera && gm) {
             const Touch touch = Input::GetTouch(0);

@@ -76,8 +76,6 @@ public:
     Ref<V2Instantiator> TableInstantiator;
     Ref<V2MultiSessionClient> ClientConnection;
     Ref<Quendra::IngameUIManager> IngameUIManager;
-    // The match's sound player, handed to the settings for the sound switches.
-    Ref<IngameAudioManager> GameAudioManager;
     // The room's graphics switches (handed over with the room scene).
     Ref<Quendra::GraphicOptionManager> GraphicOptionManager;
     std::string HashString;
@@ -105,7 +103,6 @@ public:
     std::shared_ptr<IngameRechargeManager> RechargeManager;
 
     // Match-scoped properties.
-    QuendraService::GameType TheGameType = QuendraService::GameType::EightBall;
     QuendraService::MatchType TheMatchType = QuendraService::MatchType::Normal;
     bool IsPractice = false, IsChallenge = false, IsTutorial = false, IsVersusAI = false, IsHotseat = false;
     // Eight-ball or nine-ball (PocketlessGameType, among the table flags, marks carom and three-cushion).

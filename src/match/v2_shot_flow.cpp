@@ -279,10 +279,11 @@ void V2ShotFlow::StartPoolReposition(bool breakArea) {
     } else if (mGm.IsHotseat) {
         start();
         const bool first = players && players->CurrentPlayer()->PlayerType == QuendraNetwork::ClientType::Player1;
+        // Queued, so the foul message that led here stays readable first.
         if (ui)
-            ui->SetInfoMessageNoWait(Localization::Format(Localization::Localize("ID_HeHasBallHand"),
-                                                          {Localization::Localize("ID_Player") + (first ? " 1" : " 2")}),
-                                     "", 6.0f, false);
+            ui->SetInfoMessage(Localization::Format(Localization::Localize("ID_HeHasBallHand"),
+                                                    {Localization::Localize("ID_Player") + (first ? " 1" : " 2")}),
+                               "", 6.0f);
     } else if (mine) {
         start();
         mGm.Network().SendStartReposition();

@@ -3,7 +3,10 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/panels/v2_chat_controller.h"
 #include "platform/engine/game_object.h"
+#include "table/cross_platform_input.h"
+#include "match_interface/v2_camera_ui_manager.h"
 
 namespace Quendra {
 
@@ -25,6 +28,7 @@ void IngameHUD::Awake() {
 void IngameHUD::Start() {
     Quendra::IngameUIManager* hub = IngameUIManager.Get();
     if (IngameButton* menu = MenuButton.Get()) menu->Initialize(hub, [this] { OnMenuButtonClicked(); }, true);
+    if (IngameButton* exit = ExitButton.Get()) exit->Initialize(hub, [this] { OnExitButtonClicked(); }, true);
     for (const Ref<IngameButton>& close : {CloseMenuBackground, CloseMenuButton})
         if (IngameButton* b = close.Get()) b->Initialize(hub, [this] { OnMenuButtonClicked(); }, false);
     if (IngameButton* b = EnablePreciseAimButton.Get()) b->Initialize(hub, [this] { OnEnablePreciseAimClicked(); }, false);
@@ -45,8 +49,21 @@ void IngameHUD::OnMenuButtonClicked() {
     const bool wasOpen = menu && menu->ActiveSelf();
     PlayClick();
     if (menu) menu->SetActive(!wasOpen);
+    // Gameplay input and the camera button are off while the menu is open.
+    CrossPlatformInput::SetGameplayInput(wasOpen);
+    if (Quendra::IngameUIManager* hub = IngameUIManager.Get()) {
+        if (IngameButton* camera = hub->CameraUIMgr.Get()) camera->SetInteraction(wasOpen, false);
+        if (V2ChatController* chat = hub->CurrentChatController()) chat->MenuButtonClicked();
+    }
     SetShown(CloseMenuBackground, !wasOpen);
     SetShown(CloseMenuButton, !wasOpen);
+}
+
+void IngameHUD::OnExitButtonClicked() {
+    PlayClick();
+    if (IsMenuOpen()) OnMenuButtonClicked();
+    Quendra::IngameUIManager* hub = IngameUIManager.Get();
+    if (hub && !hub->IsExitMessageBoxDisabled()) hub->ShowQuitMessageBox();
 }
 
 void IngameHUD::SetMenuButtonInteraction(bool value) {

@@ -13,7 +13,7 @@ class V2KorvelGameManager;
 class IngameHUD : public KorvelBehaviour {
 public:
     // The HUD buttons (scene).
-    Ref<IngameButton> MenuButton, CloseMenuButton, CloseMenuBackground, EnablePreciseAimButton, DisablePreciseAimButton;
+    Ref<IngameButton> MenuButton, CloseMenuButton, CloseMenuBackground, ExitButton, EnablePreciseAimButton, DisablePreciseAimButton;
     // The menu group (scene).
     Ref<GameObject> MenuPanel;
     // Found in the scene at creation.
@@ -24,6 +24,8 @@ public:
     bool IsMenuOpen() const;
     // Opens the menu when closed, closes it when open.
     void OnMenuButtonClicked();
+    // Closes an open menu, then opens the quit confirmation (none in a tutorial match).
+    void OnExitButtonClicked();
     // Makes the menu button interactive or not.
     void SetMenuButtonInteraction(bool value);
     // Precise aim on: the disable button shows, the game manager's PreciseAimOn is set.

@@ -2,6 +2,12 @@
 
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "match_interface/ingame_button.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "table/cross_platform_input.h"
 
 namespace Quendra {
 
@@ -28,9 +34,48 @@ void IngameMessageBox::SetupConfirmMessageBox(bool closeButton, const std::strin
     Show(std::move(content));
 }
 
+void IngameMessageBox::Initialize(IngameUIManager* hub) {
+    mHub = hub;
+    if (IngameButton* b = ConfirmButton.Get()) b->Initialize(hub, [this] { Press(0); }, true);
+    if (IngameButton* b = CancelButton.Get()) b->Initialize(hub, [this] { Press(1); }, true);
+    if (IngameButton* b = CloseButton.Get()) b->Initialize(hub, [this] { Hide(); }, true);
+    Apply();
+}
+
 void IngameMessageBox::Show(Content content) {
     mContent = std::move(content);
+    const bool wasShown = mShown;
     mShown = true;
+    if (!wasShown) CrossPlatformInput::SetGameplayInput(false);
+    if (mHub) mHub->SetEnableMouseAim(false);
+    Apply();
+}
+
+void IngameMessageBox::Hide() {
+    if (!mShown) return;
+    mShown = false;
+    Apply();
+    CrossPlatformInput::SetGameplayInput(true);
+    if (mHub) mHub->SetEnableMouseAim(true);
+}
+
+void IngameMessageBox::Apply() {
+    if (GameObject* panel = Panel.Get()) panel->SetActive(mShown);
+    if (UI::Text* t = TitleText.Get()) t->SetText(mContent.Title);
+    if (UI::Text* t = DescriptionText.Get()) t->SetText(mContent.Text);
+    const auto button = [this](const Ref<IngameButton>& ref, const Ref<UI::Text>& caption, std::size_t index) {
+        IngameButton* b = ref.Get();
+        if (!b) return;
+        const bool has = index < mContent.Buttons.size();
+        b->GetGameObject()->SetActive(has);
+        if (!has) return;
+        if (UI::Text* t = caption.Get()) t->SetText(mContent.Buttons[index].Name);
+        if (UI::Image* image = b->GetGameObject()->GetComponent<UI::Image>())
+            image->SetColor(mContent.Buttons[index].ColorType == ButtonType::Yellow ? YellowButton : BlueButton);
+    };
+    button(ConfirmButton, ConfirmButtonText, 0);
+    button(CancelButton, CancelButtonText, 1);
+    if (IngameButton* close = CloseButton.Get()) close->GetGameObject()->SetActive(mContent.CloseButton);
 }
 
 void IngameMessageBox::Press(int index) {
@@ -40,8 +85,9 @@ void IngameMessageBox::Press(int index) {
     }
     // The action may set up the next box; hide this one first.
     auto action = mContent.Buttons[index].ClickEvent;
-    if (mContent.HideOnButton) mShown = false;
+    if (mContent.HideOnButton) Hide();
     if (action) action();
+    if (mHub) mHub->PlaySound(SoundType::ButtonClick, true);
 }
 
 } // namespace Quendra

@@ -4,8 +4,18 @@
 #include <vector>
 #include "frame/core/korvel_behaviour.h"
 #include "frame/panels/message_box_button_data.h"
+#include "platform/core/color.h"
+#include "platform/engine/ref.h"
 
 namespace Quendra {
+
+namespace UI {
+class Image;
+class Text;
+} // namespace UI
+class GameObject;
+class IngameButton;
+class IngameUIManager;
 
 // The in-match message box: a title, a text and one or two buttons over the match. A button runs its
 // action and, when the box was set up to hide, hides the box. Main thread.
@@ -22,6 +32,14 @@ public:
         bool Menu = false;
     };
 
+    // What draws the box (scene; each may be absent): the panel, its texts and its three buttons.
+    Ref<GameObject> Panel;
+    Ref<UI::Text> TitleText, DescriptionText, ConfirmButtonText, CancelButtonText;
+    Ref<IngameButton> ConfirmButton, CancelButton, CloseButton;
+    Color BlueButton{0.16f, 0.42f, 0.78f, 1}, YellowButton{0.93f, 0.72f, 0.20f, 1};
+
+    // Binds the three buttons; while the box shows, gameplay input and touch aiming are off.
+    void Initialize(IngameUIManager* hub);
     // One button; an empty button text shows "ID_Ok".
     void SetupInfoMessageBox(const std::string& title, const std::string& text, std::function<void()> callback, ButtonType colour,
                              const std::string& buttonText, bool hide, bool wait, bool menu);
@@ -31,12 +49,14 @@ public:
                                 const std::string& confirmText, const std::string& cancelText, bool hide, bool wait);
     // Presses the button at `index` (out of range: nothing).
     void Press(int index);
-    void Hide() { mShown = false; }
+    void Hide();
     bool IsShown() const { return mShown; }
     const Content& Current() const { return mContent; }
 
 private:
     void Show(Content content);
+    void Apply();
+    IngameUIManager* mHub = nullptr;
 
     Content mContent;
     bool mShown = false;

@@ -4,11 +4,24 @@
 #include "frame/audio/ingame_audio_manager.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "frame/settings/settings_manager.h"
+#include "frame/tools/other_extensions.h"
+#include "match_interface/ingame_button.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
+#include "match_interface/ingame_hud.h"
+#include "match_interface/ingame_message_box.h"
+#include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/v2_chat_controller.h"
+#include "match_interface/scoreboards/scoreboard_controller.h"
 #include "match_interface/v2_center_message.h"
+#include "platform/input/input.h"
+#include "table/cross_platform_input.h"
+#include "web/player_data.h"
+#include "web/records/match_data.h"
+#include "web/records/user_data.h"
 #include "match_interface/turn_indicator.h"
 #include "match_interface/v2_player_info.h"
 #include "platform/audio/audio_source.h"
@@ -20,6 +33,7 @@
 #include "match_interface/v2_camera_ui_manager.h"
 #include "match/v2_cue.h"
 #include "frame/log/logger.h"
+#include "platform/engine/application.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/engine/wait.h"
@@ -35,6 +49,10 @@ V2CenterMessage* IngameUIManager::Centre() {
 }
 
 void IngameUIManager::Initialize() {
+    if (V2CenterMessage* c = Centre()) c->Initialize();
+    if (MatchResultPanel) MatchResultPanel->Initialize(this);
+    if (MessageBox) MessageBox->Initialize(this);
+    if (!IngameHUD) IngameHUD = Ref<Quendra::IngameHUD>(FindObjectOfType<Quendra::IngameHUD>(true));
     if (LeftPlayerInfo) LeftPlayerInfo->Initialize(this, true);
     if (RightPlayerInfo) RightPlayerInfo->Initialize(this, false);
     if (LeftPlayerTurnIndicator) LeftPlayerTurnIndicator->Initialize(this);
@@ -47,7 +65,29 @@ void IngameUIManager::Initialize() {
     if (SpinController) SpinController->Initialize();
     if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->Initialize();
     if (V2CameraUIManager* button = CameraUIMgr.Get()) button->Initialize(this, std::function<void()>{}, true);
+    if (IngameButton* on = SoundOnButton.Get()) on->Initialize(this, [this] { OnSoundOnButtonClicked(); }, false);
+    if (IngameButton* off = SoundOffButton.Get()) off->Initialize(this, [this] { OnSoundOffButtonClicked(); }, false);
+    // The buttons show the stored effects switch; the match mutes the sources themselves when it applies
+    // its settings two frames after the room loads.
+    if (const SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr) SettingsManager::SoundMuted = !settings->IsSfxActive();
+    CheckSoundButtons();
 }
+
+void IngameUIManager::CheckSoundButtons() {
+    const bool muted = SettingsManager::SoundMuted;
+    if (IngameButton* on = SoundOnButton.Get()) on->GetGameObject()->SetActive(!muted);
+    if (IngameButton* off = SoundOffButton.Get()) off->GetGameObject()->SetActive(muted);
+}
+
+void IngameUIManager::OnSoundOnButtonClicked() {
+    PlaySound(SoundType::ButtonClick, true);
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr) settings->ToggleMuteSound();
+    else SettingsManager::SoundMuted = !SettingsManager::SoundMuted;
+    CheckSoundButtons();
+}
+
+void IngameUIManager::OnSoundOffButtonClicked() { OnSoundOnButtonClicked(); }
 
 void IngameUIManager::LoadAimCameraPref() {
     if (V2CameraUIManager* button = CameraUIMgr.Get()) button->LoadAimCameraPref();
@@ -68,10 +108,47 @@ void IngameUIManager::LateInitialize() {}
 void IngameUIManager::InitGui(bool tutorial, bool practice, bool challenge, bool versusAI, bool hotseat) {
     mSinglePlayer = tutorial || practice || challenge;
     SetItemModifiers(mSinglePlayer);
+    // Single-player hides both panels; otherwise each side's panel shows its player, with rookie time.
+    const V2KorvelGameManager* gm = GameManager.Get();
+    const auto* players = gm ? gm->GamePlayerManager.get() : nullptr;
+    for (V2PlayerInfo* panel : {LeftPlayerInfo.Get(), RightPlayerInfo.Get()}) {
+        if (!panel) continue;
+        if (mSinglePlayer) {
+            panel->SetEnable(false);
+            continue;
+        }
+        const auto player = players ? (panel == LeftPlayerInfo.Get() ? players->ThisPlayer() : players->OtherPlayer()) : nullptr;
+        panel->Init(false, player && player->IsRookie);
+    }
     SetPracticeMode(practice);
-    if (mSinglePlayer) return;
-    if (LeftPlayerInfo) LeftPlayerInfo->InitTimer();
-    if (RightPlayerInfo) RightPlayerInfo->InitTimer();
+    // Chat between two people of a live match, or any friendly match; none with a generated opponent.
+    if (V2ChatController* chat = MobileChatController.Get()) {
+        const WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+        const bool generatedOpponent = versusAI && !(web && web->IsAIOpponentFromDatabase);
+        const auto match = gm ? gm->CurrentMatchData() : nullptr;
+        const bool friendly = match && match->MatchType == QuendraService::MatchType::Friendly;
+        const bool enabled = (!mSinglePlayer && !hotseat && !generatedOpponent) || friendly;
+        if (enabled && players) chat->InitPlayerNames(players->ThisPlayer()->Name(), players->OtherPlayer()->Name());
+        chat->Initialize(this, enabled, match && match->PlayingWithFriend && !versusAI);
+    }
+}
+
+void IngameUIManager::PostOpponentChatMessage(const std::string& message, bool isQuickChat) {
+    if (V2ChatController* chat = MobileChatController.Get()) chat->PostOpponentMessage(message, isQuickChat);
+}
+
+V2ChatController* IngameUIManager::CurrentChatController() const { return MobileChatController.Get(); }
+
+void IngameUIManager::NotifyOpponentQuit() {
+    mOpponentQuitted = true;
+    if (V2ChatController* chat = MobileChatController.Get()) chat->PostSystemMessage(Localization::Localize("ID_OpponentLeftChatRoom"));
+    Quendra::MatchResultPanel* panel = MatchResultPanel.Get();
+    if (panel) panel->HideRematchButton();
+    if (!panel || !panel->IsVisible()) SetInfoMessageNoWait(Localization::Localize("ID_OpponentQuit"), "", 2.0f, false);
+}
+
+void IngameUIManager::NotifyRematchRequest() {
+    if (Quendra::MatchResultPanel* panel = MatchResultPanel.Get()) panel->ShowOpponentRematchRequest();
 }
 
 void IngameUIManager::SetInfoMessage(const std::string& header, const std::string& message, float duration) {
@@ -126,10 +203,22 @@ void IngameUIManager::ResumeTimer() {
 void IngameUIManager::NotifyTurnStart() {
     V2KorvelGameManager* gm = GameManager.Get();
     if (!gm || !gm->GamePlayerManager) return;
+    if (gm->GameStateManager && gm->GameStateManager->TurnNumber == 2)
+        if (ScoreboardController* boards = Scoreboards.Get()) boards->InitBreakingBed();
+    const bool isMyTurn = gm->GamePlayerManager->IsItMyTurn();
+    const bool hotseatTurn = gm->GamePlayerManager->IsItHotseatsTurn();
     gm->IsTurnTimerExpired = false;
-    if (V2Cue* cue = gm->Cue.Get()) cue->ResetFirstTouchMade();
-    SetCameraStates(gm->GamePlayerManager->IsItMyTurn());
-    if (!mSinglePlayer) StartTimer(gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn());
+    SetCameraStates(isMyTurn);
+    TurnIndicator* left = LeftPlayerTurnIndicator.Get();
+    TurnIndicator* right = RightPlayerTurnIndicator.Get();
+    if (isMyTurn) {
+        if (left) left->TurnStart(true);
+        if (right) right->TurnEnd();
+    } else {
+        if (left) left->TurnEnd();
+        if (right) right->TurnStart(gm->IsHotseat && hotseatTurn);
+    }
+    if (!mSinglePlayer) StartTimer(isMyTurn);
     if (V2PowerController* bar = PowerController.Get()) {
         bar->ResetBar();
         bar->ResetEventSystem();
@@ -137,24 +226,97 @@ void IngameUIManager::NotifyTurnStart() {
     if (V2SpinController* spin = SpinController.Get()) spin->SetDotToCenter();
     if (V2PowerController* bar = PowerController.Get()) bar->SetSyncBlock(false);
     UpdateItemStats();
-    if (mConcedePending && (gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn())) {
+    if (mConcedePending && (isMyTurn || hotseatTurn)) {
         mConcedePending = false;
         mConcedeShown = true;
     }
     SetEnableMouseAim(true);
+    if (V2Cue* cue = gm->Cue.Get()) cue->ResetFirstTouchMade();
+}
+
+void IngameUIManager::SetPanic(bool panic, int side) {
+    TurnIndicator* indicator = side == 0 ? LeftPlayerTurnIndicator.Get() : RightPlayerTurnIndicator.Get();
+    if (indicator) indicator->TurnAboutToEnd(panic);
 }
 
 void IngameUIManager::AddBallToBed(int ballNumber) {
-    if (ballNumber >= 1 && ballNumber <= 15) mBallBed.push_back(ballNumber);
+    if (ballNumber < 1 || ballNumber > 15) return;
+    mBallBed.push_back(ballNumber);
+    const V2KorvelGameManager* gm = GameManager.Get();
+    ScoreboardController* boards = Scoreboards.Get();
+    if (!gm || !boards) return;
+    if (gm->TheGameType == QuendraService::GameType::NineBall && ballNumber != 9) boards->AddToNineBallPocket(ballNumber);
+    else if (gm->TheGameType == QuendraService::GameType::EightBall && gm->TheMatchType != QuendraService::MatchType::SoloChallenge)
+        boards->AddToEightBallPocket(ballNumber);
 }
 
 void IngameUIManager::UpdateBallbed(const std::vector<int>& pocketedBalls) {
     mBallBed.clear();
-    for (int n : pocketedBalls) AddBallToBed(n);
+    for (int n : pocketedBalls)
+        if (n >= 1 && n <= 15) mBallBed.push_back(n);
+    const V2KorvelGameManager* gm = GameManager.Get();
+    ScoreboardController* boards = Scoreboards.Get();
+    if (!gm || !boards) return;
+    if (gm->TheGameType == QuendraService::GameType::EightBall) boards->UpdateEightBallBed(mBallBed);
+    else boards->UpdateNineBallBed(mBallBed);
 }
 
-void IngameUIManager::InitEightBallBed(QuendraNetwork::EightBallType localGroup) { mBedGroup = localGroup; }
-void IngameUIManager::InitEightballScoreboard() { mBallBed.clear(); }
+void IngameUIManager::InitEightBallBed(QuendraNetwork::EightBallType localGroup) {
+    mBedGroup = localGroup;
+    if (ScoreboardController* boards = Scoreboards.Get()) boards->InitEightBallBed(localGroup);
+}
+
+void IngameUIManager::InitEightballScoreboard() {
+    mBallBed.clear();
+    if (ScoreboardController* boards = Scoreboards.Get()) boards->InitEightBallScoreboard(this);
+}
+
+void IngameUIManager::InitNineBallScoreboard() {
+    if (ScoreboardController* boards = Scoreboards.Get()) boards->InitNineBallScoreboard(this);
+}
+
+void IngameUIManager::InitSnookerScoreboard(bool leftPlayerTurn) {
+    if (ScoreboardController* boards = Scoreboards.Get()) boards->InitSnookerScoreboard(this, leftPlayerTurn);
+}
+
+void IngameUIManager::InitCaromScoreboard(bool leftPlayerTurn) {
+    if (ScoreboardController* boards = Scoreboards.Get()) boards->InitCaromScoreboard(this, leftPlayerTurn);
+}
+
+void IngameUIManager::AddBallToSnookerScoreboard(bool thisPlayer, int ball) {
+    if (ScoreboardController* boards = Scoreboards.Get()) boards->AddBallToSnookerScoreboard(thisPlayer, ball);
+}
+
+void IngameUIManager::EnableNineBallIndicator(int ballNumber) {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (gm && gm->TheGameType == QuendraService::GameType::NineBall)
+        if (ScoreboardController* boards = Scoreboards.Get()) boards->EnableNineballIndicator(ballNumber);
+}
+
+void IngameUIManager::DisableNineBallIndicator() {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (gm && gm->TheGameType == QuendraService::GameType::NineBall)
+        if (ScoreboardController* boards = Scoreboards.Get()) boards->DisableNineballIndicator();
+}
+
+void IngameUIManager::UpdateSnookerScore(int leftScore, int rightScore, int leftStreak, int rightStreak, bool leftPlayerTurn) {
+    if (ScoreboardController* boards = Scoreboards.Get()) boards->UpdateNumericScore(leftScore, rightScore, leftStreak, rightStreak, leftPlayerTurn);
+}
+
+void IngameUIManager::UpdateCaromScore(int leftScore, int rightScore, int leftStreak, int rightStreak, bool leftPlayerTurn,
+                                       int leftTurns, int rightTurns) {
+    ScoreboardController* boards = Scoreboards.Get();
+    if (!boards) return;
+    boards->UpdateNumericScore(leftScore, rightScore, leftStreak, rightStreak, leftPlayerTurn);
+    const auto average = [](int score, int turns) { return turns == 0 ? 0.0f : static_cast<float>(score) / static_cast<float>(turns); };
+    boards->UpdateCaromAverageScore(average(leftScore, leftTurns), average(rightScore, rightTurns));
+}
+
+void IngameUIManager::ResetScoreboard() {
+    if (ScoreboardController* boards = Scoreboards.Get()) boards->ResetScoreboard();
+    if (TurnIndicator* left = LeftPlayerTurnIndicator.Get()) left->TurnEnd();
+    if (TurnIndicator* right = RightPlayerTurnIndicator.Get()) right->TurnEnd();
+}
 
 void IngameUIManager::SetHitPanelInteraction(bool interaction, bool) {
     if (interaction == mHitPanelInteraction) return;
@@ -184,12 +346,16 @@ void IngameUIManager::UpdateItemStats() {
     if (V2SpinController* spin = SpinController.Get()) spin->UpdateSpinStat(shooter->PlayerItemStatData.Spin);
 }
 
-void IngameUIManager::SetItemModifiers(bool) {
+void IngameUIManager::SetItemModifiers(bool isSinglePlayer) {
     const V2KorvelGameManager* gm = GameManager.Get();
     const auto player = gm && gm->GamePlayerManager ? gm->GamePlayerManager->ThisPlayer() : nullptr;
     if (!player) return;
     if (V2PowerController* bar = PowerController.Get()) bar->UpdatePowerStat(player->PlayerItemStatData.Power);
     if (V2SpinController* spin = SpinController.Get()) spin->SetItemModifier(player->PlayerItemStatData.Spin);
+    if (V2PlayerInfo* left = LeftPlayerInfo.Get()) left->SetItemModifier(player->PlayerItemStatData.Time);
+    const auto other = gm->GamePlayerManager->OtherPlayer();
+    if (V2PlayerInfo* right = RightPlayerInfo.Get(); right && other && !isSinglePlayer)
+        right->SetItemModifier(other->PlayerItemStatData.Time);
 }
 
 UI::EventSystem* IngameUIManager::UIEventSystem() const {
@@ -230,6 +396,9 @@ void IngameUIManager::ApplySpinPosSync(Vector2 spinPosition) {
     if (V2SpinController* spin = SpinController.Get()) spin->ApplySpinPosSync(spinPosition);
 }
 void IngameUIManager::SetEnableMouseAim(bool enable) {
+    // Aiming stays off while a blocking panel shows; the panel switches it on when it hides.
+    if (const IngameMessageBox* box = MessageBox.Get(); enable && box && box->IsShown()) return;
+    if (const V2ChatController* chat = MobileChatController.Get(); enable && chat && chat->IsShowingQuickChat) return;
     mMouseAim = enable;
     const V2KorvelGameManager* gm = GameManager.Get();
     if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->CursorLock = enable;
@@ -290,12 +459,116 @@ void IngameUIManager::EnableConcede() {
 
 void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data) {
     mGameOver = data;
+    mGameOverDataArrived = true;
+    ResetScoreboard();
+    V2KorvelGameManager* gm = GameManager.Get();
+    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    int thisScore = 0, otherScore = 0;
+    std::string division = "Gold 1";
+    if (web && web->PlayerData) {
+        PlayerData& session = *web->PlayerData;
+        ++(data.Win ? session.UserScore : session.OpponentScore);
+        thisScore = session.UserScore;
+        otherScore = session.OpponentScore;
+        if (!(gm && gm->IsHotseat)) {
+            const auto& user = session.UserData;
+            division = user && user->DivisionData && !user->DivisionData->DivisionName.empty() ? user->DivisionData->DivisionName : "Rookie";
+        }
+    }
+    MatchResultPanelData result;
+    const auto* players = gm ? gm->GamePlayerManager.get() : nullptr;
+    const auto me = players ? players->ThisPlayer() : nullptr;
+    const auto other = players ? players->OtherPlayer() : nullptr;
+    if (me && other) {
+        const bool p1 = me->PlayerType == QuendraNetwork::ClientType::Player1;
+        me->SetElo(p1 ? data.P1Elo : data.P2Elo);
+        me->SetXP(p1 ? data.P1XP : data.P2XP);
+        me->SetChips(p1 ? data.P1Chips : data.P2Chips);
+        other->SetElo(p1 ? data.P2Elo : data.P1Elo);
+        other->SetXP(p1 ? data.P2XP : data.P1XP);
+        other->SetChips(p1 ? data.P2Chips : data.P1Chips);
+        for (const auto& reward : p1 ? data.P1MatchRewards : data.P2MatchRewards) result.Rewards.emplace_back(reward.first, reward.second);
+        result.CurrentExperience = p1 ? data.P1XP : data.P2XP;
+        result.CurrentElo = p1 ? data.P1Elo : data.P2Elo;
+        result.EnteredDivisionName = p1 ? data.P1DivisionEnteredName : data.P2DivisionEnteredName;
+        result.PreviousElo = result.CurrentElo - (p1 ? data.P1EloDif : data.P2EloDif);
+        result.PreviousExperience = result.CurrentExperience - (p1 ? data.P1XpDif : data.P2XpDif);
+        const bool hotseat = gm->IsHotseat;
+        const std::string player = Localization::Localize("ID_Player");
+        result.ThisPlayerName = hotseat ? player + " 1" : OtherExtensions::Truncate(me->Name(), 16, '.');
+        result.OtherPlayerName = hotseat ? player + " 2" : OtherExtensions::Truncate(other->Name(), 16, '.');
+    }
+    result.ThisPlayerScore = thisScore;
+    result.OtherPlayerScore = otherScore;
+    result.DivisionName = division;
+    result.IsWon = data.Win;
     if (data.Win) {
         PlaySound(SoundType::Win, true);
         PlaySound(SoundType::YouWonMatch, true);
     } else {
         PlaySound(SoundType::Lose, true);
     }
+    if (Quendra::MatchResultPanel* panel = MatchResultPanel.Get()) panel->ShowPanel(std::move(result));
+    if (IngameMessageBox* box = MessageBox.Get()) box->Hide();
+}
+
+const char* IngameUIManager::GetQuitConfirmationText(QuendraService::MatchType matchType, QuendraService::Bet bet, bool isGameOver) {
+    using QuendraService::Bet;
+    using QuendraService::MatchType;
+    if (matchType == MatchType::VersusAI) {
+        if (bet != Bet::Ranked) return "ID_AskReturnLobby";
+        return isGameOver ? "ID_QuitConfirmationMessageGameOver" : "ID_QuitConfirmationMessageRanked";
+    }
+    if (matchType == MatchType::Normal) {
+        if (isGameOver) return "ID_QuitConfirmationMessageGameOver";
+        if (bet == Bet::Ranked) return "ID_QuitConfirmationMessageRanked";
+        if (bet == Bet::Casual) return "ID_QuitConfirmationMessageCasual";
+    }
+    return "ID_AskReturnLobby";
+}
+
+void IngameUIManager::ShowQuitMessageBox() {
+    IngameMessageBox* box = MessageBox.Get();
+    if (!box) return;
+    const V2KorvelGameManager* gm = GameManager.Get();
+    const auto match = gm ? gm->CurrentMatchData() : nullptr;
+    const QuendraService::MatchType type = match ? match->MatchType : (gm ? gm->TheMatchType : QuendraService::MatchType::Normal);
+    const QuendraService::Bet bet = match ? match->Bet : QuendraService::Bet::Casual;
+    const char* text = GetQuitConfirmationText(type, bet, gm && gm->IsGameOver);
+    box->SetupConfirmMessageBox(true, Localization::Localize("ID_ReturnToLobby"), Localization::Localize(text),
+                                [this] { ReturnToLobbyManual(); }, nullptr, ButtonType::Blue, ButtonType::Yellow,
+                                Localization::Localize("ID_Yes"), Localization::Localize("ID_No"), true, false);
+    SetEnableMouseAim(false);
+}
+
+void IngameUIManager::ReturnToLobbyManual() { DirectReturnToLobby(); }
+
+bool IngameUIManager::IsExitMessageBoxDisabled() const {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    return gm && gm->IsTutorial;
+}
+
+bool IngameUIManager::InterfaceHoldsPointer() {
+    if (Input::TouchCount() == 0) {
+        mInterfaceTouch = false;
+        return false;
+    }
+    if (Input::GetTouch(0).Phase == TouchPhase::Began) {
+        const UI::EventSystem* events = UIEventSystem();
+        mInterfaceTouch = events && events->IsPointerOverGameObject();
+    }
+    return mInterfaceTouch;
+}
+
+void IngameUIManager::Update() {
+    InterfaceHoldsPointer();
+    if (CrossPlatformInput::GetBackButtonDown() && CrossPlatformInput::IsInputEnabled()) GoBack();
+}
+
+void IngameUIManager::GoBack() {
+    if (const IngameMessageBox* box = MessageBox.Get(); box && box->IsShown()) return;
+    if (const Quendra::MatchResultPanel* panel = MatchResultPanel.Get(); panel && panel->IsVisible()) return;
+    ShowQuitMessageBox();
 }
 
 void IngameUIManager::DirectReturnToLobby() {
@@ -305,6 +578,13 @@ void IngameUIManager::DirectReturnToLobby() {
         const bool rankedVersusAI = gm->IsVersusAI && web && web->IsAIOpponentFromDatabase;
         if (rankedVersusAI && gm->IsGameStarted && !gm->IsGameOver) gm->SendRankedVersusAIQuit();
         gm->LoadInterstitialOnce();
+    }
+    // A build without the lobby scene (the desktop hot-seat game) has nowhere to return to: leaving the
+    // match ends the game.
+    if (!SceneManager::CanLoadScene(1)) {
+        Logger::Log("IngameUIManager: no lobby scene; leaving the match ends the game");
+        Application::Quit();
+        return;
     }
     SceneManager::LoadScene(1);
 }

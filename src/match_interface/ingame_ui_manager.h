@@ -12,11 +12,18 @@
 #include "platform/engine/routine.h"
 #include "realtime/records/eight_ball_type.h"
 #include "realtime/records/v2_game_over_data.h"
+#include "web/records/bet.h"
+#include "web/records/match_type.h"
 
 namespace Quendra {
 
+class IngameButton;
+class IngameHUD;
 class IngameMessageBox;
+class MatchResultPanel;
+class ScoreboardController;
 class TurnIndicator;
+class V2ChatController;
 class V2CameraUIManager;
 class V2CenterMessage;
 class V2Cue;
@@ -53,6 +60,15 @@ public:
     Ref<UI::EventSystem> EventSystem;
     // The camera button (may be absent).
     Ref<V2CameraUIManager> CameraUIMgr;
+    // The scoreboard bar and the result panel of game over (may be absent).
+    Ref<ScoreboardController> Scoreboards;
+    Ref<Quendra::MatchResultPanel> MatchResultPanel;
+    // The sound switches of the HUD: one shows while sound is on, the other while it is muted.
+    Ref<IngameButton> SoundOnButton, SoundOffButton;
+    // The in-match chat (may be absent).
+    Ref<V2ChatController> MobileChatController;
+    // The HUD of the scene, found at initialisation when unset.
+    Ref<Quendra::IngameHUD> IngameHUD;
     // The top bar and the state canvas, faded out while the player drags the camera (may be absent).
     Ref<UI::CanvasGroup> StateTopBar;
     Ref<UI::CanvasGroup> StateCanvas;
@@ -100,10 +116,50 @@ public:
     void SetItemModifiers(bool isSinglePlayer);
     UI::EventSystem* UIEventSystem() const;
 
+    // Passes the warning state of a side's timer to that side's turn indicator (0 left, else right).
+    void SetPanic(bool panic, int side);
+
+    // Scoreboard forwarding: a pocketed ball goes to the game type's ball tray (not the nine-ball 9, not in
+    // an eight-ball solo challenge); scores go to the snooker and carom boards.
     void AddBallToBed(int ballNumber);
     void UpdateBallbed(const std::vector<int>& pocketedBalls);
     void InitEightBallBed(QuendraNetwork::EightBallType localGroup);
     void InitEightballScoreboard();
+    void InitNineBallScoreboard();
+    void InitSnookerScoreboard(bool leftPlayerTurn);
+    void InitCaromScoreboard(bool leftPlayerTurn);
+    void AddBallToSnookerScoreboard(bool thisPlayer, int ball);
+    void EnableNineBallIndicator(int ballNumber);
+    void DisableNineBallIndicator();
+    void UpdateSnookerScore(int leftScore, int rightScore, int leftStreak, int rightStreak, bool leftPlayerTurn);
+    // Averages are score / turns, 0 for a side without a turn.
+    void UpdateCaromScore(int leftScore, int rightScore, int leftStreak, int rightStreak, bool leftPlayerTurn, int leftTurns,
+                          int rightTurns);
+    // Game over: the active board greys out and both turn banners close.
+    void ResetScoreboard();
+
+    // The quit confirmation: its text by match type, bet and game state.
+    static const char* GetQuitConfirmationText(QuendraService::MatchType matchType, QuendraService::Bet bet, bool isGameOver);
+    void ShowQuitMessageBox();
+    void ReturnToLobbyManual();
+    // True in a tutorial match: the HUD's exit opens no quit box.
+    bool IsExitMessageBoxDisabled() const;
+    // The sound buttons: each plays the click, swaps to the other and toggles the in-match mute.
+    void OnSoundOnButtonClicked();
+    void OnSoundOffButtonClicked();
+    // Shows the sound-off button while muted, else the sound-on button.
+    void CheckSoundButtons();
+    // The opponent's chat line or quick message, from the match.
+    void PostOpponentChatMessage(const std::string& message, bool isQuickChat);
+    // The opponent left: a system line in the chat, no rematch, and the notice when no result shows.
+    void NotifyOpponentQuit();
+    void NotifyRematchRequest();
+    V2ChatController* CurrentChatController() const;
+    // Back input: the last open panel's back handling, or the quit box when none is open.
+    void GoBack();
+    // Whether the current press began on an interface control; the table then leaves it alone (ball in
+    // hand, aim). Decided when the press begins, kept until it ends.
+    bool InterfaceHoldsPointer();
     // Switches the power bar and the spin selector; the reposition flag has no effect.
     void SetHitPanelInteraction(bool interaction, bool reposition);
     void SetEnableSnookerSkip(bool enable);
@@ -150,8 +206,12 @@ public:
     const std::optional<QuendraNetwork::V2GameOverData>& GameOverWindow() const { return mGameOver; }
     std::optional<SoundType> LastSound() const { return mLastSound; }
     bool IsSinglePlayer() const { return mSinglePlayer; }
+    bool GameOverDataArrived() const { return mGameOverDataArrived; }
     // A practice replay was pressed since the last practice turn start.
     bool ReplayPressed() const { return mReplayPressed; }
+
+protected:
+    void Update() override;
 
 private:
     // The match's cue stick, or null when the scene has none.
@@ -175,6 +235,9 @@ private:
     bool mConcedePending = false;
     bool mSinglePlayer = false;
     bool mReplayPressed = false;
+    bool mGameOverDataArrived = false;
+    bool mInterfaceTouch = false;
+    bool mOpponentQuitted = false;
     std::optional<QuendraNetwork::V2GameOverData> mGameOver;
     std::optional<SoundType> mLastSound;
 };

@@ -8,7 +8,12 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_turn_timer.h"
+#include "frame/audio/ingame_audio_manager.h"
+#include "frame/localization/localization.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/text.h"
 #include "realtime/records/game_constants.h"
 
 namespace Quendra {
@@ -35,6 +40,62 @@ void V2PlayerInfo::OnDestroy() {
 void V2PlayerInfo::Initialize(IngameUIManager* ui, bool leftSide) {
     mUi = ui;
     mLeft = leftSide;
+    const V2KorvelGameManager* gm = ui ? ui->GameManager.Get() : nullptr;
+    if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr)
+        if (AudioSource* source = audio()) audioManager->RegisterAudioSource(AudioSourceType::Sfx, source);
+}
+
+std::string V2PlayerInfo::Initials(const std::string& name) {
+    std::string out;
+    bool wordStart = true;
+    for (char c : name) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (letter && wordStart && out.size() < 2) out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        wordStart = !letter;
+    }
+    return out.empty() ? "?" : out;
+}
+
+std::string V2PlayerInfo::ShownName() const {
+    const V2KorvelGameManager* gm = mUi ? mUi->GameManager.Get() : nullptr;
+    if (gm && gm->IsHotseat) return Localization::Localize("ID_Player") + (mLeft ? " 1" : " 2");
+    const V2KorvelPlayer* player = Participant();
+    return player ? player->Name() : std::string();
+}
+
+void V2PlayerInfo::Init(bool isSinglePlayer, bool rookieBonus) {
+    IsRookie = rookieBonus;
+    if (isSinglePlayer) {
+        SetEnable(mLeft);
+        return;
+    }
+    SetEnable(true);
+    const V2KorvelGameManager* gm = mUi ? mUi->GameManager.Get() : nullptr;
+    const V2KorvelPlayer* player = Participant();
+    const std::string name = ShownName();
+    if (UI::Text* t = NameText.Get()) t->SetText(name);
+    if (UI::Text* t = InitialsText.Get()) t->SetText(Initials(name));
+    if (UI::Text* t = LevelText.Get()) t->SetText(gm && gm->IsHotseat ? "1" : std::to_string(player ? player->Level : 1));
+    InitTimer();
+}
+
+void V2PlayerInfo::SetItemModifier(int starCount) { mTimeStatCount = std::clamp(starCount, 0, 10); }
+
+void V2PlayerInfo::SetEnable(bool enabled) { GetGameObject()->SetActive(enabled); }
+
+bool V2PlayerInfo::HasTime() const {
+    const V2TurnTimer* timer = TurnTimer.Get();
+    return timer && timer->HasTime();
+}
+
+void V2PlayerInfo::WarningOff() {
+    if (AudioSource* source = audio()) {
+        source->SetLoop(false);
+        source->Stop();
+        source->Clip = nullptr;
+    }
+    mPanic = false;
+    if (mUi) mUi->SetPanic(false, Side());
 }
 
 V2KorvelPlayer* V2PlayerInfo::Participant() const {
@@ -48,17 +109,17 @@ void V2PlayerInfo::InitTimer() {
     const V2KorvelPlayer* player = Participant();
     const V2KorvelGameManager* gm = mUi ? mUi->GameManager.Get() : nullptr;
     if (!timer || !player || !gm) return;
-    IsRookie = player->IsRookie;
     float total = static_cast<float>(QuendraNetwork::GameConstants::RookieTime);
     if (!IsRookie)
-        total = static_cast<float>(std::clamp(V2ItemStatData::GetExtraTime(player->PlayerItemStatData.Time), 0, 10) +
+        total = static_cast<float>(V2ItemStatData::GetExtraTime(mTimeStatCount) +
                                    QuendraNetwork::GameConstants::GetGameTime(gm->TheGameType));
     timer->InitTimer(total);
     timer->InitWarningTime(total);
 }
 
 void V2PlayerInfo::TimerExpired() {
-    mPanic = false;
+    WarningOff();
+    if (AudioSource* source = audio(); source && RunoutTimeSfx) source->PlayOneShot(RunoutTimeSfx);
     V2KorvelGameManager* gm = mUi ? mUi->GameManager.Get() : nullptr;
     if (!gm) return;
     if (gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn()) {
@@ -70,14 +131,24 @@ void V2PlayerInfo::TimerExpired() {
     gm->SendTimeExpired();
 }
 
-void V2PlayerInfo::TimerAboutToExpire() { mPanic = true; }
+void V2PlayerInfo::TimerAboutToExpire() {
+    WarningOff();
+    if (AudioSource* source = audio(); source && AboutToExpireSfx) {
+        source->Clip = AboutToExpireSfx;
+        source->SetLoop(true);
+        source->Play();
+    }
+    mPanic = true;
+    if (mUi) mUi->SetPanic(true, Side());
+}
 
 void V2PlayerInfo::StartTimer(float extraTime) {
+    if (V2KorvelGameManager* gm = mUi ? mUi->GameManager.Get() : nullptr) gm->IsTurnTimerExpired = false;
     if (V2TurnTimer* timer = TurnTimer.Get()) timer->StartTimer(extraTime);
 }
 
 void V2PlayerInfo::StopTimer() {
-    mPanic = false;
+    WarningOff();
     if (V2TurnTimer* timer = TurnTimer.Get()) timer->StopTimer();
 }
 
@@ -89,7 +160,7 @@ void V2PlayerInfo::ResumeTimer() {
     V2TurnTimer* timer = TurnTimer.Get();
     if (!timer) return;
     timer->ResumeTimer();
-    if (timer->IsAboutToExpire()) mPanic = true;
+    if (timer->IsAboutToExpire()) TimerAboutToExpire();
 }
 
 } // namespace Quendra

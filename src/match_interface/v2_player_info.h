@@ -1,23 +1,40 @@
 #pragma once
+#include <string>
 #include "frame/core/korvel_behaviour.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/ref.h"
 
 namespace Quendra {
 
+namespace UI {
+class Text;
+}
 class IngameUIManager;
 class V2KorvelPlayer;
 class V2TurnTimer;
 
 // One player panel of the match screen with its turn timer. The left panel is this device's player,
-// the right one the opponent's. Main thread only.
+// the right one the opponent's. It shows the name, the initials where a picture would stand and the
+// level, loops the warning sound below the timer's threshold and plays the run-out sound. Main thread only.
 class V2PlayerInfo : public KorvelBehaviour {
 public:
     // The panel's timer; made on the same object when the panel wakes without one.
     Ref<V2TurnTimer> TurnTimer;
+    // Name, initials (the picture's stand-in) and level (scene; each may be absent).
+    Ref<UI::Text> NameText, InitialsText, LevelText;
+    // Played once when the time runs out, looped while it is about to (scene).
+    AudioClipPtr RunoutTimeSfx, AboutToExpireSfx;
     bool IsRookie = false;
 
-    // Binds the panel to the interface and its participant, and listens to its timer.
+    // Binds the panel to the interface and its participant, listens to its timer and registers the
+    // panel's audio source as an effect source.
     void Initialize(IngameUIManager* ui, bool leftSide);
+    // Two-player set-up: shows the panel with name, initials and level ("1" in a hot-seat match), then
+    // the timer length. Single-player hides the right panel.
+    void Init(bool isSinglePlayer, bool rookieBonus);
+    // The time item's stars, 0..10.
+    void SetItemModifier(int starCount);
+    void SetEnable(bool enabled);
     // Sets the turn time: 45 s for a rookie, else the game's time plus the time stat's extra seconds.
     void InitTimer();
     // The current player's timer ran out.
@@ -28,9 +45,14 @@ public:
     void StartTimer(float extraTime);
     void StopTimer();
     void PauseTimer();
-    // On resume, a panel below its threshold that has not warned yet warns now.
+    // On resume, a panel below its threshold warns again.
     void ResumeTimer();
+    bool HasTime() const;
     bool IsPanicShowing() const { return mPanic; }
+    // The shown name: the player's name, or "Player 1" / "Player 2" in a hot-seat match.
+    std::string ShownName() const;
+    // Up to two capital letters of a name, as a picture's stand-in.
+    static std::string Initials(const std::string& name);
 
 protected:
     void Awake() override;
@@ -38,10 +60,13 @@ protected:
 
 private:
     V2KorvelPlayer* Participant() const;
+    void WarningOff();
+    int Side() const { return mLeft ? 0 : 1; }
 
     IngameUIManager* mUi = nullptr;
     bool mLeft = true;
     bool mPanic = false;
+    int mTimeStatCount = 0;
 };
 
 } // namespace Quendra

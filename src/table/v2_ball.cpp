@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 #include "frame/core/transform_extensions.h"
+#include "frame/audio/ingame_audio_manager.h"
 #include "frame/log/logger.h"
+#include "platform/audio/audio_source.h"
 #include "table/v2_table_events.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
@@ -113,6 +115,10 @@ Vector3 V2Ball::ParkingPlace() const {
 
 void V2Ball::FixedUpdate() {
     ++mStepCount;
+    if (mWantsSoundSource) {
+        mWantsSoundSource = false;
+        if (!GetComponent<AudioSource>()) gameObject()->AddComponent<AudioSource>();
+    }
     Rigidbody* rb = Body();
     if (!rb) return;
     mLastVelo = rb->Velocity();
@@ -231,11 +237,63 @@ Routine V2Ball::MakeInactiveCallback() {
     Body()->SetPosition(ParkingPlace());
 }
 
+namespace {
+// The volume spread of impact sounds, -20..19; its own sequence, so sounds never move the match's random draws.
+int SoundSpread() {
+    static std::uint32_t state = 0x2545F491u;
+    state = state * 1664525u + 1013904223u;
+    return static_cast<int>((state >> 16) % 40u) - 20;
+}
+} // namespace
+
+float V2Ball::ImpactVolume(float strength, int spread) {
+    const float y = BallVolume * strength * (1.0f + static_cast<float>(spread) / 100.0f);
+    const float x = Mathf::Clamp01(y / 10.0f);
+    return 1.0f - std::pow(x - 1.0f, 4.0f);
+}
+
+AudioSource* V2Ball::SoundSource() {
+    const V2TableEvents* gm = mGameManager.Get();
+    IngameAudioManager* sounds = gm ? gm->GameAudioManager.Get() : nullptr;
+    if (!sounds) return nullptr;
+    AudioSource* source = GetComponent<AudioSource>();
+    // Contacts arrive while the engine walks this object's components: the source is added on the
+    // next physics step instead, and this sound is skipped.
+    if (!source) {
+        mWantsSoundSource = true;
+        return nullptr;
+    }
+    if (!mSoundRegistered) {
+        sounds->RegisterAudioSource(AudioSourceType::Sfx, source);
+        mSoundRegistered = true;
+    }
+    return source;
+}
+
+void V2Ball::PlaySfx(SfxType type, float volume, float pitch) {
+    AudioSource* source = SoundSource();
+    if (!source || volume <= 0.0f) return;
+    const V2TableEvents* gm = mGameManager.Get();
+    AudioClipPtr clip = gm->GameAudioManager->GetClip(type);
+    if (!clip) return;
+    source->SetPitch(pitch);
+    source->PlayOneShot(std::move(clip), Mathf::Clamp01(volume));
+}
+
 void V2Ball::OnCollisionEnter(const Collision& collision) {
     GameObject* other = collision.OtherGameObject;
     if (!other) return;
-    // Ball and cushion sounds need the match's audio manager; the bounce correction does not.
-    if (other->CompareTag(TableTags::Border)) {
+    const float strength =
+        collision.Contacts.empty() ? collision.RelativeVelocity.Magnitude() : std::fabs(Vector3::Dot(collision.Contacts[0].Normal, collision.RelativeVelocity));
+    if (other->CompareTag(TableTags::Ball)) {
+        // Only the faster of the two balls sounds.
+        const Rigidbody* rb = Body();
+        if (rb && rb->Velocity().Magnitude() > collision.OtherVelocity.Magnitude()) {
+            const float pitch = Mathf::Lerp(0.95f, 0.65f, Mathf::Clamp01(strength / 120.0f));
+            PlaySfx(SfxType::BallHitBall, ImpactVolume(strength, SoundSpread()), pitch);
+        }
+    } else if (other->CompareTag(TableTags::Border)) {
+        PlaySfx(SfxType::CushionHit, CushionVolume * strength);
         if (!collision.Contacts.empty()) ManuelCollision(collision.Contacts[0].Normal);
     } else if (!IsBallTouchingTheTable && other->CompareTag(TableTags::Base)) {
         IsBallTouchingTheTable = true;
@@ -255,6 +313,9 @@ void V2Ball::OnTriggerEnter(Collider* other) {
     else return;
     // A ball already off the table (a second pocket trigger, a re-entry before parking) changes nothing.
     if (mBallState != BallState::OnTable) return;
+    const V2TableEvents* gm = mGameManager.Get();
+    const bool cloth = next == BallState::Pocketed && gm && gm->TheGameType == QuendraService::GameType::Snooker;
+    PlaySfx(cloth ? SfxType::ClothPocketed : SfxType::BallPocketed, 1.0f);
     SetLodRenderers(false);
     mMakeInactiveRequest = true;
     mBallState = next;

@@ -7,6 +7,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/physics/collision_listener.h"
+#include "frame/audio/sfx_type.h"
 #include "table/ball_state.h"
 #include "table/sync_data.h"
 
@@ -21,6 +22,7 @@ class V2TableEvents;
 // balls so they fall asleep, recognises pockets, the room floor and a fall below the room, and moves the
 // ball by teleports (restart, snapshot, parking) one physics step at a time. Requests may be made at
 // any time; they are taken in the next physics step. Main thread.
+class AudioSource;
 class V2Ball : public KorvelBehaviour, public CollisionListener {
 public:
     static constexpr float MaxAngularVelocity = 500.0f;
@@ -77,10 +79,18 @@ public:
     void OnCollisionExit(const Collision& collision) override;
     void OnTriggerEnter(Collider* other) override;
 
+    // The volume of a ball-on-ball sound for an impact strength and a random spread r in -20..19.
+    static float ImpactVolume(float strength, int spread);
+    // Plays the match's clip of that effect once on this ball (nothing without a match or a clip).
+    void PlaySfx(SfxType type, float volume, float pitch = 1.0f);
+
 protected:
     void Start() override;
 
 private:
+    // The ball's audio source, registered with the match's audio manager on first use; null without a match.
+    AudioSource* SoundSource();
+
     Rigidbody* Body();
     void TrySleepBalls(bool sleeping);
     void RestoreDrag(bool sleeping);
@@ -113,6 +123,8 @@ private:
     BallState mBallState = BallState::OnTable;
     uint64_t mStepCount = 0, mLeftTableStep = 0;
     bool mLeftTableReported = false;
+    bool mSoundRegistered = false;
+    bool mWantsSoundSource = false;
 };
 
 } // namespace Quendra

@@ -84,6 +84,7 @@ void V2CueBall::ApplyHit() {
     torqueVec3 = {k * d.z * s.y, -(P * HorizontalTorque * HorizontalTorqueMultiplier * s.x), -(k * d.x * s.y)};
     rb->AddForce(forceVec3, ForceMode::Impulse);
     rb->AddTorque(torqueVec3, ForceMode::Impulse);
+    if (V2Ball* ball = mBallScript.Get()) ball->PlaySfx(SfxType::CueHit, P / MaxPower());
 }
 
 void V2CueBall::OnCollisionExit(const Collision& collision) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <vector>
+#include "frame/audio/ingame_audio_manager.h"
 #include "frame/core/korvel_behaviour.h"
 #include "platform/core/event.h"
+#include "platform/engine/ref.h"
+#include "web/records/game_type.h"
 
 namespace Quendra {
 
@@ -21,6 +24,10 @@ public:
     bool IsNineBallResting = true;
     // Carom or three-cushion: no pockets.
     bool PocketlessGameType = false;
+    QuendraService::GameType TheGameType = QuendraService::GameType::EightBall;
+    // The match's sound player: the balls play their contacts through it; also handed to the settings
+    // for the sound switches.
+    Ref<IngameAudioManager> GameAudioManager;
     Event<float> RenderScaleUpdated;
 
     // Scale between the rendered and the simulated table; setting it raises RenderScaleUpdated.

@@ -1,5 +1,8 @@
 #include "frame/localization/localization.h"
 
+#include "frame/localization/byte_reader.h"
+#include "frame/log/logger.h"
+
 namespace Quendra {
 
 namespace {
@@ -7,9 +10,48 @@ std::map<std::string, std::string, std::less<>>& Dictionary() {
     static std::map<std::string, std::string, std::less<>> entries;
     return entries;
 }
+std::vector<Localization::LanguageFile>& Languages() {
+    static std::vector<Localization::LanguageFile> files;
+    return files;
+}
+std::string& LoadedLanguage() {
+    static std::string name;
+    return name;
+}
 } // namespace
 
 std::string Localization::Localize(std::string_view key) {
+    const auto first = key.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return Get({});
+    const auto last = key.find_last_not_of(" \t\r\n");
+    return Get(key.substr(first, last - first + 1));
+}
+
+void Localization::SetLanguages(std::vector<LanguageFile> languages) { Languages() = std::move(languages); }
+
+const std::string& Localization::CurrentLanguage() { return LoadedLanguage(); }
+
+void Localization::SetCurrentLanguage(std::string_view name) {
+    if (name == LoadedLanguage()) return;
+    if (!name.empty())
+        for (const LanguageFile& file : Languages())
+            if (file.Name == name && !file.Bytes.empty()) {
+                Load(file, false);
+                return;
+            }
+    Dictionary().clear();
+    Logger::LogWarning("Language not found: " + std::string(name), Logger::LogLevel::Debug_5);
+}
+
+void Localization::Load(const LanguageFile& file, bool force) {
+    if (force || file.Name != LoadedLanguage()) {
+        Dictionary() = ByteReader(file.Bytes).ReadDictionary();
+        LoadedLanguage() = file.Name;
+    }
+    OnLocalizeChanged().Invoke();
+}
+
+std::string Localization::Get(std::string_view key) {
     auto& entries = Dictionary();
     std::string mobile(key);
     mobile += " Mobile";

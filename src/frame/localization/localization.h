@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 #include "platform/core/event.h"
 
 namespace Quendra {
@@ -10,8 +12,25 @@ namespace Quendra {
 // that is missing shows itself. Main thread only.
 class Localization {
 public:
-    // The text under key + " Mobile" when there is one, else the text under the key, else the key.
+    // One language file: its name (a LanguageSetting member name) and its bytes.
+    struct LanguageFile {
+        std::string Name;
+        std::vector<uint8_t> Bytes;
+    };
+
+    // The key trimmed, then looked up as Get does.
     static std::string Localize(std::string_view key);
+    // The text under key + " Mobile" when there is one, else the text under the key, else the key.
+    static std::string Get(std::string_view key);
+    // The language files to choose from, one per language.
+    static void SetLanguages(std::vector<LanguageFile> languages);
+    // Switches to the named language's file; an unknown or empty name empties the dictionary (keys show)
+    // and keeps the reported language.
+    static void SetCurrentLanguage(std::string_view name);
+    // The name of the loaded language; empty before the first load.
+    static const std::string& CurrentLanguage();
+    // Reads the file into the dictionary (when forced or another language) and raises OnLocalizeChanged.
+    static void Load(const LanguageFile& file, bool force);
     // Replaces the dictionary and raises OnLocalizeChanged.
     static void SetDictionary(std::map<std::string, std::string, std::less<>> entries);
     static void SetEntry(std::string key, std::string text);

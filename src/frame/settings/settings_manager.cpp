@@ -17,6 +17,17 @@ constexpr const char* kSpin = "SpinSettings";
 constexpr const char* kPower = "PowerShowNumberSettings";
 constexpr const char* kSfx = "SfxVolume";
 constexpr const char* kSpecialSound = "SpecialSoundEffects";
+constexpr const char* kMasterSound = "MasterSound";
+constexpr const char* kMusicVolume = "MusicVolume";
+
+void StoreBool(const char* key, bool value) {
+    SettingsStore::Shared().SetBool(key, value);
+    SettingsStore::Shared().Save();
+}
+void StoreFloat(const char* key, float value) {
+    SettingsStore::Shared().SetFloat(key, value);
+    SettingsStore::Shared().Save();
+}
 
 float SensitivityMultiplier(float slider) {
     return Mathf::Lerp(SettingsManager::SENSITIVITY_MULTIPLIER_MINIMUM, SettingsManager::SENSITIVITY_MULTIPLIER_MAXIMUM, slider);
@@ -39,6 +50,39 @@ bool SettingsManager::IsAutoCloseSpinActive() const { return SettingsStore::Shar
 bool SettingsManager::IsPowerBarIndicatorActive() const { return SettingsStore::Shared().GetBool(kPower, false); }
 bool SettingsManager::IsSfxActive() const { return SettingsStore::Shared().GetBool(kSfx, true); }
 bool SettingsManager::IsSpecialSoundActive() const { return SettingsStore::Shared().GetBool(kSpecialSound, true); }
+
+bool SettingsManager::IsMasterSoundActive() const { return SettingsStore::Shared().GetBool(kMasterSound, true); }
+float SettingsManager::MusicVolume() const { return SettingsStore::Shared().GetFloat(kMusicVolume, 1.0f); }
+
+void SettingsManager::ApplyMasterSoundActive(bool isActive) {
+    StoreBool(kMasterSound, isActive);
+    ApplySFXActive(isActive);
+    ApplySpecialSoundEffectsActive(isActive);
+    ApplyMusicVolume(isActive ? 1.0f : 0.0f);
+}
+
+void SettingsManager::ApplySFXActive(bool isActive) {
+    StoreBool(kSfx, isActive);
+    SoundChanged.Invoke(isActive);
+}
+
+void SettingsManager::ApplySpecialSoundEffectsActive(bool isActive) { StoreBool(kSpecialSound, isActive); }
+
+void SettingsManager::ApplyMusicVolume(float volume) {
+    StoreFloat(kMusicVolume, volume);
+    MusicValueChanged.Invoke(volume);
+}
+
+void SettingsManager::ApplyCameraSensitivity(float value) { StoreFloat(kCameraSensitivity, value); }
+void SettingsManager::ApplyAimSensitivity(float value) { StoreFloat(kAimSensitivity, value); }
+void SettingsManager::ApplyAutoSpinActive(bool isActive) { StoreBool(kSpin, isActive); }
+void SettingsManager::ApplyPowerBarIndicatorActive(bool isActive) { StoreBool(kPower, isActive); }
+
+void SettingsManager::ToggleMuteSound() {
+    SoundMuted = !SoundMuted;
+    ApplyIngameSfxMute(SoundMuted);
+    ApplyIngameSpecialEffectSoundMute(SoundMuted);
+}
 
 void SettingsManager::SetGameManager(std::nullptr_t) {
     mGameManager.Reset();

@@ -50,6 +50,30 @@ public:
     bool IsSfxActive() const;
     // "SpecialSoundEffects", default true.
     bool IsSpecialSoundActive() const;
+    // "MasterSound", default true.
+    bool IsMasterSoundActive() const;
+    // "MusicVolume" 0..1, default 1.
+    float MusicVolume() const;
+
+    // The in-match mute toggle; not stored, false at every start.
+    static inline bool SoundMuted = false;
+    // Raised with the new music volume.
+    Event<float> MusicValueChanged;
+    // Raised when sound effects are switched on or off.
+    Event<bool> SoundChanged;
+
+    // The master switch stores itself, the effect switch (raising SoundChanged), the special-sound switch
+    // and the music volume 1 or 0 (raising MusicValueChanged), in that order.
+    void ApplyMasterSoundActive(bool isActive);
+    void ApplySFXActive(bool isActive);
+    void ApplySpecialSoundEffectsActive(bool isActive);
+    void ApplyMusicVolume(float volume);
+    void ApplyCameraSensitivity(float value);
+    void ApplyAimSensitivity(float value);
+    void ApplyAutoSpinActive(bool isActive);
+    void ApplyPowerBarIndicatorActive(bool isActive);
+    // Flips SoundMuted and mutes or unmutes the match's effect and interface sources and its special sounds.
+    void ToggleMuteSound();
 
     // Attaches the match's game manager; it also hands over its audio manager, and its graphic options
     // are read whenever the video level is applied. A template so this module needs no match type.

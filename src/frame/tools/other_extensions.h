@@ -1,9 +1,10 @@
 #pragma once
+#include <string>
 #include "platform/core/mathf.h"
 
 namespace Quendra {
 
-// Small number helpers shared by the controls and the computer opponents.
+// Small number and text helpers shared by the controls, the computer opponents and the screens.
 class OtherExtensions {
 public:
     // The position of value in [start1, stop1], clamped to 0..1, applied to [start2, stop2].
@@ -12,6 +13,16 @@ public:
     }
     // value raised by percent per cent (negative percent lowers it).
     static constexpr float PercentValue(float value, float percent) { return value + value * percent * 0.01f; }
+    // value unchanged when it has at most maxLength characters, else its first maxLength characters
+    // followed by ch (player names on result and detail panels). Counts UTF-8 characters, not bytes.
+    static std::string Truncate(const std::string& value, std::size_t maxLength, char ch) {
+        std::size_t characters = 0;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if ((static_cast<unsigned char>(value[i]) & 0xC0) == 0x80) continue;
+            if (characters++ == maxLength) return value.substr(0, i) + ch;
+        }
+        return value;
+    }
 };
 
 } // namespace Quendra

@@ -9,8 +9,8 @@ using namespace Quendra;
 
 TEST(GameSounds, EveryEffectAndInterfaceSoundIsAShortAudibleClip) {
     const char* names[] = {"BallHitBall", "BallPocketed", "CueHit", "CushionHit", "ClothPocketed", "Info", "ButtonClick",
-                           "MenuClick", "GetReady", "Win", "Lose", "YouAreBreaking", "MouseOver"};
-    EXPECT_EQ(GameSounds::Names().size(), 5u + 23u);
+                           "MenuClick", "GetReady", "Win", "Lose", "YouAreBreaking", "MouseOver", "TurnWarning", "TimeRunOut"};
+    EXPECT_EQ(GameSounds::Names().size(), 5u + 23u + 2u);
     for (const char* name : names) {
         const AudioClipPtr clip = GameSounds::Get(name);
         ASSERT_TRUE(clip) << name;

@@ -91,3 +91,10 @@ TEST(OtherExtensionsTest, MapClampsToTheTargetRangeAndPercentScales) {
 }
 
 } // namespace
+
+TEST(OtherExtensionsText, TruncateCutsLongNamesByCharacter) {
+    EXPECT_EQ(OtherExtensions::Truncate("ABCDEFGHIJKLMNOPQRST", 16, '.'), "ABCDEFGHIJKLMNOP.");
+    EXPECT_EQ(OtherExtensions::Truncate("ABCDEFGHIJKLMNOP", 16, '.'), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(OtherExtensions::Truncate("", 16, '.'), "");
+    EXPECT_EQ(OtherExtensions::Truncate("\xC3\xA9\xC3\xA9\xC3\xA9", 2, '.'), "\xC3\xA9\xC3\xA9.") << "two-byte letters count once";
+}

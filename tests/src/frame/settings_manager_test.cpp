@@ -79,3 +79,29 @@ TEST_F(SettingsManagerTest, OutsideAMatchTheSwitchesOnlyStoreAndRaise) {
 }
 
 } // namespace
+
+TEST_F(SettingsManagerTest, MasterSoundSwitchesEverySoundAndTheInMatchMuteTogglesBack) {
+    std::vector<bool> sound;
+    std::vector<float> music;
+    mSettings->SoundChanged.Add([&](bool on) { sound.push_back(on); });
+    mSettings->MusicValueChanged.Add([&](float v) { music.push_back(v); });
+    mSettings->ApplyMasterSoundActive(false);
+    EXPECT_FALSE(mSettings->IsMasterSoundActive());
+    EXPECT_FALSE(mSettings->IsSfxActive());
+    EXPECT_FALSE(mSettings->IsSpecialSoundActive());
+    EXPECT_FLOAT_EQ(mSettings->MusicVolume(), 0.0f);
+    mSettings->ApplyMasterSoundActive(true);
+    EXPECT_TRUE(mSettings->IsSfxActive());
+    EXPECT_FLOAT_EQ(mSettings->MusicVolume(), 1.0f);
+    EXPECT_EQ(sound, (std::vector<bool>{false, true}));
+    EXPECT_EQ(music, (std::vector<float>{0.0f, 1.0f}));
+
+    // Two in-match toggles leave the mute off and special sounds stored as on, whatever they were.
+    mSettings->ApplySpecialSoundEffectsActive(false);
+    SettingsManager::SoundMuted = false;
+    mSettings->ToggleMuteSound();
+    EXPECT_TRUE(SettingsManager::SoundMuted);
+    mSettings->ToggleMuteSound();
+    EXPECT_FALSE(SettingsManager::SoundMuted);
+    EXPECT_TRUE(mSettings->IsSpecialSoundActive());
+}

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include "content/match/windowed_match.h"
+#include "windowed_match_test.h"
 #include "content/tables/table_layouts.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_korvel_game_manager.h"
@@ -29,32 +29,7 @@ namespace {
 
 enum StateId { BreakRep = 1, Break = 2 };
 
-struct WindowedPlay : ::testing::Test {
-    std::unique_ptr<WindowedMatch> match;
-    V2KorvelGameManager* gm = nullptr;
-
-    void SetUp() override {
-        WindowSettings settings;
-        settings.VSync = false;
-        auto opened = WindowedMatch::Open(LocalMatchLauncher::Options{}, settings);
-        ASSERT_TRUE(opened) << opened.Error();
-        match = std::move(opened.Value());
-        GameObject* go = GameObject::Find("V2KorvelGameManager");
-        ASSERT_NE(go, nullptr);
-        gm = go->GetComponent<V2KorvelGameManager>();
-    }
-    void TearDown() override {
-        match.reset();
-        WebApiConnection::IsOfflineModeEnabled = false;
-    }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) match->GetEngine().Step(PhysicsSettings::kFixedStep);
-    }
-    bool StepUntil(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit && !done(); ++i) Step();
-        return done();
-    }
-    int State() const { return gm->GameStateManager ? gm->GameStateManager->CurrentState() : -1; }
+struct WindowedPlay : WindowedMatchTest {
     Vector3 CueBall() const { return gm->WhiteBall->GetTransform()->Position(); }
     Camera* Current() const { return gm->GameCameraManager->GetCurrentCamera(); }
 };

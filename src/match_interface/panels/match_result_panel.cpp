@@ -1,0 +1,60 @@
+#include "match_interface/panels/match_result_panel.h"
+
+#include <sstream>
+#include "match/v2_korvel_game_manager.h"
+#include "match_interface/ingame_button.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/panels/match_rewards_panel.h"
+#include "platform/engine/game_object.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+std::string MatchResultPanelData::ToString() const {
+    std::ostringstream out;
+    out << "ThisPlayerName = " << ThisPlayerName << ", OtherPlayerName = " << OtherPlayerName << ", IsWon = " << (IsWon ? "True" : "False")
+        << ", EnteredDivisionName = " << EnteredDivisionName << ", PreviousElo = " << PreviousElo << ", CurrentElo = " << CurrentElo
+        << ", PreviousExperience = " << PreviousExperience << ", CurrentExperience = " << CurrentExperience;
+    return out.str();
+}
+
+void MatchResultPanel::Initialize(IngameUIManager* hub) {
+    mHub = hub;
+    GetGameObject()->SetActive(false);
+    if (MatchRewardsPanel* rewards = MatchRewardPanel.Get()) rewards->Initialize(hub);
+    if (IngameButton* lobby = LobbyButton.Get()) lobby->Initialize(hub, [this] { OnLobbyButtonClicked(); }, true);
+}
+
+void MatchResultPanel::ShowPanel(MatchResultPanelData resultData) {
+    ResultData = std::move(resultData);
+    GetGameObject()->SetActive(true);
+    if (MatchRewardsPanel* rewards = MatchRewardPanel.Get()) rewards->ShowPanel();
+}
+
+bool MatchResultPanel::IsVisible() const { return GetGameObject()->ActiveInHierarchy(); }
+
+void MatchResultPanel::ShowOpponentRematchRequest() {
+    if (MatchRewardsPanel* rewards = MatchRewardPanel.Get()) rewards->ShowOpponentRematchRequest();
+}
+
+void MatchResultPanel::HideRematchButton() {
+    if (MatchRewardsPanel* rewards = MatchRewardPanel.Get()) rewards->HideRematchButton();
+}
+
+void MatchResultPanel::OnLobbyButtonClicked() {
+    if (!mHub) return;
+    mHub->PlaySound(SoundType::ButtonClick, true);
+    mHub->DirectReturnToLobby();
+}
+
+void MatchResultPanel::OnRematchButtonClicked() {
+    if (!mHub) return;
+    mHub->PlaySound(SoundType::ButtonClick, true);
+    V2KorvelGameManager* gm = mHub->GameManager.Get();
+    const WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    if (gm && gm->IsVersusAI && !(web && web->IsAIOpponentFromDatabase)) gm->RestartGameAsVersusAI(false, true);
+    else if (gm && gm->IsHotseat) gm->RestartGameAsHotseat();
+    HideRematchButton();
+}
+
+} // namespace Quendra

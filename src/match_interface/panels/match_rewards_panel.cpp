@@ -1,0 +1,127 @@
+#include "match_interface/panels/match_rewards_panel.h"
+
+#include <cmath>
+#include "frame/localization/localization.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match_interface/ingame_button.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/panels/match_result_panel.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "web/records/bet.h"
+#include "web/records/match_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+namespace {
+void Write(const Ref<UI::Text>& text, const std::string& value) {
+    if (UI::Text* t = text.Get()) t->SetText(value);
+}
+void Tint(const Ref<UI::Image>& image, Color colour) {
+    if (UI::Image* i = image.Get()) i->SetColor(colour);
+}
+void Activate(const Ref<GameObject>& object, bool active) {
+    if (GameObject* go = object.Get()) go->SetActive(active);
+}
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+} // namespace
+
+void MatchRewardDescription::UpdateTexts(const std::string& rewardKey, int rewardValue) {
+    Write(DescriptionText, Localization::Localize(rewardKey));
+    Write(AmountText, std::to_string(rewardValue));
+    Activate(Line, false);
+}
+
+void MatchRewardDescription::Hide() {
+    Write(DescriptionText, "");
+    Write(AmountText, "");
+    Activate(Line, false);
+}
+
+void MatchRewardsPanel::Initialize(IngameUIManager* hub) {
+    mHub = hub;
+    mBubbleShown = false;
+    Activate(RematchBuble, false);
+    if (MatchResultPanel* parent = hub ? hub->MatchResultPanel.Get() : nullptr)
+        if (IngameButton* rematch = RematchButton.Get()) rematch->Initialize(hub, [parent] { parent->OnRematchButtonClicked(); }, true);
+}
+
+void MatchRewardsPanel::UpdateRewards(const std::vector<std::pair<std::string, int>>& rewards) {
+    long long total = 0;
+    for (const auto& reward : rewards) total += reward.second;
+    std::vector<GameObject*> shown;
+    for (std::size_t i = 0; i < RewardDescriptions.size(); ++i) {
+        if (i < rewards.size()) {
+            RewardDescriptions[i].UpdateTexts(rewards[i].first, rewards[i].second);
+            shown.push_back(RewardDescriptions[i].Line.Get());
+        } else {
+            RewardDescriptions[i].Hide();
+        }
+    }
+    TotalReward.UpdateTexts("ID_YourEarnings", static_cast<int>(total));
+    shown.push_back(TotalReward.Line.Get());
+    for (GameObject* line : shown)
+        if (line) line->SetActive(true);
+}
+
+void MatchRewardsPanel::ArrangeUIForBot(bool isForBot) {
+    Activate(NotRankedText, isForBot);
+    Activate(RewardsAndProgress, !isForBot);
+}
+
+void MatchRewardsPanel::ShowPanel() {
+    IsWon = false;
+    GetGameObject()->SetActive(true);
+    const MatchResultPanel* parent = mHub ? mHub->MatchResultPanel.Get() : nullptr;
+    if (!parent || !parent->ResultData) return;
+    const MatchResultPanelData& data = *parent->ResultData;
+    UpdateRewards(data.Rewards);
+    const V2KorvelGameManager* gm = mHub->GameManager.Get();
+    const WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    const bool hotseat = gm && gm->IsHotseat;
+    const bool generatedOpponent = gm && gm->IsVersusAI && !(web && web->IsAIOpponentFromDatabase);
+    ArrangeUIForBot(generatedOpponent || hotseat);
+    const auto match = gm ? gm->CurrentMatchData() : nullptr;
+    if (match && match->Bet == QuendraService::Bet::Ranked) HideRematchButton();
+
+    IsWon = data.IsWon;
+    const char* key = hotseat ? "ID_MatchResult" : (IsWon ? "ID_YouWin" : "ID_YouLost");
+    Write(HeaderText, Upper(Localization::Localize(key)));
+    Tint(PPGlowLeft, IsWon ? Green : Red);
+    Tint(PPGlowRight, IsWon ? Red : Green);
+    Tint(HeaderLight, IsWon ? Green : Red);
+    Write(LeftName, data.ThisPlayerName);
+    Write(RightName, data.OtherPlayerName);
+    Write(LeftOutcome, Upper(Localization::Localize(IsWon ? "ID_Win" : "ID_Lose")));
+    Write(RightOutcome, Upper(Localization::Localize(IsWon ? "ID_Lose" : "ID_Win")));
+
+    const bool tournament = match && match->MatchType == QuendraService::MatchType::Tournament;
+    Write(ThisPlayerScore, tournament ? (IsWon ? "1" : "0") : std::to_string(data.ThisPlayerScore));
+    Write(OtherPlayerScore, tournament ? (IsWon ? "0" : "1") : std::to_string(data.OtherPlayerScore));
+    Write(EloText, Localization::Format("{0}:{1}", {Localization::Localize("ID_Elo"),
+                                                    std::to_string(static_cast<long long>(std::floor(data.CurrentElo)))}));
+    Write(XPText, Localization::Format("{0}:+{1}", {Localization::Localize("ID_XP_Caps"),
+                                                    std::to_string(data.CurrentExperience - data.PreviousExperience)}));
+}
+
+void MatchRewardsPanel::ShowOpponentRematchRequest() {
+    const V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
+    const auto match = gm ? gm->CurrentMatchData() : nullptr;
+    if (match && match->Bet == QuendraService::Bet::Ranked) return;
+    Activate(RematchBuble, true);
+    mBubbleShown = true;
+}
+
+void MatchRewardsPanel::HideRematchButton() {
+    if (IngameButton* rematch = RematchButton.Get()) rematch->GetGameObject()->SetActive(false);
+    if (mBubbleShown) Activate(RematchBuble, false);
+    mBubbleShown = false;
+}
+
+} // namespace Quendra

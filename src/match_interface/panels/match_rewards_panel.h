@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+#include "frame/core/korvel_behaviour.h"
+#include "platform/core/color.h"
+#include "platform/engine/ref.h"
+
+namespace Quendra {
+
+namespace UI {
+class Image;
+class Text;
+} // namespace UI
+class GameObject;
+class IngameButton;
+class IngameUIManager;
+
+// One line of the rewards list: its text and its amount.
+struct MatchRewardDescription {
+    Ref<UI::Text> DescriptionText, AmountText;
+    Ref<GameObject> Line;
+    void UpdateTexts(const std::string& rewardKey, int rewardValue);
+    void Hide();
+};
+
+// The visible body of the match result: who won, both players, the series score, the rewards with their
+// total, the Elo and XP gains, and the rematch button. It reads the parent's result data. Main thread.
+class MatchRewardsPanel : public KorvelBehaviour {
+public:
+    std::vector<MatchRewardDescription> RewardDescriptions;
+    MatchRewardDescription TotalReward;
+    Ref<UI::Text> HeaderText, LeftName, RightName, LeftOutcome, RightOutcome;
+    Ref<UI::Image> HeaderLight, PPGlowLeft, PPGlowRight;
+    Ref<UI::Text> ThisPlayerScore, OtherPlayerScore, EloText, XPText;
+    Ref<GameObject> RewardsAndProgress, NotRankedText;
+    Ref<IngameButton> RematchButton;
+    Ref<GameObject> RematchBuble;
+    Color Green{0.20f, 0.68f, 0.36f, 1}, Red{0.80f, 0.22f, 0.20f, 1};
+
+    void Initialize(IngameUIManager* hub);
+    void ShowPanel();
+    void UpdateRewards(const std::vector<std::pair<std::string, int>>& rewards);
+    // A generated computer opponent or a hot-seat match: the not-ranked text instead of the rewards.
+    void ArrangeUIForBot(bool isForBot);
+    void ShowOpponentRematchRequest();
+    void HideRematchButton();
+    bool IsWon = false;
+
+private:
+    IngameUIManager* mHub = nullptr;
+    bool mBubbleShown = false;
+};
+
+} // namespace Quendra

@@ -1,0 +1,434 @@
+// The in-match interface as the match HUD builds it, driven by the hub's operations on an engine that
+// steps 60 frames a second; the game manager is a bare one that never wakes, holding only what the
+// interface asks of it (game type, match type, players).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <set>
+#include "content/languages/built_in_languages.h"
+#include "content/match/match_hud_builder.h"
+#include "frame/localization/localization.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_turn_timer.h"
+#include "match_interface/ingame_hud.h"
+#include "match_interface/ingame_message_box.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/match_rewards_panel.h"
+#include "match_interface/panels/v2_chat_controller.h"
+#include "match_interface/scoreboards/scoreboard_ball.h"
+#include "match_interface/scoreboards/scoreboard_controller.h"
+#include "match_interface/turn_indicator.h"
+#include "match_interface/v2_center_message.h"
+#include "match_interface/v2_player_info.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/input.h"
+#include "platform/render/render_scene.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
+#include "table/cross_platform_input.h"
+#include "table/touch_input_method.h"
+#include "web/records/user_data.h"
+
+namespace Quendra {
+namespace {
+
+using QuendraNetwork::ClientType;
+using QuendraNetwork::EightBallType;
+using QuendraService::GameType;
+using QuendraService::MatchType;
+
+struct MatchInterface : ::testing::Test {
+    static constexpr double kFrame = 1.0 / 60.0;
+    Engine engine;
+    EngineScope engineCurrent{engine};
+    IngameUIManager* hub = nullptr;
+    V2KorvelGameManager* gm = nullptr;
+    double clock = 0.0;
+
+    void SetUp() override {
+        BuiltInLanguages::Install();
+        Input::Reset();
+        Input::AttachTo(engine);
+        Input::SetScreenSize(1920, 1080);
+        RenderScene::SetScreenSize(1920, 1080);
+        CrossPlatformInput::SetCurrentInputModule(std::make_shared<TouchInputMethod>());
+        CrossPlatformInput::EnableInput();
+    }
+    void TearDown() override {
+        Input::Detach();
+        Input::Reset();
+    }
+    // A match of that kind between "Ada Lovelace" (this device) and "Bo".
+    void Build(GameType game = GameType::EightBall, bool hotseat = true, MatchType match = MatchType::Hotseat) {
+        GameObject::Create("EventSystem")->AddComponent<UI::EventSystem>();
+        GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
+        gmObject->SetActive(false);
+        gm = gmObject->AddComponent<V2KorvelGameManager>();
+        gm->TheGameType = game;
+        gm->TheMatchType = match;
+        gm->IsHotseat = hotseat;
+        const auto user = [](const char* name) {
+            auto data = std::make_shared<QuendraService::UserData>();
+            data->DisplayName = name;
+            return data;
+        };
+        auto p1 = std::make_shared<V2KorvelPlayer>(user("Ada Lovelace"), ClientType::Player1, false, V2KorvelPlayer::PlayerControllerType::Player);
+        auto p2 = std::make_shared<V2KorvelPlayer>(user("Bo"), ClientType::Player2, false, V2KorvelPlayer::PlayerControllerType::Player);
+        p1->IsRookie = p2->IsRookie = false;
+        gm->GamePlayerManager = std::make_shared<V2PlayerManager>(p1, p2, ClientType::Player1, 0, !hotseat, hotseat);
+        GameObject* uiObject = GameObject::Create("IngameUIManager");
+        uiObject->AddComponent<V2CenterMessage>();
+        hub = uiObject->AddComponent<IngameUIManager>();
+        hub->CenterMessage = Ref<V2CenterMessage>(uiObject->GetComponent<V2CenterMessage>());
+        hub->MessageBox = Ref<IngameMessageBox>(uiObject->AddComponent<IngameMessageBox>());
+        hub->GameManager = Ref<V2KorvelGameManager>(gm);
+        MatchHudBuilder::Build(*hub);
+        hub->Initialize();
+        for (V2PlayerInfo* panel : {hub->LeftPlayerInfo.Get(), hub->RightPlayerInfo.Get()})
+            panel->TurnTimer->Clock = [this] { return clock; };
+        hub->InitGui(false, false, false, false, hotseat);
+        Step();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            clock += kFrame;
+            engine.Step(kFrame);
+        }
+    }
+    void Seconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
+    V2CenterMessage& Centre() { return *hub->CenterMessage; }
+    std::string Shown() { return Centre().IsShowing() ? Centre().Current().Header : std::string("(none)"); }
+    ScoreboardController& Boards() { return *hub->Scoreboards; }
+    static std::string TextOf(const Ref<UI::Text>& t) { return t ? t->GetText() : "(no text)"; }
+};
+
+TEST_F(MatchInterface, CentreMessagesQueueBehindATimedMessageAndShowAtOnceOverTheQueue) {
+    Build();
+    // A queued message behind a 7 s message shows when the first disappears, at 0.4 of its duration.
+    hub->SetInfoMessageNoWait("First", "", 7.0f, false);
+    hub->SetInfoMessage("Second", "", 0.0f);
+    Seconds(2.7);
+    EXPECT_EQ(Shown(), "First");
+    EXPECT_LT(Centre().Alpha(), 0.65f) << "the fade runs from 1 towards 0.6";
+    Seconds(0.2);
+    EXPECT_EQ(Shown(), "Second");
+
+    // One shown at once empties the queue: the three waiting never show.
+    hub->SetInfoMessageNoWait("Busy", "", 5.0f, false);
+    for (const char* queued : {"A", "B", "C"}) hub->SetInfoMessage(queued, "", 1.0f);
+    hub->SetInfoMessageNoWait("Now", "", 5.0f, false);
+    EXPECT_EQ(Shown(), "Now");
+    EXPECT_TRUE(Centre().Queue().empty());
+
+    // A second timed message 1 s into the first's fade gets its own time, not the rest of that fade.
+    Seconds(1.0);
+    hub->SetInfoMessageNoWait("Later", "", 5.0f, false);
+    Seconds(1.9);
+    EXPECT_EQ(Shown(), "Later");
+    Seconds(0.2);
+    EXPECT_EQ(Shown(), "(none)");
+    // One without a duration shown during a fade goes when that fade ends.
+    hub->SetInfoMessageNoWait("Timed", "", 5.0f, false);
+    Seconds(1.0);
+    hub->SetInfoMessageNoWait("Untimed", "", 0.0f, false);
+    Seconds(0.9);
+    EXPECT_EQ(Shown(), "Untimed");
+    Seconds(0.2);
+    EXPECT_EQ(Shown(), "(none)");
+
+    // A message without a duration is replaced by a queued one in the next frame.
+    hub->SetInfoMessageNoWait("Waiting", "", 0.0f, false);
+    hub->SetInfoMessage("Next", "", 0.0f);
+    Step();
+    EXPECT_EQ(Shown(), "Next");
+
+    // The background shows only with a header; "..." counts dots once a second.
+    hub->SetInfoMessageNoWait("", "...", 0.0f, true);
+    EXPECT_FALSE(Centre().BackgroundShown());
+    std::vector<std::string> dots{Centre().ShownText()};
+    for (int i = 0; i < 4; ++i) {
+        Seconds(1.0);
+        dots.push_back(Centre().ShownText());
+    }
+    EXPECT_EQ(dots, (std::vector<std::string>{"", ".", "..", "...", ""}));
+    hub->SetInfoMessageNoWait("Loading", "...", 0.0f, true);
+    EXPECT_TRUE(Centre().BackgroundShown());
+}
+
+TEST_F(MatchInterface, TurnTimerWarnsAtAFifthOfItsLengthAndCountsTheLastSecondsOnTheBanner) {
+    Build();
+    V2PlayerInfo& left = *hub->LeftPlayerInfo;
+    TurnIndicator& banner = *hub->LeftPlayerTurnIndicator;
+    EXPECT_EQ(TextOf(left.NameText), "Player 1");
+    EXPECT_EQ(TextOf(left.InitialsText), "P1");
+    EXPECT_EQ(TextOf(left.LevelText), "1");
+    EXPECT_EQ(V2PlayerInfo::Initials("ada lovelace"), "AL");
+
+    // Eight-ball, no rookie, no time item: 23 s, warning below 4.6 s; the first turn has 10 s extra.
+    hub->StartTimer(true);
+    hub->LeftPlayerTurnIndicator->TurnStart(true);
+    Seconds(0.5);
+    EXPECT_EQ(banner.Text(), "Player 1's turn");
+    EXPECT_NEAR(left.TurnTimer->TimeLeft(), 22.5f, 0.05f);
+    Seconds(23.0 - 4.6 - 0.5 - 0.1);
+    EXPECT_FALSE(left.IsPanicShowing());
+    EXPECT_FALSE(banner.IsWarning());
+    Seconds(0.2);
+    EXPECT_TRUE(left.IsPanicShowing());
+    EXPECT_TRUE(banner.IsWarning());
+    Seconds(0.7);
+    EXPECT_EQ(banner.Text(), "3 s\nleft") << "the seconds left, truncated";
+    // Stopping the timer ends the warning.
+    hub->StopTimer();
+    EXPECT_FALSE(left.IsPanicShowing());
+    hub->LeftPlayerTurnIndicator->TurnEnd();
+    hub->RightPlayerTurnIndicator->TurnStart(true);
+    Seconds(0.5);
+    EXPECT_EQ(hub->RightPlayerTurnIndicator->Text(), "Player 2's turn") << "both banners work in a hot-seat match";
+}
+
+TEST_F(MatchInterface, EightBallBoardFollowsPocketsAndTheGroups) {
+    Build();
+    hub->InitEightballScoreboard();
+    EightballScoreboard& board = Boards().Eightball;
+    EXPECT_EQ(TextOf(board.LeftPlayerName), "Player 1");
+    EXPECT_EQ(TextOf(board.RightPlayerName), "Player 2");
+    // Open table: the potted balls show in one row, the 8 never.
+    for (int n : {3, 12, 8}) hub->AddBallToBed(n);
+    const auto shown = [&](const std::vector<Ref<ScoreboardBall>>& balls) {
+        std::vector<int> out;
+        for (const auto& b : balls)
+            if (b->IsShown()) out.push_back(b->Ball());
+        return out;
+    };
+    EXPECT_EQ(shown(board.UnselectedBalls), (std::vector<int>{3, 12}));
+    // This player takes stripes: stripes on the left, the potted 12 greyed there and the 3 on the right.
+    hub->InitEightBallBed(EightBallType::Stripes);
+    std::vector<int> left, right;
+    for (int i = 0; i < 7; ++i) left.push_back(board.Balls[i]->Ball());
+    for (int i = 7; i < 14; ++i) right.push_back(board.Balls[i]->Ball());
+    EXPECT_EQ(left, (std::vector<int>{9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(right, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    const auto greyed = [&] {
+        std::vector<int> out;
+        for (const auto& b : board.Balls)
+            if (b->Tint().a < 1.0f) out.push_back(b->Ball());
+        return out;
+    };
+    EXPECT_EQ(greyed(), (std::vector<int>{12, 3}));
+    hub->AddBallToBed(14);
+    EXPECT_EQ(greyed(), (std::vector<int>{12, 14, 3}));
+    // A rule record replaces the bed with its list.
+    hub->UpdateBallbed({1, 2, 9});
+    EXPECT_EQ(greyed(), (std::vector<int>{9, 1, 2}));
+    hub->ResetScoreboard();
+    EXPECT_EQ(greyed().size(), 14u);
+}
+
+TEST_F(MatchInterface, OtherBoardsTakeTheirRulesEvents) {
+    struct Case {
+        GameType game;
+        MatchType match;
+        int ball;
+        bool onBoard;
+    };
+    // The nine-ball 9 and an eight-ball solo challenge's balls are not shown.
+    for (const Case& c : {Case{GameType::NineBall, MatchType::Hotseat, 4, true}, Case{GameType::NineBall, MatchType::Hotseat, 9, false},
+                          Case{GameType::EightBall, MatchType::SoloChallenge, 4, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.game) * 100 + c.ball);
+        Build(c.game, true, c.match);
+        hub->InitNineBallScoreboard();
+        hub->InitEightballScoreboard();
+        hub->AddBallToBed(c.ball);
+        const auto& nine = Boards().Nineball.PocketedBalls();
+        const bool onNine = std::find(nine.begin(), nine.end(), c.ball) != nine.end();
+        const bool onEight = !Boards().Eightball.PocketedBalls().empty();
+        EXPECT_EQ(onNine || onEight, c.onBoard);
+    }
+    Build(GameType::NineBall);
+    hub->InitNineBallScoreboard();
+    hub->EnableNineBallIndicator(3);
+    EXPECT_EQ(Boards().Nineball.IndicatedBall(), 3);
+
+    Build(GameType::Snooker, false, MatchType::Normal);
+    hub->InitSnookerScoreboard(true);
+    EXPECT_EQ(TextOf(Boards().Snooker.LeftPlayerName), "Ada Lovelace");
+    hub->UpdateSnookerScore(12, 4, 5, 0, true);
+    hub->AddBallToSnookerScoreboard(true, 1);
+    hub->AddBallToSnookerScoreboard(true, 1);
+    hub->AddBallToSnookerScoreboard(false, 7);
+    hub->AddBallToSnookerScoreboard(false, 9);
+    EXPECT_EQ(TextOf(Boards().Snooker.LeftPlayerScore), "12");
+    EXPECT_EQ(TextOf(Boards().Snooker.LeftPlayerStreak), "+5");
+    EXPECT_EQ(TextOf(Boards().Snooker.RightPlayerStreak), "") << "only the run at the table shows";
+    EXPECT_EQ(TextOf(Boards().Snooker.BallCounts[0]), "2");
+    EXPECT_EQ(TextOf(Boards().Snooker.BallCounts[13]), "1");
+
+    Build(GameType::Carom, false, MatchType::Normal);
+    hub->InitCaromScoreboard(false);
+    hub->UpdateCaromScore(6, 0, 0, 0, false, 4, 0);
+    EXPECT_EQ(TextOf(Boards().Carom.LeftAverage), "1.50");
+    EXPECT_EQ(TextOf(Boards().Carom.RightAverage), "0.00") << "no turn yet: 0, not a division by zero";
+}
+
+TEST_F(MatchInterface, GameOverShowsTheResultAndRewardsOfTheRecord) {
+    Build(GameType::EightBall, false, MatchType::Normal);
+    QuendraNetwork::V2GameOverData record;
+    record.Win = true;
+    record.P1Elo = 1512.7;
+    record.P1EloDif = 12.7;
+    record.P1XP = 340;
+    record.P1XpDif = 40;
+    record.P1MatchRewards = {{"ID_MatchReward", 100}, {"ID_WinBonus", 50}};
+    hub->OpenGameOverWindow(record);
+    ASSERT_TRUE(hub->MatchResultPanel->IsVisible());
+    const MatchResultPanelData& data = *hub->MatchResultPanel->ResultData;
+    EXPECT_EQ(data.ThisPlayerName, "Ada Lovelace");
+    EXPECT_DOUBLE_EQ(data.PreviousElo, 1500.0);
+    EXPECT_EQ(data.PreviousExperience, 300);
+    EXPECT_EQ(data.ThisPlayerScore, 0) << "no web connection: no series score";
+    const MatchRewardsPanel& rewards = *hub->MatchResultPanel->MatchRewardPanel;
+    EXPECT_EQ(TextOf(rewards.HeaderText), "YOU WIN");
+    EXPECT_EQ(TextOf(rewards.RewardDescriptions[0].DescriptionText), "Match reward");
+    EXPECT_EQ(TextOf(rewards.RewardDescriptions[1].AmountText), "50");
+    EXPECT_FALSE(rewards.RewardDescriptions[2].Line->ActiveSelf());
+    EXPECT_EQ(TextOf(rewards.TotalReward.AmountText), "150");
+    EXPECT_EQ(TextOf(rewards.EloText), "Elo:1512");
+    EXPECT_EQ(TextOf(rewards.XPText), "XP:+40");
+    EXPECT_EQ(hub->LastSound(), SoundType::YouWonMatch);
+
+    Build();
+    record.Win = false;
+    hub->OpenGameOverWindow(record);
+    const MatchRewardsPanel& hotseat = *hub->MatchResultPanel->MatchRewardPanel;
+    EXPECT_EQ(TextOf(hotseat.HeaderText), "MATCH RESULT");
+    EXPECT_EQ(TextOf(hotseat.LeftOutcome), "LOSE");
+    EXPECT_EQ(TextOf(hotseat.RightOutcome), "WIN");
+    EXPECT_TRUE(hotseat.NotRankedText->ActiveSelf());
+    EXPECT_EQ(hub->MatchResultPanel->ResultData->DivisionName, "Gold 1");
+}
+
+TEST_F(MatchInterface, ChatCleansTextRefusesFloodsAndDropsBadPeerLines) {
+    Build();
+    EXPECT_FALSE(hub->MobileChatController->IsInitialized) << "no chat between the seats of a hot-seat match";
+    Build(GameType::EightBall, false, MatchType::Normal);
+    V2ChatController& chat = *hub->MobileChatController;
+    ASSERT_TRUE(chat.IsInitialized);
+    chat.Clock = [this] { return clock; };
+    std::vector<std::pair<std::string, bool>> sent;
+    chat.SendToMatch = [&](const std::string& text, bool quick) { sent.emplace_back(text, quick); };
+
+    // Markup loses only its brackets; blank text is ignored; a second line within 0.5 s is refused.
+    chat.ProcessChatInput("  <b>hi</b>\r\n");
+    chat.ProcessChatInput(" \n ");
+    Seconds(0.3);
+    chat.ProcessChatInput("again");
+    EXPECT_EQ(sent, (std::vector<std::pair<std::string, bool>>{{"bhi/b", false}}));
+    EXPECT_EQ(chat.PendingInput(), "again") << "the refused text stays in the input";
+    EXPECT_EQ(chat.ChatList().back(), "<color=#04B404FF>Please don't flood the chat</color>");
+    Seconds(0.3);
+    chat.ProcessChatInput("again");
+    EXPECT_EQ(sent.size(), 2u);
+
+    // The newest line is white, older ones grey; the opponent's control characters are stripped, an
+    // oversized line and an unknown quick message are dropped.
+    chat.PostOpponentMessage("gg\x01\x1b[2J", false);
+    chat.PostOpponentMessage(std::string(2000, 'x'), false);
+    chat.PostOpponentMessage("<color=red>x", true);
+    EXPECT_EQ(chat.ChatList().size(), 4u);
+    EXPECT_EQ(chat.ChatList().back(), "<color=#FFE370FF>Bo</color><color=#FFFFFFFF> : gg[2J</color>");
+    const std::string& log = chat.Log();
+    EXPECT_EQ(log.find("<color=#FFFFFFFF> : bhi/b"), std::string::npos);
+    EXPECT_NE(log.find("<color=#716E6EFF> : bhi/b"), std::string::npos);
+    EXPECT_NE(log.find("<color=#716E6EFF> : again"), std::string::npos);
+    EXPECT_NE(log.find("<color=#FFFFFFFF> : gg"), std::string::npos);
+
+    // A quick message shows as a bubble until 3 s after the latest one.
+    chat.PostOpponentMessage("ID_NiceShot", true);
+    Seconds(2.0);
+    chat.PostOpponentMessage("ID_NiceShot", true);
+    Seconds(2.5);
+    EXPECT_GT(chat.BubbleTime(false), 0.0f);
+    EXPECT_EQ(TextOf(chat.OtherPlayerChatBubleText), "Nice shot!");
+    Seconds(0.6);
+    EXPECT_EQ(chat.BubbleTime(false), 0.0f);
+    chat.OnQuickChatItemClicked(1);
+    EXPECT_EQ(sent.back(), (std::pair<std::string, bool>{"ID_NiceShot", true}));
+}
+
+TEST_F(MatchInterface, QuitTextFollowsMatchTypeBetAndGameState) {
+    using QuendraService::Bet;
+    struct Case {
+        MatchType type;
+        Bet bet;
+        bool over;
+        const char* key;
+    };
+    for (const Case& c : {Case{MatchType::VersusAI, Bet::Casual, false, "ID_AskReturnLobby"},
+                          Case{MatchType::VersusAI, Bet::Ranked, true, "ID_QuitConfirmationMessageGameOver"},
+                          Case{MatchType::VersusAI, Bet::Ranked, false, "ID_QuitConfirmationMessageRanked"},
+                          Case{MatchType::Normal, Bet::Casual, true, "ID_QuitConfirmationMessageGameOver"},
+                          Case{MatchType::Normal, Bet::Ranked, false, "ID_QuitConfirmationMessageRanked"},
+                          Case{MatchType::Normal, Bet::Casual, false, "ID_QuitConfirmationMessageCasual"},
+                          Case{MatchType::Normal, Bet::BetMax, false, "ID_AskReturnLobby"},
+                          Case{MatchType::Hotseat, Bet::Ranked, false, "ID_AskReturnLobby"}})
+        EXPECT_STREQ(IngameUIManager::GetQuitConfirmationText(c.type, c.bet, c.over), c.key);
+
+    // The HUD's exit closes the menu and opens the box; while it shows the table takes no input.
+    Build();
+    IngameHUD& hud = *hub->IngameHUD;
+    hud.OnMenuButtonClicked();
+    EXPECT_TRUE(hud.IsMenuOpen());
+    EXPECT_FALSE(CrossPlatformInput::IsGameplayInputEnabled());
+    hud.OnExitButtonClicked();
+    EXPECT_FALSE(hud.IsMenuOpen());
+    const IngameMessageBox& box = *hub->MessageBox;
+    ASSERT_TRUE(box.IsShown());
+    EXPECT_EQ(box.Current().Title, "Return to lobby");
+    EXPECT_EQ(box.Current().Text, "Do you want to leave the match?");
+    EXPECT_FALSE(CrossPlatformInput::IsGameplayInputEnabled());
+    hub->SetEnableMouseAim(true);
+    EXPECT_FALSE(hub->MouseAimEnabled()) << "aiming stays off under the box";
+    hub->MessageBox->Press(1);
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_TRUE(CrossPlatformInput::IsGameplayInputEnabled());
+    EXPECT_TRUE(hub->MouseAimEnabled());
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// Every key the game's code names is in the shipped English file, so no screen shows a raw key.
+TEST(EnglishTexts, HoldEveryKeyTheScreensUse) {
+    Localization::SetLanguages(BuiltInLanguages::Files());
+    Localization::SetCurrentLanguage("English");
+    const std::regex key("\"(ID_[A-Za-z0-9_]+)\"");
+    std::set<std::string> missing;
+    int seen = 0;
+    for (const char* folder : {"/src", "/content", "/app"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(QUENDRA_SOURCE_DIR) + folder)) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+            std::ifstream in(entry.path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), key); it != std::sregex_iterator(); ++it) {
+                ++seen;
+                if (Localization::Localize((*it)[1].str()) == (*it)[1].str()) missing.insert((*it)[1].str());
+            }
+        }
+    EXPECT_GT(seen, 50);
+    EXPECT_TRUE(missing.empty()) << "missing: " << ::testing::PrintToString(missing);
+}
+
+} // namespace
+} // namespace Quendra

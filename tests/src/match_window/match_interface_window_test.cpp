@@ -1,0 +1,181 @@
+// The in-match interface in the window: a person breaks, then taps the cue ball too softly to reach a
+// cushion; the centre message says why the foul was called, the other seat's banner and ball in hand
+// follow, and the scoreboard keeps what the break potted. The screenshot is checked where they stand.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include "windowed_match_test.h"
+#include "match/v2_eightball_reposition.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/scoreboards/scoreboard_ball.h"
+#include "match_interface/scoreboards/scoreboard_controller.h"
+#include "match_interface/turn_indicator.h"
+#include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/match_rewards_panel.h"
+#include "match_interface/v2_center_message.h"
+#include "match_interface/v2_power_controller.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_system.h"
+#include "platform/render/texture.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+struct MatchInterfaceWindow : WindowedMatchTest {
+    IngameUIManager* ui = nullptr;
+    // The centre message's headers in the order they were shown, for failure reports.
+    std::vector<std::string> headers;
+
+    void SetUp() override {
+        WindowedMatchTest::SetUp();
+        ui = gm->IngameUIManager.Get();
+    }
+    void OnFrame() override {
+        const std::string& h = ui->CenterMessage->Current().Header;
+        if (headers.empty() || headers.back() != h) headers.push_back(h);
+    }
+    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanelInteraction() && !gm->IsGameOver; }
+    // Drags the power bar down by that part of its length and lets go.
+    void Shoot(float part) {
+        const Rect bar = dynamic_cast<UI::RectTransform*>(ui->PowerController->GetTransform())->ScreenRect();
+        ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30});
+        ScriptedInput::PressMouse(0);
+        Step(2);
+        for (int i = 1; i <= 10; ++i) {
+            ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30 - (bar.height - 60) * part * i / 10.0f});
+            Step();
+        }
+        ScriptedInput::ReleaseMouse(0);
+    }
+    // Bright pixels (text) inside a screen rect of the screenshot (both count y from the bottom).
+    static int BrightPixels(const Texture& shot, Rect r) {
+        int count = 0;
+        for (int y = static_cast<int>(r.YMin()); y < static_cast<int>(r.YMax()); ++y)
+            for (int x = static_cast<int>(r.XMin()); x < static_cast<int>(r.XMax()); ++x) {
+                if (x < 0 || y < 0 || x >= shot.Width() || y >= shot.Height()) continue;
+                const Color32 c = shot.GetPixel(x, y);
+                if (c.r > 200 && c.g > 200 && c.b > 200) ++count;
+            }
+        return count;
+    }
+    // Ball in hand: press and let go where the marker stands; then wait until the shot may be taken.
+    bool TakeShotPosition() {
+        if (!StepUntil([&] { return ReadyToShoot() || (gm->EightballRep->IsActive() && gm->AreBallsResting); }, 3000)) return false;
+        if (gm->EightballRep->IsActive()) {
+            Step(30);
+            const Vector3 p = gm->EightballRep->TopCamera->WorldToScreenPoint(gm->EightballRep->SimulatedRepositionMarker->Position() *
+                                                                              gm->RenderScaleMultiplier());
+            ScriptedInput::MoveMouse({p.x, p.y});
+            ScriptedInput::PressMouse(0);
+            Step(3);
+            ScriptedInput::ReleaseMouse(0);
+        }
+        return StepUntil([&] { return ReadyToShoot() && !gm->EightballRep->IsActive(); }, 900);
+    }
+    static Rect RectOf(const Component* c) { return dynamic_cast<const UI::RectTransform*>(c->GetTransform())->ScreenRect(); }
+};
+
+TEST_F(MatchInterfaceWindow, AFoulIsExplainedOnTheCentreMessageAndTheScoreboardKeepsThePottedBalls) {
+    // Player 1 takes the ball in hand where it lies and breaks at full power.
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }));
+    Step(30);
+    // A press that begins on the HUD belongs to it, also when it is let go over the table.
+    const Vector3 marker = gm->EightballRep->SimulatedRepositionMarker->Position();
+    const Rect bar = RectOf(ui->PowerController.Get());
+    ScriptedInput::MoveMouse(bar.Center());
+    ScriptedInput::PressMouse(0);
+    Step(2);
+    ScriptedInput::MoveMouse({bar.x - 500, bar.Center().y - 100});
+    Step(2);
+    ScriptedInput::ReleaseMouse(0);
+    Step(5);
+    EXPECT_TRUE(gm->EightballRep->IsActive()) << "the HUD press placed the cue ball";
+    EXPECT_LT((gm->EightballRep->SimulatedRepositionMarker->Position() - marker).Magnitude(), 1e-3f);
+    ASSERT_TRUE(TakeShotPosition());
+    EXPECT_EQ(ui->LeftPlayerTurnIndicator->Text(), "Player 1's turn");
+    const int breakTurn = gm->GameStateManager->TurnNumber;
+    Shoot(1.0f);
+    ASSERT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > breakTurn; }, 3000));
+    ASSERT_TRUE(TakeShotPosition()) << ::testing::PrintToString(headers);
+    const std::vector<int> potted = ui->BallBed();
+
+    // Whoever is at the table now barely touches the cue ball: a foul, and the other seat's turn.
+    const int turn = gm->GameStateManager->TurnNumber;
+    const bool secondSeat = !gm->GamePlayerManager->IsItMyTurn();
+    const V2CenterMessage& centre = *ui->CenterMessage;
+    Shoot(0.12f);
+    ASSERT_TRUE(StepUntil([&] { return centre.Current().Header.rfind("Foul", 0) == 0; }, 3000)) << ::testing::PrintToString(headers);
+    Step(5);
+    EXPECT_NE(centre.ShownText().find(secondSeat ? "Player 1 has the ball in hand" : "Player 2 has the ball in hand"), std::string::npos)
+        << centre.ShownText();
+    const std::string path = std::string(QUENDRA_BINARY_DIR) + "/match_interface_foul.png";
+    std::remove(path.c_str());
+    match->GetWindow().Renderer().RequestFrameCapture(path);
+    Step(2);
+    ASSERT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > turn; }, 3000));
+    Step(20);
+    TurnIndicator& next = secondSeat ? *ui->LeftPlayerTurnIndicator : *ui->RightPlayerTurnIndicator;
+    EXPECT_EQ(next.Text(), secondSeat ? "Player 1's turn" : "Player 2's turn");
+    EXPECT_TRUE(gm->EightballRep->IsActive()) << "the other seat has the ball in hand";
+
+    // The scoreboard keeps the break's balls in the open table's row.
+    const EightballScoreboard& board = ui->Scoreboards->Eightball;
+    for (int n : potted)
+        if (n != 8 && n != 0) {
+            EXPECT_TRUE(board.UnselectedBalls[static_cast<std::size_t>(n - 1)]->IsShown()) << n;
+        }
+
+    // On the screen when the foul was called: its header over the table, the names and the potted balls
+    // on the board.
+    auto shot = Texture::FromFile(path);
+    ASSERT_TRUE(shot) << shot.Error();
+    EXPECT_GT(BrightPixels(*shot.Value(), RectOf(centre.HeaderText.Get())), 150) << "no header text drawn";
+    EXPECT_GT(BrightPixels(*shot.Value(), RectOf(board.LeftPlayerName.Get())), 40) << "no name on the scoreboard";
+    for (int n : potted)
+        if (n != 8 && n >= 1 && n <= 15) {
+            const Rect r = RectOf(board.UnselectedBalls[static_cast<std::size_t>(n - 1)].Get());
+            const Color32 c = shot.Value()->GetPixel(static_cast<int>(r.Center().x) - 8, static_cast<int>(r.Center().y));
+            const Color expected = ScoreboardBall::ColourOf(n);
+            EXPECT_NEAR(c.r / 255.0f, expected.r, 0.12f) << "ball " << n;
+            EXPECT_NEAR(c.b / 255.0f, expected.b, 0.12f) << "ball " << n;
+        }
+
+}
+
+// The result panel over the table at game over: the outcome, both seats and the way out.
+TEST_F(MatchInterfaceWindow, GameOverShowsTheResultPanel) {
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
+    QuendraNetwork::V2GameOverData record;
+    record.Win = false;
+    gm->GameOver(record);
+    Step(10);
+    const std::string path = std::string(QUENDRA_BINARY_DIR) + "/match_interface_result.png";
+    std::remove(path.c_str());
+    match->GetWindow().Renderer().RequestFrameCapture(path);
+    Step(2);
+    auto shot = Texture::FromFile(path);
+    ASSERT_TRUE(shot) << shot.Error();
+    const MatchRewardsPanel& rewards = *ui->MatchResultPanel->MatchRewardPanel;
+    EXPECT_EQ(rewards.HeaderText->GetText(), "MATCH RESULT");
+    EXPECT_EQ(rewards.RightOutcome->GetText(), "WIN") << "player 2 won";
+    EXPECT_GT(BrightPixels(*shot.Value(), RectOf(rewards.HeaderText.Get())), 300);
+    EXPECT_GT(BrightPixels(*shot.Value(), RectOf(rewards.RightName.Get())), 60);
+}
+
+} // namespace
+} // namespace Quendra

@@ -1,0 +1,52 @@
+#pragma once
+// The default windowed hot-seat match for a window test, stepped at the physics step.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include "content/match/windowed_match.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_state_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics_settings.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+struct WindowedMatchTest : ::testing::Test {
+    std::unique_ptr<WindowedMatch> match;
+    V2KorvelGameManager* gm = nullptr;
+
+    void SetUp() override {
+        Input::Reset();
+        WindowSettings settings;
+        settings.VSync = false;
+        auto opened = WindowedMatch::Open(LocalMatchLauncher::Options{}, settings);
+        ASSERT_TRUE(opened) << opened.Error();
+        match = std::move(opened.Value());
+        GameObject* go = GameObject::Find("V2KorvelGameManager");
+        ASSERT_NE(go, nullptr);
+        gm = go->GetComponent<V2KorvelGameManager>();
+    }
+    void TearDown() override {
+        match.reset();
+        Input::Reset();
+        WebApiConnection::IsOfflineModeEnabled = false;
+    }
+    // One frame; a test may watch each frame through OnFrame.
+    virtual void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            match->GetEngine().Step(PhysicsSettings::kFixedStep);
+            OnFrame();
+        }
+    }
+    virtual void OnFrame() {}
+    bool StepUntil(const std::function<bool()>& done, int limit = 3000) {
+        for (int i = 0; i < limit && !done(); ++i) Step();
+        return done();
+    }
+    int State() const { return gm->GameStateManager ? gm->GameStateManager->CurrentState() : -1; }
+};
+
+} // namespace Quendra
