@@ -26,6 +26,7 @@
 #include "realtime/records/cue_sync_data.h"
 #include "realtime/records/eight_ball_rule_data.h"
 #include "realtime/records/hit_ball_data.h"
+#include "match/v2_game_rules_factory.h"
 #include "realtime/v2_multi_session_client.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue.h"
@@ -190,7 +191,7 @@ Routine V2KorvelGameManager::RestRoutine() {
     } while (!CheckBallsResting());
     mRestRoutineRunning = false;
     AreBallsResting = true;
-    // Snooker and nine-ball respot their waiting balls here once their rules exist.
+    V2GameRulesFactory::BallsRested(*this);
 }
 
 // --- Turn snapshots ---
