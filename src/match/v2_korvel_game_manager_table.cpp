@@ -86,7 +86,8 @@ void V2KorvelGameManager::InitDynamicReferences() {
     YellowBall = Ref<V2CueBall>(CueBallNamed(mBalls, "BallYellow"));
     const auto me = GamePlayerManager->ThisPlayer();
     const auto other = GamePlayerManager->OtherPlayer();
-    const bool mine = GamePlayerManager->IsItMyTurn() || GamePlayerManager->IsItHotseatsTurn();
+    // Whoever is on turn at the start plays white (in hot-seat both seats are this device's).
+    const bool mine = GamePlayerManager->CurrentPlayer() == me;
     me->PlayerCueBall = mine ? WhiteBall : YellowBall;
     me->CaromBall = mine ? CaromBallType::White : CaromBallType::Yellow;
     if (other) {
