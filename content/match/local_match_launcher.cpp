@@ -87,29 +87,68 @@ QuendraNetwork::HitBallData Unsteady(const V2CueBall& cue, Vector3 aim, float mi
     return QuendraNetwork::HitBallData(turned, {}, cue.MaxPower() * random.Range(minPower, maxPower));
 }
 
-// The headless player's pot: of every ball it may play and every pocket, the straightest ghost-ball pot
-// (the cue ball sent to the spot where it pushes the object ball towards the pocket).
+// Whether a ball of radius r rolls from `from` to `to` without touching a ball on the table other than
+// `ignore` and the striker.
+bool PathClear(const V2KorvelGameManager& gm, Vector3 from, Vector3 to, float r, const GameObject* ignore, const GameObject* striker) {
+    const Vector3 d{to.x - from.x, 0.0f, to.z - from.z};
+    const float length = d.Magnitude();
+    if (length < 1e-4f) return true;
+    const Vector3 u = d / length;
+    for (const auto& b : gm.Balls()) {
+        const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
+        if (!ball || b.Get() == ignore || b.Get() == striker || ball->State() != BallState::OnTable) continue;
+        const Vector3 p = BodyPosition(*b);
+        const Vector3 w{p.x - from.x, 0.0f, p.z - from.z};
+        const float along = Vector3::Dot(w, u);
+        if (along < 0.0f || along > length) continue;
+        if ((w - u * along).Magnitude() < 2.0f * r) return false;
+    }
+    return true;
+}
+
+// The headless player's pot: of every ball it may play and every pocket, the straightest clear ghost-ball
+// pot (the cue ball sent to the spot where it pushes the object ball towards the pocket); without one, a
+// clear straight hit on a ball it may play, else a hopeful one.
 std::optional<QuendraNetwork::HitBallData> ChoosePot(const V2KorvelGameManager& gm, const TableLayout& layout, bool judged) {
     V2CueBall* cueBall = ShooterBall(gm);
     if (!cueBall) return std::nullopt;
+    // Cuts thinner than this miss more often than they pot.
+    constexpr float kThinnestCut = 0.3f;
+    const float r = layout.BallRadius;
+    const GameObject* striker = cueBall->gameObject();
     const Vector3 cue = cueBall->rigidbody()->Position();
-    float bestCos = -2.0f;
-    Vector3 bestAim;
+    float bestCos = kThinnestCut;
+    std::optional<Vector3> bestAim, straight;
+    std::vector<Vector3> playable;
     for (const auto& b : gm.Balls()) {
         const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
         if (!ball || ball->IsCueBall() || ball->State() != BallState::OnTable) continue;
         if (judged && gm.GameRules && !gm.GameRules->CanHitBall(b.Get())) continue;
         const Vector3 at = BodyPosition(*b);
+        playable.push_back(at);
+        if (!PathClear(gm, cue, at, r, b.Get(), striker)) continue;
+        if (!straight) straight = Vector3{at.x - cue.x, 0.0f, at.z - cue.z}.Normalized();
         for (const TablePocket& pocket : layout.Pockets) {
             const Vector3 toPocket = Vector3{pocket.Position.x - at.x, 0.0f, pocket.Position.z - at.z}.Normalized();
-            const Vector3 ghost{at.x - toPocket.x * 2.0f * layout.BallRadius, at.y, at.z - toPocket.z * 2.0f * layout.BallRadius};
+            const Vector3 ghost{at.x - toPocket.x * 2.0f * r, at.y, at.z - toPocket.z * 2.0f * r};
             const Vector3 aim = Vector3{ghost.x - cue.x, 0.0f, ghost.z - cue.z}.Normalized();
             const float cut = Vector3::Dot(aim, toPocket);
-            if (cut > bestCos) bestCos = cut, bestAim = aim;
+            if (cut <= bestCos || !PathClear(gm, cue, ghost, r, b.Get(), striker) ||
+                !PathClear(gm, at, {pocket.Position.x, at.y, pocket.Position.z}, r, b.Get(), striker))
+                continue;
+            bestCos = cut, bestAim = aim;
         }
     }
-    if (bestCos < -1.5f) return std::nullopt;
-    return Unsteady(*cueBall, bestAim, 0.45f, 0.75f);
+    // The light snooker balls fly off the bed at pool strength.
+    const float strength = layout.Game == GameType::Snooker ? 0.6f : 1.0f;
+    if (bestAim) return Unsteady(*cueBall, *bestAim, 0.45f * strength, 0.75f * strength);
+    if (straight) return Unsteady(*cueBall, *straight, 0.35f * strength, 0.6f * strength);
+    if (playable.empty()) return std::nullopt;
+    // Every way is blocked: somewhere near a ball it may play, off the cushions perhaps.
+    Random& random = Random::Shared();
+    const Vector3 at = playable[static_cast<std::size_t>(random.Range(0, static_cast<int>(playable.size())))];
+    const Vector3 towards = Vector3{at.x - cue.x, 0.0f, at.z - cue.z}.Normalized();
+    return Unsteady(*cueBall, TransformExtensions::RotateYDegree(towards, random.Range(-40.0f, 40.0f)), 0.4f * strength, 0.8f * strength);
 }
 
 // The balls' poses, to put them back after a trial shot.
@@ -250,7 +289,8 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
             if (judged && rep && rep->IsActive() && gm.AreBallsResting) return true;
             V2SnookerReposition* inD = V2SnookerReposition::Of(gm);
             if (judged && inD && inD->IsActive() && gm.AreBallsResting) return true;
-            return gm.IsAvailableToPlay() && gm.IsCueEnabled();
+            // A ball being put back stands on the table a few steps after the rest.
+            return gm.IsAvailableToPlay() && gm.IsCueEnabled() && gm.AreSnookerBallResting && gm.IsNineBallResting;
         }, kTurnLimit);
         if (!ready) return false;
         if (gm.IsGameOver) break;
@@ -320,7 +360,9 @@ int PlayHotseat(Engine& engine, const LocalMatchLauncher::Options& options) {
                 std::string(EnumName(options.TheGameType)).c_str(), static_cast<unsigned long long>(options.Seed), tally.Shots,
                 tally.Pocketed, players.ThisPlayer()->Points, players.OtherPlayer()->Points, gm->IsGameOver ? "yes" : "no",
                 std::string(EnumName(result)).c_str());
-    if (!played) std::fprintf(stderr, "quendra: play got stuck\n");
+    if (!played)
+        std::fprintf(stderr, "quendra: play got stuck in state %d (balls resting %s, cue %s)\n", gm->GameStateManager->CurrentState(),
+                     gm->AreBallsResting ? "yes" : "no", gm->IsCueEnabled() ? "on" : "off");
     return gm->IsGameOver ? 0 : 1;
 }
 
