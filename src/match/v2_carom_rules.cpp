@@ -32,11 +32,7 @@ int V2CaromRules::SetScore() const {
     return mGameManager && mGameManager->GamePlayerManager ? mGameManager->GamePlayerManager->SetScore : 0;
 }
 
-void V2CaromRules::UpdateTurnData() {
-    if (!mGameManager || !mGameManager->GamePlayerManager) return;
-    mCurrentPlayer = mGameManager->GamePlayerManager->CurrentPlayer();
-    mOpponentPlayer = mGameManager->GamePlayerManager->OpponentPlayer();
-}
+void V2CaromRules::UpdateTurnData() { V2RulesSupport::ReadTurn(mGameManager, mCurrentPlayer, mOpponentPlayer); }
 
 void V2CaromRules::BeginTurn() {
     UpdateTurnData();

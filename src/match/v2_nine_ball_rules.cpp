@@ -66,11 +66,7 @@ int V2NineBallRules::GetLowestBallNumber() {
     return V2NineBallJudge::LowestOf(mBallsOnTable);
 }
 
-void V2NineBallRules::UpdateTurnData() {
-    if (!mGameManager || !mGameManager->GamePlayerManager) return;
-    mCurrentPlayer = mGameManager->GamePlayerManager->CurrentPlayer();
-    mOpponentPlayer = mGameManager->GamePlayerManager->OpponentPlayer();
-}
+void V2NineBallRules::UpdateTurnData() { V2RulesSupport::ReadTurn(mGameManager, mCurrentPlayer, mOpponentPlayer); }
 
 void V2NineBallRules::BeginTurn() {
     UpdateTurnData();

@@ -39,6 +39,13 @@ void V2RulesSupport::ReportPocketMissions(V2KorvelGameManager* gm, QuendraServic
     if (ballsPocketedThisTurn >= 2) web->HandleObjectiveProgress(game, ObjectiveType::PocketTwoBallsAtTheSameTimeInOneTurnInOnlineGame);
 }
 
+void V2RulesSupport::ReadTurn(const V2KorvelGameManager* gm, std::shared_ptr<V2KorvelPlayer>& shooter,
+                              std::shared_ptr<V2KorvelPlayer>& opponent) {
+    if (!gm || !gm->GamePlayerManager) return;
+    shooter = gm->GamePlayerManager->CurrentPlayer();
+    opponent = gm->GamePlayerManager->OpponentPlayer();
+}
+
 int V2RulesSupport::BallIdOf(const GameObject* ball) {
     const V2Ball* b = ball ? ball->GetComponent<V2Ball>() : nullptr;
     return b ? b->ID : -1;

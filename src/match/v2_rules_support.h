@@ -20,6 +20,8 @@ struct V2RulesSupport {
     // objective, the all-games one, and the two-at-once one from the second ball of the shot on.
     static void ReportPocketMissions(V2KorvelGameManager* gm, QuendraService::GameType game,
                                      QuendraService::ObjectiveType gameObjective, int ballsPocketedThisTurn, bool foulSoFar);
+    // The shooter and the opponent of the turn, read from the match's player manager (unchanged without one).
+    static void ReadTurn(const V2KorvelGameManager* gm, std::shared_ptr<V2KorvelPlayer>& shooter, std::shared_ptr<V2KorvelPlayer>& opponent);
     // The id the table gave a ball object (V2Ball.ID); -1 for none.
     static int BallIdOf(const GameObject* ball);
     // Whether the object is a cue ball of the table.

@@ -6,6 +6,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
+#include "match/v2_reposition_marker.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/core/ray.h"
 #include "platform/engine/game_object.h"
@@ -64,28 +65,13 @@ void V2SnookerReposition::InitReferences(V2KorvelGameManager* gameManager) { mGa
 
 void V2SnookerReposition::Awake() {
     mIsSyncing = mIsActive = false;
-    if (Renderer* marker = RendererOf(RenderedRepositionMarker.Get()))
-        if (const auto material = marker->SharedMaterial())
-            mDefaultRepBallColor = material->HasProperty("_AlbedoColor") ? material->GetColor("_AlbedoColor") : material->GetMainColor();
+    mDefaultRepBallColor = V2RepositionMarker::DefaultColour(RenderedRepositionMarker.Get());
     const Transform* marker = SimulatedRepositionMarker.Get();
     const Vector3 pivot = PivotPoint ? PivotPoint->Position() : Vector3{};
     mStartPivotPos = {pivot.x, marker ? marker->Position().y : BallRadius, pivot.z};
     mRepositionSync = marker ? marker->Position() : mStartPivotPos;
-    if (Transform* rendered = RenderedRepositionMarker.Get()) {
-        GameObject* go = rendered->GetGameObject();
-        auto* copy = go->GetComponent<SynchronizedRenderObject>();
-        if (!copy) copy = go->AddComponent<SynchronizedRenderObject>();
-        copy->Initialize(SimulatedRepositionMarker.Get(), SynchronizationMode::ScaleFromParent, 1.0f);
-    }
+    V2RepositionMarker::FollowSimulated(RenderedRepositionMarker.Get(), SimulatedRepositionMarker.Get(), 1.0f);
     RegisterInvokable(kSendSync, [this] { SendRepositionSync(); });
-}
-
-void V2SnookerReposition::SetMarkerColour(Color colour) {
-    if (Renderer* marker = RendererOf(RenderedRepositionMarker.Get()))
-        if (const auto material = marker->GetMaterial()) {
-            if (material->HasProperty("_AlbedoColor")) material->SetColor("_AlbedoColor", colour);
-            else material->SetMainColor(colour);
-        }
 }
 
 void V2SnookerReposition::StartReposition() {
@@ -146,7 +132,7 @@ bool V2SnookerReposition::TrackPointer(Vector3 point, bool pressed) {
     RaycastHit hit;
     mBlocked = Physics::SphereCast(marker->Position(), BallRadius, Vector3::Down(), hit, RaycastDistance, BallLayerMask) ||
                !gm->AreBallsResting;
-    SetMarkerColour(mBlocked ? Color::Red() : mDefaultRepBallColor);
+    V2RepositionMarker::SetColour(RenderedRepositionMarker.Get(), mBlocked ? Color::Red() : mDefaultRepBallColor);
     if (mBlocked || !pressed || !CanDrop) return false;
     EndReposition();
     return true;
@@ -154,15 +140,8 @@ bool V2SnookerReposition::TrackPointer(Vector3 point, bool pressed) {
 
 void V2SnookerReposition::EndReposition() {
     OnEndReposition();
-    V2KorvelGameManager* gm = mGameManager.Get();
-    if (!gm) return;
-    IngameUIManager* ui = gm->IngameUIManager.Get();
-    if (ui) ui->SetEnableMouseAim(true);
-    const Vector3 spot = SimulatedRepositionMarker ? SimulatedRepositionMarker->Position() : Vector3{};
-    gm->EndReposition(spot, [cameras = gm->GameCameraManager] {
-        if (V2CameraManager* c = cameras.Get()) c->SwitchState(V2CamManagerState::Aim);
-    });
-    if (ui) ui->HideInfoMessage();
+    if (V2KorvelGameManager* gm = mGameManager.Get())
+        V2RepositionMarker::Drop(*gm, SimulatedRepositionMarker ? SimulatedRepositionMarker->Position() : Vector3{});
 }
 
 void V2SnookerReposition::DisableReposition() {

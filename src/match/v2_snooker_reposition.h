@@ -61,7 +61,6 @@ protected:
 
 private:
     void OnEndReposition();
-    void SetMarkerColour(Color colour);
 
     Ref<V2KorvelGameManager> mGameManager;
     Vector3 mStartPivotPos;

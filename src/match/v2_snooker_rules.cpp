@@ -42,11 +42,7 @@ void V2SnookerRules::RefreshBallViews() {
     }
 }
 
-void V2SnookerRules::UpdateTurnData() {
-    if (!mGameManager || !mGameManager->GamePlayerManager) return;
-    mCurrentPlayer = mGameManager->GamePlayerManager->CurrentPlayer();
-    mOpponentPlayer = mGameManager->GamePlayerManager->OpponentPlayer();
-}
+void V2SnookerRules::UpdateTurnData() { V2RulesSupport::ReadTurn(mGameManager, mCurrentPlayer, mOpponentPlayer); }
 
 void V2SnookerRules::BeginTurn() {
     UpdateTurnData();

@@ -1,7 +1,7 @@
 // The nine-ball, snooker and carom states through their matches, with each shot's table events
 // reported to the orchestrator as the ball bodies would (no physics shot), on the real tables.
 #include <gtest/gtest.h>
-#include "tests/src/match/real_table_match.h"
+#include "tests/src/match/game_type_match.h"
 
 #include <string>
 #include "content/match/local_match_launcher.h"
@@ -26,22 +26,8 @@ using QuendraService::GameType;
 using QuendraService::MatchType;
 using PGR = QuendraNetwork::PlayerGameResultType;
 
-struct GameTypeStates : ::testing::Test, Testing::RealTableMatch {
-    V2KorvelGameManager* gm = nullptr;
-
-    void Launch(GameType game) {
-        LocalMatchLauncher::Options options;
-        options.TheMatchType = MatchType::Hotseat;
-        options.TheGameType = game;
-        options.Seed = 9;
-        LocalMatchLauncher::Launch(options);
-        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
-        Step(2);
-    }
-    int State() { return gm->GameStateManager->CurrentState(); }
+struct GameTypeStates : Testing::GameTypeMatch {
     int Turn() { return gm->GameStateManager->TurnNumber; }
-    std::shared_ptr<V2KorvelPlayer> Current() { return gm->GamePlayerManager->CurrentPlayer(); }
     static GameObject* Named(const std::string& name) { return GameObject::Find(name); }
     // Waits until the player on turn may shoot.
     void ReadyToShoot() {

@@ -1,7 +1,7 @@
 // Nine-ball, snooker, carom and three-cushion matches on their real tables: the table of each game,
 // the headless hot-seat from the break to game over, and sure finishes set up by snapshot.
 #include <gtest/gtest.h>
-#include "tests/src/match/real_table_match.h"
+#include "tests/src/match/game_type_match.h"
 
 #include <algorithm>
 #include "content/match/local_match_launcher.h"
@@ -34,22 +34,7 @@ using QuendraService::GameType;
 using QuendraService::MatchType;
 using PGR = QuendraNetwork::PlayerGameResultType;
 
-struct GameTypeMatch : ::testing::Test, Testing::RealTableMatch {
-    V2KorvelGameManager* gm = nullptr;
-
-    void Launch(GameType game) {
-        LocalMatchLauncher::Options options;
-        options.TheMatchType = MatchType::Hotseat;
-        options.TheGameType = game;
-        options.Seed = 5;
-        LocalMatchLauncher::Launch(options);
-        GameObject* go = GameObject::Find("V2KorvelGameManager");
-        ASSERT_NE(go, nullptr);
-        gm = go->GetComponent<V2KorvelGameManager>();
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
-        Step(2);  // the balls start and take their ids
-    }
-    int State() { return gm->GameStateManager->CurrentState(); }
+struct GameTypeMatch : Testing::GameTypeMatch {
     V2Ball* Ball(int id, bool cueBall = false) {
         for (const auto& b : gm->Balls())
             if (V2Ball* ball = b->GetComponent<V2Ball>(); ball->ID == id && ball->IsCueBall() == cueBall) return ball;
