@@ -27,6 +27,7 @@
 #include "realtime/records/eight_ball_rule_data.h"
 #include "realtime/records/hit_ball_data.h"
 #include "match/v2_game_rules_factory.h"
+#include "match/v2_snooker_reposition.h"
 #include "realtime/v2_multi_session_client.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue.h"
@@ -325,11 +326,13 @@ void V2KorvelGameManager::SendRepositionSync(Vector3 position) {
 }
 
 void V2KorvelGameManager::ApplyStartReposition() {
+    if (V2SnookerReposition* inD = V2SnookerReposition::Of(*this)) inD->StartRepositionSync();
     if (!AmericanGameType) return;
     if (V2EightballReposition* rep = EightballRep.Get()) rep->StartRepositionSync();
 }
 
 void V2KorvelGameManager::ApplyRepositionSync(Vector3 position) {
+    if (V2SnookerReposition* inD = V2SnookerReposition::Of(*this)) inD->ApplyRepositionSync(position);
     if (!AmericanGameType) return;
     if (V2EightballReposition* rep = EightballRep.Get()) rep->ApplyRepositionSync(position);
 }
@@ -343,6 +346,7 @@ void V2KorvelGameManager::ApplyEndReposition(Vector3 position, std::function<voi
     }
     AreBallsResting = false;
     GameStateManager->SyncRequest = true;
+    if (V2SnookerReposition* inD = V2SnookerReposition::Of(*this)) inD->StopRepositionSync();
     if (AmericanGameType)
         if (V2EightballReposition* rep = EightballRep.Get()) rep->StopRepositionSync();
 }

@@ -6,6 +6,7 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_rules_support.h"
+#include "match/v2_snooker_reposition.h"
 #include "match/v2_state_manager.h"
 #include "platform/engine/game_object.h"
 #include "realtime/records/snooker_rule_data.h"
@@ -140,6 +141,11 @@ QuendraNetwork::SnookerBallData DataOf(const V2SnookerBall& ball) {
 }
 } // namespace
 
+bool V2SnookerRules::Placing() const {
+    const V2SnookerReposition* rep = mGameManager ? V2SnookerReposition::Of(*mGameManager) : nullptr;
+    return rep && rep->IsActive();
+}
+
 QuendraNetwork::SnookerRuleData V2SnookerRules::GetSnookerRuleData() const {
     std::vector<QuendraNetwork::SnookerBallData> balls, respot;
     for (const auto& b : mBalls)
@@ -154,7 +160,7 @@ QuendraNetwork::SnookerRuleData V2SnookerRules::GetSnookerRuleData() const {
         mIsTurnContinue, v.ShouldPassTurn, static_cast<QuendraNetwork::SnookerBallType>(v.FirstBallType), std::move(balls),
         std::move(respot), mFrame.ColoredTurn, mFrame.OneMoreTimeAllColors, v.HasRespot, mFrame.LastBall, v.SnookyFoul.Foul,
         v.SnookyFoul.Penalty, v.Point, v.Penalty, std::move(on), CanSkipTurn, SkipTurn, TimerRunout, v.BreakFoul,
-        states ? states->CurrentState() : 0, states ? states->PreviousState() : 0, states && states->SyncSent, false,
+        states ? states->CurrentState() : 0, states ? states->PreviousState() : 0, states && states->SyncSent, Placing(),
         mGameManager ? std::optional(mGameManager->GetSyncTurnData()) : std::nullopt);
 }
 

@@ -75,6 +75,8 @@ private:
     // The judge's view of the table's balls, flags as the balls hold them.
     void RefreshBallViews();
     void OnEvent(V2ShotEventKind kind, const GameObject* ball);
+    // Ball in hand in the D is under way on this device.
+    bool Placing() const;
 
     V2KorvelGameManager* mGameManager = nullptr;
     std::shared_ptr<V2KorvelPlayer> mCurrentPlayer;
