@@ -16,10 +16,8 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/raycast_hit.h"
 #include "platform/render/camera.h"
-#include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "table/cross_platform_input.h"
-#include "table/synchronized_render_object.h"
 #include "table/v2_ball.h"
 #include "table/v2_camera_manager.h"
 #include "table/v2_cue_ball.h"
@@ -29,7 +27,6 @@ namespace Quendra {
 namespace {
 const char* const kSendSync = "SendRepositionSync";
 
-Renderer* RendererOf(Transform* t) { return t ? t->GetGameObject()->GetComponent<Renderer>() : nullptr; }
 void SetShown(Transform* t, bool shown) {
     if (t) t->GetGameObject()->SetActive(shown);
 }
