@@ -41,6 +41,7 @@
 #include "table/synchronized_orbiter.h"
 #include "table/synchronized_render_object.h"
 #include "table/table_tags.h"
+#include "table/v2_ball_indicator.h"
 #include "table/v2_camera_manager.h"
 #include "table/v2_cue.h"
 #include "table/v2_mouse_orbiter.h"
@@ -181,6 +182,16 @@ void AddSnookerReposition(GameObject& root, const TableLayout& t, Camera* topCam
     rep->RenderedRepositionMarker = Ref<Transform>(shownMarker->GetTransform());
 }
 
+// Nine-ball's pulsing ring round the ball to hit next. The table has woken already, so the ring is
+// handed to the game manager here.
+void AddBallIndicator(EightBallPoolTable& table, const TableLayout& t) {
+    GameObject* ring = Child(*table.gameObject(), "BallIndicator", {0, V2BallIndicator::MinPosY, 0});
+    Shape(ring, MeshBuilder::Annulus(t.BallRadius * 1.2f, t.BallRadius * 1.7f, 32), Color{1.0f, 0.9f, 0.3f, 0.7f}, false);
+    auto* indicator = ring->AddComponent<V2BallIndicator>();
+    table.BallIndicator = Ref<V2BallIndicator>(indicator);
+    if (V2KorvelGameManager* gm = table.GameManager()) gm->InitIndicator(indicator);
+}
+
 // The match's sound player with the generated effect and interface clips; built inactive so the clips
 // are in place when it wakes.
 IngameAudioManager* BuildAudioManager() {
@@ -246,8 +257,9 @@ ObjectTemplate MatchSceneBuilder::PoolTableTemplate(GameType gameType) {
     return ObjectTemplate{layout.Name + "Template", [layout](GameObject& root) {
                               GameObject* table = TableSceneBuilder::Build(layout);
                               table->GetTransform()->SetParent(root.GetTransform(), false);
-                              const auto* tableRoot = table->GetComponent<V2TableRoot>();
+                              auto* tableRoot = table->GetComponent<EightBallPoolTable>();
                               AddPoolReposition(root, layout, tableRoot ? tableRoot->TopCamera.Get() : nullptr);
+                              if (layout.Game == GameType::NineBall && tableRoot) AddBallIndicator(*tableRoot, layout);
                               MatchSceneBuilder::AddCueRayTarget(*table, layout.BallRadius);
                               AddTableLook(*table, layout);
                           }};
