@@ -142,7 +142,7 @@ std::optional<QuendraNetwork::HitBallData> ChoosePot(const V2KorvelGameManager& 
     // The light snooker balls fly off the bed at pool strength.
     const float strength = layout.Game == GameType::Snooker ? 0.6f : 1.0f;
     if (bestAim) return Unsteady(*cueBall, *bestAim, 0.45f * strength, 0.75f * strength);
-    if (straight) return Unsteady(*cueBall, *straight, 0.35f * strength, 0.6f * strength);
+    if (straight) return Unsteady(*cueBall, *straight, 0.2f * strength, 0.5f * strength);
     if (playable.empty()) return std::nullopt;
     // Every way is blocked: somewhere near a ball it may play, off the cushions perhaps.
     Random& random = Random::Shared();
@@ -258,13 +258,34 @@ bool PlaceInD(V2SnookerReposition& rep) {
     return false;
 }
 
-// Ball in hand: the first free spot of a grid over the allowed area.
-bool PlaceCueBall(V2EightballReposition& rep, const TableLayout& layout) {
+// Ball in hand: straight behind a ball it may play, in line with a pocket and clear both ways; else the
+// first free spot of a grid over the allowed area.
+bool PlaceCueBall(const V2KorvelGameManager& gm, V2EightballReposition& rep, const TableLayout& layout) {
     const Vector3 lo = rep.RepositionBounds.Min(), hi = rep.RepositionBounds.Max();
-    constexpr int kGrid = 9;
-    for (int i = 0; i < kGrid * kGrid; ++i) {
+    const float r = layout.BallRadius;
+    auto inside = [&](Vector3 p) { return p.x > lo.x + r && p.x < hi.x - r && p.z > lo.z + r && p.z < hi.z - r; };
+    for (const auto& b : gm.Balls()) {
+        const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
+        if (!ball || ball->IsCueBall() || ball->State() != BallState::OnTable || (gm.GameRules && !gm.GameRules->CanHitBall(b.Get())))
+            continue;
+        const Vector3 at = BodyPosition(*b);
+        for (const TablePocket& pocket : layout.Pockets) {
+            const Vector3 toPocket = Vector3{pocket.Position.x - at.x, 0.0f, pocket.Position.z - at.z}.Normalized();
+            const Vector3 ghost = at - toPocket * (2.0f * r);
+            const Vector3 spot{ghost.x - toPocket.x * 6.0f * r, r, ghost.z - toPocket.z * 6.0f * r};
+            if (!inside(spot) || !PathClear(gm, spot, ghost, r, b.Get(), nullptr) ||
+                !PathClear(gm, at, {pocket.Position.x, at.y, pocket.Position.z}, r, b.Get(), nullptr))
+                continue;
+            if (rep.TrackFinger(spot, true)) return true;
+        }
+    }
+    // The grid from a seeded starting cell, so a player stuck in a loop of fouls tries elsewhere.
+    constexpr int kGrid = 9, kCells = kGrid * kGrid;
+    const int first = Random::Shared().Range(0, kCells);
+    for (int k = 0; k < kCells; ++k) {
+        const int i = (first + k) % kCells;
         const float fx = (static_cast<float>(i % kGrid) + 0.5f) / kGrid, fz = (static_cast<float>(i / kGrid) + 0.5f) / kGrid;
-        const Vector3 at{lo.x + (hi.x - lo.x) * fx, layout.BallRadius, lo.z + (hi.z - lo.z) * fz};
+        const Vector3 at{lo.x + (hi.x - lo.x) * fx, r, lo.z + (hi.z - lo.z) * fz};
         if (rep.TrackFinger(at, true)) return true;
     }
     return false;
@@ -296,7 +317,7 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
         if (gm.IsGameOver) break;
         if (V2EightballReposition* rep = gm.EightballRep.Get(); judged && rep && rep->IsActive()) {
             StepUntil(engine, [] { return false; }, 4);  // the cue ball's trip to its parking place
-            if (!PlaceCueBall(*rep, layout)) return false;
+            if (!PlaceCueBall(gm, *rep, layout)) return false;
             continue;
         }
         if (V2SnookerReposition* inD = V2SnookerReposition::Of(gm); judged && inD && inD->IsActive()) {
