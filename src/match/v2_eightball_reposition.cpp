@@ -124,10 +124,7 @@ bool V2EightballReposition::TrackFinger(Vector3 point, bool lifted) {
     const Vector3 min = RepositionBounds.Min(), max = RepositionBounds.Max();
     const Vector3 clamped{Mathf::Clamp(point.x, min.x, max.x), height, Mathf::Clamp(point.z, min.z, max.z)};
     marker->SetPosition(clamped);
-    RaycastHit hit;
-    const bool ballBelow = Physics::SphereCast(clamped, Radius, Vector3::Down(), hit, RaycastDistance, BallLayerMask);
-    mBlocked = ballBelow || !gm->AreBallsResting;
-    V2RepositionMarker::SetColour(RenderedRepositionMarker.Get(), mBlocked ? Color::Red() : mDefaultRepBallColor);
+    mBlocked = V2RepositionMarker::ShowBlocked(*gm, RenderedRepositionMarker.Get(), clamped, Radius, RaycastDistance, BallLayerMask, mDefaultRepBallColor);
     if (mBlocked || !CanDrop || !lifted) return false;
     EndReposition();
     return true;
@@ -141,8 +138,7 @@ void V2EightballReposition::EndReposition() {
 
 void V2EightballReposition::DisableReposition() {
     OnEndReposition();
-    if (V2KorvelGameManager* gm = mGameManager.Get())
-        if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->HideInfoMessage();
+    V2RepositionMarker::HideMessage(mGameManager.Get());
 }
 
 void V2EightballReposition::OnEndReposition() {

@@ -4,6 +4,8 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/raycast_hit.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "table/synchronized_render_object.h"
@@ -36,6 +38,18 @@ void V2RepositionMarker::FollowSimulated(Transform* rendered, Transform* simulat
     auto* copy = go->GetComponent<SynchronizedRenderObject>();
     if (!copy) copy = go->AddComponent<SynchronizedRenderObject>();
     copy->Initialize(simulated, SynchronizationMode::ScaleFromParent, renderScale);
+}
+
+bool V2RepositionMarker::ShowBlocked(const V2KorvelGameManager& gm, Transform* rendered, Vector3 at, float radius, float rayDistance,
+                                     int layerMask, Color freeColour) {
+    RaycastHit hit;
+    const bool blocked = Physics::SphereCast(at, radius, Vector3::Down(), hit, rayDistance, layerMask) || !gm.AreBallsResting;
+    SetColour(rendered, blocked ? Color::Red() : freeColour);
+    return blocked;
+}
+
+void V2RepositionMarker::HideMessage(V2KorvelGameManager* gm) {
+    if (IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr) ui->HideInfoMessage();
 }
 
 void V2RepositionMarker::Drop(V2KorvelGameManager& gm, Vector3 spot) {

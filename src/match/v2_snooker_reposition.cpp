@@ -13,8 +13,6 @@
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/input/input.h"
-#include "platform/physics/physics.h"
-#include "platform/physics/raycast_hit.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "table/cross_platform_input.h"
@@ -126,10 +124,7 @@ bool V2SnookerReposition::TrackPointer(Vector3 point, bool pressed) {
     }
     // The marker never crosses the D's straight edge.
     if (Vector3 p = marker->Position(); p.x > mStartPivotPos.x) marker->SetPosition({mStartPivotPos.x, p.y, p.z});
-    RaycastHit hit;
-    mBlocked = Physics::SphereCast(marker->Position(), BallRadius, Vector3::Down(), hit, RaycastDistance, BallLayerMask) ||
-               !gm->AreBallsResting;
-    V2RepositionMarker::SetColour(RenderedRepositionMarker.Get(), mBlocked ? Color::Red() : mDefaultRepBallColor);
+    mBlocked = V2RepositionMarker::ShowBlocked(*gm, RenderedRepositionMarker.Get(), marker->Position(), BallRadius, RaycastDistance, BallLayerMask, mDefaultRepBallColor);
     if (mBlocked || !pressed || !CanDrop) return false;
     EndReposition();
     return true;
@@ -143,8 +138,7 @@ void V2SnookerReposition::EndReposition() {
 
 void V2SnookerReposition::DisableReposition() {
     OnEndReposition();
-    if (V2KorvelGameManager* gm = mGameManager.Get())
-        if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->HideInfoMessage();
+    V2RepositionMarker::HideMessage(mGameManager.Get());
 }
 
 void V2SnookerReposition::OnEndReposition() {
