@@ -27,8 +27,8 @@ struct V2CaromVerdict : V2ShotVerdict {
 // after three cushion contacts; on the break the red must come before the opponent's ball; a ball off
 // the table spoils the shot. Ball ids: white 0, yellow 1, red 2. Pure.
 struct V2CaromJudge {
-    static V2CaromVerdict Begin(QuendraNetwork::CaromBallType shooter, QuendraNetwork::CaromBallType opponent, bool threeCushion,
-                                bool isBreak);
+    static V2CaromVerdict Begin(QuendraNetwork::CaromBallType shooter, QuendraNetwork::CaromBallType opponent,
+                                bool threeCushion, bool isBreak);
     // Contacts are CueBallHitBall with Other the striking ball; only the shooter's ball's count.
     static void Apply(V2CaromVerdict& verdict, const V2ShotEvent& event);
     static void Finish(V2CaromVerdict& verdict);

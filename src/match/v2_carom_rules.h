@@ -1,9 +1,10 @@
 #pragma once
-#include <memory>
 #include "match/v2_carom_judge.h"
 #include "match/v2_i_game_rules.h"
 #include "platform/core/event.h"
 #include "realtime/records/player_game_result_type.h"
+
+#include <memory>
 
 namespace QuendraNetwork {
 struct CaromRuleData;
@@ -17,7 +18,7 @@ class V2KorvelPlayer;
 // Carom's and three-cushion's rules: feeds the shooter's contacts and cushions to the carom judge and
 // counts the points to the end score. Made by the orchestrator for those matches. Main thread only.
 class V2CaromRules : public V2IGameRules {
-public:
+  public:
     V2CaromRules(V2KorvelGameManager* gameManager, bool isThreeCushion);
 
     void BeginTurn() override;
@@ -54,7 +55,7 @@ public:
     const V2CaromVerdict& Verdict() const { return mVerdict; }
     bool IsThreeCushion() const { return mIsThreeCushion; }
 
-private:
+  private:
     static QuendraNetwork::CaromBallType TypeOf(const GameObject* ball);
     int SetScore() const;
 

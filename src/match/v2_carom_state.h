@@ -10,7 +10,7 @@ class V2StateManager;
 // Base of the carom and three-cushion states: the turn loop, run-outs and messages, and the cue on the
 // ball of the player on turn. Made by the orchestrator for those matches. Main thread only.
 class V2CaromState : public V2IState {
-public:
+  public:
     enum class StateType { Start = 0, Break = 1, Gameplay = 2, Gameover = 3, GuiUpdate = 4 };
 
     V2CaromState(StateType type, V2KorvelGameManager* gameManager);
@@ -31,12 +31,13 @@ public:
     void SetCorrectCueTarget();
     const char* Name() const;
 
-protected:
+  protected:
     // The shot's turn start: rules, cue and its target (break and play states).
     void BeginShotTurn(bool isBreak);
     // Passes the turn when the shot lost it.
     void ExitPassingTurn();
-    // After an approved shot: game over, the balls back on their spots after a ball left the table, or play on.
+    // After an approved shot: game over, the balls back on their spots after a ball left the table, or play
+    // on.
     void ProceedAfterShot();
 
     StateType mStateType;
@@ -46,7 +47,7 @@ protected:
 };
 
 class V2CaromStartState : public V2CaromState {
-public:
+  public:
     explicit V2CaromStartState(V2KorvelGameManager* gm) : V2CaromState(StateType::Start, gm) {}
     void Enter() override;
     void Proceed() override;
@@ -55,19 +56,19 @@ public:
 
 // The opening break, and again after a ball left the table.
 class V2CaromBreakState : public V2CaromState {
-public:
+  public:
     explicit V2CaromBreakState(V2KorvelGameManager* gm) : V2CaromState(StateType::Break, gm) {}
     void Enter() override;
     void Exit() override { ExitPassingTurn(); }
     void Proceed() override { ProceedAfterShot(); }
     void TurnTimerRunout() override;
 
-private:
+  private:
     bool mFirstBreak = true;
 };
 
 class V2CaromGameplayState : public V2CaromState {
-public:
+  public:
     explicit V2CaromGameplayState(V2KorvelGameManager* gm) : V2CaromState(StateType::Gameplay, gm) {}
     void Enter() override;
     void Exit() override { ExitPassingTurn(); }
@@ -76,7 +77,7 @@ public:
 };
 
 class V2CaromGameoverState : public V2CaromState {
-public:
+  public:
     explicit V2CaromGameoverState(V2KorvelGameManager* gm) : V2CaromState(StateType::Gameover, gm) {}
     void Enter() override;
     void Update() override {}
@@ -85,7 +86,7 @@ public:
 
 // Global: keeps each player's series (points of the current inning) and innings played.
 class V2CaromGuiUpdateState : public V2CaromState {
-public:
+  public:
     explicit V2CaromGuiUpdateState(V2KorvelGameManager* gm);
     void Enter() override {}
     void Update() override {}

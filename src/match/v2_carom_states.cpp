@@ -1,8 +1,7 @@
-#include "match/v2_carom_state.h"
-
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "match/v2_carom_rules.h"
+#include "match/v2_carom_state.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -30,7 +29,8 @@ std::string ScoreToWin(const V2KorvelGameManager& gm) {
 }
 } // namespace
 
-V2CaromState::V2CaromState(StateType type, V2KorvelGameManager* gameManager) : mStateType(type), mGameManager(gameManager) {
+V2CaromState::V2CaromState(StateType type, V2KorvelGameManager* gameManager)
+    : mStateType(type), mGameManager(gameManager) {
     if (gameManager) {
         mStateManager = gameManager->GameStateManager.get();
         mCaromRules = dynamic_cast<V2CaromRules*>(gameManager->GameRules.get());
@@ -56,7 +56,9 @@ void V2CaromState::Exit() {
 
 void V2CaromState::Proceed() { S::Log(Name(), "Proceed"); }
 
-void V2CaromState::Update() { S::SyncStep(*mGameManager, {}, [this] { Proceed(); }); }
+void V2CaromState::Update() {
+    S::SyncStep(*mGameManager, {}, [this] { Proceed(); });
+}
 
 void V2CaromState::NotifyTurnTimerRunout(int turnNumber) {
     if (S::IsCurrentTurn(*mGameManager, turnNumber)) TurnTimerRunout();
@@ -64,12 +66,17 @@ void V2CaromState::NotifyTurnTimerRunout(int turnNumber) {
 
 void V2CaromState::NotifyTurnSkipped(int) { Logger::LogWarning("Can't nts in Carom"); }
 
-void V2CaromState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) { DisplayWhoseTurnMessage(isMyTurn, isHotseat); }
+void V2CaromState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) {
+    DisplayWhoseTurnMessage(isMyTurn, isHotseat);
+}
 
-void V2CaromState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) { S::DisplayWhoseTurnMessage(*mGameManager, isMyTurn, isHotseat); }
+void V2CaromState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
+    S::DisplayWhoseTurnMessage(*mGameManager, isMyTurn, isHotseat);
+}
 
 void V2CaromState::TurnTimerRunout() {
-    S::DisplayTimerRunoutMessage(*mGameManager, Localization::Localize("ID_LostYourTurn"), Localization::Localize("ID_YourTurn"));
+    S::DisplayTimerRunoutMessage(*mGameManager, Localization::Localize("ID_LostYourTurn"),
+                                 Localization::Localize("ID_YourTurn"));
     if (mCaromRules) mCaromRules->EndTurn();
 }
 
@@ -77,7 +84,8 @@ void V2CaromState::DisplayFoulMessage(int foul) {
     const bool own = S::IsMyTurn(*mGameManager);
     std::string header, text;
     if (foul == static_cast<int>(CaromFoul::JumpOffTable)) {
-        header = own ? Localization::Localize("ID_YouDroppedBall") : S::Named("ID_HeDroppedBall", *mGameManager);
+        header =
+            own ? Localization::Localize("ID_YouDroppedBall") : S::Named("ID_HeDroppedBall", *mGameManager);
         text = Localization::Localize(own ? "ID_LostYourTurn" : "ID_YourTurn");
     } else if (foul == static_cast<int>(CaromFoul::OpponentCueBallHit)) {
         header = own ? Localization::Localize("ID_YouFaulBreak") : S::Named("ID_HeFaulBreak", *mGameManager);
@@ -91,7 +99,8 @@ void V2CaromState::SetCorrectCueTarget() {
     V2CueBall* ball = players ? players->CurrentPlayer()->PlayerCueBall.Get() : nullptr;
     if (!ball) return;
     if (V2Cue* cue = mGameManager->Cue.Get()) cue->SetCueBallTarget(ball);
-    if (V2CameraManager* cameras = mGameManager->GameCameraManager.Get()) cameras->SetCueCameraTarget(ball->transform());
+    if (V2CameraManager* cameras = mGameManager->GameCameraManager.Get())
+        cameras->SetCueCameraTarget(ball->transform());
 }
 
 void V2CaromState::BeginShotTurn(bool isBreak) {
@@ -106,7 +115,8 @@ void V2CaromState::BeginShotTurn(bool isBreak) {
 
 void V2CaromState::ExitPassingTurn() {
     V2CaromState::Exit();
-    if (mCaromRules && mCaromRules->HasLostTurn() && mGameManager->GamePlayerManager) mGameManager->GamePlayerManager->PassTurn();
+    if (mCaromRules && mCaromRules->HasLostTurn() && mGameManager->GamePlayerManager)
+        mGameManager->GamePlayerManager->PassTurn();
 }
 
 void V2CaromState::ProceedAfterShot() {
@@ -129,7 +139,8 @@ void V2CaromStartState::Enter() {
     V2CaromState::Enter();
     if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) {
         const char* header = S::IsMyTurn(*mGameManager) ? "ID_YouBreak" : "ID_OpponentBreak";
-        ui->SetInfoMessage(Localization::Localize(header), ScoreToWin(*mGameManager) + ", " + ui->GetGoodLuckMessage(), 7.0f);
+        ui->SetInfoMessage(Localization::Localize(header),
+                           ScoreToWin(*mGameManager) + ", " + ui->GetGoodLuckMessage(), 7.0f);
         ui->OpponentArrived = true;
     }
     mStateManager->SyncRequest = true;
@@ -139,7 +150,9 @@ void V2CaromStartState::Proceed() {
     V2CaromState::Proceed();
     mStateManager->ChangeState(Id(T::Break));
 }
-void V2CaromStartState::TurnTimerRunout() { Logger::LogWarning("Timer can't run out in StartState", Logger::LogLevel::Debug_5); }
+void V2CaromStartState::TurnTimerRunout() {
+    Logger::LogWarning("Timer can't run out in StartState", Logger::LogLevel::Debug_5);
+}
 
 // 1: the break.
 void V2CaromBreakState::Enter() {
@@ -147,7 +160,9 @@ void V2CaromBreakState::Enter() {
     mGameManager->SendTurnStart();
     if (!mFirstBreak)
         if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) {
-            ui->SetInfoMessage(Localization::Localize(S::IsMyTurn(*mGameManager) ? "ID_YouBreak" : "ID_OpponentBreak"), "", 7.0f);
+            ui->SetInfoMessage(
+                Localization::Localize(S::IsMyTurn(*mGameManager) ? "ID_YouBreak" : "ID_OpponentBreak"), "",
+                7.0f);
             ui->SetInfoMessageNoWait(ScoreToWin(*mGameManager), "", 2.0f, false);
         }
     mFirstBreak = false;
@@ -181,14 +196,16 @@ void V2CaromGameoverState::TurnTimerRunout() {
 }
 
 // 4: series and innings.
-V2CaromGuiUpdateState::V2CaromGuiUpdateState(V2KorvelGameManager* gm) : V2CaromState(StateType::GuiUpdate, gm) {
+V2CaromGuiUpdateState::V2CaromGuiUpdateState(V2KorvelGameManager* gm)
+    : V2CaromState(StateType::GuiUpdate, gm) {
     if (!mCaromRules) return;
     mCaromRules->OnScoreUpdated.Add([this] { ScoreUpdated(); });
     mCaromRules->OnTurnPassed.Add([this] { TurnPassed(); });
 }
 
 void V2CaromGuiUpdateState::ScoreUpdated() {
-    if (const V2PlayerManager* players = mGameManager->GamePlayerManager.get()) ++players->CurrentPlayer()->StreakPoints;
+    if (const V2PlayerManager* players = mGameManager->GamePlayerManager.get())
+        ++players->CurrentPlayer()->StreakPoints;
 }
 
 void V2CaromGuiUpdateState::TurnPassed() {

@@ -17,8 +17,7 @@ namespace Quendra {
 using QuendraService::GameType;
 
 namespace {
-template <class... States>
-void AddStates(V2KorvelGameManager& gm) {
+template <class... States> void AddStates(V2KorvelGameManager& gm) {
     (gm.GameStateManager->AddState(std::make_shared<States>(&gm)), ...);
 }
 } // namespace
@@ -27,12 +26,13 @@ bool V2GameRulesFactory::Build(V2KorvelGameManager& gm) {
     switch (gm.TheGameType) {
     case GameType::NineBall:
         gm.GameRules = std::make_shared<V2NineBallRules>(&gm);
-        AddStates<V2NineBallStartState, V2NineBallBreakRepositionState, V2NineBallBreakState, V2NineBallGameplayState,
-                  V2NineBallFaulRepositionState, V2NineBallGameoverState>(gm);
+        AddStates<V2NineBallStartState, V2NineBallBreakRepositionState, V2NineBallBreakState,
+                  V2NineBallGameplayState, V2NineBallFaulRepositionState, V2NineBallGameoverState>(gm);
         return true;
     case GameType::Snooker:
         gm.GameRules = std::make_shared<V2SnookerRules>(&gm);
-        AddStates<V2SnookerStartState, V2SnookerRepositionState, V2SnookerGameplayState, V2SnookerGameoverState>(gm);
+        AddStates<V2SnookerStartState, V2SnookerRepositionState, V2SnookerGameplayState,
+                  V2SnookerGameoverState>(gm);
         gm.GameStateManager->AddGlobalState(std::make_shared<V2SnookerGuiUpdateState>(&gm));
         return true;
     case GameType::Carom:
@@ -44,17 +44,21 @@ bool V2GameRulesFactory::Build(V2KorvelGameManager& gm) {
         const auto match = gm.CurrentMatchData();
         const QuendraService::Bet bet = match ? match->Bet : QuendraService::Bet::Casual;
         if (gm.GamePlayerManager)
-            gm.GamePlayerManager->SetScore = threeCushion ? QuendraNetwork::GameConstants::GetThreeCushionScoreLimit(bet)
-                                                          : QuendraNetwork::GameConstants::GetCaromScoreLimit(bet);
+            gm.GamePlayerManager->SetScore =
+                threeCushion ? QuendraNetwork::GameConstants::GetThreeCushionScoreLimit(bet)
+                             : QuendraNetwork::GameConstants::GetCaromScoreLimit(bet);
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
 void V2GameRulesFactory::BallsRested(V2KorvelGameManager& gm) {
-    if (auto* nine = dynamic_cast<V2NineBallRules*>(gm.GameRules.get())) nine->BallsAreRestingNow();
-    else if (auto* snooker = dynamic_cast<V2SnookerRules*>(gm.GameRules.get())) snooker->BallsAreRestingNow();
+    if (auto* nine = dynamic_cast<V2NineBallRules*>(gm.GameRules.get()))
+        nine->BallsAreRestingNow();
+    else if (auto* snooker = dynamic_cast<V2SnookerRules*>(gm.GameRules.get()))
+        snooker->BallsAreRestingNow();
 }
 
 } // namespace Quendra

@@ -1,7 +1,8 @@
 #pragma once
-#include <vector>
 #include "match/v2_shot_events.h"
 #include "realtime/records/nine_ball_foul.h"
+
+#include <vector>
 
 namespace Quendra {
 

@@ -1,6 +1,5 @@
 #include "match/v2_nine_ball_rules.h"
 
-#include <algorithm>
 #include "frame/log/logger.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -11,10 +10,12 @@
 #include "platform/engine/wait.h"
 #include "platform/physics/rigidbody.h"
 #include "realtime/records/nine_ball_rule_data.h"
+#include "table/synchronized_render_object.h"
 #include "table/v2_ball.h"
 #include "table/v2_ball_indicator.h"
 #include "table/v2_pool_ball.h"
-#include "table/synchronized_render_object.h"
+
+#include <algorithm>
 
 namespace Quendra {
 
@@ -35,14 +36,16 @@ bool ValidBallList(const std::vector<std::int32_t>& list, int lowest = 1) {
     if (list.size() > kFullRack.size()) return false;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i] < lowest || list[i] > kNine) return false;
-        if (std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(i), list[i]) != list.begin() + static_cast<std::ptrdiff_t>(i))
+        if (std::find(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(i), list[i]) !=
+            list.begin() + static_cast<std::ptrdiff_t>(i))
             return false;
     }
     return true;
 }
 } // namespace
 
-V2NineBallRules::V2NineBallRules(V2KorvelGameManager* gameManager) : mGameManager(gameManager), mBallsOnTable(kFullRack) {
+V2NineBallRules::V2NineBallRules(V2KorvelGameManager* gameManager)
+    : mGameManager(gameManager), mBallsOnTable(kFullRack) {
     mVerdict = V2NineBallJudge::Begin(mBallsOnTable, false);
     mNineBall = Ref<V2PoolBall>(GetNineBall());
 }
@@ -51,7 +54,9 @@ V2PoolBall* V2NineBallRules::PoolBallNumbered(int number) const {
     V2PoolBall* found = nullptr;
     if (mGameManager)
         for (const auto& b : mGameManager->Balls())
-            if (V2PoolBall* pool = b ? b->GetComponent<V2PoolBall>() : nullptr; pool && pool->BallNumber == number) found = pool;
+            if (V2PoolBall* pool = b ? b->GetComponent<V2PoolBall>() : nullptr;
+                pool && pool->BallNumber == number)
+                found = pool;
     return found;
 }
 
@@ -66,7 +71,9 @@ int V2NineBallRules::GetLowestBallNumber() {
     return V2NineBallJudge::LowestOf(mBallsOnTable);
 }
 
-void V2NineBallRules::UpdateTurnData() { V2RulesSupport::ReadTurn(mGameManager, mCurrentPlayer, mOpponentPlayer); }
+void V2NineBallRules::UpdateTurnData() {
+    V2RulesSupport::ReadTurn(mGameManager, mCurrentPlayer, mOpponentPlayer);
+}
 
 void V2NineBallRules::BeginTurn() {
     UpdateTurnData();
@@ -125,7 +132,8 @@ void V2NineBallRules::EndTurn() {
         mVerdict.IsBreakShot = false;
         DisableIndicator();
     }
-    if (!mVerdict.NineBallOut && !IsFaul() && mVerdict.PocketOrJump && !mVerdict.ShouldPassTurn) OnScoreUpdated.Invoke();
+    if (!mVerdict.NineBallOut && !IsFaul() && mVerdict.PocketOrJump && !mVerdict.ShouldPassTurn)
+        OnScoreUpdated.Invoke();
 }
 
 void V2NineBallRules::SetPlayerResults(PGR result) {
@@ -144,12 +152,14 @@ void V2NineBallRules::EnableIndicator(int ballNumber) {
     if (!pool || !indicator) return;
     const V2Ball* ball = pool->GetComponent<V2Ball>();
     const SynchronizedRenderObject* rendered = ball ? ball->RenderedBall.Get() : nullptr;
-    const Vector3 at = rendered ? rendered->GetTransform()->Position() : pool->GetTransform()->Position() * mGameManager->RenderScaleMultiplier();
+    const Vector3 at = rendered ? rendered->GetTransform()->Position()
+                                : pool->GetTransform()->Position() * mGameManager->RenderScaleMultiplier();
     indicator->EnableIndicator(at, mGameManager->RenderScaleMultiplier());
 }
 
 void V2NineBallRules::DisableIndicator() {
-    if (V2BallIndicator* indicator = mGameManager ? mGameManager->BallIndicator() : nullptr) indicator->DisableIndicator();
+    if (V2BallIndicator* indicator = mGameManager ? mGameManager->BallIndicator() : nullptr)
+        indicator->DisableIndicator();
 }
 
 void V2NineBallRules::StartLowestIndicator() {
@@ -166,19 +176,22 @@ QuendraNetwork::NineBallRuleData V2NineBallRules::GetNineBallRuleData() const {
     const V2StateManager* states = mGameManager ? mGameManager->GameStateManager.get() : nullptr;
     const V2NineBallVerdict& v = mVerdict;
     return QuendraNetwork::NineBallRuleData(
-        mPlayerGameResult, {mBallsOnTable.begin(), mBallsOnTable.end()}, mIsTurnContinue, v.ShouldPassTurn, v.LowestBallNumber,
-        v.FirstBallHitNumber, {v.RailedBalls.begin(), v.RailedBalls.end()}, v.CueBallRailed, v.Foul9, v.IsBreakShot, v.PocketOrJump,
-        v.NineBallOut, {v.PocketedBalls.begin(), v.PocketedBalls.end()}, states ? states->CurrentState() : 0,
+        mPlayerGameResult, {mBallsOnTable.begin(), mBallsOnTable.end()}, mIsTurnContinue, v.ShouldPassTurn,
+        v.LowestBallNumber, v.FirstBallHitNumber, {v.RailedBalls.begin(), v.RailedBalls.end()},
+        v.CueBallRailed, v.Foul9, v.IsBreakShot, v.PocketOrJump, v.NineBallOut,
+        {v.PocketedBalls.begin(), v.PocketedBalls.end()}, states ? states->CurrentState() : 0,
         states ? states->PreviousState() : 0, false, mGameManager && mGameManager->IsPoolRepositionActive(),
         mGameManager ? std::optional(mGameManager->GetSyncTurnData()) : std::nullopt);
 }
 
 bool V2NineBallRules::UpdateNineBallRuleData(const QuendraNetwork::NineBallRuleData& r) {
-    const bool valid = EnumIsDefined(r.PlayerGameResult) && EnumIsDefined(r.FaulType) && ValidBallList(r.BallsOnTable) &&
-                       ValidBallList(r.RailedBalls) && ValidBallList(r.PocketedBalls) && r.LowestBallNumber >= 0 &&
-                       r.LowestBallNumber <= kNine && r.FirstBallHitNumber >= 0 && r.FirstBallHitNumber <= kNine;
+    const bool valid =
+        EnumIsDefined(r.PlayerGameResult) && EnumIsDefined(r.FaulType) && ValidBallList(r.BallsOnTable) &&
+        ValidBallList(r.RailedBalls) && ValidBallList(r.PocketedBalls) && r.LowestBallNumber >= 0 &&
+        r.LowestBallNumber <= kNine && r.FirstBallHitNumber >= 0 && r.FirstBallHitNumber <= kNine;
     if (!valid) {
-        Logger::LogError("UpdateNineBallRuleData: a ball number, list or value is out of range; record dropped");
+        Logger::LogError(
+            "UpdateNineBallRuleData: a ball number, list or value is out of range; record dropped");
         return false;
     }
     mPlayerGameResult = r.PlayerGameResult;

@@ -1,11 +1,12 @@
 #pragma once
-#include <memory>
-#include <vector>
 #include "match/v2_i_game_rules.h"
 #include "match/v2_nine_ball_judge.h"
 #include "platform/core/event.h"
 #include "platform/engine/ref.h"
 #include "realtime/records/player_game_result_type.h"
+
+#include <memory>
+#include <vector>
 
 namespace QuendraNetwork {
 struct NineBallRuleData;
@@ -22,7 +23,7 @@ class V2PoolBall;
 // verdict (the 9 put back after a foul, the win, the marker over the ball to hit). Made by the
 // orchestrator for a nine-ball match. Main thread only.
 class V2NineBallRules : public V2IGameRules {
-public:
+  public:
     using Foul = QuendraNetwork::NineBallFoul;
 
     explicit V2NineBallRules(V2KorvelGameManager* gameManager);
@@ -72,7 +73,7 @@ public:
     bool GameOverFlag() const { return mIsGameOver; }
     QuendraNetwork::PlayerGameResultType PlayerGameResult() const { return mPlayerGameResult; }
 
-private:
+  private:
     V2PoolBall* PoolBallNumbered(int number) const;
 
     V2KorvelGameManager* mGameManager = nullptr;

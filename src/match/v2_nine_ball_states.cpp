@@ -1,15 +1,15 @@
-#include "match/v2_nine_ball_state.h"
-
-#include <iterator>
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_nine_ball_rules.h"
+#include "match/v2_nine_ball_state.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_rule_state_support.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "table/v2_camera_manager.h"
+
+#include <iterator>
 
 namespace Quendra {
 
@@ -21,7 +21,8 @@ constexpr int Id(V2NineBallState::StateType t) { return static_cast<int>(t); }
 using T = V2NineBallState::StateType;
 } // namespace
 
-V2NineBallState::V2NineBallState(StateType type, V2KorvelGameManager* gameManager) : mStateType(type), mGameManager(gameManager) {
+V2NineBallState::V2NineBallState(StateType type, V2KorvelGameManager* gameManager)
+    : mStateType(type), mGameManager(gameManager) {
     if (gameManager) {
         mStateManager = gameManager->GameStateManager.get();
         mNineBallRules = dynamic_cast<V2NineBallRules*>(gameManager->GameRules.get());
@@ -29,7 +30,8 @@ V2NineBallState::V2NineBallState(StateType type, V2KorvelGameManager* gameManage
 }
 
 const char* V2NineBallState::Name() const {
-    static const char* names[] = {"Start", "BreakReposition", "Break", "Gameplay", "FaulReposition", "Gameover", "GuiUpdate"};
+    static const char* names[] = {"Start",          "BreakReposition", "Break",    "Gameplay",
+                                  "FaulReposition", "Gameover",        "GuiUpdate"};
     return names[static_cast<int>(mStateType)];
 }
 
@@ -48,11 +50,13 @@ void V2NineBallState::Exit() {
 void V2NineBallState::Proceed() { S::Log(Name(), "Proceed"); }
 
 void V2NineBallState::Update() {
-    S::SyncStep(*mGameManager, [this] { return mGameManager->IsNineBallResting; }, [this] { Proceed(); });
+    S::SyncStep(
+        *mGameManager, [this] { return mGameManager->IsNineBallResting; }, [this] { Proceed(); });
 }
 
 void V2NineBallState::RepositionUpdate() {
-    S::SyncStep(*mGameManager, [this] { return mGameManager->IsNineBallResting; }, [this] { Proceed(); }, true);
+    S::SyncStep(
+        *mGameManager, [this] { return mGameManager->IsNineBallResting; }, [this] { Proceed(); }, true);
 }
 
 void V2NineBallState::NotifyTurnTimerRunout(int turnNumber) {
@@ -61,7 +65,9 @@ void V2NineBallState::NotifyTurnTimerRunout(int turnNumber) {
 
 void V2NineBallState::NotifyTurnSkipped(int) { Logger::LogWarning("Can't nts in NineBall"); }
 
-void V2NineBallState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) { DisplayWhoseTurnMessage(isMyTurn, isHotseat); }
+void V2NineBallState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) {
+    DisplayWhoseTurnMessage(isMyTurn, isHotseat);
+}
 
 void V2NineBallState::TurnTimerRunout() {
     DisplayTimerRunoutMessage();
@@ -73,7 +79,8 @@ void V2NineBallState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
 }
 
 void V2NineBallState::DisplayTimerRunoutMessage() {
-    S::DisplayTimerRunoutMessage(*mGameManager, S::Named("ID_HeHasBallHand", *mGameManager), Localization::Localize("ID_YouHaveBallHand"));
+    S::DisplayTimerRunoutMessage(*mGameManager, S::Named("ID_HeHasBallHand", *mGameManager),
+                                 Localization::Localize("ID_YouHaveBallHand"));
 }
 
 void V2NineBallState::DisplayFoulMessage(int foul) {
@@ -95,15 +102,19 @@ void V2NineBallState::DisplayFoulMessage(int foul) {
     std::string header;
     if (foul >= 1 && foul < static_cast<int>(std::size(kHeaders))) {
         const Headers& h = kHeaders[foul];
-        header = own ? Localization::Localize(h.own) : h.named ? S::Named(h.opponent, *mGameManager) : Localization::Localize(h.opponent);
+        header = own       ? Localization::Localize(h.own)
+                 : h.named ? S::Named(h.opponent, *mGameManager)
+                           : Localization::Localize(h.opponent);
     }
-    const std::string text = own ? S::Named("ID_HeHasBallHand", *mGameManager) : Localization::Localize("ID_YouHaveBallHand");
+    const std::string text =
+        own ? S::Named("ID_HeHasBallHand", *mGameManager) : Localization::Localize("ID_YouHaveBallHand");
     S::Message(*mGameManager, header, text, 2.0f);
 }
 
 void V2NineBallState::ExitPassingTurn() {
     V2NineBallState::Exit();
-    if (mNineBallRules && mNineBallRules->HasLostTurn() && mGameManager->GamePlayerManager) mGameManager->GamePlayerManager->PassTurn();
+    if (mNineBallRules && mNineBallRules->HasLostTurn() && mGameManager->GamePlayerManager)
+        mGameManager->GamePlayerManager->PassTurn();
     mStateManager->SendTurnStart = true;
 }
 
@@ -127,18 +138,23 @@ void V2NineBallStartState::Proceed() {
     V2NineBallState::Proceed();
     mStateManager->ChangeState(Id(T::BreakReposition));
 }
-void V2NineBallStartState::TurnTimerRunout() { Logger::LogWarning("Timer can't run out in StartState", Logger::LogLevel::Debug_5); }
+void V2NineBallStartState::TurnTimerRunout() {
+    Logger::LogWarning("Timer can't run out in StartState", Logger::LogLevel::Debug_5);
+}
 
 // 1: ball in hand behind the head string before the break.
 void V2NineBallBreakRepositionState::Enter() {
     V2NineBallState::Enter();
     mGameManager->SendTurnStart();
-    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) S::BreakMessage(*mGameManager, ui->GetGoodLuckMessage(), 7.0f);
-    const bool newUserBreaks = S::IsMyTurn(*mGameManager) ? mGameManager->IsNewUser() : mGameManager->IsOpponentNewUser();
+    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get())
+        S::BreakMessage(*mGameManager, ui->GetGoodLuckMessage(), 7.0f);
+    const bool newUserBreaks =
+        S::IsMyTurn(*mGameManager) ? mGameManager->IsNewUser() : mGameManager->IsOpponentNewUser();
     if (newUserBreaks) {
         mGameManager->ResetTable();
         Proceed();
-        if (V2CameraManager* cameras = mGameManager->GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Aim);
+        if (V2CameraManager* cameras = mGameManager->GameCameraManager.Get())
+            cameras->SwitchState(V2CamManagerState::Aim);
         if (mNineBallRules) mNineBallRules->StartLowestIndicator();
         return;
     }

@@ -20,15 +20,18 @@ constexpr const char* kAlbedo = "_AlbedoColor";
 
 Color V2RepositionMarker::DefaultColour(Transform* rendered) {
     if (Renderer* marker = RendererOf(rendered))
-        if (const auto material = marker->SharedMaterial()) return material->HasProperty(kAlbedo) ? material->GetColor(kAlbedo) : material->GetMainColor();
+        if (const auto material = marker->SharedMaterial())
+            return material->HasProperty(kAlbedo) ? material->GetColor(kAlbedo) : material->GetMainColor();
     return Color::White();
 }
 
 void V2RepositionMarker::SetColour(Transform* rendered, Color colour) {
     if (Renderer* marker = RendererOf(rendered))
         if (const auto material = marker->GetMaterial()) {
-            if (material->HasProperty(kAlbedo)) material->SetColor(kAlbedo, colour);
-            else material->SetMainColor(colour);
+            if (material->HasProperty(kAlbedo))
+                material->SetColor(kAlbedo, colour);
+            else
+                material->SetMainColor(colour);
         }
 }
 
@@ -40,10 +43,11 @@ void V2RepositionMarker::FollowSimulated(Transform* rendered, Transform* simulat
     copy->Initialize(simulated, SynchronizationMode::ScaleFromParent, renderScale);
 }
 
-bool V2RepositionMarker::ShowBlocked(const V2KorvelGameManager& gm, Transform* rendered, Vector3 at, float radius, float rayDistance,
-                                     int layerMask, Color freeColour) {
+bool V2RepositionMarker::ShowBlocked(const V2KorvelGameManager& gm, Transform* rendered, Vector3 at,
+                                     float radius, float rayDistance, int layerMask, Color freeColour) {
     RaycastHit hit;
-    const bool blocked = Physics::SphereCast(at, radius, Vector3::Down(), hit, rayDistance, layerMask) || !gm.AreBallsResting;
+    const bool blocked =
+        Physics::SphereCast(at, radius, Vector3::Down(), hit, rayDistance, layerMask) || !gm.AreBallsResting;
     SetColour(rendered, blocked ? Color::Red() : freeColour);
     return blocked;
 }

@@ -16,8 +16,8 @@ struct V2RepositionMarker {
     static void FollowSimulated(Transform* rendered, Transform* simulated, float renderScale);
     // Whether the cue ball may not go down at `at`: a ball of `layerMask` lies under it within
     // `rayDistance`, or the balls still roll. The rendered marker turns red then, else takes `freeColour`.
-    static bool ShowBlocked(const V2KorvelGameManager& gameManager, Transform* rendered, Vector3 at, float radius, float rayDistance,
-                            int layerMask, Color freeColour);
+    static bool ShowBlocked(const V2KorvelGameManager& gameManager, Transform* rendered, Vector3 at,
+                            float radius, float rayDistance, int layerMask, Color freeColour);
     // Ball in hand cancelled: the centre message goes.
     static void HideMessage(V2KorvelGameManager* gameManager);
     // The cue ball goes down at the spot: mouse aim back on, the aim camera once it stands, the centre

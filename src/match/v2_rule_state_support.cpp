@@ -10,8 +10,8 @@
 
 namespace Quendra {
 
-void V2RuleStateSupport::SyncStep(V2KorvelGameManager& gm, const std::function<bool()>& ready, const std::function<void()>& proceed,
-                                  bool approveAtOnce) {
+void V2RuleStateSupport::SyncStep(V2KorvelGameManager& gm, const std::function<bool()>& ready,
+                                  const std::function<void()>& proceed, bool approveAtOnce) {
     V2StateManager& sm = *gm.GameStateManager;
     if (sm.SyncRequest && gm.AreBallsResting && (!ready || ready())) {
         if (!approveAtOnce) gm.ClientSendSyncTurn();
@@ -29,12 +29,15 @@ void V2RuleStateSupport::SyncStep(V2KorvelGameManager& gm, const std::function<b
 bool V2RuleStateSupport::IsCurrentTurn(const V2KorvelGameManager& gm, int turnNumber) {
     const int local = gm.GameStateManager ? gm.GameStateManager->TurnNumber : 0;
     if (turnNumber == local) return true;
-    Logger::LogWarning("Turn number doesn't match (Server-Client): " + std::to_string(turnNumber) + " - " + std::to_string(local),
+    Logger::LogWarning("Turn number doesn't match (Server-Client): " + std::to_string(turnNumber) + " - " +
+                           std::to_string(local),
                        Logger::LogLevel::Debug_5);
     return false;
 }
 
-bool V2RuleStateSupport::IsMyTurn(const V2KorvelGameManager& gm) { return gm.GamePlayerManager && gm.GamePlayerManager->IsItMyTurn(); }
+bool V2RuleStateSupport::IsMyTurn(const V2KorvelGameManager& gm) {
+    return gm.GamePlayerManager && gm.GamePlayerManager->IsItMyTurn();
+}
 
 bool V2RuleStateSupport::IsHotseatsTurn(const V2KorvelGameManager& gm) {
     return gm.GamePlayerManager && gm.GamePlayerManager->IsItHotseatsTurn();
@@ -48,20 +51,26 @@ std::string V2RuleStateSupport::Named(const char* key, const V2KorvelGameManager
     return Localization::Format(Localization::Localize(key), {OtherName(gm)});
 }
 
-void V2RuleStateSupport::Message(V2KorvelGameManager& gm, const std::string& header, const std::string& text, float seconds) {
-    if (IngameUIManager* ui = gm.IngameUIManager.Get()) ui->SetInfoMessageNoWait(header, text, seconds, false);
+void V2RuleStateSupport::Message(V2KorvelGameManager& gm, const std::string& header, const std::string& text,
+                                 float seconds) {
+    if (IngameUIManager* ui = gm.IngameUIManager.Get())
+        ui->SetInfoMessageNoWait(header, text, seconds, false);
 }
 
 void V2RuleStateSupport::DisplayWhoseTurnMessage(V2KorvelGameManager& gm, bool isMyTurn, bool isHotseat) {
     IngameUIManager* ui = gm.IngameUIManager.Get();
     if (!ui) return;
-    const char* key = isHotseat ? (isMyTurn ? "ID_Player1Turn" : "ID_Player2Turn") : (isMyTurn ? "ID_YourTurn" : "ID_OpponentTurn");
+    const char* key = isHotseat ? (isMyTurn ? "ID_Player1Turn" : "ID_Player2Turn")
+                                : (isMyTurn ? "ID_YourTurn" : "ID_OpponentTurn");
     ui->SetInfoMessageNoWait(Localization::Localize(key), "", ui->TurnMessageDuration(), false);
 }
 
-void V2RuleStateSupport::DisplayTimerRunoutMessage(V2KorvelGameManager& gm, const std::string& ownText, const std::string& otherText) {
-    if (IsMyTurn(gm)) Message(gm, Localization::Localize("ID_YouRunOfTime"), ownText, 2.0f);
-    else Message(gm, Named("ID_HeRunOfTime", gm), otherText, 2.0f);
+void V2RuleStateSupport::DisplayTimerRunoutMessage(V2KorvelGameManager& gm, const std::string& ownText,
+                                                   const std::string& otherText) {
+    if (IsMyTurn(gm))
+        Message(gm, Localization::Localize("ID_YouRunOfTime"), ownText, 2.0f);
+    else
+        Message(gm, Named("ID_HeRunOfTime", gm), otherText, 2.0f);
 }
 
 void V2RuleStateSupport::EnableCueForThisPlayer(V2KorvelGameManager& gm) {
@@ -71,7 +80,8 @@ void V2RuleStateSupport::EnableCueForThisPlayer(V2KorvelGameManager& gm) {
 void V2RuleStateSupport::BreakMessage(V2KorvelGameManager& gm, const std::string& text, float seconds) {
     IngameUIManager* ui = gm.IngameUIManager.Get();
     if (!ui) return;
-    const char* header = IsMyTurn(gm) ? "ID_YouBreak" : (IsHotseatsTurn(gm) ? "ID_HotseatBreak" : "ID_OpponentBreak");
+    const char* header =
+        IsMyTurn(gm) ? "ID_YouBreak" : (IsHotseatsTurn(gm) ? "ID_HotseatBreak" : "ID_OpponentBreak");
     ui->SetInfoMessage(Localization::Localize(header), text, seconds);
 }
 

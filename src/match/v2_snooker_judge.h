@@ -1,8 +1,9 @@
 #pragma once
-#include <vector>
 #include "match/v2_shot_events.h"
 #include "realtime/records/snooker_foul.h"
 #include "table/snooker_ball_type.h"
+
+#include <vector>
 
 namespace Quendra {
 
@@ -66,8 +67,8 @@ struct V2SnookerJudge {
     // The turn ends: fouls of the whole turn, points, respots and the next ball on.
     static void Finish(V2SnookerVerdict& verdict, V2SnookerFrame& frame, V2SnookerTurnEnd end);
     // A whole shot: Begin, Apply of every event, Finish.
-    static V2SnookerVerdict Judge(const V2ShotEvents& shot, V2SnookerFrame& frame, int shooterPoints, int opponentPoints,
-                                  V2SnookerTurnEnd end = V2SnookerTurnEnd::Shot);
+    static V2SnookerVerdict Judge(const V2ShotEvents& shot, V2SnookerFrame& frame, int shooterPoints,
+                                  int opponentPoints, V2SnookerTurnEnd end = V2SnookerTurnEnd::Shot);
 
     static QuendraNetwork::SnookerPenaltyType PenaltyOf(SnookerBallType type);
     static bool IsOn(const V2SnookerFrame& frame, SnookerBallType type);

@@ -1,11 +1,12 @@
 #pragma once
-#include <memory>
-#include <vector>
 #include "match/v2_i_game_rules.h"
 #include "match/v2_snooker_judge.h"
 #include "platform/core/event.h"
 #include "platform/engine/ref.h"
 #include "realtime/records/player_game_result_type.h"
+
+#include <memory>
+#include <vector>
 
 namespace QuendraNetwork {
 struct SnookerRuleData;
@@ -22,7 +23,7 @@ class V2SnookerBall;
 // (points and penalties, colours back on their spots, the ball on, the end of the frame). Made by the
 // orchestrator for a snooker match. Main thread only.
 class V2SnookerRules : public V2IGameRules {
-public:
+  public:
     explicit V2SnookerRules(V2KorvelGameManager* gameManager);
 
     void BeginTurn() override;
@@ -70,7 +71,7 @@ public:
     const std::vector<SnookerBallType>& BallOnTypes() const { return mFrame.BallOnTypes; }
     V2SnookerBall* LastSpottedBall() const { return BallWithId(mVerdict.LastSpottedBall); }
 
-private:
+  private:
     V2SnookerBall* BallWithId(int id) const;
     // The judge's view of the table's balls, flags as the balls hold them.
     void RefreshBallViews();

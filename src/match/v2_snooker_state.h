@@ -12,7 +12,7 @@ class V2StateManager;
 // waits to go back, the state proceeds once it is approved), run-outs, skips and their messages. Made
 // by the orchestrator for a snooker match. Main thread only.
 class V2SnookerState : public V2IState {
-public:
+  public:
     enum class StateType { Start = 0, Reposition = 1, Gameplay = 2, Gameover = 3, GuiUpdate = 4 };
 
     V2SnookerState(StateType type, V2KorvelGameManager* gameManager);
@@ -34,7 +34,7 @@ public:
     void TrySkipTurn();
     void DisableSkipTurn();
 
-protected:
+  protected:
     StateType mStateType;
     V2StateManager* mStateManager = nullptr;
     V2KorvelGameManager* mGameManager = nullptr;
@@ -42,7 +42,7 @@ protected:
 };
 
 class V2SnookerStartState : public V2SnookerState {
-public:
+  public:
     explicit V2SnookerStartState(V2KorvelGameManager* gm) : V2SnookerState(StateType::Start, gm) {}
     void Enter() override;
     void Proceed() override;
@@ -52,7 +52,7 @@ public:
 
 // Cue ball in hand inside the D.
 class V2SnookerRepositionState : public V2SnookerState {
-public:
+  public:
     explicit V2SnookerRepositionState(V2KorvelGameManager* gm) : V2SnookerState(StateType::Reposition, gm) {}
     void Enter() override;
     void Update() override;
@@ -63,7 +63,7 @@ public:
 };
 
 class V2SnookerGameplayState : public V2SnookerState {
-public:
+  public:
     explicit V2SnookerGameplayState(V2KorvelGameManager* gm) : V2SnookerState(StateType::Gameplay, gm) {}
     void Enter() override;
     void Exit() override;
@@ -73,7 +73,7 @@ public:
 };
 
 class V2SnookerGameoverState : public V2SnookerState {
-public:
+  public:
     explicit V2SnookerGameoverState(V2KorvelGameManager* gm) : V2SnookerState(StateType::Gameover, gm) {}
     void Enter() override;
     void Update() override {}
@@ -83,7 +83,7 @@ public:
 
 // Global: keeps each player's break (the points of the current visit) as the scores change.
 class V2SnookerGuiUpdateState : public V2SnookerState {
-public:
+  public:
     explicit V2SnookerGuiUpdateState(V2KorvelGameManager* gm);
     void Enter() override {}
     void Update() override {}

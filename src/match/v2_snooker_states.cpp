@@ -1,5 +1,3 @@
-#include "match/v2_snooker_state.h"
-
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "match/v2_korvel_game_manager.h"
@@ -8,6 +6,7 @@
 #include "match/v2_rule_state_support.h"
 #include "match/v2_snooker_reposition.h"
 #include "match/v2_snooker_rules.h"
+#include "match/v2_snooker_state.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "table/v2_ball.h"
@@ -23,7 +22,8 @@ constexpr int Id(V2SnookerState::StateType t) { return static_cast<int>(t); }
 using T = V2SnookerState::StateType;
 } // namespace
 
-V2SnookerState::V2SnookerState(StateType type, V2KorvelGameManager* gameManager) : mStateType(type), mGameManager(gameManager) {
+V2SnookerState::V2SnookerState(StateType type, V2KorvelGameManager* gameManager)
+    : mStateType(type), mGameManager(gameManager) {
     if (gameManager) {
         mStateManager = gameManager->GameStateManager.get();
         mSnookerRules = dynamic_cast<V2SnookerRules*>(gameManager->GameRules.get());
@@ -41,7 +41,8 @@ void V2SnookerState::Exit() {
 }
 
 void V2SnookerState::Update() {
-    S::SyncStep(*mGameManager, [this] { return mGameManager->AreSnookerBallResting; }, [this] { Proceed(); });
+    S::SyncStep(
+        *mGameManager, [this] { return mGameManager->AreSnookerBallResting; }, [this] { Proceed(); });
 }
 
 void V2SnookerState::NotifyTurnTimerRunout(int turnNumber) {
@@ -52,7 +53,9 @@ void V2SnookerState::NotifyTurnSkipped(int turnNumber) {
     if (S::IsCurrentTurn(*mGameManager, turnNumber)) TurnSkipped();
 }
 
-void V2SnookerState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) { DisplayWhoseTurnMessage(isMyTurn, isHotseat); }
+void V2SnookerState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) {
+    DisplayWhoseTurnMessage(isMyTurn, isHotseat);
+}
 
 void V2SnookerState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
     S::DisplayWhoseTurnMessage(*mGameManager, isMyTurn, isHotseat);
@@ -61,14 +64,17 @@ void V2SnookerState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
 void V2SnookerState::TurnTimerRunout() {
     if (!mSnookerRules) return;
     if (mStateType != StateType::Reposition) mSnookerRules->CanSkipTurn = true;
-    S::DisplayTimerRunoutMessage(*mGameManager, Localization::Localize("ID_LostYourTurn"), Localization::Localize("ID_YourTurn"));
+    S::DisplayTimerRunoutMessage(*mGameManager, Localization::Localize("ID_LostYourTurn"),
+                                 Localization::Localize("ID_YourTurn"));
     mSnookerRules->TimerRunout = true;
     mSnookerRules->EndTurn();
 }
 
 void V2SnookerState::TurnSkipped() {
     if (!mSnookerRules) return;
-    S::Message(*mGameManager, Localization::Localize(S::IsMyTurn(*mGameManager) ? "ID_YouSkippedTurn" : "ID_HeSkippedTurn"), "", 2.0f);
+    S::Message(*mGameManager,
+               Localization::Localize(S::IsMyTurn(*mGameManager) ? "ID_YouSkippedTurn" : "ID_HeSkippedTurn"),
+               "", 2.0f);
     mSnookerRules->SkipTurn = true;
     mSnookerRules->EndTurn();
 }
@@ -101,12 +107,17 @@ void V2SnookerState::DisplayFoulMessage(int foul, int penalty) {
         {SFT::CueBallJumpOff, "ID_YouDroppedCueBall", "ID_HeDroppedCueBall", false},
     };
     const std::string penaltyLine = Localization::Localize("ID_FoulPenalty") + ": " + std::to_string(penalty);
-    const char* ballKey = penalty == 5 ? "ID_BlueBall" : penalty == 6 ? "ID_PinkBall" : penalty == 7 ? "ID_BlackBall" : nullptr;
-    const std::string ballLine = (ballKey ? Localization::Localize(ballKey) : std::string()) + ", " + penaltyLine;
+    const char* ballKey = penalty == 5   ? "ID_BlueBall"
+                          : penalty == 6 ? "ID_PinkBall"
+                          : penalty == 7 ? "ID_BlackBall"
+                                         : nullptr;
+    const std::string ballLine =
+        (ballKey ? Localization::Localize(ballKey) : std::string()) + ", " + penaltyLine;
     std::string header, text;
     for (const Headers& h : kHeaders) {
         if (static_cast<int>(h.foul) != foul) continue;
-        header = S::IsMyTurn(*mGameManager) ? Localization::Localize(h.own) : S::Named(h.other, *mGameManager);
+        header =
+            S::IsMyTurn(*mGameManager) ? Localization::Localize(h.own) : S::Named(h.other, *mGameManager);
         text = h.ballLine && penalty > 4 ? ballLine : penaltyLine;
     }
     S::Message(*mGameManager, header, text, 2.0f);
@@ -136,7 +147,8 @@ void V2SnookerRepositionState::Enter() {
     mGameManager->DisableCue();
 }
 void V2SnookerRepositionState::Update() {
-    S::SyncStep(*mGameManager, [this] { return mGameManager->AreSnookerBallResting; }, [this] { Proceed(); }, true);
+    S::SyncStep(
+        *mGameManager, [this] { return mGameManager->AreSnookerBallResting; }, [this] { Proceed(); }, true);
 }
 void V2SnookerRepositionState::Exit() {
     V2SnookerState::Exit();
@@ -146,14 +158,17 @@ void V2SnookerRepositionState::Proceed() { mStateManager->ChangeState(Id(T::Game
 void V2SnookerRepositionState::TurnTimerRunout() {
     V2SnookerState::TurnTimerRunout();
     if (mSnookerRules && mSnookerRules->IsFaul())
-        DisplayFoulMessage(static_cast<int>(mSnookerRules->SnookyFoul().Foul), static_cast<int>(mSnookerRules->SnookyFoul().Penalty));
-    if (V2SnookerReposition* rep = V2SnookerReposition::Of(*mGameManager); rep && rep->IsActive()) rep->DisableReposition();
+        DisplayFoulMessage(static_cast<int>(mSnookerRules->SnookyFoul().Foul),
+                           static_cast<int>(mSnookerRules->SnookyFoul().Penalty));
+    if (V2SnookerReposition* rep = V2SnookerReposition::Of(*mGameManager); rep && rep->IsActive())
+        rep->DisableReposition();
     if (mGameManager->GamePlayerManager) mGameManager->GamePlayerManager->PassTurn();
     mStateManager->ChangeState(Id(T::Reposition));
 }
 void V2SnookerRepositionState::TurnSkipped() {
     V2SnookerState::TurnSkipped();
-    if (V2SnookerReposition* rep = V2SnookerReposition::Of(*mGameManager); rep && rep->IsActive()) rep->DisableReposition();
+    if (V2SnookerReposition* rep = V2SnookerReposition::Of(*mGameManager); rep && rep->IsActive())
+        rep->DisableReposition();
     if (mGameManager->GamePlayerManager) mGameManager->GamePlayerManager->PassTurn();
     mStateManager->ChangeState(Id(T::Reposition));
 }
@@ -170,14 +185,16 @@ void V2SnookerGameplayState::Enter() {
 void V2SnookerGameplayState::Exit() {
     V2SnookerState::Exit();
     DisableSkipTurn();
-    if (mSnookerRules && mSnookerRules->HasLostTurn() && mGameManager->GamePlayerManager) mGameManager->GamePlayerManager->PassTurn();
+    if (mSnookerRules && mSnookerRules->HasLostTurn() && mGameManager->GamePlayerManager)
+        mGameManager->GamePlayerManager->PassTurn();
 }
 void V2SnookerGameplayState::Proceed() {
     if (!mSnookerRules) return;
     mSnookerRules->EndTurn();
     if (mSnookerRules->IsGameOver()) return mStateManager->ChangeState(Id(T::Gameover));
     if (mSnookerRules->IsFaul()) {
-        DisplayFoulMessage(static_cast<int>(mSnookerRules->SnookyFoul().Foul), static_cast<int>(mSnookerRules->SnookyFoul().Penalty));
+        DisplayFoulMessage(static_cast<int>(mSnookerRules->SnookyFoul().Foul),
+                           static_cast<int>(mSnookerRules->SnookyFoul().Penalty));
         if (mSnookerRules->BreakFoul()) return mStateManager->ChangeState(Id(T::Reposition));
         mSnookerRules->CanSkipTurn = true;
     }
@@ -186,7 +203,8 @@ void V2SnookerGameplayState::Proceed() {
 void V2SnookerGameplayState::TurnTimerRunout() {
     V2SnookerState::TurnTimerRunout();
     if (mSnookerRules && mSnookerRules->IsFaul())
-        DisplayFoulMessage(static_cast<int>(mSnookerRules->SnookyFoul().Foul), static_cast<int>(mSnookerRules->SnookyFoul().Penalty));
+        DisplayFoulMessage(static_cast<int>(mSnookerRules->SnookyFoul().Foul),
+                           static_cast<int>(mSnookerRules->SnookyFoul().Penalty));
     mStateManager->ChangeState(Id(T::Gameplay));
 }
 void V2SnookerGameplayState::TurnSkipped() {
@@ -201,11 +219,16 @@ void V2SnookerGameoverState::Enter() {
         if (mSnookerRules) mSnookerRules->EndGame();
     });
 }
-void V2SnookerGameoverState::TurnTimerRunout() { Logger::LogWarning("TurnTimerRunout can't happen in Game Over state"); }
-void V2SnookerGameoverState::TurnSkipped() { Logger::LogWarning("TurnSkipped can't happen in Game Over state"); }
+void V2SnookerGameoverState::TurnTimerRunout() {
+    Logger::LogWarning("TurnTimerRunout can't happen in Game Over state");
+}
+void V2SnookerGameoverState::TurnSkipped() {
+    Logger::LogWarning("TurnSkipped can't happen in Game Over state");
+}
 
 // 4: the players' breaks.
-V2SnookerGuiUpdateState::V2SnookerGuiUpdateState(V2KorvelGameManager* gm) : V2SnookerState(StateType::GuiUpdate, gm) {
+V2SnookerGuiUpdateState::V2SnookerGuiUpdateState(V2KorvelGameManager* gm)
+    : V2SnookerState(StateType::GuiUpdate, gm) {
     if (!mSnookerRules) return;
     mSnookerRules->OnScoreUpdated.Add([this](V2SnookerBall* ball, int point) { ScoreUpdated(ball, point); });
     mSnookerRules->OnTurnPassed.Add([this] { TurnPassed(); });
@@ -213,7 +236,8 @@ V2SnookerGuiUpdateState::V2SnookerGuiUpdateState(V2KorvelGameManager* gm) : V2Sn
 
 void V2SnookerGuiUpdateState::ScoreUpdated(V2SnookerBall* lastSpottedBall, int) {
     const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
-    if (players && lastSpottedBall) players->CurrentPlayer()->StreakPoints += static_cast<int>(lastSpottedBall->BallType);
+    if (players && lastSpottedBall)
+        players->CurrentPlayer()->StreakPoints += static_cast<int>(lastSpottedBall->BallType);
 }
 
 void V2SnookerGuiUpdateState::TurnPassed() {

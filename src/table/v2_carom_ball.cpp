@@ -22,7 +22,9 @@ void V2CaromBall::Start() {
     if (V2Ball* ball = mBallScript.Get()) ball->ID = static_cast<int>(BallType);
 }
 
-void V2CaromBall::InitReferences(V2KorvelGameManager* gameManager) { mGameManager = Ref<V2KorvelGameManager>(gameManager); }
+void V2CaromBall::InitReferences(V2KorvelGameManager* gameManager) {
+    mGameManager = Ref<V2KorvelGameManager>(gameManager);
+}
 
 void V2CaromBall::OnCollisionEnter(const Collision& collision) {
     if (collision.OtherGameObject && collision.OtherGameObject->CompareTag(TableTags::Border))
@@ -31,7 +33,9 @@ void V2CaromBall::OnCollisionEnter(const Collision& collision) {
 
 void V2CaromBall::OnTriggerEnter(Collider* other) {
     V2KorvelGameManager* gm = mGameManager.Get();
-    if (!gm || !other || !other->CompareTag(TableTags::RoomFloor) || !mBallScript || !mBallScript->TakeLeftTableReport()) return;
+    if (!gm || !other || !other->CompareTag(TableTags::RoomFloor) || !mBallScript ||
+        !mBallScript->TakeLeftTableReport())
+        return;
     gm->InformBallJumpOffTable(gameObject());
 }
 

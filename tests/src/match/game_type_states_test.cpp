@@ -1,9 +1,5 @@
 // The nine-ball, snooker and carom states through their matches, with each shot's table events
 // reported to the orchestrator as the ball bodies would (no physics shot), on the real tables.
-#include <gtest/gtest.h>
-#include "tests/src/match/game_type_match.h"
-
-#include <string>
 #include "content/match/local_match_launcher.h"
 #include "match/v2_carom_rules.h"
 #include "match/v2_eightball_reposition.h"
@@ -17,7 +13,11 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/engine/game_object.h"
 #include "table/v2_ball.h"
+#include "tests/src/match/game_type_match.h"
 #include "web/web_api_connection.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace Quendra {
 namespace {
@@ -31,17 +31,20 @@ struct GameTypeStates : Testing::GameTypeMatch {
     static GameObject* Named(const std::string& name) { return GameObject::Find(name); }
     // Waits until the player on turn may shoot.
     void ReadyToShoot() {
-        ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->AreSnookerBallResting && gm->IsNineBallResting; }))
-            << "state " << State();
+        ASSERT_TRUE(StepUntil([&] {
+            return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->AreSnookerBallResting &&
+                   gm->IsNineBallResting;
+        })) << "state "
+            << State();
     }
     // A shot as the table reports it: the events run, the balls (which never moved) rest, the record
     // goes out and the states move on.
-    template <class Events>
-    void Shot(Events events) {
+    template <class Events> void Shot(Events events) {
         ReadyToShoot();
         gm->OnShotApplied();
         events();
-        ASSERT_TRUE(StepUntil([&] { return !gm->GameStateManager->SyncRequest && !gm->GameStateManager->SyncSent; }));
+        ASSERT_TRUE(
+            StepUntil([&] { return !gm->GameStateManager->SyncRequest && !gm->GameStateManager->SyncSent; }));
         Step(3);
     }
 };
@@ -53,7 +56,8 @@ TEST_F(GameTypeStates, NineBallFromTheBreakThroughFoulsAndRunOutsToTheNine) {
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting; }));
     Step(4);
 
-    // A run-out while placing for the break: the other player gets ball in hand anywhere, and no break follows.
+    // A run-out while placing for the break: the other player gets ball in hand anywhere, and no break
+    // follows.
     const auto breaker = Current();
     gm->TurnTimerRunout(Turn() - 1);
     EXPECT_EQ(State(), 1) << "a notice for another turn changes nothing";
@@ -76,7 +80,8 @@ TEST_F(GameTypeStates, NineBallFromTheBreakThroughFoulsAndRunOutsToTheNine) {
     EXPECT_EQ(Current(), shooter);
     EXPECT_EQ(rules.BallsOnTable(), (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9}));
 
-    // The 9 first while the 1 is on, the 9 down: a foul; the 9 comes back and the other player has ball in hand.
+    // The 9 first while the 1 is on, the 9 down: a foul; the 9 comes back and the other player has ball in
+    // hand.
     Shot([&] {
         gm->InformCueBallHit(Named("Ball_9"), Named("BallWhite"));
         gm->InformBallPocketed(Named("Ball_9"));
@@ -106,7 +111,9 @@ TEST_F(GameTypeStates, SnookerVisitsFoulsSkipsAndRunOuts) {
     Launch(GameType::Snooker);
     auto& rules = dynamic_cast<V2SnookerRules&>(*gm->GameRules);
     V2SnookerReposition* rep = nullptr;
-    ASSERT_TRUE(StepUntil([&] { return State() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] {
+        return State() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() && gm->AreBallsResting;
+    }));
     Step(4);
     const int startTurn = Turn();
     const Vector3 inD = rep->StartPivotPos() + Vector3{-rep->PivotRadius * 0.5f, 0, rep->PivotRadius * 0.5f};
@@ -130,7 +137,8 @@ TEST_F(GameTypeStates, SnookerVisitsFoulsSkipsAndRunOuts) {
     EXPECT_EQ(first->Points, 8);
     EXPECT_EQ(first->StreakPoints, 8) << "the break of the visit";
     ASSERT_TRUE(StepUntil([&] { return gm->AreSnookerBallResting && gm->AreBallsResting; }));
-    EXPECT_EQ(Named("BlackBall")->GetComponent<V2Ball>()->State(), BallState::OnTable) << "the black is respotted";
+    EXPECT_EQ(Named("BlackBall")->GetComponent<V2Ball>()->State(), BallState::OnTable)
+        << "the black is respotted";
     EXPECT_EQ(rules.BallOnTypes(), std::vector<SnookerBallType>{SnookerBallType::Red});
 
     // The pink first while reds are on: 6 to the other player, who is offered the skip.
@@ -208,7 +216,8 @@ TEST_F(GameTypeStates, CaromPointsSeriesInningsAndAResetToTheTenthPoint) {
     EXPECT_EQ(white->Points, 2);
     EXPECT_EQ(Current(), yellow);
     // Yellow runs out the match from there.
-    for (int point = 1; point <= 10; ++point) carom(yellowBall, whiteBall);
+    for (int point = 1; point <= 10; ++point)
+        carom(yellowBall, whiteBall);
     EXPECT_EQ(State(), 3);
     EXPECT_TRUE(gm->IsGameOver);
     EXPECT_EQ(yellow->Points, 10);

@@ -1,9 +1,5 @@
 // Nine-ball, snooker, carom and three-cushion matches on their real tables: the table of each game,
 // the headless hot-seat from the break to game over, and sure finishes set up by snapshot.
-#include <gtest/gtest.h>
-#include "tests/src/match/game_type_match.h"
-
-#include <algorithm>
 #include "content/match/local_match_launcher.h"
 #include "content/match/match_scene_builder.h"
 #include "content/tables/table_layouts.h"
@@ -25,7 +21,11 @@
 #include "table/v2_cue_ball.h"
 #include "table/v2_snooker_ball.h"
 #include "table/v2_table_root.h"
+#include "tests/src/match/game_type_match.h"
 #include "web/web_api_connection.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace Quendra {
 namespace {
@@ -37,19 +37,26 @@ using PGR = QuendraNetwork::PlayerGameResultType;
 struct GameTypeMatch : Testing::GameTypeMatch {
     V2Ball* Ball(int id, bool cueBall = false) {
         for (const auto& b : gm->Balls())
-            if (V2Ball* ball = b->GetComponent<V2Ball>(); ball->ID == id && ball->IsCueBall() == cueBall) return ball;
+            if (V2Ball* ball = b->GetComponent<V2Ball>(); ball->ID == id && ball->IsCueBall() == cueBall)
+                return ball;
         return nullptr;
     }
     // Every object ball but `keep` down; `keep` and the listed balls placed as given.
-    QuendraNetwork::SyncTurnData Snapshot(std::initializer_list<std::pair<int, Vector3>> placed, bool keepCueBall = false) {
+    QuendraNetwork::SyncTurnData Snapshot(std::initializer_list<std::pair<int, Vector3>> placed,
+                                          bool keepCueBall = false) {
         QuendraNetwork::SyncTurnData data;
         data.CurrentPlayerID = gm->GamePlayerManager->CurrentPlayer()->PlayerId();
         for (const auto& b : gm->Balls()) {
             const V2Ball* ball = b->GetComponent<V2Ball>();
             if (ball->IsCueBall() && !keepCueBall) continue;
-            const auto at = std::find_if(placed.begin(), placed.end(), [&](const auto& p) { return p.first == ball->ID; });
-            if (at != placed.end()) data.BallArray.emplace_back(ball->ID, QuendraNetwork::BallState::OnTable, at->second, Quaternion::Identity());
-            else data.BallArray.emplace_back(ball->ID, QuendraNetwork::BallState::Pocketed, Vector3{}, Quaternion::Identity());
+            const auto at = std::find_if(placed.begin(), placed.end(),
+                                         [&](const auto& p) { return p.first == ball->ID; });
+            if (at != placed.end())
+                data.BallArray.emplace_back(ball->ID, QuendraNetwork::BallState::OnTable, at->second,
+                                            Quaternion::Identity());
+            else
+                data.BallArray.emplace_back(ball->ID, QuendraNetwork::BallState::Pocketed, Vector3{},
+                                            Quaternion::Identity());
         }
         return data;
     }
@@ -60,9 +67,12 @@ struct GameTypeMatch : Testing::GameTypeMatch {
         Step(4);
     }
     void Shoot(V2CueBall& cue, Vector3 towards, float powerShare) {
-        ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); })) << "state " << State();
+        ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }))
+            << "state " << State();
         const Vector3 from = cue.rigidbody()->Position();
-        gm->HitCueBall(QuendraNetwork::HitBallData(Vector3{towards.x - from.x, 0, towards.z - from.z}.Normalized(), {}, cue.MaxPower() * powerShare));
+        gm->HitCueBall(
+            QuendraNetwork::HitBallData(Vector3{towards.x - from.x, 0, towards.z - from.z}.Normalized(), {},
+                                        cue.MaxPower() * powerShare));
     }
 };
 
@@ -79,29 +89,37 @@ TEST_F(GameTypeMatch, TheInstantiatorBuildsTheTableOfEveryGame) {
         GameType game;
         std::size_t balls;
     };
-    for (const Expected e : {Expected{GameType::NineBall, 10}, {GameType::Snooker, 22}, {GameType::Carom, 3}, {GameType::ThreeCushion, 3}}) {
+    for (const Expected e : {Expected{GameType::NineBall, 10},
+                             {GameType::Snooker, 22},
+                             {GameType::Carom, 3},
+                             {GameType::ThreeCushion, 3}}) {
         instantiator->InstantiateTable(e.game);
         GameObject* table = instantiator->SelectedTable();
         ASSERT_NE(table, nullptr);
         const auto* root = table->GetComponentInChildren<V2TableRoot>();
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->Balls.size(), e.balls) << static_cast<int>(e.game);
-        EXPECT_EQ(table->GetComponentInChildren<V2EightballReposition>() != nullptr, e.game == GameType::NineBall);
-        EXPECT_EQ(table->GetComponentInChildren<V2SnookerReposition>() != nullptr, e.game == GameType::Snooker);
+        EXPECT_EQ(table->GetComponentInChildren<V2EightballReposition>() != nullptr,
+                  e.game == GameType::NineBall);
+        EXPECT_EQ(table->GetComponentInChildren<V2SnookerReposition>() != nullptr,
+                  e.game == GameType::Snooker);
         instantiator->DestroyCurrentTable();
     }
-    EXPECT_EQ(announced, (std::vector{GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion}));
+    EXPECT_EQ(announced,
+              (std::vector{GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion}));
 }
 
 TEST_F(GameTypeMatch, CaromBallsTakeTheirIdsAndSnookerBallsTheirKinds) {
     Launch(GameType::Carom);
-    for (auto [id, type] : {std::pair{0, QuendraNetwork::CaromBallType::White}, {1, QuendraNetwork::CaromBallType::Yellow},
+    for (auto [id, type] : {std::pair{0, QuendraNetwork::CaromBallType::White},
+                            {1, QuendraNetwork::CaromBallType::Yellow},
                             {2, QuendraNetwork::CaromBallType::Red}}) {
         V2Ball* ball = Ball(id, type != QuendraNetwork::CaromBallType::Red);
         ASSERT_NE(ball, nullptr) << id;
         EXPECT_EQ(ball->GetComponent<V2CaromBall>()->BallType, type);
     }
-    EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer()->PlayerCueBall.Get(), gm->WhiteBall.Get()) << "the opener plays white";
+    EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer()->PlayerCueBall.Get(), gm->WhiteBall.Get())
+        << "the opener plays white";
     EXPECT_EQ(gm->GamePlayerManager->SetScore, 10);
 }
 
@@ -113,9 +131,10 @@ TEST_F(GameTypeMatch, NineBallTheNineOnTheBreakWins) {
     V2EightballReposition& rep = *gm->EightballRep;
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting; }));
     Step(4);
-    const auto pocket = *std::min_element(layout.Pockets.begin(), layout.Pockets.end(), [](const TablePocket& a, const TablePocket& b) {
-        return a.Position.x - a.Position.z < b.Position.x - b.Position.z;
-    });
+    const auto pocket = *std::min_element(
+        layout.Pockets.begin(), layout.Pockets.end(), [](const TablePocket& a, const TablePocket& b) {
+            return a.Position.x - a.Position.z < b.Position.x - b.Position.z;
+        });
     const Vector3 inward = Vector3{1, 0, -1}.Normalized();
     const Vector3 nine = Vector3{pocket.Position.x, r, pocket.Position.z} + inward * (10 * r);
     ApplyAndSettle(Snapshot({{9, nine}}));
@@ -128,8 +147,9 @@ TEST_F(GameTypeMatch, NineBallTheNineOnTheBreakWins) {
     ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; })) << "state " << State();
     EXPECT_EQ(State(), 5);
     EXPECT_EQ(breaker->PlayerGameResult, PGR::Win);
-    EXPECT_EQ(gm->GamePlayerManager->OpponentPlayer() == breaker ? gm->GamePlayerManager->CurrentPlayer()->PlayerGameResult
-                                                                   : gm->GamePlayerManager->OpponentPlayer()->PlayerGameResult,
+    EXPECT_EQ(gm->GamePlayerManager->OpponentPlayer() == breaker
+                  ? gm->GamePlayerManager->CurrentPlayer()->PlayerGameResult
+                  : gm->GamePlayerManager->OpponentPlayer()->PlayerGameResult,
               PGR::Lost);
 }
 
@@ -139,13 +159,16 @@ TEST_F(GameTypeMatch, SnookerTheFinalBlackEndsTheFrame) {
     const TableLayout layout = TableLayouts::Snooker();
     const float r = layout.BallRadius;
     V2SnookerReposition* rep = nullptr;
-    ASSERT_TRUE(StepUntil([&] { return State() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] {
+        return State() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() && gm->AreBallsResting;
+    }));
     Step(4);
     constexpr int kBlackId = 16;
     const Vector3 inD{layout.BaulkLineX - layout.DRadius * 0.5f, r, 0};
-    const auto pocket = *std::max_element(layout.Pockets.begin(), layout.Pockets.end(), [](const TablePocket& a, const TablePocket& b) {
-        return a.Position.x + a.Position.z < b.Position.x + b.Position.z;
-    });
+    const auto pocket = *std::max_element(
+        layout.Pockets.begin(), layout.Pockets.end(), [](const TablePocket& a, const TablePocket& b) {
+            return a.Position.x + a.Position.z < b.Position.x + b.Position.z;
+        });
     // A cut along the diagonal into the pocket, so the cue ball runs off to the side instead of following.
     const Vector3 mouth{pocket.Position.x, r, pocket.Position.z};
     const Vector3 inward = Vector3{-1, 0, -1}.Normalized();
@@ -174,7 +197,8 @@ TEST_F(GameTypeMatch, SnookerTheFinalBlackEndsTheFrame) {
     ASSERT_TRUE(rep->TrackPointer(inD, true));
     ASSERT_TRUE(StepUntil([&] { return State() == 2; }));
     Shoot(*gm->WhiteBall, ghost, 0.3f);
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; }, 12000)) << "state " << State() << " points " << shooter->Points;
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; }, 12000))
+        << "state " << State() << " points " << shooter->Points;
     EXPECT_EQ(State(), 3);
     EXPECT_EQ(shooter->Points, 7);
     EXPECT_EQ(shooter->PlayerGameResult, PGR::Win);
@@ -190,9 +214,11 @@ TEST_F(GameTypeMatch, CaromTheTenthPointWins) {
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
     const auto opener = gm->GamePlayerManager->CurrentPlayer();
     opener->Points = 9;
-    ApplyAndSettle(Snapshot({{0, {-4 * r, r, 0}}, {1, {6 * r, r, 1.05f * r}}, {2, {5.8f * r, r, -1.05f * r}}}, true));
+    ApplyAndSettle(
+        Snapshot({{0, {-4 * r, r, 0}}, {1, {6 * r, r, 1.05f * r}}, {2, {5.8f * r, r, -1.05f * r}}}, true));
     Shoot(*gm->WhiteBall, {6 * r, r, 0}, 0.2f);
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; })) << "state " << State() << " points " << opener->Points;
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; }))
+        << "state " << State() << " points " << opener->Points;
     EXPECT_EQ(State(), 3);
     EXPECT_EQ(opener->Points, 10);
     EXPECT_EQ(opener->StreakPoints, 1) << "the series of the winning inning";

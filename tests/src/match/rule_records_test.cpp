@@ -1,8 +1,5 @@
 // The nine-ball and carom rule records: what the rules send comes back whole, and a record with an
 // out-of-range ball, list or value is dropped without touching the rules.
-#include <gtest/gtest.h>
-
-#include <functional>
 #include "match/v2_carom_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_nine_ball_rules.h"
@@ -10,6 +7,9 @@
 #include "platform/engine/game_object.h"
 #include "realtime/records/carom_rule_data.h"
 #include "realtime/records/nine_ball_rule_data.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 namespace Quendra {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(RuleRecords, NineBallRecordsRoundTripAndBadOnesAreDropped) {
     const std::function<void(QuendraNetwork::NineBallRuleData&)> spoilers[] = {
         [](auto& r) { r.BallsOnTable.push_back(10); },
         [](auto& r) { r.BallsOnTable.push_back(0); },
-        [](auto& r) { r.BallsOnTable.push_back(4); },  // twice
+        [](auto& r) { r.BallsOnTable.push_back(4); }, // twice
         [](auto& r) { r.RailedBalls.assign(12, 1); },
         [](auto& r) { r.PocketedBalls.push_back(-3); },
         [](auto& r) { r.LowestBallNumber = 11; },

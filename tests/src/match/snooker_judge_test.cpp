@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-#include <algorithm>
-#include <vector>
 #include "match/v2_snooker_judge.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace Quendra {
 namespace {
@@ -16,15 +17,22 @@ constexpr int kBlack = 16, kBlue = 17, kBrown = 18, kGreen = 19, kPink = 20, kYe
 
 V2SnookerFrame Frame(int reds, std::vector<int> colours = {kBlack, kBlue, kBrown, kGreen, kPink, kYellow}) {
     std::vector<V2SnookerBallView> balls;
-    for (int id = 1; id <= reds; ++id) balls.push_back({id, T::Red, true, false, false});
+    for (int id = 1; id <= reds; ++id)
+        balls.push_back({id, T::Red, true, false, false});
     const auto type = [](int id) {
         switch (id) {
-        case kBlack: return T::Black;
-        case kBlue: return T::Blue;
-        case kBrown: return T::Brown;
-        case kGreen: return T::Green;
-        case kPink: return T::Pink;
-        default: return T::Yellow;
+        case kBlack:
+            return T::Black;
+        case kBlue:
+            return T::Blue;
+        case kBrown:
+            return T::Brown;
+        case kGreen:
+            return T::Green;
+        case kPink:
+            return T::Pink;
+        default:
+            return T::Yellow;
         }
     };
     for (int id : {kBlack, kBlue, kBrown, kGreen, kPink, kYellow}) {
@@ -38,8 +46,8 @@ V2ShotEvent Hit(int id) { return {K::CueBallHitBall, id}; }
 V2ShotEvent Pot(int id) { return {K::BallPocketed, id}; }
 const std::vector<T> kAllColours{T::Black, T::Pink, T::Blue, T::Brown, T::Green, T::Yellow};
 
-V2SnookerVerdict Shot(V2SnookerFrame& frame, std::vector<V2ShotEvent> events, int shooter = 0, int opponent = 0,
-                      V2SnookerTurnEnd end = V2SnookerTurnEnd::Shot) {
+V2SnookerVerdict Shot(V2SnookerFrame& frame, std::vector<V2ShotEvent> events, int shooter = 0,
+                      int opponent = 0, V2SnookerTurnEnd end = V2SnookerTurnEnd::Shot) {
     V2ShotEvents shot;
     shot.Events = std::move(events);
     return V2SnookerJudge::Judge(shot, frame, shooter, opponent, end);
@@ -55,15 +63,55 @@ struct FoulCase {
 };
 
 const FoulCase kFouls[] = {
-    {"pink first while reds are on", {Hit(kPink)}, V2SnookerTurnEnd::Shot, SnookerFoulType::HitWrong, 6, false},
+    {"pink first while reds are on",
+     {Hit(kPink)},
+     V2SnookerTurnEnd::Shot,
+     SnookerFoulType::HitWrong,
+     6,
+     false},
     {"nothing touched", {}, V2SnookerTurnEnd::Shot, SnookerFoulType::HitNone, 4, false},
-    {"time up without a contact is not a miss", {}, V2SnookerTurnEnd::TimeUp, SnookerFoulType::TimeUp, 4, false},
-    {"cue ball in after the black", {Hit(kBlack), {K::CueBallPocketed}}, V2SnookerTurnEnd::Shot, SnookerFoulType::HitWrong, 7, true},
-    {"cue ball off after a red", {Hit(1), {K::CueBallLeftTable}}, V2SnookerTurnEnd::Shot, SnookerFoulType::CueBallJumpOff, 4, true},
-    {"a red and a colour off a red", {Hit(1), Pot(1), Pot(kBlue)}, V2SnookerTurnEnd::Shot, SnookerFoulType::WrongPocketed, 5, false},
-    {"equal penalties keep the first foul", {Hit(kYellow), Pot(kGreen)}, V2SnookerTurnEnd::Shot, SnookerFoulType::HitWrong, 4, false},
-    {"a higher penalty replaces it", {Hit(kYellow), Pot(kPink)}, V2SnookerTurnEnd::Shot, SnookerFoulType::WrongPocketed, 6, false},
-    {"a colour off the table", {Hit(1), {K::BallLeftTable, kBlack}}, V2SnookerTurnEnd::Shot, SnookerFoulType::OtherJumpOff, 7, false},
+    {"time up without a contact is not a miss",
+     {},
+     V2SnookerTurnEnd::TimeUp,
+     SnookerFoulType::TimeUp,
+     4,
+     false},
+    {"cue ball in after the black",
+     {Hit(kBlack), {K::CueBallPocketed}},
+     V2SnookerTurnEnd::Shot,
+     SnookerFoulType::HitWrong,
+     7,
+     true},
+    {"cue ball off after a red",
+     {Hit(1), {K::CueBallLeftTable}},
+     V2SnookerTurnEnd::Shot,
+     SnookerFoulType::CueBallJumpOff,
+     4,
+     true},
+    {"a red and a colour off a red",
+     {Hit(1), Pot(1), Pot(kBlue)},
+     V2SnookerTurnEnd::Shot,
+     SnookerFoulType::WrongPocketed,
+     5,
+     false},
+    {"equal penalties keep the first foul",
+     {Hit(kYellow), Pot(kGreen)},
+     V2SnookerTurnEnd::Shot,
+     SnookerFoulType::HitWrong,
+     4,
+     false},
+    {"a higher penalty replaces it",
+     {Hit(kYellow), Pot(kPink)},
+     V2SnookerTurnEnd::Shot,
+     SnookerFoulType::WrongPocketed,
+     6,
+     false},
+    {"a colour off the table",
+     {Hit(1), {K::BallLeftTable, kBlack}},
+     V2SnookerTurnEnd::Shot,
+     SnookerFoulType::OtherJumpOff,
+     7,
+     false},
 };
 
 class SnookerFouls : public ::testing::TestWithParam<FoulCase> {};
