@@ -14,6 +14,7 @@
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_eightball_start_state.h"
 #include "match/v2_instantiator.h"
+#include "match/v2_game_rules_factory.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_match_mode.h"
@@ -287,6 +288,7 @@ bool V2MatchSetup::InitMatchAndGameType() {
         states.AddGlobalState(std::make_shared<V2EightballGuiUpdateState>(&mGm));
         return true;
     default:
+        if (V2GameRulesFactory::Build(mGm)) return true;
         Logger::LogError("No rules for game type " + std::to_string(static_cast<int>(mGm.TheGameType)));
         return false;
     }
@@ -379,7 +381,8 @@ void V2MatchSetup::InitDynamicReferences() {
     mGm.YellowBall = Ref<V2CueBall>(CueBallNamed(mGm.Balls(), "BallYellow"));
     const auto me = mGm.GamePlayerManager->ThisPlayer();
     const auto other = mGm.GamePlayerManager->OtherPlayer();
-    const bool mine = mGm.GamePlayerManager->IsItMyTurn() || mGm.GamePlayerManager->IsItHotseatsTurn();
+    // Whoever is on turn at the start plays white (in hot-seat both seats are this device's).
+    const bool mine = mGm.GamePlayerManager->CurrentPlayer() == me;
     me->PlayerCueBall = mine ? mGm.WhiteBall : mGm.YellowBall;
     me->CaromBall = mine ? CaromBallType::White : CaromBallType::Yellow;
     if (other) {

@@ -7,6 +7,8 @@
 #include "inventory/ingame_recharge_manager.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_eightball_reposition.h"
+#include "match/v2_game_rules_factory.h"
+#include "match/v2_snooker_reposition.h"
 #include "match/v2_i_game_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -176,7 +178,7 @@ Routine V2ShotFlow::RestRoutine() {
     } while (!CheckBallsResting());
     mRestRoutineRunning = false;
     mGm.AreBallsResting = true;
-    // Snooker and nine-ball respot their waiting balls here once their rules exist.
+    V2GameRulesFactory::BallsRested(mGm);
 }
 
 // --- Turn snapshots ---
@@ -293,11 +295,13 @@ void V2ShotFlow::StartPoolReposition(bool breakArea) {
 }
 
 void V2ShotFlow::ApplyStartReposition() {
+    if (V2SnookerReposition* inD = V2SnookerReposition::Of(mGm)) inD->StartRepositionSync();
     if (!mGm.AmericanGameType) return;
     if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->StartRepositionSync();
 }
 
 void V2ShotFlow::ApplyRepositionSync(Vector3 position) {
+    if (V2SnookerReposition* inD = V2SnookerReposition::Of(mGm)) inD->ApplyRepositionSync(position);
     if (!mGm.AmericanGameType) return;
     if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->ApplyRepositionSync(position);
 }
@@ -311,6 +315,7 @@ void V2ShotFlow::ApplyEndReposition(Vector3 position, std::function<void()> call
     }
     mGm.AreBallsResting = false;
     mGm.GameStateManager->TurnSync.Request();
+    if (V2SnookerReposition* inD = V2SnookerReposition::Of(mGm)) inD->StopRepositionSync();
     if (mGm.AmericanGameType)
         if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->StopRepositionSync();
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/transform.h"
 #include "table/v2_ball.h"
 #include "table/v2_ball_indicator.h"
+#include "table/v2_carom_ball.h"
 #include "table/v2_cue_ball.h"
 #include "table/v2_pool_ball.h"
 #include "table/v2_snooker_ball.h"
@@ -36,6 +37,7 @@ void V2TableRoot::InitializeTable() {
         if (V2PoolBall* pool = b->GetComponent<V2PoolBall>()) pool->InitReferences(gm);
         if (V2SnookerBall* snooker = b->GetComponent<V2SnookerBall>()) snooker->InitReferences(gm);
         if (V2CueBall* cue = b->GetComponent<V2CueBall>()) cue->InitReferences(gm);
+        if (V2CaromBall* carom = b->GetComponent<V2CaromBall>()) carom->InitReferences(gm);
     }
     gm->OnTableCreated(*this);
 }
