@@ -1,5 +1,7 @@
 #include "platform/json/json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -41,7 +43,7 @@ double JsonFloatAsDouble(float value) {
     return std::strtod(std::string(buffer, end).c_str(), nullptr);
 }
 
-bool Json::Parse(std::string_view text, const JsonOptions& options, nlohmann::json& document, std::string& error) {
+bool Json::Parse(std::string_view text, const JsonOptions& options, JsonDocument& document, std::string& error) {
     if (text.size() > options.MaxInputBytes) {
         error = "JSON text of " + std::to_string(text.size()) + " bytes exceeds the limit of " +
                 std::to_string(options.MaxInputBytes);
@@ -52,7 +54,7 @@ bool Json::Parse(std::string_view text, const JsonOptions& options, nlohmann::js
         return false;
     }
     try {
-        document = nlohmann::json::parse(text.begin(), text.end());
+        document.Raw() = nlohmann::json::parse(text.begin(), text.end());
         return true;
     } catch (const std::exception& exception) {
         // The parser's messages name the byte position and the reason (including ill-formed UTF-8).
@@ -61,8 +63,8 @@ bool Json::Parse(std::string_view text, const JsonOptions& options, nlohmann::js
     }
 }
 
-std::string Json::Dump(const nlohmann::ordered_json& document) {
-    return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+std::string Json::Dump(const JsonOutDocument& document) {
+    return document.Raw().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 } // namespace Quendra

@@ -59,10 +59,10 @@ public:
     JsonMemberField(std::string name, M R::*member, bool required)
         : JsonFieldInfo(std::move(name), required, true), mMember(member) {}
 
-    bool Read(void* record, const nlohmann::json& value, JsonReadContext& context) const override {
+    bool Read(void* record, JsonValue value, JsonReadContext& context) const override {
         return JsonCodec<M>::Read(value, static_cast<R*>(record)->*mMember, context);
     }
-    void Write(const void* record, nlohmann::ordered_json& out, const JsonWriteContext& context) const override {
+    void Write(const void* record, JsonOut out, const JsonWriteContext& context) const override {
         JsonCodec<M>::Write(static_cast<const R*>(record)->*mMember, out, context);
     }
 
@@ -76,8 +76,8 @@ class JsonComputedField final : public JsonFieldInfo {
 public:
     JsonComputedField(std::string name, M (R::*getter)() const) : JsonFieldInfo(std::move(name), false, false), mGetter(getter) {}
 
-    bool Read(void*, const nlohmann::json&, JsonReadContext&) const override { return true; }
-    void Write(const void* record, nlohmann::ordered_json& out, const JsonWriteContext& context) const override {
+    bool Read(void*, JsonValue, JsonReadContext&) const override { return true; }
+    void Write(const void* record, JsonOut out, const JsonWriteContext& context) const override {
         JsonCodec<std::remove_cvref_t<M>>::Write((static_cast<const R*>(record)->*mGetter)(), out, context);
     }
 
@@ -92,10 +92,10 @@ public:
     explicit JsonBaseField(const JsonFieldInfo& inner)
         : JsonFieldInfo(inner.Name(), inner.Required(), inner.Readable()), mInner(inner) {}
 
-    bool Read(void* record, const nlohmann::json& value, JsonReadContext& context) const override {
+    bool Read(void* record, JsonValue value, JsonReadContext& context) const override {
         return mInner.Read(static_cast<B*>(static_cast<R*>(record)), value, context);
     }
-    void Write(const void* record, nlohmann::ordered_json& out, const JsonWriteContext& context) const override {
+    void Write(const void* record, JsonOut out, const JsonWriteContext& context) const override {
         mInner.Write(static_cast<const B*>(static_cast<const R*>(record)), out, context);
     }
 
@@ -192,15 +192,15 @@ public:
     // Parses text and reads it as a T: a record, a list, a bare text, number, bool, Guid, enum, ...
     template <class T>
     static JsonResult<T> Read(std::string_view text, const JsonOptions& options = {}) {
-        nlohmann::json document;
+        JsonDocument document;
         std::string error;
         if (!Parse(text, options, document, error)) return JsonResult<T>::Failure(std::move(error));
-        return FromDocument<T>(document, options);
+        return FromDocument<T>(document.Root(), options);
     }
 
     // Reads an already parsed document as a T.
     template <class T>
-    static JsonResult<T> FromDocument(const nlohmann::json& document, const JsonOptions& options = {}) {
+    static JsonResult<T> FromDocument(JsonValue document, const JsonOptions& options = {}) {
         JsonReadContext context(options);
         try {
             T value{};
@@ -219,16 +219,16 @@ public:
     }
 
     template <class T>
-    static nlohmann::ordered_json ToDocument(const T& value, const JsonOptions& options = {}) {
-        nlohmann::ordered_json document;
+    static JsonOutDocument ToDocument(const T& value, const JsonOptions& options = {}) {
+        JsonOutDocument document;
         JsonWriteContext context{options};
-        JsonCodec<T>::Write(value, document, context);
+        JsonCodec<T>::Write(value, document.Root(), context);
         return document;
     }
 
     // Parses text after the size and depth checks; false with the error text when it is not valid JSON.
-    static bool Parse(std::string_view text, const JsonOptions& options, nlohmann::json& document, std::string& error);
-    static std::string Dump(const nlohmann::ordered_json& document);
+    static bool Parse(std::string_view text, const JsonOptions& options, JsonDocument& document, std::string& error);
+    static std::string Dump(const JsonOutDocument& document);
 };
 
 } // namespace Quendra

@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
+#include "platform/json/json_value.h"
 
 #include <string>
 #include <utility>
@@ -23,8 +23,8 @@ public:
     // False for computed members, which are written but skipped when read.
     bool Readable() const { return mReadable; }
 
-    virtual bool Read(void* record, const nlohmann::json& value, JsonReadContext& context) const = 0;
-    virtual void Write(const void* record, nlohmann::ordered_json& out, const JsonWriteContext& context) const = 0;
+    virtual bool Read(void* record, JsonValue value, JsonReadContext& context) const = 0;
+    virtual void Write(const void* record, JsonOut out, const JsonWriteContext& context) const = 0;
 
 private:
     std::string mName;

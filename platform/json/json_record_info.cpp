@@ -46,8 +46,8 @@ const JsonRecordInfo::Subtype* JsonRecordInfo::FindSubtype(std::type_index type)
     return nullptr;
 }
 
-bool JsonRecordInfo::ResolveType(const nlohmann::json& object, const Subtype** subtype,
-                                 JsonReadContext& context) const {
+bool JsonRecordInfo::ResolveType(JsonValue view, const Subtype** subtype, JsonReadContext& context) const {
+    const nlohmann::json& object = view.Raw();
     *subtype = nullptr;
     const auto found = object.find(kTypeKey);
     if (found == object.end()) return true;
@@ -66,14 +66,15 @@ bool JsonRecordInfo::ResolveType(const nlohmann::json& object, const Subtype** s
     return context.Fail("unknown \"$type\" \"" + std::string(name) + "\" where " + mName + " is expected");
 }
 
-bool JsonRecordInfo::ReadFields(void* record, const nlohmann::json& object, JsonReadContext& context) const {
+bool JsonRecordInfo::ReadFields(void* record, JsonValue view, JsonReadContext& context) const {
+    const nlohmann::json& object = view.Raw();
     if (!object.is_object()) return context.Fail(std::string("expected an object, got ") + object.type_name());
     std::vector<bool> seen(mHasRequired ? mFields.size() : 0, false);
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key() == kTypeKey) continue;
         const JsonFieldInfo* field = FindField(it.key());
         if (field == nullptr || !field->Readable()) continue;
-        if (!field->Read(record, it.value(), context)) {
+        if (!field->Read(record, JsonValue(it.value()), context)) {
             context.PrependKey(field->Name());
             return false;
         }
@@ -85,11 +86,11 @@ bool JsonRecordInfo::ReadFields(void* record, const nlohmann::json& object, Json
     return true;
 }
 
-void JsonRecordInfo::WriteFields(const void* record, nlohmann::ordered_json& out,
-                                 const JsonWriteContext& context) const {
+void JsonRecordInfo::WriteFields(const void* record, JsonOut view, const JsonWriteContext& context) const {
+    nlohmann::ordered_json& out = view.Raw();
     out = nlohmann::ordered_json::object();
     if (context.Options.TypeNames) out[std::string(kTypeKey)] = mName + ", " + context.Options.TypeNameModule;
-    for (const auto& field : mFields) field->Write(record, out[field->Name()], context);
+    for (const auto& field : mFields) field->Write(record, JsonOut(out[field->Name()]), context);
 }
 
 } // namespace Quendra
