@@ -110,7 +110,8 @@ struct JsonCodec<T> {
         const double value = v.GetDouble();
         if (!std::isfinite(value)) return c.Fail("number out of range");
         if constexpr (std::is_same_v<T, float>) {
-            if (std::fabs(value) > std::numeric_limits<float>::max()) return c.Fail(v.Dump() + " is out of range for a float");
+            if (std::fabs(value) > std::numeric_limits<float>::max())
+                return c.Fail(v.Dump() + " is out of range for a float");
         }
         out = static_cast<T>(value);
         return true;
@@ -342,7 +343,8 @@ struct JsonCodec<std::map<K, V, Compare, Alloc>> {
     }
     static void Write(const Map& value, JsonOut out, const JsonWriteContext& c) {
         out.MakeObject();
-        for (const auto& [key, element] : value) JsonCodec<V>::Write(element, out.Member(JsonKeyCodec<K>::Write(key)), c);
+        for (const auto& [key, element] : value)
+            JsonCodec<V>::Write(element, out.Member(JsonKeyCodec<K>::Write(key)), c);
     }
 };
 

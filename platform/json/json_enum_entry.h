@@ -19,9 +19,9 @@
 #define QUENDRA_ENUM_MEMBER(name, value) name = value,
 #define QUENDRA_ENUM_ENTRY_OF(name, value) {QuendraEnumListed::name, #name},
 // JsonEnumEntries(E) from the same member list the enum was declared with.
-#define QUENDRA_ENUM_ENTRIES(E, LIST)                                                      \
-    constexpr auto JsonEnumEntries(E) {                                                    \
-        using QuendraEnumListed = E;                                                       \
+#define QUENDRA_ENUM_ENTRIES(E, LIST)                                                     \
+    constexpr auto JsonEnumEntries(E) {                                                   \
+        using QuendraEnumListed = E;                                                      \
         return std::to_array<::Quendra::JsonEnumEntry<E>>({LIST(QUENDRA_ENUM_ENTRY_OF)}); \
     }
 

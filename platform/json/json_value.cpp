@@ -14,9 +14,7 @@ bool JsonValue::IsString() const { return mValue->is_string(); }
 bool JsonValue::IsArray() const { return mValue->is_array(); }
 bool JsonValue::IsObject() const { return mValue->is_object(); }
 const char* JsonValue::TypeName() const { return mValue->type_name(); }
-std::string JsonValue::Dump() const {
-    return mValue->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+std::string JsonValue::Dump() const { return mValue->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 bool JsonValue::GetBool() const { return mValue->get<bool>(); }
 std::int64_t JsonValue::GetInt64() const { return mValue->get<std::int64_t>(); }

@@ -22,7 +22,7 @@ public:
     bool IsNull() const;
     bool IsBoolean() const;
     bool IsNumber() const;
-    bool IsNumberInteger() const;  // signed or unsigned integer
+    bool IsNumberInteger() const; // signed or unsigned integer
     bool IsNumberUnsigned() const;
     bool IsNumberFloat() const;
     bool IsString() const;

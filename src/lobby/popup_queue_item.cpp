@@ -3,7 +3,6 @@
 #include "frame/log/logger.h"
 #include "platform/json/json.h"
 
-
 namespace Quendra::UI {
 
 PopupQueueItem::PopupQueueItem(Quendra::PanelType panelType, QuendraService::ItemDetailData itemDetailData,

@@ -14,7 +14,9 @@ namespace QuendraService {
     X(DivisionDown, 3)                                     \
     X(TrophyGained, 4)                                     \
     X(TournamentInfo, 5)
-enum class NotificationMailBoxItemType : std::uint8_t { QUENDRA_NOTIFICATION_MAIL_BOX_ITEM_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
+enum class NotificationMailBoxItemType : std::uint8_t {
+    QUENDRA_NOTIFICATION_MAIL_BOX_ITEM_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER)
+};
 
 // The members of NotificationMailBoxItemType by name, for range checks and name-keyed JSON maps.
 QUENDRA_ENUM_ENTRIES(NotificationMailBoxItemType, QUENDRA_NOTIFICATION_MAIL_BOX_ITEM_TYPE_MEMBERS)
