@@ -44,6 +44,10 @@ endfunction()
 # Builds every .cpp of the calling folder into one GoogleTest program, discovered at test time.
 function(quendra_test name)
   cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
+  # The ThreadSanitizer build holds only the test programs that start threads.
+  if(QUENDRA_TSAN AND NOT "threads" IN_LIST ARG_LABELS)
+    return()
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE ${ARG_DEPS} quendra_test_main)
