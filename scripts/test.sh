@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 cd "$root"
-jobs="$(nproc)"
+jobs="${QUENDRA_JOBS:-$(nproc)}"
 cmake --preset default -DQUENDRA_WERROR=ON
 cmake --build --preset default -j "$jobs"
 "$root/scripts/with-display.sh" ctest --preset default -j "$jobs"
