@@ -43,6 +43,8 @@
 // Reading: keys match exactly, else ignoring letter case; unknown keys are ignored; missing keys keep the
 // default (JsonRequiredField makes one mandatory). Failures never throw: a wrong type, an out-of-range number,
 // an enum number that is no member (0 always reads), an unknown "$type", invalid UTF-8, malformed or oversized text give a JsonResult with the error.
+// This header and the codecs see JSON through JsonValue and JsonOut (json_value.h) only; the JSON library itself
+// is included by platform/json/*.cpp alone, so a record's .cpp stays light.
 #include "platform/json/json_codec.h"
 #include "platform/json/json_options.h"
 #include "platform/json/json_result.h"
