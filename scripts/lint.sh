@@ -43,7 +43,11 @@ for file in "${changed[@]}"; do
 done
 if ((${#sources[@]})); then
   echo "lint: clang-tidy on ${#sources[@]} sources"
-  if ! printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet; then
+  tidy_status=0
+  tidy_out="$(printf '%s\n' "${sources[@]}" | xargs -P "${QUENDRA_JOBS:-$(nproc)}" -n 4 clang-tidy -p "$build" --quiet 2>&1)" ||
+    tidy_status=$?
+  grep -v ' warnings\? generated\.$' <<<"$tidy_out" || true
+  if ((tidy_status)); then
     echo "lint: clang-tidy found faults"
     status=1
   fi
