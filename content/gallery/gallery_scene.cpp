@@ -50,7 +50,6 @@ using namespace UI;
 
 const Color kBackground{0.07f, 0.09f, 0.12f, 1};
 const Color kPanel{0.13f, 0.16f, 0.21f, 1};
-const Color kAccent{0.25f, 0.55f, 0.95f, 1};
 const Color kGold{0.98f, 0.78f, 0.25f, 1};
 
 // A small lobby for the gallery's one message box: opens and closes it as the lobby controller

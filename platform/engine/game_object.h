@@ -104,17 +104,18 @@ private:
     explicit GameObject(std::string name);
 
     bool AttachComponent(std::unique_ptr<Component> component, Component::Cloner cloner);
-    // Walks for the component queries.
-    auto OwnComponents() const {
+    // Walks for the component queries (typed, so the templates above may call them under every compiler).
+    using ComponentWalk = std::function<void(const ComponentVisitor&)>;
+    ComponentWalk OwnComponents() const {
         return [this](const ComponentVisitor& visit) {
             for (const auto& c : mComponents)
                 if (!visit(c.get())) return;
         };
     }
-    auto Subtree(bool includeInactive) const {
+    ComponentWalk Subtree(bool includeInactive) const {
         return [this, includeInactive](const ComponentVisitor& visit) { VisitSubtree(includeInactive, visit); };
     }
-    auto Ancestors(bool includeInactive) const {
+    ComponentWalk Ancestors(bool includeInactive) const {
         return [this, includeInactive](const ComponentVisitor& visit) { VisitAncestors(includeInactive, visit); };
     }
     void VisitSubtree(bool includeInactive, const std::function<bool(Component*)>& visit) const;

@@ -85,8 +85,13 @@ public:
 
     // Copies the component's whole game object and returns the copy's matching component.
     template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
-    static T* Instantiate(const T& original, const Placement& placement = {}) {
+    static T* Instantiate(const T& original, const Placement& placement) {
         return static_cast<T*>(InstantiateOwnerOf(original, placement));
+    }
+    // No default argument above: a nested class's member initialisers are not usable there under clang.
+    template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
+    static T* Instantiate(const T& original) {
+        return static_cast<T*>(InstantiateOwnerOf(original, Placement{}));
     }
     template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
     static T* Instantiate(const T& original, Transform* parent, bool instantiateInWorldSpace = false) {

@@ -1,5 +1,7 @@
 #include "platform/json/json.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <string>
 #include <charconv>
@@ -51,7 +53,7 @@ double JsonFloatAsDouble(float value) {
     return std::strtod(std::string(buffer, end).c_str(), nullptr);
 }
 
-bool Json::Parse(std::string_view text, const JsonOptions& options, nlohmann::json& document, std::string& error) {
+bool Json::Parse(std::string_view text, const JsonOptions& options, JsonDocument& document, std::string& error) {
     if (text.size() > options.MaxInputBytes) {
         error = "JSON text of " + std::to_string(text.size()) + " bytes exceeds the limit of " +
                 std::to_string(options.MaxInputBytes);
@@ -59,7 +61,7 @@ bool Json::Parse(std::string_view text, const JsonOptions& options, nlohmann::js
     }
     if (error = PreScan(text, options.MaxDepth); !error.empty()) return false;
     try {
-        document = nlohmann::json::parse(text.begin(), text.end());
+        document.Raw() = nlohmann::json::parse(text.begin(), text.end());
         return true;
     } catch (const std::exception& exception) {
         // The parser's messages name the byte position and the reason (including ill-formed UTF-8); the text
@@ -71,8 +73,8 @@ bool Json::Parse(std::string_view text, const JsonOptions& options, nlohmann::js
     }
 }
 
-std::string Json::Dump(const nlohmann::ordered_json& document) {
-    return document.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+std::string Json::Dump(const JsonOutDocument& document) {
+    return document.Raw().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 } // namespace Quendra

@@ -45,6 +45,8 @@
 // Reading: keys match exactly, else ignoring letter case; unknown keys are ignored; missing keys keep the
 // default (JsonRequiredField makes one mandatory). Failures never throw: a wrong type, an out-of-range number,
 // an enum number that is no member (0 always reads), an unknown "$type", invalid UTF-8, malformed or oversized text give a JsonResult with the error.
+// This header and the codecs see JSON through JsonValue and JsonOut (json_value.h) only; the JSON library itself
+// is included by platform/json/*.cpp alone, so a record's .cpp stays light.
 #include "platform/json/json_codec.h"
 #include "platform/json/json_options.h"
 #include "platform/json/json_result.h"
@@ -66,10 +68,10 @@ public:
         else return false;
     }
 
-    bool Read(void* record, const nlohmann::json& value, JsonReadContext& context) const override {
+    bool Read(void* record, JsonValue value, JsonReadContext& context) const override {
         return JsonCodec<M>::Read(value, static_cast<R*>(record)->*mMember, context);
     }
-    void Write(const void* record, nlohmann::ordered_json& out, const JsonWriteContext& context) const override {
+    void Write(const void* record, JsonOut out, const JsonWriteContext& context) const override {
         JsonCodec<M>::Write(static_cast<const R*>(record)->*mMember, out, context);
     }
 
@@ -83,9 +85,9 @@ class JsonComputedField final : public JsonFieldInfo {
 public:
     JsonComputedField(std::string name, M (R::*getter)() const) : JsonFieldInfo(std::move(name), false, false), mGetter(getter) {}
 
-    bool Read(void*, const nlohmann::json&, JsonReadContext&) const override { return true; }
+    bool Read(void*, JsonValue, JsonReadContext&) const override { return true; }
     bool IsEmpty(const void*) const override { return false; }
-    void Write(const void* record, nlohmann::ordered_json& out, const JsonWriteContext& context) const override {
+    void Write(const void* record, JsonOut out, const JsonWriteContext& context) const override {
         JsonCodec<std::remove_cvref_t<M>>::Write((static_cast<const R*>(record)->*mGetter)(), out, context);
     }
 
@@ -104,10 +106,10 @@ public:
         return mInner.IsEmpty(static_cast<const B*>(static_cast<const R*>(record)));
     }
 
-    bool Read(void* record, const nlohmann::json& value, JsonReadContext& context) const override {
+    bool Read(void* record, JsonValue value, JsonReadContext& context) const override {
         return mInner.Read(static_cast<B*>(static_cast<R*>(record)), value, context);
     }
-    void Write(const void* record, nlohmann::ordered_json& out, const JsonWriteContext& context) const override {
+    void Write(const void* record, JsonOut out, const JsonWriteContext& context) const override {
         mInner.Write(static_cast<const B*>(static_cast<const R*>(record)), out, context);
     }
 
@@ -209,15 +211,15 @@ public:
     // Parses text and reads it as a T: a record, a list, a bare text, number, bool, Guid, enum, ...
     template <class T>
     static JsonResult<T> Read(std::string_view text, const JsonOptions& options = {}) {
-        nlohmann::json document;
+        JsonDocument document;
         std::string error;
         if (!Parse(text, options, document, error)) return JsonResult<T>::Failure(std::move(error));
-        return FromDocument<T>(document, options);
+        return FromDocument<T>(document.Root(), options);
     }
 
     // Reads an already parsed document as a T.
     template <class T>
-    static JsonResult<T> FromDocument(const nlohmann::json& document, const JsonOptions& options = {}) {
+    static JsonResult<T> FromDocument(JsonValue document, const JsonOptions& options = {}) {
         JsonReadContext context(options);
         try {
             T value{};
@@ -236,16 +238,16 @@ public:
     }
 
     template <class T>
-    static nlohmann::ordered_json ToDocument(const T& value, const JsonOptions& options = {}) {
-        nlohmann::ordered_json document;
+    static JsonOutDocument ToDocument(const T& value, const JsonOptions& options = {}) {
+        JsonOutDocument document;
         JsonWriteContext context{options};
-        JsonCodec<T>::Write(value, document, context);
+        JsonCodec<T>::Write(value, document.Root(), context);
         return document;
     }
 
     // Parses text after the size and depth checks; false with the error text when it is not valid JSON.
-    static bool Parse(std::string_view text, const JsonOptions& options, nlohmann::json& document, std::string& error);
-    static std::string Dump(const nlohmann::ordered_json& document);
+    static bool Parse(std::string_view text, const JsonOptions& options, JsonDocument& document, std::string& error);
+    static std::string Dump(const JsonOutDocument& document);
 };
 
 } // namespace Quendra

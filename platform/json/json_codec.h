@@ -1,15 +1,15 @@
 #pragma once
 // The value codecs of the JSON layer: how each C++ member type maps to JSON. Included through json.h by the
-// .cpp files that declare records or read and write JSON; keep it out of widely included headers.
+// .cpp files that declare records or read and write JSON; keep it out of widely included headers. The codecs
+// see JSON only through JsonValue and JsonOut, so the JSON library itself stays inside platform/json.
 #include "platform/json/base64.h"
 #include "platform/json/date_time.h"
 #include "platform/json/guid.h"
 #include "platform/json/json_enum_entry.h"
 #include "platform/json/json_read_context.h"
 #include "platform/json/json_record_info.h"
+#include "platform/json/json_value.h"
 #include "platform/json/time_span.h"
-
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -34,7 +34,7 @@ concept JsonRecordType = requires {
     { T::JsonInfo() } -> std::same_as<const JsonRecordInfo&>;
 };
 
-// JsonCodec<T>::Read(json, T&, context) -> bool and ::Write(const T&, ordered_json&, context) for each member type.
+// JsonCodec<T>::Read(JsonValue, T&, context) -> bool and ::Write(const T&, JsonOut, context) for each member type.
 template <class T>
 struct JsonCodec;
 
@@ -58,27 +58,27 @@ double JsonFloatAsDouble(float value);
 
 template <>
 struct JsonCodec<bool> {
-    static bool Read(const nlohmann::json& v, bool& out, JsonReadContext& c) {
-        if (!v.is_boolean()) return c.Fail(std::string("expected a boolean, got ") + v.type_name());
-        out = v.get<bool>();
+    static bool Read(JsonValue v, bool& out, JsonReadContext& c) {
+        if (!v.IsBoolean()) return c.Fail(std::string("expected a boolean, got ") + v.TypeName());
+        out = v.GetBool();
         return true;
     }
-    static void Write(bool value, nlohmann::ordered_json& out, const JsonWriteContext&) { out = value; }
+    static void Write(bool value, JsonOut out, const JsonWriteContext&) { out.SetBool(value); }
 };
 
 // Integers of every width: range-checked, never narrowed; a number with a fraction is refused.
 template <class T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 struct JsonCodec<T> {
-    static bool Read(const nlohmann::json& v, T& out, JsonReadContext& c) {
-        if (v.is_number_unsigned()) {
-            const auto value = v.get<std::uint64_t>();
+    static bool Read(JsonValue v, T& out, JsonReadContext& c) {
+        if (v.IsNumberUnsigned()) {
+            const auto value = v.GetUInt64();
             if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) return OutOfRange(v, c);
             out = static_cast<T>(value);
             return true;
         }
-        if (v.is_number_integer()) {
-            const auto value = v.get<std::int64_t>();
+        if (v.IsNumberInteger()) {
+            const auto value = v.GetInt64();
             if constexpr (std::is_unsigned_v<T>) {
                 if (value < 0 || static_cast<std::uint64_t>(value) > std::numeric_limits<T>::max()) return OutOfRange(v, c);
             } else {
@@ -87,13 +87,13 @@ struct JsonCodec<T> {
             out = static_cast<T>(value);
             return true;
         }
-        if (v.is_number_float()) {
-            const double value = v.get<double>();
+        if (v.IsNumberFloat()) {
+            const double value = v.GetDouble();
             // max() + 1 is a power of two and exact as a double (max() alone may round up to it).
             const double top = static_cast<double>(std::numeric_limits<T>::max()) + 1.0;
             const double bottom = std::is_signed_v<T> ? -top : 0.0;
             if (!std::isfinite(value) || std::trunc(value) != value) {
-                return c.Fail("expected an integer, got " + v.dump());
+                return c.Fail("expected an integer, got " + v.Dump());
             }
             if (value < bottom || value >= top) return OutOfRange(v, c);
             // A whole number past the 64-bit range reaches us only as its rounded double, and
@@ -104,16 +104,16 @@ struct JsonCodec<T> {
             out = static_cast<T>(value);
             return true;
         }
-        return c.Fail(std::string("expected an integer, got ") + v.type_name());
+        return c.Fail(std::string("expected an integer, got ") + v.TypeName());
     }
-    static void Write(T value, nlohmann::ordered_json& out, const JsonWriteContext&) {
-        if constexpr (std::is_signed_v<T>) out = static_cast<std::int64_t>(value);
-        else out = static_cast<std::uint64_t>(value);
+    static void Write(T value, JsonOut out, const JsonWriteContext&) {
+        if constexpr (std::is_signed_v<T>) out.SetInt(static_cast<std::int64_t>(value));
+        else out.SetUInt(static_cast<std::uint64_t>(value));
     }
 
 private:
-    static bool OutOfRange(const nlohmann::json& v, JsonReadContext& c) {
-        return c.Fail(v.dump() + " is out of range for a " + std::to_string(sizeof(T) * 8) +
+    static bool OutOfRange(JsonValue v, JsonReadContext& c) {
+        return c.Fail(v.Dump() + " is out of range for a " + std::to_string(sizeof(T) * 8) +
                       (std::is_signed_v<T> ? "-bit integer" : "-bit unsigned integer"));
     }
 };
@@ -121,48 +121,49 @@ private:
 template <class T>
     requires std::is_floating_point_v<T>
 struct JsonCodec<T> {
-    static bool Read(const nlohmann::json& v, T& out, JsonReadContext& c) {
-        if (!v.is_number()) return c.Fail(std::string("expected a number, got ") + v.type_name());
-        const double value = v.get<double>();
+    static bool Read(JsonValue v, T& out, JsonReadContext& c) {
+        if (!v.IsNumber()) return c.Fail(std::string("expected a number, got ") + v.TypeName());
+        const double value = v.GetDouble();
         if (!std::isfinite(value)) return c.Fail("number out of range");
         if constexpr (std::is_same_v<T, float>) {
-            if (std::fabs(value) > std::numeric_limits<float>::max()) return c.Fail(v.dump() + " is out of range for a float");
+            if (std::fabs(value) > std::numeric_limits<float>::max())
+                return c.Fail(v.Dump() + " is out of range for a float");
         }
         out = static_cast<T>(value);
         return true;
     }
-    static void Write(T value, nlohmann::ordered_json& out, const JsonWriteContext&) {
-        if constexpr (std::is_same_v<T, float>) out = JsonFloatAsDouble(value);
-        else out = static_cast<double>(value);
+    static void Write(T value, JsonOut out, const JsonWriteContext&) {
+        if constexpr (std::is_same_v<T, float>) out.SetDouble(JsonFloatAsDouble(value));
+        else out.SetDouble(static_cast<double>(value));
     }
 };
 
 // Texts. A JSON null reads as empty; use std::optional<std::string> where null must survive.
 template <>
 struct JsonCodec<std::string> {
-    static bool Read(const nlohmann::json& v, std::string& out, JsonReadContext& c) {
-        if (v.is_null()) {
+    static bool Read(JsonValue v, std::string& out, JsonReadContext& c) {
+        if (v.IsNull()) {
             out.clear();
             return true;
         }
-        if (!v.is_string()) return c.Fail(std::string("expected a string, got ") + v.type_name());
-        out = v.get_ref<const std::string&>();
+        if (!v.IsString()) return c.Fail(std::string("expected a string, got ") + v.TypeName());
+        out = v.GetString();
         return true;
     }
-    static void Write(const std::string& value, nlohmann::ordered_json& out, const JsonWriteContext&) { out = value; }
+    static void Write(const std::string& value, JsonOut out, const JsonWriteContext&) { out.SetString(value); }
 };
 
 // Values parsed from a JSON string by a Parse function that returns an optional (Guid, DateTime, TimeSpan).
 template <class T, const char* What>
 struct JsonTextCodec {
-    static bool Read(const nlohmann::json& v, T& out, JsonReadContext& c) {
-        if (!v.is_string()) return c.Fail(std::string("expected ") + What + ", got " + v.type_name());
-        auto parsed = T::Parse(v.get_ref<const std::string&>());
-        if (!parsed) return c.Fail(std::string("expected ") + What + ", got " + v.dump());
+    static bool Read(JsonValue v, T& out, JsonReadContext& c) {
+        if (!v.IsString()) return c.Fail(std::string("expected ") + What + ", got " + v.TypeName());
+        auto parsed = T::Parse(v.GetString());
+        if (!parsed) return c.Fail(std::string("expected ") + What + ", got " + v.Dump());
         out = *parsed;
         return true;
     }
-    static void Write(const T& value, nlohmann::ordered_json& out, const JsonWriteContext&) { out = value.ToString(); }
+    static void Write(const T& value, JsonOut out, const JsonWriteContext&) { out.SetString(value.ToString()); }
 };
 
 inline constexpr char kJsonGuidWhat[] = "a GUID";
@@ -181,7 +182,7 @@ template <class E>
 struct JsonCodec<E> {
     static_assert(JsonEnum<E>, "declare JsonEnumEntries for this enum (platform/json/json_enum_entry.h)");
     using U = std::underlying_type_t<E>;
-    static bool Read(const nlohmann::json& v, E& out, JsonReadContext& c) {
+    static bool Read(JsonValue v, E& out, JsonReadContext& c) {
         U number{};
         if (!JsonCodec<U>::Read(v, number, c)) return false;
         // Zero is every record's default for its enum members, so it reads back even where it names no member.
@@ -191,7 +192,7 @@ struct JsonCodec<E> {
         out = static_cast<E>(number);
         return true;
     }
-    static void Write(E value, nlohmann::ordered_json& out, const JsonWriteContext& c) {
+    static void Write(E value, JsonOut out, const JsonWriteContext& c) {
         JsonCodec<U>::Write(static_cast<U>(value), out, c);
     }
 };
@@ -199,27 +200,27 @@ struct JsonCodec<E> {
 // Byte arrays travel as Base64 text (a list of small numbers is std::vector<std::uint8_t> instead).
 template <>
 struct JsonCodec<std::vector<std::byte>> {
-    static bool Read(const nlohmann::json& v, std::vector<std::byte>& out, JsonReadContext& c) {
-        if (v.is_null()) {
+    static bool Read(JsonValue v, std::vector<std::byte>& out, JsonReadContext& c) {
+        if (v.IsNull()) {
             out.clear();
             return true;
         }
-        if (!v.is_string()) return c.Fail(std::string("expected a Base64 string, got ") + v.type_name());
-        auto bytes = Base64::Decode(v.get_ref<const std::string&>());
+        if (!v.IsString()) return c.Fail(std::string("expected a Base64 string, got ") + v.TypeName());
+        auto bytes = Base64::Decode(v.GetString());
         if (!bytes) return c.Fail("expected a Base64 string");
         out = std::move(*bytes);
         return true;
     }
-    static void Write(const std::vector<std::byte>& value, nlohmann::ordered_json& out, const JsonWriteContext&) {
-        out = Base64::Encode(value);
+    static void Write(const std::vector<std::byte>& value, JsonOut out, const JsonWriteContext&) {
+        out.SetString(Base64::Encode(value));
     }
 };
 
 // A nullable value: JSON null is none.
 template <class T>
 struct JsonCodec<std::optional<T>> {
-    static bool Read(const nlohmann::json& v, std::optional<T>& out, JsonReadContext& c) {
-        if (v.is_null()) {
+    static bool Read(JsonValue v, std::optional<T>& out, JsonReadContext& c) {
+        if (v.IsNull()) {
             out.reset();
             return true;
         }
@@ -228,9 +229,9 @@ struct JsonCodec<std::optional<T>> {
         out = std::move(value);
         return true;
     }
-    static void Write(const std::optional<T>& value, nlohmann::ordered_json& out, const JsonWriteContext& c) {
+    static void Write(const std::optional<T>& value, JsonOut out, const JsonWriteContext& c) {
         if (value) JsonCodec<T>::Write(*value, out, c);
-        else out = nullptr;
+        else out.SetNull();
     }
 };
 
@@ -238,29 +239,25 @@ struct JsonCodec<std::optional<T>> {
 template <class T>
     requires(!std::is_same_v<T, std::byte>)
 struct JsonCodec<std::vector<T>> {
-    static bool Read(const nlohmann::json& v, std::vector<T>& out, JsonReadContext& c) {
+    static bool Read(JsonValue v, std::vector<T>& out, JsonReadContext& c) {
         out.clear();
-        if (v.is_null()) return true;
-        if (!v.is_array()) return c.Fail(std::string("expected an array, got ") + v.type_name());
-        out.resize(v.size());
+        if (v.IsNull()) return true;
+        if (!v.IsArray()) return c.Fail(std::string("expected an array, got ") + v.TypeName());
+        out.resize(v.Size());
         for (std::size_t i = 0; i < out.size(); ++i) {
             if constexpr (std::is_same_v<T, bool>) {
                 bool element = false;
-                if (!JsonCodec<bool>::Read(v[i], element, c)) return FailAt(i, out, c);
+                if (!JsonCodec<bool>::Read(v.At(i), element, c)) return FailAt(i, out, c);
                 out[i] = element;
             } else {
-                if (!JsonCodec<T>::Read(v[i], out[i], c)) return FailAt(i, out, c);
+                if (!JsonCodec<T>::Read(v.At(i), out[i], c)) return FailAt(i, out, c);
             }
         }
         return true;
     }
-    static void Write(const std::vector<T>& value, nlohmann::ordered_json& out, const JsonWriteContext& c) {
-        out = nlohmann::ordered_json::array();
-        for (const auto& element : value) {
-            nlohmann::ordered_json item;
-            JsonCodec<T>::Write(element, item, c);
-            out.push_back(std::move(item));
-        }
+    static void Write(const std::vector<T>& value, JsonOut out, const JsonWriteContext& c) {
+        out.MakeArray();
+        for (const auto& element : value) JsonCodec<T>::Write(element, out.Append(), c);
     }
 
 private:
@@ -274,21 +271,21 @@ private:
 // A key/value pair travels as {"Key": ..., "Value": ...}.
 template <class K, class V>
 struct JsonCodec<std::pair<K, V>> {
-    static bool Read(const nlohmann::json& v, std::pair<K, V>& out, JsonReadContext& c) {
-        if (!v.is_object()) return c.Fail(std::string("expected a Key/Value object, got ") + v.type_name());
+    static bool Read(JsonValue v, std::pair<K, V>& out, JsonReadContext& c) {
+        if (!v.IsObject()) return c.Fail(std::string("expected a Key/Value object, got ") + v.TypeName());
         return ReadPart<K>(v, "Key", out.first, c) && ReadPart<V>(v, "Value", out.second, c);
     }
-    static void Write(const std::pair<K, V>& value, nlohmann::ordered_json& out, const JsonWriteContext& c) {
-        out = nlohmann::ordered_json::object();
-        JsonCodec<K>::Write(value.first, out["Key"], c);
-        JsonCodec<V>::Write(value.second, out["Value"], c);
+    static void Write(const std::pair<K, V>& value, JsonOut out, const JsonWriteContext& c) {
+        out.MakeObject();
+        JsonCodec<K>::Write(value.first, out.Member("Key"), c);
+        JsonCodec<V>::Write(value.second, out.Member("Value"), c);
     }
 
 private:
     template <class P>
-    static bool ReadPart(const nlohmann::json& v, const char* key, P& out, JsonReadContext& c) {
-        const auto found = v.find(key);
-        if (found == v.end()) return true;
+    static bool ReadPart(JsonValue v, const char* key, P& out, JsonReadContext& c) {
+        const auto found = v.Find(key);
+        if (!found) return true;
         if (JsonCodec<P>::Read(*found, out, c)) return true;
         c.PrependKey(key);
         return false;
@@ -339,46 +336,47 @@ struct JsonKeyCodec<E> {
 template <class K, class V, class Compare, class Alloc>
 struct JsonCodec<std::map<K, V, Compare, Alloc>> {
     using Map = std::map<K, V, Compare, Alloc>;
-    static bool Read(const nlohmann::json& v, Map& out, JsonReadContext& c) {
+    static bool Read(JsonValue v, Map& out, JsonReadContext& c) {
         out.clear();
-        if (v.is_null()) return true;
-        if (!v.is_object()) return c.Fail(std::string("expected an object, got ") + v.type_name());
-        for (auto it = v.begin(); it != v.end(); ++it) {
-            if (it.key() == "$type") continue;
-            auto key = JsonKeyCodec<K>::Read(it.key());
+        if (v.IsNull()) return true;
+        if (!v.IsObject()) return c.Fail(std::string("expected an object, got ") + v.TypeName());
+        return v.ForEachMember([&out, &c](const std::string& name, JsonValue member) {
+            if (name == "$type") return true;
+            auto key = JsonKeyCodec<K>::Read(name);
             if (!key) {
                 out.clear();
-                return c.Fail("\"" + it.key() + "\" is not a valid key");
+                return c.Fail("\"" + name + "\" is not a valid key");
             }
             V value{};
-            if (!JsonCodec<V>::Read(it.value(), value, c)) {
+            if (!JsonCodec<V>::Read(member, value, c)) {
                 out.clear();
-                c.PrependKey(it.key());
+                c.PrependKey(name);
                 return false;
             }
             out.insert_or_assign(std::move(*key), std::move(value));
-        }
-        return true;
+            return true;
+        });
     }
-    static void Write(const Map& value, nlohmann::ordered_json& out, const JsonWriteContext& c) {
-        out = nlohmann::ordered_json::object();
-        for (const auto& [key, element] : value) JsonCodec<V>::Write(element, out[JsonKeyCodec<K>::Write(key)], c);
+    static void Write(const Map& value, JsonOut out, const JsonWriteContext& c) {
+        out.MakeObject();
+        for (const auto& [key, element] : value)
+            JsonCodec<V>::Write(element, out.Member(JsonKeyCodec<K>::Write(key)), c);
     }
 };
 
 // A record held by value: a JSON object whose "$type", if any, names this very record.
 template <JsonRecordType T>
 struct JsonCodec<T> {
-    static bool Read(const nlohmann::json& v, T& out, JsonReadContext& c) {
+    static bool Read(JsonValue v, T& out, JsonReadContext& c) {
         const JsonRecordInfo& info = T::JsonInfo();
-        if (!v.is_object()) return c.Fail(std::string("expected an object, got ") + v.type_name());
+        if (!v.IsObject()) return c.Fail(std::string("expected an object, got ") + v.TypeName());
         const JsonRecordInfo::Subtype* subtype = nullptr;
         if (!info.ResolveType(v, &subtype, c)) return false;
         if (subtype != nullptr) return c.Fail("a " + subtype->Info().Name() + " cannot be held where " + info.Name() + " is stored by value");
         out = T{};
         return info.ReadFields(&out, v, c);
     }
-    static void Write(const T& value, nlohmann::ordered_json& out, const JsonWriteContext& c) {
+    static void Write(const T& value, JsonOut out, const JsonWriteContext& c) {
         T::JsonInfo().WriteFields(&value, out, c);
     }
 };
@@ -386,10 +384,10 @@ struct JsonCodec<T> {
 // A record by reference: JSON null is none; "$type" may select a derived record registered with the base.
 template <JsonRecordType T>
 struct JsonCodec<std::shared_ptr<T>> {
-    static bool Read(const nlohmann::json& v, std::shared_ptr<T>& out, JsonReadContext& c) {
+    static bool Read(JsonValue v, std::shared_ptr<T>& out, JsonReadContext& c) {
         out.reset();
-        if (v.is_null()) return true;
-        if (!v.is_object()) return c.Fail(std::string("expected an object, got ") + v.type_name());
+        if (v.IsNull()) return true;
+        if (!v.IsObject()) return c.Fail(std::string("expected an object, got ") + v.TypeName());
         const JsonRecordInfo& info = T::JsonInfo();
         const JsonRecordInfo::Subtype* subtype = nullptr;
         if (!info.ResolveType(v, &subtype, c)) return false;
@@ -404,9 +402,9 @@ struct JsonCodec<std::shared_ptr<T>> {
         out = std::move(made);
         return true;
     }
-    static void Write(const std::shared_ptr<T>& value, nlohmann::ordered_json& out, const JsonWriteContext& c) {
+    static void Write(const std::shared_ptr<T>& value, JsonOut out, const JsonWriteContext& c) {
         if (!value) {
-            out = nullptr;
+            out.SetNull();
             return;
         }
         const JsonRecordInfo& info = T::JsonInfo();

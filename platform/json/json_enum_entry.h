@@ -3,12 +3,27 @@
 //     constexpr auto JsonEnumEntries(GameType) { return std::to_array<Quendra::JsonEnumEntry<GameType>>({...}); }
 // listing every member with its name, and for bit-flag enums also
 //     constexpr bool JsonEnumIsFlags(TutorialState) { return true; }
-// Both are found by argument-dependent lookup. Values read from outside must be members (or, for flags,
+// Both are found by argument-dependent lookup. The members are written once, as a list macro that both the
+// enum and its entries expand:
+//     #define QUENDRA_GAME_TYPE_MEMBERS(X) X(EightBall, 0) X(Snooker, 1)
+//     enum class GameType : std::int32_t { QUENDRA_GAME_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
+//     QUENDRA_ENUM_ENTRIES(GameType, QUENDRA_GAME_TYPE_MEMBERS)
+//     #undef QUENDRA_GAME_TYPE_MEMBERS Values read from outside must be members (or, for flags,
 // combinations of members); map keys of an enum type travel as member names.
 #include <array>
 #include <optional>
 #include <string_view>
 #include <type_traits>
+
+// One enumerator of a member list: X(Name, value).
+#define QUENDRA_ENUM_MEMBER(name, value) name = value,
+#define QUENDRA_ENUM_ENTRY_OF(name, value) {QuendraEnumListed::name, #name},
+// JsonEnumEntries(E) from the same member list the enum was declared with.
+#define QUENDRA_ENUM_ENTRIES(E, LIST)                                                     \
+    constexpr auto JsonEnumEntries(E) {                                                   \
+        using QuendraEnumListed = E;                                                      \
+        return std::to_array<::Quendra::JsonEnumEntry<E>>({LIST(QUENDRA_ENUM_ENTRY_OF)}); \
+    }
 
 namespace Quendra {
 

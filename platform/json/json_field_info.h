@@ -1,5 +1,5 @@
 #pragma once
-#include <nlohmann/json_fwd.hpp>
+#include "platform/json/json_value.h"
 
 #include <string>
 #include <utility>
@@ -27,8 +27,8 @@ public:
     // Whether the member of record is an empty text, list or map now.
     virtual bool IsEmpty(const void* record) const = 0;
 
-    virtual bool Read(void* record, const nlohmann::json& value, JsonReadContext& context) const = 0;
-    virtual void Write(const void* record, nlohmann::ordered_json& out, const JsonWriteContext& context) const = 0;
+    virtual bool Read(void* record, JsonValue value, JsonReadContext& context) const = 0;
+    virtual void Write(const void* record, JsonOut out, const JsonWriteContext& context) const = 0;
 
 private:
     std::string mName;

@@ -52,8 +52,8 @@ const JsonRecordInfo::Subtype* JsonRecordInfo::FindSubtype(std::type_index type)
     return nullptr;
 }
 
-bool JsonRecordInfo::ResolveType(const nlohmann::json& object, const Subtype** subtype,
-                                 JsonReadContext& context) const {
+bool JsonRecordInfo::ResolveType(JsonValue view, const Subtype** subtype, JsonReadContext& context) const {
+    const nlohmann::json& object = view.Raw();
     *subtype = nullptr;
     const auto found = object.find(kTypeKey);
     if (found == object.end()) return true;
@@ -72,7 +72,8 @@ bool JsonRecordInfo::ResolveType(const nlohmann::json& object, const Subtype** s
     return context.Fail("unknown \"$type\" \"" + std::string(name) + "\" where " + mName + " is expected");
 }
 
-bool JsonRecordInfo::ReadFields(void* record, const nlohmann::json& object, JsonReadContext& context) const {
+bool JsonRecordInfo::ReadFields(void* record, JsonValue view, JsonReadContext& context) const {
+    const nlohmann::json& object = view.Raw();
     if (!object.is_object()) return context.Fail(std::string("expected an object, got ") + object.type_name());
     std::vector<bool> seen(mHasRequired ? mFields.size() : 0, false);
     for (auto it = object.begin(); it != object.end(); ++it) {
@@ -80,7 +81,7 @@ bool JsonRecordInfo::ReadFields(void* record, const nlohmann::json& object, Json
         const std::size_t index = FindFieldIndex(it.key());
         if (index == mFields.size() || !mFields[index]->Readable()) continue;
         const JsonFieldInfo* field = mFields[index].get();
-        if (!field->Read(record, it.value(), context)) {
+        if (!field->Read(record, JsonValue(it.value()), context)) {
             context.PrependKey(field->Name());
             return false;
         }
@@ -97,8 +98,8 @@ bool JsonRecordInfo::ReadFields(void* record, const nlohmann::json& object, Json
     return true;
 }
 
-void JsonRecordInfo::WriteFields(const void* record, nlohmann::ordered_json& out,
-                                 const JsonWriteContext& context) const {
+void JsonRecordInfo::WriteFields(const void* record, JsonOut view, const JsonWriteContext& context) const {
+    nlohmann::ordered_json& out = view.Raw();
     out = nlohmann::ordered_json::object();
     if (context.Options.TypeNames) out[std::string(kTypeKey)] = mName + ", " + context.Options.TypeNameModule;
     const std::uint64_t nulls = mNullMembers.OfConst ? mNullMembers.OfConst(record) : 0;
@@ -107,7 +108,7 @@ void JsonRecordInfo::WriteFields(const void* record, nlohmann::ordered_json& out
         nlohmann::ordered_json& value = out[field.Name()];
         // A member that arrived as null and was not filled since goes back as null.
         if (i < kNullMemberBits && ((nulls >> i) & 1u) != 0 && field.IsEmpty(record)) value = nullptr;
-        else field.Write(record, value, context);
+        else field.Write(record, JsonOut(value), context);
     }
 }
 

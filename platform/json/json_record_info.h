@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/json/json_field_info.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "platform/json/json_value.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,14 +48,14 @@ public:
 
     // Checks a "$type" member of object, if any: true with *subtype null when it names this record (or is absent),
     // true with *subtype set when it names a registered derived record, false (with the failure) otherwise.
-    bool ResolveType(const nlohmann::json& object, const Subtype** subtype, JsonReadContext& context) const;
+    bool ResolveType(JsonValue object, const Subtype** subtype, JsonReadContext& context) const;
     const Subtype* FindSubtype(std::type_index type) const;
 
     // Reads the members of a JSON object into record (of this type); unknown keys are ignored, missing ones
     // keep the record's defaults, a missing required member fails.
-    bool ReadFields(void* record, const nlohmann::json& object, JsonReadContext& context) const;
+    bool ReadFields(void* record, JsonValue object, JsonReadContext& context) const;
     // Writes record as a JSON object, members in declaration order.
-    void WriteFields(const void* record, nlohmann::ordered_json& out, const JsonWriteContext& context) const;
+    void WriteFields(const void* record, JsonOut out, const JsonWriteContext& context) const;
 
 private:
     std::string mName;

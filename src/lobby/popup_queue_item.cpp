@@ -3,8 +3,6 @@
 #include "frame/log/logger.h"
 #include "platform/json/json.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Quendra::UI {
 
 PopupQueueItem::PopupQueueItem(Quendra::PanelType panelType, QuendraService::ItemDetailData itemDetailData,
@@ -49,16 +47,17 @@ std::string PopupQueueItem::GetItemDetailDataName() const {
 
 std::vector<PopupQueueItem> PopupQueueItem::ReadQueue(std::string_view text) {
     std::vector<PopupQueueItem> queue;
-    nlohmann::json document;
+    Quendra::JsonDocument parsed;
     std::string error;
-    if (!Quendra::Json::Parse(text, Quendra::JsonOptions{}, document, error) || !document.is_array()) {
+    if (!Quendra::Json::Parse(text, Quendra::JsonOptions{}, parsed, error) || !parsed.Root().IsArray()) {
         Quendra::Logger::LogError("PopupQueueManager: the stored popup queue is unreadable and is dropped: " +
                                   (error.empty() ? std::string("not a list") : error));
         return queue;
     }
     // One damaged item costs only itself.
-    for (std::size_t i = 0; i < document.size(); ++i) {
-        auto item = Quendra::Json::FromDocument<PopupQueueItem>(document[i]);
+    const Quendra::JsonValue document = parsed.Root();
+    for (std::size_t i = 0; i < document.Size(); ++i) {
+        auto item = Quendra::Json::FromDocument<PopupQueueItem>(document.At(i));
         if (!item.Ok()) {
             Quendra::Logger::LogError("PopupQueueManager: stored popup " + std::to_string(i) +
                                       " is unreadable and is dropped: " + item.Error());

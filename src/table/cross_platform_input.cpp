@@ -38,19 +38,7 @@ auto Ask(Gate gate, A... args) {
     return (State().method.get()->*Query)(args...);
 }
 
-constexpr std::array<std::string_view, 19> kHotKeyNames = {
-    "None",         "Submit",         "Back",        "Option",
-    "Info",         "DpadUp",         "DpadDown",    "DpadLeft",
-    "DpadRight",    "RightShoulder",  "LeftShoulder", "RightTrigger",
-    "LeftTrigger",  "RightThumbstickButton", "LeftThumbstickButton", "RightThumbstick",
-    "LeftThumbstick", "Menu",         "Other",
-};
-
-std::optional<HotKey> HotKeyFromName(std::string_view name) {
-    for (size_t i = 0; i < kHotKeyNames.size(); ++i)
-        if (kHotKeyNames[i] == name) return static_cast<HotKey>(i);
-    return std::nullopt;
-}
+std::optional<HotKey> HotKeyFromName(std::string_view name) { return EnumFromName<HotKey>(name); }
 
 constexpr float kStickFullyPushed = 0.98f;
 

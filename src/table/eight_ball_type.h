@@ -1,9 +1,9 @@
 #pragma once
-#include <cstdint>
+#include "realtime/records/eight_ball_type.h"
 
 namespace Quendra {
 
-// The group of a pool ball.
-enum class EightBallType : std::int32_t { None = 0, Solids = 1, Stripes = 2, Ball_8 = 3 };
+// The group of a pool ball. The records' own type, so its names and its wire form are written once.
+using EightBallType = QuendraNetwork::EightBallType;
 
 } // namespace Quendra

@@ -1,9 +1,10 @@
 #pragma once
-#include <cstdint>
+#include "realtime/records/snooker_ball_type.h"
 
 namespace Quendra {
 
-// The colour of a snooker ball; the number is also the ball's value.
-enum class SnookerBallType : std::int32_t { None = 0, Red = 1, Yellow = 2, Green = 3, Brown = 4, Blue = 5, Pink = 6, Black = 7 };
+// The colour of a snooker ball; the number is also the ball's value. The records' own type, so its names
+// and its wire form are written once.
+using SnookerBallType = QuendraNetwork::SnookerBallType;
 
 } // namespace Quendra

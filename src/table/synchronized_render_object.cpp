@@ -5,12 +5,9 @@
 namespace Quendra {
 
 const char* BallStateName(BallState state) {
-    switch (state) {
-    case BallState::OnTable: return "OnTable";
-    case BallState::Pocketed: return "Pocketed";
-    case BallState::Out: return "Out";
-    }
-    return "Unknown";
+    // The names are the enumeration's own string literals, so their data is terminated.
+    const std::string_view name = EnumName(state);
+    return name.empty() ? "Unknown" : name.data();
 }
 
 void SynchronizedRenderObject::Initialize(Transform* source, SynchronizationMode mode, float renderScaleMultiplier) {

@@ -56,8 +56,7 @@ void V2PoolBall::Respot() {
 }
 
 std::string V2PoolBall::ToString() const {
-    static const char* names[] = {"None", "Solids", "Stripes", "Ball_8"};
-    return "Ball: " + std::to_string(BallNumber) + ", " + names[static_cast<int>(BallType)];
+    return "Ball: " + std::to_string(BallNumber) + ", " + std::string(EnumName(BallType));
 }
 
 void V2PoolBall::OnCollisionEnter(const Collision& collision) {

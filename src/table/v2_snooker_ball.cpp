@@ -75,9 +75,8 @@ void V2SnookerBall::Respot() {
 }
 
 std::string V2SnookerBall::ToString() const {
-    static const char* names[] = {"None", "Red", "Yellow", "Green", "Brown", "Blue", "Pink", "Black"};
-    return std::string("SnookerBall: ") + names[static_cast<int>(BallType)] + " State: " + BallStateName(SnookerBallState()) +
-           " ID: " + std::to_string(mBallScript ? mBallScript->ID : 0);
+    return std::string("SnookerBall: ") + std::string(EnumName(BallType)) +
+           " State: " + BallStateName(SnookerBallState()) + " ID: " + std::to_string(mBallScript ? mBallScript->ID : 0);
 }
 
 void V2SnookerBall::OnTriggerEnter(Collider* other) {

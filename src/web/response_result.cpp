@@ -1,10 +1,9 @@
 #include "web/response_result.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include "platform/json/json.h"
 
 namespace Quendra {
@@ -14,34 +13,38 @@ using QuendraService::ResponseCode;
 namespace {
 
 // A key of the envelope: the exact name first, else the first one equal ignoring letter case.
-nlohmann::json::const_iterator FindKey(const nlohmann::json& object, std::string_view name) {
-    if (auto exact = object.find(name); exact != object.end()) return exact;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::string& key = it.key();
+std::optional<JsonValue> FindKey(JsonValue object, std::string_view name) {
+    if (auto exact = object.Find(name)) return exact;
+    std::optional<JsonValue> found;
+    object.ForEachMember([&](const std::string& key, JsonValue value) {
         if (key.size() == name.size() && std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
                 return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-            }))
-            return it;
-    }
-    return object.end();
+            })) {
+            found = value;
+            return false;
+        }
+        return true;
+    });
+    return found;
 }
 
 } // namespace
 
 bool ResponseResult::ReadEnvelope(std::string_view text, ResponseResult& result, std::string& error) {
-    nlohmann::json envelope;
+    JsonDocument document;
     // The JSON layer's parse applies the size and nesting limits a reply from outside needs.
-    if (!Json::Parse(text, JsonOptions{}, envelope, error)) return false;
-    if (!envelope.is_object()) {
-        error = std::string("the reply is not an object but ") + envelope.type_name();
+    if (!Json::Parse(text, JsonOptions{}, document, error)) return false;
+    const JsonValue envelope = document.Root();
+    if (!envelope.IsObject()) {
+        error = std::string("the reply is not an object but ") + envelope.TypeName();
         return false;
     }
     const auto status = FindKey(envelope, "Status");
-    if (status == envelope.end() || !status->is_number_integer()) {
+    if (!status || !status->IsNumberInteger()) {
         error = "the reply has no whole-number Status";
         return false;
     }
-    const auto code = status->get<std::int64_t>();
+    const auto code = status->GetInt64();
     if (code < INT32_MIN || code > INT32_MAX || !EnumIsDefined(static_cast<ResponseCode>(code))) {
         error = "unknown Status " + std::to_string(code);
         return false;
@@ -49,7 +52,7 @@ bool ResponseResult::ReadEnvelope(std::string_view text, ResponseResult& result,
     result.Status = static_cast<ResponseCode>(code);
     // A reply without Data gives the reply type's default, as a JSON null reads.
     const auto data = FindKey(envelope, "Data");
-    result.Data = data == envelope.end() ? std::string("null") : data->dump();
+    result.Data = data ? data->Dump() : std::string("null");
     return true;
 }
 

@@ -5,23 +5,16 @@
 namespace Quendra {
 
 // The physical sound effects of the table; a match clip named after a member plays that effect.
-enum class SfxType : int {
-    BallHitBall = 0,
-    BallPocketed = 1,
-    CueHit = 2,
-    CushionHit = 3,
-    ClothPocketed = 4,
-};
+#define QUENDRA_SFX_TYPE_MEMBERS(X) \
+    X(BallHitBall, 0)               \
+    X(BallPocketed, 1)              \
+    X(CueHit, 2)                    \
+    X(CushionHit, 3)                \
+    X(ClothPocketed, 4)
+enum class SfxType : int { QUENDRA_SFX_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members by name: clips are matched to effects by these names.
-constexpr auto JsonEnumEntries(SfxType) {
-    return std::to_array<JsonEnumEntry<SfxType>>({
-        {SfxType::BallHitBall, "BallHitBall"},
-        {SfxType::BallPocketed, "BallPocketed"},
-        {SfxType::CueHit, "CueHit"},
-        {SfxType::CushionHit, "CushionHit"},
-        {SfxType::ClothPocketed, "ClothPocketed"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(SfxType, QUENDRA_SFX_TYPE_MEMBERS)
+#undef QUENDRA_SFX_TYPE_MEMBERS
 
 } // namespace Quendra

@@ -2,6 +2,7 @@
 
 #include "frame/log/file_logger.h"
 #include "platform/core/console.h"
+#include "realtime/records/wire_failure.h"
 
 #include <execinfo.h>
 
@@ -82,6 +83,10 @@ void WriterLoop(void (*write)(std::string_view, Logger::LogType)) {
 } // namespace
 
 std::atomic<Logger::LogLevel> Logger::MaxLogLevel{Logger::DefaultMaxLogLevel(kDebugBuild)};
+
+// The records sit below the log; failed realtime records come back up here, through the redaction.
+[[maybe_unused]] static const bool kWireFailuresLogged =
+    (QuendraNetwork::WireFailure::SetReporter([](std::string_view line) { Logger::LogError(line); }), true);
 
 void Logger::Log(std::string_view text, LogLevel level) { CommonLog(text, level, LogType::Normal); }
 void Logger::LogWarning(std::string_view text, LogLevel level) { CommonLog(text, level, LogType::Warning); }

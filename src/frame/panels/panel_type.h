@@ -6,118 +6,64 @@
 namespace Quendra {
 
 // The key of every lobby panel in the lobby's panel registry (numbers as stored and sent).
-enum class PanelType : int {
-    Main = 0,
-    Profile = 1,
-    FriendList = 2,
-    Challenges = 3,
-    Play = 4,
-    Minigames = 6,
-    Leaderboards = 7,
-    ChallangeSteps = 9,
-    MessageBox = 10,
-    FriendDetail = 11,
-    HiLo = 12,
-    DuelChooseGameMode = 13,
-    TournamentEntry = 14,
-    RoundEntry = 15,
-    ChatFlow = 16,
-    BuyChipPanel = 21,
-    BuyGoldPanel = 22,
-    LuckySpin = 23,
-    DuelWarningPanel = 24,
-    RewardPopup = 25,
-    FindingOpponent = 26,
-    Inventory = 27,
-    MailboxPanel = 28,
-    OpenChestPanel = 32,
-    ChallengeRewards = 35,
-    ItemDetailPopupPanel = 36,
-    ItemRecharge = 38,
-    TrophyEarnedPanel = 39,
-    RoundUnlockedAndChampionPanel = 40,
-    LevelUpPanel = 41,
-    RankUpPanel = 43,
-    EquipmentInfo = 45,
-    LeagueInformation = 46,
-    ChallangesTicketInfo = 47,
-    CueInspectPanel = 48,
-    RateUs = 50,
-    RookiePackPanel = 52,
-    ReplaceMissionPanel = 53,
-    KorvelPassReward = 54,
-    KorvelPassOfferPanel = 55,
-    KorvelPassSeasonStartPanel = 57,
-    KorvelPassPromisePanel = 58,
-    KorvelPassAboutPanel = 59,
-    KorvelPassPurchaseRankAndRewardPanel = 60,
-    TicketOfferPanel = 61,
-    KorvelPassUpgradedPanel = 62,
-    CurrencyInfoPanel = 63,
-    ExpiredItemsPanel = 64,
-    TutorialWelcome = 65,
-    AppPromotionPopupPanel = 66,
-    Tutorial = 67,
-    Transition = 68,
-};
+#define QUENDRA_PANEL_TYPE_MEMBERS(X)           \
+    X(Main, 0)                                  \
+    X(Profile, 1)                               \
+    X(FriendList, 2)                            \
+    X(Challenges, 3)                            \
+    X(Play, 4)                                  \
+    X(Minigames, 6)                             \
+    X(Leaderboards, 7)                          \
+    X(ChallangeSteps, 9)                        \
+    X(MessageBox, 10)                           \
+    X(FriendDetail, 11)                         \
+    X(HiLo, 12)                                 \
+    X(DuelChooseGameMode, 13)                   \
+    X(TournamentEntry, 14)                      \
+    X(RoundEntry, 15)                           \
+    X(ChatFlow, 16)                             \
+    X(BuyChipPanel, 21)                         \
+    X(BuyGoldPanel, 22)                         \
+    X(LuckySpin, 23)                            \
+    X(DuelWarningPanel, 24)                     \
+    X(RewardPopup, 25)                          \
+    X(FindingOpponent, 26)                      \
+    X(Inventory, 27)                            \
+    X(MailboxPanel, 28)                         \
+    X(OpenChestPanel, 32)                       \
+    X(ChallengeRewards, 35)                     \
+    X(ItemDetailPopupPanel, 36)                 \
+    X(ItemRecharge, 38)                         \
+    X(TrophyEarnedPanel, 39)                    \
+    X(RoundUnlockedAndChampionPanel, 40)        \
+    X(LevelUpPanel, 41)                         \
+    X(RankUpPanel, 43)                          \
+    X(EquipmentInfo, 45)                        \
+    X(LeagueInformation, 46)                    \
+    X(ChallangesTicketInfo, 47)                 \
+    X(CueInspectPanel, 48)                      \
+    X(RateUs, 50)                               \
+    X(RookiePackPanel, 52)                      \
+    X(ReplaceMissionPanel, 53)                  \
+    X(KorvelPassReward, 54)                     \
+    X(KorvelPassOfferPanel, 55)                 \
+    X(KorvelPassSeasonStartPanel, 57)           \
+    X(KorvelPassPromisePanel, 58)               \
+    X(KorvelPassAboutPanel, 59)                 \
+    X(KorvelPassPurchaseRankAndRewardPanel, 60) \
+    X(TicketOfferPanel, 61)                     \
+    X(KorvelPassUpgradedPanel, 62)              \
+    X(CurrencyInfoPanel, 63)                    \
+    X(ExpiredItemsPanel, 64)                    \
+    X(TutorialWelcome, 65)                      \
+    X(AppPromotionPopupPanel, 66)               \
+    X(Tutorial, 67)                             \
+    X(Transition, 68)
+enum class PanelType : int { QUENDRA_PANEL_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of PanelType by name, for range checks of stored and received values.
-constexpr auto JsonEnumEntries(PanelType) {
-    return std::to_array<JsonEnumEntry<PanelType>>({
-        {PanelType::Main, "Main"},
-        {PanelType::Profile, "Profile"},
-        {PanelType::FriendList, "FriendList"},
-        {PanelType::Challenges, "Challenges"},
-        {PanelType::Play, "Play"},
-        {PanelType::Minigames, "Minigames"},
-        {PanelType::Leaderboards, "Leaderboards"},
-        {PanelType::ChallangeSteps, "ChallangeSteps"},
-        {PanelType::MessageBox, "MessageBox"},
-        {PanelType::FriendDetail, "FriendDetail"},
-        {PanelType::HiLo, "HiLo"},
-        {PanelType::DuelChooseGameMode, "DuelChooseGameMode"},
-        {PanelType::TournamentEntry, "TournamentEntry"},
-        {PanelType::RoundEntry, "RoundEntry"},
-        {PanelType::ChatFlow, "ChatFlow"},
-        {PanelType::BuyChipPanel, "BuyChipPanel"},
-        {PanelType::BuyGoldPanel, "BuyGoldPanel"},
-        {PanelType::LuckySpin, "LuckySpin"},
-        {PanelType::DuelWarningPanel, "DuelWarningPanel"},
-        {PanelType::RewardPopup, "RewardPopup"},
-        {PanelType::FindingOpponent, "FindingOpponent"},
-        {PanelType::Inventory, "Inventory"},
-        {PanelType::MailboxPanel, "MailboxPanel"},
-        {PanelType::OpenChestPanel, "OpenChestPanel"},
-        {PanelType::ChallengeRewards, "ChallengeRewards"},
-        {PanelType::ItemDetailPopupPanel, "ItemDetailPopupPanel"},
-        {PanelType::ItemRecharge, "ItemRecharge"},
-        {PanelType::TrophyEarnedPanel, "TrophyEarnedPanel"},
-        {PanelType::RoundUnlockedAndChampionPanel, "RoundUnlockedAndChampionPanel"},
-        {PanelType::LevelUpPanel, "LevelUpPanel"},
-        {PanelType::RankUpPanel, "RankUpPanel"},
-        {PanelType::EquipmentInfo, "EquipmentInfo"},
-        {PanelType::LeagueInformation, "LeagueInformation"},
-        {PanelType::ChallangesTicketInfo, "ChallangesTicketInfo"},
-        {PanelType::CueInspectPanel, "CueInspectPanel"},
-        {PanelType::RateUs, "RateUs"},
-        {PanelType::RookiePackPanel, "RookiePackPanel"},
-        {PanelType::ReplaceMissionPanel, "ReplaceMissionPanel"},
-        {PanelType::KorvelPassReward, "KorvelPassReward"},
-        {PanelType::KorvelPassOfferPanel, "KorvelPassOfferPanel"},
-        {PanelType::KorvelPassSeasonStartPanel, "KorvelPassSeasonStartPanel"},
-        {PanelType::KorvelPassPromisePanel, "KorvelPassPromisePanel"},
-        {PanelType::KorvelPassAboutPanel, "KorvelPassAboutPanel"},
-        {PanelType::KorvelPassPurchaseRankAndRewardPanel, "KorvelPassPurchaseRankAndRewardPanel"},
-        {PanelType::TicketOfferPanel, "TicketOfferPanel"},
-        {PanelType::KorvelPassUpgradedPanel, "KorvelPassUpgradedPanel"},
-        {PanelType::CurrencyInfoPanel, "CurrencyInfoPanel"},
-        {PanelType::ExpiredItemsPanel, "ExpiredItemsPanel"},
-        {PanelType::TutorialWelcome, "TutorialWelcome"},
-        {PanelType::AppPromotionPopupPanel, "AppPromotionPopupPanel"},
-        {PanelType::Tutorial, "Tutorial"},
-        {PanelType::Transition, "Transition"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(PanelType, QUENDRA_PANEL_TYPE_MEMBERS)
+#undef QUENDRA_PANEL_TYPE_MEMBERS
 
 // The member name of a panel type ("Main", "MessageBox"); the number as text for a value with no name.
 std::string PanelTypeName(PanelType type);

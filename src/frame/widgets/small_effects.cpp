@@ -66,6 +66,11 @@ void UIShineEffect::OnEnable() {
     mContinueShineEffect = false;
 }
 
+// The sweep restarts itself as a new routine; clang takes the coroutine for a function that calls itself.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winfinite-recursion"
+#endif
 Routine UIShineEffect::Sweep() {
     if (RepeatCount >= 0) {
         for (int i = 0;;) {
@@ -86,6 +91,9 @@ Routine UIShineEffect::Sweep() {
     co_await Wait::Seconds(AnimationIntervalSecond);
     mSweep = StartCoroutine(Sweep());
 }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
 // ---- LevelUpAnimation
 

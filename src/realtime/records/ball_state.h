@@ -7,19 +7,14 @@
 namespace QuendraNetwork {
 
 // Where a ball is; snapshot entries carry it. Values from the peer outside the members are kept unchanged.
-enum class BallState : std::int32_t {
-    OnTable = 0,
-    Pocketed = 1,
-    Out = 2,
-};
+#define QUENDRA_BALL_STATE_MEMBERS(X) \
+    X(OnTable, 0)                     \
+    X(Pocketed, 1)                    \
+    X(Out, 2)
+enum class BallState : std::int32_t { QUENDRA_BALL_STATE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members by name, for logs, JSON and range checks (Quendra::EnumName, Quendra::EnumIsDefined).
-constexpr auto JsonEnumEntries(BallState) {
-    return std::to_array<Quendra::JsonEnumEntry<BallState>>({
-        {BallState::OnTable, "OnTable"},
-        {BallState::Pocketed, "Pocketed"},
-        {BallState::Out, "Out"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(BallState, QUENDRA_BALL_STATE_MEMBERS)
+#undef QUENDRA_BALL_STATE_MEMBERS
 
 } // namespace QuendraNetwork

@@ -7,21 +7,15 @@
 namespace QuendraNetwork {
 
 // The three carom balls. Values from the peer outside the members are kept unchanged.
-enum class CaromBallType : std::int32_t {
-    White = 0,
-    Yellow = 1,
-    Red = 2,
-    None = 3,
-};
+#define QUENDRA_CAROM_BALL_TYPE_MEMBERS(X) \
+    X(White, 0)                            \
+    X(Yellow, 1)                           \
+    X(Red, 2)                              \
+    X(None, 3)
+enum class CaromBallType : std::int32_t { QUENDRA_CAROM_BALL_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members by name, for logs, JSON and range checks (Quendra::EnumName, Quendra::EnumIsDefined).
-constexpr auto JsonEnumEntries(CaromBallType) {
-    return std::to_array<Quendra::JsonEnumEntry<CaromBallType>>({
-        {CaromBallType::White, "White"},
-        {CaromBallType::Yellow, "Yellow"},
-        {CaromBallType::Red, "Red"},
-        {CaromBallType::None, "None"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(CaromBallType, QUENDRA_CAROM_BALL_TYPE_MEMBERS)
+#undef QUENDRA_CAROM_BALL_TYPE_MEMBERS
 
 } // namespace QuendraNetwork

@@ -7,19 +7,14 @@
 namespace QuendraNetwork {
 
 // Foul of a carom or three-cushion shot. Values from the peer outside the members are kept unchanged.
-enum class CaromFoul : std::int32_t {
-    NoFoul = 0,
-    OpponentCueBallHit = 1,
-    JumpOffTable = 2,
-};
+#define QUENDRA_CAROM_FOUL_MEMBERS(X) \
+    X(NoFoul, 0)                      \
+    X(OpponentCueBallHit, 1)          \
+    X(JumpOffTable, 2)
+enum class CaromFoul : std::int32_t { QUENDRA_CAROM_FOUL_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members by name, for logs, JSON and range checks (Quendra::EnumName, Quendra::EnumIsDefined).
-constexpr auto JsonEnumEntries(CaromFoul) {
-    return std::to_array<Quendra::JsonEnumEntry<CaromFoul>>({
-        {CaromFoul::NoFoul, "NoFoul"},
-        {CaromFoul::OpponentCueBallHit, "OpponentCueBallHit"},
-        {CaromFoul::JumpOffTable, "JumpOffTable"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(CaromFoul, QUENDRA_CAROM_FOUL_MEMBERS)
+#undef QUENDRA_CAROM_FOUL_MEMBERS
 
 } // namespace QuendraNetwork

@@ -7,19 +7,14 @@
 namespace QuendraNetwork {
 
 // Side of a match participant as the game server assigns it. Values from the peer outside the members are kept unchanged.
-enum class ClientType : std::int32_t {
-    Undefined = 0,
-    Player1 = 1,
-    Player2 = 2,
-};
+#define QUENDRA_CLIENT_TYPE_MEMBERS(X) \
+    X(Undefined, 0)                    \
+    X(Player1, 1)                      \
+    X(Player2, 2)
+enum class ClientType : std::int32_t { QUENDRA_CLIENT_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members by name, for logs, JSON and range checks (Quendra::EnumName, Quendra::EnumIsDefined).
-constexpr auto JsonEnumEntries(ClientType) {
-    return std::to_array<Quendra::JsonEnumEntry<ClientType>>({
-        {ClientType::Undefined, "Undefined"},
-        {ClientType::Player1, "Player1"},
-        {ClientType::Player2, "Player2"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(ClientType, QUENDRA_CLIENT_TYPE_MEMBERS)
+#undef QUENDRA_CLIENT_TYPE_MEMBERS
 
 } // namespace QuendraNetwork

@@ -7,21 +7,15 @@
 namespace QuendraNetwork {
 
 // Ball group of eight-ball. Values from the peer outside the members are kept unchanged.
-enum class EightBallType : std::int32_t {
-    None = 0,
-    Solids = 1,
-    Stripes = 2,
-    Ball_8 = 3,
-};
+#define QUENDRA_EIGHT_BALL_TYPE_MEMBERS(X) \
+    X(None, 0)                             \
+    X(Solids, 1)                           \
+    X(Stripes, 2)                          \
+    X(Ball_8, 3)
+enum class EightBallType : std::int32_t { QUENDRA_EIGHT_BALL_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members by name, for logs, JSON and range checks (Quendra::EnumName, Quendra::EnumIsDefined).
-constexpr auto JsonEnumEntries(EightBallType) {
-    return std::to_array<Quendra::JsonEnumEntry<EightBallType>>({
-        {EightBallType::None, "None"},
-        {EightBallType::Solids, "Solids"},
-        {EightBallType::Stripes, "Stripes"},
-        {EightBallType::Ball_8, "Ball_8"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(EightBallType, QUENDRA_EIGHT_BALL_TYPE_MEMBERS)
+#undef QUENDRA_EIGHT_BALL_TYPE_MEMBERS
 
 } // namespace QuendraNetwork

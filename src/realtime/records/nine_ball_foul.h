@@ -7,27 +7,18 @@
 namespace QuendraNetwork {
 
 // Foul of a nine-ball shot. Values from the peer outside the members are kept unchanged.
-enum class NineBallFoul : std::int32_t {
-    NoFoul = 0,
-    HitNone = 1,
-    HitRailBreak = 2,
-    HitRailNone = 3,
-    CueBallPocketed = 4,
-    JumpOffTable = 5,
-    WrongBallFirst = 6,
-};
+#define QUENDRA_NINE_BALL_FOUL_MEMBERS(X) \
+    X(NoFoul, 0)                          \
+    X(HitNone, 1)                         \
+    X(HitRailBreak, 2)                    \
+    X(HitRailNone, 3)                     \
+    X(CueBallPocketed, 4)                 \
+    X(JumpOffTable, 5)                    \
+    X(WrongBallFirst, 6)
+enum class NineBallFoul : std::int32_t { QUENDRA_NINE_BALL_FOUL_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members by name, for logs, JSON and range checks (Quendra::EnumName, Quendra::EnumIsDefined).
-constexpr auto JsonEnumEntries(NineBallFoul) {
-    return std::to_array<Quendra::JsonEnumEntry<NineBallFoul>>({
-        {NineBallFoul::NoFoul, "NoFoul"},
-        {NineBallFoul::HitNone, "HitNone"},
-        {NineBallFoul::HitRailBreak, "HitRailBreak"},
-        {NineBallFoul::HitRailNone, "HitRailNone"},
-        {NineBallFoul::CueBallPocketed, "CueBallPocketed"},
-        {NineBallFoul::JumpOffTable, "JumpOffTable"},
-        {NineBallFoul::WrongBallFirst, "WrongBallFirst"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(NineBallFoul, QUENDRA_NINE_BALL_FOUL_MEMBERS)
+#undef QUENDRA_NINE_BALL_FOUL_MEMBERS
 
 } // namespace QuendraNetwork

@@ -7,29 +7,19 @@
 namespace QuendraNetwork {
 
 // Kind of a snooker ball; the number is also its value in points. Values from the peer outside the members are kept unchanged.
-enum class SnookerBallType : std::int32_t {
-    None = 0,
-    Red = 1,
-    Yellow = 2,
-    Green = 3,
-    Brown = 4,
-    Blue = 5,
-    Pink = 6,
-    Black = 7,
-};
+#define QUENDRA_SNOOKER_BALL_TYPE_MEMBERS(X) \
+    X(None, 0)                               \
+    X(Red, 1)                                \
+    X(Yellow, 2)                             \
+    X(Green, 3)                              \
+    X(Brown, 4)                              \
+    X(Blue, 5)                               \
+    X(Pink, 6)                               \
+    X(Black, 7)
+enum class SnookerBallType : std::int32_t { QUENDRA_SNOOKER_BALL_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members by name, for logs, JSON and range checks (Quendra::EnumName, Quendra::EnumIsDefined).
-constexpr auto JsonEnumEntries(SnookerBallType) {
-    return std::to_array<Quendra::JsonEnumEntry<SnookerBallType>>({
-        {SnookerBallType::None, "None"},
-        {SnookerBallType::Red, "Red"},
-        {SnookerBallType::Yellow, "Yellow"},
-        {SnookerBallType::Green, "Green"},
-        {SnookerBallType::Brown, "Brown"},
-        {SnookerBallType::Blue, "Blue"},
-        {SnookerBallType::Pink, "Pink"},
-        {SnookerBallType::Black, "Black"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(SnookerBallType, QUENDRA_SNOOKER_BALL_TYPE_MEMBERS)
+#undef QUENDRA_SNOOKER_BALL_TYPE_MEMBERS
 
 } // namespace QuendraNetwork

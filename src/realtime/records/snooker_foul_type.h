@@ -7,29 +7,19 @@
 namespace QuendraNetwork {
 
 // Foul of a snooker turn. Values from the peer outside the members are kept unchanged.
-enum class SnookerFoulType : std::int32_t {
-    NoFoul = 0,
-    TimeUp = 1,
-    HitNone = 2,
-    HitWrong = 3,
-    WrongPocketed = 4,
-    OtherJumpOff = 5,
-    CueBallPocketed = 6,
-    CueBallJumpOff = 7,
-};
+#define QUENDRA_SNOOKER_FOUL_TYPE_MEMBERS(X) \
+    X(NoFoul, 0)                             \
+    X(TimeUp, 1)                             \
+    X(HitNone, 2)                            \
+    X(HitWrong, 3)                           \
+    X(WrongPocketed, 4)                      \
+    X(OtherJumpOff, 5)                       \
+    X(CueBallPocketed, 6)                    \
+    X(CueBallJumpOff, 7)
+enum class SnookerFoulType : std::int32_t { QUENDRA_SNOOKER_FOUL_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members by name, for logs, JSON and range checks (Quendra::EnumName, Quendra::EnumIsDefined).
-constexpr auto JsonEnumEntries(SnookerFoulType) {
-    return std::to_array<Quendra::JsonEnumEntry<SnookerFoulType>>({
-        {SnookerFoulType::NoFoul, "NoFoul"},
-        {SnookerFoulType::TimeUp, "TimeUp"},
-        {SnookerFoulType::HitNone, "HitNone"},
-        {SnookerFoulType::HitWrong, "HitWrong"},
-        {SnookerFoulType::WrongPocketed, "WrongPocketed"},
-        {SnookerFoulType::OtherJumpOff, "OtherJumpOff"},
-        {SnookerFoulType::CueBallPocketed, "CueBallPocketed"},
-        {SnookerFoulType::CueBallJumpOff, "CueBallJumpOff"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(SnookerFoulType, QUENDRA_SNOOKER_FOUL_TYPE_MEMBERS)
+#undef QUENDRA_SNOOKER_FOUL_TYPE_MEMBERS
 
 } // namespace QuendraNetwork

@@ -7,23 +7,16 @@
 namespace QuendraNetwork {
 
 // Penalty class of a snooker foul; the number is the penalty in points. Values from the peer outside the members are kept unchanged.
-enum class SnookerPenaltyType : std::int32_t {
-    None = 0,
-    Default = 4,
-    Blue = 5,
-    Pink = 6,
-    Black = 7,
-};
+#define QUENDRA_SNOOKER_PENALTY_TYPE_MEMBERS(X) \
+    X(None, 0)                                  \
+    X(Default, 4)                               \
+    X(Blue, 5)                                  \
+    X(Pink, 6)                                  \
+    X(Black, 7)
+enum class SnookerPenaltyType : std::int32_t { QUENDRA_SNOOKER_PENALTY_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members by name, for logs, JSON and range checks (Quendra::EnumName, Quendra::EnumIsDefined).
-constexpr auto JsonEnumEntries(SnookerPenaltyType) {
-    return std::to_array<Quendra::JsonEnumEntry<SnookerPenaltyType>>({
-        {SnookerPenaltyType::None, "None"},
-        {SnookerPenaltyType::Default, "Default"},
-        {SnookerPenaltyType::Blue, "Blue"},
-        {SnookerPenaltyType::Pink, "Pink"},
-        {SnookerPenaltyType::Black, "Black"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(SnookerPenaltyType, QUENDRA_SNOOKER_PENALTY_TYPE_MEMBERS)
+#undef QUENDRA_SNOOKER_PENALTY_TYPE_MEMBERS
 
 } // namespace QuendraNetwork

@@ -7,23 +7,16 @@
 namespace QuendraNetwork {
 
 // How two turn records disagree; the first difference found decides. Values from the peer outside the members are kept unchanged.
-enum class SyncMismatchType : std::int32_t {
-    OK = 0,
-    DifferentId = 1,
-    TransformData = 2,
-    BigTransformData = 3,
-    GameRules = 4,
-};
+#define QUENDRA_SYNC_MISMATCH_TYPE_MEMBERS(X) \
+    X(OK, 0)                                  \
+    X(DifferentId, 1)                         \
+    X(TransformData, 2)                       \
+    X(BigTransformData, 3)                    \
+    X(GameRules, 4)
+enum class SyncMismatchType : std::int32_t { QUENDRA_SYNC_MISMATCH_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members by name, for logs, JSON and range checks (Quendra::EnumName, Quendra::EnumIsDefined).
-constexpr auto JsonEnumEntries(SyncMismatchType) {
-    return std::to_array<Quendra::JsonEnumEntry<SyncMismatchType>>({
-        {SyncMismatchType::OK, "OK"},
-        {SyncMismatchType::DifferentId, "DifferentId"},
-        {SyncMismatchType::TransformData, "TransformData"},
-        {SyncMismatchType::BigTransformData, "BigTransformData"},
-        {SyncMismatchType::GameRules, "GameRules"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(SyncMismatchType, QUENDRA_SYNC_MISMATCH_TYPE_MEMBERS)
+#undef QUENDRA_SYNC_MISMATCH_TYPE_MEMBERS
 
 } // namespace QuendraNetwork

@@ -1,13 +1,27 @@
 #include "realtime/records/wire_failure.h"
 
-#include "frame/log/logger.h"
+#include "platform/core/console.h"
+
+#include <atomic>
 
 namespace QuendraNetwork {
 
+namespace {
+
+void ToConsole(std::string_view line) { Quendra::Console::Error(line); }
+
+std::atomic<WireFailure::Reporter> gReporter{&ToConsole};
+
+} // namespace
+
 std::string WireFailure::Report(std::string_view recordName, std::string_view what, const std::string& reason) {
     std::string text = std::string(recordName) + ": " + std::string(what) + ": " + reason;
-    Quendra::Logger::LogError(text);
+    gReporter.load()(text);
     return text;
+}
+
+WireFailure::Reporter WireFailure::SetReporter(Reporter reporter) {
+    return gReporter.exchange(reporter != nullptr ? reporter : &ToConsole);
 }
 
 } // namespace QuendraNetwork

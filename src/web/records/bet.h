@@ -7,19 +7,14 @@
 namespace QuendraService {
 
 // The stake of a match; packed with the game type into MatchRequest.MatchFlag.
-enum class Bet : std::int32_t {
-    Casual = 0,
-    Ranked = 1,
-    BetMax = 2,
-};
+#define QUENDRA_BET_MEMBERS(X) \
+    X(Casual, 0)               \
+    X(Ranked, 1)               \
+    X(BetMax, 2)
+enum class Bet : std::int32_t { QUENDRA_BET_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of Bet by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(Bet) {
-    return std::to_array<Quendra::JsonEnumEntry<Bet>>({
-        {Bet::Casual, "Casual"},
-        {Bet::Ranked, "Ranked"},
-        {Bet::BetMax, "BetMax"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(Bet, QUENDRA_BET_MEMBERS)
+#undef QUENDRA_BET_MEMBERS
 
 } // namespace QuendraService

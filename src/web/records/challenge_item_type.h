@@ -7,31 +7,20 @@
 namespace QuendraService {
 
 // The key of a challenge set.
-enum class ChallengeItemType : std::uint8_t {
-    Practice = 0,
-    Zuhmel = 1,
-    Quorlin = 2,
-    Korvel = 3,
-    Snooker = 4,
-    Carom = 5,
-    ThreeCushion = 6,
-    VersusAI = 100,
-    ChallengeItemTypeMax = 101,
-};
+#define QUENDRA_CHALLENGE_ITEM_TYPE_MEMBERS(X) \
+    X(Practice, 0)                             \
+    X(Zuhmel, 1)                               \
+    X(Quorlin, 2)                              \
+    X(Korvel, 3)                               \
+    X(Snooker, 4)                              \
+    X(Carom, 5)                                \
+    X(ThreeCushion, 6)                         \
+    X(VersusAI, 100)                           \
+    X(ChallengeItemTypeMax, 101)
+enum class ChallengeItemType : std::uint8_t { QUENDRA_CHALLENGE_ITEM_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of ChallengeItemType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(ChallengeItemType) {
-    return std::to_array<Quendra::JsonEnumEntry<ChallengeItemType>>({
-        {ChallengeItemType::Practice, "Practice"},
-        {ChallengeItemType::Zuhmel, "Zuhmel"},
-        {ChallengeItemType::Quorlin, "Quorlin"},
-        {ChallengeItemType::Korvel, "Korvel"},
-        {ChallengeItemType::Snooker, "Snooker"},
-        {ChallengeItemType::Carom, "Carom"},
-        {ChallengeItemType::ThreeCushion, "ThreeCushion"},
-        {ChallengeItemType::VersusAI, "VersusAI"},
-        {ChallengeItemType::ChallengeItemTypeMax, "ChallengeItemTypeMax"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(ChallengeItemType, QUENDRA_CHALLENGE_ITEM_TYPE_MEMBERS)
+#undef QUENDRA_CHALLENGE_ITEM_TYPE_MEMBERS
 
 } // namespace QuendraService

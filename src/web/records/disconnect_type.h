@@ -7,25 +7,17 @@
 namespace QuendraService {
 
 // Why a realtime connection ended.
-enum class DisconnectType : std::int32_t {
-    None = 0,
-    User = 1,
-    Dropped = 2,
-    ReconnectExit = 3,
-    ReconnectFailed = 4,
-    ReconnectChancesFinished = 5,
-};
+#define QUENDRA_DISCONNECT_TYPE_MEMBERS(X) \
+    X(None, 0)                             \
+    X(User, 1)                             \
+    X(Dropped, 2)                          \
+    X(ReconnectExit, 3)                    \
+    X(ReconnectFailed, 4)                  \
+    X(ReconnectChancesFinished, 5)
+enum class DisconnectType : std::int32_t { QUENDRA_DISCONNECT_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of DisconnectType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(DisconnectType) {
-    return std::to_array<Quendra::JsonEnumEntry<DisconnectType>>({
-        {DisconnectType::None, "None"},
-        {DisconnectType::User, "User"},
-        {DisconnectType::Dropped, "Dropped"},
-        {DisconnectType::ReconnectExit, "ReconnectExit"},
-        {DisconnectType::ReconnectFailed, "ReconnectFailed"},
-        {DisconnectType::ReconnectChancesFinished, "ReconnectChancesFinished"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(DisconnectType, QUENDRA_DISCONNECT_TYPE_MEMBERS)
+#undef QUENDRA_DISCONNECT_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -7,21 +7,15 @@
 namespace QuendraService {
 
 // The kind of a friend duel.
-enum class DuelType : std::uint8_t {
-    None = 0,
-    Casual = 1,
-    Ranked = 2,
-    DuelTypeMax = 3,
-};
+#define QUENDRA_DUEL_TYPE_MEMBERS(X) \
+    X(None, 0)                       \
+    X(Casual, 1)                     \
+    X(Ranked, 2)                     \
+    X(DuelTypeMax, 3)
+enum class DuelType : std::uint8_t { QUENDRA_DUEL_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of DuelType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(DuelType) {
-    return std::to_array<Quendra::JsonEnumEntry<DuelType>>({
-        {DuelType::None, "None"},
-        {DuelType::Casual, "Casual"},
-        {DuelType::Ranked, "Ranked"},
-        {DuelType::DuelTypeMax, "DuelTypeMax"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(DuelType, QUENDRA_DUEL_TYPE_MEMBERS)
+#undef QUENDRA_DUEL_TYPE_MEMBERS
 
 } // namespace QuendraService

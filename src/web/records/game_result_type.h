@@ -7,19 +7,14 @@
 namespace QuendraService {
 
 // The outcome of a game (no member has the value 2).
-enum class GameResultType : std::int32_t {
-    Player1Win = 0,
-    Player2Win = 1,
-    Undefined = 3,
-};
+#define QUENDRA_GAME_RESULT_TYPE_MEMBERS(X) \
+    X(Player1Win, 0)                        \
+    X(Player2Win, 1)                        \
+    X(Undefined, 3)
+enum class GameResultType : std::int32_t { QUENDRA_GAME_RESULT_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of GameResultType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(GameResultType) {
-    return std::to_array<Quendra::JsonEnumEntry<GameResultType>>({
-        {GameResultType::Player1Win, "Player1Win"},
-        {GameResultType::Player2Win, "Player2Win"},
-        {GameResultType::Undefined, "Undefined"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(GameResultType, QUENDRA_GAME_RESULT_TYPE_MEMBERS)
+#undef QUENDRA_GAME_RESULT_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -7,28 +7,19 @@
 namespace QuendraService {
 
 // The game played on the table.
-enum class GameType : std::int32_t {
-    EightBall = 0,
-    Snooker = 1,
-    Carom = 2,
-    NineBall = 3,
-    ThreeCushion = 4,
-    PowerSnooker = 5,
-    // Not a table: "every game type" in the statistics requests.
-    GameTypeMax = 6,
-};
+#define QUENDRA_GAME_TYPE_MEMBERS(X)                                 \
+    X(EightBall, 0)                                                  \
+    X(Snooker, 1)                                                    \
+    X(Carom, 2)                                                      \
+    X(NineBall, 3)                                                   \
+    X(ThreeCushion, 4)                                               \
+    X(PowerSnooker, 5)                                               \
+    /* Not a table: "every game type" in the statistics requests. */ \
+    X(GameTypeMax, 6)
+enum class GameType : std::int32_t { QUENDRA_GAME_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of GameType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(GameType) {
-    return std::to_array<Quendra::JsonEnumEntry<GameType>>({
-        {GameType::EightBall, "EightBall"},
-        {GameType::Snooker, "Snooker"},
-        {GameType::Carom, "Carom"},
-        {GameType::NineBall, "NineBall"},
-        {GameType::ThreeCushion, "ThreeCushion"},
-        {GameType::PowerSnooker, "PowerSnooker"},
-        {GameType::GameTypeMax, "GameTypeMax"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(GameType, QUENDRA_GAME_TYPE_MEMBERS)
+#undef QUENDRA_GAME_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -7,29 +7,19 @@
 namespace QuendraService {
 
 // State of a high-low game.
-enum class HighLowGameState : std::int32_t {
-    Start = 0,
-    StartAgain = 1,
-    Victory = 2,
-    Defeat = 3,
-    Jackpot = 4,
-    CashedOut = 5,
-    SpinAgain = 6,
-    HighLowGameStateMax = 7,
-};
+#define QUENDRA_HIGH_LOW_GAME_STATE_MEMBERS(X) \
+    X(Start, 0)                                \
+    X(StartAgain, 1)                           \
+    X(Victory, 2)                              \
+    X(Defeat, 3)                               \
+    X(Jackpot, 4)                              \
+    X(CashedOut, 5)                            \
+    X(SpinAgain, 6)                            \
+    X(HighLowGameStateMax, 7)
+enum class HighLowGameState : std::int32_t { QUENDRA_HIGH_LOW_GAME_STATE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of HighLowGameState by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(HighLowGameState) {
-    return std::to_array<Quendra::JsonEnumEntry<HighLowGameState>>({
-        {HighLowGameState::Start, "Start"},
-        {HighLowGameState::StartAgain, "StartAgain"},
-        {HighLowGameState::Victory, "Victory"},
-        {HighLowGameState::Defeat, "Defeat"},
-        {HighLowGameState::Jackpot, "Jackpot"},
-        {HighLowGameState::CashedOut, "CashedOut"},
-        {HighLowGameState::SpinAgain, "SpinAgain"},
-        {HighLowGameState::HighLowGameStateMax, "HighLowGameStateMax"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(HighLowGameState, QUENDRA_HIGH_LOW_GAME_STATE_MEMBERS)
+#undef QUENDRA_HIGH_LOW_GAME_STATE_MEMBERS
 
 } // namespace QuendraService

@@ -7,19 +7,14 @@
 namespace QuendraService {
 
 // A high-low guess.
-enum class HighLowGuessType : std::int32_t {
-    Low = 0,
-    High = 1,
-    HighLowGuessTypeMax = 2,
-};
+#define QUENDRA_HIGH_LOW_GUESS_TYPE_MEMBERS(X) \
+    X(Low, 0)                                  \
+    X(High, 1)                                 \
+    X(HighLowGuessTypeMax, 2)
+enum class HighLowGuessType : std::int32_t { QUENDRA_HIGH_LOW_GUESS_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of HighLowGuessType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(HighLowGuessType) {
-    return std::to_array<Quendra::JsonEnumEntry<HighLowGuessType>>({
-        {HighLowGuessType::Low, "Low"},
-        {HighLowGuessType::High, "High"},
-        {HighLowGuessType::HighLowGuessTypeMax, "HighLowGuessTypeMax"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(HighLowGuessType, QUENDRA_HIGH_LOW_GUESS_TYPE_MEMBERS)
+#undef QUENDRA_HIGH_LOW_GUESS_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -7,29 +7,19 @@
 namespace QuendraService {
 
 // The class of an item; one item per class from cue stick to watch can be equipped.
-enum class ItemClassType : std::int32_t {
-    CueStick = 1,
-    Glove = 2,
-    Glass = 3,
-    Chalk = 4,
-    Watch = 5,
-    Booster = 7,
-    Ticket = 8,
-    Chest = 9,
-};
+#define QUENDRA_ITEM_CLASS_TYPE_MEMBERS(X) \
+    X(CueStick, 1)                         \
+    X(Glove, 2)                            \
+    X(Glass, 3)                            \
+    X(Chalk, 4)                            \
+    X(Watch, 5)                            \
+    X(Booster, 7)                          \
+    X(Ticket, 8)                           \
+    X(Chest, 9)
+enum class ItemClassType : std::int32_t { QUENDRA_ITEM_CLASS_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of ItemClassType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(ItemClassType) {
-    return std::to_array<Quendra::JsonEnumEntry<ItemClassType>>({
-        {ItemClassType::CueStick, "CueStick"},
-        {ItemClassType::Glove, "Glove"},
-        {ItemClassType::Glass, "Glass"},
-        {ItemClassType::Chalk, "Chalk"},
-        {ItemClassType::Watch, "Watch"},
-        {ItemClassType::Booster, "Booster"},
-        {ItemClassType::Ticket, "Ticket"},
-        {ItemClassType::Chest, "Chest"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(ItemClassType, QUENDRA_ITEM_CLASS_TYPE_MEMBERS)
+#undef QUENDRA_ITEM_CLASS_TYPE_MEMBERS
 
 } // namespace QuendraService

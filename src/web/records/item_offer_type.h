@@ -7,27 +7,18 @@
 namespace QuendraService {
 
 // Kind of a server offer; the panels pick their offers by it.
-enum class ItemOfferType : std::int32_t {
-    OneTimeOffer = 0,
-    TimedOffer = 1,
-    PaymentSuggestionOffer = 2,
-    KorvelPassOffer = 3,
-    KorvelPassWith25Ranks = 4,
-    TicketOffer = 5,
-    ChipOffer = 6,
-};
+#define QUENDRA_ITEM_OFFER_TYPE_MEMBERS(X) \
+    X(OneTimeOffer, 0)                     \
+    X(TimedOffer, 1)                       \
+    X(PaymentSuggestionOffer, 2)           \
+    X(KorvelPassOffer, 3)                  \
+    X(KorvelPassWith25Ranks, 4)            \
+    X(TicketOffer, 5)                      \
+    X(ChipOffer, 6)
+enum class ItemOfferType : std::int32_t { QUENDRA_ITEM_OFFER_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of ItemOfferType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(ItemOfferType) {
-    return std::to_array<Quendra::JsonEnumEntry<ItemOfferType>>({
-        {ItemOfferType::OneTimeOffer, "OneTimeOffer"},
-        {ItemOfferType::TimedOffer, "TimedOffer"},
-        {ItemOfferType::PaymentSuggestionOffer, "PaymentSuggestionOffer"},
-        {ItemOfferType::KorvelPassOffer, "KorvelPassOffer"},
-        {ItemOfferType::KorvelPassWith25Ranks, "KorvelPassWith25Ranks"},
-        {ItemOfferType::TicketOffer, "TicketOffer"},
-        {ItemOfferType::ChipOffer, "ChipOffer"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(ItemOfferType, QUENDRA_ITEM_OFFER_TYPE_MEMBERS)
+#undef QUENDRA_ITEM_OFFER_TYPE_MEMBERS
 
 } // namespace QuendraService

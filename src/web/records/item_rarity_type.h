@@ -7,25 +7,17 @@
 namespace QuendraService {
 
 // Rarity of a catalogue item.
-enum class ItemRarityType : std::uint8_t {
-    Undefined = 0,
-    Common = 1,
-    Uncommon = 2,
-    Rare = 3,
-    Epic = 4,
-    Legendary = 5,
-};
+#define QUENDRA_ITEM_RARITY_TYPE_MEMBERS(X) \
+    X(Undefined, 0)                         \
+    X(Common, 1)                            \
+    X(Uncommon, 2)                          \
+    X(Rare, 3)                              \
+    X(Epic, 4)                              \
+    X(Legendary, 5)
+enum class ItemRarityType : std::uint8_t { QUENDRA_ITEM_RARITY_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of ItemRarityType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(ItemRarityType) {
-    return std::to_array<Quendra::JsonEnumEntry<ItemRarityType>>({
-        {ItemRarityType::Undefined, "Undefined"},
-        {ItemRarityType::Common, "Common"},
-        {ItemRarityType::Uncommon, "Uncommon"},
-        {ItemRarityType::Rare, "Rare"},
-        {ItemRarityType::Epic, "Epic"},
-        {ItemRarityType::Legendary, "Legendary"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(ItemRarityType, QUENDRA_ITEM_RARITY_TYPE_MEMBERS)
+#undef QUENDRA_ITEM_RARITY_TYPE_MEMBERS
 
 } // namespace QuendraService

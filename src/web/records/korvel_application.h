@@ -7,20 +7,15 @@
 namespace QuendraService {
 
 // The product a login comes from (bit flags).
-enum class KorvelApplication : std::int32_t {
-    Quendra = 1,
-    CaromKorvel = 2,
-    SnookerKorvel = 4,
-};
+#define QUENDRA_KORVEL_APPLICATION_MEMBERS(X) \
+    X(Quendra, 1)                             \
+    X(CaromKorvel, 2)                         \
+    X(SnookerKorvel, 4)
+enum class KorvelApplication : std::int32_t { QUENDRA_KORVEL_APPLICATION_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of KorvelApplication by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(KorvelApplication) {
-    return std::to_array<Quendra::JsonEnumEntry<KorvelApplication>>({
-        {KorvelApplication::Quendra, "Quendra"},
-        {KorvelApplication::CaromKorvel, "CaromKorvel"},
-        {KorvelApplication::SnookerKorvel, "SnookerKorvel"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(KorvelApplication, QUENDRA_KORVEL_APPLICATION_MEMBERS)
+#undef QUENDRA_KORVEL_APPLICATION_MEMBERS
 
 constexpr bool JsonEnumIsFlags(KorvelApplication) { return true; }
 

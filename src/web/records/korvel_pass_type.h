@@ -7,19 +7,14 @@
 namespace QuendraService {
 
 // The season pass a mission belongs to.
-enum class KorvelPassType : std::uint8_t {
-    NotSpecified = 0,
-    FreePass = 1,
-    KorvelPass = 2,
-};
+#define QUENDRA_KORVEL_PASS_TYPE_MEMBERS(X) \
+    X(NotSpecified, 0)                      \
+    X(FreePass, 1)                          \
+    X(KorvelPass, 2)
+enum class KorvelPassType : std::uint8_t { QUENDRA_KORVEL_PASS_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of KorvelPassType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(KorvelPassType) {
-    return std::to_array<Quendra::JsonEnumEntry<KorvelPassType>>({
-        {KorvelPassType::NotSpecified, "NotSpecified"},
-        {KorvelPassType::FreePass, "FreePass"},
-        {KorvelPassType::KorvelPass, "KorvelPass"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(KorvelPassType, QUENDRA_KORVEL_PASS_TYPE_MEMBERS)
+#undef QUENDRA_KORVEL_PASS_TYPE_MEMBERS
 
 } // namespace QuendraService

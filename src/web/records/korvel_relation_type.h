@@ -7,17 +7,13 @@
 namespace QuendraService {
 
 // A relation between two players.
-enum class KorvelRelationType : std::uint8_t {
-    RequestFriend = 0,
-    Friend = 1,
-};
+#define QUENDRA_KORVEL_RELATION_TYPE_MEMBERS(X) \
+    X(RequestFriend, 0)                         \
+    X(Friend, 1)
+enum class KorvelRelationType : std::uint8_t { QUENDRA_KORVEL_RELATION_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of KorvelRelationType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(KorvelRelationType) {
-    return std::to_array<Quendra::JsonEnumEntry<KorvelRelationType>>({
-        {KorvelRelationType::RequestFriend, "RequestFriend"},
-        {KorvelRelationType::Friend, "Friend"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(KorvelRelationType, QUENDRA_KORVEL_RELATION_TYPE_MEMBERS)
+#undef QUENDRA_KORVEL_RELATION_TYPE_MEMBERS
 
 } // namespace QuendraService

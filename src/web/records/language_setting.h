@@ -7,41 +7,25 @@
 namespace QuendraService {
 
 // The interface language.
-enum class LanguageSetting : std::uint8_t {
-    English = 0,
-    Turkish = 1,
-    Portuguese = 2,
-    Spanish = 3,
-    Thai = 4,
-    Korean = 5,
-    German = 6,
-    French = 7,
-    Romanian = 8,
-    Indonesian = 9,
-    Dutch = 10,
-    Polish = 11,
-    Italian = 12,
-    LanguageSettingMax = 13,
-};
+#define QUENDRA_LANGUAGE_SETTING_MEMBERS(X) \
+    X(English, 0)                           \
+    X(Turkish, 1)                           \
+    X(Portuguese, 2)                        \
+    X(Spanish, 3)                           \
+    X(Thai, 4)                              \
+    X(Korean, 5)                            \
+    X(German, 6)                            \
+    X(French, 7)                            \
+    X(Romanian, 8)                          \
+    X(Indonesian, 9)                        \
+    X(Dutch, 10)                            \
+    X(Polish, 11)                           \
+    X(Italian, 12)                          \
+    X(LanguageSettingMax, 13)
+enum class LanguageSetting : std::uint8_t { QUENDRA_LANGUAGE_SETTING_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of LanguageSetting by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(LanguageSetting) {
-    return std::to_array<Quendra::JsonEnumEntry<LanguageSetting>>({
-        {LanguageSetting::English, "English"},
-        {LanguageSetting::Turkish, "Turkish"},
-        {LanguageSetting::Portuguese, "Portuguese"},
-        {LanguageSetting::Spanish, "Spanish"},
-        {LanguageSetting::Thai, "Thai"},
-        {LanguageSetting::Korean, "Korean"},
-        {LanguageSetting::German, "German"},
-        {LanguageSetting::French, "French"},
-        {LanguageSetting::Romanian, "Romanian"},
-        {LanguageSetting::Indonesian, "Indonesian"},
-        {LanguageSetting::Dutch, "Dutch"},
-        {LanguageSetting::Polish, "Polish"},
-        {LanguageSetting::Italian, "Italian"},
-        {LanguageSetting::LanguageSettingMax, "LanguageSettingMax"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(LanguageSetting, QUENDRA_LANGUAGE_SETTING_MEMBERS)
+#undef QUENDRA_LANGUAGE_SETTING_MEMBERS
 
 } // namespace QuendraService

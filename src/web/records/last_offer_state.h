@@ -7,21 +7,15 @@
 namespace QuendraService {
 
 // How far the player got with an offer.
-enum class LastOfferState : std::int32_t {
-    Unseen = 0,
-    Seen = 1,
-    BuyClicked = 2,
-    Bought = 3,
-};
+#define QUENDRA_LAST_OFFER_STATE_MEMBERS(X) \
+    X(Unseen, 0)                            \
+    X(Seen, 1)                              \
+    X(BuyClicked, 2)                        \
+    X(Bought, 3)
+enum class LastOfferState : std::int32_t { QUENDRA_LAST_OFFER_STATE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of LastOfferState by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(LastOfferState) {
-    return std::to_array<Quendra::JsonEnumEntry<LastOfferState>>({
-        {LastOfferState::Unseen, "Unseen"},
-        {LastOfferState::Seen, "Seen"},
-        {LastOfferState::BuyClicked, "BuyClicked"},
-        {LastOfferState::Bought, "Bought"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(LastOfferState, QUENDRA_LAST_OFFER_STATE_MEMBERS)
+#undef QUENDRA_LAST_OFFER_STATE_MEMBERS
 
 } // namespace QuendraService

@@ -7,21 +7,15 @@
 namespace QuendraService {
 
 // Which leaderboard is asked for.
-enum class LeaderboardType : std::uint8_t {
-    Undefined = 0,
-    SeasonLeaderboard = 1,
-    CountryLeaderboard = 2,
-    GlobalLeaderboard = 3,
-};
+#define QUENDRA_LEADERBOARD_TYPE_MEMBERS(X) \
+    X(Undefined, 0)                         \
+    X(SeasonLeaderboard, 1)                 \
+    X(CountryLeaderboard, 2)                \
+    X(GlobalLeaderboard, 3)
+enum class LeaderboardType : std::uint8_t { QUENDRA_LEADERBOARD_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of LeaderboardType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(LeaderboardType) {
-    return std::to_array<Quendra::JsonEnumEntry<LeaderboardType>>({
-        {LeaderboardType::Undefined, "Undefined"},
-        {LeaderboardType::SeasonLeaderboard, "SeasonLeaderboard"},
-        {LeaderboardType::CountryLeaderboard, "CountryLeaderboard"},
-        {LeaderboardType::GlobalLeaderboard, "GlobalLeaderboard"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(LeaderboardType, QUENDRA_LEADERBOARD_TYPE_MEMBERS)
+#undef QUENDRA_LEADERBOARD_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -7,31 +7,20 @@
 namespace QuendraService {
 
 // Which provider signed the player in (no member has the value 3).
-enum class LoginProvider : std::uint8_t {
-    Facebook = 0,
-    Steam = 1,
-    Google = 2,
-    Simulated = 4,
-    Apple = 5,
-    Guest = 6,
-    Nintendo = 7,
-    Psn = 8,
-    XboxLive = 9,
-};
+#define QUENDRA_LOGIN_PROVIDER_MEMBERS(X) \
+    X(Facebook, 0)                        \
+    X(Steam, 1)                           \
+    X(Google, 2)                          \
+    X(Simulated, 4)                       \
+    X(Apple, 5)                           \
+    X(Guest, 6)                           \
+    X(Nintendo, 7)                        \
+    X(Psn, 8)                             \
+    X(XboxLive, 9)
+enum class LoginProvider : std::uint8_t { QUENDRA_LOGIN_PROVIDER_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of LoginProvider by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(LoginProvider) {
-    return std::to_array<Quendra::JsonEnumEntry<LoginProvider>>({
-        {LoginProvider::Facebook, "Facebook"},
-        {LoginProvider::Steam, "Steam"},
-        {LoginProvider::Google, "Google"},
-        {LoginProvider::Simulated, "Simulated"},
-        {LoginProvider::Apple, "Apple"},
-        {LoginProvider::Guest, "Guest"},
-        {LoginProvider::Nintendo, "Nintendo"},
-        {LoginProvider::Psn, "Psn"},
-        {LoginProvider::XboxLive, "XboxLive"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(LoginProvider, QUENDRA_LOGIN_PROVIDER_MEMBERS)
+#undef QUENDRA_LOGIN_PROVIDER_MEMBERS
 
 } // namespace QuendraService

@@ -7,31 +7,20 @@
 namespace QuendraService {
 
 // Kind of a lucky-spin pack.
-enum class LuckySpinPackType : std::int32_t {
-    Bronze = 0,
-    Silver = 1,
-    Gold = 2,
-    Emerald = 3,
-    Diamond = 4,
-    Korvel = 5,
-    Goose = 6,
-    NewPack = 7,
-    LuckySpinTypeMax = 8,
-};
+#define QUENDRA_LUCKY_SPIN_PACK_TYPE_MEMBERS(X) \
+    X(Bronze, 0)                                \
+    X(Silver, 1)                                \
+    X(Gold, 2)                                  \
+    X(Emerald, 3)                               \
+    X(Diamond, 4)                               \
+    X(Korvel, 5)                                \
+    X(Goose, 6)                                 \
+    X(NewPack, 7)                               \
+    X(LuckySpinTypeMax, 8)
+enum class LuckySpinPackType : std::int32_t { QUENDRA_LUCKY_SPIN_PACK_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of LuckySpinPackType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(LuckySpinPackType) {
-    return std::to_array<Quendra::JsonEnumEntry<LuckySpinPackType>>({
-        {LuckySpinPackType::Bronze, "Bronze"},
-        {LuckySpinPackType::Silver, "Silver"},
-        {LuckySpinPackType::Gold, "Gold"},
-        {LuckySpinPackType::Emerald, "Emerald"},
-        {LuckySpinPackType::Diamond, "Diamond"},
-        {LuckySpinPackType::Korvel, "Korvel"},
-        {LuckySpinPackType::Goose, "Goose"},
-        {LuckySpinPackType::NewPack, "NewPack"},
-        {LuckySpinPackType::LuckySpinTypeMax, "LuckySpinTypeMax"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(LuckySpinPackType, QUENDRA_LUCKY_SPIN_PACK_TYPE_MEMBERS)
+#undef QUENDRA_LUCKY_SPIN_PACK_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -7,19 +7,14 @@
 namespace QuendraService {
 
 // Kind of a mailbox entry.
-enum class MailBoxItemType : std::uint8_t {
-    Notification = 0,
-    FriendRequest = 1,
-    Reward = 2,
-};
+#define QUENDRA_MAIL_BOX_ITEM_TYPE_MEMBERS(X) \
+    X(Notification, 0)                        \
+    X(FriendRequest, 1)                       \
+    X(Reward, 2)
+enum class MailBoxItemType : std::uint8_t { QUENDRA_MAIL_BOX_ITEM_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of MailBoxItemType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(MailBoxItemType) {
-    return std::to_array<Quendra::JsonEnumEntry<MailBoxItemType>>({
-        {MailBoxItemType::Notification, "Notification"},
-        {MailBoxItemType::FriendRequest, "FriendRequest"},
-        {MailBoxItemType::Reward, "Reward"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(MailBoxItemType, QUENDRA_MAIL_BOX_ITEM_TYPE_MEMBERS)
+#undef QUENDRA_MAIL_BOX_ITEM_TYPE_MEMBERS
 
 } // namespace QuendraService

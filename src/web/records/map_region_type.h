@@ -7,27 +7,18 @@
 namespace QuendraService {
 
 // A region of the region-conquest map.
-enum class MapRegionType : std::int32_t {
-    Africa = 0,
-    Asia = 1,
-    EasternEurope = 2,
-    SouthAmerica = 3,
-    NorthAmerica = 4,
-    WesternEurope = 5,
-    MapRegionTypeMax = 6,
-};
+#define QUENDRA_MAP_REGION_TYPE_MEMBERS(X) \
+    X(Africa, 0)                           \
+    X(Asia, 1)                             \
+    X(EasternEurope, 2)                    \
+    X(SouthAmerica, 3)                     \
+    X(NorthAmerica, 4)                     \
+    X(WesternEurope, 5)                    \
+    X(MapRegionTypeMax, 6)
+enum class MapRegionType : std::int32_t { QUENDRA_MAP_REGION_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of MapRegionType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(MapRegionType) {
-    return std::to_array<Quendra::JsonEnumEntry<MapRegionType>>({
-        {MapRegionType::Africa, "Africa"},
-        {MapRegionType::Asia, "Asia"},
-        {MapRegionType::EasternEurope, "EasternEurope"},
-        {MapRegionType::SouthAmerica, "SouthAmerica"},
-        {MapRegionType::NorthAmerica, "NorthAmerica"},
-        {MapRegionType::WesternEurope, "WesternEurope"},
-        {MapRegionType::MapRegionTypeMax, "MapRegionTypeMax"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(MapRegionType, QUENDRA_MAP_REGION_TYPE_MEMBERS)
+#undef QUENDRA_MAP_REGION_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -7,33 +7,21 @@
 namespace QuendraService {
 
 // The kind of match being played.
-enum class MatchType : std::int32_t {
-    Normal = 0,
-    Tournament = 1,
-    Practice = 2,
-    Friendly = 3,
-    Challenge = 4,
-    NormalRound = 5,
-    Tutorial = 6,
-    SoloChallenge = 7,
-    VersusAI = 8,
-    Hotseat = 9,
-};
+#define QUENDRA_MATCH_TYPE_MEMBERS(X) \
+    X(Normal, 0)                      \
+    X(Tournament, 1)                  \
+    X(Practice, 2)                    \
+    X(Friendly, 3)                    \
+    X(Challenge, 4)                   \
+    X(NormalRound, 5)                 \
+    X(Tutorial, 6)                    \
+    X(SoloChallenge, 7)               \
+    X(VersusAI, 8)                    \
+    X(Hotseat, 9)
+enum class MatchType : std::int32_t { QUENDRA_MATCH_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of MatchType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(MatchType) {
-    return std::to_array<Quendra::JsonEnumEntry<MatchType>>({
-        {MatchType::Normal, "Normal"},
-        {MatchType::Tournament, "Tournament"},
-        {MatchType::Practice, "Practice"},
-        {MatchType::Friendly, "Friendly"},
-        {MatchType::Challenge, "Challenge"},
-        {MatchType::NormalRound, "NormalRound"},
-        {MatchType::Tutorial, "Tutorial"},
-        {MatchType::SoloChallenge, "SoloChallenge"},
-        {MatchType::VersusAI, "VersusAI"},
-        {MatchType::Hotseat, "Hotseat"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(MatchType, QUENDRA_MATCH_TYPE_MEMBERS)
+#undef QUENDRA_MATCH_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -7,25 +7,19 @@
 namespace QuendraService {
 
 // Kind of a notification entry.
+#define QUENDRA_NOTIFICATION_MAIL_BOX_ITEM_TYPE_MEMBERS(X) \
+    X(FriendRequestAccepted, 0)                            \
+    X(LevelUp, 1)                                          \
+    X(DivisionUp, 2)                                       \
+    X(DivisionDown, 3)                                     \
+    X(TrophyGained, 4)                                     \
+    X(TournamentInfo, 5)
 enum class NotificationMailBoxItemType : std::uint8_t {
-    FriendRequestAccepted = 0,
-    LevelUp = 1,
-    DivisionUp = 2,
-    DivisionDown = 3,
-    TrophyGained = 4,
-    TournamentInfo = 5,
+    QUENDRA_NOTIFICATION_MAIL_BOX_ITEM_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER)
 };
 
 // The members of NotificationMailBoxItemType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(NotificationMailBoxItemType) {
-    return std::to_array<Quendra::JsonEnumEntry<NotificationMailBoxItemType>>({
-        {NotificationMailBoxItemType::FriendRequestAccepted, "FriendRequestAccepted"},
-        {NotificationMailBoxItemType::LevelUp, "LevelUp"},
-        {NotificationMailBoxItemType::DivisionUp, "DivisionUp"},
-        {NotificationMailBoxItemType::DivisionDown, "DivisionDown"},
-        {NotificationMailBoxItemType::TrophyGained, "TrophyGained"},
-        {NotificationMailBoxItemType::TournamentInfo, "TournamentInfo"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(NotificationMailBoxItemType, QUENDRA_NOTIFICATION_MAIL_BOX_ITEM_TYPE_MEMBERS)
+#undef QUENDRA_NOTIFICATION_MAIL_BOX_ITEM_TYPE_MEMBERS
 
 } // namespace QuendraService

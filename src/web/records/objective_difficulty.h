@@ -7,19 +7,14 @@
 namespace QuendraService {
 
 // Difficulty of a mission.
-enum class ObjectiveDifficulty : std::uint8_t {
-    Easy = 1,
-    Medium = 2,
-    Hard = 3,
-};
+#define QUENDRA_OBJECTIVE_DIFFICULTY_MEMBERS(X) \
+    X(Easy, 1)                                  \
+    X(Medium, 2)                                \
+    X(Hard, 3)
+enum class ObjectiveDifficulty : std::uint8_t { QUENDRA_OBJECTIVE_DIFFICULTY_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of ObjectiveDifficulty by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(ObjectiveDifficulty) {
-    return std::to_array<Quendra::JsonEnumEntry<ObjectiveDifficulty>>({
-        {ObjectiveDifficulty::Easy, "Easy"},
-        {ObjectiveDifficulty::Medium, "Medium"},
-        {ObjectiveDifficulty::Hard, "Hard"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(ObjectiveDifficulty, QUENDRA_OBJECTIVE_DIFFICULTY_MEMBERS)
+#undef QUENDRA_OBJECTIVE_DIFFICULTY_MEMBERS
 
 } // namespace QuendraService

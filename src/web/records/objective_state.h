@@ -7,21 +7,15 @@
 namespace QuendraService {
 
 // State of a mission.
-enum class ObjectiveState : std::uint8_t {
-    InProgress = 0,
-    Completed = 1,
-    Claimed = 2,
-    Replaced = 3,
-};
+#define QUENDRA_OBJECTIVE_STATE_MEMBERS(X) \
+    X(InProgress, 0)                       \
+    X(Completed, 1)                        \
+    X(Claimed, 2)                          \
+    X(Replaced, 3)
+enum class ObjectiveState : std::uint8_t { QUENDRA_OBJECTIVE_STATE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of ObjectiveState by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(ObjectiveState) {
-    return std::to_array<Quendra::JsonEnumEntry<ObjectiveState>>({
-        {ObjectiveState::InProgress, "InProgress"},
-        {ObjectiveState::Completed, "Completed"},
-        {ObjectiveState::Claimed, "Claimed"},
-        {ObjectiveState::Replaced, "Replaced"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(ObjectiveState, QUENDRA_OBJECTIVE_STATE_MEMBERS)
+#undef QUENDRA_OBJECTIVE_STATE_MEMBERS
 
 } // namespace QuendraService

@@ -7,158 +7,83 @@
 namespace QuendraService {
 
 // What a mission counts.
-enum class ObjectiveType : std::uint8_t {
-    None = 0,
-    PlayEightBallTournament = 2,
-    PlayNineBallTournament = 3,
-    PlaySnookerTournament = 4,
-    PlayThreeCushionTournament = 5,
-    PlayCaromTournament = 6,
-    PlayHighLowMiniGame = 7,
-    PlayLuckySpinMiniGame = 8,
-    CashoutHighLowMiniGame = 9,
-    WinEightBallTournament = 10,
-    WinNineBallTournament = 11,
-    WinSnookerTournament = 12,
-    WinThreeCushionTournament = 13,
-    WinCaromTournament = 14,
-    PracticeEightBallGame = 15,
-    PracticeNineBallGame = 16,
-    PracticeSnookerGame = 17,
-    PracticeCaromGame = 18,
-    PracticeThreeCushionGame = 19,
-    BecomeEightBallChampion = 20,
-    BecomeSnookerChampion = 21,
-    BecomeNineBallChampion = 25,
-    BecomeCaromChampion = 26,
-    BecomeThreeCushionChampion = 27,
-    CompleteQuorlinChallengeStep = 28,
-    CompleteZuhmelChallengeStep = 29,
-    CompleteKorvelChallengeStep = 30,
-    PurchaseCueStick = 31,
-    PurchaseGlove = 32,
-    PurchaseWatch = 33,
-    PurchaseChalk = 34,
-    PurchaseGlasses = 35,
-    RechargeItem = 36,
-    AddOpponentAsFriend = 37,
-    UseQuickChatInMatch = 38,
-    GainLevel = 39,
-    ChallengeFriend = 40,
-    PlayFriendlyMatch = 41,
-    VisitShop = 42,
-    VisitCueSticksCategoryInShop = 43,
-    VisitChalksCategoryInShop = 44,
-    VisitGlovesCategoryInShop = 45,
-    VisitGlassesCategoryInShop = 46,
-    VisitWatchesCategoryInShop = 47,
-    VisitExtrasCategoryInShop = 48,
-    VisitEquipment = 49,
-    VisitLeaderboards = 50,
-    VisitMailbox = 51,
-    VisitNews = 52,
-    VisitSettings = 53,
-    VisitProfile = 54,
-    VisitGoldPurchasePage = 55,
-    VisitChipsPurchasePage = 56,
-    PlayOnlineMatches = 57,
-    WinOnlineMatches = 58,
-    PocketBallsInOnlineGame = 59,
-    PocketBallsInEightBallOnlineGame = 60,
-    PocketBallsInSnookerOnlineGame = 61,
-    PocketBallsInNineBallOnlineGame = 62,
-    PlayAgainstBot = 63,
-    EarnChipsByPlayingOnlineGames = 64,
-    CollectStarsInChallengeGames = 65,
-    PocketTwoBallsAtTheSameTimeInOneTurnInOnlineGame = 66,
-    WinTwoOnlineGamesInARow = 67,
-    WinThreeOnlineGamesInARow = 68,
-    WinFiveOnlineGamesInARow = 69,
-    LoginXDays = 70,
-    ReachFirstMilestoneInHILOMiniGame = 71,
-    ReachSecondMilestoneInHILOMiniGame = 72,
-    ReachThirdMilestoneInHILOMiniGame = 73,
-    GetJackpotInHILOMiniGame = 74,
-    BecomeChampionInAnyArena = 75,
-};
+#define QUENDRA_OBJECTIVE_TYPE_MEMBERS(X)                   \
+    X(None, 0)                                              \
+    X(PlayEightBallTournament, 2)                           \
+    X(PlayNineBallTournament, 3)                            \
+    X(PlaySnookerTournament, 4)                             \
+    X(PlayThreeCushionTournament, 5)                        \
+    X(PlayCaromTournament, 6)                               \
+    X(PlayHighLowMiniGame, 7)                               \
+    X(PlayLuckySpinMiniGame, 8)                             \
+    X(CashoutHighLowMiniGame, 9)                            \
+    X(WinEightBallTournament, 10)                           \
+    X(WinNineBallTournament, 11)                            \
+    X(WinSnookerTournament, 12)                             \
+    X(WinThreeCushionTournament, 13)                        \
+    X(WinCaromTournament, 14)                               \
+    X(PracticeEightBallGame, 15)                            \
+    X(PracticeNineBallGame, 16)                             \
+    X(PracticeSnookerGame, 17)                              \
+    X(PracticeCaromGame, 18)                                \
+    X(PracticeThreeCushionGame, 19)                         \
+    X(BecomeEightBallChampion, 20)                          \
+    X(BecomeSnookerChampion, 21)                            \
+    X(BecomeNineBallChampion, 25)                           \
+    X(BecomeCaromChampion, 26)                              \
+    X(BecomeThreeCushionChampion, 27)                       \
+    X(CompleteQuorlinChallengeStep, 28)                     \
+    X(CompleteZuhmelChallengeStep, 29)                      \
+    X(CompleteKorvelChallengeStep, 30)                      \
+    X(PurchaseCueStick, 31)                                 \
+    X(PurchaseGlove, 32)                                    \
+    X(PurchaseWatch, 33)                                    \
+    X(PurchaseChalk, 34)                                    \
+    X(PurchaseGlasses, 35)                                  \
+    X(RechargeItem, 36)                                     \
+    X(AddOpponentAsFriend, 37)                              \
+    X(UseQuickChatInMatch, 38)                              \
+    X(GainLevel, 39)                                        \
+    X(ChallengeFriend, 40)                                  \
+    X(PlayFriendlyMatch, 41)                                \
+    X(VisitShop, 42)                                        \
+    X(VisitCueSticksCategoryInShop, 43)                     \
+    X(VisitChalksCategoryInShop, 44)                        \
+    X(VisitGlovesCategoryInShop, 45)                        \
+    X(VisitGlassesCategoryInShop, 46)                       \
+    X(VisitWatchesCategoryInShop, 47)                       \
+    X(VisitExtrasCategoryInShop, 48)                        \
+    X(VisitEquipment, 49)                                   \
+    X(VisitLeaderboards, 50)                                \
+    X(VisitMailbox, 51)                                     \
+    X(VisitNews, 52)                                        \
+    X(VisitSettings, 53)                                    \
+    X(VisitProfile, 54)                                     \
+    X(VisitGoldPurchasePage, 55)                            \
+    X(VisitChipsPurchasePage, 56)                           \
+    X(PlayOnlineMatches, 57)                                \
+    X(WinOnlineMatches, 58)                                 \
+    X(PocketBallsInOnlineGame, 59)                          \
+    X(PocketBallsInEightBallOnlineGame, 60)                 \
+    X(PocketBallsInSnookerOnlineGame, 61)                   \
+    X(PocketBallsInNineBallOnlineGame, 62)                  \
+    X(PlayAgainstBot, 63)                                   \
+    X(EarnChipsByPlayingOnlineGames, 64)                    \
+    X(CollectStarsInChallengeGames, 65)                     \
+    X(PocketTwoBallsAtTheSameTimeInOneTurnInOnlineGame, 66) \
+    X(WinTwoOnlineGamesInARow, 67)                          \
+    X(WinThreeOnlineGamesInARow, 68)                        \
+    X(WinFiveOnlineGamesInARow, 69)                         \
+    X(LoginXDays, 70)                                       \
+    X(ReachFirstMilestoneInHILOMiniGame, 71)                \
+    X(ReachSecondMilestoneInHILOMiniGame, 72)               \
+    X(ReachThirdMilestoneInHILOMiniGame, 73)                \
+    X(GetJackpotInHILOMiniGame, 74)                         \
+    X(BecomeChampionInAnyArena, 75)
+enum class ObjectiveType : std::uint8_t { QUENDRA_OBJECTIVE_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of ObjectiveType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(ObjectiveType) {
-    return std::to_array<Quendra::JsonEnumEntry<ObjectiveType>>({
-        {ObjectiveType::None, "None"},
-        {ObjectiveType::PlayEightBallTournament, "PlayEightBallTournament"},
-        {ObjectiveType::PlayNineBallTournament, "PlayNineBallTournament"},
-        {ObjectiveType::PlaySnookerTournament, "PlaySnookerTournament"},
-        {ObjectiveType::PlayThreeCushionTournament, "PlayThreeCushionTournament"},
-        {ObjectiveType::PlayCaromTournament, "PlayCaromTournament"},
-        {ObjectiveType::PlayHighLowMiniGame, "PlayHighLowMiniGame"},
-        {ObjectiveType::PlayLuckySpinMiniGame, "PlayLuckySpinMiniGame"},
-        {ObjectiveType::CashoutHighLowMiniGame, "CashoutHighLowMiniGame"},
-        {ObjectiveType::WinEightBallTournament, "WinEightBallTournament"},
-        {ObjectiveType::WinNineBallTournament, "WinNineBallTournament"},
-        {ObjectiveType::WinSnookerTournament, "WinSnookerTournament"},
-        {ObjectiveType::WinThreeCushionTournament, "WinThreeCushionTournament"},
-        {ObjectiveType::WinCaromTournament, "WinCaromTournament"},
-        {ObjectiveType::PracticeEightBallGame, "PracticeEightBallGame"},
-        {ObjectiveType::PracticeNineBallGame, "PracticeNineBallGame"},
-        {ObjectiveType::PracticeSnookerGame, "PracticeSnookerGame"},
-        {ObjectiveType::PracticeCaromGame, "PracticeCaromGame"},
-        {ObjectiveType::PracticeThreeCushionGame, "PracticeThreeCushionGame"},
-        {ObjectiveType::BecomeEightBallChampion, "BecomeEightBallChampion"},
-        {ObjectiveType::BecomeSnookerChampion, "BecomeSnookerChampion"},
-        {ObjectiveType::BecomeNineBallChampion, "BecomeNineBallChampion"},
-        {ObjectiveType::BecomeCaromChampion, "BecomeCaromChampion"},
-        {ObjectiveType::BecomeThreeCushionChampion, "BecomeThreeCushionChampion"},
-        {ObjectiveType::CompleteQuorlinChallengeStep, "CompleteQuorlinChallengeStep"},
-        {ObjectiveType::CompleteZuhmelChallengeStep, "CompleteZuhmelChallengeStep"},
-        {ObjectiveType::CompleteKorvelChallengeStep, "CompleteKorvelChallengeStep"},
-        {ObjectiveType::PurchaseCueStick, "PurchaseCueStick"},
-        {ObjectiveType::PurchaseGlove, "PurchaseGlove"},
-        {ObjectiveType::PurchaseWatch, "PurchaseWatch"},
-        {ObjectiveType::PurchaseChalk, "PurchaseChalk"},
-        {ObjectiveType::PurchaseGlasses, "PurchaseGlasses"},
-        {ObjectiveType::RechargeItem, "RechargeItem"},
-        {ObjectiveType::AddOpponentAsFriend, "AddOpponentAsFriend"},
-        {ObjectiveType::UseQuickChatInMatch, "UseQuickChatInMatch"},
-        {ObjectiveType::GainLevel, "GainLevel"},
-        {ObjectiveType::ChallengeFriend, "ChallengeFriend"},
-        {ObjectiveType::PlayFriendlyMatch, "PlayFriendlyMatch"},
-        {ObjectiveType::VisitShop, "VisitShop"},
-        {ObjectiveType::VisitCueSticksCategoryInShop, "VisitCueSticksCategoryInShop"},
-        {ObjectiveType::VisitChalksCategoryInShop, "VisitChalksCategoryInShop"},
-        {ObjectiveType::VisitGlovesCategoryInShop, "VisitGlovesCategoryInShop"},
-        {ObjectiveType::VisitGlassesCategoryInShop, "VisitGlassesCategoryInShop"},
-        {ObjectiveType::VisitWatchesCategoryInShop, "VisitWatchesCategoryInShop"},
-        {ObjectiveType::VisitExtrasCategoryInShop, "VisitExtrasCategoryInShop"},
-        {ObjectiveType::VisitEquipment, "VisitEquipment"},
-        {ObjectiveType::VisitLeaderboards, "VisitLeaderboards"},
-        {ObjectiveType::VisitMailbox, "VisitMailbox"},
-        {ObjectiveType::VisitNews, "VisitNews"},
-        {ObjectiveType::VisitSettings, "VisitSettings"},
-        {ObjectiveType::VisitProfile, "VisitProfile"},
-        {ObjectiveType::VisitGoldPurchasePage, "VisitGoldPurchasePage"},
-        {ObjectiveType::VisitChipsPurchasePage, "VisitChipsPurchasePage"},
-        {ObjectiveType::PlayOnlineMatches, "PlayOnlineMatches"},
-        {ObjectiveType::WinOnlineMatches, "WinOnlineMatches"},
-        {ObjectiveType::PocketBallsInOnlineGame, "PocketBallsInOnlineGame"},
-        {ObjectiveType::PocketBallsInEightBallOnlineGame, "PocketBallsInEightBallOnlineGame"},
-        {ObjectiveType::PocketBallsInSnookerOnlineGame, "PocketBallsInSnookerOnlineGame"},
-        {ObjectiveType::PocketBallsInNineBallOnlineGame, "PocketBallsInNineBallOnlineGame"},
-        {ObjectiveType::PlayAgainstBot, "PlayAgainstBot"},
-        {ObjectiveType::EarnChipsByPlayingOnlineGames, "EarnChipsByPlayingOnlineGames"},
-        {ObjectiveType::CollectStarsInChallengeGames, "CollectStarsInChallengeGames"},
-        {ObjectiveType::PocketTwoBallsAtTheSameTimeInOneTurnInOnlineGame,
-         "PocketTwoBallsAtTheSameTimeInOneTurnInOnlineGame"},
-        {ObjectiveType::WinTwoOnlineGamesInARow, "WinTwoOnlineGamesInARow"},
-        {ObjectiveType::WinThreeOnlineGamesInARow, "WinThreeOnlineGamesInARow"},
-        {ObjectiveType::WinFiveOnlineGamesInARow, "WinFiveOnlineGamesInARow"},
-        {ObjectiveType::LoginXDays, "LoginXDays"},
-        {ObjectiveType::ReachFirstMilestoneInHILOMiniGame, "ReachFirstMilestoneInHILOMiniGame"},
-        {ObjectiveType::ReachSecondMilestoneInHILOMiniGame, "ReachSecondMilestoneInHILOMiniGame"},
-        {ObjectiveType::ReachThirdMilestoneInHILOMiniGame, "ReachThirdMilestoneInHILOMiniGame"},
-        {ObjectiveType::GetJackpotInHILOMiniGame, "GetJackpotInHILOMiniGame"},
-        {ObjectiveType::BecomeChampionInAnyArena, "BecomeChampionInAnyArena"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(ObjectiveType, QUENDRA_OBJECTIVE_TYPE_MEMBERS)
+#undef QUENDRA_OBJECTIVE_TYPE_MEMBERS
 
 } // namespace QuendraService

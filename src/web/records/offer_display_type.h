@@ -7,17 +7,13 @@
 namespace QuendraService {
 
 // Where an offer is meant to appear.
-enum class OfferDisplayType : std::uint8_t {
-    Lobby = 0,
-    Shop = 1,
-};
+#define QUENDRA_OFFER_DISPLAY_TYPE_MEMBERS(X) \
+    X(Lobby, 0)                               \
+    X(Shop, 1)
+enum class OfferDisplayType : std::uint8_t { QUENDRA_OFFER_DISPLAY_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of OfferDisplayType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(OfferDisplayType) {
-    return std::to_array<Quendra::JsonEnumEntry<OfferDisplayType>>({
-        {OfferDisplayType::Lobby, "Lobby"},
-        {OfferDisplayType::Shop, "Shop"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(OfferDisplayType, QUENDRA_OFFER_DISPLAY_TYPE_MEMBERS)
+#undef QUENDRA_OFFER_DISPLAY_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -7,35 +7,22 @@
 namespace QuendraService {
 
 // The device platform; this build reports Android.
-enum class Platform : std::uint8_t {
-    NotSpecified = 0,
-    WebPlayer = 1,
-    Android = 2,
-    Standalone = 3,
-    IOS = 4,
-    WebGL = 5,
-    WindowsPhone = 6,
-    Switch = 7,
-    Ps4 = 8,
-    XboxOne = 9,
-    GameRoom = 10,
-};
+#define QUENDRA_PLATFORM_MEMBERS(X) \
+    X(NotSpecified, 0)              \
+    X(WebPlayer, 1)                 \
+    X(Android, 2)                   \
+    X(Standalone, 3)                \
+    X(IOS, 4)                       \
+    X(WebGL, 5)                     \
+    X(WindowsPhone, 6)              \
+    X(Switch, 7)                    \
+    X(Ps4, 8)                       \
+    X(XboxOne, 9)                   \
+    X(GameRoom, 10)
+enum class Platform : std::uint8_t { QUENDRA_PLATFORM_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of Platform by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(Platform) {
-    return std::to_array<Quendra::JsonEnumEntry<Platform>>({
-        {Platform::NotSpecified, "NotSpecified"},
-        {Platform::WebPlayer, "WebPlayer"},
-        {Platform::Android, "Android"},
-        {Platform::Standalone, "Standalone"},
-        {Platform::IOS, "IOS"},
-        {Platform::WebGL, "WebGL"},
-        {Platform::WindowsPhone, "WindowsPhone"},
-        {Platform::Switch, "Switch"},
-        {Platform::Ps4, "Ps4"},
-        {Platform::XboxOne, "XboxOne"},
-        {Platform::GameRoom, "GameRoom"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(Platform, QUENDRA_PLATFORM_MEMBERS)
+#undef QUENDRA_PLATFORM_MEMBERS
 
 } // namespace QuendraService

@@ -7,19 +7,14 @@
 namespace QuendraService {
 
 // The session's online state, sent by the keep-alive.
-enum class PlayerOnlineState : std::uint8_t {
-    Offline = 1,
-    Available = 2,
-    Busy = 3,
-};
+#define QUENDRA_PLAYER_ONLINE_STATE_MEMBERS(X) \
+    X(Offline, 1)                              \
+    X(Available, 2)                            \
+    X(Busy, 3)
+enum class PlayerOnlineState : std::uint8_t { QUENDRA_PLAYER_ONLINE_STATE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of PlayerOnlineState by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(PlayerOnlineState) {
-    return std::to_array<Quendra::JsonEnumEntry<PlayerOnlineState>>({
-        {PlayerOnlineState::Offline, "Offline"},
-        {PlayerOnlineState::Available, "Available"},
-        {PlayerOnlineState::Busy, "Busy"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(PlayerOnlineState, QUENDRA_PLAYER_ONLINE_STATE_MEMBERS)
+#undef QUENDRA_PLAYER_ONLINE_STATE_MEMBERS
 
 } // namespace QuendraService

@@ -7,131 +7,70 @@
 namespace QuendraService {
 
 // The account's furthest progress milestone; its number is what the server receives and it only grows.
-enum class PlayerState : std::int32_t {
-    Loading = 0,
-    LoginComplete = 150,
-    Module1Step1 = 152,
-    Module1Step2 = 153,
-    Module1Step3 = 154,
-    TutorialStart = 170,
-    TutorialSeen = 180,
-    TutorialEightBallFocused = 182,
-    TutorialEightBallZoomed = 183,
-    TutorialBallHit = 185,
-    TutorialBallPotted = 190,
-    RookiePackSeen = 403,
-    LoadingRoomAI = 404,
-    TutorialStartMatchWithAI = 406,
-    TutorialPocketColoredBall = 407,
-    TutorialPocketThoseBalls = 408,
-    TutorialChangeCamera = 409,
-    TutorialNoRedBallLeft = 410,
-    TutorialNineBallLeft = 412,
-    TutorialMatchResult = 415,
-    Module2Step1 = 416,
-    Module2Step2 = 417,
-    Module2Step3 = 418,
-    Module2Step4 = 419,
-    Module2Step5 = 420,
-    FindingMatch = 422,
-    Entered3DRoomAwake = 424,
-    Entered3DRoomAwakeDone = 426,
-    LoadingRoom = 428,
-    ConnectedToServer = 435,
-    Ingame = 440,
-    PlayerDetailsClosed = 450,
-    CueHit = 460,
-    MatchBallPotted1 = 465,
-    MatchBallPotted2 = 466,
-    MatchBallPotted3 = 467,
-    MatchBallPotted4 = 468,
-    MatchBallPotted5 = 469,
-    MatchBallPotted6 = 470,
-    MatchBallPotted7 = 471,
-    MatchResult = 500,
-    Module2Step7a = 510,
-    Module2Step7b = 520,
-    Module3Step1 = 530,
-    Module3Step2 = 540,
-    Module3Step3 = 550,
-    Module3Step4 = 560,
-    Module3Step5 = 570,
-    Module3Step6 = 580,
-    Module3Step7 = 590,
-    Module3Step8 = 600,
-    Module4Step1 = 610,
-    Module4Step2 = 620,
-    Module4Step6 = 630,
-    Module5Step1 = 640,
-    Module5Step2 = 650,
-    Module6Step1 = 660,
-    Module6Step2 = 670,
-    PlayerStateMax = 671,
-};
+#define QUENDRA_PLAYER_STATE_MEMBERS(X) \
+    X(Loading, 0)                       \
+    X(LoginComplete, 150)               \
+    X(Module1Step1, 152)                \
+    X(Module1Step2, 153)                \
+    X(Module1Step3, 154)                \
+    X(TutorialStart, 170)               \
+    X(TutorialSeen, 180)                \
+    X(TutorialEightBallFocused, 182)    \
+    X(TutorialEightBallZoomed, 183)     \
+    X(TutorialBallHit, 185)             \
+    X(TutorialBallPotted, 190)          \
+    X(RookiePackSeen, 403)              \
+    X(LoadingRoomAI, 404)               \
+    X(TutorialStartMatchWithAI, 406)    \
+    X(TutorialPocketColoredBall, 407)   \
+    X(TutorialPocketThoseBalls, 408)    \
+    X(TutorialChangeCamera, 409)        \
+    X(TutorialNoRedBallLeft, 410)       \
+    X(TutorialNineBallLeft, 412)        \
+    X(TutorialMatchResult, 415)         \
+    X(Module2Step1, 416)                \
+    X(Module2Step2, 417)                \
+    X(Module2Step3, 418)                \
+    X(Module2Step4, 419)                \
+    X(Module2Step5, 420)                \
+    X(FindingMatch, 422)                \
+    X(Entered3DRoomAwake, 424)          \
+    X(Entered3DRoomAwakeDone, 426)      \
+    X(LoadingRoom, 428)                 \
+    X(ConnectedToServer, 435)           \
+    X(Ingame, 440)                      \
+    X(PlayerDetailsClosed, 450)         \
+    X(CueHit, 460)                      \
+    X(MatchBallPotted1, 465)            \
+    X(MatchBallPotted2, 466)            \
+    X(MatchBallPotted3, 467)            \
+    X(MatchBallPotted4, 468)            \
+    X(MatchBallPotted5, 469)            \
+    X(MatchBallPotted6, 470)            \
+    X(MatchBallPotted7, 471)            \
+    X(MatchResult, 500)                 \
+    X(Module2Step7a, 510)               \
+    X(Module2Step7b, 520)               \
+    X(Module3Step1, 530)                \
+    X(Module3Step2, 540)                \
+    X(Module3Step3, 550)                \
+    X(Module3Step4, 560)                \
+    X(Module3Step5, 570)                \
+    X(Module3Step6, 580)                \
+    X(Module3Step7, 590)                \
+    X(Module3Step8, 600)                \
+    X(Module4Step1, 610)                \
+    X(Module4Step2, 620)                \
+    X(Module4Step6, 630)                \
+    X(Module5Step1, 640)                \
+    X(Module5Step2, 650)                \
+    X(Module6Step1, 660)                \
+    X(Module6Step2, 670)                \
+    X(PlayerStateMax, 671)
+enum class PlayerState : std::int32_t { QUENDRA_PLAYER_STATE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of PlayerState by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(PlayerState) {
-    return std::to_array<Quendra::JsonEnumEntry<PlayerState>>({
-        {PlayerState::Loading, "Loading"},
-        {PlayerState::LoginComplete, "LoginComplete"},
-        {PlayerState::Module1Step1, "Module1Step1"},
-        {PlayerState::Module1Step2, "Module1Step2"},
-        {PlayerState::Module1Step3, "Module1Step3"},
-        {PlayerState::TutorialStart, "TutorialStart"},
-        {PlayerState::TutorialSeen, "TutorialSeen"},
-        {PlayerState::TutorialEightBallFocused, "TutorialEightBallFocused"},
-        {PlayerState::TutorialEightBallZoomed, "TutorialEightBallZoomed"},
-        {PlayerState::TutorialBallHit, "TutorialBallHit"},
-        {PlayerState::TutorialBallPotted, "TutorialBallPotted"},
-        {PlayerState::RookiePackSeen, "RookiePackSeen"},
-        {PlayerState::LoadingRoomAI, "LoadingRoomAI"},
-        {PlayerState::TutorialStartMatchWithAI, "TutorialStartMatchWithAI"},
-        {PlayerState::TutorialPocketColoredBall, "TutorialPocketColoredBall"},
-        {PlayerState::TutorialPocketThoseBalls, "TutorialPocketThoseBalls"},
-        {PlayerState::TutorialChangeCamera, "TutorialChangeCamera"},
-        {PlayerState::TutorialNoRedBallLeft, "TutorialNoRedBallLeft"},
-        {PlayerState::TutorialNineBallLeft, "TutorialNineBallLeft"},
-        {PlayerState::TutorialMatchResult, "TutorialMatchResult"},
-        {PlayerState::Module2Step1, "Module2Step1"},
-        {PlayerState::Module2Step2, "Module2Step2"},
-        {PlayerState::Module2Step3, "Module2Step3"},
-        {PlayerState::Module2Step4, "Module2Step4"},
-        {PlayerState::Module2Step5, "Module2Step5"},
-        {PlayerState::FindingMatch, "FindingMatch"},
-        {PlayerState::Entered3DRoomAwake, "Entered3DRoomAwake"},
-        {PlayerState::Entered3DRoomAwakeDone, "Entered3DRoomAwakeDone"},
-        {PlayerState::LoadingRoom, "LoadingRoom"},
-        {PlayerState::ConnectedToServer, "ConnectedToServer"},
-        {PlayerState::Ingame, "Ingame"},
-        {PlayerState::PlayerDetailsClosed, "PlayerDetailsClosed"},
-        {PlayerState::CueHit, "CueHit"},
-        {PlayerState::MatchBallPotted1, "MatchBallPotted1"},
-        {PlayerState::MatchBallPotted2, "MatchBallPotted2"},
-        {PlayerState::MatchBallPotted3, "MatchBallPotted3"},
-        {PlayerState::MatchBallPotted4, "MatchBallPotted4"},
-        {PlayerState::MatchBallPotted5, "MatchBallPotted5"},
-        {PlayerState::MatchBallPotted6, "MatchBallPotted6"},
-        {PlayerState::MatchBallPotted7, "MatchBallPotted7"},
-        {PlayerState::MatchResult, "MatchResult"},
-        {PlayerState::Module2Step7a, "Module2Step7a"},
-        {PlayerState::Module2Step7b, "Module2Step7b"},
-        {PlayerState::Module3Step1, "Module3Step1"},
-        {PlayerState::Module3Step2, "Module3Step2"},
-        {PlayerState::Module3Step3, "Module3Step3"},
-        {PlayerState::Module3Step4, "Module3Step4"},
-        {PlayerState::Module3Step5, "Module3Step5"},
-        {PlayerState::Module3Step6, "Module3Step6"},
-        {PlayerState::Module3Step7, "Module3Step7"},
-        {PlayerState::Module3Step8, "Module3Step8"},
-        {PlayerState::Module4Step1, "Module4Step1"},
-        {PlayerState::Module4Step2, "Module4Step2"},
-        {PlayerState::Module4Step6, "Module4Step6"},
-        {PlayerState::Module5Step1, "Module5Step1"},
-        {PlayerState::Module5Step2, "Module5Step2"},
-        {PlayerState::Module6Step1, "Module6Step1"},
-        {PlayerState::Module6Step2, "Module6Step2"},
-        {PlayerState::PlayerStateMax, "PlayerStateMax"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(PlayerState, QUENDRA_PLAYER_STATE_MEMBERS)
+#undef QUENDRA_PLAYER_STATE_MEMBERS
 
 } // namespace QuendraService

@@ -7,19 +7,14 @@
 namespace QuendraService {
 
 // The currency of a price.
-enum class PriceType : std::int32_t {
-    Chip = 0,
-    Gold = 1,
-    Star = 2,
-};
+#define QUENDRA_PRICE_TYPE_MEMBERS(X) \
+    X(Chip, 0)                        \
+    X(Gold, 1)                        \
+    X(Star, 2)
+enum class PriceType : std::int32_t { QUENDRA_PRICE_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of PriceType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(PriceType) {
-    return std::to_array<Quendra::JsonEnumEntry<PriceType>>({
-        {PriceType::Chip, "Chip"},
-        {PriceType::Gold, "Gold"},
-        {PriceType::Star, "Star"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(PriceType, QUENDRA_PRICE_TYPE_MEMBERS)
+#undef QUENDRA_PRICE_TYPE_MEMBERS
 
 } // namespace QuendraService

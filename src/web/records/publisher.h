@@ -7,22 +7,16 @@
 namespace QuendraService {
 
 // The build's publisher (bit flags).
-enum class Publisher : std::uint8_t {
-    Varnel = 1,
-    Tessam = 2,
-    Brosk = 4,
-    Haldor = 8,
-};
+#define QUENDRA_PUBLISHER_MEMBERS(X) \
+    X(Varnel, 1)                     \
+    X(Tessam, 2)                     \
+    X(Brosk, 4)                      \
+    X(Haldor, 8)
+enum class Publisher : std::uint8_t { QUENDRA_PUBLISHER_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of Publisher by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(Publisher) {
-    return std::to_array<Quendra::JsonEnumEntry<Publisher>>({
-        {Publisher::Varnel, "Varnel"},
-        {Publisher::Tessam, "Tessam"},
-        {Publisher::Brosk, "Brosk"},
-        {Publisher::Haldor, "Haldor"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(Publisher, QUENDRA_PUBLISHER_MEMBERS)
+#undef QUENDRA_PUBLISHER_MEMBERS
 
 constexpr bool JsonEnumIsFlags(Publisher) { return true; }
 

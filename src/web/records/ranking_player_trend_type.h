@@ -7,21 +7,15 @@
 namespace QuendraService {
 
 // A leaderboard line's movement since the last calculation.
-enum class RankingPlayerTrendType : std::int32_t {
-    Stable = 0,
-    Up = 1,
-    Down = 2,
-    RankingPlayerTrendTypeMax = 3,
-};
+#define QUENDRA_RANKING_PLAYER_TREND_TYPE_MEMBERS(X) \
+    X(Stable, 0)                                     \
+    X(Up, 1)                                         \
+    X(Down, 2)                                       \
+    X(RankingPlayerTrendTypeMax, 3)
+enum class RankingPlayerTrendType : std::int32_t { QUENDRA_RANKING_PLAYER_TREND_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of RankingPlayerTrendType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(RankingPlayerTrendType) {
-    return std::to_array<Quendra::JsonEnumEntry<RankingPlayerTrendType>>({
-        {RankingPlayerTrendType::Stable, "Stable"},
-        {RankingPlayerTrendType::Up, "Up"},
-        {RankingPlayerTrendType::Down, "Down"},
-        {RankingPlayerTrendType::RankingPlayerTrendTypeMax, "RankingPlayerTrendTypeMax"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(RankingPlayerTrendType, QUENDRA_RANKING_PLAYER_TREND_TYPE_MEMBERS)
+#undef QUENDRA_RANKING_PLAYER_TREND_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -7,17 +7,13 @@
 namespace QuendraService {
 
 // What a relation request does.
-enum class RelationRequestType : std::int32_t {
-    AddOrAccept = 0,
-    RemoveOrReject = 1,
-};
+#define QUENDRA_RELATION_REQUEST_TYPE_MEMBERS(X) \
+    X(AddOrAccept, 0)                            \
+    X(RemoveOrReject, 1)
+enum class RelationRequestType : std::int32_t { QUENDRA_RELATION_REQUEST_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of RelationRequestType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(RelationRequestType) {
-    return std::to_array<Quendra::JsonEnumEntry<RelationRequestType>>({
-        {RelationRequestType::AddOrAccept, "AddOrAccept"},
-        {RelationRequestType::RemoveOrReject, "RemoveOrReject"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(RelationRequestType, QUENDRA_RELATION_REQUEST_TYPE_MEMBERS)
+#undef QUENDRA_RELATION_REQUEST_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -7,73 +7,41 @@
 namespace QuendraService {
 
 // The server's status of a web reply; the client itself only produces Fail.
-enum class ResponseCode : std::int32_t {
-    Fail = 0,
-    Success = 1,
-    Timeout = 2,
-    MatchNotFound = 3,
-    AlreadyLogined = 4,
-    NotAllowed = 5,
-    ClientOutDated = 6,
-    MatchCancelled = 7,
-    GoogleFail = 8,
-    WaitingOpponent = 9,
-    BackendMaintenance = 10,
-    RecordNotFound = 11,
-    FacebookAccountAlreadyMerged = 12,
-    UserSessionError = 13,
-    UserSuspended = 14,
-    RewardCooldownIsNotDone = 101,
-    InvalidVideoType = 102,
-    DailyLimitExceeded = 103,
-    GoogleAccountAlreadyMerged = 200,
-    AppleAccountAlreadyMerged = 201,
-    InsufficientChips = 300,
-    ItemNotFound = 301,
-    PacksNotFound = 302,
-    InvalidLoginProvider = 400,
-    LoginIsNotApproved = 401,
-    UserIsBanned = 402,
-    SuccessWithMergeRequest = 403,
-    RewardAlreadyClaimed = 500,
-    RewardIsExpired = 501,
-    OfferAlreadyBought = 600,
-};
+#define QUENDRA_RESPONSE_CODE_MEMBERS(X) \
+    X(Fail, 0)                           \
+    X(Success, 1)                        \
+    X(Timeout, 2)                        \
+    X(MatchNotFound, 3)                  \
+    X(AlreadyLogined, 4)                 \
+    X(NotAllowed, 5)                     \
+    X(ClientOutDated, 6)                 \
+    X(MatchCancelled, 7)                 \
+    X(GoogleFail, 8)                     \
+    X(WaitingOpponent, 9)                \
+    X(BackendMaintenance, 10)            \
+    X(RecordNotFound, 11)                \
+    X(FacebookAccountAlreadyMerged, 12)  \
+    X(UserSessionError, 13)              \
+    X(UserSuspended, 14)                 \
+    X(RewardCooldownIsNotDone, 101)      \
+    X(InvalidVideoType, 102)             \
+    X(DailyLimitExceeded, 103)           \
+    X(GoogleAccountAlreadyMerged, 200)   \
+    X(AppleAccountAlreadyMerged, 201)    \
+    X(InsufficientChips, 300)            \
+    X(ItemNotFound, 301)                 \
+    X(PacksNotFound, 302)                \
+    X(InvalidLoginProvider, 400)         \
+    X(LoginIsNotApproved, 401)           \
+    X(UserIsBanned, 402)                 \
+    X(SuccessWithMergeRequest, 403)      \
+    X(RewardAlreadyClaimed, 500)         \
+    X(RewardIsExpired, 501)              \
+    X(OfferAlreadyBought, 600)
+enum class ResponseCode : std::int32_t { QUENDRA_RESPONSE_CODE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of ResponseCode by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(ResponseCode) {
-    return std::to_array<Quendra::JsonEnumEntry<ResponseCode>>({
-        {ResponseCode::Fail, "Fail"},
-        {ResponseCode::Success, "Success"},
-        {ResponseCode::Timeout, "Timeout"},
-        {ResponseCode::MatchNotFound, "MatchNotFound"},
-        {ResponseCode::AlreadyLogined, "AlreadyLogined"},
-        {ResponseCode::NotAllowed, "NotAllowed"},
-        {ResponseCode::ClientOutDated, "ClientOutDated"},
-        {ResponseCode::MatchCancelled, "MatchCancelled"},
-        {ResponseCode::GoogleFail, "GoogleFail"},
-        {ResponseCode::WaitingOpponent, "WaitingOpponent"},
-        {ResponseCode::BackendMaintenance, "BackendMaintenance"},
-        {ResponseCode::RecordNotFound, "RecordNotFound"},
-        {ResponseCode::FacebookAccountAlreadyMerged, "FacebookAccountAlreadyMerged"},
-        {ResponseCode::UserSessionError, "UserSessionError"},
-        {ResponseCode::UserSuspended, "UserSuspended"},
-        {ResponseCode::RewardCooldownIsNotDone, "RewardCooldownIsNotDone"},
-        {ResponseCode::InvalidVideoType, "InvalidVideoType"},
-        {ResponseCode::DailyLimitExceeded, "DailyLimitExceeded"},
-        {ResponseCode::GoogleAccountAlreadyMerged, "GoogleAccountAlreadyMerged"},
-        {ResponseCode::AppleAccountAlreadyMerged, "AppleAccountAlreadyMerged"},
-        {ResponseCode::InsufficientChips, "InsufficientChips"},
-        {ResponseCode::ItemNotFound, "ItemNotFound"},
-        {ResponseCode::PacksNotFound, "PacksNotFound"},
-        {ResponseCode::InvalidLoginProvider, "InvalidLoginProvider"},
-        {ResponseCode::LoginIsNotApproved, "LoginIsNotApproved"},
-        {ResponseCode::UserIsBanned, "UserIsBanned"},
-        {ResponseCode::SuccessWithMergeRequest, "SuccessWithMergeRequest"},
-        {ResponseCode::RewardAlreadyClaimed, "RewardAlreadyClaimed"},
-        {ResponseCode::RewardIsExpired, "RewardIsExpired"},
-        {ResponseCode::OfferAlreadyBought, "OfferAlreadyBought"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(ResponseCode, QUENDRA_RESPONSE_CODE_MEMBERS)
+#undef QUENDRA_RESPONSE_CODE_MEMBERS
 
 } // namespace QuendraService

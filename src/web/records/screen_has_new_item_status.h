@@ -7,25 +7,17 @@
 namespace QuendraService {
 
 // A lobby screen that can mark new content.
-enum class ScreenHasNewItemStatus : std::int32_t {
-    Shop = 0,
-    Equipment = 1,
-    Chests = 2,
-    Promotions = 3,
-    Gold = 4,
-    Chips = 5,
-};
+#define QUENDRA_SCREEN_HAS_NEW_ITEM_STATUS_MEMBERS(X) \
+    X(Shop, 0)                                        \
+    X(Equipment, 1)                                   \
+    X(Chests, 2)                                      \
+    X(Promotions, 3)                                  \
+    X(Gold, 4)                                        \
+    X(Chips, 5)
+enum class ScreenHasNewItemStatus : std::int32_t { QUENDRA_SCREEN_HAS_NEW_ITEM_STATUS_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of ScreenHasNewItemStatus by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(ScreenHasNewItemStatus) {
-    return std::to_array<Quendra::JsonEnumEntry<ScreenHasNewItemStatus>>({
-        {ScreenHasNewItemStatus::Shop, "Shop"},
-        {ScreenHasNewItemStatus::Equipment, "Equipment"},
-        {ScreenHasNewItemStatus::Chests, "Chests"},
-        {ScreenHasNewItemStatus::Promotions, "Promotions"},
-        {ScreenHasNewItemStatus::Gold, "Gold"},
-        {ScreenHasNewItemStatus::Chips, "Chips"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(ScreenHasNewItemStatus, QUENDRA_SCREEN_HAS_NEW_ITEM_STATUS_MEMBERS)
+#undef QUENDRA_SCREEN_HAS_NEW_ITEM_STATUS_MEMBERS
 
 } // namespace QuendraService

@@ -7,23 +7,16 @@
 namespace QuendraService {
 
 // Shop category of a catalogue query.
-enum class ShopCategoryType : std::int32_t {
-    IngameQuickBuy = 9,
-    InventoryOnly = 10,
-    Shop = 11,
-    Offer = 12,
-    ShopCategoryMax = 13,
-};
+#define QUENDRA_SHOP_CATEGORY_TYPE_MEMBERS(X) \
+    X(IngameQuickBuy, 9)                      \
+    X(InventoryOnly, 10)                      \
+    X(Shop, 11)                               \
+    X(Offer, 12)                              \
+    X(ShopCategoryMax, 13)
+enum class ShopCategoryType : std::int32_t { QUENDRA_SHOP_CATEGORY_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of ShopCategoryType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(ShopCategoryType) {
-    return std::to_array<Quendra::JsonEnumEntry<ShopCategoryType>>({
-        {ShopCategoryType::IngameQuickBuy, "IngameQuickBuy"},
-        {ShopCategoryType::InventoryOnly, "InventoryOnly"},
-        {ShopCategoryType::Shop, "Shop"},
-        {ShopCategoryType::Offer, "Offer"},
-        {ShopCategoryType::ShopCategoryMax, "ShopCategoryMax"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(ShopCategoryType, QUENDRA_SHOP_CATEGORY_TYPE_MEMBERS)
+#undef QUENDRA_SHOP_CATEGORY_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -7,23 +7,16 @@
 namespace QuendraService {
 
 // How an item is sold and used up.
-enum class ShopItemType : std::int32_t {
-    Numerable = 0,
-    Periodic = 1,
-    Bundle = 2,
-    Permanent = 5,
-    Charged = 6,
-};
+#define QUENDRA_SHOP_ITEM_TYPE_MEMBERS(X) \
+    X(Numerable, 0)                       \
+    X(Periodic, 1)                        \
+    X(Bundle, 2)                          \
+    X(Permanent, 5)                       \
+    X(Charged, 6)
+enum class ShopItemType : std::int32_t { QUENDRA_SHOP_ITEM_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of ShopItemType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(ShopItemType) {
-    return std::to_array<Quendra::JsonEnumEntry<ShopItemType>>({
-        {ShopItemType::Numerable, "Numerable"},
-        {ShopItemType::Periodic, "Periodic"},
-        {ShopItemType::Bundle, "Bundle"},
-        {ShopItemType::Permanent, "Permanent"},
-        {ShopItemType::Charged, "Charged"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(ShopItemType, QUENDRA_SHOP_ITEM_TYPE_MEMBERS)
+#undef QUENDRA_SHOP_ITEM_TYPE_MEMBERS
 
 } // namespace QuendraService

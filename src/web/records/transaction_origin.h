@@ -7,41 +7,25 @@
 namespace QuendraService {
 
 // Where a purchase was started; the server records it.
-enum class TransactionOrigin : std::int32_t {
-    Unknown = 1,
-    Shop = 3,
-    Offer = 4,
-    InGamePlayerDetails = 5,
-    Inventory = 6,
-    Promotions = 11,
-    LobbyChallengePanel = 17,
-    InGameChallengePanel = 18,
-    TournamentEntry = 25,
-    TournamentSkipRound = 26,
-    TournamentContinue = 27,
-    AutoRecharge = 28,
-    InGameOutOfCharge = 30,
-    TournamentItemReward = 31,
-};
+#define QUENDRA_TRANSACTION_ORIGIN_MEMBERS(X) \
+    X(Unknown, 1)                             \
+    X(Shop, 3)                                \
+    X(Offer, 4)                               \
+    X(InGamePlayerDetails, 5)                 \
+    X(Inventory, 6)                           \
+    X(Promotions, 11)                         \
+    X(LobbyChallengePanel, 17)                \
+    X(InGameChallengePanel, 18)               \
+    X(TournamentEntry, 25)                    \
+    X(TournamentSkipRound, 26)                \
+    X(TournamentContinue, 27)                 \
+    X(AutoRecharge, 28)                       \
+    X(InGameOutOfCharge, 30)                  \
+    X(TournamentItemReward, 31)
+enum class TransactionOrigin : std::int32_t { QUENDRA_TRANSACTION_ORIGIN_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of TransactionOrigin by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(TransactionOrigin) {
-    return std::to_array<Quendra::JsonEnumEntry<TransactionOrigin>>({
-        {TransactionOrigin::Unknown, "Unknown"},
-        {TransactionOrigin::Shop, "Shop"},
-        {TransactionOrigin::Offer, "Offer"},
-        {TransactionOrigin::InGamePlayerDetails, "InGamePlayerDetails"},
-        {TransactionOrigin::Inventory, "Inventory"},
-        {TransactionOrigin::Promotions, "Promotions"},
-        {TransactionOrigin::LobbyChallengePanel, "LobbyChallengePanel"},
-        {TransactionOrigin::InGameChallengePanel, "InGameChallengePanel"},
-        {TransactionOrigin::TournamentEntry, "TournamentEntry"},
-        {TransactionOrigin::TournamentSkipRound, "TournamentSkipRound"},
-        {TransactionOrigin::TournamentContinue, "TournamentContinue"},
-        {TransactionOrigin::AutoRecharge, "AutoRecharge"},
-        {TransactionOrigin::InGameOutOfCharge, "InGameOutOfCharge"},
-        {TransactionOrigin::TournamentItemReward, "TournamentItemReward"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(TransactionOrigin, QUENDRA_TRANSACTION_ORIGIN_MEMBERS)
+#undef QUENDRA_TRANSACTION_ORIGIN_MEMBERS
 
 } // namespace QuendraService

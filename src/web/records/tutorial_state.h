@@ -7,30 +7,20 @@
 namespace QuendraService {
 
 // Tutorial modules completed or skipped (bit flags).
-enum class TutorialState : std::int32_t {
-    Completed = 1,
-    SkippedAll = 2,
-    Module1 = 4,
-    Module2 = 8,
-    Module3 = 16,
-    Module4 = 32,
-    Module5 = 64,
-    Module6 = 128,
-};
+#define QUENDRA_TUTORIAL_STATE_MEMBERS(X) \
+    X(Completed, 1)                       \
+    X(SkippedAll, 2)                      \
+    X(Module1, 4)                         \
+    X(Module2, 8)                         \
+    X(Module3, 16)                        \
+    X(Module4, 32)                        \
+    X(Module5, 64)                        \
+    X(Module6, 128)
+enum class TutorialState : std::int32_t { QUENDRA_TUTORIAL_STATE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of TutorialState by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(TutorialState) {
-    return std::to_array<Quendra::JsonEnumEntry<TutorialState>>({
-        {TutorialState::Completed, "Completed"},
-        {TutorialState::SkippedAll, "SkippedAll"},
-        {TutorialState::Module1, "Module1"},
-        {TutorialState::Module2, "Module2"},
-        {TutorialState::Module3, "Module3"},
-        {TutorialState::Module4, "Module4"},
-        {TutorialState::Module5, "Module5"},
-        {TutorialState::Module6, "Module6"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(TutorialState, QUENDRA_TUTORIAL_STATE_MEMBERS)
+#undef QUENDRA_TUTORIAL_STATE_MEMBERS
 
 constexpr bool JsonEnumIsFlags(TutorialState) { return true; }
 

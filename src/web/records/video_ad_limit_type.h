@@ -7,17 +7,13 @@
 namespace QuendraService {
 
 // Whether a placement's limit is a count or a period.
-enum class VideoAdLimitType : std::int32_t {
-    Numerable = 0,
-    Periodic = 1,
-};
+#define QUENDRA_VIDEO_AD_LIMIT_TYPE_MEMBERS(X) \
+    X(Numerable, 0)                            \
+    X(Periodic, 1)
+enum class VideoAdLimitType : std::int32_t { QUENDRA_VIDEO_AD_LIMIT_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of VideoAdLimitType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(VideoAdLimitType) {
-    return std::to_array<Quendra::JsonEnumEntry<VideoAdLimitType>>({
-        {VideoAdLimitType::Numerable, "Numerable"},
-        {VideoAdLimitType::Periodic, "Periodic"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(VideoAdLimitType, QUENDRA_VIDEO_AD_LIMIT_TYPE_MEMBERS)
+#undef QUENDRA_VIDEO_AD_LIMIT_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -7,33 +7,21 @@
 namespace QuendraService {
 
 // A rewarded-video placement.
-enum class VideoAdType : std::int32_t {
-    Lobby = 0,
-    Shop = 1,
-    ChipPaymentPanel = 2,
-    MultiplyMatchRewards = 3,
-    RecoverTournamentEntry = 4,
-    EnterTournament = 5,
-    ContinueChallenge = 6,
-    HighLowGame = 7,
-    LuckySpin = 8,
-    RechargeItem = 9,
-};
+#define QUENDRA_VIDEO_AD_TYPE_MEMBERS(X) \
+    X(Lobby, 0)                          \
+    X(Shop, 1)                           \
+    X(ChipPaymentPanel, 2)               \
+    X(MultiplyMatchRewards, 3)           \
+    X(RecoverTournamentEntry, 4)         \
+    X(EnterTournament, 5)                \
+    X(ContinueChallenge, 6)              \
+    X(HighLowGame, 7)                    \
+    X(LuckySpin, 8)                      \
+    X(RechargeItem, 9)
+enum class VideoAdType : std::int32_t { QUENDRA_VIDEO_AD_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of VideoAdType by name, for range checks and name-keyed JSON maps.
-constexpr auto JsonEnumEntries(VideoAdType) {
-    return std::to_array<Quendra::JsonEnumEntry<VideoAdType>>({
-        {VideoAdType::Lobby, "Lobby"},
-        {VideoAdType::Shop, "Shop"},
-        {VideoAdType::ChipPaymentPanel, "ChipPaymentPanel"},
-        {VideoAdType::MultiplyMatchRewards, "MultiplyMatchRewards"},
-        {VideoAdType::RecoverTournamentEntry, "RecoverTournamentEntry"},
-        {VideoAdType::EnterTournament, "EnterTournament"},
-        {VideoAdType::ContinueChallenge, "ContinueChallenge"},
-        {VideoAdType::HighLowGame, "HighLowGame"},
-        {VideoAdType::LuckySpin, "LuckySpin"},
-        {VideoAdType::RechargeItem, "RechargeItem"},
-    });
-}
+QUENDRA_ENUM_ENTRIES(VideoAdType, QUENDRA_VIDEO_AD_TYPE_MEMBERS)
+#undef QUENDRA_VIDEO_AD_TYPE_MEMBERS
 
 } // namespace QuendraService

@@ -3,6 +3,7 @@
 #include "platform/json/json.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace Quendra;
 using JsonTest::Everything;
@@ -185,7 +186,8 @@ TEST(JsonRecord, TypeNamesSelectOnlyRegisteredDerivedRecords) {
     ASSERT_NE(dynamic_cast<JsonTest::ScoreStep*>(steps[0].get()), nullptr);
     EXPECT_EQ(dynamic_cast<JsonTest::ScoreStep*>(steps[0].get())->TargetScore, 7);
     // Without "$type" an element is the declared base: the derived members are dropped.
-    EXPECT_EQ(typeid(*steps[1]), typeid(JsonTest::Step));
+    const JsonTest::Step& second = *steps[1];
+    EXPECT_EQ(typeid(second), typeid(JsonTest::Step));
     EXPECT_EQ(steps[1]->StepIndex, 2);
     EXPECT_EQ(dynamic_cast<JsonTest::ShotStep*>(steps[2].get())->MaximumAttempts, 4);
 

@@ -5,8 +5,6 @@
 #include "platform/json/json.h"
 #include "web/response_result.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 
@@ -19,7 +17,7 @@ inline std::string CheckEnvelope(std::string_view text, bool& read) {
     read = Quendra::ResponseResult::ReadEnvelope(text, result, error);
     if (!read) return error.empty() ? "rejected without a reason" : std::string();
     if (!Quendra::EnumIsDefined(result.Status)) return "accepted an unknown status";
-    nlohmann::json data;
+    Quendra::JsonDocument data;
     if (!Quendra::Json::Parse(result.Data, Quendra::JsonOptions{}, data, error)) return "Data is not JSON: " + error;
     const std::string again = "{\"Status\":" + std::to_string(static_cast<int>(result.Status)) + ",\"Data\":" + result.Data + "}";
     Quendra::ResponseResult second;
