@@ -132,6 +132,7 @@ void WebApiConnection::Initialize() {
         ReadWebConfig(quick);
     }
     Object::DontDestroyOnLoad(GetGameObject());
+    HttpRequestManager.Initialize(this);
     GameObject* go = GetGameObject();
     Quendra::Authenticator* poller = go->GetComponent<Quendra::Authenticator>();
     if (!poller) poller = go->AddComponent<Quendra::Authenticator>();
@@ -434,7 +435,32 @@ HttpRequest WebApiConnection::BuildPostRequest(const std::string& address, const
 }
 
 void WebApiConnection::PostData(const std::string& route, const std::string& jsonBody, ResponseHandler handler) {
-    const std::string address = ApiHost + route;
+    PostToAddress(ApiHost + route, jsonBody, std::move(handler));
+}
+
+void WebApiConnection::SendConsumeTicketRequest(std::function<void()> completion) {
+    SettingsStore& store = SettingsStore::Shared();
+    if (IsOfflineModeEnabled) {
+        store.SetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY, store.GetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY, 0) + 1);
+        store.Save();
+        AddRemoveUserTicket(-1);
+        if (completion) completion();
+        return;
+    }
+    PostData(std::string(Routes::ConsumeTicket), "\"\"", [this, completion](const ResponseResult& reply) {
+        if (reply.Status == ResponseCode::Success) {
+            if (auto left = Json::Read<std::int32_t>(reply.Data); left.Ok()) SetUserTicket(left.Value());
+            SettingsStore& s = SettingsStore::Shared();
+            if (const int stored = s.GetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY, 0); stored > 0) {
+                s.SetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY, stored - 1);
+                s.Save();
+            }
+        }
+        if (completion) completion();
+    });
+}
+
+void WebApiConnection::PostToAddress(const std::string& address, const std::string& jsonBody, ResponseHandler handler) {
     const GameObject* go = GetGameObject();
     if (!go || !go->ActiveInHierarchy() || IsBeingDestroyed()) {
         // No routine can carry the post: it fails as a post without a reply would.
@@ -473,6 +499,7 @@ void WebApiConnection::HandlePostReply(const std::string& address, const HttpRes
     ResponseResult result;
     std::string error;
     bool ok = ResponseResult::ReadEnvelope(response.Text(), result, error);
+    result.Answered = ok;
     if (ok && handler) {
         try {
             handler(result);

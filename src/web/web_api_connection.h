@@ -214,6 +214,11 @@ public:
     // unreadable envelope arrive as status Fail. Once logged in, the session's token goes along as a
     // bearer authorization. Ends without calling back when this object is destroyed first.
     void PostData(const std::string& route, const std::string& jsonBody, ResponseHandler handler = {});
+    // The same to a full address (a stored replay entry carries its own).
+    void PostToAddress(const std::string& address, const std::string& jsonBody, ResponseHandler handler = {});
+    // Consumes one ticket: offline it is counted under "TicketsConsumed" for the replay; online it is
+    // posted, a successful reply sets the ticket count and lowers that counter. `completion` runs after.
+    void SendConsumeTicketRequest(std::function<void()> completion = {});
     // Hands a picture request to the asset manager and returns at once; the handler gets the picture
     // later (or at once when it is held), and `defaultTexture` when the download fails.
     void DownloadTexture(const std::string& url, int instanceId, std::function<void(const std::shared_ptr<Texture>&)> handler,
