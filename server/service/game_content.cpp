@@ -5,6 +5,7 @@
 #include <sstream>
 #include "frame/settings/quick_config.h"
 #include "platform/json/json.h"
+#include <nlohmann/json.hpp>
 
 namespace Quendra {
 
@@ -40,19 +41,35 @@ GameContent::GameContent(std::filesystem::path folder) : mFolder(std::move(folde
     }
 }
 
-std::optional<std::filesystem::path> GameContent::HostFile(const std::string& requestPath) const {
+std::optional<GameContent::Served> GameContent::HostFile(const std::string& requestPath) const {
+    std::vector<std::string> parts;
     std::filesystem::path relative;
     for (const auto& part : std::filesystem::path(requestPath.substr(0, requestPath.find('?')))) {
         const std::string p = part.string();
         if (p.empty() || p == "/" || p == ".") continue;
         if (p == ".." || p.find('\\') != std::string::npos) return std::nullopt;
         relative /= part;
+        parts.push_back(p);
     }
     if (relative.empty()) return std::nullopt;
-    const std::filesystem::path file = mFolder / "host" / relative;
     std::error_code ec;
+    if (parts.size() == 3 && parts[1] == "Android" && parts[0] == parts[2]) {
+        const std::filesystem::path folder = mFolder / "bundles" / parts[0];
+        if (std::filesystem::is_directory(folder, ec)) {
+            nlohmann::json assets = nlohmann::json::object();
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
+                if (entry.is_regular_file())
+                    if (auto text = ReadText(entry.path())) assets[std::filesystem::relative(entry.path(), folder).generic_string()] = *text;
+            return Served{nlohmann::json{{"Assets", assets}}.dump(), "application/octet-stream"};
+        }
+    }
+    const std::filesystem::path file = mFolder / "host" / relative;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    return file;
+    auto bytes = ReadText(file);
+    if (!bytes) return std::nullopt;
+    const std::string ext = file.extension().string();
+    const std::string type = ext == ".png" ? "image/png" : ext == ".json" ? "application/json" : "application/octet-stream";
+    return Served{std::move(*bytes), type};
 }
 
 } // namespace Quendra

@@ -16,8 +16,14 @@ public:
 
     const ServiceSettings& Settings() const { return mSettings; }
     const QuendraService::GameData& GameData() const { return mGameData; }
-    // The file the content host serves for a request path, or none when it is missing or climbs out.
-    std::optional<std::filesystem::path> HostFile(const std::string& requestPath) const;
+    // What the content host serves for a request path: a file below host/, or for
+    // "<kind>/Android/<kind>" the bundle made of the files below bundles/<kind>/ (each named by its path
+    // there). None when it is missing or the path climbs out.
+    struct Served {
+        std::string Bytes;
+        std::string ContentType;
+    };
+    std::optional<Served> HostFile(const std::string& requestPath) const;
 
 private:
     std::filesystem::path mFolder;

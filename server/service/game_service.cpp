@@ -39,15 +39,6 @@ std::string BearerOf(const http::request<http::string_body>& request) {
     return header.substr(prefix.size());
 }
 
-std::string ContentTypeOf(const std::filesystem::path& file) {
-    const std::string ext = file.extension().string();
-    if (ext == ".png") return "image/png";
-    if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
-    if (ext == ".json") return "application/json";
-    if (ext == ".txt" || ext == ".xml") return "text/plain; charset=utf-8";
-    return "application/octet-stream";
-}
-
 http::response<http::string_body> Reply(const http::request<http::string_body>& request, http::status status,
                                         std::string body, std::string contentType) {
     http::response<http::string_body> response{status, request.version()};
@@ -171,12 +162,9 @@ struct GameService::Impl {
 
     http::response<http::string_body> Content(const http::request<http::string_body>& request) {
         if (request.method() != http::verb::get) return Reply(request, http::status::method_not_allowed, "", "text/plain");
-        const auto file = content->HostFile(std::string(request.target()));
-        if (!file) return Reply(request, http::status::not_found, "", "text/plain");
-        std::ifstream in(*file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        return Reply(request, http::status::ok, bytes.str(), ContentTypeOf(*file));
+        auto served = content->HostFile(std::string(request.target()));
+        if (!served) return Reply(request, http::status::not_found, "", "text/plain");
+        return Reply(request, http::status::ok, std::move(served->Bytes), served->ContentType);
     }
 
     // One hub connection: the bearer names the account; pushes are written as they arrive.

@@ -18,20 +18,6 @@ namespace Quendra {
 
 using QuendraService::ResponseCode;
 
-const char* LoginProviderErrorName(LoginProviderError error) {
-    switch (error) {
-    case LoginProviderError::GoogleAuthenticationFailed: return "GoogleAuthenticationFailed";
-    case LoginProviderError::GoogleCommonStatusCodeError: return "GoogleCommonStatusCodeError";
-    case LoginProviderError::FacebookLoginError: return "FacebookLoginError";
-    case LoginProviderError::FacebookLoginCanceled: return "FacebookLoginCanceled";
-    case LoginProviderError::GameCenterFailed: return "GameCenterFailed";
-    case LoginProviderError::GameCenterCancelled: return "GameCenterCancelled";
-    case LoginProviderError::PsnFailed: return "PsnFailed";
-    case LoginProviderError::PlatformAuthenticationErrorMax: return "PlatformAuthenticationErrorMax";
-    }
-    return "Unknown";
-}
-
 namespace {
 
 std::string StatusName(ResponseCode code) {

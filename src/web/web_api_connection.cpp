@@ -4,6 +4,10 @@
 #include <fstream>
 #include <sstream>
 #include "frame/core/authenticator.h"
+#include "frame/loading/loading_manager.h"
+#include "platform/engine/application.h"
+#include "platform/http/network_reachability.h"
+#include "platform/services/games_service.h"
 #include "platform/engine/object.h"
 #include "platform/storage/settings_store.h"
 #include "web/google_connection.h"
@@ -91,6 +95,16 @@ void WebApiConnection::Awake() {
     RegisterInvokable(LoginTimerCall, [this] { UpdateLoginTimerDuration(); });
 }
 
+void WebApiConnection::Start() {
+    // The loading scene's start-up: the web client first, then the screen, then the login choice.
+    GameObject* canvas = GameObject::Find("LoadingUICanvas");
+    LoadingManager* loading = canvas ? canvas->GetComponent<LoadingManager>() : nullptr;
+    Initialize();
+    if (!loading) return;
+    loading->Initialize(*this, Version());
+    loading->CheckLoginPanel();
+}
+
 void WebApiConnection::Update() {
     if (SignalRConnection) SignalRConnection->Poll();
 }
@@ -120,6 +134,8 @@ void WebApiConnection::ReadWebConfig(const QuickConfig& config) {
 }
 
 void WebApiConnection::Initialize() {
+    if (mInitialized) return;
+    mInitialized = true;
     SettingsStore& store = SettingsStore::Shared();
     IsNewUser = !store.HasKey(VersionedLoginKey()) && !store.HasKey("LanguageSettings");
     IsObjectivesDirty = false;
@@ -362,6 +378,38 @@ void WebApiConnection::LogOut(bool goOffline, bool logoutSocialNetworksOnly) {
     GoogleConnection::MaxTryCount = 0;
     GoogleConnection::MaxCurrentTryCount = 0;
     if (!logoutSocialNetworksOnly) ReturnToLoadingScreen();
+}
+
+bool WebApiConnection::IsLoggedIn() const { return PlayerData && PlayerData->LoginData; }
+
+bool WebApiConnection::IsGameDataReceived() const { return PlayerData && PlayerData->GameData; }
+
+bool WebApiConnection::IsNetworkReachable() { return NetworkReachability::CanReach(Host, 500); }
+
+bool WebApiConnection::RetryGamesServiceSignIn(const char* how) {
+    if (!GoogleConnection) return false;
+    const std::string_view step = how;
+    if (step == "BeginAuthentication") GoogleConnection->BeginAuthentication();
+    else if (step == "GetServerAuthCode") GoogleConnection->OnAuthenticate(true);
+    else GoogleConnection->RestartAuthentication();
+    return true;
+}
+
+void WebApiConnection::RealApplicationQuit() {
+    if (GamesService::Shared().IsAuthenticated()) {
+        Logger::Log("RealApplicationSignOut");
+        GamesService::Shared().SignOut();
+    }
+    Application::Quit();
+}
+
+void WebApiConnection::OpenStorePage() {
+    // No store app on this platform: the page's address is logged for the player to open.
+    Logger::Log("Store page: " + AppLink + BundleName);
+}
+
+int WebApiConnection::AssetBundleVersion() const {
+    return PlayerData && PlayerData->LoginData ? PlayerData->LoginData->AssetBundleVersion : 0;
 }
 
 // Pushes.

@@ -5,12 +5,13 @@
 #include <optional>
 #include <string>
 #include "frame/core/korvel_behaviour.h"
+#include "frame/loading/i_loading_web_client.h"
 #include "platform/core/event.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "web/new_lobby_init_state.h"
 #include "web/response_result.h"
-#include "web/login_provider_error.h"
+#include "web/records/login_provider_error.h"
 #include "web/unresolved_http_request_manager.h"
 #include "platform/json/date_time.h"
 #include "web/records/item_detail_data.h"
@@ -50,7 +51,7 @@ struct HttpResponse;
 // The application's connection to the game server's web interface, on the object named
 // "WebConnection" and kept across scene loads. Replies reach their handlers on the main thread; a
 // failure arrives as status Fail and is never thrown. Main thread only.
-class WebApiConnection : public KorvelBehaviour {
+class WebApiConnection : public KorvelBehaviour, public ILoadingWebClient {
 public:
     using ResponseHandler = std::function<void(const ResponseResult&)>;
 
@@ -59,10 +60,6 @@ public:
 
     // Seconds after which the login timer reports LoginTimeout.
     static constexpr float LOGIN_TIME_OUT = 30.0f;
-    // The game runs without the game server (the player chose it).
-    static inline bool IsOfflineModeEnabled = false;
-    // The loading screen was reached by a return from the lobby.
-    static inline bool LoadingScreenFromLobby = false;
     // Configuration shared by every instance.
     static inline std::string SimulatedUserId;
     static inline std::string OneSignalAppId;
@@ -112,10 +109,6 @@ public:
     std::vector<std::string> UnreadMail;
 
     Event<> OnPingSuccess;
-    Event<> LoginSuccess;
-    Event<> LoginRequestSent;
-    Event<> LoginTimeout;
-    Event<QuendraService::ResponseCode, std::optional<LoginProviderError>, std::optional<DateTime>> LoginFailed;
     Event<> GameDataResponseReceived;
     Event<> UserStarsUpdated;
     Event<> SentDuelRequestRejected;
@@ -177,10 +170,7 @@ public:
     void SetAlive();
 
     // Login.
-    void InitLoginProvider(QuendraService::LoginProvider provider);
     void SetActiveConnection(QuendraService::LoginProvider provider);
-    void SendLoginRequest(QuendraService::LoginProvider provider, bool linkAccount);
-    void BeginLoginTimer();
     void UpdateLoginTimerDuration();
     void OnLoginTimeout() { LoginTimeout.Invoke(); }
     void OnLoginRequestSent() { LoginRequestSent.Invoke(); }
@@ -190,8 +180,6 @@ public:
     void OnGameDataResponseReceived();
     // Opens the push hub once per object.
     void InitSignalR(const std::string& token);
-    void SaveLoginProviderToPrefs(QuendraService::LoginProvider provider);
-    void SaveUserData();
     void SaveGameData();
     void TutorialCompleted(bool isCompleted);
     // Posts the push-notification id.
@@ -205,6 +193,28 @@ public:
     void SetUserTicket(int count);
     void AddRemoveUserTicket(int delta);
     void OnUserMissionReplace() { UserMissionReplace.Invoke(); }
+
+    // The start-up screen's view of this object.
+    void InitLoginProvider(QuendraService::LoginProvider provider) override;
+    void SendLoginRequest(QuendraService::LoginProvider provider, bool linkAccount) override;
+    void BeginLoginTimer() override;
+    QuendraService::LoginProvider LoginProviderInUse() const override { return CurrentLoginProvider; }
+    void SaveLoginProviderToPrefs(QuendraService::LoginProvider provider) override;
+    void SaveUserData() override;
+    bool IsLoggedIn() const override;
+    bool IsGameDataReceived() const override;
+    bool IsNetworkReachable() override;
+    bool IsNetworkLost() const override { return IsOffline; }
+    void LoadOfflineChallengeRequests() override { HttpRequestManager.LoadOfflineChallengeRequests(); }
+    void BeginUnresolvedHttpRequestQueue() override { HttpRequestManager.BeginUnresolvedHttpRequestQueue(); }
+    bool AreHttpRequestsResolved() const override { return HttpRequestManager.AreHttpRequestsResolved; }
+    bool RetryGamesServiceSignIn(const char* how) override;
+    void RealApplicationQuit() override;
+    void OpenStorePage() override;
+    std::string ContentHostAddress() const override { return ContentHost; }
+    int AssetBundleVersion() const override;
+    void SetDownloadedChallengeData(std::string text) override { DownloadedChallengeData = std::move(text); }
+    void SetLoadingTime(float seconds) override { LoadingTime = seconds; }
 
     // Ends the session: the push hub is disposed and the stored login forgotten.
     void ReturnToLoadingScreen();
@@ -242,6 +252,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -257,6 +268,7 @@ private:
 
     double mRoomLoadStart = 0.0;
     float mLoginTimer = 0.0f;
+    bool mInitialized = false;
 };
 
 } // namespace Quendra
