@@ -124,7 +124,7 @@ void LoadingScene::Register(const std::string& cacheFolder) {
     SceneManager::RegisterScene(1, "Lobby", [](Scene) { BuildLobby(); });
 }
 
-void LoadingScene::Build(const std::string& cacheFolder) {
+WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     LoadBuiltInLanguage();
     Canvas* canvas = DefaultControls::CreateCanvas("LoadingUICanvas");
     canvas->GetGameObject()->SetName("LoadingUICanvas");
@@ -181,6 +181,7 @@ void LoadingScene::Build(const std::string& cacheFolder) {
     assets->PersistentDataPath = cacheFolder;
     auto* web = webObject->AddComponent<WebApiConnection>();
     web->KorvelAssetManager = Ref<KorvelAssetManager>(assets);
+    return web;
 }
 
 void LoadingScene::BuildLobby() {

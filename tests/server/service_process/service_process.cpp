@@ -4,7 +4,9 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,9 +42,18 @@ bool ServiceProcess::Spawn(std::uint16_t webPort, std::uint16_t contentPort) {
     const std::string content = std::to_string(contentPort);
     const std::string data = mData.string();
     const std::string readyText = ready.string();
+    const std::string logText = (mData / "service.log").string();
     const pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
+        // The service dies with the test, and its output goes to a file, not to the test's pipes.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int log = open(logText.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (log >= 0) {
+            dup2(log, STDOUT_FILENO);
+            dup2(log, STDERR_FILENO);
+            close(log);
+        }
         execl(QUENDRA_SERVER_BINARY, QUENDRA_SERVER_BINARY, "--web-port", web.c_str(), "--content-port", content.c_str(), "--data",
               data.c_str(), "--ready-file", readyText.c_str(), static_cast<char*>(nullptr));
         _exit(127);
