@@ -99,8 +99,9 @@ void WebApiConnection::Start() {
     // The loading scene's start-up: the web client first, then the screen, then the login choice.
     GameObject* canvas = GameObject::Find("LoadingUICanvas");
     LoadingManager* loading = canvas ? canvas->GetComponent<LoadingManager>() : nullptr;
-    Initialize();
+    // Outside the loading scene (a tool, a test) whoever made the object sets it up.
     if (!loading) return;
+    Initialize();
     loading->Initialize(*this, Version());
     loading->CheckLoginPanel();
 }
