@@ -92,35 +92,37 @@ void UnresolvedHttpRequestManager::BeginUnresolvedHttpRequestQueue() {
     CheckUnresolvedVersusAIMatch();
 }
 
-void UnresolvedHttpRequestManager::CheckUnresolvedVersusAIMatch() {
-    const std::string text = UnresolvedVersusAIMatchText();
-    if (text.empty()) return CheckUnresolvedChargeAmountRequest();
-    if (!Json::Read<QuendraService::MatchResultRequest>(text).Ok()) {
-        Logger::LogError("UnresolvedRankedVersusAI is unreadable and was dropped");
-        DeleteUnresolvedVersusAIMatchFromPrefs();
-        return CheckUnresolvedChargeAmountRequest();
+void UnresolvedHttpRequestManager::ReplayStoredRecord(const char* key, std::string_view route, bool readable,
+                                                      std::function<void()> next) {
+    SettingsStore& store = SettingsStore::Shared();
+    const std::string text = store.GetString(key);
+    if (text.empty()) return next();
+    if (!readable) {
+        Logger::LogError(std::string(key) + " is unreadable and was dropped");
+        store.DeleteKey(key);
+        store.Save();
+        return next();
     }
-    mWebConnection->PostData(std::string(Routes::Result), text, [this, text](const ResponseResult& reply) {
+    mWebConnection->PostData(std::string(route), text, [this, key, text, next](const ResponseResult& reply) {
         // Removed only when the server took it, and only if it is still the stored one.
-        if (reply.Answered && UnresolvedVersusAIMatchText() == text) DeleteUnresolvedVersusAIMatchFromPrefs();
+        SettingsStore& s = SettingsStore::Shared();
+        if (reply.Answered && s.GetString(key) == text) {
+            s.DeleteKey(key);
+            s.Save();
+        }
         if (reply.Status == ResponseCode::Success) mUpdateUserDataPending = true;
-        CheckUnresolvedChargeAmountRequest();
+        next();
     });
 }
 
+void UnresolvedHttpRequestManager::CheckUnresolvedVersusAIMatch() {
+    const bool readable = Json::Read<QuendraService::MatchResultRequest>(UnresolvedVersusAIMatchText()).Ok();
+    ReplayStoredRecord(UnresolvedRankedVersusAIKey, Routes::Result, readable, [this] { CheckUnresolvedChargeAmountRequest(); });
+}
+
 void UnresolvedHttpRequestManager::CheckUnresolvedChargeAmountRequest() {
-    const std::string text = ChargeAmountRequestText();
-    if (text.empty()) return CheckOfflineChallengeRequests();
-    if (!Json::Read<QuendraService::ChargeAmountRequest>(text).Ok()) {
-        Logger::LogError("SpentItemCharges is unreadable and was dropped");
-        DeleteChargeAmountRequestFromPrefs();
-        return CheckOfflineChallengeRequests();
-    }
-    mWebConnection->PostData(std::string(Routes::ReplaySetChargeAmount), text, [this, text](const ResponseResult& reply) {
-        if (reply.Answered && ChargeAmountRequestText() == text) DeleteChargeAmountRequestFromPrefs();
-        if (reply.Status == ResponseCode::Success) mUpdateUserDataPending = true;
-        CheckOfflineChallengeRequests();
-    });
+    const bool readable = Json::Read<QuendraService::ChargeAmountRequest>(ChargeAmountRequestText()).Ok();
+    ReplayStoredRecord(SpentItemChargesKey, Routes::ReplaySetChargeAmount, readable, [this] { CheckOfflineChallengeRequests(); });
 }
 
 void UnresolvedHttpRequestManager::CheckOfflineChallengeRequests() {

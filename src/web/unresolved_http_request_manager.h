@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
 #include "web/records/offline_challenge_request.h"
 
 namespace QuendraService {
@@ -58,6 +60,9 @@ public:
     void CheckOfflineConsumedTickets();
 
 private:
+    // Posts the record stored under `key` to `route` (a record that does not read is dropped), then
+    // goes on with `next` whatever the reply.
+    void ReplayStoredRecord(const char* key, std::string_view route, bool readable, std::function<void()> next);
     void PostNextChallengeRequest();
     void PostNextTicket();
     void Finish();
