@@ -583,6 +583,37 @@ void WebApiConnection::DownloadTexture(const std::string& url, int instanceId,
     assets->DownloadTexture(url, instanceId, std::move(defaultTexture), std::move(handler), cache);
 }
 
+void WebApiConnection::DownloadFlagTexture(FlagType type, const std::string& location, int instanceId, bool flagShown,
+                                           std::function<void(const std::shared_ptr<Texture>&)> handler) {
+    std::string folder;
+    std::shared_ptr<Texture> fallback = DefaultFlagTexture;
+    if (type == FlagType::Square) folder = ContentHost + "images/flags/square/";
+    if (type == FlagType::Circle) {
+        folder = ContentHost + "images/flags/circle/";
+        fallback = CircleFlagTexture;
+    }
+    if (!flagShown || location.empty() || folder.empty()) {
+        if (handler) handler(fallback);
+        return;
+    }
+    DownloadTexture(folder + location + ".png", instanceId, std::move(handler), true, fallback);
+}
+
+void WebApiConnection::DownloadProfileTexture(std::function<void(const std::shared_ptr<Texture>&)> handler, int instanceId,
+                                              const std::string& imageUrl, const std::string& appleId,
+                                              const std::string& facebookId, bool getGuestTexture) {
+    if (IsOfflineModeEnabled || getGuestTexture || !facebookId.empty()) {
+        // No social-network pictures on this platform: a social account shows the guest picture too.
+        if (handler) handler(GuestTexture);
+        return;
+    }
+    if (imageUrl.empty()) {
+        if (handler) handler(appleId.empty() ? GuestTexture : GameCenterPlayerTexture);
+        return;
+    }
+    DownloadTexture(imageUrl, instanceId, std::move(handler), true, GuestTexture);
+}
+
 void WebApiConnection::OnExceptionHandle(const std::string& error) {
     // Every failed request makes the probe look again soon.
     SetRepeatTimerWithCheckInternet(1.0f);

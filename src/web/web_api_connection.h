@@ -233,6 +233,16 @@ public:
     // later (or at once when it is held), and `defaultTexture` when the download fails.
     void DownloadTexture(const std::string& url, int instanceId, std::function<void(const std::shared_ptr<Texture>&)> handler,
                          bool cache, std::shared_ptr<Texture> defaultTexture);
+    enum class FlagType { Undefined = 0, Circle = 1, Square = 2 };
+    // A country flag from the content host ("images/flags/<kind>/<location>.png"), cached on disk; the
+    // kind's fallback picture when the flag is hidden, the location empty or the download fails.
+    void DownloadFlagTexture(FlagType type, const std::string& location, int instanceId, bool flagShown,
+                             std::function<void(const std::shared_ptr<Texture>&)> handler);
+    // Any player's picture: the guest picture offline or when asked; without a social id the picture
+    // at `imageUrl` (the platform-account or guest picture when there is none).
+    void DownloadProfileTexture(std::function<void(const std::shared_ptr<Texture>&)> handler, int instanceId,
+                                const std::string& imageUrl, const std::string& appleId, const std::string& facebookId,
+                                bool getGuestTexture);
     // Raises OnException with the failure text.
     void OnExceptionHandle(const std::string& error);
     // Stores and posts a progress milestone when it is above the session's current one.
