@@ -6,10 +6,13 @@
 #include "platform/services/device_identity.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
+#include "platform/services/social_network.h"
+#include "web/facebook_connection.h"
 #include "web/google_connection.h"
 #include "web/guest_connection.h"
 #include "web/player_data.h"
 #include "web/records/login_data.h"
+#include "web/records/fb_login_data.h"
 #include "web/records/login_device_info.h"
 #include "web/records/login_response.h"
 #include "web/records/user_data.h"
@@ -165,6 +168,40 @@ QuendraService::MergeAccountRequest GoogleConnection::GetMergeRequest(bool merge
 bool GoogleConnection::ReadyForConnection() { return IsAuthenticated() && !UserId().empty() && !AccessToken.empty(); }
 
 void GoogleConnection::RetryConnection() { StartPoll(); }
+
+// Social network.
+
+void FacebookConnection::InitFacebookConnection() {
+    // The social network answers later, as its own login dialog would.
+    WebConnection->Invoke("SocialNetworkLogin", 0.0f, [this] { SocialNetwork::Shared().LogIn([this](SocialNetwork::LoginOutcome outcome) {
+        if (outcome == SocialNetwork::LoginOutcome::LoggedIn) {
+            // The social login always posts without link mode.
+            WebConnection->SendLoginRequest(LoginProvider::Facebook, false);
+            return;
+        }
+        WebConnection->OnLoginFailed(ResponseCode::Fail,
+                                     outcome == SocialNetwork::LoginOutcome::Cancelled ? LoginProviderError::FacebookLoginCanceled
+                                                                                       : LoginProviderError::FacebookLoginError,
+                                     std::nullopt);
+    }); });
+}
+
+QuendraService::LoginRequest FacebookConnection::GetLoginRequest() {
+    auto request = RequestOf(LoginProvider::Facebook, "FacebookAndroid");
+    QuendraService::FBLoginData data;
+    data.AccessToken = SocialNetwork::Shared().AccessToken();
+    data.FBId = SocialNetwork::Shared().UserId();
+    request.FBLoginData = data;
+    return request;
+}
+
+QuendraService::MergeAccountRequest FacebookConnection::GetMergeRequest(bool mergeApproved) { return MergeOf(mergeApproved); }
+
+bool FacebookConnection::ReadyForConnection() {
+    return !SocialNetwork::Shared().UserId().empty() && !SocialNetwork::Shared().AccessToken().empty();
+}
+
+void FacebookConnection::RetryConnection() { WebConnection->InitLoginProvider(LoginProvider::Facebook); }
 
 // Simulated.
 

@@ -10,6 +10,7 @@
 #include "platform/services/games_service.h"
 #include "platform/engine/object.h"
 #include "platform/storage/settings_store.h"
+#include "web/facebook_connection.h"
 #include "web/google_connection.h"
 #include "web/guest_connection.h"
 #include "web/signal_r_connection.h"
@@ -201,6 +202,10 @@ void WebApiConnection::SetAlive() { InvokeRepeating(PingCall, 30.0f, 30.0f); }
 void WebApiConnection::SetActiveConnection(LoginProvider provider) {
     CurrentLoginProvider = provider;
     switch (provider) {
+    case LoginProvider::Facebook:
+        if (!FacebookConnection) FacebookConnection = std::make_unique<Quendra::FacebookConnection>(*this);
+        ActiveConnection = FacebookConnection.get();
+        break;
     case LoginProvider::Guest:
         if (!GuestConnection) GuestConnection = std::make_unique<Quendra::GuestConnection>(*this);
         ActiveConnection = GuestConnection.get();
@@ -219,7 +224,7 @@ void WebApiConnection::SetActiveConnection(LoginProvider provider) {
         ActiveConnection = SteamConnection.get();
         break;
     default:
-        // Facebook has no sign-in layer on this platform; the others have no provider object.
+        // The other providers have no provider object.
         break;
     }
 }
@@ -231,10 +236,7 @@ void WebApiConnection::InitLoginProvider(LoginProvider provider) {
     case LoginProvider::Steam: SteamConnection->InitSteamConnection(); break;
     case LoginProvider::Simulated:
     case LoginProvider::Guest: SendLoginRequest(provider, false); break;
-    case LoginProvider::Facebook:
-        // No social-network sign-in here: the provider reports its login error.
-        OnLoginFailed(QuendraService::ResponseCode::Fail, LoginProviderError::FacebookLoginError, std::nullopt);
-        break;
+    case LoginProvider::Facebook: FacebookConnection->InitFacebookConnection(); break;
     default: break;
     }
     BeginLoginTimer();

@@ -40,6 +40,7 @@ class Texture;
 class QuickConfig;
 class ILoginConnection;
 class GuestConnection;
+class FacebookConnection;
 class GoogleConnection;
 class SimulatedConnection;
 class SteamConnection;
@@ -98,6 +99,7 @@ public:
     std::shared_ptr<Texture> GameCenterPlayerTexture;
     std::string BuildName, AppId, AppLink, AppName, WebTrackingId, MobileTrackingId, SessionTimeout;
     // The provider objects, made on first use and kept.
+    std::unique_ptr<Quendra::FacebookConnection> FacebookConnection;
     std::unique_ptr<Quendra::GuestConnection> GuestConnection;
     std::unique_ptr<Quendra::GoogleConnection> GoogleConnection;
     std::unique_ptr<Quendra::SimulatedConnection> SimulatedConnection;

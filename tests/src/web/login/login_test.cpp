@@ -93,6 +93,25 @@ TEST_F(LoginTest, GamesServiceLoginFailsWithoutTheServiceAndSucceedsWithAnAccoun
     ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
 }
 
+TEST_F(LoginTest, SocialNetworkLoginFailsWithoutTheNetworkAndSucceedsWithAnAccount) {
+    ::unsetenv("QUENDRA_SOCIAL_ACCOUNT");
+    web->InitLoginProvider(LoginProvider::Facebook);
+    ASSERT_TRUE(StepUntil([&] { return outcome.failed.has_value(); }));
+    EXPECT_EQ(*outcome.failed, ResponseCode::Fail);
+    EXPECT_EQ(outcome.error, LoginProviderError::FacebookLoginError);
+    // The failure stopped the login timer.
+    RunFor(32.0);
+    EXPECT_EQ(outcome.timeouts, 0);
+
+    ::setenv("QUENDRA_SOCIAL_ACCOUNT", "friend-3", 1);
+    outcome = {};
+    web->InitLoginProvider(LoginProvider::Facebook);
+    ASSERT_TRUE(StepUntil([&] { return outcome.gameData == 1; }));
+    EXPECT_EQ(web->CurrentLoginProvider, LoginProvider::Facebook);
+    EXPECT_FALSE(web->PlayerData->LoginData->IsGuest);
+    ::unsetenv("QUENDRA_SOCIAL_ACCOUNT");
+}
+
 TEST_F(LoginTest, SimulatedLoginReachesTheConfiguredAccount) {
     WebApiConnection::SimulatedUserId = "simulated-1";
     web->InitLoginProvider(LoginProvider::Simulated);
