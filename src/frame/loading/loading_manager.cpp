@@ -90,6 +90,7 @@ std::string LoadingManager::Localize(const std::string& key) { return Localizati
 
 void LoadingManager::Initialize(ILoadingWebClient& webConnection, const std::string& version) {
     WebConnection = &webConnection;
+    mWebComponent = Ref<Component>(dynamic_cast<Component*>(&webConnection));
     AppVersion = version;
     mStartTime = Time::GameTime();
     mTokens = {webConnection.LoginFailed.Add([this](ResponseCode code, std::optional<LoginProviderError> error, std::optional<DateTime> end) {
@@ -107,7 +108,7 @@ void LoadingManager::Initialize(ILoadingWebClient& webConnection, const std::str
 }
 
 void LoadingManager::OnDestroy() {
-    if (!WebConnection || mTokens.size() != 4) return;
+    if (!WebConnection || !mWebComponent.Get() || mTokens.size() != 4) return;
     WebConnection->LoginFailed.Remove(mTokens[0]);
     WebConnection->LoginRequestSent.Remove(mTokens[1]);
     WebConnection->LoginSuccess.Remove(mTokens[2]);
@@ -144,8 +145,11 @@ Routine LoadingManager::DownloadBundle(std::string kind) {
     if (!assets) co_return;
     const std::string address = WebConnection->ContentHostAddress() + kind + "/Android/" + kind;
     const char* routine = kind == "localization" ? "DownloadLocalizationAssets" : "DownloadChallengeData";
+    // The screen may be gone (the lobby opened) before the bundle arrives; the texts still apply.
+    Ref<LoadingManager> self(this);
+    ILoadingWebClient* client = WebConnection;
     assets->LoadAssetBundle(address, WebConnection->AssetBundleVersion(),
-                            [this, kind, routine](const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
+                            [self, client, kind, routine](const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
                                 if (!bundle) {
                                     Logger::Log(std::string(routine) + " " + error);
                                     return;
@@ -153,9 +157,11 @@ Routine LoadingManager::DownloadBundle(std::string kind) {
                                 if (kind == "localization") {
                                     ApplyLanguage(*bundle);
                                     // The screen shows the downloaded texts at once.
-                                    if (UI::Text* tip = TipInfoText.Get()) tip->SetText(Localization::Localize(mCurrentTipInfoText));
+                                    if (LoadingManager* screen = self.Get())
+                                        if (UI::Text* tip = screen->TipInfoText.Get())
+                                            tip->SetText(Localization::Localize(screen->mCurrentTipInfoText));
                                 } else if (auto text = bundle->FirstAsset()) {
-                                    WebConnection->SetDownloadedChallengeData(*text);
+                                    client->SetDownloadedChallengeData(*text);
                                 }
                             });
 }

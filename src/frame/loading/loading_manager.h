@@ -94,6 +94,8 @@ private:
     std::string mCurrentTipInfoText;
     Coroutine mDots{};
     std::vector<std::uint64_t> mTokens;
+    // The web client as an object, to know whether it still exists.
+    Ref<Component> mWebComponent;
     float mStartTime = 0.0f;
 };
 
