@@ -190,7 +190,7 @@ void LoadingScene::BuildLobby() {
     Image* felt = Backdrop(root);
     Text* title = Label(RectOf(felt), "Title", Localization::Localize("ID_LobbyPlaceholderTitle"), {1000, 90}, 60, kGold);
     Place(title->GetRectTransform(), {0.5f, 0.5f}, {0, 110});
-    std::string who = Localization::Localize("ID_PlayOffline");
+    std::string who = Localization::Localize("ID_LobbyOffline");
     const GameObject* webObject = GameObject::Find("WebConnection");
     const WebApiConnection* web = webObject ? webObject->GetComponent<WebApiConnection>() : nullptr;
     if (web && !WebApiConnection::IsOfflineModeEnabled && web->PlayerData && web->PlayerData->UserData) {
