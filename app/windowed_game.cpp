@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "content/loading/loading_scene.h"
 #include "content/match/local_match_launcher.h"
 #include "content/match/windowed_match.h"
 #include "content/visuals/table_showcase.h"
@@ -20,6 +21,9 @@
 #include "platform/physics/physics_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/ui_render_pass.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
 
@@ -44,10 +48,18 @@ int RunWindowedGame(int argc, char** argv) {
     std::string matchError;
     std::optional<LocalMatchLauncher::Options> options = LocalMatchLauncher::Parse(argc, argv, matchError);
     bool showcase = false;
-    for (int i = 1; i < argc; ++i) showcase = showcase || std::strcmp(argv[i], "--showcase") == 0;
-    // The game opens on an eight-ball hot-seat match for two people at this screen (or the match given on
-    // the command line); --showcase shows the table from an orbiting camera instead.
-    if (!options && !showcase) options = LocalMatchLauncher::Options{};
+    bool hotseat = false;
+    bool offline = false;
+    for (int i = 1; i < argc; ++i) {
+        showcase = showcase || std::strcmp(argv[i], "--showcase") == 0;
+        hotseat = hotseat || std::strcmp(argv[i], "--hotseat") == 0;
+        offline = offline || std::strcmp(argv[i], "--offline") == 0;
+    }
+    // The game opens on the loading screen, which logs in and goes on to the lobby; --hotseat opens an
+    // eight-ball hot-seat match for two people at this screen (and the match options the match given);
+    // --showcase shows the table from an orbiting camera.
+    if (!options && hotseat) options = LocalMatchLauncher::Options{};
+    const bool startUp = !options && !showcase;
     std::unique_ptr<WindowedMatch> match;
     std::unique_ptr<Engine> showcaseEngine;
     std::unique_ptr<Window> showcaseWindow;
@@ -62,8 +74,20 @@ int RunWindowedGame(int argc, char** argv) {
         auto window = Window::Open(settings);
         if (!window) return NoDisplay(window.Error());
         showcaseWindow = std::move(window.Value());
+        if (startUp) {
+            Window* w = showcaseWindow.get();
+            UI::UIRenderPass::AttachTo(*showcaseEngine, [w] { return &w->Renderer().Overlay(); },
+                                   [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
+        }
         showcaseWindow->AttachTo(*showcaseEngine);
-        SceneManager::RegisterScene(0, "Table", [](Scene) { TableShowcase::Build(QuendraService::GameType::EightBall); });
+        if (startUp) {
+            WebApiConnection::IsOfflineModeEnabled = offline;
+            const auto cache = SettingsStore::Shared().FilePath().empty() ? std::string()
+                                                                          : (SettingsStore::Shared().FilePath().parent_path() / "cache").string();
+            LoadingScene::Register(cache);
+        } else {
+            SceneManager::RegisterScene(0, "Table", [](Scene) { TableShowcase::Build(QuendraService::GameType::EightBall); });
+        }
         SceneManager::LoadScene(0);
     }
     Engine& engine = match ? match->GetEngine() : *showcaseEngine;

@@ -1,9 +1,38 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game. Extra arguments go to the game.
+# Sets up, builds and starts the game. Unless the configuration resource points at another host, the
+# local game service starts first (its accounts under the game's data folder) and stops when the game
+# ends. Extra arguments go to the game.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 cd "$root"
 cmake --preset default >/dev/null
-cmake --build --preset default --target quendra
-exec "$root/build/default/app/quendra" "$@"
+cmake --build --preset default --target quendra quendra_server
+config="$root/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt"
+host="$(sed -n 's/^Host *= *//p' "$config" | tr -d '\r')"
+data="${QUENDRA_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quendra}"
+service_pid=""
+stop_service() {
+  if [[ -n "$service_pid" ]]; then
+    kill "$service_pid" 2>/dev/null || true
+    wait "$service_pid" 2>/dev/null || true
+  fi
+}
+case "$host" in
+  http://127.0.0.1:*|http://localhost:*)
+    mkdir -p "$data/service"
+    rm -f "$data/service/ready"
+    "$root/build/default/server/quendra_server" --config "$config" --data "$data/service" \
+      --ready-file "$data/service/ready" &
+    service_pid=$!
+    trap stop_service EXIT
+    for _ in $(seq 1 100); do
+      [[ -s "$data/service/ready" ]] && break
+      kill -0 "$service_pid" 2>/dev/null || { echo "play.sh: the local game service did not start" >&2; service_pid=""; break; }
+      sleep 0.05
+    done
+    ;;
+esac
+status=0
+"$root/build/default/app/quendra" "$@" || status=$?
+exit "$status"

@@ -10,6 +10,8 @@ namespace Quendra {
 struct ResponseResult {
     QuendraService::ResponseCode Status = QuendraService::ResponseCode::Fail;
     std::string Data;
+    // The server answered with a readable envelope (whatever its status): the request reached it.
+    bool Answered = false;
 
     // Reads a reply text into the envelope; false with the reason when the text is not one.
     static bool ReadEnvelope(std::string_view text, ResponseResult& result, std::string& error);

@@ -1,11 +1,21 @@
 #include "web/unresolved_http_request_manager.h"
 
+#include <algorithm>
+#include "frame/log/logger.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
+#include "web/player_data.h"
 #include "web/records/charge_amount_request.h"
 #include "web/records/match_result_request.h"
+#include "web/records/user_data.h"
+#include "web/records/web_routes.h"
+#include "web/response_result.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
+
+using QuendraService::ResponseCode;
+namespace Routes = QuendraService::WebRoutes;
 
 bool UnresolvedHttpRequestManager::WriteUnresolvedVersusAIMatchToPrefs(const QuendraService::MatchResultRequest& request) {
     SettingsStore& store = SettingsStore::Shared();
@@ -45,6 +55,130 @@ void UnresolvedHttpRequestManager::DeleteChargeAmountRequestFromPrefs() {
 
 std::string UnresolvedHttpRequestManager::ChargeAmountRequestText() const {
     return SettingsStore::Shared().GetString(SpentItemChargesKey);
+}
+
+void UnresolvedHttpRequestManager::LoadOfflineChallengeRequests() {
+    const std::string text = SettingsStore::Shared().GetString(PREFS_KEY_CHALLENGE_REQUESTS);
+    QueuedChallengeRequests = {};
+    if (text.empty()) {
+        SaveOfflineChallengeRequests();
+        return;
+    }
+    auto read = Json::Read<QuendraService::OfflineChallengeRequestData>(text);
+    if (!read.Ok()) {
+        Logger::LogError("QueuedChallengeRequests is unreadable and was dropped: " + read.Error());
+        SaveOfflineChallengeRequests();
+        return;
+    }
+    QueuedChallengeRequests = std::move(read.Value());
+    std::stable_sort(QueuedChallengeRequests.SavedRequests.begin(), QueuedChallengeRequests.SavedRequests.end(),
+                     [](const auto& a, const auto& b) { return a.Index < b.Index; });
+}
+
+void UnresolvedHttpRequestManager::SaveOfflineChallengeRequests() {
+    SettingsStore& store = SettingsStore::Shared();
+    store.SetString(PREFS_KEY_CHALLENGE_REQUESTS, Json::Write(QueuedChallengeRequests));
+    store.Save();
+}
+
+void UnresolvedHttpRequestManager::BeginUnresolvedHttpRequestQueue() {
+    if (WebApiConnection::IsOfflineModeEnabled || !mWebConnection) {
+        AreHttpRequestsResolved = true;
+        mUpdateUserDataPending = false;
+        return;
+    }
+    AreHttpRequestsResolved = false;
+    mUpdateUserDataPending = false;
+    CheckUnresolvedVersusAIMatch();
+}
+
+void UnresolvedHttpRequestManager::ReplayStoredRecord(const char* key, std::string_view route, bool readable,
+                                                      std::function<void()> next) {
+    SettingsStore& store = SettingsStore::Shared();
+    const std::string text = store.GetString(key);
+    if (text.empty()) return next();
+    if (!readable) {
+        Logger::LogError(std::string(key) + " is unreadable and was dropped");
+        store.DeleteKey(key);
+        store.Save();
+        return next();
+    }
+    mWebConnection->PostData(std::string(route), text, [this, key, text, next](const ResponseResult& reply) {
+        // Removed only when the server took it, and only if it is still the stored one.
+        SettingsStore& s = SettingsStore::Shared();
+        if (reply.Answered && s.GetString(key) == text) {
+            s.DeleteKey(key);
+            s.Save();
+        }
+        if (reply.Status == ResponseCode::Success) mUpdateUserDataPending = true;
+        next();
+    });
+}
+
+void UnresolvedHttpRequestManager::CheckUnresolvedVersusAIMatch() {
+    const bool readable = Json::Read<QuendraService::MatchResultRequest>(UnresolvedVersusAIMatchText()).Ok();
+    ReplayStoredRecord(UnresolvedRankedVersusAIKey, Routes::Result, readable, [this] { CheckUnresolvedChargeAmountRequest(); });
+}
+
+void UnresolvedHttpRequestManager::CheckUnresolvedChargeAmountRequest() {
+    const bool readable = Json::Read<QuendraService::ChargeAmountRequest>(ChargeAmountRequestText()).Ok();
+    ReplayStoredRecord(SpentItemChargesKey, Routes::ReplaySetChargeAmount, readable, [this] { CheckOfflineChallengeRequests(); });
+}
+
+void UnresolvedHttpRequestManager::CheckOfflineChallengeRequests() {
+    mChallengeRequestIndex = 0;
+    mUnanswered.clear();
+    PostNextChallengeRequest();
+}
+
+void UnresolvedHttpRequestManager::PostNextChallengeRequest() {
+    const auto& queue = QueuedChallengeRequests.SavedRequests;
+    if (mChallengeRequestIndex >= static_cast<int>(queue.size())) return CheckOfflineConsumedTickets();
+    mUpdateUserDataPending = true;
+    const QuendraService::OfflineChallengeRequest entry = queue[static_cast<std::size_t>(mChallengeRequestIndex)];
+    ++mChallengeRequestIndex;
+    mWebConnection->PostToAddress(entry.Url, Json::Write(entry.Request), [this, entry](const ResponseResult& reply) {
+        if (!reply.Answered) mUnanswered.push_back(entry);
+        PostNextChallengeRequest();
+    });
+}
+
+void UnresolvedHttpRequestManager::CheckOfflineConsumedTickets() {
+    mTotalConsumedTickets = SettingsStore::Shared().GetInt(TICKETS_CONSUMED_KEY, 0);
+    mConsumeTicketIndex = 0;
+    PostNextTicket();
+}
+
+void UnresolvedHttpRequestManager::PostNextTicket() {
+    if (mConsumeTicketIndex >= mTotalConsumedTickets) return Finish();
+    mUpdateUserDataPending = true;
+    ++mConsumeTicketIndex;
+    mWebConnection->SendConsumeTicketRequest([this] { PostNextTicket(); });
+}
+
+void UnresolvedHttpRequestManager::Finish() {
+    const auto done = [this] {
+        AreHttpRequestsResolved = true;
+        // Uploads the server never answered stay queued for the next login.
+        QueuedChallengeRequests.SavedRequests = mUnanswered;
+        mUnanswered.clear();
+        SaveOfflineChallengeRequests();
+    };
+    if (!mUpdateUserDataPending) {
+        AreHttpRequestsResolved = true;
+        return;
+    }
+    mWebConnection->PostData(std::string(Routes::GetUserData), "\"getuserdata\"", [this, done](const ResponseResult& reply) {
+        done();
+        if (reply.Status != ResponseCode::Success || !mWebConnection->PlayerData) return;
+        auto profile = Json::Read<QuendraService::UserData>(reply.Data);
+        if (!profile.Ok()) {
+            Logger::LogError("user/getuserdata/ reply unreadable: " + profile.Error());
+            return;
+        }
+        mWebConnection->PlayerData->SetUserData(std::move(profile.Value()));
+        mWebConnection->SaveUserData();
+    });
 }
 
 } // namespace Quendra

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <string_view>
+#include "web/records/offline_challenge_request.h"
 
 namespace QuendraService {
 struct ChargeAmountRequest;
@@ -8,12 +11,27 @@ struct MatchResultRequest;
 
 namespace Quendra {
 
+class WebApiConnection;
+struct ResponseResult;
+
 // The replay queue of requests that must reach the server even if the game ends first; stored in the
-// settings store and posted after the next login. Main thread only.
+// settings store and posted after the next login, one at a time in a fixed order: the computer-opponent
+// result, the spent item charges, the offline challenge uploads by index, the consumed tickets, then a
+// profile refresh when anything was sent. A stored item is removed only once the server answered it, so
+// a post that never arrived is sent again at the next login (the server records a result once per
+// request id). Main thread only.
 class UnresolvedHttpRequestManager {
 public:
+    static constexpr const char* PREFS_KEY_CHALLENGE_REQUESTS = "QueuedChallengeRequests";
     static constexpr const char* UnresolvedRankedVersusAIKey = "UnresolvedRankedVersusAI";
     static constexpr const char* SpentItemChargesKey = "SpentItemCharges";
+    static constexpr const char* TICKETS_CONSUMED_KEY = "TicketsConsumed";
+
+    QuendraService::OfflineChallengeRequestData QueuedChallengeRequests;
+    // True once the replay has finished (or was skipped).
+    bool AreHttpRequestsResolved = false;
+
+    void Initialize(WebApiConnection* webConnection) { mWebConnection = webConnection; }
 
     // Stores the request as JSON unless one is stored already; true when it was written.
     bool WriteUnresolvedVersusAIMatchToPrefs(const QuendraService::MatchResultRequest& request);
@@ -29,6 +47,33 @@ public:
     void DeleteChargeAmountRequestFromPrefs();
     // The stored charge report's JSON text, empty when none.
     std::string ChargeAmountRequestText() const;
+
+    // Loads the stored challenge queue, sorted by index (an unreadable one is logged and dropped).
+    void LoadOfflineChallengeRequests();
+    void SaveOfflineChallengeRequests();
+
+    // Starts the replay (skipped in offline mode).
+    void BeginUnresolvedHttpRequestQueue();
+    void CheckUnresolvedVersusAIMatch();
+    void CheckUnresolvedChargeAmountRequest();
+    void CheckOfflineChallengeRequests();
+    void CheckOfflineConsumedTickets();
+
+private:
+    // Posts the record stored under `key` to `route` (a record that does not read is dropped), then
+    // goes on with `next` whatever the reply.
+    void ReplayStoredRecord(const char* key, std::string_view route, bool readable, std::function<void()> next);
+    void PostNextChallengeRequest();
+    void PostNextTicket();
+    void Finish();
+
+    WebApiConnection* mWebConnection = nullptr;
+    bool mUpdateUserDataPending = false;
+    int mChallengeRequestIndex = 0;
+    int mConsumeTicketIndex = 0;
+    int mTotalConsumedTickets = 0;
+    // Queue entries the server answered in this replay; the rest stay for the next one.
+    std::vector<QuendraService::OfflineChallengeRequest> mUnanswered;
 };
 
 } // namespace Quendra

@@ -1,9 +1,32 @@
 #include "web/web_api_connection.h"
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include "frame/core/authenticator.h"
+#include "frame/loading/loading_manager.h"
+#include "platform/engine/application.h"
+#include "platform/http/network_reachability.h"
+#include "platform/services/games_service.h"
+#include "platform/engine/object.h"
+#include "platform/storage/settings_store.h"
+#include "web/facebook_connection.h"
+#include "web/google_connection.h"
+#include "web/guest_connection.h"
+#include "web/signal_r_connection.h"
+#include "web/simulated_connection.h"
+#include "web/records/game_data.h"
+#include "web/records/push_notif_request.h"
+#include "web/records/web_routes.h"
+#include "frame/panels/panel_type.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/wait.h"
+
 #include <cstdint>
 #include "frame/assets/korvel_asset_manager.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "frame/log/log_level.h"
 #include "frame/settings/quick_config.h"
 #include "platform/core/log_redaction.h"
 #include "platform/engine/debug.h"
@@ -34,14 +57,436 @@ struct WebApiConnection::DecodedReply {
     std::string Head;
 };
 
-void WebApiConnection::Awake() { HttpClient::Shared().AttachTo(Engine::Current()); }
+
+namespace {
+
+using QuendraService::LoginProvider;
+namespace Routes = QuendraService::WebRoutes;
+
+constexpr const char* ProbeCall = "CheckInternet";
+constexpr const char* PingCall = "PingServer";
+constexpr const char* LoginTimerCall = "UpdateLoginTimerDuration";
+
+std::string Trimmed(std::string text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+std::optional<std::string> ReadResource(const std::string& name) {
+    std::ifstream in(WebApiConnection::ResourcesFolder() + "/" + name + ".txt", std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+WebApiConnection::WebApiConnection() = default;
+WebApiConnection::~WebApiConnection() = default;
+
+std::string WebApiConnection::ResourcesFolder() {
+    if (!ResourcesFolderOverride.empty()) return ResourcesFolderOverride;
+    if (const char* dir = std::getenv("QUENDRA_RESOURCES_DIR"); dir && *dir) return dir;
+    return QUENDRA_RESOURCES_DIR;
+}
+
+const std::string& WebApiConnection::Version() {
+    static std::string version;
+    if (version.empty()) version = Trimmed(ReadResource("Version").value_or(""));
+    return version;
+}
+
+std::string WebApiConnection::VersionedLoginKey() { return "LoginProviderKey" + Version(); }
+
+void WebApiConnection::Awake() {
+    HttpClient::Shared().AttachTo(Engine::Current());
+    RegisterInvokable(ProbeCall, [this] { CheckInternet(); });
+    RegisterInvokable(PingCall, [this] { PingServer(); });
+    RegisterInvokable(LoginTimerCall, [this] { UpdateLoginTimerDuration(); });
+}
+
+void WebApiConnection::Start() {
+    // The loading scene's start-up: the web client first, then the screen, then the login choice.
+    GameObject* canvas = GameObject::Find("LoadingUICanvas");
+    LoadingManager* loading = canvas ? canvas->GetComponent<LoadingManager>() : nullptr;
+    // Outside the loading scene (a tool, a test) whoever made the object sets it up.
+    if (!loading) return;
+    Initialize();
+    loading->Initialize(*this, Version());
+    loading->CheckLoginPanel();
+}
+
+void WebApiConnection::Update() {
+    if (SignalRConnection) SignalRConnection->Poll();
+}
+
+void WebApiConnection::OnDestroy() {
+    if (SignalRConnection) SignalRConnection->DisposeSignalRConnection();
+}
 
 void WebApiConnection::ReadWebConfig(const QuickConfig& config) {
-    Host = config.GetConfig("Host").value_or("");
-    ContentHost = config.GetConfig("ContentHost").value_or("");
-    CrossDomainHost = config.GetConfig("CrossDomainHost").value_or("");
+    const auto read = [&config](const char* key) { return config.GetConfig(key).value_or(""); };
+    BuildName = read("BuildName");
+    Host = read("Host");
+    ContentHost = read("ContentHost");
+    CrossDomainHost = read("CrossDomainHost");
+    AppId = read("AppId");
+    AppLink = read("AppLink");
+    AppName = read("AppName");
+    WebTrackingId = read("WebTrackingId");
+    MobileTrackingId = read("MobileTrackingId");
+    SimulatedUserId = read("SimulatedUserId");
     ApiHost = Host + "api/";
     SignalRHost = Host + "signalr/";
+    OneSignalAppId = read("OneSignalAppId");
+    GoogleProjectId = read("GoogleProjectId");
+    BundleName = read("BundleName");
+    SessionTimeout = read("SessionTimeout");
+}
+
+void WebApiConnection::Initialize() {
+    if (mInitialized) return;
+    mInitialized = true;
+    SettingsStore& store = SettingsStore::Shared();
+    IsNewUser = !store.HasKey(VersionedLoginKey()) && !store.HasKey("LanguageSettings");
+    IsObjectivesDirty = false;
+    const auto config = ReadResource(ConfigResource);
+    if (!config) {
+        Logger::LogError(std::string("The configuration resource is missing: ") + ConfigResource);
+    } else {
+        QuickConfig quick;
+        quick.ReadConfigFromText(Trimmed(*config));
+        ReadWebConfig(quick);
+    }
+    Object::DontDestroyOnLoad(GetGameObject());
+    HttpRequestManager.Initialize(this);
+    GameObject* go = GetGameObject();
+    Quendra::Authenticator* poller = go->GetComponent<Quendra::Authenticator>();
+    if (!poller) poller = go->AddComponent<Quendra::Authenticator>();
+    Authenticator = Ref<Quendra::Authenticator>(poller);
+    InvokeRepeating(ProbeCall, 1.0f, 5.0f);
+}
+
+// Connectivity probe.
+
+void WebApiConnection::CheckInternet() {
+    Logger::Log("Check Internet Connection - [" + DateTime::UtcNow().ToString() + "]: - ReachableViaLocalAreaNetwork ",
+                Constants::LogLevel::Debug_4);
+    StartCoroutine(SendRequestForCheckInternet());
+}
+
+Routine WebApiConnection::SendRequestForCheckInternet() {
+    HttpClient& http = HttpClient::Shared();
+    http.AttachTo(Engine::Current());
+    auto operation = http.Send(HttpRequest::Get(CrossDomainHost));
+    const HttpOperation* pending = operation.get();
+    co_await Wait::Until([pending] { return pending->IsDone(); });
+    const HttpResponse& response = operation->Response();
+    ProbeResult(response.IsSuccess() && response.Text().find("policy") != std::string_view::npos, "SendRequestForCheckInternet");
+}
+
+void WebApiConnection::ProbeResult(bool success, const char* where) {
+    if (success) {
+        Logger::Log(std::string(where) + ".Internet is on", Constants::LogLevel::Debug_4);
+        TotalWebExceptionCount = 0;
+        IsOffline = false;
+        SetRepeatTimerWithCheckInternet(5.0f);
+        return;
+    }
+    ++TotalWebExceptionCount;
+    Logger::Log(std::string(where) + ".Internet is off: " + std::to_string(TotalWebExceptionCount), Constants::LogLevel::Debug_4);
+    if (TotalWebExceptionCount > 2) IsOffline = true;
+    SetRepeatTimerWithCheckInternet(1.0f);
+}
+
+void WebApiConnection::SetRepeatTimerWithCheckInternet(float seconds) {
+    CancelInvoke(ProbeCall);
+    InvokeRepeating(ProbeCall, seconds, seconds);
+}
+
+void WebApiConnection::SetAlive() { InvokeRepeating(PingCall, 30.0f, 30.0f); }
+
+// Login.
+
+void WebApiConnection::SetActiveConnection(LoginProvider provider) {
+    CurrentLoginProvider = provider;
+    switch (provider) {
+    case LoginProvider::Facebook:
+        if (!FacebookConnection) FacebookConnection = std::make_unique<Quendra::FacebookConnection>(*this);
+        ActiveConnection = FacebookConnection.get();
+        break;
+    case LoginProvider::Guest:
+        if (!GuestConnection) GuestConnection = std::make_unique<Quendra::GuestConnection>(*this);
+        ActiveConnection = GuestConnection.get();
+        break;
+    case LoginProvider::Google:
+        if (!GoogleConnection) GoogleConnection = std::make_unique<Quendra::GoogleConnection>(*this);
+        ActiveConnection = GoogleConnection.get();
+        break;
+    case LoginProvider::Simulated:
+        // Its construction selects Google first; the selection of Simulated then wins.
+        if (!SimulatedConnection) SimulatedConnection = std::make_unique<Quendra::SimulatedConnection>(*this);
+        ActiveConnection = SimulatedConnection.get();
+        break;
+    case LoginProvider::Steam:
+        if (!SteamConnection) SteamConnection = std::make_unique<Quendra::SteamConnection>(*this);
+        ActiveConnection = SteamConnection.get();
+        break;
+    default:
+        // The other providers have no provider object.
+        break;
+    }
+}
+
+void WebApiConnection::InitLoginProvider(LoginProvider provider) {
+    SetActiveConnection(provider);
+    switch (provider) {
+    case LoginProvider::Google: GoogleConnection->InitGoogleConnection(false, {}); break;
+    case LoginProvider::Steam: SteamConnection->InitSteamConnection(); break;
+    case LoginProvider::Simulated:
+    case LoginProvider::Guest: SendLoginRequest(provider, false); break;
+    case LoginProvider::Facebook: FacebookConnection->InitFacebookConnection(); break;
+    default: break;
+    }
+    BeginLoginTimer();
+}
+
+void WebApiConnection::SendLoginRequest(LoginProvider provider, bool linkAccount) {
+    StartCoroutine(LoginRoutine(provider, linkAccount));
+}
+
+Routine WebApiConnection::LoginRoutine(LoginProvider provider, bool linkAccount) {
+    co_await Wait::EndOfFrame();
+    SetActiveConnection(provider);
+    ILoginConnection* connection = ActiveConnection;
+    if (!connection) co_return;
+    connection->SetIsLinkAccount(linkAccount);
+    if (!connection->ReadyForConnection()) {
+        connection->RetryConnection();
+        co_return;
+    }
+    QuendraService::LoginRequest request;
+    try {
+        request = connection->GetLoginRequest();
+    } catch (const std::exception& e) {
+        // A provider that cannot build its request posts nothing; the login timer reports the time-out.
+        Logger::LogError(std::string("SendLoginRequest: ") + e.what());
+        co_return;
+    }
+    request.LinkAccount = linkAccount;
+    if (IsNewUser) request.LastLanguageSetting = static_cast<QuendraService::LanguageSetting>(SettingsStore::Shared().GetInt("LanguageSettings", 0));
+    PostData(std::string(Routes::Login), Json::Write(request), [connection](const ResponseResult& r) { connection->LoginResponse(r); });
+    OnLoginRequestSent();
+    connection->SetIsLinkAccount(false);
+}
+
+void WebApiConnection::BeginLoginTimer() {
+    mLoginTimer = 0.0f;
+    CancelInvoke(LoginTimerCall);
+    InvokeRepeating(LoginTimerCall, 1.0f, 1.0f);
+}
+
+void WebApiConnection::UpdateLoginTimerDuration() {
+    mLoginTimer += 1.0f;
+    if (mLoginTimer <= LOGIN_TIME_OUT) return;
+    CancelInvoke(LoginTimerCall);
+    try {
+        LoginTimeout.Invoke();
+    } catch (const std::exception& e) {
+        Logger::Log(std::string("UpdateLoginTimerDuration.exception: ") + e.what());
+    }
+}
+
+void WebApiConnection::OnLoginSuccess() {
+    LoginSuccess.Invoke();
+    SendPlayerState(QuendraService::PlayerState::LoginComplete);
+    if (PlayerData) PlayerData->PlayerOnlineState = QuendraService::PlayerOnlineState::Available;
+    CancelInvoke(LoginTimerCall);
+    const bool hasLogin = PlayerData && PlayerData->LoginData && PlayerData->UserData;
+    IsNewUser = !hasLogin || (PlayerData->LoginData->IsNewUser && PlayerData->UserData->XP <= 0);
+    if (!hasLogin) return;
+    const std::string key = "IsTutorialFinished_" + PlayerData->UserData->UserId;
+    IsTutorialFinished = SettingsStore::Shared().GetBool(key, !IsNewUser);
+    if (IsNewUser) TutorialCompleted(false);
+}
+
+void WebApiConnection::OnLoginFailed(QuendraService::ResponseCode code, std::optional<LoginProviderError> error,
+                                     std::optional<DateTime> maintenanceEnd) {
+    LoginFailed.Invoke(code, error, maintenanceEnd);
+    CancelInvoke(LoginTimerCall);
+}
+
+void WebApiConnection::SendMergeRequest(LoginProvider, bool mergeApproved) {
+    ILoginConnection* connection = ActiveConnection;
+    if (!connection) return;
+    QuendraService::MergeAccountRequest request;
+    try {
+        request = connection->GetMergeRequest(mergeApproved);
+    } catch (const std::exception& e) {
+        Logger::LogError(std::string("SendMergeRequest: ") + e.what());
+        return;
+    }
+    PostData(std::string(Routes::MergeAccount), Json::Write(request), [connection](const ResponseResult& r) { connection->LoginResponse(r); });
+    OnLoginRequestSent();
+}
+
+void WebApiConnection::OnGameDataResponseReceived() {
+    GameDataResponseReceived.Invoke();
+    SaveGameData();
+}
+
+void WebApiConnection::InitSignalR(const std::string& token) {
+    if (SignalRConnection) return;
+    SignalRConnection = std::make_unique<Quendra::SignalRConnection>();
+    SignalRConnection->InitSignalRConnection(*this, token);
+}
+
+void WebApiConnection::SaveLoginProviderToPrefs(LoginProvider provider) {
+    SettingsStore& store = SettingsStore::Shared();
+    store.SetInt(VersionedLoginKey(), static_cast<int>(provider));
+    store.Save();
+}
+
+void WebApiConnection::SaveUserData() {
+    if (!PlayerData || !PlayerData->UserData) return;
+    SettingsStore& store = SettingsStore::Shared();
+    store.SetString("UserDataKey", Json::Write(*PlayerData->UserData));
+    store.Save();
+}
+
+void WebApiConnection::SaveGameData() {
+    if (!PlayerData || !PlayerData->GameData) return;
+    SettingsStore& store = SettingsStore::Shared();
+    store.SetString("GameDataKey", Json::Write(*PlayerData->GameData));
+    store.Save();
+}
+
+void WebApiConnection::TutorialCompleted(bool isCompleted) {
+    IsTutorialFinished = isCompleted;
+    if (!PlayerData || !PlayerData->UserData) return;
+    SettingsStore& store = SettingsStore::Shared();
+    store.SetBool("IsTutorialFinished_" + PlayerData->UserData->UserId, isCompleted);
+    store.Save();
+}
+
+void WebApiConnection::SendMobilePushData(const std::string& pushId) {
+    if (IsOfflineModeEnabled) return;
+    QuendraService::PushNotifRequest request;
+    request.PushNotifId = pushId;
+    PostData(std::string(Routes::UpdatePushNotifId), Json::Write(request));
+}
+
+void WebApiConnection::ReturnToLoadingScreen() {
+    LoadingScreenFromLobby = true;
+    if (SignalRConnection) SignalRConnection->DisposeSignalRConnection();
+    SettingsStore::Shared().DeleteKey(VersionedLoginKey());
+    Object::Destroy(GetGameObject());
+    SceneManager::LoadScene(0);
+}
+
+void WebApiConnection::LogOut(bool goOffline, bool logoutSocialNetworksOnly) {
+    Logger::Log("WebApiConnection::LogOut");
+    IsOfflineModeEnabled = goOffline;
+    GoogleConnection::MaxTryCount = 0;
+    GoogleConnection::MaxCurrentTryCount = 0;
+    if (!logoutSocialNetworksOnly) ReturnToLoadingScreen();
+}
+
+bool WebApiConnection::IsLoggedIn() const { return PlayerData && PlayerData->LoginData; }
+
+bool WebApiConnection::IsGameDataReceived() const { return PlayerData && PlayerData->GameData; }
+
+bool WebApiConnection::IsNetworkReachable() { return NetworkReachability::CanReach(Host, 500); }
+
+bool WebApiConnection::RetryGamesServiceSignIn(const char* how) {
+    if (!GoogleConnection) return false;
+    const std::string_view step = how;
+    if (step == "BeginAuthentication") GoogleConnection->BeginAuthentication();
+    else if (step == "GetServerAuthCode") GoogleConnection->OnAuthenticate(true);
+    else GoogleConnection->RestartAuthentication();
+    return true;
+}
+
+void WebApiConnection::RealApplicationQuit() {
+    if (GamesService::Shared().IsAuthenticated()) {
+        Logger::Log("RealApplicationSignOut");
+        GamesService::Shared().SignOut();
+    }
+    Application::Quit();
+}
+
+void WebApiConnection::OpenStorePage() {
+    // No store app on this platform: the page's address is logged for the player to open.
+    Logger::Log("Store page: " + AppLink + BundleName);
+}
+
+int WebApiConnection::AssetBundleVersion() const {
+    return PlayerData && PlayerData->LoginData ? PlayerData->LoginData->AssetBundleVersion : 0;
+}
+
+// Pushes.
+
+bool WebApiConnection::ReceivePush(const std::string& method, const std::string& argument) {
+    using Quendra::PanelType;
+    const auto popup = [&](PanelType type, const char* line) {
+        Logger::Log(line);
+        PopupPushReceived.Invoke(static_cast<int>(type), argument);
+    };
+    if (method == "OnLoginFromAnotherDevice") {
+        auto platform = Json::Read<QuendraService::Platform>(argument);
+        if (!platform.Ok()) return true;
+        Logger::Log("OnLoginFromAnotherDevice : " + std::to_string(static_cast<int>(platform.Value())));
+        if (platform.Value() == QuendraService::Platform::Android) AnotherLoginControl = true;
+    } else if (method == "OnMailItemReceived") {
+        UnreadMail.insert(UnreadMail.begin(), argument);
+        MailReceived.Invoke(argument);
+    } else if (method == "SentDuelRequestRejectedEvent") {
+        SentDuelRequestRejected.Invoke();
+    } else if (method == "SentDuelRequestAcceptedEvent") {
+        SentDuelRequestAccepted.Invoke(argument);
+    } else if (method == "DuelRequestReceivedEvent") {
+        DuelRequestReceived.Invoke(argument);
+    } else if (method == "OnTrophyGained") {
+        popup(PanelType::TrophyEarnedPanel, "WebApiConnection.OnTrophyGained");
+    } else if (method == "OnPlayerLevelUp") {
+        popup(PanelType::LevelUpPanel, "WebApiConnection.OnPlayerLevelUp");
+    } else if (method == "OnPlayerRankUp") {
+        popup(PanelType::KorvelPassPurchaseRankAndRewardPanel, "WebApiConnection.OnPlayerRankUp");
+    } else if (method == "OnPlayerDivisionUp") {
+        popup(PanelType::RankUpPanel, "WebApiConnection.OnPlayerDivisionUp");
+    } else if (method == "OnRookiePackExpired") {
+        popup(PanelType::ExpiredItemsPanel, "WebApiConnection.OnRookiePackExpired");
+    } else if (method == "OnUserCurrencyUpdated") {
+        UserCurrencyUpdated.Invoke();
+    } else if (method == "OnUserStarsUpdated") {
+        UserStarsUpdated.Invoke();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void WebApiConnection::UpdateUserStars(int finalStars) {
+    if (!PlayerData || !PlayerData->UserData) return;
+    auto& progress = PlayerData->UserData->UserSeasonProgressData;
+    if (!progress) progress.emplace();
+    progress->TotalStarsGained = static_cast<std::int16_t>(finalStars);
+    UserStarsUpdated.Invoke();
+}
+
+void WebApiConnection::SetUserTicket(int count) {
+    if (!PlayerData || !PlayerData->UserData) return;
+    PlayerData->UserData->SetUserTicketCount(count);
+    SaveUserData();
+}
+
+void WebApiConnection::AddRemoveUserTicket(int delta) {
+    if (!PlayerData || !PlayerData->UserData) return;
+    PlayerData->UserData->AddTickets(delta);
+    SaveUserData();
 }
 
 HttpRequest WebApiConnection::BuildPostRequest(const std::string& address, const std::string& jsonBody) const {
@@ -53,7 +498,32 @@ HttpRequest WebApiConnection::BuildPostRequest(const std::string& address, const
 }
 
 void WebApiConnection::PostData(const std::string& route, const std::string& jsonBody, ResponseHandler handler) {
-    const std::string address = ApiHost + route;
+    PostToAddress(ApiHost + route, jsonBody, std::move(handler));
+}
+
+void WebApiConnection::SendConsumeTicketRequest(std::function<void()> completion) {
+    SettingsStore& store = SettingsStore::Shared();
+    if (IsOfflineModeEnabled) {
+        store.SetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY, store.GetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY, 0) + 1);
+        store.Save();
+        AddRemoveUserTicket(-1);
+        if (completion) completion();
+        return;
+    }
+    PostData(std::string(Routes::ConsumeTicket), "\"\"", [this, completion](const ResponseResult& reply) {
+        if (reply.Status == ResponseCode::Success) {
+            if (auto left = Json::Read<std::int32_t>(reply.Data); left.Ok()) SetUserTicket(left.Value());
+            SettingsStore& s = SettingsStore::Shared();
+            if (const int stored = s.GetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY, 0); stored > 0) {
+                s.SetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY, stored - 1);
+                s.Save();
+            }
+        }
+        if (completion) completion();
+    });
+}
+
+void WebApiConnection::PostToAddress(const std::string& address, const std::string& jsonBody, ResponseHandler handler) {
     const GameObject* go = GetGameObject();
     if (!go || !go->ActiveInHierarchy() || IsBeingDestroyed()) {
         // No routine can carry the post: it fails as a post without a reply would.
@@ -115,6 +585,7 @@ void WebApiConnection::HandlePostReply(const std::string& address, const HttpRes
     } else {
         ok = ResponseResult::ReadEnvelope(response.Text(), result, error);
     }
+    result.Answered = ok;
     if (ok && handler) {
         try {
             handler(result);
@@ -151,12 +622,47 @@ void WebApiConnection::DownloadTexture(const std::string& url, int instanceId,
     assets->DownloadTexture(url, instanceId, std::move(defaultTexture), std::move(handler), cache);
 }
 
-void WebApiConnection::OnExceptionHandle(const std::string& error) { OnException.Invoke(error); }
+void WebApiConnection::DownloadFlagTexture(FlagType type, const std::string& location, int instanceId, bool flagShown,
+                                           std::function<void(const std::shared_ptr<Texture>&)> handler) {
+    std::string folder;
+    std::shared_ptr<Texture> fallback = DefaultFlagTexture;
+    if (type == FlagType::Square) folder = ContentHost + "images/flags/square/";
+    if (type == FlagType::Circle) {
+        folder = ContentHost + "images/flags/circle/";
+        fallback = CircleFlagTexture;
+    }
+    if (!flagShown || location.empty() || folder.empty()) {
+        if (handler) handler(fallback);
+        return;
+    }
+    DownloadTexture(folder + location + ".png", instanceId, std::move(handler), true, fallback);
+}
+
+void WebApiConnection::DownloadProfileTexture(std::function<void(const std::shared_ptr<Texture>&)> handler, int instanceId,
+                                              const std::string& imageUrl, const std::string& appleId,
+                                              const std::string& facebookId, bool getGuestTexture) {
+    if (IsOfflineModeEnabled || getGuestTexture || !facebookId.empty()) {
+        // No social-network pictures on this platform: a social account shows the guest picture too.
+        if (handler) handler(GuestTexture);
+        return;
+    }
+    if (imageUrl.empty()) {
+        if (handler) handler(appleId.empty() ? GuestTexture : GameCenterPlayerTexture);
+        return;
+    }
+    DownloadTexture(imageUrl, instanceId, std::move(handler), true, GuestTexture);
+}
+
+void WebApiConnection::OnExceptionHandle(const std::string& error) {
+    // Every failed request makes the probe look again soon.
+    SetRepeatTimerWithCheckInternet(1.0f);
+    OnException.Invoke(error);
+}
 
 void WebApiConnection::SendPlayerState(QuendraService::PlayerState state) {
     // Offline play posts nothing; the milestone stays unreached, so it is sent once the player is online.
     if (IsOfflineModeEnabled || !PlayerData || !PlayerData->RaisePlayerState(state)) return;
-    PostData("user/updateplayerstate/", std::to_string(static_cast<int>(state)));
+    PostData(std::string(Routes::UpdatePlayerState), std::to_string(static_cast<int>(state)));
 }
 
 void WebApiConnection::PingServer() {
@@ -170,13 +676,15 @@ void WebApiConnection::PingServer() {
     request.Bet = PlayerData->Bet;
     request.PlayerOnlineState = PlayerData->PlayerOnlineState;
     if (PlayerData->LoginData) request.Platform = PlayerData->LoginData->Platform;
-    PostData("realtime/pingserver/", Json::Write(request));
+    PostData(std::string(Routes::PingServer), Json::Write(request), [this](const ResponseResult& reply) {
+        if (reply.Status == ResponseCode::Success) OnPingSuccess.Invoke();
+    });
 }
 
 void WebApiConnection::SendRoomLoadTime(double loadEndUnixSeconds) {
     if (IsOfflineModeEnabled) return;
     const double seconds = mRoomLoadStart > 0.0 ? loadEndUnixSeconds - mRoomLoadStart : 0.0;
-    PostData("log/logroomloadtime/", std::to_string(seconds));
+    PostData(std::string(Routes::LogRoomLoadTime), std::to_string(seconds));
 }
 
 void WebApiConnection::HandleObjectiveProgress(std::optional<QuendraService::GameType> gameType,
@@ -190,7 +698,7 @@ void WebApiConnection::HandleObjectiveProgress(std::optional<QuendraService::Gam
     QuendraService::ProgressInGameObjectiveRequest request;
     request.GameType = gameType;
     request.ObjectiveType = objective;
-    PostData("user/progressplayerobjective/", Json::Write(request));
+    PostData(std::string(Routes::ProgressPlayerObjective), Json::Write(request));
 }
 
 void WebApiConnection::UpdateUserCurrency(std::int64_t finalChips, std::int64_t finalGold) {

@@ -5,12 +5,18 @@
 #include <optional>
 #include <string>
 #include "frame/core/korvel_behaviour.h"
+#include "frame/loading/i_loading_web_client.h"
 #include "platform/core/event.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "web/new_lobby_init_state.h"
 #include "web/response_result.h"
+#include "web/records/login_provider_error.h"
 #include "web/unresolved_http_request_manager.h"
+#include "platform/json/date_time.h"
+#include "web/records/item_detail_data.h"
+#include "web/records/response_code.h"
+#include <vector>
 #include "web/records/game_type.h"
 #include "web/records/login_provider.h"
 #include "web/records/objective_type.h"
@@ -32,22 +38,99 @@ class KorvelAssetManager;
 class PlayerData;
 class Texture;
 class QuickConfig;
+class ILoginConnection;
+class GuestConnection;
+class FacebookConnection;
+class GoogleConnection;
+class SimulatedConnection;
+class SteamConnection;
+class SignalRConnection;
+class Authenticator;
 struct HttpRequest;
 struct HttpResponse;
 
 // The application's connection to the game server's web interface, on the object named
 // "WebConnection" and kept across scene loads. Replies reach their handlers on the main thread; a
 // failure arrives as status Fail and is never thrown. Main thread only.
-class WebApiConnection : public KorvelBehaviour {
+class WebApiConnection : public KorvelBehaviour, public ILoadingWebClient {
 public:
     using ResponseHandler = std::function<void(const ResponseResult&)>;
 
-    // The game runs without the game server.
-    static inline bool IsOfflineModeEnabled = false;
+    WebApiConnection();
+    ~WebApiConnection() override;
+
+    // Seconds after which the login timer reports LoginTimeout.
+    static constexpr float LOGIN_TIME_OUT = 30.0f;
+    // Configuration shared by every instance.
+    static inline std::string SimulatedUserId;
+    static inline std::string OneSignalAppId;
+    static inline std::string GoogleProjectId;
+    static inline std::string BundleName;
+    // The text resource "Version", read once and trimmed.
+    static const std::string& Version();
+    // Where the text resources live (Version.txt, the configuration); the built-in folder by default.
+    static std::string ResourcesFolder();
+    static inline std::string ResourcesFolderOverride;
+    // "LoginProviderKey" + Version.
+    static std::string VersionedLoginKey();
+    // The configuration resource's path below the resources folder (without ".txt").
+    static constexpr const char* ConfigResource = "Config/Tessam/Zuhmel/ProductionWebConfig";
     // The computer opponent profile last produced by GetRandomAIOpponent.
     static inline std::shared_ptr<QuendraService::UserData> AIOpponentUser;
 
     std::shared_ptr<Quendra::PlayerData> PlayerData;
+    // The probe counts the network as lost (three failures in a row).
+    bool IsOffline = false;
+    // Probe failures in a row.
+    int TotalWebExceptionCount = 0;
+    // The account logged in on another device of this platform.
+    bool AnotherLoginControl = false;
+    bool IsObjectivesDirty = false;
+    // The reward of an account merge, for the lobby.
+    std::optional<QuendraService::ItemDetailData> MergeRewardData;
+    // Challenge-level data fetched at start-up.
+    std::string DownloadedChallengeData;
+    // Seconds the loading scene took.
+    float LoadingTime = 0.0f;
+    // Fallback pictures.
+    std::shared_ptr<Texture> DefaultFlagTexture;
+    std::shared_ptr<Texture> CircleFlagTexture;
+    std::shared_ptr<Texture> GuestTexture;
+    std::shared_ptr<Texture> GameCenterPlayerTexture;
+    std::string BuildName, AppId, AppLink, AppName, WebTrackingId, MobileTrackingId, SessionTimeout;
+    // The provider objects, made on first use and kept.
+    std::unique_ptr<Quendra::FacebookConnection> FacebookConnection;
+    std::unique_ptr<Quendra::GuestConnection> GuestConnection;
+    std::unique_ptr<Quendra::GoogleConnection> GoogleConnection;
+    std::unique_ptr<Quendra::SimulatedConnection> SimulatedConnection;
+    std::unique_ptr<Quendra::SteamConnection> SteamConnection;
+    ILoginConnection* ActiveConnection = nullptr;
+    std::unique_ptr<Quendra::SignalRConnection> SignalRConnection;
+    Ref<Quendra::Authenticator> Authenticator;
+    // Unread mail pushed in this session (JSON texts of the mail records), newest first.
+    std::vector<std::string> UnreadMail;
+
+    Event<> OnPingSuccess;
+    Event<> GameDataResponseReceived;
+    Event<> UserStarsUpdated;
+    Event<> SentDuelRequestRejected;
+    Event<const std::string&> SentDuelRequestAccepted;
+    Event<const std::string&> DuelRequestReceived;
+    Event<const std::string&> MailReceived;
+    Event<> UserMissionReplace;
+    // A push for a lobby popup: (panel type number, the push's JSON argument).
+    Event<int, const std::string&> PopupPushReceived;
+    // A push for the chat controller: (receiver name, argument).
+    Event<const std::string&, const std::string&> ChatPushReceived;
+
+    // A button of a question the login asks the player (the merge prompt).
+    struct PromptButton {
+        std::string Text;
+        bool Yellow = false;
+        std::function<void()> Action;
+    };
+    // Set by the loading screen: shows (title, first line, second line, buttons) with the gold image.
+    std::function<void(const std::string&, const std::string&, const std::string&, const std::vector<PromptButton>&)> ShowLoginPrompt;
     // The player's stored settings (the kept-across-loads "SettingsManager" object).
     Ref<Quendra::SettingsManager> SettingsManager;
     bool IsNewUser = false;
@@ -76,17 +159,92 @@ public:
     // The picture cache on this object; taken (or added) on first use.
     Ref<Quendra::KorvelAssetManager> KorvelAssetManager;
 
-    // Reads the host keys of the configuration resource; a missing key leaves an empty text.
+    // Reads the configuration keys; a missing key leaves an empty text.
     void ReadWebConfig(const QuickConfig& config);
+    // Start-up: configuration resource, device state, the connectivity probe (first after 1 s, then every
+    // 5 s).
+    void Initialize();
+
+    // Connectivity probe and keep-alive.
+    void CheckInternet();
+    void SetRepeatTimerWithCheckInternet(float seconds);
+    // Starts the keep-alive: PingServer after 30 s, then every 30 s.
+    void SetAlive();
+
+    // Login.
+    void SetActiveConnection(QuendraService::LoginProvider provider);
+    void UpdateLoginTimerDuration();
+    void OnLoginTimeout() { LoginTimeout.Invoke(); }
+    void OnLoginRequestSent() { LoginRequestSent.Invoke(); }
+    void OnLoginSuccess();
+    void OnLoginFailed(QuendraService::ResponseCode code, std::optional<LoginProviderError> error, std::optional<DateTime> maintenanceEnd);
+    void SendMergeRequest(QuendraService::LoginProvider provider, bool mergeApproved);
+    void OnGameDataResponseReceived();
+    // Opens the push hub once per object.
+    void InitSignalR(const std::string& token);
+    void SaveGameData();
+    void TutorialCompleted(bool isCompleted);
+    // Posts the push-notification id.
+    void SendMobilePushData(const std::string& pushId);
+    // Seconds the login timer has counted, and whether it runs.
+    float LoginTimerSeconds() const { return mLoginTimer; }
+
+    // A server push for this object: true when `method` is one of its receivers (then it ran).
+    bool ReceivePush(const std::string& method, const std::string& argument);
+    void UpdateUserStars(int finalStars);
+    void SetUserTicket(int count);
+    void AddRemoveUserTicket(int delta);
+    void OnUserMissionReplace() { UserMissionReplace.Invoke(); }
+
+    // The start-up screen's view of this object.
+    void InitLoginProvider(QuendraService::LoginProvider provider) override;
+    void SendLoginRequest(QuendraService::LoginProvider provider, bool linkAccount) override;
+    void BeginLoginTimer() override;
+    QuendraService::LoginProvider LoginProviderInUse() const override { return CurrentLoginProvider; }
+    void SaveLoginProviderToPrefs(QuendraService::LoginProvider provider) override;
+    void SaveUserData() override;
+    bool IsLoggedIn() const override;
+    bool IsGameDataReceived() const override;
+    bool IsNetworkReachable() override;
+    bool IsNetworkLost() const override { return IsOffline; }
+    void LoadOfflineChallengeRequests() override { HttpRequestManager.LoadOfflineChallengeRequests(); }
+    void BeginUnresolvedHttpRequestQueue() override { HttpRequestManager.BeginUnresolvedHttpRequestQueue(); }
+    bool AreHttpRequestsResolved() const override { return HttpRequestManager.AreHttpRequestsResolved; }
+    bool RetryGamesServiceSignIn(const char* how) override;
+    void RealApplicationQuit() override;
+    void OpenStorePage() override;
+    std::string ContentHostAddress() const override { return ContentHost; }
+    int AssetBundleVersion() const override;
+    void SetDownloadedChallengeData(std::string text) override { DownloadedChallengeData = std::move(text); }
+    void SetLoadingTime(float seconds) override { LoadingTime = seconds; }
+
+    // Ends the session: the push hub is disposed and the stored login forgotten.
+    void ReturnToLoadingScreen();
+    void LogOut(bool goOffline, bool logoutSocialNetworksOnly);
     // Posts the JSON body to ApiHost + route from a routine of this component; the handler (optional)
     // gets the reply envelope on the main thread. No reply, an HTTP status outside 200..299 or an
     // unreadable envelope arrive as status Fail. Once logged in, the session's token goes along as a
     // bearer authorization. Ends without calling back when this object is destroyed first.
     void PostData(const std::string& route, const std::string& jsonBody, ResponseHandler handler = {});
+    // The same to a full address (a stored replay entry carries its own).
+    void PostToAddress(const std::string& address, const std::string& jsonBody, ResponseHandler handler = {});
+    // Consumes one ticket: offline it is counted under "TicketsConsumed" for the replay; online it is
+    // posted, a successful reply sets the ticket count and lowers that counter. `completion` runs after.
+    void SendConsumeTicketRequest(std::function<void()> completion = {});
     // Hands a picture request to the asset manager and returns at once; the handler gets the picture
     // later (or at once when it is held), and `defaultTexture` when the download fails.
     void DownloadTexture(const std::string& url, int instanceId, std::function<void(const std::shared_ptr<Texture>&)> handler,
                          bool cache, std::shared_ptr<Texture> defaultTexture);
+    enum class FlagType { Undefined = 0, Circle = 1, Square = 2 };
+    // A country flag from the content host ("images/flags/<kind>/<location>.png"), cached on disk; the
+    // kind's fallback picture when the flag is hidden, the location empty or the download fails.
+    void DownloadFlagTexture(FlagType type, const std::string& location, int instanceId, bool flagShown,
+                             std::function<void(const std::shared_ptr<Texture>&)> handler);
+    // Any player's picture: the guest picture offline or when asked; without a social id the picture
+    // at `imageUrl` (the platform-account or guest picture when there is none).
+    void DownloadProfileTexture(std::function<void(const std::shared_ptr<Texture>&)> handler, int instanceId,
+                                const std::string& imageUrl, const std::string& appleId, const std::string& facebookId,
+                                bool getGuestTexture);
     // Raises OnException with the failure text.
     void OnExceptionHandle(const std::string& error);
     // Stores and posts a progress milestone when it is above the session's current one.
@@ -106,6 +264,9 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     // A reply's envelope, read on the network thread so a large or hostile body costs the frame nothing.
@@ -119,7 +280,13 @@ private:
     // The post's request: method, headers and the UTF-8 body.
     HttpRequest BuildPostRequest(const std::string& address, const std::string& jsonBody) const;
 
+    Routine SendRequestForCheckInternet();
+    Routine LoginRoutine(QuendraService::LoginProvider provider, bool linkAccount);
+    void ProbeResult(bool success, const char* where);
+
     double mRoomLoadStart = 0.0;
+    float mLoginTimer = 0.0f;
+    bool mInitialized = false;
 };
 
 } // namespace Quendra

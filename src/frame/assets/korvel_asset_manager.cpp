@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <system_error>
+#include "frame/assets/asset_bundle.h"
 #include "frame/log/logger.h"
 #include "platform/crypto/hash.h"
 #include "platform/engine/engine.h"
@@ -55,6 +56,49 @@ void KorvelAssetManager::DownloadTexture(const std::string& address, int instanc
                    onTextureLoad = std::move(onTextureLoad), cache](const HttpResponse& response) {
         if (KorvelAssetManager* manager = self.Get())
             manager->OnDownloaded(address, key, instanceId, defaultTexture, onTextureLoad, cache, response);
+    });
+}
+
+void KorvelAssetManager::LoadAssetBundle(const std::string& address, int version, BundleHandler handler) {
+    const std::string url = EscapeBlanks(address);
+    const std::filesystem::path file =
+        PersistentDataPath.empty() ? std::filesystem::path() : PersistentDataPath / (CacheKey(url) + "_v" + std::to_string(version) + ".bundle");
+    if (!file.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        if (in) {
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string error;
+            if (auto bundle = AssetBundle::Read(bytes, error)) {
+                if (handler) handler(std::make_shared<const AssetBundle>(std::move(*bundle)), "");
+                return;
+            }
+            // A damaged cache file is fetched again and replaced.
+            Logger::LogWarning("Cached bundle unreadable (" + error + "): fetched again");
+        }
+    }
+    HttpClient& http = HttpClient::Shared();
+    http.AttachTo(Engine::Current());
+    Ref<KorvelAssetManager> self(this);
+    http.Get(url, [self, file, handler = std::move(handler)](const HttpResponse& response) {
+        if (!self.Get() || !handler) return;
+        if (!response.IsSuccess()) {
+            handler(nullptr, response.HasResponse() ? "HTTP " + std::to_string(response.StatusCode) : response.Error);
+            return;
+        }
+        std::string error;
+        auto bundle = AssetBundle::Read(response.Text(), error);
+        if (!bundle) {
+            handler(nullptr, error);
+            return;
+        }
+        if (!file.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(file.parent_path(), ec);
+            const auto partial = std::filesystem::path(file.string() + ".part");
+            std::ofstream(partial, std::ios::binary | std::ios::trunc) << response.Text();
+            std::filesystem::rename(partial, file, ec);
+        }
+        handler(std::make_shared<const AssetBundle>(std::move(*bundle)), "");
     });
 }
 

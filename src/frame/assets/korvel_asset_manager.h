@@ -10,6 +10,7 @@
 
 namespace Quendra {
 
+class AssetBundle;
 class Texture;
 struct HttpResponse;
 
@@ -19,6 +20,8 @@ struct HttpResponse;
 class KorvelAssetManager : public KorvelBehaviour {
 public:
     using TextureHandler = std::function<void(const std::shared_ptr<Texture>&)>;
+    // Gets the bundle, or none with the reason.
+    using BundleHandler = std::function<void(const std::shared_ptr<const AssetBundle>&, const std::string& error)>;
 
     // Folder of the disk cache; without one pictures are kept in memory only.
     std::filesystem::path PersistentDataPath;
@@ -30,6 +33,10 @@ public:
                          TextureHandler onTextureLoad, bool cache);
     // The cache key of a request text: lower-case hex MD5 of its characters, those above 127 as '?'.
     static std::string CacheKey(std::string_view requestText);
+    // Delivers the bundle at `address` of this version: from the disk cache when that version was
+    // stored, else downloaded (and stored when a cache folder is set). A download that fails or is no
+    // bundle delivers none; an older cached version is never used for a newer one.
+    void LoadAssetBundle(const std::string& address, int version, BundleHandler handler);
     // The address as it is fetched: every blank written as "%20".
     static std::string EscapeBlanks(std::string_view address);
     std::size_t CachedTextureCount() const { return mTextures.size(); }

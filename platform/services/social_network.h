@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace Quendra {
+
+// The social-network sign-in on this machine: a simulated account picker. The account comes from the
+// environment variable QUENDRA_SOCIAL_ACCOUNT (a user id); without it the network is not available and
+// every login ends in an error. A signed-in account hands out an access token that the local game
+// service accepts. Main thread only.
+class SocialNetwork {
+public:
+    enum class LoginOutcome { LoggedIn, Error, Cancelled };
+
+    static SocialNetwork& Shared();
+
+    bool IsAvailable() const;
+    bool IsLoggedIn() const { return !mUserId.empty(); }
+    const std::string& UserId() const { return mUserId; }
+    const std::string& AccessToken() const { return mAccessToken; }
+    // One login; the completion runs at once with the outcome.
+    void LogIn(const std::function<void(LoginOutcome)>& completion);
+    void LogOut();
+
+private:
+    std::string mUserId;
+    std::string mAccessToken;
+};
+
+} // namespace Quendra

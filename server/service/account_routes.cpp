@@ -1,0 +1,205 @@
+#include <cstdlib>
+#include <string>
+#include "platform/json/date_time.h"
+#include "platform/json/guid.h"
+#include "platform/json/json.h"
+#include "realtime/records/v2_game_over_data.h"
+#include "server/service/account_store.h"
+#include "server/service/game_content.h"
+#include "server/service/push_hub.h"
+#include "server/service/route_table.h"
+#include "web/records/charge_amount_request.h"
+#include "web/records/charge_amount_response.h"
+#include "web/records/game_data.h"
+#include "web/records/login_request.h"
+#include "web/records/login_response.h"
+#include "web/records/match_result_request.h"
+#include "web/records/merge_account_request.h"
+#include "web/records/online_players_request.h"
+#include "web/records/user_data.h"
+#include "web/records/web_routes.h"
+
+namespace Quendra {
+
+namespace {
+
+using QuendraService::LoginProvider;
+using QuendraService::ResponseCode;
+namespace Routes = QuendraService::WebRoutes;
+
+QuendraService::UserData ProfileOf(const Account& account) {
+    QuendraService::UserData user;
+    user.UserId = account.UserId;
+    user.Name = account.Name;
+    user.DisplayName = account.Name;
+    user.Locale = account.Locale;
+    user.Chips = account.Chips;
+    user.Gold = account.Gold;
+    user.XP = account.XP;
+    user.Elo = account.Elo;
+    user.MatchesWon = account.MatchesWon;
+    return user;
+}
+
+// "1.34" against "1.4": numeric parts from the left.
+bool OlderVersion(const std::string& version, const std::string& minimum) {
+    const char* a = version.c_str();
+    const char* b = minimum.c_str();
+    while (*a || *b) {
+        char* endA = nullptr;
+        char* endB = nullptr;
+        const long x = std::strtol(a, &endA, 10);
+        const long y = std::strtol(b, &endB, 10);
+        if (x != y) return x < y;
+        a = *endA == '.' ? endA + 1 : endA;
+        b = *endB == '.' ? endB + 1 : endB;
+        if (endA == a && endB == b && !*a && !*b) break;
+        if (!*endA && !*endB) break;
+    }
+    return false;
+}
+
+// The provider's identity in a login request, or empty when the request does not carry one.
+std::string IdentityOf(const QuendraService::LoginRequest& request, std::string& name) {
+    switch (request.LoginProvider) {
+    case LoginProvider::Guest:
+        name = "Guest";
+        return request.GuestLoginData && request.GuestLoginData->DeviceId ? *request.GuestLoginData->DeviceId : "";
+    case LoginProvider::Google:
+        // The games-service sign-in hands the server a code with the player id; both must be there.
+        name = "Player";
+        if (!request.GoogleLoginData || !request.GoogleLoginData->AccessToken || request.GoogleLoginData->AccessToken->empty())
+            return "";
+        return request.GoogleLoginData->GoogleId.value_or("");
+    case LoginProvider::Simulated:
+        name = "Player";
+        return request.GoogleLoginData ? request.GoogleLoginData->GoogleId.value_or("") : "";
+    case LoginProvider::Facebook:
+        name = "Player";
+        if (!request.FBLoginData || !request.FBLoginData->AccessToken || request.FBLoginData->AccessToken->empty()) return "";
+        return request.FBLoginData->FBId.value_or("");
+    default:
+        return "";
+    }
+}
+
+RouteReply LoginReply(RouteCall& call, const Account& account, bool created, LoginProvider provider,
+                      QuendraService::Platform platform) {
+    QuendraService::LoginResponse response;
+    QuendraService::LoginData login;
+    login.Token = call.Store.NewSession(account.UserId);
+    login.UserSessionId = Guid::NewGuid();
+    login.IsNewUser = created;
+    login.IsGuest = provider == LoginProvider::Guest;
+    login.Platform = platform;
+    login.PushNotifId = account.UserId;
+    login.AssetBundleVersion = call.Content.Settings().AssetBundleVersion;
+    response.LoginData = login;
+    response.UserData = ProfileOf(account);
+    return {ResponseCode::Success, Json::Write(response)};
+}
+
+RouteReply Login(RouteCall& call) {
+    const auto read = Json::Read<QuendraService::LoginRequest>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    const QuendraService::LoginRequest& request = read.Value();
+    const ServiceSettings& settings = call.Content.Settings();
+    if (settings.MaintenanceUntil && DateTime::UtcNow() < *settings.MaintenanceUntil) {
+        QuendraService::LoginResponse response;
+        response.MaintenanceTime = *settings.MaintenanceUntil;
+        return {ResponseCode::BackendMaintenance, Json::Write(response)};
+    }
+    if (OlderVersion(request.ClientVersion, settings.MinClientVersion)) return {ResponseCode::ClientOutDated, "null"};
+    std::string name;
+    const std::string identity = IdentityOf(request, name);
+    if (identity.empty()) return {request.LoginProvider == LoginProvider::Google ? ResponseCode::GoogleFail : ResponseCode::InvalidLoginProvider, "null"};
+    // The simulated login stands for a games-service account: both reach the same account.
+    const auto kind = request.LoginProvider == LoginProvider::Simulated ? LoginProvider::Google : request.LoginProvider;
+    bool created = false;
+    const Account account = call.Store.FindOrCreate(static_cast<std::int32_t>(kind), identity, name, "en", created);
+    return LoginReply(call, account, created, request.LoginProvider, request.Platform);
+}
+
+RouteReply MergeAccount(RouteCall& call) {
+    // No account is merged here: the device's guest account is taken over as it is.
+    const auto read = Json::Read<QuendraService::MergeAccountRequest>(call.Body);
+    if (!read.Ok() || read.Value().DeviceId.empty()) return RouteReply::Fail();
+    bool created = false;
+    const Account account = call.Store.FindOrCreate(static_cast<std::int32_t>(LoginProvider::Guest), read.Value().DeviceId,
+                                                    "Guest", "en", created);
+    return LoginReply(call, account, created, LoginProvider::Guest, QuendraService::Platform::Android);
+}
+
+RouteReply GameDataReply(RouteCall& call) {
+    QuendraService::GameData data = call.Content.GameData();
+    data.BackEndTime = DateTime::UtcNow();
+    return {ResponseCode::Success, Json::Write(data)};
+}
+
+RouteReply UserDataReply(RouteCall& call) {
+    const auto account = call.Store.Get(call.UserId);
+    if (!account) return {ResponseCode::RecordNotFound, "null"};
+    return {ResponseCode::Success, Json::Write(ProfileOf(*account))};
+}
+
+RouteReply UpdatePlayerState(RouteCall& call) {
+    char* end = nullptr;
+    const long state = std::strtol(call.Body.c_str(), &end, 10);
+    if (end == call.Body.c_str() || state < 0 || state > 100000) return RouteReply::Fail();
+    call.Store.RaisePlayerState(call.UserId, static_cast<std::int32_t>(state));
+    return {ResponseCode::Success, "true"};
+}
+
+RouteReply Ping(RouteCall& call) {
+    if (!Json::Read<QuendraService::OnlinePlayersRequest>(call.Body).Ok()) return RouteReply::Fail();
+    return {ResponseCode::Success, "\"pong\""};
+}
+
+// A match against the computer: recorded once per request id, whoever posts it again.
+RouteReply MatchResult(RouteCall& call) {
+    const auto read = Json::Read<QuendraService::MatchResultRequest>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    const QuendraService::MatchResultRequest& request = read.Value();
+    // Only the caller's own result counts.
+    if (request.P1PlayerId != call.UserId) return {ResponseCode::NotAllowed, "null"};
+    const bool won = request.Result == QuendraService::GameResultType::Player1Win;
+    const std::int64_t chips = won ? 100 : 0;
+    const std::int32_t xp = won ? 50 : 10;
+    if (request.RequestId.empty()) return RouteReply::Fail();
+    const bool recorded = call.Store.RecordResult(request.RequestId, call.UserId, won, chips, xp);
+    QuendraNetwork::V2GameOverData over;
+    over.Result = request.Result;
+    over.NormalFinished = request.NormalFinished;
+    if (recorded) {
+        over.P1MatchRewards = {{"Chips", static_cast<std::int32_t>(chips)}, {"XP", xp}};
+        call.Hub.Push(call.UserId, "WebConnection", "OnUserCurrencyUpdated", "");
+    }
+    return {ResponseCode::Success, Json::Write(over)};
+}
+
+RouteReply SetChargeAmount(RouteCall& call) {
+    const auto read = Json::Read<QuendraService::ChargeAmountRequest>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    if (read.Value().P1Id != call.UserId) return {ResponseCode::NotAllowed, "null"};
+    return {ResponseCode::Success, Json::Write(QuendraService::ChargeAmountResponse{})};
+}
+
+RouteReply Accepted(RouteCall&) { return {ResponseCode::Success, "true"}; }
+
+} // namespace
+
+void AddAccountRoutes(RouteTable& table) {
+    table.Add(Routes::Login, false, Login);
+    table.Add(Routes::MergeAccount, false, MergeAccount);
+    table.Add(Routes::GetGameData, true, GameDataReply);
+    table.Add(Routes::GetUserData, true, UserDataReply);
+    table.Add(Routes::UpdatePlayerState, true, UpdatePlayerState);
+    table.Add(Routes::PingServer, true, Ping);
+    table.Add(Routes::Result, true, MatchResult);
+    table.Add(Routes::SetChargeAmount, true, SetChargeAmount);
+    table.Add(Routes::UpdatePushNotifId, true, Accepted);
+    table.Add(Routes::LogRoomLoadTime, true, Accepted);
+    table.Add(Routes::ProgressPlayerObjective, true, Accepted);
+}
+
+} // namespace Quendra

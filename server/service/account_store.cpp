@@ -1,0 +1,195 @@
+#include "server/service/account_store.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include "platform/crypto/secure_random.h"
+#include "platform/json/guid.h"
+
+namespace Quendra {
+
+namespace {
+
+// A prepared statement that finalises itself; values are bound, never spliced into the text.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &mStmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("account store: ") + sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(mStmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int index, const std::string& text) {
+        sqlite3_bind_text(mStmt, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Bind(int index, std::int64_t value) {
+        sqlite3_bind_int64(mStmt, index, value);
+        return *this;
+    }
+    // True while a row is there.
+    bool Step() {
+        const int rc = sqlite3_step(mStmt);
+        if (rc == SQLITE_ROW) return true;
+        if (rc != SQLITE_DONE) throw std::runtime_error(std::string("account store: ") + sqlite3_errmsg(sqlite3_db_handle(mStmt)));
+        return false;
+    }
+    std::string Text(int column) const {
+        const auto* text = sqlite3_column_text(mStmt, column);
+        return text ? reinterpret_cast<const char*>(text) : "";
+    }
+    std::int64_t Int(int column) const { return sqlite3_column_int64(mStmt, column); }
+    double Real(int column) const { return sqlite3_column_double(mStmt, column); }
+
+private:
+    sqlite3_stmt* mStmt = nullptr;
+};
+
+constexpr std::int64_t StartingChips = 5000;
+constexpr std::int64_t StartingGold = 20;
+
+} // namespace
+
+AccountStore::AccountStore(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (sqlite3_open(file.string().c_str(), &mDb) != SQLITE_OK) {
+        const std::string error = mDb ? sqlite3_errmsg(mDb) : "out of memory";
+        sqlite3_close(mDb);
+        mDb = nullptr;
+        throw std::runtime_error("account store: cannot open " + file.string() + ": " + error);
+    }
+    sqlite3_busy_timeout(mDb, 2000);
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("CREATE TABLE IF NOT EXISTS accounts (user_id TEXT PRIMARY KEY, provider INTEGER NOT NULL, identity TEXT NOT NULL,"
+         " name TEXT NOT NULL, locale TEXT NOT NULL, chips INTEGER NOT NULL, gold INTEGER NOT NULL, xp INTEGER NOT NULL,"
+         " elo REAL NOT NULL, player_state INTEGER NOT NULL, matches_won INTEGER NOT NULL, UNIQUE(provider, identity))");
+    Exec("CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, user_id TEXT NOT NULL)");
+    Exec("CREATE TABLE IF NOT EXISTS results (request_id TEXT PRIMARY KEY, user_id TEXT NOT NULL, won INTEGER NOT NULL)");
+}
+
+AccountStore::~AccountStore() { sqlite3_close(mDb); }
+
+void AccountStore::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(mDb, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string text = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error("account store: " + text);
+    }
+}
+
+std::optional<Account> AccountStore::GetLocked(const std::string& userId) {
+    Statement s(mDb, "SELECT user_id, name, provider, chips, gold, xp, elo, player_state, locale, matches_won"
+                     " FROM accounts WHERE user_id = ?1");
+    s.Bind(1, userId);
+    if (!s.Step()) return std::nullopt;
+    Account a;
+    a.UserId = s.Text(0);
+    a.Name = s.Text(1);
+    a.Provider = static_cast<std::int32_t>(s.Int(2));
+    a.Chips = s.Int(3);
+    a.Gold = s.Int(4);
+    a.XP = static_cast<std::int32_t>(s.Int(5));
+    a.Elo = s.Real(6);
+    a.PlayerState = static_cast<std::int32_t>(s.Int(7));
+    a.Locale = s.Text(8);
+    a.MatchesWon = static_cast<std::int32_t>(s.Int(9));
+    return a;
+}
+
+std::optional<Account> AccountStore::Get(const std::string& userId) {
+    const std::lock_guard lock(mMutex);
+    return GetLocked(userId);
+}
+
+Account AccountStore::FindOrCreate(std::int32_t provider, const std::string& identity, const std::string& name,
+                                   const std::string& locale, bool& created) {
+    const std::lock_guard lock(mMutex);
+    created = false;
+    {
+        Statement find(mDb, "SELECT user_id FROM accounts WHERE provider = ?1 AND identity = ?2");
+        find.Bind(1, std::int64_t{provider}).Bind(2, identity);
+        if (find.Step())
+            if (auto account = GetLocked(find.Text(0))) return *account;
+    }
+    const std::string userId = Guid::NewGuid().ToString();
+    Statement insert(mDb, "INSERT INTO accounts (user_id, provider, identity, name, locale, chips, gold, xp, elo,"
+                          " player_state, matches_won) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 0, 1000.0, 0, 0)");
+    insert.Bind(1, userId).Bind(2, std::int64_t{provider}).Bind(3, identity).Bind(4, name).Bind(5, locale);
+    insert.Bind(6, StartingChips).Bind(7, StartingGold);
+    insert.Step();
+    created = true;
+    return *GetLocked(userId);
+}
+
+std::string AccountStore::NewSession(const std::string& userId) {
+    const auto bytes = SecureRandom::Bytes(32);
+    if (!bytes) throw std::runtime_error("account store: no random source for a session token");
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string token;
+    for (const std::uint8_t b : *bytes) {
+        token += Hex[b >> 4];
+        token += Hex[b & 15];
+    }
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "INSERT INTO sessions (token, user_id) VALUES (?1, ?2)");
+    s.Bind(1, token).Bind(2, userId);
+    s.Step();
+    return token;
+}
+
+std::optional<std::string> AccountStore::UserOfToken(const std::string& token) {
+    if (token.empty()) return std::nullopt;
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "SELECT user_id FROM sessions WHERE token = ?1");
+    s.Bind(1, token);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
+void AccountStore::RaisePlayerState(const std::string& userId, std::int32_t state) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "UPDATE accounts SET player_state = ?2 WHERE user_id = ?1 AND player_state < ?2");
+    s.Bind(1, userId).Bind(2, std::int64_t{state});
+    s.Step();
+}
+
+bool AccountStore::RecordResult(const std::string& requestId, const std::string& userId, bool won, std::int64_t chips,
+                                std::int32_t xp) {
+    const std::lock_guard lock(mMutex);
+    Exec("BEGIN IMMEDIATE");
+    try {
+        {
+            Statement seen(mDb, "SELECT 1 FROM results WHERE request_id = ?1");
+            seen.Bind(1, requestId);
+            if (seen.Step()) {
+                Exec("ROLLBACK");
+                return false;
+            }
+        }
+        Statement insert(mDb, "INSERT INTO results (request_id, user_id, won) VALUES (?1, ?2, ?3)");
+        insert.Bind(1, requestId).Bind(2, userId).Bind(3, std::int64_t{won ? 1 : 0});
+        insert.Step();
+        Statement update(mDb, "UPDATE accounts SET chips = MAX(0, chips + ?2), xp = xp + ?3, matches_won = matches_won + ?4"
+                              " WHERE user_id = ?1");
+        update.Bind(1, userId).Bind(2, chips).Bind(3, std::int64_t{xp}).Bind(4, std::int64_t{won ? 1 : 0});
+        update.Step();
+        Exec("COMMIT");
+        return true;
+    } catch (...) {
+        Exec("ROLLBACK");
+        throw;
+    }
+}
+
+int AccountStore::ResultCount(const std::string& userId) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "SELECT COUNT(*) FROM results WHERE user_id = ?1");
+    s.Bind(1, userId);
+    return s.Step() ? static_cast<int>(s.Int(0)) : 0;
+}
+
+} // namespace Quendra

@@ -1,0 +1,75 @@
+#include "server/service/game_content.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include "frame/settings/quick_config.h"
+#include "platform/json/json.h"
+#include <nlohmann/json.hpp>
+
+namespace Quendra {
+
+namespace {
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+GameContent::GameContent(std::filesystem::path folder) : mFolder(std::move(folder)) {
+    if (const auto text = ReadText(mFolder / "service.txt")) {
+        QuickConfig config;
+        config.ReadConfigFromText(*text);
+        if (auto v = config.GetConfig("MinClientVersion")) mSettings.MinClientVersion = *v;
+        if (auto v = config.GetConfig("MaintenanceUntil"); v && !v->empty()) {
+            mSettings.MaintenanceUntil = DateTime::Parse(*v);
+            if (!mSettings.MaintenanceUntil) std::fprintf(stderr, "quendra_server: MaintenanceUntil is no date: %s\n", v->c_str());
+        }
+        if (auto v = config.GetConfig("AssetBundleVersion")) mSettings.AssetBundleVersion = std::atoi(v->c_str());
+    } else {
+        std::fprintf(stderr, "quendra_server: no service.txt in %s, defaults used\n", mFolder.string().c_str());
+    }
+    if (const auto text = ReadText(mFolder / "game_data.json")) {
+        auto read = Json::Read<QuendraService::GameData>(*text);
+        if (read.Ok()) mGameData = read.Value();
+        else std::fprintf(stderr, "quendra_server: game_data.json unreadable: %s\n", read.Error().c_str());
+    }
+}
+
+std::optional<GameContent::Served> GameContent::HostFile(const std::string& requestPath) const {
+    std::vector<std::string> parts;
+    std::filesystem::path relative;
+    for (const auto& part : std::filesystem::path(requestPath.substr(0, requestPath.find('?')))) {
+        const std::string p = part.string();
+        if (p.empty() || p == "/" || p == ".") continue;
+        if (p == ".." || p.find('\\') != std::string::npos) return std::nullopt;
+        relative /= part;
+        parts.push_back(p);
+    }
+    if (relative.empty()) return std::nullopt;
+    std::error_code ec;
+    if (parts.size() == 3 && parts[1] == "Android" && parts[0] == parts[2]) {
+        const std::filesystem::path folder = mFolder / "bundles" / parts[0];
+        if (std::filesystem::is_directory(folder, ec)) {
+            nlohmann::json assets = nlohmann::json::object();
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
+                if (entry.is_regular_file())
+                    if (auto text = ReadText(entry.path())) assets[std::filesystem::relative(entry.path(), folder).generic_string()] = *text;
+            return Served{nlohmann::json{{"Assets", assets}}.dump(), "application/octet-stream"};
+        }
+    }
+    const std::filesystem::path file = mFolder / "host" / relative;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    auto bytes = ReadText(file);
+    if (!bytes) return std::nullopt;
+    const std::string ext = file.extension().string();
+    const std::string type = ext == ".png" ? "image/png" : ext == ".json" ? "application/json" : "application/octet-stream";
+    return Served{std::move(*bytes), type};
+}
+
+} // namespace Quendra

@@ -1,0 +1,252 @@
+#include "server/service/game_service.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <list>
+#include <mutex>
+#include <sstream>
+#include <thread>
+#include <sys/socket.h>
+#include "server/service/account_store.h"
+#include "server/service/game_content.h"
+#include "server/service/push_hub.h"
+#include "server/service/route_table.h"
+
+namespace Quendra {
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = net::ip::tcp;
+
+namespace {
+
+// Request bodies above this are refused before they are read whole.
+constexpr std::size_t MaxBodyBytes = 4 * 1024 * 1024;
+
+std::string BearerOf(const http::request<http::string_body>& request) {
+    const std::string header(request[http::field::authorization]);
+    const std::string prefix = "Bearer ";
+    if (header.size() <= prefix.size() || header.compare(0, prefix.size(), prefix) != 0) return {};
+    return header.substr(prefix.size());
+}
+
+http::response<http::string_body> Reply(const http::request<http::string_body>& request, http::status status,
+                                        std::string body, std::string contentType) {
+    http::response<http::string_body> response{status, request.version()};
+    response.set(http::field::server, "quendra-local");
+    response.set(http::field::content_type, contentType);
+    response.keep_alive(request.keep_alive());
+    response.body() = std::move(body);
+    response.prepare_payload();
+    return response;
+}
+
+} // namespace
+
+struct GameService::Impl {
+    ServiceOptions options;
+    std::unique_ptr<AccountStore> store;
+    std::unique_ptr<GameContent> content;
+    PushHub hub;
+    RouteTable routes;
+
+    net::io_context io;
+    tcp::acceptor webAcceptor{io};
+    tcp::acceptor contentAcceptor{io};
+    std::thread webThread;
+    std::thread contentThread;
+    std::atomic<bool> stopping{false};
+
+    std::mutex connectionsMutex;
+    struct Connection {
+        std::shared_ptr<tcp::socket> Socket;
+        std::shared_ptr<std::atomic<bool>> Done;
+        std::thread Thread;
+    };
+    std::list<Connection> connections;
+
+    void Listen(tcp::acceptor& acceptor, std::uint16_t port) {
+        const tcp::endpoint endpoint(net::ip::make_address("127.0.0.1"), port);
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(net::socket_base::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen();
+    }
+
+    void AcceptLoop(tcp::acceptor& acceptor, bool web) {
+        while (!stopping) {
+            auto socket = std::make_shared<tcp::socket>(io);
+            beast::error_code ec;
+            acceptor.accept(*socket, ec);
+            if (ec || stopping) break;
+            const std::lock_guard lock(connectionsMutex);
+            // Threads of connections that ended are joined here, so they do not pile up.
+            for (auto it = connections.begin(); it != connections.end();) {
+                if (*it->Done) {
+                    it->Thread.join();
+                    it = connections.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            auto done = std::make_shared<std::atomic<bool>>(false);
+            connections.push_back({socket, done, std::thread([this, socket, web, done] {
+                try {
+                    Serve(*socket, web);
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "quendra_server: connection ended: %s\n", e.what());
+                }
+                beast::error_code ignored;
+                socket->shutdown(tcp::socket::shutdown_both, ignored);
+                *done = true;
+            })});
+        }
+    }
+
+    void Serve(tcp::socket& socket, bool web) {
+        beast::flat_buffer buffer;
+        for (;;) {
+            http::request_parser<http::string_body> parser;
+            parser.body_limit(MaxBodyBytes);
+            beast::error_code ec;
+            http::read(socket, buffer, parser, ec);
+            if (ec) return;
+            http::request<http::string_body> request = parser.release();
+            if (web && websocket::is_upgrade(request)) {
+                ServeHub(socket, std::move(request));
+                return;
+            }
+            auto response = web ? Web(request) : Content(request);
+            http::write(socket, response, ec);
+            if (ec || !response.keep_alive()) return;
+        }
+    }
+
+    http::response<http::string_body> Web(const http::request<http::string_body>& request) {
+        const std::string target(request.target());
+        const std::string path = target.substr(0, target.find('?'));
+        if (path == "/crossdomain.xml")
+            return Reply(request, http::status::ok,
+                         "<?xml version=\"1.0\"?><cross-domain-policy><allow-access-from domain=\"127.0.0.1\"/></cross-domain-policy>",
+                         "text/xml");
+        constexpr std::string_view Api = "/api/";
+        if (path.rfind(Api, 0) != 0 || request.method() != http::verb::post)
+            return Reply(request, http::status::not_found, "", "text/plain");
+        const RouteTable::Entry* entry = routes.Find(path.substr(Api.size()));
+        if (!entry) return Reply(request, http::status::not_found, "", "text/plain");
+        std::string userId;
+        if (entry->NeedsBearer) {
+            const auto owner = store->UserOfToken(BearerOf(request));
+            if (!owner) return Reply(request, http::status::unauthorized, "", "text/plain");
+            userId = *owner;
+        }
+        RouteCall call{request.body(), userId, *store, hub, *content};
+        RouteReply reply;
+        try {
+            reply = entry->Call(call);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "quendra_server: %s failed: %s\n", path.c_str(), e.what());
+            return Reply(request, http::status::internal_server_error, "", "text/plain");
+        }
+        return Reply(request, http::status::ok, EnvelopeText(reply), "application/json; charset=utf-8");
+    }
+
+    http::response<http::string_body> Content(const http::request<http::string_body>& request) {
+        if (request.method() != http::verb::get) return Reply(request, http::status::method_not_allowed, "", "text/plain");
+        auto served = content->HostFile(std::string(request.target()));
+        if (!served) return Reply(request, http::status::not_found, "", "text/plain");
+        return Reply(request, http::status::ok, std::move(served->Bytes), served->ContentType);
+    }
+
+    // One hub connection: the bearer names the account; pushes are written as they arrive.
+    void ServeHub(tcp::socket& socket, http::request<http::string_body> request) {
+        const auto owner = store->UserOfToken(BearerOf(request));
+        if (!owner || std::string(request.target()).rfind("/signalr/", 0) != 0) {
+            auto response = Reply(request, http::status::unauthorized, "", "text/plain");
+            beast::error_code ignored;
+            http::write(socket, response, ignored);
+            return;
+        }
+        websocket::stream<tcp::socket&> ws(socket);
+        ws.accept(request);
+        auto client = hub.Join(*owner);
+        beast::error_code ec;
+        while (!stopping && !ec) {
+            std::deque<std::string> out;
+            {
+                std::unique_lock lock(client->Mutex);
+                client->Wake.wait_for(lock, std::chrono::milliseconds(50), [&] { return !client->Outbox.empty() || client->Closed; });
+                if (client->Closed) break;
+                out.swap(client->Outbox);
+            }
+            for (const auto& text : out) {
+                ws.text(true);
+                ws.write(net::buffer(text), ec);
+                if (ec) break;
+            }
+            // Frames from the client (close, ping) are read only when they are there, so pushes never wait.
+            if (!ec && socket.available(ec) > 0) {
+                beast::flat_buffer frame;
+                ws.read(frame, ec);
+            }
+        }
+        hub.Leave(client);
+        if (!ec) ws.close(websocket::close_code::going_away, ec);
+    }
+};
+
+GameService::GameService(std::unique_ptr<Impl> impl) : mImpl(std::move(impl)) {}
+
+GameService::~GameService() { Stop(); }
+
+Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& options) {
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+    try {
+        impl->store = std::make_unique<AccountStore>(options.DataFolder / "accounts.db");
+        impl->content = std::make_unique<GameContent>(options.ContentFolder);
+        AddAccountRoutes(impl->routes);
+        impl->Listen(impl->webAcceptor, options.WebPort);
+        impl->Listen(impl->contentAcceptor, options.ContentPort);
+    } catch (const std::exception& e) {
+        return Result<std::unique_ptr<GameService>>::Fail(e.what());
+    }
+    Impl* raw = impl.get();
+    impl->webThread = std::thread([raw] { raw->AcceptLoop(raw->webAcceptor, true); });
+    impl->contentThread = std::thread([raw] { raw->AcceptLoop(raw->contentAcceptor, false); });
+    return Result<std::unique_ptr<GameService>>::Ok(std::unique_ptr<GameService>(new GameService(std::move(impl))));
+}
+
+std::uint16_t GameService::WebPort() const { return mImpl->webAcceptor.local_endpoint().port(); }
+std::uint16_t GameService::ContentPort() const { return mImpl->contentAcceptor.local_endpoint().port(); }
+
+void GameService::Stop() {
+    if (!mImpl || mImpl->stopping.exchange(true)) return;
+    beast::error_code ignored;
+    mImpl->webAcceptor.cancel(ignored);
+    mImpl->contentAcceptor.cancel(ignored);
+    // A blocking accept is woken by shutting the listening sockets down.
+    ::shutdown(mImpl->webAcceptor.native_handle(), SHUT_RDWR);
+    ::shutdown(mImpl->contentAcceptor.native_handle(), SHUT_RDWR);
+    if (mImpl->webThread.joinable()) mImpl->webThread.join();
+    if (mImpl->contentThread.joinable()) mImpl->contentThread.join();
+    mImpl->hub.CloseAll();
+    const std::lock_guard lock(mImpl->connectionsMutex);
+    // The threads close nothing themselves, so the handles stay valid until they are joined here.
+    for (auto& connection : mImpl->connections) {
+        ::shutdown(connection.Socket->native_handle(), SHUT_RDWR);
+        if (connection.Thread.joinable()) connection.Thread.join();
+    }
+    mImpl->connections.clear();
+}
+
+} // namespace Quendra

@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include "web/records/response_code.h"
+
+namespace Quendra {
+
+class AccountStore;
+class GameContent;
+class PushHub;
+
+// What a route handler gets: the body text, the caller (when the route needs a bearer) and the service.
+struct RouteCall {
+    std::string Body;
+    std::string UserId;
+    AccountStore& Store;
+    PushHub& Hub;
+    const GameContent& Content;
+};
+
+// A handler's answer: the envelope's status and its Data as JSON text.
+struct RouteReply {
+    QuendraService::ResponseCode Status = QuendraService::ResponseCode::Success;
+    std::string Data = "null";
+
+    static RouteReply Fail() { return {QuendraService::ResponseCode::Fail, "null"}; }
+};
+
+// The web interface's routes. Every spelling of one operation (letter case, a leading or final "/")
+// reaches the same handler. A route added by a later feature is one Add call in its own file.
+class RouteTable {
+public:
+    using Handler = std::function<RouteReply(RouteCall&)>;
+
+    // `needsBearer`: the caller must send a valid session token, whose account becomes RouteCall::UserId.
+    void Add(std::string_view route, bool needsBearer, Handler handler);
+
+    struct Entry {
+        bool NeedsBearer = true;
+        Handler Call;
+    };
+    const Entry* Find(std::string_view route) const;
+
+    // Lower case, without leading or final "/" and doubled "/".
+    static std::string Normal(std::string_view route);
+
+private:
+    std::map<std::string, Entry> mRoutes;
+};
+
+// The envelope text of a reply: {"Data":...,"Status":n}.
+std::string EnvelopeText(const RouteReply& reply);
+
+// Each feature's routes, one function per file.
+void AddAccountRoutes(RouteTable& table);
+
+} // namespace Quendra

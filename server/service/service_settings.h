@@ -1,0 +1,18 @@
+#pragma once
+#include <optional>
+#include <string>
+#include "platform/json/date_time.h"
+
+namespace Quendra {
+
+// The service's own settings, from its content folder (service.txt, lines of key = value).
+struct ServiceSettings {
+    // Logins from an older client version get ClientOutDated.
+    std::string MinClientVersion = "1.34";
+    // While set and in the future, logins get BackendMaintenance with this end.
+    std::optional<DateTime> MaintenanceUntil;
+    // The asset-bundle version handed out with the login.
+    int AssetBundleVersion = 1;
+};
+
+} // namespace Quendra

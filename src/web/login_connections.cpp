@@ -1,0 +1,266 @@
+#include <stdexcept>
+#include "frame/core/authenticator.h"
+#include "frame/log/logger.h"
+#include "platform/engine/debug.h"
+#include "platform/json/json.h"
+#include "platform/services/device_identity.h"
+#include "platform/services/games_service.h"
+#include "platform/storage/settings_store.h"
+#include "platform/services/social_network.h"
+#include "web/facebook_connection.h"
+#include "web/google_connection.h"
+#include "web/guest_connection.h"
+#include "web/player_data.h"
+#include "web/records/login_data.h"
+#include "web/records/fb_login_data.h"
+#include "web/records/login_device_info.h"
+#include "web/records/login_response.h"
+#include "web/records/user_data.h"
+#include "web/simulated_connection.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+using QuendraService::LoginProvider;
+using QuendraService::ResponseCode;
+
+namespace {
+
+QuendraService::LoginDeviceInfo DeviceInfo() {
+    QuendraService::LoginDeviceInfo device;
+    device.OperatingSystem = "Linux";
+    device.DeviceUniqueIdentifier = DeviceIdentity::DeviceId();
+    device.DeviceModel = "Desktop";
+    device.ClientVersion = WebApiConnection::Version();
+    return device;
+}
+
+QuendraService::LoginRequest RequestOf(LoginProvider provider, const char* source) {
+    QuendraService::LoginRequest request(provider, DeviceInfo());
+    request.Platform = QuendraService::Platform::Android;
+    request.Source = source;
+    return request;
+}
+
+QuendraService::MergeAccountRequest MergeOf(bool approved) {
+    QuendraService::MergeAccountRequest request;
+    request.DeviceId = DeviceIdentity::DeviceId();
+    request.MergeApproved = approved;
+    return request;
+}
+
+} // namespace
+
+// Guest.
+
+QuendraService::LoginRequest GuestConnection::GetLoginRequest() {
+    auto request = RequestOf(LoginProvider::Guest, "GuestAndroid");
+    QuendraService::GuestLoginData guest;
+    guest.DeviceId = DeviceIdentity::DeviceId();
+    request.GuestLoginData = guest;
+    return request;
+}
+
+QuendraService::MergeAccountRequest GuestConnection::GetMergeRequest(bool) {
+    throw std::logic_error("GuestConnection.GetMergeRequest is not implemented");
+}
+
+void GuestConnection::RetryConnection() { WebConnection->InitLoginProvider(LoginProvider::Guest); }
+
+// Games service.
+
+int GoogleConnection::DerivedMaxTryCount() {
+    return SettingsStore::Shared().HasKey(WebApiConnection::VersionedLoginKey()) ? 2 : 3;
+}
+
+std::string GoogleConnection::UserId() const { return GamesService::Shared().UserId(); }
+bool GoogleConnection::IsAuthenticated() const { return GamesService::Shared().IsAuthenticated(); }
+
+void GoogleConnection::InitGoogleConnection(bool isUserIdWanted, std::function<void(const std::string&)> onLogin) {
+    mIsUserIdWanted = isUserIdWanted;
+    mOnLoginAction = std::move(onLogin);
+    if (GamesService::Shared().IsAuthenticated()) {
+        Debug::Log("InitGoogleConnection.SignOut");
+        GamesService::Shared().SignOut();
+    }
+    BeginAuthentication();
+}
+
+void GoogleConnection::BeginAuthentication() {
+    mTryCount = 0;
+    mCurrentMaxTryCount = 0;
+    if (MaxTryCount == 0) MaxTryCount = DerivedMaxTryCount();
+    StartPoll();
+}
+
+void GoogleConnection::StartPoll() {
+    Authenticator* poller = WebConnection->Authenticator.Get();
+    if (!poller) {
+        Logger::LogError("GoogleConnection: no Authenticator on the web connection");
+        return;
+    }
+    poller->InitAuthenticator([this] { return AuthUpdate(); });
+}
+
+bool GoogleConnection::AuthUpdate() {
+    ++mTryCount;
+    ++mCurrentMaxTryCount;
+    if (GamesService::Shared().IsAuthenticated()) {
+        OnAuthenticate(true);
+        return true;
+    }
+    if (mCurrentMaxTryCount > MaxTryCount) {
+        Debug::Log("GoogleConnection.AuthUpdate 1");
+        if (mIsUserIdWanted && mOnLoginAction) {
+            mOnLoginAction("");
+            return true;
+        }
+        mTryCount = 0;
+        mCurrentMaxTryCount = 0;
+        WebConnection->OnLoginFailed(ResponseCode::Fail, LoginProviderError::GoogleAuthenticationFailed, std::nullopt);
+        MaxTryCount = DerivedMaxTryCount();
+        return true;
+    }
+    if (mTryCount <= MaxCurrentTryCount) return false;
+    mTryCount = 0;
+    MaxCurrentTryCount = 1;
+    // The simulated service completes at once; the poll that started it has ended by then.
+    WebConnection->Invoke("GoogleSignInAttempt", 0.0f, [this] { GamesService::Shared().Authenticate([this](bool ok) { OnAuthenticate(ok); }); });
+    return true;
+}
+
+void GoogleConnection::OnAuthenticate(bool success) {
+    if (!success) {
+        StartPoll();
+        return;
+    }
+    if (mIsUserIdWanted && mOnLoginAction) {
+        mOnLoginAction(UserId());
+        return;
+    }
+    AccessToken = GamesService::Shared().GetServerAuthCode();
+    WebConnection->SendLoginRequest(LoginProvider::Google, mIsLinkAccount);
+}
+
+void GoogleConnection::RestartAuthentication() {
+    if (GamesService::Shared().IsAuthenticated()) {
+        Debug::Log("GoogleConnection.RestartAuthentication.SignOut");
+        GamesService::Shared().SignOut();
+        OnAuthenticate(false);
+        return;
+    }
+    GamesService::Shared().Authenticate([this](bool ok) { OnAuthenticate(ok); });
+}
+
+QuendraService::LoginRequest GoogleConnection::GetLoginRequest() {
+    auto request = RequestOf(LoginProvider::Google, "Google");
+    QuendraService::GoogleLoginData google;
+    google.AccessToken = AccessToken;
+    google.Email = Email;
+    google.GoogleId = UserId();
+    request.GoogleLoginData = google;
+    request.LinkAccount = mIsLinkAccount;
+    return request;
+}
+
+QuendraService::MergeAccountRequest GoogleConnection::GetMergeRequest(bool mergeApproved) { return MergeOf(mergeApproved); }
+
+bool GoogleConnection::ReadyForConnection() { return IsAuthenticated() && !UserId().empty() && !AccessToken.empty(); }
+
+void GoogleConnection::RetryConnection() { StartPoll(); }
+
+// Social network.
+
+void FacebookConnection::InitFacebookConnection() {
+    // The social network answers later, as its own login dialog would.
+    WebConnection->Invoke("SocialNetworkLogin", 0.0f, [this] { SocialNetwork::Shared().LogIn([this](SocialNetwork::LoginOutcome outcome) {
+        if (outcome == SocialNetwork::LoginOutcome::LoggedIn) {
+            // The social login always posts without link mode.
+            WebConnection->SendLoginRequest(LoginProvider::Facebook, false);
+            return;
+        }
+        WebConnection->OnLoginFailed(ResponseCode::Fail,
+                                     outcome == SocialNetwork::LoginOutcome::Cancelled ? LoginProviderError::FacebookLoginCanceled
+                                                                                       : LoginProviderError::FacebookLoginError,
+                                     std::nullopt);
+    }); });
+}
+
+QuendraService::LoginRequest FacebookConnection::GetLoginRequest() {
+    auto request = RequestOf(LoginProvider::Facebook, "FacebookAndroid");
+    QuendraService::FBLoginData data;
+    data.AccessToken = SocialNetwork::Shared().AccessToken();
+    data.FBId = SocialNetwork::Shared().UserId();
+    request.FBLoginData = data;
+    return request;
+}
+
+QuendraService::MergeAccountRequest FacebookConnection::GetMergeRequest(bool mergeApproved) { return MergeOf(mergeApproved); }
+
+bool FacebookConnection::ReadyForConnection() {
+    return !SocialNetwork::Shared().UserId().empty() && !SocialNetwork::Shared().AccessToken().empty();
+}
+
+void FacebookConnection::RetryConnection() { WebConnection->InitLoginProvider(LoginProvider::Facebook); }
+
+// Simulated.
+
+SimulatedConnection::SimulatedConnection(WebApiConnection& webConnection) : mWebConnection(&webConnection) {
+    mWebConnection->SetActiveConnection(LoginProvider::Google);
+}
+
+QuendraService::LoginRequest SimulatedConnection::GetLoginRequest() {
+    auto request = RequestOf(LoginProvider::Simulated, "Simulated");
+    QuendraService::GoogleLoginData google;
+    google.GoogleId = WebApiConnection::SimulatedUserId;
+    request.GoogleLoginData = google;
+    return request;
+}
+
+QuendraService::MergeAccountRequest SimulatedConnection::GetMergeRequest(bool) {
+    throw std::logic_error("SimulatedConnection.GetMergeRequest is not implemented");
+}
+
+void SimulatedConnection::LoginResponse(const ResponseResult& result) {
+    if (!mWebConnection->GoogleConnection) mWebConnection->GoogleConnection = std::make_unique<Quendra::GoogleConnection>(*mWebConnection);
+    mWebConnection->GoogleConnection->LoginResponse(result);
+}
+
+void SimulatedConnection::RetryConnection() { mWebConnection->InitLoginProvider(LoginProvider::Simulated); }
+
+// Desktop store.
+
+void SteamConnection::InitSteamConnection() { WebConnection->SendLoginRequest(LoginProvider::Steam, false); }
+
+QuendraService::LoginRequest SteamConnection::GetLoginRequest() {
+    throw std::logic_error("SteamConnection.GetLoginRequest is not implemented");
+}
+
+QuendraService::MergeAccountRequest SteamConnection::GetMergeRequest(bool) {
+    throw std::logic_error("SteamConnection.GetMergeRequest is not implemented");
+}
+
+void SteamConnection::LoginResponse(const ResponseResult& result) {
+    if (result.Status != ResponseCode::Success) {
+        std::optional<DateTime> end;
+        if (result.Status == ResponseCode::BackendMaintenance)
+            if (auto read = Json::Read<QuendraService::LoginResponse>(result.Data); read.Ok()) end = read.Value().MaintenanceTime;
+        WebConnection->OnLoginFailed(result.Status, std::nullopt, end);
+        return;
+    }
+    auto read = Json::Read<QuendraService::LoginResponse>(result.Data);
+    if (!read.Ok() || !read.Value().UserData || !read.Value().LoginData) {
+        Logger::LogError("SteamConnection.LoginResponse: unreadable login reply");
+        return;
+    }
+    auto& reply = read.Value();
+    WebConnection->PlayerData = std::make_shared<Quendra::PlayerData>(std::move(*reply.UserData), std::move(*reply.LoginData),
+                                                                      WebConnection->DefaultFlagTexture);
+    WebConnection->InitSignalR(WebConnection->PlayerData->LoginData->Token);
+    WebConnection->SetAlive();
+    WebConnection->OnLoginSuccess();
+}
+
+void SteamConnection::RetryConnection() { WebConnection->InitLoginProvider(LoginProvider::Steam); }
+
+} // namespace Quendra

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+#include "content/loading/loading_scene.h"
+#include "frame/loading/loading_manager.h"
+#include "frame/loading/loading_message_box_panel.h"
+#include "frame/localization/localization.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/services/games_service.h"
+#include "platform/storage/settings_store.h"
+#include "tests/peers/web_peer/web_peer.h"
+#include "tests/server/service_process/service_process.h"
+#include "web/google_connection.h"
+#include "web/player_data.h"
+#include "web/records/user_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+using QuendraService::LoginProvider;
+
+// The loading scene as the game builds it, with the configuration's hosts replaced by the service's
+// before the web client starts.
+struct LoadingSceneTest : ::testing::Test {
+    std::unique_ptr<Engine> engine;
+    std::filesystem::path folder;
+    std::unique_ptr<ServiceProcess> service;
+    std::string host;
+    std::string contentHost;
+
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("quendra-loading-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        SettingsStore::StartShared(folder / "client");
+        ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
+        GamesService::Shared().SignOut();
+        GoogleConnection::MaxTryCount = 0;
+        GoogleConnection::MaxCurrentTryCount = 0;
+        WebApiConnection::IsOfflineModeEnabled = false;
+        WebApiConnection::LoadingScreenFromLobby = false;
+        auto started = ServiceProcess::Start(folder / "service");
+        ASSERT_TRUE(started) << started.Error();
+        service = std::move(started.Value());
+        host = service->Host();
+        contentHost = service->ContentHost();
+    }
+    void TearDown() override {
+        engine.reset();
+        service.reset();
+        SettingsStore::StopShared();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    // A fresh start of the game: a new engine, the loading scene, the web client pointed at `host`.
+    void StartGame() {
+        engine.reset();
+        engine = std::make_unique<Engine>();
+        Engine::SetCurrent(engine.get());
+        SceneManager::RegisterScene(0, "Loading", [this](Scene) {
+            WebApiConnection* web = LoadingScene::Build((folder / "cache").string());
+            web->Initialize();
+            web->Host = host;
+            web->ApiHost = host + "api/";
+            web->SignalRHost = host + "signalr/";
+            web->CrossDomainHost = host + "crossdomain.xml";
+            web->ContentHost = contentHost;
+        });
+        SceneManager::RegisterScene(1, "Lobby", [](Scene) { LoadingScene::BuildLobby(); });
+        SceneManager::LoadScene(0);
+    }
+    WebApiConnection* Web() {
+        GameObject* go = GameObject::Find("WebConnection");
+        return go ? go->GetComponent<WebApiConnection>() : nullptr;
+    }
+    LoadingManager* Loading() {
+        GameObject* go = GameObject::Find("LoadingUICanvas");
+        return go ? go->GetComponent<LoadingManager>() : nullptr;
+    }
+    LoadingMessageBoxPanel* Box() { return Loading() ? Loading()->MessageBox.Get() : nullptr; }
+    bool InLobby() { return SceneManager::GetActiveScene().Name() == "Lobby"; }
+    template <class F>
+    bool StepUntil(F done, double dt = 0.05) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            engine->Step(dt);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+};
+
+TEST_F(LoadingSceneTest, FirstStartLogsInAsGuestDownloadsTheBundlesAndOpensTheLobbyThenTheStoredLoginIsUsed) {
+    StartGame();
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
+    WebApiConnection* web = Web();
+    ASSERT_TRUE(web);
+    // The games service is not on this machine: the guest login took over.
+    EXPECT_EQ(web->CurrentLoginProvider, LoginProvider::Guest);
+    EXPECT_EQ(SettingsStore::Shared().GetInt(WebApiConnection::VersionedLoginKey(), -1), static_cast<int>(LoginProvider::Guest));
+    EXPECT_TRUE(SettingsStore::Shared().HasKey("UserDataKey"));
+    ASSERT_TRUE(StepUntil([&] { return !web->DownloadedChallengeData.empty(); }));
+    EXPECT_NE(web->DownloadedChallengeData.find("ChallengeItems"), std::string::npos);
+    EXPECT_EQ(Localization::Localize("ID_LobbyPlaceholderTitle"), "Lobby");
+    const std::string userId = web->PlayerData->UserData->UserId;
+
+    // The second start logs in with the stored provider at once: no games-service sign-in polls.
+    StartGame();
+    EXPECT_FALSE(Web()->GoogleConnection);
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
+    EXPECT_FALSE(Web()->GoogleConnection);
+    EXPECT_EQ(Web()->PlayerData->UserData->UserId, userId);
+}
+
+TEST_F(LoadingSceneTest, WithoutTheServiceTheNoConnectionBoxOffersExitOrOfflinePlay) {
+    service->Kill();
+    StartGame();
+    ASSERT_TRUE(StepUntil([&] { return Box() && Box()->IsOpen(); }));
+    EXPECT_EQ(Box()->ButtonCaptions(), (std::vector<std::string>{"EXIT", "PLAY OFFLINE"}));
+    ASSERT_TRUE(Box()->Press("PLAY OFFLINE"));
+    EXPECT_TRUE(WebApiConnection::IsOfflineModeEnabled);
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
+    EXPECT_FALSE(Web()->PlayerData);
+    WebApiConnection::IsOfflineModeEnabled = false;
+}
+
+// The boxes of the login failures, from the scripted peer's replies.
+TEST_F(LoadingSceneTest, LoginFailuresShowTheirBoxes) {
+    auto started = WebPeer::Start();
+    ASSERT_TRUE(started);
+    auto& peer = *started.Value();
+    peer.Script("crossdomain.xml", {200, "<cross-domain-policy/>", "text/xml"});
+    host = peer.BaseUrl();
+    struct Case {
+        const char* name;
+        const char* reply;
+        std::string title;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {"maintenance", R"({"Data":{"MaintenanceTime":"2030-01-02T03:04:05Z"},"Status":10})", "Maintenance", {"OK"}},
+        {"out of date", R"({"Data":null,"Status":6})", "Update needed", {"OK"}},
+        {"refused", R"({"Data":null,"Status":14})", "Login failed", {"OK", "RETRY"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        peer.Script("api/user/v2login/", {200, c.reply});
+        StartGame();
+        // The games-service login fails first and falls back to the guest login, whose reply is refused.
+        ASSERT_TRUE(StepUntil([&] { return Box() && Box()->IsOpen(); }));
+        EXPECT_EQ(Box()->Title->GetText(), c.title);
+        EXPECT_EQ(Box()->ButtonCaptions(), c.buttons);
+        EXPECT_FALSE(InLobby());
+    }
+    // "OK" of a plain failure leads to the second box, which offers offline play.
+    ASSERT_TRUE(Box()->Press("OK"));
+    ASSERT_TRUE(Box()->IsOpen());
+    EXPECT_EQ(Box()->ButtonCaptions(), (std::vector<std::string>{"PLAY OFFLINE", "OK"}));
+    EXPECT_NE(Box()->Description->GetText().find("PoolServiceError"), std::string::npos);
+}
+
+} // namespace
+} // namespace Quendra

@@ -1,0 +1,54 @@
+#pragma once
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include "platform/core/result.h"
+
+namespace Quendra {
+
+// The local game service in a process of its own on 127.0.0.1, its accounts in a folder of the test.
+// The first start picks free ports; a restart takes the same ones so clients keep their addresses.
+class ServiceProcess {
+public:
+    // `dataFolder` keeps the service's SQLite file across restarts.
+    static Result<std::unique_ptr<ServiceProcess>> Start(std::filesystem::path dataFolder);
+    ~ServiceProcess();
+    ServiceProcess(const ServiceProcess&) = delete;
+    ServiceProcess& operator=(const ServiceProcess&) = delete;
+
+    std::uint16_t WebPort() const { return mWebPort; }
+    std::uint16_t ContentPort() const { return mContentPort; }
+    // "http://127.0.0.1:<web port>/" and the content host's form.
+    std::string Host() const;
+    std::string ContentHost() const;
+
+    // Ends it at once (SIGKILL), as a crash would.
+    void Kill();
+    // Ends it as the play command does (SIGTERM) and waits.
+    void Stop();
+    // Starts it again on the same ports and data; false when it did not come up.
+    bool Restart();
+    bool IsRunning() const { return mPid > 0; }
+
+    // One synchronous POST to /api/<route>: the HTTP status and body (status 0 when there was no reply).
+    struct Reply {
+        int Status = 0;
+        std::string Body;
+    };
+    Reply Post(const std::string& route, const std::string& body, const std::string& bearer = {}) const;
+
+private:
+    ServiceProcess() = default;
+    bool Spawn(std::uint16_t webPort, std::uint16_t contentPort);
+
+    std::filesystem::path mData;
+    pid_t mPid = -1;
+    std::uint16_t mWebPort = 0;
+    std::uint16_t mContentPort = 0;
+};
+
+} // namespace Quendra

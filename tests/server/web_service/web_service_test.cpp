@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+#include "platform/json/guid.h"
+#include "platform/json/json.h"
+#include "server/service/route_table.h"
+#include "tests/server/service_process/service_process.h"
+#include "web/records/login_request.h"
+#include "web/records/match_result_request.h"
+#include "web/records/web_routes.h"
+
+namespace Quendra {
+namespace {
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("quendra-service-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+struct WebServiceTest : ::testing::Test {
+    std::unique_ptr<ServiceProcess> service;
+    void SetUp() override {
+        auto started = ServiceProcess::Start(FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ASSERT_TRUE(started) << started.Error();
+        service = std::move(started.Value());
+    }
+
+    nlohmann::json Envelope(const ServiceProcess::Reply& reply) {
+        EXPECT_EQ(reply.Status, 200) << reply.Body;
+        return nlohmann::json::parse(reply.Body, nullptr, false);
+    }
+    // A guest login of this device id: (token, user id).
+    std::pair<std::string, std::string> GuestLogin(const std::string& deviceId, const std::string& version = "1.34") {
+        nlohmann::json body = {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", version},
+                               {"GuestLoginData", {{"DeviceId", deviceId}}}};
+        const auto envelope = Envelope(service->Post("user/v2login/", body.dump()));
+        if (envelope.value("Status", -1) != 1) return {};
+        return {envelope["Data"]["LoginData"]["Token"], envelope["Data"]["UserData"]["UserId"]};
+    }
+    std::string ResultBody(const std::string& userId, const std::string& requestId, int result) {
+        QuendraService::MatchResultRequest request;
+        request.P1PlayerId = userId;
+        request.P2PlayerId = "AI";
+        request.Result = static_cast<QuendraService::GameResultType>(result);
+        request.RequestId = requestId;
+        request.NormalFinished = true;
+        return Json::Write(request);
+    }
+};
+
+TEST_F(WebServiceTest, GuestAccountIsMadeOnceAndSurvivesARestart) {
+    const auto [token, userId] = GuestLogin("device-a");
+    ASSERT_FALSE(token.empty());
+    const auto profile = Envelope(service->Post("user/getuserdata/", "\"getuserdata\"", token));
+    EXPECT_EQ(profile["Status"], 1);
+    EXPECT_EQ(profile["Data"]["UserId"], userId);
+    const std::int64_t chips = profile["Data"]["Chips"];
+    EXPECT_GT(chips, 0);
+
+    ASSERT_TRUE(service->Restart());
+    // The account and its session are kept; a second login finds the same account, no longer new.
+    EXPECT_EQ(Envelope(service->Post("user/getuserdata/", "\"getuserdata\"", token))["Data"]["UserId"], userId);
+    nlohmann::json body = {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"GuestLoginData", {{"DeviceId", "device-a"}}}};
+    const auto again = Envelope(service->Post("user/v2login/", body.dump()));
+    EXPECT_EQ(again["Data"]["UserData"]["UserId"], userId);
+    EXPECT_EQ(again["Data"]["LoginData"]["IsNewUser"], false);
+    EXPECT_NE(GuestLogin("device-b").second, userId);
+}
+
+TEST_F(WebServiceTest, RoutesNeedAValidBearerAndRefuseBadInput) {
+    const auto [token, userId] = GuestLogin("device-a");
+    for (const std::string& bearer : {std::string(), std::string("not-a-token")})
+        for (const char* route : {"user/GetGameData/", "user/getuserdata/", "user/result", "realtime/pingserver/"})
+            EXPECT_EQ(service->Post(route, "\"\"", bearer).Status, 401) << route << " with '" << bearer << "'";
+    // Unreadable bodies are answered with a Fail envelope; an unknown route is not found.
+    EXPECT_EQ(Envelope(service->Post("user/v2login/", "{not json")).value("Status", -1), 0);
+    EXPECT_EQ(Envelope(service->Post("user/result", "[1,2", token)).value("Status", -1), 0);
+    EXPECT_EQ(service->Post("user/nosuchroute", "\"\"", token).Status, 404);
+    // A guest login without a device id and an out-of-date client are refused with their statuses.
+    EXPECT_EQ(Envelope(service->Post("user/v2login/", R"({"LoginProvider":6,"ClientVersion":"1.34"})"))["Status"], 400);
+    nlohmann::json old = {{"LoginProvider", 6}, {"ClientVersion", "1.20"}, {"GuestLoginData", {{"DeviceId", "x"}}}};
+    EXPECT_EQ(Envelope(service->Post("user/v2login/", old.dump()))["Status"], 6);
+}
+
+TEST_F(WebServiceTest, AResultCountsOnceAndOnlyForTheCaller) {
+    const auto [token, userId] = GuestLogin("device-a");
+    const auto [otherToken, otherId] = GuestLogin("device-b");
+    const auto chipsOf = [&](const std::string& t) {
+        return Envelope(service->Post("user/getuserdata/", "\"getuserdata\"", t))["Data"]["Chips"].get<std::int64_t>();
+    };
+    const std::int64_t before = chipsOf(token);
+    const std::string win = ResultBody(userId, Guid::NewGuid().ToString(), 0);
+    EXPECT_EQ(Envelope(service->Post("user/result", win, token))["Status"], 1);
+    const std::int64_t after = chipsOf(token);
+    EXPECT_GT(after, before);
+    // The same request again (a replay) changes nothing.
+    EXPECT_EQ(Envelope(service->Post("user/result", win, token))["Status"], 1);
+    EXPECT_EQ(chipsOf(token), after);
+    // Another account cannot post a result under this player's id.
+    EXPECT_EQ(Envelope(service->Post("user/result", ResultBody(userId, Guid::NewGuid().ToString(), 0), otherToken))["Status"], 5);
+    EXPECT_EQ(chipsOf(token), after);
+}
+
+// Every spelling of the route table reaches one operation; the pairs that differ only in letter case
+// or slashes are one operation.
+TEST(RouteTable, SpellingsOfOneOperationMeetAndTheListIsComplete) {
+    EXPECT_EQ(QuendraService::WebRoutes::All.size(), 73u);
+    const std::pair<std::string_view, std::string_view> pairs[] = {
+        {"Items/GetUseritemData/", "items/GetUserItemData/"},   {"items/buyitem/", "items/buyitem"},
+        {"user/setchargeamount/", "user/setchargeamount"},      {"leaderboard/GetLeaderboard/", "leaderboard/getleaderboard"},
+        {"user/GetPlayerStatistics", "user/getplayerstatistics"}, {"korvelrelation/updaterelation/", "/korvelrelation/updaterelation"}};
+    for (const auto& [a, b] : pairs) EXPECT_EQ(RouteTable::Normal(a), RouteTable::Normal(b)) << a;
+    // Apart from those pairs every spelling names its own operation.
+    std::set<std::string> operations;
+    for (const auto route : QuendraService::WebRoutes::All) operations.insert(RouteTable::Normal(route));
+    EXPECT_EQ(operations.size(), 67u);
+}
+
+} // namespace
+} // namespace Quendra

@@ -1,0 +1,194 @@
+#include "web_client_fixture.h"
+
+#include "platform/json/guid.h"
+#include "platform/json/json.h"
+#include "tests/peers/web_peer/web_peer.h"
+#include "web/records/charge_amount_request.h"
+#include "web/records/login_data.h"
+#include "web/records/match_result_request.h"
+#include "web/records/user_data.h"
+#include "web/records/web_routes.h"
+#include "web/signal_r_connection.h"
+
+namespace Quendra {
+namespace {
+
+using QuendraService::LoginProvider;
+namespace Routes = QuendraService::WebRoutes;
+
+struct SessionTest : WebClientFixture {
+    void LogIn(WebApiConnection& connection) {
+        connection.InitLoginProvider(LoginProvider::Guest);
+        ASSERT_TRUE(StepUntil([&] { return LoggedIn(connection); }));
+    }
+    std::string Token() const { return web->PlayerData->LoginData->Token; }
+    std::string UserId() const { return web->PlayerData->UserData->UserId; }
+    // The account's XP as the service keeps it.
+    int ServiceXP() {
+        const auto reply = service->Post("user/getuserdata/", "\"getuserdata\"", Token());
+        auto profile = Json::Read<QuendraService::UserData>(reply.Body.substr(8, reply.Body.rfind(",\"Status\"") - 8));
+        return profile.Ok() ? profile.Value().XP : -1;
+    }
+    QuendraService::MatchResultRequest Defeat() const {
+        QuendraService::MatchResultRequest request;
+        request.P1PlayerId = UserId();
+        request.P2PlayerId = "AI";
+        request.Result = QuendraService::GameResultType::Player2Win;
+        request.RequestId = Guid::NewGuid().ToString();
+        return request;
+    }
+};
+
+TEST_F(SessionTest, KeepAliveEveryThirtySecondsOnceTheGameDataArrived) {
+    int pings = 0;
+    web->OnPingSuccess.Add([&] { ++pings; });
+    LogIn(*web);
+    RunFor(29.0);
+    EXPECT_EQ(pings, 0);
+    RunFor(2.0);
+    StepUntil([&] { return pings == 1; });
+    EXPECT_EQ(pings, 1);
+    RunFor(28.0);
+    EXPECT_EQ(pings, 1);
+    RunFor(2.0);
+    StepUntil([&] { return pings == 2; });
+    EXPECT_EQ(pings, 2);
+    // Offline play sends nothing.
+    WebApiConnection::IsOfflineModeEnabled = true;
+    RunFor(31.0);
+    EXPECT_EQ(pings, 2);
+    WebApiConnection::IsOfflineModeEnabled = false;
+}
+
+TEST_F(SessionTest, ProbeSetsOfflineOnTheThirdFailureAndClearsItWhenTheServiceIsBack) {
+    RunFor(1.5);
+    StepUntil([&] { return web->TotalWebExceptionCount == 0 && !web->IsOffline; });
+    service->Kill();
+    // Two failures change nothing visible; the third sets the flag (a probe every second now).
+    ASSERT_TRUE(StepUntil([&] { return web->TotalWebExceptionCount >= 2; }, 0.1));
+    EXPECT_FALSE(web->IsOffline);
+    ASSERT_TRUE(StepUntil([&] { return web->IsOffline; }, 0.1));
+    EXPECT_EQ(web->TotalWebExceptionCount, 3);
+    ASSERT_TRUE(service->Restart());
+    ASSERT_TRUE(StepUntil([&] { return !web->IsOffline; }, 0.1));
+    EXPECT_EQ(web->TotalWebExceptionCount, 0);
+}
+
+TEST_F(SessionTest, PushesReachTheirReceiversAndUnknownPairsAreIgnored) {
+    LogIn(*web);
+    ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
+    int currency = 0;
+    web->UserCurrencyUpdated.Add([&] { ++currency; });
+    // A result changes the wallet: the service pushes the currency update over the hub.
+    const auto reply = service->Post(std::string(Routes::Result), Json::Write(Defeat()), Token());
+    ASSERT_EQ(reply.Status, 200);
+    ASSERT_TRUE(StepUntil([&] { return currency == 1; }));
+
+    std::vector<std::pair<int, std::string>> popups;
+    std::vector<std::string> chat;
+    web->PopupPushReceived.Add([&](int panel, const std::string& argument) { popups.emplace_back(panel, argument); });
+    web->ChatPushReceived.Add([&](const std::string& method, const std::string&) { chat.push_back(method); });
+    SignalRConnection& hub = *web->SignalRConnection;
+    hub.MessageUnity({"WebConnection", "OnPlayerDivisionUp", "7"});
+    hub.MessageUnity({"WebConnection", "OnChatMessagesReceived", "[]"});
+    hub.MessageUnity({"WebConnection", "OnLoginFromAnotherDevice", "4"});
+    EXPECT_FALSE(web->AnotherLoginControl);
+    hub.MessageUnity({"WebConnection", "OnLoginFromAnotherDevice", "2"});
+    EXPECT_TRUE(web->AnotherLoginControl);
+    // Not ours: another object, an unknown handler, empty names, too few arguments.
+    hub.MessageUnity({"LobbyManager", "OnUserCurrencyUpdated", ""});
+    hub.MessageUnity({"WebConnection", "Destroy", ""});
+    hub.MessageUnity({"", "OnUserCurrencyUpdated", ""});
+    hub.MessageUnity({"WebConnection", "OnUserCurrencyUpdated"});
+    EXPECT_EQ(currency, 1);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0], std::make_pair(43, std::string("7")));
+    EXPECT_EQ(chat, std::vector<std::string>{"OnChatMessagesReceived"});
+}
+
+// The service dies while the stored result is posted: the result stays stored, and after a restart of
+// both it is replayed and counted once.
+TEST_F(SessionTest, StoredResultSurvivesAServiceCrashAndIsCountedOnce) {
+    LogIn(*web);
+    const int before = ServiceXP();
+    auto& queue = web->HttpRequestManager;
+    ASSERT_TRUE(queue.WriteUnresolvedVersusAIMatchToPrefs(Defeat()));
+    QuendraService::ChargeAmountRequest charges;
+    charges.P1Id = UserId();
+    queue.WriteChargeAmountRequestToPrefs(charges);
+
+    service->Kill();
+    queue.BeginUnresolvedHttpRequestQueue();
+    ASSERT_TRUE(StepUntil([&] { return queue.AreHttpRequestsResolved; }));
+    EXPECT_TRUE(queue.HasUnresolvedVersusAIMatch());
+    EXPECT_FALSE(queue.ChargeAmountRequestText().empty());
+
+    // Both start again: a new web client logs in and replays.
+    const std::string token = Token();
+    GameObject::Destroy(web->GetGameObject());
+    engine.Step(1.0 / 60.0);
+    ASSERT_TRUE(service->Restart());
+    web = MakeWebConnection();
+    LogIn(*web);
+    web->HttpRequestManager.BeginUnresolvedHttpRequestQueue();
+    ASSERT_TRUE(StepUntil([&] { return web->HttpRequestManager.AreHttpRequestsResolved; }));
+    EXPECT_FALSE(web->HttpRequestManager.HasUnresolvedVersusAIMatch());
+    EXPECT_TRUE(web->HttpRequestManager.ChargeAmountRequestText().empty());
+    const int after = ServiceXP();
+    EXPECT_GT(after, before);
+    // A second replay has nothing to send.
+    web->HttpRequestManager.BeginUnresolvedHttpRequestQueue();
+    ASSERT_TRUE(StepUntil([&] { return web->HttpRequestManager.AreHttpRequestsResolved; }));
+    EXPECT_EQ(ServiceXP(), after);
+}
+
+// The order of the replay and the addresses it posts to, seen by the scripted peer.
+TEST_F(SessionTest, ReplayPostsInOrderAndKeepsWhatWasNotAnswered) {
+    auto started = WebPeer::Start();
+    ASSERT_TRUE(started);
+    auto& peer = *started.Value();
+    PointAt(*web, peer.BaseUrl(), peer.BaseUrl());
+    web->PlayerData = std::make_shared<PlayerData>();
+    const std::string ok = R"({"Data":null,"Status":1})";
+    for (const char* path : {"api/user/result", "api/user/setchargeamount", "api/user/getuserdata/", "api/c/0", "api/c/2"})
+        peer.Script(path, {200, ok});
+    // "api/c/1" is not scripted: it is not found, so that upload is kept for the next login.
+    auto& queue = web->HttpRequestManager;
+    ASSERT_TRUE(queue.WriteUnresolvedVersusAIMatchToPrefs(QuendraService::MatchResultRequest{}));
+    queue.WriteChargeAmountRequestToPrefs(QuendraService::ChargeAmountRequest{});
+    for (const int index : {2, 0, 1}) {
+        QuendraService::OfflineChallengeRequest entry;
+        entry.Index = index;
+        entry.Request.StepNumber = index;
+        entry.Url = peer.BaseUrl() + "api/c/" + std::to_string(index);
+        queue.QueuedChallengeRequests.SavedRequests.push_back(entry);
+    }
+    queue.SaveOfflineChallengeRequests();
+    queue.LoadOfflineChallengeRequests();
+    queue.BeginUnresolvedHttpRequestQueue();
+    ASSERT_TRUE(StepUntil([&] { return queue.AreHttpRequestsResolved; }));
+    std::vector<std::string> paths;
+    for (const auto& request : peer.Requests()) paths.push_back(request.Path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/api/user/result", "/api/user/setchargeamount", "/api/c/0", "/api/c/1", "/api/c/2",
+                                               "/api/user/getuserdata/"}));
+    EXPECT_FALSE(queue.HasUnresolvedVersusAIMatch());
+    queue.LoadOfflineChallengeRequests();
+    ASSERT_EQ(queue.QueuedChallengeRequests.SavedRequests.size(), 1u);
+    EXPECT_EQ(queue.QueuedChallengeRequests.SavedRequests[0].Index, 1);
+}
+
+TEST_F(SessionTest, NothingStoredFinishesAtOnceAndOfflinePlaySkipsTheReplay) {
+    auto& queue = web->HttpRequestManager;
+    queue.LoadOfflineChallengeRequests();
+    queue.BeginUnresolvedHttpRequestQueue();
+    EXPECT_TRUE(queue.AreHttpRequestsResolved);
+    ASSERT_TRUE(queue.WriteUnresolvedVersusAIMatchToPrefs(QuendraService::MatchResultRequest{}));
+    WebApiConnection::IsOfflineModeEnabled = true;
+    queue.BeginUnresolvedHttpRequestQueue();
+    EXPECT_TRUE(queue.AreHttpRequestsResolved);
+    EXPECT_TRUE(queue.HasUnresolvedVersusAIMatch());
+    WebApiConnection::IsOfflineModeEnabled = false;
+}
+
+} // namespace
+} // namespace Quendra
