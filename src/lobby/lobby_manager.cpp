@@ -18,7 +18,11 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "web/player_data.h"
+#include "platform/json/json.h"
+#include "web/records/lobby_session_data_request.h"
 #include "web/records/match_data.h"
+#include "web/records/web_routes.h"
+#include "web/response_result.h"
 #include "web/records/user_data.h"
 #include "web/web_api_connection.h"
 
@@ -97,6 +101,45 @@ void LobbyManager::Init() {
         group->SetInteractable(true);
     }
     mCurrentPanel->OnShown(false);
+    if (mWebConnection && mWebConnection->LobbyInitState != NewLobbyInitState::FirstTime) CheckUpdateData();
+}
+
+void LobbyManager::CheckUpdateData() {
+    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
+    QuendraService::LobbySessionDataRequest request;
+    Ref<LobbyManager> self(this);
+    // Whatever the session record's reply, the profile is asked for.
+    mWebConnection->PostData(std::string(QuendraService::WebRoutes::SetLobbySessionData), Json::Write(request), [self](const ResponseResult&) {
+        if (LobbyManager* lobby = self.Get()) lobby->SendGetUserDataRequest();
+    });
+}
+
+void LobbyManager::SendGetUserDataRequest() {
+    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
+    Ref<LobbyManager> self(this);
+    mWebConnection->PostData(std::string(QuendraService::WebRoutes::GetUserData), "\"getuserdata\"", [self](const ResponseResult& reply) {
+        if (LobbyManager* lobby = self.Get()) lobby->GetUserDataResponse(reply);
+    });
+}
+
+void LobbyManager::GetUserDataResponse(const ResponseResult& reply) {
+    PlayerData* player = mWebConnection ? mWebConnection->PlayerData.get() : nullptr;
+    if (reply.Status == QuendraService::ResponseCode::Success && player) {
+        auto profile = Json::Read<QuendraService::UserData>(reply.Data);
+        if (profile.Ok()) {
+            player->SetUserData(std::move(profile.Value()));
+            player->UserScore = 0;
+            player->OpponentScore = 0;
+            player->PlayerOnlineState = QuendraService::PlayerOnlineState::Available;
+            if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateUI();
+            if (!OnUserDataUpdated.Empty()) OnUserDataUpdated.Invoke();
+            return;
+        }
+        Logger::LogError("LobbyManager: user/getuserdata/ reply unreadable: " + profile.Error());
+        return;
+    }
+    // Asked again every 2 s until it succeeds or the connection is known to be gone.
+    if (!WebApiConnection::IsOfflineModeEnabled) Invoke("SendGetUserDataRequest", 2.0f, [this] { SendGetUserDataRequest(); });
 }
 
 void LobbyManager::OnDestroy() {

@@ -7,6 +7,7 @@
 #include "frame/panels/i_lobby_panel_host.h"
 #include "frame/panels/message_box_panel.h"
 #include "lobby/top_bar.h"
+#include "web/response_result.h"
 #include "frame/panels/panel_type.h"
 #include "platform/core/event.h"
 #include "platform/engine/behaviour.h"
@@ -90,6 +91,9 @@ public:
     void EnterVersusAI(bool isOpponentFromDatabase, bool isBotMatch);
     void EnterHotseat();
     void EnterPractice();
+    // The refresh on every return from a match: the lobby session record, then the profile, then the top bar.
+    void CheckUpdateData();
+    void SendGetUserDataRequest();
     // True once a start has begun: a second start request is refused until the scene is replaced.
     bool IsMatchStarting() const { return mMatchStarting; }
 
@@ -122,6 +126,7 @@ private:
     void OnHideCompleted();
     void SetTopBarInteractable(bool interactable);
     std::shared_ptr<QuendraService::UserData> LocalUser();
+    void GetUserDataResponse(const ResponseResult& reply);
 
     WebApiConnection* mWebConnection = nullptr;
     std::vector<PanelType> mPageStack;
