@@ -41,7 +41,7 @@ void TopBar::Initialize(LobbyManager* lobbyManager) {
 void TopBar::UpdateUI() {
     WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
     const QuendraService::UserData* user = web && web->PlayerData ? web->PlayerData->UserData.get() : nullptr;
-    std::string name = Localization::Localize("ID_PlayOffline");
+    std::string name = Localization::Localize("ID_Player");
     if (user) name = user->DisplayName.empty() ? user->Name : user->DisplayName;
     if (UI::Text* t = NameText.Get()) t->SetText(name);
     if (UI::Text* t = ChipText.Get()) t->SetText(Grouped(user ? user->Chips : 0));
