@@ -8,6 +8,7 @@
 #include "frame/panels/message_box_panel.h"
 #include "frame/panels/panel_animation_manager.h"
 #include "frame/panels/panel_animator_controller.h"
+#include "lobby/finding_opponent_panel.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/main_panel.h"
 #include "lobby/play_panel.h"
@@ -201,6 +202,29 @@ PlayPanel* BuildPlay(RectTransform* parent) {
     return panel;
 }
 
+FindingOpponentPanel* BuildFindingOpponent(RectTransform* parent) {
+    auto* panel = PanelObject<FindingOpponentPanel>(parent, "FindingOpponentPanel", true, Color(0, 0, 0, 0.65f));
+    Image* frame = DefaultControls::CreateImage("Frame", RectOf(panel), {900, 620});
+    frame->SetColor(kPanel);
+    RectTransform* f = frame->GetRectTransform();
+    auto text = [f](const char* name, Vector2 position, Vector2 size, int fontSize, Color color) {
+        return Place(Label(f, name, "", size, fontSize, color)->GetRectTransform(), {0.5f, 1}, position)->GetGameObject()->GetComponent<Text>();
+    };
+    panel->Header = text("Header", {0, -30}, {820, 70}, 44, kGold);
+    panel->NameText = text("Name", {0, -120}, {820, 50}, 32, Color::White());
+    panel->LevelText = text("Level", {-200, -180}, {300, 44}, 26, kSoft);
+    panel->EloText = text("Elo", {200, -180}, {300, 44}, 26, kSoft);
+    panel->SearchingOpponent = text("Searching", {0, -270}, {820, 50}, 30, Color::White());
+    panel->Timer = text("Timer", {0, -330}, {400, 70}, 54, kGold);
+    panel->GameStartTimer = text("GameStartTimer", {0, -300}, {820, 80}, 48, kGold);
+    panel->WarningText = text("Warning", {0, -400}, {820, 60}, 22, kSoft);
+    KorvelButton* cancel = MakeButton(f, "CancelFindingButton", Localization::Localize("ID_Cancel"), {360, 80}, true, 30);
+    Place(RectOf(cancel), {0.5f, 0}, {0, 40});
+    cancel->OnClick.Add([panel] { panel->QuitGameRequest(); });
+    panel->CancelFindingButton = cancel;
+    return panel;
+}
+
 KorvelPanel* BuildTransition(RectTransform* parent) {
     auto* panel = PanelObject<KorvelPanel>(parent, "TransitionPanel", true, kBackground);
     Place(Label(RectOf(panel), "Text", Localization::Localize("ID_MatchStarting"), {1200, 100}, 56, kGold)->GetRectTransform(),
@@ -308,6 +332,7 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::Play: panel = BuildPlay(panelsRoot); break;
         case PanelType::ChooseSinglePlayerMode: panel = BuildOfflineModes(panelsRoot); break;
         case PanelType::Transition: panel = BuildTransition(panelsRoot); break;
+        case PanelType::FindingOpponent: panel = BuildFindingOpponent(panelsRoot); break;
         case PanelType::MessageBox: panel = box; break;
         default: panel = EmptyPage(panelsRoot, type); break;
         }

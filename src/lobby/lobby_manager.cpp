@@ -8,6 +8,7 @@
 #include "frame/panels/korvel_panel.h"
 #include "frame/panels/message_box_panel.h"
 #include "frame/panels/panel_animation_manager.h"
+#include "lobby/finding_opponent_panel.h"
 #include "lobby/play_panel.h"
 #include "lobby/top_bar.h"
 #include "platform/engine/async_operation.h"
@@ -21,6 +22,7 @@
 #include "platform/json/json.h"
 #include "web/records/lobby_session_data_request.h"
 #include "web/records/match_data.h"
+#include "web/records/match_request.h"
 #include "web/records/web_routes.h"
 #include "web/response_result.h"
 #include "web/records/user_data.h"
@@ -385,22 +387,161 @@ void LobbyManager::GoToPlayPanel(int playPanelType) {
 
 // ---- match starts ----
 
-void LobbyManager::EnterVersusAI(bool isOpponentFromDatabase, bool isBotMatch) {
-    StartLocalMatch(MatchType::VersusAI, isOpponentFromDatabase, isBotMatch);
+FindingOpponentPanel* LobbyManager::FindingPanel() const {
+    return dynamic_cast<FindingOpponentPanel*>(GetPanel(PanelType::FindingOpponent));
 }
 
-void LobbyManager::EnterHotseat() { StartLocalMatch(MatchType::Hotseat, false, false); }
+void LobbyManager::Update() {
+    if (mRematchActive && IsInMatchfindingQueue && !MatchFound) {
+        mRematchActive = false;
+        StartCoroutine(RepeatMatchRequest());
+    }
+}
 
-void LobbyManager::EnterPractice() { StartLocalMatch(MatchType::Practice, false, false); }
+void LobbyManager::EnterMatchfindingQueue() {
+    SendMatchRequest(true);
+    if (FindingOpponentPanel* panel = FindingPanel()) panel->StartTimer();
+}
 
-void LobbyManager::StartLocalMatch(MatchType matchType, bool isOpponentFromDatabase, bool isBotMatch) {
+void LobbyManager::SendMatchRequest(bool firstTime) {
+    if (!mWebConnection) return;
+    auto user = LocalUser();
+    user->RoomId = ROOM_ID;
+    IsInMatchfindingQueue = true;
+    const auto bet = CurrentGameMode == GameMode::Ranked ? QuendraService::Bet::Ranked : QuendraService::Bet::Casual;
+    QuendraService::MatchRequest request(user->UserId, SelectedGameType, bet, ROOM_ID, false, firstTime);
+    Ref<LobbyManager> self(this);
+    mWebConnection->PostData(std::string(QuendraService::WebRoutes::MatchRegister), Json::Write(request), [self](const ResponseResult& reply) {
+        if (LobbyManager* lobby = self.Get()) lobby->OnMatchResponse(reply);
+    });
+}
+
+Routine LobbyManager::RepeatMatchRequest() {
+    co_await Wait::Seconds(MATCH_REQUEST_INTERVAL);
+    if (mWebConnection && mWebConnection->PlayerData && mWebConnection->PlayerData->LoginData && IsInMatchfindingQueue && !MatchFound)
+        SendMatchRequest(false);
+}
+
+void LobbyManager::OnMatchResponse(const ResponseResult& reply) {
+    Logger::Log("LobbyManager.OnMatchResponse: status=" + std::string(EnumName(reply.Status)), Logger::LogLevel::Debug_2);
+    QuendraService::MatchResponse match;
+    const bool carriesMatch = reply.Status == QuendraService::ResponseCode::Success || reply.Status == QuendraService::ResponseCode::Timeout;
+    if (carriesMatch) {
+        auto read = Json::Read<QuendraService::MatchResponse>(reply.Data);
+        if (!read.Ok()) {
+            // A found match that cannot be read cannot be joined: the search ends like any other failure.
+            Logger::LogError("LobbyManager.OnMatchResponse: reply unreadable: " + read.Error());
+            mRematchActive = false;
+            IsInMatchfindingQueue = false;
+            QuendraService::MatchResponse failed;
+            failed.Status = QuendraService::ResponseCode::Fail;
+            if (FindingOpponentPanel* panel = FindingPanel()) panel->OnMatchResponse(failed);
+            return;
+        }
+        match = std::move(read.Value());
+    }
+    match.Status = reply.Status;
+    switch (reply.Status) {
+    case QuendraService::ResponseCode::Success:
+        if (MatchFound) return;
+        SendAnalyticsEvent("PLAY_STANDARD_GAME", "PLAY_STANDARD_GAME", "PLAY_STANDARD_GAME", 1);
+        if (match.Opponent) {
+            Logger::Log(Localization::Format("LobbyManager.OnMatchResponse: opponent name= {0}", {match.Opponent->Name}));
+            Logger::Log(Localization::Format("LobbyManager.OnMatchResponse: opponent userID= {0}", {match.Opponent->UserId}));
+        }
+        MatchFound = true;
+        mRematchActive = false;
+        if (!OnMatchFound.Empty()) OnMatchFound.Invoke();
+        if (FindingOpponentPanel* panel = FindingPanel()) panel->OnMatchResponse(match);
+        break;
+    case QuendraService::ResponseCode::Timeout:
+        SendAnalyticsEvent("PLAY_STANDARD_GAME", "PLAY_STANDARD_GAME", "PLAY_STANDARD_GAME", 1);
+        mRematchActive = false;
+        StartVersusAIMatch(match);
+        break;
+    case QuendraService::ResponseCode::MatchNotFound:
+        MatchFound = false;
+        mRematchActive = true;
+        break;
+    default:
+        mRematchActive = false;
+        IsInMatchfindingQueue = false;
+        if (FindingOpponentPanel* panel = FindingPanel()) panel->OnMatchResponse(match);
+        break;
+    }
+}
+
+void LobbyManager::SendCancelMatchfindingRequest() {
+    if (!mWebConnection || MatchFound) return;
+    auto user = LocalUser();
+    const auto bet = CurrentGameMode == GameMode::Ranked ? QuendraService::Bet::Ranked : QuendraService::Bet::Casual;
+    QuendraService::MatchRequest request(user->UserId, SelectedGameType, bet, ROOM_ID, true, false);
+    Ref<LobbyManager> self(this);
+    mWebConnection->PostData(std::string(QuendraService::WebRoutes::MatchRegister), Json::Write(request), [self](const ResponseResult& reply) {
+        if (LobbyManager* lobby = self.Get()) lobby->OnCancelMatchfindingResponse(reply);
+    });
+}
+
+void LobbyManager::OnCancelMatchfindingResponse(const ResponseResult& reply) {
+    if (reply.Status != QuendraService::ResponseCode::MatchCancelled && reply.Status != QuendraService::ResponseCode::Fail) return;
+    IsInMatchfindingQueue = false;
+    mRematchActive = false;
+    if (FindingOpponentPanel* panel = FindingPanel()) panel->PauseTimer();
+    if (!OnMatchfindingQueueLeft.Empty()) OnMatchfindingQueueLeft.Invoke();
+}
+
+void LobbyManager::StartVersusAIMatch(const QuendraService::MatchResponse& reply) {
+    if (FindingOpponentPanel* panel = FindingPanel()) panel->StartCountDownAI(reply);
+    else EnterVersusAI(reply, true, false);
+}
+
+void LobbyManager::MatchAction(const QuendraService::MatchResponse& reply) {
+    if (!BeginMatchStart()) return;
+    StartCoroutine(LiveMatchRoutine(reply));
+}
+
+Routine LobbyManager::LiveMatchRoutine(QuendraService::MatchResponse reply) {
+    GoToPanel(PanelType::Transition);
+    co_await Wait::Seconds(TRANSITION_WAIT_LIVE);
+    auto user = LocalUser();
+    std::shared_ptr<QuendraService::UserData> opponent;
+    if (reply.Opponent) opponent = std::make_shared<QuendraService::UserData>(*reply.Opponent);
+    mWebConnection->PlayerData->MatchData = std::make_shared<QuendraService::MatchData>(
+        user, opponent, reply.ServerAddress, reply.TcpPort, reply.ServerIdentifier, reply.ServerPassword, reply.GameType, reply.MatchType,
+        reply.Bet, reply.MatchId, reply.WebSocketPort, reply.PlayingWithFriend);
+    co_await StartCoroutine(EnsureClientLevelIsLoaded());
+}
+
+void LobbyManager::EnterVersusAI(bool isOpponentFromDatabase, bool isBotMatch) {
+    StartLocalMatch(MatchType::VersusAI, std::nullopt, isOpponentFromDatabase, isBotMatch);
+}
+
+void LobbyManager::EnterVersusAI(const QuendraService::MatchResponse& reply, bool isOpponentFromDatabase, bool isBotMatch) {
+    StartLocalMatch(MatchType::VersusAI, reply, isOpponentFromDatabase, isBotMatch);
+}
+
+void LobbyManager::EnterHotseat() { StartLocalMatch(MatchType::Hotseat, std::nullopt, false, false); }
+
+void LobbyManager::EnterPractice() { StartLocalMatch(MatchType::Practice, std::nullopt, false, false); }
+
+bool LobbyManager::BeginMatchStart() {
     // One press is one match: a second start while the first waits would load the scene twice.
     if (mMatchStarting) {
         Logger::LogWarning("LobbyManager: a match is already starting");
-        return;
+        return false;
+    }
+    if (!mWebConnection) {
+        Logger::LogError("LobbyManager: no web client; the match cannot start");
+        return false;
     }
     mMatchStarting = true;
-    StartCoroutine(LocalMatchRoutine(matchType, isOpponentFromDatabase, isBotMatch));
+    return true;
+}
+
+void LobbyManager::StartLocalMatch(MatchType matchType, std::optional<QuendraService::MatchResponse> reply, bool isOpponentFromDatabase,
+                                   bool isBotMatch) {
+    if (!BeginMatchStart()) return;
+    StartCoroutine(LocalMatchRoutine(matchType, std::move(reply), isOpponentFromDatabase, isBotMatch));
 }
 
 std::shared_ptr<QuendraService::UserData> LobbyManager::LocalUser() {
@@ -416,15 +557,11 @@ std::shared_ptr<QuendraService::UserData> LobbyManager::LocalUser() {
     return user;
 }
 
-Routine LobbyManager::LocalMatchRoutine(MatchType matchType, bool isOpponentFromDatabase, bool isBotMatch) {
+Routine LobbyManager::LocalMatchRoutine(MatchType matchType, std::optional<QuendraService::MatchResponse> reply,
+                                        bool isOpponentFromDatabase, bool isBotMatch) {
     GoToPanel(PanelType::Transition);
     co_await Wait::Seconds(TRANSITION_WAIT_LOCAL);
     auto user = LocalUser();
-    if (!user) {
-        Logger::LogError("LobbyManager: no web client; the match cannot start");
-        mMatchStarting = false;
-        co_return;
-    }
     std::shared_ptr<QuendraService::UserData> opponent;
     if (matchType == MatchType::VersusAI) {
         mWebConnection->IsAIOpponentFromDatabase = isOpponentFromDatabase;
@@ -437,7 +574,7 @@ Routine LobbyManager::LocalMatchRoutine(MatchType matchType, bool isOpponentFrom
     const auto bet = matchType == MatchType::VersusAI && CurrentGameMode == GameMode::Ranked ? QuendraService::Bet::Ranked
                                                                                               : QuendraService::Bet::Casual;
     mWebConnection->PlayerData->MatchData = std::make_shared<QuendraService::MatchData>(
-        user, opponent, "", 0, "", "", SelectedGameType, matchType, bet, Guid::Empty(), 0, false);
+        user, opponent, "", 0, "", "", SelectedGameType, matchType, bet, reply ? reply->MatchId : Guid::Empty(), 0, false);
     co_await StartCoroutine(EnsureClientLevelIsLoaded());
 }
 

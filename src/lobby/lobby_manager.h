@@ -1,12 +1,14 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
 #include "frame/panels/i_lobby_panel_host.h"
 #include "frame/panels/message_box_panel.h"
 #include "lobby/top_bar.h"
+#include "web/records/match_response.h"
 #include "web/response_result.h"
 #include "frame/panels/panel_type.h"
 #include "platform/core/event.h"
@@ -22,6 +24,8 @@ struct UserData;
 
 namespace Quendra {
 
+class FindingOpponentPanel;
+
 namespace UI {
 class RectTransform;
 }
@@ -36,6 +40,7 @@ class LobbyManager : public Behaviour, public ILobbyPanelHost {
 public:
     static constexpr float MATCH_REQUEST_INTERVAL = 1.0f;
     static constexpr float TRANSITION_WAIT_LOCAL = 1.0f;
+    static constexpr float TRANSITION_WAIT_LIVE = 2.0f;
     static constexpr int ROOM_ID = 5;
     static constexpr int MATCH_SCENE_INDEX = 2;
 
@@ -87,8 +92,25 @@ public:
     // Sets the play panel's mode and presses its eight-ball button, which starts that mode.
     void GoToPlayPanel(int playPanelType);
 
+    // Ranked search: one request at a time, repeated a second after each MatchNotFound.
+    bool MatchFound = false;
+    bool IsInMatchfindingQueue = false;
+    Event<> OnMatchFound;
+    Event<> OnMatchfindingQueueLeft;
+    void EnterMatchfindingQueue();
+    void SendMatchRequest(bool firstTime);
+    void OnMatchResponse(const ResponseResult& reply);
+    void ExitMatchfindingQueue() { SendCancelMatchfindingRequest(); }
+    // Posts nothing once the server has paired the player.
+    void SendCancelMatchfindingRequest();
+    void StartVersusAIMatch(const QuendraService::MatchResponse& reply);
+    // The live match of a found opponent: the transition, 2 s, the match data from the reply, the scene.
+    void MatchAction(const QuendraService::MatchResponse& reply);
+
     // Match starts: the transition panel, a short wait, the match data, then the match scene.
     void EnterVersusAI(bool isOpponentFromDatabase, bool isBotMatch);
+    // After a search time-out: the reply's match id is kept.
+    void EnterVersusAI(const QuendraService::MatchResponse& reply, bool isOpponentFromDatabase, bool isBotMatch);
     void EnterHotseat();
     void EnterPractice();
     // The refresh on every return from a match: the lobby session record, then the profile, then the top bar.
@@ -108,14 +130,22 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     Routine OpenPanelRoutine(PanelType type);
-    Routine LocalMatchRoutine(QuendraService::MatchType matchType, bool isOpponentFromDatabase, bool isBotMatch);
+    Routine LocalMatchRoutine(QuendraService::MatchType matchType, std::optional<QuendraService::MatchResponse> reply,
+                              bool isOpponentFromDatabase, bool isBotMatch);
+    Routine LiveMatchRoutine(QuendraService::MatchResponse reply);
+    Routine RepeatMatchRequest();
+    void OnCancelMatchfindingResponse(const ResponseResult& reply);
+    FindingOpponentPanel* FindingPanel() const;
     Routine EnsureClientLevelIsLoaded();
     Routine OnVisibilityChangedRoutine();
-    void StartLocalMatch(QuendraService::MatchType matchType, bool isOpponentFromDatabase, bool isBotMatch);
+    void StartLocalMatch(QuendraService::MatchType matchType, std::optional<QuendraService::MatchResponse> reply,
+                         bool isOpponentFromDatabase, bool isBotMatch);
+    bool BeginMatchStart();
     void UpdatePanelStack(bool back);
     void PutPanelToSceneStack();
     void PullPanelFromSceneStack();
@@ -136,6 +166,7 @@ private:
     bool mShowHideAnimActiveState = false;
     bool mInitialised = false;
     bool mMatchStarting = false;
+    bool mRematchActive = false;
 };
 
 } // namespace Quendra

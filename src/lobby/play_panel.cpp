@@ -64,9 +64,9 @@ void PlayPanel::ProcessGameTypeSelection(GameType gameType) {
     case PlayPanelType::VersusBot: lobby->EnterVersusAI(false, true); break;
     case PlayPanelType::HotSeat: lobby->EnterHotseat(); break;
     case PlayPanelType::Ranked:
-        // Ranked play is a tournament round; its panels open the search.
+        // The search opens straight away: the tournament rounds that lead to it are not in the lobby yet.
         lobby->CurrentGameMode = GameMode::Ranked;
-        lobby->GoToPanel(PanelType::TournamentEntry);
+        lobby->GoToPanel(PanelType::FindingOpponent);
         break;
     }
 }
