@@ -10,6 +10,7 @@
 #include "frame/panels/panel_animation_manager.h"
 #include "lobby/finding_opponent_panel.h"
 #include "lobby/play_panel.h"
+#include "lobby/popup_queue_manager.h"
 #include "lobby/top_bar.h"
 #include "platform/engine/async_operation.h"
 #include "platform/engine/game_object.h"
@@ -89,6 +90,9 @@ void LobbyManager::Init() {
             animation->HideAnimationCompleted.Add(this, &LobbyManager::OnHideCompleted);
         }
     }
+    if (mWebConnection && !mWebConnection->PopupQueueManager)
+        mWebConnection->PopupQueueManager = std::make_shared<UI::PopupQueueManager>(mWebConnection);
+    if (UI::PopupQueueManager* queue = PopupQueue()) queue->SetLobbyManagerReference(this);
     if (Quendra::TopBar* bar = TopBar.Get()) bar->Initialize(this);
     mCurrentPanel = GetPanel(PanelType::Main);
     if (!mCurrentPanel) {
@@ -103,7 +107,16 @@ void LobbyManager::Init() {
         group->SetInteractable(true);
     }
     mCurrentPanel->OnShown(false);
-    if (mWebConnection && mWebConnection->LobbyInitState != NewLobbyInitState::FirstTime) CheckUpdateData();
+    // A return from a match shows the popups after the fresh profile; every other entry at once.
+    const bool refresh = mWebConnection && !WebApiConnection::IsOfflineModeEnabled && mWebConnection->LobbyInitState != NewLobbyInitState::FirstTime;
+    if (refresh) CheckUpdateData();
+    else EngagePopupQueue();
+}
+
+UI::PopupQueueManager* LobbyManager::PopupQueue() const { return mWebConnection ? mWebConnection->PopupQueueManager.get() : nullptr; }
+
+void LobbyManager::EngagePopupQueue() {
+    if (UI::PopupQueueManager* queue = PopupQueue()) queue->EngagePopupQueue();
 }
 
 void LobbyManager::CheckUpdateData() {
@@ -135,6 +148,7 @@ void LobbyManager::GetUserDataResponse(const ResponseResult& reply) {
             player->PlayerOnlineState = QuendraService::PlayerOnlineState::Available;
             if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateUI();
             if (!OnUserDataUpdated.Empty()) OnUserDataUpdated.Invoke();
+            EngagePopupQueue();
             return;
         }
         Logger::LogError("LobbyManager: user/getuserdata/ reply unreadable: " + profile.Error());

@@ -27,6 +27,7 @@ namespace Quendra {
 class FindingOpponentPanel;
 
 namespace UI {
+class PopupQueueManager;
 class RectTransform;
 }
 
@@ -113,6 +114,10 @@ public:
     void EnterVersusAI(const QuendraService::MatchResponse& reply, bool isOpponentFromDatabase, bool isBotMatch);
     void EnterHotseat();
     void EnterPractice();
+    // The application's popup queue (made by the first lobby when the web client has none), or nullptr.
+    UI::PopupQueueManager* PopupQueue() const;
+    // Shows the queued popups one after another.
+    void EngagePopupQueue();
     // The refresh on every return from a match: the lobby session record, then the profile, then the top bar.
     void CheckUpdateData();
     void SendGetUserDataRequest();

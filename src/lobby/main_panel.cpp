@@ -6,6 +6,13 @@
 
 namespace Quendra {
 
+void MainPanel::OnShown(bool visibleAtBackground) {
+    KorvelPanel::OnShown(visibleAtBackground);
+    if (mShownBefore)
+        if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->EngagePopupQueue();
+    mShownBefore = true;
+}
+
 void MainPanel::OnPlayButtonClicked() {
     auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
     if (!lobby) return;

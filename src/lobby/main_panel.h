@@ -10,10 +10,16 @@ public:
     MainPanel() = default;
     MainPanel(const MainPanel& other) : KorvelPanel(other) {}
 
+    using KorvelPanel::OnShown;
+    // Shown again (a page or popup over it closed): the queued popups follow.
+    void OnShown(bool visibleAtBackground) override;
     // Ranked play, eight-ball.
     void OnPlayButtonClicked();
     // The menu of practice, computer and hot-seat matches.
     void OnOfflineModesButtonClicked();
+
+private:
+    bool mShownBefore = false;
 };
 
 } // namespace Quendra

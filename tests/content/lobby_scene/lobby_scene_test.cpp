@@ -8,6 +8,7 @@
 #include "frame/panels/message_box_panel.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/play_panel.h"
+#include "lobby/popup_queue_manager.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
 #include "web/records/user_data.h"
@@ -153,6 +154,42 @@ TEST_F(LobbySceneTest, AnOfflineModeStartsItsMatchOnceThroughTheTransitionPage) 
     EXPECT_EQ(match.Bet, QuendraService::Bet::Casual);
     ASSERT_TRUE(match.Opponent);
     EXPECT_EQ(match.User->RoomId, 5);
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+TEST_F(LobbySceneTest, QueuedPopupsSurviveARestartThenShowOneAfterAnotherAndAreNoLongerStored) {
+    UI::PopupQueueManager* queue = web->PopupQueueManager.get();
+    ASSERT_TRUE(queue);
+    queue->AddToQueue(P::LevelUpPanel, false);
+    queue->AddToQueue(P::RankUpPanel, 3, false);
+    queue->AddToQueue(P::TrophyEarnedPanel, true);
+    // A restart before the lobby showed them: the same items in the same order.
+    auto restarted = std::make_shared<UI::PopupQueueManager>(web);
+    ASSERT_EQ(restarted->PopupQueue.size(), 3u);
+    EXPECT_EQ(restarted->PopupQueue[0].PanelType, P::TrophyEarnedPanel);
+    EXPECT_EQ(restarted->PopupQueue[1].PanelType, P::LevelUpPanel);
+    EXPECT_EQ(restarted->PopupQueue[2].DivisionId, 3);
+    web->PopupQueueManager = restarted;
+    restarted->SetLobbyManagerReference(lobby);
+
+    std::vector<PanelType> shown;
+    lobby->EngagePopupQueue();
+    lobby->EngagePopupQueue();
+    for (int i = 0; i < 4 && lobby->PageStack().size() > 1; ++i) {
+        Settle();
+        EXPECT_EQ(lobby->PageStack().size(), 2u) << "one popup at a time";
+        shown.push_back(lobby->CurrentPanel()->PanelType);
+        Back();
+    }
+    Settle();
+    EXPECT_EQ(shown, (std::vector<PanelType>{P::TrophyEarnedPanel, P::LevelUpPanel, P::RankUpPanel}));
+    EXPECT_FALSE(restarted->IsQueueInAction);
+    EXPECT_TRUE(UI::PopupQueueManager(web).PopupQueue.empty());
 }
 
 } // namespace
