@@ -3,17 +3,21 @@
 #include <cmath>
 
 #include "content/match/match_scene_builder.h"
+#include "content/visuals/game_sounds.h"
+#include "frame/audio/ingame_audio_manager.h"
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
 #include "frame/panels/message_box_panel.h"
 #include "frame/panels/panel_animation_manager.h"
 #include "frame/panels/panel_animator_controller.h"
 #include "lobby/finding_opponent_panel.h"
+#include "lobby/lobby_background_music.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/main_panel.h"
 #include "lobby/play_panel.h"
 #include "lobby/practice_panel.h"
 #include "lobby/top_bar.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/render/sprite.h"
@@ -316,6 +320,19 @@ LobbyManager* LobbyScene::Build() {
     blocker->Stretch();
     blocker->GetGameObject()->AddComponent<NonDrawingGraphic>();
     blocker->GetGameObject()->SetActive(false);
+
+    GameObject* musicObject = GameObject::Create("LobbyBackgroundMusic");
+    auto* source = musicObject->AddComponent<AudioSource>();
+    source->Clip = GameSounds::Get("LobbyMusic");
+    source->SetLoop(true);
+    musicObject->AddComponent<LobbyBackgroundMusic>();
+    // The interface sounds, played like the match plays its own.
+    GameObject* soundObject = GameObject::Create("SoundManager");
+    soundObject->SetActive(false);
+    auto* sounds = soundObject->AddComponent<IngameAudioManager>();
+    for (int i = 0; i < SoundTypeMax; ++i) sounds->Sounds.push_back(GameSounds::Get(EnumName(static_cast<SoundType>(i))));
+    soundObject->SetActive(true);
+    sounds->RegisterAudioSource(AudioSourceType::UI, soundObject->AddComponent<AudioSource>());
 
     auto* lobby = canvas->GetGameObject()->AddComponent<LobbyManager>();
     lobby->PanelsRoot = panelsRoot;

@@ -21,6 +21,21 @@ struct Recipe {
     float Noise, NoiseDecay;
 };
 
+// The lobby's background loop: a soft arpeggio over C, A minor, F and G, two seconds a chord, eight in all.
+Recipe LobbyMusic() {
+    const float chords[4][4] = {{261.6f, 329.6f, 392.0f, 523.3f}, {220.0f, 261.6f, 329.6f, 440.0f},
+                                {174.6f, 220.0f, 261.6f, 349.2f}, {196.0f, 246.9f, 293.7f, 392.0f}};
+    std::vector<Tone> tones;
+    for (int chord = 0; chord < 4; ++chord) {
+        tones.push_back({chords[chord][0] / 2, chord * 2.0f, 1.2f, 0, 0.18f});
+        for (int step = 0; step < 8; ++step) {
+            const int note = step < 4 ? step : 7 - step;
+            tones.push_back({chords[chord][note], chord * 2.0f + step * 0.25f, 0.35f, 0, 0.12f});
+        }
+    }
+    return {"LobbyMusic", 8.0f, tones, 0, 1};
+}
+
 const std::vector<Recipe>& Recipes() {
     static const std::vector<Recipe> r = {
         {"BallHitBall", 0.09f, {{2600, 0, 0.012f, 0, 0.6f}, {5200, 0, 0.006f, 0, 0.25f}}, 0.35f, 0.004f},
@@ -51,6 +66,7 @@ const std::vector<Recipe>& Recipes() {
         {"YouWonMatch", 1.0f, {{784, 0, 0.12f, 0, 0.4f}, {988, 0.18f, 0.12f, 0, 0.4f}, {1175, 0.36f, 0.35f, 0, 0.45f}}, 0, 1},
         {"YouWonChampionship", 1.2f, {{523, 0, 0.15f, 0, 0.4f}, {784, 0.2f, 0.15f, 0, 0.4f}, {1047, 0.4f, 0.15f, 0, 0.4f}, {1568, 0.6f, 0.4f, 0, 0.4f}}, 0, 1},
         {"MouseOver", 0.03f, {{1800, 0, 0.008f, 0, 0.3f}}, 0, 1},
+        LobbyMusic(),
     };
     return r;
 }

@@ -45,7 +45,13 @@ void FindingOpponentPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::Pa
 void FindingOpponentPanel::OnShown(bool visibleAtBackground) {
     KorvelPanel::OnShown(false);
     (void)visibleAtBackground;
-    if (mIsRequestPending) return;
+    auto* lobbyManager = dynamic_cast<LobbyManager*>(mLobbyManager);
+    if (!mIsRequestPending) StartSearch();
+    mIsMusicOff = !lobbyManager || lobbyManager->IsBackgroundMusicOff();
+    if (!mIsMusicOff) lobbyManager->LobbyBackgroundMusicSetSilence(true);
+}
+
+void FindingOpponentPanel::StartSearch() {
     DisableInputs(false);
     LoadUserData();
     mMatchResponse.reset();
@@ -58,7 +64,17 @@ void FindingOpponentPanel::OnShown(bool visibleAtBackground) {
     if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->EnterMatchfindingQueue();
 }
 
-void FindingOpponentPanel::HidePanel() {}
+void FindingOpponentPanel::HidePanel() { RestoreMusic(); }
+
+void FindingOpponentPanel::OnHide() {
+    KorvelPanel::OnHide();
+    RestoreMusic();
+}
+
+void FindingOpponentPanel::RestoreMusic() {
+    if (mIsMusicOff) return;
+    if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->LobbyBackgroundMusicSetSilence(false);
+}
 
 void FindingOpponentPanel::LoadUserData() {
     const QuendraService::UserData* user =

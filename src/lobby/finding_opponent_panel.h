@@ -38,6 +38,7 @@ public:
     void OnShown(bool visibleAtBackground) override;
     // The lobby's navigation cannot hide a search; only the confirmed cancel does.
     void HidePanel() override;
+    void OnHide() override;
     void StartTimer();
     void PauseTimer();
     // "m:ss" of the waiting time; whole minutes with no hours.
@@ -60,7 +61,10 @@ private:
     void ShowCountdownLook();
     void SetGameStartTimer(int counter);
 
+    void RestoreMusic();
+    void StartSearch();
     bool mIsRequestPending = false;
+    bool mIsMusicOff = false;
     std::optional<QuendraService::MatchResponse> mMatchResponse;
     double mStartTime = 0;
 };

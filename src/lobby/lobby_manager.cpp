@@ -12,6 +12,7 @@
 #include "lobby/play_panel.h"
 #include "lobby/popup_queue_manager.h"
 #include "lobby/top_bar.h"
+#include "frame/settings/settings_manager.h"
 #include "platform/engine/async_operation.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -68,6 +69,12 @@ void LobbyManager::Init() {
     if (mInitialised) return;
     mInitialised = true;
     if (GameObject* web = GameObject::Find("WebConnection")) mWebConnection = web->GetComponent<WebApiConnection>();
+    if (GameObject* sounds = GameObject::Find("SoundManager")) mSoundManager = sounds->GetComponent<IngameAudioManager>();
+    if (GameObject* music = GameObject::Find("LobbyBackgroundMusic")) {
+        mBackgroundMusic = music->GetComponent<LobbyBackgroundMusic>();
+        if (LobbyBackgroundMusic* player = mBackgroundMusic.Get())
+            player->Initialize(mWebConnection ? mWebConnection->SettingsManager.Get() : nullptr);
+    }
     mPageStack.clear();
     mRegisteredOrder.clear();
     mPanelTypeToKorvelPanel.clear();
@@ -599,7 +606,18 @@ Routine LobbyManager::EnsureClientLevelIsLoaded() {
 
 // ---- shared services ----
 
-void LobbyManager::PlaySound(SoundType, bool) {}
+void LobbyManager::LobbyBackgroundMusicSetSilence(bool silence) {
+    if (LobbyBackgroundMusic* music = mBackgroundMusic.Get()) music->SetSilence(silence);
+}
+
+bool LobbyManager::IsBackgroundMusicOff() const {
+    const LobbyBackgroundMusic* music = mBackgroundMusic.Get();
+    return !music || music->IsBackgroundMusicOnSilence();
+}
+
+void LobbyManager::PlaySound(SoundType soundType, bool normalSoundVolume) {
+    if (IngameAudioManager* sounds = mSoundManager.Get()) sounds->PlaySound(soundType, normalSoundVolume);
+}
 
 void LobbyManager::SendAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label,
                                       int64_t value) {

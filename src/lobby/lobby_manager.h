@@ -7,6 +7,8 @@
 
 #include "frame/panels/i_lobby_panel_host.h"
 #include "frame/panels/message_box_panel.h"
+#include "frame/audio/ingame_audio_manager.h"
+#include "lobby/lobby_background_music.h"
 #include "lobby/top_bar.h"
 #include "web/records/match_response.h"
 #include "web/response_result.h"
@@ -25,6 +27,8 @@ struct UserData;
 namespace Quendra {
 
 class FindingOpponentPanel;
+class IngameAudioManager;
+class LobbyBackgroundMusic;
 
 namespace UI {
 class PopupQueueManager;
@@ -124,6 +128,10 @@ public:
     // True once a start has begun: a second start request is refused until the scene is replaced.
     bool IsMatchStarting() const { return mMatchStarting; }
 
+    // The lobby music, for screens with their own sound.
+    void LobbyBackgroundMusicSetSilence(bool silence);
+    bool IsBackgroundMusicOff() const;
+
     // IPanelHost / ILobbyPanelHost.
     WebApiConnection* GetWebConnection() override { return mWebConnection; }
     void PlaySound(SoundType soundType, bool normalSoundVolume) override;
@@ -164,6 +172,8 @@ private:
     void GetUserDataResponse(const ResponseResult& reply);
 
     WebApiConnection* mWebConnection = nullptr;
+    Ref<LobbyBackgroundMusic> mBackgroundMusic;
+    Ref<IngameAudioManager> mSoundManager;
     std::vector<PanelType> mPageStack;
     std::vector<PanelType> mRegisteredOrder;
     std::map<PanelType, Ref<KorvelPanel>> mPanelTypeToKorvelPanel;

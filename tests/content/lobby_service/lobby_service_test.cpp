@@ -13,6 +13,7 @@
 #include "lobby/finding_opponent_panel.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/play_panel.h"
+#include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -159,9 +160,17 @@ TEST_F(LobbyServiceTest, NoSecondPlayerInTimeGivesAComputerMatchThatKeepsTheServ
     EXPECT_TRUE(Web()->IsAIOpponentFromDatabase);
 }
 
-TEST_F(LobbyServiceTest, ACancelConfirmedByTheServiceClosesTheSearch) {
+TEST_F(LobbyServiceTest, BackKeepsTheSearchAndOnlyAConfirmedCancelClosesIt) {
+    AudioSource* music = GameObject::Find("LobbyBackgroundMusic")->GetComponent<AudioSource>();
     StartRankedSearch();
     StepFor(1.5);
+    EXPECT_LT(music->Volume(), 0.01f) << "the search silences the lobby music";
+    // Back cannot hide a search: the panel stays, the search goes on, the music comes back.
+    Lobby()->Back();
+    StepFor(1.0);
+    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::FindingOpponent}));
+    EXPECT_TRUE(Lobby()->IsInMatchfindingQueue);
+    EXPECT_GT(music->Volume(), 0.9f);
     int left = 0;
     Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
     Panel()->QuitGameRequest();
