@@ -4,6 +4,7 @@
 
 #include "content/match/match_scene_builder.h"
 #include "content/visuals/game_sounds.h"
+#include "content/visuals/ui_layout.h"
 #include "frame/audio/ingame_audio_manager.h"
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
@@ -48,14 +49,8 @@ constexpr Color kBlue{0.22f, 0.48f, 0.90f, 1};
 constexpr Color kSoft{0.85f, 0.9f, 0.88f, 1};
 constexpr float kTopBarHeight = 110;
 
-RectTransform* RectOf(Component* c) { return dynamic_cast<RectTransform*>(c->GetTransform()); }
-
-RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) {
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
+RectTransform* RectOf(Component* c) { return UiLayout::RectOf(c); }
+RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) { return UiLayout::Place(rt, anchor, position); }
 
 Text* Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize, Color color) {
     Text* t = DefaultControls::CreateText(name, parent, text, size);
@@ -65,21 +60,7 @@ Text* Label(RectTransform* parent, const std::string& name, const std::string& t
     return t;
 }
 
-SpritePtr ButtonSprite(Color top, Color bottom) {
-    const int n = 32;
-    TexturePtr t = Texture::Create(n, n);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const float k = static_cast<float>(y) / (n - 1);
-            const float dx = std::fmax(0.0f, std::fabs(x - 15.5f) - 9.5f), dy = std::fmax(0.0f, std::fabs(y - 15.5f) - 9.5f);
-            const float a = std::sqrt(dx * dx + dy * dy) > 6.0f ? 0.0f : 1.0f;
-            const Color c = Color::Lerp(bottom, top, k);
-            t->SetPixel(x, y, Color32{static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255), static_cast<uint8_t>(c.b * 255),
-                                      static_cast<uint8_t>(a * 255)});
-        }
-    t->Apply();
-    return Sprite::Create(t, {0, 0, n, n}, {0.5f, 0.5f}, SpriteBorder{10, 10, 10, 10});
-}
+SpritePtr ButtonSprite(Color top, Color bottom) { return UiLayout::ButtonSprite(top, bottom); }
 
 ButtonSpriteData BlueSprites() {
     return {ButtonSprite(Color(0.45f, 0.7f, 1), Color(0.2f, 0.45f, 0.9f)), ButtonSprite(Color(0.6f, 0.82f, 1), Color(0.3f, 0.55f, 0.95f)),
