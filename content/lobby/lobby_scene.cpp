@@ -18,6 +18,7 @@
 #include "lobby/play_panel.h"
 #include "lobby/practice_panel.h"
 #include "lobby/top_bar.h"
+#include "lobby/transition_panel.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -210,10 +211,13 @@ FindingOpponentPanel* BuildFindingOpponent(RectTransform* parent) {
     return panel;
 }
 
-KorvelPanel* BuildTransition(RectTransform* parent) {
-    auto* panel = PanelObject<KorvelPanel>(parent, "TransitionPanel", true, kBackground);
+TransitionPanel* BuildTransition(RectTransform* parent) {
+    auto* panel = PanelObject<TransitionPanel>(parent, "TransitionPanel", true, kBackground);
     Place(Label(RectOf(panel), "Text", Localization::Localize("ID_MatchStarting"), {1200, 100}, 56, kGold)->GetRectTransform(),
-          {0.5f, 0.5f}, {0, 0});
+          {0.5f, 0.5f}, {0, 40});
+    Text* title = Label(RectOf(panel), "Title", "", {1200, 60}, 30, kSoft);
+    Place(title->GetRectTransform(), {0.5f, 0.5f}, {0, -50});
+    panel->Title = title;
     return panel;
 }
 

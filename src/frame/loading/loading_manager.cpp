@@ -144,8 +144,12 @@ Routine LoadingManager::DownloadBundle(std::string kind) {
     if (!assets) co_return;
     const std::string address = WebConnection->ContentHostAddress() + kind + "/Android/" + kind;
     const char* routine = kind == "localization" ? "DownloadLocalizationAssets" : "DownloadChallengeData";
+    // The bundle may arrive after this screen made way for the lobby: only the kept web client is used then.
+    Ref<LoadingManager> self(this);
+    Ref<GameObject> webObject(web);
+    ILoadingWebClient* client = WebConnection;
     assets->LoadAssetBundle(address, WebConnection->AssetBundleVersion(),
-                            [this, kind, routine](const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
+                            [self, webObject, client, kind, routine](const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
                                 if (!bundle) {
                                     Logger::Log(std::string(routine) + " " + error);
                                     return;
@@ -153,9 +157,10 @@ Routine LoadingManager::DownloadBundle(std::string kind) {
                                 if (kind == "localization") {
                                     ApplyLanguage(*bundle);
                                     // The screen shows the downloaded texts at once.
-                                    if (UI::Text* tip = TipInfoText.Get()) tip->SetText(Localization::Localize(mCurrentTipInfoText));
+                                    if (LoadingManager* screen = self.Get())
+                                        if (UI::Text* tip = screen->TipInfoText.Get()) tip->SetText(Localization::Localize(screen->mCurrentTipInfoText));
                                 } else if (auto text = bundle->FirstAsset()) {
-                                    WebConnection->SetDownloadedChallengeData(*text);
+                                    if (webObject) client->SetDownloadedChallengeData(*text);
                                 }
                             });
 }

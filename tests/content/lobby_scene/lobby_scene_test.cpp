@@ -13,6 +13,7 @@
 #include "web/records/match_data.h"
 #include "web/records/user_data.h"
 #include "lobby/top_bar.h"
+#include "lobby/transition_panel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -144,7 +145,10 @@ TEST_F(LobbySceneTest, AnOfflineModeStartsItsMatchOnceThroughTheTransitionPage) 
     lobby->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::HotSeat));
     lobby->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Practice));
     Settle();
-    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::Transition);
+    ASSERT_EQ(lobby->CurrentPanel()->PanelType, P::Transition);
+    // Drawn above the top bar, its line counting dots from one.
+    EXPECT_FALSE(TopBarInteractable());
+    EXPECT_EQ(dynamic_cast<TransitionPanel*>(lobby->CurrentPanel())->Title->GetText(), "Please wait.");
     Frames(60);
     EXPECT_EQ(loads, 1);
     ASSERT_TRUE(web->PlayerData && web->PlayerData->MatchData);
