@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/loading/loading_scene.h"
+#include "content/lobby/lobby_scene.h"
 #include "content/match/local_match_launcher.h"
 #include "content/match/windowed_match.h"
 #include "content/visuals/table_showcase.h"
@@ -85,6 +86,8 @@ int RunWindowedGame(int argc, char** argv) {
             const auto cache = SettingsStore::Shared().FilePath().empty() ? std::string()
                                                                           : (SettingsStore::Shared().FilePath().parent_path() / "cache").string();
             LoadingScene::Register(cache);
+            // The real lobby in place of the loading scene's placeholder, and the matches it starts.
+            LobbyScene::Register();
         } else {
             SceneManager::RegisterScene(0, "Table", [](Scene) { TableShowcase::Build(QuendraService::GameType::EightBall); });
         }

@@ -21,6 +21,21 @@ struct Recipe {
     float Noise, NoiseDecay;
 };
 
+// The lobby's background loop: a soft arpeggio over C, A minor, F and G, two seconds a chord, eight in all.
+Recipe LobbyMusic() {
+    const float chords[4][4] = {{261.6f, 329.6f, 392.0f, 523.3f}, {220.0f, 261.6f, 329.6f, 440.0f},
+                                {174.6f, 220.0f, 261.6f, 349.2f}, {196.0f, 246.9f, 293.7f, 392.0f}};
+    std::vector<Tone> tones;
+    for (int chord = 0; chord < 4; ++chord) {
+        tones.push_back({chords[chord][0] / 2, chord * 2.0f, 1.2f, 0, 0.18f});
+        for (int step = 0; step < 8; ++step) {
+            const int note = step < 4 ? step : 7 - step;
+            tones.push_back({chords[chord][note], chord * 2.0f + step * 0.25f, 0.35f, 0, 0.12f});
+        }
+    }
+    return {"LobbyMusic", 8.0f, tones, 0, 1};
+}
+
 const std::vector<Recipe>& Recipes() {
     static const std::vector<Recipe> r = {
         {"BallHitBall", 0.09f, {{2600, 0, 0.012f, 0, 0.6f}, {5200, 0, 0.006f, 0, 0.25f}}, 0.35f, 0.004f},
@@ -54,6 +69,7 @@ const std::vector<Recipe>& Recipes() {
         // The player panel's warning tick (looped, one tick a second) and the run-out buzz.
         {"TurnWarning", 1.0f, {{1320, 0, 0.02f, 0, 0.45f}, {660, 0, 0.03f, 0, 0.25f}}, 0, 1},
         {"TimeRunOut", 0.6f, {{220, 0, 0.25f, -0.2f, 0.5f}, {233, 0, 0.25f, -0.2f, 0.4f}}, 0.05f, 0.2f},
+        LobbyMusic(),
     };
     return r;
 }

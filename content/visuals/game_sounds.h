@@ -8,8 +8,8 @@ namespace Quendra {
 
 // The game's short sounds, synthesised in code on first use: the table effects under their SfxType
 // names ("BallHitBall", "BallPocketed", "CueHit", "CushionHit", "ClothPocketed") and the interface sounds
-// under their SoundType names ("Info" .. "MouseOver"), and the turn timer's "TurnWarning" and "TimeRunOut".
-// Main thread.
+// under their SoundType names ("Info" .. "MouseOver"), the turn timer's "TurnWarning" and "TimeRunOut", and the
+// lobby's background loop "LobbyMusic". Main thread.
 class GameSounds {
 public:
     // The clip of that name; null for an unknown name.

@@ -21,12 +21,6 @@
 
 namespace Quendra {
 
-namespace {
-
-using QuendraService::LoginProvider;
-using QuendraService::ResponseCode;
-namespace Routes = QuendraService::WebRoutes;
-
 QuendraService::UserData ProfileOf(const Account& account) {
     QuendraService::UserData user;
     user.UserId = account.UserId;
@@ -40,6 +34,12 @@ QuendraService::UserData ProfileOf(const Account& account) {
     user.MatchesWon = account.MatchesWon;
     return user;
 }
+
+namespace {
+
+using QuendraService::LoginProvider;
+using QuendraService::ResponseCode;
+namespace Routes = QuendraService::WebRoutes;
 
 // "1.34" against "1.4": numeric parts from the left.
 bool OlderVersion(const std::string& version, const std::string& minimum) {

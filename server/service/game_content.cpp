@@ -1,6 +1,7 @@
 #include "server/service/game_content.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include "frame/settings/quick_config.h"
@@ -31,9 +32,12 @@ GameContent::GameContent(std::filesystem::path folder) : mFolder(std::move(folde
             if (!mSettings.MaintenanceUntil) std::fprintf(stderr, "quendra_server: MaintenanceUntil is no date: %s\n", v->c_str());
         }
         if (auto v = config.GetConfig("AssetBundleVersion")) mSettings.AssetBundleVersion = std::atoi(v->c_str());
+        if (auto v = config.GetConfig("MatchSearchSeconds")) mSettings.MatchSearchSeconds = std::atof(v->c_str());
     } else {
         std::fprintf(stderr, "quendra_server: no service.txt in %s, defaults used\n", mFolder.string().c_str());
     }
+    // Tests shorten the search without a content folder of their own.
+    if (const char* v = std::getenv("QUENDRA_MATCH_SEARCH_SECONDS")) mSettings.MatchSearchSeconds = std::atof(v);
     if (const auto text = ReadText(mFolder / "game_data.json")) {
         auto read = Json::Read<QuendraService::GameData>(*text);
         if (read.Ok()) mGameData = read.Value();
@@ -59,7 +63,7 @@ std::optional<GameContent::Served> GameContent::HostFile(const std::string& requ
             nlohmann::json assets = nlohmann::json::object();
             for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
                 if (entry.is_regular_file())
-                    if (auto text = ReadText(entry.path())) assets[std::filesystem::relative(entry.path(), folder).generic_string()] = *text;
+                    if (auto text = ReadText(entry.path())) assets[entry.path().lexically_relative(folder).generic_string()] = *text;
             return Served{nlohmann::json{{"Assets", assets}}.dump(), "application/octet-stream"};
         }
     }

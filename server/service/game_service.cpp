@@ -215,6 +215,7 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         impl->store = std::make_unique<AccountStore>(options.DataFolder / "accounts.db");
         impl->content = std::make_unique<GameContent>(options.ContentFolder);
         AddAccountRoutes(impl->routes);
+        AddLobbyRoutes(impl->routes);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);
     } catch (const std::exception& e) {

@@ -6,9 +6,14 @@
 #include <string_view>
 #include "web/records/response_code.h"
 
+namespace QuendraService {
+struct UserData;
+}
+
 namespace Quendra {
 
 class AccountStore;
+struct Account;
 class GameContent;
 class PushHub;
 
@@ -56,5 +61,9 @@ std::string EnvelopeText(const RouteReply& reply);
 
 // Each feature's routes, one function per file.
 void AddAccountRoutes(RouteTable& table);
+void AddLobbyRoutes(RouteTable& table);
+
+// An account's profile as the client reads it.
+QuendraService::UserData ProfileOf(const Account& account);
 
 } // namespace Quendra

@@ -13,6 +13,8 @@ struct ServiceSettings {
     std::optional<DateTime> MaintenanceUntil;
     // The asset-bundle version handed out with the login.
     int AssetBundleVersion = 1;
+    // How long a match search waits for a second player before the computer steps in.
+    double MatchSearchSeconds = 15.0;
 };
 
 } // namespace Quendra

@@ -1,5 +1,8 @@
 #include "lobby/popup_queue_manager.h"
 
+#include "frame/log/logger.h"
+#include "frame/panels/korvel_panel.h"
+#include "lobby/lobby_manager.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
 #include "web/records/trophy_item_data.h"
@@ -66,6 +69,46 @@ void PopupQueueManager::AddToPriorityList(PopupQueueItem item, bool highPriority
         PopupQueue.insert(PopupQueue.begin(), std::move(item));
     else
         PopupQueue.push_back(std::move(item));
+}
+
+void PopupQueueManager::SetLobbyManagerReference(Quendra::LobbyManager* lobbyManager) {
+    LobbyManager = lobbyManager;
+    // A run of an earlier lobby ended with that lobby.
+    IsQueueInAction = false;
+    CurrentPopupPanel = nullptr;
+}
+
+void PopupQueueManager::EngagePopupQueue() {
+    if (IsQueueInAction) return;
+    IsQueueInAction = true;
+    SettingsStore& store = SettingsStore::Shared();
+    if (store.HasKey(PopupQueuePrefsKey)) store.DeleteKey(PopupQueuePrefsKey);
+    ShowNextPopup();
+}
+
+void PopupQueueManager::ShowNextPopup() {
+    if (KorvelPanel* panel = CurrentPopupPanel.Get()) panel->OnHideEvent.Remove(this, &PopupQueueManager::ShowNextPopup);
+    ShowPopup();
+}
+
+void PopupQueueManager::ShowPopup() {
+    Quendra::LobbyManager* lobby = LobbyManager.Get();
+    while (!PopupQueue.empty()) {
+        PopupQueueItem item = std::move(PopupQueue.front());
+        PopupQueue.erase(PopupQueue.begin());
+        KorvelPanel* panel = lobby ? lobby->GetPanel(item.PanelType) : nullptr;
+        if (!panel) {
+            Logger::LogError("PopupQueueManager: no lobby panel for " + item.ToString() + "; skipped");
+            continue;
+        }
+        CurrentPopupPanel = panel;
+        lobby->GoToPanel(item.PanelType);
+        panel->OnHideEvent.Add(this, &PopupQueueManager::ShowNextPopup);
+        panel->ShowPopup(item);
+        return;
+    }
+    CurrentPopupPanel = nullptr;
+    IsQueueInAction = false;
 }
 
 void PopupQueueManager::WriteQueueToPrefs() {

@@ -14,6 +14,8 @@ struct TrophyItemData;
 }
 
 namespace Quendra {
+class KorvelPanel;
+class LobbyManager;
 class WebApiConnection;
 }
 
@@ -31,6 +33,12 @@ class PopupQueueManager {
     std::vector<PopupQueueItem> PopupQueue;
     // The owner.
     Ref<WebApiConnection> WebConnection;
+    // The lobby that shows the queue; replaced each time a lobby starts.
+    Ref<Quendra::LobbyManager> LobbyManager;
+    // The panel showing the current item.
+    Ref<KorvelPanel> CurrentPopupPanel;
+    // From an engage until the queue runs empty.
+    bool IsQueueInAction = false;
 
     // Starts with the stored queue when there is one; unreadable stored items are logged and left out.
     explicit PopupQueueManager(WebApiConnection* webConnection);
@@ -55,6 +63,13 @@ class PopupQueueManager {
     // Stores the JSON of the whole queue under PopupQueuePrefsKey.
     void WriteQueueToPrefs();
     bool IsQueueEmpty() const { return PopupQueue.empty(); }
+
+    void SetLobbyManagerReference(Quendra::LobbyManager* lobbyManager);
+    // Starts showing the queue, one popup after another, each when the previous one hides; the stored copy
+    // is deleted. A run already under way picks up what was added.
+    void EngagePopupQueue();
+    void ShowNextPopup();
+    void ShowPopup();
 
   private:
     void ReadQueueFromPrefs();

@@ -136,7 +136,7 @@ public:
     bool IsNewUser = false;
     bool IsAIOpponentFromDatabase = false;
     bool IsTutorialFinished = false;
-    NewLobbyInitState LobbyInitState = NewLobbyInitState::Normal;
+    NewLobbyInitState LobbyInitState = NewLobbyInitState::FirstTime;
     UnresolvedHttpRequestManager HttpRequestManager;
     // The lobby's popup queue, for the whole run.
     std::shared_ptr<UI::PopupQueueManager> PopupQueueManager;

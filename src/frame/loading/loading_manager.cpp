@@ -145,11 +145,12 @@ Routine LoadingManager::DownloadBundle(std::string kind) {
     if (!assets) co_return;
     const std::string address = WebConnection->ContentHostAddress() + kind + "/Android/" + kind;
     const char* routine = kind == "localization" ? "DownloadLocalizationAssets" : "DownloadChallengeData";
-    // The screen may be gone (the lobby opened) before the bundle arrives; the texts still apply.
+    // The bundle may arrive after this screen made way for the lobby: only the kept web client is used then.
     Ref<LoadingManager> self(this);
+    Ref<GameObject> webObject(web);
     ILoadingWebClient* client = WebConnection;
     assets->LoadAssetBundle(address, WebConnection->AssetBundleVersion(),
-                            [self, client, kind, routine](const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
+                            [self, webObject, client, kind, routine](const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
                                 if (!bundle) {
                                     Logger::Log(std::string(routine) + " " + error);
                                     return;
@@ -158,10 +159,9 @@ Routine LoadingManager::DownloadBundle(std::string kind) {
                                     ApplyLanguage(*bundle);
                                     // The screen shows the downloaded texts at once.
                                     if (LoadingManager* screen = self.Get())
-                                        if (UI::Text* tip = screen->TipInfoText.Get())
-                                            tip->SetText(Localization::Localize(screen->mCurrentTipInfoText));
+                                        if (UI::Text* tip = screen->TipInfoText.Get()) tip->SetText(Localization::Localize(screen->mCurrentTipInfoText));
                                 } else if (auto text = bundle->FirstAsset()) {
-                                    client->SetDownloadedChallengeData(*text);
+                                    if (webObject) client->SetDownloadedChallengeData(*text);
                                 }
                             });
 }

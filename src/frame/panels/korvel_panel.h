@@ -8,12 +8,14 @@
 
 namespace Quendra {
 
+namespace UI {
+struct PopupQueueItem;
+}
 class IIngamePanelHost;
 class ILoadingPanelHost;
 class ILobbyPanelHost;
 class IPanelHost;
 class PanelAnimationManager;
-class PopupQueueItem;
 class WebApiConnection;
 enum class ObjectiveType : int;
 
@@ -51,7 +53,8 @@ public:
     virtual void OnShown(ObjectiveType objectiveType, bool visibleAtBackground);
     virtual void OnHide();
     virtual void OnVisibilityChanged(bool visibility);
-    virtual void ShowPopup(const PopupQueueItem& popupQueueItem) {}
+    // Fills the panel from a queued popup before it opens; most panels take nothing from it.
+    virtual void ShowPopup(const UI::PopupQueueItem& popupQueueItem) {}
     virtual void OnCloseButtonClicked();
     virtual void OnShownForFirstTime() {}
 

@@ -30,9 +30,11 @@ namespace Quendra {
     X(FindingOpponent, 26)                      \
     X(Inventory, 27)                            \
     X(MailboxPanel, 28)                         \
+    X(SettingsPanel, 30)                        \
     X(OpenChestPanel, 32)                       \
     X(ChallengeRewards, 35)                     \
     X(ItemDetailPopupPanel, 36)                 \
+    X(ChooseSinglePlayerMode, 37)               \
     X(ItemRecharge, 38)                         \
     X(TrophyEarnedPanel, 39)                    \
     X(RoundUnlockedAndChampionPanel, 40)        \
@@ -42,6 +44,7 @@ namespace Quendra {
     X(LeagueInformation, 46)                    \
     X(ChallangesTicketInfo, 47)                 \
     X(CueInspectPanel, 48)                      \
+    X(GameModeRulesInfo, 49)                    \
     X(RateUs, 50)                               \
     X(RookiePackPanel, 52)                      \
     X(ReplaceMissionPanel, 53)                  \

@@ -10,7 +10,8 @@ using namespace Quendra;
 TEST(GameSounds, EveryEffectAndInterfaceSoundIsAShortAudibleClip) {
     const char* names[] = {"BallHitBall", "BallPocketed", "CueHit", "CushionHit", "ClothPocketed", "Info", "ButtonClick",
                            "MenuClick", "GetReady", "Win", "Lose", "YouAreBreaking", "MouseOver", "TurnWarning", "TimeRunOut"};
-    EXPECT_EQ(GameSounds::Names().size(), 5u + 23u + 2u);
+    // The effects, the interface sounds, the turn timer's two and the lobby's music loop.
+    EXPECT_EQ(GameSounds::Names().size(), 5u + 23u + 2u + 1u);
     for (const char* name : names) {
         const AudioClipPtr clip = GameSounds::Get(name);
         ASSERT_TRUE(clip) << name;
@@ -21,6 +22,14 @@ TEST(GameSounds, EveryEffectAndInterfaceSoundIsAShortAudibleClip) {
         EXPECT_LE(peak, 1.0f) << name;
         EXPECT_NEAR(clip->Samples().back(), 0.0f, 0.02f) << name; // ends without a click
     }
+    const AudioClipPtr music = GameSounds::Get("LobbyMusic");
+    ASSERT_TRUE(music);
+    EXPECT_GE(music->Length(), 4.0f);
+    float peak = 0;
+    for (float s : music->Samples()) peak = std::max(peak, std::fabs(s));
+    EXPECT_GT(peak, 0.1f);
+    EXPECT_LE(peak, 1.0f);
+    EXPECT_NEAR(music->Samples().back(), 0.0f, 0.02f); // loops without a click
     EXPECT_EQ(GameSounds::Get("NoSuchSound"), nullptr);
     EXPECT_EQ(GameSounds::Get("CueHit"), GameSounds::Get("CueHit")); // made once
 }

@@ -423,7 +423,10 @@ TEST(EnglishTexts, HoldEveryKeyTheScreensUse) {
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             for (auto it = std::sregex_iterator(text.begin(), text.end(), key); it != std::sregex_iterator(); ++it) {
                 ++seen;
-                if (Localization::Localize((*it)[1].str()) == (*it)[1].str()) missing.insert((*it)[1].str());
+                std::string name = (*it)[1].str();
+                // A key ending in "_" is a prefix the code completes with a number; its first member stands for it.
+                if (name.back() == '_') name += "1";
+                if (Localization::Localize(name) == name) missing.insert(name);
             }
         }
     EXPECT_GT(seen, 50);

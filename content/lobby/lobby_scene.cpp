@@ -1,0 +1,346 @@
+#include "content/lobby/lobby_scene.h"
+
+#include <cmath>
+
+#include "content/match/match_scene_builder.h"
+#include "content/visuals/game_sounds.h"
+#include "content/visuals/ui_layout.h"
+#include "frame/audio/ingame_audio_manager.h"
+#include "frame/input/korvel_button.h"
+#include "frame/localization/localization.h"
+#include "frame/panels/message_box_panel.h"
+#include "frame/panels/panel_animation_manager.h"
+#include "frame/panels/panel_animator_controller.h"
+#include "lobby/finding_opponent_panel.h"
+#include "lobby/lobby_background_music.h"
+#include "lobby/lobby_manager.h"
+#include "lobby/main_panel.h"
+#include "lobby/play_panel.h"
+#include "lobby/practice_panel.h"
+#include "lobby/top_bar.h"
+#include "lobby/transition_panel.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/default_controls.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/non_drawing_graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace Quendra {
+
+using namespace UI;
+
+namespace {
+
+// The project's palette, as the loading screen uses it.
+constexpr Color kBackground{0.05f, 0.09f, 0.08f, 1};
+constexpr Color kFelt{0.08f, 0.30f, 0.20f, 1};
+constexpr Color kPanel{0.10f, 0.13f, 0.18f, 0.97f};
+constexpr Color kBar{0.07f, 0.10f, 0.14f, 0.96f};
+constexpr Color kGold{0.96f, 0.77f, 0.26f, 1};
+constexpr Color kBlue{0.22f, 0.48f, 0.90f, 1};
+constexpr Color kSoft{0.85f, 0.9f, 0.88f, 1};
+constexpr float kTopBarHeight = 110;
+
+RectTransform* RectOf(Component* c) { return UiLayout::RectOf(c); }
+RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) { return UiLayout::Place(rt, anchor, position); }
+
+Text* Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize, Color color) {
+    Text* t = DefaultControls::CreateText(name, parent, text, size);
+    t->SetFontSize(fontSize);
+    t->SetColor(color);
+    t->SetAlignment(TextAnchor::MiddleCenter);
+    return t;
+}
+
+SpritePtr ButtonSprite(Color top, Color bottom) { return UiLayout::ButtonSprite(top, bottom); }
+
+ButtonSpriteData BlueSprites() {
+    return {ButtonSprite(Color(0.45f, 0.7f, 1), Color(0.2f, 0.45f, 0.9f)), ButtonSprite(Color(0.6f, 0.82f, 1), Color(0.3f, 0.55f, 0.95f)),
+            ButtonSprite(Color(0.15f, 0.35f, 0.75f), Color(0.1f, 0.25f, 0.6f)), nullptr};
+}
+
+ButtonSpriteData YellowSprites() {
+    return {ButtonSprite(Color(1, 0.85f, 0.35f), Color(0.95f, 0.6f, 0.1f)), ButtonSprite(Color(1, 0.92f, 0.55f), Color(1, 0.7f, 0.2f)),
+            ButtonSprite(Color(0.85f, 0.55f, 0.1f), Color(0.7f, 0.4f, 0.05f)), nullptr};
+}
+
+KorvelButton* MakeButton(RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size, bool yellow,
+                         int fontSize = 28) {
+    Image* image = DefaultControls::CreateImage(name, parent, size);
+    image->SetSprite(yellow ? YellowSprites().DefaultSprite : BlueSprites().DefaultSprite);
+    image->SetType(Image::Type::Sliced);
+    auto* button = image->GetGameObject()->AddComponent<KorvelButton>();
+    button->SetTargetGraphic(image);
+    Text* text = DefaultControls::CreateText("Caption", image->GetRectTransform(), caption);
+    text->GetRectTransform()->Stretch();
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetColor(Color::White());
+    text->SetFontSize(fontSize);
+    return button;
+}
+
+// A panel object: stretched below the top bar (or over everything for popups), faded by the panel animator.
+template <class P>
+P* PanelObject(RectTransform* parent, const std::string& name, bool fullScreen, Color color) {
+    Image* image = DefaultControls::CreateImage(name, parent);
+    RectTransform* rt = image->GetRectTransform();
+    rt->Stretch();
+    if (!fullScreen) rt->SetSizeDelta({0, -kTopBarHeight});
+    if (!fullScreen) rt->SetAnchoredPosition({0, -kTopBarHeight / 2});
+    image->SetColor(color);
+    GameObject* go = image->GetGameObject();
+    go->AddComponent<CanvasGroup>();
+    go->AddComponent<Animator>()->SetController(PanelAnimatorController::Build(0.2f, fullScreen));
+    go->AddComponent<PanelAnimationManager>();
+    P* panel = go->AddComponent<P>();
+    go->SetActive(false);
+    return panel;
+}
+
+void CloseButton(KorvelPanel* panel) {
+    KorvelButton* close = MakeButton(RectOf(panel), "Close", "X", {64, 64}, true);
+    Place(RectOf(close), {1, 1}, {-24, -24});
+    close->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
+    panel->CloseButtonObject = close->GetGameObject();
+}
+
+// A page whose own screens come with a later part of the game: its title and a note.
+KorvelPanel* EmptyPage(RectTransform* parent, PanelType type) {
+    auto* panel = PanelObject<KorvelPanel>(parent, PanelTypeName(type) + "Panel", false, kPanel);
+    Place(Label(RectOf(panel), "Title", PanelTypeName(type), {1200, 80}, 48, kGold)->GetRectTransform(), {0.5f, 0.5f}, {0, 60});
+    Place(Label(RectOf(panel), "Note", Localization::Localize("ID_ComingSoon"), {1200, 60}, 28, kSoft)->GetRectTransform(), {0.5f, 0.5f},
+          {0, -20});
+    CloseButton(panel);
+    return panel;
+}
+
+MainPanel* BuildMain(RectTransform* parent) {
+    auto* panel = PanelObject<MainPanel>(parent, "MainPanel", false, Color(0, 0, 0, 0));
+    RectTransform* rt = RectOf(panel);
+    Image* felt = DefaultControls::CreateImage("Felt", rt, {1300, 620});
+    felt->SetColor(kFelt);
+    felt->SetRaycastTarget(false);
+    Place(felt->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    Place(Label(felt->GetRectTransform(), "Logo", Localization::Localize("ID_GameNameTessam"), {1000, 120}, 88, kGold)->GetRectTransform(),
+          {0.5f, 0.5f}, {0, 170});
+    KorvelButton* play = MakeButton(felt->GetRectTransform(), "PlayButton", Localization::Localize("ID_Play"), {520, 110}, true, 44);
+    Place(RectOf(play), {0.5f, 0.5f}, {0, -10});
+    play->OnClick.Add([panel] { panel->OnPlayButtonClicked(); });
+    KorvelButton* offline =
+        MakeButton(felt->GetRectTransform(), "OfflineModesButton", Localization::Localize("ID_OfflineModes"), {520, 90}, false, 32);
+    Place(RectOf(offline), {0.5f, 0.5f}, {0, -150});
+    offline->OnClick.Add([panel] { panel->OnOfflineModesButtonClicked(); });
+    return panel;
+}
+
+PracticePanel* BuildOfflineModes(RectTransform* parent) {
+    auto* panel = PanelObject<PracticePanel>(parent, "ChooseSinglePlayerModePanel", false, kPanel);
+    RectTransform* rt = RectOf(panel);
+    Place(Label(rt, "Title", Localization::Localize("ID_OfflineModes"), {1200, 80}, 52, kGold)->GetRectTransform(), {0.5f, 1}, {0, -50});
+    RectTransform* row = Place(DefaultControls::CreateElement("Modes", rt, {1500, 380}), {0.5f, 0.5f}, {0, -20});
+    auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(40);
+    struct Card {
+        const char* name;
+        const char* title;
+        const char* info;
+        void (PracticePanel::*click)();
+    };
+    const Card cards[] = {
+        {"PracticeButton", "ID_Practice", "ID_PracticeDescription", &PracticePanel::OnPracticeButtonClicked},
+        {"VersusBotButton", "ID_Challenge100_Title", "ID_Challenge100_Description", &PracticePanel::OnVersusBotButtonClicked},
+        {"HotseatButton", "ID_Hotseat", "ID_HotseatInfo", &PracticePanel::OnHotseatButtonClicked},
+        {"FriendsButton", "ID_Friends", "ID_FriendsInfo", &PracticePanel::OnFriendListButtonClicked},
+    };
+    for (const Card& card : cards) {
+        KorvelButton* button = MakeButton(row, card.name, "", {340, 380}, false);
+        RectTransform* b = RectOf(button);
+        Place(Label(b, "Title", Localization::Localize(card.title), {320, 80}, 36, Color::White())->GetRectTransform(), {0.5f, 1}, {0, -60});
+        Place(Label(b, "Info", Localization::Localize(card.info), {300, 160}, 24, kSoft)->GetRectTransform(), {0.5f, 0}, {0, 50});
+        auto click = card.click;
+        button->OnClick.Add([panel, click] { (panel->*click)(); });
+    }
+    CloseButton(panel);
+    return panel;
+}
+
+PlayPanel* BuildPlay(RectTransform* parent) {
+    auto* panel = PanelObject<PlayPanel>(parent, "PlayPanel", false, kPanel);
+    RectTransform* rt = RectOf(panel);
+    panel->Header = Place(Label(rt, "Header", "", {1200, 80}, 52, kGold)->GetRectTransform(), {0.5f, 1}, {0, -50})
+                        ->GetGameObject()
+                        ->GetComponent<Text>();
+    // Only eight-ball is offered; the other game types have no button container yet.
+    KorvelButton* eightBall = MakeButton(rt, "EightBallButton", "8-BALL", {420, 300}, true, 48);
+    Place(RectOf(eightBall), {0.5f, 0.5f}, {0, -20});
+    eightBall->OnClick.Add([panel] { panel->OnGameTypeButtonClicked(0); });
+    panel->GameTypeContainers.push_back(eightBall->GetGameObject());
+    CloseButton(panel);
+    return panel;
+}
+
+FindingOpponentPanel* BuildFindingOpponent(RectTransform* parent) {
+    auto* panel = PanelObject<FindingOpponentPanel>(parent, "FindingOpponentPanel", true, Color(0, 0, 0, 0.65f));
+    Image* frame = DefaultControls::CreateImage("Frame", RectOf(panel), {900, 620});
+    frame->SetColor(kPanel);
+    RectTransform* f = frame->GetRectTransform();
+    auto text = [f](const char* name, Vector2 position, Vector2 size, int fontSize, Color color) {
+        return Place(Label(f, name, "", size, fontSize, color)->GetRectTransform(), {0.5f, 1}, position)->GetGameObject()->GetComponent<Text>();
+    };
+    panel->Header = text("Header", {0, -30}, {820, 70}, 44, kGold);
+    panel->NameText = text("Name", {0, -120}, {820, 50}, 32, Color::White());
+    panel->LevelText = text("Level", {-200, -180}, {300, 44}, 26, kSoft);
+    panel->EloText = text("Elo", {200, -180}, {300, 44}, 26, kSoft);
+    panel->SearchingOpponent = text("Searching", {0, -270}, {820, 50}, 30, Color::White());
+    panel->Timer = text("Timer", {0, -330}, {400, 70}, 54, kGold);
+    panel->GameStartTimer = text("GameStartTimer", {0, -300}, {820, 80}, 48, kGold);
+    panel->WarningText = text("Warning", {0, -400}, {820, 60}, 22, kSoft);
+    KorvelButton* cancel = MakeButton(f, "CancelFindingButton", Localization::Localize("ID_Cancel"), {360, 80}, true, 30);
+    Place(RectOf(cancel), {0.5f, 0}, {0, 40});
+    cancel->OnClick.Add([panel] { panel->QuitGameRequest(); });
+    panel->CancelFindingButton = cancel;
+    return panel;
+}
+
+TransitionPanel* BuildTransition(RectTransform* parent) {
+    auto* panel = PanelObject<TransitionPanel>(parent, "TransitionPanel", true, kBackground);
+    Place(Label(RectOf(panel), "Text", Localization::Localize("ID_MatchStarting"), {1200, 100}, 56, kGold)->GetRectTransform(),
+          {0.5f, 0.5f}, {0, 40});
+    Text* title = Label(RectOf(panel), "Title", "", {1200, 60}, 30, kSoft);
+    Place(title->GetRectTransform(), {0.5f, 0.5f}, {0, -50});
+    panel->Title = title;
+    return panel;
+}
+
+MessageBoxPanel* BuildMessageBox(RectTransform* parent) {
+    auto* box = PanelObject<MessageBoxPanel>(parent, "MessageBoxPanel", true, Color(0, 0, 0, 0.6f));
+    Image* frame = DefaultControls::CreateImage("Frame", RectOf(box), {820, 440});
+    frame->SetColor(kPanel);
+    RectTransform* f = frame->GetRectTransform();
+    box->Title = Place(Label(f, "Title", "", {740, 60}, 36, kGold)->GetRectTransform(), {0.5f, 1}, {0, -30})->GetGameObject()->GetComponent<Text>();
+    Text* description = Label(f, "Description", "", {740, 170}, 26, Color::White());
+    Place(description->GetRectTransform(), {0.5f, 0.5f}, {0, 20});
+    box->Description = description;
+    RectTransform* row = Place(DefaultControls::CreateElement("Buttons", f, {700, 70}), {0.5f, 0}, {0, 36});
+    auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(24);
+    MakeButton(row, "First", "", {320, 70}, false);
+    MakeButton(row, "Last", "", {320, 70}, true);
+    KorvelButton* close = MakeButton(f, "Close", "X", {60, 60}, true);
+    Place(RectOf(close), {1, 1}, {-12, -12});
+    box->ButtonContainer = row;
+    box->CloseButton = close;
+    box->BlueButtonSprites = BlueSprites();
+    box->YellowButtonSprites = YellowSprites();
+    return box;
+}
+
+TopBar* BuildTopBar(RectTransform* parent) {
+    Image* strip = DefaultControls::CreateImage("TopBar", parent);
+    RectTransform* rt = strip->GetRectTransform();
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, kTopBarHeight});
+    rt->SetAnchoredPosition({0, 0});
+    strip->SetColor(kBar);
+    strip->GetGameObject()->AddComponent<CanvasGroup>();
+    auto* bar = strip->GetGameObject()->AddComponent<TopBar>();
+    KorvelButton* back = MakeButton(rt, "BackButton", "<", {90, 80}, false, 40);
+    Place(RectOf(back), {0, 0.5f}, {20, 0});
+    back->GetGameObject()->SetActive(false);
+    bar->BackButton = back;
+    Text* name = Label(rt, "Name", "", {600, 60}, 32, Color::White());
+    name->SetAlignment(TextAnchor::MiddleLeft);
+    Place(name->GetRectTransform(), {0, 0.5f}, {130, 0});
+    bar->NameText = name;
+    auto wallet = [rt](const char* nameKey, const std::string& caption, Color color, float x) {
+        Image* pill = DefaultControls::CreateImage(nameKey, rt, {300, 64});
+        pill->SetColor(Color(0.12f, 0.17f, 0.24f, 1));
+        Place(pill->GetRectTransform(), {1, 0.5f}, {x, 0});
+        Text* icon = Label(pill->GetRectTransform(), "Icon", caption, {70, 60}, 26, color);
+        Place(icon->GetRectTransform(), {0, 0.5f}, {10, 0});
+        Text* value = Label(pill->GetRectTransform(), "Value", "0", {200, 60}, 30, Color::White());
+        value->SetAlignment(TextAnchor::MiddleRight);
+        Place(value->GetRectTransform(), {1, 0.5f}, {-20, 0});
+        return value;
+    };
+    bar->GoldText = wallet("Gold", "GOLD", kGold, -30);
+    bar->ChipText = wallet("Chips", "CHIPS", Color(0.5f, 0.8f, 1, 1), -360);
+    return bar;
+}
+
+} // namespace
+
+void LobbyScene::Register() {
+    SceneManager::RegisterScene(1, "Lobby", [](Scene) { Build(); });
+    MatchSceneBuilder::RegisterScenes();
+}
+
+LobbyManager* LobbyScene::Build() {
+    Canvas* canvas = DefaultControls::CreateCanvas("LobbyCanvas");
+    DefaultControls::CreateEventSystem()->SetName("LobbyUIEventSystem");
+    RectTransform* root = RectOf(canvas);
+    Image* background = DefaultControls::CreateImage("Background", root);
+    background->GetRectTransform()->Stretch();
+    background->SetColor(kBackground);
+    background->SetRaycastTarget(false);
+
+    RectTransform* panelsRoot = DefaultControls::CreateElement("PanelsRoot", root);
+    panelsRoot->Stretch();
+    RectTransform* stacked = DefaultControls::CreateElement("StackedPanelsRoot", root);
+    stacked->Stretch();
+    TopBar* bar = BuildTopBar(root);
+    RectTransform* popups = DefaultControls::CreateElement("PopupPanelsRoot", root);
+    popups->Stretch();
+    RectTransform* blocker = DefaultControls::CreateElement("Blocker", root);
+    blocker->Stretch();
+    blocker->GetGameObject()->AddComponent<NonDrawingGraphic>();
+    blocker->GetGameObject()->SetActive(false);
+
+    GameObject* musicObject = GameObject::Create("LobbyBackgroundMusic");
+    auto* source = musicObject->AddComponent<AudioSource>();
+    source->Clip = GameSounds::Get("LobbyMusic");
+    source->SetLoop(true);
+    musicObject->AddComponent<LobbyBackgroundMusic>();
+    // The interface sounds, played like the match plays its own.
+    GameObject* soundObject = GameObject::Create("SoundManager");
+    soundObject->SetActive(false);
+    auto* sounds = soundObject->AddComponent<IngameAudioManager>();
+    for (int i = 0; i < SoundTypeMax; ++i) sounds->Sounds.push_back(GameSounds::Get(EnumName(static_cast<SoundType>(i))));
+    soundObject->SetActive(true);
+    sounds->RegisterAudioSource(AudioSourceType::UI, soundObject->AddComponent<AudioSource>());
+
+    auto* lobby = canvas->GetGameObject()->AddComponent<LobbyManager>();
+    lobby->PanelsRoot = panelsRoot;
+    lobby->StackedPanelsRoot = stacked;
+    lobby->PopupPanelsRoot = popups;
+    lobby->Blocker = blocker->GetGameObject();
+    lobby->TopBar = bar;
+    MessageBoxPanel* box = BuildMessageBox(panelsRoot);
+    lobby->MessageBoxPanel = box;
+    for (PanelType type : LobbyManager::RegistrationOrder()) {
+        KorvelPanel* panel = nullptr;
+        switch (type) {
+        case PanelType::Main: panel = BuildMain(panelsRoot); break;
+        case PanelType::Play: panel = BuildPlay(panelsRoot); break;
+        case PanelType::ChooseSinglePlayerMode: panel = BuildOfflineModes(panelsRoot); break;
+        case PanelType::Transition: panel = BuildTransition(panelsRoot); break;
+        case PanelType::FindingOpponent: panel = BuildFindingOpponent(panelsRoot); break;
+        case PanelType::MessageBox: panel = box; break;
+        default: panel = EmptyPage(panelsRoot, type); break;
+        }
+        lobby->PanelFields[type] = panel;
+    }
+    return lobby;
+}
+
+} // namespace Quendra

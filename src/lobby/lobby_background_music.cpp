@@ -1,0 +1,40 @@
+#include "lobby/lobby_background_music.h"
+
+#include <algorithm>
+
+#include "platform/audio/audio_source.h"
+#include "platform/storage/settings_store.h"
+
+namespace Quendra {
+
+float LobbyBackgroundMusic::MusicVolume() { return std::clamp(SettingsStore::Shared().GetFloat(MusicVolumeKey, 1.0f), 0.0f, 1.0f); }
+
+void LobbyBackgroundMusic::Start() { StartCoroutine(StartPlaying()); }
+
+Routine LobbyBackgroundMusic::StartPlaying() {
+    co_await Wait::Seconds(0.1f);
+    if (AudioSource* source = audio()) source->Play();
+}
+
+void LobbyBackgroundMusic::Initialize(SettingsManager*) {
+    if (AudioSource* source = audio()) source->SetVolume(MusicVolume());
+}
+
+bool LobbyBackgroundMusic::IsBackgroundMusicOnSilence() const { return !(MusicVolume() > 0.0f); }
+
+void LobbyBackgroundMusic::SetSilence(bool silence) {
+    if (mFade.IsRunning()) StopCoroutine(mFade);
+    if (GetGameObject()->ActiveInHierarchy()) mFade = StartCoroutine(SetSilenceFluently(silence ? 0.0f : MusicVolume()));
+}
+
+Routine LobbyBackgroundMusic::SetSilenceFluently(float targetVolume) {
+    AudioSource* source = audio();
+    if (!source) co_return;
+    const float from = source->Volume();
+    for (int frame = 1; frame <= SET_SILENCE_FRAME_COUNT; ++frame) {
+        source->SetVolume(from + (targetVolume - from) * static_cast<float>(frame) / SET_SILENCE_FRAME_COUNT);
+        co_await Wait::NextFrame();
+    }
+}
+
+} // namespace Quendra

@@ -1,0 +1,631 @@
+#include "lobby/lobby_manager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "frame/panels/korvel_panel.h"
+#include "frame/panels/message_box_panel.h"
+#include "frame/panels/panel_animation_manager.h"
+#include "lobby/finding_opponent_panel.h"
+#include "lobby/play_panel.h"
+#include "lobby/popup_queue_manager.h"
+#include "lobby/top_bar.h"
+#include "frame/settings/settings_manager.h"
+#include "platform/engine/async_operation.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "web/player_data.h"
+#include "platform/json/json.h"
+#include "web/records/lobby_session_data_request.h"
+#include "web/records/match_data.h"
+#include "web/records/match_request.h"
+#include "web/records/web_routes.h"
+#include "web/response_result.h"
+#include "web/records/user_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+using QuendraService::MatchType;
+
+namespace {
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+bool IsPopup(ShowPanelOption option) { return option == ShowPanelOption::Popup || option == ShowPanelOption::PopupHidePrevious; }
+
+} // namespace
+
+const std::vector<PanelType>& LobbyManager::RegistrationOrder() {
+    using P = PanelType;
+    static const std::vector<PanelType> order = {
+        P::Main, P::Profile, P::FriendList, P::Challenges, P::Play, P::Minigames, P::Leaderboards, P::Transition,
+        P::FriendDetail, P::ChallangeSteps, P::HiLo, P::MessageBox, P::DuelChooseGameMode, P::TournamentEntry,
+        P::RoundEntry, P::ChatFlow, P::BuyChipPanel, P::BuyGoldPanel, P::LuckySpin, P::DuelWarningPanel, P::RewardPopup,
+        P::FindingOpponent, P::MailboxPanel, P::Inventory, P::SettingsPanel, P::OpenChestPanel, P::ChallengeRewards,
+        P::ItemDetailPopupPanel, P::ChooseSinglePlayerMode, P::ItemRecharge, P::TrophyEarnedPanel,
+        P::RoundUnlockedAndChampionPanel, P::LevelUpPanel, P::RankUpPanel, P::EquipmentInfo, P::LeagueInformation,
+        P::ChallangesTicketInfo, P::CueInspectPanel, P::GameModeRulesInfo, P::RateUs, P::RookiePackPanel,
+        P::ReplaceMissionPanel, P::KorvelPassReward, P::KorvelPassOfferPanel, P::KorvelPassSeasonStartPanel,
+        P::KorvelPassPromisePanel, P::KorvelPassAboutPanel, P::KorvelPassPurchaseRankAndRewardPanel, P::TicketOfferPanel,
+        P::KorvelPassUpgradedPanel, P::CurrencyInfoPanel, P::ExpiredItemsPanel, P::TutorialWelcome,
+        P::AppPromotionPopupPanel,
+    };
+    return order;
+}
+
+void LobbyManager::Start() { Init(); }
+
+void LobbyManager::Init() {
+    if (mInitialised) return;
+    mInitialised = true;
+    if (GameObject* web = GameObject::Find("WebConnection")) mWebConnection = web->GetComponent<WebApiConnection>();
+    if (GameObject* sounds = GameObject::Find("SoundManager")) mSoundManager = sounds->GetComponent<IngameAudioManager>();
+    if (GameObject* music = GameObject::Find("LobbyBackgroundMusic")) {
+        mBackgroundMusic = music->GetComponent<LobbyBackgroundMusic>();
+        if (LobbyBackgroundMusic* player = mBackgroundMusic.Get())
+            player->Initialize(mWebConnection ? mWebConnection->SettingsManager.Get() : nullptr);
+    }
+    mPageStack.clear();
+    mRegisteredOrder.clear();
+    mPanelTypeToKorvelPanel.clear();
+    for (PanelType type : RegistrationOrder()) {
+        auto found = PanelFields.find(type);
+        if (found == PanelFields.end() || !found->second) {
+            Logger::LogError("LobbyManager: no panel in the scene for " + PanelTypeName(type));
+            continue;
+        }
+        mPanelTypeToKorvelPanel[type] = found->second;
+        mRegisteredOrder.push_back(type);
+    }
+    for (PanelType type : mRegisteredOrder) {
+        KorvelPanel* panel = mPanelTypeToKorvelPanel[type].Get();
+        panel->Initialize(static_cast<ILobbyPanelHost*>(this), type);
+        if (PanelAnimationManager* animation = panel->AnimationManager.Get()) {
+            animation->ShowAnimationStarted.Add(this, &LobbyManager::OnShowStarted);
+            animation->HideAnimationStarted.Add(this, &LobbyManager::OnHideStarted);
+            animation->ShowAnimationCompleted.Add(this, &LobbyManager::OnShowCompleted);
+            animation->HideAnimationCompleted.Add(this, &LobbyManager::OnHideCompleted);
+        }
+    }
+    if (mWebConnection && !mWebConnection->PopupQueueManager)
+        mWebConnection->PopupQueueManager = std::make_shared<UI::PopupQueueManager>(mWebConnection);
+    if (UI::PopupQueueManager* queue = PopupQueue()) queue->SetLobbyManagerReference(this);
+    if (Quendra::TopBar* bar = TopBar.Get()) bar->Initialize(this);
+    mCurrentPanel = GetPanel(PanelType::Main);
+    if (!mCurrentPanel) {
+        Logger::LogError("LobbyManager: the scene has no main panel");
+        return;
+    }
+    UpdatePanelStack(false);
+    PutPanelToSceneStack();
+    mCurrentPanel->gameObject()->SetActive(true);
+    if (UI::CanvasGroup* group = mCurrentPanel->canvasGroup()) {
+        group->SetAlpha(1);
+        group->SetInteractable(true);
+    }
+    mCurrentPanel->OnShown(false);
+    // A return from a match shows the popups after the fresh profile; every other entry at once.
+    const bool refresh = mWebConnection && !WebApiConnection::IsOfflineModeEnabled && mWebConnection->LobbyInitState != NewLobbyInitState::FirstTime;
+    if (refresh) CheckUpdateData();
+    else EngagePopupQueue();
+}
+
+UI::PopupQueueManager* LobbyManager::PopupQueue() const { return mWebConnection ? mWebConnection->PopupQueueManager.get() : nullptr; }
+
+void LobbyManager::EngagePopupQueue() {
+    if (UI::PopupQueueManager* queue = PopupQueue()) queue->EngagePopupQueue();
+}
+
+void LobbyManager::CheckUpdateData() {
+    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
+    QuendraService::LobbySessionDataRequest request;
+    Ref<LobbyManager> self(this);
+    // Whatever the session record's reply, the profile is asked for.
+    mWebConnection->PostData(std::string(QuendraService::WebRoutes::SetLobbySessionData), Json::Write(request), [self](const ResponseResult&) {
+        if (LobbyManager* lobby = self.Get()) lobby->SendGetUserDataRequest();
+    });
+}
+
+void LobbyManager::SendGetUserDataRequest() {
+    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
+    Ref<LobbyManager> self(this);
+    mWebConnection->PostData(std::string(QuendraService::WebRoutes::GetUserData), "\"getuserdata\"", [self](const ResponseResult& reply) {
+        if (LobbyManager* lobby = self.Get()) lobby->GetUserDataResponse(reply);
+    });
+}
+
+void LobbyManager::GetUserDataResponse(const ResponseResult& reply) {
+    PlayerData* player = mWebConnection ? mWebConnection->PlayerData.get() : nullptr;
+    if (reply.Status == QuendraService::ResponseCode::Success && player) {
+        auto profile = Json::Read<QuendraService::UserData>(reply.Data);
+        if (profile.Ok()) {
+            player->SetUserData(std::move(profile.Value()));
+            player->UserScore = 0;
+            player->OpponentScore = 0;
+            player->PlayerOnlineState = QuendraService::PlayerOnlineState::Available;
+            if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateUI();
+            if (!OnUserDataUpdated.Empty()) OnUserDataUpdated.Invoke();
+            EngagePopupQueue();
+            return;
+        }
+        Logger::LogError("LobbyManager: user/getuserdata/ reply unreadable: " + profile.Error());
+        return;
+    }
+    // Asked again every 2 s until it succeeds or the connection is known to be gone.
+    if (!WebApiConnection::IsOfflineModeEnabled) Invoke("SendGetUserDataRequest", 2.0f, [this] { SendGetUserDataRequest(); });
+}
+
+void LobbyManager::OnDestroy() {
+    for (auto& [type, ref] : mPanelTypeToKorvelPanel) {
+        KorvelPanel* panel = ref.Get();
+        PanelAnimationManager* animation = panel ? panel->AnimationManager.Get() : nullptr;
+        if (!animation) continue;
+        animation->ShowAnimationStarted.RemoveAllOf(this);
+        animation->HideAnimationStarted.RemoveAllOf(this);
+        animation->ShowAnimationCompleted.RemoveAllOf(this);
+        animation->HideAnimationCompleted.RemoveAllOf(this);
+    }
+}
+
+KorvelPanel* LobbyManager::GetPanel(PanelType type) const {
+    auto found = mPanelTypeToKorvelPanel.find(type);
+    return found == mPanelTypeToKorvelPanel.end() ? nullptr : found->second.Get();
+}
+
+// ---- navigation ----
+
+void LobbyManager::GoToPanel(PanelType panelType) {
+    if (!GetPanel(panelType)) {
+        Logger::LogError("LobbyManager.GoToPanel: no registered panel " + PanelTypeName(panelType));
+        return;
+    }
+    StartCoroutine(OpenPanelRoutine(panelType));
+}
+
+Routine LobbyManager::OpenPanelRoutine(PanelType type) {
+    while (IsShowHideAnimationActive()) co_await Wait::NextFrame();
+    KorvelPanel* current = mCurrentPanel.Get();
+    if (current && current->PanelType == type) co_return;
+    KorvelPanel* next = GetPanel(type);
+    if (!next) co_return;
+    if (CheckIfPanelInStack(type)) {
+        next->GetTransform()->SetParent(PanelsRoot.Get(), false);
+        mPageStack.erase(std::find(mPageStack.begin(), mPageStack.end(), type));
+    }
+    if (current) {
+        if (UI::EventSystem* events = UI::EventSystem::Current()) {
+            if (GameObject* selected = events->CurrentSelectedGameObject())
+                current->LastHighlightedButton = selected->GetComponent<UI::Selectable>();
+            events->SetSelectedGameObject(nullptr);
+        }
+        if (UI::CanvasGroup* group = current->canvasGroup()) group->SetInteractable(false);
+    }
+    mCurrentPanel = next;
+    PutPanelToSceneStack();
+    UpdatePanelStack(false);
+    next->ShowPanel();
+}
+
+void LobbyManager::UpdatePanelStack(bool back) {
+    if (!mPageStack.empty())
+        if (KorvelPanel* top = GetPanel(mPageStack.back())) top->OnVisibilityChanged(false);
+    if (back && !mPageStack.empty()) mPageStack.pop_back();
+    else if (!back && mCurrentPanel) mPageStack.push_back(mCurrentPanel->PanelType);
+    if (GetGameObject() && GetGameObject()->ActiveInHierarchy()) StartCoroutine(OnVisibilityChangedRoutine());
+    if (!back) SetBackButtonsVisibility(mPageStack.size() > 1);
+}
+
+Routine LobbyManager::OnVisibilityChangedRoutine() {
+    co_await Wait::NextFrame();
+    if (KorvelPanel* current = mCurrentPanel.Get()) current->OnVisibilityChanged(true);
+}
+
+void LobbyManager::PutPanelToSceneStack() {
+    KorvelPanel* current = mCurrentPanel.Get();
+    if (!current) return;
+    UI::RectTransform* parent = IsPopup(current->ShowOption) ? PopupPanelsRoot.Get() : StackedPanelsRoot.Get();
+    current->GetTransform()->SetParent(parent, false);
+    current->GetTransform()->SetAsLastSibling();
+}
+
+void LobbyManager::PullPanelFromSceneStack() {
+    KorvelPanel* current = mCurrentPanel.Get();
+    if (!current) return;
+    current->GetTransform()->SetParent(PanelsRoot.Get(), false);
+    current->GetTransform()->SetAsLastSibling();
+}
+
+KorvelPanel* LobbyManager::GetPreviousPanel() const {
+    if (mPageStack.size() < 2) return nullptr;
+    return GetPanel(mPageStack[mPageStack.size() - 2]);
+}
+
+bool LobbyManager::CheckIfPanelInStack(PanelType type) const {
+    return std::find(mPageStack.begin(), mPageStack.end(), type) != mPageStack.end();
+}
+
+void LobbyManager::PullAPanelFromStack(PanelType type) {
+    KorvelPanel* panel = GetPanel(type);
+    if (panel) {
+        panel->GetTransform()->SetParent(PanelsRoot.Get(), false);
+        panel->GetTransform()->SetAsLastSibling();
+        panel->gameObject()->SetActive(false);
+    }
+    auto found = std::find(mPageStack.begin(), mPageStack.end(), type);
+    if (found != mPageStack.end()) mPageStack.erase(found);
+}
+
+void LobbyManager::Back() {
+    KorvelPanel* current = mCurrentPanel.Get();
+    if (!current) return;
+    if (mPageStack.size() > 1) {
+        current->HidePanel();
+        SetBackButtonsVisibility(mPageStack.size() != 2);
+        return;
+    }
+    ShowQuitBox();
+}
+
+void LobbyManager::ShowQuitBox() {
+    Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
+    if (!box) {
+        Logger::LogError("LobbyManager: no message box for the quit question");
+        return;
+    }
+    std::vector<MessageBoxButtonData> buttons;
+    buttons.emplace_back(Upper(Localize("ID_Confirm")), nullptr,
+                         [this] {
+                             if (mWebConnection) mWebConnection->RealApplicationQuit();
+                         },
+                         ButtonType::Blue);
+    buttons.emplace_back(Upper(Localize("ID_Cancel")), nullptr, [this] { Back(); }, ButtonType::Yellow);
+    box->ShowMessageBox(Upper(Localize("ID_Exit")), Localize("ID_ConfirmQuitQuendra"), buttons);
+}
+
+void LobbyManager::ShowOfflineMessageBox() {
+    Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
+    if (!box) return;
+    std::vector<MessageBoxButtonData> buttons;
+    buttons.emplace_back(Localize("ID_GoOnline"), nullptr,
+                         [this] {
+                             WebApiConnection::IsOfflineModeEnabled = false;
+                             if (mWebConnection) mWebConnection->ReturnToLoadingScreen();
+                         },
+                         ButtonType::Blue);
+    buttons.emplace_back(Localize("ID_StayOffline"), nullptr, [this] { Back(); }, ButtonType::Yellow);
+    box->ShowMessageBox(Localize("ID_CheckYourConnection"), Localize("ID_ActiveConnectionIsRequired"), buttons);
+}
+
+void LobbyManager::CloseAllPopups() {
+    UI::RectTransform* popups = PopupPanelsRoot.Get();
+    const std::vector<Transform*> children = popups ? popups->Children() : std::vector<Transform*>{};
+    if (children.empty()) return;
+    for (std::size_t i = children.size() - 1; i-- > 0;) {
+        KorvelPanel* panel = children[i]->GetGameObject()->GetComponent<KorvelPanel>();
+        if (!panel) continue;
+        auto found = std::find(mPageStack.begin(), mPageStack.end(), panel->PanelType);
+        if (found != mPageStack.end()) mPageStack.erase(found);
+        if (UI::CanvasGroup* group = panel->canvasGroup()) group->SetAlpha(0);
+        panel->gameObject()->SetActive(false);
+        panel->GetTransform()->SetParent(PanelsRoot.Get(), false);
+    }
+    Back();
+}
+
+void LobbyManager::EnableBlocker() {
+    if (GameObject* blocker = Blocker.Get()) blocker->SetActive(true);
+}
+
+void LobbyManager::DisableBlocker() {
+    if (GameObject* blocker = Blocker.Get()) blocker->SetActive(false);
+}
+
+void LobbyManager::SetBackButtonsVisibility(bool visible) {
+    if (Quendra::TopBar* bar = TopBar.Get()) bar->SetBackButtonVisibility(visible, WebApiConnection::IsOfflineModeEnabled);
+}
+
+void LobbyManager::SetTopBarInteractable(bool interactable) {
+    if (Quendra::TopBar* bar = TopBar.Get())
+        if (UI::CanvasGroup* group = bar->canvasGroup()) group->SetInteractable(interactable);
+}
+
+void LobbyManager::OnShowStarted() {
+    EnableBlocker();
+    mShowHideAnimActiveState = true;
+}
+
+void LobbyManager::OnHideStarted() {
+    if (KorvelPanel* previous = GetPreviousPanel())
+        if (!previous->gameObject()->ActiveSelf()) previous->gameObject()->SetActive(true);
+    EnableBlocker();
+    mShowHideAnimActiveState = true;
+}
+
+void LobbyManager::OnShowCompleted() {
+    KorvelPanel* current = mCurrentPanel.Get();
+    KorvelPanel* previous = GetPreviousPanel();
+    if (current) {
+        switch (current->ShowOption) {
+        case ShowPanelOption::PopupHidePrevious:
+            if (previous && IsPopup(previous->ShowOption)) previous->gameObject()->SetActive(false);
+            SetTopBarInteractable(false);
+            break;
+        case ShowPanelOption::Popup: SetTopBarInteractable(false); break;
+        case ShowPanelOption::HidePrevious:
+            if (previous) previous->gameObject()->SetActive(false);
+            break;
+        case ShowPanelOption::DontHidePrevious: break;
+        }
+    }
+    DisableBlocker();
+    mShowHideAnimActiveState = false;
+    if (current) current->OnShown(false);
+}
+
+void LobbyManager::OnHideCompleted() {
+    KorvelPanel* hidden = mCurrentPanel.Get();
+    if (!hidden) return;
+    hidden->OnHide();
+    hidden->gameObject()->SetActive(false);
+    DisableBlocker();
+    mShowHideAnimActiveState = false;
+    PullPanelFromSceneStack();
+    if (hidden->PanelType == PanelType::MessageBox)
+        if (auto* box = dynamic_cast<Quendra::MessageBoxPanel*>(hidden)) box->IsMessageBoxClosed = true;
+    const bool hiddenWasPopup = IsPopup(hidden->ShowOption);
+    KorvelPanel* below = GetPreviousPanel();
+    mCurrentPanel = below;
+    if (below) {
+        if (UI::CanvasGroup* group = below->canvasGroup()) group->SetInteractable(true);
+        if (!below->gameObject()->ActiveSelf()) below->gameObject()->SetActive(true);
+    }
+    UpdatePanelStack(true);
+    if (below) {
+        below->OnShown(hiddenWasPopup);
+        SetTopBarInteractable(!IsPopup(below->ShowOption));
+    }
+}
+
+void LobbyManager::GoToPlayPanel(int playPanelType) {
+    auto* play = dynamic_cast<PlayPanel*>(GetPanel(PanelType::Play));
+    if (!play) {
+        Logger::LogError("LobbyManager.GoToPlayPanel: no play panel");
+        return;
+    }
+    play->SetShowOption(static_cast<PlayPanel::PlayPanelType>(playPanelType));
+    play->OnGameTypeButtonClicked(0);
+}
+
+// ---- match starts ----
+
+FindingOpponentPanel* LobbyManager::FindingPanel() const {
+    return dynamic_cast<FindingOpponentPanel*>(GetPanel(PanelType::FindingOpponent));
+}
+
+void LobbyManager::Update() {
+    if (mRematchActive && IsInMatchfindingQueue && !MatchFound) {
+        mRematchActive = false;
+        StartCoroutine(RepeatMatchRequest());
+    }
+}
+
+void LobbyManager::EnterMatchfindingQueue() {
+    SendMatchRequest(true);
+    if (FindingOpponentPanel* panel = FindingPanel()) panel->StartTimer();
+}
+
+void LobbyManager::SendMatchRequest(bool firstTime) {
+    if (!mWebConnection) return;
+    auto user = LocalUser();
+    user->RoomId = ROOM_ID;
+    IsInMatchfindingQueue = true;
+    const auto bet = CurrentGameMode == GameMode::Ranked ? QuendraService::Bet::Ranked : QuendraService::Bet::Casual;
+    QuendraService::MatchRequest request(user->UserId, SelectedGameType, bet, ROOM_ID, false, firstTime);
+    Ref<LobbyManager> self(this);
+    mWebConnection->PostData(std::string(QuendraService::WebRoutes::MatchRegister), Json::Write(request), [self](const ResponseResult& reply) {
+        if (LobbyManager* lobby = self.Get()) lobby->OnMatchResponse(reply);
+    });
+}
+
+Routine LobbyManager::RepeatMatchRequest() {
+    co_await Wait::Seconds(MATCH_REQUEST_INTERVAL);
+    if (mWebConnection && mWebConnection->PlayerData && mWebConnection->PlayerData->LoginData && IsInMatchfindingQueue && !MatchFound)
+        SendMatchRequest(false);
+}
+
+void LobbyManager::OnMatchResponse(const ResponseResult& reply) {
+    Logger::Log("LobbyManager.OnMatchResponse: status=" + std::string(EnumName(reply.Status)), Logger::LogLevel::Debug_2);
+    QuendraService::MatchResponse match;
+    const bool carriesMatch = reply.Status == QuendraService::ResponseCode::Success || reply.Status == QuendraService::ResponseCode::Timeout;
+    if (carriesMatch) {
+        auto read = Json::Read<QuendraService::MatchResponse>(reply.Data);
+        if (!read.Ok()) {
+            // A found match that cannot be read cannot be joined: the search ends like any other failure.
+            Logger::LogError("LobbyManager.OnMatchResponse: reply unreadable: " + read.Error());
+            mRematchActive = false;
+            IsInMatchfindingQueue = false;
+            QuendraService::MatchResponse failed;
+            failed.Status = QuendraService::ResponseCode::Fail;
+            if (FindingOpponentPanel* panel = FindingPanel()) panel->OnMatchResponse(failed);
+            return;
+        }
+        match = std::move(read.Value());
+    }
+    match.Status = reply.Status;
+    switch (reply.Status) {
+    case QuendraService::ResponseCode::Success:
+        if (MatchFound) return;
+        SendAnalyticsEvent("PLAY_STANDARD_GAME", "PLAY_STANDARD_GAME", "PLAY_STANDARD_GAME", 1);
+        if (match.Opponent) {
+            Logger::Log(Localization::Format("LobbyManager.OnMatchResponse: opponent name= {0}", {match.Opponent->Name}));
+            Logger::Log(Localization::Format("LobbyManager.OnMatchResponse: opponent userID= {0}", {match.Opponent->UserId}));
+        }
+        MatchFound = true;
+        mRematchActive = false;
+        if (!OnMatchFound.Empty()) OnMatchFound.Invoke();
+        if (FindingOpponentPanel* panel = FindingPanel()) panel->OnMatchResponse(match);
+        break;
+    case QuendraService::ResponseCode::Timeout:
+        SendAnalyticsEvent("PLAY_STANDARD_GAME", "PLAY_STANDARD_GAME", "PLAY_STANDARD_GAME", 1);
+        mRematchActive = false;
+        StartVersusAIMatch(match);
+        break;
+    case QuendraService::ResponseCode::MatchNotFound:
+        MatchFound = false;
+        mRematchActive = true;
+        break;
+    default:
+        mRematchActive = false;
+        IsInMatchfindingQueue = false;
+        if (FindingOpponentPanel* panel = FindingPanel()) panel->OnMatchResponse(match);
+        break;
+    }
+}
+
+void LobbyManager::SendCancelMatchfindingRequest() {
+    if (!mWebConnection || MatchFound) return;
+    auto user = LocalUser();
+    const auto bet = CurrentGameMode == GameMode::Ranked ? QuendraService::Bet::Ranked : QuendraService::Bet::Casual;
+    QuendraService::MatchRequest request(user->UserId, SelectedGameType, bet, ROOM_ID, true, false);
+    Ref<LobbyManager> self(this);
+    mWebConnection->PostData(std::string(QuendraService::WebRoutes::MatchRegister), Json::Write(request), [self](const ResponseResult& reply) {
+        if (LobbyManager* lobby = self.Get()) lobby->OnCancelMatchfindingResponse(reply);
+    });
+}
+
+void LobbyManager::OnCancelMatchfindingResponse(const ResponseResult& reply) {
+    if (reply.Status != QuendraService::ResponseCode::MatchCancelled && reply.Status != QuendraService::ResponseCode::Fail) return;
+    IsInMatchfindingQueue = false;
+    mRematchActive = false;
+    if (FindingOpponentPanel* panel = FindingPanel()) panel->PauseTimer();
+    if (!OnMatchfindingQueueLeft.Empty()) OnMatchfindingQueueLeft.Invoke();
+}
+
+void LobbyManager::StartVersusAIMatch(const QuendraService::MatchResponse& reply) {
+    if (FindingOpponentPanel* panel = FindingPanel()) panel->StartCountDownAI(reply);
+    else EnterVersusAI(reply, true, false);
+}
+
+void LobbyManager::MatchAction(const QuendraService::MatchResponse& reply) {
+    if (!BeginMatchStart()) return;
+    StartCoroutine(LiveMatchRoutine(reply));
+}
+
+Routine LobbyManager::LiveMatchRoutine(QuendraService::MatchResponse reply) {
+    GoToPanel(PanelType::Transition);
+    co_await Wait::Seconds(TRANSITION_WAIT_LIVE);
+    auto user = LocalUser();
+    std::shared_ptr<QuendraService::UserData> opponent;
+    if (reply.Opponent) opponent = std::make_shared<QuendraService::UserData>(*reply.Opponent);
+    mWebConnection->PlayerData->MatchData = std::make_shared<QuendraService::MatchData>(
+        user, opponent, reply.ServerAddress, reply.TcpPort, reply.ServerIdentifier, reply.ServerPassword, reply.GameType, reply.MatchType,
+        reply.Bet, reply.MatchId, reply.WebSocketPort, reply.PlayingWithFriend);
+    co_await StartCoroutine(EnsureClientLevelIsLoaded());
+}
+
+void LobbyManager::EnterVersusAI(bool isOpponentFromDatabase, bool isBotMatch) {
+    StartLocalMatch(MatchType::VersusAI, std::nullopt, isOpponentFromDatabase, isBotMatch);
+}
+
+void LobbyManager::EnterVersusAI(const QuendraService::MatchResponse& reply, bool isOpponentFromDatabase, bool isBotMatch) {
+    StartLocalMatch(MatchType::VersusAI, reply, isOpponentFromDatabase, isBotMatch);
+}
+
+void LobbyManager::EnterHotseat() { StartLocalMatch(MatchType::Hotseat, std::nullopt, false, false); }
+
+void LobbyManager::EnterPractice() { StartLocalMatch(MatchType::Practice, std::nullopt, false, false); }
+
+bool LobbyManager::BeginMatchStart() {
+    // One press is one match: a second start while the first waits would load the scene twice.
+    if (mMatchStarting) {
+        Logger::LogWarning("LobbyManager: a match is already starting");
+        return false;
+    }
+    if (!mWebConnection) {
+        Logger::LogError("LobbyManager: no web client; the match cannot start");
+        return false;
+    }
+    mMatchStarting = true;
+    return true;
+}
+
+void LobbyManager::StartLocalMatch(MatchType matchType, std::optional<QuendraService::MatchResponse> reply, bool isOpponentFromDatabase,
+                                   bool isBotMatch) {
+    if (!BeginMatchStart()) return;
+    StartCoroutine(LocalMatchRoutine(matchType, std::move(reply), isOpponentFromDatabase, isBotMatch));
+}
+
+std::shared_ptr<QuendraService::UserData> LobbyManager::LocalUser() {
+    if (!mWebConnection) return nullptr;
+    if (!mWebConnection->PlayerData) mWebConnection->PlayerData = std::make_shared<PlayerData>();
+    auto& user = mWebConnection->PlayerData->UserData;
+    if (!user) {
+        // Offline with no stored profile: a local player of its own.
+        user = std::make_shared<QuendraService::UserData>();
+        user->UserId = "LocalPlayer";
+        user->Name = user->DisplayName = Localize("ID_Player");
+    }
+    return user;
+}
+
+Routine LobbyManager::LocalMatchRoutine(MatchType matchType, std::optional<QuendraService::MatchResponse> reply,
+                                        bool isOpponentFromDatabase, bool isBotMatch) {
+    GoToPanel(PanelType::Transition);
+    co_await Wait::Seconds(TRANSITION_WAIT_LOCAL);
+    auto user = LocalUser();
+    std::shared_ptr<QuendraService::UserData> opponent;
+    if (matchType == MatchType::VersusAI) {
+        mWebConnection->IsAIOpponentFromDatabase = isOpponentFromDatabase;
+        while (!(opponent = mWebConnection->GetRandomAIOpponent(isBotMatch))) co_await Wait::Seconds(0.25f);
+    } else if (matchType == MatchType::Hotseat) {
+        opponent = std::make_shared<QuendraService::UserData>();
+        opponent->UserItems = user->UserItems;
+    }
+    user->RoomId = ROOM_ID;
+    const auto bet = matchType == MatchType::VersusAI && CurrentGameMode == GameMode::Ranked ? QuendraService::Bet::Ranked
+                                                                                              : QuendraService::Bet::Casual;
+    mWebConnection->PlayerData->MatchData = std::make_shared<QuendraService::MatchData>(
+        user, opponent, "", 0, "", "", SelectedGameType, matchType, bet, reply ? reply->MatchId : Guid::Empty(), 0, false);
+    co_await StartCoroutine(EnsureClientLevelIsLoaded());
+}
+
+Routine LobbyManager::EnsureClientLevelIsLoaded() {
+    while (!SceneManager::CanLoadScene(MATCH_SCENE_INDEX)) co_await Wait::Seconds(0.1f);
+    co_await Wait::For(SceneManager::LoadSceneAsync(MATCH_SCENE_INDEX));
+}
+
+// ---- shared services ----
+
+void LobbyManager::LobbyBackgroundMusicSetSilence(bool silence) {
+    if (LobbyBackgroundMusic* music = mBackgroundMusic.Get()) music->SetSilence(silence);
+}
+
+bool LobbyManager::IsBackgroundMusicOff() const {
+    const LobbyBackgroundMusic* music = mBackgroundMusic.Get();
+    return !music || music->IsBackgroundMusicOnSilence();
+}
+
+void LobbyManager::PlaySound(SoundType soundType, bool normalSoundVolume) {
+    if (IngameAudioManager* sounds = mSoundManager.Get()) sounds->PlaySound(soundType, normalSoundVolume);
+}
+
+void LobbyManager::SendAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label,
+                                      int64_t value) {
+    Logger::Log("analytics " + category + "/" + action + "/" + label + "/" + std::to_string(value), Logger::LogLevel::Debug_2);
+}
+
+std::string LobbyManager::Localize(const std::string& key) { return Localization::Localize(key); }
+
+void LobbyManager::HandleObjectiveProgress(ObjectiveType) {}
+
+} // namespace Quendra

@@ -1,0 +1,56 @@
+#include "lobby/top_bar.h"
+
+#include "frame/input/korvel_button.h"
+#include "frame/localization/localization.h"
+#include "lobby/lobby_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/text.h"
+#include "web/player_data.h"
+#include "web/records/user_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+namespace {
+
+// 1234567 -> "1,234,567": wallets run into the millions.
+std::string Grouped(std::int64_t value) {
+    const std::string digits = std::to_string(value < 0 ? -value : value);
+    std::string out = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
+void SetActive(const Ref<KorvelButton>& button, bool active) {
+    if (KorvelButton* b = button.Get()) b->GetGameObject()->SetActive(active);
+}
+
+} // namespace
+
+void TopBar::Initialize(LobbyManager* lobbyManager) {
+    mLobbyManager = lobbyManager;
+    if (KorvelButton* back = BackButton.Get()) back->OnClick.Add([this] {
+        if (mLobbyManager) mLobbyManager->Back();
+    });
+    UpdateUI();
+}
+
+void TopBar::UpdateUI() {
+    WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
+    const QuendraService::UserData* user = web && web->PlayerData ? web->PlayerData->UserData.get() : nullptr;
+    std::string name = Localization::Localize("ID_Player");
+    if (user) name = user->DisplayName.empty() ? user->Name : user->DisplayName;
+    if (UI::Text* t = NameText.Get()) t->SetText(name);
+    if (UI::Text* t = ChipText.Get()) t->SetText(Grouped(user ? user->Chips : 0));
+    if (UI::Text* t = GoldText.Get()) t->SetText(Grouped(user ? user->Gold : 0));
+}
+
+void TopBar::SetBackButtonVisibility(bool visible, bool offline) {
+    SetActive(BackButton, visible);
+    SetActive(ReconnectButton, !visible && offline);
+}
+
+} // namespace Quendra

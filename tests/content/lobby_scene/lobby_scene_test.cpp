@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/loading/loading_scene.h"
+#include "content/lobby/lobby_scene.h"
+#include "frame/input/korvel_button.h"
+#include "frame/panels/message_box_panel.h"
+#include "lobby/lobby_manager.h"
+#include "lobby/play_panel.h"
+#include "lobby/popup_queue_manager.h"
+#include "web/player_data.h"
+#include "web/records/match_data.h"
+#include "web/records/user_data.h"
+#include "lobby/top_bar.h"
+#include "lobby/transition_panel.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+using P = PanelType;
+
+// The lobby scene as the game builds it, stepped until its animations have run.
+struct LobbySceneTest : ::testing::Test {
+    Engine engine;
+    EngineScope engineCurrent{engine};
+    LobbyManager* lobby = nullptr;
+    WebApiConnection* web = nullptr;
+
+    void SetUp() override {
+        WebApiConnection::IsOfflineModeEnabled = true;
+        LoadingScene::LoadBuiltInLanguage();
+        // The kept web client of an offline start.
+        GameObject* webObject = GameObject::Create("WebConnection");
+        Object::DontDestroyOnLoad(webObject);
+        web = webObject->AddComponent<WebApiConnection>();
+        SceneManager::RegisterScene(1, "Lobby", [this](Scene) { lobby = LobbyScene::Build(); });
+        SceneManager::LoadScene(1);
+        Frames(2);
+        ASSERT_TRUE(lobby);
+    }
+    void TearDown() override { WebApiConnection::IsOfflineModeEnabled = false; }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(1.0 / 60.0);
+    }
+    // Long enough for any show or hide animation to complete.
+    void Settle() { Frames(40); }
+    void Open(PanelType type) {
+        lobby->GoToPanel(type);
+        Settle();
+    }
+    void Back() {
+        lobby->Back();
+        Settle();
+    }
+    GameObject* BackButton() { return lobby->TopBar->BackButton->GetGameObject(); }
+    bool TopBarInteractable() { return lobby->TopBar->GetGameObject()->GetComponent<UI::CanvasGroup>()->Interactable(); }
+    bool Active(PanelType type) { return lobby->GetPanel(type)->GetGameObject()->ActiveSelf(); }
+};
+
+TEST_F(LobbySceneTest, EveryPanelIsRegisteredInOrderAndMainIsTheOnlyPage) {
+    const auto& types = lobby->RegisteredTypes();
+    ASSERT_EQ(types.size(), 54u);
+    EXPECT_EQ(types, LobbyManager::RegistrationOrder());
+    // Spot checks of the order, which is not the numeric one.
+    EXPECT_EQ(types[0], P::Main);
+    EXPECT_EQ(types[7], P::Transition);
+    EXPECT_EQ(types[8], P::FriendDetail);
+    EXPECT_EQ(types[11], P::MessageBox);
+    EXPECT_EQ(types[22], P::MailboxPanel);
+    EXPECT_EQ(types[23], P::Inventory);
+    EXPECT_EQ(types[53], P::AppPromotionPopupPanel);
+    EXPECT_EQ(std::count(types.begin(), types.end(), P::Tutorial), 0);
+    for (PanelType type : types) EXPECT_EQ(lobby->GetPanel(type)->PanelType, type) << PanelTypeName(type);
+    EXPECT_EQ(lobby->PageStack(), std::vector<PanelType>{P::Main});
+    EXPECT_TRUE(Active(P::Main));
+    EXPECT_FALSE(Active(P::Play));
+    EXPECT_FALSE(BackButton()->ActiveSelf());
+}
+
+TEST_F(LobbySceneTest, OpeningMovesAStackedPageToTheTopAndTheCurrentPageIsLeftAlone) {
+    Open(P::ChooseSinglePlayerMode);
+    EXPECT_TRUE(BackButton()->ActiveSelf());
+    EXPECT_FALSE(Active(P::Main));
+    Open(P::Leaderboards);
+    Open(P::ChooseSinglePlayerMode);
+    EXPECT_EQ(lobby->PageStack(), (std::vector<PanelType>{P::Main, P::Leaderboards, P::ChooseSinglePlayerMode}));
+    Open(P::ChooseSinglePlayerMode);
+    EXPECT_EQ(lobby->PageStack(), (std::vector<PanelType>{P::Main, P::Leaderboards, P::ChooseSinglePlayerMode}));
+    EXPECT_FALSE(lobby->IsShowHideAnimationActive());
+
+    Back();
+    Back();
+    EXPECT_EQ(lobby->PageStack(), std::vector<PanelType>{P::Main});
+    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::Main);
+    EXPECT_TRUE(Active(P::Main));
+    EXPECT_FALSE(Active(P::Leaderboards));
+    EXPECT_FALSE(BackButton()->ActiveSelf());
+    EXPECT_TRUE(TopBarInteractable());
+}
+
+TEST_F(LobbySceneTest, BackOnTheMainPanelAsksToQuitAndCancelClosesTheBox) {
+    Back();
+    EXPECT_EQ(lobby->PageStack(), (std::vector<PanelType>{P::Main, P::MessageBox}));
+    MessageBoxPanel* box = lobby->MessageBoxPanel.Get();
+    EXPECT_EQ(box->Title->GetText(), "EXIT");
+    EXPECT_EQ(box->GetButton(0)->NameText()->GetText(), "CONFIRM");
+    EXPECT_EQ(box->GetButton(1)->NameText()->GetText(), "CANCEL");
+    // The box is a popup: the main panel stays visible underneath, the top bar is locked.
+    EXPECT_TRUE(Active(P::Main));
+    EXPECT_FALSE(TopBarInteractable());
+
+    box->GetButton(1)->OnClick.Invoke();
+    Settle();
+    EXPECT_EQ(lobby->PageStack(), std::vector<PanelType>{P::Main});
+    EXPECT_TRUE(box->IsMessageBoxClosed);
+    EXPECT_TRUE(TopBarInteractable());
+}
+
+TEST_F(LobbySceneTest, CloseAllPopupsTakesTheLowerOnesOffAtOnceAndHidesTheTopOne) {
+    for (PanelType type : {P::LevelUpPanel, P::RankUpPanel, P::TrophyEarnedPanel}) lobby->GetPanel(type)->ShowOption = ShowPanelOption::Popup;
+    Open(P::Play);
+    Open(P::LevelUpPanel);
+    Open(P::RankUpPanel);
+    Open(P::TrophyEarnedPanel);
+    EXPECT_TRUE(Active(P::Play));
+    lobby->CloseAllPopups();
+    EXPECT_EQ(lobby->PageStack(), (std::vector<PanelType>{P::Main, P::Play, P::TrophyEarnedPanel}));
+    EXPECT_FALSE(Active(P::LevelUpPanel));
+    Settle();
+    EXPECT_EQ(lobby->PageStack(), (std::vector<PanelType>{P::Main, P::Play}));
+    EXPECT_TRUE(TopBarInteractable());
+}
+
+// A mode chosen on the offline-modes panel starts at once: the transition page, then the match scene.
+TEST_F(LobbySceneTest, AnOfflineModeStartsItsMatchOnceThroughTheTransitionPage) {
+    int loads = 0;
+    SceneManager::RegisterScene(LobbyManager::MATCH_SCENE_INDEX, "Match", [&loads](Scene) { ++loads; });
+    Open(P::ChooseSinglePlayerMode);
+    lobby->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::HotSeat));
+    lobby->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Practice));
+    Settle();
+    ASSERT_EQ(lobby->CurrentPanel()->PanelType, P::Transition);
+    // Drawn above the top bar, its line counting dots from one.
+    EXPECT_FALSE(TopBarInteractable());
+    EXPECT_EQ(dynamic_cast<TransitionPanel*>(lobby->CurrentPanel())->Title->GetText(), "Please wait.");
+    Frames(60);
+    EXPECT_EQ(loads, 1);
+    ASSERT_TRUE(web->PlayerData && web->PlayerData->MatchData);
+    const auto& match = *web->PlayerData->MatchData;
+    EXPECT_EQ(match.MatchType, QuendraService::MatchType::Hotseat);
+    EXPECT_EQ(match.GameType, QuendraService::GameType::EightBall);
+    EXPECT_EQ(match.Bet, QuendraService::Bet::Casual);
+    ASSERT_TRUE(match.Opponent);
+    EXPECT_EQ(match.User->RoomId, 5);
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+TEST_F(LobbySceneTest, QueuedPopupsSurviveARestartThenShowOneAfterAnotherAndAreNoLongerStored) {
+    UI::PopupQueueManager* queue = web->PopupQueueManager.get();
+    ASSERT_TRUE(queue);
+    queue->AddToQueue(P::LevelUpPanel, false);
+    queue->AddToQueue(P::RankUpPanel, 3, false);
+    queue->AddToQueue(P::TrophyEarnedPanel, true);
+    // A restart before the lobby showed them: the same items in the same order.
+    auto restarted = std::make_shared<UI::PopupQueueManager>(web);
+    ASSERT_EQ(restarted->PopupQueue.size(), 3u);
+    EXPECT_EQ(restarted->PopupQueue[0].PanelType, P::TrophyEarnedPanel);
+    EXPECT_EQ(restarted->PopupQueue[1].PanelType, P::LevelUpPanel);
+    EXPECT_EQ(restarted->PopupQueue[2].DivisionId, 3);
+    web->PopupQueueManager = restarted;
+    restarted->SetLobbyManagerReference(lobby);
+
+    std::vector<PanelType> shown;
+    lobby->EngagePopupQueue();
+    lobby->EngagePopupQueue();
+    for (int i = 0; i < 4 && lobby->PageStack().size() > 1; ++i) {
+        Settle();
+        EXPECT_EQ(lobby->PageStack().size(), 2u) << "one popup at a time";
+        shown.push_back(lobby->CurrentPanel()->PanelType);
+        Back();
+    }
+    Settle();
+    EXPECT_EQ(shown, (std::vector<PanelType>{P::TrophyEarnedPanel, P::LevelUpPanel, P::RankUpPanel}));
+    EXPECT_FALSE(restarted->IsQueueInAction);
+    EXPECT_TRUE(UI::PopupQueueManager(web).PopupQueue.empty());
+}
+
+} // namespace
+} // namespace Quendra

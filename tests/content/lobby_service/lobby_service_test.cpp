@@ -1,0 +1,188 @@
+// The ranked search of the lobby against the local service: repeated requests until a second player
+// searches, the computer fallback on the service's time-out, and the cancel.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+#include "content/loading/loading_scene.h"
+#include "content/lobby/lobby_scene.h"
+#include "lobby/finding_opponent_panel.h"
+#include "lobby/lobby_manager.h"
+#include "lobby/play_panel.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/services/games_service.h"
+#include "platform/storage/settings_store.h"
+#include "tests/server/service_process/service_process.h"
+#include "web/google_connection.h"
+#include "web/player_data.h"
+#include "web/records/match_data.h"
+#include "web/records/user_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+using QuendraService::ResponseCode;
+
+struct LobbyServiceTest : ::testing::Test {
+    std::unique_ptr<Engine> engine;
+    std::filesystem::path folder;
+    std::unique_ptr<ServiceProcess> service;
+    int matchLoads = 0;
+
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("quendra-lobby-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        SettingsStore::StartShared(folder / "client");
+        ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
+        GamesService::Shared().SignOut();
+        GoogleConnection::MaxTryCount = 0;
+        GoogleConnection::MaxCurrentTryCount = 0;
+        WebApiConnection::IsOfflineModeEnabled = false;
+        WebApiConnection::LoadingScreenFromLobby = false;
+        // A short search, so that the computer fallback comes within the test.
+        ::setenv("QUENDRA_MATCH_SEARCH_SECONDS", "4", 1);
+        auto started = ServiceProcess::Start(folder / "service");
+        ::unsetenv("QUENDRA_MATCH_SEARCH_SECONDS");
+        ASSERT_TRUE(started) << started.Error();
+        service = std::move(started.Value());
+
+        engine = std::make_unique<Engine>();
+        Engine::SetCurrent(engine.get());
+        const std::string host = service->Host();
+        const std::string contentHost = service->ContentHost();
+        SceneManager::RegisterScene(0, "Loading", [this, host, contentHost](Scene) {
+            WebApiConnection* web = LoadingScene::Build((folder / "cache").string());
+            web->Initialize();
+            web->Host = host;
+            web->ApiHost = host + "api/";
+            web->SignalRHost = host + "signalr/";
+            web->CrossDomainHost = host + "crossdomain.xml";
+            web->ContentHost = contentHost;
+        });
+        SceneManager::RegisterScene(1, "Lobby", [](Scene) { LobbyScene::Build(); });
+        // The match scene itself is not under test here: its load is counted.
+        SceneManager::RegisterScene(LobbyManager::MATCH_SCENE_INDEX, "Match", [this](Scene) { ++matchLoads; });
+        SceneManager::LoadScene(0);
+        ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
+    }
+    void TearDown() override {
+        engine.reset();
+        service.reset();
+        SettingsStore::StopShared();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    LobbyManager* Lobby() {
+        GameObject* go = GameObject::Find("LobbyCanvas");
+        return go ? go->GetComponent<LobbyManager>() : nullptr;
+    }
+    FindingOpponentPanel* Panel() { return dynamic_cast<FindingOpponentPanel*>(Lobby()->GetPanel(PanelType::FindingOpponent)); }
+    WebApiConnection* Web() { return GameObject::Find("WebConnection")->GetComponent<WebApiConnection>(); }
+    template <class F>
+    bool StepUntil(F done, int seconds = 20) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            engine->Step(1.0 / 60.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+    void StepFor(double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        StepUntil([&] { return std::chrono::steady_clock::now() >= end; });
+    }
+    void StartRankedSearch() {
+        Panel()->CountDownStartValue = 0;
+        Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
+        ASSERT_TRUE(StepUntil([&] { return Lobby()->IsInMatchfindingQueue; }));
+    }
+    // A second player on another device: a guest login and one search request of eight-ball ranked.
+    std::pair<std::string, nlohmann::json> SecondPlayerSearches() {
+        nlohmann::json login = {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"GuestLoginData", {{"DeviceId", "second"}}}};
+        const auto logged = nlohmann::json::parse(service->Post("user/v2login/", login.dump()).Body);
+        const std::string token = logged["Data"]["LoginData"]["Token"];
+        const std::string userId = logged["Data"]["UserData"]["UserId"];
+        nlohmann::json search = {{"UserId", userId}, {"MatchFlag", 16}, {"RoomId", 5}, {"Cancelled", false},
+                                 {"SubVersion", 34}, {"MainVersion", 1}, {"FirstTime", true}, {"GameType", 0}};
+        return {userId, nlohmann::json::parse(service->Post("match/register/", search.dump(), token).Body)};
+    }
+};
+
+TEST_F(LobbyServiceTest, TheSearchRepeatsUntilASecondPlayerSearchesThenBothAreFoundAndTheMatchStartsOnce) {
+    int found = 0, left = 0;
+    StartRankedSearch();
+    Lobby()->OnMatchFound.Add([&] { ++found; });
+    Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
+    // Alone in the queue: MatchNotFound, again and again, under the service's time-out.
+    StepFor(2.5);
+    EXPECT_FALSE(Lobby()->MatchFound);
+    EXPECT_TRUE(Lobby()->IsInMatchfindingQueue);
+    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::FindingOpponent}));
+
+    const auto [secondId, reply] = SecondPlayerSearches();
+    EXPECT_EQ(reply["Status"], static_cast<int>(ResponseCode::Success));
+    EXPECT_EQ(reply["Data"]["Opponent"]["UserId"], Web()->PlayerData->UserData->UserId);
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->MatchFound; }, 5));
+    EXPECT_EQ(found, 1);
+    EXPECT_TRUE(Panel()->IsRequestPending());
+    // Cancelling after the pairing is not sent: the search is not left and the match goes ahead.
+    Lobby()->ExitMatchfindingQueue();
+    ASSERT_TRUE(StepUntil([&] { return matchLoads > 0; }, 10));
+    StepFor(0.5);
+    EXPECT_EQ(matchLoads, 1);
+    EXPECT_EQ(left, 0);
+    const auto& match = *Web()->PlayerData->MatchData;
+    ASSERT_TRUE(match.Opponent);
+    EXPECT_EQ(match.Opponent->UserId, secondId);
+    EXPECT_EQ(match.Bet, QuendraService::Bet::Ranked);
+    EXPECT_EQ(match.GameType, QuendraService::GameType::EightBall);
+    EXPECT_NE(match.MatchId, Guid::Empty());
+}
+
+TEST_F(LobbyServiceTest, NoSecondPlayerInTimeGivesAComputerMatchThatKeepsTheServiceMatchId) {
+    StartRankedSearch();
+    ASSERT_TRUE(StepUntil([&] { return matchLoads > 0; }, 20));
+    const auto& match = *Web()->PlayerData->MatchData;
+    EXPECT_EQ(match.MatchType, QuendraService::MatchType::VersusAI);
+    EXPECT_EQ(match.Bet, QuendraService::Bet::Ranked);
+    EXPECT_NE(match.MatchId, Guid::Empty());
+    EXPECT_TRUE(match.Opponent);
+    EXPECT_TRUE(Web()->IsAIOpponentFromDatabase);
+}
+
+TEST_F(LobbyServiceTest, BackKeepsTheSearchAndOnlyAConfirmedCancelClosesIt) {
+    AudioSource* music = GameObject::Find("LobbyBackgroundMusic")->GetComponent<AudioSource>();
+    StartRankedSearch();
+    StepFor(1.5);
+    EXPECT_LT(music->Volume(), 0.01f) << "the search silences the lobby music";
+    // Back cannot hide a search: the panel stays, the search goes on, the music comes back.
+    Lobby()->Back();
+    StepFor(1.0);
+    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::FindingOpponent}));
+    EXPECT_TRUE(Lobby()->IsInMatchfindingQueue);
+    EXPECT_GT(music->Volume(), 0.9f);
+    int left = 0;
+    Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
+    Panel()->QuitGameRequest();
+    ASSERT_TRUE(StepUntil([&] { return !Lobby()->IsInMatchfindingQueue; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->PageStack().size() == 1; }, 5));
+    EXPECT_EQ(left, 1);
+    // The service forgot the search: a second player now waits alone.
+    EXPECT_EQ(SecondPlayerSearches().second["Status"], static_cast<int>(ResponseCode::MatchNotFound));
+    StepFor(5);
+    EXPECT_EQ(matchLoads, 0);
+}
+
+} // namespace
+} // namespace Quendra
