@@ -7,7 +7,9 @@
 #include "content/match/windowed_match.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
+#include "match/v2_turn_timer.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_settings.h"
 #include "web/web_api_connection.h"
@@ -28,6 +30,11 @@ struct WindowedMatchTest : ::testing::Test {
         GameObject* go = GameObject::Find("V2KorvelGameManager");
         ASSERT_NE(go, nullptr);
         gm = go->GetComponent<V2KorvelGameManager>();
+        FollowEngineClock();
+    }
+    // The turn timers follow the stepped engine clock, so a slow machine cannot run a turn out mid-test.
+    static void FollowEngineClock() {
+        for (V2TurnTimer* timer : Object::FindObjectsOfType<V2TurnTimer>(true)) timer->Clock = [] { return Time::GameTimeAsDouble(); };
     }
     void TearDown() override {
         match.reset();

@@ -47,6 +47,7 @@ struct WindowedPlay : WindowedMatchTest {
         ASSERT_TRUE(opened) << opened.Error();
         match = std::move(opened.Value());
         gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+        FollowEngineClock();
     }
     // Drags the power bar from its top to its bottom and lets go: the ball runs and the turn goes on.
     void ShootWithThePowerBar(const V2CueBall& ball, float radius) {
