@@ -46,7 +46,6 @@ constexpr Color kFelt{0.08f, 0.30f, 0.20f, 1};
 constexpr Color kPanel{0.10f, 0.13f, 0.18f, 0.97f};
 constexpr Color kBar{0.07f, 0.10f, 0.14f, 0.96f};
 constexpr Color kGold{0.96f, 0.77f, 0.26f, 1};
-constexpr Color kBlue{0.22f, 0.48f, 0.90f, 1};
 constexpr Color kSoft{0.85f, 0.9f, 0.88f, 1};
 constexpr float kTopBarHeight = 110;
 

@@ -10,6 +10,7 @@ class LoadingManager;
 class LoadingMessageBoxPanel : public MessageBoxPanel {
 public:
     using MessageBoxPanel::ShowMessageBox;
+    using MessageBoxPanel::Initialize;
     void Initialize(LoadingManager* loadingManager, Quendra::PanelType panelType);
     void ShowMessageBox(const std::string& title, const std::string& description, const ButtonList& buttonData) override;
     void ShowMessageBox(const std::string& title, const std::string& description, const ButtonList& buttonData,
