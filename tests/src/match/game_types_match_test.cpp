@@ -1,5 +1,6 @@
 // Nine-ball, snooker, carom and three-cushion matches on their real tables: the table of each game,
 // the headless hot-seat from the break to game over, and sure finishes set up by snapshot.
+#include <string>
 #include "content/match/local_match_launcher.h"
 #include "content/match/match_scene_builder.h"
 #include "content/tables/table_layouts.h"
@@ -13,6 +14,7 @@
 #include "match/v2_snooker_rules.h"
 #include "match/v2_state_manager.h"
 #include "platform/engine/game_object.h"
+#include "platform/json/json_enum_entry.h"
 #include "platform/physics/rigidbody.h"
 #include "realtime/records/hit_ball_data.h"
 #include "realtime/records/snooker_rule_data.h"
@@ -225,17 +227,21 @@ TEST_F(GameTypeMatch, CaromTheTenthPointWins) {
     EXPECT_EQ(opener->PlayerGameResult, PGR::Win);
 }
 
-// Every game, played by both seats from the break to game over.
-TEST(HeadlessHotseatGames, EveryGamePlaysToGameOver) {
-    for (GameType game : {GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion}) {
-        LocalMatchLauncher::Options options;
-        options.TheMatchType = MatchType::Hotseat;
-        options.TheGameType = game;
-        options.Seed = 3;
-        EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0) << static_cast<int>(game);
-        WebApiConnection::IsOfflineModeEnabled = false;
-    }
+// Every game, played by both seats from the break to game over; one test a game, so they run side by side.
+class HeadlessHotseatGames : public ::testing::TestWithParam<GameType> {};
+
+TEST_P(HeadlessHotseatGames, PlaysToGameOver) {
+    LocalMatchLauncher::Options options;
+    options.TheMatchType = MatchType::Hotseat;
+    options.TheGameType = GetParam();
+    options.Seed = 3;
+    EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0);
+    WebApiConnection::IsOfflineModeEnabled = false;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, HeadlessHotseatGames,
+                         ::testing::Values(GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion),
+                         [](const ::testing::TestParamInfo<GameType>& info) { return std::string(EnumName(info.param)); });
 
 // Practice starts and plays shots on every table.
 TEST(HeadlessPractice, EveryTablePlaysPracticeShots) {
