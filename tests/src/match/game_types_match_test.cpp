@@ -240,8 +240,11 @@ TEST_P(HeadlessHotseatGames, PlaysToGameOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, HeadlessHotseatGames,
-                         ::testing::Values(GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion),
-                         [](const ::testing::TestParamInfo<GameType>& info) { return std::string(EnumName(info.param)); });
+                         ::testing::Values(GameType::NineBall, GameType::Snooker, GameType::Carom,
+                                           GameType::ThreeCushion),
+                         [](const ::testing::TestParamInfo<GameType>& info) {
+                             return std::string(EnumName(info.param));
+                         });
 
 // Practice starts and plays shots on every table.
 TEST(HeadlessPractice, EveryTablePlaysPracticeShots) {
