@@ -1,4 +1,6 @@
 #include "content/match/match_scene_builder.h"
+#include "opponents/korvel_agent.h"
+#include "opponents/korvel_agent_builder.h"
 
 #include "content/match/match_hud_builder.h"
 #include "content/match/room_scene_builder.h"
@@ -182,6 +184,27 @@ ObjectTemplate MatchSceneBuilder::PracticeBallColliderTemplate(float ballRadius)
                               auto* sphere = root.AddComponent<SphereCollider>();
                               sphere->SetRadius(ballRadius * 1.1f);
                               sphere->SetTrigger(true);
+                          }};
+}
+
+ObjectTemplate MatchSceneBuilder::PocketAIColliderTemplate(GameType gameType) {
+    const TableLayout layout = TableLayouts::ForGame(gameType);
+    return ObjectTemplate{"AIColliders", [layout](GameObject& root) {
+                              int index = 0;
+                              for (const TablePocket& pocket : layout.Pockets) {
+                                  GameObject* child = GameObject::Create("AiCollider" + std::to_string(index++));
+                                  child->SetTag(KorvelAgent::AI_COLLIDER_TAG);
+                                  child->SetLayer(TableTags::TargetLayer);
+                                  child->GetTransform()->SetParent(root.GetTransform(), false);
+                                  // Just inside the mouth, facing the table's centre, so a ball rolling in crosses it.
+                                  const Vector3 inward = Vector3{-pocket.Position.x, 0.0f, -pocket.Position.z}.Normalized();
+                                  child->GetTransform()->SetPositionAndRotation(
+                                      Vector3{pocket.Position.x, layout.BallRadius, pocket.Position.z} + inward * pocket.HoleRadius,
+                                      Quaternion::LookRotation(inward));
+                                  auto* box = child->AddComponent<BoxCollider>();
+                                  box->SetSize({pocket.MouthWidth * 0.5f, layout.BallRadius * 2.0f, layout.BallRadius * 0.5f});
+                                  box->SetTrigger(true);
+                              }
                           }};
 }
 
@@ -373,6 +396,10 @@ GameObject* MatchSceneBuilder::Build() {
     const bool matchData = web && web->PlayerData && web->PlayerData->MatchData;
     const GameType game = matchData ? web->PlayerData->MatchData->GameType : GameType::EightBall;
     gm->PracticeBallColliderPrefab = PracticeBallColliderTemplate(TableLayouts::ForGame(game).BallRadius);
+    gm->EightballAIColliderPrefab = PocketAIColliderTemplate(game == GameType::NineBall ? GameType::NineBall : GameType::EightBall);
+    // The pocket colliders are seen by the computer's casts only.
+    for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::TargetLayer, layer);
+    KorvelAgentBuilder::Register();
     // The pick-up colliders touch nothing; only the top camera's ray sees them.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::PracticeBallLayer, layer);
     BuildCameras(*gm, TableLayouts::ForGame(game));

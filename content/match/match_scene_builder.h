@@ -20,6 +20,8 @@ struct MatchSceneBuilder {
     // The pool table of a game type with its ball-in-hand component, markers, areas and top camera.
     static ObjectTemplate PoolTableTemplate(QuendraService::GameType gameType);
     // The practice pick-up collider of a ball of that radius: a trigger sphere on its own layer.
+    // The computer opponent's pocket colliders of a pocket table: one box across the mouth of each pocket.
+    static ObjectTemplate PocketAIColliderTemplate(QuendraService::GameType gameType);
     static ObjectTemplate PracticeBallColliderTemplate(float ballRadius);
     // The trigger on the rendered cue ball that the cue's shot ray meets.
     static void AddCueRayTarget(GameObject& table, float ballRadius);

@@ -239,6 +239,7 @@ void V2KorvelGameManager::StartGame(const QuendraNetwork::StartSettingsData& set
     if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->InitGui(IsTutorial, IsPractice, IsChallenge, IsVersusAI, IsHotseat);
     InitDynamicReferences();
     InitMatchAndGameType();
+    if (IsVersusAI) InitAgent();
     if (!GameStateManager->HasState(0)) {
         Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(TheGameType)));
         return;
@@ -251,6 +252,26 @@ void V2KorvelGameManager::StartGame(const QuendraNetwork::StartSettingsData& set
     MatchStartTime = Time::UtcNow();
     const auto match = CurrentMatchData();
     Logger::Log("MatchId: " + (match ? match->MatchId.ToString() : std::string()));
+}
+
+KorvelAgentBuilderHook V2KorvelGameManager::AgentBuilder;
+
+V2IKorvelAgent* V2KorvelGameManager::Agent() const { return dynamic_cast<V2IKorvelAgent*>(mAgent.Get()); }
+
+void V2KorvelGameManager::InitAgent() {
+    if (!AgentBuilder || !GamePlayerManager) {
+        Logger::LogError("InitAgent: no computer opponent available");
+        return;
+    }
+    const WebApiConnection* web = WebConnection.Get();
+    const AgentDifficultyType difficulty = web && web->IsNewUser ? AgentDifficultyType::Easy : AgentDifficultyType::Medium;
+    mAgent = Ref<KorvelBehaviour>(
+        AgentBuilder(TheGameType, difficulty, *gameObject(), GamePlayerManager->OtherPlayer().get(), web && web->IsAIOpponentFromDatabase));
+}
+
+void V2KorvelGameManager::BeginAgentTurnIfComputers() {
+    if (!IsVersusAI || !GamePlayerManager || GamePlayerManager->IsItMyTurn()) return;
+    if (V2IKorvelAgent* agent = Agent()) agent->BeginNormalTurn();
 }
 
 void V2KorvelGameManager::InitSingleplayerPlayers(ClientType clientType) {

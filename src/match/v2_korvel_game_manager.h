@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "frame/core/korvel_behaviour.h"
+#include "match/v2_i_korvel_agent.h"
 #include "platform/core/event.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/object_template.h"
@@ -99,6 +100,15 @@ public:
     std::shared_ptr<V2IGameRules> GameRules;
     // Made when the component starts; counts the item charges of this client's shots.
     std::shared_ptr<IngameRechargeManager> RechargeManager;
+
+    // Registered by the computer opponents; without it a versus-computer match has no agent.
+    static KorvelAgentBuilderHook AgentBuilder;
+    // The computer opponent of a versus-computer match, none otherwise.
+    V2IKorvelAgent* Agent() const;
+    // Builds the computer opponent for the other player (versus computer only).
+    void InitAgent();
+    // The states' call on entering a shot turn: the agent plays it when it is the computer's turn.
+    void BeginAgentTurnIfComputers();
 
     // Match-scoped properties.
     QuendraService::GameType TheGameType = QuendraService::GameType::EightBall;
@@ -295,6 +305,7 @@ private:
     bool mFirstHitReported = false;
     bool mCueEnabled = false;
     std::vector<std::uint8_t> mRequestIdKey;
+    Ref<KorvelBehaviour> mAgent;
 };
 
 } // namespace Quendra

@@ -302,6 +302,7 @@ void V2KorvelGameManager::StartPoolReposition(bool breakArea) {
             if (const Renderer* r = area ? area->GetComponent<Renderer>() : nullptr) rep->RepositionBounds = r->WorldBounds();
         }
         ApplyStartReposition();
+        if (V2IKorvelAgent* agent = Agent()) agent->BeginRepositionTurn();
     } else if (IsHotseat) {
         start();
         const bool first = GamePlayerManager && GamePlayerManager->CurrentPlayer()->PlayerType == QuendraNetwork::ClientType::Player1;
