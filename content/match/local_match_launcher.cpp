@@ -225,7 +225,10 @@ int PlayVersusAI(Engine& engine, const LocalMatchLauncher::Options& options) {
                 options.AiVsAi ? " (computer against computer)" : "", std::string(EnumName(options.TheGameType)).c_str(),
                 static_cast<unsigned long long>(options.Seed), tally.Shots, tally.Pocketed, gm->IsGameOver ? "yes" : "no",
                 std::string(EnumName(result)).c_str());
-    if (!played) std::fprintf(stderr, "quendra: play got stuck\n");
+    if (!played)
+        std::fprintf(stderr, "quendra: play got stuck in state %d on the %s turn\n",
+                     gm->GameStateManager ? gm->GameStateManager->CurrentState() : -1,
+                     gm->GamePlayerManager->IsItMyTurn() ? "local" : "computer's");
     return gm->IsGameOver ? 0 : 1;
 }
 

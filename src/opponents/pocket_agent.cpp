@@ -12,6 +12,7 @@
 #include "platform/engine/wait.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "realtime/records/hit_ball_data.h"
 #include "table/v2_aim_helper.h"
 #include "table/v2_ball.h"
@@ -21,6 +22,8 @@
 namespace Quendra {
 
 namespace {
+
+constexpr float kStillSpeed2 = 1.0e-6f;
 
 Vector3 Flat(Vector3 v) { return Vector3{v.x, 0.0f, v.z}; }
 
@@ -248,7 +251,13 @@ void PocketAgent::Update() {
 
 bool PocketAgent::IsSpotFree(Vector3 marker, float radius) const {
     const V2KorvelGameManager* gm = GameManager();
-    if (!gm || !gm->CheckBallsResting()) return false;
+    if (!gm) return false;
+    // A body the engine keeps awake without moving (a ball wedged in a jaw) counts as resting.
+    for (const auto& b : gm->Balls()) {
+        const Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr;
+        if (body && !body->IsSleeping() && (body->Velocity().SqrMagnitude() > kStillSpeed2 || body->AngularVelocity().SqrMagnitude() > kStillSpeed2))
+            return false;
+    }
     RaycastHit hit;
     return !Physics::SphereCast(marker, radius, Vector3::Down(), hit, 5.0f, 1 << BALL_LAYER);
 }
