@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include "web/web_api_connection.h"
+
+#include "content/match/local_match_launcher.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "opponents/eight_ball_agent.h"
+#include "opponents/korvel_agent_builder.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
+#include "tests/src/match/real_table_match.h"
+
+namespace Quendra {
+namespace {
+
+using QuendraService::GameType;
+using QuendraService::MatchType;
+
+struct VersusComputer : ::testing::Test, Testing::RealTableMatch {
+    V2KorvelGameManager* gm = nullptr;
+    EightBallAgent* agent = nullptr;
+
+    void SetUp() override {
+        LocalMatchLauncher::Options options;
+        options.TheMatchType = MatchType::VersusAI;
+        LocalMatchLauncher::Launch(options);
+        ASSERT_TRUE(StepUntil([&] {
+            const GameObject* o = GameObject::Find("V2KorvelGameManager");
+            gm = o ? o->GetComponent<V2KorvelGameManager>() : nullptr;
+            return gm && gm->IsGameStarted && gm->WhiteBall;
+        }));
+        agent = dynamic_cast<EightBallAgent*>(gm->Agent());
+        ASSERT_NE(agent, nullptr);
+    }
+};
+
+TEST_F(VersusComputer, AgentTakesTheCueBallRadiusAndTheOpponentsPowerCap) {
+    EXPECT_FLOAT_EQ(agent->AgentStats.SphereCastRadius, gm->WhiteBall->GetRadius());
+    EXPECT_EQ(agent->GetAIColliders().size(), 6u);
+    const int power = gm->GamePlayerManager->OtherPlayer()->PlayerItemStatData.Power;
+    EXPECT_FLOAT_EQ(agent->MaxPowerPercentage(), 0.375f + 0.0625f * static_cast<float>(power));
+    for (int i = 0; i < 50; ++i) {
+        const float delay = agent->GetShootDelay();
+        EXPECT_GE(delay, 0.5f);
+        EXPECT_LE(delay, 1.0f);
+        const float normal = agent->GetNormalShotPower(), brk = agent->GetBreakShotPower();
+        EXPECT_GE(normal, 0.25f - 1e-6f);
+        EXPECT_LE(normal, std::min(0.5f, agent->MaxPowerPercentage()) + 1e-6f);
+        EXPECT_LE(brk, std::min(1.0f, agent->MaxPowerPercentage()) + 1e-6f);
+        // Whole 32nds of the bar unless capped.
+        if (normal < agent->MaxPowerPercentage()) EXPECT_FLOAT_EQ(normal * 32.0f, std::round(normal * 32.0f));
+    }
+}
+
+TEST_F(VersusComputer, TargetsOnTheRackAreVisiblePotsStraightestFirstAndNeverTheEightOnAnOpenTable) {
+    std::vector<GameObject*> balls;
+    for (const auto& b : gm->Balls())
+        if (b && b->GetComponent<V2Ball>()->State() == BallState::OnTable) balls.push_back(b.Get());
+    const auto hittable = agent->GetHittableBalls(balls);
+    ASSERT_FALSE(hittable.empty());
+    for (GameObject* ball : hittable) {
+        EXPECT_NE(ball->GetComponent<V2Ball>()->ID, 8) << "the 8 is not on with an open table";
+        EXPECT_FALSE(ball->GetComponent<V2Ball>()->IsCueBall());
+    }
+    const auto targets = agent->GetTargets(hittable);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        ASSERT_TRUE(targets[i].Ball && targets[i].Pocket);
+        EXPECT_LE(targets[i].ShotAngle, agent->AgentStats.HitConeApexAngle);
+        if (i > 0) EXPECT_LE(targets[i - 1].ShotAngle, targets[i].ShotAngle);
+    }
+    agent->GenerateShot();
+    EXPECT_FALSE(agent->LastGeneratedShot.Targets.empty()) << "with no pot it still plays a ball";
+}
+
+TEST(KorvelAgentBuilderTest, GameTypeWithoutAnAgentBuildsNone) {
+    Testing::RealTableMatch match;
+    GameObject* container = GameObject::Create("Container");
+    const KorvelAgentBuilder builder;
+    EXPECT_EQ(builder.BuildKorvelAgent(GameType::PowerSnooker, AgentDifficultyType::Medium, *container, nullptr, false), nullptr);
+    EXPECT_EQ(container->GetComponent<KorvelAgent>(), nullptr);
+}
+
+// The computer against itself from the break to game over, its ball in hand included.
+TEST(ComputerAgainstComputer, EightBallPlaysToGameOver) {
+    for (std::uint64_t seed : {1u, 5u}) {
+        LocalMatchLauncher::Options options;
+        options.TheMatchType = MatchType::VersusAI;
+        options.AiVsAi = true;
+        options.Seed = seed;
+        EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0) << "seed " << seed;
+        WebApiConnection::IsOfflineModeEnabled = false;
+    }
+}
+
+} // namespace
+} // namespace Quendra
