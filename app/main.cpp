@@ -16,6 +16,7 @@
 #include "platform/http/http_client.h"
 #include "content/gallery/gallery_scene.h"
 #include "content/match/local_match_launcher.h"
+#include "opponents/ai_user_generator.h"
 #include "windowed_game.h"
 
 namespace {
@@ -80,6 +81,7 @@ struct SharedSettings {
 
 int main(int argc, char** argv) {
     const SharedSettings settings;
+    Quendra::AIUserGenerator::Register();
     // Developer option: the interface widget gallery instead of the game.
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--gallery") == 0) return Quendra::RunGallery(argc, argv) < 0 ? 1 : 0;
