@@ -11,6 +11,8 @@
 #include "opponents/korvel_agent_builder.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/renderer.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "tests/src/match/real_table_match.h"
@@ -75,6 +77,36 @@ TEST_F(VersusComputer, TargetsOnTheRackAreVisiblePotsStraightestFirstAndNeverThe
     }
     agent->GenerateShot();
     EXPECT_FALSE(agent->LastGeneratedShot.Targets.empty()) << "with no pot it still plays a ball";
+}
+
+// Ball in hand anywhere: with balls on both ends of either sweep the computer still settles on a free
+// spot inside the area, clear of every ball.
+TEST_F(VersusComputer, ComputerPlacesTheCueBallInHandOnAFreeSpotOfTheArea) {
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+    const Vector3 centre = GameObject::Find("SimulatedFreeRepositionArea")->GetTransform()->Position();
+    const Bounds area = GameObject::Find("SimulatedFreeRepositionArea")->GetComponent<Renderer>()->WorldBounds();
+    const float r = gm->WhiteBall->GetRadius();
+    const Vector3 e = area.extents;
+    const Vector3 ends[] = {{centre.x + e.x / 2, r, centre.z}, {centre.x - e.x / 2, r, centre.z},
+                            {centre.x, r, centre.z + e.z / 2}, {centre.x, r, centre.z - e.z / 2}};
+    int moved = 0;
+    for (const auto& b : gm->Balls()) {
+        if (moved == 4 || b->GetComponent<V2Ball>()->IsCueBall()) continue;
+        auto* body = b->GetComponent<Rigidbody>();
+        body->SetPosition(ends[moved++]);
+        body->Sleep();
+    }
+    gm->GamePlayerManager->PassTurn();
+    ASSERT_FALSE(gm->GamePlayerManager->IsItMyTurn());
+    gm->StartEightballFreeReposition();
+    Step(2);
+    ASSERT_TRUE(StepUntil([&] { return agent->IsRepositioning(); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return !agent->IsRepositioning() && gm->WhiteBall->BallScript()->State() == BallState::OnTable; }, 20000));
+    const Vector3 spot = gm->WhiteBall->GetComponent<Rigidbody>()->Position();
+    EXPECT_TRUE(area.Contains({spot.x, area.center.y, spot.z})) << "outside the area";
+    for (const auto& b : gm->Balls())
+        if (!b->GetComponent<V2Ball>()->IsCueBall() && b->GetComponent<V2Ball>()->State() == BallState::OnTable)
+            EXPECT_GE(Vector3::Distance(b->GetComponent<Rigidbody>()->Position().Flattened(), spot.Flattened()), 2 * r - 1e-3f) << b->Name();
 }
 
 TEST(KorvelAgentBuilderTest, GameTypeWithoutAnAgentBuildsNone) {
