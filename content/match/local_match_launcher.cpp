@@ -7,6 +7,7 @@
 #include "content/tables/table_layouts.h"
 #include "frame/core/transform_extensions.h"
 #include "frame/settings/settings_manager.h"
+#include "match/v2_carom_rules.h"
 #include "match/v2_eightball_reposition.h"
 #include "opponents/korvel_agent.h"
 #include "opponents/korvel_agent_builder.h"
@@ -14,6 +15,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
+#include "match/v2_snooker_reposition.h"
 #include "match/v2_state_manager.h"
 #include "platform/json/guid.h"
 #include "platform/core/random.h"
@@ -30,6 +32,7 @@
 #include "realtime/records/hit_ball_data.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
+#include "match_interface/ingame_ui_manager.h"
 #include "web/player_data.h"
 #include "web/records/bet.h"
 #include "web/records/match_data.h"
@@ -73,39 +76,219 @@ bool StepUntil(Engine& engine, Done done, int limit) {
 
 Vector3 BodyPosition(const GameObject& ball) { return ball.GetComponent<Rigidbody>()->Position(); }
 
-// The headless player's shot: of every ball it may play and every pocket, the straightest ghost-ball pot
-// (the cue ball sent to the spot where it pushes the object ball towards the pocket).
-std::optional<QuendraNetwork::HitBallData> ChooseShot(const V2KorvelGameManager& gm, const TableLayout& layout, bool judged) {
-    const Vector3 cue = gm.WhiteBall->rigidbody()->Position();
-    float bestCos = -2.0f;
-    Vector3 bestAim;
+// The ball the player on turn strikes: the white, or in carom that player's own ball.
+V2CueBall* ShooterBall(const V2KorvelGameManager& gm) {
+    if (gm.PocketlessGameType && gm.GamePlayerManager)
+        if (V2CueBall* own = gm.GamePlayerManager->CurrentPlayer()->PlayerCueBall.Get()) return own;
+    return gm.WhiteBall.Get();
+}
+
+// A little of a person's unsteadiness, drawn from the seeded generator, so seeds play apart.
+QuendraNetwork::HitBallData Unsteady(const V2CueBall& cue, Vector3 aim, float minPower, float maxPower) {
+    Random& random = Random::Shared();
+    const Vector3 turned = TransformExtensions::RotateYDegree(aim, random.Range(-0.6f, 0.6f));
+    return QuendraNetwork::HitBallData(turned, {}, cue.MaxPower() * random.Range(minPower, maxPower));
+}
+
+// Whether a ball of radius r rolls from `from` to `to` without touching a ball on the table other than
+// `ignore` and the striker.
+bool PathClear(const V2KorvelGameManager& gm, Vector3 from, Vector3 to, float r, const GameObject* ignore, const GameObject* striker) {
+    const Vector3 d{to.x - from.x, 0.0f, to.z - from.z};
+    const float length = d.Magnitude();
+    if (length < 1e-4f) return true;
+    const Vector3 u = d / length;
+    for (const auto& b : gm.Balls()) {
+        const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
+        if (!ball || b.Get() == ignore || b.Get() == striker || ball->State() != BallState::OnTable) continue;
+        const Vector3 p = BodyPosition(*b);
+        const Vector3 w{p.x - from.x, 0.0f, p.z - from.z};
+        const float along = Vector3::Dot(w, u);
+        if (along < 0.0f || along > length) continue;
+        if ((w - u * along).Magnitude() < 2.0f * r) return false;
+    }
+    return true;
+}
+
+// The headless player's pot: of every ball it may play and every pocket, the straightest clear ghost-ball
+// pot (the cue ball sent to the spot where it pushes the object ball towards the pocket); without one, a
+// clear straight hit on a ball it may play, else a hopeful one.
+std::optional<QuendraNetwork::HitBallData> ChoosePot(const V2KorvelGameManager& gm, const TableLayout& layout, bool judged) {
+    V2CueBall* cueBall = ShooterBall(gm);
+    if (!cueBall) return std::nullopt;
+    // Cuts thinner than this miss more often than they pot.
+    constexpr float kThinnestCut = 0.3f;
+    const float r = layout.BallRadius;
+    const GameObject* striker = cueBall->gameObject();
+    const Vector3 cue = cueBall->rigidbody()->Position();
+    float bestCos = kThinnestCut;
+    std::optional<Vector3> bestAim, straight;
+    std::vector<Vector3> playable;
     for (const auto& b : gm.Balls()) {
         const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
         if (!ball || ball->IsCueBall() || ball->State() != BallState::OnTable) continue;
         if (judged && gm.GameRules && !gm.GameRules->CanHitBall(b.Get())) continue;
         const Vector3 at = BodyPosition(*b);
+        playable.push_back(at);
+        if (!PathClear(gm, cue, at, r, b.Get(), striker)) continue;
+        if (!straight) straight = Vector3{at.x - cue.x, 0.0f, at.z - cue.z}.Normalized();
         for (const TablePocket& pocket : layout.Pockets) {
             const Vector3 toPocket = Vector3{pocket.Position.x - at.x, 0.0f, pocket.Position.z - at.z}.Normalized();
-            const Vector3 ghost{at.x - toPocket.x * 2.0f * layout.BallRadius, at.y, at.z - toPocket.z * 2.0f * layout.BallRadius};
+            const Vector3 ghost{at.x - toPocket.x * 2.0f * r, at.y, at.z - toPocket.z * 2.0f * r};
             const Vector3 aim = Vector3{ghost.x - cue.x, 0.0f, ghost.z - cue.z}.Normalized();
             const float cut = Vector3::Dot(aim, toPocket);
-            if (cut > bestCos) bestCos = cut, bestAim = aim;
+            if (cut <= bestCos || !PathClear(gm, cue, ghost, r, b.Get(), striker) ||
+                !PathClear(gm, at, {pocket.Position.x, at.y, pocket.Position.z}, r, b.Get(), striker))
+                continue;
+            bestCos = cut, bestAim = aim;
         }
     }
-    if (bestCos < -1.5f) return std::nullopt;
-    // A little of a person's unsteadiness, drawn from the seeded generator, so seeds play apart.
+    // The light snooker balls fly off the bed at pool strength.
+    const float strength = layout.Game == GameType::Snooker ? 0.6f : 1.0f;
+    if (bestAim) return Unsteady(*cueBall, *bestAim, 0.45f * strength, 0.75f * strength);
+    if (straight) return Unsteady(*cueBall, *straight, 0.2f * strength, 0.5f * strength);
+    if (playable.empty()) return std::nullopt;
+    // Every way is blocked: somewhere near a ball it may play, off the cushions perhaps.
     Random& random = Random::Shared();
-    const Vector3 aim = TransformExtensions::RotateYDegree(bestAim, random.Range(-0.6f, 0.6f));
-    return QuendraNetwork::HitBallData(aim, {}, gm.WhiteBall->MaxPower() * random.Range(0.45f, 0.75f));
+    const Vector3 at = playable[static_cast<std::size_t>(random.Range(0, static_cast<int>(playable.size())))];
+    const Vector3 towards = Vector3{at.x - cue.x, 0.0f, at.z - cue.z}.Normalized();
+    return Unsteady(*cueBall, TransformExtensions::RotateYDegree(towards, random.Range(-40.0f, 40.0f)), 0.4f * strength, 0.8f * strength);
 }
 
-// Ball in hand: the first free spot of a grid over the allowed area.
-bool PlaceCueBall(V2EightballReposition& rep, const TableLayout& layout) {
-    const Vector3 lo = rep.RepositionBounds.Min(), hi = rep.RepositionBounds.Max();
+// The balls' poses, to put them back after a trial shot.
+struct TablePose {
+    struct Entry {
+        V2Ball* Ball;
+        Vector3 Position;
+        Quaternion Rotation;
+        BallState State;
+    };
+    std::vector<Entry> Entries;
+
+    explicit TablePose(const V2KorvelGameManager& gm) {
+        for (const auto& b : gm.Balls())
+            if (V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr)
+                Entries.push_back({ball, BodyPosition(*b), b->GetComponent<Rigidbody>()->Rotation(), ball->State()});
+    }
+    void Restore() const {
+        for (const Entry& e : Entries) {
+            Rigidbody* body = e.Ball->GetComponent<Rigidbody>();
+            body->SetPosition(e.Position);
+            body->SetRotation(e.Rotation);
+            body->SetVelocity({});
+            body->SetAngularVelocity({});
+            body->Sleep();
+            e.Ball->SetState(e.State);
+        }
+    }
+};
+
+// Carom and three-cushion: the seat tries shots at the object balls on the real table, each judged by
+// a rules object of its own and undone afterwards, and plays the first that scores (else the last
+// tried). The turn's real rules hear nothing of the trials.
+std::optional<QuendraNetwork::HitBallData> ChooseCarom(Engine& engine, V2KorvelGameManager& gm, const TableLayout& layout) {
+    V2CueBall* cueBall = ShooterBall(gm);
+    auto* rules = dynamic_cast<V2CaromRules*>(gm.GameRules.get());
+    if (!cueBall || !rules) return std::nullopt;
+    // A trial's seconds would run the turn timer down.
+    if (IngameUIManager* ui = gm.IngameUIManager.Get()) ui->StopTimer();
+    const Vector3 cue = cueBall->rigidbody()->Position();
+    std::vector<QuendraNetwork::HitBallData> candidates;
+    Random& random = Random::Shared();
+    for (const auto& b : gm.Balls()) {
+        if (!b || b->GetComponent<V2CueBall>() == cueBall) continue;
+        const Vector3 at = BodyPosition(*b);
+        const Vector3 line = Vector3{at.x - cue.x, 0.0f, at.z - cue.z}.Normalized();
+        const Vector3 side{-line.z, 0.0f, line.x};
+        // From a thin cut on one side to a thin cut on the other.
+        for (float cut : {-0.8f, -0.5f, -0.25f, 0.25f, 0.5f, 0.8f}) {
+            const Vector3 target = at + side * (cut * 2.0f * layout.BallRadius);
+            const Vector3 aim = Vector3{target.x - cue.x, 0.0f, target.z - cue.z}.Normalized();
+            candidates.emplace_back(aim, Vector3{}, cueBall->MaxPower() * random.Range(0.35f, rules->IsThreeCushion() ? 0.8f : 0.55f));
+        }
+    }
+    // Banks into the cushions first, for three-cushion.
+    if (rules->IsThreeCushion())
+        for (int k = 0; k < 24; ++k) {
+            const Vector3 aim = TransformExtensions::RotateYDegree(Vector3{1, 0, 0}, 15.0f * k + random.Range(0.0f, 15.0f));
+            candidates.emplace_back(aim, Vector3{}, cueBall->MaxPower() * random.Range(0.5f, 0.85f));
+        }
+    // Most promising first, in a seeded order.
+    for (std::size_t i = candidates.size(); i > 1; --i) std::swap(candidates[i - 1], candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(i)))]);
+    const TablePose pose(gm);
+    const std::shared_ptr<V2IGameRules> real = gm.GameRules;
+    std::optional<QuendraNetwork::HitBallData> chosen;
+    constexpr int kTrialSteps = 900;
+    for (const QuendraNetwork::HitBallData& shot : candidates) {
+        auto probe = std::make_shared<V2CaromRules>(&gm, rules->IsThreeCushion());
+        probe->BeginTurn();
+        gm.GameRules = probe;
+        cueBall->Hit(shot);
+        StepUntil(engine, [&] { return gm.CheckBallsResting(); }, kTrialSteps);
+        gm.GameRules = real;
+        pose.Restore();
+        StepUntil(engine, [&] { return gm.CheckBallsResting(); }, 10);
+        chosen = shot;
+        if (probe->Verdict().Scored && !probe->Verdict().Foul) break;
+    }
+    gm.AreBallsResting = true;
+    return chosen;
+}
+
+std::optional<QuendraNetwork::HitBallData> ChooseShot(Engine& engine, V2KorvelGameManager& gm, const TableLayout& layout, bool judged) {
+    if (gm.PocketlessGameType && judged) return ChooseCarom(engine, gm, layout);
+    if (gm.PocketlessGameType) {
+        // Practice: straight at the red.
+        V2CueBall* cueBall = ShooterBall(gm);
+        for (const auto& b : gm.Balls())
+            if (b && cueBall && !b->GetComponent<V2CueBall>()) {
+                const Vector3 from = cueBall->rigidbody()->Position(), to = BodyPosition(*b);
+                return Unsteady(*cueBall, Vector3{to.x - from.x, 0.0f, to.z - from.z}.Normalized(), 0.4f, 0.6f);
+            }
+        return std::nullopt;
+    }
+    return ChoosePot(gm, layout, judged);
+}
+
+// Ball in hand in the D: the first free spot of a grid over the half circle.
+bool PlaceInD(V2SnookerReposition& rep) {
+    const Vector3 pivot = rep.StartPivotPos();
     constexpr int kGrid = 9;
     for (int i = 0; i < kGrid * kGrid; ++i) {
         const float fx = (static_cast<float>(i % kGrid) + 0.5f) / kGrid, fz = (static_cast<float>(i / kGrid) + 0.5f) / kGrid;
-        const Vector3 at{lo.x + (hi.x - lo.x) * fx, layout.BallRadius, lo.z + (hi.z - lo.z) * fz};
+        const Vector3 at{pivot.x - rep.PivotRadius * 0.9f * fx, pivot.y, pivot.z + rep.PivotRadius * 0.9f * (2.0f * fz - 1.0f)};
+        if (rep.TrackPointer(at, true)) return true;
+    }
+    return false;
+}
+
+// Ball in hand: straight behind a ball it may play, in line with a pocket and clear both ways; else the
+// first free spot of a grid over the allowed area.
+bool PlaceCueBall(const V2KorvelGameManager& gm, V2EightballReposition& rep, const TableLayout& layout) {
+    const Vector3 lo = rep.RepositionBounds.Min(), hi = rep.RepositionBounds.Max();
+    const float r = layout.BallRadius;
+    auto inside = [&](Vector3 p) { return p.x > lo.x + r && p.x < hi.x - r && p.z > lo.z + r && p.z < hi.z - r; };
+    for (const auto& b : gm.Balls()) {
+        const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
+        if (!ball || ball->IsCueBall() || ball->State() != BallState::OnTable || (gm.GameRules && !gm.GameRules->CanHitBall(b.Get())))
+            continue;
+        const Vector3 at = BodyPosition(*b);
+        for (const TablePocket& pocket : layout.Pockets) {
+            const Vector3 toPocket = Vector3{pocket.Position.x - at.x, 0.0f, pocket.Position.z - at.z}.Normalized();
+            const Vector3 ghost = at - toPocket * (2.0f * r);
+            const Vector3 spot{ghost.x - toPocket.x * 6.0f * r, r, ghost.z - toPocket.z * 6.0f * r};
+            if (!inside(spot) || !PathClear(gm, spot, ghost, r, b.Get(), nullptr) ||
+                !PathClear(gm, at, {pocket.Position.x, at.y, pocket.Position.z}, r, b.Get(), nullptr))
+                continue;
+            if (rep.TrackFinger(spot, true)) return true;
+        }
+    }
+    // The grid from a seeded starting cell, so a player stuck in a loop of fouls tries elsewhere.
+    constexpr int kGrid = 9, kCells = kGrid * kGrid;
+    const int first = Random::Shared().Range(0, kCells);
+    for (int k = 0; k < kCells; ++k) {
+        const int i = (first + k) % kCells;
+        const float fx = (static_cast<float>(i % kGrid) + 0.5f) / kGrid, fz = (static_cast<float>(i / kGrid) + 0.5f) / kGrid;
+        const Vector3 at{lo.x + (hi.x - lo.x) * fx, r, lo.z + (hi.z - lo.z) * fz};
         if (rep.TrackFinger(at, true)) return true;
     }
     return false;
@@ -128,13 +311,21 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
             if (gm.IsGameOver) return true;
             V2EightballReposition* rep = gm.EightballRep.Get();
             if (judged && rep && rep->IsActive() && gm.AreBallsResting) return true;
-            return gm.IsAvailableToPlay() && gm.IsCueEnabled();
+            V2SnookerReposition* inD = V2SnookerReposition::Of(gm);
+            if (judged && inD && inD->IsActive() && gm.AreBallsResting) return true;
+            // A ball being put back stands on the table a few steps after the rest.
+            return gm.IsAvailableToPlay() && gm.IsCueEnabled() && gm.AreSnookerBallResting && gm.IsNineBallResting;
         }, kTurnLimit);
         if (!ready) return false;
         if (gm.IsGameOver) break;
         if (V2EightballReposition* rep = gm.EightballRep.Get(); judged && rep && rep->IsActive()) {
             StepUntil(engine, [] { return false; }, 4);  // the cue ball's trip to its parking place
-            if (!PlaceCueBall(*rep, layout)) return false;
+            if (!PlaceCueBall(gm, *rep, layout)) return false;
+            continue;
+        }
+        if (V2SnookerReposition* inD = V2SnookerReposition::Of(gm); judged && inD && inD->IsActive()) {
+            StepUntil(engine, [] { return false; }, 4);
+            if (!PlaceInD(*inD)) return false;
             continue;
         }
         ++tally.Shots;
@@ -143,7 +334,7 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
             if (!StepUntil(engine, [&] { return gm.IsGameOver || !gm.AreBallsResting; }, kTurnLimit)) return false;
             continue;
         }
-        const auto shot = ChooseShot(gm, layout, judged);
+        const auto shot = ChooseShot(engine, gm, layout, judged);
         if (!shot) return false;
         gm.HitCueBall(*shot);
     }
@@ -183,7 +374,8 @@ int PlayPractice(Engine& engine, const LocalMatchLauncher::Options& options) {
 
 // A hot-seat match played by both seats from the break to game over.
 int PlayHotseat(Engine& engine, const LocalMatchLauncher::Options& options) {
-    constexpr int kMaxShots = 300;
+    // A frame of snooker takes a simple player many visits.
+    const int kMaxShots = options.TheGameType == GameType::Snooker ? 1500 : 400;
     V2KorvelGameManager* gm = StartedMatch(engine);
     if (!gm || !gm->GamePlayerManager) {
         std::fprintf(stderr, "quendra: the hot-seat match did not start\n");
@@ -192,10 +384,14 @@ int PlayHotseat(Engine& engine, const LocalMatchLauncher::Options& options) {
     AutoPlayTally tally;
     const bool played = AutoPlay(engine, *gm, options, kMaxShots, true, tally);
     const auto result = gm->GamePlayerManager->GameResult();
-    std::printf("Quendra hot-seat: %s, seed %llu, %d shots, %d balls pocketed, game over %s, result %s\n",
+    const V2PlayerManager& players = *gm->GamePlayerManager;
+    std::printf("Quendra hot-seat: %s, seed %llu, %d shots, %d balls pocketed, points %d-%d, game over %s, result %s\n",
                 std::string(EnumName(options.TheGameType)).c_str(), static_cast<unsigned long long>(options.Seed), tally.Shots,
-                tally.Pocketed, gm->IsGameOver ? "yes" : "no", std::string(EnumName(result)).c_str());
-    if (!played) std::fprintf(stderr, "quendra: play got stuck\n");
+                tally.Pocketed, players.ThisPlayer()->Points, players.OtherPlayer()->Points, gm->IsGameOver ? "yes" : "no",
+                std::string(EnumName(result)).c_str());
+    if (!played)
+        std::fprintf(stderr, "quendra: play got stuck in state %d (balls resting %s, cue %s)\n", gm->GameStateManager->CurrentState(),
+                     gm->AreBallsResting ? "yes" : "no", gm->IsCueEnabled() ? "on" : "off");
     return gm->IsGameOver ? 0 : 1;
 }
 
@@ -323,9 +519,9 @@ int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {
     PhysicsScene physics{engine};
     Launch(options);
     if (options.TheMatchType == MatchType::Practice) return PlayPractice(engine, options);
-    // Eight-ball has its rules; the hot-seat match then plays itself to the end.
-    if (options.TheMatchType == MatchType::Hotseat && options.TheGameType == GameType::EightBall) return PlayHotseat(engine, options);
-    if (options.TheMatchType == MatchType::VersusAI && options.TheGameType == GameType::EightBall) return PlayVersusAI(engine, options);
+    // A hot-seat or versus-computer match plays itself to the end.
+    if (options.TheMatchType == MatchType::Hotseat) return PlayHotseat(engine, options);
+    if (options.TheMatchType == MatchType::VersusAI) return PlayVersusAI(engine, options);
     for (int i = 0; i < frames; ++i) engine.Step(PhysicsSettings::kFixedStep);
     const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
     const V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;

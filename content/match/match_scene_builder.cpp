@@ -2,6 +2,10 @@
 #include "opponents/korvel_agent.h"
 #include "opponents/korvel_agent_builder.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "content/match/match_hud_builder.h"
 #include "content/match/room_scene_builder.h"
 #include "content/tables/table_layouts.h"
@@ -12,6 +16,7 @@
 #include "frame/audio/ingame_audio_manager.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
+#include "match/v2_snooker_reposition.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_button.h"
@@ -30,6 +35,7 @@
 #include "platform/physics/physics_settings.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
@@ -43,6 +49,7 @@
 #include "table/v2_cue_ball.h"
 #include "table/synchronized_render_object.h"
 #include "table/table_tags.h"
+#include "table/v2_ball_indicator.h"
 #include "table/v2_camera_manager.h"
 #include "table/v2_cue.h"
 #include "table/v2_mouse_orbiter.h"
@@ -112,6 +119,85 @@ void AddPoolReposition(GameObject& root, const TableLayout& t, Camera* topCamera
     rep->SimulatedFreeRepositionArea = Ref<GameObject>(simFree);
     rep->RenderedBreakRepositionArea = Ref<GameObject>(shownBreak);
     rep->RenderedFreeRepositionArea = Ref<GameObject>(shownFree);
+}
+
+// A flat mesh on the cloth, just above it.
+void Marking(GameObject& root, const char* name, MeshPtr mesh, Vector3 position, Color colour) {
+    GameObject* go = Child(root, name, {position.x, 0.002f, position.z});
+    Shape(go, std::move(mesh), colour, true);
+}
+
+// The half disc of the D on the baulk side (-x) of its centre.
+MeshPtr HalfDisc(float radius) {
+    constexpr int kSegments = 32;
+    constexpr float kPi = 3.14159265f;
+    std::vector<Vector3> vertices{{0, 0, 0}};
+    std::vector<Vector3> normals{Vector3::Up()};
+    std::vector<uint32_t> triangles;
+    for (int i = 0; i <= kSegments; ++i) {
+        const float a = kPi * 0.5f + kPi * static_cast<float>(i) / kSegments;
+        vertices.push_back({std::cos(a) * radius, 0, std::sin(a) * radius});
+        normals.push_back(Vector3::Up());
+        if (i > 0) triangles.insert(triangles.end(), {0u, static_cast<uint32_t>(i), static_cast<uint32_t>(i + 1)});
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->Name = "HalfDisc";
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetTriangles(std::move(triangles));
+    MeshBuilder::OrientTriangles(*mesh);
+    return mesh;
+}
+
+// The baulk line, the D's arc and the colours' spots, drawn on the cloth.
+void AddSnookerMarkings(GameObject& root, const TableLayout& t) {
+    const Color chalk{0.93f, 0.93f, 0.88f, 0.85f};
+    const float line = t.BallRadius * 0.08f;
+    Marking(root, "BaulkLine", MeshBuilder::Box({line, 0.001f, t.Width}), {t.BaulkLineX, 0, 0}, chalk);
+    constexpr int kArcPieces = 36;
+    constexpr float kPi = 3.14159265f;
+    const float piece = kPi * t.DRadius / kArcPieces * 1.1f;
+    for (int i = 0; i < kArcPieces; ++i) {
+        const float a = kPi * 0.5f + kPi * (static_cast<float>(i) + 0.5f) / kArcPieces;
+        GameObject* go = Child(root, "DArc", {t.BaulkLineX + std::cos(a) * t.DRadius, 0.002f, std::sin(a) * t.DRadius});
+        go->GetTransform()->SetEulerAngles({0, -a * 180.0f / kPi, 0});
+        Shape(go, MeshBuilder::Box({line, 0.001f, piece}), chalk, true);
+    }
+    for (const TableSpot& spot : t.Spots)
+        Marking(root, spot.Name.c_str(), MeshBuilder::Disc(t.BallRadius * 0.12f, 12), spot.Position, chalk);
+}
+
+// Ball in hand in the D: the simulated marker gives the placement, the rendered one and the D's area
+// are what the player sees.
+void AddSnookerReposition(GameObject& root, const TableLayout& t, Camera* topCamera) {
+    const float r = t.BallRadius;
+    auto* rep = root.AddComponent<V2SnookerReposition>();
+    rep->BallRadius = r;
+    rep->PivotRadius = t.DRadius;
+    rep->TopCamera = Ref<Camera>(topCamera);
+    GameObject* pivot = Child(root, "PivotPoint", {t.BaulkLineX, 0, 0});
+    rep->PivotPoint = Ref<Transform>(pivot->GetTransform());
+    GameObject* area = Child(root, "BreakAreaRender", {t.BaulkLineX, 0.003f, 0});
+    rep->BreakAreaRender = Ref<Renderer>(Shape(area, HalfDisc(t.DRadius), Color{1, 1, 1, 0.18f}, false));
+    GameObject* marker = Child(root, "SimulatedRepositionMarker", {t.BaulkLineX, r, 0});
+    Shape(marker, MeshBuilder::Sphere(r), Color::White(), false);
+    GameObject* shownMarker = Child(root, "RenderedRepositionMarker", {t.BaulkLineX, r, 0});
+    Shape(shownMarker, MeshBuilder::Sphere(r), Color{0.95f, 0.95f, 0.92f, 0.8f}, true);
+    shownMarker->SetActive(false);
+    GameObject* hand = Child(*shownMarker, "RepositionHand", {0, 2 * r, 0});
+    rep->RepositionHandRenderer = Ref<Renderer>(Shape(hand, MeshBuilder::Disc(r * 0.8f), Color{1.0f, 0.85f, 0.6f, 1}, false));
+    rep->SimulatedRepositionMarker = Ref<Transform>(marker->GetTransform());
+    rep->RenderedRepositionMarker = Ref<Transform>(shownMarker->GetTransform());
+}
+
+// Nine-ball's pulsing ring round the ball to hit next. The table has woken already, so the ring is
+// handed to the game manager here.
+void AddBallIndicator(EightBallPoolTable& table, const TableLayout& t) {
+    GameObject* ring = Child(*table.gameObject(), "BallIndicator", {0, V2BallIndicator::MinPosY, 0});
+    Shape(ring, MeshBuilder::Annulus(t.BallRadius * 1.2f, t.BallRadius * 1.7f, 32), Color{1.0f, 0.9f, 0.3f, 0.7f}, false);
+    auto* indicator = ring->AddComponent<V2BallIndicator>();
+    table.BallIndicator = Ref<V2BallIndicator>(indicator);
+    if (V2KorvelGameManager* gm = table.GameManager()) gm->InitIndicator(indicator);
 }
 
 // The match's sound player with the generated effect and interface clips; built inactive so the clips
@@ -213,15 +299,40 @@ ObjectTemplate MatchSceneBuilder::PoolTableTemplate(GameType gameType) {
     return ObjectTemplate{layout.Name + "Template", [layout](GameObject& root) {
                               GameObject* table = TableSceneBuilder::Build(layout);
                               table->GetTransform()->SetParent(root.GetTransform(), false);
-                              const auto* tableRoot = table->GetComponent<V2TableRoot>();
+                              auto* tableRoot = table->GetComponent<EightBallPoolTable>();
                               AddPoolReposition(root, layout, tableRoot ? tableRoot->TopCamera.Get() : nullptr);
+                              if (layout.Game == GameType::NineBall && tableRoot) AddBallIndicator(*tableRoot, layout);
                               MatchSceneBuilder::AddCueRayTarget(*table, layout.BallRadius);
                               AddTableLook(*table, layout);
                           }};
 }
 
-void MatchSceneBuilder::AddCueRayTarget(GameObject& table, float ballRadius) {
-    Transform* rendered = table.GetTransform()->Find("RenderedBalls/BallWhiteRendered");
+ObjectTemplate MatchSceneBuilder::SnookerTableTemplate() {
+    const TableLayout layout = TableLayouts::Snooker();
+    return ObjectTemplate{layout.Name + "Template", [layout](GameObject& root) {
+                              GameObject* table = TableSceneBuilder::Build(layout);
+                              table->GetTransform()->SetParent(root.GetTransform(), false);
+                              const auto* tableRoot = table->GetComponent<V2TableRoot>();
+                              AddSnookerMarkings(root, layout);
+                              AddSnookerReposition(root, layout, tableRoot ? tableRoot->TopCamera.Get() : nullptr);
+                              MatchSceneBuilder::AddCueRayTarget(*table, layout.BallRadius);
+                              AddTableLook(*table, layout);
+                          }};
+}
+
+ObjectTemplate MatchSceneBuilder::CaromTableTemplate(GameType gameType) {
+    const TableLayout layout = TableLayouts::ForGame(gameType);
+    return ObjectTemplate{layout.Name + "Template", [layout](GameObject& root) {
+                              GameObject* table = TableSceneBuilder::Build(layout);
+                              table->GetTransform()->SetParent(root.GetTransform(), false);
+                              MatchSceneBuilder::AddCueRayTarget(*table, layout.BallRadius, "BallWhite");
+                              MatchSceneBuilder::AddCueRayTarget(*table, layout.BallRadius, "BallYellow");
+                              AddTableLook(*table, layout);
+                          }};
+}
+
+void MatchSceneBuilder::AddCueRayTarget(GameObject& table, float ballRadius, const char* ballName) {
+    Transform* rendered = table.GetTransform()->Find(std::string("RenderedBalls/") + ballName + "Rendered");
     if (!rendered) {
         Logger::LogError("MatchSceneBuilder.AddCueRayTarget: the table has no rendered cue ball");
         return;
@@ -384,6 +495,9 @@ GameObject* MatchSceneBuilder::Build() {
     auto* instantiator = GameObject::Create("V2Instantiator")->AddComponent<V2Instantiator>();
     instantiator->EightBallTable = PoolTableTemplate(GameType::EightBall);
     instantiator->NineBallTable = PoolTableTemplate(GameType::NineBall);
+    instantiator->SnookerTable = SnookerTableTemplate();
+    instantiator->CaromTable = CaromTableTemplate(GameType::Carom);
+    instantiator->ThreeCushionTable = CaromTableTemplate(GameType::ThreeCushion);
 
     // Built inactive so its references are in place when it wakes.
     GameObject* gmObject = GameObject::Create("V2KorvelGameManager");

@@ -14,6 +14,7 @@
 #include "table/synchronized_render_object.h"
 #include "table/table_tags.h"
 #include "table/v2_ball.h"
+#include "table/v2_carom_ball.h"
 #include "table/v2_cue_ball.h"
 #include "table/v2_pool_ball.h"
 #include "table/v2_snooker_ball.h"
@@ -79,6 +80,14 @@ void AddPracticeComponents(GameObject* root, const TableLayout& t) {
     reposition->AreaExtension = r;
     reposition->FreeResetArea = Ref<Renderer>(areaRenderer);
     root->AddComponent<V2PracticeMode>();
+}
+
+// The carom ball of a rack name: white, yellow or red.
+QuendraNetwork::CaromBallType CaromBallTypeOf(const std::string& name) {
+    if (name == "BallWhite") return QuendraNetwork::CaromBallType::White;
+    if (name == "BallYellow") return QuendraNetwork::CaromBallType::Yellow;
+    if (name == "BallRed") return QuendraNetwork::CaromBallType::Red;
+    return QuendraNetwork::CaromBallType::None;
 }
 
 AnimationCurve Keys(std::initializer_list<std::pair<float, float>> keys) {
@@ -149,6 +158,7 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
         if (tb.IsCueBall) go->AddComponent<V2CueBall>();
         else if (snooker) go->AddComponent<V2SnookerBall>();
         else if (!carom) go->AddComponent<V2PoolBall>();
+        if (carom) go->AddComponent<V2CaromBall>()->BallType = CaromBallTypeOf(tb.Name);
         balls.emplace_back(go);
     }
     V2TableRoot* table = nullptr;

@@ -2,6 +2,7 @@
 
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_player_manager.h"
+#include "match/v2_reposition_marker.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/core/mathf.h"
 #include "platform/core/ray.h"
@@ -44,18 +45,10 @@ void V2EightballReposition::InitReferences(V2KorvelGameManager* gameManager) {
 void V2EightballReposition::Awake() {
     mIsSyncing = false;
     mIsActive = false;
-    if (Renderer* marker = RendererOf(RenderedRepositionMarker.Get())) {
-        if (const auto material = marker->SharedMaterial())
-            mDefaultRepBallColor = material->HasProperty("_AlbedoColor") ? material->GetColor("_AlbedoColor") : material->GetMainColor();
-    }
+    mDefaultRepBallColor = V2RepositionMarker::DefaultColour(RenderedRepositionMarker.Get());
     if (Transform* simulated = SimulatedRepositionMarker.Get()) mRepositionSync = simulated->Position();
-    if (Transform* rendered = RenderedRepositionMarker.Get()) {
-        GameObject* go = rendered->GetGameObject();
-        auto* copy = go->GetComponent<SynchronizedRenderObject>();
-        if (!copy) copy = go->AddComponent<SynchronizedRenderObject>();
-        const V2KorvelGameManager* gm = mGameManager.Get();
-        copy->Initialize(SimulatedRepositionMarker.Get(), SynchronizationMode::ScaleFromParent, gm ? gm->RenderScaleMultiplier() : 1.0f);
-    }
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    V2RepositionMarker::FollowSimulated(RenderedRepositionMarker.Get(), SimulatedRepositionMarker.Get(), gm ? gm->RenderScaleMultiplier() : 1.0f);
     RegisterInvokable(kSendSync, [this] { SendRepositionSync(); });
 }
 
@@ -65,14 +58,6 @@ void V2EightballReposition::SetShown(GameObject* object, bool shown) {
 
 void V2EightballReposition::SetShown(Renderer* renderer, bool shown) {
     if (renderer) renderer->SetEnabled(shown);
-}
-
-void V2EightballReposition::SetMarkerColour(Color colour) {
-    if (Renderer* marker = RendererOf(RenderedRepositionMarker.Get()))
-        if (const auto material = marker->GetMaterial()) {
-            if (material->HasProperty("_AlbedoColor")) material->SetColor("_AlbedoColor", colour);
-            else material->SetMainColor(colour);
-        }
 }
 
 void V2EightballReposition::StartBreakReposition() {
@@ -139,10 +124,7 @@ bool V2EightballReposition::TrackFinger(Vector3 point, bool lifted) {
     const Vector3 min = RepositionBounds.Min(), max = RepositionBounds.Max();
     const Vector3 clamped{Mathf::Clamp(point.x, min.x, max.x), height, Mathf::Clamp(point.z, min.z, max.z)};
     marker->SetPosition(clamped);
-    RaycastHit hit;
-    const bool ballBelow = Physics::SphereCast(clamped, Radius, Vector3::Down(), hit, RaycastDistance, BallLayerMask);
-    mBlocked = ballBelow || !gm->AreBallsResting;
-    SetMarkerColour(mBlocked ? Color::Red() : mDefaultRepBallColor);
+    mBlocked = V2RepositionMarker::ShowBlocked(*gm, RenderedRepositionMarker.Get(), clamped, Radius, RaycastDistance, BallLayerMask, mDefaultRepBallColor);
     if (mBlocked || !CanDrop || !lifted) return false;
     EndReposition();
     return true;
@@ -150,21 +132,13 @@ bool V2EightballReposition::TrackFinger(Vector3 point, bool lifted) {
 
 void V2EightballReposition::EndReposition() {
     OnEndReposition();
-    V2KorvelGameManager* gm = mGameManager.Get();
-    if (!gm) return;
-    IngameUIManager* ui = gm->IngameUIManager.Get();
-    if (ui) ui->SetEnableMouseAim(true);
-    const Vector3 spot = SimulatedRepositionMarker ? SimulatedRepositionMarker->Position() : Vector3{};
-    gm->EndReposition(spot, [cameras = gm->GameCameraManager] {
-        if (V2CameraManager* c = cameras.Get()) c->SwitchState(V2CamManagerState::Aim);
-    });
-    if (ui) ui->HideInfoMessage();
+    if (V2KorvelGameManager* gm = mGameManager.Get())
+        V2RepositionMarker::Drop(*gm, SimulatedRepositionMarker ? SimulatedRepositionMarker->Position() : Vector3{});
 }
 
 void V2EightballReposition::DisableReposition() {
     OnEndReposition();
-    if (V2KorvelGameManager* gm = mGameManager.Get())
-        if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->HideInfoMessage();
+    V2RepositionMarker::HideMessage(mGameManager.Get());
 }
 
 void V2EightballReposition::OnEndReposition() {

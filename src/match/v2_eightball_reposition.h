@@ -67,7 +67,6 @@ protected:
 
 private:
     void StartAt(GameObject* simulatedArea, GameObject* renderedArea);
-    void SetMarkerColour(Color colour);
     static void SetShown(GameObject* object, bool shown);
     static void SetShown(Renderer* renderer, bool shown);
 

@@ -8,19 +8,28 @@ namespace Quendra {
 
 using QuendraService::GameType;
 
+const ObjectTemplate* V2Instantiator::TemplateFor(GameType gameType) const {
+    switch (gameType) {
+    case GameType::EightBall: return &EightBallTable;
+    case GameType::NineBall: return &NineBallTable;
+    case GameType::Snooker:
+    case GameType::PowerSnooker: return &SnookerTable;
+    case GameType::Carom: return &CaromTable;
+    case GameType::ThreeCushion: return &ThreeCushionTable;
+    default: return nullptr;
+    }
+}
+
 void V2Instantiator::InstantiateTable(GameType gameType) {
-    const ObjectTemplate* source = gameType == GameType::NineBall ? &NineBallTable
-                                   : gameType == GameType::EightBall ? &EightBallTable
-                                                                     : nullptr;
+    const ObjectTemplate* source = TemplateFor(gameType);
     if (source && source->Build) mSelectedTable = Ref<GameObject>(Object::Instantiate(*source));
     InitializeInfos(gameType);
     OnInitialized.Invoke(gameType);
 }
 
-void V2Instantiator::InitializeInfos(GameType gameType) {
-    if (gameType != GameType::EightBall && gameType != GameType::NineBall) return;
+void V2Instantiator::InitializeInfos(GameType) {
     GameObject* table = mSelectedTable.Get();
-    const auto* root = table ? table->GetComponentInChildren<EightBallPoolTable>() : nullptr;
+    const auto* root = table ? table->GetComponentInChildren<V2TableRoot>() : nullptr;
     GameObject* base = root ? root->RenderedBase.Get() : nullptr;
     mCurrentRenderedBase = Ref<Transform>(base ? base->GetTransform() : nullptr);
 }

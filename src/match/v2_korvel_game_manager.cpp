@@ -15,6 +15,7 @@
 #include "match/v2_eightball_gameplay_state.h"
 #include "match/v2_eightball_gui_update_state.h"
 #include "match/v2_eightball_start_state.h"
+#include "match/v2_game_rules_factory.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
@@ -345,7 +346,7 @@ void V2KorvelGameManager::InitMatchAndGameType() {
         return;
     }
     if (TheGameType != GameType::EightBall) {
-        Logger::LogError("No rules for game type " + std::to_string(static_cast<int>(TheGameType)));
+        if (!V2GameRulesFactory::Build(*this)) Logger::LogError("No rules for game type " + std::to_string(static_cast<int>(TheGameType)));
         return;
     }
     GameRules = std::make_shared<V2EightBallRules>(this);

@@ -26,6 +26,8 @@
 #include "realtime/records/cue_sync_data.h"
 #include "realtime/records/eight_ball_rule_data.h"
 #include "realtime/records/hit_ball_data.h"
+#include "match/v2_game_rules_factory.h"
+#include "match/v2_snooker_reposition.h"
 #include "realtime/v2_multi_session_client.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue.h"
@@ -85,7 +87,8 @@ void V2KorvelGameManager::InitDynamicReferences() {
     YellowBall = Ref<V2CueBall>(CueBallNamed(mBalls, "BallYellow"));
     const auto me = GamePlayerManager->ThisPlayer();
     const auto other = GamePlayerManager->OtherPlayer();
-    const bool mine = GamePlayerManager->IsItMyTurn() || GamePlayerManager->IsItHotseatsTurn();
+    // Whoever is on turn at the start plays white (in hot-seat both seats are this device's).
+    const bool mine = GamePlayerManager->CurrentPlayer() == me;
     me->PlayerCueBall = mine ? WhiteBall : YellowBall;
     me->CaromBall = mine ? CaromBallType::White : CaromBallType::Yellow;
     if (other) {
@@ -190,7 +193,7 @@ Routine V2KorvelGameManager::RestRoutine() {
     } while (!CheckBallsResting());
     mRestRoutineRunning = false;
     AreBallsResting = true;
-    // Snooker and nine-ball respot their waiting balls here once their rules exist.
+    V2GameRulesFactory::BallsRested(*this);
 }
 
 // --- Turn snapshots ---
@@ -324,11 +327,13 @@ void V2KorvelGameManager::SendRepositionSync(Vector3 position) {
 }
 
 void V2KorvelGameManager::ApplyStartReposition() {
+    if (V2SnookerReposition* inD = V2SnookerReposition::Of(*this)) inD->StartRepositionSync();
     if (!AmericanGameType) return;
     if (V2EightballReposition* rep = EightballRep.Get()) rep->StartRepositionSync();
 }
 
 void V2KorvelGameManager::ApplyRepositionSync(Vector3 position) {
+    if (V2SnookerReposition* inD = V2SnookerReposition::Of(*this)) inD->ApplyRepositionSync(position);
     if (!AmericanGameType) return;
     if (V2EightballReposition* rep = EightballRep.Get()) rep->ApplyRepositionSync(position);
 }
@@ -342,6 +347,7 @@ void V2KorvelGameManager::ApplyEndReposition(Vector3 position, std::function<voi
     }
     AreBallsResting = false;
     GameStateManager->SyncRequest = true;
+    if (V2SnookerReposition* inD = V2SnookerReposition::Of(*this)) inD->StopRepositionSync();
     if (AmericanGameType)
         if (V2EightballReposition* rep = EightballRep.Get()) rep->StopRepositionSync();
 }

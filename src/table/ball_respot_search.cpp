@@ -46,9 +46,14 @@ void BallRespotSearch::Begin(const V2Ball& ball, float radius, Pending p) {
 
 bool BallRespotSearch::Apply(V2Ball& ball, V2KorvelGameManager& manager, Pending p) {
     if (!p.request || !manager.AreBallsResting) return false;
-    ball.Sync(SyncData(p.location, p.rotation, BallState::OnTable));
+    // The wait ends once the ball stands on its place again, a few physics steps after the move began:
+    // the rest check alone would pass at once, as the parked ball already sleeps.
+    ball.Sync(SyncData(p.location, p.rotation, BallState::OnTable), [owner = Ref<V2KorvelGameManager>(&manager), flag = &p.waitFlag] {
+        if (owner) *flag = true;
+    });
+    // It counts as on the table from now on, while its move is under way.
+    ball.SetState(BallState::OnTable);
     manager.AreBallsResting = false;
-    p.waitFlag = true;
     p.request = false;
     return true;
 }

@@ -31,7 +31,7 @@ struct BallRespotSearch {
     };
     // Chooses the place near the ball's landing pose and marks the respot pending.
     static void Begin(const V2Ball& ball, float radius, Pending pending);
-    // Moves the ball there once the balls rest: true when it did.
+    // Moves the ball there once the balls rest: true when it did. The wait flag rises when the move is done.
     static bool Apply(V2Ball& ball, V2KorvelGameManager& manager, Pending pending);
 };
 

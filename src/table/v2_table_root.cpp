@@ -10,6 +10,7 @@
 #include "table/v2_ball.h"
 #include "table/v2_camera_manager.h"
 #include "table/v2_ball_indicator.h"
+#include "table/v2_carom_ball.h"
 #include "table/v2_cue_ball.h"
 #include "table/v2_pool_ball.h"
 #include "table/v2_snooker_ball.h"
@@ -39,6 +40,7 @@ void V2TableRoot::InitializeTable() {
         if (V2PoolBall* pool = b->GetComponent<V2PoolBall>()) pool->InitReferences(gm);
         if (V2SnookerBall* snooker = b->GetComponent<V2SnookerBall>()) snooker->InitReferences(gm);
         if (V2CueBall* cue = b->GetComponent<V2CueBall>()) cue->InitReferences(gm);
+        if (V2CaromBall* carom = b->GetComponent<V2CaromBall>()) carom->InitReferences(gm);
     }
     auto* practiceReposition = GetComponent<V2PracticeReposition>();
     if (auto* practice = GetComponent<V2PracticeMode>())

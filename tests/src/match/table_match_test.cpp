@@ -346,26 +346,6 @@ TEST_F(TableMatch, GameOverSwitchesBallInHandOff) {
     EXPECT_FALSE(gm->IsPoolRepositionActive());
 }
 
-TEST_F(TableMatch, InstantiatorBuildsOnlyThePoolTables) {
-    auto* instantiator = GameObject::Create("V2Instantiator")->AddComponent<V2Instantiator>();
-    GameObject::Create("V2KorvelGameManager")->AddComponent<V2KorvelGameManager>();
-    instantiator->EightBallTable = MatchSceneBuilder::PoolTableTemplate(GameType::EightBall);
-    instantiator->NineBallTable = MatchSceneBuilder::PoolTableTemplate(GameType::NineBall);
-    std::vector<GameType> announced;
-    instantiator->OnInitialized.Add([&](GameType g) { announced.push_back(g); });
-    instantiator->InstantiateTable(GameType::NineBall);
-    GameObject* nine = instantiator->SelectedTable();
-    ASSERT_NE(nine, nullptr);
-    EXPECT_NE(nine->GetComponentInChildren<V2EightballReposition>(), nullptr);
-    for (GameType other : {GameType::Snooker, GameType::Carom, GameType::ThreeCushion}) {
-        instantiator->InstantiateTable(other);
-        EXPECT_EQ(instantiator->SelectedTable(), nine) << "no table for this game; the last one stays";
-    }
-    EXPECT_EQ(announced, (std::vector{GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion}));
-    instantiator->DestroyCurrentTable();
-    EXPECT_EQ(instantiator->SelectedTable(), nullptr);
-}
-
 TEST_F(TableMatch, HotseatRematchReloadsTheSceneWithAFreshMatch) {
     Launch(MatchType::Hotseat);
     ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));

@@ -8,6 +8,9 @@
 #include "content/tables/table_layouts.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_snooker_reposition.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_power_controller.h"
@@ -37,6 +40,7 @@ namespace Quendra {
 namespace {
 
 enum StateId { BreakRep = 1, Break = 2 };
+using QuendraService::GameType;
 
 struct WindowedPlay : ::testing::Test {
     std::unique_ptr<WindowedMatch> match;
@@ -91,6 +95,36 @@ struct WindowedPlay : ::testing::Test {
         ASSERT_TRUE(StepUntil([&] { return Current() == gm->CueCamera->RenderedCamera.Get(); }, 120))
             << "the break is aimed from the aim camera";
     }
+    // Reopens the window on a hot-seat match of another game.
+    void Open(GameType game) {
+        match.reset();
+        LocalMatchLauncher::Options options;
+        options.TheGameType = game;
+        WindowSettings settings;
+        settings.VSync = false;
+        auto opened = WindowedMatch::Open(options, settings);
+        ASSERT_TRUE(opened) << opened.Error();
+        match = std::move(opened.Value());
+        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+    }
+    // Drags the power bar from its top to its bottom and lets go: the ball runs and the turn goes on.
+    void ShootWithThePowerBar(const V2CueBall& ball, float radius) {
+        const Rect bar = gm->IngameUIManager->PowerController->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
+        const Vector3 before = ball.GetTransform()->Position();
+        const int turn = gm->GameStateManager->TurnNumber;
+        ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30});
+        ScriptedInput::PressMouse(0);
+        Step(2);
+        for (int i = 1; i <= 10; ++i) {
+            ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30 - (bar.height - 60) * i / 10.0f});
+            Step();
+        }
+        ScriptedInput::ReleaseMouse(0);
+        EXPECT_TRUE(StepUntil([&] { return (ball.GetTransform()->Position() - before).Magnitude() > 2 * radius; }, 300))
+            << "the ball never moved";
+        EXPECT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > turn && gm->AreBallsResting; }, 6000))
+            << "the turn did not go on";
+    }
 };
 
 float Luma(Color32 c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
@@ -115,21 +149,44 @@ TEST_F(WindowedPlay, APlayerPlacesTheCueBallAndBreaksWithThePowerBar) {
         EXPECT_EQ(State(), Break);
     }
 
-    // Drag the bar from its top to its bottom and let go.
-    const Rect bar = gm->IngameUIManager->PowerController->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
-    const Vector3 before = CueBall();
-    const int turn = gm->GameStateManager->TurnNumber;
-    ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30});
+    ShootWithThePowerBar(*gm->WhiteBall, r);
+}
+
+// Snooker: the cue ball is placed in the D with a click, then broken off with the power bar.
+TEST_F(WindowedPlay, SnookerPlacesTheCueBallInTheDAndBreaksOff) {
+    Open(GameType::Snooker);
+    const TableLayout layout = TableLayouts::Snooker();
+    const float r = layout.BallRadius;
+    V2SnookerReposition* rep = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        rep = V2SnookerReposition::Of(*gm);
+        return rep && rep->IsActive() && gm->AreBallsResting && gm->IngameUIManager->RepositionActive;
+    }));
+    Step(4);
+    Camera* top = rep->TopCamera.Get();
+    ASSERT_EQ(Current(), top) << "ball in hand is played from the top camera";
+    // Inside the D, between the brown and the yellow spots.
+    const Vector3 spot{layout.BaulkLineX - layout.DRadius * 0.4f, rep->SimulatedRepositionMarker->Position().y, -layout.DRadius * 0.5f};
+    const Vector3 screen = top->WorldToScreenPoint(spot * gm->RenderScaleMultiplier());
+    ScriptedInput::MoveMouse({screen.x, screen.y});
+    Step(3);
     ScriptedInput::PressMouse(0);
     Step(2);
-    for (int i = 1; i <= 10; ++i) {
-        ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30 - (bar.height - 60) * i / 10.0f});
-        Step();
-    }
     ScriptedInput::ReleaseMouse(0);
-    EXPECT_TRUE(StepUntil([&] { return (CueBall() - before).Magnitude() > 2 * r; }, 300)) << "the cue ball never moved";
-    EXPECT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > turn && gm->AreBallsResting; }, 6000))
-        << "the turn did not go on";
+    ASSERT_TRUE(StepUntil([&] { return State() == 2 && gm->AreBallsResting; }, 600)) << "state " << State();
+    EXPECT_LT((CueBall() - spot).Magnitude(), r) << "the cue ball lies where the mouse pressed";
+    ASSERT_TRUE(StepUntil([&] { return Current() == gm->CueCamera->RenderedCamera.Get(); }, 120));
+    ShootWithThePowerBar(*gm->WhiteBall, r);
+}
+
+// Carom: no ball in hand; the player on turn strikes their own ball with the power bar.
+TEST_F(WindowedPlay, CaromBreaksWithThePlayersOwnBall) {
+    Open(GameType::ThreeCushion);
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->IsAvailableToPlay() && gm->IsCueEnabled(); }));
+    V2CueBall* own = gm->GamePlayerManager->CurrentPlayer()->PlayerCueBall.Get();
+    ASSERT_EQ(own, gm->WhiteBall.Get()) << "the breaker plays white";
+    ASSERT_TRUE(StepUntil([&] { return Current() == gm->CueCamera->RenderedCamera.Get(); }, 120));
+    ShootWithThePowerBar(*own, TableLayouts::Carom().BallRadius);
 }
 
 TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {

@@ -113,8 +113,10 @@ TEST(Respot, FirstFreePlaceNearHomeAfterTheBallsRest) {
     s.manager->AreBallsResting = true;
     pink->Respot();
     EXPECT_FALSE(pink->RespotRequest);
-    EXPECT_TRUE(s.manager->AreSnookerBallResting);
+    EXPECT_TRUE(pink->IsOnTable()) << "on the table while it moves back";
+    EXPECT_FALSE(s.manager->AreSnookerBallResting) << "the wait lasts until the ball stands on its place";
     s.Step(5);
+    EXPECT_TRUE(s.manager->AreSnookerBallResting);
     EXPECT_LT(Vector3::Distance(s.Body("PinkBall")->Position(), home), 1e-3f);
     EXPECT_EQ(pinkBall->State(), BallState::OnTable);
 

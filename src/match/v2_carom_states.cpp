@@ -1,0 +1,202 @@
+#include "match/v2_carom_state.h"
+
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "match/v2_carom_rules.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_rule_state_support.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "platform/engine/transform.h"
+#include "table/v2_ball.h"
+#include "table/v2_camera_manager.h"
+#include "table/v2_cue.h"
+#include "table/v2_cue_ball.h"
+
+namespace Quendra {
+
+using S = V2RuleStateSupport;
+using QuendraNetwork::CaromFoul;
+
+namespace {
+constexpr int Id(V2CaromState::StateType t) { return static_cast<int>(t); }
+using T = V2CaromState::StateType;
+
+std::string ScoreToWin(const V2KorvelGameManager& gm) {
+    const int score = gm.GamePlayerManager ? gm.GamePlayerManager->SetScore : 0;
+    return Localization::Format(Localization::Localize("ID_ScorePointsToWin"), {std::to_string(score)});
+}
+} // namespace
+
+V2CaromState::V2CaromState(StateType type, V2KorvelGameManager* gameManager) : mStateType(type), mGameManager(gameManager) {
+    if (gameManager) {
+        mStateManager = gameManager->GameStateManager.get();
+        mCaromRules = dynamic_cast<V2CaromRules*>(gameManager->GameRules.get());
+    }
+}
+
+const char* V2CaromState::Name() const {
+    static const char* names[] = {"Start", "Break", "Gameplay", "Gameover", "GuiUpdate"};
+    return names[static_cast<int>(mStateType)];
+}
+
+void V2CaromState::Enter() {
+    S::Log(Name(), "Enter");
+    mStateManager->SyncSent = false;
+    mStateManager->SyncRequest = false;
+}
+
+void V2CaromState::Exit() {
+    S::Log(Name(), "Exit");
+    mStateManager->SyncSent = false;
+    mStateManager->SyncRequest = false;
+}
+
+void V2CaromState::Proceed() { S::Log(Name(), "Proceed"); }
+
+void V2CaromState::Update() { S::SyncStep(*mGameManager, {}, [this] { Proceed(); }); }
+
+void V2CaromState::NotifyTurnTimerRunout(int turnNumber) {
+    if (S::IsCurrentTurn(*mGameManager, turnNumber)) TurnTimerRunout();
+}
+
+void V2CaromState::NotifyTurnSkipped(int) { Logger::LogWarning("Can't nts in Carom"); }
+
+void V2CaromState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) { DisplayWhoseTurnMessage(isMyTurn, isHotseat); }
+
+void V2CaromState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) { S::DisplayWhoseTurnMessage(*mGameManager, isMyTurn, isHotseat); }
+
+void V2CaromState::TurnTimerRunout() {
+    S::DisplayTimerRunoutMessage(*mGameManager, Localization::Localize("ID_LostYourTurn"), Localization::Localize("ID_YourTurn"));
+    if (mCaromRules) mCaromRules->EndTurn();
+}
+
+void V2CaromState::DisplayFoulMessage(int foul) {
+    const bool own = S::IsMyTurn(*mGameManager);
+    std::string header, text;
+    if (foul == static_cast<int>(CaromFoul::JumpOffTable)) {
+        header = own ? Localization::Localize("ID_YouDroppedBall") : S::Named("ID_HeDroppedBall", *mGameManager);
+        text = Localization::Localize(own ? "ID_LostYourTurn" : "ID_YourTurn");
+    } else if (foul == static_cast<int>(CaromFoul::OpponentCueBallHit)) {
+        header = own ? Localization::Localize("ID_YouFaulBreak") : S::Named("ID_HeFaulBreak", *mGameManager);
+        text = Localization::Localize(own ? "ID_CaromBreakFoul" : "ID_YourTurn");
+    }
+    S::Message(*mGameManager, header, text, 2.0f);
+}
+
+void V2CaromState::SetCorrectCueTarget() {
+    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    V2CueBall* ball = players ? players->CurrentPlayer()->PlayerCueBall.Get() : nullptr;
+    if (!ball) return;
+    if (V2Cue* cue = mGameManager->Cue.Get()) cue->SetCueBallTarget(ball);
+    if (V2CameraManager* cameras = mGameManager->GameCameraManager.Get()) cameras->SetCueCameraTarget(ball->transform());
+}
+
+void V2CaromState::BeginShotTurn(bool isBreak) {
+    if (mCaromRules) {
+        mCaromRules->BeginTurn();
+        if (isBreak) mCaromRules->SetBreakShot(true);
+    }
+    mGameManager->DisableCue();
+    SetCorrectCueTarget();
+    S::EnableCueForThisPlayer(*mGameManager);
+}
+
+void V2CaromState::ExitPassingTurn() {
+    V2CaromState::Exit();
+    if (mCaromRules && mCaromRules->HasLostTurn() && mGameManager->GamePlayerManager) mGameManager->GamePlayerManager->PassTurn();
+}
+
+void V2CaromState::ProceedAfterShot() {
+    V2CaromState::Proceed();
+    if (!mCaromRules) return;
+    mCaromRules->EndTurn();
+    if (mCaromRules->IsGameOver()) return mStateManager->ChangeState(Id(T::Gameover));
+    if (mCaromRules->IsFaul()) {
+        DisplayFoulMessage(mCaromRules->GetFoulType());
+        if (mCaromRules->GetFoulType() == static_cast<int>(CaromFoul::JumpOffTable)) {
+            mGameManager->ResetTable();
+            return mStateManager->ChangeState(Id(T::Break));
+        }
+    }
+    mStateManager->ChangeState(Id(T::Gameplay));
+}
+
+// 0: start.
+void V2CaromStartState::Enter() {
+    V2CaromState::Enter();
+    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) {
+        const char* header = S::IsMyTurn(*mGameManager) ? "ID_YouBreak" : "ID_OpponentBreak";
+        ui->SetInfoMessage(Localization::Localize(header), ScoreToWin(*mGameManager) + ", " + ui->GetGoodLuckMessage(), 7.0f);
+        ui->OpponentArrived = true;
+    }
+    mStateManager->SyncRequest = true;
+    mGameManager->DisableCue();
+}
+void V2CaromStartState::Proceed() {
+    V2CaromState::Proceed();
+    mStateManager->ChangeState(Id(T::Break));
+}
+void V2CaromStartState::TurnTimerRunout() { Logger::LogWarning("Timer can't run out in StartState", Logger::LogLevel::Debug_5); }
+
+// 1: the break.
+void V2CaromBreakState::Enter() {
+    V2CaromState::Enter();
+    mGameManager->SendTurnStart();
+    if (!mFirstBreak)
+        if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) {
+            ui->SetInfoMessage(Localization::Localize(S::IsMyTurn(*mGameManager) ? "ID_YouBreak" : "ID_OpponentBreak"), "", 7.0f);
+            ui->SetInfoMessageNoWait(ScoreToWin(*mGameManager), "", 2.0f, false);
+        }
+    mFirstBreak = false;
+    BeginShotTurn(true);
+}
+void V2CaromBreakState::TurnTimerRunout() {
+    V2CaromState::TurnTimerRunout();
+    mStateManager->ChangeState(Id(T::Gameplay));
+}
+
+// 2: a shot.
+void V2CaromGameplayState::Enter() {
+    V2CaromState::Enter();
+    mGameManager->SendTurnStart();
+    BeginShotTurn(false);
+}
+void V2CaromGameplayState::TurnTimerRunout() {
+    V2CaromState::TurnTimerRunout();
+    mStateManager->ChangeState(Id(T::Gameplay));
+}
+
+// 3: game over.
+void V2CaromGameoverState::Enter() {
+    V2CaromState::Enter();
+    S::EnterGameOver(*mGameManager, [this] {
+        if (mCaromRules) mCaromRules->EndGame();
+    });
+}
+void V2CaromGameoverState::TurnTimerRunout() {
+    Logger::LogWarning("TurnTimerRunout can't happen in Game Over state", Logger::LogLevel::Debug_5);
+}
+
+// 4: series and innings.
+V2CaromGuiUpdateState::V2CaromGuiUpdateState(V2KorvelGameManager* gm) : V2CaromState(StateType::GuiUpdate, gm) {
+    if (!mCaromRules) return;
+    mCaromRules->OnScoreUpdated.Add([this] { ScoreUpdated(); });
+    mCaromRules->OnTurnPassed.Add([this] { TurnPassed(); });
+}
+
+void V2CaromGuiUpdateState::ScoreUpdated() {
+    if (const V2PlayerManager* players = mGameManager->GamePlayerManager.get()) ++players->CurrentPlayer()->StreakPoints;
+}
+
+void V2CaromGuiUpdateState::TurnPassed() {
+    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    if (!players) return;
+    players->CurrentPlayer()->StreakPoints = 0;
+    players->OpponentPlayer()->StreakPoints = 0;
+    ++players->CurrentPlayer()->CueTurnCount;
+}
+
+} // namespace Quendra

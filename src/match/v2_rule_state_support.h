@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace Quendra {
+
+class V2KorvelGameManager;
+
+// The turn loop and messages the nine-ball, snooker and carom states share.
+struct V2RuleStateSupport {
+    // The sync step of a turn state: once every ball rests (and `ready` holds) the turn record goes
+    // out; once it is approved the state proceeds. `approveAtOnce` proceeds right after sending and
+    // confirms the approval itself (ball-in-hand states).
+    static void SyncStep(V2KorvelGameManager& gm, const std::function<bool()>& ready, const std::function<void()>& proceed,
+                         bool approveAtOnce = false);
+    // The turn-number check of a run-out or skip notice; false (logged) when the notice is for another turn.
+    static bool IsCurrentTurn(const V2KorvelGameManager& gm, int turnNumber);
+    static void DisplayWhoseTurnMessage(V2KorvelGameManager& gm, bool isMyTurn, bool isHotseat);
+    // The run-out message: `ownText` and `otherText` are the second lines for this device's and the
+    // other player's run-out.
+    static void DisplayTimerRunoutMessage(V2KorvelGameManager& gm, const std::string& ownText, const std::string& otherText);
+    static void EnableCueForThisPlayer(V2KorvelGameManager& gm);
+    static bool IsMyTurn(const V2KorvelGameManager& gm);
+    static bool IsHotseatsTurn(const V2KorvelGameManager& gm);
+    // The other participant's name, for the "he ..." texts.
+    static std::string OtherName(const V2KorvelGameManager& gm);
+    // A localised text with the other participant's name in {0}.
+    static std::string Named(const char* key, const V2KorvelGameManager& gm);
+    // Shows a centre message at once, without background.
+    static void Message(V2KorvelGameManager& gm, const std::string& header, const std::string& text, float seconds);
+    // The break message of a start or ball-in-hand state.
+    static void BreakMessage(V2KorvelGameManager& gm, const std::string& text, float seconds);
+    // The game-over step every state machine shares: cue off, timer stopped and, once per match, the
+    // result settled by `settle` and reported.
+    static void EnterGameOver(V2KorvelGameManager& gm, const std::function<void()>& settle);
+    static void Log(const char* stateName, const char* what);
+};
+
+} // namespace Quendra

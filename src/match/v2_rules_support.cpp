@@ -1,0 +1,56 @@
+#include "match/v2_rules_support.h"
+
+#include "frame/log/logger.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "platform/engine/game_object.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+using PGR = QuendraNetwork::PlayerGameResultType;
+
+void V2RulesSupport::SetPlayerResults(V2KorvelPlayer* shooter, V2KorvelPlayer* opponent, PGR result) {
+    PGR other = result;
+    if (result == PGR::Win) other = PGR::Lost;
+    else if (result == PGR::Lost) other = PGR::Win;
+    else Logger::LogError("Both players have the same game result!", Logger::LogLevel::Always);
+    if (shooter) shooter->PlayerGameResult = result;
+    if (opponent) opponent->PlayerGameResult = other;
+}
+
+void V2RulesSupport::ReportPocketMissions(V2KorvelGameManager* gm, QuendraService::GameType game,
+                                          QuendraService::ObjectiveType gameObjective, int ballsPocketedThisTurn, bool foulSoFar) {
+    if (!gm || !gm->GamePlayerManager) return;
+    if (gm->IsTutorial || gm->IsPractice || gm->IsChallenge || gm->IsHotseat ||
+        gm->TheMatchType == QuendraService::MatchType::Friendly)
+        return;
+    const auto other = gm->GamePlayerManager->OtherPlayer();
+    if (other && other->Type == V2KorvelPlayer::PlayerControllerType::AI) return;
+    if (!gm->GamePlayerManager->IsItMyTurn() || foulSoFar) return;
+    WebApiConnection* web = gm->WebConnection.Get();
+    if (!web) return;
+    using QuendraService::ObjectiveType;
+    web->HandleObjectiveProgress(game, gameObjective);
+    web->HandleObjectiveProgress(game, ObjectiveType::PocketBallsInOnlineGame);
+    if (ballsPocketedThisTurn >= 2) web->HandleObjectiveProgress(game, ObjectiveType::PocketTwoBallsAtTheSameTimeInOneTurnInOnlineGame);
+}
+
+void V2RulesSupport::ReadTurn(const V2KorvelGameManager* gm, std::shared_ptr<V2KorvelPlayer>& shooter,
+                              std::shared_ptr<V2KorvelPlayer>& opponent) {
+    if (!gm || !gm->GamePlayerManager) return;
+    shooter = gm->GamePlayerManager->CurrentPlayer();
+    opponent = gm->GamePlayerManager->OpponentPlayer();
+}
+
+int V2RulesSupport::BallIdOf(const GameObject* ball) {
+    const V2Ball* b = ball ? ball->GetComponent<V2Ball>() : nullptr;
+    return b ? b->ID : -1;
+}
+
+bool V2RulesSupport::IsCueBall(const GameObject* ball) { return ball && ball->GetComponent<V2CueBall>() != nullptr; }
+
+} // namespace Quendra

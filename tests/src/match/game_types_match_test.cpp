@@ -1,0 +1,226 @@
+// Nine-ball, snooker, carom and three-cushion matches on their real tables: the table of each game,
+// the headless hot-seat from the break to game over, and sure finishes set up by snapshot.
+#include <gtest/gtest.h>
+#include "tests/src/match/game_type_match.h"
+
+#include <algorithm>
+#include "content/match/local_match_launcher.h"
+#include "content/match/match_scene_builder.h"
+#include "content/tables/table_layouts.h"
+#include "match/v2_eightball_reposition.h"
+#include "match/v2_instantiator.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_nine_ball_rules.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_snooker_reposition.h"
+#include "match/v2_snooker_rules.h"
+#include "match/v2_state_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/rigidbody.h"
+#include "realtime/records/hit_ball_data.h"
+#include "realtime/records/snooker_rule_data.h"
+#include "table/v2_ball.h"
+#include "table/v2_carom_ball.h"
+#include "table/v2_cue_ball.h"
+#include "table/v2_snooker_ball.h"
+#include "table/v2_table_root.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+using QuendraService::GameType;
+using QuendraService::MatchType;
+using PGR = QuendraNetwork::PlayerGameResultType;
+
+struct GameTypeMatch : Testing::GameTypeMatch {
+    V2Ball* Ball(int id, bool cueBall = false) {
+        for (const auto& b : gm->Balls())
+            if (V2Ball* ball = b->GetComponent<V2Ball>(); ball->ID == id && ball->IsCueBall() == cueBall) return ball;
+        return nullptr;
+    }
+    // Every object ball but `keep` down; `keep` and the listed balls placed as given.
+    QuendraNetwork::SyncTurnData Snapshot(std::initializer_list<std::pair<int, Vector3>> placed, bool keepCueBall = false) {
+        QuendraNetwork::SyncTurnData data;
+        data.CurrentPlayerID = gm->GamePlayerManager->CurrentPlayer()->PlayerId();
+        for (const auto& b : gm->Balls()) {
+            const V2Ball* ball = b->GetComponent<V2Ball>();
+            if (ball->IsCueBall() && !keepCueBall) continue;
+            const auto at = std::find_if(placed.begin(), placed.end(), [&](const auto& p) { return p.first == ball->ID; });
+            if (at != placed.end()) data.BallArray.emplace_back(ball->ID, QuendraNetwork::BallState::OnTable, at->second, Quaternion::Identity());
+            else data.BallArray.emplace_back(ball->ID, QuendraNetwork::BallState::Pocketed, Vector3{}, Quaternion::Identity());
+        }
+        return data;
+    }
+    void ApplyAndSettle(const QuendraNetwork::SyncTurnData& data) {
+        gm->ApplySyncTurn(data, false);
+        ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120));
+        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+        Step(4);
+    }
+    void Shoot(V2CueBall& cue, Vector3 towards, float powerShare) {
+        ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); })) << "state " << State();
+        const Vector3 from = cue.rigidbody()->Position();
+        gm->HitCueBall(QuendraNetwork::HitBallData(Vector3{towards.x - from.x, 0, towards.z - from.z}.Normalized(), {}, cue.MaxPower() * powerShare));
+    }
+};
+
+TEST_F(GameTypeMatch, TheInstantiatorBuildsTheTableOfEveryGame) {
+    auto* instantiator = GameObject::Create("V2Instantiator")->AddComponent<V2Instantiator>();
+    GameObject::Create("V2KorvelGameManager")->AddComponent<V2KorvelGameManager>();
+    instantiator->NineBallTable = MatchSceneBuilder::PoolTableTemplate(GameType::NineBall);
+    instantiator->SnookerTable = MatchSceneBuilder::SnookerTableTemplate();
+    instantiator->CaromTable = MatchSceneBuilder::CaromTableTemplate(GameType::Carom);
+    instantiator->ThreeCushionTable = MatchSceneBuilder::CaromTableTemplate(GameType::ThreeCushion);
+    std::vector<GameType> announced;
+    instantiator->OnInitialized.Add([&](GameType g) { announced.push_back(g); });
+    struct Expected {
+        GameType game;
+        std::size_t balls;
+    };
+    for (const Expected e : {Expected{GameType::NineBall, 10}, {GameType::Snooker, 22}, {GameType::Carom, 3}, {GameType::ThreeCushion, 3}}) {
+        instantiator->InstantiateTable(e.game);
+        GameObject* table = instantiator->SelectedTable();
+        ASSERT_NE(table, nullptr);
+        const auto* root = table->GetComponentInChildren<V2TableRoot>();
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->Balls.size(), e.balls) << static_cast<int>(e.game);
+        EXPECT_EQ(table->GetComponentInChildren<V2EightballReposition>() != nullptr, e.game == GameType::NineBall);
+        EXPECT_EQ(table->GetComponentInChildren<V2SnookerReposition>() != nullptr, e.game == GameType::Snooker);
+        instantiator->DestroyCurrentTable();
+    }
+    EXPECT_EQ(announced, (std::vector{GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion}));
+}
+
+TEST_F(GameTypeMatch, CaromBallsTakeTheirIdsAndSnookerBallsTheirKinds) {
+    Launch(GameType::Carom);
+    for (auto [id, type] : {std::pair{0, QuendraNetwork::CaromBallType::White}, {1, QuendraNetwork::CaromBallType::Yellow},
+                            {2, QuendraNetwork::CaromBallType::Red}}) {
+        V2Ball* ball = Ball(id, type != QuendraNetwork::CaromBallType::Red);
+        ASSERT_NE(ball, nullptr) << id;
+        EXPECT_EQ(ball->GetComponent<V2CaromBall>()->BallType, type);
+    }
+    EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer()->PlayerCueBall.Get(), gm->WhiteBall.Get()) << "the opener plays white";
+    EXPECT_EQ(gm->GamePlayerManager->SetScore, 10);
+}
+
+// The 9 alone on the table, before the head corner pocket: the break pots it and the breaker wins.
+TEST_F(GameTypeMatch, NineBallTheNineOnTheBreakWins) {
+    Launch(GameType::NineBall);
+    const TableLayout layout = TableLayouts::NineBall();
+    const float r = layout.BallRadius;
+    V2EightballReposition& rep = *gm->EightballRep;
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting; }));
+    Step(4);
+    const auto pocket = *std::min_element(layout.Pockets.begin(), layout.Pockets.end(), [](const TablePocket& a, const TablePocket& b) {
+        return a.Position.x - a.Position.z < b.Position.x - b.Position.z;
+    });
+    const Vector3 inward = Vector3{1, 0, -1}.Normalized();
+    const Vector3 nine = Vector3{pocket.Position.x, r, pocket.Position.z} + inward * (10 * r);
+    ApplyAndSettle(Snapshot({{9, nine}}));
+    auto& rules = dynamic_cast<V2NineBallRules&>(*gm->GameRules);
+    EXPECT_EQ(rules.BallsOnTable(), std::vector<int>{9});
+    ASSERT_TRUE(rep.TrackFinger(nine + inward * (12 * r), true));
+    ASSERT_TRUE(StepUntil([&] { return State() == 2; }));
+    const auto breaker = gm->GamePlayerManager->CurrentPlayer();
+    Shoot(*gm->WhiteBall, nine, 0.3f);
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; })) << "state " << State();
+    EXPECT_EQ(State(), 5);
+    EXPECT_EQ(breaker->PlayerGameResult, PGR::Win);
+    EXPECT_EQ(gm->GamePlayerManager->OpponentPlayer() == breaker ? gm->GamePlayerManager->CurrentPlayer()->PlayerGameResult
+                                                                   : gm->GamePlayerManager->OpponentPlayer()->PlayerGameResult,
+              PGR::Lost);
+}
+
+// The black alone on, before the far corner pocket; the shooter, 3 behind, cuts it in from the D and wins.
+TEST_F(GameTypeMatch, SnookerTheFinalBlackEndsTheFrame) {
+    Launch(GameType::Snooker);
+    const TableLayout layout = TableLayouts::Snooker();
+    const float r = layout.BallRadius;
+    V2SnookerReposition* rep = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() && gm->AreBallsResting; }));
+    Step(4);
+    constexpr int kBlackId = 16;
+    const Vector3 inD{layout.BaulkLineX - layout.DRadius * 0.5f, r, 0};
+    const auto pocket = *std::max_element(layout.Pockets.begin(), layout.Pockets.end(), [](const TablePocket& a, const TablePocket& b) {
+        return a.Position.x + a.Position.z < b.Position.x + b.Position.z;
+    });
+    // A cut along the diagonal into the pocket, so the cue ball runs off to the side instead of following.
+    const Vector3 mouth{pocket.Position.x, r, pocket.Position.z};
+    const Vector3 inward = Vector3{-1, 0, -1}.Normalized();
+    const Vector3 black = mouth + inward * (12 * r);
+    const Vector3 ghost = black + inward * (2 * r);
+    ApplyAndSettle(Snapshot({{kBlackId, black}}));
+
+    auto& rules = dynamic_cast<V2SnookerRules&>(*gm->GameRules);
+    QuendraNetwork::SnookerRuleData record = rules.GetSnookerRuleData();
+    record.BallOnTypes = {QuendraNetwork::SnookerBallType::Black};
+    record.LastBall = true;
+    record.OneMoreTimeAllColors = false;
+    record.ColoredTurn = true;
+    // A record naming a ball the table does not have is dropped whole.
+    QuendraNetwork::SnookerRuleData bad = record;
+    bad.Balls.push_back({99, QuendraNetwork::BallState::OnTable, false});
+    EXPECT_FALSE(rules.UpdateSnookerRuleData(bad));
+    EXPECT_EQ(rules.BallOnTypes(), std::vector<SnookerBallType>{SnookerBallType::Red});
+    ASSERT_TRUE(rules.UpdateSnookerRuleData(record));
+    EXPECT_EQ(rules.BallOnTypes(), std::vector<SnookerBallType>{SnookerBallType::Black});
+
+    const auto shooter = gm->GamePlayerManager->CurrentPlayer();
+    const auto other = gm->GamePlayerManager->OpponentPlayer();
+    shooter->Points = 0;
+    other->Points = 3;
+    ASSERT_TRUE(rep->TrackPointer(inD, true));
+    ASSERT_TRUE(StepUntil([&] { return State() == 2; }));
+    Shoot(*gm->WhiteBall, ghost, 0.3f);
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; }, 12000)) << "state " << State() << " points " << shooter->Points;
+    EXPECT_EQ(State(), 3);
+    EXPECT_EQ(shooter->Points, 7);
+    EXPECT_EQ(shooter->PlayerGameResult, PGR::Win);
+    EXPECT_EQ(other->PlayerGameResult, PGR::Lost);
+}
+
+// Red and yellow side by side before white, the red a touch nearer: the break caroms off both, and the
+// opener's tenth point wins.
+TEST_F(GameTypeMatch, CaromTheTenthPointWins) {
+    Launch(GameType::Carom);
+    const TableLayout layout = TableLayouts::Carom();
+    const float r = layout.BallRadius;
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
+    const auto opener = gm->GamePlayerManager->CurrentPlayer();
+    opener->Points = 9;
+    ApplyAndSettle(Snapshot({{0, {-4 * r, r, 0}}, {1, {6 * r, r, 1.05f * r}}, {2, {5.8f * r, r, -1.05f * r}}}, true));
+    Shoot(*gm->WhiteBall, {6 * r, r, 0}, 0.2f);
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; })) << "state " << State() << " points " << opener->Points;
+    EXPECT_EQ(State(), 3);
+    EXPECT_EQ(opener->Points, 10);
+    EXPECT_EQ(opener->StreakPoints, 1) << "the series of the winning inning";
+    EXPECT_EQ(opener->PlayerGameResult, PGR::Win);
+}
+
+// Every game, played by both seats from the break to game over.
+TEST(HeadlessHotseatGames, EveryGamePlaysToGameOver) {
+    for (GameType game : {GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion}) {
+        LocalMatchLauncher::Options options;
+        options.TheMatchType = MatchType::Hotseat;
+        options.TheGameType = game;
+        options.Seed = 3;
+        EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0) << static_cast<int>(game);
+        WebApiConnection::IsOfflineModeEnabled = false;
+    }
+}
+
+// Practice starts and plays shots on every table.
+TEST(HeadlessPractice, EveryTablePlaysPracticeShots) {
+    for (GameType game : {GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion}) {
+        LocalMatchLauncher::Options options;
+        options.TheMatchType = MatchType::Practice;
+        options.TheGameType = game;
+        EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0) << static_cast<int>(game);
+        WebApiConnection::IsOfflineModeEnabled = false;
+    }
+}
+
+} // namespace
+} // namespace Quendra
