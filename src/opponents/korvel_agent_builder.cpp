@@ -5,6 +5,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "opponents/eight_ball_agent.h"
 #include "opponents/nine_ball_agent.h"
+#include "opponents/snooker_agent.h"
 #include "platform/engine/game_object.h"
 #include "platform/json/json_enum_entry.h"
 
@@ -21,6 +22,7 @@ KorvelAgent* KorvelAgentBuilder::BuildKorvelAgent(GameType gameType, AgentDiffic
     switch (gameType) {
     case GameType::EightBall: agent = container.AddComponent<EightBallAgent>(); break;
     case GameType::NineBall: agent = container.AddComponent<NineBallAgent>(); break;
+    case GameType::Snooker: agent = container.AddComponent<SnookerAgent>(); break;
     default:
         Logger::Log("BuildKorvelAgent: gametype " + std::string(EnumName(gameType)) + " is not implemented.", Logger::LogLevel::Always);
         return nullptr;

@@ -8,6 +8,8 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "opponents/eight_ball_agent.h"
+#include "opponents/nine_ball_agent.h"
+#include "match/v2_i_game_rules.h"
 #include "opponents/korvel_agent_builder.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -25,21 +27,46 @@ using QuendraService::MatchType;
 
 struct VersusComputer : ::testing::Test, Testing::RealTableMatch {
     V2KorvelGameManager* gm = nullptr;
-    EightBallAgent* agent = nullptr;
+    PocketAgent* agent = nullptr;
+    GameType game = GameType::EightBall;
 
-    void SetUp() override {
+    void SetUp() override { Start(); }
+    void Start() {
         LocalMatchLauncher::Options options;
         options.TheMatchType = MatchType::VersusAI;
+        options.TheGameType = game;
         LocalMatchLauncher::Launch(options);
         ASSERT_TRUE(StepUntil([&] {
             const GameObject* o = GameObject::Find("V2KorvelGameManager");
             gm = o ? o->GetComponent<V2KorvelGameManager>() : nullptr;
             return gm && gm->IsGameStarted && gm->WhiteBall;
         }));
-        agent = dynamic_cast<EightBallAgent*>(gm->Agent());
+        agent = dynamic_cast<PocketAgent*>(gm->Agent());
         ASSERT_NE(agent, nullptr);
     }
+    std::vector<GameObject*> BallsOnTable() const {
+        std::vector<GameObject*> balls;
+        for (const auto& b : gm->Balls())
+            if (b && b->GetComponent<V2Ball>()->State() == BallState::OnTable) balls.push_back(b.Get());
+        return balls;
+    }
 };
+
+struct NineBallVersusComputer : VersusComputer {
+    NineBallVersusComputer() { game = GameType::NineBall; }
+};
+
+// On the rack the computer only ever plays the lowest ball, though others lie straighter for a pot.
+TEST_F(NineBallVersusComputer, OnlyTheLowestBallIsEverTargeted) {
+    ASSERT_TRUE(dynamic_cast<NineBallAgent*>(agent));
+    const auto hittable = agent->GetHittableBalls(BallsOnTable());
+    ASSERT_FALSE(hittable.empty());
+    for (GameObject* ball : hittable) EXPECT_EQ(ball->GetComponent<V2Ball>()->ID, 1);
+    for (const auto& target : agent->GetTargets(hittable)) EXPECT_EQ(target.Ball->GetGameObject()->GetComponent<V2Ball>()->ID, 1);
+    agent->GenerateShot();
+    ASSERT_FALSE(agent->LastGeneratedShot.Targets.empty());
+    EXPECT_EQ(agent->LastGeneratedShot.Targets.front().Ball->GetGameObject()->GetComponent<V2Ball>()->ID, 1);
+}
 
 TEST_F(VersusComputer, AgentTakesTheCueBallRadiusAndTheOpponentsPowerCap) {
     EXPECT_FLOAT_EQ(agent->AgentStats.SphereCastRadius, gm->WhiteBall->GetRadius());
@@ -60,10 +87,7 @@ TEST_F(VersusComputer, AgentTakesTheCueBallRadiusAndTheOpponentsPowerCap) {
 }
 
 TEST_F(VersusComputer, TargetsOnTheRackAreVisiblePotsStraightestFirstAndNeverTheEightOnAnOpenTable) {
-    std::vector<GameObject*> balls;
-    for (const auto& b : gm->Balls())
-        if (b && b->GetComponent<V2Ball>()->State() == BallState::OnTable) balls.push_back(b.Get());
-    const auto hittable = agent->GetHittableBalls(balls);
+    const auto hittable = agent->GetHittableBalls(BallsOnTable());
     ASSERT_FALSE(hittable.empty());
     for (GameObject* ball : hittable) {
         EXPECT_NE(ball->GetComponent<V2Ball>()->ID, 8) << "the 8 is not on with an open table";
@@ -118,13 +142,16 @@ TEST(KorvelAgentBuilderTest, GameTypeWithoutAnAgentBuildsNone) {
 }
 
 // The computer against itself from the break to game over, its ball in hand included.
-TEST(ComputerAgainstComputer, EightBallPlaysToGameOver) {
-    for (std::uint64_t seed : {1u, 5u}) {
+TEST(ComputerAgainstComputer, EveryPocketGamePlaysToGameOver) {
+    const std::pair<GameType, std::uint64_t> cases[] = {
+        {GameType::EightBall, 1}, {GameType::EightBall, 5}, {GameType::NineBall, 2}, {GameType::Snooker, 1}};
+    for (const auto& [game, seed] : cases) {
         LocalMatchLauncher::Options options;
         options.TheMatchType = MatchType::VersusAI;
+        options.TheGameType = game;
         options.AiVsAi = true;
         options.Seed = seed;
-        EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0) << "seed " << seed;
+        EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0) << "game " << static_cast<int>(game) << " seed " << seed;
         WebApiConnection::IsOfflineModeEnabled = false;
     }
 }
