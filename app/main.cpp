@@ -56,6 +56,7 @@ int ParseFrames(int argc, char** argv) {
             std::printf("usage: quendra [--fullscreen] [--frames N] [--screenshot FILE]      an eight-ball hot-seat match\n"
                         "       quendra --match-type TYPE [--game-type TYPE] [--seed N] --window   that match in the window\n"
                         "       quendra --match-type TYPE [--game-type TYPE] [--seed N] [--frames N]  headless\n"
+                        "       quendra --ai-vs-ai [--game-type TYPE] [--seed N]   the computer against itself, headless\n"
                         "       quendra --showcase | --gallery | --headless\n");
             std::exit(0);
         }
