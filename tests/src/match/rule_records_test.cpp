@@ -7,6 +7,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_nine_ball_rules.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "realtime/records/carom_rule_data.h"
 #include "realtime/records/nine_ball_rule_data.h"
@@ -18,6 +19,7 @@ using NineFoul = QuendraNetwork::NineBallFoul;
 
 struct RuleRecords : ::testing::Test {
     Engine engine;
+    EngineScope engineCurrent{engine};
     V2KorvelGameManager* gm = GameObject::Create("GameManager")->AddComponent<V2KorvelGameManager>();
 };
 
