@@ -3,7 +3,7 @@
 
 namespace Quendra {
 
-class Bounds;
+struct Bounds;
 
 // The computer opponent of the pocket games: it waits for the table to settle, picks the straightest
 // pot it can see (ball, then pocket, by sphere casts against the balls, borders and pocket colliders),

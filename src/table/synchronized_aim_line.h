@@ -32,8 +32,8 @@ public:
     void DisableRenderer();
     bool IsShown() const { return mShown; }
     // The physics-scale ends of the last line drawn.
-    Vector3 Start() const { return mStart; }
-    Vector3 End() const { return mEnd; }
+    Vector3 LineStart() const { return mStart; }
+    Vector3 LineEnd() const { return mEnd; }
 
 private:
     Ref<V2TableEvents> mGameManager;
