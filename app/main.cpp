@@ -16,6 +16,7 @@
 #include "platform/http/http_client.h"
 #include "content/gallery/gallery_scene.h"
 #include "content/match/local_match_launcher.h"
+#include "opponents/ai_user_generator.h"
 #include "windowed_game.h"
 
 namespace {
@@ -56,6 +57,7 @@ int ParseFrames(int argc, char** argv) {
                         "       quendra --hotseat                                         an eight-ball hot-seat match\n"
                         "       quendra --match-type TYPE [--game-type TYPE] [--seed N] --window   that match in the window\n"
                         "       quendra --match-type TYPE [--game-type TYPE] [--seed N] [--frames N]  headless\n"
+                        "       quendra --ai-vs-ai [--game-type TYPE] [--seed N]   the computer against itself, headless\n"
                         "       quendra --showcase | --gallery | --headless\n");
             std::exit(0);
         }
@@ -81,6 +83,7 @@ struct SharedSettings {
 
 int main(int argc, char** argv) {
     const SharedSettings settings;
+    Quendra::AIUserGenerator::Register();
     // Developer option: the interface widget gallery instead of the game.
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--gallery") == 0) return Quendra::RunGallery(argc, argv) < 0 ? 1 : 0;

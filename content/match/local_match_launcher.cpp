@@ -11,6 +11,8 @@
 #include "frame/settings/settings_manager.h"
 #include "match/v2_carom_rules.h"
 #include "match/v2_eightball_reposition.h"
+#include "opponents/korvel_agent.h"
+#include "opponents/korvel_agent_builder.h"
 #include "match/v2_i_game_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -301,7 +303,7 @@ struct AutoPlayTally {
 // Plays the match on its own, one shot per turn, until it ends or `maxShots` were played. A judged
 // match also places the cue ball in hand. False when play got stuck.
 bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher::Options& options, int maxShots,
-              bool judged, AutoPlayTally& tally) {
+              bool judged, AutoPlayTally& tally, KorvelAgent* localAgent = nullptr) {
     const TableLayout layout = TableLayouts::ForGame(options.TheGameType);
     gm.BallPocketed.Add([&tally](GameObject*) { ++tally.Pocketed; });
     gm.CueBallPocketed.Add([&tally] { ++tally.CueLost; });
@@ -328,10 +330,15 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
             if (!PlaceInD(*inD)) return false;
             continue;
         }
+        ++tally.Shots;
+        if (localAgent) {
+            localAgent->BeginNormalTurn();
+            if (!StepUntil(engine, [&] { return gm.IsGameOver || !gm.AreBallsResting; }, kTurnLimit)) return false;
+            continue;
+        }
         const auto shot = ChooseShot(engine, gm, layout, judged);
         if (!shot) return false;
         gm.HitCueBall(*shot);
-        ++tally.Shots;
     }
     if (!gm.IsGameOver) StepUntil(engine, [&] { return gm.IsGameOver || (gm.IsAvailableToPlay() && gm.IsCueEnabled()); }, kTurnLimit);
     return true;
@@ -391,13 +398,51 @@ int PlayHotseat(Engine& engine, const LocalMatchLauncher::Options& options) {
     return gm->IsGameOver ? 0 : 1;
 }
 
+// A match against the computer from the break to game over; with AiVsAi a second agent plays this seat.
+int PlayVersusAI(Engine& engine, const LocalMatchLauncher::Options& options) {
+    constexpr int kMaxShots = 400;
+    V2KorvelGameManager* gm = StartedMatch(engine);
+    if (!gm || !gm->GamePlayerManager) {
+        std::fprintf(stderr, "quendra: the versus-computer match did not start\n");
+        return 1;
+    }
+    if (!gm->Agent()) {
+        std::fprintf(stderr, "quendra: no computer opponent for %s\n", std::string(EnumName(options.TheGameType)).c_str());
+        return 1;
+    }
+    KorvelAgent* localAgent = nullptr;
+    if (options.AiVsAi) {
+        const KorvelAgentBuilder builder;
+        localAgent = builder.BuildKorvelAgent(options.TheGameType, AgentDifficultyType::Medium, *gm->gameObject(),
+                                              gm->GamePlayerManager->ThisPlayer().get(), false);
+    }
+    AutoPlayTally tally;
+    const bool played = AutoPlay(engine, *gm, options, kMaxShots, true, tally, localAgent);
+    // The computer's shots happen between the local ones; count the balls it pocketed too.
+    const auto result = gm->GamePlayerManager->GameResult();
+    std::printf("Quendra versus computer%s: %s, seed %llu, %d local shots, %d balls pocketed, game over %s, result %s\n",
+                options.AiVsAi ? " (computer against computer)" : "", std::string(EnumName(options.TheGameType)).c_str(),
+                static_cast<unsigned long long>(options.Seed), tally.Shots, tally.Pocketed, gm->IsGameOver ? "yes" : "no",
+                std::string(EnumName(result)).c_str());
+    if (!played)
+        std::fprintf(stderr, "quendra: play got stuck in state %d on the %s turn\n",
+                     gm->GameStateManager ? gm->GameStateManager->CurrentState() : -1,
+                     gm->GamePlayerManager->IsItMyTurn() ? "local" : "computer's");
+    return gm->IsGameOver ? 0 : 1;
+}
+
 } // namespace
 
 std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, char** argv, std::string& error) {
     Options options;
-    bool any = false;
+    bool any = false, typeGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view flag = argv[i];
+        if (flag == "--ai-vs-ai") {
+            any = options.AiVsAi = true;
+            if (!typeGiven) options.TheMatchType = MatchType::VersusAI;
+            continue;
+        }
         if (flag != "--match-type" && flag != "--game-type" && flag != "--seed") continue;
         any = true;
         if (i + 1 >= argc) {
@@ -412,6 +457,7 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
                 return std::nullopt;
             }
             options.TheMatchType = *type;
+            typeGiven = true;
         } else if (flag == "--game-type") {
             const auto type = ReadEnum<GameType>(value);
             if (!type) {
@@ -478,8 +524,9 @@ int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {
     PhysicsScene physics{engine};
     Launch(options);
     if (options.TheMatchType == MatchType::Practice) return PlayPractice(engine, options);
-    // A hot-seat match plays itself to the end.
+    // A hot-seat or versus-computer match plays itself to the end.
     if (options.TheMatchType == MatchType::Hotseat) return PlayHotseat(engine, options);
+    if (options.TheMatchType == MatchType::VersusAI) return PlayVersusAI(engine, options);
     for (int i = 0; i < frames; ++i) engine.Step(PhysicsSettings::kFixedStep);
     const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
     const V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;

@@ -23,9 +23,12 @@ struct LocalMatchLauncher {
         QuendraService::MatchType TheMatchType = QuendraService::MatchType::Hotseat;
         QuendraService::GameType TheGameType = QuendraService::GameType::EightBall;
         std::uint64_t Seed = 1;
+        // Versus the computer with a second computer playing this client's seat (soak runs).
+        bool AiVsAi = false;
     };
 
-    // Reads --match-type, --game-type (member names or numbers) and --seed. None of them given: no
+    // Reads --match-type, --game-type (member names or numbers), --seed and --ai-vs-ai (a versus-computer
+    // match unless another type is given). None of them given: no
     // options. A bad value: no options and `error` says why.
     static std::optional<Options> Parse(int argc, char** argv, std::string& error);
     // The match data of the lobby's start of such a match, for the offline local player; against the

@@ -1,4 +1,6 @@
 #include "content/match/match_scene_builder.h"
+#include "opponents/korvel_agent.h"
+#include "opponents/korvel_agent_builder.h"
 
 #include <cmath>
 #include <string>
@@ -41,6 +43,12 @@
 #include "frame/core/full_screen_watcher.h"
 #include "frame/settings/fps_regulator.h"
 #include "match/synchronized_orbiter.h"
+#include "platform/render/line_renderer.h"
+#include "table/synchronized_aim_line.h"
+#include "table/synchronized_collision_marker.h"
+#include "match/v2_aim_helper.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
 #include "table/synchronized_render_object.h"
 #include "table/table_tags.h"
 #include "match/v2_camera_manager.h"
@@ -241,6 +249,19 @@ void AddTableLook(GameObject& table, const TableLayout& layout) {
         model->GetTransform()->SetParent(rendered, false);
         model->GetTransform()->SetLocalPosition({});
     }
+    // The cue ball's path to the ghost ball.
+    for (const TableBall& ball : layout.Balls) {
+        if (!ball.IsCueBall) continue;
+        Transform* body = table.GetTransform()->Find(ball.Name);
+        V2CueBall* cueBall = body ? body->GetGameObject()->GetComponent<V2CueBall>() : nullptr;
+        if (!cueBall) continue;
+        GameObject* path = Child(table, (ball.Name + "HelperLine").c_str(), {});
+        auto* line = path->AddComponent<LineRenderer>();
+        line->StartColor = Color{1, 1, 1, 0.55f};
+        line->EndColor = Color{1, 1, 1, 0.55f};
+        line->SetEnabled(false);
+        cueBall->HelperLine = Ref<LineRenderer>(line);
+    }
 }
 
 } // namespace
@@ -252,6 +273,27 @@ ObjectTemplate MatchSceneBuilder::PracticeBallColliderTemplate(float ballRadius)
                               auto* sphere = root.AddComponent<SphereCollider>();
                               sphere->SetRadius(ballRadius * 1.1f);
                               sphere->SetTrigger(true);
+                          }};
+}
+
+ObjectTemplate MatchSceneBuilder::PocketAIColliderTemplate(GameType gameType) {
+    const TableLayout layout = TableLayouts::ForGame(gameType);
+    return ObjectTemplate{"AIColliders", [layout](GameObject& root) {
+                              int index = 0;
+                              for (const TablePocket& pocket : layout.Pockets) {
+                                  GameObject* child = GameObject::Create("AiCollider" + std::to_string(index++));
+                                  child->SetTag(KorvelAgent::AI_COLLIDER_TAG);
+                                  child->SetLayer(TableTags::TargetLayer);
+                                  child->GetTransform()->SetParent(root.GetTransform(), false);
+                                  // Just inside the mouth, facing the table's centre, so a ball rolling in crosses it.
+                                  const Vector3 inward = Vector3{-pocket.Position.x, 0.0f, -pocket.Position.z}.Normalized();
+                                  child->GetTransform()->SetPositionAndRotation(
+                                      Vector3{pocket.Position.x, layout.BallRadius, pocket.Position.z} + inward * pocket.HoleRadius,
+                                      Quaternion::LookRotation(inward));
+                                  auto* box = child->AddComponent<BoxCollider>();
+                                  box->SetSize({pocket.MouthWidth * 0.5f, layout.BallRadius * 2.0f, layout.BallRadius * 0.5f});
+                                  box->SetTrigger(true);
+                              }
                           }};
 }
 
@@ -352,6 +394,38 @@ void BuildCameras(V2KorvelGameManager& gm, const TableLayout& layout) {
     gm.CueCamera = Ref<SynchronizedOrbiter>(cueCamera);
 }
 
+// The aim line on the cue: the ghost ball (a see-through ball with a red sign for a ball that may not be
+// struck first) and the object ball's line.
+void BuildAimLine(V2KorvelGameManager& gm, GameObject& cue, GameObject& root) {
+    GameObject* simulated = Child(root, "SimulatedCollisionMarker", {});
+    GameObject* rendered = Child(root, "RenderedCollisionMarker", {});
+    auto* copy = rendered->AddComponent<SynchronizedRenderObject>();
+    GameObject* ghost = Child(*rendered, "GhostBall", {});
+    MeshRenderer* ghostRenderer = Shape(ghost, MeshBuilder::Sphere(0.5f), Color{1, 1, 1, 0.45f}, false);
+    GameObject* sign = Child(*rendered, "InvalidSign", {});
+    sign->GetTransform()->SetLocalPosition({0, 0.52f, 0});
+    MeshRenderer* signRenderer = Shape(sign, MeshBuilder::Disc(0.45f), Color{0.9f, 0.1f, 0.1f, 0.85f}, false);
+    auto* marker = root.AddComponent<SynchronizedCollisionMarker>();
+    marker->SimulatedMarker = Ref<Transform>(simulated->GetTransform());
+    marker->RenderedMarker = Ref<SynchronizedRenderObject>(copy);
+    marker->GhostRenderer = Ref<Renderer>(ghostRenderer);
+    marker->InvalidRenderer = Ref<Renderer>(signRenderer);
+
+    GameObject* lineObject = Child(root, "AimLine", {});
+    auto* line = lineObject->AddComponent<LineRenderer>();
+    line->SetEnabled(false);
+    auto* aimLine = lineObject->AddComponent<SynchronizedAimLine>();
+    aimLine->Line = Ref<LineRenderer>(line);
+    aimLine->Length = 0.5f * PhysicsSettings::kUnitsPerMetre;
+    aimLine->LineColor = Color{1, 1, 1, 1};
+
+    auto* aim = cue.AddComponent<V2AimHelper>();
+    aim->GameManager = Ref<V2KorvelGameManager>(&gm);
+    aim->QuadColor = Color{1, 1, 1, 0.85f};
+    aim->Marker = Ref<SynchronizedCollisionMarker>(marker);
+    aim->AimLine = Ref<SynchronizedAimLine>(aimLine);
+}
+
 // The cue: the simulated stick on its own rig (the tip is the object's origin, pointing along +z at the
 // cue ball), its rendered copy carrying the cue model, and the marker where the shot ray meets the ball.
 void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
@@ -392,6 +466,7 @@ void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
     // Fine control at the bottom of the bar, full power at the top.
     cue->AnimCurve = AnimationCurve({{0.0f, 0.0f, 0.0f, 0.6f}, {1.0f, 1.0f, 1.6f, 0.0f}});
     gm.Cue = Ref<V2Cue>(cue);
+    BuildAimLine(gm, *simulated, *root);
     simulated->SetActive(true);
 }
 
@@ -436,6 +511,11 @@ GameObject* MatchSceneBuilder::Build() {
     const bool matchData = web && web->PlayerData && web->PlayerData->MatchData;
     const GameType game = matchData ? web->PlayerData->MatchData->GameType : GameType::EightBall;
     gm->PracticeBallColliderPrefab = PracticeBallColliderTemplate(TableLayouts::ForGame(game).BallRadius);
+    gm->EightballAIColliderPrefab = PocketAIColliderTemplate(game == GameType::NineBall ? GameType::NineBall : GameType::EightBall);
+    gm->SnookerAIColliderPrefab = PocketAIColliderTemplate(GameType::Snooker);
+    // The pocket colliders are seen by the computer's casts only.
+    for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::TargetLayer, layer);
+    KorvelAgentBuilder::Register();
     // The pick-up colliders touch nothing; only the top camera's ray sees them.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::PracticeBallLayer, layer);
     BuildCameras(*gm, TableLayouts::ForGame(game));

@@ -20,6 +20,7 @@
 #include "table/synchronized_render_object.h"
 #include "match/v2_camera_manager.h"
 #include "match_interface/v2_camera_ui_manager.h"
+#include "match/v2_aim_helper.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "match/v2_mouse_orbiter.h"
@@ -36,6 +37,7 @@ constexpr TouchPhaseFlag kNotBegan = TouchPhaseFlag::Moved | TouchPhaseFlag::Sta
 
 V2MouseOrbiter* V2Cue::CueOrbiter() const { return mCueOrbiter.Get(); }
 V2CueBall* V2Cue::TheCueBall() const { return mCueBall.Get(); }
+V2AimHelper* V2Cue::AimHelper() const { return mAimHelper.Get(); }
 
 V2CameraManager* V2Cue::Cameras() const {
     const V2KorvelGameManager* gm = GameManager.Get();
@@ -65,7 +67,8 @@ void V2Cue::Awake() {
         Logger::LogError("V2Cue: no game manager");
     }
     if (Transform* parent = transform()->Parent()) mCuePeak = Ref<Transform>(parent->Find("RenderedCue"));
-    // The aim line (V2AimHelper) and the automatic aim (CueAutoAimer) join this object once they exist.
+    mAimHelper = Ref<V2AimHelper>(GetComponent<V2AimHelper>());
+    // The automatic aim (CueAutoAimer) joins this object once it exists.
     if (V2MouseOrbiter* rig = mCueOrbiter.Get(); rig && gm) rig->Initialize(gm);
     mTopCameraSpeed = 30.0f;
     // The in-match tutorial controller is looked up here once it exists.
@@ -106,7 +109,7 @@ void V2Cue::Init() {
 void V2Cue::SetCueBallTarget(V2CueBall* cueBall) {
     mCueBall = Ref<V2CueBall>(cueBall);
     if (V2MouseOrbiter* rig = mCueOrbiter.Get()) rig->Target = Ref<Transform>(cueBall ? cueBall->transform() : nullptr);
-    // The aim line takes the new cue ball once it exists.
+    if (V2AimHelper* aim = mAimHelper.Get()) aim->SetCueBall(cueBall);
 }
 
 void V2Cue::EnableCue() {
@@ -140,7 +143,11 @@ void V2Cue::DisableCue() {
 }
 
 void V2Cue::SetRenderers(bool render) {
-    // The cue models (with their visibility flag and rebuild) and the aim line follow this once they exist.
+    // The cue models (with their visibility flag and rebuild) follow this once they exist.
+    if (V2AimHelper* aim = mAimHelper.Get()) {
+        if (render) aim->Enable();
+        else aim->Disable();
+    }
     // Only the renderers go: the copy keeps following, so its tip stays valid for the shot ray.
     if (SynchronizedRenderObject* rendered = RenderedCue.Get())
         for (Renderer* r : rendered->GetGameObject()->GetComponentsInChildren<Renderer>(true)) r->SetEnabled(render);

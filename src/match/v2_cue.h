@@ -15,6 +15,7 @@ namespace Quendra {
 class Random;
 class SynchronizedRenderObject;
 class Transform;
+class V2AimHelper;
 class V2CameraManager;
 class V2CueBall;
 class V2KorvelGameManager;
@@ -55,6 +56,7 @@ public:
     float DefaultHeightLimit = 0.0f;
     V2MouseOrbiter* CueOrbiter() const;
     V2CueBall* TheCueBall() const;
+    V2AimHelper* AimHelper() const;
     bool IsCueEnabled() const { return mIsCueEnabled; }
     bool IsSyncing() const { return mEnableSync; }
     bool FirstTouchMade() const { return mFirstTouchMade; }
@@ -110,6 +112,7 @@ private:
     float RenderScale() const;
 
     Ref<V2MouseOrbiter> mCueOrbiter;
+    Ref<V2AimHelper> mAimHelper;
     Ref<V2CueBall> mCueBall;
     Ref<Transform> mCuePeak;
     Ref<Transform> mCueHelp;

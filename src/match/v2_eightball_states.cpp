@@ -81,6 +81,7 @@ void V2EightballBreakState::Enter() {
     }
     DisableCue();
     EnableCueForThisPlayer();
+    mGameManager->BeginAgentTurnIfComputers();
 }
 void V2EightballBreakState::Update() { V2EightBallState::Update(); }
 void V2EightballBreakState::Exit() { ExitPassingTurn(); }
@@ -97,6 +98,7 @@ void V2EightballGameplayState::Enter() {
     if (mEightballRules) mEightballRules->BeginTurn();
     DisableCue();
     EnableCueForThisPlayer();
+    mGameManager->BeginAgentTurnIfComputers();
 }
 void V2EightballGameplayState::Update() { V2EightBallState::Update(); }
 void V2EightballGameplayState::Exit() { ExitPassingTurn(); }

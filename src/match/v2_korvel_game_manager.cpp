@@ -115,6 +115,26 @@ void V2KorvelGameManager::FixedUpdate() { mShots->FixedUpdate(); }
 
 void V2KorvelGameManager::OnDisable() { mShots->OnDisable(); }
 
+KorvelAgentBuilderHook V2KorvelGameManager::AgentBuilder;
+
+V2IKorvelAgent* V2KorvelGameManager::Agent() const { return dynamic_cast<V2IKorvelAgent*>(mAgent.Get()); }
+
+void V2KorvelGameManager::InitAgent() {
+    if (!AgentBuilder || !GamePlayerManager) {
+        Logger::LogError("InitAgent: no computer opponent available");
+        return;
+    }
+    const WebApiConnection* web = WebConnection.Get();
+    const AgentDifficultyType difficulty = web && web->IsNewUser ? AgentDifficultyType::Easy : AgentDifficultyType::Medium;
+    mAgent = Ref<KorvelBehaviour>(
+        AgentBuilder(TheGameType, difficulty, *gameObject(), GamePlayerManager->OtherPlayer().get(), web && web->IsAIOpponentFromDatabase));
+}
+
+void V2KorvelGameManager::BeginAgentTurnIfComputers() {
+    if (!IsVersusAI || !GamePlayerManager || GamePlayerManager->IsItMyTurn()) return;
+    if (V2IKorvelAgent* agent = Agent()) agent->BeginNormalTurn();
+}
+
 void V2KorvelGameManager::InitRoom(const std::string& roomName) { mSetup->InitRoom(roomName); }
 void V2KorvelGameManager::CheckRoomIsLoaded() { mSetup->CheckRoomIsLoaded(); }
 void V2KorvelGameManager::InitClient() { mSetup->InitClient(); }

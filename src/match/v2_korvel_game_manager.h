@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "match/v2_i_korvel_agent.h"
 #include "platform/core/event.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/object_template.h"
@@ -101,6 +102,15 @@ public:
     std::shared_ptr<V2IGameRules> GameRules;
     // Made when the component starts; counts the item charges of this client's shots.
     std::shared_ptr<IngameRechargeManager> RechargeManager;
+
+    // Registered by the computer opponents; without it a versus-computer match has no agent.
+    static KorvelAgentBuilderHook AgentBuilder;
+    // The computer opponent of a versus-computer match, none otherwise.
+    V2IKorvelAgent* Agent() const;
+    // Builds the computer opponent for the other player (versus computer only).
+    void InitAgent();
+    // The states' call on entering a shot turn: the agent plays it when it is the computer's turn.
+    void BeginAgentTurnIfComputers();
 
     // Match-scoped properties.
     QuendraService::MatchType TheMatchType = QuendraService::MatchType::Normal;
@@ -278,6 +288,7 @@ private:
     bool mCueEnabled = false;
     // The table's mode component (practice), the same object as GamePracticeMode.
     Ref<V2MatchMode> mMatchMode;
+    Ref<KorvelBehaviour> mAgent;
 };
 
 } // namespace Quendra

@@ -194,6 +194,7 @@ void V2MatchSetup::StartGame(const QuendraNetwork::StartSettingsData& settings) 
         Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(mGm.TheGameType)));
         return;
     }
+    if (mGm.IsVersusAI) mGm.InitAgent();
     CrossPlatformInput::EnableInput();
     mGm.GameStateManager->StartState(0);
     mGm.GameStateManager->StartGlobalStates();

@@ -184,6 +184,7 @@ void V2NineBallBreakState::Enter() {
     }
     mGameManager->DisableCue();
     S::EnableCueForThisPlayer(*mGameManager);
+    mGameManager->BeginAgentTurnIfComputers();
 }
 void V2NineBallBreakState::Proceed() {
     V2NineBallState::Proceed();
@@ -201,6 +202,7 @@ void V2NineBallGameplayState::Enter() {
     if (mNineBallRules) mNineBallRules->BeginTurn();
     mGameManager->DisableCue();
     S::EnableCueForThisPlayer(*mGameManager);
+    mGameManager->BeginAgentTurnIfComputers();
 }
 void V2NineBallGameplayState::Proceed() {
     V2NineBallState::Proceed();

@@ -278,6 +278,7 @@ void V2ShotFlow::StartPoolReposition(bool breakArea) {
             if (const Renderer* r = area ? area->GetComponent<Renderer>() : nullptr) rep->RepositionBounds = r->WorldBounds();
         }
         ApplyStartReposition();
+        if (V2IKorvelAgent* agent = mGm.Agent()) agent->BeginRepositionTurn();
     } else if (mGm.IsHotseat) {
         start();
         const bool first = players && players->CurrentPlayer()->PlayerType == QuendraNetwork::ClientType::Player1;

@@ -53,6 +53,11 @@ void V2SnookerReposition::StartForTurn(V2KorvelGameManager& gm) {
             ui->SetInfoMessageNoWait(Localization::Localize("ID_YouHaveBallHand"), "", 6.0f, false);
     } else if (rep) {
         rep->StartRepositionSync();
+        // The computer's turn: its marker starts on the D's centre and the agent moves it.
+        if (gm.IsVersusAI && players && !players->IsItMyTurn()) {
+            if (Transform* marker = rep->SimulatedRepositionMarker.Get()) marker->SetPosition(rep->StartPivotPos());
+            if (V2IKorvelAgent* agent = gm.Agent()) agent->BeginRepositionTurn();
+        }
     }
     gm.RepositionStarted.Invoke();
 }

@@ -179,6 +179,7 @@ void V2SnookerGameplayState::Enter() {
     TrySkipTurn();
     mGameManager->DisableCue();
     S::EnableCueForThisPlayer(*mGameManager);
+    mGameManager->BeginAgentTurnIfComputers();
 }
 void V2SnookerGameplayState::Exit() {
     V2SnookerState::Exit();

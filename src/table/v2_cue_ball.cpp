@@ -8,6 +8,8 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/line_renderer.h"
+#include "table/synchronized_render_object.h"
 #include "table/table_tags.h"
 #include "table/v2_ball.h"
 
@@ -45,6 +47,28 @@ float V2CueBall::MaxPower() const {
     if (MaxCuePower > 0.0f) return MaxCuePower;
     const Rigidbody* rb = GetComponent<Rigidbody>();
     return (rb ? rb->Mass() : 1.0f) * PhysicsSettings::kMaxShotSpeed;
+}
+
+Transform* V2CueBall::RendererTransform() const {
+    const V2Ball* ball = mBallScript.Get();
+    const SynchronizedRenderObject* rendered = ball ? ball->RenderedBall.Get() : nullptr;
+    return rendered ? rendered->GetGameObject()->GetTransform() : nullptr;
+}
+
+void V2CueBall::DrawHelperLine(Vector3 renderedTarget) {
+    LineRenderer* line = HelperLine.Get();
+    const V2Ball* ball = mBallScript.Get();
+    SynchronizedRenderObject* rendered = ball ? ball->RenderedBall.Get() : nullptr;
+    if (!line || !rendered) return;
+    line->StartWidth = line->EndWidth = GetRadius() * mRenderScaleMultiplier * 0.2f;
+    line->SetPositionCount(2);
+    line->SetPosition(0, rendered->GetUpdatedPosition());
+    line->SetPosition(1, renderedTarget);
+    line->SetEnabled(true);
+}
+
+void V2CueBall::DisableHelperLine() {
+    if (LineRenderer* line = HelperLine.Get()) line->SetEnabled(false);
 }
 
 void V2CueBall::Hit(const QuendraNetwork::HitBallData& shot) {

@@ -8,6 +8,8 @@
 
 namespace Quendra {
 
+class LineRenderer;
+class Transform;
 class V2Ball;
 class V2TableEvents;
 
@@ -27,6 +29,8 @@ public:
     // The largest power a shot may carry (the cue's maximum power); 0 takes the ball's mass times the
     // fastest shot speed of the physics settings.
     float MaxCuePower = 0.0f;
+    // The aim line's path of the cue ball to the ghost ball, on the rendered table (may be absent).
+    Ref<LineRenderer> HelperLine;
 
     void InitReferences(V2TableEvents* match);
     // Takes a shot for the next physics step. A power not above 0 does nothing; a non-finite or
@@ -39,6 +43,11 @@ public:
     BallState GetBallState() const;
     float GetRadius() const;
     float MaxPower() const;
+    // The rendered copy's transform (nullptr without one).
+    Transform* RendererTransform() const;
+    // The path line from the rendered cue ball to a rendered-scale point.
+    void DrawHelperLine(Vector3 renderedTarget);
+    void DisableHelperLine();
 
     void FixedUpdate() override;
     void OnCollisionExit(const Collision& collision) override;

@@ -37,6 +37,8 @@
 #include "platform/json/json.h"
 #include "platform/json/date_time.h"
 #include "web/player_data.h"
+#include "web/records/division_data.h"
+#include "web/records/game_data.h"
 #include "web/records/login_data.h"
 #include "web/records/objective_state.h"
 #include "web/records/online_players_request.h"
@@ -712,9 +714,12 @@ void WebApiConnection::UpdateUserCurrency(std::int64_t finalChips, std::int64_t 
 }
 
 std::shared_ptr<QuendraService::UserData> WebApiConnection::GetRandomAIOpponent(bool botMatch) {
-    // The generated opponents near the player's Elo come with the computer-opponent profiles; until
-    // then every request gets the fixed bot.
-    (void)botMatch;
+    const auto* user = PlayerData ? PlayerData->UserData.get() : nullptr;
+    if (!IsOfflineModeEnabled && !botMatch && GenerateAIOpponent && user) {
+        const auto* game = PlayerData->GameData.get();
+        AIOpponentUser = GenerateAIOpponent(game ? game->Divisions : std::nullopt, user->DisplayName, user->Elo);
+        return AIOpponentUser;
+    }
     auto bot = std::make_shared<QuendraService::UserData>();
     bot->UserId = "AI";
     bot->Name = Localization::Localize("ID_AI_Player_Name");

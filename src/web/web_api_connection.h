@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include "frame/core/korvel_behaviour.h"
 #include "frame/loading/i_loading_web_client.h"
 #include "platform/core/event.h"
@@ -23,6 +24,7 @@
 #include "web/records/player_state.h"
 
 namespace QuendraService {
+struct DivisionData;
 struct UserData;
 }
 
@@ -259,6 +261,11 @@ public:
     void HandleObjectiveProgress(std::optional<QuendraService::GameType> gameType, QuendraService::ObjectiveType objective);
     // Sets the session's chips and gold to the balances a reply reports, then raises UserCurrencyUpdated.
     void UpdateUserCurrency(std::int64_t finalChips, std::int64_t finalGold);
+    // The generated opponent near the player's Elo (divisions, display name, Elo); registered by the
+    // computer opponents, which live above the web connection.
+    static inline std::function<std::shared_ptr<QuendraService::UserData>(
+        const std::optional<std::vector<QuendraService::DivisionData>>&, const std::string&, double)>
+        GenerateAIOpponent;
     // A computer opponent profile: a fixed bot offline or for a bot match; kept as AIOpponentUser.
     std::shared_ptr<QuendraService::UserData> GetRandomAIOpponent(bool botMatch);
 

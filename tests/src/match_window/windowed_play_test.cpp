@@ -2,6 +2,7 @@
 // table seen from the top camera, then the power bar on the HUD dragged down and let go.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include "windowed_match_test.h"
 #include "content/tables/table_layouts.h"
@@ -18,10 +19,18 @@
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
 #include "platform/physics/physics_settings.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_system.h"
+#include "platform/render/texture.h"
+#include "platform/render/window.h"
 #include "platform/ui/rect_transform.h"
 #include "match/synchronized_orbiter.h"
+#include "table/synchronized_collision_marker.h"
+#include "match/v2_aim_helper.h"
 #include "table/v2_ball.h"
+#include "match/v2_cue.h"
+#include "match/v2_mouse_orbiter.h"
 #include "match/v2_camera_manager.h"
 #include "match_interface/v2_camera_ui_manager.h"
 #include "table/v2_cue_ball.h"
@@ -36,6 +45,31 @@ using QuendraService::GameType;
 struct WindowedPlay : WindowedMatchTest {
     Vector3 CueBall() const { return gm->WhiteBall->GetTransform()->Position(); }
     Camera* Current() const { return gm->GameCameraManager->GetCurrentCamera(); }
+
+    // Waits for ball in hand and places the cue ball with a click on the top view behind the head string.
+    void PlaceCueBall(Vector3& spot) {
+        const TableLayout layout = TableLayouts::EightBall();
+        ASSERT_TRUE(StepUntil([&] {
+            return State() == BreakRep && gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting &&
+                   gm->IngameUIManager->RepositionActive;
+        }));
+        Step(4);
+        Camera* top = gm->EightballRep->TopCamera.Get();
+        ASSERT_NE(top, nullptr);
+        ASSERT_EQ(Current(), top) << "ball in hand is played from the top camera";
+        const Transform* area = GameObject::Find("SimulatedBreakRepositionArea")->GetTransform();
+        const float scale = gm->RenderScaleMultiplier();
+        spot = {area->Position().x, gm->EightballRep->SimulatedRepositionMarker->Position().y, area->Position().z + layout.Width * 0.2f};
+        ASSERT_GT((spot - CueBall()).Magnitude(), 4 * layout.BallRadius);
+        const Vector3 screen = top->WorldToScreenPoint(spot * scale);
+        ScriptedInput::MoveMouse({screen.x, screen.y});
+        ScriptedInput::PressMouse(0);
+        Step(3);
+        ScriptedInput::ReleaseMouse(0);
+        ASSERT_TRUE(StepUntil([&] { return State() == Break; }, 600)) << "state " << State();
+        ASSERT_TRUE(StepUntil([&] { return Current() == gm->CueCamera->RenderedCamera.Get(); }, 120))
+            << "the break is aimed from the aim camera";
+    }
     // Reopens the window on a hot-seat match of another game.
     void Open(GameType game) {
         match.reset();
@@ -69,32 +103,15 @@ struct WindowedPlay : WindowedMatchTest {
     }
 };
 
+float Luma(Color32 c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
 TEST_F(WindowedPlay, APlayerPlacesTheCueBallAndBreaksWithThePowerBar) {
     const TableLayout layout = TableLayouts::EightBall();
     const float r = layout.BallRadius;
-    ASSERT_TRUE(StepUntil([&] {
-        return State() == BreakRep && gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting &&
-               gm->IngameUIManager->RepositionActive;
-    }));
-    Step(4);
+    Vector3 spot;
+    ASSERT_NO_FATAL_FAILURE(PlaceCueBall(spot));
     Camera* top = gm->EightballRep->TopCamera.Get();
-    ASSERT_NE(top, nullptr);
-    ASSERT_EQ(Current(), top) << "ball in hand is played from the top camera";
-
-    // Press and release on a spot behind the head string, off the cue ball's starting place.
-    const Transform* area = GameObject::Find("SimulatedBreakRepositionArea")->GetTransform();
-    const float scale = gm->RenderScaleMultiplier();
-    const Vector3 spot{area->Position().x, gm->EightballRep->SimulatedRepositionMarker->Position().y, area->Position().z + layout.Width * 0.2f};
-    ASSERT_GT((spot - CueBall()).Magnitude(), 4 * r);
-    const Vector3 screen = top->WorldToScreenPoint(spot * scale);
-    ScriptedInput::MoveMouse({screen.x, screen.y});
-    ScriptedInput::PressMouse(0);
-    Step(3);
-    ScriptedInput::ReleaseMouse(0);
-    ASSERT_TRUE(StepUntil([&] { return State() == Break; }, 600)) << "state " << State();
     EXPECT_LT((CueBall() - spot).Magnitude(), r) << "the cue ball lies where the mouse let go";
-    ASSERT_TRUE(StepUntil([&] { return Current() == gm->CueCamera->RenderedCamera.Get(); }, 120))
-        << "the break is aimed from the aim camera";
 
     // The camera button beside the bar swaps to the top view and back, and charges no shot.
     const Vector2 cameraButton = gm->IngameUIManager->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
@@ -146,6 +163,49 @@ TEST_F(WindowedPlay, CaromBreaksWithThePlayersOwnBall) {
     ASSERT_EQ(own, gm->WhiteBall.Get()) << "the breaker plays white";
     ASSERT_TRUE(StepUntil([&] { return Current() == gm->CueCamera->RenderedCamera.Get(); }, 120));
     ShootWithThePowerBar(*own, TableLayouts::Carom().BallRadius);
+}
+
+TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
+    const float r = TableLayouts::EightBall().BallRadius;
+    Vector3 spot;
+    ASSERT_NO_FATAL_FAILURE(PlaceCueBall(spot));
+    // Aim at the head ball of the rack.
+    GameObject* head = nullptr;
+    for (const auto& ball : gm->Balls())
+        if (ball && ball->GetComponent<V2Ball>()->ID > 0 &&
+            (!head || ball->GetTransform()->Position().x < head->GetTransform()->Position().x))
+            head = ball.Get();
+    ASSERT_NE(head, nullptr);
+    const Vector3 aim = (head->GetTransform()->Position() - CueBall()).Flattened().Normalized();
+    const Quaternion rotation = Quaternion::LookRotation(aim);
+    V2Cue* cue = gm->Cue.Get();
+    cue->SetCueTransform(CueBall() + rotation * Vector3{0, 0, -cue->CueOrbiter()->Distance}, rotation);
+    Step(20);
+    V2AimHelper* helper = cue->AimHelper();
+    ASSERT_NE(helper, nullptr);
+    SynchronizedCollisionMarker* marker = helper->Marker.Get();
+    ASSERT_TRUE(marker->IsShown() && marker->IsValid()) << "no ghost ball on a legal ball";
+    const Vector3 expected = head->GetTransform()->Position() - aim * (2 * r);
+    EXPECT_LT((marker->SimulatedPosition().Flattened() - expected.Flattened()).Magnitude(), r * 0.1f)
+        << "the ghost ball touches the aimed ball";
+    EXPECT_EQ(helper->TargetBallRigidBody.Get(), head->GetComponent<Rigidbody>());
+
+    // On the screen: the ghost ball is brighter than the cloth a few radii beside it.
+    auto shot = match->GetWindow().Renderer().CaptureScreenshot();
+    ASSERT_TRUE(shot) << shot.Error();
+    const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(shot.Value()->SavePng((dir / "aim_ghost_ball.png").string()));
+    const Camera* camera = Current();
+    const float scale = gm->RenderScaleMultiplier();
+    auto pixel = [&](Vector3 physics) {
+        const Vector3 s = camera->WorldToScreenPoint(physics * scale);
+        return shot.Value()->GetPixel(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    const Vector3 side = Vector3::Cross(Vector3::Up(), aim);
+    const Vector3 ghost = marker->SimulatedPosition();
+    const Vector3 cloth = (ghost + side * (4 * r)).Flattened();
+    EXPECT_GT(Luma(pixel(ghost)), Luma(pixel(cloth)) + 20) << "no ghost ball on the screenshot";
 }
 
 } // namespace

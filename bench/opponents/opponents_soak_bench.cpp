@@ -1,0 +1,62 @@
+// Soak: consecutive computer-against-computer matches of the pocket games in one process, from the
+// break to game over. Reports matches per second, resident memory at the start and the end, and the
+// matches that did not finish (each also logs why on stderr). QUENDRA_SOAK_MATCHES sets the count.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include "content/match/local_match_launcher.h"
+#include "web/web_api_connection.h"
+
+namespace {
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
+
+int MatchCount() {
+    const char* text = std::getenv("QUENDRA_SOAK_MATCHES");
+    const long n = text ? std::strtol(text, nullptr, 10) : 1000;
+    return n > 0 && n <= 100000 ? static_cast<int>(n) : 1000;
+}
+
+void BM_ComputerAgainstComputerSoak(benchmark::State& state) {
+    using QuendraService::GameType;
+    const GameType games[] = {GameType::EightBall, GameType::NineBall, GameType::Snooker};
+    const int matches = MatchCount();
+    for (auto _ : state) {
+        // Warm-up match so the start figure includes the one-time allocations of the first scene.
+        Quendra::LocalMatchLauncher::Options options;
+        options.TheMatchType = QuendraService::MatchType::VersusAI;
+        options.AiVsAi = true;
+        Quendra::LocalMatchLauncher::RunHeadless(options, 0);
+        const double rssStart = ResidentMegabytes();
+        int failed = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < matches; ++i) {
+            options.TheGameType = games[i % 3];
+            options.Seed = static_cast<std::uint64_t>(i + 1);
+            if (Quendra::LocalMatchLauncher::RunHeadless(options, 0) != 0) {
+                ++failed;
+                std::fprintf(stderr, "soak: match %d (game %d, seed %d) did not finish\n", i, static_cast<int>(options.TheGameType), i + 1);
+            }
+            Quendra::WebApiConnection::IsOfflineModeEnabled = false;
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["matches"] = matches;
+        state.counters["matches_per_s"] = matches / seconds;
+        state.counters["rss_start_MB"] = rssStart;
+        state.counters["rss_end_MB"] = ResidentMegabytes();
+        state.counters["failed"] = failed;
+    }
+}
+BENCHMARK(BM_ComputerAgainstComputerSoak)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,262 @@
+// The aim line's prediction on small tables: what the cue ball meets first, where the ghost ball goes,
+// which way the object ball (or, on carom tables, the cue ball) leaves, and the contact it flags.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include "match/v2_eight_ball_rules.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "platform/physics/physics.h"
+#include "table/synchronized_collision_marker.h"
+#include "match/v2_aim_helper.h"
+#include "match/v2_cue.h"
+#include "table/v2_cue_ball.h"
+#include "table_fixture.h"
+#include "web/records/user_data.h"
+
+namespace Quendra {
+namespace {
+
+using Testing::TableScene;
+
+float YawOf(Vector3 v) { return std::atan2(v.x, v.z) * 57.29578f; }
+
+// A table with the cue ball and the named balls placed on the cloth (x along, z across).
+TableLayout Layout(TableLayout base, Vector3 cueBall, std::vector<std::pair<std::string, Vector3>> balls) {
+    std::vector<TableBall> kept;
+    for (TableBall b : base.Balls) {
+        if (b.IsCueBall) b.Position = {cueBall.x, base.BallRadius, cueBall.z};
+        else {
+            bool found = false;
+            for (auto& [name, at] : balls)
+                if (name == b.Name) { b.Position = {at.x, base.BallRadius, at.z}; found = true; }
+            if (!found) continue;
+        }
+        kept.push_back(b);
+    }
+    base.Balls = kept;
+    return base;
+}
+
+struct AimScene : TableScene {
+    V2Cue* cue = nullptr;
+    V2AimHelper* aim = nullptr;
+    SynchronizedCollisionMarker* marker = nullptr;
+    float r = 0.0f;
+
+    explicit AimScene(const TableLayout& l) : TableScene(l), r(l.BallRadius) {
+        GameObject* markerObject = GameObject::Create("Marker");
+        GameObject* simulated = GameObject::Create("SimulatedMarker");
+        marker = markerObject->AddComponent<SynchronizedCollisionMarker>();
+        marker->SimulatedMarker = Ref<Transform>(simulated->GetTransform());
+        GameObject* cueObject = GameObject::Create("SimulatedCue");
+        cueObject->SetActive(false);
+        cue = cueObject->AddComponent<V2Cue>();
+        cue->GameManager = Ref<V2KorvelGameManager>(manager);
+        aim = cueObject->AddComponent<V2AimHelper>();
+        aim->GameManager = Ref<V2KorvelGameManager>(manager);
+        aim->Marker = Ref<SynchronizedCollisionMarker>(marker);
+        cueObject->SetActive(true);
+        Step();
+        manager->WhiteBall = Ref<V2CueBall>(Ball("BallWhite")->GetComponent<V2CueBall>());
+        manager->IsPractice = true;
+        aim->SetCueBall(manager->WhiteBall.Get());
+    }
+    Vector3 Pos(const std::string& name) const { return Ball(name)->GetTransform()->Position(); }
+    // Aims the cue along a flat direction and runs one prediction pass.
+    void AimAlong(Vector3 d) {
+        d = d.Normalized();
+        cue->GetTransform()->SetRotation(Quaternion::LookRotation(d));
+        cue->ForceDirection = d;
+        aim->Draw();
+    }
+    void AimAt(const std::string& name, float sideways = 0.0f) {
+        const Vector3 d = (Pos(name) - Pos("BallWhite")).Flattened().Normalized();
+        AimAlong(d + Vector3::Cross(Vector3::Up(), d) * sideways);
+    }
+};
+
+TEST(AimGeometry, CutCorrectionFollowsTheTableAndOnlyWidensTheCut) {
+    struct Case { float cut, correction; };
+    for (Case c : {Case{0, 0}, Case{12, 1.1f}, Case{64, 4}, Case{64.5f, 3.9f}, Case{81, 1}, Case{82, 0}, Case{90.5f, 0}, Case{120, 0}})
+        EXPECT_NEAR(V2AimHelper::CutCorrection(c.cut), c.correction, 1e-4f) << c.cut;
+    // A 64 degree cut to either side leaves at 68 degrees from the shot line.
+    const Vector3 d{0, 0, 1};
+    for (float side : {1.0f, -1.0f}) {
+        const Vector3 towardsObject = V2AimHelper::RotateYDegree(d, 64 * side);
+        const Vector3 out = V2AimHelper::ObjectBallDirection(-towardsObject, d);
+        EXPECT_NEAR(YawOf(out), 68 * side, 1e-3f);
+    }
+    // Positive turns take +z towards +x.
+    const Vector3 turned = V2AimHelper::RotateYDegree({0, 0, 1}, 90);
+    EXPECT_NEAR(turned.x, 1, 1e-6f);
+    EXPECT_NEAR(turned.z, 0, 1e-6f);
+}
+
+TEST(AimGeometry, LinesFadeOnGrazingPocketContactsAndFullCaromContacts) {
+    const Vector3 d{0, 0, 1};
+    const float alpha = 0.5f;
+    // Pocket table: k = 1 - |c| = 0.02 gives 0.4 alpha; a full contact is fully opaque.
+    const Vector3 grazing = V2AimHelper::RotateYDegree({0, 0, -1}, std::asin(0.98f) * 57.29578f);
+    EXPECT_NEAR(V2AimHelper::LineOpacity(grazing, d, alpha, false), 0.4f * alpha, 1e-3f);
+    EXPECT_FLOAT_EQ(V2AimHelper::LineOpacity({0, 0, -1}, d, alpha, false), alpha);
+    // Carom table: a nearly full contact fades towards 0, a half-ball one is opaque.
+    const float c = std::sin(5 * 0.0174533f);
+    EXPECT_NEAR(V2AimHelper::LineOpacity(V2AimHelper::RotateYDegree({0, 0, -1}, 5), d, alpha, true), alpha * 16 * c * c, 1e-4f);
+    EXPECT_FLOAT_EQ(V2AimHelper::LineOpacity(V2AimHelper::RotateYDegree({0, 0, -1}, 30), d, alpha, true), alpha);
+    // The carom deflection turns the normal by 99 degrees away from the contact side.
+    const Vector3 left = V2AimHelper::RotateYDegree({0, 0, -1}, -30);
+    EXPECT_NEAR(Vector3::Angle(V2AimHelper::CaromDeflection(left, d), left), 99.0f, 1e-3f);
+}
+
+TEST(AimGeometry, SphereCastReportsStartingOverlapsAndFirstContactSkipsThem) {
+    // A ball touching the cue ball: the cast's own overlaps come first (normal reversed, distance 0,
+    // point at the origin), then the real contacts.
+    const TableLayout base = TableLayouts::EightBall();
+    const float r = base.BallRadius;
+    const float x = -base.Length / 4;
+    AimScene s(Layout(base, {x, 0, 0}, {{"Ball_1", {x + 2 * r + 0.01f, 0, 0}}, {"Ball_2", {x + 6 * r, 0, 0}}}));
+    const Vector3 d{0, 0, 1};
+    std::vector<RaycastHit> hits = Physics::SphereCastAll(s.Pos("BallWhite"), r, d, 100, V2AimHelper::AimLayerMask);
+    int starting = 0;
+    for (const RaycastHit& h : hits)
+        if (h.Distance == 0 && h.Point.SqrMagnitude() == 0 && (h.Normal + d).SqrMagnitude() < 1e-10f) ++starting;
+    EXPECT_GE(starting, 1) << "the cue ball's own collider overlaps the cast's start";
+    // Along +x the ball a hair away is met first, before the one behind it.
+    std::array<RaycastHit, V2AimHelper::HitBufferSize> buffer{};
+    const AimContact ahead = V2AimHelper::FirstContact(s.Pos("BallWhite"), r, {1, 0, 0}, buffer.data(), buffer.size());
+    ASSERT_EQ(ahead.What, AimContact::Kind::Ball);
+    EXPECT_EQ(ahead.Object, s.Ball("Ball_1"));
+    // Along +z nothing but the cushion: the cue ball's own overlap is skipped.
+    const AimContact across = V2AimHelper::FirstContact(s.Pos("BallWhite"), r, d, buffer.data(), buffer.size());
+    EXPECT_EQ(across.What, AimContact::Kind::Cushion);
+    EXPECT_NE(across.Object, s.Ball("BallWhite"));
+}
+
+TEST(AimLine, StraightCutCushionAndABallInTheWay) {
+    const TableLayout base = TableLayouts::EightBall();
+    const float r = base.BallRadius;
+    const float L = base.Length, W = base.Width;
+    AimScene s(Layout(base, {-L / 4, 0, 0},
+                      {{"Ball_1", {L / 4, 0, 0}}, {"Ball_2", {0, 0, 0}}, {"Ball_3", {-L / 8, 0, W / 4}}}));
+    const Vector3 white = s.Pos("BallWhite");
+
+    // Ball 2 stands in front of ball 1: the ghost ball touches ball 2, full ball, straight on.
+    s.AimAt("Ball_1");
+    ASSERT_TRUE(s.marker->IsShown());
+    EXPECT_TRUE(s.marker->IsValid());
+    EXPECT_EQ(s.aim->TargetBallRigidBody.Get(), s.Body("Ball_2"));
+    EXPECT_LT((s.marker->SimulatedPosition() - (s.Pos("Ball_2") - Vector3{2 * r, 0, 0})).Magnitude(), 0.01f * r);
+    EXPECT_NEAR(s.aim->AimHelperDirection.x, 1.0f, 1e-4f);
+    EXPECT_TRUE(s.manager->PreciseAimOn);
+
+    // A 40 degree cut on ball 3: the shot passes its centre at 2r sin 40; the object ball leaves 40.3
+    // degrees off the shot line (the table's correction for 40 is 0.3), and the ghost ball touches it.
+    const Vector3 toThree = s.Pos("Ball_3") - white;
+    const float turn = std::asin(2 * r * std::sin(40 * 0.0174533f) / toThree.Flattened().Magnitude()) * 57.29578f;
+    const Vector3 d = V2AimHelper::RotateYDegree(toThree.Flattened().Normalized(), turn);
+    s.AimAlong(d);
+    EXPECT_EQ(s.aim->TargetBallRigidBody.Get(), s.Body("Ball_3"));
+    EXPECT_NEAR((s.marker->SimulatedPosition() - s.Pos("Ball_3")).Flattened().Magnitude(), 2 * r, 0.01f * r);
+    EXPECT_NEAR(Vector3::Angle(s.aim->AimHelperDirection, d), 40.3f, 0.05f);
+    EXPECT_LT(Vector3::Cross(d, s.aim->AimHelperDirection).y * turn, 0.0f) << "the object ball goes opposite the cue's turn";
+
+    // Straight at the side cushion: a valid ghost ball a radius off it, no ball published.
+    s.AimAlong({0, 0, -1});
+    EXPECT_TRUE(s.marker->IsShown() && s.marker->IsValid());
+    EXPECT_FALSE(s.aim->TargetBallRigidBody);
+    EXPECT_EQ(s.aim->TargetBallRenderedPosition.y, -1.0f);
+    EXPECT_FALSE(s.manager->PreciseAimOn);
+    EXPECT_NEAR(s.marker->SimulatedPosition().x, white.x, 1e-3f);
+}
+
+TEST(AimLine, AnIllegalFirstBallShowsTheInvalidMarkerAndNothingWhileBallsRoll) {
+    const TableLayout base = TableLayouts::EightBall();
+    AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_8", {0, 0, 0}}, {"Ball_1", {0, 0, base.Width / 4}}}));
+    auto u1 = std::make_shared<QuendraService::UserData>();
+    u1->UserId = "one";
+    auto u2 = std::make_shared<QuendraService::UserData>();
+    u2->UserId = "two";
+    auto p1 = std::make_shared<V2KorvelPlayer>(u1, QuendraNetwork::ClientType::Player1, false, V2KorvelPlayer::PlayerControllerType::Player);
+    auto p2 = std::make_shared<V2KorvelPlayer>(u2, QuendraNetwork::ClientType::Player2, false, V2KorvelPlayer::PlayerControllerType::Player);
+    s.manager->GamePlayerManager = std::make_shared<V2PlayerManager>(p1, p2, QuendraNetwork::ClientType::Player1, 0, true, true);
+    auto rules = std::make_shared<V2EightBallRules>(s.manager);
+    s.manager->GameRules = rules;
+    rules->ResetTable();
+    s.manager->IsPractice = false;
+
+    s.AimAt("Ball_8");
+    ASSERT_TRUE(s.marker->IsShown());
+    EXPECT_FALSE(s.marker->IsValid()) << "the eight ball may not be struck first on an open table";
+    EXPECT_FALSE(s.manager->PreciseAimOn);
+    EXPECT_FALSE(s.aim->TargetBallRigidBody);
+    s.AimAt("Ball_1");
+    EXPECT_TRUE(s.marker->IsValid());
+
+    // Drawing on, but the balls roll: the frame's pass hides everything and draws nothing.
+    s.aim->Enable();
+    s.manager->AreBallsResting = false;
+    s.Step();
+    EXPECT_FALSE(s.marker->IsShown());
+    s.manager->AreBallsResting = true;
+    s.Step();
+    EXPECT_TRUE(s.marker->IsShown());
+}
+
+TEST(AimLine, TheAgentsTargetLostIsReportedOncePerDeparture) {
+    const TableLayout base = TableLayouts::EightBall();
+    AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_1", {0, 0, 0}}}));
+    auto u1 = std::make_shared<QuendraService::UserData>();
+    u1->UserId = "one";
+    auto u2 = std::make_shared<QuendraService::UserData>();
+    u2->UserId = "two";
+    auto p1 = std::make_shared<V2KorvelPlayer>(u1, QuendraNetwork::ClientType::Player1, false, V2KorvelPlayer::PlayerControllerType::Player);
+    auto p2 = std::make_shared<V2KorvelPlayer>(u2, QuendraNetwork::ClientType::Player2, false, V2KorvelPlayer::PlayerControllerType::AI);
+    // Player 2 (the computer) has the turn.
+    auto players = std::make_shared<V2PlayerManager>(p1, p2, QuendraNetwork::ClientType::Player1, 1, true, false);
+    s.manager->GamePlayerManager = players;
+    s.manager->IsVersusAI = true;
+    s.aim->AgentTargetName = "Ball_1";
+    int lost = 0;
+    s.aim->AgentTargetLost.Add([&] { ++lost; });
+    s.AimAt("Ball_1");
+    s.AimAlong({0, 0, 1});
+    s.AimAlong({0, 0, -1});
+    EXPECT_EQ(lost, 1) << "from the ball to a cushion and to another cushion";
+    s.AimAt("Ball_1");
+    s.AimAt("Ball_1");
+    s.AimAlong({0, 0, 1});
+    EXPECT_EQ(lost, 2);
+    // On this client's turn it never fires.
+    players->PassTurn();
+    ASSERT_TRUE(players->IsItMyTurn());
+    s.AimAt("Ball_1");
+    s.AimAlong({0, 0, 1});
+    EXPECT_EQ(lost, 2);
+}
+
+TEST(AimLine, CollisionPositionFlagsOnlyThinBallContacts) {
+    const TableLayout base = TableLayouts::EightBall();
+    const float r = base.BallRadius;
+    AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_1", {0, 0, 0}}}));
+    const Vector3 toBall = (s.Pos("Ball_1") - s.Pos("BallWhite")).Flattened().Normalized();
+    struct Case { float sideways; bool ball, flagged; };
+    // Offsets across the line, as fractions of the contact width 2r over the distance.
+    const float span = 2 * r / (base.Length / 4);
+    for (Case c : {Case{0.0f, true, false}, Case{0.5f, true, false}, Case{0.995f, true, true}}) {
+        const Vector3 d = (toBall + Vector3::Cross(Vector3::Up(), toBall) * (span * c.sideways)).Normalized();
+        s.cue->GetTransform()->SetRotation(Quaternion::LookRotation(d));
+        const Vector3 at = s.aim->CollisionPosition(d);
+        EXPECT_EQ(at.y != -100.0f, c.ball) << c.sideways;
+        EXPECT_EQ(s.aim->IsBallCollisionNeedsToBeEnsured, c.flagged) << c.sideways;
+        if (c.ball) {
+            EXPECT_NEAR((at - s.Pos("Ball_1")).Magnitude(), 2 * r, 0.01f * r);
+        }
+    }
+    s.cue->GetTransform()->SetRotation(Quaternion::LookRotation({0, 0, 1}));
+    EXPECT_EQ(s.aim->CollisionPosition({0, 0, 1}).y, -100.0f) << "a cushion first";
+    EXPECT_FALSE(s.aim->IsBallCollisionNeedsToBeEnsured);
+}
+
+} // namespace
+} // namespace Quendra
