@@ -18,6 +18,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "content/visuals/palette.h"
 #include "web/player_data.h"
 #include "web/records/user_data.h"
 #include "web/web_api_connection.h"
@@ -27,12 +28,6 @@ namespace Quendra {
 using namespace UI;
 
 namespace {
-
-constexpr Color kBackground{0.05f, 0.09f, 0.08f, 1};
-constexpr Color kFelt{0.08f, 0.30f, 0.20f, 1};
-constexpr Color kPanel{0.10f, 0.13f, 0.18f, 0.97f};
-constexpr Color kGold{0.96f, 0.77f, 0.26f, 1};
-constexpr Color kBlue{0.22f, 0.48f, 0.90f, 1};
 
 RectTransform* RectOf(Component* c) { return dynamic_cast<RectTransform*>(c->GetTransform()); }
 
@@ -54,18 +49,18 @@ Text* Label(RectTransform* parent, const std::string& name, const std::string& t
 Image* Backdrop(RectTransform* root) {
     Image* background = DefaultControls::CreateImage("Background", root);
     background->GetRectTransform()->Stretch();
-    background->SetColor(kBackground);
+    background->SetColor(Palette::Background);
     background->SetRaycastTarget(false);
     Image* felt = DefaultControls::CreateImage("Felt", root, {1100, 520});
     Place(felt->GetRectTransform(), {0.5f, 0.5f}, {0, 20});
-    felt->SetColor(kFelt);
+    felt->SetColor(Palette::Felt);
     felt->SetRaycastTarget(false);
     return felt;
 }
 
 KorvelButton* BoxButton(RectTransform* parent, const std::string& name, Vector2 size) {
     Image* image = DefaultControls::CreateImage(name, parent, size);
-    image->SetColor(kBlue);
+    image->SetColor(Palette::Blue);
     auto* button = image->GetGameObject()->AddComponent<KorvelButton>();
     button->SetTargetGraphic(image);
     Text* caption = DefaultControls::CreateText("Caption", image->GetRectTransform(), "");
@@ -83,10 +78,12 @@ LoadingMessageBoxPanel* BuildMessageBox(RectTransform* root) {
     GameObject* boxObject = shade->GetGameObject();
     boxObject->AddComponent<CanvasGroup>();
     Image* frame = DefaultControls::CreateImage("Frame", shade->GetRectTransform(), {780, 400});
-    frame->SetColor(kPanel);
+    frame->SetColor(Palette::Panel);
     RectTransform* f = frame->GetRectTransform();
     auto* box = boxObject->AddComponent<LoadingMessageBoxPanel>();
-    box->Title = Place(Label(f, "Title", "", {700, 50}, 30, kGold)->GetRectTransform(), {0.5f, 1}, {0, -30})->GetGameObject()->GetComponent<Text>();
+    box->Title = Place(Label(f, "Title", "", {700, 50}, 30, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -30})
+                     ->GetGameObject()
+                     ->GetComponent<Text>();
     Text* description = Label(f, "Description", "", {700, 170}, 22, Color::White());
     Place(description->GetRectTransform(), {0.5f, 0.5f}, {0, 20});
     box->Description = description;
@@ -136,7 +133,8 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     RectTransform* main = DefaultControls::CreateElement("MainView", root);
     main->Stretch();
     auto* mainGroup = main->GetGameObject()->AddComponent<CanvasGroup>();
-    Text* logo = Label(RectOf(felt), "Logo", Localization::Localize("ID_GameNameTessam"), {900, 110}, 78, kGold);
+    Text* logo =
+        Label(RectOf(felt), "Logo", Localization::Localize("ID_GameNameTessam"), {900, 110}, 78, Palette::Gold);
     Place(logo->GetRectTransform(), {0.5f, 0.5f}, {0, 120});
     Text* status = Label(main, "LoadingProgressText", "", {900, 50}, 30, Color::White());
     Place(status->GetRectTransform(), {0.5f, 0.5f}, {0, -40});
@@ -188,7 +186,8 @@ void LoadingScene::BuildLobby() {
     Canvas* canvas = DefaultControls::CreateCanvas("LobbyCanvas");
     RectTransform* root = RectOf(canvas);
     Image* felt = Backdrop(root);
-    Text* title = Label(RectOf(felt), "Title", Localization::Localize("ID_LobbyPlaceholderTitle"), {1000, 90}, 60, kGold);
+    Text* title =
+        Label(RectOf(felt), "Title", Localization::Localize("ID_LobbyPlaceholderTitle"), {1000, 90}, 60, Palette::Gold);
     Place(title->GetRectTransform(), {0.5f, 0.5f}, {0, 110});
     std::string who = Localization::Localize("ID_LobbyOffline");
     const GameObject* webObject = GameObject::Find("WebConnection");

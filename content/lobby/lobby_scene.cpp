@@ -33,6 +33,7 @@
 #include "platform/ui/non_drawing_graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "content/visuals/palette.h"
 
 namespace Quendra {
 
@@ -40,13 +41,6 @@ using namespace UI;
 
 namespace {
 
-// The project's palette, as the loading screen uses it.
-constexpr Color kBackground{0.05f, 0.09f, 0.08f, 1};
-constexpr Color kFelt{0.08f, 0.30f, 0.20f, 1};
-constexpr Color kPanel{0.10f, 0.13f, 0.18f, 0.97f};
-constexpr Color kBar{0.07f, 0.10f, 0.14f, 0.96f};
-constexpr Color kGold{0.96f, 0.77f, 0.26f, 1};
-constexpr Color kSoft{0.85f, 0.9f, 0.88f, 1};
 constexpr float kTopBarHeight = 110;
 
 RectTransform* RectOf(Component* c) { return UiLayout::RectOf(c); }
@@ -114,10 +108,12 @@ void CloseButton(KorvelPanel* panel) {
 
 // A page whose own screens come with a later part of the game: its title and a note.
 KorvelPanel* EmptyPage(RectTransform* parent, PanelType type) {
-    auto* panel = PanelObject<KorvelPanel>(parent, PanelTypeName(type) + "Panel", false, kPanel);
-    Place(Label(RectOf(panel), "Title", PanelTypeName(type), {1200, 80}, 48, kGold)->GetRectTransform(), {0.5f, 0.5f}, {0, 60});
-    Place(Label(RectOf(panel), "Note", Localization::Localize("ID_ComingSoon"), {1200, 60}, 28, kSoft)->GetRectTransform(), {0.5f, 0.5f},
-          {0, -20});
+    auto* panel = PanelObject<KorvelPanel>(parent, PanelTypeName(type) + "Panel", false, Palette::Panel);
+    Place(Label(RectOf(panel), "Title", PanelTypeName(type), {1200, 80}, 48, Palette::Gold)->GetRectTransform(),
+          {0.5f, 0.5f}, {0, 60});
+    Place(Label(RectOf(panel), "Note", Localization::Localize("ID_ComingSoon"), {1200, 60}, 28, Palette::Soft)
+              ->GetRectTransform(),
+          {0.5f, 0.5f}, {0, -20});
     CloseButton(panel);
     return panel;
 }
@@ -126,10 +122,12 @@ MainPanel* BuildMain(RectTransform* parent) {
     auto* panel = PanelObject<MainPanel>(parent, "MainPanel", false, Color(0, 0, 0, 0));
     RectTransform* rt = RectOf(panel);
     Image* felt = DefaultControls::CreateImage("Felt", rt, {1300, 620});
-    felt->SetColor(kFelt);
+    felt->SetColor(Palette::Felt);
     felt->SetRaycastTarget(false);
     Place(felt->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
-    Place(Label(felt->GetRectTransform(), "Logo", Localization::Localize("ID_GameNameTessam"), {1000, 120}, 88, kGold)->GetRectTransform(),
+    Place(Label(felt->GetRectTransform(), "Logo", Localization::Localize("ID_GameNameTessam"), {1000, 120}, 88,
+                Palette::Gold)
+              ->GetRectTransform(),
           {0.5f, 0.5f}, {0, 170});
     KorvelButton* play = MakeButton(felt->GetRectTransform(), "PlayButton", Localization::Localize("ID_Play"), {520, 110}, true, 44);
     Place(RectOf(play), {0.5f, 0.5f}, {0, -10});
@@ -142,9 +140,11 @@ MainPanel* BuildMain(RectTransform* parent) {
 }
 
 PracticePanel* BuildOfflineModes(RectTransform* parent) {
-    auto* panel = PanelObject<PracticePanel>(parent, "ChooseSinglePlayerModePanel", false, kPanel);
+    auto* panel = PanelObject<PracticePanel>(parent, "ChooseSinglePlayerModePanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    Place(Label(rt, "Title", Localization::Localize("ID_OfflineModes"), {1200, 80}, 52, kGold)->GetRectTransform(), {0.5f, 1}, {0, -50});
+    Place(Label(rt, "Title", Localization::Localize("ID_OfflineModes"), {1200, 80}, 52, Palette::Gold)
+              ->GetRectTransform(),
+          {0.5f, 1}, {0, -50});
     RectTransform* row = Place(DefaultControls::CreateElement("Modes", rt, {1500, 380}), {0.5f, 0.5f}, {0, -20});
     auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(40);
@@ -164,7 +164,8 @@ PracticePanel* BuildOfflineModes(RectTransform* parent) {
         KorvelButton* button = MakeButton(row, card.name, "", {340, 380}, false);
         RectTransform* b = RectOf(button);
         Place(Label(b, "Title", Localization::Localize(card.title), {320, 80}, 36, Color::White())->GetRectTransform(), {0.5f, 1}, {0, -60});
-        Place(Label(b, "Info", Localization::Localize(card.info), {300, 160}, 24, kSoft)->GetRectTransform(), {0.5f, 0}, {0, 50});
+        Place(Label(b, "Info", Localization::Localize(card.info), {300, 160}, 24, Palette::Soft)->GetRectTransform(),
+              {0.5f, 0}, {0, 50});
         auto click = card.click;
         button->OnClick.Add([panel, click] { (panel->*click)(); });
     }
@@ -173,11 +174,12 @@ PracticePanel* BuildOfflineModes(RectTransform* parent) {
 }
 
 PlayPanel* BuildPlay(RectTransform* parent) {
-    auto* panel = PanelObject<PlayPanel>(parent, "PlayPanel", false, kPanel);
+    auto* panel = PanelObject<PlayPanel>(parent, "PlayPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    panel->Header = Place(Label(rt, "Header", "", {1200, 80}, 52, kGold)->GetRectTransform(), {0.5f, 1}, {0, -50})
-                        ->GetGameObject()
-                        ->GetComponent<Text>();
+    panel->Header =
+        Place(Label(rt, "Header", "", {1200, 80}, 52, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -50})
+            ->GetGameObject()
+            ->GetComponent<Text>();
     // Only eight-ball is offered; the other game types have no button container yet.
     KorvelButton* eightBall = MakeButton(rt, "EightBallButton", "8-BALL", {420, 300}, true, 48);
     Place(RectOf(eightBall), {0.5f, 0.5f}, {0, -20});
@@ -190,19 +192,19 @@ PlayPanel* BuildPlay(RectTransform* parent) {
 FindingOpponentPanel* BuildFindingOpponent(RectTransform* parent) {
     auto* panel = PanelObject<FindingOpponentPanel>(parent, "FindingOpponentPanel", true, Color(0, 0, 0, 0.65f));
     Image* frame = DefaultControls::CreateImage("Frame", RectOf(panel), {900, 620});
-    frame->SetColor(kPanel);
+    frame->SetColor(Palette::Panel);
     RectTransform* f = frame->GetRectTransform();
     auto text = [f](const char* name, Vector2 position, Vector2 size, int fontSize, Color color) {
         return Place(Label(f, name, "", size, fontSize, color)->GetRectTransform(), {0.5f, 1}, position)->GetGameObject()->GetComponent<Text>();
     };
-    panel->Header = text("Header", {0, -30}, {820, 70}, 44, kGold);
+    panel->Header = text("Header", {0, -30}, {820, 70}, 44, Palette::Gold);
     panel->NameText = text("Name", {0, -120}, {820, 50}, 32, Color::White());
-    panel->LevelText = text("Level", {-200, -180}, {300, 44}, 26, kSoft);
-    panel->EloText = text("Elo", {200, -180}, {300, 44}, 26, kSoft);
+    panel->LevelText = text("Level", {-200, -180}, {300, 44}, 26, Palette::Soft);
+    panel->EloText = text("Elo", {200, -180}, {300, 44}, 26, Palette::Soft);
     panel->SearchingOpponent = text("Searching", {0, -270}, {820, 50}, 30, Color::White());
-    panel->Timer = text("Timer", {0, -330}, {400, 70}, 54, kGold);
-    panel->GameStartTimer = text("GameStartTimer", {0, -300}, {820, 80}, 48, kGold);
-    panel->WarningText = text("Warning", {0, -400}, {820, 60}, 22, kSoft);
+    panel->Timer = text("Timer", {0, -330}, {400, 70}, 54, Palette::Gold);
+    panel->GameStartTimer = text("GameStartTimer", {0, -300}, {820, 80}, 48, Palette::Gold);
+    panel->WarningText = text("Warning", {0, -400}, {820, 60}, 22, Palette::Soft);
     KorvelButton* cancel = MakeButton(f, "CancelFindingButton", Localization::Localize("ID_Cancel"), {360, 80}, true, 30);
     Place(RectOf(cancel), {0.5f, 0}, {0, 40});
     cancel->OnClick.Add([panel] { panel->QuitGameRequest(); });
@@ -211,10 +213,11 @@ FindingOpponentPanel* BuildFindingOpponent(RectTransform* parent) {
 }
 
 TransitionPanel* BuildTransition(RectTransform* parent) {
-    auto* panel = PanelObject<TransitionPanel>(parent, "TransitionPanel", true, kBackground);
-    Place(Label(RectOf(panel), "Text", Localization::Localize("ID_MatchStarting"), {1200, 100}, 56, kGold)->GetRectTransform(),
+    auto* panel = PanelObject<TransitionPanel>(parent, "TransitionPanel", true, Palette::Background);
+    Place(Label(RectOf(panel), "Text", Localization::Localize("ID_MatchStarting"), {1200, 100}, 56, Palette::Gold)
+              ->GetRectTransform(),
           {0.5f, 0.5f}, {0, 40});
-    Text* title = Label(RectOf(panel), "Title", "", {1200, 60}, 30, kSoft);
+    Text* title = Label(RectOf(panel), "Title", "", {1200, 60}, 30, Palette::Soft);
     Place(title->GetRectTransform(), {0.5f, 0.5f}, {0, -50});
     panel->Title = title;
     return panel;
@@ -223,9 +226,11 @@ TransitionPanel* BuildTransition(RectTransform* parent) {
 MessageBoxPanel* BuildMessageBox(RectTransform* parent) {
     auto* box = PanelObject<MessageBoxPanel>(parent, "MessageBoxPanel", true, Color(0, 0, 0, 0.6f));
     Image* frame = DefaultControls::CreateImage("Frame", RectOf(box), {820, 440});
-    frame->SetColor(kPanel);
+    frame->SetColor(Palette::Panel);
     RectTransform* f = frame->GetRectTransform();
-    box->Title = Place(Label(f, "Title", "", {740, 60}, 36, kGold)->GetRectTransform(), {0.5f, 1}, {0, -30})->GetGameObject()->GetComponent<Text>();
+    box->Title = Place(Label(f, "Title", "", {740, 60}, 36, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -30})
+                     ->GetGameObject()
+                     ->GetComponent<Text>();
     Text* description = Label(f, "Description", "", {740, 170}, 26, Color::White());
     Place(description->GetRectTransform(), {0.5f, 0.5f}, {0, 20});
     box->Description = description;
@@ -250,7 +255,7 @@ TopBar* BuildTopBar(RectTransform* parent) {
     rt->SetPivot({0.5f, 1});
     rt->SetSizeDelta({0, kTopBarHeight});
     rt->SetAnchoredPosition({0, 0});
-    strip->SetColor(kBar);
+    strip->SetColor(Palette::Bar);
     strip->GetGameObject()->AddComponent<CanvasGroup>();
     auto* bar = strip->GetGameObject()->AddComponent<TopBar>();
     KorvelButton* back = MakeButton(rt, "BackButton", "<", {90, 80}, false, 40);
@@ -272,7 +277,7 @@ TopBar* BuildTopBar(RectTransform* parent) {
         Place(value->GetRectTransform(), {1, 0.5f}, {-20, 0});
         return value;
     };
-    bar->GoldText = wallet("Gold", "GOLD", kGold, -30);
+    bar->GoldText = wallet("Gold", "GOLD", Palette::Gold, -30);
     bar->ChipText = wallet("Chips", "CHIPS", Color(0.5f, 0.8f, 1, 1), -360);
     return bar;
 }
@@ -290,7 +295,7 @@ LobbyManager* LobbyScene::Build() {
     RectTransform* root = RectOf(canvas);
     Image* background = DefaultControls::CreateImage("Background", root);
     background->GetRectTransform()->Stretch();
-    background->SetColor(kBackground);
+    background->SetColor(Palette::Background);
     background->SetRaycastTarget(false);
 
     RectTransform* panelsRoot = DefaultControls::CreateElement("PanelsRoot", root);
