@@ -228,7 +228,8 @@ constexpr float kCueMaxPitch = 6.0f;
 // perspective camera that draws its view at render scale.
 void BuildCameras(V2KorvelGameManager& gm, const TableLayout& layout) {
     GameObject* rigObject = GameObject::Create("SimulatedCueCamera");
-    rigObject->GetTransform()->SetEulerAngles({20.0f, 0.0f, 0.0f});
+    // Along the table towards the rack, as the cue starts.
+    rigObject->GetTransform()->SetEulerAngles({20.0f, 90.0f, 0.0f});
     auto* rig = rigObject->AddComponent<V2MouseOrbiter>();
     rig->Distance = layout.Length * 0.5f;
     rig->Xspeed = 4.0f;
@@ -295,7 +296,7 @@ void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
     GameObject* root = GameObject::Create("Cue");
     GameObject* simulated = GameObject::Create("SimulatedCue");
     simulated->GetTransform()->SetParent(root->GetTransform(), false);
-    simulated->GetTransform()->SetEulerAngles({kCueDefaultPitch, 0.0f, 0.0f});
+    simulated->GetTransform()->SetEulerAngles({kCueDefaultPitch, 90.0f, 0.0f});
     // Built inactive so the rig and the cue wake with their tuning in place.
     simulated->SetActive(false);
     auto* rig = simulated->AddComponent<V2MouseOrbiter>();

@@ -105,10 +105,9 @@ void V2MouseOrbiter::ReadDrag(float gain, float orbit) {
         if (FocusCameraActive()) dy = 0.0f;
         const float width = static_cast<float>(std::max(1, RenderScene::ScreenWidth()));
         const float height = static_cast<float>(std::max(1, RenderScene::ScreenHeight()));
-        const float dt = Time::DeltaTime();
-        const float yawStep = Xspeed * dx * orbit * gain * dt / width;
+        const float yawStep = DragToAngle(dx * orbit, width, Xspeed, gain);
         mX += yawStep;
-        if (std::fabs(dy) > std::fabs(dx)) mY -= Yspeed * dy * orbit * gain * dt / height;
+        if (std::fabs(dy) > std::fabs(dx)) mY -= DragToAngle(dy * orbit, height, Yspeed, gain);
         // A fast swipe keeps its full speed on the next frame.
         mSkipPreciseAim = std::fabs(yawStep) > 1.0f;
     } else {

@@ -136,6 +136,13 @@ TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
     const float r = TableLayouts::EightBall().BallRadius;
     Vector3 spot;
     ASSERT_NO_FATAL_FAILURE(PlaceCueBall(spot));
+    Step(20);
+    // The aim view opens along the table towards the rack, looking the way the cue points.
+    V2Cue* cue = gm->Cue.Get();
+    const Vector3 cueForward = cue->GetTransform()->Forward().Flattened().Normalized();
+    EXPECT_GT(cueForward.x, 0.95f) << "the cue points across the table";
+    const Vector3 view = Current()->GetTransform()->Forward().Flattened().Normalized();
+    EXPECT_LT(Vector3::Angle(view, cueForward), 5.0f) << "the aim view looks away from the aim";
     // Aim at the head ball of the rack.
     GameObject* head = nullptr;
     for (const auto& ball : gm->Balls())
@@ -145,7 +152,6 @@ TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
     ASSERT_NE(head, nullptr);
     const Vector3 aim = (head->GetTransform()->Position() - CueBall()).Flattened().Normalized();
     const Quaternion rotation = Quaternion::LookRotation(aim);
-    V2Cue* cue = gm->Cue.Get();
     cue->SetCueTransform(CueBall() + rotation * Vector3{0, 0, -cue->CueOrbiter()->Distance}, rotation);
     Step(20);
     V2AimHelper* helper = cue->AimHelper();
