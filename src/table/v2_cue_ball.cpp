@@ -17,6 +17,8 @@ namespace Quendra {
 
 void V2CueBall::Awake() { mBallScript = Ref<V2Ball>(GetComponent<V2Ball>()); }
 
+V2Ball* V2CueBall::BallScript() const { return mBallScript.Get(); }
+
 void V2CueBall::InitReferences(V2KorvelGameManager* gameManager) {
     // One subscription at a time: a re-initialised ball drops the one it had.
     if (V2KorvelGameManager* previous = mGameManager.Get(); previous && mRenderScaleToken)
