@@ -35,6 +35,7 @@
 #include "platform/render/line_renderer.h"
 #include "table/synchronized_aim_line.h"
 #include "table/synchronized_collision_marker.h"
+#include "table/cue_auto_aimer.h"
 #include "table/synchronized_orbiter.h"
 #include "table/v2_aim_helper.h"
 #include "table/v2_ball.h"
@@ -283,6 +284,7 @@ void BuildAimLine(V2KorvelGameManager& gm, GameObject& cue, GameObject& root) {
     aimLine->Length = 0.5f * PhysicsSettings::kUnitsPerMetre;
     aimLine->LineColor = Color{1, 1, 1, 1};
 
+    cue.AddComponent<CueAutoAimer>();
     auto* aim = cue.AddComponent<V2AimHelper>();
     aim->GameManager = Ref<V2KorvelGameManager>(&gm);
     aim->QuadColor = Color{1, 1, 1, 0.85f};
@@ -374,6 +376,9 @@ GameObject* MatchSceneBuilder::Build() {
     const bool matchData = web && web->PlayerData && web->PlayerData->MatchData;
     const GameType game = matchData ? web->PlayerData->MatchData->GameType : GameType::EightBall;
     gm->PracticeBallColliderPrefab = PracticeBallColliderTemplate(TableLayouts::ForGame(game).BallRadius);
+    gm->EightballAIColliderPrefab = TableSceneBuilder::AIColliderTemplate(GameType::EightBall);
+    gm->SnookerAIColliderPrefab = TableSceneBuilder::AIColliderTemplate(GameType::Snooker);
+    if (!gm->ActiveAIColliderPrefab) gm->ActiveAIColliderPrefab = gm->GetAIColliderPrefabFromGameType(game);
     // The pick-up colliders touch nothing; only the top camera's ray sees them.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::PracticeBallLayer, layer);
     BuildCameras(*gm, TableLayouts::ForGame(game));

@@ -1,4 +1,5 @@
 #include "content/tables/table_scene_builder.h"
+#include "content/tables/table_layouts.h"
 #include "content/tables/table_physics.h"
 #include "modes/v2_practice_mode.h"
 #include "modes/v2_practice_reposition.h"
@@ -11,6 +12,8 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "table/cue_auto_aimer.h"
+#include "table/cue_ball_ensure_collision.h"
 #include "table/synchronized_render_object.h"
 #include "table/table_tags.h"
 #include "table/v2_ball.h"
@@ -105,6 +108,24 @@ void TableSceneBuilder::ApplyCushionCurves(V2Ball& b) {
     b.spinLoseMultiplier = 1.0f;
 }
 
+ObjectTemplate TableSceneBuilder::AIColliderTemplate(QuendraService::GameType gameType) {
+    const TableLayout layout = TableLayouts::ForGame(gameType);
+    // One target per pocket, at the hole, on the target layer only; triggers, so no ball meets them.
+    return ObjectTemplate{layout.Name + "AIColliders", [layout](GameObject& root) {
+                              int index = 0;
+                              for (const TablePocket& pocket : layout.Pockets) {
+                                  GameObject* go = GameObject::Create("AiCollider" + std::to_string(index++));
+                                  go->GetTransform()->SetParent(root.GetTransform(), false);
+                                  go->GetTransform()->SetPosition({pocket.Position.x, layout.BallRadius, pocket.Position.z});
+                                  go->SetLayer(TableTags::TargetLayer);
+                                  go->SetTag(CueAutoAimer::AiColliderTag);
+                                  auto* box = go->AddComponent<BoxCollider>();
+                                  box->SetSize(Vector3{pocket.HoleRadius, layout.BallRadius, pocket.HoleRadius} * 2.0f);
+                                  box->SetTrigger(true);
+                              }
+                          }};
+}
+
 GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
     // Built inactive, so every component wakes (and the root wires the table) once all is in place.
     GameObject* root = GameObject::Create(layout.Name);
@@ -146,7 +167,10 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
         // The rendered copy follows the body; its look comes with the table visuals.
         GameObject* rendered = Child(renderedBalls, tb.Name + "Rendered", tb.Position);
         ball->RenderedBall = Ref<SynchronizedRenderObject>(rendered->AddComponent<SynchronizedRenderObject>());
-        if (tb.IsCueBall) go->AddComponent<V2CueBall>();
+        if (tb.IsCueBall) {
+            go->AddComponent<CueBallEnsureCollision>();
+            go->AddComponent<V2CueBall>();
+        }
         else if (snooker) go->AddComponent<V2SnookerBall>();
         else if (!carom) go->AddComponent<V2PoolBall>();
         balls.emplace_back(go);

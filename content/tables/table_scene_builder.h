@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/engine/object_template.h"
+#include "web/records/game_type.h"
 #include "content/tables/table_layout.h"
 
 namespace Quendra {
@@ -11,6 +13,8 @@ class V2Ball;
 // bodies and ball components. The game manager object must exist first (the root wires into it).
 struct TableSceneBuilder {
     static GameObject* Build(const TableLayout& layout);
+    // The computer's and the automatic aim's pocket targets of a game type's table.
+    static ObjectTemplate AIColliderTemplate(QuendraService::GameType gameType);
     // The cushion curves and side-spin loss that make the ball's cushion correction follow the
     // cushion-height model (values from Han 2005 for a rolling ball).
     static void ApplyCushionCurves(V2Ball& ball);

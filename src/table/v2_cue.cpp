@@ -17,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "table/cross_platform_input.h"
+#include "table/cue_auto_aimer.h"
 #include "table/synchronized_render_object.h"
 #include "table/v2_aim_helper.h"
 #include "table/v2_camera_manager.h"
@@ -79,7 +80,6 @@ void V2Cue::Awake() {
     }
     if (Transform* parent = transform()->Parent()) mCuePeak = Ref<Transform>(parent->Find("RenderedCue"));
     mAimHelper = Ref<V2AimHelper>(GetComponent<V2AimHelper>());
-    // The automatic aim (CueAutoAimer) joins this object once it exists.
     if (V2MouseOrbiter* rig = mCueOrbiter.Get(); rig && gm) rig->Initialize(gm);
     mTopCameraSpeed = 30.0f;
     // The in-match tutorial controller is looked up here once it exists.
@@ -138,7 +138,7 @@ void V2Cue::EnableCue() {
     // So the opponent sees the cue even when the player does not touch it.
     CancelInvoke(kSendCueSync);
     Invoke(kSendCueSync, SyncUpdateRate, [this] { SendCueSync(); });
-    // The automatic aim checks the new turn here once it exists.
+    if (CueAutoAimer* autoAim = GetComponent<CueAutoAimer>()) autoAim->CheckAutoAim();
 }
 
 void V2Cue::DisableCue() {

@@ -10,12 +10,17 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/line_renderer.h"
 #include "table/synchronized_render_object.h"
+#include "table/cue_ball_ensure_collision.h"
 #include "table/table_tags.h"
+#include "table/v2_cue.h"
 #include "table/v2_ball.h"
 
 namespace Quendra {
 
-void V2CueBall::Awake() { mBallScript = Ref<V2Ball>(GetComponent<V2Ball>()); }
+void V2CueBall::Awake() {
+    mBallScript = Ref<V2Ball>(GetComponent<V2Ball>());
+    mEnsureCollision = Ref<CueBallEnsureCollision>(GetComponent<CueBallEnsureCollision>());
+}
 
 V2Ball* V2CueBall::BallScript() const { return mBallScript.Get(); }
 
@@ -25,6 +30,7 @@ void V2CueBall::InitReferences(V2KorvelGameManager* gameManager) {
         previous->RenderScaleUpdated.Remove(mRenderScaleToken);
     mRenderScaleToken = 0;
     mGameManager = Ref<V2KorvelGameManager>(gameManager);
+    if (CueBallEnsureCollision* ensure = mEnsureCollision.Get()) ensure->InitReferences(gameManager ? gameManager->Cue.Get() : nullptr);
     if (gameManager) {
         mRenderScaleMultiplier = gameManager->RenderScaleMultiplier();
         mRenderScaleToken = gameManager->RenderScaleUpdated.Add([this, self = Ref<V2CueBall>(this)](float m) {
@@ -89,8 +95,11 @@ void V2CueBall::Hit(const QuendraNetwork::HitBallData& shot) {
         Logger::LogError("V2CueBall.Hit: shot out of range refused: " + shot.ToString());
         return;
     }
+    if (CueBallEnsureCollision* ensure = mEnsureCollision.Get()) ensure->Enable(d);
     mLastHitBallData = shot;
     mHitRequest = true;
+    if (V2KorvelGameManager* gm = mGameManager.Get())
+        if (V2Cue* cue = gm->Cue.Get()) cue->DisableCue();
 }
 
 void V2CueBall::FixedUpdate() {

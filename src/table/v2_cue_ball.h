@@ -8,6 +8,7 @@
 
 namespace Quendra {
 
+class CueBallEnsureCollision;
 class LineRenderer;
 class Transform;
 class V2Ball;
@@ -61,6 +62,7 @@ private:
     void ApplyHit();
 
     Ref<V2Ball> mBallScript;
+    Ref<CueBallEnsureCollision> mEnsureCollision;
     Ref<V2KorvelGameManager> mGameManager;
     bool mHitRequest = false;
     QuendraNetwork::HitBallData mLastHitBallData;
