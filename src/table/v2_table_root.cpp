@@ -13,6 +13,7 @@
 #include "table/v2_cue_ball.h"
 #include "table/v2_pool_ball.h"
 #include "table/v2_snooker_ball.h"
+#include "table/v2_table_cam_controller.h"
 
 namespace Quendra {
 
@@ -44,7 +45,10 @@ void V2TableRoot::InitializeTable() {
     if (auto* practice = GetComponent<V2PracticeMode>())
         practice->InitReferences(gm, Balls, practiceReposition, SideCameraContainer.Get(), TournamentCameraContainer.Get());
     if (practiceReposition) practiceReposition->InitReferences(gm, TopCamera.Get());
-    if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->RegisterCamera(V2CameraType::TopCam, TopCamera.Get());
+    if (V2CameraManager* cameras = gm->GameCameraManager.Get()) {
+        if (auto* controller = GetComponent<V2TableCamController>()) controller->InitReferences(cameras);
+        else cameras->RegisterCamera(V2CameraType::TopCam, TopCamera.Get());
+    }
 }
 
 } // namespace Quendra

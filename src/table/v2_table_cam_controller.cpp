@@ -1,0 +1,36 @@
+#include "table/v2_table_cam_controller.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/render/camera.h"
+#include "table/v2_camera_manager.h"
+
+namespace Quendra {
+
+float V2TableCamController::TopCameraSize(float orthographicSize, float aspect) {
+    return aspect > 0.0f && aspect < SixteenByNineRatio ? orthographicSize * SixteenByNineRatio / aspect : orthographicSize;
+}
+
+void V2TableCamController::InitReferences(V2CameraManager* cameraManager) {
+    mCameraManager = Ref<V2CameraManager>(cameraManager);
+    if (!cameraManager) return;
+    cameraManager->RegisterCamera(V2CameraType::TopCam, TopCamera.Get());
+    if (TournamentCamera) cameraManager->RegisterCamera(V2CameraType::TournamentCam, TournamentCamera.Get());
+    if (SideCamera) {
+        std::vector<Transform*> spots;
+        for (const Ref<Transform>& spot : SideCamPositions) spots.push_back(spot.Get());
+        cameraManager->RegisterSideCamera(SideCamera.Get(), spots);
+    }
+    ChangeTargetToWhiteBall();
+}
+
+void V2TableCamController::ChangeTargetToRepositionBall() {
+    if (V2CameraManager* cameras = mCameraManager.Get(); cameras && RepositionBall)
+        cameras->SetSideCameraTarget(RepositionBall->GetTransform());
+}
+
+void V2TableCamController::ChangeTargetToWhiteBall() {
+    if (V2CameraManager* cameras = mCameraManager.Get(); cameras && WhiteBall) cameras->SetSideCameraTarget(WhiteBall->GetTransform());
+}
+
+} // namespace Quendra
