@@ -7,10 +7,6 @@
 
 namespace Quendra {
 
-float V2TableCamController::TopCameraSize(float orthographicSize, float aspect) {
-    return aspect > 0.0f && aspect < SixteenByNineRatio ? orthographicSize * SixteenByNineRatio / aspect : orthographicSize;
-}
-
 void V2TableCamController::InitReferences(V2CameraManager* cameraManager) {
     mCameraManager = Ref<V2CameraManager>(cameraManager);
     if (!cameraManager) return;

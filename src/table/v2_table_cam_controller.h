@@ -14,16 +14,11 @@ class V2CameraManager;
 // points the side camera at the cue ball or the ball being placed by hand.
 class V2TableCamController : public KorvelBehaviour {
 public:
-    static constexpr float SixteenByNineRatio = 16.0f / 9.0f;
-
-    float OrthographicSize = 0.0f;
     Ref<Camera> TopCamera, SideCamera, TournamentCamera;
     std::vector<Ref<Transform>> SideCamPositions;
     Ref<GameObject> WhiteBall, RepositionBall;
 
     void InitReferences(V2CameraManager* cameraManager);
-    // The top view's half height for the screen: narrower than 16:9 sees the same table width.
-    static float TopCameraSize(float orthographicSize, float aspect);
     void ChangeTargetToRepositionBall();
     void ChangeTargetToWhiteBall();
 
