@@ -169,7 +169,7 @@ TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
     const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(shot.Value()->SavePng((dir / "aim_ghost_ball.png").string()));
-    const Camera* camera = Current();
+    Camera* camera = Current();
     const float scale = gm->RenderScaleMultiplier();
     auto pixel = [&](Vector3 physics) {
         const Vector3 s = camera->WorldToScreenPoint(physics * scale);
@@ -179,6 +179,21 @@ TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
     const Vector3 ghost = marker->SimulatedPosition();
     const Vector3 cloth = (ghost + side * (4 * r)).Flattened();
     EXPECT_GT(Luma(pixel(ghost)), Luma(pixel(cloth)) + 20) << "no ghost ball on the screenshot";
+
+    // The same from the top view, through the camera button.
+    const Vector2 cameraButton = gm->IngameUIManager->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
+    ScriptedInput::MoveMouse(cameraButton);
+    ScriptedInput::PressMouse(0);
+    Step(2);
+    ScriptedInput::ReleaseMouse(0);
+    Step(30);
+    ASSERT_EQ(Current(), gm->EightballRep->TopCamera.Get());
+    ASSERT_TRUE(marker->IsShown()) << "no ghost ball in the top view";
+    shot = match->GetWindow().Renderer().CaptureScreenshot();
+    ASSERT_TRUE(shot) << shot.Error();
+    EXPECT_TRUE(shot.Value()->SavePng((dir / "aim_top_view.png").string()));
+    camera = Current();
+    EXPECT_GT(Luma(pixel(marker->SimulatedPosition())), Luma(pixel(cloth)) + 20) << "no ghost ball on the top view";
 }
 
 } // namespace
