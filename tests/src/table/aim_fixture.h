@@ -3,14 +3,31 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
 #include "table/cue_auto_aimer.h"
 #include "table/synchronized_collision_marker.h"
 #include "table/v2_aim_helper.h"
 #include "table/v2_cue.h"
 #include "table/v2_cue_ball.h"
 #include "table_fixture.h"
+#include "web/records/user_data.h"
 
 namespace Quendra::Testing {
+
+// Two players, this client the first; `turn` says who plays; the second may be the computer.
+inline std::shared_ptr<V2PlayerManager> TwoPlayers(int turn, bool multiPlayer, bool hotseat, bool secondIsComputer = false) {
+    auto player = [](const char* id, QuendraNetwork::ClientType type, V2KorvelPlayer::PlayerControllerType controller) {
+        auto user = std::make_shared<QuendraService::UserData>();
+        user->UserId = id;
+        return std::make_shared<V2KorvelPlayer>(user, type, false, controller);
+    };
+    using Controller = V2KorvelPlayer::PlayerControllerType;
+    return std::make_shared<V2PlayerManager>(player("one", QuendraNetwork::ClientType::Player1, Controller::Player),
+                                             player("two", QuendraNetwork::ClientType::Player2,
+                                                    secondIsComputer ? Controller::AI : Controller::Player),
+                                             QuendraNetwork::ClientType::Player1, turn, multiPlayer, hotseat);
+}
 
 inline float YawOf(Vector3 v) { return std::atan2(v.x, v.z) * 57.29578f; }
 

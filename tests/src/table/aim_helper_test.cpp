@@ -119,13 +119,7 @@ TEST(AimLine, StraightCutCushionAndABallInTheWay) {
 TEST(AimLine, AnIllegalFirstBallShowsTheInvalidMarkerAndNothingWhileBallsRoll) {
     const TableLayout base = TableLayouts::EightBall();
     AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_8", {0, 0, 0}}, {"Ball_1", {0, 0, base.Width / 4}}}));
-    auto u1 = std::make_shared<QuendraService::UserData>();
-    u1->UserId = "one";
-    auto u2 = std::make_shared<QuendraService::UserData>();
-    u2->UserId = "two";
-    auto p1 = std::make_shared<V2KorvelPlayer>(u1, QuendraNetwork::ClientType::Player1, false, V2KorvelPlayer::PlayerControllerType::Player);
-    auto p2 = std::make_shared<V2KorvelPlayer>(u2, QuendraNetwork::ClientType::Player2, false, V2KorvelPlayer::PlayerControllerType::Player);
-    s.manager->GamePlayerManager = std::make_shared<V2PlayerManager>(p1, p2, QuendraNetwork::ClientType::Player1, 0, true, true);
+    s.manager->GamePlayerManager = Testing::TwoPlayers(0, true, true);
     auto rules = std::make_shared<V2EightBallRules>(s.manager);
     s.manager->GameRules = rules;
     rules->ResetTable();
@@ -152,14 +146,8 @@ TEST(AimLine, AnIllegalFirstBallShowsTheInvalidMarkerAndNothingWhileBallsRoll) {
 TEST(AimLine, TheAgentsTargetLostIsReportedOncePerDeparture) {
     const TableLayout base = TableLayouts::EightBall();
     AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_1", {0, 0, 0}}}));
-    auto u1 = std::make_shared<QuendraService::UserData>();
-    u1->UserId = "one";
-    auto u2 = std::make_shared<QuendraService::UserData>();
-    u2->UserId = "two";
-    auto p1 = std::make_shared<V2KorvelPlayer>(u1, QuendraNetwork::ClientType::Player1, false, V2KorvelPlayer::PlayerControllerType::Player);
-    auto p2 = std::make_shared<V2KorvelPlayer>(u2, QuendraNetwork::ClientType::Player2, false, V2KorvelPlayer::PlayerControllerType::AI);
     // Player 2 (the computer) has the turn.
-    auto players = std::make_shared<V2PlayerManager>(p1, p2, QuendraNetwork::ClientType::Player1, 1, true, false);
+    auto players = Testing::TwoPlayers(1, true, false, true);
     s.manager->GamePlayerManager = players;
     s.manager->IsVersusAI = true;
     s.aim->AgentTargetName = "Ball_1";

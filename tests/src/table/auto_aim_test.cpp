@@ -23,13 +23,7 @@ struct AutoAimScene : AimScene {
     std::shared_ptr<V2PlayerManager> players;
 
     explicit AutoAimScene(const TableLayout& l, bool multiPlayer = true, bool hotseat = true, int turn = 0) : AimScene(l) {
-        auto u1 = std::make_shared<QuendraService::UserData>();
-        u1->UserId = "one";
-        auto u2 = std::make_shared<QuendraService::UserData>();
-        u2->UserId = "two";
-        auto p1 = std::make_shared<V2KorvelPlayer>(u1, QuendraNetwork::ClientType::Player1, false, V2KorvelPlayer::PlayerControllerType::Player);
-        auto p2 = std::make_shared<V2KorvelPlayer>(u2, QuendraNetwork::ClientType::Player2, false, V2KorvelPlayer::PlayerControllerType::Player);
-        players = std::make_shared<V2PlayerManager>(p1, p2, QuendraNetwork::ClientType::Player1, turn, multiPlayer, hotseat);
+        players = Testing::TwoPlayers(turn, multiPlayer, hotseat);
         manager->GamePlayerManager = players;
         manager->IsHotseat = hotseat;
         rules = std::make_shared<V2EightBallRules>(manager);
