@@ -71,7 +71,7 @@ public:
     Vector3 CollisionPosition(Vector3 direction);
     bool IsAllowedToHit(GameObject* ball) const;
     void OnAgentTargetLost() { AgentTargetLost.Invoke(); }
-    V2CueBall* CueBall() const { return mCueBall.Get(); }
+    V2CueBall* CueBall() const;
 
     // The first contact of a sphere cast along a flat direction, skipping the cast's starting overlaps;
     // `hits` is a caller-owned buffer (no allocation).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "camera_rig_fixture.h"
 #include "platform/input/scripted_input.h"
+#include "platform/physics/physics_settings.h"
 #include "platform/storage/settings_store.h"
 #include "table/v2_cue.h"
 
@@ -148,8 +149,8 @@ TEST(MouseOrbiterTest, PreciseAimSlowsTheYawByTargetDistanceUntilAFastSwipe) {
         float factor;
     };
     for (const Case c : {Case{9.0f, 0.5f}, Case{3.0f, 0.5f}, Case{0.25f, 5.0f}, Case{0.01f, 5.0f}, Case{1.625f, 2.75f}}) {
-        // The cue ball stands at the origin, the target ball on the x axis.
-        s.rig->AimTargetBallPosition = Vector3{std::sqrt(c.squaredDistance), 0, 0};
+        // The cue ball stands at the origin, the target ball on the x axis (squared distances in metres).
+        s.rig->AimTargetBallPosition = Vector3{std::sqrt(c.squaredDistance) * PhysicsSettings::kUnitsPerMetre, 0, 0};
         s.Frame();
         const float yaw = s.rig->MX();
         Drag(s, {100, 500}, {100, 0});
@@ -158,7 +159,7 @@ TEST(MouseOrbiterTest, PreciseAimSlowsTheYawByTargetDistanceUntilAFastSwipe) {
         Release(s, {200, 500});
     }
     // A step over one degree skips precise aim for the next frame: the swipe keeps full speed.
-    s.rig->AimTargetBallPosition = Vector3{3, 0, 0};
+    s.rig->AimTargetBallPosition = Vector3{3 * PhysicsSettings::kUnitsPerMetre, 0, 0};
     ScriptedInput::TouchDown(0, {0, 500});
     s.Frame();
     ScriptedInput::TouchMove(0, {1800, 500});
