@@ -266,7 +266,7 @@ void BuildAimLine(V2KorvelGameManager& gm, GameObject& cue, GameObject& root) {
     GameObject* rendered = Child(root, "RenderedCollisionMarker", {});
     auto* copy = rendered->AddComponent<SynchronizedRenderObject>();
     GameObject* ghost = Child(*rendered, "GhostBall", {});
-    MeshRenderer* ghostRenderer = Shape(ghost, MeshBuilder::Sphere(0.5f), Color{1, 1, 1, 0.45f}, false);
+    MeshRenderer* ghostRenderer = Shape(ghost, MeshBuilder::Sphere(0.5f), Color{1, 1, 1, 0.55f}, false);
     GameObject* sign = Child(*rendered, "InvalidSign", {});
     sign->GetTransform()->SetLocalPosition({0, 0.52f, 0});
     MeshRenderer* signRenderer = Shape(sign, MeshBuilder::Disc(0.45f), Color{0.9f, 0.1f, 0.1f, 0.85f}, false);

@@ -68,7 +68,7 @@ void V2CueBall::DrawHelperLine(Vector3 renderedTarget) {
     const V2Ball* ball = mBallScript.Get();
     SynchronizedRenderObject* rendered = ball ? ball->RenderedBall.Get() : nullptr;
     if (!line || !rendered) return;
-    line->StartWidth = line->EndWidth = GetRadius() * mRenderScaleMultiplier * 0.2f;
+    line->StartWidth = line->EndWidth = GetRadius() * mRenderScaleMultiplier * 0.3f;
     line->SetPositionCount(2);
     line->SetPosition(0, rendered->GetUpdatedPosition());
     line->SetPosition(1, renderedTarget);
