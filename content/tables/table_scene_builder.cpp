@@ -21,6 +21,7 @@
 #include "table/v2_cue_ball.h"
 #include "table/v2_pool_ball.h"
 #include "table/v2_snooker_ball.h"
+#include "table/v2_spectator_look.h"
 #include "table/v2_table_cam_controller.h"
 #include "table/v2_table_root.h"
 
@@ -149,6 +150,7 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
     sideCamera->SetEnabled(false);
     auto* look = side->AddComponent<LookAt>();
     look->Speed = 3.0f;
+    side->AddComponent<V2SpectatorLook>()->LookAtScript = Ref<LookAt>(look);
     std::vector<Ref<Transform>> sideSpots;
     for (int i = 0; i < 4; ++i) {
         const float sx = i % 2 ? 1.0f : -1.0f, sz = i < 2 ? 1.0f : -1.0f;

@@ -4,6 +4,7 @@
 #include "platform/engine/transform.h"
 #include "platform/render/camera.h"
 #include "table/v2_camera_manager.h"
+#include "table/v2_spectator_look.h"
 
 namespace Quendra {
 
@@ -16,6 +17,7 @@ void V2TableCamController::InitReferences(V2CameraManager* cameraManager) {
         std::vector<Transform*> spots;
         for (const Ref<Transform>& spot : SideCamPositions) spots.push_back(spot.Get());
         cameraManager->RegisterSideCamera(SideCamera.Get(), spots);
+        if (auto* look = SideCamera->GetComponent<V2SpectatorLook>()) look->InitReferences(cameraManager);
     }
     ChangeTargetToWhiteBall();
 }

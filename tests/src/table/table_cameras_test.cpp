@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "../frame/console_capture.h"
+#include <cmath>
+#include "platform/core/mathf.h"
 #include "platform/render/camera.h"
 #include "table/look_at.h"
 #include "table/v2_camera_manager.h"
 #include "table/v2_room_wanderer.h"
+#include "table/v2_spectator_look.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input.h"
+#include "platform/render/render_scene.h"
 #include "table/v2_table_cam_controller.h"
 #include "table_fixture.h"
 
@@ -68,6 +74,66 @@ TEST(TableCameras, EveryStateFindsItsCameraWithoutAnErrorAndTheSideCameraTracksT
     EXPECT_FALSE(tour->IsWandering());
 
     for (const auto& [level, line] : console.Lines()) EXPECT_NE(level, Console::Level::Error) << line;
+}
+
+TEST(TableCameras, ASpectatorDragTurnsTheSideViewAndLettingGoGivesItBackAndZoomStaysInRange) {
+    Testing::TableScene s(TableLayouts::EightBall());
+    Input::Reset();
+    Input::AttachTo(s.engine);
+    Input::SetScreenSize(1280, 720);
+    RenderScene::SetScreenSize(1280, 720);
+    auto* cameras = GameObject::Create("V2CameraManager")->AddComponent<V2CameraManager>();
+    cameras->KorvelGameManager = Ref<V2KorvelGameManager>(s.manager);
+    cameras->CursorLock = true;
+    auto* controller = s.table->GetComponent<V2TableCamController>();
+    controller->InitReferences(cameras);
+    cameras->SwitchState(V2CamManagerState::Spectate);
+    s.Step(2);
+    Camera* side = cameras->GetCurrentCamera();
+    auto* look = side->GetComponent<LookAt>();
+    auto* spectator = side->GetComponent<V2SpectatorLook>();
+    ASSERT_TRUE(look && spectator);
+    const float yaw = side->GetTransform()->EulerAngles().y;
+
+    ScriptedInput::TouchDown(0, {600, 360});
+    s.Step();
+    for (int i = 1; i <= 20; ++i) {
+        ScriptedInput::TouchMove(0, {600.0f + 20 * i, 360});
+        s.Step();
+    }
+    EXPECT_FALSE(look->Enabled()) << "the tracking keeps the view while dragging";
+    EXPECT_GT(std::fabs(Mathf::DeltaAngle(yaw, side->GetTransform()->EulerAngles().y)), 5.0f) << "the drag did not turn the view";
+    ScriptedInput::TouchUp(0, {1000, 360});
+    s.Step(2);
+    EXPECT_TRUE(look->Enabled()) << "letting go gives the view back to the tracking";
+
+    // Spreading two fingers narrows the view down to its lower bound, pinching widens it up to the upper.
+    float previous = spectator->TargetFov();
+    for (float direction : {1.0f, -1.0f}) {
+        for (int round = 0; round < 6; ++round) {
+            const float from = direction > 0 ? 40.0f : 500.0f, to = direction > 0 ? 500.0f : 40.0f;
+            ScriptedInput::TouchDown(0, {640 - from, 360});
+            ScriptedInput::TouchDown(1, {640 + from, 360});
+            s.Step();
+            for (int i = 1; i <= 10; ++i) {
+                const float d = from + (to - from) * i / 10.0f;
+                ScriptedInput::TouchMove(0, {640 - d, 360});
+                ScriptedInput::TouchMove(1, {640 + d, 360});
+                s.Step();
+            }
+            ScriptedInput::TouchUp(0, {640 - to, 360});
+            ScriptedInput::TouchUp(1, {640 + to, 360});
+            s.Step();
+        }
+        EXPECT_EQ(spectator->TargetFov() < previous, direction > 0) << "the pinch did not zoom";
+        EXPECT_GE(spectator->TargetFov(), spectator->CameraFovMin);
+        EXPECT_LE(spectator->TargetFov(), spectator->CameraFovMax);
+        EXPECT_GE(side->FieldOfView, spectator->CameraFovMin - 0.01f);
+        EXPECT_LE(side->FieldOfView, spectator->CameraFovMax + 0.01f);
+        previous = spectator->TargetFov();
+    }
+    Input::Detach();
+    Input::Reset();
 }
 
 } // namespace
