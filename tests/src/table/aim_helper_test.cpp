@@ -116,6 +116,26 @@ TEST(AimLine, StraightCutCushionAndABallInTheWay) {
     EXPECT_NEAR(s.marker->SimulatedPosition().x, white.x, 1e-3f);
 }
 
+TEST(AimLine, OnACaromTableTheLineIsTheCueBallsDeflectionAwayFromTheContactSide) {
+    const TableLayout base = TableLayouts::Carom();
+    const float r = base.BallRadius;
+    AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"BallRed", {0, 0, 0}}, {"BallYellow", {base.Length / 4, 0, base.Width / 3}}}));
+    s.manager->IsPractice = true;
+    ASSERT_TRUE(s.manager->PocketlessGameType);
+    const Vector3 toRed = (s.Pos("BallRed") - s.Pos("BallWhite")).Flattened().Normalized();
+    const float turn = std::asin(r / (base.Length / 4)) * 57.29578f;  // a half-ball hit on either side
+    for (float side : {1.0f, -1.0f}) {
+        const Vector3 d = V2AimHelper::RotateYDegree(toRed, side * turn);
+        s.AimAlong(d);
+        ASSERT_EQ(s.aim->TargetBallRigidBody.Get(), s.Body("BallRed"));
+        const Vector3 n = (s.marker->SimulatedPosition() - s.Pos("BallRed")).Flattened().Normalized();
+        EXPECT_NEAR(Vector3::Angle(s.aim->AimHelperDirection, n), 99.0f, 0.05f);
+        // The cue ball glances off towards the side it turned to, ahead of the contact.
+        EXPECT_GT(Vector3::Cross(toRed, s.aim->AimHelperDirection).y * side, 0.0f) << side;
+        EXPECT_GT(Vector3::Dot(s.aim->AimHelperDirection, d), 0.0f) << side;
+    }
+}
+
 TEST(AimLine, AnIllegalFirstBallShowsTheInvalidMarkerAndNothingWhileBallsRoll) {
     const TableLayout base = TableLayouts::EightBall();
     AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_8", {0, 0, 0}}, {"Ball_1", {0, 0, base.Width / 4}}}));
