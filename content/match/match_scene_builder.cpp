@@ -47,6 +47,7 @@
 #include "table/synchronized_aim_line.h"
 #include "table/synchronized_collision_marker.h"
 #include "match/v2_aim_helper.h"
+#include "match/cue_auto_aimer.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "table/synchronized_render_object.h"
@@ -365,7 +366,8 @@ constexpr float kCueMaxPitch = 6.0f;
 // perspective camera that draws its view at render scale.
 void BuildCameras(V2KorvelGameManager& gm, const TableLayout& layout) {
     GameObject* rigObject = GameObject::Create("SimulatedCueCamera");
-    rigObject->GetTransform()->SetEulerAngles({20.0f, 0.0f, 0.0f});
+    // Along the table towards the rack, as the cue starts.
+    rigObject->GetTransform()->SetEulerAngles({20.0f, 90.0f, 0.0f});
     auto* rig = rigObject->AddComponent<V2MouseOrbiter>();
     rig->Distance = layout.Length * 0.5f;
     rig->Xspeed = 4.0f;
@@ -401,7 +403,7 @@ void BuildAimLine(V2KorvelGameManager& gm, GameObject& cue, GameObject& root) {
     GameObject* rendered = Child(root, "RenderedCollisionMarker", {});
     auto* copy = rendered->AddComponent<SynchronizedRenderObject>();
     GameObject* ghost = Child(*rendered, "GhostBall", {});
-    MeshRenderer* ghostRenderer = Shape(ghost, MeshBuilder::Sphere(0.5f), Color{1, 1, 1, 0.45f}, false);
+    MeshRenderer* ghostRenderer = Shape(ghost, MeshBuilder::Sphere(0.5f), Color{1, 1, 1, 0.55f}, false);
     GameObject* sign = Child(*rendered, "InvalidSign", {});
     sign->GetTransform()->SetLocalPosition({0, 0.52f, 0});
     MeshRenderer* signRenderer = Shape(sign, MeshBuilder::Disc(0.45f), Color{0.9f, 0.1f, 0.1f, 0.85f}, false);
@@ -419,6 +421,7 @@ void BuildAimLine(V2KorvelGameManager& gm, GameObject& cue, GameObject& root) {
     aimLine->Length = 0.5f * PhysicsSettings::kUnitsPerMetre;
     aimLine->LineColor = Color{1, 1, 1, 1};
 
+    cue.AddComponent<CueAutoAimer>();
     auto* aim = cue.AddComponent<V2AimHelper>();
     aim->GameManager = Ref<V2KorvelGameManager>(&gm);
     aim->QuadColor = Color{1, 1, 1, 0.85f};
@@ -432,7 +435,7 @@ void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
     GameObject* root = GameObject::Create("Cue");
     GameObject* simulated = GameObject::Create("SimulatedCue");
     simulated->GetTransform()->SetParent(root->GetTransform(), false);
-    simulated->GetTransform()->SetEulerAngles({kCueDefaultPitch, 0.0f, 0.0f});
+    simulated->GetTransform()->SetEulerAngles({kCueDefaultPitch, 90.0f, 0.0f});
     // Built inactive so the rig and the cue wake with their tuning in place.
     simulated->SetActive(false);
     auto* rig = simulated->AddComponent<V2MouseOrbiter>();
@@ -516,6 +519,7 @@ GameObject* MatchSceneBuilder::Build() {
     // The pocket colliders are seen by the computer's casts only.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::TargetLayer, layer);
     KorvelAgentBuilder::Register();
+    if (!gm->ActiveAIColliderPrefab) gm->ActiveAIColliderPrefab = gm->GetAIColliderPrefabFromGameType(game);
     // The pick-up colliders touch nothing; only the top camera's ray sees them.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::PracticeBallLayer, layer);
     BuildCameras(*gm, TableLayouts::ForGame(game));

@@ -10,7 +10,9 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "match/v2_room_wanderer.h"
 
 namespace Quendra {
 
@@ -72,6 +74,34 @@ void AddGraphicOptions(GameObject* root, float length, float width, float floor)
     // The room is loaded on top of the match scene: the match's game manager applies the options.
     if (auto* gm = Object::FindObjectOfType<V2KorvelGameManager>()) gm->GraphicOptionManager = Ref<GraphicOptionManager>(options);
 }
+
+// The idle tour: four spots around the room, each looking at the table, eight seconds a leg.
+void AddRoomTour(GameObject* root, float length, float width) {
+    GameObject* go = GameObject::Create("RoomWanderer");
+    go->SetActive(false);
+    go->GetTransform()->SetParent(root->GetTransform(), false);
+    GameObject* cameraObject = GameObject::Create("WanderCamera");
+    cameraObject->GetTransform()->SetParent(go->GetTransform(), false);
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->FieldOfView = 45.0f;
+    camera->FarClipPlane = length * 4.0f;
+    camera->SetEnabled(false);
+    auto* tour = go->AddComponent<V2RoomWanderer>();
+    tour->WanderCam = Ref<Camera>(camera);
+    tour->WanderSpeed = 0.125f;
+    tour->AnimCurve = AnimationCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
+    const Vector3 spots[] = {{-0.4f, 0.35f, -0.4f}, {0.4f, 0.25f, -0.4f}, {0.4f, 0.35f, 0.4f}, {-0.4f, 0.25f, 0.4f}};
+    int index = 0;
+    for (Vector3 at : spots) {
+        GameObject* spot = GameObject::Create("WanderSpot" + std::to_string(++index));
+        spot->GetTransform()->SetParent(go->GetTransform(), false);
+        const Vector3 position{at.x * length, at.y * length * 0.5f, at.z * width};
+        spot->GetTransform()->SetPositionAndRotation(position, Quaternion::LookRotation(Vector3{} - position));
+        tour->Spots.emplace_back(spot->GetTransform());
+    }
+    go->SetActive(true);
+}
+
 } // namespace
 
 void RoomSceneBuilder::RegisterRooms() {
@@ -95,6 +125,7 @@ void RoomSceneBuilder::Build(const std::string& roomName) {
     Slab(root, "WallWest", {-kLength / 2, kFloor + kHeight / 2, 0}, {1.0f, kHeight, kWidth}, look->walls);
     TableVisuals::BuildLights(TableLayouts::EightBall())->GetTransform()->SetParent(root->GetTransform(), true);
     AddGraphicOptions(root, kLength, kWidth, kFloor);
+    AddRoomTour(root, kLength, kWidth);
 }
 
 } // namespace Quendra

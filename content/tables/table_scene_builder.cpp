@@ -11,6 +11,8 @@
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
+#include "match/cue_ball_ensure_collision.h"
+#include "table/look_at.h"
 #include "table/synchronized_render_object.h"
 #include "table/table_tags.h"
 #include "table/v2_ball.h"
@@ -18,6 +20,8 @@
 #include "table/v2_cue_ball.h"
 #include "table/v2_pool_ball.h"
 #include "table/v2_snooker_ball.h"
+#include "match/v2_spectator_look.h"
+#include "match/v2_table_cam_controller.h"
 #include "table/v2_table_root.h"
 
 namespace Quendra {
@@ -127,6 +131,27 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
     top->GetTransform()->LookAt({0, 0, 0}, Vector3::Forward());
     auto* topCamera = top->AddComponent<Camera>();
     topCamera->SetEnabled(false);
+    // The spectator's side camera with its four spots at the table's corners, raised, and the tournament
+    // camera high over a long side.
+    GameObject* side = Child(root, "SideCamera", {});
+    auto* sideCamera = side->AddComponent<Camera>();
+    sideCamera->FieldOfView = 40.0f;
+    sideCamera->SetEnabled(false);
+    auto* look = side->AddComponent<LookAt>();
+    look->Speed = 3.0f;
+    side->AddComponent<V2SpectatorLook>()->LookAtScript = Ref<LookAt>(look);
+    std::vector<Ref<Transform>> sideSpots;
+    for (int i = 0; i < 4; ++i) {
+        const float sx = i % 2 ? 1.0f : -1.0f, sz = i < 2 ? 1.0f : -1.0f;
+        GameObject* spot = Child(root, "SideCamPosition" + std::to_string(i + 1),
+                                 {sx * layout.Length * 0.75f, layout.Length * 0.35f, sz * layout.Width * 0.9f});
+        sideSpots.emplace_back(spot->GetTransform());
+    }
+    GameObject* tournament = Child(root, "TournamentCamera", {0, layout.Length * 0.75f, -layout.Width * 1.3f});
+    tournament->GetTransform()->LookAt({0, 0, 0});
+    auto* tournamentCamera = tournament->AddComponent<Camera>();
+    tournamentCamera->FieldOfView = 45.0f;
+    tournamentCamera->SetEnabled(false);
     for (const TablePart& part : layout.Parts) {
         GameObject* go = Child(root, part.Name, part.Position, part.Rotation);
         go->SetTag(part.Tag);
@@ -155,8 +180,10 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
         // The rendered copy follows the body; its look comes with the table visuals.
         GameObject* rendered = Child(renderedBalls, tb.Name + "Rendered", tb.Position);
         ball->RenderedBall = Ref<SynchronizedRenderObject>(rendered->AddComponent<SynchronizedRenderObject>());
-        if (tb.IsCueBall) go->AddComponent<V2CueBall>();
-        else if (snooker) go->AddComponent<V2SnookerBall>();
+        if (tb.IsCueBall) {
+            go->AddComponent<CueBallEnsureCollision>();
+            go->AddComponent<V2CueBall>();
+        } else if (snooker) go->AddComponent<V2SnookerBall>();
         else if (!carom) go->AddComponent<V2PoolBall>();
         if (carom) go->AddComponent<V2CaromBall>()->BallType = CaromBallTypeOf(tb.Name);
         balls.emplace_back(go);
@@ -169,6 +196,14 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
     table->InActiveBallBed = Ref<GameObject>(bed);
     table->ScaledComponentsContainer = Ref<Transform>(scaled->GetTransform());
     table->TopCamera = Ref<Camera>(topCamera);
+    auto* cameras = root->AddComponent<V2TableCamController>();
+    cameras->TopCamera = Ref<Camera>(topCamera);
+    cameras->SideCamera = Ref<Camera>(sideCamera);
+    cameras->TournamentCamera = Ref<Camera>(tournamentCamera);
+    cameras->SideCamPositions = sideSpots;
+    for (const Ref<GameObject>& ball : balls)
+        if (ball && ball->GetComponent<V2CueBall>() && !cameras->WhiteBall) cameras->WhiteBall = ball;
+    cameras->RepositionBall = cameras->WhiteBall;
     AddPracticeComponents(root, layout);
     root->SetActive(true);
     return root;

@@ -54,6 +54,9 @@ GameObject* TableVisuals::BuildBall(const TableBall& ball, float radius, bool nu
     static const MeshPtr sphere = MeshBuilder::Sphere(1.0f, 40, 20);
     GameObject* go = GameObject::Create(ball.Name);
     go->GetTransform()->SetLocalScale(Vector3::One() * radius);
+    // Racked with the number up and the stripe's band over the top, so both read from the top view as well
+    // as from the low aim cameras (a band around the vertical would show a white cap from above).
+    go->GetTransform()->SetLocalRotation(Quaternion::Euler(-90, 0, 0));
     go->AddComponent<MeshFilter>()->SharedMesh = sphere;
     TableBall look = ball;
     if (!numbered) look.Number = 0;

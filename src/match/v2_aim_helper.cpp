@@ -26,6 +26,8 @@ namespace Quendra {
 
 void V2AimHelper::Awake() { mCue = Ref<V2Cue>(GetComponent<V2Cue>()); }
 
+V2CueBall* V2AimHelper::CueBall() const { return mCueBall.Get(); }
+
 void V2AimHelper::Start() {
     V2KorvelGameManager* gm = GameManager.Get();
     if (!gm) Logger::LogError("V2AimHelper: no game manager");

@@ -58,7 +58,7 @@ public:
     Vector3 CollisionPosition(Vector3 direction);
     bool IsAllowedToHit(GameObject* ball) const;
     void OnAgentTargetLost() { AgentTargetLost.Invoke(); }
-    V2CueBall* CueBall() const { return mCueBall.Get(); }
+    V2CueBall* CueBall() const;
 
 protected:
     void Awake() override;

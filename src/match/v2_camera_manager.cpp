@@ -14,8 +14,10 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "table/cross_platform_input.h"
+#include "table/look_at.h"
 #include "match/synchronized_orbiter.h"
 #include "match/v2_mouse_orbiter.h"
+#include "match/v2_room_wanderer.h"
 
 namespace Quendra {
 namespace {
@@ -114,6 +116,8 @@ void V2CameraManager::SetAimCameraType(V2CameraType type) {
 }
 
 void V2CameraManager::SwitchState(V2CamManagerState state) {
+    if (state != V2CamManagerState::Wander)
+        if (V2RoomWanderer* tour = RWander.Get()) tour->StopWander();
     switch (state) {
     case V2CamManagerState::Aim: ChangeToAimCamera(); break;
     case V2CamManagerState::Spectate: ChangeToSpectateCamera(false); break;
@@ -147,7 +151,10 @@ void V2CameraManager::ChangeToAimCamera() {
     SelectCamera(mAimCameraType);
 }
 
-void V2CameraManager::ChangeToWanderCamera() { SelectCamera(V2CameraType::WanderCam); }
+void V2CameraManager::ChangeToWanderCamera() {
+    SelectCamera(V2CameraType::WanderCam);
+    if (V2RoomWanderer* tour = RWander.Get()) tour->StartWandering();
+}
 
 void V2CameraManager::NextSpectateCamera() {
     mSideCamIndex = (mSideCamIndex + 1) % 6;
@@ -172,7 +179,13 @@ void V2CameraManager::ChangeToSpectateCamera(bool showMessage) {
         }
         Transform* sideTransform = side->GetGameObject()->GetTransform();
         sideTransform->SetPosition(spot->Position());
-        if (Transform* target = mSideCamTarget.Get()) sideTransform->LookAt(target->Position());
+        if (LookAt* look = side->GetComponent<LookAt>()) {
+            look->Target = mSideCamTarget;
+            look->SetEnabled(true);
+            look->ImmediateLook();
+        } else if (Transform* target = mSideCamTarget.Get()) {
+            sideTransform->LookAt(target->Position());
+        }
         SelectCamera(V2CameraType::SideCam);
         message = GetCameraName(V2CameraType::SideCam, false) + " " + std::to_string(i + 1);
     } else if (i == 4) {

@@ -16,6 +16,7 @@ class Transform;
 class V2CenterMessage;
 class V2KorvelGameManager;
 class V2MouseOrbiter;
+class V2RoomWanderer;
 
 // The one camera registry of the match scene. Cameras register under a type; one is enabled at a time
 // and a small state machine picks it: aiming on this client's turn, spectating the opponent's, the top
@@ -29,6 +30,8 @@ public:
     Ref<Camera> TestClientFreeCam;
     // Raised whenever the aim camera type is set.
     Event<V2CameraType> OnCameraModeChanged;
+    // The room's idle tour (registers itself).
+    Ref<V2RoomWanderer> RWander;
     // May the aim camera take drag input (the in-match interface clears it while panels are open).
     bool CursorLock = false;
 

@@ -17,6 +17,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "table/cross_platform_input.h"
+#include "match/cue_auto_aimer.h"
 #include "table/synchronized_render_object.h"
 #include "match/v2_camera_manager.h"
 #include "match_interface/v2_camera_ui_manager.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr const char* kSendCueSync = "SendCueSync";
 constexpr TouchPhaseFlag kReleased = TouchPhaseFlag::Ended | TouchPhaseFlag::Canceled;
 constexpr TouchPhaseFlag kNotBegan = TouchPhaseFlag::Moved | TouchPhaseFlag::Stationary | kReleased;
+// Share of the swept angle the cue turns in the top view while a ball is in line.
+constexpr float kTopViewFineAim = 0.184f;
 } // namespace
 
 V2MouseOrbiter* V2Cue::CueOrbiter() const { return mCueOrbiter.Get(); }
@@ -47,6 +50,15 @@ V2CameraManager* V2Cue::Cameras() const {
 float V2Cue::RenderScale() const {
     const V2KorvelGameManager* gm = GameManager.Get();
     return gm ? gm->RenderScaleMultiplier() : 1.0f;
+}
+
+float V2Cue::SweptAngle(Vector3 centre, Vector3 previous, Vector3 current) {
+    const Vector3 a = (current - centre).Flattened(), b = (previous - centre).Flattened();
+    if (a.SqrMagnitude() == 0.0f || b.SqrMagnitude() == 0.0f) return 0.0f;
+    float angle = (std::atan2(a.x, a.z) - std::atan2(b.x, b.z)) * Mathf::Rad2Deg;
+    if (angle > 180.0f) angle -= 360.0f;
+    if (angle < -180.0f) angle += 360.0f;
+    return angle;
 }
 
 float V2Cue::ClampAngle(float angle, float min, float max) { return V2MouseOrbiter::ClampAngle(angle, min, max); }
@@ -68,7 +80,6 @@ void V2Cue::Awake() {
     }
     if (Transform* parent = transform()->Parent()) mCuePeak = Ref<Transform>(parent->Find("RenderedCue"));
     mAimHelper = Ref<V2AimHelper>(GetComponent<V2AimHelper>());
-    // The automatic aim (CueAutoAimer) joins this object once it exists.
     if (V2MouseOrbiter* rig = mCueOrbiter.Get(); rig && gm) rig->Initialize(gm);
     mTopCameraSpeed = 30.0f;
     // The in-match tutorial controller is looked up here once it exists.
@@ -115,7 +126,11 @@ void V2Cue::SetCueBallTarget(V2CueBall* cueBall) {
 void V2Cue::EnableCue() {
     mEnableLowering = true;
     mAdjustAimDistance = false;
-    if (V2MouseOrbiter* rig = mCueOrbiter.Get()) rig->SetEnabled(true);
+    if (V2MouseOrbiter* rig = mCueOrbiter.Get()) {
+        rig->SetEnabled(true);
+        // The cue takes its yaw from the aim camera's rig; its own rig reading the same drag would count it twice.
+        rig->SetEnableOrbit(false);
+    }
     mEnableSync = false;
     mCueSyncData.reset();
     if (V2CameraManager* cameras = Cameras()) cameras->OnCueReadyToAim();
@@ -123,7 +138,7 @@ void V2Cue::EnableCue() {
     // So the opponent sees the cue even when the player does not touch it.
     CancelInvoke(kSendCueSync);
     Invoke(kSendCueSync, SyncUpdateRate, [this] { SendCueSync(); });
-    // The automatic aim checks the new turn here once it exists.
+    if (CueAutoAimer* autoAim = GetComponent<CueAutoAimer>()) autoAim->CheckAutoAim();
 }
 
 void V2Cue::DisableCue() {
@@ -231,13 +246,12 @@ void V2Cue::TopCameraAim(V2CameraManager& cameras) {
             }
         } else {
             if (mPreviousFrameInputPosition) {
-                const Vector3 a = p - c, b = *mPreviousFrameInputPosition - c;
-                const float cross = Vector3::Cross(a, b).y;
-                if (cross != 0.0f) {
-                    const V2KorvelGameManager* gm = GameManager.Get();
-                    float speed = mTopCameraSpeed;
-                    if (gm && gm->PreciseAimOn) speed *= 0.184f * mTopCameraPreciseAimMultiplier;
-                    const float step = speed * Vector3::Angle(a, b) * Time::DeltaTime() * (cross > 0.0f ? -1.0f : 1.0f);
+                // The cue turns by the angle the finger swept around the cue ball, scaled by the camera
+                // sensitivity, and slowed for fine aim while a ball is in line.
+                float step = SweptAngle(c, *mPreviousFrameInputPosition, p) * (mTopCameraSpeed / 30.0f);
+                const V2KorvelGameManager* gm = GameManager.Get();
+                if (gm && gm->PreciseAimOn) step *= kTopViewFineAim * mTopCameraPreciseAimMultiplier;
+                if (step != 0.0f) {
                     const Vector3 euler = current.EulerAngles();
                     PlaceBehindBall(Quaternion::Euler(euler.x, euler.y + step, euler.z));
                 }

@@ -90,6 +90,9 @@ public:
     void OnCueBallHit() { CueBallHit.Invoke(); }
     void ResetFirstTouchMade() { mFirstTouchMade = false; }
     void SetTopCameraSpeed(int speed) { mTopCameraSpeed = static_cast<float>(speed); }
+    // The signed angle in degrees (positive turns +z towards +x) the finger swept around the cue ball
+    // from `previous` to `current`, flat points.
+    static float SweptAngle(Vector3 centre, Vector3 previous, Vector3 current);
     // An angle brought into -360..360 by one turn, then clamped to min..max.
     static float ClampAngle(float angle, float min, float max);
 

@@ -25,6 +25,8 @@
 #include "realtime/records/start_settings_data.h"
 #include "table/input_module_manager.h"
 #include "table/v2_ball_indicator.h"
+#include "table/v2_cue_ball.h"
+#include "match/cue_ball_ensure_collision.h"
 #include "match/v2_cue.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
@@ -190,6 +192,14 @@ void V2KorvelGameManager::InformBallPocketed(GameObject* ball) { mShots->InformB
 void V2KorvelGameManager::InformBallJumpOffTable(GameObject* ball) { mShots->InformBallJumpOffTable(ball); }
 void V2KorvelGameManager::InformCueBallPocketed() { mShots->InformCueBallPocketed(); }
 void V2KorvelGameManager::InformCueBallJumpOffTable() { mShots->InformCueBallJumpOffTable(); }
+void V2KorvelGameManager::InformCueBallShot(V2CueBall& cueBall, Vector3 direction) {
+    // Armed while the cue still holds the aim line's prediction, which putting the cue away clears.
+    if (auto* ensure = cueBall.GetComponent<CueBallEnsureCollision>()) {
+        ensure->InitReferences(Cue.Get());
+        ensure->Enable(direction);
+    }
+    if (V2Cue* cue = Cue.Get()) cue->DisableCue();
+}
 void V2KorvelGameManager::InformCueBallHit(GameObject* other, GameObject* cueBall) { mShots->InformCueBallHit(other, cueBall); }
 void V2KorvelGameManager::InformCueBallHitRails() { mShots->InformCueBallHitRails(); }
 void V2KorvelGameManager::InformBallHitRails(GameObject* ball) { mShots->InformBallHitRails(ball); }

@@ -186,6 +186,7 @@ public:
     void InformBallJumpOffTable(GameObject* ball) override;
     void InformCueBallPocketed() override;
     void InformCueBallJumpOffTable() override;
+    void InformCueBallShot(V2CueBall& cueBall, Vector3 direction) override;
     void InformCueBallHit(GameObject* other, GameObject* cueBall) override;
     void InformCueBallHitRails() override;
     void InformBallHitRails(GameObject* ball) override;

@@ -21,6 +21,7 @@
 #include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
+#include "match/v2_table_cam_controller.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/turn_indicator.h"
@@ -352,7 +353,11 @@ void V2MatchSetup::ResetTable() {
 
 void V2MatchSetup::WireTable(V2TableRoot& table) {
     if (V2MatchMode* mode = table.GetComponent<V2MatchMode>()) mode->WireTable(mGm, table);
-    if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->RegisterCamera(V2CameraType::TopCam, table.TopCamera.Get());
+    V2CameraManager* cameras = mGm.GameCameraManager.Get();
+    if (!cameras) return;
+    // A table with its own camera rig registers all its cameras; a bare one only its top camera.
+    if (auto* controller = table.GetComponent<V2TableCamController>()) controller->InitReferences(cameras);
+    else cameras->RegisterCamera(V2CameraType::TopCam, table.TopCamera.Get());
 }
 
 void V2MatchSetup::InitDynamicReferences() {

@@ -9,10 +9,13 @@
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics_settings.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/rigidbody_constraints.h"
 #include "platform/render/render_scene.h"
+#include "match/v2_aim_helper.h"
 #include "match/v2_camera_manager.h"
+#include "match/v2_cue.h"
 
 namespace Quendra {
 
@@ -83,14 +86,24 @@ void V2MouseOrbiter::Update() {
         Yspeed = mDefaultYspeed * 0.4f;
         return;
     }
+    // The aim line publishes the ball it meets.
+    if (const V2KorvelGameManager* gm = mGameManager.Get(); gm && gm->Cue)
+        if (const V2AimHelper* aim = gm->Cue->AimHelper()) {
+            if (aim->TargetBallRigidBody) AimTargetBallPosition = aim->TargetBallRenderedPosition;
+            else AimTargetBallPosition.reset();
+        }
     Xspeed = mDefaultXspeed * 0.08f * mPreciseAimSensitivityMultiplier;
     Yspeed = mDefaultYspeed * 0.4f;
     // Without a target ball on the aim line the far end of the range applies.
     float squared = TargetBallDistanceMax;
     if (AimTargetBallPosition) {
         Vector3 cueBall = target->Position();
-        if (V2KorvelGameManager* gm = mGameManager.Get()) cueBall = cueBall * gm->RenderScaleMultiplier();
-        squared = (*AimTargetBallPosition - cueBall).SqrMagnitude();
+        float scale = 1.0f;
+        if (V2KorvelGameManager* gm = mGameManager.Get()) scale = gm->RenderScaleMultiplier();
+        cueBall = cueBall * scale;
+        // The distance range is in metres; the table is laid out in physics units, the copy at render scale.
+        const float metre = PhysicsSettings::kUnitsPerMetre * (scale > 0.0f ? scale : 1.0f);
+        squared = (*AimTargetBallPosition - cueBall).SqrMagnitude() / (metre * metre);
     }
     Xspeed *= PreciseAimFactor(squared);
 }
@@ -105,10 +118,9 @@ void V2MouseOrbiter::ReadDrag(float gain, float orbit) {
         if (FocusCameraActive()) dy = 0.0f;
         const float width = static_cast<float>(std::max(1, RenderScene::ScreenWidth()));
         const float height = static_cast<float>(std::max(1, RenderScene::ScreenHeight()));
-        const float dt = Time::DeltaTime();
-        const float yawStep = Xspeed * dx * orbit * gain * dt / width;
+        const float yawStep = DragToAngle(dx * orbit, width, Xspeed, gain);
         mX += yawStep;
-        if (std::fabs(dy) > std::fabs(dx)) mY -= Yspeed * dy * orbit * gain * dt / height;
+        if (std::fabs(dy) > std::fabs(dx)) mY -= DragToAngle(dy * orbit, height, Yspeed, gain);
         // A fast swipe keeps its full speed on the next frame.
         mSkipPreciseAim = std::fabs(yawStep) > 1.0f;
     } else {

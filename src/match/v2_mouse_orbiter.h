@@ -74,6 +74,13 @@ public:
 
     // An angle brought into -360..360 by one turn, then clamped to min..max.
     static float ClampAngle(float angle, float min, float max);
+    // A drag is a displacement, not a rate: it is scaled by this reference frame, not the frame's own time,
+    // so the same finger movement turns the rig by the same angle at any frame rate.
+    static constexpr float DragReferenceFrame = 1.0f / 60.0f;
+    // Degrees of turn for a drag of `pixels` on a screen side of `screenSize` pixels at a speed and gain.
+    static float DragToAngle(float pixels, float screenSize, float speed, float gain) {
+        return speed * pixels * gain * DragReferenceFrame / (screenSize > 1.0f ? screenSize : 1.0f);
+    }
     // The precise-aim yaw factor for a squared cue-to-target distance.
     float PreciseAimFactor(float squaredDistance) const;
 

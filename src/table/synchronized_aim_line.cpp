@@ -29,7 +29,7 @@ void SynchronizedAimLine::DrawQuad(Vector3 start, Quaternion rotation, Vector3 d
     const float scale = mGameManager ? mGameManager->RenderScaleMultiplier() : 1.0f;
     mStart = start;
     mEnd = start + heading * length;
-    line->StartWidth = line->EndWidth = mMarkerRadius * scale * 0.2f;
+    line->StartWidth = line->EndWidth = mMarkerRadius * scale * 0.3f;
     line->SetPositionCount(2);
     line->SetPosition(0, mStart * scale);
     line->SetPosition(1, mEnd * scale);

@@ -17,6 +17,8 @@ namespace Quendra {
 
 void V2CueBall::Awake() { mBallScript = Ref<V2Ball>(GetComponent<V2Ball>()); }
 
+V2Ball* V2CueBall::BallScript() const { return mBallScript.Get(); }
+
 void V2CueBall::InitReferences(V2TableEvents* match) {
     // One subscription at a time: a re-initialised ball drops the one it had.
     if (V2TableEvents* previous = mGameManager.Get(); previous && mRenderScaleToken)
@@ -60,7 +62,7 @@ void V2CueBall::DrawHelperLine(Vector3 renderedTarget) {
     const V2Ball* ball = mBallScript.Get();
     SynchronizedRenderObject* rendered = ball ? ball->RenderedBall.Get() : nullptr;
     if (!line || !rendered) return;
-    line->StartWidth = line->EndWidth = GetRadius() * mRenderScaleMultiplier * 0.2f;
+    line->StartWidth = line->EndWidth = GetRadius() * mRenderScaleMultiplier * 0.3f;
     line->SetPositionCount(2);
     line->SetPosition(0, rendered->GetUpdatedPosition());
     line->SetPosition(1, renderedTarget);
@@ -89,6 +91,7 @@ void V2CueBall::Hit(const QuendraNetwork::HitBallData& shot) {
     }
     mLastHitBallData = shot;
     mHitRequest = true;
+    if (V2TableEvents* gm = mGameManager.Get()) gm->InformCueBallShot(*this, d);
 }
 
 void V2CueBall::FixedUpdate() {

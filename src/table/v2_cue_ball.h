@@ -39,7 +39,7 @@ public:
     bool HitPending() const { return mHitRequest; }
     // The last shot taken (pending or applied).
     const QuendraNetwork::HitBallData& LastHitBallData() const { return mLastHitBallData; }
-    V2Ball* BallScript() const { return mBallScript.Get(); }
+    V2Ball* BallScript() const;
     BallState GetBallState() const;
     float GetRadius() const;
     float MaxPower() const;

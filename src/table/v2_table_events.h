@@ -3,6 +3,7 @@
 #include "frame/audio/ingame_audio_manager.h"
 #include "frame/core/korvel_behaviour.h"
 #include "platform/core/event.h"
+#include "platform/core/vector3.h"
 #include "platform/engine/ref.h"
 #include "web/records/game_type.h"
 
@@ -10,6 +11,7 @@ namespace Quendra {
 
 class GameObject;
 class V2BallIndicator;
+class V2CueBall;
 class V2TableRoot;
 
 // What the table tells the match it sits in, and the few match flags its balls read and clear. The
@@ -40,6 +42,9 @@ public:
     // The table handed over and bound its balls: the match wires the parts of the table it drives
     // (practice controls, the top camera).
     virtual void OnTableCreated(V2TableRoot& table) = 0;
+    // The cue ball took a shot along `direction` (applied at the next physics step): the match puts the
+    // cue away and arms the thin-contact enforcement.
+    virtual void InformCueBallShot(V2CueBall& cueBall, Vector3 direction) = 0;
     // Ball reports from the ball bodies, in the order the physics reported them.
     virtual void InformBallPocketed(GameObject* ball) = 0;
     virtual void InformBallJumpOffTable(GameObject* ball) = 0;

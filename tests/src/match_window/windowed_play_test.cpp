@@ -169,6 +169,13 @@ TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
     const float r = TableLayouts::EightBall().BallRadius;
     Vector3 spot;
     ASSERT_NO_FATAL_FAILURE(PlaceCueBall(spot));
+    Step(20);
+    // The aim view opens along the table towards the rack, looking the way the cue points.
+    V2Cue* cue = gm->Cue.Get();
+    const Vector3 cueForward = cue->GetTransform()->Forward().Flattened().Normalized();
+    EXPECT_GT(cueForward.x, 0.95f) << "the cue points across the table";
+    const Vector3 view = Current()->GetTransform()->Forward().Flattened().Normalized();
+    EXPECT_LT(Vector3::Angle(view, cueForward), 5.0f) << "the aim view looks away from the aim";
     // Aim at the head ball of the rack.
     GameObject* head = nullptr;
     for (const auto& ball : gm->Balls())
@@ -178,7 +185,6 @@ TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
     ASSERT_NE(head, nullptr);
     const Vector3 aim = (head->GetTransform()->Position() - CueBall()).Flattened().Normalized();
     const Quaternion rotation = Quaternion::LookRotation(aim);
-    V2Cue* cue = gm->Cue.Get();
     cue->SetCueTransform(CueBall() + rotation * Vector3{0, 0, -cue->CueOrbiter()->Distance}, rotation);
     Step(20);
     V2AimHelper* helper = cue->AimHelper();
@@ -196,7 +202,7 @@ TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
     const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(shot.Value()->SavePng((dir / "aim_ghost_ball.png").string()));
-    const Camera* camera = Current();
+    Camera* camera = Current();
     const float scale = gm->RenderScaleMultiplier();
     auto pixel = [&](Vector3 physics) {
         const Vector3 s = camera->WorldToScreenPoint(physics * scale);
@@ -206,6 +212,22 @@ TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
     const Vector3 ghost = marker->SimulatedPosition();
     const Vector3 cloth = (ghost + side * (4 * r)).Flattened();
     EXPECT_GT(Luma(pixel(ghost)), Luma(pixel(cloth)) + 20) << "no ghost ball on the screenshot";
+
+    // The same from the top view, through the camera button.
+    const Vector2 cameraButton =
+        gm->IngameUIManager->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
+    ScriptedInput::MoveMouse(cameraButton);
+    ScriptedInput::PressMouse(0);
+    Step(2);
+    ScriptedInput::ReleaseMouse(0);
+    Step(30);
+    ASSERT_EQ(Current(), gm->EightballRep->TopCamera.Get());
+    ASSERT_TRUE(marker->IsShown()) << "no ghost ball in the top view";
+    shot = match->GetWindow().Renderer().CaptureScreenshot();
+    ASSERT_TRUE(shot) << shot.Error();
+    EXPECT_TRUE(shot.Value()->SavePng((dir / "aim_top_view.png").string()));
+    camera = Current();
+    EXPECT_GT(Luma(pixel(marker->SimulatedPosition())), Luma(pixel(cloth)) + 20) << "no ghost ball on the top view";
 }
 
 } // namespace

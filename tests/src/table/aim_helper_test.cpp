@@ -11,70 +11,16 @@
 #include "match/v2_aim_helper.h"
 #include "match/v2_cue.h"
 #include "table/v2_cue_ball.h"
-#include "table_fixture.h"
+#include "aim_fixture.h"
 #include "web/records/user_data.h"
 
 namespace Quendra {
 namespace {
 
-using Testing::TableScene;
+using Testing::AimScene;
+using Testing::Layout;
 
-float YawOf(Vector3 v) { return std::atan2(v.x, v.z) * 57.29578f; }
-
-// A table with the cue ball and the named balls placed on the cloth (x along, z across).
-TableLayout Layout(TableLayout base, Vector3 cueBall, std::vector<std::pair<std::string, Vector3>> balls) {
-    std::vector<TableBall> kept;
-    for (TableBall b : base.Balls) {
-        if (b.IsCueBall) b.Position = {cueBall.x, base.BallRadius, cueBall.z};
-        else {
-            bool found = false;
-            for (auto& [name, at] : balls)
-                if (name == b.Name) { b.Position = {at.x, base.BallRadius, at.z}; found = true; }
-            if (!found) continue;
-        }
-        kept.push_back(b);
-    }
-    base.Balls = kept;
-    return base;
-}
-
-struct AimScene : TableScene {
-    V2Cue* cue = nullptr;
-    V2AimHelper* aim = nullptr;
-    SynchronizedCollisionMarker* marker = nullptr;
-    float r = 0.0f;
-
-    explicit AimScene(const TableLayout& l) : TableScene(l), r(l.BallRadius) {
-        GameObject* markerObject = GameObject::Create("Marker");
-        GameObject* simulated = GameObject::Create("SimulatedMarker");
-        marker = markerObject->AddComponent<SynchronizedCollisionMarker>();
-        marker->SimulatedMarker = Ref<Transform>(simulated->GetTransform());
-        GameObject* cueObject = GameObject::Create("SimulatedCue");
-        cueObject->SetActive(false);
-        cue = cueObject->AddComponent<V2Cue>();
-        cue->GameManager = Ref<V2KorvelGameManager>(manager);
-        aim = cueObject->AddComponent<V2AimHelper>();
-        aim->GameManager = Ref<V2KorvelGameManager>(manager);
-        aim->Marker = Ref<SynchronizedCollisionMarker>(marker);
-        cueObject->SetActive(true);
-        Step();
-        manager->WhiteBall = Ref<V2CueBall>(Ball("BallWhite")->GetComponent<V2CueBall>());
-        manager->IsPractice = true;
-        aim->SetCueBall(manager->WhiteBall.Get());
-    }
-    Vector3 Pos(const std::string& name) const { return Ball(name)->GetTransform()->Position(); }
-    // Aims the cue along a flat direction and runs one prediction pass.
-    void AimAlong(Vector3 d) {
-        d = d.Normalized();
-        cue->GetTransform()->SetRotation(Quaternion::LookRotation(d));
-        cue->ForceDirection = d;
-        aim->Draw();
-    }
-    void AimAt(const std::string& name, float sideways = 0.0f) {
-        const Vector3 d = (Pos(name) - Pos("BallWhite")).Flattened().Normalized();
-        AimAlong(d + Vector3::Cross(Vector3::Up(), d) * sideways);
-    }
-};
+using Testing::YawOf;
 
 TEST(AimGeometry, CutCorrectionFollowsTheTableAndOnlyWidensTheCut) {
     struct Case { float cut, correction; };
@@ -170,16 +116,31 @@ TEST(AimLine, StraightCutCushionAndABallInTheWay) {
     EXPECT_NEAR(s.marker->SimulatedPosition().x, white.x, 1e-3f);
 }
 
+TEST(AimLine, OnACaromTableTheLineIsTheCueBallsDeflectionAwayFromTheContactSide) {
+    const TableLayout base = TableLayouts::Carom();
+    const float r = base.BallRadius;
+    AimScene s(Layout(base, {-base.Length / 4, 0, 0},
+                      {{"BallRed", {0, 0, 0}}, {"BallYellow", {base.Length / 4, 0, base.Width / 3}}}));
+    s.manager->IsPractice = true;
+    ASSERT_TRUE(s.manager->PocketlessGameType);
+    const Vector3 toRed = (s.Pos("BallRed") - s.Pos("BallWhite")).Flattened().Normalized();
+    const float turn = std::asin(r / (base.Length / 4)) * 57.29578f; // a half-ball hit on either side
+    for (float side : {1.0f, -1.0f}) {
+        const Vector3 d = V2AimHelper::RotateYDegree(toRed, side * turn);
+        s.AimAlong(d);
+        ASSERT_EQ(s.aim->TargetBallRigidBody.Get(), s.Body("BallRed"));
+        const Vector3 n = (s.marker->SimulatedPosition() - s.Pos("BallRed")).Flattened().Normalized();
+        EXPECT_NEAR(Vector3::Angle(s.aim->AimHelperDirection, n), 99.0f, 0.05f);
+        // The cue ball glances off towards the side it turned to, ahead of the contact.
+        EXPECT_GT(Vector3::Cross(toRed, s.aim->AimHelperDirection).y * side, 0.0f) << side;
+        EXPECT_GT(Vector3::Dot(s.aim->AimHelperDirection, d), 0.0f) << side;
+    }
+}
+
 TEST(AimLine, AnIllegalFirstBallShowsTheInvalidMarkerAndNothingWhileBallsRoll) {
     const TableLayout base = TableLayouts::EightBall();
     AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_8", {0, 0, 0}}, {"Ball_1", {0, 0, base.Width / 4}}}));
-    auto u1 = std::make_shared<QuendraService::UserData>();
-    u1->UserId = "one";
-    auto u2 = std::make_shared<QuendraService::UserData>();
-    u2->UserId = "two";
-    auto p1 = std::make_shared<V2KorvelPlayer>(u1, QuendraNetwork::ClientType::Player1, false, V2KorvelPlayer::PlayerControllerType::Player);
-    auto p2 = std::make_shared<V2KorvelPlayer>(u2, QuendraNetwork::ClientType::Player2, false, V2KorvelPlayer::PlayerControllerType::Player);
-    s.manager->GamePlayerManager = std::make_shared<V2PlayerManager>(p1, p2, QuendraNetwork::ClientType::Player1, 0, true, true);
+    s.manager->GamePlayerManager = Testing::TwoPlayers(0, true, true);
     auto rules = std::make_shared<V2EightBallRules>(s.manager);
     s.manager->GameRules = rules;
     rules->ResetTable();
@@ -206,14 +167,8 @@ TEST(AimLine, AnIllegalFirstBallShowsTheInvalidMarkerAndNothingWhileBallsRoll) {
 TEST(AimLine, TheAgentsTargetLostIsReportedOncePerDeparture) {
     const TableLayout base = TableLayouts::EightBall();
     AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_1", {0, 0, 0}}}));
-    auto u1 = std::make_shared<QuendraService::UserData>();
-    u1->UserId = "one";
-    auto u2 = std::make_shared<QuendraService::UserData>();
-    u2->UserId = "two";
-    auto p1 = std::make_shared<V2KorvelPlayer>(u1, QuendraNetwork::ClientType::Player1, false, V2KorvelPlayer::PlayerControllerType::Player);
-    auto p2 = std::make_shared<V2KorvelPlayer>(u2, QuendraNetwork::ClientType::Player2, false, V2KorvelPlayer::PlayerControllerType::AI);
     // Player 2 (the computer) has the turn.
-    auto players = std::make_shared<V2PlayerManager>(p1, p2, QuendraNetwork::ClientType::Player1, 1, true, false);
+    auto players = Testing::TwoPlayers(1, true, false, true);
     s.manager->GamePlayerManager = players;
     s.manager->IsVersusAI = true;
     s.aim->AgentTargetName = "Ball_1";

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include "camera_rig_fixture.h"
 #include "platform/input/scripted_input.h"
+#include "platform/physics/physics_settings.h"
 #include "platform/storage/settings_store.h"
+#include "match/v2_cue.h"
 
 namespace Quendra {
 namespace {
@@ -56,6 +58,40 @@ TEST(MouseOrbiterTest, HorizontalDragTurnsTheYawByScreenWidthAndSensitivity) {
         EXPECT_FLOAT_EQ(s.rig->MY(), pitch);
         Release(s, {220, 540});
     }
+}
+
+TEST(MouseOrbiterTest, TheSameDragTurnsTheSameAngleAtAnyFrameRate) {
+    SensitivityGuard guard(0.5f, 0.5f);
+    float turned[2] = {};
+    int i = 0;
+    for (double frame : {1.0 / 60.0, 1.0 / 12.0}) {
+        CameraRig s(true, 1920);
+        s.cameras->SwitchState(V2CamManagerState::Aim);
+        const float yaw = s.rig->MX();
+        ScriptedInput::TouchDown(0, {100, 500});
+        s.engine.Step(frame);
+        ScriptedInput::TouchMove(0, {400, 520});
+        s.engine.Step(frame);
+        turned[i++] = s.rig->MX() - yaw;
+        Release(s, {400, 520});
+    }
+    EXPECT_GT(turned[0], 5.0f) << "a sixth of the screen turns the aim clearly";
+    EXPECT_NEAR(turned[1], turned[0], 1e-3f);
+}
+
+TEST(CueTopViewTest, TheCueTurnsByTheAngleTheFingerSweepsAroundTheCueBall) {
+    struct Case {
+        Vector3 centre, from, to;
+        float degrees;
+    };
+    const Vector3 c{2, 0, -1};
+    for (const Case k :
+         {Case{c, c + Vector3{0, 0, 1}, c + Vector3{0.5f, 0, 0.8660254f}, 30.0f},
+          Case{c, c + Vector3{0, 0, 3}, c + Vector3{-1.5f, 0, 2.598076f}, -30.0f},
+          // Across the seam behind the ball: -170 to 170 is a 20 degree turn, not 340.
+          Case{c, c + Vector3{-0.1736482f, 0, -0.9848078f}, c + Vector3{0.1736482f, 0, -0.9848078f}, -20.0f},
+          Case{c, c + Vector3{1, 0, 0}, c + Vector3{1, 5, 0}, 0.0f}, Case{c, c, c + Vector3{1, 0, 0}, 0.0f}})
+        EXPECT_NEAR(V2Cue::SweptAngle(k.centre, k.from, k.to), k.degrees, 1e-3f);
 }
 
 TEST(MouseOrbiterTest, VerticalDragsPitchOnlyWhenTheyDominate) {
@@ -116,8 +152,8 @@ TEST(MouseOrbiterTest, PreciseAimSlowsTheYawByTargetDistanceUntilAFastSwipe) {
         float factor;
     };
     for (const Case c : {Case{9.0f, 0.5f}, Case{3.0f, 0.5f}, Case{0.25f, 5.0f}, Case{0.01f, 5.0f}, Case{1.625f, 2.75f}}) {
-        // The cue ball stands at the origin, the target ball on the x axis.
-        s.rig->AimTargetBallPosition = Vector3{std::sqrt(c.squaredDistance), 0, 0};
+        // The cue ball stands at the origin, the target ball on the x axis (squared distances in metres).
+        s.rig->AimTargetBallPosition = Vector3{std::sqrt(c.squaredDistance) * PhysicsSettings::kUnitsPerMetre, 0, 0};
         s.Frame();
         const float yaw = s.rig->MX();
         Drag(s, {100, 500}, {100, 0});
@@ -126,7 +162,7 @@ TEST(MouseOrbiterTest, PreciseAimSlowsTheYawByTargetDistanceUntilAFastSwipe) {
         Release(s, {200, 500});
     }
     // A step over one degree skips precise aim for the next frame: the swipe keeps full speed.
-    s.rig->AimTargetBallPosition = Vector3{3, 0, 0};
+    s.rig->AimTargetBallPosition = Vector3{3 * PhysicsSettings::kUnitsPerMetre, 0, 0};
     ScriptedInput::TouchDown(0, {0, 500});
     s.Frame();
     ScriptedInput::TouchMove(0, {1800, 500});

@@ -1,0 +1,25 @@
+#pragma once
+#include "frame/core/korvel_behaviour.h"
+#include "platform/core/vector3.h"
+#include "platform/engine/ref.h"
+
+namespace Quendra {
+
+class Transform;
+
+// Keeps the side camera turned to its target: snaps once, then follows smoothly each physics step.
+class LookAt : public KorvelBehaviour {
+public:
+    Ref<Transform> Target;
+    float Speed = 2.0f;
+    float Height = 0.0f;
+    bool CameraLerpActive = false;
+
+    // Turns to the target at once; the next physics step snaps again.
+    void ImmediateLook();
+    // Places the camera at `position` raised by Height.
+    void SetPosition(Vector3 position);
+    void FixedUpdate() override;
+};
+
+} // namespace Quendra
