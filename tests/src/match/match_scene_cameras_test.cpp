@@ -1,0 +1,107 @@
+// The cameras of a launched match (its table, its room and the aim rig) through the states a match
+// puts them in: aiming with each aim camera, ball in hand, spectating every spot, game over.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+
+#include "../frame/console_capture.h"
+#include "content/match/local_match_launcher.h"
+#include "match/v2_camera_manager.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "match/v2_room_wanderer.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/json/json_enum_entry.h"
+#include "platform/render/camera.h"
+#include "platform/storage/settings_store.h"
+#include "realtime/records/v2_game_over_data.h"
+#include "tests/src/match/real_table_match.h"
+
+namespace Quendra {
+namespace {
+
+using QuendraService::GameType;
+using QuendraService::MatchType;
+using State = V2CamManagerState;
+
+// With a stored-settings file of its own, as the client has one from its first scene.
+class MatchSceneCameras : public ::testing::TestWithParam<GameType>, public Testing::RealTableMatch {
+protected:
+    MatchSceneCameras() {
+        std::filesystem::remove_all(mFolder);
+        SettingsStore::StartShared(mFolder);
+    }
+    ~MatchSceneCameras() override {
+        SettingsStore::StopShared();
+        std::filesystem::remove_all(mFolder);
+    }
+    std::filesystem::path mFolder =
+        std::filesystem::temp_directory_path() / ("quendra_scene_cameras_" + std::to_string(::getpid()));
+};
+
+TEST_P(MatchSceneCameras, EveryStateShowsItsCameraWithoutALoggedError) {
+    ConsoleCapture console;
+    LocalMatchLauncher::Options options;
+    options.TheMatchType = MatchType::VersusAI;
+    options.TheGameType = GetParam();
+    LocalMatchLauncher::Launch(options);
+    GameObject* go = GameObject::Find("V2KorvelGameManager");
+    ASSERT_NE(go, nullptr);
+    auto* gm = go->GetComponent<V2KorvelGameManager>();
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+    Step(2);
+    V2CameraManager* cameras = gm->GameCameraManager.Get();
+    IngameUIManager* ui = gm->IngameUIManager.Get();
+    ASSERT_TRUE(cameras && ui);
+    auto players = gm->GamePlayerManager;
+
+    // One camera renders: the one the manager calls current.
+    auto expectShowing = [&](V2CameraType type, const char* what) {
+        EXPECT_EQ(cameras->CurrentCameraType(), type) << what;
+        Camera* current = cameras->GetCurrentCamera();
+        ASSERT_NE(current, nullptr) << what;
+        EXPECT_TRUE(current->Enabled()) << what;
+    };
+
+    players->SetTurn(players->ThisPlayer()->PlayerId());
+    ui->NotifyTurnStart();
+    EXPECT_EQ(cameras->ManagerState(), State::Aim);
+    for (V2CameraType aim : {V2CameraType::FixedCueCam, V2CameraType::FreeCueCam, V2CameraType::TopCam,
+                             V2CameraType::TargetBallFocusCam}) {
+        cameras->SetAimCameraType(aim);
+        Step(2);
+        expectShowing(aim, "aiming");
+    }
+    cameras->SwitchState(State::Reposition);
+    expectShowing(V2CameraType::TopCam, "ball in hand");
+
+    players->SetTurn(players->OtherPlayer()->PlayerId());
+    ui->NotifyTurnStart();
+    EXPECT_EQ(cameras->ManagerState(), State::Spectate);
+    expectShowing(V2CameraType::SideCam, "spectating");
+    for (int i = 0; i < 6; ++i) {
+        cameras->NextSpectateCamera();
+        Step();
+        EXPECT_NE(cameras->GetCurrentCamera(), nullptr) << "spectator spot " << i;
+    }
+
+    QuendraNetwork::V2GameOverData record;
+    record.Win = true;
+    gm->GameOver(record);
+    EXPECT_EQ(cameras->ManagerState(), State::Wander);
+    expectShowing(V2CameraType::WanderCam, "game over");
+    ASSERT_NE(cameras->RWander.Get(), nullptr);
+    EXPECT_TRUE(cameras->RWander->IsWandering());
+
+    for (const auto& [level, line] : console.Lines()) EXPECT_NE(level, Console::Level::Error) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(PocketAndCarom, MatchSceneCameras,
+                         ::testing::Values(GameType::EightBall, GameType::Snooker, GameType::ThreeCushion),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+} // namespace
+} // namespace Quendra
