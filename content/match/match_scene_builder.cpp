@@ -48,6 +48,7 @@
 #include "table/synchronized_collision_marker.h"
 #include "match/v2_aim_helper.h"
 #include "match/cue_auto_aimer.h"
+#include "match/target_ball_focus_cam.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "table/synchronized_render_object.h"
@@ -389,9 +390,16 @@ void BuildCameras(V2KorvelGameManager& gm, const TableLayout& layout) {
 
     auto* cameras = GameObject::Create("V2CameraManager")->AddComponent<V2CameraManager>();
     cameras->KorvelGameManager = Ref<V2KorvelGameManager>(&gm);
-    // The default aim view: the scene has no separate focus camera, so the cue camera serves it on the
-    // rig's focus limits.
-    cameras->TargetBallFocusCamera = Ref<Camera>(rendered);
+    // The default aim view: its own camera, resting on the cue camera until a vertical drag or a shot.
+    GameObject* focusObject = GameObject::Create("TargetBallFocusCamera");
+    auto* focusCamera = focusObject->AddComponent<Camera>();
+    focusCamera->FieldOfView = 40.0f;
+    focusCamera->NearClipPlane = rendered->NearClipPlane;
+    focusCamera->FarClipPlane = rendered->FarClipPlane;
+    focusCamera->SetEnabled(false);
+    focusObject->AddComponent<AudioListener>()->SetEnabled(false);
+    focusObject->AddComponent<TargetBallFocusCam>()->CueCamera = Ref<Transform>(renderedObject->GetTransform());
+    cameras->TargetBallFocusCamera = Ref<Camera>(focusCamera);
     gm.GameCameraManager = Ref<V2CameraManager>(cameras);
     gm.CueCamera = Ref<SynchronizedOrbiter>(cueCamera);
 }

@@ -18,6 +18,7 @@
 #include "match/synchronized_orbiter.h"
 #include "match/v2_mouse_orbiter.h"
 #include "match/v2_room_wanderer.h"
+#include "match/target_ball_focus_cam.h"
 
 namespace Quendra {
 namespace {
@@ -143,6 +144,7 @@ void V2CameraManager::ChangeToAimCamera() {
         break;
     case V2CameraType::TargetBallFocusCam:
         if (rig) { rig->SetTargetBallFocusCamLimits(); rig->SetDistanceFollow(true); }
+        if (TargetBallFocusCam* focus = FocusCam()) focus->ResetCamera();
         break;
     default:
         Logger::LogError("Invalid aim camera type: " + TypeText(mAimCameraType));
@@ -211,6 +213,11 @@ void V2CameraManager::ShowCameraMessage(const std::string& message) {
 
 V2MouseOrbiter* V2CameraManager::CueCameraOrbiter() const { return mCueCameraOrbiter.Get(); }
 
+TargetBallFocusCam* V2CameraManager::FocusCam() const {
+    const Camera* camera = TargetBallFocusCamera.Get();
+    return camera ? camera->GetComponent<TargetBallFocusCam>() : nullptr;
+}
+
 float V2CameraManager::GetCueCameraOrbitSyncX() const {
     const V2MouseOrbiter* rig = mCueCameraOrbiter.Get();
     return rig ? rig->GetSyncOrbitX() : 0.0f;
@@ -230,6 +237,8 @@ void V2CameraManager::InformBallHit(Vector3 cueBallPosition) {
     rig->SetLastCueBallPos(cueBallPosition);
     if (mCurrentCameraType == V2CameraType::TargetBallFocusCam || mCurrentCameraType == V2CameraType::FixedCueCam)
         rig->SetDistanceFollow(false);
+    if (mCurrentCameraType == V2CameraType::TargetBallFocusCam)
+        if (TargetBallFocusCam* focus = FocusCam()) focus->CurrentState = TargetBallFocusCamState::CueBallHit;
 }
 
 std::string V2CameraManager::GetCameraName(V2CameraType cameraType, bool quickCam) {
@@ -251,6 +260,7 @@ void V2CameraManager::ToggleTestClientFreeCam() {
     if (!free) return;
     free->SetEnabled(!free->Enabled());
     if (Camera* current = mCurrentCamera.Get()) current->SetEnabled(!current->Enabled());
+    if (TargetBallFocusCam* focus = FocusCam()) focus->ResetCamera();
 }
 
 bool V2CameraManager::DragAllowed() const {

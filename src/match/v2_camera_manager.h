@@ -17,6 +17,7 @@ class V2CenterMessage;
 class V2KorvelGameManager;
 class V2MouseOrbiter;
 class V2RoomWanderer;
+class TargetBallFocusCam;
 
 // The one camera registry of the match scene. Cameras register under a type; one is enabled at a time
 // and a small state machine picks it: aiming on this client's turn, spectating the opponent's, the top
@@ -74,6 +75,8 @@ public:
     void ToggleTestClientFreeCam();
 
     V2MouseOrbiter* CueCameraOrbiter() const;
+    // The focus behaviour on TargetBallFocusCamera (nullptr without one).
+    TargetBallFocusCam* FocusCam() const;
     V2CameraType CurrentCameraType() const { return mCurrentCameraType; }
     V2CamManagerState ManagerState() const { return mManagerState; }
     int SideCamIndex() const { return mSideCamIndex; }

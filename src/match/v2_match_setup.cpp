@@ -21,6 +21,7 @@
 #include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
+#include "match/target_ball_focus_cam.h"
 #include "match/v2_table_cam_controller.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -377,6 +378,7 @@ void V2MatchSetup::InitDynamicReferences() {
     V2CameraManager* cameras = mGm.GameCameraManager.Get();
     V2Cue* cue = mGm.Cue.Get();
     if (cue) cue->Init();
+    if (TargetBallFocusCam* focus = cameras ? cameras->FocusCam() : nullptr) focus->Initialize();
     auto ballTransform = [](const Ref<V2CueBall>& ball) { return ball ? ball->transform() : nullptr; };
     if (!mGm.PocketlessGameType) {
         if (cue) cue->SetCueBallTarget(mGm.WhiteBall.Get());

@@ -14,6 +14,7 @@
 #include "platform/physics/rigidbody_constraints.h"
 #include "platform/render/render_scene.h"
 #include "match/v2_aim_helper.h"
+#include "match/target_ball_focus_cam.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_cue.h"
 
@@ -77,6 +78,12 @@ bool V2MouseOrbiter::FocusCameraActive() const {
     return cameras && cameras->CurrentCameraType() == V2CameraType::TargetBallFocusCam;
 }
 
+const TargetBallFocusCam* V2MouseOrbiter::FocusCam() const {
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr;
+    return cameras ? cameras->FocusCam() : nullptr;
+}
+
 void V2MouseOrbiter::Update() {
     Transform* target = Target.Get();
     if (!target) return;
@@ -115,7 +122,12 @@ void V2MouseOrbiter::ReadDrag(float gain, float orbit) {
         float dx = touch.Position.x - mLastTouchPosition->x;
         float dy = touch.Position.y - mLastTouchPosition->y;
         // The focus camera takes vertical drags itself.
-        if (FocusCameraActive()) dy = 0.0f;
+        if (FocusCameraActive()) {
+            dy = 0.0f;
+            // No turning while the focus camera glides to a new view.
+            const TargetBallFocusCam* focus = FocusCam();
+            if (focus && focus->CurrentState == TargetBallFocusCamState::SmoothTransition) dx = 0.0f;
+        }
         const float width = static_cast<float>(std::max(1, RenderScene::ScreenWidth()));
         const float height = static_cast<float>(std::max(1, RenderScene::ScreenHeight()));
         const float yawStep = DragToAngle(dx * orbit, width, Xspeed, gain);

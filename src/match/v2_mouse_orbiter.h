@@ -8,6 +8,8 @@
 
 namespace Quendra {
 
+class TargetBallFocusCam;
+
 class Transform;
 class V2KorvelGameManager;
 
@@ -93,6 +95,7 @@ private:
     void SetLimits(float min, float max) { YminLimit = min; YmaxLimit = max; }
     bool PreciseAimOn() const;
     bool FocusCameraActive() const;
+    const TargetBallFocusCam* FocusCam() const;
     void ReadDrag(float gain, float orbit);
 
     Ref<V2KorvelGameManager> mGameManager;

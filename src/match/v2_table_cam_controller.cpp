@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_spectator_look.h"
+#include "match/target_ball_focus_cam.h"
 
 namespace Quendra {
 
@@ -13,6 +14,7 @@ void V2TableCamController::InitReferences(V2CameraManager* cameraManager) {
     if (!cameraManager) return;
     cameraManager->RegisterCamera(V2CameraType::TopCam, TopCamera.Get());
     if (TournamentCamera) cameraManager->RegisterCamera(V2CameraType::TournamentCam, TournamentCamera.Get());
+    if (TargetBallFocusCam* focus = cameraManager->FocusCam()) focus->TournamentCam = TournamentCamera;
     if (SideCamera) {
         std::vector<Transform*> spots;
         for (const Ref<Transform>& spot : SideCamPositions) spots.push_back(spot.Get());

@@ -45,6 +45,8 @@ using QuendraService::GameType;
 struct WindowedPlay : WindowedMatchTest {
     Vector3 CueBall() const { return gm->WhiteBall->GetTransform()->Position(); }
     Camera* Current() const { return gm->GameCameraManager->GetCurrentCamera(); }
+    // The default aim view: the focus camera, which rests on the cue camera.
+    Camera* AimView() const { return gm->GameCameraManager->TargetBallFocusCamera.Get(); }
 
     // Waits for ball in hand and places the cue ball with a click on the top view behind the head string.
     void PlaceCueBall(Vector3& spot) {
@@ -67,8 +69,7 @@ struct WindowedPlay : WindowedMatchTest {
         Step(3);
         ScriptedInput::ReleaseMouse(0);
         ASSERT_TRUE(StepUntil([&] { return State() == Break; }, 600)) << "state " << State();
-        ASSERT_TRUE(StepUntil([&] { return Current() == gm->CueCamera->RenderedCamera.Get(); }, 120))
-            << "the break is aimed from the aim camera";
+        ASSERT_TRUE(StepUntil([&] { return Current() == AimView(); }, 120)) << "the break is aimed from the aim camera";
     }
     // Reopens the window on a hot-seat match of another game.
     void Open(GameType game) {
@@ -115,7 +116,7 @@ TEST_F(WindowedPlay, APlayerPlacesTheCueBallAndBreaksWithThePowerBar) {
 
     // The camera button beside the bar swaps to the top view and back, and charges no shot.
     const Vector2 cameraButton = gm->IngameUIManager->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
-    for (Camera* expected : {top, gm->CueCamera->RenderedCamera.Get()}) {
+    for (Camera* expected : {top, AimView()}) {
         ScriptedInput::MoveMouse(cameraButton);
         ScriptedInput::PressMouse(0);
         Step(2);
@@ -151,7 +152,7 @@ TEST_F(WindowedPlay, SnookerPlacesTheCueBallInTheDAndBreaksOff) {
     ScriptedInput::ReleaseMouse(0);
     ASSERT_TRUE(StepUntil([&] { return State() == 2 && gm->AreBallsResting; }, 600)) << "state " << State();
     EXPECT_LT((CueBall() - spot).Magnitude(), r) << "the cue ball lies where the mouse pressed";
-    ASSERT_TRUE(StepUntil([&] { return Current() == gm->CueCamera->RenderedCamera.Get(); }, 120));
+    ASSERT_TRUE(StepUntil([&] { return Current() == AimView(); }, 120));
     ShootWithThePowerBar(*gm->WhiteBall, r);
 }
 
@@ -161,7 +162,7 @@ TEST_F(WindowedPlay, CaromBreaksWithThePlayersOwnBall) {
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->IsAvailableToPlay() && gm->IsCueEnabled(); }));
     V2CueBall* own = gm->GamePlayerManager->CurrentPlayer()->PlayerCueBall.Get();
     ASSERT_EQ(own, gm->WhiteBall.Get()) << "the breaker plays white";
-    ASSERT_TRUE(StepUntil([&] { return Current() == gm->CueCamera->RenderedCamera.Get(); }, 120));
+    ASSERT_TRUE(StepUntil([&] { return Current() == AimView(); }, 120));
     ShootWithThePowerBar(*own, TableLayouts::Carom().BallRadius);
 }
 
