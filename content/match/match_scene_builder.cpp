@@ -43,11 +43,13 @@
 #include "frame/core/full_screen_watcher.h"
 #include "frame/settings/fps_regulator.h"
 #include "match/synchronized_orbiter.h"
+#include "platform/render/blob_shadow.h"
 #include "platform/render/line_renderer.h"
 #include "table/synchronized_aim_line.h"
 #include "table/synchronized_collision_marker.h"
 #include "match/v2_aim_helper.h"
 #include "match/cue_auto_aimer.h"
+#include "match/shadow_caster.h"
 #include "match/target_ball_focus_cam.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
@@ -250,6 +252,16 @@ void AddTableLook(GameObject& table, const TableLayout& layout) {
         GameObject* model = TableVisuals::BuildBall(ball, layout.BallRadius, numbered);
         model->GetTransform()->SetParent(rendered, false);
         model->GetTransform()->SetLocalPosition({});
+        // The shadow fades out as the ball rises some 37 radii (a jump shot's top) and shows only over the bed.
+        if (auto* shadow = model->GetComponent<BlobShadow>()) {
+            auto* caster = model->AddComponent<ShadowCaster>();
+            caster->Shadow = Ref<BlobShadow>(shadow);
+            caster->FadeOutHeight = shadow->GroundHeight + layout.BallRadius * 37.0f;
+            caster->MaxX = layout.Length / 2;
+            caster->MinX = -caster->MaxX;
+            caster->MaxZ = layout.Width / 2;
+            caster->MinZ = -caster->MaxZ;
+        }
     }
     // The cue ball's path to the ghost ball.
     for (const TableBall& ball : layout.Balls) {

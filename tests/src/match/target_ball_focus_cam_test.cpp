@@ -55,7 +55,8 @@ struct FocusScene : AimScene {
         manager->GameCameraManager = Ref<V2CameraManager>(cameras);
         cueCamera = GameObject::Create("CueCamera")->GetTransform();
         const Vector3 white = Pos("BallWhite");
-        cueCamera->SetPositionAndRotation(white + Vector3{-6, 3, 0}, Quaternion::LookRotation(white - (white + Vector3{-6, 3, 0})));
+        cueCamera->SetPositionAndRotation(white + Vector3{-6, 3, 0},
+                                          Quaternion::LookRotation(white - (white + Vector3{-6, 3, 0})));
         GameObject* go = GameObject::Create("TargetBallFocusCamera");
         camera = go->AddComponent<Camera>();
         focus = go->AddComponent<TargetBallFocusCam>();
