@@ -229,6 +229,18 @@ TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
     EXPECT_TRUE(shot.Value()->SavePng((dir / "aim_top_view.png").string()));
     camera = Current();
     EXPECT_GT(Luma(pixel(marker->SimulatedPosition())), Luma(pixel(cloth)) + 20) << "no ghost ball on the top view";
+
+    // A spectator's side view turns to the cue ball, which shows white against the cloth.
+    gm->GameCameraManager->SwitchState(V2CamManagerState::Spectate);
+    Step(10);
+    ASSERT_EQ(gm->GameCameraManager->CurrentCameraType(), V2CameraType::SideCam);
+    shot = match->GetWindow().Renderer().CaptureScreenshot();
+    ASSERT_TRUE(shot) << shot.Error();
+    EXPECT_TRUE(shot.Value()->SavePng((dir / "side_view.png").string()));
+    camera = Current();
+    const Vector3 white = gm->WhiteBall->GetTransform()->Position();
+    EXPECT_GT(Luma(pixel(white)), Luma(pixel((white + side * (6 * r)).Flattened())) + 20)
+        << "no cue ball in the side view";
 }
 
 } // namespace
