@@ -49,10 +49,7 @@ struct AutoAimScene : AimScene {
 TableLayout StraightAndNear(bool blocker) {
     const TableLayout base = TableLayouts::EightBall();
     const Vector3 white{-base.Length / 4, 0, 0};
-    Vector3 corner = base.Pockets.front().Position;
-    for (const TablePocket& p : base.Pockets)
-        if (p.Position.x > corner.x || (p.Position.x == corner.x && p.Position.z > corner.z)) corner = p.Position;
-    const Vector3 line = (corner - white).Flattened();
+    const Vector3 line = (Testing::FarCornerPocket(base) - white).Flattened();
     const Vector3 across = Vector3::Cross(Vector3::Up(), line.Normalized());
     std::vector<std::pair<std::string, Vector3>> balls{
         {"Ball_1", white + line * 0.6f}, {"Ball_2", white + Vector3{base.Length * 0.1f, 0, -base.Width * 0.2f}}};

@@ -1,8 +1,6 @@
 // The cameras of a launched match (its table, its room and the aim rig) through the states a match
 // puts them in: aiming with each aim camera, ball in hand, spectating every spot, game over.
 #include <gtest/gtest.h>
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 
 #include "../frame/console_capture.h"
@@ -16,7 +14,6 @@
 #include "platform/engine/game_object.h"
 #include "platform/json/json_enum_entry.h"
 #include "platform/render/camera.h"
-#include "platform/storage/settings_store.h"
 #include "realtime/records/v2_game_over_data.h"
 #include "tests/src/match/real_table_match.h"
 
@@ -27,19 +24,9 @@ using QuendraService::GameType;
 using QuendraService::MatchType;
 using State = V2CamManagerState;
 
-// With a stored-settings file of its own, as the client has one from its first scene.
 class MatchSceneCameras : public ::testing::TestWithParam<GameType>, public Testing::RealTableMatch {
 protected:
-    MatchSceneCameras() {
-        std::filesystem::remove_all(mFolder);
-        SettingsStore::StartShared(mFolder);
-    }
-    ~MatchSceneCameras() override {
-        SettingsStore::StopShared();
-        std::filesystem::remove_all(mFolder);
-    }
-    std::filesystem::path mFolder =
-        std::filesystem::temp_directory_path() / ("quendra_scene_cameras_" + std::to_string(::getpid()));
+    Testing::OwnSettingsStore settings{"scene_cameras"};
 };
 
 TEST_P(MatchSceneCameras, EveryStateShowsItsCameraWithoutALoggedError) {

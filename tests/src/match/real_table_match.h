@@ -1,10 +1,14 @@
 #pragma once
 // The engine and physics scene of a match on the real table, stepped one physics step per frame.
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <unistd.h>
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/physics_settings.h"
+#include "platform/storage/settings_store.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra::Testing {
@@ -26,6 +30,20 @@ struct RealTableMatch {
             Step();
         }
         return done();
+    }
+};
+
+// A stored-settings file of its own in a fresh temporary folder, as the client has one from its first scene.
+struct OwnSettingsStore {
+    std::filesystem::path Folder;
+    explicit OwnSettingsStore(const std::string& name)
+        : Folder(std::filesystem::temp_directory_path() / ("quendra_" + name + "_" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(Folder);
+        SettingsStore::StartShared(Folder);
+    }
+    ~OwnSettingsStore() {
+        SettingsStore::StopShared();
+        std::filesystem::remove_all(Folder);
     }
 };
 

@@ -2,10 +2,6 @@
 // the bed, under the cloth, or while switched off.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-#include <unistd.h>
-
 #include "content/match/local_match_launcher.h"
 #include "match/shadow_caster.h"
 #include "match/v2_korvel_game_manager.h"
@@ -13,23 +9,13 @@
 #include "platform/engine/object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/blob_shadow.h"
-#include "platform/storage/settings_store.h"
 #include "tests/src/match/real_table_match.h"
 
 namespace Quendra {
 namespace {
 
 struct MatchShadows : ::testing::Test, Testing::RealTableMatch {
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("quendra_shadows_" + std::to_string(::getpid()));
-    MatchShadows() {
-        std::filesystem::remove_all(folder);
-        SettingsStore::StartShared(folder);
-    }
-    ~MatchShadows() override {
-        SettingsStore::StopShared();
-        std::filesystem::remove_all(folder);
-    }
+    Testing::OwnSettingsStore settings{"shadows"};
 };
 
 TEST_F(MatchShadows, FadeWithHeightAndShowOnlyOverTheBedWhileEnabled) {

@@ -26,10 +26,7 @@ using Testing::Layout;
 TableLayout CornerLine(bool blocked) {
     const TableLayout base = TableLayouts::EightBall();
     const Vector3 white{-base.Length / 4, 0, 0};
-    Vector3 corner = base.Pockets.front().Position;
-    for (const TablePocket& p : base.Pockets)
-        if (p.Position.x > corner.x || (p.Position.x == corner.x && p.Position.z > corner.z)) corner = p.Position;
-    const Vector3 line = (corner - white).Flattened();
+    const Vector3 line = (Testing::FarCornerPocket(base) - white).Flattened();
     const Vector3 third = blocked ? white + line * 0.8f : Vector3{-base.Length / 4, 0, -base.Width / 3};
     return Layout(base, white, {{"Ball_1", white + line * 0.5f}, {"Ball_3", third}});
 }

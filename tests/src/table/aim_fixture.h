@@ -52,6 +52,14 @@ inline TableLayout Layout(TableLayout base, Vector3 cueBall, std::vector<std::pa
     return base;
 }
 
+// The corner pocket at the far (+x) end on the +z side.
+inline Vector3 FarCornerPocket(const TableLayout& base) {
+    Vector3 corner = base.Pockets.front().Position;
+    for (const TablePocket& p : base.Pockets)
+        if (p.Position.x > corner.x || (p.Position.x == corner.x && p.Position.z > corner.z)) corner = p.Position;
+    return corner;
+}
+
 struct AimScene : TableScene {
     V2Cue* cue = nullptr;
     V2AimHelper* aim = nullptr;
