@@ -45,11 +45,13 @@
 #include "match/synchronized_orbiter.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/lod_group.h"
 #include "table/synchronized_aim_line.h"
 #include "table/synchronized_collision_marker.h"
 #include "match/v2_aim_helper.h"
 #include "match/cue_auto_aimer.h"
 #include "match/shadow_caster.h"
+#include "match/v2_table_lod_controller.h"
 #include "match/target_ball_focus_cam.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
@@ -244,7 +246,10 @@ V2PracticeController* AddPracticeController() {
 void AddTableLook(GameObject& table, const TableLayout& layout) {
     TableLayout look = layout;
     look.Balls.clear();
-    TableVisuals::Build(look)->GetTransform()->SetParent(table.GetTransform(), false);
+    GameObject* visuals = TableVisuals::Build(look);
+    visuals->GetTransform()->SetParent(table.GetTransform(), false);
+    auto* lod = table.AddComponent<V2TableLODController>();
+    if (auto* group = visuals->GetComponent<LodGroup>()) lod->LodGroups.emplace_back(group);
     const bool numbered = layout.Game == GameType::EightBall || layout.Game == GameType::NineBall;
     for (const TableBall& ball : layout.Balls) {
         Transform* rendered = table.GetTransform()->Find("RenderedBalls/" + ball.Name + "Rendered");

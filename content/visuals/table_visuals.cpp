@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "content/visuals/procedural_textures.h"
@@ -11,6 +12,7 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
+#include "platform/render/lod_group.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace Quendra {
@@ -140,14 +142,25 @@ GameObject* TableVisuals::Build(const TableLayout& t) {
         if (!material) material = Lit(part.Colour, nullptr, 0.3f);
         MeshObject(part.Name, tr, mesh, material, part.Position + part.Shape.Center, part.Rotation * part.Shape.Rotation);
     }
+    // The round parts come in a fine and a coarse cut: the detail levels of the table model.
+    LodGroup::Level fine, coarse;
+    auto detailed = [&](const std::string& name, const std::function<MeshPtr(int)>& mesh, int segments,
+                        const MaterialPtr& material, Vector3 at) {
+        fine.Renderers.emplace_back(MeshObject(name, tr, mesh(segments), material, at)->GetComponent<MeshRenderer>());
+        coarse.Renderers.emplace_back(
+            MeshObject(name + "Low", tr, mesh(std::max(6, segments / 3)), material, at)->GetComponent<MeshRenderer>());
+    };
     // Pockets: a dark hole on the cloth with a leather liner round it.
     const MaterialPtr liner = Lit(Color::FromBytes(40, 32, 26), nullptr, 0.35f);
     for (size_t i = 0; i < t.Pockets.size(); ++i) {
         const TablePocket& p = t.Pockets[i];
-        MeshObject("PocketHole" + std::to_string(i + 1), tr, MeshBuilder::Disc(p.HoleRadius, 28), dark,
-                   p.Position + Vector3{0, 0.004f, 0});
-        MeshObject("PocketLiner" + std::to_string(i + 1), tr, MeshBuilder::Annulus(p.HoleRadius, p.HoleRadius * 1.25f, 28),
-                   liner, p.Position + Vector3{0, t.CushionHeight + 0.006f, 0});
+        detailed(
+            "PocketHole" + std::to_string(i + 1), [&](int n) { return MeshBuilder::Disc(p.HoleRadius, n); }, 28, dark,
+            p.Position + Vector3{0, 0.004f, 0});
+        detailed(
+            "PocketLiner" + std::to_string(i + 1),
+            [&](int n) { return MeshBuilder::Annulus(p.HoleRadius, p.HoleRadius * 1.25f, n); }, 28, liner,
+            p.Position + Vector3{0, t.CushionHeight + 0.006f, 0});
     }
     // Diamonds: inlays on the rail tops at eighths of the length and quarters of the width.
     const MaterialPtr pearl = Lit(Color::FromBytes(235, 232, 220), nullptr, 0.9f);
@@ -170,8 +183,11 @@ GameObject* TableVisuals::Build(const TableLayout& t) {
     const float floorY = -7.6f;
     for (int sx = -1; sx <= 1; sx += 2)
         for (int sz = -1; sz <= 1; sz += 2)
-            MeshObject("Leg", tr, MeshBuilder::Cylinder(0.55f, 0.45f, -1.9f - floorY, 16), rail,
-                       {sx * outerL * 0.4f, (floorY - 1.9f) / 2, sz * outerW * 0.36f});
+            detailed("Leg", [&](int n) { return MeshBuilder::Cylinder(0.55f, 0.45f, -1.9f - floorY, n); }, 16, rail,
+                     {sx * outerL * 0.4f, (floorY - 1.9f) / 2, sz * outerW * 0.36f});
+    auto* lod = root->AddComponent<LodGroup>();
+    lod->Levels = {fine, coarse};
+    lod->ForceLOD(-1);
     MeshObject("Floor", tr, MeshBuilder::Plane(120, 120, {12, 12}),
                Lit(Color::FromBytes(70, 38, 34), ProceduralTextures::Cloth(Color::White(), 128), 0.0f), {0, floorY, 0});
     // Pool balls carry numbers; snooker and carom balls are plain.

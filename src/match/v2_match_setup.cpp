@@ -23,6 +23,7 @@
 #include "match/v2_state_manager.h"
 #include "match/target_ball_focus_cam.h"
 #include "match/v2_table_cam_controller.h"
+#include "match/v2_table_lod_controller.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/turn_indicator.h"
@@ -355,6 +356,8 @@ void V2MatchSetup::ResetTable() {
 void V2MatchSetup::WireTable(V2TableRoot& table) {
     if (V2MatchMode* mode = table.GetComponent<V2MatchMode>()) mode->WireTable(mGm, table);
     V2CameraManager* cameras = mGm.GameCameraManager.Get();
+    if (auto* lod = table.GetComponent<V2TableLODController>())
+        lod->InitReferences(mGm.GameSettingsManager.Get(), cameras);
     if (!cameras) return;
     // A table with its own camera rig registers all its cameras; a bare one only its top camera.
     if (auto* controller = table.GetComponent<V2TableCamController>()) controller->InitReferences(cameras);

@@ -14,6 +14,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/json/json_enum_entry.h"
 #include "platform/render/camera.h"
+#include "platform/render/lod_group.h"
+#include "frame/settings/settings_manager.h"
+#include "platform/engine/object.h"
 #include "realtime/records/v2_game_over_data.h"
 #include "tests/src/match/real_table_match.h"
 
@@ -84,6 +87,46 @@ TEST_P(MatchSceneCameras, EveryStateShowsItsCameraWithoutALoggedError) {
     EXPECT_TRUE(cameras->RWander->IsWandering());
 
     for (const auto& [level, line] : console.Lines()) EXPECT_NE(level, Console::Level::Error) << line;
+}
+
+// The table's detail follows the camera and the video setting: the top view and the low setting draw the
+// coarse cut, every other camera on a higher setting the fine one.
+struct MatchTableDetail : ::testing::Test, Testing::RealTableMatch {
+    Testing::OwnSettingsStore settings{"table_detail"};
+};
+
+TEST_F(MatchTableDetail, FollowsTheCameraAndTheVideoSetting) {
+    LocalMatchLauncher::Options options;
+    options.TheMatchType = MatchType::Hotseat;
+    LocalMatchLauncher::Launch(options);
+    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+    Step(2);
+    const auto groups = Object::FindObjectsOfType<LodGroup>();
+    ASSERT_EQ(groups.size(), 1u);
+    const LodGroup* table = groups.front();
+    SettingsManager* video = gm->GameSettingsManager.Get();
+    ASSERT_NE(video, nullptr);
+    V2CameraManager* cameras = gm->GameCameraManager.Get();
+    const struct {
+        V2CameraType aim;
+        int video;
+        int level;
+    } cases[] = {{V2CameraType::TopCam, 2, 1},
+                 {V2CameraType::FixedCueCam, 2, 0},
+                 {V2CameraType::FixedCueCam, 0, 1},
+                 {V2CameraType::TargetBallFocusCam, 1, 0},
+                 {V2CameraType::TopCam, 1, 1}};
+    for (const auto& c : cases) {
+        video->SaveAndApplyVideoSetting(c.video);
+        video->ApplyVideoSettings(c.video);
+        cameras->SetAimCameraType(c.aim);
+        EXPECT_EQ(table->ShownLevel(), c.level) << static_cast<int>(c.aim) << " at video setting " << c.video;
+        const Renderer* fine = table->Levels[0].Renderers.front().Get();
+        const Renderer* coarse = table->Levels[1].Renderers.front().Get();
+        EXPECT_EQ(fine->Enabled(), c.level == 0);
+        EXPECT_EQ(coarse->Enabled(), c.level == 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PocketAndCarom, MatchSceneCameras,
