@@ -36,6 +36,8 @@ void V2PracticeMode::JoinMatch(V2KorvelGameManager& gameManager, bool active) {
     active ? EnableMode() : DisableMode();
 }
 
+bool V2PracticeMode::IsModeOf(const V2KorvelGameManager& gameManager) const { return gameManager.IsPractice; }
+
 void V2PracticeMode::EnableMode() {
     V2KorvelGameManager* gm = mGameManager.Get();
     StopListening();
