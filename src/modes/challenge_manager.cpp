@@ -7,6 +7,7 @@
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "modes/challenge_reward_popups.h"
+#include "modes/ingame_challenge_panel.h"
 #include "modes/challenges/challenge_progress_book.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -31,6 +32,8 @@ void ChallengeManager::WireTable(V2KorvelGameManager& gameManager, V2TableRoot& 
     mBallObjects = table.Balls;
     mBallsDeactivated = mBallsHidden = mBallsPositioned = false;
 }
+
+V2KorvelGameManager* ChallengeManager::GameManager() const { return mGameManager.Get(); }
 
 bool ChallengeManager::IsModeOf(const V2KorvelGameManager& gameManager) const { return gameManager.IsChallenge; }
 
@@ -63,6 +66,12 @@ void ChallengeManager::EnableMode(std::shared_ptr<UI::ChallengeGameData> challen
         states.AddGlobalState(std::make_shared<ChallengeGuiUpdateState>(gm, this));
     }
     gm->SyncApproved = true;
+    if (WebApiConnection* web = gm->WebConnection.Get()) web->LobbyInitStateChallengeType = mChallengeGame->TheChallengeItemType;
+    if (GameObject* panelObject = GameObject::Find("IngameChallengePanel"))
+        if (auto* panel = panelObject->GetComponent<IngameChallengePanel>(); panel && !mPanelBound) {
+            panel->Initialize(this, gm->IngameUIManager.Get());
+            mPanelBound = true;
+        }
     if (mRules) StepOpened.Invoke(mChallengeGame->LastPlayedStepIndex);
 }
 

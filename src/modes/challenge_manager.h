@@ -52,6 +52,7 @@ public:
     const UI::ChallengeGameData* ChallengeGame() const { return mChallengeGame.get(); }
     const UI::ChallengeStepData* ChallengeStep() const { return mChallengeGame ? mChallengeGame->CurrentStep() : nullptr; }
     const UI::ChallengeStepRules* Rules() const { return mRules.get(); }
+    V2KorvelGameManager* GameManager() const;
     bool IsTimedOut() const { return mRules && mRules->IsTimedOut(); }
     bool IsTimerRunning() const { return mTimer.IsRunning(); }
     bool IsStepCompleted(int stepIndex) const;
@@ -98,6 +99,7 @@ private:
     Coroutine mTimer;
     bool mBallsDeactivated = false, mBallsHidden = false, mBallsPositioned = false;
     bool mListening = false;
+    bool mPanelBound = false;
     UI::ChallengeStepOutcome mReported = UI::ChallengeStepOutcome::Playing;
 };
 

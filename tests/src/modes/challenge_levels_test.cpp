@@ -106,7 +106,7 @@ struct ChallengeLevels : ::testing::TestWithParam<GameType>, Testing::RealTableM
         return best;
     }
     // Carom: the white at the point between the other two.
-    Shot CaromShot() const { return {Flat((At(1) + At(2)) * 0.5f - At(0)).Normalized(), 0.35f}; }
+    Shot CaromShot() const { return {Flat((At(1) + At(2)) * 0.5f - At(0)).Normalized(), 0.35f, {}}; }
 
     // Launches the built-in set of the game type at its first step.
     void Launch() {
