@@ -14,15 +14,7 @@ void Exec(sqlite3* db, const char* sql) { Statement(db, sql).Step(); }
 } // namespace
 
 ChallengeStore::ChallengeStore(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (sqlite3_open(file.string().c_str(), &mDb) != SQLITE_OK) {
-        const std::string error = mDb ? sqlite3_errmsg(mDb) : "out of memory";
-        sqlite3_close(mDb);
-        mDb = nullptr;
-        throw std::runtime_error("challenge store: cannot open " + file.string() + ": " + error);
-    }
-    sqlite3_busy_timeout(mDb, 2000);
+    mDb = OpenDatabase(file, "challenge store");
     Exec(mDb, "CREATE TABLE IF NOT EXISTS challenge_steps (user_id TEXT NOT NULL, set_index INTEGER NOT NULL,"
               " step INTEGER NOT NULL, stars INTEGER NOT NULL, PRIMARY KEY(user_id, set_index, step))");
     Exec(mDb, "CREATE TABLE IF NOT EXISTS challenge_tickets (user_id TEXT PRIMARY KEY, tickets INTEGER NOT NULL)");

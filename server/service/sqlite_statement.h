@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -43,5 +44,20 @@ public:
 private:
     sqlite3_stmt* mStmt = nullptr;
 };
+
+// Opens or creates a database file (and its folder) with a busy timeout; throws std::runtime_error
+// naming `what` when it cannot.
+inline sqlite3* OpenDatabase(const std::filesystem::path& file, const std::string& what) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK) {
+        const std::string error = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw std::runtime_error(what + ": cannot open " + file.string() + ": " + error);
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return db;
+}
 
 } // namespace Quendra

@@ -8,6 +8,7 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "modes/challenge_reward_popups.h"
 #include "modes/ingame_challenge_panel.h"
+#include "modes/v2_ball_snapshot.h"
 #include "modes/challenges/challenge_progress_book.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -116,25 +117,14 @@ int ChallengeManager::BallId(GameObject* ball) const {
 }
 
 void ChallengeManager::SaveLastPositions() {
-    mBallSyncData.clear();
-    for (const auto& ball : mBalls) {
-        Transform* t = ball ? ball->GetTransform() : nullptr;
-        mBallSyncData.emplace_back(t ? t->Position() : Vector3{}, t ? t->Rotation() : Quaternion::Identity(),
-                                   ball ? ball->State() : BallState::Out);
-    }
+    mBallSyncData = V2BallSnapshot::Take(mBalls);
     // Every shot is counted, an undone one too.
     if (mRules) mRules->OnShot();
     SendStats();
 }
 
 void ChallengeManager::LoadLastPosition() {
-    for (size_t i = 0; i < mBallSyncData.size() && i < mBalls.size(); ++i) {
-        V2Ball* ball = mBalls[i].Get();
-        if (!ball) continue;
-        const SyncData& saved = mBallSyncData[i];
-        if (saved.State != BallState::OnTable) ball->MakeInactive(saved.State);
-        else ball->Sync(saved);
-    }
+    V2BallSnapshot::Restore(mBalls, mBallSyncData);
     if (V2KorvelGameManager* gm = mGameManager.Get())
         if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->LoadLastSpin();
 }

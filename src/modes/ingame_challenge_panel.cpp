@@ -108,14 +108,14 @@ std::string IngameChallengePanel::InfoText() const {
     const bool shots = m->Rules()->ShotLimitExists();
     std::string text = L(shots ? "ID_ChallengeWithShotLimit" : "ID_ChallengeNoShotLimit");
     if (const auto* snooker = dynamic_cast<const UI::SnookerChallengeStepData*>(step))
-        text = L("ID_SnookerChallengeDescription") + "\n" + L("ID_SnookerChallengeTargetScore") + " " + std::to_string(snooker->TargetScore);
-    auto line = [&](int stars, const UI::ChallengeScoreRequirement* r) {
-        std::string out = "\n" + std::to_string(stars) + " " + L("ID_Stars") + ": " + L("ID_Time") + " " +
-                          (r && step->TimeLimit > 0 ? Number(r->LeftoverTime) : std::string("0"));
-        if (shots) out += "  " + L("ID_Shots") + " " + (r ? std::to_string(r->LeftoverAttemptCount) : std::string("0"));
+        text = L("ID_SnookerChallengeDescription") + " " + L("ID_SnookerChallengeTargetScore") + " " + std::to_string(snooker->TargetScore);
+    // One star for any win; two and three need time (and shots) left.
+    auto stars = [&](int count, const UI::ChallengeScoreRequirement& r) {
+        std::string out = std::to_string(count) + " " + L("ID_Stars") + ": " + L("ID_Time") + " " + (step->TimeLimit > 0 ? Number(r.LeftoverTime) : "0");
+        if (shots) out += ", " + L("ID_Shots") + " " + std::to_string(r.LeftoverAttemptCount);
         return out;
     };
-    return text + line(1, nullptr) + line(2, &step->TwoStarsRequirement) + line(3, &step->ThreeStarsRequirement);
+    return text + "\n" + stars(2, step->TwoStarsRequirement) + "\n" + stars(3, step->ThreeStarsRequirement);
 }
 
 void IngameChallengePanel::ShowInfo(bool next) {

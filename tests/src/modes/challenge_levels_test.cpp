@@ -17,6 +17,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "realtime/records/hit_ball_data.h"
+#include "table/synchronized_render_object.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "web/player_data.h"
@@ -41,6 +42,10 @@ struct Pace {
     float Base, PerUnit, Draw;
 };
 constexpr Pace kPaces[] = {{0.2f, 0.008f, -0.4f}, {0.22f, 0.009f, -0.4f}, {0.18f, 0.007f, -0.6f}, {0.25f, 0.01f, -0.3f}, {0.3f, 0.012f, -0.5f}};
+constexpr size_t kAttempts = std::size(kPaces);
+// Three-cushion: the white's direction (degrees from +x towards +z, at 0.6 of full power) that goes
+// round three cushions into the other two balls, one list per built-in level.
+constexpr float kThreeCushionAngles[][kAttempts] = {{133.0f, 134.0f, 226.0f, 227.0f, 36.0f}, {31.0f, 32.0f, 37.0f, 8.0f, 50.0f}, {15.0f, 16.0f, 315.0f, 316.0f, 45.0f}, {22.0f, 32.0f, 67.0f, 85.0f, 152.0f}, {47.0f, 46.0f, 314.0f, 313.0f, 144.0f}, {329.0f, 328.0f, 323.0f, 352.0f, 310.0f}, {195.0f, 196.0f, 135.0f, 136.0f, 225.0f}, {158.0f, 148.0f, 113.0f, 95.0f, 28.0f}, {227.0f, 226.0f, 134.0f, 133.0f, 324.0f}, {211.0f, 212.0f, 217.0f, 188.0f, 230.0f}};
 struct ChallengeLevels : ::testing::TestWithParam<GameType>, Testing::RealTableMatch {
     TableLayout layout = TableLayouts::ForGame(GetParam());
     V2KorvelGameManager* gm = nullptr;
@@ -108,6 +113,11 @@ struct ChallengeLevels : ::testing::TestWithParam<GameType>, Testing::RealTableM
     // Carom: the white at the point between the other two.
     Shot CaromShot() const { return {Flat((At(1) + At(2)) * 0.5f - At(0)).Normalized(), 0.35f, {}}; }
 
+    static std::optional<Shot> ThreeCushionShot(size_t level, size_t attempt) {
+        if (level >= std::size(kThreeCushionAngles)) return std::nullopt;
+        const float a = kThreeCushionAngles[level][attempt] * 3.14159265f / 180.0f;
+        return Shot{{std::cos(a), 0, std::sin(a)}, 0.6f, {}};
+    }
     // Launches the built-in set of the game type at its first step.
     void Launch() {
         LocalMatchLauncher::Options options;
@@ -135,7 +145,7 @@ TEST_P(ChallengeLevels, EveryBuiltInLevelCanBeWonWithAScriptedShotSequence) {
         SCOPED_TRACE("level " + std::to_string(level));
         if (level > 0) manager->NextStep();
         bool won = false;
-        for (size_t attempt = 0; attempt < std::size(kPaces) && !won; ++attempt) {
+        for (size_t attempt = 0; attempt < kAttempts && !won; ++attempt) {
             if (level > 0 || attempt > 0) manager->StartCurrentStep();
             else manager->PlayClicked();
             ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 600));
@@ -149,8 +159,14 @@ TEST_P(ChallengeLevels, EveryBuiltInLevelCanBeWonWithAScriptedShotSequence) {
             for (const auto& [id, p] : step.BallPositions)
                 ASSERT_LT(Vector3::Distance(Flat(At(id)), Flat(p.ToVector3())), 0.05f) << "ball " << id << " placed";
             ASSERT_EQ(OnTable().size() + 1, step.BallPositions.size()) << "only the step's balls are on the table";
+            for (const auto& b : gm->Balls()) {
+                const V2Ball* ball = b->GetComponent<V2Ball>();
+                EXPECT_EQ(ball->RenderedBall->GetGameObject()->ActiveSelf(), step.BallPositions.count(ball->ID) > 0) << "ball " << ball->ID << " shown";
+            }
             for (int shot = 0; shot < 8 && !Decided(); ++shot) {
-                std::optional<Shot> next = layout.Pockets.empty() ? std::optional<Shot>(CaromShot()) : PotShot(kPaces[attempt]);
+                std::optional<Shot> next = GetParam() == GameType::ThreeCushion ? ThreeCushionShot(level, attempt)
+                                           : layout.Pockets.empty()             ? std::optional<Shot>(CaromShot())
+                                                                                : PotShot(kPaces[attempt]);
                 if (!next) break;
                 gm->HitCueBall(QuendraNetwork::HitBallData(next->Direction, next->Spin, gm->WhiteBall->MaxPower() * next->Power));
                 ASSERT_TRUE(StepUntil([&] { return Decided() || ReadyToShoot(); }, 12000));
@@ -169,7 +185,7 @@ TEST_P(ChallengeLevels, EveryBuiltInLevelCanBeWonWithAScriptedShotSequence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGame, ChallengeLevels,
-                         ::testing::Values(GameType::EightBall, GameType::NineBall, GameType::Snooker, GameType::Carom),
+                         ::testing::Values(GameType::EightBall, GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 } // namespace
