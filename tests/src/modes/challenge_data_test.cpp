@@ -2,8 +2,11 @@
 // one, and the writer's output read back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include "modes/challenges/challenge_data_reader.h"
+#include "modes/challenges/challenge_editor.h"
 #include "modes/challenges/challenge_identifier.h"
 
 namespace Quendra::UI {
@@ -141,6 +144,52 @@ TEST(ChallengeDocument, IdentifierRoundTripsWithoutTypeNames) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->StepIndex, 4);
     EXPECT_FALSE(ChallengeIdentifier::FromJson(R"({"ChallengeIndex":"1"})"));
+}
+
+} // namespace
+} // namespace Quendra::UI
+
+namespace Quendra::UI {
+namespace {
+
+TEST(ChallengeEditorFile, ASavedStepIsReadBackByTheGameAsItsSetsKind) {
+    const auto folder = std::filesystem::temp_directory_path() / ("challenge_editor_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ChallengeEditor editor(folder);
+    editor.LoadChallengeData();
+    EXPECT_TRUE(editor.Data().ChallengeItems.empty()) << "no file yet";
+    ChallengeEditor::StepForm form;
+    form.StepIndex = 7; // past the end: appended as step 0
+    form.TimeLimit = 40;
+    form.TargetScore = 9;
+    form.MaximumAttempts = 4;
+    form.ThreeStars = {25, 2, ChallengeScoreRequirementTypeEnum::And};
+    form.Balls = {{0, {-5, 0.26f, 0}}, {1, {5, 0.26f, 1}}, {16, {8, 0.26f, -1}}};
+    ASSERT_TRUE(editor.SaveStep(QuendraService::ChallengeItemType::Snooker, form));
+    form.StepIndex = 0;
+    form.TargetScore = 8; // replaces step 0
+    ASSERT_TRUE(editor.SaveStep(QuendraService::ChallengeItemType::Snooker, form));
+    form.StepIndex = 1;
+    form.TargetScoreStreak = 2;
+    form.Balls = {{0, {-5, 0.3f, 0}}, {1, {5, 0.3f, 1}}, {2, {5, 0.3f, 2}}};
+    ASSERT_TRUE(editor.SaveStep(QuendraService::ChallengeItemType::Carom, form));
+
+    const ChallengeData read = ChallengeDataReader::ReadChallengeData(editor.ReadChallengeDataFile());
+    ASSERT_EQ(read.ChallengeItems.size(), 2u);
+    ASSERT_EQ(read.ChallengeItems[0].Steps->size(), 1u);
+    const auto& snooker = dynamic_cast<const SnookerChallengeStepData&>(*(*read.ChallengeItems[0].Steps)[0]);
+    EXPECT_EQ(snooker.TargetScore, 8);
+    EXPECT_EQ(snooker.ThreeStarsRequirement.ChallengeScoreRequirementType, ChallengeScoreRequirementTypeEnum::And);
+    EXPECT_EQ(snooker.BallPositions.size(), 3u);
+    const auto& carom = dynamic_cast<const PocketlessChallengeStepData&>(*(*read.ChallengeItems[1].Steps)[0]);
+    EXPECT_EQ(carom.StepIndex, 0);
+    EXPECT_EQ(carom.TargetScoreStreak, 2);
+
+    const ChallengeEditor nowhere(folder / "missing" / "deeper");
+    EXPECT_FALSE(nowhere.WriteToChallengeDataFile("{}"));
+    EXPECT_TRUE(nowhere.ReadChallengeDataFile().empty());
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
