@@ -411,7 +411,8 @@ V2ChatController* Chat(RectTransform* root) {
 
 // The challenge line under the top edge (time, shots and score of the step), shown in challenge matches only.
 void ChallengeStats(RectTransform* root) {
-    RectTransform* holder = Place(DefaultControls::CreateElement("IngameChallengePanel", root, {900, 56}), {0.5f, 1}, {0, -110});
+    RectTransform* holder =
+        Place(DefaultControls::CreateElement("IngameChallengePanel", root, {900, 56}), {0.5f, 1}, {0, -110});
     auto* panel = holder->GetGameObject()->AddComponent<IngameChallengePanel>();
     Image* back = Rounded("View", holder, {900, 56}, kShade);
     back->SetRaycastTarget(false);

@@ -34,7 +34,9 @@ const UI::ChallengeData& Levels(const GameContent& content) {
         const auto served = content.HostFile("challengedata/Android/challengedata");
         if (!served) return;
         const auto bundle = nlohmann::json::parse(served->Bytes, nullptr, false);
-        if (!bundle.is_object() || !bundle.contains("Assets") || !bundle["Assets"].is_object() || bundle["Assets"].empty()) return;
+        if (!bundle.is_object() || !bundle.contains("Assets") || !bundle["Assets"].is_object() ||
+            bundle["Assets"].empty())
+            return;
         const auto& first = bundle["Assets"].begin().value();
         if (first.is_string()) data = UI::ChallengeDataReader::ReadChallengeData(first.get<std::string>());
     });
@@ -71,8 +73,9 @@ struct ChallengeRoutes {
         const auto& request = read.Value();
         const int set = static_cast<int>(request.ChallengeSet);
         const UI::ChallengeItemData* levels = Levels(call.Content).FindSet(set);
-        if (!levels || !levels->Steps || request.StepNumber < 0 || request.StepNumber >= static_cast<int>(levels->Steps->size()) ||
-            request.StepStars < 1 || request.StepStars > 3)
+        if (!levels || !levels->Steps || request.StepNumber < 0 ||
+            request.StepNumber >= static_cast<int>(levels->Steps->size()) || request.StepStars < 1 ||
+            request.StepStars > 3)
             return RouteReply::Fail();
         const std::string expected = std::string(EnumName(request.ChallengeSet)) + std::to_string(request.StepNumber) +
                                      std::to_string(request.StepStars) + call.UserId + HashString;
@@ -87,7 +90,8 @@ struct ChallengeRoutes {
         QuendraService::ChallengeCompleteResponse reply;
         reply.ItemDetailData.emplace();
         for (const auto& milestone : Milestones(maxStars))
-            if (before < milestone.RequiredStarCount && after >= milestone.RequiredStarCount) reply.ItemDetailData->push_back(*milestone.ItemDetailData);
+            if (before < milestone.RequiredStarCount && after >= milestone.RequiredStarCount)
+                reply.ItemDetailData->push_back(*milestone.ItemDetailData);
         return {ResponseCode::Success, Json::Write(reply)};
     }
 
@@ -117,10 +121,11 @@ struct ChallengeRoutes {
     void FillProfile(const std::string& userId, QuendraService::UserData& user) {
         user.ChallengeProgress = Store.Progress(userId);
         user.TutorialState = static_cast<QuendraService::TutorialState>(Store.TutorialState(userId));
-        QuendraService::ItemData ticket(Guid(), QuendraService::ItemClassType::Ticket, "Ticket", "Ticket", 0, 0, 0, 0, 0, "Ticket",
-                                        std::nullopt, QuendraService::ItemRarityType::Undefined);
+        QuendraService::ItemData ticket(Guid(), QuendraService::ItemClassType::Ticket, "Ticket", "Ticket", 0, 0, 0, 0,
+                                        0, "Ticket", std::nullopt, QuendraService::ItemRarityType::Undefined);
         if (!user.UserItems) user.UserItems.emplace();
-        user.UserItems->push_back(QuendraService::UserItemData(ticket, std::nullopt, Store.Tickets(userId), false, std::nullopt));
+        user.UserItems->push_back(
+            QuendraService::UserItemData(ticket, std::nullopt, Store.Tickets(userId), false, std::nullopt));
     }
 
     ChallengeStore Store;
@@ -141,7 +146,8 @@ void AddChallengeRoutes(RouteTable& table, const std::filesystem::path& dataFold
     table.Add(Routes::GetChallengeRewardData, true, bind(&ChallengeRoutes::RewardData));
     table.Add(Routes::ConsumeTicket, true, bind(&ChallengeRoutes::ConsumeTicket));
     table.Add(Routes::UpdateTutorialState, true, bind(&ChallengeRoutes::UpdateTutorialState));
-    AddProfileFiller([routes](const std::string& userId, QuendraService::UserData& user) { routes->FillProfile(userId, user); });
+    AddProfileFiller(
+        [routes](const std::string& userId, QuendraService::UserData& user) { routes->FillProfile(userId, user); });
 }
 
 } // namespace Quendra

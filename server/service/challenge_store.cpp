@@ -15,8 +15,9 @@ void Exec(sqlite3* db, const char* sql) { Statement(db, sql).Step(); }
 
 ChallengeStore::ChallengeStore(const std::filesystem::path& file) {
     mDb = OpenDatabase(file, "challenge store");
-    Exec(mDb, "CREATE TABLE IF NOT EXISTS challenge_steps (user_id TEXT NOT NULL, set_index INTEGER NOT NULL,"
-              " step INTEGER NOT NULL, stars INTEGER NOT NULL, PRIMARY KEY(user_id, set_index, step))");
+    Exec(mDb,
+         "CREATE TABLE IF NOT EXISTS challenge_steps (user_id TEXT NOT NULL, set_index INTEGER NOT NULL,"
+         " step INTEGER NOT NULL, stars INTEGER NOT NULL, PRIMARY KEY(user_id, set_index, step))");
     Exec(mDb, "CREATE TABLE IF NOT EXISTS challenge_tickets (user_id TEXT PRIMARY KEY, tickets INTEGER NOT NULL)");
     Exec(mDb, "CREATE TABLE IF NOT EXISTS tutorial_states (user_id TEXT PRIMARY KEY, state INTEGER NOT NULL)");
 }
@@ -29,8 +30,9 @@ bool ChallengeStore::RecordStep(const std::string& userId, std::int32_t set, std
     find.Bind(1, userId).Bind(2, set).Bind(3, step);
     const bool had = find.Step();
     if (had && find.Int(0) >= stars) return false;
-    Statement write(mDb, "INSERT INTO challenge_steps (user_id, set_index, step, stars) VALUES (?1, ?2, ?3, ?4)"
-                         " ON CONFLICT(user_id, set_index, step) DO UPDATE SET stars = excluded.stars");
+    Statement write(mDb,
+                    "INSERT INTO challenge_steps (user_id, set_index, step, stars) VALUES (?1, ?2, ?3, ?4)"
+                    " ON CONFLICT(user_id, set_index, step) DO UPDATE SET stars = excluded.stars");
     write.Bind(1, userId).Bind(2, set).Bind(3, step).Bind(4, stars).Step();
     return !had;
 }
@@ -96,8 +98,9 @@ std::int32_t ChallengeStore::TutorialState(const std::string& userId) {
 
 void ChallengeStore::SetTutorialState(const std::string& userId, std::int32_t state) {
     std::lock_guard lock(mMutex);
-    Statement s(mDb, "INSERT INTO tutorial_states (user_id, state) VALUES (?1, ?2)"
-                     " ON CONFLICT(user_id) DO UPDATE SET state = excluded.state");
+    Statement s(mDb,
+                "INSERT INTO tutorial_states (user_id, state) VALUES (?1, ?2)"
+                " ON CONFLICT(user_id) DO UPDATE SET state = excluded.state");
     s.Bind(1, userId).Bind(2, state).Step();
 }
 

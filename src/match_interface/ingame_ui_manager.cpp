@@ -576,7 +576,8 @@ void IngameUIManager::DirectReturnToLobby() {
     if (V2KorvelGameManager* gm = GameManager.Get()) {
         WebApiConnection* web = gm->WebConnection.Get();
         // Back from a challenge the lobby reopens the set's steps, unless it must offer tickets first.
-        if (gm->IsChallenge && web && web->LobbyInitState != NewLobbyInitState::ChallengeFailed) web->LobbyInitState = NewLobbyInitState::Challenge;
+        if (gm->IsChallenge && web && web->LobbyInitState != NewLobbyInitState::ChallengeFailed)
+            web->LobbyInitState = NewLobbyInitState::Challenge;
         const bool rankedVersusAI = gm->IsVersusAI && web && web->IsAIOpponentFromDatabase;
         if (rankedVersusAI && gm->IsGameStarted && !gm->IsGameOver) gm->SendRankedVersusAIQuit();
         gm->LoadInterstitialOnce();

@@ -25,8 +25,8 @@
 
 namespace Quendra {
 
-using UI::ChallengeStepOutcome;
 using QuendraService::ChallengeItemType;
+using UI::ChallengeStepOutcome;
 
 void ChallengeManager::WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) {
     mGameManager = Ref<V2KorvelGameManager>(&gameManager);
@@ -67,7 +67,8 @@ void ChallengeManager::EnableMode(std::shared_ptr<UI::ChallengeGameData> challen
         states.AddGlobalState(std::make_shared<ChallengeGuiUpdateState>(gm, this));
     }
     gm->SyncApproved = true;
-    if (WebApiConnection* web = gm->WebConnection.Get()) web->LobbyInitStateChallengeType = mChallengeGame->TheChallengeItemType;
+    if (WebApiConnection* web = gm->WebConnection.Get())
+        web->LobbyInitStateChallengeType = mChallengeGame->TheChallengeItemType;
     if (GameObject* panelObject = GameObject::Find("IngameChallengePanel"))
         if (auto* panel = panelObject->GetComponent<IngameChallengePanel>(); panel && !mPanelBound) {
             panel->Initialize(this, gm->IngameUIManager.Get());
@@ -81,7 +82,8 @@ void ChallengeManager::BuildRules() {
     V2KorvelGameManager* gm = mGameManager.Get();
     const UI::ChallengeStepData* step = ChallengeStep();
     if (!gm || !step) {
-        Logger::LogError("ChallengeManager: no step " + std::to_string(mChallengeGame ? mChallengeGame->LastPlayedStepIndex : -1));
+        Logger::LogError("ChallengeManager: no step " +
+                         std::to_string(mChallengeGame ? mChallengeGame->LastPlayedStepIndex : -1));
         return;
     }
     mRules = UI::ChallengeStepRules::Make(gm->TheGameType, *step);
@@ -131,7 +133,8 @@ void ChallengeManager::LoadLastPosition() {
 
 void ChallengeManager::HideBalls() {
     for (const auto& ball : mBalls)
-        if (SynchronizedRenderObject* rendered = ball ? ball->RenderedBall.Get() : nullptr) rendered->GetGameObject()->SetActive(false);
+        if (SynchronizedRenderObject* rendered = ball ? ball->RenderedBall.Get() : nullptr)
+            rendered->GetGameObject()->SetActive(false);
     mBallsHidden = true;
 }
 
@@ -160,7 +163,8 @@ void ChallengeManager::ResetColourBall(int ballId) {
     const auto spot = mColourSpots.find(ballId);
     if (spot == mColourSpots.end()) return;
     for (const auto& ball : mBalls)
-        if (V2Ball* b = ball.Get(); b && b->ID == ballId) b->Sync(SyncData(spot->second, Quaternion::Identity(), BallState::OnTable));
+        if (V2Ball* b = ball.Get(); b && b->ID == ballId)
+            b->Sync(SyncData(spot->second, Quaternion::Identity(), BallState::OnTable));
 }
 
 void ChallengeManager::UpdateStepState() {
@@ -174,7 +178,8 @@ void ChallengeManager::UpdateStepState() {
     mRules->UpdateStepState();
     if (!mBallsDeactivated) DeactivateBalls();
     if (!mBallsPositioned) SetBallPositions();
-    if (auto colour = mRules->TakeBallToReset(); colour && mRules->Outcome() == ChallengeStepOutcome::Playing) ResetColourBall(*colour);
+    if (auto colour = mRules->TakeBallToReset(); colour && mRules->Outcome() == ChallengeStepOutcome::Playing)
+        ResetColourBall(*colour);
     AfterEvent();
     SendStats();
 }
@@ -189,7 +194,8 @@ void ChallengeManager::AfterEvent() {
 void ChallengeManager::ChallengeStepSuccess(int stars) {
     StopTimer();
     V2KorvelGameManager* gm = mGameManager.Get();
-    if (IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr) ui->PlaySound(SoundType::ChallengeStepSuccess, true);
+    if (IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr)
+        ui->PlaySound(SoundType::ChallengeStepSuccess, true);
     if (const UI::ChallengeStepData* step = ChallengeStep()) SendUpdateUserChallengeProgress(step->StepIndex, stars);
     StepSucceeded.Invoke(stars);
 }
@@ -211,7 +217,8 @@ void ChallengeManager::SendUpdateUserChallengeProgress(int step, int stars) {
     const auto upload = UI::ChallengeProgressBook::BuildUpload(set, step, stars, user->UserId, HashString);
     const std::string route = UI::ChallengeProgressBook::UploadRoute;
     if (WebApiConnection::IsOfflineModeEnabled) {
-        UI::ChallengeProgressBook::RecordOffline(*user, web->HttpRequestManager.QueuedChallengeRequests, upload, web->ApiHost + route);
+        UI::ChallengeProgressBook::RecordOffline(*user, web->HttpRequestManager.QueuedChallengeRequests, upload,
+                                                 web->ApiHost + route);
         UploadFinished.Invoke(true);
         return;
     }
@@ -220,7 +227,8 @@ void ChallengeManager::SendUpdateUserChallengeProgress(int step, int stars) {
         const bool ok = reply.Status == QuendraService::ResponseCode::Success;
         if (ok) {
             UI::ChallengeProgressBook::RecordAccepted(*user, set, step, stars);
-            if (auto rewards = Json::Read<QuendraService::ChallengeCompleteResponse>(reply.Data); rewards.Ok() && rewards.Value().ItemDetailData)
+            if (auto rewards = Json::Read<QuendraService::ChallengeCompleteResponse>(reply.Data);
+                rewards.Ok() && rewards.Value().ItemDetailData)
                 ShowChallengeRewards(web, *rewards.Value().ItemDetailData);
         }
         if (ChallengeManager* m = self.Get()) m->UploadFinished.Invoke(ok);
@@ -230,9 +238,10 @@ void ChallengeManager::SendUpdateUserChallengeProgress(int step, int stars) {
 bool ChallengeManager::IsStepCompleted(int stepIndex) const {
     const V2KorvelGameManager* gm = mGameManager.Get();
     const WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
-    if (!web || !web->PlayerData || !web->PlayerData->UserData || !mChallengeGame || !mChallengeGame->Step) return false;
-    return UI::ChallengeProgressBook::IsStepCompleted(*web->PlayerData->UserData,
-                                                      static_cast<ChallengeItemType>(mChallengeGame->Step->ChallengeIndex), stepIndex);
+    if (!web || !web->PlayerData || !web->PlayerData->UserData || !mChallengeGame || !mChallengeGame->Step)
+        return false;
+    return UI::ChallengeProgressBook::IsStepCompleted(
+        *web->PlayerData->UserData, static_cast<ChallengeItemType>(mChallengeGame->Step->ChallengeIndex), stepIndex);
 }
 
 void ChallengeManager::PlayClicked() {

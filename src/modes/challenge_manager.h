@@ -50,7 +50,9 @@ public:
     void HideBalls();
 
     const UI::ChallengeGameData* ChallengeGame() const { return mChallengeGame.get(); }
-    const UI::ChallengeStepData* ChallengeStep() const { return mChallengeGame ? mChallengeGame->CurrentStep() : nullptr; }
+    const UI::ChallengeStepData* ChallengeStep() const {
+        return mChallengeGame ? mChallengeGame->CurrentStep() : nullptr;
+    }
     const UI::ChallengeStepRules* Rules() const { return mRules.get(); }
     V2KorvelGameManager* GameManager() const;
     bool IsTimedOut() const { return mRules && mRules->IsTimedOut(); }
@@ -116,26 +118,30 @@ protected:
 
 class ChallengeStartState : public ChallengeState {
 public:
-    ChallengeStartState(V2KorvelGameManager* gm, ChallengeManager* manager) : ChallengeState(StateType::Start, gm, manager) {}
+    ChallengeStartState(V2KorvelGameManager* gm, ChallengeManager* manager)
+        : ChallengeState(StateType::Start, gm, manager) {}
     void Enter() override;
     void Proceed() override;
 };
 
 class ChallengePlayState : public ChallengeState {
 public:
-    ChallengePlayState(V2KorvelGameManager* gm, ChallengeManager* manager) : ChallengeState(StateType::Play, gm, manager) {}
+    ChallengePlayState(V2KorvelGameManager* gm, ChallengeManager* manager)
+        : ChallengeState(StateType::Play, gm, manager) {}
     void Enter() override;
     void Proceed() override;
 };
 
 class ChallengeRepositionState : public ChallengeState {
 public:
-    ChallengeRepositionState(V2KorvelGameManager* gm, ChallengeManager* manager) : ChallengeState(StateType::Reposition, gm, manager) {}
+    ChallengeRepositionState(V2KorvelGameManager* gm, ChallengeManager* manager)
+        : ChallengeState(StateType::Reposition, gm, manager) {}
 };
 
 class ChallengeGuiUpdateState : public ChallengeState {
 public:
-    ChallengeGuiUpdateState(V2KorvelGameManager* gm, ChallengeManager* manager) : ChallengeState(StateType::GuiUpdate, gm, manager) {}
+    ChallengeGuiUpdateState(V2KorvelGameManager* gm, ChallengeManager* manager)
+        : ChallengeState(StateType::GuiUpdate, gm, manager) {}
     void Enter() override {}
     void Update() override {}
     void Exit() override {}

@@ -18,7 +18,8 @@ namespace Quendra {
 namespace {
 
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 std::string L(std::string_view key) { return Localization::Localize(key); }
@@ -85,20 +86,24 @@ void IngameChallengePanel::ShowWelcomeMessage() {
     if (!hub || !hub->MessageBox) return;
     hub->PlaySound(SoundType::ChallengeWelcome, true);
     const Ref<IngameChallengePanel> self(this);
-    hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Welcome")), L("ID_LetsImproveAndCleanTable"), [self] {
-        if (auto* p = self.Get()) p->ShowSecondWelcomeMessage();
-    }, ButtonType::Yellow, L("ID_ContinueNoQuestionMark"), true, true, false);
+    hub->MessageBox->SetupInfoMessageBox(
+        Upper(L("ID_Welcome")), L("ID_LetsImproveAndCleanTable"),
+        [self] {
+            if (auto* p = self.Get()) p->ShowSecondWelcomeMessage();
+        },
+        ButtonType::Yellow, L("ID_ContinueNoQuestionMark"), true, true, false);
 }
 
 void IngameChallengePanel::ShowSecondWelcomeMessage() {
     IngameUIManager* hub = mHub.Get();
     if (!hub || !hub->MessageBox) return;
     const Ref<IngameChallengePanel> self(this);
-    hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Welcome")), Localization::Format(L("ID_ChallengeTokenDescription"), {std::to_string(Tickets())}),
-                                         [self] {
-                                             if (auto* p = self.Get()) p->ShowInfo(false);
-                                         },
-                                         ButtonType::Yellow, L("ID_Play"), true, true, false);
+    hub->MessageBox->SetupInfoMessageBox(
+        Upper(L("ID_Welcome")), Localization::Format(L("ID_ChallengeTokenDescription"), {std::to_string(Tickets())}),
+        [self] {
+            if (auto* p = self.Get()) p->ShowInfo(false);
+        },
+        ButtonType::Yellow, L("ID_Play"), true, true, false);
 }
 
 std::string IngameChallengePanel::InfoText() const {
@@ -108,10 +113,12 @@ std::string IngameChallengePanel::InfoText() const {
     const bool shots = m->Rules()->ShotLimitExists();
     std::string text = L(shots ? "ID_ChallengeWithShotLimit" : "ID_ChallengeNoShotLimit");
     if (const auto* snooker = dynamic_cast<const UI::SnookerChallengeStepData*>(step))
-        text = L("ID_SnookerChallengeDescription") + " " + L("ID_SnookerChallengeTargetScore") + " " + std::to_string(snooker->TargetScore);
+        text = L("ID_SnookerChallengeDescription") + " " + L("ID_SnookerChallengeTargetScore") + " " +
+               std::to_string(snooker->TargetScore);
     // One star for any win; two and three need time (and shots) left.
     auto stars = [&](int count, const UI::ChallengeScoreRequirement& r) {
-        std::string out = std::to_string(count) + " " + L("ID_Stars") + ": " + L("ID_Time") + " " + (step->TimeLimit > 0 ? Number(r.LeftoverTime) : "0");
+        std::string out = std::to_string(count) + " " + L("ID_Stars") + ": " + L("ID_Time") + " " +
+                          (step->TimeLimit > 0 ? Number(r.LeftoverTime) : "0");
         if (shots) out += ", " + L("ID_Shots") + " " + std::to_string(r.LeftoverAttemptCount);
         return out;
     };
@@ -124,11 +131,12 @@ void IngameChallengePanel::ShowInfo(bool next) {
     const UI::ChallengeStepData* step = m ? m->ChallengeStep() : nullptr;
     if (!hub || !hub->MessageBox || !step) return;
     const Ref<ChallengeManager> manager(mManager);
-    hub->MessageBox->SetupInfoMessageBox(Upper(Localization::Format(L("ID_StepNumber"), {std::to_string(step->StepIndex + 1)})), InfoText(),
-                                         [manager, next] {
-                                             if (ChallengeManager* mm = manager.Get()) next ? mm->StartCurrentStep() : mm->PlayClicked();
-                                         },
-                                         ButtonType::Yellow, L("ID_Play"), true, false, false);
+    hub->MessageBox->SetupInfoMessageBox(
+        Upper(Localization::Format(L("ID_StepNumber"), {std::to_string(step->StepIndex + 1)})), InfoText(),
+        [manager, next] {
+            if (ChallengeManager* mm = manager.Get()) next ? mm->StartCurrentStep() : mm->PlayClicked();
+        },
+        ButtonType::Yellow, L("ID_Play"), true, false, false);
 }
 
 void IngameChallengePanel::SetLobbyReason(bool failed) {
@@ -163,15 +171,20 @@ void IngameChallengePanel::ShowFailMessage() {
     if (completed || Tickets() > 0) {
         // A ticket is spent on the retry unless the step was completed before.
         const std::string retry = L("ID_TryAgain") + (completed ? std::string() : " (" + L("ID_Ticket") + ")");
-        hub->MessageBox->SetupConfirmMessageBox(false, Upper(L("ID_Fail")), text, [manager] {
-            if (ChallengeManager* mm = manager.Get()) mm->StartCurrentStep();
-        }, back, ButtonType::Yellow, ButtonType::Blue, retry, L("ID_ReturnToLobby"), true, false);
+        hub->MessageBox->SetupConfirmMessageBox(
+            false, Upper(L("ID_Fail")), text,
+            [manager] {
+                if (ChallengeManager* mm = manager.Get()) mm->StartCurrentStep();
+            },
+            back, ButtonType::Yellow, ButtonType::Blue, retry, L("ID_ReturnToLobby"), true, false);
     } else if (IsOffline()) {
         SetLobbyReason(false);
-        hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Fail")), text + " " + L("ID_GoOnlineToBuyTickets"), back, ButtonType::Yellow, "", true, false, false);
+        hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Fail")), text + " " + L("ID_GoOnlineToBuyTickets"), back,
+                                             ButtonType::Yellow, "", true, false, false);
     } else {
         SetLobbyReason(true);
-        hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Fail")), text + "\n" + L("ID_TryAgainNeedsMoreToken"), back, ButtonType::Blue, "", true, false, false);
+        hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Fail")), text + "\n" + L("ID_TryAgainNeedsMoreToken"), back,
+                                             ButtonType::Blue, "", true, false, false);
     }
 }
 
@@ -193,7 +206,9 @@ void IngameChallengePanel::ShowNextStepMessage() {
     hub->SetEnableMouseAim(false);
     const int step = m->ChallengeStep()->StepIndex;
     const std::string stars(static_cast<size_t>(std::clamp(mLastStars, 0, 3)), '*');
-    const std::string text = stars + "\n" + Localization::Format(L("ID_ChallengeStepCompletedDescriptionNoReward"), {std::to_string(step + 1)});
+    const std::string text =
+        stars + "\n" +
+        Localization::Format(L("ID_ChallengeStepCompletedDescriptionNoReward"), {std::to_string(step + 1)});
     const bool nextCompleted = IsCompleted(step + 1);
     const Ref<IngameChallengePanel> self(this);
     const Ref<ChallengeManager> manager(mManager);
@@ -201,20 +216,28 @@ void IngameChallengePanel::ShowNextStepMessage() {
         if (auto* p = self.Get()) p->ReturnToLobby();
     };
     if (nextCompleted || Tickets() > 0) {
-        hub->MessageBox->SetupConfirmMessageBox(false, Upper(L("ID_Success")), text, [self, manager] {
-            ChallengeManager* mm = manager.Get();
-            if (!mm) return;
-            mm->NextStep();
-            if (auto* p = self.Get()) p->ShowInfo(true);
-        }, [manager] {
-            // The step just completed is played again for free.
-            if (ChallengeManager* mm = manager.Get()) mm->StartCurrentStep();
-        }, ButtonType::Yellow, ButtonType::Blue, L("ID_NextStep") + (nextCompleted ? std::string() : " (" + L("ID_Ticket") + ")"), L("ID_Retry"), true, false);
+        hub->MessageBox->SetupConfirmMessageBox(
+            false, Upper(L("ID_Success")), text,
+            [self, manager] {
+                ChallengeManager* mm = manager.Get();
+                if (!mm) return;
+                mm->NextStep();
+                if (auto* p = self.Get()) p->ShowInfo(true);
+            },
+            [manager] {
+                // The step just completed is played again for free.
+                if (ChallengeManager* mm = manager.Get()) mm->StartCurrentStep();
+            },
+            ButtonType::Yellow, ButtonType::Blue,
+            L("ID_NextStep") + (nextCompleted ? std::string() : " (" + L("ID_Ticket") + ")"), L("ID_Retry"), true,
+            false);
     } else if (IsOffline()) {
-        hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Success")), text + " " + L("ID_GoOnlineToBuyTickets"), back, ButtonType::Yellow, "", true, false, false);
+        hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Success")), text + " " + L("ID_GoOnlineToBuyTickets"), back,
+                                             ButtonType::Yellow, "", true, false, false);
     } else {
         SetLobbyReason(true);
-        hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Success")), text + "\n" + L("ID_NextStepNeedsMoreTokens"), back, ButtonType::Blue, "", true, false, false);
+        hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Success")), text + "\n" + L("ID_NextStepNeedsMoreTokens"),
+                                             back, ButtonType::Blue, "", true, false, false);
     }
 }
 
@@ -223,18 +246,19 @@ void IngameChallengePanel::ShowChallengeCompletedMessage() {
     const ChallengeManager* m = mManager.Get();
     if (!hub || !hub->MessageBox || !m || !m->ChallengeGame()) return;
     const Ref<IngameChallengePanel> self(this);
-    hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Success")),
-                                         Localization::Format(L("ID_XChallengeCompleted"), {EnumName(m->ChallengeGame()->TheChallengeItemType)}),
-                                         [self] {
-                                             auto* p = self.Get();
-                                             if (!p) return;
-                                             if (IngameUIManager* h = p->mHub.Get()) {
-                                                 h->PlaySound(SoundType::ButtonClick, true);
-                                                 p->SetLobbyReason(false);
-                                                 h->DirectReturnToLobby();
-                                             }
-                                         },
-                                         ButtonType::Yellow, L("ID_ContinueNoQuestionMark"), true, false, false);
+    hub->MessageBox->SetupInfoMessageBox(
+        Upper(L("ID_Success")),
+        Localization::Format(L("ID_XChallengeCompleted"), {EnumName(m->ChallengeGame()->TheChallengeItemType)}),
+        [self] {
+            auto* p = self.Get();
+            if (!p) return;
+            if (IngameUIManager* h = p->mHub.Get()) {
+                h->PlaySound(SoundType::ButtonClick, true);
+                p->SetLobbyReason(false);
+                h->DirectReturnToLobby();
+            }
+        },
+        ButtonType::Yellow, L("ID_ContinueNoQuestionMark"), true, false, false);
 }
 
 } // namespace Quendra

@@ -9,7 +9,8 @@ std::vector<SyncData> V2BallSnapshot::Take(const std::vector<Ref<V2Ball>>& balls
     std::vector<SyncData> out;
     for (const auto& ball : balls) {
         Transform* t = ball ? ball->GetTransform() : nullptr;
-        out.emplace_back(t ? t->Position() : Vector3{}, t ? t->Rotation() : Quaternion::Identity(), ball ? ball->State() : BallState::Out);
+        out.emplace_back(t ? t->Position() : Vector3{}, t ? t->Rotation() : Quaternion::Identity(),
+                         ball ? ball->State() : BallState::Out);
     }
     return out;
 }

@@ -23,7 +23,9 @@ std::string_view ClassOf(std::string_view typeName) {
     return name;
 }
 
-std::string TypeNameOf(std::string_view cls) { return "Quendra.UI." + std::string(cls) + ", " + std::string(ChallengeDataReader::kTypeModule); }
+std::string TypeNameOf(std::string_view cls) {
+    return "Quendra.UI." + std::string(cls) + ", " + std::string(ChallengeDataReader::kTypeModule);
+}
 
 // Reads the fields of one step; an empty text on success, else what is wrong.
 struct StepReader {
@@ -67,7 +69,8 @@ struct StepReader {
         StepReader inner{*value, {}};
         out.LeftoverTime = inner.Float("LeftoverTime");
         out.LeftoverAttemptCount = inner.Int("LeftoverAttemptCount");
-        out.ChallengeScoreRequirementType = static_cast<ChallengeScoreRequirementTypeEnum>(inner.Int("ChallengeScoreRequirementType"));
+        out.ChallengeScoreRequirementType =
+            static_cast<ChallengeScoreRequirementTypeEnum>(inner.Int("ChallengeScoreRequirementType"));
         if (Problem.empty() && !inner.Problem.empty()) Problem = std::string(key) + ": " + inner.Problem;
         return out;
     }
@@ -102,7 +105,8 @@ std::shared_ptr<ChallengeStepData> ReadStep(JsonValue value, GameType game, cons
     step->TimeLimit = in.Float("TimeLimit");
     step->ThreeStarsRequirement = in.Requirement("ThreeStarsRequirement");
     step->TwoStarsRequirement = in.Requirement("TwoStarsRequirement");
-    if (auto* eight = dynamic_cast<EightBallChallengeStepData*>(step.get())) eight->MaximumAttempts = in.Int("MaximumAttempts");
+    if (auto* eight = dynamic_cast<EightBallChallengeStepData*>(step.get()))
+        eight->MaximumAttempts = in.Int("MaximumAttempts");
     if (auto* snooker = dynamic_cast<SnookerChallengeStepData*>(step.get())) {
         snooker->TargetScore = in.Int("TargetScore");
         snooker->MaximumAttempts = in.Int("MaximumAttempts");
@@ -184,7 +188,8 @@ void WriteStep(JsonOut out, const ChallengeStepData& step) {
         at.Member("Y").SetDouble(p.Y);
         at.Member("Z").SetDouble(p.Z);
     }
-    if (const auto* eight = dynamic_cast<const EightBallChallengeStepData*>(&step)) out.Member("MaximumAttempts").SetInt(eight->MaximumAttempts);
+    if (const auto* eight = dynamic_cast<const EightBallChallengeStepData*>(&step))
+        out.Member("MaximumAttempts").SetInt(eight->MaximumAttempts);
     if (const auto* snooker = dynamic_cast<const SnookerChallengeStepData*>(&step)) {
         out.Member("TargetScore").SetInt(snooker->TargetScore);
         out.Member("MaximumAttempts").SetInt(snooker->MaximumAttempts);
@@ -260,7 +265,8 @@ ChallengeData ChallengeDataReader::ReadChallengeData(std::string_view text, cons
         }
         if (auto game = item.Find("FixedGameType"); game && !game->IsNull()) {
             if (!game->IsNumberInteger()) {
-                Logger::LogError("Challenge set " + std::to_string(set.ChallengeIndex) + " refused: \"FixedGameType\" is not a number");
+                Logger::LogError("Challenge set " + std::to_string(set.ChallengeIndex) +
+                                 " refused: \"FixedGameType\" is not a number");
                 continue;
             }
             set.FixedGameType = static_cast<GameType>(game->GetInt64());
@@ -274,7 +280,8 @@ ChallengeData ChallengeDataReader::ReadChallengeData(std::string_view text, cons
                 auto step = ReadStep(steps->At(s), game, fits, where);
                 if (!step) continue;
                 if (step->ChallengeIndex != set.ChallengeIndex) {
-                    Logger::LogError("Challenge level " + where + " refused: it names set " + std::to_string(step->ChallengeIndex));
+                    Logger::LogError("Challenge level " + where + " refused: it names set " +
+                                     std::to_string(step->ChallengeIndex));
                     continue;
                 }
                 set.Steps->push_back(std::move(step));
@@ -284,8 +291,9 @@ ChallengeData ChallengeDataReader::ReadChallengeData(std::string_view text, cons
             // The lobby addresses a step by its place in the list: a gap or repeat from here on cannot be reached.
             for (size_t s = 0; s < set.Steps->size(); ++s)
                 if ((*set.Steps)[s]->StepIndex != static_cast<int>(s)) {
-                    Logger::LogError("Challenge set " + std::to_string(set.ChallengeIndex) + ": levels from step index " +
-                                     std::to_string((*set.Steps)[s]->StepIndex) + " refused, the indices are not 0, 1, 2 ...");
+                    Logger::LogError("Challenge set " + std::to_string(set.ChallengeIndex) +
+                                     ": levels from step index " + std::to_string((*set.Steps)[s]->StepIndex) +
+                                     " refused, the indices are not 0, 1, 2 ...");
                     set.Steps->resize(s);
                     break;
                 }

@@ -7,12 +7,14 @@
 
 namespace Quendra::UI {
 
-ChallengeEditor::ChallengeEditor(const std::filesystem::path& dataFolder) : mSaveFilePath(dataFolder / CHALLENGE_FILE_NAME) {}
+ChallengeEditor::ChallengeEditor(const std::filesystem::path& dataFolder)
+    : mSaveFilePath(dataFolder / CHALLENGE_FILE_NAME) {}
 
 std::string ChallengeEditor::ReadChallengeDataFile() const {
     std::ifstream in(mSaveFilePath, std::ios::binary);
     if (!in) {
-        Logger::LogError("Exception at ChallengeEditor.ReadChallengeDataFile: cannot open " + mSaveFilePath.string() + "||||");
+        Logger::LogError("Exception at ChallengeEditor.ReadChallengeDataFile: cannot open " + mSaveFilePath.string() +
+                         "||||");
         return {};
     }
     std::ostringstream text;
@@ -24,7 +26,8 @@ bool ChallengeEditor::WriteToChallengeDataFile(const std::string& text) const {
     std::ofstream out(mSaveFilePath, std::ios::binary | std::ios::trunc);
     if (out) out << text;
     if (!out) {
-        Logger::LogError("Exception at ChallengeEditor.WriteToChallengeDataFile: cannot write " + mSaveFilePath.string() + "||||");
+        Logger::LogError("Exception at ChallengeEditor.WriteToChallengeDataFile: cannot write " +
+                         mSaveFilePath.string() + "||||");
         return false;
     }
     return true;
@@ -32,7 +35,8 @@ bool ChallengeEditor::WriteToChallengeDataFile(const std::string& text) const {
 
 void ChallengeEditor::LoadChallengeData() {
     std::error_code ec;
-    mData = std::filesystem::exists(mSaveFilePath, ec) ? ChallengeDataReader::ReadChallengeData(ReadChallengeDataFile()) : ChallengeData{};
+    mData = std::filesystem::exists(mSaveFilePath, ec) ? ChallengeDataReader::ReadChallengeData(ReadChallengeDataFile())
+                                                       : ChallengeData{};
 }
 
 bool ChallengeEditor::SaveStep(QuendraService::ChallengeItemType set, const StepForm& form) {
@@ -49,8 +53,12 @@ bool ChallengeEditor::SaveStep(QuendraService::ChallengeItemType set, const Step
     const ChallengeStepData base(index, form.StepIndex, form.TimeLimit, form.Balls, form.ThreeStars, form.TwoStars);
     std::shared_ptr<ChallengeStepData> step;
     switch (ChallengeDataReader::StepKindOfSet(index)) {
-    case ChallengeStepKind::Snooker: step = std::make_shared<SnookerChallengeStepData>(base, form.TargetScore, form.MaximumAttempts); break;
-    case ChallengeStepKind::Pocketless: step = std::make_shared<PocketlessChallengeStepData>(base, form.TargetScoreStreak); break;
+    case ChallengeStepKind::Snooker:
+        step = std::make_shared<SnookerChallengeStepData>(base, form.TargetScore, form.MaximumAttempts);
+        break;
+    case ChallengeStepKind::Pocketless:
+        step = std::make_shared<PocketlessChallengeStepData>(base, form.TargetScoreStreak);
+        break;
     default: step = std::make_shared<EightBallChallengeStepData>(base, form.MaximumAttempts); break;
     }
     if (form.StepIndex >= 0 && form.StepIndex < static_cast<int>(steps.size())) {

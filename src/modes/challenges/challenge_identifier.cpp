@@ -8,7 +8,8 @@
 namespace Quendra {
 
 std::string ChallengeIdentifier::ToJson() const {
-    return "{\"ChallengeIndex\":" + std::to_string(ChallengeIndex) + ",\"StepIndex\":" + std::to_string(StepIndex) + "}";
+    return "{\"ChallengeIndex\":" + std::to_string(ChallengeIndex) + ",\"StepIndex\":" + std::to_string(StepIndex) +
+           "}";
 }
 
 std::optional<ChallengeIdentifier> ChallengeIdentifier::FromJson(std::string_view text) {

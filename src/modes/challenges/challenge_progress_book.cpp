@@ -10,7 +10,8 @@ namespace Quendra::UI {
 using QuendraService::ChallengeItemType;
 using QuendraService::ChallengeProgress;
 
-const ChallengeProgress* ChallengeProgressBook::FindProgress(const QuendraService::UserData& user, ChallengeItemType set, int step) {
+const ChallengeProgress* ChallengeProgressBook::FindProgress(const QuendraService::UserData& user,
+                                                             ChallengeItemType set, int step) {
     if (!user.ChallengeProgress) return nullptr;
     for (const ChallengeProgress& p : *user.ChallengeProgress)
         if (p.ChallengeItemType == set && p.ChallengeStep == step) return &p;
@@ -25,8 +26,9 @@ int ChallengeProgressBook::StarsInSet(const QuendraService::UserData& user, Chal
     return stars;
 }
 
-QuendraService::ChallengeStepResultRequest ChallengeProgressBook::BuildUpload(ChallengeItemType set, int step, int stars,
-                                                                              const std::string& userId, const std::string& hashString) {
+QuendraService::ChallengeStepResultRequest ChallengeProgressBook::BuildUpload(ChallengeItemType set, int step,
+                                                                              int stars, const std::string& userId,
+                                                                              const std::string& hashString) {
     QuendraService::ChallengeStepResultRequest upload;
     upload.ChallengeSet = set;
     upload.StepNumber = step;
@@ -46,8 +48,10 @@ void ChallengeProgressBook::RecordAccepted(QuendraService::UserData& user, Chall
     user.ChallengeProgress->push_back(p);
 }
 
-bool ChallengeProgressBook::RecordOffline(QuendraService::UserData& user, QuendraService::OfflineChallengeRequestData& queue,
-                                          const QuendraService::ChallengeStepResultRequest& upload, const std::string& url) {
+bool ChallengeProgressBook::RecordOffline(QuendraService::UserData& user,
+                                          QuendraService::OfflineChallengeRequestData& queue,
+                                          const QuendraService::ChallengeStepResultRequest& upload,
+                                          const std::string& url) {
     ChallengeProgress* old = nullptr;
     if (user.ChallengeProgress)
         for (ChallengeProgress& p : *user.ChallengeProgress)

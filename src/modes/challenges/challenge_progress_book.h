@@ -34,15 +34,17 @@ public:
 
     // The upload of one finished step; the digest is the token hash of set name, step, score, user id and
     // the shared match secret, in that order.
-    static QuendraService::ChallengeStepResultRequest BuildUpload(QuendraService::ChallengeItemType set, int step, int stars,
-                                                                  const std::string& userId, const std::string& hashString);
+    static QuendraService::ChallengeStepResultRequest BuildUpload(QuendraService::ChallengeItemType set, int step,
+                                                                  int stars, const std::string& userId,
+                                                                  const std::string& hashString);
 
     // An offline result: queued and recorded when the step had no result or a lower one, with the queue,
     // the progress list and the user data stored. True when it was queued.
     static bool RecordOffline(QuendraService::UserData& user, QuendraService::OfflineChallengeRequestData& queue,
                               const QuendraService::ChallengeStepResultRequest& upload, const std::string& url);
     // An online result the service accepted: appended to the player's progress.
-    static void RecordAccepted(QuendraService::UserData& user, QuendraService::ChallengeItemType set, int step, int stars);
+    static void RecordAccepted(QuendraService::UserData& user, QuendraService::ChallengeItemType set, int step,
+                               int stars);
 };
 
 } // namespace Quendra::UI

@@ -26,8 +26,12 @@ public:
     ChallengeStepData() = default;
     ChallengeStepData(int challengeIndex, int stepIndex, float timeLimit, std::map<int, CustomVector3> ballPositions,
                       ChallengeScoreRequirement threeStars, ChallengeScoreRequirement twoStars)
-        : ChallengeIndex(challengeIndex), StepIndex(stepIndex), TimeLimit(timeLimit), ThreeStarsRequirement(threeStars),
-          TwoStarsRequirement(twoStars), BallPositions(std::move(ballPositions)) {}
+        : ChallengeIndex(challengeIndex),
+          StepIndex(stepIndex),
+          TimeLimit(timeLimit),
+          ThreeStarsRequirement(threeStars),
+          TwoStarsRequirement(twoStars),
+          BallPositions(std::move(ballPositions)) {}
     virtual ~ChallengeStepData() = default;
 
     virtual ChallengeStepKind Kind() const { return ChallengeStepKind::Plain; }
@@ -51,7 +55,9 @@ public:
     EightBallChallengeStepData(const ChallengeStepData& base, int maximumAttempts)
         : ChallengeStepData(base), MaximumAttempts(maximumAttempts) {}
     ChallengeStepKind Kind() const override { return ChallengeStepKind::EightBall; }
-    std::shared_ptr<ChallengeStepData> Clone() const override { return std::make_shared<EightBallChallengeStepData>(*this); }
+    std::shared_ptr<ChallengeStepData> Clone() const override {
+        return std::make_shared<EightBallChallengeStepData>(*this);
+    }
 
     std::int32_t MaximumAttempts = 0;
 };
@@ -63,7 +69,9 @@ public:
     SnookerChallengeStepData(const ChallengeStepData& base, int targetScore, int maximumAttempts)
         : ChallengeStepData(base), TargetScore(targetScore), MaximumAttempts(maximumAttempts) {}
     ChallengeStepKind Kind() const override { return ChallengeStepKind::Snooker; }
-    std::shared_ptr<ChallengeStepData> Clone() const override { return std::make_shared<SnookerChallengeStepData>(*this); }
+    std::shared_ptr<ChallengeStepData> Clone() const override {
+        return std::make_shared<SnookerChallengeStepData>(*this);
+    }
 
     std::int32_t TargetScore = 0;
     std::int32_t MaximumAttempts = 0;
@@ -76,7 +84,9 @@ public:
     PocketlessChallengeStepData(const ChallengeStepData& base, int targetScoreStreak)
         : ChallengeStepData(base), TargetScoreStreak(targetScoreStreak) {}
     ChallengeStepKind Kind() const override { return ChallengeStepKind::Pocketless; }
-    std::shared_ptr<ChallengeStepData> Clone() const override { return std::make_shared<PocketlessChallengeStepData>(*this); }
+    std::shared_ptr<ChallengeStepData> Clone() const override {
+        return std::make_shared<PocketlessChallengeStepData>(*this);
+    }
 
     std::int32_t TargetScoreStreak = 0;
 };

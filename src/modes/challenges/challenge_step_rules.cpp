@@ -11,7 +11,8 @@ int ChallengeStepRules::StepTime(float timeLimit) {
     return static_cast<int>(product);
 }
 
-int ChallengeStepRules::CalculateStepScore(const ChallengeStepData& step, int timeLeft, int shotsLeft, bool hasShotLimit) {
+int ChallengeStepRules::CalculateStepScore(const ChallengeStepData& step, int timeLeft, int shotsLeft,
+                                           bool hasShotLimit) {
     auto passes = [&](const ChallengeScoreRequirement& r) {
         const bool time = static_cast<float>(timeLeft) >= r.LeftoverTime;
         const bool shots = hasShotLimit && shotsLeft >= r.LeftoverAttemptCount;
@@ -30,10 +31,12 @@ std::unique_ptr<ChallengeStepRules> ChallengeStepRules::Make(GameType game, cons
     switch (game) {
     case GameType::EightBall:
     case GameType::NineBall:
-        if (const auto* s = dynamic_cast<const EightBallChallengeStepData*>(&step)) return std::make_unique<EightBallChallengeRules>(*s);
+        if (const auto* s = dynamic_cast<const EightBallChallengeStepData*>(&step))
+            return std::make_unique<EightBallChallengeRules>(*s);
         break;
     case GameType::Snooker:
-        if (const auto* s = dynamic_cast<const SnookerChallengeStepData*>(&step)) return std::make_unique<SnookerChallengeRules>(*s);
+        if (const auto* s = dynamic_cast<const SnookerChallengeStepData*>(&step))
+            return std::make_unique<SnookerChallengeRules>(*s);
         break;
     case GameType::Carom:
     case GameType::ThreeCushion:

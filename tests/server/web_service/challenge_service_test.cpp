@@ -17,14 +17,18 @@ struct ChallengeServiceTest : ::testing::Test {
     std::unique_ptr<ServiceProcess> service;
     std::string token, userId;
     void SetUp() override {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("quendra-challenge-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                          std::to_string(::getpid()));
+        const auto dir =
+            std::filesystem::temp_directory_path() /
+            ("quendra-challenge-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+             std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         auto started = ServiceProcess::Start(dir);
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
-        nlohmann::json body = {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"GuestLoginData", {{"DeviceId", "dev"}}}};
+        nlohmann::json body = {{"LoginProvider", 6},
+                               {"Platform", 2},
+                               {"ClientVersion", "1.34"},
+                               {"GuestLoginData", {{"DeviceId", "dev"}}}};
         const auto login = Post("user/v2login/", body.dump());
         token = login["Data"]["LoginData"]["Token"];
         userId = login["Data"]["UserData"]["UserId"];
@@ -40,7 +44,8 @@ struct ChallengeServiceTest : ::testing::Test {
         request.StepNumber = step;
         request.StepStars = static_cast<std::uint8_t>(stars);
         QuendraService::TokenGenerator hasher;
-        request.ResultDigest = hasher.GenerateSha1(std::string(EnumName(request.ChallengeSet)) + std::to_string(step) + std::to_string(stars) + user);
+        request.ResultDigest = hasher.GenerateSha1(std::string(EnumName(request.ChallengeSet)) + std::to_string(step) +
+                                                   std::to_string(stars) + user);
         return Json::Write(request);
     }
     static int Tickets(const nlohmann::json& profile) {
@@ -59,7 +64,8 @@ TEST_F(ChallengeServiceTest, StepResultsKeepTheBestStarsAndCrossedMilestonesPayO
     EXPECT_EQ(first["Status"], 1);
     EXPECT_TRUE(first["Data"]["ItemDetailData"].empty()) << "2 of 30 stars reach no milestone";
     for (int step = 1; step < 3; ++step) Post("user/challengeprogress", Upload(1, step, 3, userId));
-    EXPECT_TRUE(Post("user/challengeprogress", Upload(1, 0, 1, userId))["Data"]["ItemDetailData"].empty()) << "8 stars, the worse result kept nothing";
+    EXPECT_TRUE(Post("user/challengeprogress", Upload(1, 0, 1, userId))["Data"]["ItemDetailData"].empty())
+        << "8 stars, the worse result kept nothing";
     const auto crossing = Post("user/challengeprogress", Upload(1, 3, 3, userId));
     ASSERT_EQ(crossing["Data"]["ItemDetailData"].size(), 1u) << "8 -> 11 stars passes the milestone at 10";
     EXPECT_EQ(crossing["Data"]["ItemDetailData"][0]["ChipAmount"], 250);

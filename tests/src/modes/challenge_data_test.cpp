@@ -35,13 +35,17 @@ std::string Set(int index, const std::string& game, const std::string& steps) {
            R"(,"FixedGameType":)" + game + R"(,"Steps":[)" + steps + "]}";
 }
 
-std::string Document(const std::string& sets) { return R"({"$type":"Quendra.UI.ChallengeData, Quendra","ChallengeItems":[)" + sets + "]}"; }
+std::string Document(const std::string& sets) {
+    return R"({"$type":"Quendra.UI.ChallengeData, Quendra","ChallengeItems":[)" + sets + "]}";
+}
 
 TEST(ChallengeDocument, TypeNamesChooseTheKindAndAStepWithoutOneKeepsOnlyTheBaseFields) {
-    const std::string doc = Document(
-        Set(1, "0", Step(1, 0, "EightBallChallengeStepData") + "," + Step(1, 1, "")) + "," +
-        Set(4, "1", Step(4, 0, "SnookerChallengeStepData", R"(,"TargetScore":8,"MaximumAttempts":4)")) + "," +
-        Set(5, "2", Step(5, 0, "PocketlessChallengeStepData", R"(,"TargetScoreStreak":2)", R"({"0":{"X":1,"Y":0,"Z":0},"1":{"X":2,"Y":0,"Z":0},"2":{"X":3,"Y":0,"Z":0}})")));
+    const std::string doc =
+        Document(Set(1, "0", Step(1, 0, "EightBallChallengeStepData") + "," + Step(1, 1, "")) + "," +
+                 Set(4, "1", Step(4, 0, "SnookerChallengeStepData", R"(,"TargetScore":8,"MaximumAttempts":4)")) + "," +
+                 Set(5, "2",
+                     Step(5, 0, "PocketlessChallengeStepData", R"(,"TargetScoreStreak":2)",
+                          R"({"0":{"X":1,"Y":0,"Z":0},"1":{"X":2,"Y":0,"Z":0},"2":{"X":3,"Y":0,"Z":0}})")));
     const ChallengeData data = ChallengeDataReader::ReadChallengeData(doc);
     ASSERT_EQ(data.ChallengeItems.size(), 3u);
     const StepList& eight = *data.ChallengeItems[0].Steps;
@@ -55,7 +59,8 @@ TEST(ChallengeDocument, TypeNamesChooseTheKindAndAStepWithoutOneKeepsOnlyTheBase
     const auto& snooker = static_cast<const SnookerChallengeStepData&>(*(*data.ChallengeItems[1].Steps)[0]);
     EXPECT_EQ(snooker.TargetScore, 8);
     EXPECT_EQ(snooker.MaximumAttempts, 4);
-    EXPECT_EQ(static_cast<const PocketlessChallengeStepData&>(*(*data.ChallengeItems[2].Steps)[0]).TargetScoreStreak, 2);
+    EXPECT_EQ(static_cast<const PocketlessChallengeStepData&>(*(*data.ChallengeItems[2].Steps)[0]).TargetScoreStreak,
+              2);
 }
 
 TEST(ChallengeDocument, SetsOfTablesWithoutRulesGoAndStepsAreSortedByIndex) {
@@ -85,27 +90,33 @@ TEST(ChallengeDocument, BadLevelsAreRefusedOneByOneAndTheRestLoads) {
         std::string step;
     } cases[] = {
         {"unknown type", Step(1, 1, "RouletteStepData")},
-        {"missing time limit", [&] {
+        {"missing time limit",
+         [&] {
              std::string s = Step(1, 1, e);
              s.replace(s.find(R"("TimeLimit":30,)"), 15, "");
              return s;
          }()},
         {"missing shot limit", Step(1, 1, e, "")},
-        {"requirement without its type", [&] {
+        {"requirement without its type",
+         [&] {
              std::string s = Step(1, 1, e);
              s.replace(s.find(R"(,"ChallengeScoreRequirementType":1)"), 34, "");
              return s;
          }()},
-        {"ball the table lacks", Step(1, 1, e, R"(,"MaximumAttempts":3)", R"({"0":{"X":0,"Y":0,"Z":0},"16":{"X":1,"Y":0,"Z":0}})")},
-        {"ball id not a number", Step(1, 1, e, R"(,"MaximumAttempts":3)", R"({"0":{"X":0,"Y":0,"Z":0},"one":{"X":1,"Y":0,"Z":0}})")},
+        {"ball the table lacks",
+         Step(1, 1, e, R"(,"MaximumAttempts":3)", R"({"0":{"X":0,"Y":0,"Z":0},"16":{"X":1,"Y":0,"Z":0}})")},
+        {"ball id not a number",
+         Step(1, 1, e, R"(,"MaximumAttempts":3)", R"({"0":{"X":0,"Y":0,"Z":0},"one":{"X":1,"Y":0,"Z":0}})")},
         {"no cue ball", Step(1, 1, e, R"(,"MaximumAttempts":3)", R"({"1":{"X":1,"Y":0,"Z":0}})")},
-        {"spot off the table", Step(1, 1, e, R"(,"MaximumAttempts":3)", R"({"0":{"X":0,"Y":0,"Z":0},"1":{"X":99,"Y":0,"Z":0}})")},
+        {"spot off the table",
+         Step(1, 1, e, R"(,"MaximumAttempts":3)", R"({"0":{"X":0,"Y":0,"Z":0},"1":{"X":99,"Y":0,"Z":0}})")},
         {"step of another set", Step(3, 1, e)},
     };
     const auto fits = [](GameType, int, Vector3 p) { return p.x < 50; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string doc = Document(Set(1, "0", Step(1, 0, e) + "," + c.step + "," + Step(1, 1, e)) + "," + Set(3, "0", Step(3, 0, e)));
+        const std::string doc = Document(Set(1, "0", Step(1, 0, e) + "," + c.step + "," + Step(1, 1, e)) + "," +
+                                         Set(3, "0", Step(3, 0, e)));
         const ChallengeData data = ChallengeDataReader::ReadChallengeData(doc, fits);
         ASSERT_EQ(data.ChallengeItems.size(), 2u);
         const StepList& steps = *data.ChallengeItems[0].Steps;
@@ -115,7 +126,10 @@ TEST(ChallengeDocument, BadLevelsAreRefusedOneByOneAndTheRestLoads) {
     }
     EXPECT_TRUE(ChallengeDataReader::ReadChallengeData("{not json").ChallengeItems.empty());
     EXPECT_TRUE(ChallengeDataReader::ReadChallengeData(R"({"ChallengeItems":5})").ChallengeItems.empty());
-    EXPECT_EQ(ChallengeDataReader::ReadChallengeData(Document(Set(1, "0", Step(1, 0, e) + "," + Step(1, 2, e)))).ChallengeItems[0].Steps->size(), 1u)
+    EXPECT_EQ(ChallengeDataReader::ReadChallengeData(Document(Set(1, "0", Step(1, 0, e) + "," + Step(1, 2, e))))
+                  .ChallengeItems[0]
+                  .Steps->size(),
+              1u)
         << "a level after a gap cannot be reached";
 }
 
@@ -125,10 +139,13 @@ TEST(ChallengeDocument, WrittenDocumentCarriesTypeNamesAndReadsBackTheSame) {
     set.ChallengeIndex = 4;
     set.FixedGameType = GameType::Snooker;
     ChallengeStepData base(4, 0, 45, {{0, {-10, 0.26f, 1}}, {1, {3, 0.26f, -2}}, {16, {15, 0.26f, 0}}},
-                           {20, 2, ChallengeScoreRequirementTypeEnum::And}, {5, 1, ChallengeScoreRequirementTypeEnum::Or});
+                           {20, 2, ChallengeScoreRequirementTypeEnum::And},
+                           {5, 1, ChallengeScoreRequirementTypeEnum::Or});
     set.Steps = StepList{std::make_shared<SnookerChallengeStepData>(base, 8, 4)};
     data.ChallengeItems.push_back(set);
-    data.ChallengeItems.push_back({1, std::nullopt, StepList{std::make_shared<EightBallChallengeStepData>(ChallengeStepData(1, 0, 10, {{0, {}}}, {}, {}), 2)}});
+    data.ChallengeItems.push_back(
+        {1, std::nullopt,
+         StepList{std::make_shared<EightBallChallengeStepData>(ChallengeStepData(1, 0, 10, {{0, {}}}, {}, {}), 2)}});
     const std::string text = ChallengeDataReader::Write(data);
     EXPECT_EQ(text.rfind(R"({"$type":"Quendra.UI.ChallengeData, Quendra")", 0), 0u);
     EXPECT_NE(text.find(R"("FixedGameType":null)"), std::string::npos);

@@ -41,11 +41,20 @@ struct Shot {
 struct Pace {
     float Base, PerUnit, Draw;
 };
-constexpr Pace kPaces[] = {{0.2f, 0.008f, -0.4f}, {0.22f, 0.009f, -0.4f}, {0.18f, 0.007f, -0.6f}, {0.25f, 0.01f, -0.3f}, {0.3f, 0.012f, -0.5f}};
+constexpr Pace kPaces[] = {{0.2f, 0.008f, -0.4f},
+                           {0.22f, 0.009f, -0.4f},
+                           {0.18f, 0.007f, -0.6f},
+                           {0.25f, 0.01f, -0.3f},
+                           {0.3f, 0.012f, -0.5f}};
 constexpr size_t kAttempts = std::size(kPaces);
 // Three-cushion: the white's direction (degrees from +x towards +z, at 0.6 of full power) that goes
 // round three cushions into the other two balls, one list per built-in level.
-constexpr float kThreeCushionAngles[][kAttempts] = {{133.0f, 134.0f, 226.0f, 227.0f, 36.0f}, {31.0f, 32.0f, 37.0f, 8.0f, 50.0f}, {15.0f, 16.0f, 315.0f, 316.0f, 45.0f}, {22.0f, 32.0f, 67.0f, 85.0f, 152.0f}, {47.0f, 46.0f, 314.0f, 313.0f, 144.0f}, {329.0f, 328.0f, 323.0f, 352.0f, 310.0f}, {195.0f, 196.0f, 135.0f, 136.0f, 225.0f}, {158.0f, 148.0f, 113.0f, 95.0f, 28.0f}, {227.0f, 226.0f, 134.0f, 133.0f, 324.0f}, {211.0f, 212.0f, 217.0f, 188.0f, 230.0f}};
+constexpr float kThreeCushionAngles[][kAttempts] = {
+    {133.0f, 134.0f, 226.0f, 227.0f, 36.0f},  {31.0f, 32.0f, 37.0f, 8.0f, 50.0f},
+    {15.0f, 16.0f, 315.0f, 316.0f, 45.0f},    {22.0f, 32.0f, 67.0f, 85.0f, 152.0f},
+    {47.0f, 46.0f, 314.0f, 313.0f, 144.0f},   {329.0f, 328.0f, 323.0f, 352.0f, 310.0f},
+    {195.0f, 196.0f, 135.0f, 136.0f, 225.0f}, {158.0f, 148.0f, 113.0f, 95.0f, 28.0f},
+    {227.0f, 226.0f, 134.0f, 133.0f, 324.0f}, {211.0f, 212.0f, 217.0f, 188.0f, 230.0f}};
 struct ChallengeLevels : ::testing::TestWithParam<GameType>, Testing::RealTableMatch {
     TableLayout layout = TableLayouts::ForGame(GetParam());
     V2KorvelGameManager* gm = nullptr;
@@ -61,13 +70,15 @@ struct ChallengeLevels : ::testing::TestWithParam<GameType>, Testing::RealTableM
     }
     Vector3 At(int id) const {
         for (const auto& b : gm->Balls())
-            if (const V2Ball* ball = b->GetComponent<V2Ball>(); ball->ID == id) return b->GetComponent<Rigidbody>()->Position();
+            if (const V2Ball* ball = b->GetComponent<V2Ball>(); ball->ID == id)
+                return b->GetComponent<Rigidbody>()->Position();
         return {};
     }
     std::vector<int> OnTable() const {
         std::vector<int> ids;
         for (const auto& b : gm->Balls())
-            if (const V2Ball* ball = b->GetComponent<V2Ball>(); ball->State() == BallState::OnTable && ball->ID != 0) ids.push_back(ball->ID);
+            if (const V2Ball* ball = b->GetComponent<V2Ball>(); ball->State() == BallState::OnTable && ball->ID != 0)
+                ids.push_back(ball->ID);
         return ids;
     }
     static Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
@@ -105,7 +116,8 @@ struct ChallengeLevels : ::testing::TestWithParam<GameType>, Testing::RealTableM
                 if (score >= bestCut) continue;
                 bestCut = score;
                 const float travel = v.Magnitude() + toPocket.Magnitude() / std::max(std::cos(cut), 0.3f);
-                best = Shot{v.Normalized(), std::clamp(pace.Base + pace.PerUnit * travel, 0.15f, 0.8f), {0, pace.Draw, 0}};
+                best =
+                    Shot{v.Normalized(), std::clamp(pace.Base + pace.PerUnit * travel, 0.15f, 0.8f), {0, pace.Draw, 0}};
             }
         }
         return best;
@@ -132,7 +144,9 @@ struct ChallengeLevels : ::testing::TestWithParam<GameType>, Testing::RealTableM
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(manager->Rules(), nullptr);
     }
-    bool ReadyToShoot() { return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1; }
+    bool ReadyToShoot() {
+        return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1;
+    }
     bool Decided() const { return manager->Rules()->Outcome() != ChallengeStepOutcome::Playing; }
 };
 
@@ -161,14 +175,16 @@ TEST_P(ChallengeLevels, EveryBuiltInLevelCanBeWonWithAScriptedShotSequence) {
             ASSERT_EQ(OnTable().size() + 1, step.BallPositions.size()) << "only the step's balls are on the table";
             for (const auto& b : gm->Balls()) {
                 const V2Ball* ball = b->GetComponent<V2Ball>();
-                EXPECT_EQ(ball->RenderedBall->GetGameObject()->ActiveSelf(), step.BallPositions.count(ball->ID) > 0) << "ball " << ball->ID << " shown";
+                EXPECT_EQ(ball->RenderedBall->GetGameObject()->ActiveSelf(), step.BallPositions.count(ball->ID) > 0)
+                    << "ball " << ball->ID << " shown";
             }
             for (int shot = 0; shot < 8 && !Decided(); ++shot) {
                 std::optional<Shot> next = GetParam() == GameType::ThreeCushion ? ThreeCushionShot(level, attempt)
                                            : layout.Pockets.empty()             ? std::optional<Shot>(CaromShot())
                                                                                 : PotShot(kPaces[attempt]);
                 if (!next) break;
-                gm->HitCueBall(QuendraNetwork::HitBallData(next->Direction, next->Spin, gm->WhiteBall->MaxPower() * next->Power));
+                gm->HitCueBall(
+                    QuendraNetwork::HitBallData(next->Direction, next->Spin, gm->WhiteBall->MaxPower() * next->Power));
                 ASSERT_TRUE(StepUntil([&] { return Decided() || ReadyToShoot(); }, 12000));
             }
             won = manager->Rules()->Outcome() == ChallengeStepOutcome::Success;
@@ -185,7 +201,8 @@ TEST_P(ChallengeLevels, EveryBuiltInLevelCanBeWonWithAScriptedShotSequence) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGame, ChallengeLevels,
-                         ::testing::Values(GameType::EightBall, GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion),
+                         ::testing::Values(GameType::EightBall, GameType::NineBall, GameType::Snooker, GameType::Carom,
+                                           GameType::ThreeCushion),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 } // namespace

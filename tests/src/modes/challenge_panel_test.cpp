@@ -43,8 +43,8 @@ struct ChallengePanelTest : ::testing::Test, Testing::RealTableMatch {
     IngameMessageBox& Box() { return *gm->IngameUIManager->MessageBox; }
     QuendraService::UserData& User() { return *gm->WebConnection->PlayerData->UserData; }
     void GiveTickets(int amount) {
-        QuendraService::ItemData ticket(Guid(), QuendraService::ItemClassType::Ticket, "Ticket", "", 0, 0, 0, 0, 0, "", std::nullopt,
-                                        QuendraService::ItemRarityType::Undefined);
+        QuendraService::ItemData ticket(Guid(), QuendraService::ItemClassType::Ticket, "Ticket", "", 0, 0, 0, 0, 0, "",
+                                        std::nullopt, QuendraService::ItemRarityType::Undefined);
         User().UserItems->push_back(QuendraService::UserItemData(ticket, std::nullopt, amount, false, std::nullopt));
     }
 };
@@ -67,7 +67,8 @@ TEST_F(ChallengePanelTest, WelcomeLeadsToTheGoalAndOnlyItsStartRunsTheTimer) {
     EXPECT_TRUE(manager->IsTimerRunning());
     Step(130);
     EXPECT_EQ(manager->Rules()->TimeLeft(), before - 2);
-    EXPECT_NE(panel->StatsText().find("Time left : " + std::to_string(before - 2)), std::string::npos) << panel->StatsText();
+    EXPECT_NE(panel->StatsText().find("Time left : " + std::to_string(before - 2)), std::string::npos)
+        << panel->StatsText();
 }
 
 TEST_F(ChallengePanelTest, AFailedStepOffersWhatTheTicketRuleAllows) {
@@ -100,7 +101,8 @@ TEST_F(ChallengePanelTest, AFailedStepOffersWhatTheTicketRuleAllows) {
         EXPECT_EQ(shown.Title, "FAILED");
         ASSERT_EQ(shown.Buttons.size(), c.buttons);
         EXPECT_EQ(shown.Text.substr(shown.Text.size() - std::string(c.textEnd).size()), c.textEnd) << shown.Text;
-        EXPECT_EQ(shown.Buttons[0].Name.find("ticket") != std::string::npos, c.retryTakesTicket) << shown.Buttons[0].Name;
+        EXPECT_EQ(shown.Buttons[0].Name.find("ticket") != std::string::npos, c.retryTakesTicket)
+            << shown.Buttons[0].Name;
         EXPECT_EQ(web.LobbyInitState, c.reason);
     }
     WebApiConnection::IsOfflineModeEnabled = true;

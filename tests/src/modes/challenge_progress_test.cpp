@@ -28,8 +28,10 @@ struct ChallengeProgressTest : ::testing::Test {
         fs::remove_all(folder);
     }
     bool Offline(int step, int stars, QuendraService::OfflineChallengeRequestData& queue) {
-        return ChallengeProgressBook::RecordOffline(user, queue, ChallengeProgressBook::BuildUpload(ChallengeItemType::Zuhmel, step, stars, user.UserId, "secret"),
-                                                    "http://127.0.0.1/api/" + std::string(ChallengeProgressBook::UploadRoute));
+        return ChallengeProgressBook::RecordOffline(
+            user, queue,
+            ChallengeProgressBook::BuildUpload(ChallengeItemType::Zuhmel, step, stars, user.UserId, "secret"),
+            "http://127.0.0.1/api/" + std::string(ChallengeProgressBook::UploadRoute));
     }
 };
 
@@ -37,7 +39,8 @@ TEST_F(ChallengeProgressTest, ACompletedStepIsFreeAndAnyOtherNeedsATicket) {
     ChallengeProgressBook::RecordAccepted(user, ChallengeItemType::Zuhmel, 2, 3);
     EXPECT_FALSE(ChallengeProgressBook::NeedsTicket(user, ChallengeItemType::Zuhmel, 2));
     EXPECT_TRUE(ChallengeProgressBook::NeedsTicket(user, ChallengeItemType::Zuhmel, 3));
-    EXPECT_TRUE(ChallengeProgressBook::NeedsTicket(user, ChallengeItemType::Korvel, 2)) << "the same step of another set";
+    EXPECT_TRUE(ChallengeProgressBook::NeedsTicket(user, ChallengeItemType::Korvel, 2))
+        << "the same step of another set";
     EXPECT_TRUE(ChallengeProgressBook::CanPlay(user, ChallengeItemType::Zuhmel, 2)) << "free retry without tickets";
     EXPECT_FALSE(ChallengeProgressBook::CanPlay(user, ChallengeItemType::Zuhmel, 3)) << "no ticket item at all";
     EXPECT_EQ(ChallengeProgressBook::StarsInSet(user, ChallengeItemType::Zuhmel), 3);
@@ -55,12 +58,14 @@ TEST_F(ChallengeProgressTest, OnlyABetterOfflineResultIsQueuedAndTheQueueComesBa
     ASSERT_EQ(user.ChallengeProgress->size(), 2u) << "one record per step, raised in place";
     EXPECT_EQ((*user.ChallengeProgress)[0].StepScore, 3);
     EXPECT_EQ(queue.SavedRequests[0].Request.ResultDigest.size(), 59u);
-    EXPECT_NE(queue.SavedRequests[0].Request.ResultDigest, queue.SavedRequests[1].Request.ResultDigest) << "the score is part of the digest";
+    EXPECT_NE(queue.SavedRequests[0].Request.ResultDigest, queue.SavedRequests[1].Request.ResultDigest)
+        << "the score is part of the digest";
 
     // A restart: everything comes back from the stored settings.
     SettingsStore::StopShared();
     SettingsStore::StartShared(folder);
-    auto progress = Json::Read<std::vector<QuendraService::ChallengeProgress>>(SettingsStore::Shared().GetString(ChallengeProgressBook::CHALLENGE_PROGRESS_KEY));
+    auto progress = Json::Read<std::vector<QuendraService::ChallengeProgress>>(
+        SettingsStore::Shared().GetString(ChallengeProgressBook::CHALLENGE_PROGRESS_KEY));
     ASSERT_TRUE(progress.Ok());
     EXPECT_EQ(progress.Value().size(), 2u);
     auto stored = Json::Read<QuendraService::UserData>(SettingsStore::Shared().GetString("UserDataKey"));
@@ -73,7 +78,8 @@ TEST_F(ChallengeProgressTest, OnlyABetterOfflineResultIsQueuedAndTheQueueComesBa
     UnresolvedHttpRequestManager replay;
     replay.LoadOfflineChallengeRequests();
     ASSERT_EQ(replay.QueuedChallengeRequests.SavedRequests.size(), 3u);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(replay.QueuedChallengeRequests.SavedRequests[static_cast<size_t>(i)].Index, i);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(replay.QueuedChallengeRequests.SavedRequests[static_cast<size_t>(i)].Index, i);
 }
 
 } // namespace

@@ -11,7 +11,8 @@ using Req = ChallengeScoreRequirement;
 constexpr auto And = ChallengeScoreRequirementTypeEnum::And;
 constexpr auto Or = ChallengeScoreRequirementTypeEnum::Or;
 
-ChallengeStepData Base(std::map<int, CustomVector3> balls, float time = 30, Req three = {20, 2, And}, Req two = {5, 1, Or}) {
+ChallengeStepData Base(std::map<int, CustomVector3> balls, float time = 30, Req three = {20, 2, And},
+                       Req two = {5, 1, Or}) {
     return ChallengeStepData(1, 0, time, std::move(balls), three, two);
 }
 std::map<int, CustomVector3> Balls(std::initializer_list<int> ids) {
@@ -40,7 +41,7 @@ TEST(ChallengeRules, StepTimeAndStarsFollowTheRequirements) {
         bool limit;
         int stars;
     } cases[] = {
-        {{20, 2, And}, 25, 1, true, 2},  // time passes, shots do not: not three
+        {{20, 2, And}, 25, 1, true, 2}, // time passes, shots do not: not three
         {{20, 2, Or}, 25, 1, true, 3},
         {{20, 2, And}, 25, 0, false, 3}, // without a limit only the time counts
         {{20, 2, Or}, 10, 5, false, 2},
@@ -146,7 +147,8 @@ TEST(ChallengeRules, SnookerAlternatesRedsAndColoursAndEveryFoulEndsTheStep) {
         {"colour first on the first shot", [](auto& r) { r.OnCueBallCollision(17, 0); }},
         {"colour potted while a red is on", [](auto& r) { r.OnCueBallCollision(1, 0), r.OnBallPocketed(17); }},
         {"nothing potted", [](auto& r) { r.OnCueBallCollision(1, 0); }},
-        {"cue ball in a pocket", [](auto& r) { r.OnCueBallCollision(1, 0), r.OnBallPocketed(1), r.OnCueBallPocketed(); }},
+        {"cue ball in a pocket",
+         [](auto& r) { r.OnCueBallCollision(1, 0), r.OnBallPocketed(1), r.OnCueBallPocketed(); }},
         {"ball off the table", [](auto& r) { r.OnCueBallCollision(1, 0), r.OnBallPocketed(1), r.OnBallLeftTable(2); }},
     };
     for (const Foul& f : fouls) {
