@@ -196,8 +196,9 @@ void ChallengeManager::ChallengeStepSuccess(int stars) {
     V2KorvelGameManager* gm = mGameManager.Get();
     if (IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr)
         ui->PlaySound(SoundType::ChallengeStepSuccess, true);
-    if (const UI::ChallengeStepData* step = ChallengeStep()) SendUpdateUserChallengeProgress(step->StepIndex, stars);
+    // The stars are known before the upload's answer decides what follows.
     StepSucceeded.Invoke(stars);
+    if (const UI::ChallengeStepData* step = ChallengeStep()) SendUpdateUserChallengeProgress(step->StepIndex, stars);
 }
 
 void ChallengeManager::ChallengeStepFail() {

@@ -205,7 +205,7 @@ void IngameChallengePanel::ShowNextStepMessage() {
     if (!hub || !hub->MessageBox || !m || !m->ChallengeStep()) return;
     hub->SetEnableMouseAim(false);
     const int step = m->ChallengeStep()->StepIndex;
-    const std::string stars(static_cast<size_t>(std::clamp(mLastStars, 0, 3)), '*');
+    const std::string stars = std::to_string(std::clamp(mLastStars, 0, 3)) + " " + L("ID_Stars");
     const std::string text =
         stars + "\n" +
         Localization::Format(L("ID_ChallengeStepCompletedDescriptionNoReward"), {std::to_string(step + 1)});
