@@ -1,5 +1,7 @@
 #include "content/match/local_match_launcher.h"
 
+#include "content/challenges/built_in_challenges.h"
+
 #include "content/languages/built_in_languages.h"
 
 #include <charconv>
@@ -443,7 +445,7 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
             if (!typeGiven) options.TheMatchType = MatchType::VersusAI;
             continue;
         }
-        if (flag != "--match-type" && flag != "--game-type" && flag != "--seed") continue;
+        if (flag != "--match-type" && flag != "--game-type" && flag != "--seed" && flag != "--challenge-step") continue;
         any = true;
         if (i + 1 >= argc) {
             error = std::string(flag) + " needs a value";
@@ -465,6 +467,13 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
                 return std::nullopt;
             }
             options.TheGameType = *type;
+        } else if (flag == "--challenge-step") {
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.ChallengeStep);
+            if (ec != std::errc() || end != value.data() + value.size() || options.ChallengeStep < 0) {
+                error = "--challenge-step needs a step number, not '" + std::string(value) + "'";
+                return std::nullopt;
+            }
+            if (!typeGiven) options.TheMatchType = MatchType::SoloChallenge;
         } else {
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.Seed);
             if (ec != std::errc() || end != value.data() + value.size()) {
@@ -514,6 +523,8 @@ void LocalMatchLauncher::Launch(const Options& options) {
     web->PlayerData = std::make_shared<PlayerData>();
     web->PlayerData->MatchData = BuildMatchData(options, web);
     web->PlayerData->UserData = web->PlayerData->MatchData->User;
+    if (options.TheMatchType == MatchType::SoloChallenge)
+        web->PlayerData->SoloChallenge = BuiltInChallenges::GameFor(options.TheGameType, options.ChallengeStep);
     MatchSceneBuilder::RegisterScenes();
     SceneManager::LoadScene(MatchSceneBuilder::BuildIndex);
 }

@@ -25,9 +25,11 @@ struct LocalMatchLauncher {
         std::uint64_t Seed = 1;
         // Versus the computer with a second computer playing this client's seat (soak runs).
         bool AiVsAi = false;
+        // A challenge match: the step of the built-in set of the game type.
+        int ChallengeStep = 0;
     };
 
-    // Reads --match-type, --game-type (member names or numbers), --seed and --ai-vs-ai (a versus-computer
+    // Reads --match-type, --game-type (member names or numbers), --seed, --challenge-step (a challenge match) and --ai-vs-ai (a versus-computer
     // match unless another type is given). None of them given: no
     // options. A bad value: no options and `error` says why.
     static std::optional<Options> Parse(int argc, char** argv, std::string& error);

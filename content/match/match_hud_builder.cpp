@@ -1,5 +1,7 @@
 #include "content/match/match_hud_builder.h"
 
+#include "modes/ingame_challenge_panel.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -407,6 +409,18 @@ V2ChatController* Chat(RectTransform* root) {
     return chat;
 }
 
+// The challenge line under the top edge (time, shots and score of the step), shown in challenge matches only.
+void ChallengeStats(RectTransform* root) {
+    RectTransform* holder =
+        Place(DefaultControls::CreateElement("IngameChallengePanel", root, {900, 56}), {0.5f, 1}, {0, -110});
+    auto* panel = holder->GetGameObject()->AddComponent<IngameChallengePanel>();
+    Image* back = Rounded("View", holder, {900, 56}, kShade);
+    back->SetRaycastTarget(false);
+    panel->View = Ref<GameObject>(back->GetGameObject());
+    panel->StatsLabel = Ref<Text>(Label(back->GetRectTransform(), "", {880, 50}, 28, Color::White()));
+    back->GetGameObject()->SetActive(false);
+}
+
 // The one modal box: a title, a text and up to two buttons with a close cross, over a shade.
 void MessageBoxView(IngameMessageBox& box, RectTransform* root) {
     RectTransform* holder = DefaultControls::CreateElement("MessageBoxPanel", root);
@@ -575,6 +589,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
         Ref<TurnIndicator>(Banner("RightTurnIndicator", root, TurnIndicator::PlayerSideType::RightPlayer, ui.RightPlayerInfo.Get()));
     ui.Scoreboards = Ref<ScoreboardController>(Scoreboards(root));
     CentreMessage(ui, root);
+    ChallengeStats(root);
     ui.MobileChatController = Ref<V2ChatController>(Chat(root));
     // Over everything else: the result panel, then the modal box.
     Canvas* top = DefaultControls::CreateCanvas("IngameOverlay_Canvas", 20);

@@ -1,5 +1,6 @@
 #include "content/tables/table_scene_builder.h"
 #include "content/tables/table_physics.h"
+#include "modes/challenge_manager.h"
 #include "modes/v2_practice_mode.h"
 #include "modes/v2_practice_reposition.h"
 #include "platform/engine/game_object.h"
@@ -84,6 +85,7 @@ void AddPracticeComponents(GameObject* root, const TableLayout& t) {
     reposition->AreaExtension = r;
     reposition->FreeResetArea = Ref<Renderer>(areaRenderer);
     root->AddComponent<V2PracticeMode>();
+    root->AddComponent<ChallengeManager>();
 }
 
 // The carom ball of a rack name: white, yellow or red.

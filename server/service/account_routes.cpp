@@ -21,6 +21,17 @@
 
 namespace Quendra {
 
+namespace {
+std::vector<std::function<void(const std::string&, QuendraService::UserData&)>>& ProfileFillers() {
+    static std::vector<std::function<void(const std::string&, QuendraService::UserData&)>> fillers;
+    return fillers;
+}
+} // namespace
+
+void AddProfileFiller(std::function<void(const std::string& userId, QuendraService::UserData& user)> filler) {
+    ProfileFillers().push_back(std::move(filler));
+}
+
 QuendraService::UserData ProfileOf(const Account& account) {
     QuendraService::UserData user;
     user.UserId = account.UserId;
@@ -32,6 +43,7 @@ QuendraService::UserData ProfileOf(const Account& account) {
     user.XP = account.XP;
     user.Elo = account.Elo;
     user.MatchesWon = account.MatchesWon;
+    for (const auto& fill : ProfileFillers()) fill(account.UserId, user);
     return user;
 }
 

@@ -216,6 +216,7 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         impl->content = std::make_unique<GameContent>(options.ContentFolder);
         AddAccountRoutes(impl->routes);
         AddLobbyRoutes(impl->routes);
+        AddChallengeRoutes(impl->routes, options.DataFolder);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);
     } catch (const std::exception& e) {

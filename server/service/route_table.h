@@ -1,9 +1,11 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 #include "web/records/response_code.h"
 
 namespace QuendraService {
@@ -62,6 +64,11 @@ std::string EnvelopeText(const RouteReply& reply);
 // Each feature's routes, one function per file.
 void AddAccountRoutes(RouteTable& table);
 void AddLobbyRoutes(RouteTable& table);
+// The challenge and tutorial routes over their own store in the data folder.
+void AddChallengeRoutes(RouteTable& table, const std::filesystem::path& dataFolder);
+
+// A feature's part of every profile the service sends (added once at start-up, before the first request).
+void AddProfileFiller(std::function<void(const std::string& userId, QuendraService::UserData& user)> filler);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);

@@ -136,6 +136,9 @@ public:
     Event<GameObject*> BallJumpOffTable;
     Event<> CueBallPocketed;
     Event<> CueBallJumpOffTable;
+    // A moving cue ball touched another ball (other, cue ball); a ball touched a cushion.
+    Event<GameObject*, GameObject*> CueBallHitBall;
+    Event<GameObject*> BallHitRails;
     Event<> RepositionStarted;
     Event<> RepositionEnded;
 

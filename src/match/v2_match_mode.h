@@ -16,6 +16,10 @@ public:
     virtual void WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) = 0;
     // The match kind is known: the mode becomes the match's mode and is on for its own kind only.
     virtual void JoinMatch(V2KorvelGameManager& gameManager, bool active) = 0;
+    // Whether the match is of this mode's kind.
+    virtual bool IsModeOf(const V2KorvelGameManager& gameManager) const = 0;
+    // False while the mode takes no shots (a challenge whose time ran out).
+    virtual bool AcceptsShot() const { return true; }
     // Before a shot of the mode's kind.
     virtual void SaveLastPositions() = 0;
     // An object ball went down in a match of the mode's kind.

@@ -354,7 +354,7 @@ void V2MatchSetup::ResetTable() {
 }
 
 void V2MatchSetup::WireTable(V2TableRoot& table) {
-    if (V2MatchMode* mode = table.GetComponent<V2MatchMode>()) mode->WireTable(mGm, table);
+    for (V2MatchMode* mode : table.GetComponents<V2MatchMode>()) mode->WireTable(mGm, table);
     V2CameraManager* cameras = mGm.GameCameraManager.Get();
     if (auto* lod = table.GetComponent<V2TableLODController>())
         lod->InitReferences(mGm.GameSettingsManager.Get(), cameras);
@@ -374,10 +374,14 @@ void V2MatchSetup::InitDynamicReferences() {
         // The single-player kinds place the cue ball with their own controls.
         rep->SetEnabled(!mGm.IsSinglePlayer());
     }
-    V2MatchMode* mode = table ? table->GetComponentInChildren<V2MatchMode>(true) : nullptr;
-    mGm.mMatchMode = Ref<V2MatchMode>(mode);
+    mGm.mMatchMode = nullptr;
     mGm.GamePracticeMode = nullptr;
-    if (mode) mode->JoinMatch(mGm, mGm.IsPractice);
+    // Every mode of the table hears the kind; the one of this kind becomes the match's mode.
+    for (V2MatchMode* mode : table ? table->GetComponentsInChildren<V2MatchMode>(true) : std::vector<V2MatchMode*>{}) {
+        const bool active = mode->IsModeOf(mGm);
+        if (active) mGm.mMatchMode = Ref<V2MatchMode>(mode);
+        mode->JoinMatch(mGm, active);
+    }
     V2CameraManager* cameras = mGm.GameCameraManager.Get();
     V2Cue* cue = mGm.Cue.Get();
     if (cue) cue->Init();

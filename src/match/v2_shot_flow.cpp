@@ -88,6 +88,7 @@ void V2ShotFlow::InformCueBallJumpOffTable() { CueBallLeftPlay(&V2IGameRules::On
 
 void V2ShotFlow::InformCueBallHit(GameObject* other, GameObject* cueBall) {
     ToRules(mGm, [&](V2IGameRules& r) { r.OnCueBallHit(other, cueBall); });
+    mGm.CueBallHitBall.Invoke(other, cueBall);
 }
 
 void V2ShotFlow::InformCueBallHitRails() {
@@ -96,14 +97,16 @@ void V2ShotFlow::InformCueBallHitRails() {
 
 void V2ShotFlow::InformBallHitRails(GameObject* ball) {
     ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallHitRails(ball); });
+    mGm.BallHitRails.Invoke(ball);
 }
 
 // --- Shots ---
 
 void V2ShotFlow::HitCueBall(const QuendraNetwork::HitBallData& shot) {
     IngameUIManager* ui = mGm.IngameUIManager.Get();
-    if (mGm.IsPractice)
-        if (V2MatchMode* mode = mGm.mMatchMode.Get()) mode->SaveLastPositions();
+    V2MatchMode* mode = mGm.IsSinglePlayer() ? mGm.mMatchMode.Get() : nullptr;
+    if (mode && !mode->AcceptsShot()) return;
+    if (mode) mode->SaveLastPositions();
     if (mGm.IsSinglePlayer() && ui) ui->SaveLastSpin();
     if (ui) ui->SetEnableSnookerSkip(false);
     ApplyHitCueBall(shot);

@@ -574,7 +574,10 @@ void IngameUIManager::GoBack() {
 void IngameUIManager::DirectReturnToLobby() {
     SaveAimCameraPref();
     if (V2KorvelGameManager* gm = GameManager.Get()) {
-        const WebApiConnection* web = gm->WebConnection.Get();
+        WebApiConnection* web = gm->WebConnection.Get();
+        // Back from a challenge the lobby reopens the set's steps, unless it must offer tickets first.
+        if (gm->IsChallenge && web && web->LobbyInitState != NewLobbyInitState::ChallengeFailed)
+            web->LobbyInitState = NewLobbyInitState::Challenge;
         const bool rankedVersusAI = gm->IsVersusAI && web && web->IsAIOpponentFromDatabase;
         if (rankedVersusAI && gm->IsGameStarted && !gm->IsGameOver) gm->SendRankedVersusAIQuit();
         gm->LoadInterstitialOnce();

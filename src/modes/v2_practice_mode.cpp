@@ -4,6 +4,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_practice_controller.h"
+#include "modes/v2_ball_snapshot.h"
 #include "modes/v2_practice_ball.h"
 #include "modes/v2_practice_reposition.h"
 #include "platform/engine/game_object.h"
@@ -35,6 +36,8 @@ void V2PracticeMode::JoinMatch(V2KorvelGameManager& gameManager, bool active) {
     gameManager.GamePracticeMode = Ref<V2PracticeMode>(this);
     active ? EnableMode() : DisableMode();
 }
+
+bool V2PracticeMode::IsModeOf(const V2KorvelGameManager& gameManager) const { return gameManager.IsPractice; }
 
 void V2PracticeMode::EnableMode() {
     V2KorvelGameManager* gm = mGameManager.Get();
@@ -84,26 +87,12 @@ void V2PracticeMode::DisableMode() {
     if (V2PracticeReposition* rep = mPracticeReposition.Get()) rep->SetEnabled(false);
 }
 
-void V2PracticeMode::SaveLastPositions() {
-    mBallSyncData.clear();
-    for (const auto& ball : mBalls) {
-        // A ball destroyed under the mode keeps its slot, so indexes stay in the ball order.
-        Transform* t = ball ? ball->GetTransform() : nullptr;
-        mBallSyncData.emplace_back(t ? t->Position() : Vector3{}, t ? t->Rotation() : Quaternion::Identity(),
-                                   ball ? ball->State() : BallState::Out);
-    }
-}
+void V2PracticeMode::SaveLastPositions() { mBallSyncData = V2BallSnapshot::Take(mBalls); }
 
 void V2PracticeMode::ReplayShot() { LoadLastPosition(); }
 
 void V2PracticeMode::LoadLastPosition() {
-    for (size_t i = 0; i < mBallSyncData.size() && i < mBalls.size(); ++i) {
-        V2Ball* ball = mBalls[i].Get();
-        if (!ball) continue;
-        const SyncData& saved = mBallSyncData[i];
-        if (saved.State != BallState::OnTable) ball->MakeInactive(saved.State);
-        else ball->Sync(saved);
-    }
+    V2BallSnapshot::Restore(mBalls, mBallSyncData);
     // The focus camera goes back to idle here once the match cameras are part of the scene.
 }
 

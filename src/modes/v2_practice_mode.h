@@ -23,6 +23,7 @@ public:
     void WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) override;
     // Becomes the match's GamePracticeMode; enabled in practice, disabled otherwise.
     void JoinMatch(V2KorvelGameManager& gameManager, bool active) override;
+    bool IsModeOf(const V2KorvelGameManager& gameManager) const override;
     // Stores the table's references; called by the table's start-up whatever the match type.
     void InitReferences(V2KorvelGameManager* gameManager, const std::vector<Ref<GameObject>>& balls,
                         V2PracticeReposition* practiceReposition, GameObject* sideCameraContainer,

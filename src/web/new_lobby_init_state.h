@@ -6,7 +6,9 @@ namespace Quendra {
 enum class NewLobbyInitState : int {
     FirstTime = 0,
     Normal = 1,
+    Challenge = 4,
     FromTutorial = 7,
+    ChallengeFailed = 9,
 };
 
 } // namespace Quendra

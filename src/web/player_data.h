@@ -13,7 +13,9 @@
 
 namespace Quendra {
 class Texture;
+namespace UI {
 class ChallengeGameData;
+}
 class DateTime;
 } // namespace Quendra
 
@@ -62,7 +64,7 @@ public:
     std::optional<QuendraService::GameType> GameType;
     std::optional<QuendraService::Bet> Bet;
     std::vector<std::string> ChatList;
-    std::shared_ptr<ChallengeGameData> SoloChallenge;
+    std::shared_ptr<UI::ChallengeGameData> SoloChallenge;
     std::int32_t SessionMatchWonCount = 0;
     // 0 until the login success sets Available.
     QuendraService::PlayerOnlineState PlayerOnlineState{};

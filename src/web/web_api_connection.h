@@ -1,4 +1,5 @@
 #pragma once
+#include "web/records/challenge_item_type.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -139,6 +140,8 @@ public:
     bool IsAIOpponentFromDatabase = false;
     bool IsTutorialFinished = false;
     NewLobbyInitState LobbyInitState = NewLobbyInitState::FirstTime;
+    // With Challenge: the set the player comes back from.
+    QuendraService::ChallengeItemType LobbyInitStateChallengeType{};
     UnresolvedHttpRequestManager HttpRequestManager;
     // The lobby's popup queue, for the whole run.
     std::shared_ptr<UI::PopupQueueManager> PopupQueueManager;

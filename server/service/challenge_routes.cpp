@@ -1,0 +1,153 @@
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <nlohmann/json.hpp>
+#include "modes/challenges/challenge_data_reader.h"
+#include "platform/json/guid.h"
+#include "platform/json/json.h"
+#include "server/service/challenge_store.h"
+#include "server/service/game_content.h"
+#include "server/service/route_table.h"
+#include "web/records/challenge_complete_response.h"
+#include "web/records/challenge_reward_response.h"
+#include "web/records/challenge_step_result_request.h"
+#include "web/records/user_data.h"
+#include "web/records/web_routes.h"
+#include "web/token_generator.h"
+
+namespace Quendra {
+
+namespace {
+
+using QuendraService::ResponseCode;
+namespace Routes = QuendraService::WebRoutes;
+
+// Every tenth of a set's stars earns a reward: the chips of the milestone.
+constexpr int kMilestones = 3;
+
+// The challenge document the content host serves, read once.
+const UI::ChallengeData& Levels(const GameContent& content) {
+    static std::once_flag once;
+    static UI::ChallengeData data;
+    std::call_once(once, [&] {
+        const auto served = content.HostFile("challengedata/Android/challengedata");
+        if (!served) return;
+        const auto bundle = nlohmann::json::parse(served->Bytes, nullptr, false);
+        if (!bundle.is_object() || !bundle.contains("Assets") || !bundle["Assets"].is_object() ||
+            bundle["Assets"].empty())
+            return;
+        const auto& first = bundle["Assets"].begin().value();
+        if (first.is_string()) data = UI::ChallengeDataReader::ReadChallengeData(first.get<std::string>());
+    });
+    return data;
+}
+
+// The most stars a set gives, 0 for a set the document lacks.
+int MaxStars(const GameContent& content, int set) {
+    const UI::ChallengeItemData* found = Levels(content).FindSet(set);
+    return found && found->Steps ? 3 * static_cast<int>(found->Steps->size()) : 0;
+}
+
+std::vector<QuendraService::ChallengeRewardData> Milestones(int maxStars) {
+    std::vector<QuendraService::ChallengeRewardData> out;
+    for (int m = 1; m <= kMilestones && maxStars > 0; ++m) {
+        QuendraService::ChallengeRewardData reward;
+        reward.RequiredStarCount = maxStars * m / kMilestones;
+        QuendraService::ItemDetailData chips;
+        chips.ChipAmount = 250 * m;
+        reward.ItemDetailData = chips;
+        out.push_back(reward);
+    }
+    return out;
+}
+
+struct ChallengeRoutes {
+    explicit ChallengeRoutes(const std::filesystem::path& dataFolder) : Store(dataFolder / "challenges.db") {}
+
+    // One finished step: refused unless the step exists, the stars are 1 to 3 and the digest is the
+    // client's over set, step, stars and the caller; the better result is kept.
+    RouteReply StepResult(RouteCall& call) {
+        const auto read = Json::Read<QuendraService::ChallengeStepResultRequest>(call.Body);
+        if (!read.Ok()) return RouteReply::Fail();
+        const auto& request = read.Value();
+        const int set = static_cast<int>(request.ChallengeSet);
+        const UI::ChallengeItemData* levels = Levels(call.Content).FindSet(set);
+        if (!levels || !levels->Steps || request.StepNumber < 0 ||
+            request.StepNumber >= static_cast<int>(levels->Steps->size()) || request.StepStars < 1 ||
+            request.StepStars > 3)
+            return RouteReply::Fail();
+        const std::string expected = std::string(EnumName(request.ChallengeSet)) + std::to_string(request.StepNumber) +
+                                     std::to_string(request.StepStars) + call.UserId + HashString;
+        {
+            std::lock_guard lock(HasherMutex);
+            if (Hasher.GenerateSha1(expected) != request.ResultDigest) return {ResponseCode::NotAllowed, "null"};
+        }
+        const int maxStars = MaxStars(call.Content, set);
+        const int before = Store.StarsInSet(call.UserId, set);
+        Store.RecordStep(call.UserId, set, request.StepNumber, request.StepStars);
+        const int after = Store.StarsInSet(call.UserId, set);
+        QuendraService::ChallengeCompleteResponse reply;
+        reply.ItemDetailData.emplace();
+        for (const auto& milestone : Milestones(maxStars))
+            if (before < milestone.RequiredStarCount && after >= milestone.RequiredStarCount)
+                reply.ItemDetailData->push_back(*milestone.ItemDetailData);
+        return {ResponseCode::Success, Json::Write(reply)};
+    }
+
+    RouteReply RewardData(RouteCall& call) {
+        const auto set = Json::Read<std::int32_t>(call.Body);
+        if (!set.Ok()) return RouteReply::Fail();
+        QuendraService::ChallengeRewardResponse reply;
+        reply.UserStarCount = Store.StarsInSet(call.UserId, set.Value());
+        reply.ChallengeRewardData = Milestones(MaxStars(call.Content, set.Value()));
+        return {ResponseCode::Success, Json::Write(reply)};
+    }
+
+    RouteReply ConsumeTicket(RouteCall& call) {
+        const std::int32_t left = Store.ConsumeTicket(call.UserId);
+        if (left < 0) return {ResponseCode::ItemNotFound, "0"};
+        return {ResponseCode::Success, std::to_string(left)};
+    }
+
+    RouteReply UpdateTutorialState(RouteCall& call) {
+        const auto state = Json::Read<std::int32_t>(call.Body);
+        if (!state.Ok() || state.Value() < 0 || state.Value() > 255) return RouteReply::Fail();
+        Store.SetTutorialState(call.UserId, state.Value());
+        return {ResponseCode::Success, std::to_string(state.Value())};
+    }
+
+    // The player's stars, tickets and tutorial flags in every profile the service sends.
+    void FillProfile(const std::string& userId, QuendraService::UserData& user) {
+        user.ChallengeProgress = Store.Progress(userId);
+        user.TutorialState = static_cast<QuendraService::TutorialState>(Store.TutorialState(userId));
+        QuendraService::ItemData ticket(Guid(), QuendraService::ItemClassType::Ticket, "Ticket", "Ticket", 0, 0, 0, 0,
+                                        0, "Ticket", std::nullopt, QuendraService::ItemRarityType::Undefined);
+        if (!user.UserItems) user.UserItems.emplace();
+        user.UserItems->push_back(
+            QuendraService::UserItemData(ticket, std::nullopt, Store.Tickets(userId), false, std::nullopt));
+    }
+
+    ChallengeStore Store;
+    // The text the client salts its step digests with (the match's shared secret); empty as the client's default.
+    std::string HashString;
+    std::mutex HasherMutex;
+    QuendraService::TokenGenerator Hasher;
+};
+
+} // namespace
+
+void AddChallengeRoutes(RouteTable& table, const std::filesystem::path& dataFolder) {
+    auto routes = std::make_shared<ChallengeRoutes>(dataFolder);
+    auto bind = [routes](RouteReply (ChallengeRoutes::*handler)(RouteCall&)) {
+        return [routes, handler](RouteCall& call) { return (*routes.*handler)(call); };
+    };
+    table.Add(Routes::ChallengeProgress, true, bind(&ChallengeRoutes::StepResult));
+    table.Add(Routes::GetChallengeRewardData, true, bind(&ChallengeRoutes::RewardData));
+    table.Add(Routes::ConsumeTicket, true, bind(&ChallengeRoutes::ConsumeTicket));
+    table.Add(Routes::UpdateTutorialState, true, bind(&ChallengeRoutes::UpdateTutorialState));
+    AddProfileFiller(
+        [routes](const std::string& userId, QuendraService::UserData& user) { routes->FillProfile(userId, user); });
+}
+
+} // namespace Quendra

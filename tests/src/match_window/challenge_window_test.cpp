@@ -1,0 +1,107 @@
+// A challenge level in the window: through the welcome and the step's goal, a pot that clears the table,
+// and the success message with the next step; the frames are kept as pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include "content/match/local_match_launcher.h"
+#include "content/match/windowed_match.h"
+#include "content/tables/table_layouts.h"
+#include "match/v2_instantiator.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_message_box.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "modes/challenge_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/render_system.h"
+#include "platform/render/window.h"
+#include "realtime/records/hit_ball_data.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
+#include "web/player_data.h"
+#include "web/records/user_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+TEST(ChallengeWindow, AStepIsPlayedThroughItsMessagesToTheNextStep) {
+    Input::Reset();
+    WindowSettings settings;
+    settings.VSync = false;
+    LocalMatchLauncher::Options options;
+    options.TheMatchType = QuendraService::MatchType::SoloChallenge;
+    auto opened = WindowedMatch::Open(options, settings);
+    ASSERT_TRUE(opened) << opened.Error();
+    auto match = std::move(opened.Value());
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) match->GetEngine().Step(PhysicsSettings::kFixedStep);
+    };
+    auto until = [&](const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) step(1);
+        return done();
+    };
+    auto capture = [&](const char* name) {
+        const std::string path = std::string(QUENDRA_BINARY_DIR) + "/" + name;
+        std::remove(path.c_str());
+        match->GetWindow().Renderer().RequestFrameCapture(path);
+        step(2);
+    };
+    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+    ASSERT_TRUE(until([&] { return gm->IsGameStarted; }, 600));
+    // Two tickets: the next step is offered.
+    QuendraService::ItemData ticket(Guid(), QuendraService::ItemClassType::Ticket, "Ticket", "", 0, 0, 0, 0, 0, "",
+                                    std::nullopt, QuendraService::ItemRarityType::Undefined);
+    gm->WebConnection->PlayerData->UserData->UserItems->push_back(
+        QuendraService::UserItemData(ticket, std::nullopt, 2, false, std::nullopt));
+    auto* manager = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<ChallengeManager>();
+    IngameMessageBox& box = *gm->IngameUIManager->MessageBox;
+    ASSERT_TRUE(until([&] { return box.IsShown(); }, 300));
+    capture("challenge_welcome.png");
+    box.Press(0);
+    step(30);
+    box.Press(0);
+    step(30);
+    ASSERT_EQ(box.Current().Title, "STEP 1");
+    box.Press(0);
+    ASSERT_TRUE(until([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 600));
+    step(20);
+    capture("challenge_step.png");
+
+    // The one ball of the first step goes into the corner pocket it sits before.
+    const TableLayout layout = TableLayouts::EightBall();
+    const TablePocket& pocket = layout.Pockets[3];
+    Vector3 ball, cue;
+    for (const auto& b : gm->Balls())
+        if (const V2Ball* v = b->GetComponent<V2Ball>(); v->State() == BallState::OnTable)
+            (v->ID == 0 ? cue : ball) = b->GetComponent<Rigidbody>()->Position();
+    const Vector3 u = Vector3{pocket.Position.x - ball.x, 0, pocket.Position.z - ball.z}.Normalized();
+    const Vector3 ghost = ball - u * (2 * layout.BallRadius);
+    const Vector3 aim{ghost.x - cue.x, 0, ghost.z - cue.z};
+    const float cut = std::acos(std::clamp(Vector3::Dot(aim.Normalized(), u), -1.0f, 1.0f));
+    const float travel = aim.Magnitude() +
+                         Vector3{pocket.Position.x - ball.x, 0, pocket.Position.z - ball.z}.Magnitude() / std::cos(cut);
+    gm->HitCueBall(QuendraNetwork::HitBallData(aim.Normalized(), {0, -0.4f, 0},
+                                               gm->WhiteBall->MaxPower() * (0.2f + 0.008f * travel)));
+    ASSERT_TRUE(until([&] { return manager->Rules()->Outcome() != UI::ChallengeStepOutcome::Playing; }, 3000));
+    EXPECT_EQ(manager->Rules()->Outcome(), UI::ChallengeStepOutcome::Success)
+        << "shots " << manager->Rules()->CurrentShotCount() << ", time left " << manager->Rules()->TimeLeft();
+    ASSERT_TRUE(until([&] { return box.IsShown() && box.Current().Title == "SUCCESS"; }, 300));
+    ASSERT_EQ(box.Current().Buttons.size(), 2u) << "next step and retry";
+    EXPECT_EQ(box.Current().Buttons[0].Name, "Next step (1 ticket)");
+    EXPECT_EQ(box.Current().Text.rfind(std::to_string(manager->Rules()->Stars()) + " stars\n", 0), 0u)
+        << box.Current().Text;
+    step(20);
+    capture("challenge_success.png");
+    match.reset();
+    Input::Reset();
+    WebApiConnection::IsOfflineModeEnabled = false;
+}
+
+} // namespace
+} // namespace Quendra
