@@ -13,7 +13,7 @@
 namespace Quendra {
 
 void LanguageToggleGroupItem::Init(int id, UI::ToggleGroup* group, ILobbyPanelHost* lobbyManager) {
-    Id = id;
+    LanguageId = id;
     mLobbyManager = lobbyManager;
     UI::Toggle* toggle = Toggle.Get();
     if (toggle) {
@@ -25,12 +25,12 @@ void LanguageToggleGroupItem::Init(int id, UI::ToggleGroup* group, ILobbyPanelHo
 }
 
 void LanguageToggleGroupItem::OnLocalizeChanged() {
-    if (UI::Text* name = Name.Get()) name->SetText(Localization::Localize("ID_" + SettingsManager::LanguageName(Id)));
+    if (UI::Text* name = Name.Get()) name->SetText(Localization::Localize("ID_" + SettingsManager::LanguageName(LanguageId)));
 }
 
 void LanguageToggleGroupItem::OnDropDownValueChanged(bool isOn) {
     if (mLobbyManager) mLobbyManager->PlaySound(SoundType::ButtonClick, true);
-    if (isOn && DropDownLanguage) DropDownLanguage->OnLanguageIDChanged(Id);
+    if (isOn && DropDownLanguage) DropDownLanguage->OnLanguageIDChanged(LanguageId);
 }
 
 void LanguageToggleGroupItem::RemapReferences(const ObjectRemap& remap) {

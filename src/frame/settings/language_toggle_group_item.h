@@ -25,7 +25,8 @@ public:
     Ref<UI::RawImage> Flag;
     Ref<UI::Text> Name;
     Ref<UI::Toggle> Toggle;
-    int Id = 0;
+    // The LanguageSetting value (Object::Id names the object itself).
+    int LanguageId = 0;
     LanguageDropdown* DropDownLanguage = nullptr;
 
     // Sets the language, joins the group, fills the name and listens to the toggle and to language changes.

@@ -73,7 +73,7 @@ bool SettingsManager::IsSpecialSoundActive() const { return SettingsStore::Share
 
 bool SettingsManager::IsMasterSoundActive() const { return SettingsStore::Shared().GetBool(kMasterSound, true); }
 float SettingsManager::MusicVolume() const { return StoredFloat(kMusicVolume, 1.0f); }
-int SettingsManager::LanguageSetting() const {
+int SettingsManager::StoredLanguageSetting() {
     return StoredInt(kLanguage, 0, static_cast<int>(QuendraService::LanguageSetting::LanguageSettingMax) - 1, 0);
 }
 

@@ -56,7 +56,8 @@ public:
     // "MusicVolume" 0..1, default 1.
     float MusicVolume() const;
     // "LanguageSettings": a LanguageSetting value 0..12, default 0 (English).
-    int LanguageSetting() const;
+    int LanguageSetting() const { return StoredLanguageSetting(); }
+    static int StoredLanguageSetting();
     // The LanguageSetting member name of a value ("English" for one out of range).
     static std::string LanguageName(int languageSetting);
 
