@@ -8,6 +8,7 @@
 #include "content/visuals/ui_layout.h"
 #include "frame/audio/ingame_audio_manager.h"
 #include "frame/input/korvel_button.h"
+#include "frame/input/korvel_input_manager.h"
 #include "frame/localization/localization.h"
 #include "frame/localization/localize_text.h"
 #include "frame/settings/language_dropdown.h"
@@ -149,6 +150,7 @@ MainPanel* BuildMain(RectTransform* parent) {
     KorvelButton* play = MakeButton(felt->GetRectTransform(), "PlayButton", "ID_Play", {520, 110}, true, 44);
     Place(RectOf(play), {0.5f, 0.5f}, {0, -10});
     play->OnClick.Add([panel] { panel->OnPlayButtonClicked(); });
+    panel->DefaultHighlightedButton = Ref<Selectable>(play);
     KorvelButton* offline =
         MakeButton(felt->GetRectTransform(), "OfflineModesButton", "ID_OfflineModes", {520, 90}, false, 32);
     Place(RectOf(offline), {0.5f, 0.5f}, {0, -150});
@@ -381,10 +383,6 @@ LobbyManager* LobbyScene::Build() {
     lobby->PopupPanelsRoot = popups;
     lobby->Blocker = blocker->GetGameObject();
     lobby->TopBar = bar;
-    KorvelButton* settingsButton = MakeButton(RectOf(bar), "SettingsButton", "", {220, 76}, false, 28);
-    settingsButton->GetGameObject()->GetComponentInChildren<Text>()->GetGameObject()->AddComponent<LocalizeText>()->SetKey("ID_Settings");
-    Place(RectOf(settingsButton), {1, 0.5f}, {-690, 0});
-    settingsButton->OnClick.Add([lobby] { lobby->GoToPanel(PanelType::SettingsPanel); });
     MessageBoxPanel* box = BuildMessageBox(panelsRoot);
     lobby->MessageBoxPanel = box;
     for (PanelType type : LobbyManager::RegistrationOrder()) {
@@ -401,6 +399,35 @@ LobbyManager* LobbyScene::Build() {
         }
         lobby->PanelFields[type] = panel;
     }
+    KorvelButton* settingsButton = MakeButton(RectOf(bar), "SettingsButton", "", {220, 76}, false, 28);
+    settingsButton->GetGameObject()->GetComponentInChildren<Text>()->GetGameObject()->AddComponent<LocalizeText>()->SetKey("ID_Settings");
+    Place(RectOf(settingsButton), {1, 0.5f}, {-690, 0});
+    settingsButton->OnClick.Add([lobby] { lobby->GoToPanel(PanelType::SettingsPanel); });
+    if (auto* settingsPage = dynamic_cast<SettingsPanel*>(lobby->PanelFields[PanelType::SettingsPanel].Get()))
+        settingsPage->TopBarDefaultSelectable = Ref<Selectable>(settingsButton);
+    // Pads and keys: the shown panel's default control takes the focus on the first press, the main
+    // page's play button reaches the settings button above it, and Back goes back one page.
+    if (Selectable* play = lobby->PanelFields[PanelType::Main]->DefaultHighlightedButton.Get()) {
+        Navigation up = play->GetNavigation();
+        up.mode = Navigation::Mode::Explicit;
+        up.selectOnUp = Ref<Selectable>(settingsButton);
+        if (const Transform* offline = play->GetTransform()->Parent()->Find("OfflineModesButton"))
+            up.selectOnDown = Ref<Selectable>(offline->GetGameObject()->GetComponent<Selectable>());
+        play->SetNavigation(up);
+    }
+    auto* pad = GameObject::Create("KorvelInputManager")->AddComponent<KorvelInputManager>();
+    pad->Initialize(lobby, [lobby] {
+        const KorvelPanel* transition = lobby->GetPanel(PanelType::Transition);
+        return transition && transition->IsVisible;
+    });
+    pad->FocusFallback = [lobby]() -> Selectable* {
+        KorvelPanel* shown = lobby->CurrentPanel();
+        if (!shown) return nullptr;
+        if (Selectable* preferred = shown->DefaultHighlightedButton.Get()) return preferred;
+        for (Selectable* control : shown->GetGameObject()->GetComponentsInChildren<Selectable>())
+            if (control->IsInteractable()) return control;
+        return nullptr;
+    };
     return lobby;
 }
 

@@ -266,7 +266,7 @@ SettingsPanel* SettingsPanelBuilder::Build(RectTransform* parent, SettingsManage
     Place(KeyLabel(rt, "Title", "ID_Settings", {1200, 80}, 48, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -40});
 
     RectTransform* containers = DefaultControls::CreateElement("TabContainers", rt, {1300, 700});
-    Place(containers, {0.5f, 1}, {0, -560});
+    Place(containers, {0.5f, 1}, {0, -220});
     constexpr int kRows = 11;
     ScrollRect* general = Column(containers, "SettingsTab", {1300, 700}, kRows);
     general->GetGameObject()->AddComponent<CanvasGroup>();

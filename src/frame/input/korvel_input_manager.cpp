@@ -7,6 +7,7 @@
 #include "platform/engine/ref.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/selectable.h"
 
 namespace Quendra {
 
@@ -31,6 +32,20 @@ void KorvelInputManager::ResetInputActions() { Current() = Ref<GamePadAdapter>()
 GamePadAdapter* KorvelInputManager::CurrentGamePadAdapter() { return Current().Get(); }
 
 void KorvelInputManager::Update() { Poll(); }
+
+// After the event system's own step, so the press that brings the focus does not also move or submit.
+void KorvelInputManager::LateUpdate() { FocusIfNone(); }
+
+void KorvelInputManager::FocusIfNone() {
+    UI::EventSystem* events = UI::EventSystem::Current();
+    if (!events || events->CurrentSelectedGameObject() || !FocusFallback) return;
+    const bool pressed = Input::GetButtonDown("DPadUp") || Input::GetButtonDown("DPadDown") || Input::GetButtonDown("DPadLeft") ||
+                         Input::GetButtonDown("DPadRight") || Input::GetButtonDown("Submit") || Input::GetKeyDown(KeyCode::UpArrow) ||
+                         Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::LeftArrow) ||
+                         Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::Tab);
+    if (!pressed) return;
+    if (UI::Selectable* target = FocusFallback()) events->SetSelectedGameObject(target->GetGameObject());
+}
 
 void KorvelInputManager::Poll() {
     // A touch or click ends the gamepad highlight.

@@ -7,6 +7,9 @@
 namespace Quendra {
 
 class GamePadAdapter;
+namespace UI {
+class Selectable;
+}
 class ILobbyPanelHost;
 class IPanelHost;
 
@@ -23,6 +26,8 @@ public:
     void Initialize(IPanelHost* ingameUiManager);
     // True while a tutorial module runs: Back is ignored then.
     std::function<bool()> IsTutorialModuleActive;
+    // The control a direction or Submit first lands on when nothing has the focus (the shown panel's).
+    std::function<UI::Selectable*()> FocusFallback;
 
     static void SetGamePadAdapter(GamePadAdapter* adapter);
     static void ResetInputActions();
@@ -31,9 +36,12 @@ public:
 
     // One frame's polling (Update calls it).
     void Poll();
+    // Brings the focus to FocusFallback when nothing has it and a direction or Submit went down.
+    void FocusIfNone();
 
 protected:
     void Update() override;
+    void LateUpdate() override;
 
 private:
     ILobbyPanelHost* mLobbyManager = nullptr;

@@ -92,6 +92,13 @@ void SettingsPanel::ShowPanel() {
     if (KorvelTabManager* tabs = TabManager.Get()) tabs->ButtonPressed(0, false);
     if (ILobbyPanelHost* lobby = Lobby()) lobby->HandleObjectiveProgress(static_cast<ObjectiveType>(QuendraService::ObjectiveType::VisitSettings));
     SubscribeListeners();
+    // The top bar's button above the page leads down into it while it shows.
+    if (UI::Selectable* top = TopBarDefaultSelectable.Get(); top && DefaultSelectableSettingsTab) {
+        UI::Navigation down = top->GetNavigation();
+        down.mode = UI::Navigation::Mode::Explicit;
+        down.selectOnDown = DefaultSelectableSettingsTab;
+        top->SetNavigation(down);
+    }
     // A page driven by a pad or keys needs a control in focus to move from.
     if (UI::EventSystem* events = UI::EventSystem::Current())
         if (UI::Selectable* first = DefaultSelectableSettingsTab.Get()) events->SetSelectedGameObject(first->GetGameObject());
@@ -266,6 +273,11 @@ void SettingsPanel::HidePanel() {
     if (Quendra::LanguageDropdown* list = LanguageDropdown.Get(); list && list->IsOpen()) list->CloseDropdown();
     KorvelPanel::HidePanel();
     RemoveListeners();
+    if (UI::Selectable* top = TopBarDefaultSelectable.Get()) {
+        UI::Navigation automatic = top->GetNavigation();
+        automatic.mode = UI::Navigation::Mode::Automatic;
+        top->SetNavigation(automatic);
+    }
 }
 
 void SettingsPanel::OnHide() {
