@@ -239,6 +239,23 @@ void LanguageList(SettingsPanel* panel, RectTransform* parent, SettingsManager* 
 
 } // namespace
 
+SettingsPanel* SettingsPanelBuilder::BuildForMatch(RectTransform* parent, SettingsManager* settings) {
+    SettingsPanel* panel = Build(parent, settings, true);
+    panel->InitializeInMatch();
+    if (GameObject* close = panel->CloseButtonObject.Get())
+        if (auto* button = close->GetComponent<KorvelButton>()) {
+            button->OnClick.Clear();
+            button->OnClick.Add([panel] { panel->HidePanel(); });
+        }
+    auto* animation = panel->GetGameObject()->GetComponent<PanelAnimationManager>();
+    animation->ShowAnimationCompleted.Add([panel] { panel->OnShown(false); });
+    animation->HideAnimationCompleted.Add([panel] {
+        panel->OnHide();
+        panel->GetGameObject()->SetActive(false);
+    });
+    return panel;
+}
+
 SettingsManager* SettingsPanelBuilder::SharedSettings() {
     GameObject* object = GameObject::Find("SettingsManager");
     if (!object) object = GameObject::Create("SettingsManager");

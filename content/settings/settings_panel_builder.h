@@ -12,6 +12,8 @@ class RectTransform;
 // The lobby shows it below its top bar; the match shows it over its interface.
 struct SettingsPanelBuilder {
     static SettingsPanel* Build(UI::RectTransform* parent, SettingsManager* settings, bool fullScreen);
+    // The page over the match's interface: its close button hides it, and hiding ends with it switched off.
+    static SettingsPanel* BuildForMatch(UI::RectTransform* parent, SettingsManager* settings);
     // The kept-across-loads "SettingsManager", made when the start-up has not made it.
     static SettingsManager* SharedSettings();
 };

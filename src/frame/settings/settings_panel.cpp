@@ -47,6 +47,14 @@ void SettingsPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType
     if (KorvelTabManager* tabs = TabManager.Get()) tabs->Initialize(lobbyManager);
 }
 
+void SettingsPanel::InitializeInMatch() {
+    KorvelPanel::Initialize(static_cast<IIngamePanelHost*>(nullptr));
+    PanelType = PanelType::SettingsPanel;
+    if (!TabManager)
+        if (auto* tabs = GetGameObject()->GetComponentInChildren<KorvelTabManager>(true)) TabManager = Ref<KorvelTabManager>(tabs);
+    if (KorvelTabManager* tabs = TabManager.Get()) tabs->Initialize(nullptr);
+}
+
 void SettingsPanel::Sound(SoundType sound) {
     if (ILobbyPanelHost* lobby = Lobby()) lobby->PlaySound(sound, true);
 }

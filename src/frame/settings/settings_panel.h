@@ -75,6 +75,8 @@ public:
     std::function<void(bool)> SetFlagShown;
 
     void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
+    // The match's form: no lobby host; the page opens over the match's interface.
+    void InitializeInMatch();
     void ShowPanel() override;
     void HidePanel() override;
     void OnHide() override;
