@@ -4,6 +4,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "../frame/settings_fixture.h"
 #include "../frame_ui/panel_fixture.h"
 #include "frame/input/game_pad_adapter.h"
 #include "frame/input/korvel_button.h"
@@ -179,22 +180,9 @@ TEST_F(GamepadTest, APanelAdapterIsCurrentWhileItsPanelIsVisible) {
     EXPECT_EQ(KorvelInputManager::CurrentGamePadAdapter(), nullptr) << "hiding any panel leaves none current";
 }
 
-class StoredSettingsTest : public ::testing::Test {
+class StoredSettingsTest : public Testing::SettingsFixture {
 protected:
-    StoredSettingsTest() {
-        mFolder = std::filesystem::temp_directory_path() / ("quendra_stored_settings_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(mFolder);
-        SettingsStore::StartShared(mFolder);
-        mSettings = GameObject::Create("SettingsManager")->AddComponent<SettingsManager>();
-    }
-    ~StoredSettingsTest() override {
-        SettingsStore::StopShared();
-        std::filesystem::remove_all(mFolder);
-    }
-    Engine mEngine;
-    EngineScope mEngineCurrent{mEngine};
-    std::filesystem::path mFolder;
-    SettingsManager* mSettings = nullptr;
+    StoredSettingsTest() : SettingsFixture("stored_settings") {}
 };
 
 TEST_F(StoredSettingsTest, AValueOutOfRangeReadsAsItsDefault) {
