@@ -84,8 +84,9 @@ int RunWindowedGame(int argc, char** argv) {
                                    [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
             // Drawn after the interface and before the window presents the frame.
             if (developer)
-                DeveloperOverlay::Attach(*showcaseEngine, [w] { return &w->Renderer().Overlay(); },
-                                         [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
+                DeveloperOverlay::Attach(
+                    *showcaseEngine, [w] { return &w->Renderer().Overlay(); },
+                    [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
         }
         showcaseWindow->AttachTo(*showcaseEngine);
         if (startUp) {

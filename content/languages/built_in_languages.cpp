@@ -7,7 +7,8 @@ namespace Quendra {
 void BuiltInLanguages::Install(std::string_view language) {
     Localization::SetLanguages(Files());
     if (!Localization::CurrentLanguage().empty()) return;
-    Localization::SetCurrentLanguage(language.empty() ? SettingsManager::LanguageName(SettingsManager::StoredLanguageSetting()) : language);
+    Localization::SetCurrentLanguage(
+        language.empty() ? SettingsManager::LanguageName(SettingsManager::StoredLanguageSetting()) : language);
 }
 
 } // namespace Quendra

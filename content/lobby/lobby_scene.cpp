@@ -129,8 +129,7 @@ KorvelPanel* EmptyPage(RectTransform* parent, PanelType type) {
     auto* panel = PanelObject<KorvelPanel>(parent, PanelTypeName(type) + "Panel", false, Palette::Panel);
     Place(Label(RectOf(panel), "Title", PanelTypeName(type), {1200, 80}, 48, Palette::Gold)->GetRectTransform(),
           {0.5f, 0.5f}, {0, 60});
-    Place(Label(RectOf(panel), "Note", "ID_ComingSoon", {1200, 60}, 28, Palette::Soft)
-              ->GetRectTransform(),
+    Place(Label(RectOf(panel), "Note", "ID_ComingSoon", {1200, 60}, 28, Palette::Soft)->GetRectTransform(),
           {0.5f, 0.5f}, {0, -20});
     CloseButton(panel);
     return panel;
@@ -143,8 +142,7 @@ MainPanel* BuildMain(RectTransform* parent) {
     felt->SetColor(Palette::Felt);
     felt->SetRaycastTarget(false);
     Place(felt->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
-    Place(Label(felt->GetRectTransform(), "Logo", "ID_GameNameTessam", {1000, 120}, 88,
-                Palette::Gold)
+    Place(Label(felt->GetRectTransform(), "Logo", "ID_GameNameTessam", {1000, 120}, 88, Palette::Gold)
               ->GetRectTransform(),
           {0.5f, 0.5f}, {0, 170});
     KorvelButton* play = MakeButton(felt->GetRectTransform(), "PlayButton", "ID_Play", {520, 110}, true, 44);
@@ -161,9 +159,8 @@ MainPanel* BuildMain(RectTransform* parent) {
 PracticePanel* BuildOfflineModes(RectTransform* parent) {
     auto* panel = PanelObject<PracticePanel>(parent, "ChooseSinglePlayerModePanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    Place(Label(rt, "Title", "ID_OfflineModes", {1200, 80}, 52, Palette::Gold)
-              ->GetRectTransform(),
-          {0.5f, 1}, {0, -50});
+    Place(Label(rt, "Title", "ID_OfflineModes", {1200, 80}, 52, Palette::Gold)->GetRectTransform(), {0.5f, 1},
+          {0, -50});
     RectTransform* row = Place(DefaultControls::CreateElement("Modes", rt, {1500, 380}), {0.5f, 0.5f}, {0, -20});
     auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(40);
@@ -183,8 +180,7 @@ PracticePanel* BuildOfflineModes(RectTransform* parent) {
         KorvelButton* button = MakeButton(row, card.name, "", {340, 380}, false);
         RectTransform* b = RectOf(button);
         Place(Label(b, "Title", card.title, {320, 80}, 36, Color::White())->GetRectTransform(), {0.5f, 1}, {0, -60});
-        Place(Label(b, "Info", card.info, {300, 160}, 24, Palette::Soft)->GetRectTransform(),
-              {0.5f, 0}, {0, 50});
+        Place(Label(b, "Info", card.info, {300, 160}, 24, Palette::Soft)->GetRectTransform(), {0.5f, 0}, {0, 50});
         auto click = card.click;
         button->OnClick.Add([panel, click] { (panel->*click)(); });
     }
@@ -233,8 +229,7 @@ FindingOpponentPanel* BuildFindingOpponent(RectTransform* parent) {
 
 TransitionPanel* BuildTransition(RectTransform* parent) {
     auto* panel = PanelObject<TransitionPanel>(parent, "TransitionPanel", true, Palette::Background);
-    Place(Label(RectOf(panel), "Text", "ID_MatchStarting", {1200, 100}, 56, Palette::Gold)
-              ->GetRectTransform(),
+    Place(Label(RectOf(panel), "Text", "ID_MatchStarting", {1200, 100}, 56, Palette::Gold)->GetRectTransform(),
           {0.5f, 0.5f}, {0, 40});
     Text* title = Label(RectOf(panel), "Title", "", {1200, 60}, 30, Palette::Soft);
     Place(title->GetRectTransform(), {0.5f, 0.5f}, {0, -50});
@@ -400,7 +395,11 @@ LobbyManager* LobbyScene::Build() {
         lobby->PanelFields[type] = panel;
     }
     KorvelButton* settingsButton = MakeButton(RectOf(bar), "SettingsButton", "", {220, 76}, false, 28);
-    settingsButton->GetGameObject()->GetComponentInChildren<Text>()->GetGameObject()->AddComponent<LocalizeText>()->SetKey("ID_Settings");
+    settingsButton->GetGameObject()
+        ->GetComponentInChildren<Text>()
+        ->GetGameObject()
+        ->AddComponent<LocalizeText>()
+        ->SetKey("ID_Settings");
     Place(RectOf(settingsButton), {1, 0.5f}, {-690, 0});
     settingsButton->OnClick.Add([lobby] { lobby->GoToPanel(PanelType::SettingsPanel); });
     if (auto* settingsPage = dynamic_cast<SettingsPanel*>(lobby->PanelFields[PanelType::SettingsPanel].Get()))

@@ -544,8 +544,8 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     exitCaption->SetText(Localization::Localize("ID_ReturnToLobby"));
     hud->ExitButton = Ref<IngameButton>(exit);
     Text* settingsCaption = nullptr;
-    IngameButton* settingsButton = PanelButton("SettingsButton", panel->GetRectTransform(), {400, 84}, kControl, {0.5f, 0.5f}, {0, 90},
-                                               &settingsCaption);
+    IngameButton* settingsButton = PanelButton("SettingsButton", panel->GetRectTransform(), {400, 84}, kControl,
+                                               {0.5f, 0.5f}, {0, 90}, &settingsCaption);
     settingsCaption->GetGameObject()->AddComponent<LocalizeText>()->SetKey("ID_Settings");
     for (bool muted : {false, true}) {
         Text* caption = nullptr;
@@ -590,7 +590,8 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     ui.MatchResultPanel = Ref<MatchResultPanel>(ResultPanel(topRoot));
     // The settings page opens from the menu over the match; the menu stays open below it.
     SettingsPanel* settingsPage = SettingsPanelBuilder::BuildForMatch(topRoot, SettingsPanelBuilder::SharedSettings());
-    settingsButton->Initialize(&ui, [settingsPage] { settingsPage->ShowPanel(); }, true);
+    settingsButton->Initialize(
+        &ui, [settingsPage] { settingsPage->ShowPanel(); }, true);
     if (IngameMessageBox* box = ui.MessageBox.Get()) MessageBoxView(*box, topRoot);
     ui.IngameHUD = Ref<IngameHUD>(hud);
     return hud;

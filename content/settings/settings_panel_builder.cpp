@@ -43,7 +43,9 @@ constexpr float kRowSpacing = 10;
 constexpr Color kRow{0.14f, 0.18f, 0.24f, 1};
 constexpr Color kRowFocus{0.22f, 0.30f, 0.40f, 1};
 
-RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) { return UiLayout::Place(rt, anchor, position); }
+RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) {
+    return UiLayout::Place(rt, anchor, position);
+}
 
 // A focused control shows gold, so a pad or keyboard player sees where the selection is.
 void FocusColours(Selectable* control) {
@@ -53,8 +55,8 @@ void FocusColours(Selectable* control) {
     control->SetColors(colours);
 }
 
-Text* KeyLabel(RectTransform* parent, const std::string& name, const std::string& key, Vector2 size, int fontSize, Color color,
-               TextAnchor alignment = TextAnchor::MiddleCenter) {
+Text* KeyLabel(RectTransform* parent, const std::string& name, const std::string& key, Vector2 size, int fontSize,
+               Color color, TextAnchor alignment = TextAnchor::MiddleCenter) {
     Text* t = DefaultControls::CreateText(name, parent, "", size);
     t->SetFontSize(fontSize);
     t->SetColor(color);
@@ -63,7 +65,8 @@ Text* KeyLabel(RectTransform* parent, const std::string& name, const std::string
     return t;
 }
 
-KorvelButton* MakeButton(RectTransform* parent, const std::string& name, const std::string& key, Vector2 size, Color top, Color bottom) {
+KorvelButton* MakeButton(RectTransform* parent, const std::string& name, const std::string& key, Vector2 size,
+                         Color top, Color bottom) {
     Image* image = DefaultControls::CreateImage(name, parent, size);
     image->SetSprite(UiLayout::ButtonSprite(top, bottom));
     image->SetType(Image::Type::Sliced);
@@ -123,8 +126,8 @@ RectTransform* Row(SettingsPanel* panel, RectTransform* content, const std::stri
     tag->Tags = {SettingsTag::Android, SettingsTag::Ios, SettingsTag::Web};
     panel->TaggedSettingsItems.emplace_back(tag);
     RectTransform* rt = image->GetRectTransform();
-    Place(KeyLabel(rt, "Title", key, {520, kRowHeight}, 28, Color::White(), TextAnchor::MiddleLeft)->GetRectTransform(), {0, 0.5f},
-          {28, 0});
+    Place(KeyLabel(rt, "Title", key, {520, kRowHeight}, 28, Color::White(), TextAnchor::MiddleLeft)->GetRectTransform(),
+          {0, 0.5f}, {28, 0});
     return rt;
 }
 
@@ -134,7 +137,8 @@ Text* Value(RectTransform* row) {
     return value;
 }
 
-KorvelSlider* SliderRow(SettingsPanel* panel, RectTransform* content, const std::string& name, const std::string& key, Ref<Text>& value) {
+KorvelSlider* SliderRow(SettingsPanel* panel, RectTransform* content, const std::string& name, const std::string& key,
+                        Ref<Text>& value) {
     RectTransform* row = Row(panel, content, name + "Row", key);
     KorvelSlider* slider = MakeSlider(row, name, {460, 34});
     Place(UiLayout::RectOf(slider), {1, 0.5f}, {-130, 0});
@@ -171,7 +175,8 @@ KorvelTabManager* Tabs(RectTransform* parent, RectTransform* containers, std::in
     layout->SetChildControlWidth(true);
     layout->SetChildControlHeight(true);
     for (const char* key : keys) {
-        KorvelButton* tab = MakeButton(bar, std::string("Tab_") + key, "", {300, 70}, Color(0.2f, 0.3f, 0.42f, 1), Color(0.12f, 0.2f, 0.3f, 1));
+        KorvelButton* tab = MakeButton(bar, std::string("Tab_") + key, "", {300, 70}, Color(0.2f, 0.3f, 0.42f, 1),
+                                       Color(0.12f, 0.2f, 0.3f, 1));
         tab->GetGameObject()->AddComponent<LayoutElement>();
         Text* title = KeyLabel(UiLayout::RectOf(tab), "Text_Title", key, {300, 70}, 30, Color::White());
         title->GetRectTransform()->Stretch();
@@ -223,7 +228,8 @@ void LanguageList(SettingsPanel* panel, RectTransform* parent, SettingsManager* 
     toggle->GetGameObject()->SetActive(false);
     auto* scroller = scroll->GetGameObject()->AddComponent<LayoutGroupScroller>();
     scroller->ScrollRect = Ref<ScrollRect>(scroll);
-    KorvelButton* close = MakeButton(f, "CloseButton", "ID_Close", {300, 70}, Palette::Gold, Color(0.9f, 0.6f, 0.1f, 1));
+    KorvelButton* close =
+        MakeButton(f, "CloseButton", "ID_Close", {300, 70}, Palette::Gold, Color(0.9f, 0.6f, 0.1f, 1));
     Place(UiLayout::RectOf(close), {0.5f, 0}, {0, 24});
     auto* list = shade->GetGameObject()->AddComponent<LanguageDropdown>();
     list->ToggleGroup = Ref<ToggleGroup>(group);
@@ -291,9 +297,10 @@ SettingsPanel* SettingsPanelBuilder::Build(RectTransform* parent, SettingsManage
 
     RectTransform* quality = Row(panel, content, "GraphicsQualityRow", "ID_GraphicsQuality");
     auto* qualityGroup = quality->GetGameObject()->AddComponent<ToggleGroup>();
-    const std::pair<const char*, Ref<Toggle> SettingsPanel::*> levels[] = {{"ID_Low", &SettingsPanel::LowGraphicQualityToggle},
-                                                                           {"ID_Medium", &SettingsPanel::MediumGraphicQualityToggle},
-                                                                           {"ID_High", &SettingsPanel::HighGraphicQualityToggle}};
+    const std::pair<const char*, Ref<Toggle> SettingsPanel::*> levels[] = {
+        {"ID_Low", &SettingsPanel::LowGraphicQualityToggle},
+        {"ID_Medium", &SettingsPanel::MediumGraphicQualityToggle},
+        {"ID_High", &SettingsPanel::HighGraphicQualityToggle}};
     float x = -520;
     for (const auto& [key, field] : levels) {
         Toggle* level = Switch(quality, std::string(key + 3) + "QualityToggle", {200, 50}, key);
@@ -304,17 +311,20 @@ SettingsPanel* SettingsPanelBuilder::Build(RectTransform* parent, SettingsManage
     }
     panel->MasterSoundToggle = Ref<Toggle>(SwitchRow(panel, content, "MasterSoundToggle", "ID_MasterSound"));
     panel->SoundToggle = Ref<Toggle>(SwitchRow(panel, content, "SoundToggle", "ID_SoundEffects"));
-    panel->SpecialSoundEffectsToggle = Ref<Toggle>(SwitchRow(panel, content, "SpecialSoundEffectsToggle", "ID_SpecialSoundEffects"));
-    panel->MusicVolumeSlider = Ref<KorvelSlider>(SliderRow(panel, content, "MusicVolumeSlider", "ID_MusicVolume", panel->MusicVolumeValue));
-    panel->CameraSensitivitySlider =
-        Ref<KorvelSlider>(SliderRow(panel, content, "CameraSensitivitySlider", "ID_CameraSensitivity", panel->CameraSensitivityText));
-    panel->PreciseAimSensitivitySlider = Ref<KorvelSlider>(
-        SliderRow(panel, content, "PreciseAimSensitivitySlider", "ID_PreciseAimSensitivity", panel->PreciseAimSensitivityText));
+    panel->SpecialSoundEffectsToggle =
+        Ref<Toggle>(SwitchRow(panel, content, "SpecialSoundEffectsToggle", "ID_SpecialSoundEffects"));
+    panel->MusicVolumeSlider =
+        Ref<KorvelSlider>(SliderRow(panel, content, "MusicVolumeSlider", "ID_MusicVolume", panel->MusicVolumeValue));
+    panel->CameraSensitivitySlider = Ref<KorvelSlider>(
+        SliderRow(panel, content, "CameraSensitivitySlider", "ID_CameraSensitivity", panel->CameraSensitivityText));
+    panel->PreciseAimSensitivitySlider = Ref<KorvelSlider>(SliderRow(
+        panel, content, "PreciseAimSensitivitySlider", "ID_PreciseAimSensitivity", panel->PreciseAimSensitivityText));
     panel->PowerBarToggle = Ref<Toggle>(SwitchRow(panel, content, "PowerBarToggle", "ID_PowerBarIndicator"));
     panel->AutoCloseSpinToggle = Ref<Toggle>(SwitchRow(panel, content, "AutoCloseSpinToggle", "ID_AutoCloseSpin"));
     panel->ShowFlagToggle = Ref<Toggle>(SwitchRow(panel, content, "ShowFlagToggle", "ID_ShowFlag"));
     RectTransform* language = Row(panel, content, "LanguageRow", "ID_Language");
-    KorvelButton* languageButton = MakeButton(language, "LanguageButton", "", {360, 60}, Palette::Blue, Color(0.15f, 0.32f, 0.7f, 1));
+    KorvelButton* languageButton =
+        MakeButton(language, "LanguageButton", "", {360, 60}, Palette::Blue, Color(0.15f, 0.32f, 0.7f, 1));
     Place(UiLayout::RectOf(languageButton), {1, 0.5f}, {-24, 0});
     languageButton->OnClick.Add([panel] { panel->OnChangeLanguageButton(); });
     panel->LanguageButton = Ref<KorvelButton>(languageButton);
@@ -328,14 +338,17 @@ SettingsPanel* SettingsPanelBuilder::Build(RectTransform* parent, SettingsManage
     account->SetColor(Color(0, 0, 0, 0));
     account->GetGameObject()->AddComponent<CanvasGroup>();
     RectTransform* a = account->GetRectTransform();
-    const std::pair<const char*, Ref<Text> SettingsPanel::*> facts[] = {{"ID_PlayerID", &SettingsPanel::PlayerIDValueText},
-                                                                        {"ID_DeviceID", &SettingsPanel::DeviceIDValueText},
-                                                                        {"ID_Version", &SettingsPanel::VersionText}};
+    const std::pair<const char*, Ref<Text> SettingsPanel::*> facts[] = {
+        {"ID_PlayerID", &SettingsPanel::PlayerIDValueText},
+        {"ID_DeviceID", &SettingsPanel::DeviceIDValueText},
+        {"ID_Version", &SettingsPanel::VersionText}};
     float y = -60;
     for (const auto& [key, field] : facts) {
-        Place(KeyLabel(a, std::string(key + 3) + "Title", key, {400, 60}, 30, Palette::Soft, TextAnchor::MiddleLeft)->GetRectTransform(),
+        Place(KeyLabel(a, std::string(key + 3) + "Title", key, {400, 60}, 30, Palette::Soft, TextAnchor::MiddleLeft)
+                  ->GetRectTransform(),
               {0.5f, 1}, {-350, y});
-        Text* value = KeyLabel(a, std::string(key + 3) + "Value", "", {700, 60}, 30, Color::White(), TextAnchor::MiddleLeft);
+        Text* value =
+            KeyLabel(a, std::string(key + 3) + "Value", "", {700, 60}, 30, Color::White(), TextAnchor::MiddleLeft);
         Place(value->GetRectTransform(), {0.5f, 1}, {250, y});
         panel->*field = Ref<Text>(value);
         y -= 90;

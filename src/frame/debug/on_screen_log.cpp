@@ -51,9 +51,13 @@ void OnScreenLog::Add(std::string_view msg, Color color, bool keepNewlines, bool
     }
 }
 
-void OnScreenLog::AddWarning(std::string_view msg) { std::fprintf(stderr, "%.*s\n", static_cast<int>(msg.size()), msg.data()); }
+void OnScreenLog::AddWarning(std::string_view msg) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(msg.size()), msg.data());
+}
 
-void OnScreenLog::AddError(std::string_view msg) { std::fprintf(stderr, "%.*s\n", static_cast<int>(msg.size()), msg.data()); }
+void OnScreenLog::AddError(std::string_view msg) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(msg.size()), msg.data());
+}
 
 void OnScreenLog::Clear() {
     State& s = S();

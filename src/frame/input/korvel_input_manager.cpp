@@ -25,7 +25,9 @@ void KorvelInputManager::Initialize(ILobbyPanelHost* lobbyManager, std::function
 
 void KorvelInputManager::Initialize(IPanelHost* ingameUiManager) { mIngameUiManager = ingameUiManager; }
 
-void KorvelInputManager::SetGamePadAdapter(GamePadAdapter* adapter) { Current() = adapter ? Ref<GamePadAdapter>(adapter) : Ref<GamePadAdapter>(); }
+void KorvelInputManager::SetGamePadAdapter(GamePadAdapter* adapter) {
+    Current() = adapter ? Ref<GamePadAdapter>(adapter) : Ref<GamePadAdapter>();
+}
 
 void KorvelInputManager::ResetInputActions() { Current() = Ref<GamePadAdapter>(); }
 
@@ -39,8 +41,9 @@ void KorvelInputManager::LateUpdate() { FocusIfNone(); }
 void KorvelInputManager::FocusIfNone() {
     UI::EventSystem* events = UI::EventSystem::Current();
     if (!events || events->CurrentSelectedGameObject() || !FocusFallback) return;
-    const bool pressed = Input::GetButtonDown("DPadUp") || Input::GetButtonDown("DPadDown") || Input::GetButtonDown("DPadLeft") ||
-                         Input::GetButtonDown("DPadRight") || Input::GetButtonDown("Submit") || Input::GetKeyDown(KeyCode::UpArrow) ||
+    const bool pressed = Input::GetButtonDown("DPadUp") || Input::GetButtonDown("DPadDown") ||
+                         Input::GetButtonDown("DPadLeft") || Input::GetButtonDown("DPadRight") ||
+                         Input::GetButtonDown("Submit") || Input::GetKeyDown(KeyCode::UpArrow) ||
                          Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::LeftArrow) ||
                          Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::Tab);
     if (!pressed) return;
@@ -57,12 +60,18 @@ void KorvelInputManager::Poll() {
     };
     // The first button down this frame acts; the others of the same frame are dropped.
     static constexpr std::pair<const char*, GamePadActionType> kButtons[] = {
-        {"Submit", GamePadActionType::Submit},     {"Option", GamePadActionType::Option},
-        {"Info", GamePadActionType::Info},         {"L1", GamePadActionType::L1},
-        {"R1", GamePadActionType::R1},             {"R3", GamePadActionType::R3},
-        {"L3", GamePadActionType::L3},             {"DPadRight", GamePadActionType::DPadRight},
-        {"DPadLeft", GamePadActionType::DPadLeft}, {"DPadUp", GamePadActionType::DPadUp},
-        {"DPadDown", GamePadActionType::DPadDown}, {"Menu", GamePadActionType::Menu},
+        {"Submit", GamePadActionType::Submit},
+        {"Option", GamePadActionType::Option},
+        {"Info", GamePadActionType::Info},
+        {"L1", GamePadActionType::L1},
+        {"R1", GamePadActionType::R1},
+        {"R3", GamePadActionType::R3},
+        {"L3", GamePadActionType::L3},
+        {"DPadRight", GamePadActionType::DPadRight},
+        {"DPadLeft", GamePadActionType::DPadLeft},
+        {"DPadUp", GamePadActionType::DPadUp},
+        {"DPadDown", GamePadActionType::DPadDown},
+        {"Menu", GamePadActionType::Menu},
     };
     for (const auto& [name, type] : kButtons)
         if (Input::GetButtonDown(name)) {

@@ -20,7 +20,8 @@ void LocalizeText::Refresh() {
     // Only ASCII letters change case: the other scripts either have none or need a locale.
     if (UpperCase)
         for (char& c : value)
-            if (static_cast<unsigned char>(c) < 0x80) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (static_cast<unsigned char>(c) < 0x80)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     text->SetText(value);
 }
 

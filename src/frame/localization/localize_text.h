@@ -11,7 +11,8 @@ namespace Quendra {
 class LocalizeText : public KorvelBehaviour {
 public:
     LocalizeText() = default;
-    LocalizeText(const LocalizeText& other) : KorvelBehaviour(other), Key(other.Key), Suffix(other.Suffix), UpperCase(other.UpperCase) {}
+    LocalizeText(const LocalizeText& other)
+        : KorvelBehaviour(other), Key(other.Key), Suffix(other.Suffix), UpperCase(other.UpperCase) {}
 
     std::string Key;
     // Appended after the localized text (a "?" or ":").

@@ -41,7 +41,8 @@ void LanguageDropdown::CreateItems(ILobbyPanelHost* lobbymanager) {
         if (toggle) chain.push_back(toggle);
         rects.push_back(copy->GetComponent<RectTransform>());
     }
-    if (!chain.empty()) UI::NavigationExtension::SetVerticalNavigation(chain, true, nullptr, nullptr, nullptr, chain.front());
+    if (!chain.empty())
+        UI::NavigationExtension::SetVerticalNavigation(chain, true, nullptr, nullptr, nullptr, chain.front());
     if (LayoutGroupScroller* scroller = ScrollBar.Get()) scroller->Initialize(rects);
 }
 

@@ -27,8 +27,13 @@ class LanguageDropdown : public KorvelBehaviour {
 public:
     LanguageDropdown() = default;
     LanguageDropdown(const LanguageDropdown& other)
-        : KorvelBehaviour(other), ToggleGroup(other.ToggleGroup), EntryTemplate(other.EntryTemplate), Content(other.Content),
-          ScrollBar(other.ScrollBar), CloseButton(other.CloseButton), LanguageButton(other.LanguageButton),
+        : KorvelBehaviour(other),
+          ToggleGroup(other.ToggleGroup),
+          EntryTemplate(other.EntryTemplate),
+          Content(other.Content),
+          ScrollBar(other.ScrollBar),
+          CloseButton(other.CloseButton),
+          LanguageButton(other.LanguageButton),
           Settings(other.Settings) {}
 
     Ref<UI::ToggleGroup> ToggleGroup;

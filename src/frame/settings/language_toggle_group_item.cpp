@@ -25,7 +25,8 @@ void LanguageToggleGroupItem::Init(int id, UI::ToggleGroup* group, ILobbyPanelHo
 }
 
 void LanguageToggleGroupItem::OnLocalizeChanged() {
-    if (UI::Text* name = Name.Get()) name->SetText(Localization::Localize("ID_" + SettingsManager::LanguageName(LanguageId)));
+    if (UI::Text* name = Name.Get())
+        name->SetText(Localization::Localize("ID_" + SettingsManager::LanguageName(LanguageId)));
 }
 
 void LanguageToggleGroupItem::OnDropDownValueChanged(bool isOn) {

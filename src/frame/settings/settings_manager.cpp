@@ -79,7 +79,8 @@ int SettingsManager::StoredLanguageSetting() {
 
 std::string SettingsManager::LanguageName(int languageSetting) {
     for (const auto& entry : JsonEnumEntries(QuendraService::LanguageSetting{}))
-        if (static_cast<int>(entry.Value) == languageSetting && entry.Value != QuendraService::LanguageSetting::LanguageSettingMax)
+        if (static_cast<int>(entry.Value) == languageSetting &&
+            entry.Value != QuendraService::LanguageSetting::LanguageSettingMax)
             return std::string(entry.Name);
     return "English";
 }

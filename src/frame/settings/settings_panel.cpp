@@ -43,7 +43,8 @@ void Listen(std::vector<std::function<void()>>& unsubscribe, Control* control, H
 void SettingsPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
     KorvelPanel::Initialize(lobbyManager, panelType);
     if (!TabManager)
-        if (auto* tabs = GetGameObject()->GetComponentInChildren<KorvelTabManager>(true)) TabManager = Ref<KorvelTabManager>(tabs);
+        if (auto* tabs = GetGameObject()->GetComponentInChildren<KorvelTabManager>(true))
+            TabManager = Ref<KorvelTabManager>(tabs);
     if (KorvelTabManager* tabs = TabManager.Get()) tabs->Initialize(lobbyManager);
 }
 
@@ -51,7 +52,8 @@ void SettingsPanel::InitializeInMatch() {
     KorvelPanel::Initialize(static_cast<IIngamePanelHost*>(nullptr));
     PanelType = PanelType::SettingsPanel;
     if (!TabManager)
-        if (auto* tabs = GetGameObject()->GetComponentInChildren<KorvelTabManager>(true)) TabManager = Ref<KorvelTabManager>(tabs);
+        if (auto* tabs = GetGameObject()->GetComponentInChildren<KorvelTabManager>(true))
+            TabManager = Ref<KorvelTabManager>(tabs);
     if (KorvelTabManager* tabs = TabManager.Get()) tabs->Initialize(nullptr);
 }
 
@@ -98,7 +100,8 @@ void SettingsPanel::ShowPanel() {
     else ReadSettings();
     SetNavigationSettings();
     if (KorvelTabManager* tabs = TabManager.Get()) tabs->ButtonPressed(0, false);
-    if (ILobbyPanelHost* lobby = Lobby()) lobby->HandleObjectiveProgress(static_cast<ObjectiveType>(QuendraService::ObjectiveType::VisitSettings));
+    if (ILobbyPanelHost* lobby = Lobby())
+        lobby->HandleObjectiveProgress(static_cast<ObjectiveType>(QuendraService::ObjectiveType::VisitSettings));
     SubscribeListeners();
     // The top bar's button above the page leads down into it while it shows.
     if (UI::Selectable* top = TopBarDefaultSelectable.Get(); top && DefaultSelectableSettingsTab) {
@@ -109,7 +112,8 @@ void SettingsPanel::ShowPanel() {
     }
     // A page driven by a pad or keys needs a control in focus to move from.
     if (UI::EventSystem* events = UI::EventSystem::Current())
-        if (UI::Selectable* first = DefaultSelectableSettingsTab.Get()) events->SetSelectedGameObject(first->GetGameObject());
+        if (UI::Selectable* first = DefaultSelectableSettingsTab.Get())
+            events->SetSelectedGameObject(first->GetGameObject());
 }
 
 void SettingsPanel::ReadSettings() {
@@ -224,7 +228,8 @@ void SettingsPanel::SetNavigationSettings() {
         const int rowIndex = static_cast<int>(column.size());
         column.push_back(controls.front());
         mRowImages.emplace_back(row->GetGameObject()->GetComponent<UI::Image>());
-        if (controls.size() > 1) UI::NavigationExtension::SetHorizontalNavigation(controls, false, nullptr, nullptr, nullptr, nullptr);
+        if (controls.size() > 1)
+            UI::NavigationExtension::SetHorizontalNavigation(controls, false, nullptr, nullptr, nullptr, nullptr);
         // Selecting any control of the row highlights the row and scrolls it into view.
         for (UI::Selectable* control : controls) {
             const int rectIndex = static_cast<int>(rects.size()) - 1;
@@ -236,7 +241,8 @@ void SettingsPanel::SetNavigationSettings() {
     }
     if (LayoutGroupScroller* scroller = SettingsTabScroller.Get()) scroller->Initialize(rects);
     if (column.empty()) return;
-    UI::NavigationExtension::SetVerticalNavigation(column, false, nullptr, nullptr, TopBarDefaultSelectable.Get(), column.front());
+    UI::NavigationExtension::SetVerticalNavigation(column, false, nullptr, nullptr, TopBarDefaultSelectable.Get(),
+                                                   column.front());
     // Rows with several controls keep their left and right links; the column sets up and down.
     DefaultSelectableSettingsTab = Ref<UI::Selectable>(column.front());
     DefaultHighlightedButton = DefaultSelectableSettingsTab;

@@ -20,8 +20,11 @@ class ButtonTabManager : public KorvelBehaviour {
 public:
     ButtonTabManager() = default;
     ButtonTabManager(const ButtonTabManager& other)
-        : KorvelBehaviour(other), ButtonsContainerObj(other.ButtonsContainerObj), TabContainerObj(other.TabContainerObj),
-          SelectedTextColor(other.SelectedTextColor), UnselectedTextColor(other.UnselectedTextColor) {}
+        : KorvelBehaviour(other),
+          ButtonsContainerObj(other.ButtonsContainerObj),
+          TabContainerObj(other.TabContainerObj),
+          SelectedTextColor(other.SelectedTextColor),
+          UnselectedTextColor(other.UnselectedTextColor) {}
     ~ButtonTabManager() override;
 
     std::vector<Ref<KorvelButton>> Buttons;

@@ -37,7 +37,8 @@ RectTransform* MakeLine(RectTransform* lineTemplate, RectTransform* parent, Vect
 }
 } // namespace
 
-KorvelTabManager::TabWidths KorvelTabManager::Widths(float barWidth, float paddingLeft, float paddingRight, int count, int index) {
+KorvelTabManager::TabWidths KorvelTabManager::Widths(float barWidth, float paddingLeft, float paddingRight, int count,
+                                                     int index) {
     TabWidths w;
     if (count < 2) return w;
     const float width = barWidth - paddingLeft - paddingRight;

@@ -15,9 +15,14 @@ class KorvelTabManager : public ButtonTabManager {
 public:
     KorvelTabManager() = default;
     KorvelTabManager(const KorvelTabManager& other)
-        : ButtonTabManager(other), UseText(other.UseText), UseImage(other.UseImage), LeftLineTemplate(other.LeftLineTemplate),
-          RightLineTemplate(other.RightLineTemplate), SelectedImageColor(other.SelectedImageColor),
-          UnSelectedImageColor(other.UnSelectedImageColor), isImageSizeChangeActive(other.isImageSizeChangeActive),
+        : ButtonTabManager(other),
+          UseText(other.UseText),
+          UseImage(other.UseImage),
+          LeftLineTemplate(other.LeftLineTemplate),
+          RightLineTemplate(other.RightLineTemplate),
+          SelectedImageColor(other.SelectedImageColor),
+          UnSelectedImageColor(other.UnSelectedImageColor),
+          isImageSizeChangeActive(other.isImageSizeChangeActive),
           ImageSizeRatio(other.ImageSizeRatio) {}
 
     // Widths of the bar's tabs with one selected.

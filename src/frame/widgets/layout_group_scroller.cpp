@@ -12,7 +12,8 @@ namespace Quendra {
 
 using UI::RectTransform;
 
-float LayoutGroupScroller::TargetOffset(float elementOffset, float elementSize, float contentHeight, float viewportHeight) {
+float LayoutGroupScroller::TargetOffset(float elementOffset, float elementSize, float contentHeight,
+                                        float viewportHeight) {
     const float end = contentHeight - viewportHeight;
     if (elementOffset > end) return std::max(end, 0.0f);
     if (elementOffset + elementSize < viewportHeight) return 0;
@@ -31,7 +32,8 @@ void LayoutGroupScroller::Initialize(const std::vector<RectTransform*>& rectTran
     mItemSizeArray.assign(rectTransforms.size(), 0.0f);
     if (LayoutGroupType != LayoutType::Vertical) return;
     RectTransform* content = Content();
-    const auto* layout = content ? content->GetGameObject()->GetComponent<UI::HorizontalOrVerticalLayoutGroup>() : nullptr;
+    const auto* layout =
+        content ? content->GetGameObject()->GetComponent<UI::HorizontalOrVerticalLayoutGroup>() : nullptr;
     float offset = layout ? static_cast<float>(layout->Padding().top) : 0.0f;
     const float spacing = layout ? layout->Spacing() : 0.0f;
     for (size_t i = 0; i < rectTransforms.size(); ++i) {

@@ -9,7 +9,7 @@ namespace Quendra {
 namespace UI {
 class RectTransform;
 class ScrollRect;
-}
+} // namespace UI
 
 // Scrolls a vertical list laid out by a layout group so that a chosen element comes into view; pages
 // navigated with a gamepad call it whenever another element is selected.

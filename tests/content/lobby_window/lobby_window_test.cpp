@@ -131,12 +131,12 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
     for (const char* name : {"1-main.png", "4-match.png", "5-back-in-lobby.png"}) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 
-
 // SDL's virtual gamepad, attached as a game controller for one test.
 struct VirtualPad {
     SDL_Joystick* joystick = nullptr;
     VirtualPad() {
-        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
         if (index >= 0) joystick = SDL_JoystickOpen(index);
     }
     ~VirtualPad() {
@@ -165,7 +165,9 @@ TEST_F(LobbyWindow, APadOpensTheSettingsAndChangesTheQuality) {
         SDL_JoystickSetVirtualButton(pad.joystick, button, 0);
         Step(2);
     };
-    auto selected = [] { return UI::EventSystem::Current() ? UI::EventSystem::Current()->CurrentSelectedGameObject() : nullptr; };
+    auto selected = [] {
+        return UI::EventSystem::Current() ? UI::EventSystem::Current()->CurrentSelectedGameObject() : nullptr;
+    };
     press(SDL_CONTROLLER_BUTTON_DPAD_UP);
     ASSERT_NE(selected(), nullptr) << "the first press brings the focus to the main page";
     EXPECT_EQ(selected()->Name(), "PlayButton");

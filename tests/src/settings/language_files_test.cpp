@@ -53,7 +53,8 @@ TEST(LanguageFiles, HoldEveryEnglishKeyWithItsPlaceholders) {
             else if (Placeholders(it->second) != Placeholders(text)) placeholders.push_back(key);
         }
         EXPECT_TRUE(missing.empty()) << language << " lacks: " << ::testing::PrintToString(missing);
-        EXPECT_TRUE(placeholders.empty()) << language << " changes the placeholders of: " << ::testing::PrintToString(placeholders);
+        EXPECT_TRUE(placeholders.empty())
+            << language << " changes the placeholders of: " << ::testing::PrintToString(placeholders);
     }
 }
 
@@ -67,15 +68,16 @@ TEST(LanguageFiles, TheFontsDrawEveryCharacter) {
         for (const auto& [key, text] : Read(files, language))
             for (char32_t c : Font::DecodeUtf8(text))
                 if (c >= 0x20 && !font->CanDraw(c)) undrawn.insert(c);
-        EXPECT_TRUE(undrawn.empty()) << language << ": " << undrawn.size() << " characters have no glyph, first U+" << std::hex
-                                     << (undrawn.empty() ? 0u : static_cast<unsigned>(*undrawn.begin()));
+        EXPECT_TRUE(undrawn.empty()) << language << ": " << undrawn.size() << " characters have no glyph, first U+"
+                                     << std::hex << (undrawn.empty() ? 0u : static_cast<unsigned>(*undrawn.begin()));
     }
 }
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 TEST(LanguageFiles, AKeyATranslationLacksShowsTheEnglishText) {
-    Localization::SetLanguages({{"English", Bytes("ID_A = Apple\nID_B = Bread\n")}, {"Dutch", Bytes("ID_A = Appel\n")}});
+    Localization::SetLanguages(
+        {{"English", Bytes("ID_A = Apple\nID_B = Bread\n")}, {"Dutch", Bytes("ID_A = Appel\n")}});
     Localization::SetCurrentLanguage("Dutch");
     EXPECT_EQ(Localization::Localize("ID_A"), "Appel");
     EXPECT_EQ(Localization::Localize("ID_B"), "Bread");

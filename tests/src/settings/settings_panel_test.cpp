@@ -26,7 +26,8 @@ TEST_F(SettingsPanelTest, ShowingThePageReadsTheSettingsAndStoresNothing) {
     EXPECT_EQ(panel->CameraSensitivityText->GetText(), "25");
     EXPECT_TRUE(panel->HighGraphicQualityToggle->IsOn());
     EXPECT_FALSE(panel->LowGraphicQualityToggle->IsOn());
-    for (const char* key : {"MasterSound", "SfxVolume", "MusicVolume", "PowerShowNumberSettings", "SpinSettings", "PreciseAimSensitivity"})
+    for (const char* key : {"MasterSound", "SfxVolume", "MusicVolume", "PowerShowNumberSettings", "SpinSettings",
+                            "PreciseAimSensitivity"})
         EXPECT_FALSE(Stored(key)) << key;
 }
 
@@ -120,7 +121,8 @@ TEST_F(SettingsPanelTest, HiddenPagesStopListening) {
 // The rows form one column that wraps from the last to the first and starts below the top bar; a row
 // with several controls links them left and right.
 TEST_F(SettingsPanelTest, RowsAreLinkedForThePad) {
-    KorvelButton* topBar = UI::DefaultControls::CreateButton("TopBarButton", ui.root, "")->GetGameObject()->AddComponent<KorvelButton>();
+    KorvelButton* topBar =
+        UI::DefaultControls::CreateButton("TopBarButton", ui.root, "")->GetGameObject()->AddComponent<KorvelButton>();
     panel->TopBarDefaultSelectable = Ref<UI::Selectable>(topBar);
     Show();
     ASSERT_EQ(panel->ActiveSelectableItems(), 11);
@@ -129,9 +131,11 @@ TEST_F(SettingsPanelTest, RowsAreLinkedForThePad) {
     EXPECT_EQ(first->GetNavigation().selectOnUp.Get(), topBar);
     EXPECT_EQ(first->GetNavigation().selectOnDown.Get(), panel->MasterSoundToggle.Get());
     EXPECT_EQ(first->GetNavigation().selectOnRight.Get(), panel->MediumGraphicQualityToggle.Get());
-    EXPECT_EQ(panel->HighGraphicQualityToggle->GetNavigation().selectOnLeft.Get(), panel->MediumGraphicQualityToggle.Get());
+    EXPECT_EQ(panel->HighGraphicQualityToggle->GetNavigation().selectOnLeft.Get(),
+              panel->MediumGraphicQualityToggle.Get());
     EXPECT_EQ(panel->LanguageButton->GetNavigation().selectOnDown.Get(), first) << "the column wraps";
-    EXPECT_EQ(UI::EventSystem::Current()->CurrentSelectedGameObject(), first->GetGameObject()) << "the page opens with a control in focus";
+    EXPECT_EQ(UI::EventSystem::Current()->CurrentSelectedGameObject(), first->GetGameObject())
+        << "the page opens with a control in focus";
 }
 
 TEST_F(SettingsPanelTest, RowsOfOtherPlatformsStayHiddenAndOutOfTheColumn) {
@@ -157,8 +161,17 @@ TEST_F(SettingsPanelTest, TheLanguageListSwitchesEveryTextAndPostsOncePerChange)
     list.OnLanguageIDChanged(0);
     EXPECT_TRUE(posts.empty());
 
-    auto title = [&] { return panel->GetGameObject()->GetTransform()->Find("Title")->GetGameObject()->GetComponent<UI::Text>()->GetText(); };
-    auto entry = [&](int i) { return list.Toggles()[i]->GetGameObject()->GetComponentInChildren<UI::Text>()->GetText(); };
+    auto title = [&] {
+        return panel->GetGameObject()
+            ->GetTransform()
+            ->Find("Title")
+            ->GetGameObject()
+            ->GetComponent<UI::Text>()
+            ->GetText();
+    };
+    auto entry = [&](int i) {
+        return list.Toggles()[i]->GetGameObject()->GetComponentInChildren<UI::Text>()->GetText();
+    };
     EXPECT_EQ(title(), "Settings");
     EXPECT_EQ(entry(6), "German");
     list.Toggles()[3]->SetIsOn(true);
@@ -168,7 +181,13 @@ TEST_F(SettingsPanelTest, TheLanguageListSwitchesEveryTextAndPostsOncePerChange)
     EXPECT_EQ(title(), "Ajustes");
     EXPECT_EQ(entry(6), "Alemán");
     EXPECT_EQ(panel->LanguageButtonText->GetText(), "Español");
-    EXPECT_EQ(panel->MasterSoundToggle->GetGameObject()->GetTransform()->Parent()->Find("Title")->GetGameObject()->GetComponent<UI::Text>()->GetText(),
+    EXPECT_EQ(panel->MasterSoundToggle->GetGameObject()
+                  ->GetTransform()
+                  ->Parent()
+                  ->Find("Title")
+                  ->GetGameObject()
+                  ->GetComponent<UI::Text>()
+                  ->GetText(),
               "Sonido");
     EXPECT_FALSE(list.Toggles()[0]->IsOn());
     list.CloseDropdown();

@@ -77,11 +77,12 @@ TEST(ListScroller, TargetsStopAtTheListsEndAndAtTheTop) {
         float offset, size;
         float expected;
     } cases[] = {
-        {900, 80, 600},  // near the end of a 1000-high list in a 400-high view: only to the end
-        {200, 80, 0},    // shows from the top already
-        {450, 80, 450},  // in the middle: to its own offset
+        {900, 80, 600}, // near the end of a 1000-high list in a 400-high view: only to the end
+        {200, 80, 0},   // shows from the top already
+        {450, 80, 450}, // in the middle: to its own offset
     };
-    for (const auto& c : cases) EXPECT_EQ(LayoutGroupScroller::TargetOffset(c.offset, c.size, 1000, 400), c.expected) << c.offset;
+    for (const auto& c : cases)
+        EXPECT_EQ(LayoutGroupScroller::TargetOffset(c.offset, c.size, 1000, 400), c.expected) << c.offset;
 }
 
 TEST(ListScroller, ScrollingToTheSameElementTwiceDoesNothingTheSecondTime) {
