@@ -7,6 +7,7 @@
 #include "../frame/settings_fixture.h"
 #include "../frame_ui/panel_fixture.h"
 #include "frame/input/game_pad_adapter.h"
+#include "frame/input/grid_navigation_adapter.h"
 #include "frame/input/korvel_button.h"
 #include "frame/input/korvel_input_manager.h"
 #include "frame/panels/korvel_panel.h"
@@ -15,6 +16,8 @@
 #include "frame/widgets/layout_group_scroller.h"
 #include "platform/input/input.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/grid_layout_group.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/layout_element.h"
 #include "platform/ui/scroll_rect.h"
@@ -199,6 +202,62 @@ TEST_F(StoredSettingsTest, AValueOutOfRangeReadsAsItsDefault) {
     store.SetInt("LanguageSettings", 12);
     EXPECT_EQ(mSettings->LanguageSetting(), 12);
     EXPECT_EQ(SettingsManager::LanguageName(12), "Italian");
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// Seven items in three fixed columns: three rows; filled row by row, the item at row 1, column 2 links
+// down to the last item although it stands in column 0.
+TEST(GridNavigation, LinksNeighboursAndTheLastRowToTheLastItem) {
+    PanelFixture ui;
+    UI::ScrollRect* scroll = UI::DefaultControls::CreateScrollView("Grid", ui.root, {300, 200});
+    UI::RectTransform* content = scroll->Content();
+    content->SetSizeDelta({0, 400});
+    auto* grid = content->GetGameObject()->AddComponent<UI::GridLayoutGroup>();
+    grid->SetConstraint(UI::GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(3);
+    std::vector<UI::Selectable*> items;
+    for (int i = 0; i < 7; ++i)
+        items.push_back(UI::DefaultControls::CreateButton("Item" + std::to_string(i), content, "", {100, 100}));
+    auto* adapter = content->GetGameObject()->AddComponent<GridNavigationAdapter>();
+    adapter->GridLayoutGroup = Ref<UI::GridLayoutGroup>(grid);
+    adapter->ScrollRect = Ref<UI::ScrollRect>(scroll);
+    adapter->viewPort = Ref<UI::RectTransform>(scroll->Viewport());
+    ui.Frames(2);
+    EXPECT_EQ(adapter->RowCount(), 3);
+    EXPECT_EQ(adapter->ColumnCount(), 3);
+    const struct {
+        int item;
+        int left, right, up, down;  // -1: no link
+    } cases[] = {
+        {0, -1, 1, -1, 3},
+        {4, 3, 5, 1, 6},
+        {5, 4, -1, 2, 6},
+        {6, -1, 6, 3, -1},
+    };
+    auto index = [&](const Ref<UI::Selectable>& s) {
+        for (int i = 0; i < 7; ++i)
+            if (s.Get() == items[i]) return i;
+        return -1;
+    };
+    for (const auto& c : cases) {
+        const UI::Navigation& nav = items[c.item]->GetNavigation();
+        EXPECT_EQ(nav.mode, UI::Navigation::Mode::Explicit);
+        EXPECT_EQ(index(nav.selectOnLeft), c.left) << c.item;
+        EXPECT_EQ(index(nav.selectOnRight), c.right) << c.item;
+        EXPECT_EQ(index(nav.selectOnUp), c.up) << c.item;
+        EXPECT_EQ(index(nav.selectOnDown), c.down) << c.item;
+    }
+    // Along one row the vertical scroll stays.
+    const float vertical = scroll->VerticalNormalizedPosition();
+    UI::EventSystem::Current()->SetSelectedGameObject(items[1]->GetGameObject());
+    UI::EventSystem::Current()->SetSelectedGameObject(items[2]->GetGameObject());
+    ui.Frames(70);
+    EXPECT_EQ(scroll->VerticalNormalizedPosition(), vertical);
 }
 
 } // namespace
