@@ -16,6 +16,7 @@
 #include "frame/settings/settings_panel.h"
 #include "frame/widgets/korvel_tab_manager.h"
 #include "frame/widgets/layout_group_scroller.h"
+#include "frame/widgets/scroll_bar_fader.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/canvas_group.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/layout_element.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/scrollbar.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/toggle_group.h"
@@ -165,6 +167,7 @@ ScrollRect* Column(RectTransform* parent, const std::string& name, Vector2 size,
     layout->SetChildControlWidth(true);
     layout->SetChildControlHeight(true);
     layout->SetChildForceExpandHeight(false);
+    if (Scrollbar* bar = scroll->VerticalScrollbar()) bar->GetGameObject()->AddComponent<ScrollBarFader>();
     return scroll;
 }
 

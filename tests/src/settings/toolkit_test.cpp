@@ -14,13 +14,16 @@
 #include "frame/settings/settings_manager.h"
 #include "frame/widgets/korvel_tab_manager.h"
 #include "frame/widgets/layout_group_scroller.h"
+#include "frame/widgets/scroll_bar_fader.h"
 #include "platform/input/input.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/layout_element.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/scrollbar.h"
 #include "platform/ui/vertical_layout_group.h"
 
 namespace Quendra {
@@ -258,6 +261,37 @@ TEST(GridNavigation, LinksNeighboursAndTheLastRowToTheLastItem) {
     UI::EventSystem::Current()->SetSelectedGameObject(items[2]->GetGameObject());
     ui.Frames(70);
     EXPECT_EQ(scroll->VerticalNormalizedPosition(), vertical);
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// One step keeps the handle shown for 5 s; a drag (three changes) only until 0.2 s after the last, then
+// it fades over 1 s.
+TEST(ScrollBarFade, ADragFadesSoonAStepStaysLonger) {
+    PanelFixture ui;
+    UI::Scrollbar* bar = UI::DefaultControls::CreateScrollbar("Bar", ui.root, true, {20, 200});
+    auto* fader = bar->GetGameObject()->AddComponent<ScrollBarFader>();
+    float now = 0;
+    fader->Clock = [&] { return now; };
+    ui.Frames(1);
+    auto* handle = dynamic_cast<UI::Image*>(bar->TargetGraphic());
+    ASSERT_NE(handle, nullptr);
+    bar->SetValue(0.5f);
+    now = 4.9f;
+    ui.Frames(1);
+    EXPECT_FLOAT_EQ(handle->GetColor().a, 1.0f) << "a step stays shown for 5 s";
+    bar->SetValue(0.6f);
+    bar->SetValue(0.7f);
+    now += 0.3f;
+    ui.Frames(30, 1.0 / 60);
+    EXPECT_NEAR(handle->GetColor().a, 0.5f, 0.05f) << "half faded half a second into the fade";
+    ui.Frames(40, 1.0 / 60);
+    EXPECT_FLOAT_EQ(handle->GetColor().a, 0.0f);
+    EXPECT_FALSE(fader->IsActive());
 }
 
 } // namespace
