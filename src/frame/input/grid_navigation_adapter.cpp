@@ -189,13 +189,15 @@ void GridNavigationAdapter::Update() {
     if (mOnMoveHorizontal && scroll->Horizontal()) {
         mCurrentTimeHorizontal += dt;
         const float from = scroll->HorizontalNormalizedPosition();
-        scroll->SetHorizontalNormalizedPosition(from + (mTargetScrollHorizontal - from) * std::min(mCurrentTimeHorizontal, 1.0f));
+        scroll->SetHorizontalNormalizedPosition(from + (mTargetScrollHorizontal - from) *
+                                                           std::min(mCurrentTimeHorizontal, 1.0f));
         if (mCurrentTimeHorizontal >= 1) mOnMoveHorizontal = false;
     }
     if (mOnMoveVertical && scroll->Vertical()) {
         mCurrentTimeVertical += dt;
         const float from = scroll->VerticalNormalizedPosition();
-        scroll->SetVerticalNormalizedPosition(from + (mTargetScrollVertical - from) * std::min(mCurrentTimeVertical, 1.0f));
+        scroll->SetVerticalNormalizedPosition(from +
+                                              (mTargetScrollVertical - from) * std::min(mCurrentTimeVertical, 1.0f));
         if (mCurrentTimeVertical >= 1) mOnMoveVertical = false;
     }
 }

@@ -20,7 +20,10 @@ class GridNavigationAdapter : public KorvelBehaviour {
 public:
     GridNavigationAdapter() = default;
     GridNavigationAdapter(const GridNavigationAdapter& other)
-        : KorvelBehaviour(other), GridLayoutGroup(other.GridLayoutGroup), ScrollRect(other.ScrollRect), viewPort(other.viewPort) {}
+        : KorvelBehaviour(other),
+          GridLayoutGroup(other.GridLayoutGroup),
+          ScrollRect(other.ScrollRect),
+          viewPort(other.viewPort) {}
 
     Ref<UI::GridLayoutGroup> GridLayoutGroup;
     Ref<UI::ScrollRect> ScrollRect;

@@ -10,9 +10,10 @@
 namespace Quendra {
 
 void ScrollBarFader::Start() {
-    if (const auto* bar = GetGameObject()->GetComponent<UI::Scrollbar>())
-        if (auto* handle = dynamic_cast<UI::Image*>(bar->TargetGraphic())) mHandleImage = Ref<UI::Image>(handle);
-    if (auto* bar = GetGameObject()->GetComponent<UI::Scrollbar>()) bar->OnValueChanged.Add([this](float) { OnScrollValueChanged(); });
+    auto* bar = GetGameObject()->GetComponent<UI::Scrollbar>();
+    if (!bar) return;
+    if (auto* handle = dynamic_cast<UI::Image*>(bar->TargetGraphic())) mHandleImage = Ref<UI::Image>(handle);
+    bar->OnValueChanged.Add([this](float) { OnScrollValueChanged(); });
 }
 
 void ScrollBarFader::OnScrollValueChanged() {

@@ -235,7 +235,7 @@ TEST(GridNavigation, LinksNeighboursAndTheLastRowToTheLastItem) {
     EXPECT_EQ(adapter->ColumnCount(), 3);
     const struct {
         int item;
-        int left, right, up, down;  // -1: no link
+        int left, right, up, down; // -1: no link
     } cases[] = {
         {0, -1, 1, -1, 3},
         {4, 3, 5, 1, 6},
