@@ -5,6 +5,7 @@
 
 #include "windowed_match_test.h"
 #include "frame/input/korvel_slider.h"
+#include "frame/settings/language_dropdown.h"
 #include "frame/settings/settings_manager.h"
 #include "frame/settings/settings_panel.h"
 #include "match_interface/ingame_button.h"
@@ -12,6 +13,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 #include "platform/ui/pointer_event_data.h"
+#include "platform/ui/text.h"
 
 namespace Quendra {
 namespace {
@@ -42,6 +44,11 @@ TEST_F(MatchSettingsWindowTest, TheMenuOpensTheSettingsOverTheMatch) {
     std::filesystem::create_directories(dir);
     match->GetWindow().Renderer().RequestFrameCapture((dir / "match_settings_page.png").string());
     Step(2);
+    // The match clears the language-change listeners when it loads its room; the page's labels still follow.
+    page->LanguageDropdown->OnLanguageIDChanged(7);
+    const Transform* title = page->GetGameObject()->GetTransform()->Find("Title");
+    EXPECT_EQ(title->GetGameObject()->GetComponent<UI::Text>()->GetText(), "Paramètres");
+    page->LanguageDropdown->OnLanguageIDChanged(0);
     page->HidePanel();
     Step(30);
     EXPECT_FALSE(page->GetGameObject()->ActiveSelf());
