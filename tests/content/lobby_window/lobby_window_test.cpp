@@ -135,6 +135,8 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
 struct VirtualPad {
     SDL_Joystick* joystick = nullptr;
     VirtualPad() {
+        // Window tests run side by side on one display, so this window may lose the focus; the pad still counts.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                     SDL_CONTROLLER_BUTTON_MAX, 0);
         if (index >= 0) joystick = SDL_JoystickOpen(index);
