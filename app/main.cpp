@@ -53,12 +53,14 @@ int ParseFrames(int argc, char** argv) {
             if (end && *end == '\0' && value > 0 && value <= 1000000) frames = static_cast<int>(value);
             else std::fprintf(stderr, "quendra: --frames needs a number from 1 to 1000000\n");
         } else if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: quendra [--offline] [--fullscreen] [--frames N] [--screenshot FILE]  the loading screen, then the lobby\n"
-                        "       quendra --hotseat                                         an eight-ball hot-seat match\n"
-                        "       quendra --match-type TYPE [--game-type TYPE] [--seed N] --window   that match in the window\n"
-                        "       quendra --match-type TYPE [--game-type TYPE] [--seed N] [--frames N]  headless\n"
-                        "       quendra --ai-vs-ai [--game-type TYPE] [--seed N]   the computer against itself, headless\n"
-                        "       quendra --showcase | --gallery | --headless\n");
+            std::printf(
+                "usage: quendra [--offline] [--fullscreen] [--developer] [--frames N] [--screenshot FILE]  the loading "
+                "screen, then the lobby\n"
+                "       quendra --hotseat                                         an eight-ball hot-seat match\n"
+                "       quendra --match-type TYPE [--game-type TYPE] [--seed N] --window   that match in the window\n"
+                "       quendra --match-type TYPE [--game-type TYPE] [--seed N] [--frames N]  headless\n"
+                "       quendra --ai-vs-ai [--game-type TYPE] [--seed N]   the computer against itself, headless\n"
+                "       quendra --showcase | --gallery | --headless\n");
             std::exit(0);
         }
     }

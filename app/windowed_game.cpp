@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/loading/loading_scene.h"
+#include "frame/debug/developer_overlay.h"
 #include "content/lobby/lobby_scene.h"
 #include "content/match/local_match_launcher.h"
 #include "content/match/windowed_match.h"
@@ -51,7 +52,9 @@ int RunWindowedGame(int argc, char** argv) {
     bool showcase = false;
     bool hotseat = false;
     bool offline = false;
+    bool developer = false;
     for (int i = 1; i < argc; ++i) {
+        developer = developer || std::strcmp(argv[i], "--developer") == 0;
         showcase = showcase || std::strcmp(argv[i], "--showcase") == 0;
         hotseat = hotseat || std::strcmp(argv[i], "--hotseat") == 0;
         offline = offline || std::strcmp(argv[i], "--offline") == 0;
@@ -79,6 +82,11 @@ int RunWindowedGame(int argc, char** argv) {
             Window* w = showcaseWindow.get();
             UI::UIRenderPass::AttachTo(*showcaseEngine, [w] { return &w->Renderer().Overlay(); },
                                    [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
+            // Drawn after the interface and before the window presents the frame.
+            if (developer)
+                DeveloperOverlay::Attach(
+                    *showcaseEngine, [w] { return &w->Renderer().Overlay(); },
+                    [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
         }
         showcaseWindow->AttachTo(*showcaseEngine);
         if (startUp) {

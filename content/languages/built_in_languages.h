@@ -8,8 +8,9 @@ namespace Quendra {
 class BuiltInLanguages {
 public:
     static std::vector<Localization::LanguageFile> Files();
-    // Hands the files to Localization and switches to the named language when none is loaded yet.
-    static void Install(std::string_view language = "English");
+    // Hands the files to Localization and switches to the named language (the stored one when none is
+    // named) when none is loaded yet.
+    static void Install(std::string_view language = {});
 };
 
 } // namespace Quendra

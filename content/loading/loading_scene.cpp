@@ -1,5 +1,7 @@
 #include "content/loading/loading_scene.h"
 
+#include "content/languages/built_in_languages.h"
+
 #include <fstream>
 #include <sstream>
 #include "frame/assets/korvel_asset_manager.h"
@@ -114,6 +116,8 @@ void LoadingScene::LoadBuiltInLanguage() {
     const std::string text = ReadText(WebApiConnection::ResourcesFolder() + "/Localization/English.txt");
     auto entries = LoadingManager::ReadLanguageFile(text);
     if (!entries.empty()) Localization::SetDictionary(std::move(entries));
+    // The shipped translations; the stored language replaces the English read above.
+    BuiltInLanguages::Install();
 }
 
 void LoadingScene::Register(const std::string& cacheFolder) {

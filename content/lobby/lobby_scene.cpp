@@ -3,14 +3,21 @@
 #include <cmath>
 
 #include "content/match/match_scene_builder.h"
+#include "content/settings/settings_panel_builder.h"
 #include "content/visuals/game_sounds.h"
 #include "content/visuals/ui_layout.h"
 #include "frame/audio/ingame_audio_manager.h"
 #include "frame/input/korvel_button.h"
+#include "frame/input/korvel_input_manager.h"
 #include "frame/localization/localization.h"
+#include "frame/localization/localize_text.h"
+#include "frame/settings/language_dropdown.h"
+#include "platform/services/device_identity.h"
 #include "frame/panels/message_box_panel.h"
 #include "frame/panels/panel_animation_manager.h"
 #include "frame/panels/panel_animator_controller.h"
+#include "frame/settings/settings_manager.h"
+#include "frame/settings/settings_panel.h"
 #include "lobby/finding_opponent_panel.h"
 #include "lobby/lobby_background_music.h"
 #include "lobby/lobby_manager.h"
@@ -18,6 +25,10 @@
 #include "lobby/play_panel.h"
 #include "lobby/practice_panel.h"
 #include "lobby/top_bar.h"
+#include "web/player_data.h"
+#include "web/records/user_data.h"
+#include "web/records/web_routes.h"
+#include "web/web_api_connection.h"
 #include "lobby/transition_panel.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
@@ -46,11 +57,17 @@ constexpr float kTopBarHeight = 110;
 RectTransform* RectOf(Component* c) { return UiLayout::RectOf(c); }
 RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) { return UiLayout::Place(rt, anchor, position); }
 
+// A caption given as an "ID_" key follows the language.
+void Keyed(Text* text, const std::string& caption) {
+    if (caption.rfind("ID_", 0) == 0) text->GetGameObject()->AddComponent<LocalizeText>()->SetKey(caption);
+}
+
 Text* Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize, Color color) {
     Text* t = DefaultControls::CreateText(name, parent, text, size);
     t->SetFontSize(fontSize);
     t->SetColor(color);
     t->SetAlignment(TextAnchor::MiddleCenter);
+    Keyed(t, text);
     return t;
 }
 
@@ -78,6 +95,7 @@ KorvelButton* MakeButton(RectTransform* parent, const std::string& name, const s
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetColor(Color::White());
     text->SetFontSize(fontSize);
+    Keyed(text, caption);
     return button;
 }
 
@@ -111,8 +129,7 @@ KorvelPanel* EmptyPage(RectTransform* parent, PanelType type) {
     auto* panel = PanelObject<KorvelPanel>(parent, PanelTypeName(type) + "Panel", false, Palette::Panel);
     Place(Label(RectOf(panel), "Title", PanelTypeName(type), {1200, 80}, 48, Palette::Gold)->GetRectTransform(),
           {0.5f, 0.5f}, {0, 60});
-    Place(Label(RectOf(panel), "Note", Localization::Localize("ID_ComingSoon"), {1200, 60}, 28, Palette::Soft)
-              ->GetRectTransform(),
+    Place(Label(RectOf(panel), "Note", "ID_ComingSoon", {1200, 60}, 28, Palette::Soft)->GetRectTransform(),
           {0.5f, 0.5f}, {0, -20});
     CloseButton(panel);
     return panel;
@@ -125,15 +142,15 @@ MainPanel* BuildMain(RectTransform* parent) {
     felt->SetColor(Palette::Felt);
     felt->SetRaycastTarget(false);
     Place(felt->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
-    Place(Label(felt->GetRectTransform(), "Logo", Localization::Localize("ID_GameNameTessam"), {1000, 120}, 88,
-                Palette::Gold)
+    Place(Label(felt->GetRectTransform(), "Logo", "ID_GameNameTessam", {1000, 120}, 88, Palette::Gold)
               ->GetRectTransform(),
           {0.5f, 0.5f}, {0, 170});
-    KorvelButton* play = MakeButton(felt->GetRectTransform(), "PlayButton", Localization::Localize("ID_Play"), {520, 110}, true, 44);
+    KorvelButton* play = MakeButton(felt->GetRectTransform(), "PlayButton", "ID_Play", {520, 110}, true, 44);
     Place(RectOf(play), {0.5f, 0.5f}, {0, -10});
     play->OnClick.Add([panel] { panel->OnPlayButtonClicked(); });
+    panel->DefaultHighlightedButton = Ref<Selectable>(play);
     KorvelButton* offline =
-        MakeButton(felt->GetRectTransform(), "OfflineModesButton", Localization::Localize("ID_OfflineModes"), {520, 90}, false, 32);
+        MakeButton(felt->GetRectTransform(), "OfflineModesButton", "ID_OfflineModes", {520, 90}, false, 32);
     Place(RectOf(offline), {0.5f, 0.5f}, {0, -150});
     offline->OnClick.Add([panel] { panel->OnOfflineModesButtonClicked(); });
     return panel;
@@ -142,9 +159,8 @@ MainPanel* BuildMain(RectTransform* parent) {
 PracticePanel* BuildOfflineModes(RectTransform* parent) {
     auto* panel = PanelObject<PracticePanel>(parent, "ChooseSinglePlayerModePanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    Place(Label(rt, "Title", Localization::Localize("ID_OfflineModes"), {1200, 80}, 52, Palette::Gold)
-              ->GetRectTransform(),
-          {0.5f, 1}, {0, -50});
+    Place(Label(rt, "Title", "ID_OfflineModes", {1200, 80}, 52, Palette::Gold)->GetRectTransform(), {0.5f, 1},
+          {0, -50});
     RectTransform* row = Place(DefaultControls::CreateElement("Modes", rt, {1500, 380}), {0.5f, 0.5f}, {0, -20});
     auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(40);
@@ -163,9 +179,8 @@ PracticePanel* BuildOfflineModes(RectTransform* parent) {
     for (const Card& card : cards) {
         KorvelButton* button = MakeButton(row, card.name, "", {340, 380}, false);
         RectTransform* b = RectOf(button);
-        Place(Label(b, "Title", Localization::Localize(card.title), {320, 80}, 36, Color::White())->GetRectTransform(), {0.5f, 1}, {0, -60});
-        Place(Label(b, "Info", Localization::Localize(card.info), {300, 160}, 24, Palette::Soft)->GetRectTransform(),
-              {0.5f, 0}, {0, 50});
+        Place(Label(b, "Title", card.title, {320, 80}, 36, Color::White())->GetRectTransform(), {0.5f, 1}, {0, -60});
+        Place(Label(b, "Info", card.info, {300, 160}, 24, Palette::Soft)->GetRectTransform(), {0.5f, 0}, {0, 50});
         auto click = card.click;
         button->OnClick.Add([panel, click] { (panel->*click)(); });
     }
@@ -205,7 +220,7 @@ FindingOpponentPanel* BuildFindingOpponent(RectTransform* parent) {
     panel->Timer = text("Timer", {0, -330}, {400, 70}, 54, Palette::Gold);
     panel->GameStartTimer = text("GameStartTimer", {0, -300}, {820, 80}, 48, Palette::Gold);
     panel->WarningText = text("Warning", {0, -400}, {820, 60}, 22, Palette::Soft);
-    KorvelButton* cancel = MakeButton(f, "CancelFindingButton", Localization::Localize("ID_Cancel"), {360, 80}, true, 30);
+    KorvelButton* cancel = MakeButton(f, "CancelFindingButton", "ID_Cancel", {360, 80}, true, 30);
     Place(RectOf(cancel), {0.5f, 0}, {0, 40});
     cancel->OnClick.Add([panel] { panel->QuitGameRequest(); });
     panel->CancelFindingButton = cancel;
@@ -214,8 +229,7 @@ FindingOpponentPanel* BuildFindingOpponent(RectTransform* parent) {
 
 TransitionPanel* BuildTransition(RectTransform* parent) {
     auto* panel = PanelObject<TransitionPanel>(parent, "TransitionPanel", true, Palette::Background);
-    Place(Label(RectOf(panel), "Text", Localization::Localize("ID_MatchStarting"), {1200, 100}, 56, Palette::Gold)
-              ->GetRectTransform(),
+    Place(Label(RectOf(panel), "Text", "ID_MatchStarting", {1200, 100}, 56, Palette::Gold)->GetRectTransform(),
           {0.5f, 0.5f}, {0, 40});
     Text* title = Label(RectOf(panel), "Title", "", {1200, 60}, 30, Palette::Soft);
     Place(title->GetRectTransform(), {0.5f, 0.5f}, {0, -50});
@@ -246,6 +260,41 @@ MessageBoxPanel* BuildMessageBox(RectTransform* parent) {
     box->BlueButtonSprites = BlueSprites();
     box->YellowButtonSprites = YellowSprites();
     return box;
+}
+
+// The settings page, its ids and its two posts filled from the web client when there is one.
+SettingsPanel* BuildSettings(RectTransform* parent) {
+    GameObject* webObject = GameObject::Find("WebConnection");
+    WebApiConnection* web = webObject ? webObject->GetComponent<WebApiConnection>() : nullptr;
+    SettingsManager* settings = SettingsPanelBuilder::SharedSettings();
+    if (web && !web->SettingsManager) web->SettingsManager = Ref<SettingsManager>(settings);
+    SettingsPanel* panel = SettingsPanelBuilder::Build(parent, settings, false);
+    panel->Version = WebApiConnection::Version();
+    panel->DeviceId = DeviceIdentity::DeviceId();
+    const Ref<WebApiConnection> client = web ? Ref<WebApiConnection>(web) : Ref<WebApiConnection>();
+    auto user = [client]() -> QuendraService::UserData* {
+        const WebApiConnection* w = client.Get();
+        return w && w->PlayerData && w->PlayerData->UserData ? w->PlayerData->UserData.get() : nullptr;
+    };
+    panel->UserId = [user] {
+        const QuendraService::UserData* u = user();
+        return u ? u->UserId : std::string();
+    };
+    panel->GetFlagShown = [user] {
+        const QuendraService::UserData* u = user();
+        return u && u->FlagShown;
+    };
+    panel->SetFlagShown = [client, user](bool shown) {
+        if (QuendraService::UserData* u = user()) u->FlagShown = shown;
+        if (WebApiConnection* w = client.Get(); w && !WebApiConnection::IsOfflineModeEnabled)
+            w->PostData(std::string(QuendraService::WebRoutes::UpdateFlagShown), shown ? "true" : "false");
+    };
+    if (LanguageDropdown* list = panel->LanguageDropdown.Get())
+        list->PostLanguage = [client](int language) {
+            if (WebApiConnection* w = client.Get(); w && !WebApiConnection::IsOfflineModeEnabled)
+                w->PostData(std::string(QuendraService::WebRoutes::SetUserLanguageSetting), std::to_string(language));
+        };
+    return panel;
 }
 
 TopBar* BuildTopBar(RectTransform* parent) {
@@ -340,10 +389,44 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::Transition: panel = BuildTransition(panelsRoot); break;
         case PanelType::FindingOpponent: panel = BuildFindingOpponent(panelsRoot); break;
         case PanelType::MessageBox: panel = box; break;
+        case PanelType::SettingsPanel: panel = BuildSettings(panelsRoot); break;
         default: panel = EmptyPage(panelsRoot, type); break;
         }
         lobby->PanelFields[type] = panel;
     }
+    KorvelButton* settingsButton = MakeButton(RectOf(bar), "SettingsButton", "", {220, 76}, false, 28);
+    settingsButton->GetGameObject()
+        ->GetComponentInChildren<Text>()
+        ->GetGameObject()
+        ->AddComponent<LocalizeText>()
+        ->SetKey("ID_Settings");
+    Place(RectOf(settingsButton), {1, 0.5f}, {-690, 0});
+    settingsButton->OnClick.Add([lobby] { lobby->GoToPanel(PanelType::SettingsPanel); });
+    if (auto* settingsPage = dynamic_cast<SettingsPanel*>(lobby->PanelFields[PanelType::SettingsPanel].Get()))
+        settingsPage->TopBarDefaultSelectable = Ref<Selectable>(settingsButton);
+    // Pads and keys: the shown panel's default control takes the focus on the first press, the main
+    // page's play button reaches the settings button above it, and Back goes back one page.
+    if (Selectable* play = lobby->PanelFields[PanelType::Main]->DefaultHighlightedButton.Get()) {
+        Navigation up = play->GetNavigation();
+        up.mode = Navigation::Mode::Explicit;
+        up.selectOnUp = Ref<Selectable>(settingsButton);
+        if (const Transform* offline = play->GetTransform()->Parent()->Find("OfflineModesButton"))
+            up.selectOnDown = Ref<Selectable>(offline->GetGameObject()->GetComponent<Selectable>());
+        play->SetNavigation(up);
+    }
+    auto* pad = GameObject::Create("KorvelInputManager")->AddComponent<KorvelInputManager>();
+    pad->Initialize(lobby, [lobby] {
+        const KorvelPanel* transition = lobby->GetPanel(PanelType::Transition);
+        return transition && transition->IsVisible;
+    });
+    pad->FocusFallback = [lobby]() -> Selectable* {
+        KorvelPanel* shown = lobby->CurrentPanel();
+        if (!shown) return nullptr;
+        if (Selectable* preferred = shown->DefaultHighlightedButton.Get()) return preferred;
+        for (Selectable* control : shown->GetGameObject()->GetComponentsInChildren<Selectable>())
+            if (control->IsInteractable()) return control;
+        return nullptr;
+    };
     return lobby;
 }
 

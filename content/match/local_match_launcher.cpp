@@ -496,7 +496,7 @@ std::shared_ptr<QuendraService::MatchData> LocalMatchLauncher::BuildMatchData(co
 
 void LocalMatchLauncher::Launch(const Options& options) {
     Random::Shared().InitState(options.Seed);
-    // The texts every screen shows; the stored language would choose, English is the one shipped.
+    // The texts every screen shows, in the stored language.
     BuiltInLanguages::Install();
     WebApiConnection::IsOfflineModeEnabled = true;
     GameObject* webObject = GameObject::Find("WebConnection");

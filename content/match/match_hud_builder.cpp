@@ -1,6 +1,9 @@
 #include "content/match/match_hud_builder.h"
 
 #include "modes/ingame_challenge_panel.h"
+#include "content/settings/settings_panel_builder.h"
+#include "frame/localization/localize_text.h"
+#include "frame/settings/settings_panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -545,7 +548,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     shade->GetGameObject()->GetComponent<Image>()->GetRectTransform()->Stretch();
     hud->CloseMenuBackground = Ref<IngameButton>(shade);
 
-    Image* panel = DefaultControls::CreateImage("MenuPanel", hudRect, {560, 380});
+    Image* panel = DefaultControls::CreateImage("MenuPanel", hudRect, {560, 480});
     panel->SetColor(kPanel);
     Place(Label(panel->GetRectTransform(), Localization::Localize("ID_Menu"), {400, 60}, 36, kAccent)->GetRectTransform(), {0.5f, 1}, {0, -24});
     Text* exitCaption = nullptr;
@@ -553,6 +556,10 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
                                      {0, -10}, &exitCaption);
     exitCaption->SetText(Localization::Localize("ID_ReturnToLobby"));
     hud->ExitButton = Ref<IngameButton>(exit);
+    Text* settingsCaption = nullptr;
+    IngameButton* settingsButton = PanelButton("SettingsButton", panel->GetRectTransform(), {400, 84}, kControl,
+                                               {0.5f, 0.5f}, {0, 90}, &settingsCaption);
+    settingsCaption->GetGameObject()->AddComponent<LocalizeText>()->SetKey("ID_Settings");
     for (bool muted : {false, true}) {
         Text* caption = nullptr;
         IngameButton* sound = PanelButton(muted ? "SoundOffButton" : "SoundOnButton", panel->GetRectTransform(), {400, 84}, kControl,
@@ -564,7 +571,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     hud->MenuPanel = Ref<GameObject>(panel->GetGameObject());
 
     IngameButton* close = HudButton("CloseMenuButton", hudRect, "X", {64, 64}, kControl);
-    Place(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0.5f, 0.5f}, {250, 160});
+    Place(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0.5f, 0.5f}, {250, 210});
     hud->CloseMenuButton = Ref<IngameButton>(close);
 
     IngameButton* fine = HudButton("EnablePreciseAimButton", hudRect, Localization::Localize("ID_FineAim"), {180, 72}, kControl);
@@ -595,6 +602,10 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     Canvas* top = DefaultControls::CreateCanvas("IngameOverlay_Canvas", 20);
     auto* topRoot = dynamic_cast<RectTransform*>(top->GetTransform());
     ui.MatchResultPanel = Ref<MatchResultPanel>(ResultPanel(topRoot));
+    // The settings page opens from the menu over the match; the menu stays open below it.
+    SettingsPanel* settingsPage = SettingsPanelBuilder::BuildForMatch(topRoot, SettingsPanelBuilder::SharedSettings());
+    settingsButton->Initialize(
+        &ui, [settingsPage] { settingsPage->ShowPanel(); }, true);
     if (IngameMessageBox* box = ui.MessageBox.Get()) MessageBoxView(*box, topRoot);
     ui.IngameHUD = Ref<IngameHUD>(hud);
     return hud;

@@ -67,6 +67,13 @@ const std::shared_ptr<Font>& Font::Default() {
             Console::Error("Default font unavailable: " + f.Error());
             return std::shared_ptr<Font>();
         }
+        std::vector<std::shared_ptr<Font>> fallbacks;
+        for (const char* path : FallbackPaths) {
+            auto fallback = FromFile(path);
+            if (fallback) fallbacks.push_back(fallback.Value());
+            else Console::Error("Fallback font unavailable: " + fallback.Error());
+        }
+        f.Value()->SetFallbacks(std::move(fallbacks));
         return f.Value();
     }();
     return font;
@@ -91,7 +98,15 @@ bool Font::HasGlyph(char32_t codepoint) const {
     return stbtt_FindGlyphIndex(mInfo.get(), static_cast<int>(codepoint)) != 0;
 }
 
+Font* Font::FallbackFor(char32_t codepoint) const {
+    if (mFallbacks.empty() || HasGlyph(codepoint)) return nullptr;
+    for (const auto& fallback : mFallbacks)
+        if (fallback && fallback->HasGlyph(codepoint)) return fallback.get();
+    return nullptr;
+}
+
 GlyphMetrics Font::GetGlyph(char32_t codepoint, float size) const {
+    if (const Font* fallback = FallbackFor(codepoint)) return fallback->GetGlyph(codepoint, size);
     const int glyph = GlyphIndex(codepoint);
     const float scale = Scale(size);
     int advance = 0, lsb = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -108,6 +123,8 @@ GlyphMetrics Font::GetGlyph(char32_t codepoint, float size) const {
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
+    // Kerning pairs only hold within one font.
+    if (FallbackFor(left) || FallbackFor(right)) return 0.0f;
     return stbtt_GetGlyphKernAdvance(mInfo.get(), GlyphIndex(left), GlyphIndex(right)) * Scale(size);
 }
 
@@ -190,6 +207,7 @@ std::vector<TextLine> Font::BreakLines(std::string_view utf8, float size, float 
 
 const AtlasGlyph& Font::GetAtlasGlyph(char32_t codepoint, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 256);
+    if (Font* fallback = FallbackFor(codepoint)) return fallback->GetAtlasGlyph(codepoint, pixelSize);
     const uint64_t key = (static_cast<uint64_t>(pixelSize) << 32) | codepoint;
     auto it = mAtlasGlyphs.find(key);
     if (it != mAtlasGlyphs.end()) return it->second;

@@ -59,6 +59,11 @@ public:
     static const std::shared_ptr<Font>& Default();
     // Where Default() reads the font from.
     static constexpr const char* DefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // The fonts Default() draws the scripts DejaVu Sans lacks with: Thai, then Hangul.
+    static constexpr const char* FallbackPaths[] = {"/usr/share/fonts/truetype/tlwg/Loma.ttf",
+                                                    "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"};
+    // Fonts asked, in order, for a character this font has no glyph for.
+    void SetFallbacks(std::vector<std::shared_ptr<Font>> fallbacks) { mFallbacks = std::move(fallbacks); }
 
     // Vertical metrics for a font size in pixels (the em height).
     float Ascent(float size) const;
@@ -66,6 +71,8 @@ public:
     float LineHeight(float size) const;
     GlyphMetrics GetGlyph(char32_t codepoint, float size) const;
     bool HasGlyph(char32_t codepoint) const;
+    // This font or one of its fallbacks has the glyph.
+    bool CanDraw(char32_t codepoint) const { return HasGlyph(codepoint) || FallbackFor(codepoint); }
     float Kerning(char32_t left, char32_t right, float size) const;
 
     // Width of the widest line and the height of all lines ('\n' breaks lines; no wrapping).
@@ -86,6 +93,9 @@ private:
     Font() = default;
     struct AtlasPage;
     float Scale(float size) const;
+    // The fallback that draws a character this font lacks; nullptr when this font draws it (or none can).
+    Font* FallbackFor(char32_t codepoint) const;
+    std::vector<std::shared_ptr<Font>> mFallbacks;
     int GlyphIndex(char32_t codepoint) const;
 
     std::vector<uint8_t> mData;

@@ -6,6 +6,7 @@
 namespace Quendra {
 
 namespace {
+constexpr std::string_view kFallbackLanguage = "English";
 std::map<std::string, std::string, std::less<>>& Dictionary() {
     static std::map<std::string, std::string, std::less<>> entries;
     return entries;
@@ -45,7 +46,21 @@ void Localization::SetCurrentLanguage(std::string_view name) {
 
 void Localization::Load(const LanguageFile& file, bool force) {
     if (force || file.Name != LoadedLanguage()) {
-        Dictionary() = ByteReader(file.Bytes).ReadDictionary();
+        auto entries = ByteReader(file.Bytes).ReadDictionary();
+        // Keys a translation lacks show the English text rather than the bare key.
+        if (file.Name != kFallbackLanguage)
+            for (const LanguageFile& fallback : Languages())
+                if (fallback.Name == kFallbackLanguage) {
+                    std::size_t missing = 0;
+                    for (auto& [key, text] : ByteReader(fallback.Bytes).ReadDictionary())
+                        if (entries.emplace(key, std::move(text)).second) ++missing;
+                    if (missing > 0)
+                        Logger::LogWarning(
+                            "Language " + file.Name + ": " + std::to_string(missing) + " keys shown in English",
+                            Logger::LogLevel::Debug_5);
+                    break;
+                }
+        Dictionary() = std::move(entries);
         LoadedLanguage() = file.Name;
     }
     OnLocalizeChanged().Invoke();

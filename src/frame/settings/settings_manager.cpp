@@ -6,6 +6,10 @@
 #include "platform/core/mathf.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/storage/settings_store.h"
+#include "frame/localization/localization.h"
+#include "frame/localization/localize_text.h"
+#include "frame/log/logger.h"
+#include "web/records/language_setting.h"
 
 namespace Quendra {
 
@@ -19,6 +23,23 @@ constexpr const char* kSfx = "SfxVolume";
 constexpr const char* kSpecialSound = "SpecialSoundEffects";
 constexpr const char* kMasterSound = "MasterSound";
 constexpr const char* kMusicVolume = "MusicVolume";
+constexpr const char* kLanguage = "LanguageSettings";
+
+// A stored number outside its range (an old build's value, a hand-edited file) reads as the default.
+template <class T>
+T InRange(const char* key, T value, T minimum, T maximum, T fallback) {
+    if (value >= minimum && value <= maximum) return value;
+    Logger::LogWarning(std::string("Stored setting ") + key + " out of range (" + std::to_string(value) + "); using " +
+                           std::to_string(fallback),
+                       Logger::LogLevel::Debug_5);
+    return fallback;
+}
+int StoredInt(const char* key, int minimum, int maximum, int fallback) {
+    return InRange(key, SettingsStore::Shared().GetInt(key, fallback), minimum, maximum, fallback);
+}
+float StoredFloat(const char* key, float fallback) {
+    return InRange(key, SettingsStore::Shared().GetFloat(key, fallback), 0.0f, 1.0f, fallback);
+}
 
 void StoreBool(const char* key, bool value) {
     SettingsStore::Shared().SetBool(key, value);
@@ -41,9 +62,9 @@ void SettingsManager::Awake() {
 
 int SettingsManager::DefaultVideoSettingFor(unsigned coreCount) { return coreCount < MIN_ANDROID_CORE_COUNT ? 0 : 1; }
 
-int SettingsManager::VideoSettings() const { return SettingsStore::Shared().GetInt(kVideoSettings, mDefaultVideoSetting); }
-float SettingsManager::AimSensitivity() const { return SettingsStore::Shared().GetFloat(kAimSensitivity, 0.5f); }
-float SettingsManager::CameraSensitivity() const { return SettingsStore::Shared().GetFloat(kCameraSensitivity, 0.5f); }
+int SettingsManager::VideoSettings() const { return StoredInt(kVideoSettings, 0, 2, mDefaultVideoSetting); }
+float SettingsManager::AimSensitivity() const { return StoredFloat(kAimSensitivity, 0.5f); }
+float SettingsManager::CameraSensitivity() const { return StoredFloat(kCameraSensitivity, 0.5f); }
 float SettingsManager::AimSensitivityMultiplier() const { return SensitivityMultiplier(AimSensitivity()); }
 float SettingsManager::CameraSensitivityMultiplier() const { return SensitivityMultiplier(CameraSensitivity()); }
 bool SettingsManager::IsAutoCloseSpinActive() const { return SettingsStore::Shared().GetBool(kSpin, false); }
@@ -52,7 +73,27 @@ bool SettingsManager::IsSfxActive() const { return SettingsStore::Shared().GetBo
 bool SettingsManager::IsSpecialSoundActive() const { return SettingsStore::Shared().GetBool(kSpecialSound, true); }
 
 bool SettingsManager::IsMasterSoundActive() const { return SettingsStore::Shared().GetBool(kMasterSound, true); }
-float SettingsManager::MusicVolume() const { return SettingsStore::Shared().GetFloat(kMusicVolume, 1.0f); }
+float SettingsManager::MusicVolume() const { return StoredFloat(kMusicVolume, 1.0f); }
+int SettingsManager::StoredLanguageSetting() {
+    return StoredInt(kLanguage, 0, static_cast<int>(QuendraService::LanguageSetting::LanguageSettingMax) - 1, 0);
+}
+
+std::string SettingsManager::LanguageName(int languageSetting) {
+    for (const auto& entry : JsonEnumEntries(QuendraService::LanguageSetting{}))
+        if (static_cast<int>(entry.Value) == languageSetting &&
+            entry.Value != QuendraService::LanguageSetting::LanguageSettingMax)
+            return std::string(entry.Name);
+    return "English";
+}
+
+void SettingsManager::ApplyLanguage(int languageSetting) {
+    Localization::SetCurrentLanguage(LanguageName(languageSetting));
+    // The "OnLocalize" broadcast: labels refresh even where the match has cleared the change event's listeners.
+    for (LocalizeText* label : Object::FindObjectsOfType<LocalizeText>(true)) label->Refresh();
+    SettingsStore& store = SettingsStore::Shared();
+    store.SetInt(kLanguage, languageSetting);
+    store.Save();
+}
 
 void SettingsManager::ApplyMasterSoundActive(bool isActive) {
     StoreBool(kMasterSound, isActive);

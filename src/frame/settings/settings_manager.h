@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <string>
 #include "frame/core/korvel_behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/vector2.h"
@@ -54,6 +55,11 @@ public:
     bool IsMasterSoundActive() const;
     // "MusicVolume" 0..1, default 1.
     float MusicVolume() const;
+    // "LanguageSettings": a LanguageSetting value 0..12, default 0 (English).
+    int LanguageSetting() const { return StoredLanguageSetting(); }
+    static int StoredLanguageSetting();
+    // The LanguageSetting member name of a value ("English" for one out of range).
+    static std::string LanguageName(int languageSetting);
 
     // The in-match mute toggle; not stored, false at every start.
     static inline bool SoundMuted = false;
@@ -72,6 +78,8 @@ public:
     void ApplyAimSensitivity(float value);
     void ApplyAutoSpinActive(bool isActive);
     void ApplyPowerBarIndicatorActive(bool isActive);
+    // Switches the texts to the language (raising Localization.OnLocalizeChanged) and stores it.
+    void ApplyLanguage(int languageSetting);
     // Flips SoundMuted and mutes or unmutes the match's effect and interface sources and its special sounds.
     void ToggleMuteSound();
 

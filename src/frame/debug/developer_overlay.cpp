@@ -1,0 +1,33 @@
+#include "frame/debug/developer_overlay.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "frame/debug/on_screen_log.h"
+#include "platform/core/console.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/object.h"
+#include "platform/engine/ref.h"
+
+namespace Quendra {
+
+void DeveloperOverlay::Attach(Engine& engine, std::function<Draw2D*()> overlay, std::function<Vector2()> screenSize) {
+    GameObject* object = GameObject::Create("OnScreenLog");
+    Object::DontDestroyOnLoad(object);
+    Ref<OnScreenLog> log(object->AddComponent<OnScreenLog>());
+    // The console hands its sink the masked line, so no token or key reaches the screen.
+    auto previous = std::make_shared<Console::Sink>();
+    *previous = Console::SetSink([previous](Console::Level level, std::string_view line) {
+        static constexpr Color kColours[] = {Color::White(), Color(1, 0.85f, 0.3f, 1), Color(1, 0.4f, 0.35f, 1)};
+        OnScreenLog::Add(line, kColours[static_cast<int>(level)], true, false);
+        if (*previous) (*previous)(level, line);
+        else std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
+    engine.RenderHook.Add([log, overlay = std::move(overlay), screenSize = std::move(screenSize)] {
+        if (OnScreenLog* l = log.Get())
+            if (Draw2D* target = overlay()) l->Draw(*target, screenSize());
+    });
+}
+
+} // namespace Quendra

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+
+#include "frame/core/korvel_behaviour.h"
+#include "platform/engine/ref.h"
+
+namespace Quendra {
+
+class GamePadAdapter;
+namespace UI {
+class Selectable;
+}
+class ILobbyPanelHost;
+class IPanelHost;
+
+// Polls the gamepad once per frame and hands the first button that went down to the current adapter;
+// Back goes back one lobby page. The current adapter is process-wide.
+class KorvelInputManager : public KorvelBehaviour {
+public:
+    KorvelInputManager() = default;
+    KorvelInputManager(const KorvelInputManager& other) : KorvelBehaviour(other) {}
+
+    // The lobby form: Back goes to LobbyManager.Back unless TransitionVisible answers true.
+    void Initialize(ILobbyPanelHost* lobbyManager, std::function<bool()> transitionVisible = {});
+    // The match form: Back runs the current adapter's Cancel.
+    void Initialize(IPanelHost* ingameUiManager);
+    // True while a tutorial module runs: Back is ignored then.
+    std::function<bool()> IsTutorialModuleActive;
+    // The control a direction or Submit first lands on when nothing has the focus (the shown panel's).
+    std::function<UI::Selectable*()> FocusFallback;
+
+    static void SetGamePadAdapter(GamePadAdapter* adapter);
+    static void ResetInputActions();
+    // The current adapter, or nullptr (also once its object is gone).
+    static GamePadAdapter* CurrentGamePadAdapter();
+
+    // One frame's polling (Update calls it).
+    void Poll();
+    // Brings the focus to FocusFallback when nothing has it and a direction or Submit went down.
+    void FocusIfNone();
+
+protected:
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    ILobbyPanelHost* mLobbyManager = nullptr;
+    IPanelHost* mIngameUiManager = nullptr;
+    std::function<bool()> mTransitionVisible;
+};
+
+} // namespace Quendra

@@ -1,0 +1,49 @@
+#include "frame/settings/language_toggle_group_item.h"
+
+#include "frame/localization/localization.h"
+#include "frame/panels/i_lobby_panel_host.h"
+#include "frame/settings/language_dropdown.h"
+#include "frame/settings/settings_manager.h"
+#include "platform/engine/object_remap.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/toggle_group.h"
+
+namespace Quendra {
+
+void LanguageToggleGroupItem::Init(int id, UI::ToggleGroup* group, ILobbyPanelHost* lobbyManager) {
+    LanguageId = id;
+    mLobbyManager = lobbyManager;
+    UI::Toggle* toggle = Toggle.Get();
+    if (toggle) {
+        toggle->SetGroup(group);
+        mToggleToken = toggle->OnValueChanged.Add([this](bool isOn) { OnDropDownValueChanged(isOn); });
+    }
+    OnLocalizeChanged();
+    mLocalizeToken = Localization::OnLocalizeChanged().Add([this] { OnLocalizeChanged(); });
+}
+
+void LanguageToggleGroupItem::OnLocalizeChanged() {
+    if (UI::Text* name = Name.Get())
+        name->SetText(Localization::Localize("ID_" + SettingsManager::LanguageName(LanguageId)));
+}
+
+void LanguageToggleGroupItem::OnDropDownValueChanged(bool isOn) {
+    if (mLobbyManager) mLobbyManager->PlaySound(SoundType::ButtonClick, true);
+    if (isOn && DropDownLanguage) DropDownLanguage->OnLanguageIDChanged(LanguageId);
+}
+
+void LanguageToggleGroupItem::RemapReferences(const ObjectRemap& remap) {
+    remap.Remap(Flag);
+    remap.Remap(Name);
+    remap.Remap(Toggle);
+}
+
+void LanguageToggleGroupItem::OnDestroy() {
+    if (UI::Toggle* toggle = Toggle.Get()) toggle->OnValueChanged.Remove(mToggleToken);
+    Localization::OnLocalizeChanged().Remove(mLocalizeToken);
+    mToggleToken = mLocalizeToken = 0;
+}
+
+} // namespace Quendra

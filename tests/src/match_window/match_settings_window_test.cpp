@@ -1,0 +1,59 @@
+// The settings page from the match menu, in the window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "windowed_match_test.h"
+#include "frame/input/korvel_slider.h"
+#include "frame/settings/language_dropdown.h"
+#include "frame/settings/settings_manager.h"
+#include "frame/settings/settings_panel.h"
+#include "match_interface/ingame_button.h"
+#include "match_interface/ingame_hud.h"
+#include "platform/render/render_system.h"
+#include "platform/render/window.h"
+#include "platform/ui/pointer_event_data.h"
+#include "platform/ui/text.h"
+
+namespace Quendra {
+namespace {
+
+struct MatchSettingsWindowTest : WindowedMatchTest {};
+
+// The match menu opens the settings page over the match; a change there reaches the running match at
+// once, and closing the page returns to the menu.
+TEST_F(MatchSettingsWindowTest, TheMenuOpensTheSettingsOverTheMatch) {
+    Step(30);
+    IngameHUD* hud = Object::FindObjectOfType<IngameHUD>();
+    ASSERT_NE(hud, nullptr);
+    hud->OnMenuButtonClicked();
+    GameObject* button = GameObject::Find("SettingsButton");
+    ASSERT_NE(button, nullptr);
+    UI::PointerEventData click;
+    button->GetComponent<IngameButton>()->OnPointerClick(click);
+    Step(30);
+    auto* page = Object::FindObjectOfType<SettingsPanel>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->GetGameObject()->ActiveInHierarchy());
+    SettingsManager* settings = gm->GameSettingsManager.Get();
+    ASSERT_NE(settings, nullptr);
+    page->CameraSensitivitySlider->SetValue(1.0f);
+    page->CameraSensitivitySlider->onPointerUp.Invoke();
+    EXPECT_FLOAT_EQ(settings->CameraSensitivityMultiplier(), SettingsManager::SENSITIVITY_MULTIPLIER_MAXIMUM);
+    const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    match->GetWindow().Renderer().RequestFrameCapture((dir / "match_settings_page.png").string());
+    Step(2);
+    // The match clears the language-change listeners when it loads its room; the page's labels still follow.
+    page->LanguageDropdown->OnLanguageIDChanged(7);
+    const Transform* title = page->GetGameObject()->GetTransform()->Find("Title");
+    EXPECT_EQ(title->GetGameObject()->GetComponent<UI::Text>()->GetText(), "Paramètres");
+    page->LanguageDropdown->OnLanguageIDChanged(0);
+    page->HidePanel();
+    Step(30);
+    EXPECT_FALSE(page->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(hud->IsMenuOpen());
+}
+
+} // namespace
+} // namespace Quendra

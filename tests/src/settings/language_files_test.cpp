@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+
+#include "content/languages/built_in_languages.h"
+#include "frame/localization/byte_reader.h"
+#include "frame/localization/localization.h"
+#include "frame/settings/settings_manager.h"
+#include "platform/render/font.h"
+#include "web/records/language_setting.h"
+
+namespace Quendra {
+namespace {
+
+using Dictionary = std::map<std::string, std::string, std::less<>>;
+
+Dictionary Read(const std::vector<Localization::LanguageFile>& files, const std::string& name) {
+    for (const auto& file : files)
+        if (file.Name == name) return ByteReader(file.Bytes).ReadDictionary();
+    return {};
+}
+
+std::set<std::string> Placeholders(const std::string& text) {
+    static const std::regex placeholder(R"(\{\d+\})");
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+        found.insert(it->str());
+    return found;
+}
+
+std::vector<std::string> Languages() {
+    std::vector<std::string> names;
+    for (int id = 0; id < static_cast<int>(QuendraService::LanguageSetting::LanguageSettingMax); ++id)
+        names.push_back(SettingsManager::LanguageName(id));
+    return names;
+}
+
+// Every language ships with every English key, each with the English text's placeholders; a failure
+// names the language and each key it lacks (scripts/missing_language_keys.py lists the same).
+TEST(LanguageFiles, HoldEveryEnglishKeyWithItsPlaceholders) {
+    const auto files = BuiltInLanguages::Files();
+    const Dictionary english = Read(files, "English");
+    ASSERT_GT(english.size(), 200u);
+    for (const std::string& language : Languages()) {
+        const Dictionary entries = Read(files, language);
+        EXPECT_FALSE(entries.empty()) << language << ": no language file";
+        std::vector<std::string> missing, placeholders;
+        for (const auto& [key, text] : english) {
+            auto it = entries.find(key);
+            if (it == entries.end()) missing.push_back(key);
+            else if (Placeholders(it->second) != Placeholders(text)) placeholders.push_back(key);
+        }
+        EXPECT_TRUE(missing.empty()) << language << " lacks: " << ::testing::PrintToString(missing);
+        EXPECT_TRUE(placeholders.empty())
+            << language << " changes the placeholders of: " << ::testing::PrintToString(placeholders);
+    }
+}
+
+// The game's font and its fallbacks draw every character of every shipped text.
+TEST(LanguageFiles, TheFontsDrawEveryCharacter) {
+    const FontPtr& font = Font::Default();
+    ASSERT_TRUE(font);
+    const auto files = BuiltInLanguages::Files();
+    for (const std::string& language : Languages()) {
+        std::set<char32_t> undrawn;
+        for (const auto& [key, text] : Read(files, language))
+            for (char32_t c : Font::DecodeUtf8(text))
+                if (c >= 0x20 && !font->CanDraw(c)) undrawn.insert(c);
+        EXPECT_TRUE(undrawn.empty()) << language << ": " << undrawn.size() << " characters have no glyph, first U+"
+                                     << std::hex << (undrawn.empty() ? 0u : static_cast<unsigned>(*undrawn.begin()));
+    }
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(LanguageFiles, AKeyATranslationLacksShowsTheEnglishText) {
+    Localization::SetLanguages(
+        {{"English", Bytes("ID_A = Apple\nID_B = Bread\n")}, {"Dutch", Bytes("ID_A = Appel\n")}});
+    Localization::SetCurrentLanguage("Dutch");
+    EXPECT_EQ(Localization::Localize("ID_A"), "Appel");
+    EXPECT_EQ(Localization::Localize("ID_B"), "Bread");
+    Localization::SetLanguages(BuiltInLanguages::Files());
+    Localization::SetCurrentLanguage("English");
+}
+
+} // namespace
+} // namespace Quendra
