@@ -25,10 +25,16 @@ struct LocalMatchLauncher {
         std::uint64_t Seed = 1;
         // Versus the computer with a second computer playing this client's seat (soak runs).
         bool AiVsAi = false;
+        // A live match through the game server: the room both players name, this client's seat (1 or 2)
+        // and the server's "host:port".
+        std::string Room;
+        int Seat = 1;
+        std::string GameServer = "127.0.0.1:15055";
     };
 
-    // Reads --match-type, --game-type (member names or numbers), --seed and --ai-vs-ai (a versus-computer
-    // match unless another type is given). None of them given: no
+    // Reads --match-type, --game-type (member names or numbers), --seed, --ai-vs-ai (a versus-computer
+    // match unless another type is given) and, for a live match, --room, --seat and --game-server.
+    // None of them given: no
     // options. A bad value: no options and `error` says why.
     static std::optional<Options> Parse(int argc, char** argv, std::string& error);
     // The match data of the lobby's start of such a match, for the offline local player; against the
