@@ -20,6 +20,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_match_setup.h"
+#include "realtime/v2_multi_session_client.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_snooker_reposition.h"
 #include "match/v2_state_manager.h"
@@ -75,6 +76,12 @@ std::shared_ptr<QuendraService::UserData> LocalPlayer() {
 
 // A live match waits on the other process: its steps take real time, a millisecond each.
 bool gLivePacing = false;
+
+// A live session that ended without a game over (the rejoin was refused, the link given up).
+bool LiveSessionEnded(const V2KorvelGameManager& gm) {
+    const V2MultiSessionClient* session = gm.ClientConnection.Get();
+    return gLivePacing && !gm.IsGameOver && session && session->IsSessionOver();
+}
 
 // Steps the engine until the condition holds; false after `limit` steps.
 template <class Done>
@@ -322,7 +329,7 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
     const auto myTurn = [&] { return !gLivePacing || (gm.GamePlayerManager && gm.GamePlayerManager->IsItMyTurn()); };
     while (tally.Shots < maxShots && !gm.IsGameOver) {
         const bool ready = StepUntil(engine, [&] {
-            if (gm.IsGameOver) return true;
+            if (gm.IsGameOver || LiveSessionEnded(gm)) return true;
             if (!myTurn()) return false;
             V2EightballReposition* rep = gm.EightballRep.Get();
             if (judged && rep && rep->IsActive() && gm.AreBallsResting) return true;
@@ -332,7 +339,7 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
             return gm.IsAvailableToPlay() && gm.IsCueEnabled() && gm.AreSnookerBallResting && gm.IsNineBallResting;
         }, kTurnLimit);
         if (!ready) return false;
-        if (gm.IsGameOver) break;
+        if (gm.IsGameOver || LiveSessionEnded(gm)) break;
         if (!myTurn()) continue;
         if (V2EightballReposition* rep = gm.EightballRep.Get(); judged && rep && rep->IsActive()) {
             StepUntil(engine, [] { return false; }, 4);  // the cue ball's trip to its parking place
@@ -455,7 +462,7 @@ int PlayLive(Engine& engine, const LocalMatchLauncher::Options& options) {
     StepUntil(engine, [&] {
         gmObject = GameObject::Find("V2KorvelGameManager");
         gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
-        return gm && gm->IsGameStarted && gm->WhiteBall;
+        return gm && ((gm->IsGameStarted && gm->WhiteBall) || LiveSessionEnded(*gm));
     }, 60000);
     if (!gm || !gm->IsGameStarted || !gm->GamePlayerManager) {
         std::fprintf(stderr, "quendra: the live match did not start (is the game server at %s?)\n", options.GameServer.c_str());
@@ -463,7 +470,11 @@ int PlayLive(Engine& engine, const LocalMatchLauncher::Options& options) {
     }
     AutoPlayTally tally;
     const bool played = AutoPlay(engine, *gm, options, kMaxShots, true, tally);
-    if (!gm->IsGameOver) StepUntil(engine, [&] { return gm->IsGameOver; }, 60000);
+    if (!gm->IsGameOver) StepUntil(engine, [&] { return gm->IsGameOver || LiveSessionEnded(*gm); }, 60000);
+    if (LiveSessionEnded(*gm)) {
+        std::fprintf(stderr, "quendra: the live session ended before game over\n");
+        return 1;
+    }
     const auto result = gm->GamePlayerManager->GameResult();
     std::printf("Quendra live: %s, room %s, seat %d, %d own shots, %d balls pocketed, game over %s, result %s\n",
                 std::string(EnumName(options.TheGameType)).c_str(), options.Room.c_str(), options.Seat, tally.Shots, tally.Pocketed,

@@ -12,6 +12,7 @@
 #include <thread>
 #include <utility>
 #include <vector>
+#include <fcntl.h>
 #include <boost/asio.hpp>
 #include "platform/realtime/realtime_framing.h"
 #include "realtime/v2_realtime_records.h"
@@ -131,6 +132,7 @@ struct GameServer::Impl {
         Acceptor.async_accept([this](const boost::system::error_code& ec, tcp::socket socket) {
             if (ec) return;
             socket.set_option(tcp::no_delay(true));
+            ::fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
             auto link = std::make_shared<Link>(std::move(socket));
             Links.push_back(link);
             ReadHeader(link);
@@ -324,6 +326,16 @@ struct GameServer::Impl {
         link->InRoom = room;
         link->Seat = seat;
         Log("player " + own.PlayerId + " rejoined room " + room->MatchId + " (" + std::to_string(own.ChancesLeft) + " chances left)");
+        // Its own last shot, when the cut came before the shot reached this server.
+        if (data->HitBallInfoData && data->HitBallInfoData->PlayerId == own.PlayerId &&
+            data->HitBallInfoData->HitCount == static_cast<int>(room->Shots.size())) {
+            const auto& info = *data->HitBallInfoData;
+            const RealtimeValue shot = R::ToValue(QuendraNetwork::HitBallData(info.ForceDirection, info.ForcePosition, info.CuePower));
+            room->Shots.push_back({seat, shot});
+            room->RoundApproved = false;
+            for (Seat& s : room->Seats) s.Snapshot.reset();
+            ToOthers(*room, seat, Rsp::GetHitBallClient, {{0, shot}});
+        }
         // The opponent's shots the client had not heard of, in order, exactly once.
         const int known = data->HitBallInfoData && !data->HitBallInfoData->PlayerId.empty() ? data->HitBallInfoData->HitCount : -1;
         for (std::size_t i = static_cast<std::size_t>(std::max(known + 1, 0)); i < room->Shots.size(); ++i)
@@ -413,6 +425,8 @@ Result<std::unique_ptr<GameServer>> GameServer::Start(const Options& options) {
     boost::system::error_code ec;
     const tcp::endpoint at(asio::ip::make_address("127.0.0.1"), options.Port);
     impl->Acceptor.open(at.protocol(), ec);
+    // Processes this one starts must not inherit the listening socket.
+    if (!ec) ::fcntl(impl->Acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
     if (!ec) impl->Acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
     if (!ec) impl->Acceptor.bind(at, ec);
     if (!ec) impl->Acceptor.listen(asio::socket_base::max_listen_connections, ec);

@@ -7,6 +7,8 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
+#include "match/v2_turn_sync.h"
+#include "platform/engine/wait.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "realtime/records/cue_sync_data.h"
 #include "realtime/records/eight_ball_sync_data.h"
@@ -232,7 +234,29 @@ void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings
     // Both sides rack the same table: the server's start stands for the first approved snapshot.
     mGm.SyncApproved = true;
 }
-void V2MatchNetwork::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) { mGm.ApplyHitCueBall(shot); }
+bool V2MatchNetwork::ReadyForShot() const {
+    return mGm.GameStateManager && mGm.GameStateManager->TurnSync.CurrentPhase() == V2TurnSync::Phase::Idle && mGm.AreBallsResting;
+}
+
+void V2MatchNetwork::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
+    // The opponent may shoot before its ball-in-hand placement has settled here: the shot waits for
+    // this side's turn to be ready, so the placement's snapshot does not swallow the shot's.
+    if (mPendingShots.empty() && ReadyForShot()) {
+        mGm.ApplyHitCueBall(shot);
+        return;
+    }
+    mPendingShots.push_back(shot);
+    if (mPendingShots.size() == 1) mGm.StartCoroutine(ApplyPendingShots());
+}
+
+Routine V2MatchNetwork::ApplyPendingShots() {
+    while (!mPendingShots.empty()) {
+        co_await Wait::Until([this] { return ReadyForShot(); });
+        const QuendraNetwork::HitBallData shot = mPendingShots.front();
+        mPendingShots.pop_front();
+        mGm.ApplyHitCueBall(shot);
+    }
+}
 void V2MatchNetwork::ApplyRepositionHitBall(Vector3 position, const QuendraNetwork::HitBallData& shot) {
     mGm.ApplyRepositionHitBall(position, shot);
 }

@@ -1,6 +1,9 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include "platform/core/vector3.h"
+#include "platform/engine/routine.h"
+#include "realtime/records/hit_ball_data.h"
 #include "realtime/v2_session_events.h"
 
 namespace QuendraService {
@@ -86,6 +89,11 @@ public:
 private:
     // No peer: the computer or the hot-seat partner plays on this device.
     bool NoPeer() const;
+    // Nothing of the last turn is settling here: an opponent's shot can be played.
+    bool ReadyForShot() const;
+    Routine ApplyPendingShots();
+
+    std::deque<QuendraNetwork::HitBallData> mPendingShots;
 
     V2KorvelGameManager& mGm;
 };

@@ -146,6 +146,7 @@ void V2MultiSessionClient::ReconnectStep() {
         Logger::Log("Time passed and can't still connect to game server " + std::to_string(mCurrentReconnectTime));
         if (Events) Events->ShowLinkNotice(Notice::CantReconnect);
         mReconnect = false;
+        mGivenUp = true;
         return;
     }
     if (mCurrentReconnectTime - mPreviousReconnectTime <= RetryTimer) return;
@@ -167,6 +168,7 @@ void V2MultiSessionClient::OnDisconnectedFromGameServer(int cause) {
         return;
     }
     if (mReconnectChanceLeft <= 0) {
+        mGivenUp = true;
         if (Events) Events->ShowLinkNotice(Notice::NoReconnectionLeft);
         return;
     }

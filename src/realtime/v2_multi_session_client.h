@@ -76,6 +76,8 @@ public:
     void EnableReconnect();
     void DisableReconnect();
     bool IsReconnecting() const { return mReconnect; }
+    // The session ended normally (game over, quit, rejoin refused) or for good (no reconnection left).
+    bool IsSessionOver() const { return mGracefulDisconnect || mGivenUp; }
     int ReconnectChanceLeft() const { return mReconnectChanceLeft; }
     // Leaves the session for good (the player quit or the match ended).
     void Leave();
@@ -156,6 +158,7 @@ private:
     float mCurrentReconnectTime = 0, mPreviousReconnectTime = 0, mFirstReconnectTime = 0;
     bool mReconnect = false;
     bool mGracefulDisconnect = false;
+    bool mGivenUp = false;
     bool mDisconnectCheck = true;
     float mCurrentConnectionCheckTime = 0, mPreviousConnectionCheckTime = 0;
     float mNextPing = -1;

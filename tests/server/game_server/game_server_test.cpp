@@ -216,3 +216,18 @@ TEST(QdPhotonClientTest, ServicePacingAndUnknownResponses) {
 
 } // namespace
 } // namespace Quendra
+
+namespace Quendra {
+namespace {
+TEST(GameServerRestartTest, TheSamePortServesAgainAfterAStop) {
+    GameServer::Options options;
+    auto first = GameServer::Start(options);
+    ASSERT_TRUE(first);
+    options.Port = first.Value()->Port();
+    first.Value()->Stop();
+    first.Value().reset();
+    auto second = GameServer::Start(options);
+    EXPECT_TRUE(second) << second.Error();
+}
+} // namespace
+} // namespace Quendra
