@@ -2,6 +2,7 @@
 
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "match/v2_camera_manager.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -230,6 +231,8 @@ int V2MatchNetwork::TurnNumber() const { return mGm.GameStateManager ? mGm.GameS
 bool V2MatchNetwork::IsTurnSkipped() const { return mGm.IsTurnSkipped; }
 void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings) {
     if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->SetInfoMessageNoWait("", "", 0.0f, false);
+    // The room tour of the wait ends: the table from above until the turn's own camera takes over.
+    if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
     mGm.StartGame(settings);
     // Both sides rack the same table: the server's start stands for the first approved snapshot.
     mGm.SyncApproved = true;
@@ -300,8 +303,11 @@ void V2MatchNetwork::ShowLinkNotice(LinkNotice notice) {
         return;
     }
     Logger::Log(std::string("Link notice: ") + key);
+    std::string text = Localization::Localize(key);
+    if (notice == LinkNotice::OpponentConnectionProblem)
+        text = Localization::Format(text, {std::to_string(static_cast<int>(V2MultiSessionClient::ReconnectMaxTimer)), "1"});
     if (IngameUIManager* ui = mGm.IngameUIManager.Get())
-        ui->SetInfoMessageNoWait(Localization::Localize(key), notice == LinkNotice::WaitingForOpponent ? "..." : "",
+        ui->SetInfoMessageNoWait(text, notice == LinkNotice::WaitingForOpponent ? "..." : "",
                                  notice == LinkNotice::WaitingForOpponent ? -1.0f : 2.0f, false);
 }
 
