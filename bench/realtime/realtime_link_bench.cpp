@@ -24,7 +24,8 @@ void BM_ShotThroughFraming(benchmark::State& state) {
         frame.clear();
         const RealtimeMessage out{RealtimeMessageKind::Operation, 11, {{0, R::ToValue(shot)}}};
         if (!RealtimeFraming::Append(out, frame)) state.SkipWithError("append");
-        auto in = RealtimeFraming::Decode({frame.data() + RealtimeFraming::kHeaderBytes, frame.size() - RealtimeFraming::kHeaderBytes});
+        auto in = RealtimeFraming::Decode(
+            {frame.data() + RealtimeFraming::kHeaderBytes, frame.size() - RealtimeFraming::kHeaderBytes});
         auto back = R::Record<QuendraNetwork::HitBallData>(in.Value().Parameters, 0);
         benchmark::DoNotOptimize(back);
     }

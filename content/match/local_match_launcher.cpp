@@ -328,16 +328,19 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
     // Live: the opponent's turns are played in the other process.
     const auto myTurn = [&] { return !gLivePacing || (gm.GamePlayerManager && gm.GamePlayerManager->IsItMyTurn()); };
     while (tally.Shots < maxShots && !gm.IsGameOver) {
-        const bool ready = StepUntil(engine, [&] {
-            if (gm.IsGameOver || LiveSessionEnded(gm)) return true;
-            if (!myTurn()) return false;
-            V2EightballReposition* rep = gm.EightballRep.Get();
-            if (judged && rep && rep->IsActive() && gm.AreBallsResting) return true;
-            V2SnookerReposition* inD = V2SnookerReposition::Of(gm);
-            if (judged && inD && inD->IsActive() && gm.AreBallsResting) return true;
-            // A ball being put back stands on the table a few steps after the rest.
-            return gm.IsAvailableToPlay() && gm.IsCueEnabled() && gm.AreSnookerBallResting && gm.IsNineBallResting;
-        }, kTurnLimit);
+        const bool ready = StepUntil(
+            engine,
+            [&] {
+                if (gm.IsGameOver || LiveSessionEnded(gm)) return true;
+                if (!myTurn()) return false;
+                V2EightballReposition* rep = gm.EightballRep.Get();
+                if (judged && rep && rep->IsActive() && gm.AreBallsResting) return true;
+                V2SnookerReposition* inD = V2SnookerReposition::Of(gm);
+                if (judged && inD && inD->IsActive() && gm.AreBallsResting) return true;
+                // A ball being put back stands on the table a few steps after the rest.
+                return gm.IsAvailableToPlay() && gm.IsCueEnabled() && gm.AreSnookerBallResting && gm.IsNineBallResting;
+            },
+            kTurnLimit);
         if (!ready) return false;
         if (gm.IsGameOver || LiveSessionEnded(gm)) break;
         if (!myTurn()) continue;
@@ -459,27 +462,34 @@ int PlayLive(Engine& engine, const LocalMatchLauncher::Options& options) {
     // The other player may start a while later.
     const GameObject* gmObject = nullptr;
     V2KorvelGameManager* gm = nullptr;
-    StepUntil(engine, [&] {
-        gmObject = GameObject::Find("V2KorvelGameManager");
-        gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
-        return gm && ((gm->IsGameStarted && gm->WhiteBall) || LiveSessionEnded(*gm));
-    }, 60000);
+    StepUntil(
+        engine,
+        [&] {
+            gmObject = GameObject::Find("V2KorvelGameManager");
+            gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
+            return gm && ((gm->IsGameStarted && gm->WhiteBall) || LiveSessionEnded(*gm));
+        },
+        60000);
     if (!gm || !gm->IsGameStarted || !gm->GamePlayerManager) {
-        std::fprintf(stderr, "quendra: the live match did not start (is the game server at %s?)\n", options.GameServer.c_str());
+        std::fprintf(stderr, "quendra: the live match did not start (is the game server at %s?)\n",
+                     options.GameServer.c_str());
         return 1;
     }
     AutoPlayTally tally;
     const bool played = AutoPlay(engine, *gm, options, kMaxShots, true, tally);
-    if (!gm->IsGameOver) StepUntil(engine, [&] { return gm->IsGameOver || LiveSessionEnded(*gm); }, 60000);
+    if (!gm->IsGameOver)
+        StepUntil(
+            engine, [&] { return gm->IsGameOver || LiveSessionEnded(*gm); }, 60000);
     if (LiveSessionEnded(*gm)) {
         std::fprintf(stderr, "quendra: the live session ended before game over\n");
         return 1;
     }
     const auto result = gm->GamePlayerManager->GameResult();
     std::printf("Quendra live: %s, room %s, seat %d, %d own shots, %d balls pocketed, game over %s, result %s\n",
-                std::string(EnumName(options.TheGameType)).c_str(), options.Room.c_str(), options.Seat, tally.Shots, tally.Pocketed,
-                gm->IsGameOver ? "yes" : "no", std::string(EnumName(result)).c_str());
-    if (!played) std::fprintf(stderr, "quendra: live play got stuck in state %d\n", gm->GameStateManager->CurrentState());
+                std::string(EnumName(options.TheGameType)).c_str(), options.Room.c_str(), options.Seat, tally.Shots,
+                tally.Pocketed, gm->IsGameOver ? "yes" : "no", std::string(EnumName(result)).c_str());
+    if (!played)
+        std::fprintf(stderr, "quendra: live play got stuck in state %d\n", gm->GameStateManager->CurrentState());
     return gm->IsGameOver ? 0 : 1;
 }
 
@@ -487,8 +497,9 @@ int PlayLive(Engine& engine, const LocalMatchLauncher::Options& options) {
 Guid RoomMatchId(const std::string& room) {
     char text[37];
     const std::uint64_t a = std::hash<std::string>{}("room:" + room), b = std::hash<std::string>{}("id:" + room);
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(a >> 32), static_cast<unsigned>((a >> 16) & 0xFFFF),
-                  static_cast<unsigned>(a & 0xFFFF), static_cast<unsigned>(b >> 48), static_cast<unsigned long long>(b & 0xFFFFFFFFFFFFULL));
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(a >> 32),
+                  static_cast<unsigned>((a >> 16) & 0xFFFF), static_cast<unsigned>(a & 0xFFFF),
+                  static_cast<unsigned>(b >> 48), static_cast<unsigned long long>(b & 0xFFFFFFFFFFFFULL));
     return Guid::Parse(text).value_or(Guid::NewGuid());
 }
 
@@ -504,8 +515,8 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
             if (!typeGiven) options.TheMatchType = MatchType::VersusAI;
             continue;
         }
-        if (flag != "--match-type" && flag != "--game-type" && flag != "--seed" && flag != "--room" && flag != "--seat" &&
-            flag != "--game-server")
+        if (flag != "--match-type" && flag != "--game-type" && flag != "--seed" && flag != "--room" &&
+            flag != "--seat" && flag != "--game-server")
             continue;
         any = true;
         if (i + 1 >= argc) {
@@ -515,7 +526,8 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
         const std::string_view value = argv[++i];
         if (flag == "--match-type") {
             // "Ranked" is the player's word for the normal online match.
-            const auto type = value == "Ranked" ? std::optional<MatchType>(MatchType::Normal) : ReadEnum<MatchType>(value);
+            const auto type =
+                value == "Ranked" ? std::optional<MatchType>(MatchType::Normal) : ReadEnum<MatchType>(value);
             if (!type) {
                 error = "unknown match type '" + std::string(value) + "'";
                 return std::nullopt;
@@ -572,10 +584,11 @@ std::shared_ptr<QuendraService::MatchData> LocalMatchLauncher::BuildMatchData(co
         opponent->Name = opponent->DisplayName = "Player " + std::to_string(3 - options.Seat);
         const auto colon = options.GameServer.rfind(':');
         int port = 0;
-        std::from_chars(options.GameServer.data() + colon + 1, options.GameServer.data() + options.GameServer.size(), port);
-        return std::make_shared<QuendraService::MatchData>(user, opponent, options.GameServer.substr(0, colon), port, "", "",
-                                                           options.TheGameType, options.TheMatchType, QuendraService::Bet::Casual,
-                                                           RoomMatchId(options.Room), 0, false);
+        std::from_chars(options.GameServer.data() + colon + 1, options.GameServer.data() + options.GameServer.size(),
+                        port);
+        return std::make_shared<QuendraService::MatchData>(
+            user, opponent, options.GameServer.substr(0, colon), port, "", "", options.TheGameType,
+            options.TheMatchType, QuendraService::Bet::Casual, RoomMatchId(options.Room), 0, false);
     }
     return std::make_shared<QuendraService::MatchData>(user, opponent, "", 0, "", "", options.TheGameType, options.TheMatchType,
                                                        QuendraService::Bet::Casual, Guid::NewGuid(), 0, false);

@@ -145,17 +145,20 @@ RealtimeValue ReadValue(Cursor& in) {
     case Tag::Custom: {
         RealtimeCustom custom;
         custom.Code = in.U8("record code");
-        if (!in.Failed() && !RealtimeFraming::IsRegistered(custom.Code)) in.Fail("unregistered record code " + std::to_string(custom.Code));
+        if (!in.Failed() && !RealtimeFraming::IsRegistered(custom.Code))
+            in.Fail("unregistered record code " + std::to_string(custom.Code));
         custom.Bytes = in.Bytes("record");
         return custom;
     }
     case Tag::CustomArray: {
         RealtimeCustomArray array;
         array.Code = in.U8("array code");
-        if (!in.Failed() && !RealtimeFraming::IsRegistered(array.Code)) in.Fail("unregistered array code " + std::to_string(array.Code));
+        if (!in.Failed() && !RealtimeFraming::IsRegistered(array.Code))
+            in.Fail("unregistered array code " + std::to_string(array.Code));
         const std::size_t count = in.U16("array count");
         // Each item needs at least its two length bytes.
-        if (count > RealtimeFraming::kMaxArrayItems) in.Fail("array count " + std::to_string(count) + " above the limit");
+        if (count > RealtimeFraming::kMaxArrayItems)
+            in.Fail("array count " + std::to_string(count) + " above the limit");
         for (std::size_t i = 0; i < count && !in.Failed(); ++i) array.Items.push_back(in.Bytes("array record"));
         return array;
     }
@@ -195,7 +198,8 @@ Result<std::size_t> RealtimeFraming::Append(const RealtimeMessage& message, std:
         out.resize(start);
         return Result<std::size_t>::Fail("frame larger than " + std::to_string(kMaxPayloadBytes) + " bytes");
     }
-    for (int i = 0; i < 4; ++i) out[start + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((payload >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        out[start + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((payload >> (8 * i)) & 0xFF);
     return Result<std::size_t>::Ok(payload + kHeaderBytes);
 }
 
@@ -213,7 +217,8 @@ Result<RealtimeMessage> RealtimeFraming::Decode(std::span<const std::uint8_t> pa
         const std::uint8_t key = in.U8("parameter key");
         RealtimeValue value = ReadValue(in);
         if (in.Failed()) break;
-        if (!message.Parameters.emplace(key, std::move(value)).second) in.Fail("parameter key " + std::to_string(key) + " twice");
+        if (!message.Parameters.emplace(key, std::move(value)).second)
+            in.Fail("parameter key " + std::to_string(key) + " twice");
     }
     if (!in.Failed() && !in.AtEnd()) in.Fail("bytes after the last parameter");
     if (in.Failed()) return Result<RealtimeMessage>::Fail(in.Error());

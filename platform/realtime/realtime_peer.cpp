@@ -126,7 +126,8 @@ struct RealtimePeer::Impl {
             if (!message) {
                 ++Dropped;
                 Note(1, "Malformed frame dropped: " + message.Error());
-            } else if (message.Value().Kind == RealtimeMessageKind::Response || message.Value().Kind == RealtimeMessageKind::Event) {
+            } else if (message.Value().Kind == RealtimeMessageKind::Response ||
+                       message.Value().Kind == RealtimeMessageKind::Event) {
                 Events.emplace_back(std::move(message).Value());
             }
             ReadHeader();
@@ -149,17 +150,18 @@ struct RealtimePeer::Impl {
         if (Writing || Outgoing.empty() || !Socket || CurrentState != State::Connected) return;
         Writing = true;
         const unsigned gen = Generation;
-        asio::async_write(*Socket, asio::buffer(Outgoing.front()), [this, gen](const boost::system::error_code& ec, std::size_t) {
-            if (gen != Generation) return;
-            Writing = false;
-            if (ec) {
-                Note(1, "Send failed: " + ec.message());
-                Events.emplace_back(RealtimeStatus::SendError);
-                return Lost(RealtimeStatus::Exception);
-            }
-            Outgoing.pop_front();
-            WriteNext();
-        });
+        asio::async_write(*Socket, asio::buffer(Outgoing.front()),
+                          [this, gen](const boost::system::error_code& ec, std::size_t) {
+                              if (gen != Generation) return;
+                              Writing = false;
+                              if (ec) {
+                                  Note(1, "Send failed: " + ec.message());
+                                  Events.emplace_back(RealtimeStatus::SendError);
+                                  return Lost(RealtimeStatus::Exception);
+                              }
+                              Outgoing.pop_front();
+                              WriteNext();
+                          });
     }
 
     void Poll() {
@@ -168,7 +170,8 @@ struct RealtimePeer::Impl {
     }
 };
 
-RealtimePeer::RealtimePeer(RealtimeListener& listener, RealtimeProtocol protocol) : mImpl(std::make_unique<Impl>(listener, protocol)) {}
+RealtimePeer::RealtimePeer(RealtimeListener& listener, RealtimeProtocol protocol)
+    : mImpl(std::make_unique<Impl>(listener, protocol)) {}
 
 RealtimePeer::~RealtimePeer() { mImpl->Close(); }
 
@@ -243,7 +246,8 @@ void RealtimePeer::Service() {
         if (const auto* status = std::get_if<RealtimeStatus>(&next)) s.Listener.OnStatusChanged(*status);
         else if (const auto* note = std::get_if<DebugNote>(&next)) s.Listener.DebugReturn(note->Level, note->Text);
         else if (const auto* message = std::get_if<RealtimeMessage>(&next)) {
-            if (message->Kind == RealtimeMessageKind::Response) s.Listener.OnOperationResponse(message->Code, message->Parameters);
+            if (message->Kind == RealtimeMessageKind::Response)
+                s.Listener.OnOperationResponse(message->Code, message->Parameters);
             else s.Listener.OnEvent(message->Code);
         }
     }

@@ -23,7 +23,8 @@ struct RealtimeCustomArray {
 };
 
 // One parameter value of an operation or a response.
-using RealtimeValue = std::variant<std::monostate, bool, std::int32_t, std::string, Vector3, RealtimeCustom, RealtimeCustomArray>;
+using RealtimeValue =
+    std::variant<std::monostate, bool, std::int32_t, std::string, Vector3, RealtimeCustom, RealtimeCustomArray>;
 
 // Parameters by byte key, as operations and responses carry them.
 using RealtimeParameters = std::map<std::uint8_t, RealtimeValue>;

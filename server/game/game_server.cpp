@@ -95,8 +95,10 @@ struct GameServer::Impl {
     void Send(const std::shared_ptr<Link>& link, Rsp code, RealtimeParameters parameters = {}) {
         if (!link || link->Closed) return;
         std::vector<std::uint8_t> frame;
-        const auto appended = RealtimeFraming::Append({RealtimeMessageKind::Response, static_cast<std::uint8_t>(code), std::move(parameters)}, frame);
-        if (!appended) return Log("response " + std::to_string(static_cast<int>(code)) + " not sent: " + appended.Error());
+        const auto appended = RealtimeFraming::Append(
+            {RealtimeMessageKind::Response, static_cast<std::uint8_t>(code), std::move(parameters)}, frame);
+        if (!appended)
+            return Log("response " + std::to_string(static_cast<int>(code)) + " not sent: " + appended.Error());
         link->Outgoing.push_back(std::move(frame));
         WriteNext(link);
     }
@@ -104,16 +106,18 @@ struct GameServer::Impl {
     void WriteNext(const std::shared_ptr<Link>& link) {
         if (link->Writing || link->Outgoing.empty() || link->Closed) return;
         link->Writing = true;
-        asio::async_write(link->Socket, asio::buffer(link->Outgoing.front()), [this, link](const boost::system::error_code& ec, std::size_t) {
-            link->Writing = false;
-            if (ec) return Close(link, "send failed: " + ec.message());
-            link->Outgoing.pop_front();
-            WriteNext(link);
-        });
+        asio::async_write(link->Socket, asio::buffer(link->Outgoing.front()),
+                          [this, link](const boost::system::error_code& ec, std::size_t) {
+                              link->Writing = false;
+                              if (ec) return Close(link, "send failed: " + ec.message());
+                              link->Outgoing.pop_front();
+                              WriteNext(link);
+                          });
     }
 
     void ToSeat(Room& room, int seat, Rsp code, const RealtimeParameters& parameters = {}) {
-        if (!room.Seats[static_cast<std::size_t>(seat)].Down) Send(room.Seats[static_cast<std::size_t>(seat)].Current, code, parameters);
+        if (!room.Seats[static_cast<std::size_t>(seat)].Down)
+            Send(room.Seats[static_cast<std::size_t>(seat)].Current, code, parameters);
     }
     // To the other player and every spectator.
     void ToOthers(Room& room, int fromSeat, Rsp code, const RealtimeParameters& parameters = {}) {
@@ -141,39 +145,42 @@ struct GameServer::Impl {
     }
 
     void ReadHeader(const std::shared_ptr<Link>& link) {
-        asio::async_read(link->Socket, asio::buffer(link->Header), [this, link](const boost::system::error_code& ec, std::size_t) {
-            if (ec) return Close(link, "receive ended: " + ec.message());
-            link->LastHeard = Clock::now();
-            const std::uint32_t length = RealtimeFraming::PayloadLength(link->Header);
-            if (length > RealtimeFraming::kMaxPayloadBytes) {
-                ++Dropped;
-                Log("frame of " + std::to_string(length) + " bytes dropped: larger than the limit");
-                link->DiscardLeft = length;
-                return Discard(link);
-            }
-            link->Body.resize(length);
-            asio::async_read(link->Socket, asio::buffer(link->Body), [this, link](const boost::system::error_code& error, std::size_t) {
-                if (error) return Close(link, "receive ended: " + error.message());
-                auto message = RealtimeFraming::Decode(link->Body);
-                if (!message) {
-                    ++Dropped;
-                    Log("malformed frame dropped: " + message.Error());
-                } else if (message.Value().Kind == RealtimeMessageKind::Operation) {
-                    Handle(link, message.Value().Code, message.Value().Parameters);
-                }
-                if (!link->Closed) ReadHeader(link);
-            });
-        });
+        asio::async_read(link->Socket, asio::buffer(link->Header),
+                         [this, link](const boost::system::error_code& ec, std::size_t) {
+                             if (ec) return Close(link, "receive ended: " + ec.message());
+                             link->LastHeard = Clock::now();
+                             const std::uint32_t length = RealtimeFraming::PayloadLength(link->Header);
+                             if (length > RealtimeFraming::kMaxPayloadBytes) {
+                                 ++Dropped;
+                                 Log("frame of " + std::to_string(length) + " bytes dropped: larger than the limit");
+                                 link->DiscardLeft = length;
+                                 return Discard(link);
+                             }
+                             link->Body.resize(length);
+                             asio::async_read(link->Socket, asio::buffer(link->Body),
+                                              [this, link](const boost::system::error_code& error, std::size_t) {
+                                                  if (error) return Close(link, "receive ended: " + error.message());
+                                                  auto message = RealtimeFraming::Decode(link->Body);
+                                                  if (!message) {
+                                                      ++Dropped;
+                                                      Log("malformed frame dropped: " + message.Error());
+                                                  } else if (message.Value().Kind == RealtimeMessageKind::Operation) {
+                                                      Handle(link, message.Value().Code, message.Value().Parameters);
+                                                  }
+                                                  if (!link->Closed) ReadHeader(link);
+                                              });
+                         });
     }
 
     void Discard(const std::shared_ptr<Link>& link) {
         if (link->DiscardLeft == 0) return ReadHeader(link);
         link->Body.resize(std::min<std::size_t>(link->DiscardLeft, 4096));
-        asio::async_read(link->Socket, asio::buffer(link->Body), [this, link](const boost::system::error_code& ec, std::size_t n) {
-            if (ec) return Close(link, "receive ended: " + ec.message());
-            link->DiscardLeft -= n;
-            Discard(link);
-        });
+        asio::async_read(link->Socket, asio::buffer(link->Body),
+                         [this, link](const boost::system::error_code& ec, std::size_t n) {
+                             if (ec) return Close(link, "receive ended: " + ec.message());
+                             link->DiscardLeft -= n;
+                             Discard(link);
+                         });
     }
 
     void Close(const std::shared_ptr<Link>& link, const std::string& why) {
@@ -191,7 +198,8 @@ struct GameServer::Impl {
         if (seat.Current != link) return;
         seat.Current.reset();
         if (room->Over) return;
-        Log("player " + seat.PlayerId + " dropped (" + why + "); room " + room->MatchId + " kept for the reconnection window");
+        Log("player " + seat.PlayerId + " dropped (" + why + "); room " + room->MatchId +
+            " kept for the reconnection window");
         seat.Down = true;
         seat.DroppedAt = Clock::now();
         if (room->Started) ToOthers(*room, link->Seat, Rsp::OpponentConnectionProblem);
@@ -243,7 +251,9 @@ struct GameServer::Impl {
             if (!turn || *turn < 0) return Refuse(code, "no turn number");
             return ToAll(*room, Rsp::GetTurnTimerRunout, {{0, *turn}});
         }
-        case Op::GetSkipTurn: return ToAll(*room, Rsp::GetTurnSkipped, {{0, std::int32_t{static_cast<std::int32_t>(room->Shots.size())}}});
+        case Op::GetSkipTurn:
+            return ToAll(*room, Rsp::GetTurnSkipped,
+                         {{0, std::int32_t{static_cast<std::int32_t>(room->Shots.size())}}});
         case Op::GetGameResult: {
             auto result = R::Record<QuendraNetwork::GameResultData>(p, 0);
             if (!result || !EnumIsDefined(result->Result)) return Refuse(code, "no result");
@@ -256,7 +266,10 @@ struct GameServer::Impl {
             return;
         }
         case Op::GetLostByTimerExpire:
-            return EndWith(*room, seat == 0 ? QuendraService::GameResultType::Player2Win : QuendraService::GameResultType::Player1Win, false);
+            return EndWith(
+                *room,
+                seat == 0 ? QuendraService::GameResultType::Player2Win : QuendraService::GameResultType::Player1Win,
+                false);
         case Op::EndPositionApplied:
         case Op::ConfirmSyncApprove:
         case Op::GetTurnStart:
@@ -277,7 +290,8 @@ struct GameServer::Impl {
         }
         link->InRoom = room;
         for (int i = 0; i < room->Players; ++i)
-            if (room->Seats[static_cast<std::size_t>(i)].PlayerId == data->PlayerId) return Refuse(10, "player " + data->PlayerId + " already seated");
+            if (room->Seats[static_cast<std::size_t>(i)].PlayerId == data->PlayerId)
+                return Refuse(10, "player " + data->PlayerId + " already seated");
         if (room->Players == 2) {
             room->Spectators.push_back(link);
             Log("spectator joined room " + key);
@@ -291,8 +305,9 @@ struct GameServer::Impl {
         if (room->Players < 2) return;
         room->Started = true;
         for (int s = 0; s < 2; ++s) {
-            const QuendraNetwork::StartSettingsData settings(s == 0 ? QuendraNetwork::ClientType::Player1 : QuendraNetwork::ClientType::Player2, 0,
-                                                             data->GameType, data->MatchType, "local game server", room->SessionId);
+            const QuendraNetwork::StartSettingsData settings(
+                s == 0 ? QuendraNetwork::ClientType::Player1 : QuendraNetwork::ClientType::Player2, 0, data->GameType,
+                data->MatchType, "local game server", room->SessionId);
             ToSeat(*room, s, Rsp::StartGameSession, {{0, R::ToValue(settings)}});
         }
     }
@@ -306,7 +321,8 @@ struct GameServer::Impl {
             for (auto& [key, r] : Rooms)
                 if (r->SessionId == *session && !r->Over)
                     for (int s = 0; s < 2; ++s)
-                        if (r->Seats[static_cast<std::size_t>(s)].PlayerId == data->PlayerId && r->Seats[static_cast<std::size_t>(s)].ChancesLeft > 0)
+                        if (r->Seats[static_cast<std::size_t>(s)].PlayerId == data->PlayerId &&
+                            r->Seats[static_cast<std::size_t>(s)].ChancesLeft > 0)
                             room = r, seat = s;
         if (!room) {
             Log("rejoin refused");
@@ -325,19 +341,22 @@ struct GameServer::Impl {
         --own.ChancesLeft;
         link->InRoom = room;
         link->Seat = seat;
-        Log("player " + own.PlayerId + " rejoined room " + room->MatchId + " (" + std::to_string(own.ChancesLeft) + " chances left)");
+        Log("player " + own.PlayerId + " rejoined room " + room->MatchId + " (" + std::to_string(own.ChancesLeft) +
+            " chances left)");
         // Its own last shot, when the cut came before the shot reached this server.
         if (data->HitBallInfoData && data->HitBallInfoData->PlayerId == own.PlayerId &&
             data->HitBallInfoData->HitCount == static_cast<int>(room->Shots.size())) {
             const auto& info = *data->HitBallInfoData;
-            const RealtimeValue shot = R::ToValue(QuendraNetwork::HitBallData(info.ForceDirection, info.ForcePosition, info.CuePower));
+            const RealtimeValue shot =
+                R::ToValue(QuendraNetwork::HitBallData(info.ForceDirection, info.ForcePosition, info.CuePower));
             room->Shots.push_back({seat, shot});
             room->RoundApproved = false;
             for (Seat& s : room->Seats) s.Snapshot.reset();
             ToOthers(*room, seat, Rsp::GetHitBallClient, {{0, shot}});
         }
         // The opponent's shots the client had not heard of, in order, exactly once.
-        const int known = data->HitBallInfoData && !data->HitBallInfoData->PlayerId.empty() ? data->HitBallInfoData->HitCount : -1;
+        const int known =
+            data->HitBallInfoData && !data->HitBallInfoData->PlayerId.empty() ? data->HitBallInfoData->HitCount : -1;
         for (std::size_t i = static_cast<std::size_t>(std::max(known + 1, 0)); i < room->Shots.size(); ++i)
             if (room->Shots[i].Seat != seat) Send(link, Rsp::GetHitBallClient, {{0, room->Shots[i].Record}});
         const RealtimeParameters back{{0, own.PlayerId}, {1, std::int32_t{own.ChancesLeft}}};
@@ -394,15 +413,21 @@ struct GameServer::Impl {
             if (SecondsSince(link->LastHeard) > Settings.IdleTimeoutSeconds) Close(link, "silent too long");
         for (auto it = Rooms.begin(); it != Rooms.end();) {
             Room& room = *it->second;
-            if (!room.Over && !room.Started && room.Players == 1 && SecondsSince(room.Created) > Settings.WaitingTimeoutSeconds) {
+            if (!room.Over && !room.Started && room.Players == 1 &&
+                SecondsSince(room.Created) > Settings.WaitingTimeoutSeconds) {
                 ToSeat(room, 0, Rsp::GetWaitingOpponentTimeout);
                 room.Over = true;
             }
             for (int s = 0; s < 2 && !room.Over && room.Started; ++s)
-                if (room.Seats[static_cast<std::size_t>(s)].Down && SecondsSince(room.Seats[static_cast<std::size_t>(s)].DroppedAt) > Settings.ReconnectWindowSeconds) {
+                if (room.Seats[static_cast<std::size_t>(s)].Down &&
+                    SecondsSince(room.Seats[static_cast<std::size_t>(s)].DroppedAt) > Settings.ReconnectWindowSeconds) {
                     Log("player " + room.Seats[static_cast<std::size_t>(s)].PlayerId + " did not come back");
                     if (room.Seats[static_cast<std::size_t>(1 - s)].Result) MaybeEnd(room);
-                    else EndWith(room, s == 0 ? QuendraService::GameResultType::Player2Win : QuendraService::GameResultType::Player1Win, false);
+                    else
+                        EndWith(room,
+                                s == 0 ? QuendraService::GameResultType::Player2Win
+                                       : QuendraService::GameResultType::Player1Win,
+                                false);
                 }
             const bool empty = room.Over && !room.Seats[0].Current && !room.Seats[1].Current;
             it = empty ? Rooms.erase(it) : std::next(it);
@@ -430,7 +455,9 @@ Result<std::unique_ptr<GameServer>> GameServer::Start(const Options& options) {
     if (!ec) impl->Acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
     if (!ec) impl->Acceptor.bind(at, ec);
     if (!ec) impl->Acceptor.listen(asio::socket_base::max_listen_connections, ec);
-    if (ec) return Result<std::unique_ptr<GameServer>>::Fail("game server cannot listen on port " + std::to_string(options.Port) + ": " + ec.message());
+    if (ec)
+        return Result<std::unique_ptr<GameServer>>::Fail("game server cannot listen on port " +
+                                                         std::to_string(options.Port) + ": " + ec.message());
     impl->Accept();
     impl->OnTick();
     Impl* raw = impl.get();

@@ -14,8 +14,8 @@ namespace Quendra {
 class GameServer {
 public:
     struct Options {
-        std::uint16_t Port = 0;           // 0: any free port
-        std::string ExpectedToken;        // the token hash clients must present
+        std::uint16_t Port = 0;    // 0: any free port
+        std::string ExpectedToken; // the token hash clients must present
         double ReconnectWindowSeconds = 55.0;
         double IdleTimeoutSeconds = 15.0; // no frame for this long: the link counts as dropped
         double WaitingTimeoutSeconds = 120.0;

@@ -17,7 +17,8 @@ void OnSignal(int) { gStop = 1; }
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string configFile = std::string(QUENDRA_SOURCE_DIR) + "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt";
+    std::string configFile =
+        std::string(QUENDRA_SOURCE_DIR) + "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt";
     std::string readyFile;
     Quendra::GameServer::Options options;
     options.Port = 15055;
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
         char* end = nullptr;
         if (arg == "--port" && hasValue) {
             const long port = std::strtol(argv[++i], &end, 10);
-            if (!end || *end || port < 0 || port > 65535) return std::fprintf(stderr, "quendra_game_server: bad port\n"), 2;
+            if (!end || *end || port < 0 || port > 65535)
+                return std::fprintf(stderr, "quendra_game_server: bad port\n"), 2;
             options.Port = static_cast<std::uint16_t>(port);
         } else if (arg == "--reconnect-window" && hasValue) {
             options.ReconnectWindowSeconds = std::strtod(argv[++i], &end);
@@ -36,13 +38,16 @@ int main(int argc, char** argv) {
         } else if (arg == "--ready-file" && hasValue) {
             readyFile = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: quendra_game_server [--config FILE] [--port N] [--reconnect-window SECONDS] [--ready-file FILE]\n");
+            std::fprintf(stderr,
+                         "usage: quendra_game_server [--config FILE] [--port N] [--reconnect-window SECONDS] "
+                         "[--ready-file FILE]\n");
             return 2;
         }
     }
     const Quendra::QuickConfig config(configFile);
     QuendraService::TokenGenerator tokens;
-    if (!tokens.Configure(config)) return std::fprintf(stderr, "quendra_game_server: no token salt in %s\n", configFile.c_str()), 1;
+    if (!tokens.Configure(config))
+        return std::fprintf(stderr, "quendra_game_server: no token salt in %s\n", configFile.c_str()), 1;
     options.ExpectedToken = tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
     auto started = Quendra::GameServer::Start(options);
     if (!started) return std::fprintf(stderr, "quendra_game_server: %s\n", started.Error().c_str()), 1;

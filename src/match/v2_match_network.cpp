@@ -238,7 +238,8 @@ void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings
     mGm.SyncApproved = true;
 }
 bool V2MatchNetwork::ReadyForShot() const {
-    return mGm.GameStateManager && mGm.GameStateManager->TurnSync.CurrentPhase() == V2TurnSync::Phase::Idle && mGm.AreBallsResting;
+    return mGm.GameStateManager && mGm.GameStateManager->TurnSync.CurrentPhase() == V2TurnSync::Phase::Idle &&
+           mGm.AreBallsResting;
 }
 
 void V2MatchNetwork::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
@@ -267,7 +268,9 @@ void V2MatchNetwork::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) { mGm
 void V2MatchNetwork::ApplyStartReposition() { mGm.ApplyStartReposition(); }
 void V2MatchNetwork::ApplyRepositionSync(Vector3 position) { mGm.ApplyRepositionSync(position); }
 void V2MatchNetwork::ApplyEndReposition(Vector3 position) { mGm.ApplyEndReposition(position); }
-void V2MatchNetwork::ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved) { mGm.ApplySyncTurn(data, setApproved); }
+void V2MatchNetwork::ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved) {
+    mGm.ApplySyncTurn(data, setApproved);
+}
 void V2MatchNetwork::ResetEightBallSyncData(const QuendraNetwork::EightBallSyncData& record, bool fullSync) {
     if (!record.ResetSyncData || !record.EightBallRuleData) {
         Logger::LogError("ResetEightBallSyncData without its records; ignored");
@@ -291,7 +294,8 @@ void V2MatchNetwork::ShowLinkNotice(LinkNotice notice) {
     case LinkNotice::ConnectionProblem:
         key = "ID_ConnectionProblem";
         // The player's choice in the connection-problem box; until that box is built, reconnecting.
-        if (V2MultiSessionClient* session = Session(); session && !session->IsReconnecting()) session->EnableReconnect();
+        if (V2MultiSessionClient* session = Session(); session && !session->IsReconnecting())
+            session->EnableReconnect();
         break;
     case LinkNotice::OpponentConnectionProblem: key = "ID_ReconnectOpponent"; break;
     case LinkNotice::Reconnected: key = "ID_ReconnectedToServer"; break;
@@ -305,7 +309,8 @@ void V2MatchNetwork::ShowLinkNotice(LinkNotice notice) {
     Logger::Log(std::string("Link notice: ") + key);
     std::string text = Localization::Localize(key);
     if (notice == LinkNotice::OpponentConnectionProblem)
-        text = Localization::Format(text, {std::to_string(static_cast<int>(V2MultiSessionClient::ReconnectMaxTimer)), "1"});
+        text = Localization::Format(text,
+                                    {std::to_string(static_cast<int>(V2MultiSessionClient::ReconnectMaxTimer)), "1"});
     if (IngameUIManager* ui = mGm.IngameUIManager.Get())
         ui->SetInfoMessageNoWait(text, notice == LinkNotice::WaitingForOpponent ? "..." : "",
                                  notice == LinkNotice::WaitingForOpponent ? -1.0f : 2.0f, false);

@@ -55,9 +55,10 @@ bool V2MultiSessionClient::ConnectGameServer(bool) {
         QuendraService::TokenGenerator::Instance().Configure(config);
     }
     if (!mPhotonInstance)
-        mPhotonInstance = std::make_unique<V2QdPhotonClient>(QuendraService::TokenGenerator::Instance().GenerateSha1(AuthToken), this,
-                                                             RealtimeProtocol::Tcp);
-    if (mPhotonInstance->ConnectToGameServer(MatchData->ServerAddress, MatchData->TcpPort, MatchData->WebSocketPort)) return true;
+        mPhotonInstance = std::make_unique<V2QdPhotonClient>(
+            QuendraService::TokenGenerator::Instance().GenerateSha1(AuthToken), this, RealtimeProtocol::Tcp);
+    if (mPhotonInstance->ConnectToGameServer(MatchData->ServerAddress, MatchData->TcpPort, MatchData->WebSocketPort))
+        return true;
     Logger::LogError("Failed to connect server: " + MatchData->ServerAddress);
     return false;
 }
@@ -101,7 +102,8 @@ void V2MultiSessionClient::OnConnectedToServer() {
     }
     if (Events) Events->ShowLinkNotice(Notice::WaitingForOpponent);
     mNextPing = Now() + 1.0f;
-    mClientData = QuendraNetwork::ClientData(*MatchData, ClientCueData, false, false, IsChallenger, QuendraService::DuelType::None);
+    mClientData = QuendraNetwork::ClientData(*MatchData, ClientCueData, false, false, IsChallenger,
+                                             QuendraService::DuelType::None);
     mPhotonInstance->Send(Op::JoinSession, {{0, R::ToValue(*mClientData)}});
 }
 
@@ -116,7 +118,8 @@ void V2MultiSessionClient::PingGameServer() {
 
 void V2MultiSessionClient::CheckConnection() {
     mCurrentConnectionCheckTime = Now();
-    if (!mClientData || mCurrentConnectionCheckTime - mPreviousConnectionCheckTime <= ConnectionCheckTimeInterval) return;
+    if (!mClientData || mCurrentConnectionCheckTime - mPreviousConnectionCheckTime <= ConnectionCheckTimeInterval)
+        return;
     mPreviousConnectionCheckTime = mCurrentConnectionCheckTime;
     const double silent = mCurrentConnectionCheckTime - mClientData->LastPingClient;
     if (silent > MaxConnectionCheckTime) {
@@ -161,9 +164,11 @@ void V2MultiSessionClient::OnDisconnectedFromGameServer(int cause) {
     using Cause = V2QdPhotonClient::DisconnectCause;
     Logger::Log("OnDisconnectedFromServer Disconnected:" + std::to_string(cause));
     Logger::Log(std::string("OnDisconnectedFromServer mReconnect:") + (mReconnect ? "True" : "False"));
-    Logger::Log(std::string("OnDisconnectedFromServer mGracefulDisconnect:") + (mGracefulDisconnect ? "True" : "False"));
+    Logger::Log(std::string("OnDisconnectedFromServer mGracefulDisconnect:") +
+                (mGracefulDisconnect ? "True" : "False"));
     mDisconnectCheck = true;
-    if ((cause == static_cast<int>(Cause::DisconnectByServer) || !mReconnect) && (mGracefulDisconnect || !mClientData)) {
+    if ((cause == static_cast<int>(Cause::DisconnectByServer) || !mReconnect) &&
+        (mGracefulDisconnect || !mClientData)) {
         if (Events) Events->ShowLinkNotice(Notice::SessionOver);
         return;
     }
@@ -240,11 +245,11 @@ void V2MultiSessionClient::SendQuitRequest() {
 }
 
 // The rest forward without a check of their own but that a connection exists.
-#define QUENDRA_FORWARD(Name, Code, ...)                                                                               \
-    if (!mPhotonInstance) {                                                                                            \
-        Logger::Log("Not connected, not sent: " #Name, Logger::LogLevel::Debug_5);                                     \
-        return;                                                                                                        \
-    }                                                                                                                  \
+#define QUENDRA_FORWARD(Name, Code, ...)                                           \
+    if (!mPhotonInstance) {                                                        \
+        Logger::Log("Not connected, not sent: " #Name, Logger::LogLevel::Debug_5); \
+        return;                                                                    \
+    }                                                                              \
     mPhotonInstance->Send(Op::Code, __VA_ARGS__);
 
 void V2MultiSessionClient::SendEightBallSyncTurn(const QuendraNetwork::EightBallRuleData& record) {
@@ -317,7 +322,8 @@ void V2MultiSessionClient::StartGameSession(const QuendraNetwork::StartSettingsD
 void V2MultiSessionClient::ExecuteHitBall(const QuendraNetwork::HitBallData& shot) {
     const int count = mHasShot ? mLastHitBallInfoData.HitCount + 1 : 0;
     const std::string opponent = MatchData && MatchData->Opponent ? MatchData->Opponent->UserId : std::string();
-    mLastHitBallInfoData = QuendraNetwork::HitBallInfoData(shot.ForceDirection, shot.ForcePosition, shot.CuePower, opponent, count);
+    mLastHitBallInfoData =
+        QuendraNetwork::HitBallInfoData(shot.ForceDirection, shot.ForcePosition, shot.CuePower, opponent, count);
     mHasShot = true;
     if (Events) Events->ApplyHitCueBall(shot);
 }

@@ -41,7 +41,14 @@ class WebApiConnection;
 // to the match (Events). Local matches never connect. Main thread only, but for the pause thread.
 class V2MultiSessionClient : public KorvelBehaviour {
 public:
-    enum class DisconnectType { None = 0, User = 1, Dropped = 2, ReconnectExit = 3, ReconnectFailed = 4, ReconnectChancesFinished = 5 };
+    enum class DisconnectType {
+        None = 0,
+        User = 1,
+        Dropped = 2,
+        ReconnectExit = 3,
+        ReconnectFailed = 4,
+        ReconnectChancesFinished = 5
+    };
     static constexpr float PingGameServerInterval = 2.0f;
     static constexpr float ReconnectMaxTimer = 55.0f;
     static constexpr float RetryTimer = 3.0f;

@@ -17,7 +17,8 @@ using QuendraNetwork::SyncTurnData;
 using QuendraNetwork::V2GameOverData;
 
 std::int64_t SteadyMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // A value parameter that is missing or of another type is an error of its response, which then does nothing.
@@ -66,7 +67,8 @@ void V2QdPhotonClient::ServiceNow() {
     mPeer->Service();
 }
 
-std::string V2QdPhotonClient::ConnectAddress(RealtimeProtocol protocol, const std::string& address, int tcpPort, int webSocketPort) {
+std::string V2QdPhotonClient::ConnectAddress(RealtimeProtocol protocol, const std::string& address, int tcpPort,
+                                             int webSocketPort) {
     switch (protocol) {
     case RealtimeProtocol::WebSocketSecure: return "wss://" + address + ":" + std::to_string(webSocketPort);
     case RealtimeProtocol::WebSocket: return "ws://" + address + ":" + std::to_string(webSocketPort);
@@ -95,7 +97,8 @@ void V2QdPhotonClient::SendAcksOnly() {
 }
 
 bool V2QdPhotonClient::IsConnectedAndReady() const {
-    return mPeer && (mState == ClientConnectionState::Authenticated || mState == ClientConnectionState::ConnectedToGameserver);
+    return mPeer &&
+           (mState == ClientConnectionState::Authenticated || mState == ClientConnectionState::ConnectedToGameserver);
 }
 
 void V2QdPhotonClient::Send(V2ServerRpcCode code, RealtimeParameters parameters) {
@@ -166,7 +169,8 @@ void V2QdPhotonClient::InitRpcs() {
     on(C::CantReconnect, [&s](const RealtimeParameters&) { s->CantReconnect(); });
     on(C::OpponentReconnected, [&s](const RealtimeParameters& p) {
         const auto chances = R::Value<std::int32_t>(p, 1);
-        if (Need(chances, 3, "reconnection count")) s->OpponentReconnected(R::Value<std::string>(p, 0).value_or(""), *chances);
+        if (Need(chances, 3, "reconnection count"))
+            s->OpponentReconnected(R::Value<std::string>(p, 0).value_or(""), *chances);
     });
     on(C::OpponentConnectionProblem, [&s](const RealtimeParameters&) { s->OpponentConnectionProblem(); });
     on(C::PongClient, [&s](const RealtimeParameters&) { s->PongClient(); });
@@ -215,7 +219,8 @@ void V2QdPhotonClient::InitRpcs() {
     });
     on(C::GetWaitingOpponentTimeout, [&s](const RealtimeParameters&) { s->GetWaitingOpponentTimeout(); });
     on(C::GetOpponentQuit, [&s](const RealtimeParameters&) { s->GetOpponentQuit(); });
-    on(C::GetNewMatchId, [&s](const RealtimeParameters& p) { s->GetNewMatchId(R::Value<std::string>(p, 0).value_or("")); });
+    on(C::GetNewMatchId,
+       [&s](const RealtimeParameters& p) { s->GetNewMatchId(R::Value<std::string>(p, 0).value_or("")); });
     on(C::GetEnableConcede, [&s](const RealtimeParameters&) { s->GetEnableConcede(); });
     on(C::RequestResetSyncDataClient, [&s](const RealtimeParameters& p) {
         const auto full = R::Value<bool>(p, 0);
@@ -229,9 +234,9 @@ void V2QdPhotonClient::InitRpcs() {
     on(C::GetTurnSkipConfirm, [&s](const RealtimeParameters&) { s->GetTurnSkipConfirm(); });
     // The responses of the other games, rematches, chat, items and score offers are served by the parts
     // of the match that handle them; until then they are logged.
-    for (C code : {C::GetRematchRequest, C::StartRematch, C::GetChatMessage, C::GetSessionItems, C::ResetNineBallSyncData,
-                   C::ResetCaromSyncData, C::ResetSnookerSyncData, C::GetMatchScoreOffer, C::GetMatchScoreOfferResponse,
-                   C::GetOutOfChargeItems, C::GetAutoRechargedItems})
+    for (C code : {C::GetRematchRequest, C::StartRematch, C::GetChatMessage, C::GetSessionItems,
+                   C::ResetNineBallSyncData, C::ResetCaromSyncData, C::ResetSnookerSyncData, C::GetMatchScoreOffer,
+                   C::GetMatchScoreOfferResponse, C::GetOutOfChargeItems, C::GetAutoRechargedItems})
         on(code, [code](const RealtimeParameters&) {
             Logger::Log("Response " + std::to_string(static_cast<int>(code)) + " is not played in this build; ignored");
         });

@@ -18,12 +18,24 @@ class V2MultiSessionClient;
 class V2QdPhotonClient : public RealtimeListener {
 public:
     enum class ClientConnectionState : std::uint8_t {
-        Uninitialized = 0, Authenticated = 1, ConnectingToGameserver = 2, ConnectedToGameserver = 3,
-        Disconnecting = 4, Disconnected = 5, Authenticating = 6,
+        Uninitialized = 0,
+        Authenticated = 1,
+        ConnectingToGameserver = 2,
+        ConnectedToGameserver = 3,
+        Disconnecting = 4,
+        Disconnected = 5,
+        Authenticating = 6,
     };
     enum class DisconnectCause : std::uint8_t {
-        None = 0, DisconnectByServerUserLimit = 1, ExceptionOnConnect = 2, DisconnectByServer = 3, TimeoutDisconnect = 4,
-        Exception = 5, InvalidAuthentication = 6, MaxCcuReached = 7, OperationNotAllowedInCurrentState = 8,
+        None = 0,
+        DisconnectByServerUserLimit = 1,
+        ExceptionOnConnect = 2,
+        DisconnectByServer = 3,
+        TimeoutDisconnect = 4,
+        Exception = 5,
+        InvalidAuthentication = 6,
+        MaxCcuReached = 7,
+        OperationNotAllowedInCurrentState = 8,
         CustomAuthenticationFailed = 9,
     };
     using Rpc = std::function<void(const RealtimeParameters&)>;
@@ -45,7 +57,8 @@ public:
     void SetState(ClientConnectionState state) { mState = state; }
     DisconnectCause DisconnectedCause() const { return mDisconnectedCause; }
     // The connect address for a protocol: "host:tcp" for TCP, "ws[s]://host:ws" otherwise.
-    static std::string ConnectAddress(RealtimeProtocol protocol, const std::string& address, int tcpPort, int webSocketPort);
+    static std::string ConnectAddress(RealtimeProtocol protocol, const std::string& address, int tcpPort,
+                                      int webSocketPort);
     static std::string_view StateName(ClientConnectionState state);
 
     // One operation with its parameters, reliable. The ping goes out only when ready.

@@ -24,10 +24,10 @@ namespace Quendra {
 // The type code each record travels under.
 template <class T>
 struct V2RecordCode;
-#define QUENDRA_RECORD_CODE(Type, Code)                                                                                \
-    template <>                                                                                                        \
-    struct V2RecordCode<QuendraNetwork::Type> {                                                                        \
-        static constexpr V2CustomSerilizationCode Value = V2CustomSerilizationCode::Code;                              \
+#define QUENDRA_RECORD_CODE(Type, Code)                                                   \
+    template <>                                                                           \
+    struct V2RecordCode<QuendraNetwork::Type> {                                           \
+        static constexpr V2CustomSerilizationCode Value = V2CustomSerilizationCode::Code; \
     };
 QUENDRA_RECORD_CODE(CaromRuleData, CaromRuleData)
 QUENDRA_RECORD_CODE(ClientData, ClientData)

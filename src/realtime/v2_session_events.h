@@ -47,8 +47,16 @@ public:
     virtual void GameOver(const QuendraNetwork::V2GameOverData& record) = 0;
 
     // The in-match notices of the link.
-    enum class LinkNotice { WaitingForOpponent, ConnectionProblem, OpponentConnectionProblem, Reconnected, CantReconnect,
-                            NoReconnectionLeft, SessionOver, OpponentQuit };
+    enum class LinkNotice {
+        WaitingForOpponent,
+        ConnectionProblem,
+        OpponentConnectionProblem,
+        Reconnected,
+        CantReconnect,
+        NoReconnectionLeft,
+        SessionOver,
+        OpponentQuit
+    };
     // A notice for the player; for ConnectionProblem the match answers with EnableReconnect or
     // DisableReconnect on the session.
     virtual void ShowLinkNotice(LinkNotice notice) = 0;

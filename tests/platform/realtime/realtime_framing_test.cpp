@@ -14,7 +14,8 @@ std::vector<std::uint8_t> PayloadOf(const RealtimeMessage& message) {
 
 TEST(RealtimeFramingTest, EveryValueKindRoundTrips) {
     RealtimeFraming::RegisterCustomType(11);
-    RealtimeMessage sent{RealtimeMessageKind::Response, 7,
+    RealtimeMessage sent{RealtimeMessageKind::Response,
+                         7,
                          {{0, std::monostate{}},
                           {1, true},
                           {2, std::int32_t{-123456}},

@@ -24,7 +24,9 @@ struct TestClient : RealtimeListener {
     std::vector<RealtimeStatus> Statuses;
 
     void DebugReturn(int, const std::string&) override {}
-    void OnOperationResponse(std::uint8_t code, const RealtimeParameters& p) override { Responses.emplace_back(code, p); }
+    void OnOperationResponse(std::uint8_t code, const RealtimeParameters& p) override {
+        Responses.emplace_back(code, p);
+    }
     void OnStatusChanged(RealtimeStatus status) override { Statuses.push_back(status); }
     void OnEvent(std::uint8_t) override {}
 
@@ -38,7 +40,9 @@ struct TestClient : RealtimeListener {
             if (it->first == static_cast<std::uint8_t>(code)) return &it->second;
         return nullptr;
     }
-    void Send(Op code, RealtimeParameters p = {}) { ASSERT_TRUE(Peer.OpCustom(static_cast<std::uint8_t>(code), p, true)); }
+    void Send(Op code, RealtimeParameters p = {}) {
+        ASSERT_TRUE(Peer.OpCustom(static_cast<std::uint8_t>(code), p, true));
+    }
 };
 
 template <class Done>
@@ -84,13 +88,16 @@ protected:
     void StartMatch() {
         Join(mA, "A", "B");
         Join(mB, "B", "A");
-        ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::StartGameSession) && mB.Count(Rsp::StartGameSession); }));
+        ASSERT_TRUE(ServiceUntil({&mA, &mB},
+                                 [&] { return mA.Count(Rsp::StartGameSession) && mB.Count(Rsp::StartGameSession); }));
     }
 
     static RealtimeValue Shot(float power) { return R::ToValue(QuendraNetwork::HitBallData({1, 0, 0}, {}, power)); }
     static RealtimeValue Snapshot(float x) {
         QuendraNetwork::EightBallRuleData rules;
-        rules.SyncTurnData = QuendraNetwork::SyncTurnData("A", {QuendraNetwork::TransformData(0, QuendraNetwork::BallState::OnTable, Vector3{x, 0, 0}, Quaternion{})});
+        rules.SyncTurnData = QuendraNetwork::SyncTurnData(
+            "A",
+            {QuendraNetwork::TransformData(0, QuendraNetwork::BallState::OnTable, Vector3{x, 0, 0}, Quaternion{})});
         return R::ToValue(rules);
     }
 
@@ -125,22 +132,26 @@ TEST_F(GameServerTest, PlayersAreSeatedShotsRelayedSnapshotsApprovedAndTheResult
     // Same snapshot on both sides: both approved.
     mA.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(0.5f)}});
     mB.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(0.5f)}});
-    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::GetApproveSync) && mB.Count(Rsp::GetApproveSync); }));
+    ASSERT_TRUE(
+        ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::GetApproveSync) && mB.Count(Rsp::GetApproveSync); }));
 
     // Different ones: the shooter's stands and travels to the other side.
     mA.Send(Op::GetHitBallServer, {{0, Shot(2.0f)}});
     mA.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(0.9f)}});
     mB.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(0.1f)}});
-    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::GetApproveSync) == 2 && mB.Count(Rsp::GetSyncTurn) == 1; }));
+    ASSERT_TRUE(ServiceUntil({&mA, &mB},
+                             [&] { return mA.Count(Rsp::GetApproveSync) == 2 && mB.Count(Rsp::GetSyncTurn) == 1; }));
     const auto applied = R::Record<QuendraNetwork::SyncTurnData>(*mB.Last(Rsp::GetSyncTurn), 0);
     ASSERT_TRUE(applied);
     EXPECT_FLOAT_EQ(applied->BallArray.at(0).Position.x, 0.9f);
 
-    const auto result = R::ToValue(QuendraNetwork::GameResultData(QuendraService::GameResultType::Player1Win, false, false));
+    const auto result =
+        R::ToValue(QuendraNetwork::GameResultData(QuendraService::GameResultType::Player1Win, false, false));
     mA.Send(Op::GetGameResult, {{0, result}});
     mB.Send(Op::GetGameResult, {{0, result}});
     ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::GetGameOver) && mB.Count(Rsp::GetGameOver); }));
-    EXPECT_EQ(R::Record<QuendraNetwork::V2GameOverData>(*mB.Last(Rsp::GetGameOver), 0)->Result, QuendraService::GameResultType::Player1Win);
+    EXPECT_EQ(R::Record<QuendraNetwork::V2GameOverData>(*mB.Last(Rsp::GetGameOver), 0)->Result,
+              QuendraService::GameResultType::Player1Win);
 }
 
 TEST_F(GameServerTest, ARejoinGetsTheMissedShotsOnceAndARefusedRejoinIsAnswered) {
@@ -158,15 +169,18 @@ TEST_F(GameServerTest, ARejoinGetsTheMissedShotsOnceAndARefusedRejoinIsAnswered)
     Connect(back);
     // B knew shot 0 only.
     const QuendraNetwork::HitBallInfoData known({1, 0, 0}, {}, 1.0f, "A", 0);
-    back.Send(Op::ReconnectToSession, {{0, R::ToValue(QuendraNetwork::ReconnectToSessionData(known, "B"))}, {1, std::int32_t{session}}});
-    ASSERT_TRUE(ServiceUntil({&mA, &back}, [&] { return back.Count(Rsp::OpponentReconnected) && mA.Count(Rsp::OpponentReconnected); }));
+    back.Send(Op::ReconnectToSession,
+              {{0, R::ToValue(QuendraNetwork::ReconnectToSessionData(known, "B"))}, {1, std::int32_t{session}}});
+    ASSERT_TRUE(ServiceUntil(
+        {&mA, &back}, [&] { return back.Count(Rsp::OpponentReconnected) && mA.Count(Rsp::OpponentReconnected); }));
     ASSERT_EQ(back.Count(Rsp::GetHitBallClient), 1);
     EXPECT_EQ(R::Record<QuendraNetwork::HitBallData>(*back.Last(Rsp::GetHitBallClient), 0)->CuePower, 2.0f);
     EXPECT_EQ(R::Value<std::int32_t>(*mA.Last(Rsp::OpponentReconnected), 1), 2);
 
     TestClient stranger;
     Connect(stranger);
-    stranger.Send(Op::ReconnectToSession, {{0, R::ToValue(QuendraNetwork::ReconnectToSessionData(known, "Z"))}, {1, std::int32_t{session}}});
+    stranger.Send(Op::ReconnectToSession,
+                  {{0, R::ToValue(QuendraNetwork::ReconnectToSessionData(known, "Z"))}, {1, std::int32_t{session}}});
     EXPECT_TRUE(ServiceUntil({&stranger}, [&] { return stranger.Count(Rsp::CantReconnect) == 1; }));
 }
 

@@ -32,7 +32,8 @@ struct GameProcess {
         const std::string data = "QUENDRA_DATA_DIR=" + (folder / ("data" + std::to_string(seat))).string();
         const std::string game = std::string(QUENDRA_BINARY_DIR) + "/app/quendra";
         const std::string seatText = std::to_string(seat), server = "127.0.0.1:" + std::to_string(port);
-        std::vector<std::string> args{game, "--match-type", "Ranked", "--room", room, "--seat", seatText, "--game-server", server};
+        std::vector<std::string> args{game,     "--match-type", "Ranked",        "--room", room,
+                                      "--seat", seatText,       "--game-server", server};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -77,7 +78,8 @@ struct GameProcess {
     std::string Result() const {
         std::smatch m;
         const std::string out = Output();
-        return std::regex_search(out, m, std::regex("Quendra live: .* game over yes, result (\\w+)")) ? m[1].str() : std::string();
+        return std::regex_search(out, m, std::regex("Quendra live: .* game over yes, result (\\w+)")) ? m[1].str()
+                                                                                                      : std::string();
     }
 };
 
@@ -89,7 +91,8 @@ protected:
         fs::remove_all(mFolder);
         fs::create_directories(mFolder);
         // The token and salt the game's configuration resource gives its clients.
-        const QuickConfig config(std::string(QUENDRA_SOURCE_DIR) + "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt");
+        const QuickConfig config(std::string(QUENDRA_SOURCE_DIR) +
+                                 "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt");
         QuendraService::TokenGenerator tokens;
         ASSERT_TRUE(tokens.Configure(config));
         mOptions.ExpectedToken = tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
