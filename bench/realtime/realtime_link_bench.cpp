@@ -61,7 +61,9 @@ void BM_ShotRoundTripThroughServer(benchmark::State& state) {
     const std::string address = "127.0.0.1:" + std::to_string(server.Value()->Port());
     Recorder a, b;
     const Guid match = Guid::NewGuid();
-    for (auto [peer, id] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
+    for (const auto& seat : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
+        Recorder* peer = seat.first;
+        const char* id = seat.second;
         peer->Peer.Connect(address, "QuendraGameServer1");
         Spin({peer}, [&] { return peer->Peer.PeerState() == RealtimePeer::State::Connected; });
         peer->Peer.OpCustom(0, {{0, std::string("bench")}}, true);

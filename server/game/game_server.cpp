@@ -67,6 +67,8 @@ struct Shot {
 struct Room {
     std::string MatchId;
     std::int32_t SessionId = 0;
+    QuendraService::GameType TheGameType = QuendraService::GameType::EightBall;
+    QuendraService::MatchType TheMatchType = QuendraService::MatchType::Normal;
     std::array<Seat, 2> Seats;
     int Players = 0;
     std::vector<std::shared_ptr<Link>> Spectators;
@@ -89,6 +91,7 @@ struct GameServer::Impl {
     std::vector<std::shared_ptr<Link>> Links;
     std::int32_t NextSession = 1;
     std::atomic<int> Dropped{0};
+    std::atomic<int> Relayed{0};
 
     // --- Sending ---
 
@@ -228,8 +231,10 @@ struct GameServer::Impl {
         if (!room->Started || room->Over) return Refuse(code, "the room is not playing");
         switch (static_cast<Op>(code)) {
         case Op::GetHitBallServer: {
-            if (!R::Record<QuendraNetwork::HitBallData>(p, 0)) return Refuse(code, "no shot");
+            const auto shot = R::Record<QuendraNetwork::HitBallData>(p, 0);
+            if (!shot || !R::IsPlayableShot(*shot)) return Refuse(code, "no playable shot");
             room->Shots.push_back({seat, p.at(0)});
+            ++Relayed;
             room->RoundApproved = false;
             for (Seat& s : room->Seats) s.Snapshot.reset();
             return ToOthers(*room, seat, Rsp::GetHitBallClient, {{0, p.at(0)}});
@@ -304,12 +309,17 @@ struct GameServer::Impl {
         Log("player " + data->PlayerId + " joined room " + key + " in seat " + std::to_string(seat + 1));
         if (room->Players < 2) return;
         room->Started = true;
-        for (int s = 0; s < 2; ++s) {
-            const QuendraNetwork::StartSettingsData settings(
-                s == 0 ? QuendraNetwork::ClientType::Player1 : QuendraNetwork::ClientType::Player2, 0, data->GameType,
-                data->MatchType, "local game server", room->SessionId);
-            ToSeat(*room, s, Rsp::StartGameSession, {{0, R::ToValue(settings)}});
-        }
+        room->TheGameType = data->GameType;
+        room->TheMatchType = data->MatchType;
+        SendStart(*room, 0);
+        SendStart(*room, 1);
+    }
+
+    void SendStart(Room& room, int seat) {
+        const QuendraNetwork::StartSettingsData settings(
+            seat == 0 ? QuendraNetwork::ClientType::Player1 : QuendraNetwork::ClientType::Player2, 0, room.TheGameType,
+            room.TheMatchType, "local game server", room.SessionId);
+        ToSeat(room, seat, Rsp::StartGameSession, {{0, R::ToValue(settings)}});
     }
 
     void Rejoin(const std::shared_ptr<Link>& link, const RealtimeParameters& p) {
@@ -343,6 +353,8 @@ struct GameServer::Impl {
         link->Seat = seat;
         Log("player " + own.PlayerId + " rejoined room " + room->MatchId + " (" + std::to_string(own.ChancesLeft) +
             " chances left)");
+        // The start again, for a cut that came before the client heard it (a started client ignores it).
+        SendStart(*room, seat);
         // Its own last shot, when the cut came before the shot reached this server.
         if (data->HitBallInfoData && data->HitBallInfoData->PlayerId == own.PlayerId &&
             data->HitBallInfoData->HitCount == static_cast<int>(room->Shots.size())) {
@@ -483,6 +495,8 @@ void GameServer::Stop() {
 }
 
 int GameServer::DroppedFrames() const { return mImpl->Dropped.load(); }
+
+int GameServer::ShotsRelayed() const { return mImpl->Relayed.load(); }
 
 void GameServer::DropAllLinks() {
     std::promise<void> done;

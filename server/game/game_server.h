@@ -27,6 +27,8 @@ public:
     void Stop();
     // Frames refused as malformed or out of range since start.
     int DroppedFrames() const;
+    // Shots relayed since start, in every room.
+    int ShotsRelayed() const;
     // Cuts every player's link (for the tests of a dropped link); rooms stay.
     void DropAllLinks();
 

@@ -314,12 +314,21 @@ void V2MultiSessionClient::OpponentConnectionProblem() {
 }
 
 void V2MultiSessionClient::StartGameSession(const QuendraNetwork::StartSettingsData& settings) {
+    // A rejoin repeats the start; a match under way keeps going.
+    if (Events && Events->IsGameStarted()) {
+        Logger::Log("StartGameSession again: the match is under way");
+        return;
+    }
     if (mClientData) mClientData->ClientType = settings.PlayerClientType;
     mSessionId = settings.SessionId;
     if (Events) Events->StartGame(settings);
 }
 
 void V2MultiSessionClient::ExecuteHitBall(const QuendraNetwork::HitBallData& shot) {
+    if (!R::IsPlayableShot(shot)) {
+        Logger::LogError("ExecuteHitBall: a shot with values no table can play; dropped");
+        return;
+    }
     const int count = mHasShot ? mLastHitBallInfoData.HitCount + 1 : 0;
     const std::string opponent = MatchData && MatchData->Opponent ? MatchData->Opponent->UserId : std::string();
     mLastHitBallInfoData =

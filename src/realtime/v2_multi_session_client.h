@@ -141,7 +141,7 @@ public:
     void GetTurnSkipConfirm();
 
     // Pause and resume of the application: acknowledgements go on from a thread of their own.
-    void OnApplicationPause(bool paused);
+    void OnApplicationPause(bool paused) override;
     // Acknowledgement-only services the pause thread made (for tests and logs).
     int PauseAcksSent() const { return mPauseAcks; }
     // Seconds since start-up on the engine's real clock.

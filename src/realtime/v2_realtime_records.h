@@ -50,6 +50,8 @@ QUENDRA_RECORD_CODE(ItemIdData, RechargedItemsData)
 struct V2RealtimeRecords {
     // Registers every record type code with the framing (idempotent).
     static void InitSerializers();
+    // A shot a table can play: finite direction, position and power, the power not negative.
+    static bool IsPlayableShot(const QuendraNetwork::HitBallData& shot);
 
     // The record as a custom value; an empty value (logged) when it cannot be packed.
     template <class T>

@@ -8,6 +8,7 @@
 #include "realtime/v2_qd_photon_client.h"
 #include "realtime/v2_realtime_records.h"
 #include "server/game/game_server.h"
+#include "tests/src/frame/console_capture.h"
 
 namespace Quendra {
 namespace {
@@ -221,11 +222,35 @@ TEST(QdPhotonClientTest, ServicePacingAndUnknownResponses) {
     now = 1051;
     client.Service();
     EXPECT_EQ(client.ServiceCount(), 2);
-    // An unknown code is logged and changes nothing.
-    client.OnOperationResponse(37, {});
-    EXPECT_EQ(client.State(), V2QdPhotonClient::ClientConnectionState::Uninitialized);
     EXPECT_EQ(V2QdPhotonClient::ConnectAddress(RealtimeProtocol::Tcp, "10.0.0.1", 5055, 9090), "10.0.0.1:5055");
     EXPECT_EQ(V2QdPhotonClient::ConnectAddress(RealtimeProtocol::WebSocketSecure, "h", 5055, 9090), "wss://h:9090");
+}
+
+// Responses the client cannot use are dropped with a log line and reach nobody.
+TEST(QdPhotonClientTest, UnknownAndMalformedResponsesAreLoggedAndDropped) {
+    V2RealtimeRecords::InitSerializers();
+    // No session behind it: a response that got through would have nowhere to go.
+    V2QdPhotonClient client("hash", nullptr, RealtimeProtocol::Tcp);
+    const struct {
+        std::uint8_t Code;
+        RealtimeParameters Parameters;
+        const char* Line;
+    } cases[] = {
+        {37, {}, "OperationResponseCode not found: 37"},
+        {200, {}, "OperationResponseCode not found: 200"},
+        {7, {{0, RealtimeCustom{11, {1, 2}}}}, "GetHitBallClient without a shot"},
+        {7, {{0, std::string("not a record")}}, "GetHitBallClient without a shot"},
+        {16, {{0, true}}, "Response 16 without its turn number"},
+        {12, {}, "Response 12 without its position"},
+    };
+    for (const auto& c : cases) {
+        ConsoleCapture console;
+        client.OnOperationResponse(c.Code, c.Parameters);
+        bool found = false;
+        for (const auto& line : console.Lines()) found = found || line.second.find(c.Line) != std::string::npos;
+        EXPECT_TRUE(found) << c.Line;
+    }
+    EXPECT_EQ(client.State(), V2QdPhotonClient::ClientConnectionState::Uninitialized);
 }
 
 } // namespace

@@ -129,8 +129,10 @@ TEST_F(LiveMatchTest, TwoHeadlessGamesPlayOneMatchToTheSameResult) {
 
 TEST_F(LiveMatchTest, ACutLinkRejoinsAndTheMatchStillEndsAlike) {
     GameProcess one(1, "table-two", mServer->Port(), mFolder), two(2, "table-two", mServer->Port(), mFolder);
-    // Into the match, then both links cut at once.
-    std::this_thread::sleep_for(std::chrono::seconds(6));
+    // A few turns into the match, then both links cut at once.
+    for (int i = 0; i < kMatchSeconds * 10 && mServer->ShotsRelayed() < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_GE(mServer->ShotsRelayed(), 3);
     mServer->DropAllLinks();
     ASSERT_TRUE(one.Wait(kMatchSeconds) && two.Wait(kMatchSeconds)) << one.Output() << two.Output();
     EXPECT_NE(one.Output().find("Trying to reconnect server.."), std::string::npos);
@@ -143,7 +145,8 @@ TEST_F(LiveMatchTest, ACutLinkRejoinsAndTheMatchStillEndsAlike) {
 
 TEST_F(LiveMatchTest, AServerThatForgotTheRoomRefusesTheRejoinAndTheGameSaysSo) {
     GameProcess one(1, "table-three", mServer->Port(), mFolder), two(2, "table-three", mServer->Port(), mFolder);
-    std::this_thread::sleep_for(std::chrono::seconds(6));
+    for (int i = 0; i < kMatchSeconds * 10 && mServer->ShotsRelayed() < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     mServer->Stop();
     mServer.reset();
     StartServer();
