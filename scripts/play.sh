@@ -7,16 +7,19 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 cd "$root"
 cmake --preset default >/dev/null
-cmake --build --preset default --target quendra quendra_server
+cmake --build --preset default --target quendra quendra_server quendra_game_server
 config="$root/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt"
 host="$(sed -n 's/^Host *= *//p' "$config" | tr -d '\r')"
 data="${QUENDRA_DATA_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/quendra}"
 service_pid=""
+game_server_pid=""
 stop_service() {
-  if [[ -n "$service_pid" ]]; then
-    kill "$service_pid" 2>/dev/null || true
-    wait "$service_pid" 2>/dev/null || true
-  fi
+  for pid in "$service_pid" "$game_server_pid"; do
+    if [[ -n "$pid" ]]; then
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
 }
 case "$host" in
   http://127.0.0.1:*|http://localhost:*)
@@ -31,6 +34,9 @@ case "$host" in
       kill -0 "$service_pid" 2>/dev/null || { echo "play.sh: the local game service did not start" >&2; service_pid=""; break; }
       sleep 0.05
     done
+    # The realtime game server of live matches (its port in the configuration's comment: 15055).
+    "$root/build/default/server/game/quendra_game_server" --config "$config" &
+    game_server_pid=$!
     ;;
 esac
 status=0

@@ -5,6 +5,9 @@
 #include "content/languages/built_in_languages.h"
 
 #include <charconv>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <cstdio>
 #include <cstring>
 #include "content/match/match_scene_builder.h"
@@ -18,6 +21,8 @@
 #include "match/v2_i_game_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
+#include "match/v2_match_setup.h"
+#include "realtime/v2_multi_session_client.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_snooker_reposition.h"
 #include "match/v2_state_manager.h"
@@ -71,10 +76,22 @@ std::shared_ptr<QuendraService::UserData> LocalPlayer() {
     return user;
 }
 
+// A live match waits on the other process: its steps take real time, a millisecond each.
+bool gLivePacing = false;
+
+// A live session that ended without a game over (the rejoin was refused, the link given up).
+bool LiveSessionEnded(const V2KorvelGameManager& gm) {
+    const V2MultiSessionClient* session = gm.ClientConnection.Get();
+    return gLivePacing && !gm.IsGameOver && session && session->IsSessionOver();
+}
+
 // Steps the engine until the condition holds; false after `limit` steps.
 template <class Done>
 bool StepUntil(Engine& engine, Done done, int limit) {
-    for (int i = 0; i < limit && !done(); ++i) engine.Step(PhysicsSettings::kFixedStep);
+    for (int i = 0; i < limit && !done(); ++i) {
+        engine.Step(PhysicsSettings::kFixedStep);
+        if (gLivePacing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     return done();
 }
 
@@ -310,18 +327,25 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
     gm.BallPocketed.Add([&tally](GameObject*) { ++tally.Pocketed; });
     gm.CueBallPocketed.Add([&tally] { ++tally.CueLost; });
     constexpr int kTurnLimit = 30000;
+    // Live: the opponent's turns are played in the other process.
+    const auto myTurn = [&] { return !gLivePacing || (gm.GamePlayerManager && gm.GamePlayerManager->IsItMyTurn()); };
     while (tally.Shots < maxShots && !gm.IsGameOver) {
-        const bool ready = StepUntil(engine, [&] {
-            if (gm.IsGameOver) return true;
-            V2EightballReposition* rep = gm.EightballRep.Get();
-            if (judged && rep && rep->IsActive() && gm.AreBallsResting) return true;
-            V2SnookerReposition* inD = V2SnookerReposition::Of(gm);
-            if (judged && inD && inD->IsActive() && gm.AreBallsResting) return true;
-            // A ball being put back stands on the table a few steps after the rest.
-            return gm.IsAvailableToPlay() && gm.IsCueEnabled() && gm.AreSnookerBallResting && gm.IsNineBallResting;
-        }, kTurnLimit);
+        const bool ready = StepUntil(
+            engine,
+            [&] {
+                if (gm.IsGameOver || LiveSessionEnded(gm)) return true;
+                if (!myTurn()) return false;
+                V2EightballReposition* rep = gm.EightballRep.Get();
+                if (judged && rep && rep->IsActive() && gm.AreBallsResting) return true;
+                V2SnookerReposition* inD = V2SnookerReposition::Of(gm);
+                if (judged && inD && inD->IsActive() && gm.AreBallsResting) return true;
+                // A ball being put back stands on the table a few steps after the rest.
+                return gm.IsAvailableToPlay() && gm.IsCueEnabled() && gm.AreSnookerBallResting && gm.IsNineBallResting;
+            },
+            kTurnLimit);
         if (!ready) return false;
-        if (gm.IsGameOver) break;
+        if (gm.IsGameOver || LiveSessionEnded(gm)) break;
+        if (!myTurn()) continue;
         if (V2EightballReposition* rep = gm.EightballRep.Get(); judged && rep && rep->IsActive()) {
             StepUntil(engine, [] { return false; }, 4);  // the cue ball's trip to its parking place
             if (!PlaceCueBall(gm, *rep, layout)) return false;
@@ -433,6 +457,54 @@ int PlayVersusAI(Engine& engine, const LocalMatchLauncher::Options& options) {
     return gm->IsGameOver ? 0 : 1;
 }
 
+// A live match: this seat plays its turns, the other process the other seat's, until the server ends it.
+int PlayLive(Engine& engine, const LocalMatchLauncher::Options& options) {
+    gLivePacing = true;
+    constexpr int kMaxShots = 400;
+    // The other player may start a while later.
+    const GameObject* gmObject = nullptr;
+    V2KorvelGameManager* gm = nullptr;
+    StepUntil(
+        engine,
+        [&] {
+            gmObject = GameObject::Find("V2KorvelGameManager");
+            gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
+            return gm && ((gm->IsGameStarted && gm->WhiteBall) || LiveSessionEnded(*gm));
+        },
+        60000);
+    if (!gm || !gm->IsGameStarted || !gm->GamePlayerManager) {
+        std::fprintf(stderr, "quendra: the live match did not start (is the game server at %s?)\n",
+                     options.GameServer.c_str());
+        return 1;
+    }
+    AutoPlayTally tally;
+    const bool played = AutoPlay(engine, *gm, options, kMaxShots, true, tally);
+    if (!gm->IsGameOver)
+        StepUntil(
+            engine, [&] { return gm->IsGameOver || LiveSessionEnded(*gm); }, 60000);
+    if (LiveSessionEnded(*gm)) {
+        std::fprintf(stderr, "quendra: the live session ended before game over\n");
+        return 1;
+    }
+    const auto result = gm->GamePlayerManager->GameResult();
+    std::printf("Quendra live: %s, room %s, seat %d, %d own shots, %d balls pocketed, game over %s, result %s\n",
+                std::string(EnumName(options.TheGameType)).c_str(), options.Room.c_str(), options.Seat, tally.Shots,
+                tally.Pocketed, gm->IsGameOver ? "yes" : "no", std::string(EnumName(result)).c_str());
+    if (!played)
+        std::fprintf(stderr, "quendra: live play got stuck in state %d\n", gm->GameStateManager->CurrentState());
+    return gm->IsGameOver ? 0 : 1;
+}
+
+// The same match id for the same room name in every process.
+Guid RoomMatchId(const std::string& room) {
+    char text[37];
+    const std::uint64_t a = std::hash<std::string>{}("room:" + room), b = std::hash<std::string>{}("id:" + room);
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", static_cast<unsigned>(a >> 32),
+                  static_cast<unsigned>((a >> 16) & 0xFFFF), static_cast<unsigned>(a & 0xFFFF),
+                  static_cast<unsigned>(b >> 48), static_cast<unsigned long long>(b & 0xFFFFFFFFFFFFULL));
+    return Guid::Parse(text).value_or(Guid::NewGuid());
+}
+
 } // namespace
 
 std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, char** argv, std::string& error) {
@@ -445,7 +517,9 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
             if (!typeGiven) options.TheMatchType = MatchType::VersusAI;
             continue;
         }
-        if (flag != "--match-type" && flag != "--game-type" && flag != "--seed" && flag != "--challenge-step") continue;
+        if (flag != "--match-type" && flag != "--game-type" && flag != "--seed" && flag != "--challenge-step" &&
+            flag != "--room" && flag != "--seat" && flag != "--game-server")
+            continue;
         any = true;
         if (i + 1 >= argc) {
             error = std::string(flag) + " needs a value";
@@ -453,7 +527,9 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
         }
         const std::string_view value = argv[++i];
         if (flag == "--match-type") {
-            const auto type = ReadEnum<MatchType>(value);
+            // "Ranked" is the player's word for the normal online match.
+            const auto type =
+                value == "Ranked" ? std::optional<MatchType>(MatchType::Normal) : ReadEnum<MatchType>(value);
             if (!type) {
                 error = "unknown match type '" + std::string(value) + "'";
                 return std::nullopt;
@@ -474,6 +550,20 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
                 return std::nullopt;
             }
             if (!typeGiven) options.TheMatchType = MatchType::SoloChallenge;
+        } else if (flag == "--room") {
+            options.Room = value;
+        } else if (flag == "--seat") {
+            if (value != "1" && value != "2") {
+                error = "--seat is 1 or 2, not '" + std::string(value) + "'";
+                return std::nullopt;
+            }
+            options.Seat = value == "1" ? 1 : 2;
+        } else if (flag == "--game-server") {
+            if (value.find(':') == std::string_view::npos) {
+                error = "--game-server needs HOST:PORT, not '" + std::string(value) + "'";
+                return std::nullopt;
+            }
+            options.GameServer = value;
         } else {
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.Seed);
             if (ec != std::errc() || end != value.data() + value.size()) {
@@ -483,6 +573,10 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
         }
     }
     if (!any) return std::nullopt;
+    if (!options.Room.empty() && V2MatchSetup::KindOf(options.TheMatchType) != V2MatchKind::Online) {
+        error = "--room needs a live match type such as Ranked";
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -490,6 +584,21 @@ std::shared_ptr<QuendraService::MatchData> LocalMatchLauncher::BuildMatchData(co
     auto user = LocalPlayer();
     std::shared_ptr<QuendraService::UserData> opponent;
     if (options.TheMatchType == MatchType::VersusAI && web) opponent = web->GetRandomAIOpponent(true);
+    if (!options.Room.empty()) {
+        // Seat 1 and seat 2 of the room, each the other's opponent.
+        user->UserId = "LivePlayer" + std::to_string(options.Seat);
+        user->Name = user->DisplayName = "Player " + std::to_string(options.Seat);
+        opponent = LocalPlayer();
+        opponent->UserId = "LivePlayer" + std::to_string(3 - options.Seat);
+        opponent->Name = opponent->DisplayName = "Player " + std::to_string(3 - options.Seat);
+        const auto colon = options.GameServer.rfind(':');
+        int port = 0;
+        std::from_chars(options.GameServer.data() + colon + 1, options.GameServer.data() + options.GameServer.size(),
+                        port);
+        return std::make_shared<QuendraService::MatchData>(
+            user, opponent, options.GameServer.substr(0, colon), port, "", "", options.TheGameType,
+            options.TheMatchType, QuendraService::Bet::Casual, RoomMatchId(options.Room), 0, false);
+    }
     return std::make_shared<QuendraService::MatchData>(user, opponent, "", 0, "", "", options.TheGameType, options.TheMatchType,
                                                        QuendraService::Bet::Casual, Guid::NewGuid(), 0, false);
 }
@@ -538,6 +647,7 @@ int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {
     // A hot-seat or versus-computer match plays itself to the end.
     if (options.TheMatchType == MatchType::Hotseat) return PlayHotseat(engine, options);
     if (options.TheMatchType == MatchType::VersusAI) return PlayVersusAI(engine, options);
+    if (!options.Room.empty()) return PlayLive(engine, options);
     for (int i = 0; i < frames; ++i) engine.Step(PhysicsSettings::kFixedStep);
     const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
     const V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;

@@ -27,10 +27,16 @@ struct LocalMatchLauncher {
         bool AiVsAi = false;
         // A challenge match: the step of the built-in set of the game type.
         int ChallengeStep = 0;
+        // A live match through the game server: the room both players name, this client's seat (1 or 2)
+        // and the server's "host:port".
+        std::string Room;
+        int Seat = 1;
+        std::string GameServer = "127.0.0.1:15055";
     };
 
-    // Reads --match-type, --game-type (member names or numbers), --seed, --challenge-step (a challenge match) and --ai-vs-ai (a versus-computer
-    // match unless another type is given). None of them given: no
+    // Reads --match-type, --game-type (member names or numbers), --seed, --challenge-step (a challenge match),
+    // --ai-vs-ai (a versus-computer match unless another type is given) and, for a live match, --room, --seat
+    // and --game-server. None of them given: no
     // options. A bad value: no options and `error` says why.
     static std::optional<Options> Parse(int argc, char** argv, std::string& error);
     // The match data of the lobby's start of such a match, for the offline local player; against the

@@ -2,13 +2,18 @@
 
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "match/v2_camera_manager.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
+#include "match/v2_turn_sync.h"
+#include "platform/engine/wait.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "realtime/records/cue_sync_data.h"
+#include "realtime/records/eight_ball_sync_data.h"
+#include "realtime/records/start_settings_data.h"
 #include "realtime/records/eight_ball_rule_data.h"
 #include "realtime/records/game_result_data.h"
 #include "realtime/records/hit_ball_data.h"
@@ -38,9 +43,15 @@ void V2MatchNetwork::SetMatchData(std::shared_ptr<QuendraService::MatchData> dat
     if (V2MultiSessionClient* session = Session()) session->MatchData = std::move(data);
 }
 
+V2MatchNetwork::~V2MatchNetwork() {
+    if (V2MultiSessionClient* session = Session(); session && session->Events == this) session->Events = nullptr;
+}
+
 bool V2MatchNetwork::ConnectGameServer() {
     V2MultiSessionClient* session = Session();
-    return session && session->ConnectGameServer(false);
+    if (!session) return false;
+    session->Events = this;
+    return session->ConnectGameServer(false);
 }
 
 void V2MatchNetwork::SendHitBall(const QuendraNetwork::HitBallData& shot) {
@@ -207,6 +218,102 @@ void V2MatchNetwork::SendConcede() {
 
 void V2MatchNetwork::SendGameResult(const QuendraNetwork::GameResultData& result) {
     if (V2MultiSessionClient* session = Session()) session->SendGameResult(result);
+}
+
+// --- The live session's messages ---
+
+bool V2MatchNetwork::IsGameStarted() const { return mGm.IsGameStarted; }
+bool V2MatchNetwork::IsTurnTimerExpired() const { return mGm.IsTurnTimerExpired; }
+bool V2MatchNetwork::IsSyncPending() const {
+    return mGm.GameStateManager && mGm.GameStateManager->TurnSync.IsSnapshotSent() && !mGm.SyncApproved;
+}
+int V2MatchNetwork::TurnNumber() const { return mGm.GameStateManager ? mGm.GameStateManager->TurnNumber : 0; }
+bool V2MatchNetwork::IsTurnSkipped() const { return mGm.IsTurnSkipped; }
+void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings) {
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->SetInfoMessageNoWait("", "", 0.0f, false);
+    // The room tour of the wait ends: the table from above until the turn's own camera takes over.
+    if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
+    mGm.StartGame(settings);
+    // Both sides rack the same table: the server's start stands for the first approved snapshot.
+    mGm.SyncApproved = true;
+}
+bool V2MatchNetwork::ReadyForShot() const {
+    return mGm.GameStateManager && mGm.GameStateManager->TurnSync.CurrentPhase() == V2TurnSync::Phase::Idle &&
+           mGm.AreBallsResting;
+}
+
+void V2MatchNetwork::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
+    // The opponent may shoot before its ball-in-hand placement has settled here: the shot waits for
+    // this side's turn to be ready, so the placement's snapshot does not swallow the shot's.
+    if (mPendingShots.empty() && ReadyForShot()) {
+        mGm.ApplyHitCueBall(shot);
+        return;
+    }
+    mPendingShots.push_back(shot);
+    if (mPendingShots.size() == 1) mGm.StartCoroutine(ApplyPendingShots());
+}
+
+Routine V2MatchNetwork::ApplyPendingShots() {
+    while (!mPendingShots.empty()) {
+        co_await Wait::Until([this] { return ReadyForShot(); });
+        const QuendraNetwork::HitBallData shot = mPendingShots.front();
+        mPendingShots.pop_front();
+        mGm.ApplyHitCueBall(shot);
+    }
+}
+void V2MatchNetwork::ApplyRepositionHitBall(Vector3 position, const QuendraNetwork::HitBallData& shot) {
+    mGm.ApplyRepositionHitBall(position, shot);
+}
+void V2MatchNetwork::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) { mGm.ApplyCueSync(pose); }
+void V2MatchNetwork::ApplyStartReposition() { mGm.ApplyStartReposition(); }
+void V2MatchNetwork::ApplyRepositionSync(Vector3 position) { mGm.ApplyRepositionSync(position); }
+void V2MatchNetwork::ApplyEndReposition(Vector3 position) { mGm.ApplyEndReposition(position); }
+void V2MatchNetwork::ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved) {
+    mGm.ApplySyncTurn(data, setApproved);
+}
+void V2MatchNetwork::ResetEightBallSyncData(const QuendraNetwork::EightBallSyncData& record, bool fullSync) {
+    if (!record.ResetSyncData || !record.EightBallRuleData) {
+        Logger::LogError("ResetEightBallSyncData without its records; ignored");
+        return;
+    }
+    const QuendraNetwork::ResetSyncData& reset = *record.ResetSyncData;
+    mGm.ApplySyncTurn(QuendraNetwork::SyncTurnData(reset.CurrentPlayerID, reset.BallArray), false);
+    UpdateEightBallRuleData(*record.EightBallRuleData);
+    ApplyResetSyncTurn(reset, fullSync);
+    mGm.UpdateEightBallTurnData();
+}
+void V2MatchNetwork::OutOfSync() { mGm.OutOfSync(); }
+void V2MatchNetwork::GetEnableConcede() { mGm.GetEnableConcede(); }
+void V2MatchNetwork::ShowSessionTimeOut() { mGm.ShowSessionTimeOut(); }
+void V2MatchNetwork::GameOver(const QuendraNetwork::V2GameOverData& record) { mGm.GameOver(record); }
+
+void V2MatchNetwork::ShowLinkNotice(LinkNotice notice) {
+    const char* key = nullptr;
+    switch (notice) {
+    case LinkNotice::WaitingForOpponent: key = "ID_WaitingForOpponent"; break;
+    case LinkNotice::ConnectionProblem:
+        key = "ID_ConnectionProblem";
+        // The player's choice in the connection-problem box; until that box is built, reconnecting.
+        if (V2MultiSessionClient* session = Session(); session && !session->IsReconnecting())
+            session->EnableReconnect();
+        break;
+    case LinkNotice::OpponentConnectionProblem: key = "ID_ReconnectOpponent"; break;
+    case LinkNotice::Reconnected: key = "ID_ReconnectedToServer"; break;
+    case LinkNotice::CantReconnect: key = "ID_CantReconnectToServer"; break;
+    case LinkNotice::NoReconnectionLeft: key = "ID_NoMoreReconnectionLeft"; break;
+    case LinkNotice::SessionOver: key = "ID_SessionOver"; break;
+    case LinkNotice::OpponentQuit:
+        if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->NotifyOpponentQuit();
+        return;
+    }
+    Logger::Log(std::string("Link notice: ") + key);
+    std::string text = Localization::Localize(key);
+    if (notice == LinkNotice::OpponentConnectionProblem)
+        text = Localization::Format(text,
+                                    {std::to_string(static_cast<int>(V2MultiSessionClient::ReconnectMaxTimer)), "1"});
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get())
+        ui->SetInfoMessageNoWait(text, notice == LinkNotice::WaitingForOpponent ? "..." : "",
+                                 notice == LinkNotice::WaitingForOpponent ? -1.0f : 2.0f, false);
 }
 
 } // namespace Quendra

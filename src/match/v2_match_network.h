@@ -1,6 +1,10 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include "platform/core/vector3.h"
+#include "platform/engine/routine.h"
+#include "realtime/records/hit_ball_data.h"
+#include "realtime/v2_session_events.h"
 
 namespace QuendraService {
 struct MatchData;
@@ -21,10 +25,12 @@ class V2MultiSessionClient;
 
 // The match's network side: every message to and from the realtime game server goes through here, so
 // nothing else of the match includes the session. Against the computer and in hot-seat there is no
-// peer and the turn records are approved on the spot. Owned by V2KorvelGameManager. Main thread only.
-class V2MatchNetwork {
+// peer and the turn records are approved on the spot. It is also the session's listener of a live
+// match. Owned by V2KorvelGameManager. Main thread only.
+class V2MatchNetwork : public V2SessionEvents {
 public:
     explicit V2MatchNetwork(V2KorvelGameManager& gm) : mGm(gm) {}
+    ~V2MatchNetwork() override;
 
     // The session's match data; none when the scene runs without a session.
     std::shared_ptr<QuendraService::MatchData> MatchData() const;
@@ -42,26 +48,52 @@ public:
     void SendEndReposition(Vector3 position);
 
     // Turn records.
-    void ClientSendSyncTurn();
-    void ApproveSync();
+    void ClientSendSyncTurn() override;
+    void ApproveSync() override;
     void SendTurnStart();
-    void SendGameRuleData(bool fullSync);
+    void SendGameRuleData(bool fullSync) override;
     void ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData& reset, bool fullSync);
     void UpdateEightBallRuleData(const QuendraNetwork::EightBallRuleData& record);
 
     // Run-out, skip, inactivity, concede and the result.
     void SendTimeExpired();
     void CheckTimeExpire();
-    void TurnTimerRunout(int turnNumber);
+    void TurnTimerRunout(int turnNumber) override;
     void SendSkipTurn();
-    void TurnSkipped(int turnNumber);
-    void GetTurnSkipConfirm();
+    void TurnSkipped(int turnNumber) override;
+    void GetTurnSkipConfirm() override;
     void SendConcede();
     void SendGameResult(const QuendraNetwork::GameResultData& result);
+
+    // V2SessionEvents: the live session's messages, handed to the match.
+    bool IsGameStarted() const override;
+    bool IsTurnTimerExpired() const override;
+    bool IsSyncPending() const override;
+    int TurnNumber() const override;
+    bool IsTurnSkipped() const override;
+    void StartGame(const QuendraNetwork::StartSettingsData& settings) override;
+    void ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) override;
+    void ApplyRepositionHitBall(Vector3 position, const QuendraNetwork::HitBallData& shot) override;
+    void ApplyCueSync(const QuendraNetwork::CueSyncData& pose) override;
+    void ApplyStartReposition() override;
+    void ApplyRepositionSync(Vector3 position) override;
+    void ApplyEndReposition(Vector3 position) override;
+    void ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved) override;
+    void ResetEightBallSyncData(const QuendraNetwork::EightBallSyncData& record, bool fullSync) override;
+    void OutOfSync() override;
+    void GetEnableConcede() override;
+    void ShowSessionTimeOut() override;
+    void GameOver(const QuendraNetwork::V2GameOverData& record) override;
+    void ShowLinkNotice(LinkNotice notice) override;
 
 private:
     // No peer: the computer or the hot-seat partner plays on this device.
     bool NoPeer() const;
+    // Nothing of the last turn is settling here: an opponent's shot can be played.
+    bool ReadyForShot() const;
+    Routine ApplyPendingShots();
+
+    std::deque<QuendraNetwork::HitBallData> mPendingShots;
 
     V2KorvelGameManager& mGm;
 };

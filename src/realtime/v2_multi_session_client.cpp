@@ -1,11 +1,44 @@
 #include "realtime/v2_multi_session_client.h"
 
+#include <chrono>
 #include <string>
 #include "frame/log/logger.h"
+#include "frame/settings/quick_config.h"
+#include "platform/engine/time.h"
+#include "platform/json/guid.h"
+#include "realtime/records/cue_sync_data.h"
+#include "realtime/records/eight_ball_rule_data.h"
+#include "realtime/records/eight_ball_sync_data.h"
+#include "realtime/records/game_result_data.h"
+#include "realtime/records/item_id_data.h"
+#include "realtime/records/reconnect_to_session_data.h"
+#include "realtime/records/start_settings_data.h"
+#include "realtime/records/sync_turn_data.h"
+#include "realtime/records/turn_start_data.h"
+#include "realtime/records/v2_game_over_data.h"
+#include "realtime/v2_qd_photon_client.h"
+#include "realtime/v2_realtime_records.h"
+#include "realtime/v2_session_events.h"
 #include "web/records/match_data.h"
 #include "web/records/user_data.h"
+#include "web/token_generator.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
+
+using Op = V2ServerRpcCode;
+using R = V2RealtimeRecords;
+using Notice = V2SessionEvents::LinkNotice;
+
+V2MultiSessionClient::V2MultiSessionClient() = default;
+
+V2MultiSessionClient::~V2MultiSessionClient() { StopPauseThread(); }
+
+float V2MultiSessionClient::Now() { return Time::RealtimeSinceStartup(); }
+
+bool V2MultiSessionClient::IsReady() const { return mPhotonInstance && mPhotonInstance->IsConnectedAndReady(); }
+
+bool V2MultiSessionClient::IsConnected() const { return IsReady(); }
 
 bool V2MultiSessionClient::ConnectGameServer(bool) {
     const bool haveParameters = MatchData && !MatchData->ServerAddress.empty() && MatchData->User &&
@@ -15,34 +48,382 @@ bool V2MultiSessionClient::ConnectGameServer(bool) {
         Logger::Log("Error in connection parameters");
         return false;
     }
-    // The realtime transport is not part of this build yet: the session stays unconnected.
-    Logger::LogError("ConnectGameServer: no realtime transport available");
+    if (AuthToken.empty()) {
+        // The deployment's configuration resource holds the token and the salt of its hash.
+        const QuickConfig config(WebApiConnection::ResourcesFolder() + "/" + WebApiConnection::ConfigResource + ".txt");
+        AuthToken = config.GetConfig("AuthToken").value_or("");
+        QuendraService::TokenGenerator::Instance().Configure(config);
+    }
+    if (!mPhotonInstance)
+        mPhotonInstance = std::make_unique<V2QdPhotonClient>(
+            QuendraService::TokenGenerator::Instance().GenerateSha1(AuthToken), this, RealtimeProtocol::Tcp);
+    if (mPhotonInstance->ConnectToGameServer(MatchData->ServerAddress, MatchData->TcpPort, MatchData->WebSocketPort))
+        return true;
+    Logger::LogError("Failed to connect server: " + MatchData->ServerAddress);
     return false;
 }
 
-bool V2MultiSessionClient::CanSend(const char* operation) const {
-    if (mConnected) return true;
-    Logger::Log(std::string("Not connected, not sent: ") + operation, Logger::LogLevel::Debug_5);
-    return false;
+void V2MultiSessionClient::Update() {
+    if (mPhotonInstance) mPhotonInstance->Service();
+    if (mReconnect) ReconnectStep();
+    if (Events && Events->IsGameStarted()) CheckConnection();
+    if (mNextPing >= 0 && Now() >= mNextPing) {
+        mNextPing = Now() + PingGameServerInterval;
+        PingGameServer();
+    }
 }
+
+void V2MultiSessionClient::OnDestroy() {
+    StopPauseThread();
+    if (mPhotonInstance) mPhotonInstance->Disconnect();
+}
+
+// --- Handshake, liveness and the reconnection window ---
+
+void V2MultiSessionClient::AuthResponse(V2AuthCode code) {
+    if (code != V2AuthCode::AuthPassed) {
+        Logger::Log("AuthResponse failed: " + std::to_string(static_cast<int>(code)));
+        return;
+    }
+    OnConnectedToServer();
+    mPhotonInstance->SetState(V2QdPhotonClient::ClientConnectionState::ConnectedToGameserver);
+}
+
+void V2MultiSessionClient::OnConnectedToServer() {
+    mGracefulDisconnect = false;
+    if (mReconnect) {
+        mReconnect = false;
+        const std::string own = mClientData ? mClientData->PlayerId : std::string();
+        QuendraNetwork::ReconnectToSessionData rejoin(mLastHitBallInfoData, own, LastRepositionPos, RepositionExists);
+        mPhotonInstance->Send(Op::ReconnectToSession, {{0, R::ToValue(rejoin)}, {1, std::int32_t{mSessionId}}});
+        RepositionExists = false;
+        LastRepositionPos = {};
+        return;
+    }
+    if (Events) Events->ShowLinkNotice(Notice::WaitingForOpponent);
+    mNextPing = Now() + 1.0f;
+    mClientData = QuendraNetwork::ClientData(*MatchData, ClientCueData, false, false, IsChallenger,
+                                             QuendraService::DuelType::None);
+    mPhotonInstance->Send(Op::JoinSession, {{0, R::ToValue(*mClientData)}});
+}
+
+void V2MultiSessionClient::PongClient() {
+    if (mClientData) mClientData->LastPingClient = static_cast<double>(Now());
+}
+
+void V2MultiSessionClient::PingGameServer() {
+    if (IsConnectionFrozen || !IsReady()) return;
+    mPhotonInstance->SendPingServer();
+}
+
+void V2MultiSessionClient::CheckConnection() {
+    mCurrentConnectionCheckTime = Now();
+    if (!mClientData || mCurrentConnectionCheckTime - mPreviousConnectionCheckTime <= ConnectionCheckTimeInterval)
+        return;
+    mPreviousConnectionCheckTime = mCurrentConnectionCheckTime;
+    const double silent = mCurrentConnectionCheckTime - mClientData->LastPingClient;
+    if (silent > MaxConnectionCheckTime) {
+        if (mDisconnectCheck || mReconnect || mGracefulDisconnect) return;
+        Logger::Log("CheckConnection Disconnected: " + std::to_string(silent));
+        mPhotonInstance->Disconnect();
+        mDisconnectCheck = true;
+    } else if (!mGracefulDisconnect) {
+        mDisconnectCheck = false;
+    }
+}
+
+void V2MultiSessionClient::EnableReconnect() {
+    mFirstReconnectTime = Now();
+    mPreviousReconnectTime = -20.0f;
+    mReconnect = true;
+}
+
+void V2MultiSessionClient::DisableReconnect() {
+    mReconnect = false;
+    mFirstReconnectTime = mPreviousReconnectTime = 0.0f;
+}
+
+void V2MultiSessionClient::ReconnectStep() {
+    mCurrentReconnectTime = Now();
+    if (mCurrentReconnectTime - mFirstReconnectTime >= ReconnectMaxTimer) {
+        Logger::Log("Time passed and can't still connect to game server " + std::to_string(mCurrentReconnectTime));
+        if (Events) Events->ShowLinkNotice(Notice::CantReconnect);
+        mReconnect = false;
+        mGivenUp = true;
+        return;
+    }
+    if (mCurrentReconnectTime - mPreviousReconnectTime <= RetryTimer) return;
+    mPreviousReconnectTime = mCurrentReconnectTime;
+    // Only a link that is down can be dialled again; the attempt under way is left to finish.
+    if (mPhotonInstance && mPhotonInstance->State() != V2QdPhotonClient::ClientConnectionState::Disconnected) return;
+    Logger::Log("Trying to reconnect server..");
+    ConnectGameServer(false);
+}
+
+void V2MultiSessionClient::OnDisconnectedFromGameServer(int cause) {
+    using Cause = V2QdPhotonClient::DisconnectCause;
+    Logger::Log("OnDisconnectedFromServer Disconnected:" + std::to_string(cause));
+    Logger::Log(std::string("OnDisconnectedFromServer mReconnect:") + (mReconnect ? "True" : "False"));
+    Logger::Log(std::string("OnDisconnectedFromServer mGracefulDisconnect:") +
+                (mGracefulDisconnect ? "True" : "False"));
+    mDisconnectCheck = true;
+    if ((cause == static_cast<int>(Cause::DisconnectByServer) || !mReconnect) &&
+        (mGracefulDisconnect || !mClientData)) {
+        if (Events) Events->ShowLinkNotice(Notice::SessionOver);
+        return;
+    }
+    if (mReconnectChanceLeft <= 0) {
+        mGivenUp = true;
+        if (Events) Events->ShowLinkNotice(Notice::NoReconnectionLeft);
+        return;
+    }
+    if (Events) Events->ShowLinkNotice(Notice::ConnectionProblem);
+}
+
+void V2MultiSessionClient::Leave() {
+    mGracefulDisconnect = true;
+    mNextPing = -1;
+    DisableReconnect();
+    if (mPhotonInstance) mPhotonInstance->Disconnect();
+}
+
+// --- Pause ---
+
+void V2MultiSessionClient::OnApplicationPause(bool paused) {
+    if (paused) {
+        if (!mPhotonInstance) return;
+        StopPauseThread();
+        {
+            const std::lock_guard lock(mThreadClientLock);
+            mThreadClient = mPhotonInstance.get();
+        }
+        mThread = std::thread([this] {
+            for (;;) {
+                {
+                    const std::lock_guard lock(mThreadClientLock);
+                    if (!mThreadClient) return;
+                    mThreadClient->SendAcksOnly();
+                    ++mPauseAcks;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        return;
+    }
+    StopPauseThread();
+    if (mPhotonInstance) mPhotonInstance->ServiceNow();
+}
+
+void V2MultiSessionClient::StopPauseThread() {
+    {
+        const std::lock_guard lock(mThreadClientLock);
+        mThreadClient = nullptr;
+    }
+    if (mThread.joinable()) mThread.join();
+}
+
+// --- Operations ---
 
 void V2MultiSessionClient::SendHitBall(const QuendraNetwork::HitBallData& shot) {
-    if (CanSend("SendHitBall")) mLastShot = shot;
+    if (IsConnectionFrozen || !IsReady()) {
+        Logger::Log("Not connected, shot not sent", Logger::LogLevel::Debug_5);
+        return;
+    }
+    mPhotonInstance->Send(Op::GetHitBallServer, {{0, R::ToValue(shot)}});
+    const int count = mHasShot ? mLastHitBallInfoData.HitCount + 1 : 0;
+    mLastHitBallInfoData = QuendraNetwork::HitBallInfoData(shot.ForceDirection, shot.ForcePosition, shot.CuePower,
+                                                           mClientData ? mClientData->PlayerId : std::string(), count);
+    mHasShot = true;
 }
-void V2MultiSessionClient::SendCueSync(const QuendraNetwork::CueSyncData&) { CanSend("SendCueSync"); }
-void V2MultiSessionClient::SendEightBallSyncTurn(const QuendraNetwork::EightBallRuleData&) { CanSend("SendEightBallSyncTurn"); }
-void V2MultiSessionClient::SendEightBallRuleData(const QuendraNetwork::EightBallRuleData&, bool) { CanSend("SendEightBallRuleData"); }
-void V2MultiSessionClient::SendConfirmSyncApprove() { CanSend("SendConfirmSyncApprove"); }
-void V2MultiSessionClient::SendTurnStart(const QuendraNetwork::TurnStartData&) { CanSend("SendTurnStart"); }
-void V2MultiSessionClient::SendTimerExpired(int) { CanSend("SendTimerExpired"); }
-void V2MultiSessionClient::SendLostByTimerExpire() { CanSend("SendLostByTimerExpire"); }
-void V2MultiSessionClient::SendSkipTurn() { CanSend("SendSkipTurn"); }
-void V2MultiSessionClient::SendConfirmTurnSkip() { CanSend("SendConfirmTurnSkip"); }
-void V2MultiSessionClient::SendConcede() { CanSend("SendConcede"); }
-void V2MultiSessionClient::SendGameResult(const QuendraNetwork::GameResultData&) { CanSend("SendGameResult"); }
-void V2MultiSessionClient::SendStartReposition() { CanSend("SendStartReposition"); }
-void V2MultiSessionClient::SendRepositionSync(Vector3) { CanSend("SendRepositionSync"); }
-void V2MultiSessionClient::SendEndReposition(Vector3) { CanSend("SendEndReposition"); }
-void V2MultiSessionClient::SendUpdateUserItems(const QuendraNetwork::ItemIdData&) { CanSend("SendUpdateUserItems"); }
+
+void V2MultiSessionClient::SendCueSync(const QuendraNetwork::CueSyncData& pose) {
+    if (IsReady()) mPhotonInstance->Send(Op::GetCueSyncServer, {{0, R::ToValue(pose)}});
+}
+
+void V2MultiSessionClient::SendQuitRequest() {
+    if (IsReady()) mPhotonInstance->Send(Op::QuitRequest);
+}
+
+// The rest forward without a check of their own but that a connection exists.
+#define QUENDRA_FORWARD(Name, Code, ...)                                           \
+    if (!mPhotonInstance) {                                                        \
+        Logger::Log("Not connected, not sent: " #Name, Logger::LogLevel::Debug_5); \
+        return;                                                                    \
+    }                                                                              \
+    mPhotonInstance->Send(Op::Code, __VA_ARGS__);
+
+void V2MultiSessionClient::SendEightBallSyncTurn(const QuendraNetwork::EightBallRuleData& record) {
+    QUENDRA_FORWARD(SendEightBallSyncTurn, GetEightBallSyncTurn, {{0, R::ToValue(record)}})
+}
+void V2MultiSessionClient::SendEightBallRuleData(const QuendraNetwork::EightBallRuleData& record, bool fullSync) {
+    QUENDRA_FORWARD(SendEightBallRuleData, GetEightBallRuleData, {{0, R::ToValue(record)}, {1, fullSync}})
+}
+void V2MultiSessionClient::SendConfirmSyncApprove() { QUENDRA_FORWARD(SendConfirmSyncApprove, ConfirmSyncApprove, {}) }
+void V2MultiSessionClient::SendTurnStart(const QuendraNetwork::TurnStartData& turn) {
+    QUENDRA_FORWARD(SendTurnStart, GetTurnStart, {{0, R::ToValue(turn)}})
+}
+void V2MultiSessionClient::SendTimerExpired(int turnNumber) {
+    QUENDRA_FORWARD(SendTimerExpired, GetTimerExpired, {{0, std::int32_t{turnNumber}}})
+}
+void V2MultiSessionClient::SendLostByTimerExpire() { QUENDRA_FORWARD(SendLostByTimerExpire, GetLostByTimerExpire, {}) }
+void V2MultiSessionClient::SendSkipTurn() { QUENDRA_FORWARD(SendSkipTurn, GetSkipTurn, {}) }
+void V2MultiSessionClient::SendConfirmTurnSkip() { QUENDRA_FORWARD(SendConfirmTurnSkip, ConfirmTurnSkip, {}) }
+void V2MultiSessionClient::SendConcede() { QUENDRA_FORWARD(SendConcede, GetConcede, {}) }
+void V2MultiSessionClient::SendGameResult(const QuendraNetwork::GameResultData& result) {
+    QUENDRA_FORWARD(SendGameResult, GetGameResult, {{0, R::ToValue(result)}})
+}
+void V2MultiSessionClient::SendStartReposition() { QUENDRA_FORWARD(SendStartReposition, GetStartRepositionServer, {}) }
+void V2MultiSessionClient::SendRepositionSync(Vector3 position) {
+    QUENDRA_FORWARD(SendRepositionSync, GetRepositionSyncServer, {{0, position}})
+}
+void V2MultiSessionClient::SendEndReposition(Vector3 position) {
+    QUENDRA_FORWARD(SendEndReposition, GetEndRepositionServer, {{0, position}})
+}
+void V2MultiSessionClient::SendUpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems) {
+    QUENDRA_FORWARD(SendUpdateUserItems, GetUpdateUserItems, {{0, R::ToValue(rechargedItems)}})
+}
+#undef QUENDRA_FORWARD
+
+// --- Responses ---
+
+void V2MultiSessionClient::RequestSyncTurnData() {
+    if (Events) Events->ClientSendSyncTurn();
+}
+
+void V2MultiSessionClient::CantReconnect() {
+    DisableReconnect();
+    mGracefulDisconnect = true;
+    if (Events) Events->ShowLinkNotice(Notice::CantReconnect);
+}
+
+void V2MultiSessionClient::OpponentReconnected(const std::string& playerId, int chancesLeft) {
+    const bool own = mClientData && playerId == mClientData->PlayerId;
+    if (own) mReconnectChanceLeft = chancesLeft;
+    // The interrupted turn's pending work goes out again.
+    if (Events) {
+        if (Events->IsSyncPending()) Events->ClientSendSyncTurn();
+        else if (Events->IsTurnTimerExpired()) SendTimerExpired(Events->TurnNumber());
+        else if (Events->IsTurnSkipped()) SendSkipTurn();
+        Events->ShowLinkNotice(Notice::Reconnected);
+    }
+    Logger::Log("Reconnect chance left: " + std::to_string(mReconnectChanceLeft));
+}
+
+void V2MultiSessionClient::OpponentConnectionProblem() {
+    if (!mGracefulDisconnect && Events) Events->ShowLinkNotice(Notice::OpponentConnectionProblem);
+}
+
+void V2MultiSessionClient::StartGameSession(const QuendraNetwork::StartSettingsData& settings) {
+    // A rejoin repeats the start; a match under way keeps going.
+    if (Events && Events->IsGameStarted()) {
+        Logger::Log("StartGameSession again: the match is under way");
+        return;
+    }
+    if (mClientData) mClientData->ClientType = settings.PlayerClientType;
+    mSessionId = settings.SessionId;
+    if (Events) Events->StartGame(settings);
+}
+
+void V2MultiSessionClient::ExecuteHitBall(const QuendraNetwork::HitBallData& shot) {
+    if (!R::IsPlayableShot(shot)) {
+        Logger::LogError("ExecuteHitBall: a shot with values no table can play; dropped");
+        return;
+    }
+    const int count = mHasShot ? mLastHitBallInfoData.HitCount + 1 : 0;
+    const std::string opponent = MatchData && MatchData->Opponent ? MatchData->Opponent->UserId : std::string();
+    mLastHitBallInfoData =
+        QuendraNetwork::HitBallInfoData(shot.ForceDirection, shot.ForcePosition, shot.CuePower, opponent, count);
+    mHasShot = true;
+    if (Events) Events->ApplyHitCueBall(shot);
+}
+
+void V2MultiSessionClient::GetRepositionHitBallClient(const QuendraNetwork::HitBallData& shot, Vector3 position) {
+    if (Events) Events->ApplyRepositionHitBall(position, shot);
+}
+
+void V2MultiSessionClient::GetApproveSync() {
+    if (Events) Events->ApproveSync();
+}
+
+void V2MultiSessionClient::GetOutOfSync() {
+    if (Events) Events->OutOfSync();
+    mGracefulDisconnect = true;
+}
+
+void V2MultiSessionClient::GetStartRepositionClient() {
+    if (Events) Events->ApplyStartReposition();
+}
+
+void V2MultiSessionClient::GetEndRepositionClient(Vector3 position) {
+    if (RepositionExists) {
+        RepositionExists = false;
+        LastRepositionPos = {};
+        return;
+    }
+    if (Events) Events->ApplyEndReposition(position);
+    if (mPhotonInstance) mPhotonInstance->Send(Op::EndPositionApplied);
+}
+
+void V2MultiSessionClient::GetGameOver(const QuendraNetwork::V2GameOverData& record) {
+    mGracefulDisconnect = true;
+    mDisconnectCheck = true;
+    mNextPing = -1;
+    if (Events) Events->GameOver(record);
+}
+
+void V2MultiSessionClient::GetCueSyncClient(const QuendraNetwork::CueSyncData& pose) {
+    if (Events) Events->ApplyCueSync(pose);
+}
+
+void V2MultiSessionClient::GetRepositionSyncClient(Vector3 position) {
+    if (Events) Events->ApplyRepositionSync(position);
+}
+
+void V2MultiSessionClient::GetTurnTimerRunout(int turnNumber) {
+    if (Events && Events->IsTurnTimerExpired()) Events->TurnTimerRunout(turnNumber);
+}
+
+void V2MultiSessionClient::GetTurnSkipped(int turnNumber) {
+    if (Events) Events->TurnSkipped(turnNumber);
+}
+
+void V2MultiSessionClient::GetSyncTurn(const QuendraNetwork::SyncTurnData& data) {
+    if (Events) Events->ApplySyncTurn(data, true);
+}
+
+void V2MultiSessionClient::GetWaitingOpponentTimeout() {
+    if (Events) Events->ShowSessionTimeOut();
+}
+
+void V2MultiSessionClient::GetOpponentQuit() {
+    mGracefulDisconnect = true;
+    if (Events) Events->ShowLinkNotice(Notice::OpponentQuit);
+}
+
+void V2MultiSessionClient::GetNewMatchId(const std::string& text) {
+    const auto id = Guid::Parse(text);
+    if (!id) {
+        Logger::LogError("MatchId is invalid: " + text);
+        return;
+    }
+    if (MatchData) MatchData->MatchId = *id;
+    IsMatchIdValid = true;
+}
+
+void V2MultiSessionClient::GetEnableConcede() {
+    if (Events) Events->GetEnableConcede();
+}
+
+void V2MultiSessionClient::RequestResetSyncDataClient(bool fullSync) {
+    if (Events) Events->SendGameRuleData(fullSync);
+}
+
+void V2MultiSessionClient::ResetEightBallSyncData(const QuendraNetwork::EightBallSyncData& record, bool fullSync) {
+    if (Events) Events->ResetEightBallSyncData(record, fullSync);
+}
+
+void V2MultiSessionClient::GetTurnSkipConfirm() {
+    if (Events) Events->GetTurnSkipConfirm();
+}
 
 } // namespace Quendra

@@ -1,10 +1,17 @@
 #pragma once
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <thread>
 #include "frame/core/korvel_behaviour.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/ref.h"
+#include "realtime/records/client_data.h"
+#include "realtime/records/cue_data.h"
 #include "realtime/records/hit_ball_data.h"
+#include "realtime/records/hit_ball_info_data.h"
+#include "realtime/v2_rpc_codes.h"
 
 namespace QuendraService {
 struct MatchData;
@@ -13,32 +20,75 @@ struct MatchData;
 namespace QuendraNetwork {
 struct CueSyncData;
 struct EightBallRuleData;
+struct EightBallSyncData;
 struct GameResultData;
 struct ItemIdData;
 struct StartSettingsData;
+struct SyncTurnData;
 struct TurnStartData;
+struct V2GameOverData;
 } // namespace QuendraNetwork
 
 namespace Quendra {
 
+class V2QdPhotonClient;
+class V2SessionEvents;
 class WebApiConnection;
 
-// The match scene's connection to the realtime game server. Sends go out only while a connection is
-// up; local matches never open one. Messages from the server reach V2KorvelGameManager on the main
-// thread. Main thread only.
+// The match scene's live session with the realtime game server: connects when the match asks, joins or
+// rejoins after authentication, pings and watches the answers, runs the reconnection window, keeps what
+// a rejoin needs, keeps acknowledging while the application is paused, and hands every server message
+// to the match (Events). Local matches never connect. Main thread only, but for the pause thread.
 class V2MultiSessionClient : public KorvelBehaviour {
 public:
+    enum class DisconnectType {
+        None = 0,
+        User = 1,
+        Dropped = 2,
+        ReconnectExit = 3,
+        ReconnectFailed = 4,
+        ReconnectChancesFinished = 5
+    };
+    static constexpr float PingGameServerInterval = 2.0f;
+    static constexpr float ReconnectMaxTimer = 55.0f;
+    static constexpr float RetryTimer = 3.0f;
+    static constexpr float ConnectionCheckTimeInterval = 1.0f;
+    static constexpr float MaxConnectionCheckTime = 10.0f;
+
+    // The realtime authentication value from the deployment's configuration (hashed before sending).
+    std::string AuthToken;
     // The match being played (the session's match data).
     std::shared_ptr<QuendraService::MatchData> MatchData;
     // The application's web connection, as found when the match scene started.
     Ref<WebApiConnection> WebConnection;
+    // The match; none until the match connects.
+    V2SessionEvents* Events = nullptr;
+    QuendraNetwork::CueData ClientCueData;
+    bool IsChallenger = false;
+    bool IsMatchIdValid = true;
     // This client's own end of ball in hand, so that the server's echo of it is ignored.
     bool RepositionExists = false;
     Vector3 LastRepositionPos;
+    // While set, pings and shots are not sent.
+    bool IsConnectionFrozen = false;
+
+    V2MultiSessionClient();
+    ~V2MultiSessionClient() override;
 
     // Starts connecting; false (logged) when the server address or either user id is missing.
     bool ConnectGameServer(bool prefetch);
-    bool IsConnected() const { return mConnected; }
+    bool IsConnected() const;
+    V2QdPhotonClient* Connection() const { return mPhotonInstance.get(); }
+    // The reconnection window: opened by the player's choice to reconnect, closed by the other choice.
+    void EnableReconnect();
+    void DisableReconnect();
+    bool IsReconnecting() const { return mReconnect; }
+    // The session ended normally (game over, quit, rejoin refused) or for good (no reconnection left).
+    bool IsSessionOver() const { return mGracefulDisconnect || mGivenUp; }
+    int ReconnectChanceLeft() const { return mReconnectChanceLeft; }
+    // Leaves the session for good (the player quit or the match ended).
+    void Leave();
+
     void SendHitBall(const QuendraNetwork::HitBallData& shot);
     void SendCueSync(const QuendraNetwork::CueSyncData& pose);
     void SendEightBallSyncTurn(const QuendraNetwork::EightBallRuleData& record);
@@ -54,16 +104,77 @@ public:
     void SendStartReposition();
     void SendRepositionSync(Vector3 position);
     void SendEndReposition(Vector3 position);
+    void SendQuitRequest();
+    void PingGameServer();
     // Asks the server for this player's items; the listed ones had their charges changed.
     void SendUpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems);
-    const std::optional<QuendraNetwork::HitBallData>& LastShot() const { return mLastShot; }
+    const QuendraNetwork::HitBallInfoData& LastHitBallInfoData() const { return mLastHitBallInfoData; }
+    const std::optional<QuendraNetwork::ClientData>& JoinRecord() const { return mClientData; }
+
+    // Handlers of the server's responses (called by the connection's dispatch).
+    void AuthResponse(V2AuthCode code);
+    void OnDisconnectedFromGameServer(int cause);
+    void RequestSyncTurnData();
+    void CantReconnect();
+    void OpponentReconnected(const std::string& playerId, int chancesLeft);
+    void OpponentConnectionProblem();
+    void PongClient();
+    void StartGameSession(const QuendraNetwork::StartSettingsData& settings);
+    void ExecuteHitBall(const QuendraNetwork::HitBallData& shot);
+    void GetRepositionHitBallClient(const QuendraNetwork::HitBallData& shot, Vector3 position);
+    void GetApproveSync();
+    void GetOutOfSync();
+    void GetStartRepositionClient();
+    void GetEndRepositionClient(Vector3 position);
+    void GetGameOver(const QuendraNetwork::V2GameOverData& record);
+    void GetCueSyncClient(const QuendraNetwork::CueSyncData& pose);
+    void GetRepositionSyncClient(Vector3 position);
+    void GetTurnTimerRunout(int turnNumber);
+    void GetTurnSkipped(int turnNumber);
+    void GetSyncTurn(const QuendraNetwork::SyncTurnData& data);
+    void GetWaitingOpponentTimeout();
+    void GetOpponentQuit();
+    void GetNewMatchId(const std::string& text);
+    void GetEnableConcede();
+    void RequestResetSyncDataClient(bool fullSync);
+    void ResetEightBallSyncData(const QuendraNetwork::EightBallSyncData& record, bool fullSync);
+    void GetTurnSkipConfirm();
+
+    // Pause and resume of the application: acknowledgements go on from a thread of their own.
+    void OnApplicationPause(bool paused) override;
+    // Acknowledgement-only services the pause thread made (for tests and logs).
+    int PauseAcksSent() const { return mPauseAcks; }
+    // Seconds since start-up on the engine's real clock.
+    static float Now();
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
 
 private:
-    // True when the operation may go out; logs the dropped operation otherwise.
-    bool CanSend(const char* operation) const;
+    bool IsReady() const;
+    void OnConnectedToServer();
+    void CheckConnection();
+    void ReconnectStep();
+    void StopPauseThread();
 
-    bool mConnected = false;
-    std::optional<QuendraNetwork::HitBallData> mLastShot;
+    std::unique_ptr<V2QdPhotonClient> mPhotonInstance;
+    std::optional<QuendraNetwork::ClientData> mClientData;
+    QuendraNetwork::HitBallInfoData mLastHitBallInfoData;
+    bool mHasShot = false;
+    float mCurrentReconnectTime = 0, mPreviousReconnectTime = 0, mFirstReconnectTime = 0;
+    bool mReconnect = false;
+    bool mGracefulDisconnect = false;
+    bool mGivenUp = false;
+    bool mDisconnectCheck = true;
+    float mCurrentConnectionCheckTime = 0, mPreviousConnectionCheckTime = 0;
+    float mNextPing = -1;
+    int mReconnectChanceLeft = 3;
+    int mSessionId = 0;
+    std::thread mThread;
+    V2QdPhotonClient* mThreadClient = nullptr;
+    std::mutex mThreadClientLock;
+    int mPauseAcks = 0;
 };
 
 } // namespace Quendra

@@ -54,9 +54,20 @@ struct ClientData : WireRecord<ClientData> {
                QuendraNetwork::ClientType clientType, std::optional<CueData> clientCueData, std::int32_t level,
                double elo, Quendra::Guid matchId, bool isRematch, bool lastGameBreak, bool isChallenger,
                QuendraService::DuelType duelType)
-        : PlayerId(std::move(playerId)), OpponentId(std::move(opponentId)), GameType(gameType), MatchType(matchType),
-          Bet(bet), RoomId(roomId), ClientType(clientType), ClientCueData(std::move(clientCueData)), Level(level),
-          Elo(elo), MatchId(matchId), IsRematch(isRematch), LastGameBreak(lastGameBreak), IsChallenger(isChallenger),
+        : PlayerId(std::move(playerId)),
+          OpponentId(std::move(opponentId)),
+          GameType(gameType),
+          MatchType(matchType),
+          Bet(bet),
+          RoomId(roomId),
+          ClientType(clientType),
+          ClientCueData(clientCueData),
+          Level(level),
+          Elo(elo),
+          MatchId(matchId),
+          IsRematch(isRematch),
+          LastGameBreak(lastGameBreak),
+          IsChallenger(isChallenger),
           DuelType(duelType) {}
 
     static constexpr std::string_view RecordName = "ClientData";

@@ -129,10 +129,8 @@ std::string QdSerializerExtensions::ReadString(ByteReader& reader) {
     const auto bytes = reader.ReadBytes(static_cast<std::size_t>(length));
     if (reader.Failed()) return {};
     std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (!Quendra::Utf8::IsValid(text)) {
-        reader.Fail("text is not valid UTF-8");
-        return {};
-    }
+    // A peer's broken text costs only its bad bytes, not the whole record.
+    if (!Quendra::Utf8::IsValid(text)) return Quendra::Utf8::Sanitize(text);
     return text;
 }
 

@@ -89,11 +89,9 @@ TEST(TextFormTest, MalformedTextFailsTheRead) {
         const char* Bytes;
         const char* Reason;
     } cases[] = {
-        {"05 61 62", "end of data"},                    // longer than the bytes left
-        {"80 80 80 80 80 01", "longer than 5 bytes"},   // prefix of six groups
-        {"FF FF FF FF 0F", "negative text length"},     // beyond the 32-bit range
-        {"02 C3 28", "not valid UTF-8"},                 // broken sequence
-        {"03 ED A0 80", "not valid UTF-8"},              // a lone surrogate half
+        {"05 61 62", "end of data"},                  // longer than the bytes left
+        {"80 80 80 80 80 01", "longer than 5 bytes"}, // prefix of six groups
+        {"FF FF FF FF 0F", "negative text length"},   // beyond the 32-bit range
     };
     for (const auto& c : cases) {
         const auto bytes = Hex(c.Bytes);
@@ -101,6 +99,25 @@ TEST(TextFormTest, MalformedTextFailsTheRead) {
         Ext::ReadString(reader);
         ASSERT_TRUE(reader.Failed()) << c.Bytes;
         EXPECT_NE(reader.Error().find(c.Reason), std::string::npos) << reader.Error();
+    }
+}
+
+TEST(TextFormTest, MalformedUtf8ReadsAsReplacementCharacters) {
+    const struct {
+        const char* Bytes;
+        const char* Text;
+    } cases[] = {
+        {"02 C3 28", "\xEF\xBF\xBD("},                           // broken sequence
+        {"03 ED A0 80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}, // a lone surrogate half
+        {"04 61 FF 62 63",
+         "a\xEF\xBF\xBD"
+         "bc"}, // one stray byte among good ones
+    };
+    for (const auto& c : cases) {
+        const auto bytes = Hex(c.Bytes);
+        ByteReader reader(bytes);
+        EXPECT_EQ(Ext::ReadString(reader), c.Text) << c.Bytes;
+        EXPECT_FALSE(reader.Failed()) << reader.Error();
     }
 }
 

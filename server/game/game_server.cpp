@@ -1,0 +1,510 @@
+#include "server/game/game_server.h"
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+#include <fcntl.h>
+#include <boost/asio.hpp>
+#include "platform/realtime/realtime_framing.h"
+#include "realtime/v2_realtime_records.h"
+
+namespace Quendra {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using Op = V2ServerRpcCode;
+using Rsp = V2ClientRpcCode;
+using R = V2RealtimeRecords;
+
+namespace {
+
+void Log(const std::string& line) { std::fprintf(stderr, "game_server: %s\n", line.c_str()); }
+
+double SecondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+struct Room;
+
+// One client link.
+struct Link : std::enable_shared_from_this<Link> {
+    tcp::socket Socket;
+    std::array<std::uint8_t, RealtimeFraming::kHeaderBytes> Header{};
+    std::vector<std::uint8_t> Body;
+    std::size_t DiscardLeft = 0;
+    std::deque<std::vector<std::uint8_t>> Outgoing;
+    bool Writing = false, Closed = false, Authenticated = false;
+    Clock::time_point LastHeard = Clock::now();
+    std::weak_ptr<Room> InRoom;
+    int Seat = -1; // 0 or 1 for a player, -1 for a spectator or nobody yet
+
+    explicit Link(tcp::socket socket) : Socket(std::move(socket)) {}
+};
+
+struct Seat {
+    std::string PlayerId;
+    std::shared_ptr<Link> Current;
+    Clock::time_point DroppedAt{};
+    bool Down = false;
+    int ChancesLeft = 3;
+    std::optional<QuendraNetwork::SyncTurnData> Snapshot;
+    std::optional<QuendraNetwork::GameResultData> Result;
+};
+
+struct Shot {
+    int Seat;
+    RealtimeValue Record;
+};
+
+struct Room {
+    std::string MatchId;
+    std::int32_t SessionId = 0;
+    QuendraService::GameType TheGameType = QuendraService::GameType::EightBall;
+    QuendraService::MatchType TheMatchType = QuendraService::MatchType::Normal;
+    std::array<Seat, 2> Seats;
+    int Players = 0;
+    std::vector<std::shared_ptr<Link>> Spectators;
+    bool Started = false, Over = false;
+    Clock::time_point Created = Clock::now();
+    std::vector<Shot> Shots;
+    // The snapshot round of the last shot was approved for both seats.
+    bool RoundApproved = false;
+};
+
+} // namespace
+
+struct GameServer::Impl {
+    Options Settings;
+    asio::io_context Io;
+    tcp::acceptor Acceptor{Io};
+    asio::steady_timer Tick{Io};
+    std::thread Thread;
+    std::map<std::string, std::shared_ptr<Room>> Rooms;
+    std::vector<std::shared_ptr<Link>> Links;
+    std::int32_t NextSession = 1;
+    std::atomic<int> Dropped{0};
+    std::atomic<int> Relayed{0};
+
+    // --- Sending ---
+
+    void Send(const std::shared_ptr<Link>& link, Rsp code, RealtimeParameters parameters = {}) {
+        if (!link || link->Closed) return;
+        std::vector<std::uint8_t> frame;
+        const auto appended = RealtimeFraming::Append(
+            {RealtimeMessageKind::Response, static_cast<std::uint8_t>(code), std::move(parameters)}, frame);
+        if (!appended)
+            return Log("response " + std::to_string(static_cast<int>(code)) + " not sent: " + appended.Error());
+        link->Outgoing.push_back(std::move(frame));
+        WriteNext(link);
+    }
+
+    void WriteNext(const std::shared_ptr<Link>& link) {
+        if (link->Writing || link->Outgoing.empty() || link->Closed) return;
+        link->Writing = true;
+        asio::async_write(link->Socket, asio::buffer(link->Outgoing.front()),
+                          [this, link](const boost::system::error_code& ec, std::size_t) {
+                              link->Writing = false;
+                              if (ec) return Close(link, "send failed: " + ec.message());
+                              link->Outgoing.pop_front();
+                              WriteNext(link);
+                          });
+    }
+
+    void ToSeat(Room& room, int seat, Rsp code, const RealtimeParameters& parameters = {}) {
+        if (!room.Seats[static_cast<std::size_t>(seat)].Down)
+            Send(room.Seats[static_cast<std::size_t>(seat)].Current, code, parameters);
+    }
+    // To the other player and every spectator.
+    void ToOthers(Room& room, int fromSeat, Rsp code, const RealtimeParameters& parameters = {}) {
+        if (fromSeat == 0 || fromSeat == 1) ToSeat(room, 1 - fromSeat, code, parameters);
+        for (const auto& s : room.Spectators) Send(s, code, parameters);
+    }
+    void ToAll(Room& room, Rsp code, const RealtimeParameters& parameters = {}) {
+        ToSeat(room, 0, code, parameters);
+        ToSeat(room, 1, code, parameters);
+        for (const auto& s : room.Spectators) Send(s, code, parameters);
+    }
+
+    // --- Reading ---
+
+    void Accept() {
+        Acceptor.async_accept([this](const boost::system::error_code& ec, tcp::socket socket) {
+            if (ec) return;
+            socket.set_option(tcp::no_delay(true));
+            ::fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
+            auto link = std::make_shared<Link>(std::move(socket));
+            Links.push_back(link);
+            ReadHeader(link);
+            Accept();
+        });
+    }
+
+    void ReadHeader(const std::shared_ptr<Link>& link) {
+        asio::async_read(link->Socket, asio::buffer(link->Header),
+                         [this, link](const boost::system::error_code& ec, std::size_t) {
+                             if (ec) return Close(link, "receive ended: " + ec.message());
+                             link->LastHeard = Clock::now();
+                             const std::uint32_t length = RealtimeFraming::PayloadLength(link->Header);
+                             if (length > RealtimeFraming::kMaxPayloadBytes) {
+                                 ++Dropped;
+                                 Log("frame of " + std::to_string(length) + " bytes dropped: larger than the limit");
+                                 link->DiscardLeft = length;
+                                 return Discard(link);
+                             }
+                             link->Body.resize(length);
+                             asio::async_read(link->Socket, asio::buffer(link->Body),
+                                              [this, link](const boost::system::error_code& error, std::size_t) {
+                                                  if (error) return Close(link, "receive ended: " + error.message());
+                                                  auto message = RealtimeFraming::Decode(link->Body);
+                                                  if (!message) {
+                                                      ++Dropped;
+                                                      Log("malformed frame dropped: " + message.Error());
+                                                  } else if (message.Value().Kind == RealtimeMessageKind::Operation) {
+                                                      Handle(link, message.Value().Code, message.Value().Parameters);
+                                                  }
+                                                  if (!link->Closed) ReadHeader(link);
+                                              });
+                         });
+    }
+
+    void Discard(const std::shared_ptr<Link>& link) {
+        if (link->DiscardLeft == 0) return ReadHeader(link);
+        link->Body.resize(std::min<std::size_t>(link->DiscardLeft, 4096));
+        asio::async_read(link->Socket, asio::buffer(link->Body),
+                         [this, link](const boost::system::error_code& ec, std::size_t n) {
+                             if (ec) return Close(link, "receive ended: " + ec.message());
+                             link->DiscardLeft -= n;
+                             Discard(link);
+                         });
+    }
+
+    void Close(const std::shared_ptr<Link>& link, const std::string& why) {
+        if (link->Closed) return;
+        link->Closed = true;
+        boost::system::error_code ignored;
+        link->Socket.shutdown(tcp::socket::shutdown_both, ignored);
+        link->Socket.close(ignored);
+        std::erase(Links, link);
+        auto room = link->InRoom.lock();
+        if (!room) return;
+        std::erase(room->Spectators, link);
+        if (link->Seat < 0) return;
+        Seat& seat = room->Seats[static_cast<std::size_t>(link->Seat)];
+        if (seat.Current != link) return;
+        seat.Current.reset();
+        if (room->Over) return;
+        Log("player " + seat.PlayerId + " dropped (" + why + "); room " + room->MatchId +
+            " kept for the reconnection window");
+        seat.Down = true;
+        seat.DroppedAt = Clock::now();
+        if (room->Started) ToOthers(*room, link->Seat, Rsp::OpponentConnectionProblem);
+    }
+
+    void Refuse(std::uint8_t code, const std::string& why) {
+        ++Dropped;
+        Log("operation " + std::to_string(code) + " dropped: " + why);
+    }
+
+    void Handle(const std::shared_ptr<Link>& link, std::uint8_t code, const RealtimeParameters& p) {
+        if (static_cast<Op>(code) == Op::Auth) {
+            const auto token = R::Value<std::string>(p, 0);
+            link->Authenticated = token && *token == Settings.ExpectedToken;
+            if (!link->Authenticated) Log("authentication refused");
+            Send(link, Rsp::Auth, {{0, std::int32_t{link->Authenticated ? 1 : 0}}});
+            return;
+        }
+        if (!link->Authenticated) return Refuse(code, "not authenticated");
+        if (static_cast<Op>(code) == Op::PingServer) return Send(link, Rsp::PongClient);
+        if (static_cast<Op>(code) == Op::JoinSession) return Join(link, p);
+        if (static_cast<Op>(code) == Op::ReconnectToSession) return Rejoin(link, p);
+        auto room = link->InRoom.lock();
+        const int seat = link->Seat;
+        if (!room || seat < 0) return Refuse(code, "not a player of a room");
+        if (!room->Started || room->Over) return Refuse(code, "the room is not playing");
+        switch (static_cast<Op>(code)) {
+        case Op::GetHitBallServer: {
+            const auto shot = R::Record<QuendraNetwork::HitBallData>(p, 0);
+            if (!shot || !R::IsPlayableShot(*shot)) return Refuse(code, "no playable shot");
+            room->Shots.push_back({seat, p.at(0)});
+            ++Relayed;
+            room->RoundApproved = false;
+            for (Seat& s : room->Seats) s.Snapshot.reset();
+            return ToOthers(*room, seat, Rsp::GetHitBallClient, {{0, p.at(0)}});
+        }
+        case Op::GetCueSyncServer:
+            if (!R::Record<QuendraNetwork::CueSyncData>(p, 0)) return Refuse(code, "no pose");
+            return ToOthers(*room, seat, Rsp::GetCueSyncClient, {{0, p.at(0)}});
+        case Op::GetStartRepositionServer: return ToOthers(*room, seat, Rsp::GetStartRepositionClient);
+        case Op::GetRepositionSyncServer:
+            if (!R::Value<Vector3>(p, 0)) return Refuse(code, "no position");
+            return ToOthers(*room, seat, Rsp::GetRepositionSyncClient, {{0, p.at(0)}});
+        case Op::GetEndRepositionServer:
+            if (!R::Value<Vector3>(p, 0)) return Refuse(code, "no position");
+            // Echoed to the placer too: its client tells the echo of its own placement apart.
+            return ToAll(*room, Rsp::GetEndRepositionClient, {{0, p.at(0)}});
+        case Op::GetEightBallSyncTurn: return Snapshot(*room, seat, p);
+        case Op::GetTimerExpired: {
+            const auto turn = R::Value<std::int32_t>(p, 0);
+            if (!turn || *turn < 0) return Refuse(code, "no turn number");
+            return ToAll(*room, Rsp::GetTurnTimerRunout, {{0, *turn}});
+        }
+        case Op::GetSkipTurn:
+            return ToAll(*room, Rsp::GetTurnSkipped,
+                         {{0, std::int32_t{static_cast<std::int32_t>(room->Shots.size())}}});
+        case Op::GetGameResult: {
+            auto result = R::Record<QuendraNetwork::GameResultData>(p, 0);
+            if (!result || !EnumIsDefined(result->Result)) return Refuse(code, "no result");
+            room->Seats[static_cast<std::size_t>(seat)].Result = result;
+            return MaybeEnd(*room);
+        }
+        case Op::QuitRequest: {
+            ToOthers(*room, seat, Rsp::GetOpponentQuit);
+            room->Over = true;
+            return;
+        }
+        case Op::GetLostByTimerExpire:
+            return EndWith(
+                *room,
+                seat == 0 ? QuendraService::GameResultType::Player2Win : QuendraService::GameResultType::Player1Win,
+                false);
+        case Op::EndPositionApplied:
+        case Op::ConfirmSyncApprove:
+        case Op::GetTurnStart:
+        case Op::ConfirmTurnSkip: return;
+        default: return Refuse(code, "not served by this server");
+        }
+    }
+
+    void Join(const std::shared_ptr<Link>& link, const RealtimeParameters& p) {
+        auto data = R::Record<QuendraNetwork::ClientData>(p, 0);
+        if (!data || data->PlayerId.empty() || data->PlayerId.size() > 128) return Refuse(10, "no join record");
+        const std::string key = data->MatchId.ToString();
+        auto& room = Rooms[key];
+        if (!room || room->Over) {
+            room = std::make_shared<Room>();
+            room->MatchId = key;
+            room->SessionId = NextSession++;
+        }
+        link->InRoom = room;
+        for (int i = 0; i < room->Players; ++i)
+            if (room->Seats[static_cast<std::size_t>(i)].PlayerId == data->PlayerId)
+                return Refuse(10, "player " + data->PlayerId + " already seated");
+        if (room->Players == 2) {
+            room->Spectators.push_back(link);
+            Log("spectator joined room " + key);
+            return;
+        }
+        const int seat = room->Players++;
+        room->Seats[static_cast<std::size_t>(seat)].PlayerId = data->PlayerId;
+        room->Seats[static_cast<std::size_t>(seat)].Current = link;
+        link->Seat = seat;
+        Log("player " + data->PlayerId + " joined room " + key + " in seat " + std::to_string(seat + 1));
+        if (room->Players < 2) return;
+        room->Started = true;
+        room->TheGameType = data->GameType;
+        room->TheMatchType = data->MatchType;
+        SendStart(*room, 0);
+        SendStart(*room, 1);
+    }
+
+    void SendStart(Room& room, int seat) {
+        const QuendraNetwork::StartSettingsData settings(
+            seat == 0 ? QuendraNetwork::ClientType::Player1 : QuendraNetwork::ClientType::Player2, 0, room.TheGameType,
+            room.TheMatchType, "local game server", room.SessionId);
+        ToSeat(room, seat, Rsp::StartGameSession, {{0, R::ToValue(settings)}});
+    }
+
+    void Rejoin(const std::shared_ptr<Link>& link, const RealtimeParameters& p) {
+        const auto data = R::Record<QuendraNetwork::ReconnectToSessionData>(p, 0);
+        const auto session = R::Value<std::int32_t>(p, 1);
+        std::shared_ptr<Room> room;
+        int seat = -1;
+        if (data && session)
+            for (auto& [key, r] : Rooms)
+                if (r->SessionId == *session && !r->Over)
+                    for (int s = 0; s < 2; ++s)
+                        if (r->Seats[static_cast<std::size_t>(s)].PlayerId == data->PlayerId &&
+                            r->Seats[static_cast<std::size_t>(s)].ChancesLeft > 0)
+                            room = r, seat = s;
+        if (!room) {
+            Log("rejoin refused");
+            return Send(link, Rsp::CantReconnect);
+        }
+        Seat& own = room->Seats[static_cast<std::size_t>(seat)];
+        if (own.Current && own.Current != link) {
+            // The old link has not noticed its end yet: the new one replaces it.
+            auto old = own.Current;
+            own.Current.reset();
+            old->InRoom.reset();
+            Close(old, "replaced by a rejoin");
+        }
+        own.Current = link;
+        own.Down = false;
+        --own.ChancesLeft;
+        link->InRoom = room;
+        link->Seat = seat;
+        Log("player " + own.PlayerId + " rejoined room " + room->MatchId + " (" + std::to_string(own.ChancesLeft) +
+            " chances left)");
+        // The start again, for a cut that came before the client heard it (a started client ignores it).
+        SendStart(*room, seat);
+        // Its own last shot, when the cut came before the shot reached this server.
+        if (data->HitBallInfoData && data->HitBallInfoData->PlayerId == own.PlayerId &&
+            data->HitBallInfoData->HitCount == static_cast<int>(room->Shots.size())) {
+            const auto& info = *data->HitBallInfoData;
+            const RealtimeValue shot =
+                R::ToValue(QuendraNetwork::HitBallData(info.ForceDirection, info.ForcePosition, info.CuePower));
+            room->Shots.push_back({seat, shot});
+            room->RoundApproved = false;
+            for (Seat& s : room->Seats) s.Snapshot.reset();
+            ToOthers(*room, seat, Rsp::GetHitBallClient, {{0, shot}});
+        }
+        // The opponent's shots the client had not heard of, in order, exactly once.
+        const int known =
+            data->HitBallInfoData && !data->HitBallInfoData->PlayerId.empty() ? data->HitBallInfoData->HitCount : -1;
+        for (std::size_t i = static_cast<std::size_t>(std::max(known + 1, 0)); i < room->Shots.size(); ++i)
+            if (room->Shots[i].Seat != seat) Send(link, Rsp::GetHitBallClient, {{0, room->Shots[i].Record}});
+        const RealtimeParameters back{{0, own.PlayerId}, {1, std::int32_t{own.ChancesLeft}}};
+        ToAll(*room, Rsp::OpponentReconnected, back);
+    }
+
+    void Snapshot(Room& room, int seat, const RealtimeParameters& p) {
+        auto rules = R::Record<QuendraNetwork::EightBallRuleData>(p, 0);
+        if (!rules || !rules->SyncTurnData) return Refuse(12, "no snapshot");
+        if (rules->SyncTurnData->BallArray.size() > 32) return Refuse(12, "more balls than a table holds");
+        Seat& own = room.Seats[static_cast<std::size_t>(seat)];
+        if (room.RoundApproved) {
+            // A resend after a rejoin: that client missed the approval.
+            return ToSeat(room, seat, Rsp::GetApproveSync);
+        }
+        own.Snapshot = rules->SyncTurnData;
+        Seat& other = room.Seats[static_cast<std::size_t>(1 - seat)];
+        if (!other.Snapshot) return;
+        room.RoundApproved = true;
+        const int shooter = room.Shots.empty() ? seat : room.Shots.back().Seat;
+        const auto& reference = *room.Seats[static_cast<std::size_t>(shooter)].Snapshot;
+        const auto mismatch = reference.IsEqualTo(*room.Seats[static_cast<std::size_t>(1 - shooter)].Snapshot);
+        if (mismatch == QuendraNetwork::SyncMismatchType::OK) return ToAll(room, Rsp::GetApproveSync);
+        Log("snapshots differ; the shooter's is sent to the other side");
+        ToSeat(room, shooter, Rsp::GetApproveSync);
+        ToOthers(room, shooter, Rsp::GetSyncTurn, {{0, R::ToValue(reference)}});
+    }
+
+    void MaybeEnd(Room& room) {
+        const auto& a = room.Seats[0].Result;
+        const auto& b = room.Seats[1].Result;
+        if (!a && !b) return;
+        if (a && b) {
+            if (a->Result != b->Result) Log("results differ; seat 1's stands");
+            return EndWith(room, a->Result, true);
+        }
+        // One side reported; the other must be down to end it now.
+        const int missing = a ? 1 : 0;
+        if (room.Seats[static_cast<std::size_t>(missing)].Down) EndWith(room, (a ? a : b)->Result, true);
+    }
+
+    void EndWith(Room& room, QuendraService::GameResultType result, bool normal) {
+        if (room.Over) return;
+        room.Over = true;
+        QuendraNetwork::V2GameOverData over;
+        over.Result = result;
+        over.NormalFinished = normal;
+        Log("room " + room.MatchId + " over: result " + std::to_string(static_cast<int>(result)));
+        ToAll(room, Rsp::GetGameOver, {{0, R::ToValue(over)}});
+    }
+
+    void OnTick() {
+        for (auto link : std::vector<std::shared_ptr<Link>>(Links))
+            if (SecondsSince(link->LastHeard) > Settings.IdleTimeoutSeconds) Close(link, "silent too long");
+        for (auto it = Rooms.begin(); it != Rooms.end();) {
+            Room& room = *it->second;
+            if (!room.Over && !room.Started && room.Players == 1 &&
+                SecondsSince(room.Created) > Settings.WaitingTimeoutSeconds) {
+                ToSeat(room, 0, Rsp::GetWaitingOpponentTimeout);
+                room.Over = true;
+            }
+            for (int s = 0; s < 2 && !room.Over && room.Started; ++s)
+                if (room.Seats[static_cast<std::size_t>(s)].Down &&
+                    SecondsSince(room.Seats[static_cast<std::size_t>(s)].DroppedAt) > Settings.ReconnectWindowSeconds) {
+                    Log("player " + room.Seats[static_cast<std::size_t>(s)].PlayerId + " did not come back");
+                    if (room.Seats[static_cast<std::size_t>(1 - s)].Result) MaybeEnd(room);
+                    else
+                        EndWith(room,
+                                s == 0 ? QuendraService::GameResultType::Player2Win
+                                       : QuendraService::GameResultType::Player1Win,
+                                false);
+                }
+            const bool empty = room.Over && !room.Seats[0].Current && !room.Seats[1].Current;
+            it = empty ? Rooms.erase(it) : std::next(it);
+        }
+        Tick.expires_after(std::chrono::milliseconds(250));
+        Tick.async_wait([this](const boost::system::error_code& ec) {
+            if (!ec) OnTick();
+        });
+    }
+};
+
+GameServer::GameServer(std::unique_ptr<Impl> impl) : mImpl(std::move(impl)) {}
+
+GameServer::~GameServer() { Stop(); }
+
+Result<std::unique_ptr<GameServer>> GameServer::Start(const Options& options) {
+    V2RealtimeRecords::InitSerializers();
+    auto impl = std::make_unique<Impl>();
+    impl->Settings = options;
+    boost::system::error_code ec;
+    const tcp::endpoint at(asio::ip::make_address("127.0.0.1"), options.Port);
+    impl->Acceptor.open(at.protocol(), ec);
+    // Processes this one starts must not inherit the listening socket.
+    if (!ec) ::fcntl(impl->Acceptor.native_handle(), F_SETFD, FD_CLOEXEC);
+    if (!ec) impl->Acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+    if (!ec) impl->Acceptor.bind(at, ec);
+    if (!ec) impl->Acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec)
+        return Result<std::unique_ptr<GameServer>>::Fail("game server cannot listen on port " +
+                                                         std::to_string(options.Port) + ": " + ec.message());
+    impl->Accept();
+    impl->OnTick();
+    Impl* raw = impl.get();
+    impl->Thread = std::thread([raw] { raw->Io.run(); });
+    return Result<std::unique_ptr<GameServer>>::Ok(std::unique_ptr<GameServer>(new GameServer(std::move(impl))));
+}
+
+std::uint16_t GameServer::Port() const { return mImpl->Acceptor.local_endpoint().port(); }
+
+void GameServer::Stop() {
+    if (!mImpl || !mImpl->Thread.joinable()) return;
+    asio::post(mImpl->Io, [this] {
+        boost::system::error_code ignored;
+        mImpl->Acceptor.close(ignored);
+        mImpl->Tick.cancel();
+        for (auto link : std::vector<std::shared_ptr<Link>>(mImpl->Links)) {
+            link->InRoom.reset();
+            mImpl->Close(link, "server stopping");
+        }
+        mImpl->Io.stop();
+    });
+    mImpl->Thread.join();
+}
+
+int GameServer::DroppedFrames() const { return mImpl->Dropped.load(); }
+
+int GameServer::ShotsRelayed() const { return mImpl->Relayed.load(); }
+
+void GameServer::DropAllLinks() {
+    std::promise<void> done;
+    asio::post(mImpl->Io, [this, &done] {
+        for (auto link : std::vector<std::shared_ptr<Link>>(mImpl->Links)) mImpl->Close(link, "link cut");
+        done.set_value();
+    });
+    done.get_future().wait();
+}
+
+} // namespace Quendra

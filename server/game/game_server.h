@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include "platform/core/result.h"
+
+namespace Quendra {
+
+// The local realtime game server: authenticates clients by the token hash, puts the two players of a
+// match id in one room (later joiners watch), relays their operations, approves each turn's snapshot
+// when both players' agree (else the shooter's is sent to the other), ends the game on the results,
+// and keeps a room for the reconnection window when a player's link drops. Runs on a thread of its
+// own; Start and Stop from one thread.
+class GameServer {
+public:
+    struct Options {
+        std::uint16_t Port = 0;    // 0: any free port
+        std::string ExpectedToken; // the token hash clients must present
+        double ReconnectWindowSeconds = 55.0;
+        double IdleTimeoutSeconds = 15.0; // no frame for this long: the link counts as dropped
+        double WaitingTimeoutSeconds = 120.0;
+    };
+
+    static Result<std::unique_ptr<GameServer>> Start(const Options& options);
+    ~GameServer();
+    std::uint16_t Port() const;
+    void Stop();
+    // Frames refused as malformed or out of range since start.
+    int DroppedFrames() const;
+    // Shots relayed since start, in every room.
+    int ShotsRelayed() const;
+    // Cuts every player's link (for the tests of a dropped link); rooms stay.
+    void DropAllLinks();
+
+    struct Impl;
+
+private:
+    explicit GameServer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> mImpl;
+};
+
+} // namespace Quendra

@@ -1,0 +1,84 @@
+#pragma once
+#include <optional>
+#include <string>
+#include "platform/realtime/realtime_value.h"
+#include "realtime/records/carom_rule_data.h"
+#include "realtime/records/client_data.h"
+#include "realtime/records/cue_sync_data.h"
+#include "realtime/records/eight_ball_rule_data.h"
+#include "realtime/records/eight_ball_sync_data.h"
+#include "realtime/records/game_result_data.h"
+#include "realtime/records/hit_ball_data.h"
+#include "realtime/records/item_id_data.h"
+#include "realtime/records/nine_ball_rule_data.h"
+#include "realtime/records/reconnect_to_session_data.h"
+#include "realtime/records/snooker_rule_data.h"
+#include "realtime/records/start_settings_data.h"
+#include "realtime/records/sync_turn_data.h"
+#include "realtime/records/turn_start_data.h"
+#include "realtime/records/v2_game_over_data.h"
+#include "realtime/v2_rpc_codes.h"
+
+namespace Quendra {
+
+// The type code each record travels under.
+template <class T>
+struct V2RecordCode;
+#define QUENDRA_RECORD_CODE(Type, Code)                                                   \
+    template <>                                                                           \
+    struct V2RecordCode<QuendraNetwork::Type> {                                           \
+        static constexpr V2CustomSerilizationCode Value = V2CustomSerilizationCode::Code; \
+    };
+QUENDRA_RECORD_CODE(CaromRuleData, CaromRuleData)
+QUENDRA_RECORD_CODE(ClientData, ClientData)
+QUENDRA_RECORD_CODE(CueSyncData, CueSyncData)
+QUENDRA_RECORD_CODE(EightBallRuleData, EightBallRuleData)
+QUENDRA_RECORD_CODE(EightBallSyncData, EightBallSyncData)
+QUENDRA_RECORD_CODE(V2GameOverData, GameOverData)
+QUENDRA_RECORD_CODE(GameResultData, GameResultData)
+QUENDRA_RECORD_CODE(HitBallData, HitBallData)
+QUENDRA_RECORD_CODE(NineBallRuleData, NineBallRuleData)
+QUENDRA_RECORD_CODE(ReconnectToSessionData, ReconnectToSessionData)
+QUENDRA_RECORD_CODE(SnookerRuleData, SnookerRuleData)
+QUENDRA_RECORD_CODE(StartSettingsData, StartSettingsData)
+QUENDRA_RECORD_CODE(SyncTurnData, SyncTurnData)
+QUENDRA_RECORD_CODE(TurnStartData, TurnStartData)
+QUENDRA_RECORD_CODE(ItemIdData, RechargedItemsData)
+#undef QUENDRA_RECORD_CODE
+
+// Records to and from parameter values. Shared by the client and the game server; any thread.
+struct V2RealtimeRecords {
+    // Registers every record type code with the framing (idempotent).
+    static void InitSerializers();
+    // A shot a table can play: finite direction, position and power, the power not negative.
+    static bool IsPlayableShot(const QuendraNetwork::HitBallData& shot);
+
+    // The record as a custom value; an empty value (logged) when it cannot be packed.
+    template <class T>
+    static RealtimeValue ToValue(const T& record) {
+        auto bytes = T::Pack(record);
+        if (!bytes) return std::monostate{};
+        return RealtimeCustom{static_cast<std::uint8_t>(V2RecordCode<T>::Value), std::move(bytes).Value()};
+    }
+    // The record under `key`, none when missing, of another type or malformed (the unpack logs why).
+    template <class T>
+    static std::optional<T> Record(const RealtimeParameters& parameters, std::uint8_t key) {
+        const auto it = parameters.find(key);
+        if (it == parameters.end()) return std::nullopt;
+        const auto* custom = std::get_if<RealtimeCustom>(&it->second);
+        if (!custom || custom->Code != static_cast<std::uint8_t>(V2RecordCode<T>::Value)) return std::nullopt;
+        auto record = T::Unpack(custom->Bytes);
+        if (!record) return std::nullopt;
+        return std::move(record).Value();
+    }
+    // A plain value under `key`; none when missing or of another type.
+    template <class V>
+    static std::optional<V> Value(const RealtimeParameters& parameters, std::uint8_t key) {
+        const auto it = parameters.find(key);
+        if (it == parameters.end()) return std::nullopt;
+        if (const V* value = std::get_if<V>(&it->second)) return *value;
+        return std::nullopt;
+    }
+};
+
+} // namespace Quendra

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <boost/asio.hpp>
+#include "platform/realtime/realtime_framing.h"
+#include "platform/realtime/realtime_peer.h"
+#include "realtime/v2_qd_photon_client.h"
+#include "realtime/v2_realtime_records.h"
+#include "server/game/game_server.h"
+#include "tests/src/frame/console_capture.h"
+
+namespace Quendra {
+namespace {
+
+using Rsp = V2ClientRpcCode;
+using Op = V2ServerRpcCode;
+using R = V2RealtimeRecords;
+constexpr const char* kToken = "token-hash";
+
+// One player's end: a real peer that records what the server answers.
+struct TestClient : RealtimeListener {
+    RealtimePeer Peer{*this, RealtimeProtocol::Tcp};
+    std::vector<std::pair<std::uint8_t, RealtimeParameters>> Responses;
+    std::vector<RealtimeStatus> Statuses;
+
+    void DebugReturn(int, const std::string&) override {}
+    void OnOperationResponse(std::uint8_t code, const RealtimeParameters& p) override {
+        Responses.emplace_back(code, p);
+    }
+    void OnStatusChanged(RealtimeStatus status) override { Statuses.push_back(status); }
+    void OnEvent(std::uint8_t) override {}
+
+    int Count(Rsp code) const {
+        int n = 0;
+        for (const auto& r : Responses) n += r.first == static_cast<std::uint8_t>(code);
+        return n;
+    }
+    const RealtimeParameters* Last(Rsp code) const {
+        for (auto it = Responses.rbegin(); it != Responses.rend(); ++it)
+            if (it->first == static_cast<std::uint8_t>(code)) return &it->second;
+        return nullptr;
+    }
+    void Send(Op code, RealtimeParameters p = {}) {
+        ASSERT_TRUE(Peer.OpCustom(static_cast<std::uint8_t>(code), p, true));
+    }
+};
+
+template <class Done>
+bool ServiceUntil(std::initializer_list<TestClient*> clients, Done done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+        for (TestClient* c : clients) c->Peer.Service();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
+class GameServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        V2RealtimeRecords::InitSerializers();
+        GameServer::Options options;
+        options.ExpectedToken = kToken;
+        options.ReconnectWindowSeconds = 30;
+        auto started = GameServer::Start(options);
+        ASSERT_TRUE(started) << started.Error();
+        mServer = std::move(started).Value();
+        mAddress = "127.0.0.1:" + std::to_string(mServer->Port());
+    }
+
+    void Connect(TestClient& c, const std::string& token = kToken) {
+        ASSERT_TRUE(c.Peer.Connect(mAddress, "QuendraGameServer1"));
+        ASSERT_TRUE(ServiceUntil({&c}, [&] { return c.Peer.PeerState() == RealtimePeer::State::Connected; }));
+        c.Send(Op::Auth, {{0, token}});
+        ASSERT_TRUE(ServiceUntil({&c}, [&] { return c.Count(Rsp::Auth) > 0; }));
+    }
+
+    void Join(TestClient& c, const std::string& id, const std::string& opponent) {
+        Connect(c);
+        QuendraNetwork::ClientData join;
+        join.PlayerId = id;
+        join.OpponentId = opponent;
+        join.ClientCueData = QuendraNetwork::CueData();
+        join.MatchId = mMatch;
+        c.Send(Op::JoinSession, {{0, R::ToValue(join)}});
+    }
+
+    // Both players seated and started.
+    void StartMatch() {
+        Join(mA, "A", "B");
+        Join(mB, "B", "A");
+        ASSERT_TRUE(ServiceUntil({&mA, &mB},
+                                 [&] { return mA.Count(Rsp::StartGameSession) && mB.Count(Rsp::StartGameSession); }));
+    }
+
+    static RealtimeValue Shot(float power) { return R::ToValue(QuendraNetwork::HitBallData({1, 0, 0}, {}, power)); }
+    static RealtimeValue Snapshot(float x) {
+        QuendraNetwork::EightBallRuleData rules;
+        rules.SyncTurnData = QuendraNetwork::SyncTurnData(
+            "A",
+            {QuendraNetwork::TransformData(0, QuendraNetwork::BallState::OnTable, Vector3{x, 0, 0}, Quaternion{})});
+        return R::ToValue(rules);
+    }
+
+    std::unique_ptr<GameServer> mServer;
+    std::string mAddress;
+    Guid mMatch = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff").value();
+    TestClient mA, mB;
+};
+
+TEST_F(GameServerTest, AWrongTokenIsRefusedAndTheRightOneAccepted) {
+    TestClient bad, good;
+    Connect(bad, "not-the-token");
+    Connect(good);
+    EXPECT_EQ(R::Value<std::int32_t>(*bad.Last(Rsp::Auth), 0), static_cast<int>(V2AuthCode::AuthFailed));
+    EXPECT_EQ(R::Value<std::int32_t>(*good.Last(Rsp::Auth), 0), static_cast<int>(V2AuthCode::AuthPassed));
+}
+
+TEST_F(GameServerTest, PlayersAreSeatedShotsRelayedSnapshotsApprovedAndTheResultEndsTheGame) {
+    StartMatch();
+    const auto seatA = R::Record<QuendraNetwork::StartSettingsData>(*mA.Last(Rsp::StartGameSession), 0);
+    const auto seatB = R::Record<QuendraNetwork::StartSettingsData>(*mB.Last(Rsp::StartGameSession), 0);
+    ASSERT_TRUE(seatA && seatB);
+    EXPECT_EQ(seatA->PlayerClientType, QuendraNetwork::ClientType::Player1);
+    EXPECT_EQ(seatB->PlayerClientType, QuendraNetwork::ClientType::Player2);
+    EXPECT_EQ(seatA->SessionId, seatB->SessionId);
+
+    mA.Send(Op::GetHitBallServer, {{0, Shot(3.5f)}});
+    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mB.Count(Rsp::GetHitBallClient) == 1; }));
+    EXPECT_EQ(R::Record<QuendraNetwork::HitBallData>(*mB.Last(Rsp::GetHitBallClient), 0)->CuePower, 3.5f);
+    EXPECT_EQ(mA.Count(Rsp::GetHitBallClient), 0);
+
+    // Same snapshot on both sides: both approved.
+    mA.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(0.5f)}});
+    mB.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(0.5f)}});
+    ASSERT_TRUE(
+        ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::GetApproveSync) && mB.Count(Rsp::GetApproveSync); }));
+
+    // Different ones: the shooter's stands and travels to the other side.
+    mA.Send(Op::GetHitBallServer, {{0, Shot(2.0f)}});
+    mA.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(0.9f)}});
+    mB.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(0.1f)}});
+    ASSERT_TRUE(ServiceUntil({&mA, &mB},
+                             [&] { return mA.Count(Rsp::GetApproveSync) == 2 && mB.Count(Rsp::GetSyncTurn) == 1; }));
+    const auto applied = R::Record<QuendraNetwork::SyncTurnData>(*mB.Last(Rsp::GetSyncTurn), 0);
+    ASSERT_TRUE(applied);
+    EXPECT_FLOAT_EQ(applied->BallArray.at(0).Position.x, 0.9f);
+
+    const auto result =
+        R::ToValue(QuendraNetwork::GameResultData(QuendraService::GameResultType::Player1Win, false, false));
+    mA.Send(Op::GetGameResult, {{0, result}});
+    mB.Send(Op::GetGameResult, {{0, result}});
+    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::GetGameOver) && mB.Count(Rsp::GetGameOver); }));
+    EXPECT_EQ(R::Record<QuendraNetwork::V2GameOverData>(*mB.Last(Rsp::GetGameOver), 0)->Result,
+              QuendraService::GameResultType::Player1Win);
+}
+
+TEST_F(GameServerTest, ARejoinGetsTheMissedShotsOnceAndARefusedRejoinIsAnswered) {
+    StartMatch();
+    const int session = R::Record<QuendraNetwork::StartSettingsData>(*mB.Last(Rsp::StartGameSession), 0)->SessionId;
+    mA.Send(Op::GetHitBallServer, {{0, Shot(1.0f)}});
+    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mB.Count(Rsp::GetHitBallClient) == 1; }));
+    // B's link drops; A is told and plays on.
+    mB.Peer.Disconnect();
+    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::OpponentConnectionProblem) == 1; }));
+    mA.Send(Op::GetHitBallServer, {{0, Shot(2.0f)}});
+    ServiceUntil({&mA}, [] { return false; });
+
+    TestClient back;
+    Connect(back);
+    // B knew shot 0 only.
+    const QuendraNetwork::HitBallInfoData known({1, 0, 0}, {}, 1.0f, "A", 0);
+    back.Send(Op::ReconnectToSession,
+              {{0, R::ToValue(QuendraNetwork::ReconnectToSessionData(known, "B"))}, {1, std::int32_t{session}}});
+    ASSERT_TRUE(ServiceUntil(
+        {&mA, &back}, [&] { return back.Count(Rsp::OpponentReconnected) && mA.Count(Rsp::OpponentReconnected); }));
+    ASSERT_EQ(back.Count(Rsp::GetHitBallClient), 1);
+    EXPECT_EQ(R::Record<QuendraNetwork::HitBallData>(*back.Last(Rsp::GetHitBallClient), 0)->CuePower, 2.0f);
+    EXPECT_EQ(R::Value<std::int32_t>(*mA.Last(Rsp::OpponentReconnected), 1), 2);
+
+    TestClient stranger;
+    Connect(stranger);
+    stranger.Send(Op::ReconnectToSession,
+                  {{0, R::ToValue(QuendraNetwork::ReconnectToSessionData(known, "Z"))}, {1, std::int32_t{session}}});
+    EXPECT_TRUE(ServiceUntil({&stranger}, [&] { return stranger.Count(Rsp::CantReconnect) == 1; }));
+}
+
+TEST_F(GameServerTest, AMalformedFrameIsDroppedAndTheLinkLivesOn) {
+    namespace asio = boost::asio;
+    asio::io_context io;
+    asio::ip::tcp::socket raw(io);
+    raw.connect({asio::ip::make_address("127.0.0.1"), mServer->Port()});
+    // An unknown value tag, an oversized length whose bytes are skipped, then a good authentication.
+    std::vector<std::uint8_t> bytes{5, 0, 0, 0, 1, 0, 1, 0, 42};
+    const std::uint32_t huge = RealtimeFraming::kMaxPayloadBytes + 10;
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(huge >> (8 * i)));
+    bytes.resize(bytes.size() + huge, 0xAB);
+    ASSERT_TRUE(RealtimeFraming::Append({RealtimeMessageKind::Operation, 0, {{0, std::string(kToken)}}}, bytes));
+    asio::write(raw, asio::buffer(bytes));
+    std::array<std::uint8_t, 4> header{};
+    asio::read(raw, asio::buffer(header));
+    std::vector<std::uint8_t> payload(RealtimeFraming::PayloadLength(header));
+    asio::read(raw, asio::buffer(payload));
+    const auto answer = RealtimeFraming::Decode(payload);
+    ASSERT_TRUE(answer) << answer.Error();
+    EXPECT_EQ(answer.Value().Code, static_cast<std::uint8_t>(Rsp::Auth));
+    EXPECT_EQ(R::Value<std::int32_t>(answer.Value().Parameters, 0), 1);
+    EXPECT_EQ(mServer->DroppedFrames(), 2);
+}
+
+TEST(QdPhotonClientTest, ServicePacingAndUnknownResponses) {
+    V2QdPhotonClient client("hash", nullptr, RealtimeProtocol::Tcp);
+    std::int64_t now = 1000;
+    client.TickCount = [&now] { return now; };
+    client.Service();
+    now = 1030;
+    client.Service();
+    EXPECT_EQ(client.ServiceCount(), 1);
+    now = 1050;
+    client.Service();
+    EXPECT_EQ(client.ServiceCount(), 1);
+    now = 1051;
+    client.Service();
+    EXPECT_EQ(client.ServiceCount(), 2);
+    EXPECT_EQ(V2QdPhotonClient::ConnectAddress(RealtimeProtocol::Tcp, "10.0.0.1", 5055, 9090), "10.0.0.1:5055");
+    EXPECT_EQ(V2QdPhotonClient::ConnectAddress(RealtimeProtocol::WebSocketSecure, "h", 5055, 9090), "wss://h:9090");
+}
+
+// Responses the client cannot use are dropped with a log line and reach nobody.
+TEST(QdPhotonClientTest, UnknownAndMalformedResponsesAreLoggedAndDropped) {
+    V2RealtimeRecords::InitSerializers();
+    // No session behind it: a response that got through would have nowhere to go.
+    V2QdPhotonClient client("hash", nullptr, RealtimeProtocol::Tcp);
+    const struct {
+        std::uint8_t Code;
+        RealtimeParameters Parameters;
+        const char* Line;
+    } cases[] = {
+        {37, {}, "OperationResponseCode not found: 37"},
+        {200, {}, "OperationResponseCode not found: 200"},
+        {7, {{0, RealtimeCustom{11, {1, 2}}}}, "GetHitBallClient without a shot"},
+        {7, {{0, std::string("not a record")}}, "GetHitBallClient without a shot"},
+        {16, {{0, true}}, "Response 16 without its turn number"},
+        {12, {}, "Response 12 without its position"},
+    };
+    for (const auto& c : cases) {
+        ConsoleCapture console;
+        client.OnOperationResponse(c.Code, c.Parameters);
+        bool found = false;
+        for (const auto& line : console.Lines()) found = found || line.second.find(c.Line) != std::string::npos;
+        EXPECT_TRUE(found) << c.Line;
+    }
+    EXPECT_EQ(client.State(), V2QdPhotonClient::ClientConnectionState::Uninitialized);
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+TEST(GameServerRestartTest, TheSamePortServesAgainAfterAStop) {
+    GameServer::Options options;
+    auto first = GameServer::Start(options);
+    ASSERT_TRUE(first);
+    options.Port = first.Value()->Port();
+    first.Value()->Stop();
+    first.Value().reset();
+    auto second = GameServer::Start(options);
+    EXPECT_TRUE(second) << second.Error();
+}
+} // namespace
+} // namespace Quendra
