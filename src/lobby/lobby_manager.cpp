@@ -58,7 +58,7 @@ const std::vector<PanelType>& LobbyManager::RegistrationOrder() {
         P::ReplaceMissionPanel, P::KorvelPassReward, P::KorvelPassOfferPanel, P::KorvelPassSeasonStartPanel,
         P::KorvelPassPromisePanel, P::KorvelPassAboutPanel, P::KorvelPassPurchaseRankAndRewardPanel, P::TicketOfferPanel,
         P::KorvelPassUpgradedPanel, P::CurrencyInfoPanel, P::ExpiredItemsPanel, P::TutorialWelcome,
-        P::AppPromotionPopupPanel,
+        P::AppPromotionPopupPanel, P::ProgressionRewardPopup,
     };
     return order;
 }
