@@ -27,4 +27,18 @@ void MainPanel::OnOfflineModesButtonClicked() {
     mLobbyManager->GoToPanel(PanelType::ChooseSinglePlayerMode);
 }
 
+void MainPanel::OnSeasonButtonClicked() {
+    if (!mLobbyManager) return;
+    mLobbyManager->PlaySound(SoundType::MenuClick, true);
+    mLobbyManager->GoToPanel(PanelType::KorvelPassReward);
+}
+
+void MainPanel::OnMinigamesButtonClicked() {
+    auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
+    if (!lobby) return;
+    lobby->PlaySound(SoundType::MenuClick, true);
+    if (WebApiConnection::IsOfflineModeEnabled) lobby->ShowOfflineMessageBox();
+    else lobby->GoToPanel(PanelType::Minigames);
+}
+
 } // namespace Quendra

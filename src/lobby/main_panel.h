@@ -3,8 +3,8 @@
 
 namespace Quendra {
 
-// The lobby's home page, always at the bottom of the page stack. Its play button offers the offline
-// modes while the ranked tournaments are not reachable.
+// The lobby's home page, always at the bottom of the page stack: ranked play, the offline modes, the
+// season pass and the mini games.
 class MainPanel : public KorvelPanel {
 public:
     MainPanel() = default;
@@ -17,6 +17,10 @@ public:
     void OnPlayButtonClicked();
     // The menu of practice, computer and hot-seat matches.
     void OnOfflineModesButtonClicked();
+    // The season pass's reward track.
+    void OnSeasonButtonClicked();
+    // The menu of the mini games.
+    void OnMinigamesButtonClicked();
 
 private:
     bool mShownBefore = false;

@@ -1,0 +1,20 @@
+#pragma once
+#include "frame/panels/panel_type.h"
+
+namespace Quendra {
+
+class GameObject;
+class KorvelPanel;
+namespace UI {
+class RectTransform;
+}
+
+// The lobby panels of the season pass, the tournaments, the mini games and the ranked popups.
+struct ProgressionPanels {
+    // The panel of that type under `parent`, or nullptr when the type is not one of these.
+    static KorvelPanel* Build(UI::RectTransform* parent, PanelType type);
+    // The division emblems and names on the lobby controller's object.
+    static void AddDivisionManager(GameObject* lobbyObject);
+};
+
+} // namespace Quendra
