@@ -44,6 +44,8 @@ class LuckySpinPanel : public KorvelPanel {
     void HidePanel() override;
     void SetPack(std::optional<QuendraService::LuckySpinPackData> pack);
     void OnSpinButtonClicked();
+    // The strip's one-second spin; the reply of the spin's request stops it.
+    void StartSpin();
     void OnLuckySpinResponse(const ResponseResult& reply);
     void OnScrollLoopTimeOut();
     void OnLuckySpinItemWon(int index);
@@ -55,7 +57,6 @@ class LuckySpinPanel : public KorvelPanel {
 
   private:
     LobbyManager* Lobby() const;
-    void StartSpin();
     void ScrollToWonCell();
     void SetPriceButtonsInteractable(bool interactable);
 
