@@ -19,6 +19,8 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
+#include "progression/round_entry_panel.h"
+#include "progression/tournament_entry_panel.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/google_connection.h"
 #include "web/player_data.h"
@@ -102,9 +104,18 @@ struct LobbyServiceTest : ::testing::Test {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         StepUntil([&] { return std::chrono::steady_clock::now() >= end; });
     }
+    // Ranked play as a person reaches it: the tier list, the first tier's entry, then its current round.
     void StartRankedSearch() {
         Panel()->CountDownStartValue = 0;
         Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
+        auto* tiers = dynamic_cast<TournamentEntryPanel*>(Lobby()->GetPanel(PanelType::TournamentEntry));
+        ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers && !tiers->Listed().empty(); }));
+        tiers->OnTournamentPlayButtonClicked(tiers->Listed().front());
+        auto* rounds = dynamic_cast<RoundEntryPanel*>(Lobby()->GetPanel(PanelType::RoundEntry));
+        ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == rounds && !Lobby()->IsShowHideAnimationActive(); }));
+        ASSERT_FALSE(rounds->Models().empty());
+        EXPECT_EQ(rounds->Models().front().State, BetStepItemStateType::CurrentStep);
+        rounds->StartGame();
         ASSERT_TRUE(StepUntil([&] { return Lobby()->IsInMatchfindingQueue; }));
     }
     // A second player on another device: a guest login and one search request of eight-ball ranked.
@@ -128,7 +139,7 @@ TEST_F(LobbyServiceTest, TheSearchRepeatsUntilASecondPlayerSearchesThenBothAreFo
     StepFor(2.5);
     EXPECT_FALSE(Lobby()->MatchFound);
     EXPECT_TRUE(Lobby()->IsInMatchfindingQueue);
-    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::FindingOpponent}));
+    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry, PanelType::FindingOpponent}));
 
     const auto [secondId, reply] = SecondPlayerSearches();
     EXPECT_EQ(reply["Status"], static_cast<int>(ResponseCode::Success));
@@ -169,14 +180,14 @@ TEST_F(LobbyServiceTest, BackKeepsTheSearchAndOnlyAConfirmedCancelClosesIt) {
     // Back cannot hide a search: the panel stays, the search goes on, the music comes back.
     Lobby()->Back();
     StepFor(1.0);
-    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::FindingOpponent}));
+    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry, PanelType::FindingOpponent}));
     EXPECT_TRUE(Lobby()->IsInMatchfindingQueue);
     EXPECT_GT(music->Volume(), 0.9f);
     int left = 0;
     Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
     Panel()->QuitGameRequest();
     ASSERT_TRUE(StepUntil([&] { return !Lobby()->IsInMatchfindingQueue; }, 5));
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->PageStack().size() == 1; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->PageStack().size() == 2; }, 5));
     EXPECT_EQ(left, 1);
     // The service forgot the search: a second player now waits alone.
     EXPECT_EQ(SecondPlayerSearches().second["Status"], static_cast<int>(ResponseCode::MatchNotFound));
