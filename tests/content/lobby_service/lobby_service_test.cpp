@@ -195,5 +195,30 @@ TEST_F(LobbyServiceTest, BackKeepsTheSearchAndOnlyAConfirmedCancelClosesIt) {
     EXPECT_EQ(matchLoads, 0);
 }
 
+// Leaving a tier: the service's reply comes while the confirmation box is still closing, and the rounds
+// are left only after it has closed; ranked play then opens the tier list again.
+TEST_F(LobbyServiceTest, LeavingATierEndsOnThePageBeforeTheTiersAndTheNextRankedPlayListsThemAgain) {
+    Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
+    auto* tiers = dynamic_cast<TournamentEntryPanel*>(Lobby()->GetPanel(PanelType::TournamentEntry));
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers && !tiers->Listed().empty(); }));
+    const std::int64_t chips = Web()->PlayerData->UserData->Chips;
+    tiers->OnTournamentPlayButtonClicked(tiers->Listed().front());
+    tiers->OnTournamentPlayButtonClicked(tiers->Listed().front());
+    auto* rounds = dynamic_cast<RoundEntryPanel*>(Lobby()->GetPanel(PanelType::RoundEntry));
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == rounds && !Lobby()->IsShowHideAnimationActive(); }));
+    EXPECT_EQ(Web()->PlayerData->UserData->Chips, chips - tiers->Listed().front().EntryChipFee) << "a double tap enters once";
+    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry}));
+
+    rounds->QuitTournament();
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::MessageBox && !Lobby()->IsShowHideAnimationActive(); }));
+    rounds->OnQuitTierResolved();
+    ASSERT_TRUE(StepUntil([&] { return !rounds->IsQuitRequestPending(); }, 5));
+    EXPECT_NE(Lobby()->CurrentPanel(), Lobby()->GetPanel(PanelType::Main));
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->PageStack() == std::vector<PanelType>{PanelType::Main} && !Lobby()->IsShowHideAnimationActive(); }, 5));
+    EXPECT_FALSE(Web()->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall)->CurrentRoundIndex);
+    Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers; }));
+}
+
 } // namespace
 } // namespace Quendra
