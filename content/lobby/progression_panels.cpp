@@ -5,6 +5,7 @@
 #include "content/visuals/ui_layout.h"
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
+#include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/text.h"
 #include "progression/hi_lo_panel.h"
 #include "progression/korvel_pass_reward_panel.h"
@@ -26,9 +27,23 @@ using W = LobbyWidgets;
 namespace {
 
 constexpr Color kCell{0.14f, 0.18f, 0.25f, 1};
-constexpr Color kLock{0.05f, 0.06f, 0.08f, 0.75f};
+constexpr Color kLock{0.05f, 0.06f, 0.08f, 0.92f};
 
 RectTransform* RectOf(Component* c) { return UiLayout::RectOf(c); }
+
+// A centred row whose hidden cells take no room.
+RectTransform* Row(RectTransform* parent, const char* name, Vector2 position, Vector2 size, float spacing) {
+    RectTransform* row = DefaultControls::CreateElement(name, parent, size);
+    UiLayout::Place(row, {0.5f, 0.5f}, position);
+    auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetChildAlignment(TextAnchor::MiddleCenter);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    return row;
+}
 RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) { return UiLayout::Place(rt, anchor, position); }
 
 Text* TextAt(RectTransform* parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size, int fontSize, Color color,
@@ -65,8 +80,9 @@ TournamentEntryPanel* BuildTournamentEntry(RectTransform* parent) {
     auto* panel = W::PanelObject<TournamentEntryPanel>(parent, "TournamentEntryPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
     panel->TextGameType = TextAt(rt, "GameType", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold);
+    RectTransform* row = Row(rt, "Tiers", {0, -40}, {1800, 560}, 30);
     for (int i = 0; i < 5; ++i) {
-        Image* cell = Box(rt, "TierCell" + std::to_string(i), {0.5f, 0.5f}, {-720.0f + 360.0f * i, -40}, {330, 560}, kCell);
+        Image* cell = Box(row, "TierCell" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {330, 560}, kCell);
         RectTransform* c = cell->GetRectTransform();
         TournamentEntryPanel::TierCell refs;
         refs.Root = cell->GetGameObject();
@@ -97,8 +113,9 @@ RoundEntryPanel* BuildRoundEntry(RectTransform* parent) {
     RectTransform* rt = RectOf(panel);
     panel->TextHeader = TextAt(rt, "Header", {0.5f, 1}, {0, -45}, {1200, 70}, 48, Palette::Gold);
     panel->TextGameType = TextAt(rt, "GameType", {0.5f, 1}, {0, -105}, {1200, 50}, 30, Palette::Soft);
+    RectTransform* row = Row(rt, "Rounds", {0, -20}, {1800, 500}, 20);
     for (int i = 0; i < 6; ++i) {
-        Image* cell = Box(rt, "RoundCell" + std::to_string(i), {0.5f, 0.5f}, {-750.0f + 300.0f * i, -20}, {280, 500}, kCell);
+        Image* cell = Box(row, "RoundCell" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {280, 500}, kCell);
         RectTransform* c = cell->GetRectTransform();
         RoundEntryPanel::RoundCell refs;
         refs.Root = cell->GetGameObject();
@@ -163,7 +180,7 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
         row.KorvelPassItems.push_back(Slot(rt, "PaidSlot" + std::to_string(i) + "b", {x, -170}, true));
         panel->PassItems.push_back(row);
     }
-    Image* lock = Box(rt, "KorvelPassLockObject", {0.5f, 0.5f}, {0, -115}, {1240, 230}, kLock);
+    Image* lock = Box(rt, "KorvelPassLockObject", {0.5f, 0.5f}, {-20, -115}, {1260, 240}, Color(0.05f, 0.06f, 0.08f, 0.7f));
     lock->SetRaycastTarget(false);
     panel->KorvelPassLockObject = lock->GetGameObject();
     Image* plus = Box(rt, "KorvelPassPlusObject", {0.5f, 0.5f}, {0, 0}, {1300, 420}, kCell);

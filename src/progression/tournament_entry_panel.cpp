@@ -109,7 +109,9 @@ void TournamentEntryPanel::FillCell(TierCell& cell, std::size_t position, int hi
     std::int64_t prize = 0;
     if (tier.Rounds)
         for (const auto& round : *tier.Rounds) prize += round.RoundReward;
-    if (UI::Text* text = cell.TextChipsAmount.Get()) text->SetText(std::to_string(prize));
+    // The prize's currency follows the first round's; its word stands in for the icon.
+    const PriceType prizeType = tier.Rounds && !tier.Rounds->empty() && tier.Rounds->front().RoundRewardPriceType == PriceType::Chip ? PriceType::Chip : PriceType::Gold;
+    if (UI::Text* text = cell.TextChipsAmount.Get()) text->SetText(std::to_string(prize) + " " + ProgressionPopups::CurrencyName(prizeType));
     if (UI::Text* header = cell.TextHeader.Get())
         header->SetText(ProgressionPopups::Upper(TierName(tier.TierIndex)) + " " + ProgressionPopups::UpperKey("ID_Arena"));
     if (KorvelButton* play = cell.PlayButton.Get()) {
