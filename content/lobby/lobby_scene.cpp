@@ -289,6 +289,7 @@ LobbyManager* LobbyScene::Build() {
 
     auto* lobby = canvas->GetGameObject()->AddComponent<LobbyManager>();
     ProgressionPanels::AddDivisionManager(canvas->GetGameObject());
+    ProgressionPanels::AttachPushes();
     lobby->PanelsRoot = panelsRoot;
     lobby->StackedPanelsRoot = stacked;
     lobby->PopupPanelsRoot = popups;

@@ -17,6 +17,9 @@
 #include "progression/round_entry_panel.h"
 #include "progression/round_unlocked_and_champion_panel.h"
 #include "progression/tournament_entry_panel.h"
+#include "progression/trophy_earned_panel.h"
+#include "progression/progression_pushes.h"
+#include "web/web_api_connection.h"
 #include "progression/v2_division_manager.h"
 
 namespace Quendra {
@@ -259,6 +262,16 @@ ProgressionRewardPopup* BuildRewardPopup(RectTransform* parent) {
     return panel;
 }
 
+TrophyEarnedPanel* BuildTrophyEarned(RectTransform* parent) {
+    RectTransform* f = nullptr;
+    Text* title = nullptr;
+    auto* panel = Popup<TrophyEarnedPanel>(parent, "TrophyEarnedPanel", {700, 420}, f, title);
+    title->SetText(Localization::Localize("ID_TrophyEarned"));
+    panel->TrophyNameText = TextAt(f, "TrophyNameText", {0.5f, 0.5f}, {0, 10}, {620, 120}, 40, Color::White());
+    panel->ContinueButton = ButtonAt(f, "TrophyContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0}, {0, 60}, {300, 80}, true);
+    return panel;
+}
+
 MinigamesPanel* BuildMinigames(RectTransform* parent) {
     auto* panel = W::PanelObject<MinigamesPanel>(parent, "MinigamesPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
@@ -351,10 +364,16 @@ KorvelPanel* ProgressionPanels::Build(RectTransform* parent, PanelType type) {
     case PanelType::RoundUnlockedAndChampionPanel: return BuildRoundUnlocked(parent);
     case PanelType::ProgressionRewardPopup: return BuildRewardPopup(parent);
     case PanelType::Minigames: return BuildMinigames(parent);
+    case PanelType::TrophyEarnedPanel: return BuildTrophyEarned(parent);
     case PanelType::LuckySpin: return BuildLuckySpin(parent);
     case PanelType::HiLo: return BuildHiLo(parent);
     default: return nullptr;
     }
+}
+
+void ProgressionPanels::AttachPushes() {
+    if (GameObject* web = GameObject::Find("WebConnection"))
+        if (auto* connection = web->GetComponent<WebApiConnection>()) ProgressionPushes::Attach(*connection);
 }
 
 void ProgressionPanels::AddDivisionManager(GameObject* lobbyObject) {

@@ -15,6 +15,8 @@ struct ProgressionPanels {
     static KorvelPanel* Build(UI::RectTransform* parent, PanelType type);
     // The division emblems and names on the lobby controller's object.
     static void AddDivisionManager(GameObject* lobbyObject);
+    // The popups of level-ups, division rises, trophies and season ranks, from the server's pushes.
+    static void AttachPushes();
 };
 
 } // namespace Quendra

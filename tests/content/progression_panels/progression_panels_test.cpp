@@ -98,5 +98,22 @@ TEST_F(ProgressionPanelsTest, AFailedQuitKeepsTheRoundsAndShowsTheErrorOnceTheBo
     EXPECT_TRUE(web->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall)->CurrentRoundIndex);
 }
 
+TEST_F(ProgressionPanelsTest, PushesBecomeQueuedPopupsAndUnreadableOnesAreDropped) {
+    UI::PopupQueueManager* queue = lobby->PopupQueue();
+    ASSERT_NE(queue, nullptr);
+    queue->PopupQueue.clear();
+    web->ReceivePush("OnPlayerLevelUp", R"({"OldLevel":2,"NewLevel":3,"StarsGained":5,"FinalStarAmount":9})");
+    web->ReceivePush("OnPlayerDivisionUp", "3");
+    web->ReceivePush("OnPlayerLevelUp", "{broken");
+    web->ReceivePush("OnTrophyGained", R"({"Name":"RankedChampion","Description":"ID_Champion","EarnedCount":1,"TrophyType":22})");
+    // Season ranks: with no table nothing was earned, so no popup.
+    web->ReceivePush("OnPlayerRankUp", R"({"OldRank":1,"NewRank":3})");
+    ASSERT_EQ(queue->PopupQueue.size(), 3u);
+    EXPECT_EQ(queue->PopupQueue[0].PanelType, P::LevelUpPanel);
+    EXPECT_EQ(queue->PopupQueue[0].LevelUpData->NewLevel(), 3);
+    EXPECT_EQ(queue->PopupQueue[1].DivisionId, 3);
+    EXPECT_EQ(queue->PopupQueue[2].PanelType, P::TrophyEarnedPanel);
+}
+
 } // namespace
 } // namespace Quendra
