@@ -11,7 +11,12 @@
 #include "server/service/progression_store.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
+#include "platform/json/date_time.h"
+#include "platform/json/guid.h"
 #include "web/records/buy_rank_request.h"
+#include "web/records/claim_objective_reward_request.h"
+#include "web/records/claim_objective_reward_response.h"
+#include "web/records/get_player_objectives_response.h"
 #include "web/records/game_data.h"
 #include "web/records/high_low_game_response.h"
 #include "web/records/login_data.h"
@@ -53,6 +58,11 @@ struct ProgressionRules {
     std::vector<std::int32_t> LuckySpinWeights;
     // Season stars for a won ranked match.
     std::int32_t RankedWinStars = 0;
+    // The missions handed out, as templates: their Id names the template.
+    std::vector<QuendraService::PlayerObjectiveData> Objectives;
+    // How long a mission runs, and how long a claimed one stays listed before the next arrives.
+    std::int32_t ObjectiveHours = 24;
+    std::int32_t ClaimedObjectiveMinutes = 60;
 
     static const JsonRecordInfo& JsonInfo() {
         static const auto info = JsonRecord<ProgressionRules>(
@@ -61,7 +71,10 @@ struct ProgressionRules {
             JsonField("TournamentTierData", &ProgressionRules::TournamentTierData),
             JsonField("MiniGamesData", &ProgressionRules::MiniGamesData),
             JsonField("LuckySpinWeights", &ProgressionRules::LuckySpinWeights),
-            JsonField("RankedWinStars", &ProgressionRules::RankedWinStars));
+            JsonField("RankedWinStars", &ProgressionRules::RankedWinStars),
+            JsonField("Objectives", &ProgressionRules::Objectives),
+            JsonField("ObjectiveHours", &ProgressionRules::ObjectiveHours),
+            JsonField("ClaimedObjectiveMinutes", &ProgressionRules::ClaimedObjectiveMinutes));
         return info;
     }
 };
@@ -136,6 +149,8 @@ UserTournamentProgressData ProgressOf(Progression& p, const std::string& userId,
     return fresh;
 }
 
+void Progress(Progression& p, const std::string& userId, QuendraService::ObjectiveType type);
+
 RouteReply TournamentEntry(Progression& p, RouteCall& call) {
     const auto read = Json::Read<QuendraService::TournamentEntryRequest>(call.Body);
     if (!read.Ok()) return RouteReply::Fail();
@@ -196,6 +211,10 @@ RouteReply QuitTier(Progression& p, RouteCall& call) {
 // or wins the tier and unlocks the one after it; a loss ends the run in the tier.
 void RankedResult(Progression& p, RouteCall& call, const QuendraService::MatchResultRequest& request, bool won) {
     if (request.Bet != QuendraService::Bet::Ranked) return;
+    if (request.GameType == QuendraService::GameType::EightBall) {
+        Progress(p, call.UserId, QuendraService::ObjectiveType::PlayEightBallTournament);
+        if (won) Progress(p, call.UserId, QuendraService::ObjectiveType::WinEightBallTournament);
+    }
     UserTournamentProgressData progress = ProgressOf(p, call.UserId, request.GameType);
     const TierData* tier = progress.CurrentTierIndex ? TierOf(p, progress.GameType, *progress.CurrentTierIndex) : nullptr;
     if (!tier || !progress.CurrentRoundIndex) return;
@@ -254,6 +273,7 @@ RouteReply LuckySpin(Progression& p, RouteCall& call) {
     std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.SpinIndex < b.SpinIndex; });
     const auto& won = items[static_cast<std::size_t>(p.Draw(static_cast<int>(items.size()), p.Rules.LuckySpinWeights))];
     if (won.ItemDetailData) Grant(p, call, *won.ItemDetailData);
+    Progress(p, call.UserId, QuendraService::ObjectiveType::PlayLuckySpinMiniGame);
     const auto account = call.Store.Get(call.UserId);
     QuendraService::LuckySpinResponse response;
     response.FinalChips = static_cast<std::int32_t>(account ? account->Chips : 0);
@@ -288,6 +308,7 @@ RouteReply BeginHighLow(Progression& p, RouteCall& call) {
     if (!packet || !packet->HighLowPacketSteps || packet->HighLowPacketSteps->empty()) return Reply(ResponseCode::PacksNotFound);
     if (read.Value().IsAdsRequest || packet->EntryPrice <= 0) return Reply(ResponseCode::NotAllowed);
     if (!Pay(call, packet->EntryPriceType, -std::int64_t{packet->EntryPrice})) return Reply(ResponseCode::InsufficientChips);
+    Progress(p, call.UserId, QuendraService::ObjectiveType::PlayHighLowMiniGame);
     const HighLowGame game{packet->Index, p.Ball(0), std::nullopt};
     p.Store.SetHighLow(call.UserId, game);
     return HighLowReply(call, game, HighLowGameState::Start);
@@ -329,6 +350,7 @@ RouteReply CashOutHighLow(Progression& p, RouteCall& call) {
     if (const auto* step = data.GetReachedRewardStep(*packet, game->LastCompletedStepIndex); step && step->ItemDetailData)
         Grant(p, call, *step->ItemDetailData);
     p.Store.SetHighLow(call.UserId, std::nullopt);
+    Progress(p, call.UserId, QuendraService::ObjectiveType::CashoutHighLowMiniGame);
     return HighLowReply(call, *game, HighLowGameState::CashedOut);
 }
 
@@ -342,6 +364,116 @@ RouteReply RenewHighLow(Progression& p, RouteCall& call) {
     game->BallId = p.Ball(game->BallId);
     p.Store.SetHighLow(call.UserId, game);
     return HighLowReply(call, *game, HighLowGameState::StartAgain);
+}
+
+using QuendraService::KorvelPassType;
+using QuendraService::ObjectiveState;
+using Mission = ProgressionStore::Mission;
+
+std::int64_t Now() { return DateTime::UtcNow().Ticks(); }
+
+// Drops expired and replaced missions and hands out new ones up to the season's count of each pass kind.
+std::vector<Mission> CurrentMissions(Progression& p, const std::string& userId) {
+    const auto& templates = p.Rules.Objectives;
+    std::vector<Mission> kept;
+    for (const Mission& mission : p.Store.Missions(userId)) {
+        const bool known = mission.Template >= 0 && static_cast<std::size_t>(mission.Template) < templates.size();
+        if (!known || mission.State == ObjectiveState::Replaced || mission.ExpireTicks <= Now()) p.Store.DeleteMission(userId, mission.Id);
+        else kept.push_back(mission);
+    }
+    for (KorvelPassType kind : {KorvelPassType::FreePass, KorvelPassType::KorvelPass}) {
+        const int wanted = kind == KorvelPassType::FreePass ? p.Rules.SeasonData.FreePassObjectiveCount : p.Rules.SeasonData.KorvelPassObjectiveCount;
+        std::vector<int> candidates;
+        for (std::size_t t = 0; t < templates.size(); ++t) {
+            const bool held = std::any_of(kept.begin(), kept.end(), [&](const Mission& m) { return m.Template == static_cast<int>(t); });
+            if (templates[t].KorvelPassObjectiveType == kind && !held) candidates.push_back(static_cast<int>(t));
+        }
+        int have = static_cast<int>(std::count_if(kept.begin(), kept.end(), [&](const Mission& m) {
+            return templates[static_cast<std::size_t>(m.Template)].KorvelPassObjectiveType == kind;
+        }));
+        for (; have < wanted && !candidates.empty(); ++have) {
+            const std::size_t pick = static_cast<std::size_t>(p.Draw(static_cast<int>(candidates.size()), {}));
+            const Mission made{Guid::NewGuid().ToString(), candidates[pick], 0, ObjectiveState::InProgress,
+                               Now() + std::int64_t{p.Rules.ObjectiveHours} * 3600 * TimeSpan::TicksPerSecond};
+            candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+            p.Store.PutMission(userId, made);
+            kept.push_back(made);
+        }
+    }
+    return kept;
+}
+
+QuendraService::PlayerObjectiveData RecordOf(const Progression& p, const Mission& mission) {
+    QuendraService::PlayerObjectiveData data = p.Rules.Objectives[static_cast<std::size_t>(mission.Template)];
+    data.Id = mission.Id;
+    data.Progress = mission.Progress;
+    data.State = mission.State;
+    data.ExpireDate = DateTime(mission.ExpireTicks, DateTimeKind::Utc);
+    return data;
+}
+
+QuendraService::GetPlayerObjectivesResponse MissionList(Progression& p, const std::string& userId) {
+    QuendraService::GetPlayerObjectivesResponse response;
+    response.Objectives = std::vector<QuendraService::PlayerObjectiveData>{};
+    for (const Mission& mission : CurrentMissions(p, userId)) response.Objectives->push_back(RecordOf(p, mission));
+    return response;
+}
+
+// Counts one event of a kind toward the player's missions of that kind.
+void Progress(Progression& p, const std::string& userId, QuendraService::ObjectiveType type) {
+    for (Mission mission : CurrentMissions(p, userId)) {
+        const auto& data = p.Rules.Objectives[static_cast<std::size_t>(mission.Template)];
+        if (data.Type != type || mission.State != ObjectiveState::InProgress) continue;
+        mission.Progress = std::min(data.ProgressGoal, mission.Progress + 1);
+        if (mission.Progress >= data.ProgressGoal) mission.State = ObjectiveState::Completed;
+        p.Store.PutMission(userId, mission);
+    }
+}
+
+RouteReply GetObjectives(Progression& p, RouteCall& call) { return Ok(MissionList(p, call.UserId)); }
+
+RouteReply ClaimObjective(Progression& p, RouteCall& call) {
+    const auto read = Json::Read<QuendraService::ClaimObjectiveRewardRequest>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    for (Mission mission : CurrentMissions(p, call.UserId)) {
+        if (mission.Id != read.Value().UserObjectiveId) continue;
+        if (mission.State == ObjectiveState::Claimed) return Reply(ResponseCode::RewardAlreadyClaimed);
+        if (mission.State != ObjectiveState::Completed) return Reply(ResponseCode::NotAllowed);
+        const auto& data = p.Rules.Objectives[static_cast<std::size_t>(mission.Template)];
+        if (data.KorvelPassObjectiveType == KorvelPassType::KorvelPass && !p.Store.Season(call.UserId).IsKorvelPassPlayer)
+            return Reply(ResponseCode::NotAllowed);
+        mission.State = ObjectiveState::Claimed;
+        mission.ExpireTicks = Now() + std::int64_t{p.Rules.ClaimedObjectiveMinutes} * 60 * TimeSpan::TicksPerSecond;
+        p.Store.PutMission(call.UserId, mission);
+        QuendraService::ClaimObjectiveRewardResponse response;
+        response.FinalStars = p.Store.AddStars(call.UserId, data.RewardValue);
+        if (const auto account = call.Store.Get(call.UserId)) {
+            response.FinalChips = static_cast<std::int32_t>(account->Chips);
+            response.FinalGolds = static_cast<std::int32_t>(account->Gold);
+        }
+        return Ok(response);
+    }
+    return Reply(ResponseCode::RecordNotFound);
+}
+
+// One replacement a day, of a mission still in progress; pass missions only for pass owners.
+RouteReply ReplaceObjective(Progression& p, RouteCall& call) {
+    const auto read = Json::Read<std::string>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    const std::int64_t today = Now() / TimeSpan::TicksPerDay;
+    if (p.Store.ReplacedDay(call.UserId) == today) return Reply(ResponseCode::DailyLimitExceeded);
+    for (Mission mission : CurrentMissions(p, call.UserId)) {
+        if (mission.Id != read.Value()) continue;
+        const auto& data = p.Rules.Objectives[static_cast<std::size_t>(mission.Template)];
+        if (mission.State != ObjectiveState::InProgress ||
+            (data.KorvelPassObjectiveType == KorvelPassType::KorvelPass && !p.Store.Season(call.UserId).IsKorvelPassPlayer))
+            return Reply(ResponseCode::NotAllowed);
+        mission.State = ObjectiveState::Replaced;
+        p.Store.PutMission(call.UserId, mission);
+        p.Store.SetReplacedDay(call.UserId, today);
+        return Ok(MissionList(p, call.UserId));
+    }
+    return Reply(ResponseCode::RecordNotFound);
 }
 
 } // namespace
@@ -360,6 +492,9 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
     route(Routes::PlayHighLowGame, PlayHighLow);
     route(Routes::CashOutHighLowGame, CashOutHighLow);
     route(Routes::RenewHighLowGame, RenewHighLow);
+    route(Routes::GetPlayerObjectives, GetObjectives);
+    route(Routes::ClaimObjectiveReward, ClaimObjective);
+    route(Routes::ReplaceUserObjective, ReplaceObjective);
     table.Add(Routes::GetSeasonData, true, [p](RouteCall&) { return Ok(p->Rules.SeasonData); });
     table.Additions.Login.push_back([p](RouteCall&, QuendraService::LoginData& login) {
         login.SeasonData = p->Rules.SeasonData;
@@ -370,6 +505,7 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
     table.Additions.Profile.push_back([p](RouteCall& call, QuendraService::UserData& user) {
         user.UserSeasonProgressData = p->Store.Season(call.UserId);
         user.UserTournamentProgressList = p->Store.Tournaments(call.UserId);
+        user.UserSeasonProgressData->IsObjectiveReplacedThisDay = p->Store.ReplacedDay(call.UserId) == Now() / TimeSpan::TicksPerDay;
     });
     table.Additions.Result.push_back(
         [p](RouteCall& call, const QuendraService::MatchResultRequest& request, bool won) { RankedResult(*p, call, request, won); });

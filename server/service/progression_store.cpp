@@ -32,6 +32,9 @@ ProgressionStore::ProgressionStore(const std::filesystem::path& file) {
          " pass INTEGER NOT NULL DEFAULT 0)");
     Exec("CREATE TABLE IF NOT EXISTS tournament_progress (user_id TEXT NOT NULL, game_type INTEGER NOT NULL, tier INTEGER,"
          " round INTEGER, max_tier INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_id, game_type))");
+    Exec("CREATE TABLE IF NOT EXISTS missions (user_id TEXT NOT NULL, id TEXT NOT NULL, template INTEGER NOT NULL,"
+         " progress INTEGER NOT NULL, state INTEGER NOT NULL, expire INTEGER NOT NULL, PRIMARY KEY (user_id, id))");
+    Exec("CREATE TABLE IF NOT EXISTS mission_days (user_id TEXT PRIMARY KEY, replaced_day INTEGER NOT NULL)");
     Exec("CREATE TABLE IF NOT EXISTS high_low (user_id TEXT PRIMARY KEY, packet INTEGER NOT NULL, ball INTEGER NOT NULL,"
          " completed INTEGER)");
 }
@@ -116,6 +119,47 @@ void ProgressionStore::SetTournament(const std::string& userId, const UserTourna
     BindOptional(s, 3, progress.CurrentTierIndex);
     BindOptional(s, 4, progress.CurrentRoundIndex);
     s.Bind(5, std::int64_t{progress.MaxAchievedTierIndex});
+    s.Step();
+}
+
+std::vector<ProgressionStore::Mission> ProgressionStore::Missions(const std::string& userId) {
+    const std::lock_guard lock(mMutex);
+    std::vector<Mission> list;
+    Statement s(mDb, "SELECT id, template, progress, state, expire FROM missions WHERE user_id = ?1 ORDER BY rowid");
+    s.Bind(1, userId);
+    while (s.Step())
+        list.push_back({s.Text(0), static_cast<int>(s.Int(1)), static_cast<std::int32_t>(s.Int(2)),
+                        static_cast<QuendraService::ObjectiveState>(s.Int(3)), s.Int(4)});
+    return list;
+}
+
+void ProgressionStore::PutMission(const std::string& userId, const Mission& mission) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "INSERT INTO missions (user_id, id, template, progress, state, expire) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                     " ON CONFLICT(user_id, id) DO UPDATE SET progress = ?4, state = ?5, expire = ?6");
+    s.Bind(1, userId).Bind(2, mission.Id).Bind(3, std::int64_t{mission.Template}).Bind(4, std::int64_t{mission.Progress});
+    s.Bind(5, std::int64_t{static_cast<int>(mission.State)}).Bind(6, mission.ExpireTicks);
+    s.Step();
+}
+
+void ProgressionStore::DeleteMission(const std::string& userId, const std::string& id) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "DELETE FROM missions WHERE user_id = ?1 AND id = ?2");
+    s.Bind(1, userId).Bind(2, id);
+    s.Step();
+}
+
+std::int64_t ProgressionStore::ReplacedDay(const std::string& userId) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "SELECT replaced_day FROM mission_days WHERE user_id = ?1");
+    s.Bind(1, userId);
+    return s.Step() ? s.Int(0) : -1;
+}
+
+void ProgressionStore::SetReplacedDay(const std::string& userId, std::int64_t day) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "INSERT INTO mission_days (user_id, replaced_day) VALUES (?1, ?2) ON CONFLICT(user_id) DO UPDATE SET replaced_day = ?2");
+    s.Bind(1, userId).Bind(2, day);
     s.Step();
 }
 

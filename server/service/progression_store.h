@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "web/records/game_type.h"
+#include "web/records/objective_type.h"
+#include "web/records/player_objective_data.h"
 #include "web/records/user_season_progress_data.h"
 #include "web/records/user_tournament_progress_data.h"
 
@@ -39,6 +41,21 @@ class ProgressionStore {
     std::vector<QuendraService::UserTournamentProgressData> Tournaments(const std::string& userId);
     std::optional<QuendraService::UserTournamentProgressData> Tournament(const std::string& userId, QuendraService::GameType gameType);
     void SetTournament(const std::string& userId, const QuendraService::UserTournamentProgressData& progress);
+
+    // The player's missions (claimed ones until they expire), each made from its template by the caller.
+    struct Mission {
+        std::string Id;
+        int Template = 0;
+        std::int32_t Progress = 0;
+        QuendraService::ObjectiveState State{};
+        std::int64_t ExpireTicks = 0;
+    };
+    std::vector<Mission> Missions(const std::string& userId);
+    void PutMission(const std::string& userId, const Mission& mission);
+    void DeleteMission(const std::string& userId, const std::string& id);
+    // The day number of the player's last mission replacement, -1 when never.
+    std::int64_t ReplacedDay(const std::string& userId);
+    void SetReplacedDay(const std::string& userId, std::int64_t day);
 
     std::optional<HighLowGame> HighLow(const std::string& userId);
     void SetHighLow(const std::string& userId, const std::optional<HighLowGame>& game);

@@ -150,5 +150,45 @@ TEST_F(ProgressionServiceTest, TheMiniGamesChargeDrawFromTheirContentAndKeepThei
     EXPECT_EQ(Post("MiniGames/playhighlowgame/", {{"Guess", 1}})["Status"], 0) << "the game is over";
 }
 
+TEST_F(ProgressionServiceTest, MissionsAreHandedOutCountedClaimedOnceAndReplacedOnceADay) {
+    const json listed = Post("user/GetPlayerObjectives", nullptr)["Data"]["Objectives"];
+    ASSERT_EQ(listed.size(), 6u);
+    int free = 0;
+    for (const auto& mission : listed) free += mission["KorvelPassObjectiveType"] == 1;
+    EXPECT_EQ(free, 3);
+    EXPECT_EQ(Post("user/ClaimObjectiveReward", {{"UserObjectiveId", listed[0]["Id"]}})["Status"], 5) << "not completed yet";
+
+    // Two ranked wins complete the free ranked missions, whichever of them were handed out.
+    RankedResult(true);
+    RankedResult(true);
+    json completed;
+    const json afterWins = Post("user/GetPlayerObjectives", nullptr);
+    for (const auto& mission : afterWins["Data"]["Objectives"])
+        if (mission["State"] == 1 && mission["KorvelPassObjectiveType"] == 1) completed = mission;
+    ASSERT_FALSE(completed.is_null());
+    const int stars = Profile()["UserSeasonProgressData"]["TotalStarsGained"];
+    const json claim = Post("user/ClaimObjectiveReward", {{"UserObjectiveId", completed["Id"]}});
+    ASSERT_EQ(claim["Status"], 1);
+    EXPECT_EQ(claim["Data"]["FinalStars"], stars + completed["RewardValue"].get<int>());
+    EXPECT_EQ(Post("user/ClaimObjectiveReward", {{"UserObjectiveId", completed["Id"]}})["Status"], 500);
+
+    json open;
+    const json afterClaim = Post("user/GetPlayerObjectives", nullptr);
+    for (const auto& mission : afterClaim["Data"]["Objectives"])
+        if (mission["State"] == 0 && mission["KorvelPassObjectiveType"] == 1) open = mission;
+    ASSERT_FALSE(open.is_null());
+    // Pass missions are replaced only by pass owners.
+    for (const auto& mission : listed) {
+        if (mission["KorvelPassObjectiveType"] == 2) {
+            EXPECT_EQ(Post("user/ReplaceUserObjective", mission["Id"])["Status"], 5);
+        }
+    }
+    const json replaced = Post("user/ReplaceUserObjective", open["Id"]);
+    ASSERT_EQ(replaced["Status"], 1);
+    for (const auto& mission : replaced["Data"]["Objectives"]) EXPECT_NE(mission["Id"], open["Id"]);
+    EXPECT_TRUE(Profile()["UserSeasonProgressData"]["IsObjectiveReplacedThisDay"].get<bool>());
+    EXPECT_EQ(Post("user/ReplaceUserObjective", replaced["Data"]["Objectives"][0]["Id"])["Status"], 103);
+}
+
 } // namespace
 } // namespace Quendra
