@@ -79,10 +79,10 @@ KorvelPanel* EmptyPage(RectTransform* parent, PanelType type) {
 MainPanel* BuildMain(RectTransform* parent) {
     auto* panel = PanelObject<MainPanel>(parent, "MainPanel", false, Color(0, 0, 0, 0));
     RectTransform* rt = RectOf(panel);
-    Image* felt = DefaultControls::CreateImage("Felt", rt, {1300, 620});
+    Image* felt = DefaultControls::CreateImage("Felt", rt, {1240, 620});
     felt->SetColor(Palette::Felt);
     felt->SetRaycastTarget(false);
-    Place(felt->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    Place(felt->GetRectTransform(), {0.5f, 0.5f}, {-300, 0});
     Place(Label(felt->GetRectTransform(), "Logo", Localization::Localize("ID_GameNameTessam"), {1000, 120}, 88,
                 Palette::Gold)
               ->GetRectTransform(),
@@ -95,11 +95,12 @@ MainPanel* BuildMain(RectTransform* parent) {
     Place(RectOf(offline), {0.5f, 0.5f}, {0, -150});
     offline->OnClick.Add([panel] { panel->OnOfflineModesButtonClicked(); });
     KorvelButton* season = MakeButton(felt->GetRectTransform(), "SeasonButton", Localization::Localize("ID_KorvelPass"), {300, 90}, false, 30);
-    Place(RectOf(season), {0.5f, 0.5f}, {-460, -80});
+    Place(RectOf(season), {0.5f, 0.5f}, {-440, -80});
     season->OnClick.Add([panel] { panel->OnSeasonButtonClicked(); });
     KorvelButton* minigames = MakeButton(felt->GetRectTransform(), "MinigamesButton", Localization::Localize("ID_MiniGames"), {300, 90}, false, 30);
-    Place(RectOf(minigames), {0.5f, 0.5f}, {460, -80});
+    Place(RectOf(minigames), {0.5f, 0.5f}, {440, -80});
     minigames->OnClick.Add([panel] { panel->OnMinigamesButtonClicked(); });
+    ProgressionPanels::BuildMissions(panel);
     return panel;
 }
 

@@ -7,7 +7,11 @@
 #include "frame/localization/localization.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/text.h"
+#include "lobby/lobby_manager.h"
+#include "lobby/main_panel.h"
 #include "progression/hi_lo_panel.h"
+#include "progression/korvel_pass_mission_scroll_item_adapter.h"
+#include "progression/replace_mission_panel.h"
 #include "progression/korvel_pass_reward_panel.h"
 #include "progression/level_up_panel.h"
 #include "progression/lucky_spin_panel.h"
@@ -352,7 +356,69 @@ HiLoPanel* BuildHiLo(RectTransform* parent) {
     return panel;
 }
 
+ReplaceMissionPanel* BuildReplaceMission(RectTransform* parent) {
+    RectTransform* f = nullptr;
+    Text* title = nullptr;
+    auto* panel = Popup<ReplaceMissionPanel>(parent, "ReplaceMissionPanel", {760, 440}, f, title);
+    title->SetText(Localization::Localize("ID_ReplaceMission"));
+    panel->ObjectiveText = TextAt(f, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {680, 120}, 32, Color::White());
+    KorvelButton* confirm = ButtonAt(f, "ReplaceConfirmButton", Localization::Localize("ID_Replace"), {0.5f, 0}, {-170, 60}, {300, 80}, true);
+    confirm->OnClick.Add([panel] { panel->OnConfirmButtonClicked(); });
+    KorvelButton* decline = ButtonAt(f, "ReplaceDeclineButton", Localization::Localize("ID_Cancel"), {0.5f, 0}, {170, 60}, {300, 80}, false);
+    decline->OnClick.Add([panel] { panel->OnDeclineButtonClicked(); });
+    return panel;
+}
+
 } // namespace
+
+void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
+    RectTransform* rt = RectOf(mainPanel);
+    Image* area = Box(rt, "Missions", {1, 0.5f}, {-320, 0}, {580, 760}, Palette::Panel);
+    RectTransform* a = area->GetRectTransform();
+    TextAt(a, "MissionsTitle", {0.5f, 1}, {0, -35}, {540, 50}, 34, Palette::Gold, Localization::Localize("ID_Missions"));
+    GameObject* tabBar = DefaultControls::CreateElement("MissionTabs", a, {540, 70})->GetGameObject();
+    Place(tabBar->GetComponent<RectTransform>(), {0.5f, 1}, {0, -100});
+    auto* tabs = tabBar->AddComponent<MainMissionsTabManager>();
+    const char* tabNames[] = {"ID_FreePass", "ID_KorvelPass"};
+    std::vector<KorvelPassMissionScrollItemAdapter*> lists;
+    for (int t = 0; t < 2; ++t) {
+        KorvelButton* tab = ButtonAt(tabBar->GetComponent<RectTransform>(), "MissionTab" + std::to_string(t), Localization::Localize(tabNames[t]),
+                                     {0.5f, 0.5f}, {-135.0f + 270.0f * t, 0}, {260, 64}, false, 26);
+        tabs->TabButtons.push_back(tab);
+        RectTransform* container = DefaultControls::CreateElement("MissionContainer" + std::to_string(t), a, {560, 620});
+        Place(container, {0.5f, 0}, {0, 20});
+        mainPanel->MissionContainers.push_back(container->GetGameObject());
+        auto* list = container->GetGameObject()->AddComponent<KorvelPassMissionScrollItemAdapter>();
+        for (int r = 0; r < 4; ++r) {
+            Image* rowImage = Box(container, "MissionRow" + std::to_string(t) + std::to_string(r), {0.5f, 1}, {0, -80.0f - 150.0f * r}, {540, 140}, kCell);
+            RectTransform* row = rowImage->GetRectTransform();
+            MissionItem item;
+            item.Root = rowImage->GetGameObject();
+            item.RewardDescription = TextAt(row, "RewardDescription", {0, 1}, {180, -40}, {340, 60}, 24, Color::White());
+            item.MissionProgress = TextAt(row, "MissionProgress", {0, 0}, {80, 35}, {140, 40}, 24, Palette::Soft);
+            item.RewardContainer = TextAt(row, "RewardContainer", {0, 0}, {250, 35}, {160, 40}, 24, Palette::Gold, Localization::Localize("ID_Stars"))->GetGameObject();
+            item.RewardAmount = TextAt(row, "RewardAmount", {0, 0}, {175, 35}, {60, 40}, 26, Palette::Gold);
+            item.OnProgress = TextAt(row, "OnProgress", {1, 1}, {-90, -30}, {160, 30}, 20, Palette::Soft, Localization::Localize("ID_InProgress"))->GetGameObject();
+            item.Claimed = TextAt(row, "Claimed", {1, 1}, {-90, -30}, {160, 30}, 20, Color(0.4f, 0.9f, 0.4f, 1), Localization::Localize("ID_MissionClaimed"))->GetGameObject();
+            item.ClaimButton = ButtonAt(row, "ClaimButton" + std::to_string(t) + std::to_string(r), Localization::Localize("ID_MissionClaim"), {1, 0}, {-90, 45}, {160, 60}, true, 24);
+            item.ReplaceButton = ButtonAt(row, "ReplaceButton" + std::to_string(t) + std::to_string(r), Localization::Localize("ID_Replace"), {1, 0}, {-90, 45}, {160, 60}, false, 22);
+            item.ResetTime = TextAt(row, "ResetTime", {1, 0}, {-110, 50}, {220, 70}, 20, Palette::Soft);
+            list->Rows.push_back(item);
+        }
+        lists.push_back(list);
+    }
+    mainPanel->TabManager = tabs;
+    mainPanel->FreePassSliders.push_back(TextAt(a, "FreePassSlider", {0, 1}, {60, -35}, {80, 40}, 24, Palette::Soft));
+    mainPanel->KorvelPassSliders.push_back(TextAt(a, "KorvelPassSlider", {1, 1}, {-60, -35}, {80, 40}, 24, Palette::Gold));
+    Image* blocker = Box(a, "MissionsBlocker", {0.5f, 0.5f}, {0, 0}, {580, 760}, Color(0, 0, 0, 0));
+    blocker->GetGameObject()->SetActive(false);
+    mainPanel->MissionsBlocker = blocker->GetGameObject();
+    mainPanel->ShowMissionItems = [lists, mainPanel](int index, const std::vector<QuendraService::PlayerObjectiveData>& data) {
+        GameObject* canvas = GameObject::Find("LobbyCanvas");
+        LobbyManager* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
+        if (lobby && index >= 0 && static_cast<std::size_t>(index) < lists.size()) lists[static_cast<std::size_t>(index)]->ShowItems(data, *mainPanel, *lobby);
+    };
+}
 
 KorvelPanel* ProgressionPanels::Build(RectTransform* parent, PanelType type) {
     switch (type) {
@@ -365,6 +431,7 @@ KorvelPanel* ProgressionPanels::Build(RectTransform* parent, PanelType type) {
     case PanelType::ProgressionRewardPopup: return BuildRewardPopup(parent);
     case PanelType::Minigames: return BuildMinigames(parent);
     case PanelType::TrophyEarnedPanel: return BuildTrophyEarned(parent);
+    case PanelType::ReplaceMissionPanel: return BuildReplaceMission(parent);
     case PanelType::LuckySpin: return BuildLuckySpin(parent);
     case PanelType::HiLo: return BuildHiLo(parent);
     default: return nullptr;

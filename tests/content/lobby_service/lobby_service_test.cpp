@@ -19,6 +19,8 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
+#include "lobby/main_panel.h"
+#include "progression/replace_mission_panel.h"
 #include "progression/round_entry_panel.h"
 #include "progression/tournament_entry_panel.h"
 #include "tests/server/service_process/service_process.h"
@@ -218,6 +220,30 @@ TEST_F(LobbyServiceTest, LeavingATierEndsOnThePageBeforeTheTiersAndTheNextRanked
     EXPECT_FALSE(Web()->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall)->CurrentRoundIndex);
     Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
     ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers; }));
+}
+
+// The main panel lists the service's missions of the free pass after the login; a replacement is
+// answered with a new list.
+TEST_F(LobbyServiceTest, TheMainPanelListsTheSeasonMissionsAndReplacesOne) {
+    auto* main = dynamic_cast<MainPanel*>(Lobby()->GetPanel(PanelType::Main));
+    ASSERT_TRUE(StepUntil([&] { return main->MissionsData().size() == 3; }, 5));
+    EXPECT_EQ(main->ActiveMissionContainerIndex(), 0);
+    for (const auto& mission : main->MissionsData()) EXPECT_EQ(mission.KorvelPassObjectiveType, QuendraService::KorvelPassType::FreePass);
+    const std::string first = main->MissionsData().front().Id;
+    ASSERT_TRUE(GameObject::Find("ReplaceButton00"));
+    main->OnReplaceMissionButtonClicked();
+    auto* replace = dynamic_cast<ReplaceMissionPanel*>(Lobby()->GetPanel(PanelType::ReplaceMissionPanel));
+    replace->GetReplaceMissionId(first, "");
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == replace && !Lobby()->IsShowHideAnimationActive(); }));
+    replace->OnConfirmButtonClicked();
+    ASSERT_TRUE(StepUntil([&] {
+        const auto& rows = main->MissionsData();
+        return Lobby()->CurrentPanel() == main && !rows.empty() &&
+               std::none_of(rows.begin(), rows.end(), [&](const auto& m) { return m.Id == first; });
+    }, 5));
+    EXPECT_TRUE(Web()->PlayerData->IsMissionReplaced());
+    StepFor(0.5);
+    EXPECT_FALSE(GameObject::Find("ReplaceButton00")) << "one replacement a day";
 }
 
 } // namespace
