@@ -82,7 +82,7 @@ MainPanel* BuildMain(RectTransform* parent) {
     Image* felt = DefaultControls::CreateImage("Felt", rt, {1240, 620});
     felt->SetColor(Palette::Felt);
     felt->SetRaycastTarget(false);
-    Place(felt->GetRectTransform(), {0.5f, 0.5f}, {-300, 0});
+    Place(felt->GetRectTransform(), {0.5f, 0.5f}, {-320, 0});
     Place(Label(felt->GetRectTransform(), "Logo", Localization::Localize("ID_GameNameTessam"), {1000, 120}, 88,
                 Palette::Gold)
               ->GetRectTransform(),

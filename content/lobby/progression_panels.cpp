@@ -373,7 +373,7 @@ ReplaceMissionPanel* BuildReplaceMission(RectTransform* parent) {
 
 void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
     RectTransform* rt = RectOf(mainPanel);
-    Image* area = Box(rt, "Missions", {1, 0.5f}, {-320, 0}, {580, 760}, Palette::Panel);
+    Image* area = Box(rt, "Missions", {1, 0.5f}, {-20, 0}, {580, 760}, Palette::Panel);
     RectTransform* a = area->GetRectTransform();
     TextAt(a, "MissionsTitle", {0.5f, 1}, {0, -35}, {540, 50}, 34, Palette::Gold, Localization::Localize("ID_Missions"));
     GameObject* tabBar = DefaultControls::CreateElement("MissionTabs", a, {540, 70})->GetGameObject();
@@ -394,15 +394,16 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
             RectTransform* row = rowImage->GetRectTransform();
             MissionItem item;
             item.Root = rowImage->GetGameObject();
-            item.RewardDescription = TextAt(row, "RewardDescription", {0, 1}, {180, -40}, {340, 60}, 24, Color::White());
-            item.MissionProgress = TextAt(row, "MissionProgress", {0, 0}, {80, 35}, {140, 40}, 24, Palette::Soft);
-            item.RewardContainer = TextAt(row, "RewardContainer", {0, 0}, {250, 35}, {160, 40}, 24, Palette::Gold, Localization::Localize("ID_Stars"))->GetGameObject();
-            item.RewardAmount = TextAt(row, "RewardAmount", {0, 0}, {175, 35}, {60, 40}, 26, Palette::Gold);
-            item.OnProgress = TextAt(row, "OnProgress", {1, 1}, {-90, -30}, {160, 30}, 20, Palette::Soft, Localization::Localize("ID_InProgress"))->GetGameObject();
-            item.Claimed = TextAt(row, "Claimed", {1, 1}, {-90, -30}, {160, 30}, 20, Color(0.4f, 0.9f, 0.4f, 1), Localization::Localize("ID_MissionClaimed"))->GetGameObject();
-            item.ClaimButton = ButtonAt(row, "ClaimButton" + std::to_string(t) + std::to_string(r), Localization::Localize("ID_MissionClaim"), {1, 0}, {-90, 45}, {160, 60}, true, 24);
-            item.ReplaceButton = ButtonAt(row, "ReplaceButton" + std::to_string(t) + std::to_string(r), Localization::Localize("ID_Replace"), {1, 0}, {-90, 45}, {160, 60}, false, 22);
-            item.ResetTime = TextAt(row, "ResetTime", {1, 0}, {-110, 50}, {220, 70}, 20, Palette::Soft);
+            item.RewardDescription = TextAt(row, "RewardDescription", {0, 1}, {20, -15}, {340, 70}, 24, Color::White());
+            item.RewardDescription->SetAlignment(TextAnchor::MiddleLeft);
+            item.MissionProgress = TextAt(row, "MissionProgress", {0, 0}, {20, 15}, {80, 40}, 24, Palette::Soft);
+            item.RewardContainer = TextAt(row, "RewardContainer", {0, 0}, {170, 15}, {100, 40}, 24, Palette::Gold, Localization::Localize("ID_Stars"))->GetGameObject();
+            item.RewardAmount = TextAt(row, "RewardAmount", {0, 0}, {110, 15}, {60, 40}, 26, Palette::Gold);
+            item.OnProgress = TextAt(row, "OnProgress", {1, 1}, {-20, -12}, {160, 30}, 20, Palette::Soft, Localization::Localize("ID_InProgress"))->GetGameObject();
+            item.Claimed = TextAt(row, "Claimed", {1, 1}, {-20, -12}, {160, 30}, 20, Color(0.4f, 0.9f, 0.4f, 1), Localization::Localize("ID_MissionClaimed"))->GetGameObject();
+            item.ClaimButton = ButtonAt(row, "ClaimButton" + std::to_string(t) + std::to_string(r), Localization::Localize("ID_MissionClaim"), {1, 0}, {-20, 12}, {150, 56}, true, 24);
+            item.ReplaceButton = ButtonAt(row, "ReplaceButton" + std::to_string(t) + std::to_string(r), Localization::Localize("ID_Replace"), {1, 0}, {-20, 12}, {150, 56}, false, 22);
+            item.ResetTime = TextAt(row, "ResetTime", {1, 0}, {-20, 12}, {220, 70}, 20, Palette::Soft);
             list->Rows.push_back(item);
         }
         lists.push_back(list);
