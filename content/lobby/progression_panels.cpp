@@ -322,7 +322,7 @@ HiLoPanel* BuildHiLo(RectTransform* parent) {
     RectTransform* rt = RectOf(panel);
     panel->MainDescriptionText = TextAt(rt, "MainDescriptionText", {0.5f, 1}, {0, -50}, {1200, 70}, 44, Palette::Gold);
     panel->PlayDescriptionText = TextAt(rt, "PlayDescriptionText", {0.5f, 1}, {0, -115}, {1200, 50}, 30, Palette::Soft);
-    panel->JackpotBarTitle = TextAt(rt, "JackpotBarTitle", {1, 0.5f}, {-200, 330}, {340, 50}, 30, Palette::Gold);
+    panel->JackpotBarTitle = TextAt(rt, "JackpotBarTitle", {1, 0.5f}, {-150, 380}, {340, 50}, 30, Palette::Gold);
     for (int i = 0; i < 4; ++i) {
         const float y = -260.0f + 170.0f * i;
         panel->JackpotStepImages.push_back(Box(rt, "JackpotStep" + std::to_string(i), {1, 0.5f}, {-290, y}, {60, 140}, Color::White()));
@@ -339,8 +339,8 @@ HiLoPanel* BuildHiLo(RectTransform* parent) {
         HiLoBetButtons refs;
         refs.Root = cell->GetGameObject();
         refs.BetJackpotText = TextAt(c, "BetJackpotText", {0.5f, 1}, {0, -45}, {280, 60}, 30, Palette::Gold);
-        refs.PrizeText = TextAt(c, "PrizeText", {0.5f, 1}, {0, -110}, {280, 50}, 26, Color::White());
-        refs.BetPlayButton = ButtonAt(c, "BetPlayButton" + std::to_string(i), "", {0.5f, 0}, {0, 55}, {250, 80}, true, 26);
+        refs.PrizeText = TextAt(c, "PrizeText", {0.5f, 1}, {0, -100}, {280, 50}, 26, Color::White());
+        refs.BetPlayButton = ButtonAt(c, "BetPlayButton" + std::to_string(i), "", {0.5f, 0}, {0, 25}, {250, 80}, true, 26);
         panel->BetButtons.push_back(refs);
     }
     RectTransform* play = DefaultControls::CreateElement("PlayButtonsContainer", rt, {1400, 300});

@@ -24,6 +24,8 @@
 #include "progression/tournament_entry_panel.h"
 #include "web/records/game_data.h"
 #include "web/records/login_data.h"
+#include "web/records/lucky_spin_data.h"
+#include "web/records/mini_games_data.h"
 #include "web/records/match_data.h"
 #include "web/records/season_rewards.h"
 #include "web/records/user_data.h"
@@ -217,7 +219,39 @@ TEST_F(LobbyWindow, TheSeasonPassAndATournamentFromTheLobby) {
     Step(10);
     Shot("9-tournament-rounds.png");
     EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry}));
-    for (const char* name : {"6-season-pass.png", "8-tournament-tiers.png", "9-tournament-rounds.png"})
+    // The mini games with a pack of cells and the high-low packets.
+    QuendraService::LuckySpinPackData pack;
+    pack.PackType = QuendraService::LuckySpinPackType::NewPack;
+    pack.PriceAmount = 200;
+    for (int i = 0; i < 8; ++i) {
+        QuendraService::LuckySpinItemData item;
+        item.SpinIndex = i;
+        item.ItemDetailData = QuendraService::ItemDetailData();
+        item.ItemDetailData->ChipAmount = 250 * (i + 1);
+        pack.Items.push_back(item);
+    }
+    QuendraService::HighLowData highLow;
+    highLow.CashOutInterval = 3;
+    for (int i = 0; i < 3; ++i) {
+        QuendraService::HighLowPacketData packet;
+        packet.Index = i;
+        packet.EntryPrice = 100 * (i + 1);
+        packet.HighLowPacketSteps = std::vector<QuendraService::HighLowPacketStepData>(4);
+        for (int k = 0; k < 4; ++k) (*packet.HighLowPacketSteps)[static_cast<std::size_t>(k)].ItemDetailData->ChipAmount = 600 * (i + 1) * (k + 1);
+        highLow.HighLowPackets.push_back(packet);
+    }
+    QuendraService::LuckySpinData spin;
+    spin.LuckySpinPacks.push_back(pack);
+    player.LoginData->MiniGamesData = QuendraService::MiniGamesData(spin, highLow);
+    Lobby()->GoToPanel(PanelType::LuckySpin);
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::LuckySpin && !Lobby()->IsShowHideAnimationActive(); }));
+    Step(10);
+    Shot("10-lucky-spin.png");
+    Lobby()->GoToPanel(PanelType::HiLo);
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::HiLo && !Lobby()->IsShowHideAnimationActive(); }));
+    Step(10);
+    Shot("11-high-low.png");
+    for (const char* name : {"6-season-pass.png", "8-tournament-tiers.png", "9-tournament-rounds.png", "10-lucky-spin.png", "11-high-low.png"})
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 
