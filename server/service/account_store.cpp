@@ -17,15 +17,7 @@ constexpr std::int64_t StartingGold = 20;
 } // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (sqlite3_open(file.string().c_str(), &mDb) != SQLITE_OK) {
-        const std::string error = mDb ? sqlite3_errmsg(mDb) : "out of memory";
-        sqlite3_close(mDb);
-        mDb = nullptr;
-        throw std::runtime_error("account store: cannot open " + file.string() + ": " + error);
-    }
-    sqlite3_busy_timeout(mDb, 2000);
+    mDb = OpenDatabase(file, "account store");
     Exec("PRAGMA journal_mode=WAL");
     Exec("CREATE TABLE IF NOT EXISTS accounts (user_id TEXT PRIMARY KEY, provider INTEGER NOT NULL, identity TEXT NOT NULL,"
          " name TEXT NOT NULL, locale TEXT NOT NULL, chips INTEGER NOT NULL, gold INTEGER NOT NULL, xp INTEGER NOT NULL,"
@@ -36,14 +28,7 @@ AccountStore::AccountStore(const std::filesystem::path& file) {
 
 AccountStore::~AccountStore() { sqlite3_close(mDb); }
 
-void AccountStore::Exec(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(mDb, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string text = error ? error : "unknown error";
-        sqlite3_free(error);
-        throw std::runtime_error("account store: " + text);
-    }
-}
+void AccountStore::Exec(const char* sql) { ExecSql(mDb, sql, "account store"); }
 
 std::optional<Account> AccountStore::GetLocked(const std::string& userId) {
     Statement s(mDb, "SELECT user_id, name, provider, chips, gold, xp, elo, player_state, locale, matches_won"

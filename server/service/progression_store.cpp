@@ -19,15 +19,7 @@ Statement& BindOptional(Statement& s, int index, const std::optional<std::uint8_
 } // namespace
 
 ProgressionStore::ProgressionStore(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (sqlite3_open(file.string().c_str(), &mDb) != SQLITE_OK) {
-        const std::string error = mDb ? sqlite3_errmsg(mDb) : "out of memory";
-        sqlite3_close(mDb);
-        mDb = nullptr;
-        throw std::runtime_error("progression store: " + error);
-    }
-    sqlite3_busy_timeout(mDb, 2000);
+    mDb = OpenDatabase(file, "progression store");
     Exec("CREATE TABLE IF NOT EXISTS season_progress (user_id TEXT PRIMARY KEY, stars INTEGER NOT NULL DEFAULT 0,"
          " pass INTEGER NOT NULL DEFAULT 0)");
     Exec("CREATE TABLE IF NOT EXISTS tournament_progress (user_id TEXT NOT NULL, game_type INTEGER NOT NULL, tier INTEGER,"
@@ -41,14 +33,7 @@ ProgressionStore::ProgressionStore(const std::filesystem::path& file) {
 
 ProgressionStore::~ProgressionStore() { sqlite3_close(mDb); }
 
-void ProgressionStore::Exec(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(mDb, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string text = error ? error : "unknown";
-        sqlite3_free(error);
-        throw std::runtime_error("progression store: " + text);
-    }
-}
+void ProgressionStore::Exec(const char* sql) { ExecSql(mDb, sql, "progression store"); }
 
 QuendraService::UserSeasonProgressData ProgressionStore::Season(const std::string& userId) {
     const std::lock_guard lock(mMutex);

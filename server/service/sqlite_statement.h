@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -48,5 +49,29 @@ public:
 private:
     sqlite3_stmt* mStmt = nullptr;
 };
+
+// Runs statements without values (schema, pragmas); throws std::runtime_error naming `what`.
+inline void ExecSql(sqlite3* db, const char* sql, const std::string& what) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string text = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error(what + ": " + text);
+    }
+}
+
+// Opens or creates a store's file (and its folder) with a busy time-out; throws std::runtime_error naming `what`.
+inline sqlite3* OpenDatabase(const std::filesystem::path& file, const std::string& what) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK) {
+        const std::string error = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw std::runtime_error(what + ": cannot open " + file.string() + ": " + error);
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return db;
+}
 
 } // namespace Quendra

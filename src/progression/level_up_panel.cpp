@@ -10,16 +10,8 @@
 namespace Quendra {
 
 void LevelUpPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
-    KorvelPanel::Initialize(lobbyManager, panelType);
-    ShowOption = ShowPanelOption::Popup;
+    ProgressionPopupPanel::Initialize(lobbyManager, panelType);
     if (GameObject* shop = ShopButton.Get()) shop->SetActive(false);
-    if (KorvelButton* close = CloseButton.Get()) close->SetButtonProperties([this] { OnCloseClicked(); });
-}
-
-void LevelUpPanel::OnCloseClicked() {
-    if (!mLobbyManager) return;
-    mLobbyManager->PlaySound(SoundType::ButtonClick, true);
-    mLobbyManager->Back();
 }
 
 void LevelUpPanel::ShowPopup(const UI::PopupQueueItem& item) {
@@ -30,7 +22,6 @@ void LevelUpPanel::ShowPopup(const UI::PopupQueueItem& item) {
     if (UI::Text* title = UnlockItemTitle.Get())
         title->SetText(Localization::Format(Localization::Localize("ID_YouEarnedX"), {std::to_string(data.StarsGained())}));
     if (GameObject* star = StarImage.Get()) star->SetActive(true);
-    if (KorvelButton* next = ContinueButton.Get()) next->SetButtonProperties([this] { OnCloseClicked(); });
 }
 
 void LevelUpPanel::OnShown(bool visibleAtBackground) {

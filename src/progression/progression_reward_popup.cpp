@@ -9,16 +9,6 @@
 
 namespace Quendra {
 
-void ProgressionRewardPopup::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
-    KorvelPanel::Initialize(lobbyManager, panelType);
-    ShowOption = ShowPanelOption::Popup;
-    if (KorvelButton* next = ContinueButton.Get()) next->SetButtonProperties([this] {
-            if (!mLobbyManager) return;
-            mLobbyManager->PlaySound(SoundType::ButtonClick, true);
-            mLobbyManager->Back();
-        });
-}
-
 void ProgressionRewardPopup::ShowPopup(const UI::PopupQueueItem& item) {
     if (UI::Text* title = TitleText.Get()) title->SetText(item.Title ? *item.Title : ProgressionPopups::UpperKey("ID_YouWon"));
     if (UI::Text* text = RewardText.Get()) text->SetText(item.ItemDetailData ? ProgressionPopups::RewardText(*item.ItemDetailData) : "");

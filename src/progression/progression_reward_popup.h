@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/panels/korvel_panel.h"
+#include "progression/progression_popup_panel.h"
 
 namespace Quendra {
 
@@ -10,17 +10,14 @@ class Text;
 
 // One reward line from the season, the tournaments or the mini games: what was won and how much. Shown
 // by the popup queue, one line at a time.
-class ProgressionRewardPopup : public KorvelPanel {
+class ProgressionRewardPopup : public ProgressionPopupPanel {
   public:
     ProgressionRewardPopup() = default;
-    ProgressionRewardPopup(const ProgressionRewardPopup& other) : KorvelPanel(other) {}
+    ProgressionRewardPopup(const ProgressionRewardPopup& other) : ProgressionPopupPanel(other) {}
 
     Ref<UI::Text> TitleText;
     Ref<UI::Text> RewardText;
-    Ref<KorvelButton> ContinueButton;
 
-    using KorvelPanel::Initialize;
-    void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
     void ShowPopup(const UI::PopupQueueItem& popupQueueItem) override;
 };
 

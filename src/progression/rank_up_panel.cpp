@@ -17,22 +17,9 @@
 
 namespace Quendra {
 
-void RankUpPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
-    KorvelPanel::Initialize(lobbyManager, panelType);
-    ShowOption = ShowPanelOption::Popup;
-    if (KorvelButton* close = CloseButton.Get()) close->SetButtonProperties([this] { OnCloseClicked(); });
-}
-
-void RankUpPanel::OnCloseClicked() {
-    if (!mLobbyManager) return;
-    mLobbyManager->PlaySound(SoundType::ButtonClick, true);
-    mLobbyManager->Back();
-}
-
 void RankUpPanel::ShowPopup(const UI::PopupQueueItem& item) {
     if (GameObject* root = UnlockedItemsRoot.Get()) root->SetActive(false);
     if (GameObject* text = TextYouUnlocked.Get()) text->SetActive(false);
-    if (KorvelButton* next = ContinueButton.Get()) next->SetButtonProperties([this] { OnCloseClicked(); });
     auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
     PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
     if (!player || !player->GameData || !player->GameData->Divisions || player->GameData->Divisions->empty()) {

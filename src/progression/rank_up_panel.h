@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/panels/korvel_panel.h"
+#include "progression/progression_popup_panel.h"
 
 namespace Quendra {
 
@@ -10,24 +10,17 @@ class Text;
 } // namespace UI
 
 // The popup of a division reached: its emblem and name. Opened by the popup queue for each pushed rise.
-class RankUpPanel : public KorvelPanel {
+class RankUpPanel : public ProgressionPopupPanel {
   public:
     RankUpPanel() = default;
-    RankUpPanel(const RankUpPanel& other) : KorvelPanel(other) {}
+    RankUpPanel(const RankUpPanel& other) : ProgressionPopupPanel(other) {}
 
     Ref<UI::Image> DivisionImage;
     Ref<UI::Text> RankText;
     Ref<GameObject> UnlockedItemsRoot;
     Ref<GameObject> TextYouUnlocked;
-    Ref<KorvelButton> ContinueButton;
-    Ref<KorvelButton> CloseButton;
 
-    using KorvelPanel::Initialize;
-    void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
     void ShowPopup(const UI::PopupQueueItem& popupQueueItem) override;
-
-  private:
-    void OnCloseClicked();
 };
 
 } // namespace Quendra

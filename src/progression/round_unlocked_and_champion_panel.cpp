@@ -39,20 +39,7 @@ RoundUnlockedAndChampionPanel::WonRound RoundUnlockedAndChampionPanel::ReadWonRo
     return won;
 }
 
-void RoundUnlockedAndChampionPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
-    KorvelPanel::Initialize(lobbyManager, panelType);
-    ShowOption = ShowPanelOption::Popup;
-    if (KorvelButton* close = CloseButton.Get()) close->SetButtonProperties([this] { OnCloseClicked(); });
-}
-
-void RoundUnlockedAndChampionPanel::OnCloseClicked() {
-    if (!mLobbyManager) return;
-    mLobbyManager->PlaySound(SoundType::ButtonClick, true);
-    mLobbyManager->Back();
-}
-
 void RoundUnlockedAndChampionPanel::ShowPopup(const UI::PopupQueueItem&) {
-    if (KorvelButton* next = ContinueButton.Get()) next->SetButtonProperties([this] { OnCloseClicked(); });
     auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
     PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
     if (!player || !player->UserData) return;

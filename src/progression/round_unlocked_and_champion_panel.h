@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/panels/korvel_panel.h"
+#include "progression/progression_popup_panel.h"
 #include "web/records/tournament_tier_data.h"
 
 namespace Quendra {
@@ -15,15 +15,13 @@ class Text;
 
 // After a won ranked match: the next round is open, or the tier is won, with the prize of the round just
 // won. It reads what the match stored under the player's id. Main thread.
-class RoundUnlockedAndChampionPanel : public KorvelPanel {
+class RoundUnlockedAndChampionPanel : public ProgressionPopupPanel {
   public:
     RoundUnlockedAndChampionPanel() = default;
-    RoundUnlockedAndChampionPanel(const RoundUnlockedAndChampionPanel& other) : KorvelPanel(other) {}
+    RoundUnlockedAndChampionPanel(const RoundUnlockedAndChampionPanel& other) : ProgressionPopupPanel(other) {}
 
     Ref<UI::Text> TitleText;
     Ref<UI::Text> PriceText;
-    Ref<KorvelButton> ContinueButton;
-    Ref<KorvelButton> CloseButton;
 
     // What the popup says of a won round R of tier T: the title and the prize (0 when no tier or round matches).
     struct WonRound {
@@ -33,12 +31,7 @@ class RoundUnlockedAndChampionPanel : public KorvelPanel {
     };
     static WonRound ReadWonRound(const std::vector<Model::TournamentTierData>& tiers, int roundIndex, int tierIndex);
 
-    using KorvelPanel::Initialize;
-    void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
     void ShowPopup(const UI::PopupQueueItem& popupQueueItem) override;
-
-  private:
-    void OnCloseClicked();
 };
 
 } // namespace Quendra

@@ -8,16 +8,6 @@
 
 namespace Quendra {
 
-void TrophyEarnedPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
-    KorvelPanel::Initialize(lobbyManager, panelType);
-    ShowOption = ShowPanelOption::Popup;
-    if (KorvelButton* next = ContinueButton.Get()) next->SetButtonProperties([this] {
-            if (!mLobbyManager) return;
-            mLobbyManager->PlaySound(SoundType::ButtonClick, true);
-            mLobbyManager->Back();
-        });
-}
-
 void TrophyEarnedPanel::ShowPopup(const UI::PopupQueueItem& item) {
     const bool trophy = item.ItemDetailData && item.ItemDetailData->TrophyItemData;
     if (UI::Text* name = TrophyNameText.Get())

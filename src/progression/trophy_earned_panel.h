@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/panels/korvel_panel.h"
+#include "progression/progression_popup_panel.h"
 
 namespace Quendra {
 
@@ -9,16 +9,13 @@ class Text;
 }
 
 // One popup per newly earned trophy, with its name. Shown by the popup queue.
-class TrophyEarnedPanel : public KorvelPanel {
+class TrophyEarnedPanel : public ProgressionPopupPanel {
   public:
     TrophyEarnedPanel() = default;
-    TrophyEarnedPanel(const TrophyEarnedPanel& other) : KorvelPanel(other) {}
+    TrophyEarnedPanel(const TrophyEarnedPanel& other) : ProgressionPopupPanel(other) {}
 
     Ref<UI::Text> TrophyNameText;
-    Ref<KorvelButton> ContinueButton;
 
-    using KorvelPanel::Initialize;
-    void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
     void ShowPopup(const UI::PopupQueueItem& popupQueueItem) override;
 };
 
