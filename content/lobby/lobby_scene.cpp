@@ -94,10 +94,12 @@ MainPanel* BuildMain(RectTransform* parent) {
         MakeButton(felt->GetRectTransform(), "OfflineModesButton", Localization::Localize("ID_OfflineModes"), {520, 90}, false, 32);
     Place(RectOf(offline), {0.5f, 0.5f}, {0, -150});
     offline->OnClick.Add([panel] { panel->OnOfflineModesButtonClicked(); });
-    KorvelButton* season = MakeButton(felt->GetRectTransform(), "SeasonButton", Localization::Localize("ID_KorvelPass"), {300, 90}, false, 30);
+    KorvelButton* season = MakeButton(felt->GetRectTransform(), "SeasonButton", Localization::Localize("ID_KorvelPass"),
+                                      {300, 90}, false, 30);
     Place(RectOf(season), {0.5f, 0.5f}, {-440, -80});
     season->OnClick.Add([panel] { panel->OnSeasonButtonClicked(); });
-    KorvelButton* minigames = MakeButton(felt->GetRectTransform(), "MinigamesButton", Localization::Localize("ID_MiniGames"), {300, 90}, false, 30);
+    KorvelButton* minigames = MakeButton(felt->GetRectTransform(), "MinigamesButton",
+                                         Localization::Localize("ID_MiniGames"), {300, 90}, false, 30);
     Place(RectOf(minigames), {0.5f, 0.5f}, {440, -80});
     minigames->OnClick.Add([panel] { panel->OnMinigamesButtonClicked(); });
     ProgressionPanels::BuildMissions(panel);

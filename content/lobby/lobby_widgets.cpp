@@ -9,7 +9,8 @@ namespace Quendra {
 
 using namespace UI;
 
-Text* LobbyWidgets::Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize, Color color) {
+Text* LobbyWidgets::Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size,
+                          int fontSize, Color color) {
     Text* t = DefaultControls::CreateText(name, parent, text, size);
     t->SetFontSize(fontSize);
     t->SetColor(color);
@@ -29,8 +30,8 @@ ButtonSpriteData LobbyWidgets::YellowSprites() {
             UiLayout::ButtonSprite(Color(0.85f, 0.55f, 0.1f), Color(0.7f, 0.4f, 0.05f)), nullptr};
 }
 
-KorvelButton* LobbyWidgets::MakeButton(RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size,
-                                       bool yellow, int fontSize) {
+KorvelButton* LobbyWidgets::MakeButton(RectTransform* parent, const std::string& name, const std::string& caption,
+                                       Vector2 size, bool yellow, int fontSize) {
     Image* image = DefaultControls::CreateImage(name, parent, size);
     image->SetSprite(yellow ? YellowSprites().DefaultSprite : BlueSprites().DefaultSprite);
     image->SetType(Image::Type::Sliced);

@@ -25,12 +25,12 @@ class Text;
 struct LobbyWidgets {
     static constexpr float TopBarHeight = 110;
 
-    static UI::Text* Label(UI::RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize,
-                           Color color);
+    static UI::Text* Label(UI::RectTransform* parent, const std::string& name, const std::string& text, Vector2 size,
+                           int fontSize, Color color);
     static ButtonSpriteData BlueSprites();
     static ButtonSpriteData YellowSprites();
-    static KorvelButton* MakeButton(UI::RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size,
-                                    bool yellow, int fontSize = 28);
+    static KorvelButton* MakeButton(UI::RectTransform* parent, const std::string& name, const std::string& caption,
+                                    Vector2 size, bool yellow, int fontSize = 28);
     // The panel's close button in its top right corner.
     static void CloseButton(KorvelPanel* panel);
 

@@ -107,7 +107,8 @@ ProgressionRules ReadRules(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     if (!in) {
-        std::fprintf(stderr, "quendra_server: no progression content at %s; no season, tiers or mini games\n", file.string().c_str());
+        std::fprintf(stderr, "quendra_server: no progression content at %s; no season, tiers or mini games\n",
+                     file.string().c_str());
         return {};
     }
     auto read = Json::Read<ProgressionRules>(text.str());
@@ -127,7 +128,8 @@ RouteReply Ok(const T& record) {
 
 // Charges (negative amounts) or pays out in the price's currency; stars are not a wallet currency here.
 std::optional<Account> Pay(RouteCall& call, PriceType type, std::int64_t amount) {
-    return call.Store.ChangeWallet(call.UserId, type == PriceType::Gold ? 0 : amount, type == PriceType::Gold ? amount : 0);
+    return call.Store.ChangeWallet(call.UserId, type == PriceType::Gold ? 0 : amount,
+                                   type == PriceType::Gold ? amount : 0);
 }
 
 const TierData* TierOf(const Progression& p, QuendraService::GameType gameType, int tierIndex) {
@@ -138,7 +140,8 @@ const TierData* TierOf(const Progression& p, QuendraService::GameType gameType, 
 
 std::vector<TournamentRoundData> RoundsOf(const TierData& tier) {
     auto rounds = tier.Rounds.value_or(std::vector<TournamentRoundData>{});
-    std::stable_sort(rounds.begin(), rounds.end(), [](const auto& a, const auto& b) { return a.RoundIndex < b.RoundIndex; });
+    std::stable_sort(rounds.begin(), rounds.end(),
+                     [](const auto& a, const auto& b) { return a.RoundIndex < b.RoundIndex; });
     return rounds;
 }
 
@@ -164,7 +167,8 @@ RouteReply TournamentEntry(Progression& p, RouteCall& call) {
         return Reply(ResponseCode::NotAllowed);
     const bool gold = tier->EntryPriceType == PriceType::Gold;
     const std::int32_t fee = gold ? tier->EntryGoldFee : tier->EntryChipFee;
-    if (!Pay(call, gold ? PriceType::Gold : PriceType::Chip, -std::int64_t{fee})) return Reply(ResponseCode::InsufficientChips);
+    if (!Pay(call, gold ? PriceType::Gold : PriceType::Chip, -std::int64_t{fee}))
+        return Reply(ResponseCode::InsufficientChips);
     progress.CurrentTierIndex = static_cast<std::uint8_t>(tier->TierIndex);
     progress.CurrentRoundIndex = 0;
     p.Store.SetTournament(call.UserId, progress);
@@ -179,7 +183,8 @@ RouteReply SkipRound(Progression& p, RouteCall& call) {
     const auto read = Json::Read<QuendraService::SkipRoundRequest>(call.Body);
     if (!read.Ok()) return RouteReply::Fail();
     UserTournamentProgressData progress = ProgressOf(p, call.UserId, read.Value().GameType);
-    const TierData* tier = progress.CurrentTierIndex ? TierOf(p, progress.GameType, *progress.CurrentTierIndex) : nullptr;
+    const TierData* tier =
+        progress.CurrentTierIndex ? TierOf(p, progress.GameType, *progress.CurrentTierIndex) : nullptr;
     if (!tier) return Reply(ResponseCode::RecordNotFound);
     const auto rounds = RoundsOf(*tier);
     const std::size_t next = progress.CurrentRoundIndex ? *progress.CurrentRoundIndex + 1u : 0u;
@@ -216,7 +221,8 @@ void RankedResult(Progression& p, RouteCall& call, const QuendraService::MatchRe
         if (won) Progress(p, call.UserId, QuendraService::ObjectiveType::WinEightBallTournament);
     }
     UserTournamentProgressData progress = ProgressOf(p, call.UserId, request.GameType);
-    const TierData* tier = progress.CurrentTierIndex ? TierOf(p, progress.GameType, *progress.CurrentTierIndex) : nullptr;
+    const TierData* tier =
+        progress.CurrentTierIndex ? TierOf(p, progress.GameType, *progress.CurrentTierIndex) : nullptr;
     if (!tier || !progress.CurrentRoundIndex) return;
     const auto rounds = RoundsOf(*tier);
     const std::size_t round = *progress.CurrentRoundIndex;
@@ -230,7 +236,8 @@ void RankedResult(Progression& p, RouteCall& call, const QuendraService::MatchRe
             progress.CurrentRoundIndex = static_cast<std::uint8_t>(round + 1);
         } else {
             progress.RemoveProgress();
-            progress.MaxAchievedTierIndex = std::max<std::uint8_t>(progress.MaxAchievedTierIndex, static_cast<std::uint8_t>(tier->ViewIndex + 1));
+            progress.MaxAchievedTierIndex =
+                std::max<std::uint8_t>(progress.MaxAchievedTierIndex, static_cast<std::uint8_t>(tier->ViewIndex + 1));
         }
     }
     p.Store.SetTournament(call.UserId, progress);
@@ -252,9 +259,12 @@ RouteReply BuyRanks(Progression& p, RouteCall& call) {
 
 // Pays a prize line: chips, gold and stars; items belong to the inventory's own routes and are left out.
 void Grant(Progression& p, RouteCall& call, const QuendraService::ItemDetailData& prize) {
-    if (prize.ChipAmount != 0 || prize.GoldAmount != 0) call.Store.ChangeWallet(call.UserId, prize.ChipAmount, prize.GoldAmount);
+    if (prize.ChipAmount != 0 || prize.GoldAmount != 0)
+        call.Store.ChangeWallet(call.UserId, prize.ChipAmount, prize.GoldAmount);
     if (prize.StarAmount != 0) p.Store.AddStars(call.UserId, prize.StarAmount);
-    if (prize.ItemData) std::fprintf(stderr, "quendra_server: prize item %s is not granted by this service\n", prize.ItemData->Name.c_str());
+    if (prize.ItemData)
+        std::fprintf(stderr, "quendra_server: prize item %s is not granted by this service\n",
+                     prize.ItemData->Name.c_str());
 }
 
 RouteReply LuckySpin(Progression& p, RouteCall& call) {
@@ -270,7 +280,8 @@ RouteReply LuckySpin(Progression& p, RouteCall& call) {
     if (!pack || pack->Items.empty()) return Reply(ResponseCode::PacksNotFound);
     if (!Pay(call, pack->PriceType, -std::int64_t{pack->PriceAmount})) return Reply(ResponseCode::InsufficientChips);
     auto items = pack->Items;
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.SpinIndex < b.SpinIndex; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const auto& a, const auto& b) { return a.SpinIndex < b.SpinIndex; });
     const auto& won = items[static_cast<std::size_t>(p.Draw(static_cast<int>(items.size()), p.Rules.LuckySpinWeights))];
     if (won.ItemDetailData) Grant(p, call, *won.ItemDetailData);
     Progress(p, call.UserId, QuendraService::ObjectiveType::PlayLuckySpinMiniGame);
@@ -305,9 +316,11 @@ RouteReply BeginHighLow(Progression& p, RouteCall& call) {
     const auto read = Json::Read<QuendraService::BeginHighLowGameRequest>(call.Body);
     if (!read.Ok()) return RouteReply::Fail();
     const auto* packet = PacketOf(p, read.Value().PacketIndex);
-    if (!packet || !packet->HighLowPacketSteps || packet->HighLowPacketSteps->empty()) return Reply(ResponseCode::PacksNotFound);
+    if (!packet || !packet->HighLowPacketSteps || packet->HighLowPacketSteps->empty())
+        return Reply(ResponseCode::PacksNotFound);
     if (read.Value().IsAdsRequest || packet->EntryPrice <= 0) return Reply(ResponseCode::NotAllowed);
-    if (!Pay(call, packet->EntryPriceType, -std::int64_t{packet->EntryPrice})) return Reply(ResponseCode::InsufficientChips);
+    if (!Pay(call, packet->EntryPriceType, -std::int64_t{packet->EntryPrice}))
+        return Reply(ResponseCode::InsufficientChips);
     Progress(p, call.UserId, QuendraService::ObjectiveType::PlayHighLowMiniGame);
     const HighLowGame game{packet->Index, p.Ball(0), std::nullopt};
     p.Store.SetHighLow(call.UserId, game);
@@ -330,9 +343,11 @@ RouteReply PlayHighLow(Progression& p, RouteCall& call) {
     }
     game->LastCompletedStepIndex = game->LastCompletedStepIndex ? *game->LastCompletedStepIndex + 1 : 0;
     const auto& data = *p.Rules.MiniGamesData.HighLowData;
-    const std::int64_t jackpotAt = std::int64_t{std::max(1, data.CashOutInterval)} * static_cast<std::int64_t>(packet->HighLowPacketSteps->size());
+    const std::int64_t jackpotAt =
+        std::int64_t{std::max(1, data.CashOutInterval)} * static_cast<std::int64_t>(packet->HighLowPacketSteps->size());
     if (*game->LastCompletedStepIndex + 1 >= jackpotAt) {
-        if (const auto* step = data.GetReachedRewardStep(*packet, game->LastCompletedStepIndex); step && step->ItemDetailData)
+        if (const auto* step = data.GetReachedRewardStep(*packet, game->LastCompletedStepIndex);
+            step && step->ItemDetailData)
             Grant(p, call, *step->ItemDetailData);
         p.Store.SetHighLow(call.UserId, std::nullopt);
         return HighLowReply(call, *game, HighLowGameState::Jackpot);
@@ -346,8 +361,10 @@ RouteReply CashOutHighLow(Progression& p, RouteCall& call) {
     const auto* packet = game ? PacketOf(p, game->PacketIndex) : nullptr;
     if (!game || !packet) return RouteReply::Fail();
     const auto& data = *p.Rules.MiniGamesData.HighLowData;
-    if (!game->LastCompletedStepIndex || *game->LastCompletedStepIndex + 1 < data.CashOutInterval) return Reply(ResponseCode::NotAllowed);
-    if (const auto* step = data.GetReachedRewardStep(*packet, game->LastCompletedStepIndex); step && step->ItemDetailData)
+    if (!game->LastCompletedStepIndex || *game->LastCompletedStepIndex + 1 < data.CashOutInterval)
+        return Reply(ResponseCode::NotAllowed);
+    if (const auto* step = data.GetReachedRewardStep(*packet, game->LastCompletedStepIndex);
+        step && step->ItemDetailData)
         Grant(p, call, *step->ItemDetailData);
     p.Store.SetHighLow(call.UserId, std::nullopt);
     Progress(p, call.UserId, QuendraService::ObjectiveType::CashoutHighLowMiniGame);
@@ -360,7 +377,8 @@ RouteReply RenewHighLow(Progression& p, RouteCall& call) {
     if (!read.Ok() || !game || read.Value().PacketIndex != game->PacketIndex) return RouteReply::Fail();
     const auto* packet = PacketOf(p, game->PacketIndex);
     if (!packet) return Reply(ResponseCode::PacksNotFound);
-    if (!Pay(call, packet->RenewPriceType, -std::int64_t{packet->RenewPrice})) return Reply(ResponseCode::InsufficientChips);
+    if (!Pay(call, packet->RenewPriceType, -std::int64_t{packet->RenewPrice}))
+        return Reply(ResponseCode::InsufficientChips);
     game->BallId = p.Ball(game->BallId);
     p.Store.SetHighLow(call.UserId, game);
     return HighLowReply(call, *game, HighLowGameState::StartAgain);
@@ -378,14 +396,17 @@ std::vector<Mission> CurrentMissions(Progression& p, const std::string& userId) 
     std::vector<Mission> kept;
     for (const Mission& mission : p.Store.Missions(userId)) {
         const bool known = mission.Template >= 0 && static_cast<std::size_t>(mission.Template) < templates.size();
-        if (!known || mission.State == ObjectiveState::Replaced || mission.ExpireTicks <= Now()) p.Store.DeleteMission(userId, mission.Id);
+        if (!known || mission.State == ObjectiveState::Replaced || mission.ExpireTicks <= Now())
+            p.Store.DeleteMission(userId, mission.Id);
         else kept.push_back(mission);
     }
     for (KorvelPassType kind : {KorvelPassType::FreePass, KorvelPassType::KorvelPass}) {
-        const int wanted = kind == KorvelPassType::FreePass ? p.Rules.SeasonData.FreePassObjectiveCount : p.Rules.SeasonData.KorvelPassObjectiveCount;
+        const int wanted = kind == KorvelPassType::FreePass ? p.Rules.SeasonData.FreePassObjectiveCount
+                                                            : p.Rules.SeasonData.KorvelPassObjectiveCount;
         std::vector<int> candidates;
         for (std::size_t t = 0; t < templates.size(); ++t) {
-            const bool held = std::any_of(kept.begin(), kept.end(), [&](const Mission& m) { return m.Template == static_cast<int>(t); });
+            const bool held = std::any_of(kept.begin(), kept.end(),
+                                          [&](const Mission& m) { return m.Template == static_cast<int>(t); });
             if (templates[t].KorvelPassObjectiveType == kind && !held) candidates.push_back(static_cast<int>(t));
         }
         int have = static_cast<int>(std::count_if(kept.begin(), kept.end(), [&](const Mission& m) {
@@ -440,7 +461,8 @@ RouteReply ClaimObjective(Progression& p, RouteCall& call) {
         if (mission.State == ObjectiveState::Claimed) return Reply(ResponseCode::RewardAlreadyClaimed);
         if (mission.State != ObjectiveState::Completed) return Reply(ResponseCode::NotAllowed);
         const auto& data = p.Rules.Objectives[static_cast<std::size_t>(mission.Template)];
-        if (data.KorvelPassObjectiveType == KorvelPassType::KorvelPass && !p.Store.Season(call.UserId).IsKorvelPassPlayer)
+        if (data.KorvelPassObjectiveType == KorvelPassType::KorvelPass &&
+            !p.Store.Season(call.UserId).IsKorvelPassPlayer)
             return Reply(ResponseCode::NotAllowed);
         mission.State = ObjectiveState::Claimed;
         mission.ExpireTicks = Now() + std::int64_t{p.Rules.ClaimedObjectiveMinutes} * 60 * TimeSpan::TicksPerSecond;
@@ -466,7 +488,8 @@ RouteReply ReplaceObjective(Progression& p, RouteCall& call) {
         if (mission.Id != read.Value()) continue;
         const auto& data = p.Rules.Objectives[static_cast<std::size_t>(mission.Template)];
         if (mission.State != ObjectiveState::InProgress ||
-            (data.KorvelPassObjectiveType == KorvelPassType::KorvelPass && !p.Store.Season(call.UserId).IsKorvelPassPlayer))
+            (data.KorvelPassObjectiveType == KorvelPassType::KorvelPass &&
+             !p.Store.Season(call.UserId).IsKorvelPassPlayer))
             return Reply(ResponseCode::NotAllowed);
         mission.State = ObjectiveState::Replaced;
         p.Store.PutMission(call.UserId, mission);
@@ -478,8 +501,10 @@ RouteReply ReplaceObjective(Progression& p, RouteCall& call) {
 
 } // namespace
 
-void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder, const std::filesystem::path& contentFolder) {
-    auto p = std::make_shared<Progression>(ReadRules(contentFolder / "progression.json"), dataFolder / "progression.db");
+void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
+                          const std::filesystem::path& contentFolder) {
+    auto p =
+        std::make_shared<Progression>(ReadRules(contentFolder / "progression.json"), dataFolder / "progression.db");
     auto route = [&table, p](std::string_view name, RouteReply (*handler)(Progression&, RouteCall&)) {
         table.Add(name, true, [p, handler](RouteCall& call) { return handler(*p, call); });
     };
@@ -501,14 +526,17 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
         login.TournamentTierData = p->Rules.TournamentTierData;
         login.MiniGamesData = p->Rules.MiniGamesData;
     });
-    table.Additions.GameData.push_back([p](RouteCall&, QuendraService::GameData& data) { data.SeasonRewards = p->Rules.SeasonRewards; });
+    table.Additions.GameData.push_back(
+        [p](RouteCall&, QuendraService::GameData& data) { data.SeasonRewards = p->Rules.SeasonRewards; });
     table.Additions.Profile.push_back([p](RouteCall& call, QuendraService::UserData& user) {
         user.UserSeasonProgressData = p->Store.Season(call.UserId);
         user.UserTournamentProgressList = p->Store.Tournaments(call.UserId);
-        user.UserSeasonProgressData->IsObjectiveReplacedThisDay = p->Store.ReplacedDay(call.UserId) == Now() / TimeSpan::TicksPerDay;
+        user.UserSeasonProgressData->IsObjectiveReplacedThisDay =
+            p->Store.ReplacedDay(call.UserId) == Now() / TimeSpan::TicksPerDay;
     });
-    table.Additions.Result.push_back(
-        [p](RouteCall& call, const QuendraService::MatchResultRequest& request, bool won) { RankedResult(*p, call, request, won); });
+    table.Additions.Result.push_back([p](RouteCall& call, const QuendraService::MatchResultRequest& request, bool won) {
+        RankedResult(*p, call, request, won);
+    });
 }
 
 } // namespace Quendra

@@ -20,15 +20,20 @@ Statement& BindOptional(Statement& s, int index, const std::optional<std::uint8_
 
 ProgressionStore::ProgressionStore(const std::filesystem::path& file) {
     mDb = OpenDatabase(file, "progression store");
-    Exec("CREATE TABLE IF NOT EXISTS season_progress (user_id TEXT PRIMARY KEY, stars INTEGER NOT NULL DEFAULT 0,"
-         " pass INTEGER NOT NULL DEFAULT 0)");
-    Exec("CREATE TABLE IF NOT EXISTS tournament_progress (user_id TEXT NOT NULL, game_type INTEGER NOT NULL, tier INTEGER,"
-         " round INTEGER, max_tier INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_id, game_type))");
-    Exec("CREATE TABLE IF NOT EXISTS missions (user_id TEXT NOT NULL, id TEXT NOT NULL, template INTEGER NOT NULL,"
-         " progress INTEGER NOT NULL, state INTEGER NOT NULL, expire INTEGER NOT NULL, PRIMARY KEY (user_id, id))");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS season_progress (user_id TEXT PRIMARY KEY, stars INTEGER NOT NULL DEFAULT 0,"
+        " pass INTEGER NOT NULL DEFAULT 0)");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS tournament_progress (user_id TEXT NOT NULL, game_type INTEGER NOT NULL, tier "
+        "INTEGER,"
+        " round INTEGER, max_tier INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_id, game_type))");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS missions (user_id TEXT NOT NULL, id TEXT NOT NULL, template INTEGER NOT NULL,"
+        " progress INTEGER NOT NULL, state INTEGER NOT NULL, expire INTEGER NOT NULL, PRIMARY KEY (user_id, id))");
     Exec("CREATE TABLE IF NOT EXISTS mission_days (user_id TEXT PRIMARY KEY, replaced_day INTEGER NOT NULL)");
-    Exec("CREATE TABLE IF NOT EXISTS high_low (user_id TEXT PRIMARY KEY, packet INTEGER NOT NULL, ball INTEGER NOT NULL,"
-         " completed INTEGER)");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS high_low (user_id TEXT PRIMARY KEY, packet INTEGER NOT NULL, ball INTEGER NOT NULL,"
+        " completed INTEGER)");
 }
 
 ProgressionStore::~ProgressionStore() { sqlite3_close(mDb); }
@@ -49,8 +54,9 @@ QuendraService::UserSeasonProgressData ProgressionStore::Season(const std::strin
 
 std::int16_t ProgressionStore::AddStars(const std::string& userId, int stars) {
     const std::lock_guard lock(mMutex);
-    Statement upsert(mDb, "INSERT INTO season_progress (user_id, stars) VALUES (?1, MAX(0, MIN(32767, ?2)))"
-                          " ON CONFLICT(user_id) DO UPDATE SET stars = MAX(0, MIN(32767, stars + ?2))");
+    Statement upsert(mDb,
+                     "INSERT INTO season_progress (user_id, stars) VALUES (?1, MAX(0, MIN(32767, ?2)))"
+                     " ON CONFLICT(user_id) DO UPDATE SET stars = MAX(0, MIN(32767, stars + ?2))");
     upsert.Bind(1, userId).Bind(2, std::int64_t{stars});
     upsert.Step();
     Statement s(mDb, "SELECT stars FROM season_progress WHERE user_id = ?1");
@@ -60,12 +66,15 @@ std::int16_t ProgressionStore::AddStars(const std::string& userId, int stars) {
 
 void ProgressionStore::SetKorvelPassPlayer(const std::string& userId, bool owner) {
     const std::lock_guard lock(mMutex);
-    Statement upsert(mDb, "INSERT INTO season_progress (user_id, pass) VALUES (?1, ?2) ON CONFLICT(user_id) DO UPDATE SET pass = ?2");
+    Statement upsert(
+        mDb,
+        "INSERT INTO season_progress (user_id, pass) VALUES (?1, ?2) ON CONFLICT(user_id) DO UPDATE SET pass = ?2");
     upsert.Bind(1, userId).Bind(2, std::int64_t{owner ? 1 : 0});
     upsert.Step();
 }
 
-std::optional<UserTournamentProgressData> ProgressionStore::TournamentLocked(const std::string& userId, GameType gameType) {
+std::optional<UserTournamentProgressData> ProgressionStore::TournamentLocked(const std::string& userId,
+                                                                             GameType gameType) {
     Statement s(mDb, "SELECT tier, round, max_tier FROM tournament_progress WHERE user_id = ?1 AND game_type = ?2");
     s.Bind(1, userId).Bind(2, std::int64_t{static_cast<int>(gameType)});
     if (!s.Step()) return std::nullopt;
@@ -98,8 +107,10 @@ std::vector<UserTournamentProgressData> ProgressionStore::Tournaments(const std:
 
 void ProgressionStore::SetTournament(const std::string& userId, const UserTournamentProgressData& progress) {
     const std::lock_guard lock(mMutex);
-    Statement s(mDb, "INSERT INTO tournament_progress (user_id, game_type, tier, round, max_tier) VALUES (?1, ?2, ?3, ?4, ?5)"
-                     " ON CONFLICT(user_id, game_type) DO UPDATE SET tier = ?3, round = ?4, max_tier = ?5");
+    Statement s(
+        mDb,
+        "INSERT INTO tournament_progress (user_id, game_type, tier, round, max_tier) VALUES (?1, ?2, ?3, ?4, ?5)"
+        " ON CONFLICT(user_id, game_type) DO UPDATE SET tier = ?3, round = ?4, max_tier = ?5");
     s.Bind(1, userId).Bind(2, std::int64_t{static_cast<int>(progress.GameType)});
     BindOptional(s, 3, progress.CurrentTierIndex);
     BindOptional(s, 4, progress.CurrentRoundIndex);
@@ -120,9 +131,13 @@ std::vector<ProgressionStore::Mission> ProgressionStore::Missions(const std::str
 
 void ProgressionStore::PutMission(const std::string& userId, const Mission& mission) {
     const std::lock_guard lock(mMutex);
-    Statement s(mDb, "INSERT INTO missions (user_id, id, template, progress, state, expire) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
-                     " ON CONFLICT(user_id, id) DO UPDATE SET progress = ?4, state = ?5, expire = ?6");
-    s.Bind(1, userId).Bind(2, mission.Id).Bind(3, std::int64_t{mission.Template}).Bind(4, std::int64_t{mission.Progress});
+    Statement s(mDb,
+                "INSERT INTO missions (user_id, id, template, progress, state, expire) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                " ON CONFLICT(user_id, id) DO UPDATE SET progress = ?4, state = ?5, expire = ?6");
+    s.Bind(1, userId)
+        .Bind(2, mission.Id)
+        .Bind(3, std::int64_t{mission.Template})
+        .Bind(4, std::int64_t{mission.Progress});
     s.Bind(5, std::int64_t{static_cast<int>(mission.State)}).Bind(6, mission.ExpireTicks);
     s.Step();
 }
@@ -143,7 +158,9 @@ std::int64_t ProgressionStore::ReplacedDay(const std::string& userId) {
 
 void ProgressionStore::SetReplacedDay(const std::string& userId, std::int64_t day) {
     const std::lock_guard lock(mMutex);
-    Statement s(mDb, "INSERT INTO mission_days (user_id, replaced_day) VALUES (?1, ?2) ON CONFLICT(user_id) DO UPDATE SET replaced_day = ?2");
+    Statement s(mDb,
+                "INSERT INTO mission_days (user_id, replaced_day) VALUES (?1, ?2) ON CONFLICT(user_id) DO UPDATE SET "
+                "replaced_day = ?2");
     s.Bind(1, userId).Bind(2, day);
     s.Step();
 }
@@ -168,8 +185,9 @@ void ProgressionStore::SetHighLow(const std::string& userId, const std::optional
         s.Step();
         return;
     }
-    Statement s(mDb, "INSERT INTO high_low (user_id, packet, ball, completed) VALUES (?1, ?2, ?3, ?4)"
-                     " ON CONFLICT(user_id) DO UPDATE SET packet = ?2, ball = ?3, completed = ?4");
+    Statement s(mDb,
+                "INSERT INTO high_low (user_id, packet, ball, completed) VALUES (?1, ?2, ?3, ?4)"
+                " ON CONFLICT(user_id) DO UPDATE SET packet = ?2, ball = ?3, completed = ?4");
     s.Bind(1, userId).Bind(2, std::int64_t{game->PacketIndex}).Bind(3, std::int64_t{game->BallId});
     if (game->LastCompletedStepIndex) s.Bind(4, std::int64_t{*game->LastCompletedStepIndex});
     else s.BindNull(4);

@@ -26,7 +26,7 @@ struct HighLowGame {
 // The season stars, pass ownership, tournament progress and high-low games of every player, in one SQLite
 // file; every statement binds its values. Safe from any thread (calls are serialised).
 class ProgressionStore {
-  public:
+public:
     // Opens or creates the file; throws std::runtime_error when it cannot.
     explicit ProgressionStore(const std::filesystem::path& file);
     ~ProgressionStore();
@@ -39,7 +39,8 @@ class ProgressionStore {
     void SetKorvelPassPlayer(const std::string& userId, bool owner);
 
     std::vector<QuendraService::UserTournamentProgressData> Tournaments(const std::string& userId);
-    std::optional<QuendraService::UserTournamentProgressData> Tournament(const std::string& userId, QuendraService::GameType gameType);
+    std::optional<QuendraService::UserTournamentProgressData> Tournament(const std::string& userId,
+                                                                         QuendraService::GameType gameType);
     void SetTournament(const std::string& userId, const QuendraService::UserTournamentProgressData& progress);
 
     // The player's missions (claimed ones until they expire), each made from its template by the caller.
@@ -60,9 +61,10 @@ class ProgressionStore {
     std::optional<HighLowGame> HighLow(const std::string& userId);
     void SetHighLow(const std::string& userId, const std::optional<HighLowGame>& game);
 
-  private:
+private:
     void Exec(const char* sql);
-    std::optional<QuendraService::UserTournamentProgressData> TournamentLocked(const std::string& userId, QuendraService::GameType gameType);
+    std::optional<QuendraService::UserTournamentProgressData> TournamentLocked(const std::string& userId,
+                                                                               QuendraService::GameType gameType);
 
     std::mutex mMutex;
     sqlite3* mDb = nullptr;

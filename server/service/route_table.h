@@ -86,7 +86,8 @@ std::string EnvelopeText(const RouteReply& reply);
 void AddAccountRoutes(RouteTable& table);
 void AddLobbyRoutes(RouteTable& table);
 // The season, tournaments and mini games: their rules and odds from `contentFolder`, their store in `dataFolder`.
-void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder, const std::filesystem::path& contentFolder);
+void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
+                          const std::filesystem::path& contentFolder);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);

@@ -29,14 +29,16 @@ void MainMissionsTabManager::Initialize(ILobbyPanelHost* lobbyManager) {
     SelectedIndex = 0;
     mLobbyManager = lobbyManager;
     for (std::size_t i = 0; i < TabButtons.size(); ++i)
-        if (KorvelButton* button = TabButtons[i].Get()) button->SetButtonProperties([this, i] { ButtonPressed(static_cast<int>(i), true); });
+        if (KorvelButton* button = TabButtons[i].Get())
+            button->SetButtonProperties([this, i] { ButtonPressed(static_cast<int>(i), true); });
     SetSelectedIndexObjects(0);
 }
 
 void MainMissionsTabManager::SetSelectedIndexObjects(int index) {
     for (std::size_t i = 0; i < TabButtons.size(); ++i)
         if (KorvelButton* button = TabButtons[i].Get())
-            if (auto* image = button->GetGameObject()->GetComponent<UI::Image>()) image->SetColor(static_cast<int>(i) == index ? ActiveColor : InactiveColor);
+            if (auto* image = button->GetGameObject()->GetComponent<UI::Image>())
+                image->SetColor(static_cast<int>(i) == index ? ActiveColor : InactiveColor);
 }
 
 void MainMissionsTabManager::ButtonPressed(int index, bool playSound) {
@@ -45,10 +47,12 @@ void MainMissionsTabManager::ButtonPressed(int index, bool playSound) {
     OnButtonPressed.Invoke(index);
 }
 
-std::vector<PlayerObjectiveData> MainPanel::SortMissions(const std::vector<PlayerObjectiveData>& missions, KorvelPassType kind) {
+std::vector<PlayerObjectiveData> MainPanel::SortMissions(const std::vector<PlayerObjectiveData>& missions,
+                                                         KorvelPassType kind) {
     std::vector<PlayerObjectiveData> rows;
     for (const auto& mission : missions)
-        if (mission.KorvelPassObjectiveType == kind && mission.State != ObjectiveState::Claimed) rows.push_back(mission);
+        if (mission.KorvelPassObjectiveType == kind && mission.State != ObjectiveState::Claimed)
+            rows.push_back(mission);
     std::stable_sort(rows.begin(), rows.end(), [](const PlayerObjectiveData& a, const PlayerObjectiveData& b) {
         const bool aProgress = a.State == ObjectiveState::InProgress, bProgress = b.State == ObjectiveState::InProgress;
         if (aProgress != bProgress) return !aProgress;
@@ -94,7 +98,8 @@ void MainPanel::OnShown(bool visibleAtBackground) {
 
 void MainPanel::UpdateRankText() {
     WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
-    if (UI::Text* text = RankText.Get(); text && web && web->PlayerData) text->SetText(std::to_string(web->PlayerData->Rank()));
+    if (UI::Text* text = RankText.Get(); text && web && web->PlayerData)
+        text->SetText(std::to_string(web->PlayerData->Rank()));
 }
 
 void MainPanel::OnPlayButtonClicked() {
@@ -138,7 +143,8 @@ void MainPanel::TabManager_OnButtonPressed(int index) {
 
 void MainPanel::UpdateMissionContainers() {
     for (std::size_t i = 0; i < MissionContainers.size(); ++i)
-        if (GameObject* container = MissionContainers[i].Get()) container->SetActive(static_cast<int>(i) == mActiveMissionContainerIndex);
+        if (GameObject* container = MissionContainers[i].Get())
+            container->SetActive(static_cast<int>(i) == mActiveMissionContainerIndex);
 }
 
 void MainPanel::UpdateMissions(int) { GetObjectivesRequest(); }
@@ -148,9 +154,10 @@ void MainPanel::GetObjectivesRequest() {
     if (!web) return;
     if (GameObject* blocker = MissionsBlocker.Get()) blocker->SetActive(true);
     Ref<MainPanel> self(this);
-    web->PostData(std::string(QuendraService::WebRoutes::GetPlayerObjectives), "null", [self](const ResponseResult& reply) {
-        if (MainPanel* panel = self.Get()) panel->GetObjectivesResponse(reply);
-    });
+    web->PostData(std::string(QuendraService::WebRoutes::GetPlayerObjectives), "null",
+                  [self](const ResponseResult& reply) {
+                      if (MainPanel* panel = self.Get()) panel->GetObjectivesResponse(reply);
+                  });
 }
 
 void MainPanel::GetObjectivesResponse(const ResponseResult& reply) {
@@ -162,13 +169,15 @@ void MainPanel::GetObjectivesResponse(const ResponseResult& reply) {
         Logger::Log("GetObjectivesResponse:: status  = " + std::string(EnumName(reply.Status)));
         return;
     }
-    const std::vector<PlayerObjectiveData> missions = read.Value().Objectives.value_or(std::vector<PlayerObjectiveData>{});
+    const std::vector<PlayerObjectiveData> missions =
+        read.Value().Objectives.value_or(std::vector<PlayerObjectiveData>{});
     web->PlayerData->UserData->UserObjectiveList = missions;
     if (missions.empty()) {
         Logger::Log("No Objectives");
         return;
     }
-    const KorvelPassType kind = mActiveMissionContainerIndex == 0 ? KorvelPassType::FreePass : KorvelPassType::KorvelPass;
+    const KorvelPassType kind =
+        mActiveMissionContainerIndex == 0 ? KorvelPassType::FreePass : KorvelPassType::KorvelPass;
     mMissionsData = SortMissions(missions, kind);
     UpdateSliders(missions);
     if (ShowMissionItems) ShowMissionItems(mActiveMissionContainerIndex, mMissionsData);
@@ -195,8 +204,8 @@ void MainPanel::ClaimObjective(const PlayerObjectiveData& mission) {
     QuendraService::ClaimObjectiveRewardRequest request;
     request.UserObjectiveId = mission.Id;
     Ref<MainPanel> self(this);
-    lobby->GetWebConnection()->PostData(std::string(QuendraService::WebRoutes::ClaimObjectiveReward), Json::Write(request),
-                                        [self](const ResponseResult& reply) {
+    lobby->GetWebConnection()->PostData(std::string(QuendraService::WebRoutes::ClaimObjectiveReward),
+                                        Json::Write(request), [self](const ResponseResult& reply) {
                                             if (MainPanel* panel = self.Get()) panel->GetClaimObjectiveResponse(reply);
                                         });
 }
@@ -209,7 +218,8 @@ void MainPanel::GetClaimObjectiveResponse(const ResponseResult& reply) {
     lobby->DisableBlocker();
     auto read = Json::Read<QuendraService::ClaimObjectiveRewardResponse>(reply.Data);
     if (reply.Status != QuendraService::ResponseCode::Success || !read.Ok()) {
-        Logger::Log("ObjectivesPanel::GetClaimObjectiveResponse => Request response status is " + std::string(EnumName(reply.Status)));
+        Logger::Log("ObjectivesPanel::GetClaimObjectiveResponse => Request response status is " +
+                    std::string(EnumName(reply.Status)));
         return;
     }
     lobby->GetWebConnection()->UpdateUserStars(read.Value().FinalStars);

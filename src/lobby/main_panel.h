@@ -53,8 +53,8 @@ public:
 
     // The rows of one tab: its missions that are not claimed, those not in progress first, each group by
     // difficulty, then its first claimed mission.
-    static std::vector<QuendraService::PlayerObjectiveData>
-    SortMissions(const std::vector<QuendraService::PlayerObjectiveData>& missions, QuendraService::KorvelPassType kind);
+    static std::vector<QuendraService::PlayerObjectiveData> SortMissions(
+        const std::vector<QuendraService::PlayerObjectiveData>& missions, QuendraService::KorvelPassType kind);
 
     using KorvelPanel::Initialize;
     using KorvelPanel::OnShown;

@@ -40,7 +40,9 @@ const char* JackpotSizeName(int index) {
     }
 }
 
-std::int32_t StepChips(const QuendraService::HighLowPacketStepData& step) { return step.ItemDetailData ? step.ItemDetailData->ChipAmount : 0; }
+std::int32_t StepChips(const QuendraService::HighLowPacketStepData& step) {
+    return step.ItemDetailData ? step.ItemDetailData->ChipAmount : 0;
+}
 
 void SetActive(const Ref<KorvelButton>& button, bool active) {
     if (KorvelButton* b = button.Get()) b->GetGameObject()->SetActive(active);
@@ -77,7 +79,8 @@ void HiLoPanel::OnShownForFirstTime() {
     LobbyManager* lobby = Lobby();
     PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
     QuendraService::HighLowData data;
-    if (player && player->LoginData && player->LoginData->MiniGamesData && player->LoginData->MiniGamesData->HighLowData)
+    if (player && player->LoginData && player->LoginData->MiniGamesData &&
+        player->LoginData->MiniGamesData->HighLowData)
         data = *player->LoginData->MiniGamesData->HighLowData;
     SetHighLowData(std::move(data));
     ReturnToBetSelection();
@@ -91,7 +94,8 @@ void HiLoPanel::ShowPanel() {
 void HiLoPanel::SetHighLowData(QuendraService::HighLowData data) {
     mHighLowData = std::move(data);
     auto& packets = mHighLowData.HighLowPackets;
-    std::stable_sort(packets.begin(), packets.end(), [](const HighLowPacketData& a, const HighLowPacketData& b) { return a.Index < b.Index; });
+    std::stable_sort(packets.begin(), packets.end(),
+                     [](const HighLowPacketData& a, const HighLowPacketData& b) { return a.Index < b.Index; });
     for (HighLowPacketData& packet : packets)
         if (packet.HighLowPacketSteps)
             std::stable_sort(packet.HighLowPacketSteps->begin(), packet.HighLowPacketSteps->end(),
@@ -109,11 +113,15 @@ void HiLoPanel::SetHighLowData(QuendraService::HighLowData data) {
         const HighLowPacketData& packet = packets[position];
         if (UI::Text* text = button.BetJackpotText.Get())
             text->SetText(ProgressionPopups::UpperKey(std::string("ID_") + JackpotSizeName(packet.Index) + "Jackpot"));
-        const std::int32_t top = packet.HighLowPacketSteps && !packet.HighLowPacketSteps->empty() ? StepChips(packet.HighLowPacketSteps->back()) : 0;
-        if (UI::Text* text = button.PrizeText.Get()) text->SetText(Localization::Localize("ID_Prize") + ": " + std::to_string(top));
+        const std::int32_t top = packet.HighLowPacketSteps && !packet.HighLowPacketSteps->empty()
+                                     ? StepChips(packet.HighLowPacketSteps->back())
+                                     : 0;
+        if (UI::Text* text = button.PrizeText.Get())
+            text->SetText(Localization::Localize("ID_Prize") + ": " + std::to_string(top));
         if (KorvelButton* play = button.BetPlayButton.Get()) {
             if (UI::Text* caption = play->NameText())
-                caption->SetText(std::to_string(packet.EntryPrice) + " " + ProgressionPopups::CurrencyName(packet.EntryPriceType));
+                caption->SetText(std::to_string(packet.EntryPrice) + " " +
+                                 ProgressionPopups::CurrencyName(packet.EntryPriceType));
             play->SetButtonProperties([this, position] { StartGame(position); });
         }
     }
@@ -123,7 +131,8 @@ void HiLoPanel::SetHighLowData(QuendraService::HighLowData data) {
 void HiLoPanel::SelectJackpot(std::size_t position) {
     if (position >= mHighLowData.HighLowPackets.size()) return;
     const HighLowPacketData& packet = mHighLowData.HighLowPackets[position];
-    if (UI::Text* title = JackpotBarTitle.Get()) title->SetText(ProgressionPopups::UpperKey(std::string("ID_") + JackpotSizeName(packet.Index) + "Jackpot"));
+    if (UI::Text* title = JackpotBarTitle.Get())
+        title->SetText(ProgressionPopups::UpperKey(std::string("ID_") + JackpotSizeName(packet.Index) + "Jackpot"));
     for (std::size_t i = 0; i < JackpotStepPrizeTexts.size(); ++i) {
         UI::Text* text = JackpotStepPrizeTexts[i].Get();
         if (!text) continue;
@@ -151,14 +160,16 @@ void HiLoPanel::StartGame(std::size_t position) {
     const HighLowPacketData& packet = mHighLowData.HighLowPackets[position];
     if (KorvelButton* renew = RenewBallButton.Get())
         if (UI::Text* caption = renew->NameText())
-            caption->SetText(Localization::Localize("ID_Renew") + " " + std::to_string(packet.RenewPrice) + " " + ProgressionPopups::CurrencyName(packet.RenewPriceType));
+            caption->SetText(Localization::Localize("ID_Renew") + " " + std::to_string(packet.RenewPrice) + " " +
+                             ProgressionPopups::CurrencyName(packet.RenewPriceType));
     const PriceType currency = packet.EntryPriceType == PriceType::Gold ? PriceType::Gold : PriceType::Chip;
     const std::int64_t balance = ProgressionPopups::Balance(*player->UserData, currency);
     if (balance < packet.EntryPrice) {
-        ProgressionPopups::ShowShortage(*lobby, currency,
-                                        Localization::Format(Localization::Localize("ID_YouNeedXMoreToPlayHilo"),
-                                                             {std::to_string(balance), ProgressionPopups::CurrencyName(currency),
-                                                              std::to_string(packet.EntryPrice - balance)}));
+        ProgressionPopups::ShowShortage(
+            *lobby, currency,
+            Localization::Format(Localization::Localize("ID_YouNeedXMoreToPlayHilo"),
+                                 {std::to_string(balance), ProgressionPopups::CurrencyName(currency),
+                                  std::to_string(packet.EntryPrice - balance)}));
         return;
     }
     QuendraService::BeginHighLowGameRequest request;
@@ -254,7 +265,8 @@ void HiLoPanel::SetProgress(int image, bool success) {
         return;
     }
     if (image > static_cast<int>(JackpotStepImages.size())) return;
-    if (UI::Image* i = JackpotStepImages[static_cast<std::size_t>(image - 1)].Get()) i->SetColor(success ? StepAchieved : StepFailed);
+    if (UI::Image* i = JackpotStepImages[static_cast<std::size_t>(image - 1)].Get())
+        i->SetColor(success ? StepAchieved : StepFailed);
 }
 
 void HiLoPanel::SetTexts(const char* mainKey, const char* playKey) {
@@ -314,13 +326,16 @@ void HiLoPanel::OnHighLowGameResolved() {
     }
     const bool cashOut = IsCashOutEnabled(reply.LastCompletedStepIndex, mHighLowData.CashOutInterval);
     if (KorvelButton* button = CashOutButton.Get()) button->SetInteractable(cashOut);
-    if (UI::Text* text = CashOutText.Get()) text->SetText(Localization::Localize("ID_CashOut") + " " + (cashOut ? std::to_string(milestonePrize) : ""));
+    if (UI::Text* text = CashOutText.Get())
+        text->SetText(Localization::Localize("ID_CashOut") + " " + (cashOut ? std::to_string(milestonePrize) : ""));
     if (lobby) {
-        const char* suffix = reply.GameState == HighLowGameState::Defeat ? "_Defeat"
-                             : reply.GameState == HighLowGameState::Start || reply.GameState == HighLowGameState::StartAgain ? "_Guess"
-                             : reply.GameState == HighLowGameState::SpinAgain ? ""
-                                                                               : "_Victory";
-        lobby->SendAnalyticsEvent("HighLowGame", "Packet" + std::to_string(step ? step->Index : 0) + suffix, std::to_string(packet.Index), 1);
+        const char* suffix =
+            reply.GameState == HighLowGameState::Defeat                                                     ? "_Defeat"
+            : reply.GameState == HighLowGameState::Start || reply.GameState == HighLowGameState::StartAgain ? "_Guess"
+            : reply.GameState == HighLowGameState::SpinAgain                                                ? ""
+                                                             : "_Victory";
+        lobby->SendAnalyticsEvent("HighLowGame", "Packet" + std::to_string(step ? step->Index : 0) + suffix,
+                                  std::to_string(packet.Index), 1);
     }
 }
 

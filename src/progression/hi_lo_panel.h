@@ -30,7 +30,7 @@ struct HiLoBetButtons {
 // higher or lower fills the jackpot bar; a milestone's chips can be cashed out, a wrong guess ends the game.
 // The server draws every ball and keeps the game; this sends the choices and shows its state. Main thread.
 class HiLoPanel : public KorvelPanel {
-  public:
+public:
     static constexpr int BALL_COUNT = 15;
 
     HiLoPanel() = default;
@@ -69,7 +69,7 @@ class HiLoPanel : public KorvelPanel {
     void OnHighLowGameResolved();
     std::optional<QuendraService::HighLowGameState> ShownState() const { return mShownState; }
 
-  private:
+private:
     LobbyManager* Lobby() const;
     void Post(std::string_view route, const std::string& body);
     void Spin();

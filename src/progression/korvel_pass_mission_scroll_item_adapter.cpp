@@ -40,10 +40,12 @@ std::string KorvelPassMissionScrollItemAdapter::GetTimerString(TimeSpan remainin
     const std::int64_t seconds = remaining.Ticks / TimeSpan::TicksPerSecond;
     std::int64_t h = (seconds / 3600) % 24, m = (seconds / 60) % 60, s = seconds % 60;
     if (h < 0 || m < 0 || s < 0 || remaining.Ticks < 0) h = m = s = 0;
-    return Localization::Format(Localization::Localize("ID_Abr_HourMinuteSecond"), {std::to_string(h), std::to_string(m), std::to_string(s)});
+    return Localization::Format(Localization::Localize("ID_Abr_HourMinuteSecond"),
+                                {std::to_string(h), std::to_string(m), std::to_string(s)});
 }
 
-bool KorvelPassMissionScrollItemAdapter::ShowsReplace(const PlayerObjectiveData& mission, bool replacedToday, bool passOwner) {
+bool KorvelPassMissionScrollItemAdapter::ShowsReplace(const PlayerObjectiveData& mission, bool replacedToday,
+                                                      bool passOwner) {
     return !(replacedToday && (passOwner || mission.KorvelPassObjectiveType != KorvelPassType::KorvelPass));
 }
 
@@ -59,17 +61,21 @@ void KorvelPassMissionScrollItemAdapter::ShowPassRequired() {
     if (!box) return;
     LobbyManager* lobby = mLobbyManager;
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(Localization::Localize("ID_KorvelPassOfferTitle"), nullptr,
-                         [lobby] {
-                             lobby->Back();
-                             lobby->GoToPanel(PanelType::KorvelPassOfferPanel);
-                         },
-                         ButtonType::Yellow);
-    buttons.emplace_back(Localization::Localize("ID_Cancel"), nullptr, [lobby] { lobby->Back(); }, ButtonType::Blue);
-    box->ShowMessageBox(ProgressionPopups::UpperKey("ID_KorvelPassRequired"), Localization::Localize("ID_NeedToPurchaseKorvelPass"), buttons);
+    buttons.emplace_back(
+        Localization::Localize("ID_KorvelPassOfferTitle"), nullptr,
+        [lobby] {
+            lobby->Back();
+            lobby->GoToPanel(PanelType::KorvelPassOfferPanel);
+        },
+        ButtonType::Yellow);
+    buttons.emplace_back(
+        Localization::Localize("ID_Cancel"), nullptr, [lobby] { lobby->Back(); }, ButtonType::Blue);
+    box->ShowMessageBox(ProgressionPopups::UpperKey("ID_KorvelPassRequired"),
+                        Localization::Localize("ID_NeedToPurchaseKorvelPass"), buttons);
 }
 
-void KorvelPassMissionScrollItemAdapter::ShowItems(const std::vector<PlayerObjectiveData>& data, MainPanel& mainPanel, LobbyManager& lobbyManager) {
+void KorvelPassMissionScrollItemAdapter::ShowItems(const std::vector<PlayerObjectiveData>& data, MainPanel& mainPanel,
+                                                   LobbyManager& lobbyManager) {
     mData = data;
     mMainPanel = &mainPanel;
     mLobbyManager = &lobbyManager;
@@ -77,7 +83,8 @@ void KorvelPassMissionScrollItemAdapter::ShowItems(const std::vector<PlayerObjec
         SetActive(Rows[i].Root, i < mData.size());
         if (i < mData.size()) FillRow(Rows[i], mData[i]);
     }
-    if (mData.size() > Rows.size()) Logger::LogWarning("Missions: " + std::to_string(mData.size() - Rows.size()) + " not shown");
+    if (mData.size() > Rows.size())
+        Logger::LogWarning("Missions: " + std::to_string(mData.size() - Rows.size()) + " not shown");
     CancelInvoke("MissionCountdown");
     InvokeRepeating("MissionCountdown", 0.5f, 0.5f, [this] { UpdateCountdowns(); });
     UpdateCountdowns();
@@ -86,7 +93,8 @@ void KorvelPassMissionScrollItemAdapter::ShowItems(const std::vector<PlayerObjec
 void KorvelPassMissionScrollItemAdapter::FillRow(MissionItem& row, const PlayerObjectiveData& mission) {
     if (UI::Text* text = row.RewardDescription.Get()) text->SetText(Localization::Localize(mission.Description));
     if (UI::Text* text = row.RewardAmount.Get()) text->SetText(std::to_string(mission.RewardValue));
-    if (UI::Text* text = row.MissionProgress.Get()) text->SetText(std::to_string(mission.Progress) + "/" + std::to_string(mission.ProgressGoal));
+    if (UI::Text* text = row.MissionProgress.Get())
+        text->SetText(std::to_string(mission.Progress) + "/" + std::to_string(mission.ProgressGoal));
     if (mission.State == ObjectiveState::Replaced) return;
     const bool claimed = mission.State == ObjectiveState::Claimed;
     SetActive(row.Claimed, claimed);
@@ -100,7 +108,8 @@ void KorvelPassMissionScrollItemAdapter::FillRow(MissionItem& row, const PlayerO
     PlayerData* player = ProgressionPopups::Player(*mLobbyManager);
     const bool owner = player && player->UserData && player->UserData->UserSeasonProgressData &&
                        player->UserData->UserSeasonProgressData->IsKorvelPassPlayer;
-    const bool replace = mission.State == ObjectiveState::InProgress && ShowsReplace(mission, player && player->IsMissionReplaced(), owner);
+    const bool replace = mission.State == ObjectiveState::InProgress &&
+                         ShowsReplace(mission, player && player->IsMissionReplaced(), owner);
     SetButton(row.ReplaceButton, replace, [this, mission] {
         mLobbyManager->PlaySound(SoundType::ButtonClick, true);
         if (NeedsPass(mission)) {
@@ -122,7 +131,8 @@ void KorvelPassMissionScrollItemAdapter::UpdateCountdowns() {
         const bool claimed = mData[i].State == ObjectiveState::Claimed;
         text->GetGameObject()->SetActive(claimed);
         if (claimed && visible)
-            text->SetText(ProgressionPopups::UpperKey("ID_NextMission") + "\n" + GetTimerString(mData[i].ExpireDate - DateTime::UtcNow()));
+            text->SetText(ProgressionPopups::UpperKey("ID_NextMission") + "\n" +
+                          GetTimerString(mData[i].ExpireDate - DateTime::UtcNow()));
     }
 }
 

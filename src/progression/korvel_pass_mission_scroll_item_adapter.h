@@ -28,7 +28,7 @@ struct MissionItem {
 // The list of one pass's missions on the main panel. The server counts, expires and grants every mission;
 // the rows only show them and offer the claim and the once-a-day replacement. Main thread.
 class KorvelPassMissionScrollItemAdapter : public KorvelBehaviour {
-  public:
+public:
     KorvelPassMissionScrollItemAdapter() = default;
     KorvelPassMissionScrollItemAdapter(const KorvelPassMissionScrollItemAdapter& other) : KorvelBehaviour(other) {}
 
@@ -40,9 +40,10 @@ class KorvelPassMissionScrollItemAdapter : public KorvelBehaviour {
     // player without the pass always sees it on pass missions (pressing it asks for the pass).
     static bool ShowsReplace(const QuendraService::PlayerObjectiveData& mission, bool replacedToday, bool passOwner);
 
-    void ShowItems(const std::vector<QuendraService::PlayerObjectiveData>& data, MainPanel& mainPanel, LobbyManager& lobbyManager);
+    void ShowItems(const std::vector<QuendraService::PlayerObjectiveData>& data, MainPanel& mainPanel,
+                   LobbyManager& lobbyManager);
 
-  private:
+private:
     void FillRow(MissionItem& row, const QuendraService::PlayerObjectiveData& mission);
     void UpdateCountdowns();
     bool NeedsPass(const QuendraService::PlayerObjectiveData& mission) const;

@@ -23,7 +23,8 @@ void KorvelPassOfferItem::Init(const QuendraService::OfferData& data) {
     if (GameObject* go = DiscountRateObject.Get()) go->SetActive(discounted);
     if (!discounted) return;
     if (UI::Text* text = DiscountRateText.Get())
-        text->SetText(Localization::Format(ProgressionPopups::UpperKey("ID_DiscountRate"), {std::to_string(data.DiscountRate)}));
+        text->SetText(
+            Localization::Format(ProgressionPopups::UpperKey("ID_DiscountRate"), {std::to_string(data.DiscountRate)}));
     if (UI::Text* text = NormalPriceText.Get())
         text->SetText(std::to_string(static_cast<long long>(RoundingPrice(data.Price.value_or(0), data.DiscountRate))));
 }

@@ -14,7 +14,7 @@ class Text;
 // One season-pass offer as the offer popups show it: its title, price and, when discounted, the struck
 // price and the rate.
 class KorvelPassOfferItem : public KorvelBehaviour {
-  public:
+public:
     KorvelPassOfferItem() = default;
     KorvelPassOfferItem(const KorvelPassOfferItem& other) : KorvelBehaviour(other) {}
 
@@ -26,7 +26,7 @@ class KorvelPassOfferItem : public KorvelBehaviour {
     void Init(const QuendraService::OfferData& data);
     const std::optional<QuendraService::OfferData>& Offer() const { return mOfferData; }
 
-  private:
+private:
     std::optional<QuendraService::OfferData> mOfferData;
 };
 

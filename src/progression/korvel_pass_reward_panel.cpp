@@ -49,7 +49,8 @@ KorvelPassRewards::Season KorvelPassRewardPanel::CurrentSeason() const {
     PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
     if (!player) return season;
     if (player->GameData && player->GameData->SeasonRewards) season.Rewards = &*player->GameData->SeasonRewards;
-    if (player->LoginData && player->LoginData->SeasonData) season.MaxSeasonLevel = player->LoginData->SeasonData->MaxSeasonLevel;
+    if (player->LoginData && player->LoginData->SeasonData)
+        season.MaxSeasonLevel = player->LoginData->SeasonData->MaxSeasonLevel;
     if (player->UserData && player->UserData->UserSeasonProgressData)
         season.IsKorvelPassPlayer = player->UserData->UserSeasonProgressData->IsKorvelPassPlayer;
     return season;
@@ -102,13 +103,17 @@ void KorvelPassRewardPanel::SetupUI() {
     PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
     const KorvelPassRewards::Season season = CurrentSeason();
     const int rank = Rank();
-    SetText(GetTierText, Localization::Format(Localization::Localize("ID_GetTierXRewardsNow"), {std::to_string(rank + 1)}));
+    SetText(GetTierText,
+            Localization::Format(Localization::Localize("ID_GetTierXRewardsNow"), {std::to_string(rank + 1)}));
     SetText(TotalPageText, "/" + std::to_string(mPageCount));
     SetText(PageText, std::to_string(mCurrentPage));
-    const QuendraService::SeasonData* data = player && player->LoginData && player->LoginData->SeasonData ? &*player->LoginData->SeasonData : nullptr;
-    SetText(PassAndSeasonText, ProgressionPopups::UpperKey("ID_KorvelPass") + " - " + ProgressionPopups::UpperKey("ID_Season") + " " +
+    const QuendraService::SeasonData* data =
+        player && player->LoginData && player->LoginData->SeasonData ? &*player->LoginData->SeasonData : nullptr;
+    SetText(PassAndSeasonText, ProgressionPopups::UpperKey("ID_KorvelPass") + " - " +
+                                   ProgressionPopups::UpperKey("ID_Season") + " " +
                                    std::to_string(data ? data->SeasonIndex : 0));
-    SetText(SeasonDayText, std::to_string(data ? GetSeasonDay(*data, DateTime::UtcNow()) : 0) + " " + Localization::Localize("ID_Days"));
+    SetText(SeasonDayText, std::to_string(data ? GetSeasonDay(*data, DateTime::UtcNow()) : 0) + " " +
+                               Localization::Localize("ID_Days"));
     SetText(RankText, std::to_string(rank));
     SetText(NextRankText, std::to_string(rank + 1));
     SetActive(KorvelPassLockObject, !season.IsKorvelPassPlayer);
@@ -122,7 +127,8 @@ void KorvelPassRewardPanel::SetupUI() {
 void KorvelPassRewardPanel::UpdateStarsPanel(int starCount) {
     SetText(StarCountText, std::to_string(starCount));
     for (std::size_t i = 0; i < Stars.size(); ++i)
-        if (UI::Image* star = Stars[i].Get()) star->SetColor(static_cast<int>(i) < starCount ? ActiveStar : InActiveStar);
+        if (UI::Image* star = Stars[i].Get())
+            star->SetColor(static_cast<int>(i) < starCount ? ActiveStar : InActiveStar);
 }
 
 void KorvelPassRewardPanel::FillSlot(PassItem& slot, const SeasonRewardData* reward) {
@@ -135,17 +141,20 @@ void KorvelPassRewardPanel::FillSlot(PassItem& slot, const SeasonRewardData* rew
         badge->GetGameObject()->SetActive(amount >= 1);
         badge->SetText(std::to_string(amount));
     }
-    const KorvelPassRewards::SlotMarks marks = KorvelPassRewards::MarksOf(*reward, Rank(), CurrentSeason().IsKorvelPassPlayer);
+    const KorvelPassRewards::SlotMarks marks =
+        KorvelPassRewards::MarksOf(*reward, Rank(), CurrentSeason().IsKorvelPassPlayer);
     SetActive(slot.LockObject, marks.Locked);
     SetActive(slot.TickObject, marks.Ticked);
-    if (KorvelButton* button = slot.Button.Get()) button->SetButtonProperties([this, item] { PassItemButtonClicked(item); });
+    if (KorvelButton* button = slot.Button.Get())
+        button->SetButtonProperties([this, item] { PassItemButtonClicked(item); });
 }
 
 void KorvelPassRewardPanel::UpdatePassItems() {
     SetActive(KorvelPassPlusObject, false);
     for (std::size_t i = 0; i < PassItems.size(); ++i) {
         KorvelPassRewardItem& row = PassItems[i];
-        const int rank = KorvelPassRewards::PAGE_SIZE * mCurrentPage - (KorvelPassRewards::PAGE_SIZE - 1) + static_cast<int>(i);
+        const int rank =
+            KorvelPassRewards::PAGE_SIZE * mCurrentPage - (KorvelPassRewards::PAGE_SIZE - 1) + static_cast<int>(i);
         if (UI::Text* text = row.RankText.Get()) {
             text->GetGameObject()->SetActive(true);
             text->SetText(std::to_string(rank));
@@ -173,12 +182,15 @@ void KorvelPassRewardPanel::ShowPlusReward() {
     auto title = [](const char* key, int interval, const std::string& what) {
         return Localization::Format(ProgressionPopups::UpperKey(key), {std::to_string(interval)}) + "\n" + what;
     };
-    SetText(FreePassRewardText, title("ID_GetRewardEveryXRank", rewards.PlusFreePassInterval,
-                                      rewards.PlusFreePassReward ? ProgressionPopups::RewardText(*rewards.PlusFreePassReward) : ""));
-    SetText(FreePassTrophyText, title("ID_GetTrophyEveryXRank", rewards.PlusTrophyInterval,
-                                      rewards.PlusTrophyReward ? Localization::Localize(rewards.PlusTrophyReward->Description) : ""));
-    SetText(KorvelPassRewardText, title("ID_GetRewardEveryXRank", rewards.PlusKorvelPassInterval,
-                                        rewards.PlusKorvelPassReward ? ProgressionPopups::RewardText(*rewards.PlusKorvelPassReward) : ""));
+    SetText(FreePassRewardText,
+            title("ID_GetRewardEveryXRank", rewards.PlusFreePassInterval,
+                  rewards.PlusFreePassReward ? ProgressionPopups::RewardText(*rewards.PlusFreePassReward) : ""));
+    SetText(FreePassTrophyText,
+            title("ID_GetTrophyEveryXRank", rewards.PlusTrophyInterval,
+                  rewards.PlusTrophyReward ? Localization::Localize(rewards.PlusTrophyReward->Description) : ""));
+    SetText(KorvelPassRewardText,
+            title("ID_GetRewardEveryXRank", rewards.PlusKorvelPassInterval,
+                  rewards.PlusKorvelPassReward ? ProgressionPopups::RewardText(*rewards.PlusKorvelPassReward) : ""));
 }
 
 void KorvelPassRewardPanel::OnNextPageButtonClicked() {
@@ -198,7 +210,8 @@ void KorvelPassRewardPanel::OnPreviosPageButtonClicked() {
 
 void KorvelPassRewardPanel::OnUpgradeNowButtonClicked() {
     if (!mLobbyManager) return;
-    mLobbyManager->SendAnalyticsEvent("CLICKED_KORVEL_PASS_PURCHASE", "CLICKED_KORVEL_PASS_PURCHASE", "CLICKED_KORVEL_PASS_PURCHASE", 1);
+    mLobbyManager->SendAnalyticsEvent("CLICKED_KORVEL_PASS_PURCHASE", "CLICKED_KORVEL_PASS_PURCHASE",
+                                      "CLICKED_KORVEL_PASS_PURCHASE", 1);
     mLobbyManager->GoToPanel(PanelType::KorvelPassOfferPanel);
 }
 

@@ -42,11 +42,12 @@ struct KorvelPassRewardItem {
 // left and, past the table's last rank, the page of repeating rewards. It posts nothing: the server grants
 // every reward as ranks are reached. Main thread.
 class KorvelPassRewardPanel : public KorvelPanel {
-  public:
+public:
     KorvelPassRewardPanel() = default;
     KorvelPassRewardPanel(const KorvelPassRewardPanel& other) : KorvelPanel(other) {}
 
-    Ref<UI::Text> PassAndSeasonText, SeasonDayText, StarCountText, NextRankText, RankText, PageText, TotalPageText, GetTierText;
+    Ref<UI::Text> PassAndSeasonText, SeasonDayText, StarCountText, NextRankText, RankText, PageText, TotalPageText,
+        GetTierText;
     Ref<UI::Text> FreePassRewardText, FreePassTrophyText, KorvelPassRewardText;
     Ref<UI::Text> ItemDetailText;
     std::vector<Ref<UI::Image>> Stars;
@@ -79,7 +80,7 @@ class KorvelPassRewardPanel : public KorvelPanel {
     int PageCount() const { return mPageCount; }
     bool IsPlusPageShown() const;
 
-  private:
+private:
     LobbyManager* Lobby() const;
     KorvelPassRewards::Season CurrentSeason() const;
     int Rank() const;

@@ -28,26 +28,32 @@ std::map<int, SeasonRewardData> KorvelPassRewards::FreeRewardsByRank(const Quend
     return byRank;
 }
 
-std::map<int, std::vector<SeasonRewardData>> KorvelPassRewards::PaidRewardsByRank(const QuendraService::SeasonRewards& rewards) {
+std::map<int, std::vector<SeasonRewardData>> KorvelPassRewards::PaidRewardsByRank(
+    const QuendraService::SeasonRewards& rewards) {
     std::map<int, std::vector<SeasonRewardData>> byRank;
-    for (const SeasonRewardData& reward : Listed(rewards.KorvelPassRewards)) byRank[reward.RequiredRank].push_back(reward);
+    for (const SeasonRewardData& reward : Listed(rewards.KorvelPassRewards))
+        byRank[reward.RequiredRank].push_back(reward);
     return byRank;
 }
 
-KorvelPassRewards::SlotMarks KorvelPassRewards::MarksOf(const SeasonRewardData& reward, int rank, bool isKorvelPassPlayer) {
+KorvelPassRewards::SlotMarks KorvelPassRewards::MarksOf(const SeasonRewardData& reward, int rank,
+                                                        bool isKorvelPassPlayer) {
     if (reward.IsKorvelPassReward && !isKorvelPassPlayer) return {true, false};
     const bool reached = rank >= reward.RequiredRank;
     return {!reached, reached};
 }
 
-std::vector<ItemDetailData> KorvelPassRewards::GetPlusMaxRankRewards(const Season& season, int startIndex, int lastIndex) {
+std::vector<ItemDetailData> KorvelPassRewards::GetPlusMaxRankRewards(const Season& season, int startIndex,
+                                                                     int lastIndex) {
     std::vector<ItemDetailData> list;
     if (!season.Rewards || lastIndex <= season.MaxSeasonLevel) return list;
     const QuendraService::SeasonRewards& rewards = *season.Rewards;
     for (int rank = std::max(startIndex, season.MaxSeasonLevel + 1); rank <= lastIndex; ++rank) {
-        if (season.IsKorvelPassPlayer && rewards.PlusKorvelPassReward && IsMultiple(rank, rewards.PlusKorvelPassInterval))
+        if (season.IsKorvelPassPlayer && rewards.PlusKorvelPassReward &&
+            IsMultiple(rank, rewards.PlusKorvelPassInterval))
             list.push_back(*rewards.PlusKorvelPassReward);
-        if (rewards.PlusFreePassReward && IsMultiple(rank, rewards.PlusFreePassInterval)) list.push_back(*rewards.PlusFreePassReward);
+        if (rewards.PlusFreePassReward && IsMultiple(rank, rewards.PlusFreePassInterval))
+            list.push_back(*rewards.PlusFreePassReward);
         if (rewards.PlusTrophyReward && IsMultiple(rank, rewards.PlusTrophyInterval)) {
             ItemDetailData trophy;
             trophy.TrophyItemData = *rewards.PlusTrophyReward;
@@ -71,8 +77,9 @@ bool KorvelPassRewards::CheckRankForReward(const Season& season, int previousRan
     return std::any_of(plus.begin(), plus.end(), [](const ItemDetailData& item) { return !item.TrophyItemData; });
 }
 
-std::vector<ItemDetailData> KorvelPassRewards::GetRewardItemDetailDataList(const Season& season, bool newInKorvelPass, int startIndex,
-                                                                           int lastIndex, int rankBeforeResponse) {
+std::vector<ItemDetailData> KorvelPassRewards::GetRewardItemDetailDataList(const Season& season, bool newInKorvelPass,
+                                                                           int startIndex, int lastIndex,
+                                                                           int rankBeforeResponse) {
     std::vector<ItemDetailData> list;
     if (!season.Rewards) return list;
     const auto& free = Listed(season.Rewards->FreePassRewards);
@@ -80,14 +87,16 @@ std::vector<ItemDetailData> KorvelPassRewards::GetRewardItemDetailDataList(const
     std::vector<SeasonRewardData> candidates;
     if (newInKorvelPass) {
         for (const auto& reward : free)
-            if (rankBeforeResponse < reward.RequiredRank && reward.RequiredRank <= lastIndex) candidates.push_back(reward);
+            if (rankBeforeResponse < reward.RequiredRank && reward.RequiredRank <= lastIndex)
+                candidates.push_back(reward);
         candidates.insert(candidates.end(), paid.begin(), paid.end());
     } else {
         if (season.IsKorvelPassPlayer) candidates = paid;
         candidates.insert(candidates.end(), free.begin(), free.end());
     }
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const SeasonRewardData& a, const SeasonRewardData& b) { return a.RequiredRank < b.RequiredRank; });
+    std::stable_sort(candidates.begin(), candidates.end(), [](const SeasonRewardData& a, const SeasonRewardData& b) {
+        return a.RequiredRank < b.RequiredRank;
+    });
     for (const auto& reward : candidates)
         if (startIndex <= reward.RequiredRank && reward.RequiredRank <= lastIndex && reward.RewardedItem)
             list.push_back(*reward.RewardedItem);

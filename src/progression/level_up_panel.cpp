@@ -20,7 +20,8 @@ void LevelUpPanel::ShowPopup(const UI::PopupQueueItem& item) {
     if (UI::Text* level = LevelText.Get()) level->SetText(std::to_string(data.OldLevel()));
     mNewLevel = data.NewLevel();
     if (UI::Text* title = UnlockItemTitle.Get())
-        title->SetText(Localization::Format(Localization::Localize("ID_YouEarnedX"), {std::to_string(data.StarsGained())}));
+        title->SetText(
+            Localization::Format(Localization::Localize("ID_YouEarnedX"), {std::to_string(data.StarsGained())}));
     if (GameObject* star = StarImage.Get()) star->SetActive(true);
 }
 

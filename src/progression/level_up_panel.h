@@ -13,7 +13,7 @@ class Text;
 // The popup of a level reached: the old level, then the new one as its effect plays, and the stars it
 // brought. Opened only by the lobby's popup queue, one per pushed level-up. Main thread.
 class LevelUpPanel : public ProgressionPopupPanel {
-  public:
+public:
     static constexpr float LEVEL_EFFECT_DELAY = 0.5f;
 
     LevelUpPanel() = default;
@@ -25,15 +25,15 @@ class LevelUpPanel : public ProgressionPopupPanel {
     Ref<GameObject> levelRewardRoot;
     Ref<GameObject> ShopButton;
 
-    using ProgressionPopupPanel::Initialize;
     using KorvelPanel::OnShown;
+    using ProgressionPopupPanel::Initialize;
     void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
     void ShowPopup(const UI::PopupQueueItem& popupQueueItem) override;
     void OnShown(bool visibleAtBackground) override;
     void OnHide() override;
     std::int32_t NewLevel() const { return mNewLevel; }
 
-  private:
+private:
     std::int32_t mNewLevel = 0;
 };
 

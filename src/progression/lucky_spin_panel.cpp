@@ -48,7 +48,8 @@ void LuckySpinPanel::OnShownForFirstTime() {
     LobbyManager* lobby = Lobby();
     PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
     std::vector<LuckySpinPackData> packs;
-    if (player && player->LoginData && player->LoginData->MiniGamesData && player->LoginData->MiniGamesData->LuckySpinData)
+    if (player && player->LoginData && player->LoginData->MiniGamesData &&
+        player->LoginData->MiniGamesData->LuckySpinData)
         packs = player->LoginData->MiniGamesData->LuckySpinData->LuckySpinPacks;
     SetPack(SelectPack(std::move(packs)));
 }
@@ -57,14 +58,17 @@ void LuckySpinPanel::SetPack(std::optional<LuckySpinPackData> pack) {
     mPack = std::move(pack);
     const bool gold = mPack && mPack->PriceType == PriceType::Gold;
     const bool chip = mPack && mPack->PriceType == PriceType::Chip;
-    const std::string caption = ProgressionPopups::UpperKey("ID_SpinAction") + " " + (mPack ? std::to_string(mPack->PriceAmount) : "");
+    const std::string caption =
+        ProgressionPopups::UpperKey("ID_SpinAction") + " " + (mPack ? std::to_string(mPack->PriceAmount) : "");
     if (KorvelButton* button = GoldButton.Get()) {
         button->GetGameObject()->SetActive(gold);
-        if (UI::Text* text = button->NameText()) text->SetText(caption + " " + ProgressionPopups::CurrencyName(PriceType::Gold));
+        if (UI::Text* text = button->NameText())
+            text->SetText(caption + " " + ProgressionPopups::CurrencyName(PriceType::Gold));
     }
     if (KorvelButton* button = ChipButton.Get()) {
         button->GetGameObject()->SetActive(chip);
-        if (UI::Text* text = button->NameText()) text->SetText(caption + " " + ProgressionPopups::CurrencyName(PriceType::Chip));
+        if (UI::Text* text = button->NameText())
+            text->SetText(caption + " " + ProgressionPopups::CurrencyName(PriceType::Chip));
     }
     for (std::size_t i = 0; i < Cells.size(); ++i) {
         const bool shown = mPack && i < mPack->Items.size();
@@ -105,10 +109,11 @@ void LuckySpinPanel::OnSpinButtonClicked() {
     const PriceType currency = mPack->PriceType == PriceType::Gold ? PriceType::Gold : PriceType::Chip;
     const std::int64_t balance = ProgressionPopups::Balance(*player->UserData, currency);
     if (balance < mPack->PriceAmount) {
-        ProgressionPopups::ShowShortage(*lobby, currency,
-                                        Localization::Format(Localization::Localize("ID_YouNeedXMoreToPlayLuckySpin"),
-                                                             {std::to_string(balance), ProgressionPopups::CurrencyName(currency),
-                                                              std::to_string(mPack->PriceAmount - balance)}));
+        ProgressionPopups::ShowShortage(
+            *lobby, currency,
+            Localization::Format(Localization::Localize("ID_YouNeedXMoreToPlayLuckySpin"),
+                                 {std::to_string(balance), ProgressionPopups::CurrencyName(currency),
+                                  std::to_string(mPack->PriceAmount - balance)}));
         return;
     }
     SetPriceButtonsInteractable(false);
@@ -148,12 +153,17 @@ void LuckySpinPanel::OnLuckySpinResponse(const ResponseResult& reply) {
             for (std::size_t i = 0; i < mPack->Items.size(); ++i)
                 if (mPack->Items[i].LuckSpinItemId == spin.SpinItemId) mLastRewardIndex = static_cast<int>(i);
         if (!mLastRewardIndex) Logger::LogError("LuckySpinRequest: the drawn cell is not in the pack; no prize shown");
-        if (mLastRewardIndex && mPack->Items[static_cast<std::size_t>(*mLastRewardIndex)].ItemDetailData && lobby && player && player->UserData) {
-            const QuendraService::ItemDetailData& prize = *mPack->Items[static_cast<std::size_t>(*mLastRewardIndex)].ItemDetailData;
-            if (prize.ItemData && prize.ItemData->ItemClass == QuendraService::ItemClassType::Ticket && prize.ItemData->ItemType)
+        if (mLastRewardIndex && mPack->Items[static_cast<std::size_t>(*mLastRewardIndex)].ItemDetailData && lobby &&
+            player && player->UserData) {
+            const QuendraService::ItemDetailData& prize =
+                *mPack->Items[static_cast<std::size_t>(*mLastRewardIndex)].ItemDetailData;
+            if (prize.ItemData && prize.ItemData->ItemClass == QuendraService::ItemClassType::Ticket &&
+                prize.ItemData->ItemType)
                 lobby->GetWebConnection()->AddRemoveUserTicket(prize.ItemData->ItemType->ItemValue);
             if (prize.StarAmount != 0) {
-                const int stars = player->UserData->UserSeasonProgressData ? player->UserData->UserSeasonProgressData->TotalStarsGained : 0;
+                const int stars = player->UserData->UserSeasonProgressData
+                                      ? player->UserData->UserSeasonProgressData->TotalStarsGained
+                                      : 0;
                 lobby->GetWebConnection()->UpdateUserStars(stars + prize.StarAmount);
             }
         }
@@ -175,7 +185,8 @@ void LuckySpinPanel::ScrollToWonCell() {
 void LuckySpinPanel::OnLuckySpinItemWon(int index) {
     mLastWonIndex = index;
     if (static_cast<std::size_t>(index) < Cells.size())
-        if (UI::Image* background = Cells[static_cast<std::size_t>(index)].Background.Get()) background->SetColor(WonCellColor);
+        if (UI::Image* background = Cells[static_cast<std::size_t>(index)].Background.Get())
+            background->SetColor(WonCellColor);
     SetPriceButtonsInteractable(true);
     LobbyManager* lobby = Lobby();
     if (!lobby || !mPack || static_cast<std::size_t>(index) >= mPack->Items.size()) return;

@@ -19,7 +19,7 @@ class Text;
 // The lucky spin: the player pays the pack's price, the strip spins for a second and then stops on the cell
 // the server drew, and the prize goes to the reward popup. Main thread.
 class LuckySpinPanel : public KorvelPanel {
-  public:
+public:
     struct Cell {
         Ref<UI::Image> Background;
         Ref<UI::Text> Text;
@@ -35,7 +35,8 @@ class LuckySpinPanel : public KorvelPanel {
     Color WonCellColor{0.96f, 0.77f, 0.26f, 1};
 
     // The first pack of type NewPack, its items by SpinIndex; none when there is no such pack.
-    static std::optional<QuendraService::LuckySpinPackData> SelectPack(std::vector<QuendraService::LuckySpinPackData> packs);
+    static std::optional<QuendraService::LuckySpinPackData> SelectPack(
+        std::vector<QuendraService::LuckySpinPackData> packs);
 
     using KorvelPanel::Initialize;
     void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
@@ -55,7 +56,7 @@ class LuckySpinPanel : public KorvelPanel {
     std::optional<int> ScrollTarget() const { return mScrollTarget; }
     std::optional<int> LastWonIndex() const { return mLastWonIndex; }
 
-  private:
+private:
     LobbyManager* Lobby() const;
     void ScrollToWonCell();
     void SetPriceButtonsInteractable(bool interactable);

@@ -5,7 +5,7 @@ namespace Quendra {
 // The one-second spin of a mini game's strip against the server's draw, which may come before or after it:
 // the strip scrolls to the drawn cell once both the time-out and the reply are in.
 class MiniGameSpin {
-  public:
+public:
     static constexpr float SPIN_SECONDS = 1.0f;
     static constexpr float SCROLL_SECONDS = 1.0f;
 
@@ -25,7 +25,7 @@ class MiniGameSpin {
     bool IsTimedOut() const { return mTimedOut; }
     void Clear() { Start(); }
 
-  private:
+private:
     bool mTimedOut = false;
     bool mHasReply = false;
 };

@@ -5,7 +5,7 @@ namespace Quendra {
 
 // The menu of the two mini games.
 class MinigamesPanel : public KorvelPanel {
-  public:
+public:
     MinigamesPanel() = default;
     MinigamesPanel(const MinigamesPanel& other) : KorvelPanel(other) {}
 

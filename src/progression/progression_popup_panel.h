@@ -7,7 +7,7 @@ class KorvelButton;
 
 // A popup of the popup queue that the continue and close buttons both close, with one click sound.
 class ProgressionPopupPanel : public KorvelPanel {
-  public:
+public:
     ProgressionPopupPanel() = default;
     ProgressionPopupPanel(const ProgressionPopupPanel& other) : KorvelPanel(other) {}
 
@@ -17,7 +17,7 @@ class ProgressionPopupPanel : public KorvelPanel {
     using KorvelPanel::Initialize;
     void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
 
-  protected:
+protected:
     void ClosePopup();
 };
 

@@ -25,7 +25,8 @@ std::string ProgressionPopups::CurrencyName(PriceType priceType) {
 }
 
 std::string ProgressionPopups::Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 

@@ -35,7 +35,9 @@ void ProgressionPushes::OnPopupPush(int panelType, const std::string& argument) 
         Logger::LogError("ProgressionPushes: no popup queue; push for panel " + std::to_string(panelType) + " dropped");
         return;
     }
-    auto fail = [&](const std::string& error) { Logger::LogError("ProgressionPushes: unreadable push for panel " + std::to_string(panelType) + ": " + error); };
+    auto fail = [&](const std::string& error) {
+        Logger::LogError("ProgressionPushes: unreadable push for panel " + std::to_string(panelType) + ": " + error);
+    };
     switch (static_cast<PanelType>(panelType)) {
     case PanelType::LevelUpPanel: {
         auto read = Json::Read<QuendraNetwork::LevelUpData>(argument);
@@ -62,14 +64,15 @@ void ProgressionPushes::OnPopupPush(int panelType, const std::string& argument) 
         if (!player) return;
         KorvelPassRewards::Season season;
         if (player->GameData && player->GameData->SeasonRewards) season.Rewards = &*player->GameData->SeasonRewards;
-        if (player->LoginData && player->LoginData->SeasonData) season.MaxSeasonLevel = player->LoginData->SeasonData->MaxSeasonLevel;
+        if (player->LoginData && player->LoginData->SeasonData)
+            season.MaxSeasonLevel = player->LoginData->SeasonData->MaxSeasonLevel;
         if (player->UserData && player->UserData->UserSeasonProgressData)
             season.IsKorvelPassPlayer = player->UserData->UserSeasonProgressData->IsKorvelPassPlayer;
         const int from = read.Value().OldRank, to = read.Value().NewRank;
         // Ranks that brought only trophies make no popup.
         if (!KorvelPassRewards::CheckRankForReward(season, from, to)) return;
-        queue->AddToQueue(PanelType::ProgressionRewardPopup, KorvelPassRewards::GetRewardItemDetailDataList(season, false, from + 1, to, from),
-                          false);
+        queue->AddToQueue(PanelType::ProgressionRewardPopup,
+                          KorvelPassRewards::GetRewardItemDetailDataList(season, false, from + 1, to, from), false);
         break;
     }
     default: break;

@@ -11,7 +11,7 @@ class WebApiConnection;
 // and season ranks that brought rewards. A component of the kept "WebConnection" object, so pushes that
 // arrive during a match wait in the queue for the lobby. Main thread.
 class ProgressionPushes : public KorvelBehaviour {
-  public:
+public:
     ProgressionPushes() = default;
     ProgressionPushes(const ProgressionPushes& other) : KorvelBehaviour(other) {}
 
@@ -20,10 +20,10 @@ class ProgressionPushes : public KorvelBehaviour {
     // A push of (panel type number, JSON argument); an unreadable argument is logged and dropped.
     void OnPopupPush(int panelType, const std::string& argument);
 
-  protected:
+protected:
     void OnDestroy() override;
 
-  private:
+private:
     WebApiConnection* mWeb = nullptr;
 };
 

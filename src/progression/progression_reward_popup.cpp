@@ -10,8 +10,10 @@
 namespace Quendra {
 
 void ProgressionRewardPopup::ShowPopup(const UI::PopupQueueItem& item) {
-    if (UI::Text* title = TitleText.Get()) title->SetText(item.Title ? *item.Title : ProgressionPopups::UpperKey("ID_YouWon"));
-    if (UI::Text* text = RewardText.Get()) text->SetText(item.ItemDetailData ? ProgressionPopups::RewardText(*item.ItemDetailData) : "");
+    if (UI::Text* title = TitleText.Get())
+        title->SetText(item.Title ? *item.Title : ProgressionPopups::UpperKey("ID_YouWon"));
+    if (UI::Text* text = RewardText.Get())
+        text->SetText(item.ItemDetailData ? ProgressionPopups::RewardText(*item.ItemDetailData) : "");
 }
 
 } // namespace Quendra

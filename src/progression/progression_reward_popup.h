@@ -11,7 +11,7 @@ class Text;
 // One reward line from the season, the tournaments or the mini games: what was won and how much. Shown
 // by the popup queue, one line at a time.
 class ProgressionRewardPopup : public ProgressionPopupPanel {
-  public:
+public:
     ProgressionRewardPopup() = default;
     ProgressionRewardPopup(const ProgressionRewardPopup& other) : ProgressionPopupPanel(other) {}
 

@@ -28,15 +28,19 @@ void RankUpPanel::ShowPopup(const UI::PopupQueueItem& item) {
     }
     std::vector<QuendraService::DivisionData> ordered = *player->GameData->Divisions;
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const QuendraService::DivisionData& a, const QuendraService::DivisionData& b) { return a.MinElo < b.MinElo; });
+                     [](const QuendraService::DivisionData& a, const QuendraService::DivisionData& b) {
+                         return a.MinElo < b.MinElo;
+                     });
     const long index = static_cast<long>(item.DivisionId) - ordered.front().DivisionId;
     if (index < 0 || index >= static_cast<long>(ordered.size())) {
-        Logger::LogError("RankUpPanel: division " + std::to_string(item.DivisionId) + " is not in the game data; skipped");
+        Logger::LogError("RankUpPanel: division " + std::to_string(item.DivisionId) +
+                         " is not in the game data; skipped");
         return;
     }
     const QuendraService::DivisionData& division = ordered[static_cast<std::size_t>(index)];
     auto* divisions = lobby->GetGameObject()->GetComponent<V2DivisionManager>();
-    if (UI::Image* image = DivisionImage.Get(); image && divisions) image->SetSprite(divisions->GetDivisionSprite(division.DivisionId));
+    if (UI::Image* image = DivisionImage.Get(); image && divisions)
+        image->SetSprite(divisions->GetDivisionSprite(division.DivisionId));
     if (UI::Text* text = RankText.Get()) text->SetText(division.DivisionName);
 }
 

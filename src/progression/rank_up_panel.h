@@ -11,7 +11,7 @@ class Text;
 
 // The popup of a division reached: its emblem and name. Opened by the popup queue for each pushed rise.
 class RankUpPanel : public ProgressionPopupPanel {
-  public:
+public:
     RankUpPanel() = default;
     RankUpPanel(const RankUpPanel& other) : ProgressionPopupPanel(other) {}
 

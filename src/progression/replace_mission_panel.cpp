@@ -38,9 +38,10 @@ void ReplaceMissionPanel::GetReplaceMissionRequest() {
     WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
     if (!web || mReplaceMissionId.empty()) return;
     Ref<ReplaceMissionPanel> self(this);
-    web->PostData(std::string(QuendraService::WebRoutes::ReplaceUserObjective), Json::Write(mReplaceMissionId), [self](const ResponseResult& reply) {
-        if (ReplaceMissionPanel* panel = self.Get()) panel->GetReplaceMissionResponse(reply);
-    });
+    web->PostData(std::string(QuendraService::WebRoutes::ReplaceUserObjective), Json::Write(mReplaceMissionId),
+                  [self](const ResponseResult& reply) {
+                      if (ReplaceMissionPanel* panel = self.Get()) panel->GetReplaceMissionResponse(reply);
+                  });
 }
 
 void ReplaceMissionPanel::GetReplaceMissionResponse(const ResponseResult& reply) {

@@ -12,7 +12,7 @@ class Text;
 
 // The confirmation of a mission's replacement, once a day; the server hands out the new mission.
 class ReplaceMissionPanel : public KorvelPanel {
-  public:
+public:
     ReplaceMissionPanel() = default;
     ReplaceMissionPanel(const ReplaceMissionPanel& other) : KorvelPanel(other) {}
 
@@ -26,7 +26,7 @@ class ReplaceMissionPanel : public KorvelPanel {
     void OnConfirmButtonClicked();
     void OnDeclineButtonClicked();
 
-  private:
+private:
     std::string mReplaceMissionId;
 };
 

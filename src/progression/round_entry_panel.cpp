@@ -38,8 +38,9 @@ const TournamentTierData* RoundEntryPanel::FindTier(const std::vector<Tournament
 
 std::vector<RoundEntryItemModel> RoundEntryPanel::LoadDataToAdapter(const TournamentTierData& tier, int currentStep) {
     std::vector<TournamentRoundData> rounds = tier.Rounds.value_or(std::vector<TournamentRoundData>{});
-    std::stable_sort(rounds.begin(), rounds.end(),
-                     [](const TournamentRoundData& a, const TournamentRoundData& b) { return a.RoundIndex < b.RoundIndex; });
+    std::stable_sort(rounds.begin(), rounds.end(), [](const TournamentRoundData& a, const TournamentRoundData& b) {
+        return a.RoundIndex < b.RoundIndex;
+    });
     std::vector<RoundEntryItemModel> models;
     for (int i = 0; i < static_cast<int>(rounds.size()); ++i) {
         S state = S::LockedStep;
@@ -68,7 +69,8 @@ void RoundEntryPanel::OnShown(bool) {
     PlayerData* player = ProgressionPopups::Player(*lobby);
     const auto* progress = player ? player->GetUserTournamentProgress(lobby->SelectedGameType) : nullptr;
     const int tier = progress && progress->CurrentTierIndex ? *progress->CurrentTierIndex : 0;
-    mHeaderString = ProgressionPopups::Upper(TournamentEntryPanel::TierName(tier)) + " " + ProgressionPopups::UpperKey("ID_Arena");
+    mHeaderString =
+        ProgressionPopups::Upper(TournamentEntryPanel::TierName(tier)) + " " + ProgressionPopups::UpperKey("ID_Arena");
     if (UI::Text* header = TextHeader.Get()) header->SetText(mHeaderString);
     UpdateUI();
 }
@@ -76,7 +78,8 @@ void RoundEntryPanel::OnShown(bool) {
 void RoundEntryPanel::UpdateUI() {
     LobbyManager* lobby = Lobby();
     if (!lobby) return;
-    if (UI::Text* text = TextGameType.Get()) text->SetText(ProgressionPopups::UpperKey("ID_" + std::string(EnumName(lobby->SelectedGameType))));
+    if (UI::Text* text = TextGameType.Get())
+        text->SetText(ProgressionPopups::UpperKey("ID_" + std::string(EnumName(lobby->SelectedGameType))));
     if (UI::Text* text = TextQuitBtn.Get()) text->SetText(ProgressionPopups::UpperKey("ID_LeaveArena"));
     UpdateRounds();
     OnRequestPending(mQuitTournamentRequestPending);
@@ -93,8 +96,11 @@ void RoundEntryPanel::UpdateRounds() {
     const int currentStep = progress->CurrentRoundIndex ? *progress->CurrentRoundIndex : -1;
     const int tierIndex = progress->CurrentTierIndex ? *progress->CurrentTierIndex : 0;
     const TournamentTierData* tier = nullptr;
-    if (player->LoginData && player->LoginData->TournamentTierData) tier = FindTier(*player->LoginData->TournamentTierData, tierIndex);
-    if (!tier) Logger::LogError("RoundEntryPanel: no tier " + std::to_string(tierIndex) + " in the login data; no rounds shown");
+    if (player->LoginData && player->LoginData->TournamentTierData)
+        tier = FindTier(*player->LoginData->TournamentTierData, tierIndex);
+    if (!tier)
+        Logger::LogError("RoundEntryPanel: no tier " + std::to_string(tierIndex) +
+                         " in the login data; no rounds shown");
     mModels = tier ? LoadDataToAdapter(*tier, currentStep) : std::vector<RoundEntryItemModel>{};
     for (std::size_t i = 0; i < Cells.size(); ++i) {
         if (GameObject* root = Cells[i].Root.Get()) root->SetActive(i < mModels.size());
@@ -105,19 +111,22 @@ void RoundEntryPanel::UpdateRounds() {
 void RoundEntryPanel::FillCell(RoundCell& cell, const RoundEntryItemModel& model, bool last) {
     const TournamentRoundData& round = model.RankedItem;
     if (UI::Text* header = cell.TextHeader.Get())
-        header->SetText(Localization::Format(ProgressionPopups::UpperKey("ID_Round_X"), {std::to_string(round.RoundIndex + 1)}));
+        header->SetText(
+            Localization::Format(ProgressionPopups::UpperKey("ID_Round_X"), {std::to_string(round.RoundIndex + 1)}));
     if (UI::Text* reward = cell.TextRewardChipsAmount.Get())
-        reward->SetText(std::to_string(round.RoundReward) + " " + ProgressionPopups::CurrencyName(round.RoundRewardPriceType));
+        reward->SetText(std::to_string(round.RoundReward) + " " +
+                        ProgressionPopups::CurrencyName(round.RoundRewardPriceType));
     const bool playable = model.State == S::CurrentStep || model.State == S::NextStep;
     if (GameObject* done = cell.DoneImage.Get()) done->SetActive(model.State == S::CompletedStep);
     if (GameObject* crown = cell.ImageCrown.Get()) crown->SetActive(last);
     if (KorvelButton* play = cell.PlayButton.Get()) {
         play->GetGameObject()->SetActive(playable);
-        if (playable) play->SetButtonProperties([this, model] {
-            if (mLobbyManager) mLobbyManager->PlaySound(SoundType::MenuClick, true);
-            if (model.State == S::NextStep) BetStepItem_SkipClicked(model.RankedItem);
-            else StartGame();
-        });
+        if (playable)
+            play->SetButtonProperties([this, model] {
+                if (mLobbyManager) mLobbyManager->PlaySound(SoundType::MenuClick, true);
+                if (model.State == S::NextStep) BetStepItem_SkipClicked(model.RankedItem);
+                else StartGame();
+            });
     }
     if (GameObject* skip = cell.SkipContainer.Get()) skip->SetActive(model.State == S::NextStep);
     if (UI::Text* price = cell.SkipRoundPrice.Get())
@@ -149,19 +158,21 @@ void RoundEntryPanel::BetStepItem_SkipClicked(const TournamentRoundData& round) 
         QuendraService::SkipRoundRequest request;
         request.GameType = lobby->SelectedGameType;
         Ref<RoundEntryPanel> self(this);
-        lobby->GetWebConnection()->PostData(std::string(QuendraService::WebRoutes::TournamentSkipRound), Json::Write(request),
-                                            [self](const ResponseResult& reply) {
-                                                if (RoundEntryPanel* panel = self.Get()) panel->GetSkipRoundResponse(reply);
+        lobby->GetWebConnection()->PostData(std::string(QuendraService::WebRoutes::TournamentSkipRound),
+                                            Json::Write(request), [self](const ResponseResult& reply) {
+                                                if (RoundEntryPanel* panel = self.Get())
+                                                    panel->GetSkipRoundResponse(reply);
                                             });
         OnRequestPending(true);
         return;
     }
     const auto* progress = player->GetUserTournamentProgress(lobby->SelectedGameType);
     const int roundNumber = progress && progress->CurrentRoundIndex ? *progress->CurrentRoundIndex + 2 : 2;
-    ProgressionPopups::ShowShortage(*lobby, currency,
-                                    Localization::Format(Localization::Localize("ID_YouNeedXMoreToSkipRound"),
-                                                         {std::to_string(balance), ProgressionPopups::CurrencyName(currency),
-                                                          std::to_string(round.SkipAmount - balance), std::to_string(roundNumber)}));
+    ProgressionPopups::ShowShortage(
+        *lobby, currency,
+        Localization::Format(Localization::Localize("ID_YouNeedXMoreToSkipRound"),
+                             {std::to_string(balance), ProgressionPopups::CurrencyName(currency),
+                              std::to_string(round.SkipAmount - balance), std::to_string(roundNumber)}));
 }
 
 void RoundEntryPanel::GetSkipRoundResponse(const ResponseResult& reply) {
@@ -191,8 +202,10 @@ void RoundEntryPanel::QuitTournament() {
     lobby->PlaySound(SoundType::ButtonClick, true);
     mQuitTournamentSuccess = false;
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(Localization::Localize("ID_Leave"), nullptr, [this] { OnQuitTierResolved(); }, ButtonType::Blue);
-    buttons.emplace_back(Localization::Localize("ID_Cancel"), nullptr, [lobby] { lobby->Back(); }, ButtonType::Yellow);
+    buttons.emplace_back(
+        Localization::Localize("ID_Leave"), nullptr, [this] { OnQuitTierResolved(); }, ButtonType::Blue);
+    buttons.emplace_back(
+        Localization::Localize("ID_Cancel"), nullptr, [lobby] { lobby->Back(); }, ButtonType::Yellow);
     box->ShowMessageBox(ProgressionPopups::UpperKey("ID_LeaveArena") + "?",
                         Localization::Format(Localization::Localize("ID_LeaveArenaMessagebox"), {"1"}), buttons);
     lobby->PlaySound(SoundType::Info, true);
@@ -208,9 +221,10 @@ void RoundEntryPanel::OnQuitTierResolved() {
     QuendraService::QuitTierRequest request;
     request.GameType = lobby->SelectedGameType;
     Ref<RoundEntryPanel> self(this);
-    lobby->GetWebConnection()->PostData(std::string(QuendraService::WebRoutes::TournamentQuitTier), Json::Write(request),
-                                        [self](const ResponseResult& reply) {
-                                            if (RoundEntryPanel* panel = self.Get()) panel->GetQuitTournamentResponse(reply);
+    lobby->GetWebConnection()->PostData(std::string(QuendraService::WebRoutes::TournamentQuitTier),
+                                        Json::Write(request), [self](const ResponseResult& reply) {
+                                            if (RoundEntryPanel* panel = self.Get())
+                                                panel->GetQuitTournamentResponse(reply);
                                         });
     lobby->SendAnalyticsEvent("RankendBetSystem", "Round1Forfeited", "Tier 1", 1);
 }
@@ -233,7 +247,8 @@ void RoundEntryPanel::GetQuitTournamentResponse(const ResponseResult& reply) {
 Routine RoundEntryPanel::CheckIfMessageBoxClosed() {
     LobbyManager* lobby = Lobby();
     MessageBoxPanel* box = lobby ? lobby->MessageBoxPanel.Get() : nullptr;
-    while ((box && !box->IsMessageBoxClosed) || mIsRequestPending || (lobby && lobby->IsShowHideAnimationActive())) co_await Wait::NextFrame();
+    while ((box && !box->IsMessageBoxClosed) || mIsRequestPending || (lobby && lobby->IsShowHideAnimationActive()))
+        co_await Wait::NextFrame();
     if (!lobby) co_return;
     if (mQuitTournamentSuccess) lobby->Back();
     else if (box) box->ShowErrorMessageBox();

@@ -16,7 +16,13 @@ class Text;
 }
 
 // A round's place in the player's tier.
-enum class BetStepItemStateType : int { CurrentStep = 0, NextStep = 1, CompletedStep = 2, LockedStep = 3, BetStepItemStateTypeMax = 4 };
+enum class BetStepItemStateType : int {
+    CurrentStep = 0,
+    NextStep = 1,
+    CompletedStep = 2,
+    LockedStep = 3,
+    BetStepItemStateTypeMax = 4
+};
 
 struct RoundEntryItemModel {
     BetStepItemStateType State = BetStepItemStateType::LockedStep;
@@ -27,7 +33,7 @@ struct RoundEntryItemModel {
 // ("Tournament/SkipRound"), or leave the tier ("Tournament/QuitTier"). The server moves the player on; this
 // shows the progress it sends. Main thread.
 class RoundEntryPanel : public KorvelPanel {
-  public:
+public:
     struct RoundCell {
         Ref<GameObject> Root;
         Ref<UI::Text> TextHeader;
@@ -51,7 +57,8 @@ class RoundEntryPanel : public KorvelPanel {
     std::vector<RoundCell> Cells;
 
     // The first tier of the list with that TierIndex (whatever its game type), or nullptr.
-    static const Model::TournamentTierData* FindTier(const std::vector<Model::TournamentTierData>& tiers, int tierIndex);
+    static const Model::TournamentTierData* FindTier(const std::vector<Model::TournamentTierData>& tiers,
+                                                     int tierIndex);
     // The tier's rounds in RoundIndex order with their states; currentStep -1 means no round is open.
     static std::vector<RoundEntryItemModel> LoadDataToAdapter(const Model::TournamentTierData& tier, int currentStep);
 
@@ -72,7 +79,7 @@ class RoundEntryPanel : public KorvelPanel {
     bool IsQuitRequestPending() const { return mQuitTournamentRequestPending; }
     const std::vector<RoundEntryItemModel>& Models() const { return mModels; }
 
-  private:
+private:
     LobbyManager* Lobby() const;
     void FillCell(RoundCell& cell, const RoundEntryItemModel& model, bool last);
     Routine CheckIfMessageBoxClosed();

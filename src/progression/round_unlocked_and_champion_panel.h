@@ -16,7 +16,7 @@ class Text;
 // After a won ranked match: the next round is open, or the tier is won, with the prize of the round just
 // won. It reads what the match stored under the player's id. Main thread.
 class RoundUnlockedAndChampionPanel : public ProgressionPopupPanel {
-  public:
+public:
     RoundUnlockedAndChampionPanel() = default;
     RoundUnlockedAndChampionPanel(const RoundUnlockedAndChampionPanel& other) : ProgressionPopupPanel(other) {}
 

@@ -30,24 +30,29 @@ std::vector<TournamentTierData> TournamentEntryPanel::ListedTiers(const std::vec
     std::vector<TournamentTierData> listed;
     for (const TournamentTierData& tier : tiers)
         if (tier.IsEnabled && tier.GameType == gameType) listed.push_back(tier);
-    std::stable_sort(listed.begin(), listed.end(),
-                     [](const TournamentTierData& a, const TournamentTierData& b) { return a.ViewIndex < b.ViewIndex; });
+    std::stable_sort(listed.begin(), listed.end(), [](const TournamentTierData& a, const TournamentTierData& b) {
+        return a.ViewIndex < b.ViewIndex;
+    });
     return listed;
 }
 
-std::string TournamentEntryPanel::TierName(int tierIndex) { return Localization::Localize("ID_TierName" + std::to_string(tierIndex)); }
+std::string TournamentEntryPanel::TierName(int tierIndex) {
+    return Localization::Localize("ID_TierName" + std::to_string(tierIndex));
+}
 
-std::string TournamentEntryPanel::LockText(const std::vector<TournamentTierData>& listed, std::size_t position, int highestUnlocked,
-                                           int userLevel) {
+std::string TournamentEntryPanel::LockText(const std::vector<TournamentTierData>& listed, std::size_t position,
+                                           int highestUnlocked, int userLevel) {
     const TournamentTierData& tier = listed[position];
     if (tier.TierIndex < 1) return {};
     std::string text;
     // The first listed tier has no tier before it to name; only its level line can be written.
     if (IsLockedByTier(tier, highestUnlocked) && position > 0)
-        text = Localization::Format(Localization::Localize("ID_UnlockTier"), {TierName(listed[position - 1].TierIndex)});
+        text =
+            Localization::Format(Localization::Localize("ID_UnlockTier"), {TierName(listed[position - 1].TierIndex)});
     if (IsLockedByLevel(tier, userLevel)) {
         if (!text.empty()) text += "\n";
-        text += Localization::Format(Localization::Localize("ID_UnlocksAtLevel"), {std::to_string(tier.LevelRequirement)});
+        text +=
+            Localization::Format(Localization::Localize("ID_UnlocksAtLevel"), {std::to_string(tier.LevelRequirement)});
     }
     return text;
 }
@@ -84,7 +89,8 @@ void TournamentEntryPanel::UpdateBets() {
     if (player && player->LoginData && player->LoginData->TournamentTierData)
         mListed = ListedTiers(*player->LoginData->TournamentTierData, lobby->SelectedGameType);
     if (player) {
-        if (const auto* progress = player->GetUserTournamentProgress(lobby->SelectedGameType)) highest = progress->MaxAchievedTierIndex;
+        if (const auto* progress = player->GetUserTournamentProgress(lobby->SelectedGameType))
+            highest = progress->MaxAchievedTierIndex;
         if (player->UserData) level = player->UserData->GetLevel();
     }
     for (std::size_t i = 0; i < Cells.size(); ++i) {
@@ -92,7 +98,9 @@ void TournamentEntryPanel::UpdateBets() {
         if (root) root->SetActive(i < mListed.size());
         if (i < mListed.size()) FillCell(Cells[i], i, highest, level);
     }
-    if (mListed.size() > Cells.size()) Logger::LogWarning("TournamentEntryPanel: " + std::to_string(mListed.size() - Cells.size()) + " tiers not shown");
+    if (mListed.size() > Cells.size())
+        Logger::LogWarning("TournamentEntryPanel: " + std::to_string(mListed.size() - Cells.size()) +
+                           " tiers not shown");
     OnRequestPending(false);
 }
 
@@ -104,16 +112,23 @@ void TournamentEntryPanel::FillCell(TierCell& cell, std::size_t position, int hi
     if (UI::Text* text = cell.TextLockedTier.Get(); text && locked && tier.TierIndex >= 1)
         text->SetText(LockText(mListed, position, highestUnlocked, userLevel));
     const bool gold = tier.EntryPriceType != PriceType::Chip;
-    if (UI::Text* fee = cell.TextEntryFeeAmount.Get()) fee->SetText(std::to_string(gold ? tier.EntryGoldFee : tier.EntryChipFee));
-    if (UI::Text* currency = cell.TextEntryFeeCurrency.Get()) currency->SetText(ProgressionPopups::CurrencyName(gold ? PriceType::Gold : PriceType::Chip));
+    if (UI::Text* fee = cell.TextEntryFeeAmount.Get())
+        fee->SetText(std::to_string(gold ? tier.EntryGoldFee : tier.EntryChipFee));
+    if (UI::Text* currency = cell.TextEntryFeeCurrency.Get())
+        currency->SetText(ProgressionPopups::CurrencyName(gold ? PriceType::Gold : PriceType::Chip));
     std::int64_t prize = 0;
     if (tier.Rounds)
         for (const auto& round : *tier.Rounds) prize += round.RoundReward;
     // The prize's currency follows the first round's; its word stands in for the icon.
-    const PriceType prizeType = tier.Rounds && !tier.Rounds->empty() && tier.Rounds->front().RoundRewardPriceType == PriceType::Chip ? PriceType::Chip : PriceType::Gold;
-    if (UI::Text* text = cell.TextChipsAmount.Get()) text->SetText(std::to_string(prize) + " " + ProgressionPopups::CurrencyName(prizeType));
+    const PriceType prizeType =
+        tier.Rounds && !tier.Rounds->empty() && tier.Rounds->front().RoundRewardPriceType == PriceType::Chip
+            ? PriceType::Chip
+            : PriceType::Gold;
+    if (UI::Text* text = cell.TextChipsAmount.Get())
+        text->SetText(std::to_string(prize) + " " + ProgressionPopups::CurrencyName(prizeType));
     if (UI::Text* header = cell.TextHeader.Get())
-        header->SetText(ProgressionPopups::Upper(TierName(tier.TierIndex)) + " " + ProgressionPopups::UpperKey("ID_Arena"));
+        header->SetText(ProgressionPopups::Upper(TierName(tier.TierIndex)) + " " +
+                        ProgressionPopups::UpperKey("ID_Arena"));
     if (KorvelButton* play = cell.PlayButton.Get()) {
         play->SetInteractable(!locked);
         if (locked) play->SetButtonProperties(nullptr);
@@ -135,25 +150,30 @@ void TournamentEntryPanel::OnTournamentEntryPanel(const TournamentTierData& tier
     const std::int64_t balance = ProgressionPopups::Balance(*player->UserData, currency);
     const std::int64_t fee = currency == PriceType::Gold ? tier.EntryGoldFee : tier.EntryChipFee;
     if (balance < fee) {
-        const std::string message = Localization::Format(
-            Localization::Localize("ID_YouNeedXMoreToEnter"),
-            {std::to_string(balance), ProgressionPopups::CurrencyName(currency), std::to_string(fee - balance), TierName(tier.TierIndex)});
+        const std::string message =
+            Localization::Format(Localization::Localize("ID_YouNeedXMoreToEnter"),
+                                 {std::to_string(balance), ProgressionPopups::CurrencyName(currency),
+                                  std::to_string(fee - balance), TierName(tier.TierIndex)});
         if (currency == PriceType::Chip)
-            lobby->SendAnalyticsEvent("RankedBetSystem", "RankedBetEntryNotEnoughGold", "Tier " + std::to_string(tier.TierIndex + 1), 1);
+            lobby->SendAnalyticsEvent("RankedBetSystem", "RankedBetEntryNotEnoughGold",
+                                      "Tier " + std::to_string(tier.TierIndex + 1), 1);
         ProgressionPopups::ShowShortage(*lobby, currency, message);
-        lobby->SendAnalyticsEvent("RankedBetSystem", "Tier " + std::to_string(static_cast<std::uint8_t>(tier.TierIndex)),
+        lobby->SendAnalyticsEvent("RankedBetSystem",
+                                  "Tier " + std::to_string(static_cast<std::uint8_t>(tier.TierIndex)),
                                   "RankedBetEntryApproved", 1);
         return;
     }
-    lobby->SendAnalyticsEvent("RankedBetSystem", "RankedBetEntryChipApproved", "Tier " + std::to_string(tier.TierIndex + 1), 1);
+    lobby->SendAnalyticsEvent("RankedBetSystem", "RankedBetEntryChipApproved",
+                              "Tier " + std::to_string(tier.TierIndex + 1), 1);
     QuendraService::TournamentEntryRequest request;
     request.GameType = tier.GameType;
     request.TierIndex = static_cast<std::uint8_t>(tier.TierIndex);
     Ref<TournamentEntryPanel> self(this);
     if (WebApiConnection* web = lobby->GetWebConnection())
-        web->PostData(std::string(QuendraService::WebRoutes::TournamentEntry), Json::Write(request), [self](const ResponseResult& reply) {
-            if (TournamentEntryPanel* panel = self.Get()) panel->OnTournamentEntryResponse(reply);
-        });
+        web->PostData(std::string(QuendraService::WebRoutes::TournamentEntry), Json::Write(request),
+                      [self](const ResponseResult& reply) {
+                          if (TournamentEntryPanel* panel = self.Get()) panel->OnTournamentEntryResponse(reply);
+                      });
     OnRequestPending(true);
 }
 
@@ -163,7 +183,8 @@ void TournamentEntryPanel::OnTournamentEntryResponse(const ResponseResult& reply
     if (!lobby || !player || !player->UserData) return;
     auto read = Json::Read<QuendraService::TournamentEntryResponse>(reply.Data);
     if (reply.Status != QuendraService::ResponseCode::Success || !read.Ok() || !read.Value().UserProgress) {
-        if (reply.Status == QuendraService::ResponseCode::Success) Logger::LogError("Tournament/Entry reply unreadable: " + read.Error());
+        if (reply.Status == QuendraService::ResponseCode::Success)
+            Logger::LogError("Tournament/Entry reply unreadable: " + read.Error());
         lobby->SendAnalyticsEvent("RankedBetSystem", "RankedBetEntryFailed", std::string(EnumName(reply.Status)), 1);
         if (MessageBoxPanel* box = lobby->MessageBoxPanel.Get()) box->ShowErrorMessageBox();
         lobby->PlaySound(SoundType::Info, true);
@@ -171,7 +192,8 @@ void TournamentEntryPanel::OnTournamentEntryResponse(const ResponseResult& reply
     }
     const QuendraService::TournamentEntryResponse& entry = read.Value();
     WebApiConnection* web = lobby->GetWebConnection();
-    web->UpdateUserCurrency(player->UserData->Chips - entry.SpentChips.value_or(0), player->UserData->Gold - entry.SpentGolds.value_or(0));
+    web->UpdateUserCurrency(player->UserData->Chips - entry.SpentChips.value_or(0),
+                            player->UserData->Gold - entry.SpentGolds.value_or(0));
     player->AddOrUpdateUserTournamentProgress(*entry.UserProgress);
     lobby->GoToPanel(PanelType::RoundEntry);
     const auto& tier = entry.UserProgress->CurrentTierIndex;

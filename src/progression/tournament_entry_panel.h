@@ -18,7 +18,7 @@ class Text;
 // The tier list of one game type's ranked ladder: which tiers are open, the entry fee against the balance,
 // and "Tournament/Entry". A successful entry goes on to the rounds. Main thread.
 class TournamentEntryPanel : public KorvelPanel {
-  public:
+public:
     // One tier cell of the list, set in the scene; cells beyond the listed tiers are hidden.
     struct TierCell {
         Ref<GameObject> Root;
@@ -41,11 +41,15 @@ class TournamentEntryPanel : public KorvelPanel {
     // The enabled tiers of a game type in ViewIndex order.
     static std::vector<Model::TournamentTierData> ListedTiers(const std::vector<Model::TournamentTierData>& tiers,
                                                               QuendraService::GameType gameType);
-    static bool IsLockedByTier(const Model::TournamentTierData& tier, int highestUnlocked) { return highestUnlocked < tier.ViewIndex; }
-    static bool IsLockedByLevel(const Model::TournamentTierData& tier, int userLevel) { return userLevel < tier.LevelRequirement; }
+    static bool IsLockedByTier(const Model::TournamentTierData& tier, int highestUnlocked) {
+        return highestUnlocked < tier.ViewIndex;
+    }
+    static bool IsLockedByLevel(const Model::TournamentTierData& tier, int userLevel) {
+        return userLevel < tier.LevelRequirement;
+    }
     // The lock line of the listed tier at `position`: the tier before it to win, then the level to reach.
-    static std::string LockText(const std::vector<Model::TournamentTierData>& listed, std::size_t position, int highestUnlocked,
-                                int userLevel);
+    static std::string LockText(const std::vector<Model::TournamentTierData>& listed, std::size_t position,
+                                int highestUnlocked, int userLevel);
     // "ID_TierName" + index, localized.
     static std::string TierName(int tierIndex);
 
@@ -63,7 +67,7 @@ class TournamentEntryPanel : public KorvelPanel {
     bool IsRequestPending() const { return mIsRequestPending; }
     const std::vector<Model::TournamentTierData>& Listed() const { return mListed; }
 
-  private:
+private:
     LobbyManager* Lobby() const;
     void FillCell(TierCell& cell, std::size_t position, int highestUnlocked, int userLevel);
 

@@ -11,7 +11,8 @@ namespace Quendra {
 void TrophyEarnedPanel::ShowPopup(const UI::PopupQueueItem& item) {
     const bool trophy = item.ItemDetailData && item.ItemDetailData->TrophyItemData;
     if (UI::Text* name = TrophyNameText.Get())
-        name->SetText(trophy ? Localization::Localize(item.ItemDetailData->TrophyItemData->Description) : std::string());
+        name->SetText(trophy ? Localization::Localize(item.ItemDetailData->TrophyItemData->Description)
+                             : std::string());
 }
 
 } // namespace Quendra

@@ -10,7 +10,7 @@ class Text;
 
 // One popup per newly earned trophy, with its name. Shown by the popup queue.
 class TrophyEarnedPanel : public ProgressionPopupPanel {
-  public:
+public:
     TrophyEarnedPanel() = default;
     TrophyEarnedPanel(const TrophyEarnedPanel& other) : ProgressionPopupPanel(other) {}
 

@@ -114,7 +114,8 @@ struct LobbyServiceTest : ::testing::Test {
         ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers && !tiers->Listed().empty(); }));
         tiers->OnTournamentPlayButtonClicked(tiers->Listed().front());
         auto* rounds = dynamic_cast<RoundEntryPanel*>(Lobby()->GetPanel(PanelType::RoundEntry));
-        ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == rounds && !Lobby()->IsShowHideAnimationActive(); }));
+        ASSERT_TRUE(
+            StepUntil([&] { return Lobby()->CurrentPanel() == rounds && !Lobby()->IsShowHideAnimationActive(); }));
         ASSERT_FALSE(rounds->Models().empty());
         EXPECT_EQ(rounds->Models().front().State, BetStepItemStateType::CurrentStep);
         rounds->StartGame();
@@ -141,7 +142,8 @@ TEST_F(LobbyServiceTest, TheSearchRepeatsUntilASecondPlayerSearchesThenBothAreFo
     StepFor(2.5);
     EXPECT_FALSE(Lobby()->MatchFound);
     EXPECT_TRUE(Lobby()->IsInMatchfindingQueue);
-    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry, PanelType::FindingOpponent}));
+    EXPECT_EQ(Lobby()->PageStack(),
+              (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry, PanelType::FindingOpponent}));
 
     const auto [secondId, reply] = SecondPlayerSearches();
     EXPECT_EQ(reply["Status"], static_cast<int>(ResponseCode::Success));
@@ -182,7 +184,8 @@ TEST_F(LobbyServiceTest, BackKeepsTheSearchAndOnlyAConfirmedCancelClosesIt) {
     // Back cannot hide a search: the panel stays, the search goes on, the music comes back.
     Lobby()->Back();
     StepFor(1.0);
-    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry, PanelType::FindingOpponent}));
+    EXPECT_EQ(Lobby()->PageStack(),
+              (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry, PanelType::FindingOpponent}));
     EXPECT_TRUE(Lobby()->IsInMatchfindingQueue);
     EXPECT_GT(music->Volume(), 0.9f);
     int left = 0;
@@ -208,15 +211,23 @@ TEST_F(LobbyServiceTest, LeavingATierEndsOnThePageBeforeTheTiersAndTheNextRanked
     tiers->OnTournamentPlayButtonClicked(tiers->Listed().front());
     auto* rounds = dynamic_cast<RoundEntryPanel*>(Lobby()->GetPanel(PanelType::RoundEntry));
     ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == rounds && !Lobby()->IsShowHideAnimationActive(); }));
-    EXPECT_EQ(Web()->PlayerData->UserData->Chips, chips - tiers->Listed().front().EntryChipFee) << "a double tap enters once";
+    EXPECT_EQ(Web()->PlayerData->UserData->Chips, chips - tiers->Listed().front().EntryChipFee)
+        << "a double tap enters once";
     EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry}));
 
     rounds->QuitTournament();
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::MessageBox && !Lobby()->IsShowHideAnimationActive(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::MessageBox && !Lobby()->IsShowHideAnimationActive();
+    }));
     rounds->OnQuitTierResolved();
     ASSERT_TRUE(StepUntil([&] { return !rounds->IsQuitRequestPending(); }, 5));
     EXPECT_NE(Lobby()->CurrentPanel(), Lobby()->GetPanel(PanelType::Main));
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->PageStack() == std::vector<PanelType>{PanelType::Main} && !Lobby()->IsShowHideAnimationActive(); }, 5));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return Lobby()->PageStack() == std::vector<PanelType>{PanelType::Main} &&
+                   !Lobby()->IsShowHideAnimationActive();
+        },
+        5));
     EXPECT_FALSE(Web()->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall)->CurrentRoundIndex);
     Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
     ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers; }));
@@ -228,7 +239,8 @@ TEST_F(LobbyServiceTest, TheMainPanelListsTheSeasonMissionsAndReplacesOne) {
     auto* main = dynamic_cast<MainPanel*>(Lobby()->GetPanel(PanelType::Main));
     ASSERT_TRUE(StepUntil([&] { return main->MissionsData().size() == 3; }, 5));
     EXPECT_EQ(main->ActiveMissionContainerIndex(), 0);
-    for (const auto& mission : main->MissionsData()) EXPECT_EQ(mission.KorvelPassObjectiveType, QuendraService::KorvelPassType::FreePass);
+    for (const auto& mission : main->MissionsData())
+        EXPECT_EQ(mission.KorvelPassObjectiveType, QuendraService::KorvelPassType::FreePass);
     const std::string first = main->MissionsData().front().Id;
     ASSERT_TRUE(GameObject::Find("ReplaceButton00"));
     main->OnReplaceMissionButtonClicked();
@@ -236,11 +248,13 @@ TEST_F(LobbyServiceTest, TheMainPanelListsTheSeasonMissionsAndReplacesOne) {
     replace->GetReplaceMissionId(first, "");
     ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == replace && !Lobby()->IsShowHideAnimationActive(); }));
     replace->OnConfirmButtonClicked();
-    ASSERT_TRUE(StepUntil([&] {
-        const auto& rows = main->MissionsData();
-        return Lobby()->CurrentPanel() == main && !rows.empty() &&
-               std::none_of(rows.begin(), rows.end(), [&](const auto& m) { return m.Id == first; });
-    }, 5));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const auto& rows = main->MissionsData();
+            return Lobby()->CurrentPanel() == main && !rows.empty() &&
+                   std::none_of(rows.begin(), rows.end(), [&](const auto& m) { return m.Id == first; });
+        },
+        5));
     EXPECT_TRUE(Web()->PlayerData->IsMissionReplaced());
     StepFor(0.5);
     EXPECT_FALSE(GameObject::Find("ReplaceButton00")) << "one replacement a day";

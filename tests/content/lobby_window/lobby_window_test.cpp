@@ -184,7 +184,10 @@ TEST_F(LobbyWindow, TheSeasonPassAndATournamentFromTheLobby) {
     Step(30);
 
     Click("SeasonButton");
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::KorvelPassReward && !Lobby()->IsShowHideAnimationActive(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::KorvelPassReward &&
+               !Lobby()->IsShowHideAnimationActive();
+    }));
     Step(10);
     Shot("6-season-pass.png");
     EXPECT_EQ(GameObject::Find("RankText")->GetComponent<UI::Text>()->GetText(), "8");
@@ -196,12 +199,17 @@ TEST_F(LobbyWindow, TheSeasonPassAndATournamentFromTheLobby) {
     EXPECT_EQ(GameObject::Find("PageText")->GetComponent<UI::Text>()->GetText(), "3");
     EXPECT_FALSE(GameObject::Find("ItemDetailText")->GetComponent<UI::Text>()->GetText().empty());
     Lobby()->Back();
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::Main && !Lobby()->IsShowHideAnimationActive(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::Main && !Lobby()->IsShowHideAnimationActive();
+    }));
 
     // Ranked play is online only; the player here is signed in.
     WebApiConnection::IsOfflineModeEnabled = false;
     Click("PlayButton");
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::TournamentEntry && !Lobby()->IsShowHideAnimationActive(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::TournamentEntry &&
+               !Lobby()->IsShowHideAnimationActive();
+    }));
     Step(10);
     Shot("8-tournament-tiers.png");
     auto* entry = dynamic_cast<TournamentEntryPanel*>(Lobby()->CurrentPanel());
@@ -215,7 +223,9 @@ TEST_F(LobbyWindow, TheSeasonPassAndATournamentFromTheLobby) {
     progress.CurrentRoundIndex = 1;
     player.AddOrUpdateUserTournamentProgress(progress);
     Lobby()->GoToPanel(PanelType::RoundEntry);
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::RoundEntry && !Lobby()->IsShowHideAnimationActive(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::RoundEntry && !Lobby()->IsShowHideAnimationActive();
+    }));
     Step(10);
     Shot("9-tournament-rounds.png");
     EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry}));
@@ -237,21 +247,28 @@ TEST_F(LobbyWindow, TheSeasonPassAndATournamentFromTheLobby) {
         packet.Index = i;
         packet.EntryPrice = 100 * (i + 1);
         packet.HighLowPacketSteps = std::vector<QuendraService::HighLowPacketStepData>(4);
-        for (int k = 0; k < 4; ++k) (*packet.HighLowPacketSteps)[static_cast<std::size_t>(k)].ItemDetailData->ChipAmount = 600 * (i + 1) * (k + 1);
+        for (int k = 0; k < 4; ++k)
+            (*packet.HighLowPacketSteps)[static_cast<std::size_t>(k)].ItemDetailData->ChipAmount =
+                600 * (i + 1) * (k + 1);
         highLow.HighLowPackets.push_back(packet);
     }
     QuendraService::LuckySpinData spin;
     spin.LuckySpinPacks.push_back(pack);
     player.LoginData->MiniGamesData = QuendraService::MiniGamesData(spin, highLow);
     Lobby()->GoToPanel(PanelType::LuckySpin);
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::LuckySpin && !Lobby()->IsShowHideAnimationActive(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::LuckySpin && !Lobby()->IsShowHideAnimationActive();
+    }));
     Step(10);
     Shot("10-lucky-spin.png");
     Lobby()->GoToPanel(PanelType::HiLo);
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::HiLo && !Lobby()->IsShowHideAnimationActive(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::HiLo && !Lobby()->IsShowHideAnimationActive();
+    }));
     Step(10);
     Shot("11-high-low.png");
-    for (const char* name : {"6-season-pass.png", "8-tournament-tiers.png", "9-tournament-rounds.png", "10-lucky-spin.png", "11-high-low.png"})
+    for (const char* name : {"6-season-pass.png", "8-tournament-tiers.png", "9-tournament-rounds.png",
+                             "10-lucky-spin.png", "11-high-low.png"})
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 

@@ -36,7 +36,8 @@ struct ProgressionPanelsTest : ::testing::Test {
         GameObject* webObject = GameObject::Create("WebConnection");
         Object::DontDestroyOnLoad(webObject);
         web = webObject->AddComponent<WebApiConnection>();
-        web->PlayerData = std::make_shared<PlayerData>(QuendraService::UserData(), QuendraService::LoginData(), nullptr);
+        web->PlayerData =
+            std::make_shared<PlayerData>(QuendraService::UserData(), QuendraService::LoginData(), nullptr);
         SceneManager::RegisterScene(1, "Lobby", [this](Scene) { lobby = LobbyScene::Build(); });
         SceneManager::LoadScene(1);
         Frames(2);
@@ -105,7 +106,8 @@ TEST_F(ProgressionPanelsTest, PushesBecomeQueuedPopupsAndUnreadableOnesAreDroppe
     web->ReceivePush("OnPlayerLevelUp", R"({"OldLevel":2,"NewLevel":3,"StarsGained":5,"FinalStarAmount":9})");
     web->ReceivePush("OnPlayerDivisionUp", "3");
     web->ReceivePush("OnPlayerLevelUp", "{broken");
-    web->ReceivePush("OnTrophyGained", R"({"Name":"RankedChampion","Description":"ID_Champion","EarnedCount":1,"TrophyType":22})");
+    web->ReceivePush("OnTrophyGained",
+                     R"({"Name":"RankedChampion","Description":"ID_Champion","EarnedCount":1,"TrophyType":22})");
     // Season ranks: with no table nothing was earned, so no popup.
     web->ReceivePush("OnPlayerRankUp", R"({"OldRank":1,"NewRank":3})");
     ASSERT_EQ(queue->PopupQueue.size(), 3u);

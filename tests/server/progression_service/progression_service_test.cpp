@@ -22,14 +22,18 @@ struct ProgressionServiceTest : ::testing::Test {
     json login;
 
     void SetUp() override {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("quendra-progression-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                          std::to_string(::getpid()));
+        const auto dir =
+            std::filesystem::temp_directory_path() /
+            ("quendra-progression-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         auto started = ServiceProcess::Start(dir);
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
-        json body = {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"GuestLoginData", {{"DeviceId", "device-p"}}}};
+        json body = {{"LoginProvider", 6},
+                     {"Platform", 2},
+                     {"ClientVersion", "1.34"},
+                     {"GuestLoginData", {{"DeviceId", "device-p"}}}};
         login = Post("user/v2login/", body);
         ASSERT_EQ(login["Status"], 1);
         token = login["Data"]["LoginData"]["Token"];
@@ -116,12 +120,17 @@ TEST_F(ProgressionServiceTest, TheMiniGamesChargeDrawFromTheirContentAndKeepThei
     const json pack = login["Data"]["LoginData"]["MiniGamesData"]["LuckySpinData"]["LuckySpinPacks"][0];
     std::set<std::string> cells;
     for (const auto& item : pack["Items"]) cells.insert(item["LuckSpinItemId"]);
-    const json spin = Post("MiniGames/luckyspin", {{"LuckySpinPackId", pack["LuckySpinPackId"]}, {"isAdsRequest", false}});
+    const json spin =
+        Post("MiniGames/luckyspin", {{"LuckySpinPackId", pack["LuckySpinPackId"]}, {"isAdsRequest", false}});
     ASSERT_EQ(spin["Status"], 1);
     EXPECT_EQ(cells.count(spin["Data"]["SpinItemId"]), 1u);
     EXPECT_EQ(spin["Data"]["FinalChips"], Profile()["Chips"]);
-    EXPECT_EQ(Post("MiniGames/luckyspin", {{"LuckySpinPackId", Guid::NewGuid().ToString()}, {"isAdsRequest", false}})["Status"], 302);
-    EXPECT_EQ(Post("MiniGames/luckyspin", {{"LuckySpinPackId", pack["LuckySpinPackId"]}, {"isAdsRequest", true}})["Status"], 5);
+    EXPECT_EQ(Post("MiniGames/luckyspin",
+                   {{"LuckySpinPackId", Guid::NewGuid().ToString()}, {"isAdsRequest", false}})["Status"],
+              302);
+    EXPECT_EQ(
+        Post("MiniGames/luckyspin", {{"LuckySpinPackId", pack["LuckySpinPackId"]}, {"isAdsRequest", true}})["Status"],
+        5);
 
     // High-low: no guess or cash-out without a game; a begin draws a ball; cash-out waits for a milestone.
     EXPECT_EQ(Post("MiniGames/playhighlowgame/", {{"Guess", 1}})["Status"], 0);
@@ -156,7 +165,8 @@ TEST_F(ProgressionServiceTest, MissionsAreHandedOutCountedClaimedOnceAndReplaced
     int free = 0;
     for (const auto& mission : listed) free += mission["KorvelPassObjectiveType"] == 1;
     EXPECT_EQ(free, 3);
-    EXPECT_EQ(Post("user/ClaimObjectiveReward", {{"UserObjectiveId", listed[0]["Id"]}})["Status"], 5) << "not completed yet";
+    EXPECT_EQ(Post("user/ClaimObjectiveReward", {{"UserObjectiveId", listed[0]["Id"]}})["Status"], 5)
+        << "not completed yet";
 
     // Two ranked wins complete the free ranked missions, whichever of them were handed out.
     RankedResult(true);

@@ -30,8 +30,8 @@ TEST(HiLoPanelTest, StepPrizesInThousandsAndTheMilestoneAndCashOutGates) {
         int step;
     };
     // Two correct guesses: no cash-out yet; the third reaches step 0; the sixth step 1.
-    for (const Case& c : {Case{std::nullopt, false, 0}, Case{1, false, 0}, Case{2, true, 0}, Case{4, true, 0}, Case{5, true, 1},
-                          Case{11, true, 3}, Case{40, true, 3}}) {
+    for (const Case& c : {Case{std::nullopt, false, 0}, Case{1, false, 0}, Case{2, true, 0}, Case{4, true, 0},
+                          Case{5, true, 1}, Case{11, true, 3}, Case{40, true, 3}}) {
         SCOPED_TRACE(c.last.value_or(-1));
         EXPECT_EQ(HiLoPanel::IsCashOutEnabled(c.last, data.CashOutInterval), c.cashOut);
         EXPECT_EQ(data.GetReachedRewardStep(packet, c.last)->Index, c.step);
@@ -43,7 +43,8 @@ TEST(HiLoPanelTest, StepPrizesInThousandsAndTheMilestoneAndCashOutGates) {
 }
 
 TEST(KorvelPassOfferItemTest, TheStruckPriceIsAWholeHundred) {
-    for (auto [price, rate, shown] : {std::tuple{1500, 25, 2000.0f}, {1999, 20, 2400.0f}, {450, 25, 600.0f}, {3000, 40, 5000.0f}, {700, 0, 700.0f}})
+    for (auto [price, rate, shown] :
+         {std::tuple{1500, 25, 2000.0f}, {1999, 20, 2400.0f}, {450, 25, 600.0f}, {3000, 40, 5000.0f}, {700, 0, 700.0f}})
         EXPECT_EQ(KorvelPassOfferItem::RoundingPrice(price, rate), shown) << price << " at " << rate;
 }
 

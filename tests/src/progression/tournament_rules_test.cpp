@@ -33,24 +33,28 @@ TournamentTierData Tier(GameType type, int tierIndex, int viewIndex, int level, 
 
 struct TournamentRules : ::testing::Test {
     void SetUp() override {
-        Localization::SetDictionary({{"ID_TierName0", "Rookie"}, {"ID_TierName1", "Pro"}, {"ID_TierName2", "Elite"},
-                                     {"ID_UnlockTier", "Win {0} first"}, {"ID_UnlocksAtLevel", "Level {0}"}});
+        Localization::SetDictionary({{"ID_TierName0", "Rookie"},
+                                     {"ID_TierName1", "Pro"},
+                                     {"ID_TierName2", "Elite"},
+                                     {"ID_UnlockTier", "Win {0} first"},
+                                     {"ID_UnlocksAtLevel", "Level {0}"}});
     }
 };
 
 TEST_F(TournamentRules, TheListHoldsTheEnabledTiersOfTheGameTypeInViewOrder) {
-    const std::vector<TournamentTierData> tiers = {Tier(GameType::EightBall, 2, 2, 1), Tier(GameType::Snooker, 0, 0, 1),
-                                                   Tier(GameType::EightBall, 0, 0, 1), Tier(GameType::EightBall, 5, 1, 1, false),
-                                                   Tier(GameType::EightBall, 1, 1, 1)};
+    const std::vector<TournamentTierData> tiers = {
+        Tier(GameType::EightBall, 2, 2, 1), Tier(GameType::Snooker, 0, 0, 1), Tier(GameType::EightBall, 0, 0, 1),
+        Tier(GameType::EightBall, 5, 1, 1, false), Tier(GameType::EightBall, 1, 1, 1)};
     std::vector<int> listed;
-    for (const auto& tier : TournamentEntryPanel::ListedTiers(tiers, GameType::EightBall)) listed.push_back(tier.TierIndex);
+    for (const auto& tier : TournamentEntryPanel::ListedTiers(tiers, GameType::EightBall))
+        listed.push_back(tier.TierIndex);
     EXPECT_EQ(listed, (std::vector{0, 1, 2}));
     EXPECT_TRUE(TournamentEntryPanel::ListedTiers(tiers, GameType::Carom).empty());
 }
 
 TEST_F(TournamentRules, LocksByTierAndByLevelAndTheirTexts) {
-    const std::vector<TournamentTierData> listed = {Tier(GameType::EightBall, 0, 0, 5), Tier(GameType::EightBall, 1, 1, 1),
-                                                    Tier(GameType::EightBall, 2, 2, 10)};
+    const std::vector<TournamentTierData> listed = {
+        Tier(GameType::EightBall, 0, 0, 5), Tier(GameType::EightBall, 1, 1, 1), Tier(GameType::EightBall, 2, 2, 10)};
     struct Case {
         std::size_t position;
         int highest, level;
@@ -58,8 +62,8 @@ TEST_F(TournamentRules, LocksByTierAndByLevelAndTheirTexts) {
         std::string text;
     };
     const Case cases[] = {
-        {0, 0, 5, false, false, ""},          // a player without progress may play view 0 at its level
-        {0, 0, 4, false, true, ""},           // tier index 0 never gets a lock text
+        {0, 0, 5, false, false, ""}, // a player without progress may play view 0 at its level
+        {0, 0, 4, false, true, ""},  // tier index 0 never gets a lock text
         {1, 0, 9, true, false, "Win Rookie first"},
         {2, 1, 9, true, true, "Win Pro first\nLevel 10"},
         {2, 2, 9, false, true, "Level 10"},
@@ -88,16 +92,19 @@ TEST_F(TournamentRules, RoundStatesFollowTheCurrentRound) {
     };
     EXPECT_EQ(states(2), (std::vector{S::CompletedStep, S::CompletedStep, S::CurrentStep, S::NextStep, S::LockedStep}));
     EXPECT_EQ(states(-1), (std::vector{S::NextStep, S::LockedStep, S::LockedStep, S::LockedStep, S::LockedStep}));
-    EXPECT_EQ(states(4), (std::vector{S::CompletedStep, S::CompletedStep, S::CompletedStep, S::CompletedStep, S::CurrentStep}));
+    EXPECT_EQ(states(4),
+              (std::vector{S::CompletedStep, S::CompletedStep, S::CompletedStep, S::CompletedStep, S::CurrentStep}));
     // Two game types with the same tier index: the first in the login list is used.
-    const std::vector<TournamentTierData> tiers = {Tier(GameType::Snooker, 1, 0, 1, true, 3), Tier(GameType::EightBall, 1, 1, 1)};
+    const std::vector<TournamentTierData> tiers = {Tier(GameType::Snooker, 1, 0, 1, true, 3),
+                                                   Tier(GameType::EightBall, 1, 1, 1)};
     ASSERT_NE(RoundEntryPanel::FindTier(tiers, 1), nullptr);
     EXPECT_EQ(RoundEntryPanel::FindTier(tiers, 1)->GameType, GameType::Snooker);
     EXPECT_EQ(RoundEntryPanel::FindTier(tiers, 7), nullptr);
 }
 
 TEST_F(TournamentRules, AWonRoundNamesTheNextRoundOrTheChampionWithItsPrize) {
-    const std::vector<TournamentTierData> tiers = {Tier(GameType::EightBall, 0, 0, 1), Tier(GameType::EightBall, 1, 1, 1)};
+    const std::vector<TournamentTierData> tiers = {Tier(GameType::EightBall, 0, 0, 1),
+                                                   Tier(GameType::EightBall, 1, 1, 1)};
     const auto last = RoundUnlockedAndChampionPanel::ReadWonRound(tiers, 4, 1);
     EXPECT_TRUE(last.Champion);
     EXPECT_EQ(last.Prize, 204);

@@ -62,7 +62,8 @@ TEST(V2DivisionManagerTest, EmblemsByIdAndByTheFirstListedNameTheTextHolds) {
         const char* name;
         std::size_t sprite;
     };
-    for (const Case& c : {Case{"silver 2", 1}, Case{"GOLDEN III", 0}, Case{"Unpictured", 0}, Case{"", 0}, Case{"Bronze", 0}}) {
+    for (const Case& c :
+         {Case{"silver 2", 1}, Case{"GOLDEN III", 0}, Case{"Unpictured", 0}, Case{"", 0}, Case{"Bronze", 0}}) {
         EXPECT_EQ(divisions->GetDivisionSprite(std::string_view(c.name)), sprites[c.sprite]) << c.name;
     }
     divisions->DivisionSprites.clear();
