@@ -186,6 +186,10 @@ void TournamentEntryPanel::OnTournamentEntryResponse(const ResponseResult& reply
         if (reply.Status == QuendraService::ResponseCode::Success)
             Logger::LogError("Tournament/Entry reply unreadable: " + read.Error());
         lobby->SendAnalyticsEvent("RankedBetSystem", "RankedBetEntryFailed", std::string(EnumName(reply.Status)), 1);
+        if (!IsVisible) {
+            OnRequestPending(false);
+            return;
+        }
         if (MessageBoxPanel* box = lobby->MessageBoxPanel.Get()) box->ShowErrorMessageBox();
         lobby->PlaySound(SoundType::Info, true);
         return;
@@ -195,7 +199,9 @@ void TournamentEntryPanel::OnTournamentEntryResponse(const ResponseResult& reply
     web->UpdateUserCurrency(player->UserData->Chips - entry.SpentChips.value_or(0),
                             player->UserData->Gold - entry.SpentGolds.value_or(0));
     player->AddOrUpdateUserTournamentProgress(*entry.UserProgress);
-    lobby->GoToPanel(PanelType::RoundEntry);
+    // A reply after the player left the tiers keeps the entry; the next ranked play opens its rounds.
+    if (IsVisible) lobby->GoToPanel(PanelType::RoundEntry);
+    else OnRequestPending(false);
     const auto& tier = entry.UserProgress->CurrentTierIndex;
     lobby->SendAnalyticsEvent("RankedBetSystem", "RankedBetSelected", tier ? std::to_string(*tier) : std::string(), 1);
 }
