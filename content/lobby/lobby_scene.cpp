@@ -1,5 +1,8 @@
 #include "content/lobby/lobby_scene.h"
 
+#include "content/lobby/lobby_widgets.h"
+#include "content/lobby/progression_panels.h"
+
 #include <cmath>
 
 #include "content/match/match_scene_builder.h"
@@ -52,77 +55,26 @@ using namespace UI;
 
 namespace {
 
-constexpr float kTopBarHeight = 110;
+constexpr float kTopBarHeight = LobbyWidgets::TopBarHeight;
 
 RectTransform* RectOf(Component* c) { return UiLayout::RectOf(c); }
 RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) { return UiLayout::Place(rt, anchor, position); }
 
-// A caption given as an "ID_" key follows the language.
-void Keyed(Text* text, const std::string& caption) {
-    if (caption.rfind("ID_", 0) == 0) text->GetGameObject()->AddComponent<LocalizeText>()->SetKey(caption);
-}
 
 Text* Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize, Color color) {
-    Text* t = DefaultControls::CreateText(name, parent, text, size);
-    t->SetFontSize(fontSize);
-    t->SetColor(color);
-    t->SetAlignment(TextAnchor::MiddleCenter);
-    Keyed(t, text);
-    return t;
+    return LobbyWidgets::Label(parent, name, text, size, fontSize, color);
 }
-
-SpritePtr ButtonSprite(Color top, Color bottom) { return UiLayout::ButtonSprite(top, bottom); }
-
-ButtonSpriteData BlueSprites() {
-    return {ButtonSprite(Color(0.45f, 0.7f, 1), Color(0.2f, 0.45f, 0.9f)), ButtonSprite(Color(0.6f, 0.82f, 1), Color(0.3f, 0.55f, 0.95f)),
-            ButtonSprite(Color(0.15f, 0.35f, 0.75f), Color(0.1f, 0.25f, 0.6f)), nullptr};
-}
-
-ButtonSpriteData YellowSprites() {
-    return {ButtonSprite(Color(1, 0.85f, 0.35f), Color(0.95f, 0.6f, 0.1f)), ButtonSprite(Color(1, 0.92f, 0.55f), Color(1, 0.7f, 0.2f)),
-            ButtonSprite(Color(0.85f, 0.55f, 0.1f), Color(0.7f, 0.4f, 0.05f)), nullptr};
-}
-
+ButtonSpriteData BlueSprites() { return LobbyWidgets::BlueSprites(); }
+ButtonSpriteData YellowSprites() { return LobbyWidgets::YellowSprites(); }
 KorvelButton* MakeButton(RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size, bool yellow,
                          int fontSize = 28) {
-    Image* image = DefaultControls::CreateImage(name, parent, size);
-    image->SetSprite(yellow ? YellowSprites().DefaultSprite : BlueSprites().DefaultSprite);
-    image->SetType(Image::Type::Sliced);
-    auto* button = image->GetGameObject()->AddComponent<KorvelButton>();
-    button->SetTargetGraphic(image);
-    Text* text = DefaultControls::CreateText("Caption", image->GetRectTransform(), caption);
-    text->GetRectTransform()->Stretch();
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    text->SetColor(Color::White());
-    text->SetFontSize(fontSize);
-    Keyed(text, caption);
-    return button;
+    return LobbyWidgets::MakeButton(parent, name, caption, size, yellow, fontSize);
 }
-
-// A panel object: stretched below the top bar (or over everything for popups), faded by the panel animator.
 template <class P>
 P* PanelObject(RectTransform* parent, const std::string& name, bool fullScreen, Color color) {
-    Image* image = DefaultControls::CreateImage(name, parent);
-    RectTransform* rt = image->GetRectTransform();
-    rt->Stretch();
-    if (!fullScreen) rt->SetSizeDelta({0, -kTopBarHeight});
-    if (!fullScreen) rt->SetAnchoredPosition({0, -kTopBarHeight / 2});
-    image->SetColor(color);
-    GameObject* go = image->GetGameObject();
-    go->AddComponent<CanvasGroup>();
-    go->AddComponent<Animator>()->SetController(PanelAnimatorController::Build(0.2f, fullScreen));
-    go->AddComponent<PanelAnimationManager>();
-    P* panel = go->AddComponent<P>();
-    go->SetActive(false);
-    return panel;
+    return LobbyWidgets::PanelObject<P>(parent, name, fullScreen, color);
 }
-
-void CloseButton(KorvelPanel* panel) {
-    KorvelButton* close = MakeButton(RectOf(panel), "Close", "X", {64, 64}, true);
-    Place(RectOf(close), {1, 1}, {-24, -24});
-    close->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
-    panel->CloseButtonObject = close->GetGameObject();
-}
+void CloseButton(KorvelPanel* panel) { LobbyWidgets::CloseButton(panel); }
 
 // A page whose own screens come with a later part of the game: its title and a note.
 KorvelPanel* EmptyPage(RectTransform* parent, PanelType type) {
@@ -138,10 +90,10 @@ KorvelPanel* EmptyPage(RectTransform* parent, PanelType type) {
 MainPanel* BuildMain(RectTransform* parent) {
     auto* panel = PanelObject<MainPanel>(parent, "MainPanel", false, Color(0, 0, 0, 0));
     RectTransform* rt = RectOf(panel);
-    Image* felt = DefaultControls::CreateImage("Felt", rt, {1300, 620});
+    Image* felt = DefaultControls::CreateImage("Felt", rt, {1240, 620});
     felt->SetColor(Palette::Felt);
     felt->SetRaycastTarget(false);
-    Place(felt->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    Place(felt->GetRectTransform(), {0.5f, 0.5f}, {-320, 0});
     Place(Label(felt->GetRectTransform(), "Logo", "ID_GameNameTessam", {1000, 120}, 88, Palette::Gold)
               ->GetRectTransform(),
           {0.5f, 0.5f}, {0, 170});
@@ -153,6 +105,15 @@ MainPanel* BuildMain(RectTransform* parent) {
         MakeButton(felt->GetRectTransform(), "OfflineModesButton", "ID_OfflineModes", {520, 90}, false, 32);
     Place(RectOf(offline), {0.5f, 0.5f}, {0, -150});
     offline->OnClick.Add([panel] { panel->OnOfflineModesButtonClicked(); });
+    KorvelButton* season = MakeButton(felt->GetRectTransform(), "SeasonButton", Localization::Localize("ID_KorvelPass"),
+                                      {300, 90}, false, 30);
+    Place(RectOf(season), {0.5f, 0.5f}, {-440, -80});
+    season->OnClick.Add([panel] { panel->OnSeasonButtonClicked(); });
+    KorvelButton* minigames = MakeButton(felt->GetRectTransform(), "MinigamesButton",
+                                         Localization::Localize("ID_MiniGames"), {300, 90}, false, 30);
+    Place(RectOf(minigames), {0.5f, 0.5f}, {440, -80});
+    minigames->OnClick.Add([panel] { panel->OnMinigamesButtonClicked(); });
+    ProgressionPanels::BuildMissions(panel);
     return panel;
 }
 
@@ -373,6 +334,8 @@ LobbyManager* LobbyScene::Build() {
     sounds->RegisterAudioSource(AudioSourceType::UI, soundObject->AddComponent<AudioSource>());
 
     auto* lobby = canvas->GetGameObject()->AddComponent<LobbyManager>();
+    ProgressionPanels::AddDivisionManager(canvas->GetGameObject());
+    ProgressionPanels::AttachPushes();
     lobby->PanelsRoot = panelsRoot;
     lobby->StackedPanelsRoot = stacked;
     lobby->PopupPanelsRoot = popups;
@@ -390,7 +353,10 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::FindingOpponent: panel = BuildFindingOpponent(panelsRoot); break;
         case PanelType::MessageBox: panel = box; break;
         case PanelType::SettingsPanel: panel = BuildSettings(panelsRoot); break;
-        default: panel = EmptyPage(panelsRoot, type); break;
+        default:
+            panel = ProgressionPanels::Build(panelsRoot, type);
+            if (!panel) panel = EmptyPage(panelsRoot, type);
+            break;
         }
         lobby->PanelFields[type] = panel;
     }

@@ -106,8 +106,12 @@ RouteReply LoginReply(RouteCall& call, const Account& account, bool created, Log
     login.Platform = platform;
     login.PushNotifId = account.UserId;
     login.AssetBundleVersion = call.Content.Settings().AssetBundleVersion;
-    response.LoginData = login;
     response.UserData = ProfileOf(account);
+    if (call.Additions) {
+        RouteAdditions::Apply(call.Additions->Login, call, login);
+        RouteAdditions::Apply(call.Additions->Profile, call, *response.UserData);
+    }
+    response.LoginData = login;
     return {ResponseCode::Success, Json::Write(response)};
 }
 
@@ -145,13 +149,16 @@ RouteReply MergeAccount(RouteCall& call) {
 RouteReply GameDataReply(RouteCall& call) {
     QuendraService::GameData data = call.Content.GameData();
     data.BackEndTime = DateTime::UtcNow();
+    if (call.Additions) RouteAdditions::Apply(call.Additions->GameData, call, data);
     return {ResponseCode::Success, Json::Write(data)};
 }
 
 RouteReply UserDataReply(RouteCall& call) {
     const auto account = call.Store.Get(call.UserId);
     if (!account) return {ResponseCode::RecordNotFound, "null"};
-    return {ResponseCode::Success, Json::Write(ProfileOf(*account))};
+    QuendraService::UserData profile = ProfileOf(*account);
+    if (call.Additions) RouteAdditions::Apply(call.Additions->Profile, call, profile);
+    return {ResponseCode::Success, Json::Write(profile)};
 }
 
 RouteReply UpdatePlayerState(RouteCall& call) {
@@ -182,6 +189,7 @@ RouteReply MatchResult(RouteCall& call) {
     QuendraNetwork::V2GameOverData over;
     over.Result = request.Result;
     over.NormalFinished = request.NormalFinished;
+    if (recorded && call.Additions) RouteAdditions::Apply(call.Additions->Result, call, request, won);
     if (recorded) {
         over.P1MatchRewards = {{"Chips", static_cast<std::int32_t>(chips)}, {"XP", xp}};
         call.Hub.Push(call.UserId, "WebConnection", "OnUserCurrencyUpdated", "");

@@ -28,14 +28,7 @@ AccountStore::AccountStore(const std::filesystem::path& file) {
 
 AccountStore::~AccountStore() { sqlite3_close(mDb); }
 
-void AccountStore::Exec(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(mDb, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string text = error ? error : "unknown error";
-        sqlite3_free(error);
-        throw std::runtime_error("account store: " + text);
-    }
-}
+void AccountStore::Exec(const char* sql) { ExecSql(mDb, sql, "account store"); }
 
 std::optional<Account> AccountStore::GetLocked(const std::string& userId) {
     Statement s(mDb, "SELECT user_id, name, provider, chips, gold, xp, elo, player_state, locale, matches_won"
@@ -146,6 +139,17 @@ int AccountStore::ResultCount(const std::string& userId) {
     Statement s(mDb, "SELECT COUNT(*) FROM results WHERE user_id = ?1");
     s.Bind(1, userId);
     return s.Step() ? static_cast<int>(s.Int(0)) : 0;
+}
+
+std::optional<Account> AccountStore::ChangeWallet(const std::string& userId, std::int64_t chips, std::int64_t gold) {
+    const std::lock_guard lock(mMutex);
+    Statement update(mDb,
+                     "UPDATE accounts SET chips = chips + ?2, gold = gold + ?3 WHERE user_id = ?1 AND chips + ?2 >= 0 "
+                     "AND gold + ?3 >= 0");
+    update.Bind(1, userId).Bind(2, chips).Bind(3, gold);
+    update.Step();
+    if (sqlite3_changes(mDb) == 0) return std::nullopt;
+    return GetLocked(userId);
 }
 
 } // namespace Quendra

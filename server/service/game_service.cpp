@@ -149,7 +149,7 @@ struct GameService::Impl {
             if (!owner) return Reply(request, http::status::unauthorized, "", "text/plain");
             userId = *owner;
         }
-        RouteCall call{request.body(), userId, *store, hub, *content};
+        RouteCall call{request.body(), userId, *store, hub, *content, &routes.Additions};
         RouteReply reply;
         try {
             reply = entry->Call(call);
@@ -217,6 +217,7 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddAccountRoutes(impl->routes);
         AddLobbyRoutes(impl->routes);
         AddChallengeRoutes(impl->routes, options.DataFolder);
+        AddProgressionRoutes(impl->routes, options.DataFolder, options.ContentFolder);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);
     } catch (const std::exception& e) {

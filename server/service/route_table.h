@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <functional>
+#include <vector>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,8 +10,11 @@
 #include "web/records/response_code.h"
 
 namespace QuendraService {
+struct GameData;
+struct LoginData;
+struct MatchResultRequest;
 struct UserData;
-}
+} // namespace QuendraService
 
 namespace Quendra {
 
@@ -26,6 +30,22 @@ struct RouteCall {
     AccountStore& Store;
     PushHub& Hub;
     const GameContent& Content;
+    // What later features add to the login, the game data, the caller's profile and a recorded result.
+    const struct RouteAdditions* Additions = nullptr;
+};
+
+// Hooks by which a feature's own store fills in its part of the shared replies.
+struct RouteAdditions {
+    std::vector<std::function<void(RouteCall&, QuendraService::LoginData&)>> Login;
+    std::vector<std::function<void(RouteCall&, QuendraService::GameData&)>> GameData;
+    std::vector<std::function<void(RouteCall&, QuendraService::UserData&)>> Profile;
+    // A match result recorded for the first time, with whether the caller won.
+    std::vector<std::function<void(RouteCall&, const QuendraService::MatchResultRequest&, bool)>> Result;
+
+    template <class T, class... A>
+    static void Apply(const std::vector<T>& hooks, RouteCall& call, A&... args) {
+        for (const auto& hook : hooks) hook(call, args...);
+    }
 };
 
 // A handler's answer: the envelope's status and its Data as JSON text.
@@ -51,6 +71,8 @@ public:
     };
     const Entry* Find(std::string_view route) const;
 
+    RouteAdditions Additions;
+
     // Lower case, without leading or final "/" and doubled "/".
     static std::string Normal(std::string_view route);
 
@@ -69,6 +91,9 @@ void AddChallengeRoutes(RouteTable& table, const std::filesystem::path& dataFold
 
 // A feature's part of every profile the service sends (added once at start-up, before the first request).
 void AddProfileFiller(std::function<void(const std::string& userId, QuendraService::UserData& user)> filler);
+// The season, tournaments and mini games: their rules and odds from `contentFolder`, their store in `dataFolder`.
+void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
+                          const std::filesystem::path& contentFolder);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);

@@ -1,16 +1,105 @@
 #include "lobby/main_panel.h"
 
+#include <algorithm>
+
+#include "frame/input/korvel_button.h"
+#include "frame/log/logger.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/play_panel.h"
+#include "platform/engine/game_object.h"
+#include "platform/json/json.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "web/player_data.h"
+#include "web/records/claim_objective_reward_request.h"
+#include "web/records/claim_objective_reward_response.h"
+#include "web/records/get_player_objectives_response.h"
+#include "web/records/user_data.h"
+#include "web/records/web_routes.h"
+#include "web/response_result.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
 
+using QuendraService::KorvelPassType;
+using QuendraService::ObjectiveState;
+using QuendraService::PlayerObjectiveData;
+
+void MainMissionsTabManager::Initialize(ILobbyPanelHost* lobbyManager) {
+    SelectedIndex = 0;
+    mLobbyManager = lobbyManager;
+    for (std::size_t i = 0; i < TabButtons.size(); ++i)
+        if (KorvelButton* button = TabButtons[i].Get())
+            button->SetButtonProperties([this, i] { ButtonPressed(static_cast<int>(i), true); });
+    SetSelectedIndexObjects(0);
+}
+
+void MainMissionsTabManager::SetSelectedIndexObjects(int index) {
+    for (std::size_t i = 0; i < TabButtons.size(); ++i)
+        if (KorvelButton* button = TabButtons[i].Get())
+            if (auto* image = button->GetGameObject()->GetComponent<UI::Image>())
+                image->SetColor(static_cast<int>(i) == index ? ActiveColor : InactiveColor);
+}
+
+void MainMissionsTabManager::ButtonPressed(int index, bool playSound) {
+    if (playSound && mLobbyManager) mLobbyManager->PlaySound(SoundType::MenuClick, true);
+    SetSelectedIndexObjects(index);
+    OnButtonPressed.Invoke(index);
+}
+
+std::vector<PlayerObjectiveData> MainPanel::SortMissions(const std::vector<PlayerObjectiveData>& missions,
+                                                         KorvelPassType kind) {
+    std::vector<PlayerObjectiveData> rows;
+    for (const auto& mission : missions)
+        if (mission.KorvelPassObjectiveType == kind && mission.State != ObjectiveState::Claimed)
+            rows.push_back(mission);
+    std::stable_sort(rows.begin(), rows.end(), [](const PlayerObjectiveData& a, const PlayerObjectiveData& b) {
+        const bool aProgress = a.State == ObjectiveState::InProgress, bProgress = b.State == ObjectiveState::InProgress;
+        if (aProgress != bProgress) return !aProgress;
+        return a.Difficulty < b.Difficulty;
+    });
+    for (const auto& mission : missions)
+        if (mission.KorvelPassObjectiveType == kind && mission.State == ObjectiveState::Claimed) {
+            rows.push_back(mission);
+            break;
+        }
+    return rows;
+}
+
+void MainPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
+    KorvelPanel::Initialize(lobbyManager, panelType);
+    if (MainMissionsTabManager* tabs = TabManager.Get()) {
+        tabs->Initialize(lobbyManager);
+        tabs->OnButtonPressed.Add(this, &MainPanel::TabManager_OnButtonPressed);
+    }
+    mWeb = lobbyManager ? lobbyManager->GetWebConnection() : nullptr;
+    if (mWeb) mWeb->UserMissionReplace.Add(this, &MainPanel::OnUserMissionReplace);
+}
+
+// The web connection outlives the lobby scene.
+void MainPanel::OnDestroy() {
+    if (mWeb) mWeb->UserMissionReplace.RemoveAllOf(this);
+}
+
 void MainPanel::OnShown(bool visibleAtBackground) {
     KorvelPanel::OnShown(visibleAtBackground);
+    UpdateRankText();
+    // The missions of the pass the player owns come first.
+    WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
+    const PlayerData* player = web ? web->PlayerData.get() : nullptr;
+    const bool owner = player && player->UserData && player->UserData->UserSeasonProgressData &&
+                       player->UserData->UserSeasonProgressData->IsKorvelPassPlayer;
+    if (MainMissionsTabManager* tabs = TabManager.Get(); tabs && player && !WebApiConnection::IsOfflineModeEnabled)
+        tabs->ButtonPressed(owner ? 1 : 0, false);
     if (mShownBefore)
         if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->EngagePopupQueue();
     mShownBefore = true;
+}
+
+void MainPanel::UpdateRankText() {
+    WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
+    if (UI::Text* text = RankText.Get(); text && web && web->PlayerData)
+        text->SetText(std::to_string(web->PlayerData->Rank()));
 }
 
 void MainPanel::OnPlayButtonClicked() {
@@ -26,5 +115,124 @@ void MainPanel::OnOfflineModesButtonClicked() {
     mLobbyManager->PlaySound(SoundType::MenuClick, true);
     mLobbyManager->GoToPanel(PanelType::ChooseSinglePlayerMode);
 }
+
+void MainPanel::OnSeasonButtonClicked() {
+    if (!mLobbyManager) return;
+    mLobbyManager->PlaySound(SoundType::MenuClick, true);
+    mLobbyManager->GoToPanel(PanelType::KorvelPassReward);
+}
+
+void MainPanel::OnMinigamesButtonClicked() {
+    auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
+    if (!lobby) return;
+    lobby->PlaySound(SoundType::MenuClick, true);
+    if (WebApiConnection::IsOfflineModeEnabled) lobby->ShowOfflineMessageBox();
+    else lobby->GoToPanel(PanelType::Minigames);
+}
+
+void MainPanel::TabManager_OnButtonPressed(int index) {
+    auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
+    if (WebApiConnection::IsOfflineModeEnabled) {
+        if (lobby) lobby->ShowOfflineMessageBox();
+        return;
+    }
+    mActiveMissionContainerIndex = index;
+    UpdateMissionContainers();
+    UpdateMissions(index);
+}
+
+void MainPanel::UpdateMissionContainers() {
+    for (std::size_t i = 0; i < MissionContainers.size(); ++i)
+        if (GameObject* container = MissionContainers[i].Get())
+            container->SetActive(static_cast<int>(i) == mActiveMissionContainerIndex);
+}
+
+void MainPanel::UpdateMissions(int) { GetObjectivesRequest(); }
+
+void MainPanel::GetObjectivesRequest() {
+    WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
+    if (!web) return;
+    if (GameObject* blocker = MissionsBlocker.Get()) blocker->SetActive(true);
+    Ref<MainPanel> self(this);
+    web->PostData(std::string(QuendraService::WebRoutes::GetPlayerObjectives), "null",
+                  [self](const ResponseResult& reply) {
+                      if (MainPanel* panel = self.Get()) panel->GetObjectivesResponse(reply);
+                  });
+}
+
+void MainPanel::GetObjectivesResponse(const ResponseResult& reply) {
+    if (GameObject* blocker = MissionsBlocker.Get()) blocker->SetActive(false);
+    WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
+    auto read = Json::Read<QuendraService::GetPlayerObjectivesResponse>(reply.Data);
+    if (reply.Status != QuendraService::ResponseCode::Success || !IsVisible || !read.Ok() || !web || !web->PlayerData ||
+        !web->PlayerData->UserData) {
+        Logger::Log("GetObjectivesResponse:: status  = " + std::string(EnumName(reply.Status)));
+        return;
+    }
+    const std::vector<PlayerObjectiveData> missions =
+        read.Value().Objectives.value_or(std::vector<PlayerObjectiveData>{});
+    web->PlayerData->UserData->UserObjectiveList = missions;
+    if (missions.empty()) {
+        Logger::Log("No Objectives");
+        return;
+    }
+    const KorvelPassType kind =
+        mActiveMissionContainerIndex == 0 ? KorvelPassType::FreePass : KorvelPassType::KorvelPass;
+    mMissionsData = SortMissions(missions, kind);
+    UpdateSliders(missions);
+    if (ShowMissionItems) ShowMissionItems(mActiveMissionContainerIndex, mMissionsData);
+}
+
+void MainPanel::UpdateSliders(const std::vector<PlayerObjectiveData>& missions) {
+    auto claimed = [&](KorvelPassType kind) {
+        return std::count_if(missions.begin(), missions.end(), [kind](const PlayerObjectiveData& m) {
+            return m.KorvelPassObjectiveType == kind && m.State == ObjectiveState::Claimed;
+        });
+    };
+    const auto free = claimed(KorvelPassType::FreePass), paid = claimed(KorvelPassType::KorvelPass);
+    if (free + paid == 0) return;
+    for (const auto& slider : FreePassSliders)
+        if (UI::Text* text = slider.Get()) text->SetText(std::to_string(free));
+    for (const auto& slider : KorvelPassSliders)
+        if (UI::Text* text = slider.Get()) text->SetText(std::to_string(paid));
+}
+
+void MainPanel::ClaimObjective(const PlayerObjectiveData& mission) {
+    auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
+    if (!lobby || !lobby->GetWebConnection()) return;
+    lobby->EnableBlocker();
+    QuendraService::ClaimObjectiveRewardRequest request;
+    request.UserObjectiveId = mission.Id;
+    Ref<MainPanel> self(this);
+    lobby->GetWebConnection()->PostData(std::string(QuendraService::WebRoutes::ClaimObjectiveReward),
+                                        Json::Write(request), [self](const ResponseResult& reply) {
+                                            if (MainPanel* panel = self.Get()) panel->GetClaimObjectiveResponse(reply);
+                                        });
+}
+
+// The claimed stars are shown at once (the flying-star animation is not built); then the top bar, the
+// queued popups and a fresh list follow.
+void MainPanel::GetClaimObjectiveResponse(const ResponseResult& reply) {
+    auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
+    if (!lobby) return;
+    lobby->DisableBlocker();
+    auto read = Json::Read<QuendraService::ClaimObjectiveRewardResponse>(reply.Data);
+    if (reply.Status != QuendraService::ResponseCode::Success || !read.Ok()) {
+        Logger::Log("ObjectivesPanel::GetClaimObjectiveResponse => Request response status is " +
+                    std::string(EnumName(reply.Status)));
+        return;
+    }
+    lobby->GetWebConnection()->UpdateUserStars(read.Value().FinalStars);
+    UpdateRankText();
+    if (Quendra::TopBar* bar = lobby->TopBar.Get()) bar->UpdateUI();
+    lobby->EngagePopupQueue();
+    GetObjectivesRequest();
+}
+
+void MainPanel::OnReplaceMissionButtonClicked() {
+    if (mLobbyManager) mLobbyManager->GoToPanel(PanelType::ReplaceMissionPanel);
+}
+
+void MainPanel::OnUserMissionReplace() { GetObjectivesRequest(); }
 
 } // namespace Quendra

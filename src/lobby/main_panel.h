@@ -1,25 +1,98 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "frame/panels/korvel_panel.h"
+#include "web/records/korvel_pass_type.h"
+#include "web/records/player_objective_data.h"
 
 namespace Quendra {
 
-// The lobby's home page, always at the bottom of the page stack. Its play button offers the offline
-// modes while the ranked tournaments are not reachable.
+class KorvelButton;
+struct ResponseResult;
+namespace UI {
+class Text;
+}
+
+// The tab bar of the main panel's missions: 0 the free pass, 1 the paid pass.
+class MainMissionsTabManager : public KorvelBehaviour {
+public:
+    MainMissionsTabManager() = default;
+    MainMissionsTabManager(const MainMissionsTabManager& other) : KorvelBehaviour(other) {}
+
+    std::vector<Ref<KorvelButton>> TabButtons;
+    Color ActiveColor{0.96f, 0.77f, 0.26f, 1};
+    Color InactiveColor{0.6f, 0.65f, 0.7f, 1};
+    Event<int> OnButtonPressed;
+    int SelectedIndex = 0;
+
+    void Initialize(ILobbyPanelHost* lobbyManager);
+    void SetSelectedIndexObjects(int index);
+    void ButtonPressed(int index, bool playSound);
+
+private:
+    ILobbyPanelHost* mLobbyManager = nullptr;
+};
+
+// The lobby's home page, always at the bottom of the page stack: ranked play, the offline modes, the
+// season pass, the mini games and the season's missions.
 class MainPanel : public KorvelPanel {
 public:
     MainPanel() = default;
     MainPanel(const MainPanel& other) : KorvelPanel(other) {}
 
+    // The two mission containers (free pass, paid pass); the scene fills a container's list through
+    // ShowMissionItems with the container's index.
+    std::vector<Ref<GameObject>> MissionContainers;
+    std::function<void(int, const std::vector<QuendraService::PlayerObjectiveData>&)> ShowMissionItems;
+    Ref<GameObject> MissionsBlocker;
+    Ref<MainMissionsTabManager> TabManager;
+    // The pass progress shown as the count of claimed missions of each kind.
+    std::vector<Ref<UI::Text>> FreePassSliders, KorvelPassSliders;
+    Ref<UI::Text> RankText;
+
+    // The rows of one tab: its missions that are not claimed, those not in progress first, each group by
+    // difficulty, then its first claimed mission.
+    static std::vector<QuendraService::PlayerObjectiveData> SortMissions(
+        const std::vector<QuendraService::PlayerObjectiveData>& missions, QuendraService::KorvelPassType kind);
+
+    using KorvelPanel::Initialize;
     using KorvelPanel::OnShown;
+    void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
     // Shown again (a page or popup over it closed): the queued popups follow.
     void OnShown(bool visibleAtBackground) override;
     // Ranked play, eight-ball.
     void OnPlayButtonClicked();
     // The menu of practice, computer and hot-seat matches.
     void OnOfflineModesButtonClicked();
+    // The season pass's reward track.
+    void OnSeasonButtonClicked();
+    // The menu of the mini games.
+    void OnMinigamesButtonClicked();
+
+    void TabManager_OnButtonPressed(int index);
+    void UpdateMissionContainers();
+    void UpdateMissions(int index);
+    void GetObjectivesRequest();
+    void GetObjectivesResponse(const ResponseResult& reply);
+    void UpdateSliders(const std::vector<QuendraService::PlayerObjectiveData>& missions);
+    void ClaimObjective(const QuendraService::PlayerObjectiveData& mission);
+    void GetClaimObjectiveResponse(const ResponseResult& reply);
+    void OnReplaceMissionButtonClicked();
+    void OnUserMissionReplace();
+    int ActiveMissionContainerIndex() const { return mActiveMissionContainerIndex; }
+    const std::vector<QuendraService::PlayerObjectiveData>& MissionsData() const { return mMissionsData; }
+
+protected:
+    void OnDestroy() override;
 
 private:
+    void UpdateRankText();
+
+    WebApiConnection* mWeb = nullptr;
     bool mShownBefore = false;
+    int mActiveMissionContainerIndex = 0;
+    std::vector<QuendraService::PlayerObjectiveData> mMissionsData;
 };
 
 } // namespace Quendra

@@ -8,6 +8,9 @@
 #include "lobby/lobby_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
+#include "web/player_data.h"
+#include "web/records/user_tournament_progress_data.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
 
@@ -63,11 +66,14 @@ void PlayPanel::ProcessGameTypeSelection(GameType gameType) {
     case PlayPanelType::Practice: lobby->EnterPractice(); break;
     case PlayPanelType::VersusBot: lobby->EnterVersusAI(false, true); break;
     case PlayPanelType::HotSeat: lobby->EnterHotseat(); break;
-    case PlayPanelType::Ranked:
-        // The search opens straight away: the tournament rounds that lead to it are not in the lobby yet.
-        lobby->CurrentGameMode = GameMode::Ranked;
-        lobby->GoToPanel(PanelType::FindingOpponent);
+    case PlayPanelType::Ranked: {
+        // Ranked play is a tournament: the rounds when a round is open in this game type, else the tiers.
+        WebApiConnection* web = lobby->GetWebConnection();
+        PlayerData* player = web ? web->PlayerData.get() : nullptr;
+        const auto* progress = player ? player->GetUserTournamentProgress(gameType) : nullptr;
+        lobby->GoToPanel(progress && progress->CurrentRoundIndex ? PanelType::RoundEntry : PanelType::TournamentEntry);
         break;
+    }
     }
 }
 

@@ -19,6 +19,10 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
+#include "lobby/main_panel.h"
+#include "progression/replace_mission_panel.h"
+#include "progression/round_entry_panel.h"
+#include "progression/tournament_entry_panel.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/google_connection.h"
 #include "web/player_data.h"
@@ -102,9 +106,19 @@ struct LobbyServiceTest : ::testing::Test {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         StepUntil([&] { return std::chrono::steady_clock::now() >= end; });
     }
+    // Ranked play as a person reaches it: the tier list, the first tier's entry, then its current round.
     void StartRankedSearch() {
         Panel()->CountDownStartValue = 0;
         Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
+        auto* tiers = dynamic_cast<TournamentEntryPanel*>(Lobby()->GetPanel(PanelType::TournamentEntry));
+        ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers && !tiers->Listed().empty(); }));
+        tiers->OnTournamentPlayButtonClicked(tiers->Listed().front());
+        auto* rounds = dynamic_cast<RoundEntryPanel*>(Lobby()->GetPanel(PanelType::RoundEntry));
+        ASSERT_TRUE(
+            StepUntil([&] { return Lobby()->CurrentPanel() == rounds && !Lobby()->IsShowHideAnimationActive(); }));
+        ASSERT_FALSE(rounds->Models().empty());
+        EXPECT_EQ(rounds->Models().front().State, BetStepItemStateType::CurrentStep);
+        rounds->StartGame();
         ASSERT_TRUE(StepUntil([&] { return Lobby()->IsInMatchfindingQueue; }));
     }
     // A second player on another device: a guest login and one search request of eight-ball ranked.
@@ -128,7 +142,8 @@ TEST_F(LobbyServiceTest, TheSearchRepeatsUntilASecondPlayerSearchesThenBothAreFo
     StepFor(2.5);
     EXPECT_FALSE(Lobby()->MatchFound);
     EXPECT_TRUE(Lobby()->IsInMatchfindingQueue);
-    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::FindingOpponent}));
+    EXPECT_EQ(Lobby()->PageStack(),
+              (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry, PanelType::FindingOpponent}));
 
     const auto [secondId, reply] = SecondPlayerSearches();
     EXPECT_EQ(reply["Status"], static_cast<int>(ResponseCode::Success));
@@ -169,19 +184,80 @@ TEST_F(LobbyServiceTest, BackKeepsTheSearchAndOnlyAConfirmedCancelClosesIt) {
     // Back cannot hide a search: the panel stays, the search goes on, the music comes back.
     Lobby()->Back();
     StepFor(1.0);
-    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::FindingOpponent}));
+    EXPECT_EQ(Lobby()->PageStack(),
+              (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry, PanelType::FindingOpponent}));
     EXPECT_TRUE(Lobby()->IsInMatchfindingQueue);
     EXPECT_GT(music->Volume(), 0.9f);
     int left = 0;
     Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
     Panel()->QuitGameRequest();
     ASSERT_TRUE(StepUntil([&] { return !Lobby()->IsInMatchfindingQueue; }, 5));
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->PageStack().size() == 1; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->PageStack().size() == 2; }, 5));
     EXPECT_EQ(left, 1);
     // The service forgot the search: a second player now waits alone.
     EXPECT_EQ(SecondPlayerSearches().second["Status"], static_cast<int>(ResponseCode::MatchNotFound));
     StepFor(5);
     EXPECT_EQ(matchLoads, 0);
+}
+
+// Leaving a tier: the service's reply comes while the confirmation box is still closing, and the rounds
+// are left only after it has closed; ranked play then opens the tier list again.
+TEST_F(LobbyServiceTest, LeavingATierEndsOnThePageBeforeTheTiersAndTheNextRankedPlayListsThemAgain) {
+    Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
+    auto* tiers = dynamic_cast<TournamentEntryPanel*>(Lobby()->GetPanel(PanelType::TournamentEntry));
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers && !tiers->Listed().empty(); }));
+    const std::int64_t chips = Web()->PlayerData->UserData->Chips;
+    tiers->OnTournamentPlayButtonClicked(tiers->Listed().front());
+    tiers->OnTournamentPlayButtonClicked(tiers->Listed().front());
+    auto* rounds = dynamic_cast<RoundEntryPanel*>(Lobby()->GetPanel(PanelType::RoundEntry));
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == rounds && !Lobby()->IsShowHideAnimationActive(); }));
+    EXPECT_EQ(Web()->PlayerData->UserData->Chips, chips - tiers->Listed().front().EntryChipFee)
+        << "a double tap enters once";
+    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry}));
+
+    rounds->QuitTournament();
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::MessageBox && !Lobby()->IsShowHideAnimationActive();
+    }));
+    rounds->OnQuitTierResolved();
+    ASSERT_TRUE(StepUntil([&] { return !rounds->IsQuitRequestPending(); }, 5));
+    EXPECT_NE(Lobby()->CurrentPanel(), Lobby()->GetPanel(PanelType::Main));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return Lobby()->PageStack() == std::vector<PanelType>{PanelType::Main} &&
+                   !Lobby()->IsShowHideAnimationActive();
+        },
+        5));
+    EXPECT_FALSE(Web()->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall)->CurrentRoundIndex);
+    Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers; }));
+}
+
+// The main panel lists the service's missions of the free pass after the login; a replacement is
+// answered with a new list.
+TEST_F(LobbyServiceTest, TheMainPanelListsTheSeasonMissionsAndReplacesOne) {
+    auto* main = dynamic_cast<MainPanel*>(Lobby()->GetPanel(PanelType::Main));
+    ASSERT_TRUE(StepUntil([&] { return main->MissionsData().size() == 3; }, 5));
+    EXPECT_EQ(main->ActiveMissionContainerIndex(), 0);
+    for (const auto& mission : main->MissionsData())
+        EXPECT_EQ(mission.KorvelPassObjectiveType, QuendraService::KorvelPassType::FreePass);
+    const std::string first = main->MissionsData().front().Id;
+    ASSERT_TRUE(GameObject::Find("ReplaceButton00"));
+    main->OnReplaceMissionButtonClicked();
+    auto* replace = dynamic_cast<ReplaceMissionPanel*>(Lobby()->GetPanel(PanelType::ReplaceMissionPanel));
+    replace->GetReplaceMissionId(first, "");
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == replace && !Lobby()->IsShowHideAnimationActive(); }));
+    replace->OnConfirmButtonClicked();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const auto& rows = main->MissionsData();
+            return Lobby()->CurrentPanel() == main && !rows.empty() &&
+                   std::none_of(rows.begin(), rows.end(), [&](const auto& m) { return m.Id == first; });
+        },
+        5));
+    EXPECT_TRUE(Web()->PlayerData->IsMissionReplaced());
+    StepFor(0.5);
+    EXPECT_FALSE(GameObject::Find("ReplaceButton00")) << "one replacement a day";
 }
 
 } // namespace

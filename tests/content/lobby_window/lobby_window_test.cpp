@@ -27,7 +27,15 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_render_pass.h"
 #include "web/player_data.h"
+#include "platform/ui/text.h"
+#include "progression/tournament_entry_panel.h"
+#include "web/records/game_data.h"
+#include "web/records/login_data.h"
+#include "web/records/lucky_spin_data.h"
+#include "web/records/mini_games_data.h"
 #include "web/records/match_data.h"
+#include "web/records/season_rewards.h"
+#include "web/records/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -197,6 +205,146 @@ TEST_F(LobbyWindow, APadOpensTheSettingsAndChangesTheQuality) {
     press(SDL_CONTROLLER_BUTTON_BACK);
     Step(60);
     EXPECT_NE(lobby->CurrentPanel(), page) << "Back leaves the page";
+}
+
+// The season pass and the ranked tiers and rounds as a player opens them from the main panel.
+TEST_F(LobbyWindow, TheSeasonPassAndATournamentFromTheLobby) {
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
+    // A signed-in player's session, as the login leaves it.
+    WebApiConnection* web = GameObject::Find("WebConnection")->GetComponent<WebApiConnection>();
+    web->PlayerData = std::make_shared<PlayerData>(QuendraService::UserData(), QuendraService::LoginData(), nullptr);
+    PlayerData& player = *web->PlayerData;
+    QuendraService::SeasonData season;
+    season.MaxSeasonLevel = 40;
+    season.SeasonIndex = 2;
+    season.SeasonLengthAsDays = 30;
+    season.StartDate = DateTime::UtcNow();
+    player.LoginData->SeasonData = season;
+    QuendraService::SeasonRewards rewards;
+    rewards.FreePassRewards = std::vector<QuendraService::SeasonRewardData>{};
+    rewards.KorvelPassRewards = std::vector<QuendraService::SeasonRewardData>{};
+    for (int rank = 1; rank <= 40; ++rank) {
+        QuendraService::SeasonRewardData reward;
+        reward.RequiredRank = static_cast<std::int16_t>(rank);
+        reward.RewardedItem = QuendraService::ItemDetailData();
+        reward.RewardedItem->ChipAmount = 100 * rank;
+        if (rank % 2 == 0) rewards.FreePassRewards->push_back(reward);
+        reward.IsKorvelPassReward = true;
+        reward.RewardedItem->ChipAmount = 0;
+        reward.RewardedItem->GoldAmount = rank;
+        if (rank % 3 == 0) rewards.KorvelPassRewards->push_back(reward);
+    }
+    player.GameData = std::make_shared<QuendraService::GameData>();
+    player.GameData->SeasonRewards = rewards;
+    player.UserData->UserSeasonProgressData = QuendraService::UserSeasonProgressData();
+    player.UserData->UserSeasonProgressData->TotalStarsGained = 73; // rank 8, three stars lit
+    std::vector<Model::TournamentTierData> tiers;
+    for (int i = 0; i < 3; ++i) {
+        Model::TournamentTierData tier;
+        tier.TierIndex = i;
+        tier.ViewIndex = static_cast<std::uint8_t>(i);
+        tier.IsEnabled = true;
+        tier.EntryChipFee = 100 * (i + 1);
+        tier.LevelRequirement = static_cast<std::uint8_t>(1 + 4 * i);
+        tier.Rounds = std::vector<Model::TournamentRoundData>(4);
+        for (int r = 0; r < 4; ++r) {
+            (*tier.Rounds)[static_cast<std::size_t>(r)].RoundIndex = static_cast<std::uint8_t>(r);
+            (*tier.Rounds)[static_cast<std::size_t>(r)].RoundReward = 150 * (r + 1);
+            (*tier.Rounds)[static_cast<std::size_t>(r)].SkipPriceType = QuendraService::PriceType::Gold;
+            (*tier.Rounds)[static_cast<std::size_t>(r)].SkipAmount = 5 * (r + 1);
+        }
+        tiers.push_back(tier);
+    }
+    player.LoginData->TournamentTierData = tiers;
+    Step(30);
+
+    Click("SeasonButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::KorvelPassReward &&
+               !Lobby()->IsShowHideAnimationActive();
+    }));
+    Step(10);
+    Shot("6-season-pass.png");
+    EXPECT_EQ(GameObject::Find("RankText")->GetComponent<UI::Text>()->GetText(), "8");
+    EXPECT_EQ(GameObject::Find("PageText")->GetComponent<UI::Text>()->GetText(), "2");
+    Click("NextPageButton");
+    Click("FreeSlot3");
+    Step(5);
+    Shot("7-season-pass-next-page.png");
+    EXPECT_EQ(GameObject::Find("PageText")->GetComponent<UI::Text>()->GetText(), "3");
+    EXPECT_FALSE(GameObject::Find("ItemDetailText")->GetComponent<UI::Text>()->GetText().empty());
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::Main && !Lobby()->IsShowHideAnimationActive();
+    }));
+
+    // Ranked play is online only; the player here is signed in.
+    WebApiConnection::IsOfflineModeEnabled = false;
+    Click("PlayButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::TournamentEntry &&
+               !Lobby()->IsShowHideAnimationActive();
+    }));
+    Step(10);
+    Shot("8-tournament-tiers.png");
+    auto* entry = dynamic_cast<TournamentEntryPanel*>(Lobby()->CurrentPanel());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Listed().size(), 3u);
+    EXPECT_TRUE(entry->Cells[2].Root->ActiveSelf());
+    EXPECT_FALSE(entry->Cells[3].Root->ActiveSelf());
+
+    QuendraService::UserTournamentProgressData progress;
+    progress.CurrentTierIndex = 0;
+    progress.CurrentRoundIndex = 1;
+    player.AddOrUpdateUserTournamentProgress(progress);
+    Lobby()->GoToPanel(PanelType::RoundEntry);
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::RoundEntry && !Lobby()->IsShowHideAnimationActive();
+    }));
+    Step(10);
+    Shot("9-tournament-rounds.png");
+    EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry}));
+    // The mini games with a pack of cells and the high-low packets.
+    QuendraService::LuckySpinPackData pack;
+    pack.PackType = QuendraService::LuckySpinPackType::NewPack;
+    pack.PriceAmount = 200;
+    for (int i = 0; i < 8; ++i) {
+        QuendraService::LuckySpinItemData item;
+        item.SpinIndex = i;
+        item.ItemDetailData = QuendraService::ItemDetailData();
+        item.ItemDetailData->ChipAmount = 250 * (i + 1);
+        pack.Items.push_back(item);
+    }
+    QuendraService::HighLowData highLow;
+    highLow.CashOutInterval = 3;
+    for (int i = 0; i < 3; ++i) {
+        QuendraService::HighLowPacketData packet;
+        packet.Index = i;
+        packet.EntryPrice = 100 * (i + 1);
+        packet.HighLowPacketSteps = std::vector<QuendraService::HighLowPacketStepData>(4);
+        for (int k = 0; k < 4; ++k)
+            (*packet.HighLowPacketSteps)[static_cast<std::size_t>(k)].ItemDetailData->ChipAmount =
+                600 * (i + 1) * (k + 1);
+        highLow.HighLowPackets.push_back(packet);
+    }
+    QuendraService::LuckySpinData spin;
+    spin.LuckySpinPacks.push_back(pack);
+    player.LoginData->MiniGamesData = QuendraService::MiniGamesData(spin, highLow);
+    Lobby()->GoToPanel(PanelType::LuckySpin);
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::LuckySpin && !Lobby()->IsShowHideAnimationActive();
+    }));
+    Step(10);
+    Shot("10-lucky-spin.png");
+    Lobby()->GoToPanel(PanelType::HiLo);
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::HiLo && !Lobby()->IsShowHideAnimationActive();
+    }));
+    Step(10);
+    Shot("11-high-low.png");
+    for (const char* name : {"6-season-pass.png", "8-tournament-tiers.png", "9-tournament-rounds.png",
+                             "10-lucky-spin.png", "11-high-low.png"})
+        EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
+#include "platform/engine/game_object.h"
 #include "progression/v2_division_manager.h"
 #include "web/records/division_data.h"
 
@@ -36,6 +39,35 @@ TEST(V2DivisionManagerTest, EloFindsTheFirstDivisionWhoseRangeHoldsIt) {
     }
     EXPECT_EQ(V2DivisionManager::GetDivisionDataFromElo(std::nullopt, 1200.0), nullptr);
     EXPECT_EQ(V2DivisionManager::GetDivisionDataFromElo(std::vector<DivisionData>{}, 1200.0), nullptr);
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+TEST(V2DivisionManagerTest, EmblemsByIdAndByTheFirstListedNameTheTextHolds) {
+    Engine engine;
+    EngineScope engineCurrent{engine};
+    auto* divisions = GameObject::Create("Divisions")->AddComponent<V2DivisionManager>();
+    for (int i = 0; i < 3; ++i) divisions->DivisionSprites.push_back(std::make_shared<Sprite>());
+    divisions->DivisionNamesInOrder = {"Gold", "Silver", "Golden", "Unpictured"};
+    const auto& sprites = divisions->DivisionSprites;
+    EXPECT_EQ(divisions->GetDivisionSprite(1), sprites[0]);
+    EXPECT_EQ(divisions->GetDivisionSprite(3), sprites[2]);
+    EXPECT_EQ(divisions->GetDivisionSprite(0), nullptr);
+    EXPECT_EQ(divisions->GetDivisionSprite(4), nullptr);
+    struct Case {
+        const char* name;
+        std::size_t sprite;
+    };
+    for (const Case& c :
+         {Case{"silver 2", 1}, Case{"GOLDEN III", 0}, Case{"Unpictured", 0}, Case{"", 0}, Case{"Bronze", 0}}) {
+        EXPECT_EQ(divisions->GetDivisionSprite(std::string_view(c.name)), sprites[c.sprite]) << c.name;
+    }
+    divisions->DivisionSprites.clear();
+    EXPECT_EQ(divisions->GetDivisionSprite(std::string_view("Gold")), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,520 @@
+#include "content/lobby/progression_panels.h"
+
+#include "content/lobby/lobby_widgets.h"
+#include "content/visuals/palette.h"
+#include "content/visuals/ui_layout.h"
+#include "frame/input/korvel_button.h"
+#include "frame/localization/localization.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/text.h"
+#include "lobby/lobby_manager.h"
+#include "lobby/main_panel.h"
+#include "progression/hi_lo_panel.h"
+#include "progression/korvel_pass_mission_scroll_item_adapter.h"
+#include "progression/replace_mission_panel.h"
+#include "progression/korvel_pass_reward_panel.h"
+#include "progression/level_up_panel.h"
+#include "progression/lucky_spin_panel.h"
+#include "progression/minigames_panel.h"
+#include "progression/progression_reward_popup.h"
+#include "progression/rank_up_panel.h"
+#include "progression/round_entry_panel.h"
+#include "progression/round_unlocked_and_champion_panel.h"
+#include "progression/tournament_entry_panel.h"
+#include "progression/trophy_earned_panel.h"
+#include "progression/progression_pushes.h"
+#include "web/web_api_connection.h"
+#include "progression/v2_division_manager.h"
+
+namespace Quendra {
+
+using namespace UI;
+using W = LobbyWidgets;
+
+namespace {
+
+constexpr Color kCell{0.14f, 0.18f, 0.25f, 1};
+constexpr Color kLock{0.05f, 0.06f, 0.08f, 0.92f};
+
+RectTransform* RectOf(Component* c) { return UiLayout::RectOf(c); }
+
+// A centred row whose hidden cells take no room.
+RectTransform* Row(RectTransform* parent, const char* name, Vector2 position, Vector2 size, float spacing) {
+    RectTransform* row = DefaultControls::CreateElement(name, parent, size);
+    UiLayout::Place(row, {0.5f, 0.5f}, position);
+    auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(spacing);
+    layout->SetChildAlignment(TextAnchor::MiddleCenter);
+    layout->SetChildForceExpandWidth(false);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildControlWidth(false);
+    layout->SetChildControlHeight(false);
+    return row;
+}
+RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) {
+    return UiLayout::Place(rt, anchor, position);
+}
+
+Text* TextAt(RectTransform* parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size, int fontSize,
+             Color color, const std::string& text = "") {
+    Text* t = W::Label(parent, name, text, size, fontSize, color);
+    Place(t->GetRectTransform(), anchor, position);
+    return t;
+}
+
+Image* Box(RectTransform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+           Color color) {
+    Image* image = DefaultControls::CreateImage(name, parent, size);
+    image->SetColor(color);
+    Place(image->GetRectTransform(), anchor, position);
+    return image;
+}
+
+KorvelButton* ButtonAt(RectTransform* parent, const std::string& name, const std::string& caption, Vector2 anchor,
+                       Vector2 position, Vector2 size, bool yellow, int fontSize = 28) {
+    KorvelButton* button = W::MakeButton(parent, name, caption, size, yellow, fontSize);
+    Place(RectOf(button), anchor, position);
+    return button;
+}
+
+// A popup frame over a dimmed lobby, with its title.
+template <class P>
+P* Popup(RectTransform* parent, const std::string& name, Vector2 size, RectTransform*& frame, Text*& title) {
+    auto* panel = W::PanelObject<P>(parent, name, true, Color(0, 0, 0, 0.65f));
+    frame = Box(RectOf(panel), "Frame", {0.5f, 0.5f}, {0, 0}, size, Palette::Panel)->GetRectTransform();
+    title = TextAt(frame, "Title", {0.5f, 1}, {0, -50}, {size.x - 80, 70}, 44, Palette::Gold);
+    return panel;
+}
+
+TournamentEntryPanel* BuildTournamentEntry(RectTransform* parent) {
+    auto* panel = W::PanelObject<TournamentEntryPanel>(parent, "TournamentEntryPanel", false, Palette::Panel);
+    RectTransform* rt = RectOf(panel);
+    panel->TextGameType = TextAt(rt, "GameType", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold);
+    RectTransform* row = Row(rt, "Tiers", {0, -40}, {1800, 560}, 30);
+    for (int i = 0; i < 5; ++i) {
+        Image* cell = Box(row, "TierCell" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {330, 560}, kCell);
+        RectTransform* c = cell->GetRectTransform();
+        TournamentEntryPanel::TierCell refs;
+        refs.Root = cell->GetGameObject();
+        refs.TextHeader = TextAt(c, "Text_Header", {0.5f, 1}, {0, -50}, {310, 80}, 30, Palette::Gold);
+        TextAt(c, "PrizeLabel", {0.5f, 1}, {0, -150}, {310, 40}, 24, Palette::Soft, Localization::Localize("ID_Prize"));
+        refs.TextChipsAmount = TextAt(c, "Text_Chips_Amount", {0.5f, 1}, {0, -200}, {310, 60}, 40, Color::White());
+        RectTransform* fee = DefaultControls::CreateElement("Container_Fee", c, {310, 200});
+        Place(fee, {0.5f, 0}, {0, 130});
+        TextAt(fee, "Text_EntryFeeDescription", {0.5f, 1}, {0, -20}, {300, 40}, 24, Palette::Soft,
+               Localization::Localize("ID_EntryFee"));
+        refs.TextEntryFeeAmount =
+            TextAt(fee, "Text_EntryFeeAmount", {0.5f, 1}, {0, -70}, {300, 50}, 36, Color::White());
+        refs.TextEntryFeeCurrency =
+            TextAt(fee, "Text_EntryFeeCurrency", {0.5f, 1}, {0, -115}, {300, 40}, 24, Palette::Soft);
+        refs.ContainerUnlock = fee->GetGameObject();
+        Image* lock = Box(c, "Container_Lock", {0.5f, 0.5f}, {0, 0}, {330, 560}, kLock);
+        lock->SetRaycastTarget(false);
+        refs.ContainerLock = lock->GetGameObject();
+        refs.TextLockedTier =
+            TextAt(lock->GetRectTransform(), "Text_Locked", {0.5f, 0.5f}, {0, 0}, {300, 200}, 26, Color::White());
+        KorvelButton* play = ButtonAt(c, "TierPlayButton" + std::to_string(i), Localization::Localize("ID_Play"),
+                                      {0.5f, 0}, {0, 50}, {260, 70}, true, 30);
+        refs.PlayButton = play;
+        panel->Cells.push_back(refs);
+    }
+    W::CloseButton(panel);
+    return panel;
+}
+
+RoundEntryPanel* BuildRoundEntry(RectTransform* parent) {
+    auto* panel = W::PanelObject<RoundEntryPanel>(parent, "RoundEntryPanel", false, Palette::Panel);
+    RectTransform* rt = RectOf(panel);
+    panel->TextHeader = TextAt(rt, "Header", {0.5f, 1}, {0, -45}, {1200, 70}, 48, Palette::Gold);
+    panel->TextGameType = TextAt(rt, "GameType", {0.5f, 1}, {0, -105}, {1200, 50}, 30, Palette::Soft);
+    RectTransform* row = Row(rt, "Rounds", {0, -20}, {1800, 500}, 20);
+    for (int i = 0; i < 6; ++i) {
+        Image* cell = Box(row, "RoundCell" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {280, 500}, kCell);
+        RectTransform* c = cell->GetRectTransform();
+        RoundEntryPanel::RoundCell refs;
+        refs.Root = cell->GetGameObject();
+        refs.ImageCrown =
+            TextAt(c, "Image_Crown", {0.5f, 1}, {0, -25}, {260, 40}, 28, Palette::Gold, "*")->GetGameObject();
+        refs.TextHeader = TextAt(c, "Text_Header", {0.5f, 1}, {0, -75}, {260, 60}, 34, Color::White());
+        refs.TextDescription = TextAt(c, "Text_Description", {0.5f, 1}, {0, -150}, {260, 40}, 24, Palette::Soft);
+        refs.TextRewardChipsAmount = TextAt(c, "Text_Chips_Amount", {0.5f, 1}, {0, -200}, {260, 50}, 32, Palette::Gold);
+        refs.DoneImage = TextAt(c, "Image_Done", {0.5f, 0}, {0, 90}, {260, 60}, 40, Color(0.4f, 0.9f, 0.4f, 1), "OK")
+                             ->GetGameObject();
+        KorvelButton* play =
+            ButtonAt(c, "RoundPlayButton" + std::to_string(i), "", {0.5f, 0}, {0, 70}, {240, 110}, true, 30);
+        refs.PlayButton = play;
+        refs.PlayBtnText = play->NameText();
+        RectTransform* skip = DefaultControls::CreateElement("Container_Skip", RectOf(play), {240, 110});
+        skip->Stretch();
+        refs.SkipContainer = skip->GetGameObject();
+        refs.SkipRoundPrice = TextAt(skip, "Text_Price", {0.5f, 0.5f}, {0, 0}, {230, 100}, 22, Color::White());
+        panel->Cells.push_back(refs);
+    }
+    KorvelButton* quit = ButtonAt(rt, "QuitTournamentButton", "", {0.5f, 0}, {0, 60}, {360, 80}, false, 28);
+    panel->QuitTournamentButton = quit;
+    panel->TextQuitBtn = quit->NameText();
+    W::CloseButton(panel);
+    return panel;
+}
+
+PassItem Slot(RectTransform* parent, const std::string& name, Vector2 position, bool paid) {
+    Image* slot = Box(parent, name, {0.5f, 0.5f}, position, {230, 100},
+                      paid ? Color(0.3f, 0.22f, 0.08f, 1) : Color(0.12f, 0.26f, 0.2f, 1));
+    RectTransform* s = slot->GetRectTransform();
+    auto* button = slot->GetGameObject()->AddComponent<KorvelButton>();
+    button->SetTargetGraphic(slot);
+    PassItem item;
+    item.Root = slot->GetGameObject();
+    item.Button = button;
+    item.ItemText = TextAt(s, "ItemText", {0.5f, 0.5f}, {0, 10}, {220, 60}, 22, Color::White());
+    item.CurrencyText = TextAt(s, "CurrencyText", {0.5f, 0}, {0, 18}, {220, 30}, 20, Palette::Gold);
+    item.LockObject = TextAt(s, "LockObject", {1, 1}, {-20, -16}, {40, 30}, 20, Palette::Soft, "x")->GetGameObject();
+    item.TickObject =
+        TextAt(s, "TickObject", {1, 1}, {-20, -16}, {40, 30}, 22, Color(0.4f, 0.9f, 0.4f, 1), "v")->GetGameObject();
+    return item;
+}
+
+KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
+    auto* panel = W::PanelObject<KorvelPassRewardPanel>(parent, "KorvelPassRewardPanel", false, Palette::Panel);
+    RectTransform* rt = RectOf(panel);
+    panel->PassAndSeasonText = TextAt(rt, "PassAndSeasonText", {0.5f, 1}, {0, -45}, {1200, 70}, 46, Palette::Gold);
+    panel->SeasonDayText = TextAt(rt, "SeasonDayText", {0, 1}, {180, -45}, {300, 50}, 28, Palette::Soft);
+    TextAt(rt, "RankLabel", {0, 1}, {140, -120}, {200, 40}, 24, Palette::Soft,
+           Localization::Localize("ID_KorvelPassRank"));
+    panel->RankText = TextAt(rt, "RankText", {0, 1}, {140, -170}, {200, 60}, 48, Color::White());
+    panel->NextRankText = TextAt(rt, "NextRankText", {1, 1}, {-140, -170}, {200, 60}, 40, Palette::Soft);
+    panel->StarCountText = TextAt(rt, "StarCountText", {0.5f, 1}, {-400, -150}, {80, 50}, 30, Palette::Gold);
+    for (int i = 0; i < 10; ++i) {
+        Image* star =
+            Box(rt, "Star" + std::to_string(i), {0.5f, 1}, {-320.0f + 70.0f * i, -150}, {50, 50}, Color::White());
+        panel->Stars.push_back(star);
+    }
+    panel->GetTierText = TextAt(rt, "GetTierText", {0.5f, 0}, {0, 40}, {900, 50}, 26, Palette::Soft);
+    TextAt(rt, "FreeTrackLabel", {0.5f, 0.5f}, {-830, 80}, {220, 50}, 26, Palette::Soft,
+           Localization::Localize("ID_FreePass"));
+    TextAt(rt, "PaidTrackLabel", {0.5f, 0.5f}, {-830, -110}, {220, 50}, 26, Palette::Gold,
+           Localization::Localize("ID_KorvelPass"));
+    for (int i = 0; i < 5; ++i) {
+        const float x = -520.0f + 250.0f * i;
+        KorvelPassRewardItem row;
+        row.RankText =
+            TextAt(rt, ("RowRank" + std::to_string(i)).c_str(), {0.5f, 0.5f}, {x, 190}, {230, 50}, 34, Color::White());
+        row.FreePassItem = Slot(rt, "FreeSlot" + std::to_string(i), {x, 80}, false);
+        row.KorvelPassItems.push_back(Slot(rt, "PaidSlot" + std::to_string(i) + "a", {x, -60}, true));
+        row.KorvelPassItems.push_back(Slot(rt, "PaidSlot" + std::to_string(i) + "b", {x, -170}, true));
+        panel->PassItems.push_back(row);
+    }
+    Image* lock =
+        Box(rt, "KorvelPassLockObject", {0.5f, 0.5f}, {-20, -115}, {1260, 240}, Color(0.05f, 0.06f, 0.08f, 0.7f));
+    lock->SetRaycastTarget(false);
+    panel->KorvelPassLockObject = lock->GetGameObject();
+    Image* plus = Box(rt, "KorvelPassPlusObject", {0.5f, 0.5f}, {0, 0}, {1300, 420}, kCell);
+    RectTransform* p = plus->GetRectTransform();
+    panel->FreePassRewardText =
+        TextAt(p, "FreePassRewardText", {0.5f, 0.5f}, {-420, 0}, {400, 300}, 28, Color::White());
+    panel->FreePassTrophyText = TextAt(p, "FreePassTrophyText", {0.5f, 0.5f}, {0, 0}, {400, 300}, 28, Color::White());
+    panel->KorvelPassRewardText =
+        TextAt(p, "KorvelPassRewardText", {0.5f, 0.5f}, {420, 0}, {400, 300}, 28, Palette::Gold);
+    panel->KorvelPassPlusObject = plus->GetGameObject();
+    panel->ItemDetailText = TextAt(rt, "ItemDetailText", {1, 0.5f}, {-170, 0}, {300, 200}, 26, Palette::Gold);
+    KorvelButton* previous = ButtonAt(rt, "PreviousPageButton", "<", {0.5f, 0.5f}, {-720, -300}, {90, 80}, false, 40);
+    previous->OnClick.Add([panel] { panel->OnPreviosPageButtonClicked(); });
+    KorvelButton* next = ButtonAt(rt, "NextPageButton", ">", {0.5f, 0.5f}, {-480, -300}, {90, 80}, false, 40);
+    next->OnClick.Add([panel] { panel->OnNextPageButtonClicked(); });
+    panel->PageText = TextAt(rt, "PageText", {0.5f, 0.5f}, {-625, -300}, {60, 60}, 34, Color::White());
+    panel->TotalPageText = TextAt(rt, "TotalPageText", {0.5f, 0.5f}, {-575, -300}, {70, 60}, 34, Palette::Soft);
+    KorvelButton* upgrade = ButtonAt(rt, "UpgradeNow_Button", Localization::Localize("ID_UpgradeNow"), {0.5f, 0.5f},
+                                     {500, -300}, {360, 80}, true);
+    upgrade->OnClick.Add([panel] { panel->OnUpgradeNowButtonClicked(); });
+    panel->UpgradeNowObject = upgrade->GetGameObject();
+    KorvelButton* purchase = ButtonAt(rt, "PurchaseRank_Button", Localization::Localize("ID_PurchaseRank"),
+                                      {0.5f, 0.5f}, {500, -300}, {360, 80}, true);
+    purchase->OnClick.Add([panel] { panel->OnPurchaseRankButtonClicked(); });
+    panel->PurchaseRankObject = purchase->GetGameObject();
+    KorvelButton* about = ButtonAt(rt, "AboutButton", "?", {0.5f, 0.5f}, {170, -300}, {80, 80}, false, 36);
+    about->OnClick.Add([panel] { panel->OnAboutButtonClicked(); });
+    W::CloseButton(panel);
+    return panel;
+}
+
+LevelUpPanel* BuildLevelUp(RectTransform* parent) {
+    RectTransform* f = nullptr;
+    Text* title = nullptr;
+    auto* panel = Popup<LevelUpPanel>(parent, "LevelUpPanel", {760, 520}, f, title);
+    title->SetText(Localization::Localize("ID_LevelUp"));
+    panel->LevelText = TextAt(f, "LevelText", {0.5f, 0.5f}, {0, 60}, {300, 140}, 110, Color::White());
+    panel->UnlockItemTitle = TextAt(f, "UnlockItemTitle", {0.5f, 0.5f}, {0, -60}, {600, 50}, 30, Palette::Soft);
+    panel->StarImage = Box(f, "StarImage", {0.5f, 0.5f}, {-250, -60}, {44, 44}, Palette::Gold)->GetGameObject();
+    panel->levelRewardRoot = DefaultControls::CreateElement("LevelRewardRoot", f, {600, 80})->GetGameObject();
+    panel->ShopButton = ButtonAt(f, "ShopButton", "", {0, 0}, {120, 60}, {160, 60}, false)->GetGameObject();
+    panel->ContinueButton = ButtonAt(f, "LevelUpContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
+                                     {0, 60}, {300, 80}, true);
+    panel->CloseButton = ButtonAt(f, "LevelUpCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
+    return panel;
+}
+
+RankUpPanel* BuildRankUp(RectTransform* parent) {
+    RectTransform* f = nullptr;
+    Text* title = nullptr;
+    auto* panel = Popup<RankUpPanel>(parent, "RankUpPanel", {760, 560}, f, title);
+    title->SetText(Localization::Localize("ID_NewDivision"));
+    panel->DivisionImage = Box(f, "DivisionImage", {0.5f, 0.5f}, {0, 50}, {180, 180}, Color::White());
+    panel->RankText = TextAt(f, "RankText", {0.5f, 0.5f}, {0, -90}, {600, 60}, 44, Color::White());
+    panel->TextYouUnlocked =
+        TextAt(f, "TextYouUnlocked", {0.5f, 0.5f}, {0, -150}, {600, 40}, 24, Palette::Soft)->GetGameObject();
+    panel->UnlockedItemsRoot = DefaultControls::CreateElement("UnlockedItemsRoot", f, {600, 80})->GetGameObject();
+    panel->ContinueButton =
+        ButtonAt(f, "RankUpContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0}, {0, 60}, {300, 80}, true);
+    panel->CloseButton = ButtonAt(f, "RankUpCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
+    return panel;
+}
+
+RoundUnlockedAndChampionPanel* BuildRoundUnlocked(RectTransform* parent) {
+    RectTransform* f = nullptr;
+    Text* title = nullptr;
+    auto* panel = Popup<RoundUnlockedAndChampionPanel>(parent, "RoundUnlockedAndChampionPanel", {760, 460}, f, title);
+    panel->TitleText = title;
+    TextAt(f, "PrizeLabel", {0.5f, 0.5f}, {0, 40}, {600, 40}, 26, Palette::Soft, Localization::Localize("ID_Prize"));
+    panel->PriceText = TextAt(f, "PriceText", {0.5f, 0.5f}, {0, -20}, {600, 70}, 48, Color::White());
+    panel->ContinueButton = ButtonAt(f, "RoundWonContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
+                                     {0, 60}, {300, 80}, true);
+    panel->CloseButton = ButtonAt(f, "RoundWonCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
+    return panel;
+}
+
+ProgressionRewardPopup* BuildRewardPopup(RectTransform* parent) {
+    RectTransform* f = nullptr;
+    Text* title = nullptr;
+    auto* panel = Popup<ProgressionRewardPopup>(parent, "ProgressionRewardPopup", {700, 420}, f, title);
+    panel->TitleText = title;
+    panel->RewardText = TextAt(f, "RewardText", {0.5f, 0.5f}, {0, 10}, {620, 120}, 44, Color::White());
+    panel->ContinueButton =
+        ButtonAt(f, "RewardContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0}, {0, 60}, {300, 80}, true);
+    return panel;
+}
+
+TrophyEarnedPanel* BuildTrophyEarned(RectTransform* parent) {
+    RectTransform* f = nullptr;
+    Text* title = nullptr;
+    auto* panel = Popup<TrophyEarnedPanel>(parent, "TrophyEarnedPanel", {700, 420}, f, title);
+    title->SetText(Localization::Localize("ID_TrophyEarned"));
+    panel->TrophyNameText = TextAt(f, "TrophyNameText", {0.5f, 0.5f}, {0, 10}, {620, 120}, 40, Color::White());
+    panel->ContinueButton =
+        ButtonAt(f, "TrophyContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0}, {0, 60}, {300, 80}, true);
+    return panel;
+}
+
+MinigamesPanel* BuildMinigames(RectTransform* parent) {
+    auto* panel = W::PanelObject<MinigamesPanel>(parent, "MinigamesPanel", false, Palette::Panel);
+    RectTransform* rt = RectOf(panel);
+    TextAt(rt, "Title", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold, Localization::Localize("ID_MiniGames"));
+    const struct {
+        const char* name;
+        const char* title;
+        const char* info;
+        float x;
+        void (MinigamesPanel::*click)();
+    } games[] = {
+        {"HiloButton", "ID_HighLow", "ID_HighLowDescription", -300, &MinigamesPanel::OnHiloButtonClicked},
+        {"LuckySpinButton", "ID_LuckySpin", "ID_LuckySpinDescription", 300, &MinigamesPanel::OnLuckySpinButtonClicked}};
+    for (const auto& game : games) {
+        KorvelButton* button = ButtonAt(rt, game.name, "", {0.5f, 0.5f}, {game.x, -20}, {480, 420}, false);
+        RectTransform* b = RectOf(button);
+        TextAt(b, "Title", {0.5f, 1}, {0, -70}, {440, 80}, 44, Color::White(), Localization::Localize(game.title));
+        TextAt(b, "Info", {0.5f, 0}, {0, 110}, {420, 180}, 24, Palette::Soft, Localization::Localize(game.info));
+        auto click = game.click;
+        button->OnClick.Add([panel, click] { (panel->*click)(); });
+    }
+    W::CloseButton(panel);
+    return panel;
+}
+
+LuckySpinPanel* BuildLuckySpin(RectTransform* parent) {
+    auto* panel = W::PanelObject<LuckySpinPanel>(parent, "LuckySpinPanel", false, Palette::Panel);
+    RectTransform* rt = RectOf(panel);
+    TextAt(rt, "Title", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold, Localization::Localize("ID_LuckySpin"));
+    for (int i = 0; i < 8; ++i) {
+        Image* cell =
+            Box(rt, "SpinCell" + std::to_string(i), {0.5f, 0.5f}, {-770.0f + 220.0f * i, 60}, {200, 240}, kCell);
+        LuckySpinPanel::Cell refs;
+        refs.Background = cell;
+        refs.Text = TextAt(cell->GetRectTransform(), "Text", {0.5f, 0.5f}, {0, 0}, {190, 200}, 26, Color::White());
+        panel->Cells.push_back(refs);
+    }
+    panel->GoldButton = ButtonAt(rt, "GoldSpinButton", "", {0.5f, 0}, {0, 120}, {420, 100}, true, 32);
+    panel->ChipButton = ButtonAt(rt, "ChipSpinButton", "", {0.5f, 0}, {0, 120}, {420, 100}, true, 32);
+    W::CloseButton(panel);
+    return panel;
+}
+
+HiLoPanel* BuildHiLo(RectTransform* parent) {
+    auto* panel = W::PanelObject<HiLoPanel>(parent, "HiLoPanel", false, Palette::Panel);
+    RectTransform* rt = RectOf(panel);
+    panel->MainDescriptionText = TextAt(rt, "MainDescriptionText", {0.5f, 1}, {0, -50}, {1200, 70}, 44, Palette::Gold);
+    panel->PlayDescriptionText = TextAt(rt, "PlayDescriptionText", {0.5f, 1}, {0, -115}, {1200, 50}, 30, Palette::Soft);
+    panel->JackpotBarTitle = TextAt(rt, "JackpotBarTitle", {1, 0.5f}, {-150, 380}, {340, 50}, 30, Palette::Gold);
+    for (int i = 0; i < 4; ++i) {
+        const float y = -260.0f + 170.0f * i;
+        panel->JackpotStepImages.push_back(
+            Box(rt, "JackpotStep" + std::to_string(i), {1, 0.5f}, {-290, y}, {60, 140}, Color::White()));
+        panel->JackpotStepPrizeTexts.push_back(TextAt(rt, ("JackpotStepPrize" + std::to_string(i)).c_str(), {1, 0.5f},
+                                                      {-160, y}, {180, 60}, 34, Color::White()));
+    }
+    panel->CurrentBallText = TextAt(rt, "CurrentBallText", {0.5f, 0.5f}, {-100, 60}, {240, 240}, 150, Color::White());
+    panel->LastBallText = TextAt(rt, "LastBallText", {0.5f, 0.5f}, {-400, 60}, {160, 160}, 80, Palette::Soft);
+    RectTransform* bets = DefaultControls::CreateElement("BetButtonsContainer", rt, {1400, 300});
+    Place(bets, {0.5f, 0}, {-150, 180});
+    panel->BetButtonsContainer = bets->GetGameObject();
+    for (int i = 0; i < 4; ++i) {
+        Image* cell =
+            Box(bets, "BetButton" + std::to_string(i), {0.5f, 0.5f}, {-480.0f + 320.0f * i, 0}, {300, 280}, kCell);
+        RectTransform* c = cell->GetRectTransform();
+        HiLoBetButtons refs;
+        refs.Root = cell->GetGameObject();
+        refs.BetJackpotText = TextAt(c, "BetJackpotText", {0.5f, 1}, {0, -45}, {280, 60}, 30, Palette::Gold);
+        refs.PrizeText = TextAt(c, "PrizeText", {0.5f, 1}, {0, -100}, {280, 50}, 26, Color::White());
+        refs.BetPlayButton =
+            ButtonAt(c, "BetPlayButton" + std::to_string(i), "", {0.5f, 0}, {0, 25}, {250, 80}, true, 26);
+        panel->BetButtons.push_back(refs);
+    }
+    RectTransform* play = DefaultControls::CreateElement("PlayButtonsContainer", rt, {1400, 300});
+    Place(play, {0.5f, 0}, {-150, 180});
+    panel->PlayButtonsContainer = play->GetGameObject();
+    panel->HighButton = ButtonAt(play, "HighButton", Localization::Localize("ID_Higher"), {0.5f, 0.5f}, {-330, 40},
+                                 {280, 100}, true, 34);
+    panel->LowButton =
+        ButtonAt(play, "LowButton", Localization::Localize("ID_Lower"), {0.5f, 0.5f}, {0, 40}, {280, 100}, true, 34);
+    panel->CashOutButton = ButtonAt(play, "CashOutButton", "", {0.5f, 0.5f}, {330, 40}, {280, 100}, false, 28);
+    panel->CashOutText = panel->CashOutButton->NameText();
+    panel->RenewBallButton = ButtonAt(play, "RenewBallButton", "", {0.5f, 0.5f}, {0, -90}, {360, 80}, false, 26);
+    panel->GameEndButton = ButtonAt(play, "GameEndButton", Localization::Localize("ID_Continue"), {0.5f, 0.5f}, {0, 40},
+                                    {360, 100}, true, 34);
+    W::CloseButton(panel);
+    return panel;
+}
+
+ReplaceMissionPanel* BuildReplaceMission(RectTransform* parent) {
+    RectTransform* f = nullptr;
+    Text* title = nullptr;
+    auto* panel = Popup<ReplaceMissionPanel>(parent, "ReplaceMissionPanel", {760, 440}, f, title);
+    title->SetText(Localization::Localize("ID_ReplaceMission"));
+    panel->ObjectiveText = TextAt(f, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {680, 120}, 32, Color::White());
+    KorvelButton* confirm = ButtonAt(f, "ReplaceConfirmButton", Localization::Localize("ID_Replace"), {0.5f, 0},
+                                     {-170, 60}, {300, 80}, true);
+    confirm->OnClick.Add([panel] { panel->OnConfirmButtonClicked(); });
+    KorvelButton* decline = ButtonAt(f, "ReplaceDeclineButton", Localization::Localize("ID_Cancel"), {0.5f, 0},
+                                     {170, 60}, {300, 80}, false);
+    decline->OnClick.Add([panel] { panel->OnDeclineButtonClicked(); });
+    return panel;
+}
+
+} // namespace
+
+void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
+    RectTransform* rt = RectOf(mainPanel);
+    Image* area = Box(rt, "Missions", {1, 0.5f}, {-20, 0}, {580, 760}, Palette::Panel);
+    RectTransform* a = area->GetRectTransform();
+    TextAt(a, "MissionsTitle", {0.5f, 1}, {0, -35}, {540, 50}, 34, Palette::Gold,
+           Localization::Localize("ID_Missions"));
+    GameObject* tabBar = DefaultControls::CreateElement("MissionTabs", a, {540, 70})->GetGameObject();
+    Place(tabBar->GetComponent<RectTransform>(), {0.5f, 1}, {0, -100});
+    auto* tabs = tabBar->AddComponent<MainMissionsTabManager>();
+    const char* tabNames[] = {"ID_FreePass", "ID_KorvelPass"};
+    std::vector<KorvelPassMissionScrollItemAdapter*> lists;
+    for (int t = 0; t < 2; ++t) {
+        KorvelButton* tab = ButtonAt(tabBar->GetComponent<RectTransform>(), "MissionTab" + std::to_string(t),
+                                     Localization::Localize(tabNames[t]), {0.5f, 0.5f}, {-135.0f + 270.0f * t, 0},
+                                     {260, 64}, false, 26);
+        tabs->TabButtons.push_back(tab);
+        RectTransform* container =
+            DefaultControls::CreateElement("MissionContainer" + std::to_string(t), a, {560, 620});
+        Place(container, {0.5f, 0}, {0, 20});
+        mainPanel->MissionContainers.push_back(container->GetGameObject());
+        auto* list = container->GetGameObject()->AddComponent<KorvelPassMissionScrollItemAdapter>();
+        for (int r = 0; r < 4; ++r) {
+            Image* rowImage = Box(container, "MissionRow" + std::to_string(t) + std::to_string(r), {0.5f, 1},
+                                  {0, -80.0f - 150.0f * r}, {540, 140}, kCell);
+            RectTransform* row = rowImage->GetRectTransform();
+            MissionItem item;
+            item.Root = rowImage->GetGameObject();
+            item.RewardDescription = TextAt(row, "RewardDescription", {0, 1}, {20, -15}, {340, 70}, 24, Color::White());
+            item.RewardDescription->SetAlignment(TextAnchor::MiddleLeft);
+            item.MissionProgress = TextAt(row, "MissionProgress", {0, 0}, {20, 15}, {80, 40}, 24, Palette::Soft);
+            item.RewardContainer = TextAt(row, "RewardContainer", {0, 0}, {170, 15}, {100, 40}, 24, Palette::Gold,
+                                          Localization::Localize("ID_Stars"))
+                                       ->GetGameObject();
+            item.RewardAmount = TextAt(row, "RewardAmount", {0, 0}, {110, 15}, {60, 40}, 26, Palette::Gold);
+            item.OnProgress = TextAt(row, "OnProgress", {1, 1}, {-20, -12}, {160, 30}, 20, Palette::Soft,
+                                     Localization::Localize("ID_InProgress"))
+                                  ->GetGameObject();
+            item.Claimed = TextAt(row, "Claimed", {1, 1}, {-20, -12}, {160, 30}, 20, Color(0.4f, 0.9f, 0.4f, 1),
+                                  Localization::Localize("ID_MissionClaimed"))
+                               ->GetGameObject();
+            item.ClaimButton =
+                ButtonAt(row, "ClaimButton" + std::to_string(t) + std::to_string(r),
+                         Localization::Localize("ID_MissionClaim"), {1, 0}, {-20, 12}, {150, 56}, true, 24);
+            item.ReplaceButton =
+                ButtonAt(row, "ReplaceButton" + std::to_string(t) + std::to_string(r),
+                         Localization::Localize("ID_Replace"), {1, 0}, {-20, 12}, {150, 56}, false, 22);
+            item.ResetTime = TextAt(row, "ResetTime", {1, 0}, {-20, 12}, {220, 70}, 20, Palette::Soft);
+            list->Rows.push_back(item);
+        }
+        lists.push_back(list);
+    }
+    mainPanel->TabManager = tabs;
+    mainPanel->FreePassSliders.push_back(TextAt(a, "FreePassSlider", {0, 1}, {60, -35}, {80, 40}, 24, Palette::Soft));
+    mainPanel->KorvelPassSliders.push_back(
+        TextAt(a, "KorvelPassSlider", {1, 1}, {-60, -35}, {80, 40}, 24, Palette::Gold));
+    Image* blocker = Box(a, "MissionsBlocker", {0.5f, 0.5f}, {0, 0}, {580, 760}, Color(0, 0, 0, 0));
+    blocker->GetGameObject()->SetActive(false);
+    mainPanel->MissionsBlocker = blocker->GetGameObject();
+    mainPanel->ShowMissionItems = [lists, mainPanel](int index,
+                                                     const std::vector<QuendraService::PlayerObjectiveData>& data) {
+        GameObject* canvas = GameObject::Find("LobbyCanvas");
+        LobbyManager* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
+        if (lobby && index >= 0 && static_cast<std::size_t>(index) < lists.size())
+            lists[static_cast<std::size_t>(index)]->ShowItems(data, *mainPanel, *lobby);
+    };
+}
+
+KorvelPanel* ProgressionPanels::Build(RectTransform* parent, PanelType type) {
+    switch (type) {
+    case PanelType::TournamentEntry: return BuildTournamentEntry(parent);
+    case PanelType::RoundEntry: return BuildRoundEntry(parent);
+    case PanelType::KorvelPassReward: return BuildKorvelPassReward(parent);
+    case PanelType::LevelUpPanel: return BuildLevelUp(parent);
+    case PanelType::RankUpPanel: return BuildRankUp(parent);
+    case PanelType::RoundUnlockedAndChampionPanel: return BuildRoundUnlocked(parent);
+    case PanelType::ProgressionRewardPopup: return BuildRewardPopup(parent);
+    case PanelType::Minigames: return BuildMinigames(parent);
+    case PanelType::TrophyEarnedPanel: return BuildTrophyEarned(parent);
+    case PanelType::ReplaceMissionPanel: return BuildReplaceMission(parent);
+    case PanelType::LuckySpin: return BuildLuckySpin(parent);
+    case PanelType::HiLo: return BuildHiLo(parent);
+    default: return nullptr;
+    }
+}
+
+void ProgressionPanels::AttachPushes() {
+    if (GameObject* web = GameObject::Find("WebConnection"))
+        if (auto* connection = web->GetComponent<WebApiConnection>()) ProgressionPushes::Attach(*connection);
+}
+
+void ProgressionPanels::AddDivisionManager(GameObject* lobbyObject) {
+    auto* divisions = lobbyObject->AddComponent<V2DivisionManager>();
+    const struct {
+        const char* name;
+        Color color;
+    } emblems[] = {{"Bronze", Color(0.7f, 0.45f, 0.25f)},
+                   {"Silver", Color(0.75f, 0.78f, 0.82f)},
+                   {"Gold", Color(0.96f, 0.77f, 0.26f)},
+                   {"Platinum", Color(0.55f, 0.85f, 0.85f)},
+                   {"Diamond", Color(0.5f, 0.7f, 1)}};
+    for (const auto& emblem : emblems) {
+        divisions->DivisionNamesInOrder.push_back(emblem.name);
+        divisions->DivisionSprites.push_back(UiLayout::ButtonSprite(
+            emblem.color, Color(emblem.color.r * 0.7f, emblem.color.g * 0.7f, emblem.color.b * 0.7f, 1)));
+    }
+}
+
+} // namespace Quendra

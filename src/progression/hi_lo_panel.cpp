@@ -1,0 +1,350 @@
+#include "progression/hi_lo_panel.h"
+
+#include <algorithm>
+
+#include "frame/input/korvel_button.h"
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "lobby/lobby_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/json/json.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "progression/progression_popups.h"
+#include "web/player_data.h"
+#include "web/records/begin_high_low_game_request.h"
+#include "web/records/login_data.h"
+#include "web/records/play_high_low_game_request.h"
+#include "web/records/renew_high_low_game_request.h"
+#include "web/records/user_data.h"
+#include "web/records/web_routes.h"
+#include "web/response_result.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+using QuendraService::HighLowGameState;
+using QuendraService::HighLowPacketData;
+using QuendraService::PriceType;
+namespace Routes = QuendraService::WebRoutes;
+
+namespace {
+
+const char* JackpotSizeName(int index) {
+    switch (index) {
+    case 0: return "Small";
+    case 1: return "Big";
+    case 2: return "Mega";
+    case 3: return "Tiny";
+    default: return "Small";
+    }
+}
+
+std::int32_t StepChips(const QuendraService::HighLowPacketStepData& step) {
+    return step.ItemDetailData ? step.ItemDetailData->ChipAmount : 0;
+}
+
+void SetActive(const Ref<KorvelButton>& button, bool active) {
+    if (KorvelButton* b = button.Get()) b->GetGameObject()->SetActive(active);
+}
+
+} // namespace
+
+std::string HiLoPanel::FormatStepPrize(std::int32_t amount) {
+    return amount >= 1000 ? std::to_string(amount / 1000) + "K" : std::to_string(amount);
+}
+
+bool HiLoPanel::IsCashOutEnabled(std::optional<std::int32_t> lastCompletedStepIndex, int cashOutInterval) {
+    return lastCompletedStepIndex && std::int64_t{*lastCompletedStepIndex} + 1 >= cashOutInterval;
+}
+
+int HiLoPanel::MarkedImage(std::optional<std::int32_t> lastCompletedStepIndex, HighLowGameState state) {
+    if (!lastCompletedStepIndex) return 0;
+    const int progress = *lastCompletedStepIndex + 1;
+    return state == HighLowGameState::Defeat ? progress + 1 : progress;
+}
+
+LobbyManager* HiLoPanel::Lobby() const { return dynamic_cast<LobbyManager*>(mLobbyManager); }
+
+void HiLoPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
+    KorvelPanel::Initialize(lobbyManager, panelType);
+    if (KorvelButton* b = HighButton.Get()) b->SetButtonProperties([this] { OnHighLowButtonsClicked(true); });
+    if (KorvelButton* b = LowButton.Get()) b->SetButtonProperties([this] { OnHighLowButtonsClicked(false); });
+    if (KorvelButton* b = CashOutButton.Get()) b->SetButtonProperties([this] { OnCashOutButtonClicked(); });
+    if (KorvelButton* b = RenewBallButton.Get()) b->SetButtonProperties([this] { OnRenewBallButtonClicked(); });
+    if (KorvelButton* b = GameEndButton.Get()) b->SetButtonProperties([this] { OnGameEndButtonClicked(); });
+}
+
+void HiLoPanel::OnShownForFirstTime() {
+    LobbyManager* lobby = Lobby();
+    PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
+    QuendraService::HighLowData data;
+    if (player && player->LoginData && player->LoginData->MiniGamesData &&
+        player->LoginData->MiniGamesData->HighLowData)
+        data = *player->LoginData->MiniGamesData->HighLowData;
+    SetHighLowData(std::move(data));
+    ReturnToBetSelection();
+}
+
+void HiLoPanel::ShowPanel() {
+    KorvelPanel::ShowPanel();
+    if (mLobbyManager) mLobbyManager->SendAnalyticsEvent("HighLowGame", "Panel_Shown", "", 1);
+}
+
+void HiLoPanel::SetHighLowData(QuendraService::HighLowData data) {
+    mHighLowData = std::move(data);
+    auto& packets = mHighLowData.HighLowPackets;
+    std::stable_sort(packets.begin(), packets.end(),
+                     [](const HighLowPacketData& a, const HighLowPacketData& b) { return a.Index < b.Index; });
+    for (HighLowPacketData& packet : packets)
+        if (packet.HighLowPacketSteps)
+            std::stable_sort(packet.HighLowPacketSteps->begin(), packet.HighLowPacketSteps->end(),
+                             [](const auto& a, const auto& b) { return a.Index < b.Index; });
+    // The free packet plays after a rewarded video, which this build has none of: it gets no button.
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < packets.size(); ++i)
+        if (packets[i].EntryPrice > 0) shown.push_back(i);
+    if (shown.empty()) Logger::LogError("Couldn't recieve any packet data!");
+    for (std::size_t b = 0; b < BetButtons.size(); ++b) {
+        HiLoBetButtons& button = BetButtons[b];
+        if (GameObject* root = button.Root.Get()) root->SetActive(b < shown.size());
+        if (b >= shown.size()) continue;
+        const std::size_t position = shown[b];
+        const HighLowPacketData& packet = packets[position];
+        if (UI::Text* text = button.BetJackpotText.Get())
+            text->SetText(ProgressionPopups::UpperKey(std::string("ID_") + JackpotSizeName(packet.Index) + "Jackpot"));
+        const std::int32_t top = packet.HighLowPacketSteps && !packet.HighLowPacketSteps->empty()
+                                     ? StepChips(packet.HighLowPacketSteps->back())
+                                     : 0;
+        if (UI::Text* text = button.PrizeText.Get())
+            text->SetText(Localization::Localize("ID_Prize") + ": " + std::to_string(top));
+        if (KorvelButton* play = button.BetPlayButton.Get()) {
+            if (UI::Text* caption = play->NameText())
+                caption->SetText(std::to_string(packet.EntryPrice) + " " +
+                                 ProgressionPopups::CurrencyName(packet.EntryPriceType));
+            play->SetButtonProperties([this, position] { StartGame(position); });
+        }
+    }
+    if (!shown.empty()) SelectJackpot(shown.back());
+}
+
+void HiLoPanel::SelectJackpot(std::size_t position) {
+    if (position >= mHighLowData.HighLowPackets.size()) return;
+    const HighLowPacketData& packet = mHighLowData.HighLowPackets[position];
+    if (UI::Text* title = JackpotBarTitle.Get())
+        title->SetText(ProgressionPopups::UpperKey(std::string("ID_") + JackpotSizeName(packet.Index) + "Jackpot"));
+    for (std::size_t i = 0; i < JackpotStepPrizeTexts.size(); ++i) {
+        UI::Text* text = JackpotStepPrizeTexts[i].Get();
+        if (!text) continue;
+        const bool has = packet.HighLowPacketSteps && i < packet.HighLowPacketSteps->size();
+        text->SetText(has ? FormatStepPrize(StepChips((*packet.HighLowPacketSteps)[i])) : "");
+    }
+}
+
+void HiLoPanel::Post(std::string_view route, const std::string& body) {
+    LobbyManager* lobby = Lobby();
+    if (!lobby || !lobby->GetWebConnection()) return;
+    Ref<HiLoPanel> self(this);
+    lobby->GetWebConnection()->PostData(std::string(route), body, [self](const ResponseResult& reply) {
+        if (HiLoPanel* panel = self.Get()) panel->OnHighLowGameResponse(reply);
+    });
+}
+
+void HiLoPanel::StartGame(std::size_t position) {
+    LobbyManager* lobby = Lobby();
+    PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
+    if (!player || !player->UserData || position >= mHighLowData.HighLowPackets.size()) return;
+    mCurrentPacket = position;
+    SelectJackpot(position);
+    lobby->PlaySound(SoundType::ButtonClick, true);
+    const HighLowPacketData& packet = mHighLowData.HighLowPackets[position];
+    if (KorvelButton* renew = RenewBallButton.Get())
+        if (UI::Text* caption = renew->NameText())
+            caption->SetText(Localization::Localize("ID_Renew") + " " + std::to_string(packet.RenewPrice) + " " +
+                             ProgressionPopups::CurrencyName(packet.RenewPriceType));
+    const PriceType currency = packet.EntryPriceType == PriceType::Gold ? PriceType::Gold : PriceType::Chip;
+    const std::int64_t balance = ProgressionPopups::Balance(*player->UserData, currency);
+    if (balance < packet.EntryPrice) {
+        ProgressionPopups::ShowShortage(
+            *lobby, currency,
+            Localization::Format(Localization::Localize("ID_YouNeedXMoreToPlayHilo"),
+                                 {std::to_string(balance), ProgressionPopups::CurrencyName(currency),
+                                  std::to_string(packet.EntryPrice - balance)}));
+        return;
+    }
+    QuendraService::BeginHighLowGameRequest request;
+    request.PacketIndex = packet.Index;
+    Post(Routes::BeginHighLowGame, Json::Write(request));
+    Spin();
+    lobby->SendAnalyticsEvent("PLAY_HILO", "PLAY_HILO", "PLAY_HILO", 1);
+}
+
+void HiLoPanel::Spin() {
+    if (LobbyManager* lobby = Lobby()) lobby->EnableBlocker();
+    if (GameObject* bets = BetButtonsContainer.Get()) bets->SetActive(false);
+    mLastHighLowGameResponse.reset();
+    mSpin.Start();
+    if (UI::Text* text = PlayDescriptionText.Get()) text->SetText(Localization::Localize("ID_Spinning"));
+    Invoke("OnScrollLoopTimeOut", MiniGameSpin::SPIN_SECONDS, [this] { OnScrollLoopTimeOut(); });
+}
+
+void HiLoPanel::OnHighLowButtonsClicked(bool high) {
+    if (mLobbyManager) mLobbyManager->PlaySound(SoundType::MenuClick, true);
+    QuendraService::PlayHighLowGameRequest request;
+    request.Guess = high ? QuendraService::HighLowGuessType::High : QuendraService::HighLowGuessType::Low;
+    Post(Routes::PlayHighLowGame, Json::Write(request));
+    if (UI::Text* last = LastBallText.Get()) last->SetText(mCurrentBall > 0 ? std::to_string(mCurrentBall) : "");
+    Spin();
+    ShowPlayControls(false, false, false, false, false);
+}
+
+void HiLoPanel::OnCashOutButtonClicked() {
+    if (mLobbyManager) mLobbyManager->PlaySound(SoundType::ButtonClick, true);
+    ShowPlayControls(false, false, false, false, false);
+    mLastHighLowGameResponse.reset();
+    mSpin.Start();
+    Post(Routes::CashOutHighLowGame, "\"cashout\"");
+}
+
+void HiLoPanel::OnRenewBallButtonClicked() {
+    LobbyManager* lobby = Lobby();
+    PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
+    if (!player || !player->UserData || !mCurrentPacket) return;
+    lobby->PlaySound(SoundType::ButtonClick, true);
+    const HighLowPacketData& packet = mHighLowData.HighLowPackets[*mCurrentPacket];
+    const PriceType currency = packet.RenewPriceType == PriceType::Gold ? PriceType::Gold : PriceType::Chip;
+    if (ProgressionPopups::Balance(*player->UserData, currency) < packet.RenewPrice) {
+        ProgressionPopups::ShowShortage(*lobby, currency,
+                                        Localization::Format(Localization::Localize("ID_NeedCurrencyForHiloRenew"),
+                                                             {ProgressionPopups::CurrencyName(currency)}));
+        return;
+    }
+    QuendraService::RenewHighLowGameRequest request;
+    request.PacketIndex = packet.Index;
+    Post(Routes::RenewHighLowGame, Json::Write(request));
+    Spin();
+    ShowPlayControls(false, false, false, false, false);
+}
+
+void HiLoPanel::OnGameEndButtonClicked() {
+    if (mLobbyManager) mLobbyManager->PlaySound(SoundType::ButtonClick, true);
+    mLastHighLowGameResponse.reset();
+    mSpin.Clear();
+    ReturnToBetSelection();
+}
+
+void HiLoPanel::OnScrollLoopTimeOut() {
+    if (mSpin.OnTimeOut() && mLastHighLowGameResponse) ScrollToBall();
+}
+
+void HiLoPanel::OnHighLowGameResponse(const ResponseResult& reply) {
+    auto read = Json::Read<QuendraService::HighLowGameResponse>(reply.Data);
+    if (reply.Status != QuendraService::ResponseCode::Success || !read.Ok()) {
+        if (LobbyManager* lobby = Lobby()) lobby->DisableBlocker();
+        Logger::LogError("SpinRequestFailed");
+        return;
+    }
+    mLastHighLowGameResponse = read.Value();
+    const bool timedOut = mSpin.OnReply();
+    if (timedOut) ScrollToBall();
+    else if (mLastHighLowGameResponse->GameState == HighLowGameState::CashedOut) OnHighLowGameResolved();
+}
+
+void HiLoPanel::ScrollToBall() {
+    Invoke("ScrollToBall", MiniGameSpin::SCROLL_SECONDS, [this] {
+        if (mLastHighLowGameResponse) mCurrentBall = mLastHighLowGameResponse->BallId;
+        if (UI::Text* ball = CurrentBallText.Get()) ball->SetText(std::to_string(mCurrentBall));
+        OnHighLowGameResolved();
+    });
+}
+
+void HiLoPanel::SetProgress(int image, bool success) {
+    if (image == 0) {
+        for (const auto& step : JackpotStepImages)
+            if (UI::Image* i = step.Get()) i->SetColor(StepIdle);
+        return;
+    }
+    if (image > static_cast<int>(JackpotStepImages.size())) return;
+    if (UI::Image* i = JackpotStepImages[static_cast<std::size_t>(image - 1)].Get())
+        i->SetColor(success ? StepAchieved : StepFailed);
+}
+
+void HiLoPanel::SetTexts(const char* mainKey, const char* playKey) {
+    if (UI::Text* text = MainDescriptionText.Get()) text->SetText(Localization::Localize(mainKey));
+    if (UI::Text* text = PlayDescriptionText.Get()) text->SetText(Localization::Localize(playKey));
+}
+
+void HiLoPanel::ShowPlayControls(bool high, bool low, bool cashOut, bool renew, bool gameEnd) {
+    SetActive(HighButton, high);
+    SetActive(LowButton, low);
+    SetActive(CashOutButton, cashOut);
+    SetActive(RenewBallButton, renew);
+    SetActive(GameEndButton, gameEnd);
+}
+
+void HiLoPanel::OnHighLowGameResolved() {
+    if (!mLastHighLowGameResponse || !mCurrentPacket) return;
+    const QuendraService::HighLowGameResponse reply = *mLastHighLowGameResponse;
+    LobbyManager* lobby = Lobby();
+    if (lobby) {
+        lobby->DisableBlocker();
+        lobby->GetWebConnection()->UpdateUserCurrency(reply.FinalChips, reply.FinalGold);
+    }
+    mSpin.Clear();
+    mShownState = reply.GameState;
+    const HighLowPacketData& packet = mHighLowData.HighLowPackets[*mCurrentPacket];
+    const auto* step = mHighLowData.GetReachedRewardStep(packet, reply.LastCompletedStepIndex);
+    const std::int32_t milestonePrize = step ? StepChips(*step) : 0;
+    const int marked = MarkedImage(reply.LastCompletedStepIndex, reply.GameState);
+    SetProgress(marked, reply.GameState != HighLowGameState::Defeat);
+    if (GameObject* play = PlayButtonsContainer.Get()) play->SetActive(true);
+    switch (reply.GameState) {
+    case HighLowGameState::Start:
+    case HighLowGameState::StartAgain:
+        ShowPlayControls(true, true, true, true, false);
+        SetTexts("ID_GuessNextNumber", "ID_Guess");
+        break;
+    case HighLowGameState::Victory:
+        ShowPlayControls(true, true, true, false, false);
+        if (lobby) lobby->PlaySound(SoundType::Win, true);
+        SetTexts("ID_GuessNextNumber", "ID_Correct");
+        break;
+    case HighLowGameState::Defeat:
+        ShowPlayControls(false, false, false, false, true);
+        if (lobby) lobby->PlaySound(SoundType::Lose, true);
+        SetTexts("ID_PlaceHigherBets", "ID_OhNo");
+        break;
+    case HighLowGameState::Jackpot:
+    case HighLowGameState::CashedOut: {
+        QuendraService::ItemDetailData prize;
+        prize.ChipAmount = milestonePrize;
+        if (lobby) ProgressionPopups::ShowRewards(*lobby, {prize}, true);
+        ReturnToBetSelection();
+        break;
+    }
+    default: break;
+    }
+    const bool cashOut = IsCashOutEnabled(reply.LastCompletedStepIndex, mHighLowData.CashOutInterval);
+    if (KorvelButton* button = CashOutButton.Get()) button->SetInteractable(cashOut);
+    if (UI::Text* text = CashOutText.Get())
+        text->SetText(Localization::Localize("ID_CashOut") + " " + (cashOut ? std::to_string(milestonePrize) : ""));
+    if (lobby) {
+        const char* suffix =
+            reply.GameState == HighLowGameState::Defeat                                                     ? "_Defeat"
+            : reply.GameState == HighLowGameState::Start || reply.GameState == HighLowGameState::StartAgain ? "_Guess"
+            : reply.GameState == HighLowGameState::SpinAgain                                                ? ""
+                                                             : "_Victory";
+        lobby->SendAnalyticsEvent("HighLowGame", "Packet" + std::to_string(step ? step->Index : 0) + suffix,
+                                  std::to_string(packet.Index), 1);
+    }
+}
+
+void HiLoPanel::ReturnToBetSelection() {
+    if (GameObject* play = PlayButtonsContainer.Get()) play->SetActive(false);
+    if (GameObject* bets = BetButtonsContainer.Get()) bets->SetActive(true);
+    if (UI::Text* last = LastBallText.Get()) last->SetText("");
+    SetTexts("ID_PlaceHigherBets", "ID_ChooseJackpot");
+    SetProgress(0, true);
+}
+
+} // namespace Quendra

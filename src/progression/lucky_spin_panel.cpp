@@ -1,0 +1,200 @@
+#include "progression/lucky_spin_panel.h"
+
+#include <algorithm>
+
+#include "frame/input/korvel_button.h"
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "lobby/lobby_manager.h"
+#include "platform/json/json.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "progression/progression_popups.h"
+#include "web/player_data.h"
+#include "web/records/item_class_type.h"
+#include "web/records/login_data.h"
+#include "web/records/lucky_spin_data.h"
+#include "web/records/lucky_spin_request.h"
+#include "web/records/lucky_spin_response.h"
+#include "web/records/user_data.h"
+#include "web/records/web_routes.h"
+#include "web/response_result.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+using QuendraService::LuckySpinPackData;
+using QuendraService::PriceType;
+
+std::optional<LuckySpinPackData> LuckySpinPanel::SelectPack(std::vector<LuckySpinPackData> packs) {
+    for (LuckySpinPackData& pack : packs) {
+        if (pack.PackType != QuendraService::LuckySpinPackType::NewPack) continue;
+        std::stable_sort(pack.Items.begin(), pack.Items.end(),
+                         [](const auto& a, const auto& b) { return a.SpinIndex < b.SpinIndex; });
+        return pack;
+    }
+    return std::nullopt;
+}
+
+LobbyManager* LuckySpinPanel::Lobby() const { return dynamic_cast<LobbyManager*>(mLobbyManager); }
+
+void LuckySpinPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
+    KorvelPanel::Initialize(lobbyManager, panelType);
+    if (KorvelButton* gold = GoldButton.Get()) gold->SetButtonProperties([this] { OnSpinButtonClicked(); });
+    if (KorvelButton* chip = ChipButton.Get()) chip->SetButtonProperties([this] { OnSpinButtonClicked(); });
+}
+
+void LuckySpinPanel::OnShownForFirstTime() {
+    LobbyManager* lobby = Lobby();
+    PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
+    std::vector<LuckySpinPackData> packs;
+    if (player && player->LoginData && player->LoginData->MiniGamesData &&
+        player->LoginData->MiniGamesData->LuckySpinData)
+        packs = player->LoginData->MiniGamesData->LuckySpinData->LuckySpinPacks;
+    SetPack(SelectPack(std::move(packs)));
+}
+
+void LuckySpinPanel::SetPack(std::optional<LuckySpinPackData> pack) {
+    mPack = std::move(pack);
+    const bool gold = mPack && mPack->PriceType == PriceType::Gold;
+    const bool chip = mPack && mPack->PriceType == PriceType::Chip;
+    const std::string caption =
+        ProgressionPopups::UpperKey("ID_SpinAction") + " " + (mPack ? std::to_string(mPack->PriceAmount) : "");
+    if (KorvelButton* button = GoldButton.Get()) {
+        button->GetGameObject()->SetActive(gold);
+        if (UI::Text* text = button->NameText())
+            text->SetText(caption + " " + ProgressionPopups::CurrencyName(PriceType::Gold));
+    }
+    if (KorvelButton* button = ChipButton.Get()) {
+        button->GetGameObject()->SetActive(chip);
+        if (UI::Text* text = button->NameText())
+            text->SetText(caption + " " + ProgressionPopups::CurrencyName(PriceType::Chip));
+    }
+    for (std::size_t i = 0; i < Cells.size(); ++i) {
+        const bool shown = mPack && i < mPack->Items.size();
+        if (UI::Image* background = Cells[i].Background.Get()) {
+            background->GetGameObject()->SetActive(shown);
+            background->SetColor(CellColor);
+        }
+        if (UI::Text* text = Cells[i].Text.Get(); text && shown && mPack->Items[i].ItemDetailData)
+            text->SetText(ProgressionPopups::RewardText(*mPack->Items[i].ItemDetailData));
+    }
+}
+
+void LuckySpinPanel::ShowPanel() {
+    KorvelPanel::ShowPanel();
+    LobbyManager* lobby = Lobby();
+    if (lobby && !lobby->IsBackgroundMusicOff()) {
+        lobby->LobbyBackgroundMusicSetSilence(true);
+        mMusicSilenced = true;
+    }
+}
+
+void LuckySpinPanel::HidePanel() {
+    KorvelPanel::HidePanel();
+    if (LobbyManager* lobby = Lobby(); lobby && mMusicSilenced) lobby->LobbyBackgroundMusicSetSilence(false);
+    mMusicSilenced = false;
+}
+
+void LuckySpinPanel::SetPriceButtonsInteractable(bool interactable) {
+    if (KorvelButton* gold = GoldButton.Get()) gold->SetInteractable(interactable);
+    if (KorvelButton* chip = ChipButton.Get()) chip->SetInteractable(interactable);
+}
+
+void LuckySpinPanel::OnSpinButtonClicked() {
+    LobbyManager* lobby = Lobby();
+    PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
+    if (!mPack || !player || !player->UserData) return;
+    lobby->PlaySound(SoundType::ButtonClick, true);
+    const PriceType currency = mPack->PriceType == PriceType::Gold ? PriceType::Gold : PriceType::Chip;
+    const std::int64_t balance = ProgressionPopups::Balance(*player->UserData, currency);
+    if (balance < mPack->PriceAmount) {
+        ProgressionPopups::ShowShortage(
+            *lobby, currency,
+            Localization::Format(Localization::Localize("ID_YouNeedXMoreToPlayLuckySpin"),
+                                 {std::to_string(balance), ProgressionPopups::CurrencyName(currency),
+                                  std::to_string(mPack->PriceAmount - balance)}));
+        return;
+    }
+    SetPriceButtonsInteractable(false);
+    StartSpin();
+    Ref<LuckySpinPanel> self(this);
+    lobby->GetWebConnection()->PostData(std::string(QuendraService::WebRoutes::LuckySpin),
+                                        Json::Write(QuendraService::LuckySpinRequest(mPack->LuckySpinPackId, false)),
+                                        [self](const ResponseResult& reply) {
+                                            if (LuckySpinPanel* panel = self.Get()) panel->OnLuckySpinResponse(reply);
+                                        });
+    lobby->SendAnalyticsEvent("PLAY_LUCKY_SPIN", "PLAY_LUCKY_SPIN", "PLAY_LUCKY_SPIN", 1);
+}
+
+void LuckySpinPanel::StartSpin() {
+    if (LobbyManager* lobby = Lobby()) lobby->EnableBlocker();
+    mSpin.Start();
+    mLastRewardIndex.reset();
+    mScrollTarget.reset();
+    for (Cell& cell : Cells)
+        if (UI::Image* background = cell.Background.Get()) background->SetColor(CellColor);
+    Invoke("OnScrollLoopTimeOut", MiniGameSpin::SPIN_SECONDS, [this] { OnScrollLoopTimeOut(); });
+}
+
+void LuckySpinPanel::OnScrollLoopTimeOut() {
+    if (mSpin.OnTimeOut() && mLastRewardIndex) ScrollToWonCell();
+}
+
+void LuckySpinPanel::OnLuckySpinResponse(const ResponseResult& reply) {
+    LobbyManager* lobby = Lobby();
+    PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
+    auto read = Json::Read<QuendraService::LuckySpinResponse>(reply.Data);
+    if (reply.Status == QuendraService::ResponseCode::Success && read.Ok()) {
+        const QuendraService::LuckySpinResponse& spin = read.Value();
+        if (lobby) lobby->GetWebConnection()->UpdateUserCurrency(spin.FinalChips, spin.FinalGold);
+        mLastRewardIndex.reset();
+        if (mPack)
+            for (std::size_t i = 0; i < mPack->Items.size(); ++i)
+                if (mPack->Items[i].LuckSpinItemId == spin.SpinItemId) mLastRewardIndex = static_cast<int>(i);
+        if (!mLastRewardIndex) Logger::LogError("LuckySpinRequest: the drawn cell is not in the pack; no prize shown");
+        if (mLastRewardIndex && mPack->Items[static_cast<std::size_t>(*mLastRewardIndex)].ItemDetailData && lobby &&
+            player && player->UserData) {
+            const QuendraService::ItemDetailData& prize =
+                *mPack->Items[static_cast<std::size_t>(*mLastRewardIndex)].ItemDetailData;
+            if (prize.ItemData && prize.ItemData->ItemClass == QuendraService::ItemClassType::Ticket &&
+                prize.ItemData->ItemType)
+                lobby->GetWebConnection()->AddRemoveUserTicket(prize.ItemData->ItemType->ItemValue);
+            if (prize.StarAmount != 0) {
+                const int stars = player->UserData->UserSeasonProgressData
+                                      ? player->UserData->UserSeasonProgressData->TotalStarsGained
+                                      : 0;
+                lobby->GetWebConnection()->UpdateUserStars(stars + prize.StarAmount);
+            }
+        }
+        if (mSpin.OnReply() && mLastRewardIndex) ScrollToWonCell();
+    } else {
+        Logger::Log("LuckySpinRequest returned " + std::string(EnumName(reply.Status)));
+        Logger::Log("SpinRequestFailed", Constants::LogLevel::Debug_1);
+    }
+    if (lobby) lobby->DisableBlocker();
+    SetPriceButtonsInteractable(true);
+}
+
+void LuckySpinPanel::ScrollToWonCell() {
+    const int index = *mLastRewardIndex;
+    mScrollTarget = index;
+    Invoke("ScrollToItem", MiniGameSpin::SCROLL_SECONDS, [this, index] { OnLuckySpinItemWon(index); });
+}
+
+void LuckySpinPanel::OnLuckySpinItemWon(int index) {
+    mLastWonIndex = index;
+    if (static_cast<std::size_t>(index) < Cells.size())
+        if (UI::Image* background = Cells[static_cast<std::size_t>(index)].Background.Get())
+            background->SetColor(WonCellColor);
+    SetPriceButtonsInteractable(true);
+    LobbyManager* lobby = Lobby();
+    if (!lobby || !mPack || static_cast<std::size_t>(index) >= mPack->Items.size()) return;
+    lobby->DisableBlocker();
+    lobby->IsInventoryDirty = true;
+    lobby->PlaySound(SoundType::Win, true);
+    if (const auto& prize = mPack->Items[static_cast<std::size_t>(index)].ItemDetailData)
+        ProgressionPopups::ShowRewards(*lobby, {*prize}, true);
+}
+
+} // namespace Quendra

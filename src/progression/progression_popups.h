@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "web/records/item_detail_data.h"
+#include "web/records/price_type.h"
+
+namespace QuendraService {
+struct UserData;
+}
+
+namespace Quendra {
+
+class LobbyManager;
+class PlayerData;
+
+// What the season, tournament and mini-game screens share: the player's balances, the upper-case texts,
+// and the one place their rewards and shortages are shown, so both can later move to the shop's popups.
+class ProgressionPopups {
+public:
+    // The balance of a price's currency: gold for Gold, chips otherwise.
+    static std::int64_t Balance(const QuendraService::UserData& user, QuendraService::PriceType priceType);
+    // "ID_Gold" or "ID_Chips", localized.
+    static std::string CurrencyName(QuendraService::PriceType priceType);
+    static std::string Upper(std::string text);
+    // The localized key in capitals.
+    static std::string UpperKey(const std::string& key);
+    // The shortage of a currency: a message box with the text that names the missing amount.
+    static void ShowShortage(LobbyManager& lobby, QuendraService::PriceType priceType, const std::string& message);
+    // Queues the reward lines (item, amount) as one popup of the lobby's popup queue.
+    static void ShowRewards(LobbyManager& lobby, const std::vector<QuendraService::ItemDetailData>& rewards,
+                            bool highPriority);
+    // One reward line as the screens write it: the item's name, else the amount and its currency.
+    static std::string RewardText(const QuendraService::ItemDetailData& reward);
+    // The session's player model, or nullptr.
+    static PlayerData* Player(LobbyManager& lobby);
+};
+
+} // namespace Quendra

@@ -1,0 +1,82 @@
+#include "progression/progression_pushes.h"
+
+#include "frame/log/logger.h"
+#include "frame/panels/panel_type.h"
+#include "lobby/popup_queue_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/json/json.h"
+#include "progression/korvel_pass_rewards.h"
+#include "realtime/records/level_up_data.h"
+#include "web/player_data.h"
+#include "web/records/game_data.h"
+#include "web/records/login_data.h"
+#include "web/records/rank_up_data.h"
+#include "web/records/trophy_item_data.h"
+#include "web/records/user_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+void ProgressionPushes::Attach(WebApiConnection& web) {
+    GameObject* go = web.GetGameObject();
+    if (go->GetComponent<ProgressionPushes>()) return;
+    auto* pushes = go->AddComponent<ProgressionPushes>();
+    pushes->mWeb = &web;
+    web.PopupPushReceived.Add(pushes, &ProgressionPushes::OnPopupPush);
+}
+
+void ProgressionPushes::OnDestroy() {
+    if (mWeb) mWeb->PopupPushReceived.RemoveAllOf(this);
+}
+
+void ProgressionPushes::OnPopupPush(int panelType, const std::string& argument) {
+    UI::PopupQueueManager* queue = mWeb ? mWeb->PopupQueueManager.get() : nullptr;
+    if (!queue) {
+        Logger::LogError("ProgressionPushes: no popup queue; push for panel " + std::to_string(panelType) + " dropped");
+        return;
+    }
+    auto fail = [&](const std::string& error) {
+        Logger::LogError("ProgressionPushes: unreadable push for panel " + std::to_string(panelType) + ": " + error);
+    };
+    switch (static_cast<PanelType>(panelType)) {
+    case PanelType::LevelUpPanel: {
+        auto read = Json::Read<QuendraNetwork::LevelUpData>(argument);
+        if (!read.Ok()) return fail(read.Error());
+        queue->AddToQueue(PanelType::LevelUpPanel, read.Value(), false);
+        break;
+    }
+    case PanelType::RankUpPanel: {
+        auto read = Json::Read<std::int32_t>(argument);
+        if (!read.Ok()) return fail(read.Error());
+        queue->AddToQueue(PanelType::RankUpPanel, read.Value(), false);
+        break;
+    }
+    case PanelType::TrophyEarnedPanel: {
+        auto read = Json::Read<QuendraService::TrophyItemData>(argument);
+        if (!read.Ok()) return fail(read.Error());
+        queue->AddToQueue(PanelType::TrophyEarnedPanel, read.Value(), false);
+        break;
+    }
+    case PanelType::KorvelPassPurchaseRankAndRewardPanel: {
+        auto read = Json::Read<QuendraService::RankUpData>(argument);
+        if (!read.Ok()) return fail(read.Error());
+        PlayerData* player = mWeb->PlayerData.get();
+        if (!player) return;
+        KorvelPassRewards::Season season;
+        if (player->GameData && player->GameData->SeasonRewards) season.Rewards = &*player->GameData->SeasonRewards;
+        if (player->LoginData && player->LoginData->SeasonData)
+            season.MaxSeasonLevel = player->LoginData->SeasonData->MaxSeasonLevel;
+        if (player->UserData && player->UserData->UserSeasonProgressData)
+            season.IsKorvelPassPlayer = player->UserData->UserSeasonProgressData->IsKorvelPassPlayer;
+        const int from = read.Value().OldRank, to = read.Value().NewRank;
+        // Ranks that brought only trophies make no popup.
+        if (!KorvelPassRewards::CheckRankForReward(season, from, to)) return;
+        queue->AddToQueue(PanelType::ProgressionRewardPopup,
+                          KorvelPassRewards::GetRewardItemDetailDataList(season, false, from + 1, to, from), false);
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace Quendra

@@ -1,0 +1,204 @@
+// The season, the tournament ladder and the mini games of the local service, over HTTP on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+#include "platform/json/guid.h"
+#include "platform/json/json.h"
+#include "tests/server/service_process/service_process.h"
+#include "web/records/match_result_request.h"
+
+namespace Quendra {
+namespace {
+
+using nlohmann::json;
+
+struct ProgressionServiceTest : ::testing::Test {
+    std::unique_ptr<ServiceProcess> service;
+    std::string token;
+    std::string userId;
+    json login;
+
+    void SetUp() override {
+        const auto dir =
+            std::filesystem::temp_directory_path() /
+            ("quendra-progression-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        auto started = ServiceProcess::Start(dir);
+        ASSERT_TRUE(started) << started.Error();
+        service = std::move(started.Value());
+        json body = {{"LoginProvider", 6},
+                     {"Platform", 2},
+                     {"ClientVersion", "1.34"},
+                     {"GuestLoginData", {{"DeviceId", "device-p"}}}};
+        login = Post("user/v2login/", body);
+        ASSERT_EQ(login["Status"], 1);
+        token = login["Data"]["LoginData"]["Token"];
+        userId = login["Data"]["UserData"]["UserId"];
+    }
+    json Post(const std::string& route, const json& body) {
+        const auto reply = service->Post(route, body.dump(), token);
+        EXPECT_EQ(reply.Status, 200) << route << ": " << reply.Body;
+        return json::parse(reply.Body, nullptr, false);
+    }
+    json Profile() { return Post("user/getuserdata/", "getuserdata")["Data"]; }
+    json Progress(int gameType) {
+        const json profile = Profile();
+        for (const auto& entry : profile["UserTournamentProgressList"])
+            if (entry["GameType"] == gameType) return entry;
+        return json();
+    }
+    void RankedResult(bool won) {
+        QuendraService::MatchResultRequest request;
+        request.P1PlayerId = userId;
+        request.P2PlayerId = "AI";
+        request.Result = won ? QuendraService::GameResultType::Player1Win : QuendraService::GameResultType::Player2Win;
+        request.Bet = QuendraService::Bet::Ranked;
+        request.RequestId = Guid::NewGuid().ToString();
+        ASSERT_EQ(Post("user/result", json::parse(Json::Write(request)))["Status"], 1);
+    }
+};
+
+TEST_F(ProgressionServiceTest, TheLoginCarriesTheSeasonTheLadderAndTheMiniGames) {
+    const json& data = login["Data"]["LoginData"];
+    EXPECT_EQ(data["SeasonData"]["MaxSeasonLevel"], 40);
+    EXPECT_FALSE(data["TournamentTierData"].empty());
+    EXPECT_FALSE(data["MiniGamesData"]["LuckySpinData"]["LuckySpinPacks"].empty());
+    EXPECT_EQ(login["Data"]["UserData"]["UserSeasonProgressData"]["TotalStarsGained"], 0);
+    EXPECT_FALSE(Post("user/GetGameData/", "")["Data"]["SeasonRewards"]["FreePassRewards"].empty());
+    EXPECT_EQ(Post("korvelpass/getseasondata", "")["Data"]["SeasonIndex"], 1);
+}
+
+TEST_F(ProgressionServiceTest, EntryRoundsWinsSkipsAndQuitMoveTheLadder) {
+    const json tier = login["Data"]["LoginData"]["TournamentTierData"][0];
+    const std::int64_t chips = Profile()["Chips"];
+    // Unknown and locked tiers are refused and cost nothing.
+    EXPECT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 99}})["Status"], 11);
+    EXPECT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 1}})["Status"], 5);
+    const json entry = Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}});
+    ASSERT_EQ(entry["Status"], 1);
+    EXPECT_EQ(entry["Data"]["SpentChips"], tier["EntryChipFee"]);
+    EXPECT_EQ(entry["Data"]["UserProgress"]["CurrentRoundIndex"], 0);
+    EXPECT_EQ(Profile()["Chips"], chips - tier["EntryChipFee"].get<std::int64_t>());
+    // A second entry while a round is open is refused.
+    EXPECT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}})["Status"], 5);
+
+    // A ranked win pays the round's prize (on top of the match's own) and opens the next round.
+    const std::int64_t beforeWin = Profile()["Chips"];
+    RankedResult(true);
+    EXPECT_EQ(Progress(0)["CurrentRoundIndex"], 1);
+    EXPECT_GE(Profile()["Chips"].get<std::int64_t>() - beforeWin, tier["Rounds"][0]["RoundReward"].get<std::int64_t>());
+    EXPECT_GT(Profile()["UserSeasonProgressData"]["TotalStarsGained"], 0);
+
+    // Skipping pays the next round's price in its currency.
+    const std::int64_t gold = Profile()["Gold"];
+    const json skip = Post("Tournament/SkipRound", {{"GameType", 0}});
+    ASSERT_EQ(skip["Status"], 1);
+    EXPECT_EQ(skip["Data"]["UserProgress"]["CurrentRoundIndex"], 2);
+    EXPECT_EQ(skip["Data"]["FinalGolds"], gold - tier["Rounds"][2]["SkipAmount"].get<std::int64_t>());
+
+    // Winning the last round wins the tier and unlocks the next one.
+    const int rounds = static_cast<int>(tier["Rounds"].size());
+    for (int round = 2; round < rounds; ++round) RankedResult(true);
+    EXPECT_TRUE(Progress(0)["CurrentTierIndex"].is_null());
+    EXPECT_EQ(Progress(0)["MaxAchievedTierIndex"], 1);
+
+    // Leaving a tier keeps the best tier reached; a loss ends the run.
+    ASSERT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}})["Status"], 1);
+    EXPECT_EQ(Post("Tournament/QuitTier", {{"GameType", 0}})["Status"], 1);
+    EXPECT_TRUE(Progress(0)["CurrentRoundIndex"].is_null());
+    EXPECT_EQ(Progress(0)["MaxAchievedTierIndex"], 1);
+    ASSERT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}})["Status"], 1);
+    RankedResult(false);
+    EXPECT_TRUE(Progress(0)["CurrentRoundIndex"].is_null());
+}
+
+TEST_F(ProgressionServiceTest, TheMiniGamesChargeDrawFromTheirContentAndKeepTheirState) {
+    const json pack = login["Data"]["LoginData"]["MiniGamesData"]["LuckySpinData"]["LuckySpinPacks"][0];
+    std::set<std::string> cells;
+    for (const auto& item : pack["Items"]) cells.insert(item["LuckSpinItemId"]);
+    const json spin =
+        Post("MiniGames/luckyspin", {{"LuckySpinPackId", pack["LuckySpinPackId"]}, {"isAdsRequest", false}});
+    ASSERT_EQ(spin["Status"], 1);
+    EXPECT_EQ(cells.count(spin["Data"]["SpinItemId"]), 1u);
+    EXPECT_EQ(spin["Data"]["FinalChips"], Profile()["Chips"]);
+    EXPECT_EQ(Post("MiniGames/luckyspin",
+                   {{"LuckySpinPackId", Guid::NewGuid().ToString()}, {"isAdsRequest", false}})["Status"],
+              302);
+    EXPECT_EQ(
+        Post("MiniGames/luckyspin", {{"LuckySpinPackId", pack["LuckySpinPackId"]}, {"isAdsRequest", true}})["Status"],
+        5);
+
+    // High-low: no guess or cash-out without a game; a begin draws a ball; cash-out waits for a milestone.
+    EXPECT_EQ(Post("MiniGames/playhighlowgame/", {{"Guess", 1}})["Status"], 0);
+    const json begin = Post("MiniGames/beginhighlowgame/", {{"PacketIndex", 3}, {"IsAdsRequest", false}});
+    ASSERT_EQ(begin["Status"], 1);
+    EXPECT_EQ(begin["Data"]["GameState"], 0);
+    int ball = begin["Data"]["BallId"];
+    EXPECT_GE(ball, 1);
+    EXPECT_LE(ball, 15);
+    EXPECT_EQ(Post("MiniGames/cashouthighlowgame/", "cashout")["Status"], 5);
+    // Guessing the likelier side until the game ends: every reply is a win that counts up, or the defeat.
+    int expected = -1;
+    for (int guess = 0; guess < 40; ++guess) {
+        const json played = Post("MiniGames/playhighlowgame/", {{"Guess", ball <= 8 ? 1 : 0}});
+        ASSERT_EQ(played["Status"], 1);
+        const int state = played["Data"]["GameState"];
+        ball = played["Data"]["BallId"];
+        if (state == 3 || state == 4) break;
+        ASSERT_EQ(state, 2);
+        EXPECT_EQ(played["Data"]["LastCompletedStepIndex"], ++expected);
+        if (expected == 2) {
+            EXPECT_EQ(Post("MiniGames/cashouthighlowgame/", "cashout")["Data"]["GameState"], 5);
+            break;
+        }
+    }
+    EXPECT_EQ(Post("MiniGames/playhighlowgame/", {{"Guess", 1}})["Status"], 0) << "the game is over";
+}
+
+TEST_F(ProgressionServiceTest, MissionsAreHandedOutCountedClaimedOnceAndReplacedOnceADay) {
+    const json listed = Post("user/GetPlayerObjectives", nullptr)["Data"]["Objectives"];
+    ASSERT_EQ(listed.size(), 6u);
+    int free = 0;
+    for (const auto& mission : listed) free += mission["KorvelPassObjectiveType"] == 1;
+    EXPECT_EQ(free, 3);
+    EXPECT_EQ(Post("user/ClaimObjectiveReward", {{"UserObjectiveId", listed[0]["Id"]}})["Status"], 5)
+        << "not completed yet";
+
+    // Two ranked wins complete the free ranked missions, whichever of them were handed out.
+    RankedResult(true);
+    RankedResult(true);
+    json completed;
+    const json afterWins = Post("user/GetPlayerObjectives", nullptr);
+    for (const auto& mission : afterWins["Data"]["Objectives"])
+        if (mission["State"] == 1 && mission["KorvelPassObjectiveType"] == 1) completed = mission;
+    ASSERT_FALSE(completed.is_null());
+    const int stars = Profile()["UserSeasonProgressData"]["TotalStarsGained"];
+    const json claim = Post("user/ClaimObjectiveReward", {{"UserObjectiveId", completed["Id"]}});
+    ASSERT_EQ(claim["Status"], 1);
+    EXPECT_EQ(claim["Data"]["FinalStars"], stars + completed["RewardValue"].get<int>());
+    EXPECT_EQ(Post("user/ClaimObjectiveReward", {{"UserObjectiveId", completed["Id"]}})["Status"], 500);
+
+    json open;
+    const json afterClaim = Post("user/GetPlayerObjectives", nullptr);
+    for (const auto& mission : afterClaim["Data"]["Objectives"])
+        if (mission["State"] == 0 && mission["KorvelPassObjectiveType"] == 1) open = mission;
+    ASSERT_FALSE(open.is_null());
+    // Pass missions are replaced only by pass owners.
+    for (const auto& mission : listed) {
+        if (mission["KorvelPassObjectiveType"] == 2) {
+            EXPECT_EQ(Post("user/ReplaceUserObjective", mission["Id"])["Status"], 5);
+        }
+    }
+    const json replaced = Post("user/ReplaceUserObjective", open["Id"]);
+    ASSERT_EQ(replaced["Status"], 1);
+    for (const auto& mission : replaced["Data"]["Objectives"]) EXPECT_NE(mission["Id"], open["Id"]);
+    EXPECT_TRUE(Profile()["UserSeasonProgressData"]["IsObjectiveReplacedThisDay"].get<bool>());
+    EXPECT_EQ(Post("user/ReplaceUserObjective", replaced["Data"]["Objectives"][0]["Id"])["Status"], 103);
+}
+
+} // namespace
+} // namespace Quendra
