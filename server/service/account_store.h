@@ -47,6 +47,9 @@ public:
     // already recorded (nothing changes then).
     bool RecordResult(const std::string& requestId, const std::string& userId, bool won, std::int64_t chips,
                       std::int32_t xp);
+    // Adds the deltas to the wallet when neither balance would go below 0; the account after the change, or
+    // none (nothing changes) when it cannot pay or does not exist.
+    std::optional<Account> ChangeWallet(const std::string& userId, std::int64_t chips, std::int64_t gold);
     // How many results the account has recorded.
     int ResultCount(const std::string& userId);
 

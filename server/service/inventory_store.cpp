@@ -1,0 +1,96 @@
+#include "server/service/inventory_store.h"
+
+#include "server/service/sqlite_statement.h"
+
+namespace Quendra {
+
+InventoryStore::InventoryStore(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (sqlite3_open(file.string().c_str(), &mDb) != SQLITE_OK) {
+        const std::string error = mDb ? sqlite3_errmsg(mDb) : "out of memory";
+        sqlite3_close(mDb);
+        mDb = nullptr;
+        throw std::runtime_error("inventory store: cannot open " + file.string() + ": " + error);
+    }
+    sqlite3_busy_timeout(mDb, 2000);
+    SqliteExec(mDb, "PRAGMA journal_mode=WAL");
+    SqliteExec(mDb, "CREATE TABLE IF NOT EXISTS items (user_id TEXT NOT NULL, item_id TEXT NOT NULL, amount INTEGER NOT NULL,"
+                    " equipped INTEGER NOT NULL, auto_recharge INTEGER, expire_time TEXT NOT NULL,"
+                    " PRIMARY KEY(user_id, item_id))");
+    // An account whose starter items were given; an account that sold or lost them all is not seeded again.
+    SqliteExec(mDb, "CREATE TABLE IF NOT EXISTS seeded (user_id TEXT PRIMARY KEY)");
+}
+
+InventoryStore::~InventoryStore() { sqlite3_close(mDb); }
+
+std::vector<OwnedItem> InventoryStore::LoadLocked(const std::string& userId, const std::vector<OwnedItem>& starter) {
+    {
+        Statement seeded(mDb, "SELECT 1 FROM seeded WHERE user_id = ?1");
+        seeded.Bind(1, userId);
+        if (!seeded.Step()) {
+            SaveLocked(userId, starter);
+            Statement mark(mDb, "INSERT INTO seeded (user_id) VALUES (?1)");
+            mark.Bind(1, userId);
+            mark.Step();
+        }
+    }
+    std::vector<OwnedItem> items;
+    Statement s(mDb, "SELECT item_id, amount, equipped, auto_recharge, expire_time FROM items WHERE user_id = ?1 ORDER BY rowid");
+    s.Bind(1, userId);
+    while (s.Step()) {
+        OwnedItem item;
+        item.ItemId = s.Text(0);
+        item.Amount = static_cast<std::int32_t>(s.Int(1));
+        item.Equipped = s.Int(2) != 0;
+        if (!s.IsNull(3)) item.AutoRecharge = static_cast<std::int32_t>(s.Int(3));
+        item.ExpireTime = s.Text(4);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+void InventoryStore::SaveLocked(const std::string& userId, const std::vector<OwnedItem>& items) {
+    Statement clear(mDb, "DELETE FROM items WHERE user_id = ?1");
+    clear.Bind(1, userId);
+    clear.Step();
+    for (const OwnedItem& item : items) {
+        Statement insert(mDb, "INSERT INTO items (user_id, item_id, amount, equipped, auto_recharge, expire_time)"
+                              " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        insert.Bind(1, userId).Bind(2, item.ItemId).Bind(3, std::int64_t{item.Amount}).Bind(4, std::int64_t{item.Equipped ? 1 : 0});
+        if (item.AutoRecharge) insert.Bind(5, std::int64_t{*item.AutoRecharge});
+        insert.Bind(6, item.ExpireTime);
+        insert.Step();
+    }
+}
+
+std::vector<OwnedItem> InventoryStore::Items(const std::string& userId, const std::vector<OwnedItem>& starter) {
+    const std::lock_guard lock(mMutex);
+    SqliteExec(mDb, "BEGIN IMMEDIATE");
+    try {
+        auto items = LoadLocked(userId, starter);
+        SqliteExec(mDb, "COMMIT");
+        return items;
+    } catch (...) {
+        SqliteExec(mDb, "ROLLBACK");
+        throw;
+    }
+}
+
+bool InventoryStore::Update(const std::string& userId, const std::vector<OwnedItem>& starter,
+                            const std::function<bool(std::vector<OwnedItem>&)>& change) {
+    const std::lock_guard lock(mMutex);
+    SqliteExec(mDb, "BEGIN IMMEDIATE");
+    try {
+        auto items = LoadLocked(userId, starter);
+        const bool changed = change(items);
+        if (changed) SaveLocked(userId, items);
+        SqliteExec(mDb, "COMMIT");
+        return changed;
+    } catch (...) {
+        SqliteExec(mDb, "ROLLBACK");
+        throw;
+    }
+}
+
+} // namespace Quendra
