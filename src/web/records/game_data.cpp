@@ -11,6 +11,7 @@ const Quendra::JsonRecordInfo& GameData::JsonInfo() {
         "QuendraService.GameData",
         JsonField("LastCameraSetting", &R::LastCameraSetting),
         JsonField("Divisions", &R::Divisions),
+        JsonField("PaymentItems", &R::PaymentItems),
         JsonField("TicketItem", &R::TicketItem),
         JsonField("NumberOfPayments", &R::NumberOfPayments),
         JsonField("TotalSessionTimeInSeconds", &R::TotalSessionTimeInSeconds),
