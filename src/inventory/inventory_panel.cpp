@@ -64,6 +64,8 @@ void InventoryPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelTyp
             if (InventoryPanel* p = self.Get()) p->AddAutoRechargeRequest(id, price);
         };
         statManager.GetStatBarSprites(lobby->StatSprites);
+        // The session's owned items as the server has them, for the bars here and the next match.
+        lobby->SendGetUserItemsRequest();
     }
 }
 
