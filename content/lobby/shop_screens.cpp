@@ -99,11 +99,11 @@ Image* ImageAt(RectTransform* parent, const std::string& name, Vector2 size, Vec
 const char* const kStatKeys[] = {"ID_Power", "ID_Spin", "ID_Aim", "ID_Time"};
 
 InventoryItemCell* BuildCell(RectTransform* parent, int index) {
-    Image* frame = DefaultControls::CreateImage("Cell" + std::to_string(index), parent, {330, 600});
+    Image* frame = DefaultControls::CreateImage("Cell" + std::to_string(index), parent, {300, 600});
     frame->SetColor(Color(0.13f, 0.17f, 0.23f, 1));
     RectTransform* f = frame->GetRectTransform();
     auto* cell = frame->GetGameObject()->AddComponent<InventoryItemCell>();
-    cell->RarityImage = ImageAt(f, "Image_Rarity", {330, 10}, {0.5f, 1}, {0, 0});
+    cell->RarityImage = ImageAt(f, "Image_Rarity", {300, 10}, {0.5f, 1}, {0, 0});
     cell->ItemTitle = TextAt(f, "Text_ItemTitle", {310, 44}, {0.5f, 1}, {0, -16}, 26, Color::White());
     cell->ItemImage = ImageAt(f, "Image_Item", {300, 110}, {0.5f, 1}, {0, -66});
     cell->ItemSprite = ShopScreens::ItemPicture;
@@ -129,9 +129,9 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
                Localization::Localize(kStatKeys[i]));
         cell->StatImages[static_cast<std::size_t>(i)] = ImageAt(stats, "Image_StatLevel" + std::to_string(i), {187, 14}, {0, 1}, {100, -13.0f - 30 * i});
     }
-    RectTransform* price = Place(DefaultControls::CreateElement("Price_Container", f, {310, 36}), {0.5f, 0}, {0, 150});
+    RectTransform* price = Place(DefaultControls::CreateElement("Price_Container", f, {290, 60}), {0.5f, 0}, {0, 146});
     cell->PriceContainer = price->GetGameObject();
-    cell->PriceText = TextAt(price, "Text_Price", {310, 36}, {0.5f, 0.5f}, {0, 0}, 22, Palette::Gold);
+    cell->PriceText = TextAt(price, "Text_Price", {290, 60}, {0.5f, 0.5f}, {0, 0}, 20, Palette::Gold);
     cell->PayActionButton = PlacedButton(f, "Button_PayAction", {280, 56}, {0.5f, 0}, {0, 84}, true);
     cell->EquipActionButton = PlacedButton(f, "Button_EquipAction", {280, 56}, {0.5f, 0}, {0, 18}, false);
     cell->OpenActionButton = PlacedButton(f, "Button_OpenAction", {280, 56}, {0.5f, 0}, {0, 18}, true);
@@ -220,11 +220,11 @@ InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
         panel->EquippedItemNames[slots[i].first] = name;
     }
     // Right: a page of cells with arrows.
-    RectTransform* grid = Place(DefaultControls::CreateElement("Grid", rt, {1380, 620}), {0, 0.5f}, {500, -40});
+    RectTransform* grid = Place(DefaultControls::CreateElement("Grid", rt, {1260, 620}), {0, 0.5f}, {565, -40});
     auto* layout = grid->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(20);
     for (int i = 0; i < 4; ++i) panel->Cells.push_back(BuildCell(grid, i));
-    panel->PreviousPageButton = PlacedButton(rt, "PreviousPage", {70, 120}, {0, 0.5f}, {470, -40}, false, 40);
+    panel->PreviousPageButton = PlacedButton(rt, "PreviousPage", {70, 120}, {0, 0.5f}, {485, -40}, false, 40);
     panel->PreviousPageButton.Get()->SetButtonProperties("<", nullptr);
     panel->NextPageButton = PlacedButton(rt, "NextPage", {70, 120}, {1, 0.5f}, {-20, -40}, false, 40);
     panel->NextPageButton.Get()->SetButtonProperties(">", nullptr);
@@ -257,7 +257,7 @@ OpenChestPanel* ShopScreens::BuildOpenChest(RectTransform* parent) {
 
 RewardPopupPanel* ShopScreens::BuildRewardPopup(RectTransform* parent) {
     auto* panel = PanelObject<RewardPopupPanel>(parent, "RewardPopupPanel", true, Color(0, 0, 0, 0.7f));
-    Image* frame = ImageAt(RectOf(panel), "Frame", {760, 640}, {0.5f, 0.5f}, {0, 0});
+    Image* frame = ImageAt(RectOf(panel), "Frame", {760, 700}, {0.5f, 0.5f}, {0, 0});
     frame->SetColor(Palette::Panel);
     frame->SetRaycastTarget(true);
     RectTransform* f = frame->GetRectTransform();
@@ -274,9 +274,9 @@ RewardPopupPanel* ShopScreens::BuildRewardPopup(RectTransform* parent) {
         TextAt(stats, std::string("Stat") + kStatKeys[i], {110, 28}, {0, 1}, {0, -2.0f - 30 * i}, 20, Palette::Soft, Localization::Localize(kStatKeys[i]));
         panel->StatImages[static_cast<std::size_t>(i)] = ImageAt(stats, "Stat" + std::to_string(i), {187, 14}, {0, 1}, {140, -9.0f - 30 * i});
     }
-    panel->EquipButton = PlacedButton(f, "EquipButton", {300, 70}, {0.5f, 0}, {-170, 34}, false);
+    panel->EquipButton = PlacedButton(f, "EquipButton", {300, 64}, {0.5f, 0}, {0, 112}, false);
     panel->EquipButtonText = panel->EquipButton.Get()->GetGameObject()->GetComponentInChildren<Text>(true);
-    panel->ContinueButton = PlacedButton(f, "ContinueButton", {300, 70}, {0.5f, 0}, {170, 34}, true);
+    panel->ContinueButton = PlacedButton(f, "ContinueButton", {300, 70}, {0.5f, 0}, {0, 30}, true);
     panel->ContinueButtonText = panel->ContinueButton.Get()->GetGameObject()->GetComponentInChildren<Text>(true);
     panel->CloseButton = PlacedButton(f, "CloseButton", {60, 60}, {1, 1}, {-12, -12}, true);
     panel->CloseButton.Get()->SetButtonProperties("X", nullptr);

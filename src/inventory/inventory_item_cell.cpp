@@ -170,7 +170,7 @@ void InventoryItemCell::Fill(InventoryPanel& panel, LobbyManager& lobby, Quendra
         Show(PriceContainer, true);
         std::string price;
         if (listed.ChipPrice > 0) price += std::to_string(listed.ChipPrice) + " " + Localization::Localize("ID_Chips");
-        if (listed.GoldPrice > 0) price += (price.empty() ? "" : "  ") + std::to_string(listed.GoldPrice) + " " + Localization::Localize("ID_Gold");
+        if (listed.GoldPrice > 0) price += (price.empty() ? "" : "\n") + std::to_string(listed.GoldPrice) + " " + Localization::Localize("ID_Gold");
         SetText(PriceText, price);
         Ref<LobbyManager> lobbyRef(&lobby);
         const auto shown = listed;

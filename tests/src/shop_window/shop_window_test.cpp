@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "content/languages/built_in_languages.h"
 #include "content/lobby/lobby_scene.h"
 #include "content/visuals/cue_styles.h"
 #include "frame/input/korvel_button.h"
@@ -79,6 +80,7 @@ struct ShopWindowTest : ::testing::Test {
         web->PlayerData = std::make_shared<PlayerData>();
         web->PlayerData->UserData = std::make_shared<QuendraService::UserData>(*read.Value().UserData);
         web->PlayerData->LoginData = std::make_shared<QuendraService::LoginData>(*read.Value().LoginData);
+        BuiltInLanguages::Install();
         LobbyScene::Register();
         SceneManager::LoadScene(1);
     }
