@@ -1,13 +1,18 @@
 #include "server/service/inventory_routes.h"
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include "platform/json/json.h"
+#include "platform/services/simulated_store.h"
 #include "server/service/account_store.h"
+#include "server/service/game_content.h"
 #include "server/service/inventory_store.h"
 #include "server/service/shop_catalogue.h"
 #include "web/records/buy_item_request.h"
 #include "web/records/buy_item_response.h"
+#include "web/records/buy_offer_request.h"
+#include "web/records/buy_offer_response.h"
 #include "web/records/chest_reward_response.h"
 #include "web/records/equip_item_request.h"
 #include "web/records/equip_item_response.h"
@@ -276,7 +281,57 @@ RouteReply GetChestReward(const Inventory& inv, RouteCall& call) {
     return {ResponseCode::Success, Json::Write(response)};
 }
 
+// An offer: its price out of the wallet and its first reward into it, in one change.
+RouteReply BuyOffer(const Inventory& inv, RouteCall& call) {
+    const auto read = Json::Read<QuendraService::BuyOfferRequest>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    const auto* offer = inv.Catalogue->Offer(read.Value().OfferId);
+    if (!offer) return {ResponseCode::ItemNotFound, "null"};
+    const std::int64_t price = offer->Price.value_or(0);
+    const bool gold = offer->PriceType == PriceType::Gold;
+    const auto& reward = offer->OfferRewards->front();
+    const auto after = call.Store.ChangeWallet(call.UserId, reward.ChipAmount - (gold ? 0 : price), reward.GoldAmount - (gold ? price : 0));
+    if (!after) return {ResponseCode::InsufficientChips, "null"};
+    QuendraService::BuyOfferResponse response;
+    FillBalances(response, *after);
+    response.Name = offer->Name;
+    response.Description = offer->Description;
+    return {ResponseCode::Success, Json::Write(response)};
+}
+
+// A gold package bought in the simulated store: the receipt must carry the store's signature and is
+// credited once, to the caller.
+RouteReply SimulatedStorePurchase(const Inventory& inv, RouteCall& call) {
+    const auto read = Json::Read<std::map<std::string, std::string>>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    const auto field = [&](const char* name) {
+        const auto it = read.Value().find(name);
+        return it == read.Value().end() ? std::string() : it->second;
+    };
+    const std::string product = field("ProductId"), transaction = field("TransactionId"), signature = field("Signature");
+    const std::string key = SimulatedStore::Key();
+    if (key.empty() || transaction.empty() || signature != SimulatedStore::Sign(key, product, transaction)) return {ResponseCode::NotAllowed, "null"};
+    const auto& packages = call.Content.GameData().PaymentItems;
+    const QuendraService::PaymentItemData* package = nullptr;
+    if (packages)
+        for (const auto& p : *packages)
+            if (p.Id.ToString() == product && p.PriceType == PriceType::Gold && p.PriceAmount > 0) package = &p;
+    if (!package) return {ResponseCode::ItemNotFound, "null"};
+    if (!inv.Store->RecordReceipt(transaction, call.UserId)) return {ResponseCode::RewardAlreadyClaimed, "null"};
+    const auto after = call.Store.ChangeWallet(call.UserId, 0, package->PriceAmount);
+    if (!after) return RouteReply::Fail();
+    QuendraService::BuyOfferResponse response;
+    FillBalances(response, *after);
+    response.Name = package->Name;
+    response.Description = package->Description;
+    return {ResponseCode::Success, Json::Write(response)};
+}
+
+std::vector<QuendraService::OfferData> gOffers;
+
 } // namespace
+
+std::vector<QuendraService::OfferData> ShopOffers() { return gOffers; }
 
 void AddInventoryRoutes(RouteTable& table, std::shared_ptr<InventoryStore> store, std::shared_ptr<const ShopCatalogue> catalogue) {
     const Inventory inv{std::move(store), std::move(catalogue)};
@@ -290,6 +345,9 @@ void AddInventoryRoutes(RouteTable& table, std::shared_ptr<InventoryStore> store
     bind(Routes::BuyItem, BuyItem);
     bind(Routes::GetChestInfo, GetChestInfo);
     bind(Routes::GetChestReward, GetChestReward);
+    bind(Routes::BuyOffer, BuyOffer);
+    bind(SimulatedStoreRoute, SimulatedStorePurchase);
+    gOffers = inv.Catalogue->Offers();
 }
 
 } // namespace Quendra

@@ -20,6 +20,7 @@ InventoryStore::InventoryStore(const std::filesystem::path& file) {
                     " PRIMARY KEY(user_id, item_id))");
     // An account whose starter items were given; an account that sold or lost them all is not seeded again.
     SqliteExec(mDb, "CREATE TABLE IF NOT EXISTS seeded (user_id TEXT PRIMARY KEY)");
+    SqliteExec(mDb, "CREATE TABLE IF NOT EXISTS receipts (transaction_id TEXT PRIMARY KEY, user_id TEXT NOT NULL)");
 }
 
 InventoryStore::~InventoryStore() { sqlite3_close(mDb); }
@@ -91,6 +92,14 @@ bool InventoryStore::Update(const std::string& userId, const std::vector<OwnedIt
         SqliteExec(mDb, "ROLLBACK");
         throw;
     }
+}
+
+bool InventoryStore::RecordReceipt(const std::string& transactionId, const std::string& userId) {
+    const std::lock_guard lock(mMutex);
+    Statement insert(mDb, "INSERT OR IGNORE INTO receipts (transaction_id, user_id) VALUES (?1, ?2)");
+    insert.Bind(1, transactionId).Bind(2, userId);
+    insert.Step();
+    return sqlite3_changes(mDb) == 1;
 }
 
 } // namespace Quendra

@@ -40,6 +40,9 @@ public:
     bool Update(const std::string& userId, const std::vector<OwnedItem>& starter,
                 const std::function<bool(std::vector<OwnedItem>&)>& change);
 
+    // Records a store transaction once; false when it was recorded before (nothing changes then).
+    bool RecordReceipt(const std::string& transactionId, const std::string& userId);
+
 private:
     std::vector<OwnedItem> LoadLocked(const std::string& userId, const std::vector<OwnedItem>& starter);
     void SaveLocked(const std::string& userId, const std::vector<OwnedItem>& items);

@@ -49,6 +49,16 @@ ShopCatalogue::ShopCatalogue(const std::filesystem::path& file) {
         mIndex[id] = mItems.size();
         mItems.push_back(std::move(item));
     }
+    for (const auto& entry : root.value("Offers", nlohmann::json::array())) {
+        auto read = Json::Read<QuendraService::OfferData>(entry.dump());
+        const bool sane = read.Ok() && read.Value().Price.value_or(0) >= 0 && read.Value().OfferRewards && !read.Value().OfferRewards->empty() &&
+                          read.Value().OfferRewards->front().ChipAmount >= 0 && read.Value().OfferRewards->front().GoldAmount >= 0;
+        if (!sane) {
+            std::fprintf(stderr, "quendra_server: catalogue offer dropped: %s\n", entry.dump().c_str());
+            continue;
+        }
+        mOffers.push_back(read.Value());
+    }
     for (const auto& chest : root.value("Chests", nlohmann::json::array())) {
         const std::string id = chest.value("ItemId", "");
         std::vector<QuendraService::ChestItemData> slots;
@@ -67,6 +77,12 @@ ShopCatalogue::ShopCatalogue(const std::filesystem::path& file) {
         }
         if (Find(id) && !slots.empty()) mChests[id] = std::move(slots);
     }
+}
+
+const QuendraService::OfferData* ShopCatalogue::Offer(const std::string& offerId) const {
+    for (const auto& offer : mOffers)
+        if (offer.OfferId == offerId) return &offer;
+    return nullptr;
 }
 
 const QuendraService::PurchasableItemData* ShopCatalogue::Find(const std::string& itemId) const {

@@ -5,6 +5,8 @@
 #include <vector>
 #include "server/service/inventory_store.h"
 #include "web/records/chest_item_data.h"
+#include "web/records/offer_data.h"
+#include "web/records/payment_item_data.h"
 #include "web/records/purchasable_item_data.h"
 
 namespace Quendra {
@@ -23,12 +25,16 @@ public:
     const std::vector<OwnedItem>& Starter() const { return mStarter; }
     // The slots of a chest (each a list of possible prizes), or nullptr when the id is no chest.
     const std::vector<QuendraService::ChestItemData>* Chest(const std::string& itemId) const;
+    // The offers every player is made (the chip offers of the chip panel), and one by id, or nullptr.
+    const std::vector<QuendraService::OfferData>& Offers() const { return mOffers; }
+    const QuendraService::OfferData* Offer(const std::string& offerId) const;
 
 private:
     std::vector<QuendraService::PurchasableItemData> mItems;
     std::map<std::string, std::size_t> mIndex;
     std::vector<OwnedItem> mStarter;
     std::map<std::string, std::vector<QuendraService::ChestItemData>> mChests;
+    std::vector<QuendraService::OfferData> mOffers;
 };
 
 } // namespace Quendra

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
+#include "platform/services/simulated_store.h"
 #include "tests/server/service_process/service_process.h"
+#include <cstdlib>
 
 namespace Quendra {
 namespace {
@@ -20,6 +22,7 @@ struct InventoryRoutesTest : ::testing::Test {
                          ("quendra-inventory-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                           std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
+        ::setenv("QUENDRA_STORE_KEY", "test-store-key", 1);
         auto started = ServiceProcess::Start(dir);
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
@@ -133,6 +136,33 @@ TEST_F(InventoryRoutesTest, AChestOpensOnceIntoTheWalletAndTheItems) {
     // Used up: a second opening gives nothing.
     EXPECT_EQ(Post("items/GetChestReward/", Chest, token)["Status"], 301);
     EXPECT_EQ(Wallet(token)["Chips"], reward["Data"]["FinalChips"]);
+}
+
+TEST_F(InventoryRoutesTest, OffersAndStoreReceiptsChangeTheWalletOnceAndOnlyWhenPaid) {
+    const std::string token = Login("payer");
+    // Every profile carries the chip offers; one costs 20 gold for 4000 chips.
+    const auto profile = Wallet(token);
+    ASSERT_GE(profile["LobbyOffers"].size(), 2u);
+    EXPECT_EQ(profile["Gold"], 20);
+    const auto bought = Post("items/BuyOffer/", {{"OfferId", "chips-4000"}, {"TransactionOrigin", 3}}, token);
+    ASSERT_EQ(bought["Status"], 1);
+    EXPECT_EQ(bought["Data"]["FinalChips"], profile["Chips"].get<std::int64_t>() + 4000);
+    EXPECT_EQ(bought["Data"]["FinalGolds"], 0);
+    EXPECT_EQ(Post("items/BuyOffer/", {{"OfferId", "chips-4000"}, {"TransactionOrigin", 3}}, token)["Status"], 300);
+    EXPECT_EQ(Post("items/BuyOffer/", {{"OfferId", "no-such-offer"}, {"TransactionOrigin", 3}}, token)["Status"], 301);
+
+    // A gold package from the store: credited once per signed transaction, a forged one not at all.
+    const std::string package = "9a7e0001-0000-4000-8000-000000000001"; // 100 gold
+    const nlohmann::json receipt = {{"ProductId", package}, {"TransactionId", "sim-1"},
+                                    {"Signature", SimulatedStore::Sign("test-store-key", package, "sim-1")}};
+    const auto credited = Post("payment/simulatedstore", receipt, token);
+    ASSERT_EQ(credited["Status"], 1) << credited.dump();
+    EXPECT_EQ(credited["Data"]["FinalGolds"], 100);
+    EXPECT_EQ(Post("payment/simulatedstore", receipt, token)["Status"], 500);
+    auto forged = receipt;
+    forged["TransactionId"] = "sim-2";
+    EXPECT_EQ(Post("payment/simulatedstore", forged, token)["Status"], 5);
+    EXPECT_EQ(Wallet(token)["Gold"], 100);
 }
 
 } // namespace
