@@ -3,6 +3,7 @@
 #include "content/lobby/shop_screens.h"
 #include "inventory/inventory_panel.h"
 #include "inventory/open_chest_panel.h"
+#include "inventory/payment_panel.h"
 #include "inventory/reward_popup_panel.h"
 
 #include <cmath>
@@ -284,6 +285,8 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::Inventory: panel = ShopScreens::BuildInventory(panelsRoot); break;
         case PanelType::OpenChestPanel: panel = ShopScreens::BuildOpenChest(panelsRoot); break;
         case PanelType::RewardPopup: panel = ShopScreens::BuildRewardPopup(panelsRoot); break;
+        case PanelType::BuyChipPanel: panel = ShopScreens::BuildPayment(panelsRoot, false); break;
+        case PanelType::BuyGoldPanel: panel = ShopScreens::BuildPayment(panelsRoot, true); break;
         default: panel = EmptyPage(panelsRoot, type); break;
         }
         lobby->PanelFields[type] = panel;

@@ -11,6 +11,7 @@
 #include "inventory/inventory_item_cell.h"
 #include "inventory/inventory_panel.h"
 #include "inventory/open_chest_panel.h"
+#include "inventory/payment_panel.h"
 #include "inventory/reward_popup_panel.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/main_panel.h"
@@ -283,15 +284,56 @@ RewardPopupPanel* ShopScreens::BuildRewardPopup(RectTransform* parent) {
     return panel;
 }
 
+PaymentPanel* ShopScreens::BuildPayment(RectTransform* parent, bool gold) {
+    auto* panel = PanelObject<PaymentPanel>(parent, gold ? "BuyGoldPanel" : "BuyChipPanel", false, Palette::Panel);
+    panel->PaymentItemType = gold ? QuendraService::PriceType::Gold : QuendraService::PriceType::Chip;
+    RectTransform* rt = RectOf(panel);
+    panel->TitleText = TextAt(rt, "TitleText", {1000, 70}, {0.5f, 1}, {0, -24}, 48, Palette::Gold, Localization::Localize(gold ? "ID_BuyGold" : "ID_BuyChips"));
+    panel->InformationText = TextAt(rt, "InformationText", {1400, 60}, {0.5f, 1}, {0, -100}, 26, Color::White());
+    RectTransform* row = Place(DefaultControls::CreateElement("Rows", rt, {1600, 520}), {0.5f, 0.5f}, {0, -60});
+    auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(30);
+    const char* pictures[] = {"Payment_Chip_Market_1", "Payment_Chip_Market_3", "Payment_Chip_Market_3", "Payment_Chip_Market_4"};
+    for (int i = 0; i < 4; ++i) {
+        Image* frame = DefaultControls::CreateImage("PaymentItem" + std::to_string(i), row, {360, 500});
+        frame->SetColor(Color(0.13f, 0.17f, 0.23f, 1));
+        RectTransform* f = frame->GetRectTransform();
+        PaymentPanel::Row r;
+        r.Root = frame->GetGameObject();
+        r.ItemSprite = ImageAt(f, "ItemSprite", {150, 150}, {0.5f, 1}, {0, -30}, ItemPicture(gold ? "Payment_Gold_Market_1" : pictures[i]));
+        r.AmountText = TextAt(f, "AmountText", {340, 60}, {0.5f, 1}, {0, -200}, 44, Palette::Gold);
+        r.DescriptionText = TextAt(f, "DescriptionText", {340, 44}, {0.5f, 1}, {0, -266}, 24, Palette::Soft);
+        r.PriceText = TextAt(f, "PriceText", {340, 44}, {0.5f, 0}, {0, 120}, 28, Color::White());
+        r.BuyButton = PlacedButton(f, "BuyButton", {300, 80}, {0.5f, 0}, {0, 24}, true, 30);
+        r.BuyButton.Get()->SetButtonProperties(Localization::Localize("ID_Buy"), nullptr);
+        panel->PaymentItems.push_back(r);
+    }
+    CloseButton(panel);
+    return panel;
+}
+
 void ShopScreens::AddMainPanelButtons(LobbyManager& lobby, MainPanel& main) {
-    KorvelButton* inventory = PlacedButton(RectOf(&main), "InventoryButton", {300, 90}, {0, 0}, {40, 40}, false, 30);
+    const struct {
+        const char* name;
+        const char* caption;
+        PanelType panel;
+        float x;
+    } buttons[] = {{"InventoryButton", "ID_Inventory", PanelType::Inventory, 40},
+                   {"BuyChipsButton", "ID_BuyChips", PanelType::BuyChipPanel, 360},
+                   {"BuyGoldButton", "ID_BuyGold", PanelType::BuyGoldPanel, 680}};
     Ref<LobbyManager> lobbyRef(&lobby);
-    inventory->SetButtonProperties(Localization::Localize("ID_Inventory"), [lobbyRef] {
-        if (LobbyManager* l = lobbyRef.Get()) {
+    for (const auto& b : buttons) {
+        KorvelButton* button = PlacedButton(RectOf(&main), b.name, {300, 90}, {0, 0}, {b.x, 40}, false, 30);
+        const PanelType target = b.panel;
+        button->SetButtonProperties(Localization::Localize(b.caption), [lobbyRef, target] {
+            LobbyManager* l = lobbyRef.Get();
+            if (!l) return;
             l->PlaySound(SoundType::MenuClick, true);
-            l->GoToPanel(PanelType::Inventory);
-        }
-    });
+            // The shop pages open as pages, not as the shortage popup.
+            if (auto* payment = dynamic_cast<PaymentPanel*>(l->GetPanel(target))) payment->SetShowOption(ShowPanelOption::HidePrevious, "");
+            l->GoToPanel(target);
+        });
+    }
 }
 
 } // namespace Quendra

@@ -8,6 +8,7 @@ class InventoryPanel;
 class LobbyManager;
 class MainPanel;
 class OpenChestPanel;
+class PaymentPanel;
 class RewardPopupPanel;
 namespace UI {
 class RectTransform;
@@ -24,7 +25,9 @@ struct ShopScreens {
     static InventoryPanel* BuildInventory(UI::RectTransform* parent);
     static OpenChestPanel* BuildOpenChest(UI::RectTransform* parent);
     static RewardPopupPanel* BuildRewardPopup(UI::RectTransform* parent);
-    // The main page's way to the inventory.
+    // The chip panel (chips) or the gold panel (gold).
+    static PaymentPanel* BuildPayment(UI::RectTransform* parent, bool gold);
+    // The main page's ways to the inventory and the chip and gold panels.
     static void AddMainPanelButtons(LobbyManager& lobby, MainPanel& main);
 };
 

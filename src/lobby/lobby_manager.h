@@ -20,6 +20,7 @@
 #include "web/records/game_type.h"
 #include "web/records/match_type.h"
 #include "web/records/item_detail_data.h"
+#include "web/records/offer_data.h"
 #include "web/records/price_type.h"
 #include "web/records/purchasable_item_data.h"
 #include "web/records/transaction_origin.h"
@@ -169,6 +170,10 @@ public:
     void OnShopItemConfirmed(const QuendraService::PurchasableItemData& item, QuendraService::PriceType priceType,
                              QuendraService::TransactionOrigin origin, bool owned);
     void OnShopItemCancelled(const QuendraService::PurchasableItemData& item);
+    // Confirms and buys an offer ("items/BuyOffer/"); the callback gets the reply and the offer. A short
+    // wallet opens the chip or gold popup; a price in any other currency opens nothing.
+    void BuyOffer(const QuendraService::OfferData& offer, QuendraService::TransactionOrigin origin,
+                  std::function<void(const ResponseResult&, const QuendraService::OfferData&)> callback);
     void BuyItemResponse(const ResponseResult& reply, const QuendraService::PurchasableItemData& item, bool owned);
     // The shortage text ({0} balance, {1} currency, {2} missing, {3} name) in the chip or gold popup.
     void OnNotEnoughCurrencyForBuyItemInLobby(QuendraService::PriceType priceType, const QuendraService::PurchasableItemData* item,

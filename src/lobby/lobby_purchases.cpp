@@ -13,6 +13,7 @@
 #include "web/player_data.h"
 #include "web/records/buy_item_request.h"
 #include "web/records/buy_item_response.h"
+#include "web/records/buy_offer_request.h"
 #include "web/records/user_data.h"
 #include "web/records/user_item_data.h"
 #include "web/records/web_routes.h"
@@ -106,6 +107,53 @@ void LobbyManager::OnShopItemConfirmed(const QuendraService::PurchasableItemData
         if (LobbyManager* lobby = self.Get()) lobby->BuyItemResponse(reply, item, owned);
     });
     Back();
+}
+
+void LobbyManager::BuyOffer(const QuendraService::OfferData& offer, QuendraService::TransactionOrigin origin,
+                            std::function<void(const ResponseResult&, const QuendraService::OfferData&)> callback) {
+    const auto user = mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData : nullptr;
+    if (!user) return;
+    const std::string name = L(offer.Description);
+    const std::int32_t price = offer.Price.value_or(0);
+    const PriceType type = offer.PriceType.value_or(PriceType::Chip);
+    std::string currency;
+    std::int64_t balance = 0;
+    if (type == PriceType::Gold) {
+        currency = L("ID_Gold");
+        balance = user->Gold;
+    } else if (type == PriceType::Chip) {
+        currency = L("ID_Chips");
+        balance = user->Chips;
+    }
+    if (balance < price) {
+        DisableBlocker();
+        OnNotEnoughCurrencyForBuyItemInLobby(type, nullptr, name, price);
+        return;
+    }
+    const std::string text = Localization::Format(L("ID_DoYouWantoBuy"), {name, std::to_string(price), currency}) + "\n" +
+                             Localization::Format(L("ID_YouHaveCurrency"), {std::to_string(balance), currency});
+    Ref<LobbyManager> self(this);
+    std::vector<MessageBoxButtonData> buttons;
+    buttons.emplace_back(L("ID_Buy"), nullptr, [self, offer, origin, callback] {
+        LobbyManager* lobby = self.Get();
+        if (!lobby || !lobby->mWebConnection) return;
+        QuendraService::BuyOfferRequest request;
+        request.OfferId = offer.OfferId;
+        request.TransactionOrigin = origin;
+        lobby->mWebConnection->PostData(std::string(Routes::BuyOffer), Json::Write(request), [callback, offer](const ResponseResult& reply) {
+            if (callback) callback(reply, offer);
+        });
+        lobby->Back();
+    }, ButtonType::Yellow);
+    buttons.emplace_back(L("ID_Cancel"), nullptr, [self] {
+        if (LobbyManager* lobby = self.Get()) {
+            lobby->DisableBlocker();
+            lobby->Back();
+        }
+    }, ButtonType::Blue);
+    PlaySound(SoundType::Info, true);
+    if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get())
+        box->ShowMessageBox(Localization::Format(L("ID_BuyFor"), {name, currency}), text, buttons);
 }
 
 void LobbyManager::OnShopItemCancelled(const QuendraService::PurchasableItemData&) { Back(); }

@@ -14,6 +14,7 @@
 #include "frame/panels/message_box_panel.h"
 #include "inventory/inventory_item_cell.h"
 #include "inventory/inventory_panel.h"
+#include "inventory/payment_panel.h"
 #include "inventory/reward_popup_panel.h"
 #include "lobby/lobby_manager.h"
 #include "match/v2_korvel_game_manager.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/ui_render_pass.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/player_data.h"
+#include "web/records/game_data.h"
 #include "web/records/login_response.h"
 #include "web/records/user_data.h"
 #include "web/web_api_connection.h"
@@ -50,8 +52,11 @@ struct ShopWindowTest : ::testing::Test {
     std::filesystem::path shots;
 
     void SetUp() override {
-        shots = std::filesystem::temp_directory_path() / ("quendra-shop-window-" + std::to_string(::getpid()));
+        shots = std::filesystem::temp_directory_path() /
+                ("quendra-shop-window-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(shots);
+        // One store key for the simulated store here and the service it starts.
+        ::setenv("QUENDRA_STORE_KEY", "window-test-store-key", 1);
         auto started = ServiceProcess::Start(shots / "service");
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
@@ -80,6 +85,10 @@ struct ShopWindowTest : ::testing::Test {
         web->PlayerData = std::make_shared<PlayerData>();
         web->PlayerData->UserData = std::make_shared<QuendraService::UserData>(*read.Value().UserData);
         web->PlayerData->LoginData = std::make_shared<QuendraService::LoginData>(*read.Value().LoginData);
+        const auto gameData = nlohmann::json::parse(service->Post("user/GetGameData/", "\"\"", web->PlayerData->LoginData->Token).Body, nullptr, false);
+        auto readGameData = Json::Read<QuendraService::GameData>(gameData["Data"].dump());
+        ASSERT_TRUE(readGameData.Ok()) << readGameData.Error();
+        web->PlayerData->GameData = std::make_shared<QuendraService::GameData>(readGameData.Value());
         BuiltInLanguages::Install();
         LobbyScene::Register();
         SceneManager::LoadScene(1);
@@ -184,6 +193,56 @@ TEST_F(ShopWindowTest, ACueBoughtAndEquippedInTheInventoryIsTheCueOfTheNextMatch
     EXPECT_NEAR(drawn.r, ash.r, 0.01f);
     for (int i = 0; i < 30; ++i) Step();
     Shot("5-match.png");
+}
+
+TEST_F(ShopWindowTest, ChipsBoughtWithGoldAndGoldFromTheStoreReachTheWallet) {
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
+    LobbyManager* lobby = Lobby();
+    auto& user = *web->PlayerData->UserData;
+    const std::int64_t chips = user.Chips;
+    ASSERT_EQ(user.Gold, 20);
+    auto* reward = dynamic_cast<RewardPopupPanel*>(lobby->GetPanel(PanelType::RewardPopup));
+    const auto closeReward = [&] {
+        ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == reward && reward->IsActive; }));
+        Click(reward->ContinueButton.Get());
+        ASSERT_TRUE(StepUntil([&] { return !reward->IsActive; }));
+    };
+
+    // The chip panel: the cheapest offer first, 4000 chips for 20 gold.
+    auto* chipPanel = dynamic_cast<PaymentPanel*>(lobby->GetPanel(PanelType::BuyChipPanel));
+    lobby->GoToPanel(PanelType::BuyChipPanel);
+    ASSERT_TRUE(StepUntil([&] { return chipPanel->IsActive; }));
+    ASSERT_FALSE(chipPanel->OfferDataList.empty());
+    EXPECT_EQ(chipPanel->OfferDataList.front().OfferId, "chips-4000");
+    Shot("1-chips.png");
+    Click(chipPanel->PaymentItems.front().BuyButton.Get());
+    Quendra::MessageBoxPanel* box = lobby->MessageBoxPanel.Get();
+    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == box && box->IsActive; }));
+    KorvelButton* confirm = nullptr;
+    for (KorvelButton* b : box->ButtonContainer.Get()->GetGameObject()->GetComponentsInChildren<KorvelButton>(false))
+        if (!confirm) confirm = b;
+    Click(confirm);
+    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == reward && reward->IsActive; }));
+    EXPECT_EQ(reward->Shown()->ChipAmount, 4000);
+    EXPECT_EQ(user.Chips, chips + 4000);
+    EXPECT_EQ(user.Gold, 0);
+    Shot("2-chips-reward.png");
+    closeReward();
+
+    // Out of gold now: the next offer opens the gold panel as a popup saying how much is missing.
+    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == chipPanel; }));
+    Click(chipPanel->PaymentItems[1].BuyButton.Get());
+    auto* goldPanel = dynamic_cast<PaymentPanel*>(lobby->GetPanel(PanelType::BuyGoldPanel));
+    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == goldPanel && goldPanel->IsActive; }));
+    EXPECT_NE(goldPanel->InformationText.Get()->GetText().find("You need 90 more"), std::string::npos) << goldPanel->InformationText.Get()->GetText();
+    Shot("3-gold.png");
+    // A gold package through the simulated store, credited by the service.
+    Click(goldPanel->PaymentItems.front().BuyButton.Get());
+    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == reward && reward->IsActive; }));
+    EXPECT_EQ(reward->Shown()->GoldAmount, 100);
+    EXPECT_EQ(user.Gold, 100);
+    Shot("4-gold-reward.png");
+    closeReward();
 }
 
 } // namespace
