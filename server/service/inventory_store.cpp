@@ -5,16 +5,7 @@
 namespace Quendra {
 
 InventoryStore::InventoryStore(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (sqlite3_open(file.string().c_str(), &mDb) != SQLITE_OK) {
-        const std::string error = mDb ? sqlite3_errmsg(mDb) : "out of memory";
-        sqlite3_close(mDb);
-        mDb = nullptr;
-        throw std::runtime_error("inventory store: cannot open " + file.string() + ": " + error);
-    }
-    sqlite3_busy_timeout(mDb, 2000);
-    SqliteExec(mDb, "PRAGMA journal_mode=WAL");
+    mDb = SqliteOpen(file, "inventory store");
     SqliteExec(mDb, "CREATE TABLE IF NOT EXISTS items (user_id TEXT NOT NULL, item_id TEXT NOT NULL, amount INTEGER NOT NULL,"
                     " equipped INTEGER NOT NULL, auto_recharge INTEGER, expire_time TEXT NOT NULL,"
                     " PRIMARY KEY(user_id, item_id))");

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -53,6 +54,27 @@ inline void SqliteExec(sqlite3* db, const char* sql) {
         sqlite3_free(error);
         throw std::runtime_error("sqlite: " + text);
     }
+}
+
+// Opens or creates a database file (and its folder) with a busy wait and write-ahead logging; throws
+// std::runtime_error naming `what` when it cannot.
+inline sqlite3* SqliteOpen(const std::filesystem::path& file, const std::string& what) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK) {
+        const std::string error = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw std::runtime_error(what + ": cannot open " + file.string() + ": " + error);
+    }
+    sqlite3_busy_timeout(db, 2000);
+    try {
+        SqliteExec(db, "PRAGMA journal_mode=WAL");
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    return db;
 }
 
 } // namespace Quendra

@@ -97,7 +97,9 @@ std::vector<GoldenRecord> Goldens() {
         Golden<CheckRegisteredAccountResponse>("CheckRegisteredAccountResponse", R"({"IsAccountRegistered":true})"),
         Golden<GameData>("GameData",
                          R"({"LastCameraSetting":2,"Divisions":[{"DivisionId":1,"DivisionName":"Bronze","MinElo":0.0,"MaxElo":1000.0},)"
-                         R"({"DivisionId":2,"DivisionName":"Silver","MinElo":1000.0,"MaxElo":1200.0}],"TicketItem":null,)"
+                         R"({"DivisionId":2,"DivisionName":"Silver","MinElo":1000.0,"MaxElo":1200.0}],)"
+                         R"("PaymentItems":[{"Id":"9a7e0001-0000-4000-8000-000000000001","Name":"GoldPack1","Description":"ID_GoldPack1",)"
+                         R"("PriceAmount":100,"PriceType":1,"Price":"1.99","PaymentItemType":0,"Currency":"USD"}],"TicketItem":null,)"
                          R"("NumberOfPayments":1,"TotalSessionTimeInSeconds":3600,"PayingUser":false,"TotalSessionCount":9,)"
                          R"("BackEndTime":"2024-06-01T12:00:00.0000000Z","VideoAdsData":null,"SeasonRewards":null,"RankPrice":150,)"
                          R"("UserVideoAdsData":[]})"),
