@@ -42,7 +42,8 @@ SpritePtr BarSprite(int filled, Color on) {
     TexturePtr t = Texture::Create(w, h, Color32{0, 0, 0, 0});
     for (int i = 0; i < 10; ++i)
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < cell; ++x) t->SetPixel(i * (cell + gap) + x, y, C32(i < filled ? on : Color(0.2f, 0.24f, 0.3f, 1)));
+            for (int x = 0; x < cell; ++x)
+                t->SetPixel(i * (cell + gap) + x, y, C32(i < filled ? on : Color(0.2f, 0.24f, 0.3f, 1)));
     return Whole(t);
 }
 
@@ -76,20 +77,22 @@ SpritePtr CuePicture(const std::string& model) {
     return Whole(t);
 }
 
-KorvelButton* PlacedButton(RectTransform* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 at, bool yellow, int font = 24) {
+KorvelButton* PlacedButton(RectTransform* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 at,
+                           bool yellow, int font = 24) {
     KorvelButton* b = MakeButton(parent, name, "", size, yellow, font);
     Place(RectOf(b), anchor, at);
     return b;
 }
 
-Text* TextAt(RectTransform* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 at, int font, Color color,
-             const std::string& text = "") {
+Text* TextAt(RectTransform* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 at, int font,
+             Color color, const std::string& text = "") {
     Text* t = Label(parent, name, text, size, font, color);
     Place(t->GetRectTransform(), anchor, at);
     return t;
 }
 
-Image* ImageAt(RectTransform* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 at, SpritePtr sprite = nullptr) {
+Image* ImageAt(RectTransform* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 at,
+               SpritePtr sprite = nullptr) {
     Image* i = DefaultControls::CreateImage(name, parent, size);
     Place(i->GetRectTransform(), anchor, at);
     i->SetSprite(std::move(sprite));
@@ -111,7 +114,8 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     cell->EquippedImage = TextAt(f, "Image_Container", {200, 30}, {0.5f, 1}, {0, -180}, 22, Palette::Gold,
                                  Localization::Localize("ID_Equipped"))
                               ->GetGameObject();
-    RectTransform* remaining = Place(DefaultControls::CreateElement("RemainingTimeInfo", f, {310, 60}), {0.5f, 1}, {0, -214});
+    RectTransform* remaining =
+        Place(DefaultControls::CreateElement("RemainingTimeInfo", f, {310, 60}), {0.5f, 1}, {0, -214});
     cell->RemainingTimeInfoContainer = remaining->GetGameObject();
     cell->OwnedInfoTitle = TextAt(remaining, "Text_InfoTitle", {310, 26}, {0.5f, 1}, {0, 0}, 18, Palette::Soft);
     cell->OwnedInfo = TextAt(remaining, "Text_Info", {310, 30}, {0.5f, 0}, {0, 0}, 22, Color::White());
@@ -120,7 +124,8 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     cell->ChargeImage = ImageAt(charge, "ChargeImage", {40, 24}, {0, 0.5f}, {0, 0});
     cell->ChargeText = TextAt(charge, "ChargeText", {100, 36}, {0, 0.5f}, {50, 0}, 24, Color::White());
     cell->AutoRechargeButton = PlacedButton(f, "AutoRecharge", {110, 40}, {0.5f, 1}, {95, -226}, false, 16);
-    cell->AutoRechargeImage = ImageAt(RectOf(cell->AutoRechargeButton.Get()), "Image_AutoRecharge", {22, 22}, {0, 0.5f}, {8, 0});
+    cell->AutoRechargeImage =
+        ImageAt(RectOf(cell->AutoRechargeButton.Get()), "Image_AutoRecharge", {22, 22}, {0, 0.5f}, {8, 0});
     if (Text* caption = cell->AutoRechargeButton.Get()->GetGameObject()->GetComponentInChildren<Text>(true))
         caption->SetText(Localization::Localize("ID_Auto"));
     RectTransform* stats = Place(DefaultControls::CreateElement("ItemStats", f, {310, 130}), {0.5f, 1}, {0, -290});
@@ -128,7 +133,8 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     for (int i = 0; i < 4; ++i) {
         TextAt(stats, std::string("Stat") + kStatKeys[i], {90, 28}, {0, 1}, {0, -6.0f - 30 * i}, 18, Palette::Soft,
                Localization::Localize(kStatKeys[i]));
-        cell->StatImages[static_cast<std::size_t>(i)] = ImageAt(stats, "Image_StatLevel" + std::to_string(i), {187, 14}, {0, 1}, {100, -13.0f - 30 * i});
+        cell->StatImages[static_cast<std::size_t>(i)] =
+            ImageAt(stats, "Image_StatLevel" + std::to_string(i), {187, 14}, {0, 1}, {100, -13.0f - 30 * i});
     }
     RectTransform* price = Place(DefaultControls::CreateElement("Price_Container", f, {290, 60}), {0.5f, 0}, {0, 146});
     cell->PriceContainer = price->GetGameObject();
@@ -136,8 +142,8 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     cell->PayActionButton = PlacedButton(f, "Button_PayAction", {280, 56}, {0.5f, 0}, {0, 84}, true);
     cell->EquipActionButton = PlacedButton(f, "Button_EquipAction", {280, 56}, {0.5f, 0}, {0, 18}, false);
     cell->OpenActionButton = PlacedButton(f, "Button_OpenAction", {280, 56}, {0.5f, 0}, {0, 18}, true);
-    cell->InventoryNewItemMark = TextAt(f, "InventoryNewItem_Mark", {90, 30}, {0, 1}, {8, -10}, 18, Color(1, 0.35f, 0.3f, 1),
-                                        Localization::Localize("ID_New"))
+    cell->InventoryNewItemMark = TextAt(f, "InventoryNewItem_Mark", {90, 30}, {0, 1}, {8, -10}, 18,
+                                        Color(1, 0.35f, 0.3f, 1), Localization::Localize("ID_New"))
                                      ->GetGameObject();
     return cell;
 }
@@ -174,7 +180,7 @@ void ShopScreens::SetLobbySprites(LobbyManager& lobby) {
     lobby.ChargeSprites = {Solid(40, 24, Color(0.9f, 0.25f, 0.2f, 1)), Solid(40, 24, Color(0.95f, 0.75f, 0.2f, 1)),
                            Solid(40, 24, Color(0.3f, 0.85f, 0.35f, 1))};
     const Color rarity[] = {Color(0.4f, 0.4f, 0.4f, 1), Color(0.75f, 0.75f, 0.75f, 1), Color(0.3f, 0.8f, 0.35f, 1),
-                            Color(0.25f, 0.5f, 1, 1),    Color(0.7f, 0.3f, 0.95f, 1),    Color(1, 0.6f, 0.1f, 1)};
+                            Color(0.25f, 0.5f, 1, 1),   Color(0.7f, 0.3f, 0.95f, 1),   Color(1, 0.6f, 0.1f, 1)};
     lobby.RaritySprites.clear();
     for (const Color& c : rarity) lobby.RaritySprites.push_back(Solid(64, 8, c));
     lobby.AutoRechargeOn = Disc(24, Color(0.3f, 0.85f, 0.35f, 1), Color(0.2f, 0.6f, 0.25f, 1));
@@ -194,7 +200,8 @@ InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
                          {ItemClassType::Chest, ItemClassType::Booster, ItemClassType::Ticket}};
     const char* tabKeys[] = {"ID_CueStick", "ID_Equipment", "ID_Chests"};
     for (int i = 0; i < 3; ++i) {
-        KorvelButton* tab = PlacedButton(rt, std::string("Tab") + std::to_string(i), {240, 64}, {0, 1}, {560.0f + 260 * i, -22}, false);
+        KorvelButton* tab =
+            PlacedButton(rt, std::string("Tab") + std::to_string(i), {240, 64}, {0, 1}, {560.0f + 260 * i, -22}, false);
         tab->SetButtonProperties(Localization::Localize(tabKeys[i]), nullptr);
         panel->TabButtons.push_back(tab);
     }
@@ -202,21 +209,29 @@ InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
     Image* side = ImageAt(rt, "Equipment", {440, 760}, {0, 0.5f}, {30, -40});
     side->SetColor(Color(0.08f, 0.11f, 0.15f, 1));
     RectTransform* s = side->GetRectTransform();
-    std::vector<Ref<Image>>* bars[] = {&panel->UserPowerStatBars, &panel->UserSpinStatBars, &panel->UserHelperStatBars, &panel->UserTimeStatBars};
+    std::vector<Ref<Image>>* bars[] = {&panel->UserPowerStatBars, &panel->UserSpinStatBars, &panel->UserHelperStatBars,
+                                       &panel->UserTimeStatBars};
     for (int i = 0; i < 4; ++i) {
-        TextAt(s, std::string("Bar") + kStatKeys[i], {120, 34}, {0, 1}, {16, -24.0f - 50 * i}, 22, Palette::Soft, Localization::Localize(kStatKeys[i]));
+        TextAt(s, std::string("Bar") + kStatKeys[i], {120, 34}, {0, 1}, {16, -24.0f - 50 * i}, 22, Palette::Soft,
+               Localization::Localize(kStatKeys[i]));
         for (int c = 0; c < 10; ++c)
-            bars[i]->push_back(ImageAt(s, "Cell" + std::to_string(c), {22, 22}, {0, 1}, {150.0f + 27 * c, -30.0f - 50 * i}));
+            bars[i]->push_back(
+                ImageAt(s, "Cell" + std::to_string(c), {22, 22}, {0, 1}, {150.0f + 27 * c, -30.0f - 50 * i}));
     }
-    const std::pair<ItemClassType, const char*> slots[] = {{ItemClassType::CueStick, "ID_CueStick"}, {ItemClassType::Glove, "ID_Glove"},
-                                                           {ItemClassType::Glass, "ID_Glass"},       {ItemClassType::Chalk, "ID_Chalk"},
+    const std::pair<ItemClassType, const char*> slots[] = {{ItemClassType::CueStick, "ID_CueStick"},
+                                                           {ItemClassType::Glove, "ID_Glove"},
+                                                           {ItemClassType::Glass, "ID_Glass"},
+                                                           {ItemClassType::Chalk, "ID_Chalk"},
                                                            {ItemClassType::Watch, "ID_Watch"}};
     for (int i = 0; i < 5; ++i) {
         const float y = -250.0f - 90 * i;
-        Image* mark = ImageAt(s, "Logo" + std::to_string(i), {18, 18}, {0, 1}, {20, y - 20}, Disc(18, Palette::Gold, Palette::Gold));
+        Image* mark = ImageAt(s, "Logo" + std::to_string(i), {18, 18}, {0, 1}, {20, y - 20},
+                              Disc(18, Palette::Gold, Palette::Gold));
         panel->EquippedLogos[slots[i].first] = mark->GetGameObject();
-        TextAt(s, "Slot" + std::to_string(i), {360, 28}, {0, 1}, {50, y}, 18, Palette::Soft, Localization::Localize(slots[i].second));
-        Text* name = TextAt(s, "Equipped" + std::to_string(i), {360, 34}, {0, 1}, {50, y - 30}, 24, Color::White(), "-");
+        TextAt(s, "Slot" + std::to_string(i), {360, 28}, {0, 1}, {50, y}, 18, Palette::Soft,
+               Localization::Localize(slots[i].second));
+        Text* name =
+            TextAt(s, "Equipped" + std::to_string(i), {360, 34}, {0, 1}, {50, y - 30}, 24, Color::White(), "-");
         name->SetAlignment(TextAnchor::MiddleLeft);
         panel->EquippedItemNames[slots[i].first] = name;
     }
@@ -242,13 +257,16 @@ OpenChestPanel* ShopScreens::BuildOpenChest(RectTransform* parent) {
     RectTransform* rt = RectOf(panel);
     panel->ChestTitle = TextAt(rt, "ChestTitle", {1000, 70}, {0.5f, 1}, {0, -30}, 48, Palette::Gold);
     panel->ChestImage = ImageAt(rt, "ChestImage", {240, 180}, {0.5f, 0.5f}, {-420, 40}, ItemPicture("Chest"));
-    TextAt(rt, "RemainingTitle", {300, 40}, {0.5f, 0.5f}, {-420, -90}, 24, Palette::Soft, Localization::Localize("ID_Remaining"));
+    TextAt(rt, "RemainingTitle", {300, 40}, {0.5f, 0.5f}, {-420, -90}, 24, Palette::Soft,
+           Localization::Localize("ID_Remaining"));
     panel->RemainingText = TextAt(rt, "RemainingText", {300, 50}, {0.5f, 0.5f}, {-420, -135}, 36, Color::White());
     panel->ImagePriceType = ImageAt(rt, "ImagePriceType", {36, 36}, {0.5f, 0.5f}, {-470, -190});
     panel->TextPrice = TextAt(rt, "TextPrice", {200, 40}, {0.5f, 0.5f}, {-390, -190}, 26, Palette::Gold);
-    TextAt(rt, "ContentsTitle", {700, 44}, {0.5f, 0.5f}, {200, 170}, 30, Palette::Gold, Localization::Localize("ID_ChestContents"));
+    TextAt(rt, "ContentsTitle", {700, 44}, {0.5f, 0.5f}, {200, 170}, 30, Palette::Gold,
+           Localization::Localize("ID_ChestContents"));
     for (int i = 0; i < 4; ++i)
-        panel->ContentRows.push_back(TextAt(rt, "Content" + std::to_string(i), {760, 48}, {0.5f, 0.5f}, {200, 100.0f - 60 * i}, 26, Color::White()));
+        panel->ContentRows.push_back(TextAt(rt, "Content" + std::to_string(i), {760, 48}, {0.5f, 0.5f},
+                                            {200, 100.0f - 60 * i}, 26, Color::White()));
     panel->OpenButton = PlacedButton(rt, "OpenButton", {360, 90}, {0.5f, 0}, {0, 70}, true, 36);
     panel->OpenButton.Get()->SetButtonProperties(Localization::Localize("ID_Open"), nullptr);
     panel->OpenButton.Get()->GetGameObject()->SetActive(false);
@@ -268,12 +286,17 @@ RewardPopupPanel* ShopScreens::BuildRewardPopup(RectTransform* parent) {
     panel->ItemTitleText = TextAt(f, "ItemTitleText", {700, 50}, {0.5f, 1}, {0, -262}, 34, Color::White());
     panel->CurrencyTitleText = TextAt(f, "CurrencyTitleText", {700, 60}, {0.5f, 1}, {0, -262}, 40, Color::White());
     panel->ItemInfoText = TextAt(f, "ItemInfoText", {400, 40}, {0.5f, 1}, {20, -312}, 26, Palette::Soft);
-    panel->ChargeImage = ImageAt(f, "ChargeImage", {36, 22}, {0.5f, 1}, {-150, -322}, Solid(36, 22, Color(0.3f, 0.85f, 0.35f, 1)))->GetGameObject();
-    RectTransform* stats = Place(DefaultControls::CreateElement("ItemStatsContainer", f, {420, 130}), {0.5f, 1}, {0, -356});
+    panel->ChargeImage =
+        ImageAt(f, "ChargeImage", {36, 22}, {0.5f, 1}, {-150, -322}, Solid(36, 22, Color(0.3f, 0.85f, 0.35f, 1)))
+            ->GetGameObject();
+    RectTransform* stats =
+        Place(DefaultControls::CreateElement("ItemStatsContainer", f, {420, 130}), {0.5f, 1}, {0, -356});
     panel->ItemStatsContainer = stats->GetGameObject();
     for (int i = 0; i < 4; ++i) {
-        TextAt(stats, std::string("Stat") + kStatKeys[i], {110, 28}, {0, 1}, {0, -2.0f - 30 * i}, 20, Palette::Soft, Localization::Localize(kStatKeys[i]));
-        panel->StatImages[static_cast<std::size_t>(i)] = ImageAt(stats, "Stat" + std::to_string(i), {187, 14}, {0, 1}, {140, -9.0f - 30 * i});
+        TextAt(stats, std::string("Stat") + kStatKeys[i], {110, 28}, {0, 1}, {0, -2.0f - 30 * i}, 20, Palette::Soft,
+               Localization::Localize(kStatKeys[i]));
+        panel->StatImages[static_cast<std::size_t>(i)] =
+            ImageAt(stats, "Stat" + std::to_string(i), {187, 14}, {0, 1}, {140, -9.0f - 30 * i});
     }
     panel->EquipButton = PlacedButton(f, "EquipButton", {300, 64}, {0.5f, 0}, {0, 112}, false);
     panel->EquipButtonText = panel->EquipButton.Get()->GetGameObject()->GetComponentInChildren<Text>(true);
@@ -288,19 +311,22 @@ PaymentPanel* ShopScreens::BuildPayment(RectTransform* parent, bool gold) {
     auto* panel = PanelObject<PaymentPanel>(parent, gold ? "BuyGoldPanel" : "BuyChipPanel", false, Palette::Panel);
     panel->PaymentItemType = gold ? QuendraService::PriceType::Gold : QuendraService::PriceType::Chip;
     RectTransform* rt = RectOf(panel);
-    panel->TitleText = TextAt(rt, "TitleText", {1000, 70}, {0.5f, 1}, {0, -24}, 48, Palette::Gold, Localization::Localize(gold ? "ID_BuyGold" : "ID_BuyChips"));
+    panel->TitleText = TextAt(rt, "TitleText", {1000, 70}, {0.5f, 1}, {0, -24}, 48, Palette::Gold,
+                              Localization::Localize(gold ? "ID_BuyGold" : "ID_BuyChips"));
     panel->InformationText = TextAt(rt, "InformationText", {1400, 60}, {0.5f, 1}, {0, -100}, 26, Color::White());
     RectTransform* row = Place(DefaultControls::CreateElement("Rows", rt, {1600, 520}), {0.5f, 0.5f}, {0, -60});
     auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(30);
-    const char* pictures[] = {"Payment_Chip_Market_1", "Payment_Chip_Market_3", "Payment_Chip_Market_3", "Payment_Chip_Market_4"};
+    const char* pictures[] = {"Payment_Chip_Market_1", "Payment_Chip_Market_3", "Payment_Chip_Market_3",
+                              "Payment_Chip_Market_4"};
     for (int i = 0; i < 4; ++i) {
         Image* frame = DefaultControls::CreateImage("PaymentItem" + std::to_string(i), row, {360, 500});
         frame->SetColor(Color(0.13f, 0.17f, 0.23f, 1));
         RectTransform* f = frame->GetRectTransform();
         PaymentPanel::Row r;
         r.Root = frame->GetGameObject();
-        r.ItemSprite = ImageAt(f, "ItemSprite", {150, 150}, {0.5f, 1}, {0, -30}, ItemPicture(gold ? "Payment_Gold_Market_1" : pictures[i]));
+        r.ItemSprite = ImageAt(f, "ItemSprite", {150, 150}, {0.5f, 1}, {0, -30},
+                               ItemPicture(gold ? "Payment_Gold_Market_1" : pictures[i]));
         r.AmountText = TextAt(f, "AmountText", {340, 60}, {0.5f, 1}, {0, -200}, 44, Palette::Gold);
         r.DescriptionText = TextAt(f, "DescriptionText", {340, 44}, {0.5f, 1}, {0, -266}, 24, Palette::Soft);
         r.PriceText = TextAt(f, "PriceText", {340, 44}, {0.5f, 0}, {0, 120}, 28, Color::White());
@@ -330,7 +356,8 @@ void ShopScreens::AddMainPanelButtons(LobbyManager& lobby, MainPanel& main) {
             if (!l) return;
             l->PlaySound(SoundType::MenuClick, true);
             // The shop pages open as pages, not as the shortage popup.
-            if (auto* payment = dynamic_cast<PaymentPanel*>(l->GetPanel(target))) payment->SetShowOption(ShowPanelOption::HidePrevious, "");
+            if (auto* payment = dynamic_cast<PaymentPanel*>(l->GetPanel(target)))
+                payment->SetShowOption(ShowPanelOption::HidePrevious, "");
             l->GoToPanel(target);
         });
     }

@@ -88,9 +88,12 @@ GameObject* TableVisuals::BuildCue(float length, std::string_view model) {
     for (const Section& s : sections) {
         const float len = (s.to - s.from) * length;
         // Cylinders run along y; turn them onto -z so the cue points along +z from its tip.
-        MeshObject(s.name, root->GetTransform(), MeshBuilder::Cylinder(s.r1, s.r0, len, 24, true),
-                   Lit(s.colour, (std::string(s.name) == "Butt" && style.Grain) || std::string(s.name) == "Shaft" ? wood : nullptr, s.gloss),
-                   {0, 0, -(s.from * length + len / 2)}, Quaternion::Euler(90, 0, 0));
+        MeshObject(
+            s.name, root->GetTransform(), MeshBuilder::Cylinder(s.r1, s.r0, len, 24, true),
+            Lit(s.colour,
+                (std::string(s.name) == "Butt" && style.Grain) || std::string(s.name) == "Shaft" ? wood : nullptr,
+                s.gloss),
+            {0, 0, -(s.from * length + len / 2)}, Quaternion::Euler(90, 0, 0));
     }
     return root;
 }

@@ -19,14 +19,16 @@ std::string SimulatedStore::Key() {
 
 bool SimulatedStore::IsAvailable() const { return !Key().empty(); }
 
-std::string SimulatedStore::Sign(const std::string& key, const std::string& productId, const std::string& transactionId) {
+std::string SimulatedStore::Sign(const std::string& key, const std::string& productId,
+                                 const std::string& transactionId) {
     const std::string message = productId + "|" + transactionId;
     const auto mac = Hmac::Sha256({reinterpret_cast<const std::uint8_t*>(key.data()), key.size()},
                                   {reinterpret_cast<const std::uint8_t*>(message.data()), message.size()});
     return Hash::ToHex(mac);
 }
 
-void SimulatedStore::Purchase(const std::string& productId, const std::function<void(std::optional<StoreReceipt>)>& completion) {
+void SimulatedStore::Purchase(const std::string& productId,
+                              const std::function<void(std::optional<StoreReceipt>)>& completion) {
     const std::string key = Key();
     const auto bytes = SecureRandom::Bytes(16);
     if (key.empty() || !bytes || productId.empty()) {

@@ -98,7 +98,8 @@ bool Grant(const Inventory& inv, std::vector<OwnedItem>& items, const QuendraSer
     OwnedItem added;
     added.ItemId = id;
     added.Amount = type.ItemValue;
-    if (type.ShopItemType == ShopItemType::Periodic) added.ExpireTime = (now + TimeSpan::FromSeconds(type.ItemDuration)).ToString();
+    if (type.ShopItemType == ShopItemType::Periodic)
+        added.ExpireTime = (now + TimeSpan::FromSeconds(type.ItemDuration)).ToString();
     added.Equipped = IsEquipable(item.ItemClass) && std::none_of(items.begin(), items.end(), [&](const OwnedItem& o) {
                          return o.Equipped && ClassOf(inv, o) == item.ItemClass;
                      });
@@ -224,9 +225,9 @@ RouteReply BuyItem(const Inventory& inv, RouteCall& call) {
     for (const auto& owned : UserItems(inv, call.UserId)) {
         if (!owned.ItemData || owned.ItemData->ItemId != request.ItemId) continue;
         const auto& item = *owned.ItemData;
-        response.BuyData->push_back(QuendraService::ItemBuyData(item.ItemId, item.Name, item.Description, owned.ExpireTime, false,
-                                                                owned.Equipped, owned.Amount, item.ItemType->ItemValue,
-                                                                owned.AutoRecharge));
+        response.BuyData->push_back(QuendraService::ItemBuyData(item.ItemId, item.Name, item.Description,
+                                                                owned.ExpireTime, false, owned.Equipped, owned.Amount,
+                                                                item.ItemType->ItemValue, owned.AutoRecharge));
     }
     return {ResponseCode::Success, Json::Write(response)};
 }
@@ -270,7 +271,8 @@ RouteReply GetChestReward(const Inventory& inv, RouteCall& call) {
             chips += prize.ChipAmount;
             gold += prize.GoldAmount;
             if (prize.ItemData)
-                if (const auto* entry = inv.Catalogue->Find(prize.ItemData->ItemId.ToString())) Grant(inv, items, *entry);
+                if (const auto* entry = inv.Catalogue->Find(prize.ItemData->ItemId.ToString()))
+                    Grant(inv, items, *entry);
             response.ItemDetailData->push_back(prize);
         }
         after = call.Store.ChangeWallet(call.UserId, chips, gold);
@@ -290,7 +292,8 @@ RouteReply BuyOffer(const Inventory& inv, RouteCall& call) {
     const std::int64_t price = offer->Price.value_or(0);
     const bool gold = offer->PriceType == PriceType::Gold;
     const auto& reward = offer->OfferRewards->front();
-    const auto after = call.Store.ChangeWallet(call.UserId, reward.ChipAmount - (gold ? 0 : price), reward.GoldAmount - (gold ? price : 0));
+    const auto after = call.Store.ChangeWallet(call.UserId, reward.ChipAmount - (gold ? 0 : price),
+                                               reward.GoldAmount - (gold ? price : 0));
     if (!after) return {ResponseCode::InsufficientChips, "null"};
     QuendraService::BuyOfferResponse response;
     FillBalances(response, *after);
@@ -308,9 +311,11 @@ RouteReply SimulatedStorePurchase(const Inventory& inv, RouteCall& call) {
         const auto it = read.Value().find(name);
         return it == read.Value().end() ? std::string() : it->second;
     };
-    const std::string product = field("ProductId"), transaction = field("TransactionId"), signature = field("Signature");
+    const std::string product = field("ProductId"), transaction = field("TransactionId"),
+                      signature = field("Signature");
     const std::string key = SimulatedStore::Key();
-    if (key.empty() || transaction.empty() || signature != SimulatedStore::Sign(key, product, transaction)) return {ResponseCode::NotAllowed, "null"};
+    if (key.empty() || transaction.empty() || signature != SimulatedStore::Sign(key, product, transaction))
+        return {ResponseCode::NotAllowed, "null"};
     const auto& packages = call.Content.GameData().PaymentItems;
     const QuendraService::PaymentItemData* package = nullptr;
     if (packages)
@@ -333,7 +338,8 @@ std::vector<QuendraService::OfferData> gOffers;
 
 std::vector<QuendraService::OfferData> ShopOffers() { return gOffers; }
 
-void AddInventoryRoutes(RouteTable& table, std::shared_ptr<InventoryStore> store, std::shared_ptr<const ShopCatalogue> catalogue) {
+void AddInventoryRoutes(RouteTable& table, std::shared_ptr<InventoryStore> store,
+                        std::shared_ptr<const ShopCatalogue> catalogue) {
     const Inventory inv{std::move(store), std::move(catalogue)};
     const auto bind = [&](std::string_view route, RouteReply (*handler)(const Inventory&, RouteCall&)) {
         table.Add(route, true, [inv, handler](RouteCall& call) { return handler(inv, call); });

@@ -11,7 +11,8 @@ class InventoryStore;
 class ShopCatalogue;
 
 // The item, equipment, shop and chest routes over their own store and the catalogue.
-void AddInventoryRoutes(RouteTable& table, std::shared_ptr<InventoryStore> store, std::shared_ptr<const ShopCatalogue> catalogue);
+void AddInventoryRoutes(RouteTable& table, std::shared_ptr<InventoryStore> store,
+                        std::shared_ptr<const ShopCatalogue> catalogue);
 
 // The route of our simulated real-money store: a signed receipt of a gold package, credited once.
 inline constexpr std::string_view SimulatedStoreRoute = "payment/simulatedstore";

@@ -6,9 +6,11 @@ namespace Quendra {
 
 InventoryStore::InventoryStore(const std::filesystem::path& file) {
     mDb = SqliteOpen(file, "inventory store");
-    SqliteExec(mDb, "CREATE TABLE IF NOT EXISTS items (user_id TEXT NOT NULL, item_id TEXT NOT NULL, amount INTEGER NOT NULL,"
-                    " equipped INTEGER NOT NULL, auto_recharge INTEGER, expire_time TEXT NOT NULL,"
-                    " PRIMARY KEY(user_id, item_id))");
+    SqliteExec(
+        mDb,
+        "CREATE TABLE IF NOT EXISTS items (user_id TEXT NOT NULL, item_id TEXT NOT NULL, amount INTEGER NOT NULL,"
+        " equipped INTEGER NOT NULL, auto_recharge INTEGER, expire_time TEXT NOT NULL,"
+        " PRIMARY KEY(user_id, item_id))");
     // An account whose starter items were given; an account that sold or lost them all is not seeded again.
     SqliteExec(mDb, "CREATE TABLE IF NOT EXISTS seeded (user_id TEXT PRIMARY KEY)");
     SqliteExec(mDb, "CREATE TABLE IF NOT EXISTS receipts (transaction_id TEXT PRIMARY KEY, user_id TEXT NOT NULL)");
@@ -28,7 +30,9 @@ std::vector<OwnedItem> InventoryStore::LoadLocked(const std::string& userId, con
         }
     }
     std::vector<OwnedItem> items;
-    Statement s(mDb, "SELECT item_id, amount, equipped, auto_recharge, expire_time FROM items WHERE user_id = ?1 ORDER BY rowid");
+    Statement s(
+        mDb,
+        "SELECT item_id, amount, equipped, auto_recharge, expire_time FROM items WHERE user_id = ?1 ORDER BY rowid");
     s.Bind(1, userId);
     while (s.Step()) {
         OwnedItem item;
@@ -47,9 +51,13 @@ void InventoryStore::SaveLocked(const std::string& userId, const std::vector<Own
     clear.Bind(1, userId);
     clear.Step();
     for (const OwnedItem& item : items) {
-        Statement insert(mDb, "INSERT INTO items (user_id, item_id, amount, equipped, auto_recharge, expire_time)"
-                              " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-        insert.Bind(1, userId).Bind(2, item.ItemId).Bind(3, std::int64_t{item.Amount}).Bind(4, std::int64_t{item.Equipped ? 1 : 0});
+        Statement insert(mDb,
+                         "INSERT INTO items (user_id, item_id, amount, equipped, auto_recharge, expire_time)"
+                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+        insert.Bind(1, userId)
+            .Bind(2, item.ItemId)
+            .Bind(3, std::int64_t{item.Amount})
+            .Bind(4, std::int64_t{item.Equipped ? 1 : 0});
         if (item.AutoRecharge) insert.Bind(5, std::int64_t{*item.AutoRecharge});
         insert.Bind(6, item.ExpireTime);
         insert.Step();

@@ -51,8 +51,9 @@ ShopCatalogue::ShopCatalogue(const std::filesystem::path& file) {
     }
     for (const auto& entry : root.value("Offers", nlohmann::json::array())) {
         auto read = Json::Read<QuendraService::OfferData>(entry.dump());
-        const bool sane = read.Ok() && read.Value().Price.value_or(0) >= 0 && read.Value().OfferRewards && !read.Value().OfferRewards->empty() &&
-                          read.Value().OfferRewards->front().ChipAmount >= 0 && read.Value().OfferRewards->front().GoldAmount >= 0;
+        const bool sane = read.Ok() && read.Value().Price.value_or(0) >= 0 && read.Value().OfferRewards &&
+                          !read.Value().OfferRewards->empty() && read.Value().OfferRewards->front().ChipAmount >= 0 &&
+                          read.Value().OfferRewards->front().GoldAmount >= 0;
         if (!sane) {
             std::fprintf(stderr, "quendra_server: catalogue offer dropped: %s\n", entry.dump().c_str());
             continue;
@@ -71,7 +72,8 @@ ShopCatalogue::ShopCatalogue(const std::filesystem::path& file) {
                 line.ChipAmount = std::max(0, prize.value("ChipAmount", 0));
                 line.GoldAmount = std::max(0, prize.value("GoldAmount", 0));
                 if (const auto* item = Find(prize.value("ItemId", ""))) line.ItemData = item->ItemData;
-                if (line.ItemData || line.ChipAmount > 0 || line.GoldAmount > 0) data.ItemDetails->push_back(std::move(line));
+                if (line.ItemData || line.ChipAmount > 0 || line.GoldAmount > 0)
+                    data.ItemDetails->push_back(std::move(line));
             }
             if (!data.ItemDetails->empty()) slots.push_back(std::move(data));
         }

@@ -90,8 +90,11 @@ void InventoryItemCell::Fill(InventoryPanel& panel, LobbyManager& lobby, Quendra
         case ShopItemType::Numerable: {
             Show(RemainingTimeInfoContainer, true);
             SetText(OwnedInfoTitle, Localization::Localize("ID_Remaining"));
-            const char* unit = item.ItemClass == ItemClassType::Chest ? "ID_Chests" : item.ItemClass == ItemClassType::Ticket ? "ID_Ticket" : "";
-            SetText(OwnedInfo, std::to_string(listed.CurrentAmount) + " " + (*unit ? Localization::Localize(unit) : std::string()));
+            const char* unit = item.ItemClass == ItemClassType::Chest    ? "ID_Chests"
+                               : item.ItemClass == ItemClassType::Ticket ? "ID_Ticket"
+                                                                         : "";
+            SetText(OwnedInfo, std::to_string(listed.CurrentAmount) + " " +
+                                   (*unit ? Localization::Localize(unit) : std::string()));
             Show(PayActionButton, false);
             if (item.ItemClass == ItemClassType::Chest) {
                 Show(OpenActionButton, true);
@@ -124,9 +127,11 @@ void InventoryItemCell::Fill(InventoryPanel& panel, LobbyManager& lobby, Quendra
         case ShopItemType::Charged: {
             Show(ChargeInfoContainer, true);
             SetText(ChargeText, std::to_string(listed.CurrentAmount));
-            if (UI::Image* battery = ChargeImage.Get()) battery->SetSprite(lobby.GetChargeAmountSprite(listed.CurrentAmount));
+            if (UI::Image* battery = ChargeImage.Get())
+                battery->SetSprite(lobby.GetChargeAmountSprite(listed.CurrentAmount));
             Show(AutoRechargeButton, true);
-            if (UI::Image* face = AutoRechargeImage.Get()) face->SetSprite(lobby.GetAutoRechargeSprite(owned->AutoRecharge.has_value()));
+            if (UI::Image* face = AutoRechargeImage.Get())
+                face->SetSprite(lobby.GetAutoRechargeSprite(owned->AutoRecharge.has_value()));
             Ref<InventoryItemCell> self(this);
             Ref<InventoryPanel> panelRef(&panel);
             const Guid id = item.ItemId;
@@ -145,11 +150,13 @@ void InventoryItemCell::Fill(InventoryPanel& panel, LobbyManager& lobby, Quendra
                         InventoryItemCell* c = self.Get();
                         InventoryPanel* pp = panelRef.Get();
                         if (c && pp && pp->Lobby())
-                            if (UI::Image* face = c->AutoRechargeImage.Get()) face->SetSprite(pp->Lobby()->GetAutoRechargeSprite(chosen));
+                            if (UI::Image* face = c->AutoRechargeImage.Get())
+                                face->SetSprite(pp->Lobby()->GetAutoRechargeSprite(chosen));
                     });
                 } else {
                     p->AddAutoRechargeRequest(id, std::nullopt);
-                    if (UI::Image* face = cell->AutoRechargeImage.Get()) face->SetSprite(l->GetAutoRechargeSprite(false));
+                    if (UI::Image* face = cell->AutoRechargeImage.Get())
+                        face->SetSprite(l->GetAutoRechargeSprite(false));
                 }
             });
             Interactable(PayActionButton, listed.CurrentAmount != fullCharge);
@@ -170,7 +177,9 @@ void InventoryItemCell::Fill(InventoryPanel& panel, LobbyManager& lobby, Quendra
         Show(PriceContainer, true);
         std::string price;
         if (listed.ChipPrice > 0) price += std::to_string(listed.ChipPrice) + " " + Localization::Localize("ID_Chips");
-        if (listed.GoldPrice > 0) price += (price.empty() ? "" : "\n") + std::to_string(listed.GoldPrice) + " " + Localization::Localize("ID_Gold");
+        if (listed.GoldPrice > 0)
+            price += (price.empty() ? "" : "\n") + std::to_string(listed.GoldPrice) + " " +
+                     Localization::Localize("ID_Gold");
         SetText(PriceText, price);
         Ref<LobbyManager> lobbyRef(&lobby);
         const auto shown = listed;
@@ -186,7 +195,8 @@ void InventoryItemCell::Fill(InventoryPanel& panel, LobbyManager& lobby, Quendra
     Show(StatsContainer, !noStats);
     if (!noStats) {
         const bool spent = owned && owned->ItemData && owned->ItemData->ItemType &&
-                           owned->ItemData->ItemType->ShopItemType == ShopItemType::Charged && listed.CurrentAmount == 0;
+                           owned->ItemData->ItemType->ShopItemType == ShopItemType::Charged &&
+                           listed.CurrentAmount == 0;
         const int stats[] = {item.Power, item.Spin, item.Helper, item.Time};
         for (std::size_t i = 0; i < StatImages.size(); ++i)
             if (UI::Image* bar = StatImages[i].Get())
@@ -206,23 +216,24 @@ void InventoryItemCell::Fill(InventoryPanel& panel, LobbyManager& lobby, Quendra
         Ref<InventoryPanel> panelRef(&panel);
         Ref<LobbyManager> lobbyRef(&lobby);
         const auto data = item;
-        OnTap(EquipActionButton, Localization::Localize(equipped ? "ID_Unequip" : "ID_Equip"), [panelRef, lobbyRef, data] {
-            InventoryPanel* p = panelRef.Get();
-            LobbyManager* l = lobbyRef.Get();
-            if (!p || !l || !l->GetWebConnection()) return;
-            l->PlaySound(SoundType::ButtonClick, true);
-            auto user = l->GetWebConnection()->PlayerData ? l->GetWebConnection()->PlayerData->UserData : nullptr;
-            if (!user) return;
-            QuendraService::UserItemData* mine = nullptr;
-            for (auto& o : *user->UserItems)
-                if (o.Equals(data)) {
-                    mine = &o;
-                    break;
-                }
-            if (!mine) return;
-            if (!mine->Equipped) p->EquipItem(data);
-            else if (data.ItemClass != ItemClassType::CueStick) p->UnequipItem(*mine);
-        });
+        OnTap(EquipActionButton, Localization::Localize(equipped ? "ID_Unequip" : "ID_Equip"),
+              [panelRef, lobbyRef, data] {
+                  InventoryPanel* p = panelRef.Get();
+                  LobbyManager* l = lobbyRef.Get();
+                  if (!p || !l || !l->GetWebConnection()) return;
+                  l->PlaySound(SoundType::ButtonClick, true);
+                  auto user = l->GetWebConnection()->PlayerData ? l->GetWebConnection()->PlayerData->UserData : nullptr;
+                  if (!user) return;
+                  QuendraService::UserItemData* mine = nullptr;
+                  for (auto& o : *user->UserItems)
+                      if (o.Equals(data)) {
+                          mine = &o;
+                          break;
+                      }
+                  if (!mine) return;
+                  if (!mine->Equipped) p->EquipItem(data);
+                  else if (data.ItemClass != ItemClassType::CueStick) p->UnequipItem(*mine);
+              });
     } else {
         Show(EquipActionButton, false);
     }

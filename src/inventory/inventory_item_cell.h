@@ -16,7 +16,7 @@ class LobbyManager;
 namespace UI {
 class Image;
 class Text;
-}
+} // namespace UI
 
 // One cell of the inventory grid: the item's picture, name and rarity, the equipped mark, what is left
 // of it (count, time, charges or permanent), the auto-recharge switch, the four stat bars, the one-time

@@ -31,8 +31,8 @@ using QuendraService::ItemClassType;
 using QuendraService::PriceType;
 namespace Routes = QuendraService::WebRoutes;
 
-constexpr ItemClassType kEquipable[] = {ItemClassType::CueStick, ItemClassType::Glove, ItemClassType::Glass, ItemClassType::Chalk,
-                                        ItemClassType::Watch};
+constexpr ItemClassType kEquipable[] = {ItemClassType::CueStick, ItemClassType::Glove, ItemClassType::Glass,
+                                        ItemClassType::Chalk, ItemClassType::Watch};
 
 std::shared_ptr<QuendraService::UserData> UserOf(WebApiConnection* web) {
     return web && web->PlayerData ? web->PlayerData->UserData : nullptr;
@@ -53,10 +53,12 @@ void InventoryPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelTyp
             });
         }
     Ref<InventoryPanel> self(this);
-    if (KorvelButton* b = PreviousPageButton.Get()) b->SetButtonProperties([self] {
+    if (KorvelButton* b = PreviousPageButton.Get())
+        b->SetButtonProperties([self] {
             if (InventoryPanel* p = self.Get()) p->ChangePage(-1);
         });
-    if (KorvelButton* b = NextPageButton.Get()) b->SetButtonProperties([self] {
+    if (KorvelButton* b = NextPageButton.Get())
+        b->SetButtonProperties([self] {
             if (InventoryPanel* p = self.Get()) p->ChangePage(1);
         });
     if (LobbyManager* lobby = Lobby()) {
@@ -124,14 +126,16 @@ void InventoryPanel::UpdateItems() {
     request.ItemClassTypeList = TabClasses[static_cast<std::size_t>(SelectedIndex)];
     Ref<InventoryPanel> self(this);
     const int tab = SelectedIndex;
-    mWebConnection->PostData(std::string(Routes::GetUserItems), Json::Write(request), [self, tab](const ResponseResult& reply) {
-        if (InventoryPanel* p = self.Get()) p->GetInventoryItemsCallback(reply, tab);
-    });
+    mWebConnection->PostData(std::string(Routes::GetUserItems), Json::Write(request),
+                             [self, tab](const ResponseResult& reply) {
+                                 if (InventoryPanel* p = self.Get()) p->GetInventoryItemsCallback(reply, tab);
+                             });
 }
 
 void InventoryPanel::GetInventoryItemsCallback(const ResponseResult& reply, int tab) {
     if (reply.Status != QuendraService::ResponseCode::Success) {
-        Logger::Log("InventoryItemScrollAdapter.GetInventoryItemsCallback : " + std::string(EnumName(reply.Status)), Logger::LogLevel::Always);
+        Logger::Log("InventoryItemScrollAdapter.GetInventoryItemsCallback : " + std::string(EnumName(reply.Status)),
+                    Logger::LogLevel::Always);
         return;
     }
     // A reply for a tab the player has left since is not shown.
@@ -143,22 +147,27 @@ void InventoryPanel::GetInventoryItemsCallback(const ResponseResult& reply, int 
     }
     const auto& list = *read.Value().UserItems;
     const bool sane = std::all_of(list.begin(), list.end(), [](const QuendraService::PurchasableItemData& item) {
-        return item.ItemData && item.ItemData->ItemType && item.CurrentAmount >= 0 && item.ChipPrice >= 0 && item.GoldPrice >= 0;
+        return item.ItemData && item.ItemData->ItemType && item.CurrentAmount >= 0 && item.ChipPrice >= 0 &&
+               item.GoldPrice >= 0;
     });
     if (!sane) {
-        Logger::LogError("InventoryItemScrollAdapter.GetInventoryItemsCallback: an unknown item, a negative count or price; the cells are kept");
+        Logger::LogError(
+            "InventoryItemScrollAdapter.GetInventoryItemsCallback: an unknown item, a negative count or price; the "
+            "cells are kept");
         return;
     }
     const auto user = UserOf(mWebConnection);
     const auto& classes = TabClasses[static_cast<std::size_t>(SelectedIndex)];
-    Datas = InventoryItemList::Arrange(list, user ? *user->UserItems : std::vector<QuendraService::UserItemData>{}, classes);
+    Datas = InventoryItemList::Arrange(list, user ? *user->UserItems : std::vector<QuendraService::UserItemData>{},
+                                       classes);
     PageIndex = 0;
     UpdateAllVisibleItems();
     if (GameObject* notice = NoItemsGO.Get()) notice->SetActive(Datas.empty());
     if (Datas.empty())
         if (UI::Text* text = NoItemsText.Get())
-            text->SetText(Localization::Format(Localization::Localize("ID_EmptyItemCategoryDescription"),
-                                               {Localization::Localize("ID_" + std::string(EnumName(classes.front())))}));
+            text->SetText(
+                Localization::Format(Localization::Localize("ID_EmptyItemCategoryDescription"),
+                                     {Localization::Localize("ID_" + std::string(EnumName(classes.front())))}));
     UpdateLocalAutoRechargeData();
     UpdateUserStats();
 }
@@ -194,7 +203,8 @@ void InventoryPanel::OpenChest(const QuendraService::PurchasableItemData& chest)
     LobbyManager* lobby = Lobby();
     if (!lobby) return;
     lobby->GoToPanel(PanelType::OpenChestPanel);
-    if (auto* panel = dynamic_cast<OpenChestPanel*>(lobby->GetPanel(PanelType::OpenChestPanel))) panel->UpdateOpenChestPanel(chest);
+    if (auto* panel = dynamic_cast<OpenChestPanel*>(lobby->GetPanel(PanelType::OpenChestPanel)))
+        panel->UpdateOpenChestPanel(chest);
 }
 
 void InventoryPanel::PostEquip(const QuendraService::ItemData& item, bool equip) {
@@ -261,8 +271,9 @@ void InventoryPanel::EquipItemResponse(const ResponseResult& reply) {
 }
 
 void InventoryPanel::AddAutoRechargeRequest(const Guid& itemId, std::optional<PriceType> priceType) {
-    const auto pending = std::find_if(mAutoRechargeRequests.rbegin(), mAutoRechargeRequests.rend(),
-                                      [&](const QuendraService::UpdateAutoRechargeData& d) { return d.ItemId == itemId; });
+    const auto pending =
+        std::find_if(mAutoRechargeRequests.rbegin(), mAutoRechargeRequests.rend(),
+                     [&](const QuendraService::UpdateAutoRechargeData& d) { return d.ItemId == itemId; });
     if (pending == mAutoRechargeRequests.rend()) {
         QuendraService::UpdateAutoRechargeData choice;
         choice.ItemId = itemId;
@@ -273,11 +284,13 @@ void InventoryPanel::AddAutoRechargeRequest(const Guid& itemId, std::optional<Pr
     // A second choice cancels the pending one; the local copy, already changed, flips back.
     if (mUpdateLocalAutoRechargeData)
         if (const auto user = UserOf(mWebConnection)) {
-            const auto listed = std::find_if(Datas.begin(), Datas.end(), [&](const auto& d) { return d.ItemData && d.ItemData->ItemId == itemId; });
+            const auto listed = std::find_if(Datas.begin(), Datas.end(),
+                                             [&](const auto& d) { return d.ItemData && d.ItemData->ItemId == itemId; });
             const bool chips = listed != Datas.end() && listed->ChipPrice != 0;
             for (auto& owned : *user->UserItems) {
                 if (!owned.ItemData || owned.ItemData->ItemId != itemId) continue;
-                if (owned.AutoRecharge == PriceType::Chip || owned.AutoRecharge == PriceType::Gold) owned.AutoRecharge.reset();
+                if (owned.AutoRecharge == PriceType::Chip || owned.AutoRecharge == PriceType::Gold)
+                    owned.AutoRecharge.reset();
                 else owned.AutoRecharge = chips ? PriceType::Chip : PriceType::Gold;
             }
         }
@@ -308,7 +321,8 @@ void InventoryPanel::UpdateUserStats() {
     const auto user = UserOf(mWebConnection);
     if (!user) return;
     if (LobbyManager* lobby = Lobby()) statManager.GetStatBarSprites(lobby->StatSprites);
-    statManager.UpdateStats(*user->UserItems, UserPowerStatBars, UserSpinStatBars, UserHelperStatBars, UserTimeStatBars);
+    statManager.UpdateStats(*user->UserItems, UserPowerStatBars, UserSpinStatBars, UserHelperStatBars,
+                            UserTimeStatBars);
     UpdateSilhouette();
     UpdateEquippedItemButtons();
 }
@@ -319,7 +333,8 @@ void InventoryPanel::UpdateSilhouette() {
     for (ItemClassType c : kEquipable) status[c] = false;
     if (user)
         for (const auto& owned : *user->UserItems)
-            if (owned.Equipped && owned.ItemData && status.count(owned.ItemData->ItemClass)) status[owned.ItemData->ItemClass] = true;
+            if (owned.Equipped && owned.ItemData && status.count(owned.ItemData->ItemClass))
+                status[owned.ItemData->ItemClass] = true;
     for (auto& [type, logo] : EquippedLogos)
         if (GameObject* go = logo.Get()) go->SetActive(status[type]);
 }

@@ -79,7 +79,9 @@ public:
     // Opens the chest panel on this chest.
     void OpenChest(const QuendraService::PurchasableItemData& chest);
 
-    const std::vector<QuendraService::UpdateAutoRechargeData>& PendingAutoRecharge() const { return mAutoRechargeRequests; }
+    const std::vector<QuendraService::UpdateAutoRechargeData>& PendingAutoRecharge() const {
+        return mAutoRechargeRequests;
+    }
     LobbyManager* Lobby() const;
 
 protected:

@@ -42,7 +42,8 @@ LobbyManager* OpenChestPanel::Lobby() const { return dynamic_cast<LobbyManager*>
 void OpenChestPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
     KorvelPanel::Initialize(lobbyManager, panelType);
     Ref<OpenChestPanel> self(this);
-    if (KorvelButton* open = OpenButton.Get()) open->SetButtonProperties([self] {
+    if (KorvelButton* open = OpenButton.Get())
+        open->SetButtonProperties([self] {
             if (OpenChestPanel* p = self.Get()) p->OnOpenChestButtonClicked();
         });
     if (LobbyManager* lobby = Lobby()) lobby->OnChestItemConfirmed.Add(this, &OpenChestPanel::OnOpenChestItemConfirmed);
@@ -79,19 +80,22 @@ void OpenChestPanel::UpdateOpenChestPanel(const QuendraService::PurchasableItemD
     const bool chips = chest.ChipPrice != 0;
     if (UI::Text* price = TextPrice.Get()) price->SetText(std::to_string(chips ? chest.ChipPrice : chest.GoldPrice));
     if (UI::Image* icon = ImagePriceType.Get(); icon && lobby)
-        icon->SetSprite(lobby->GetPriceSprite(chips ? QuendraService::PriceType::Chip : QuendraService::PriceType::Gold));
+        icon->SetSprite(
+            lobby->GetPriceSprite(chips ? QuendraService::PriceType::Chip : QuendraService::PriceType::Gold));
     ChestItemList.clear();
     ShowContents();
     if (!mWebConnection) return;
     Ref<OpenChestPanel> self(this);
-    mWebConnection->PostData(std::string(Routes::GetChestInfo), Json::Write(chest.ItemData->ItemId), [self](const ResponseResult& reply) {
-        if (OpenChestPanel* p = self.Get()) p->GetChestInfoResponse(reply);
-    });
+    mWebConnection->PostData(std::string(Routes::GetChestInfo), Json::Write(chest.ItemData->ItemId),
+                             [self](const ResponseResult& reply) {
+                                 if (OpenChestPanel* p = self.Get()) p->GetChestInfoResponse(reply);
+                             });
 }
 
 void OpenChestPanel::GetChestInfoResponse(const ResponseResult& reply) {
     if (reply.Status != QuendraService::ResponseCode::Success) {
-        Logger::Log("OpenChestPanel.GetChestInfoResponse, Status: " + std::string(EnumName(reply.Status)), Logger::LogLevel::Debug_5);
+        Logger::Log("OpenChestPanel.GetChestInfoResponse, Status: " + std::string(EnumName(reply.Status)),
+                    Logger::LogLevel::Debug_5);
         return;
     }
     const auto read = Json::Read<QuendraService::GetChestInfoResponse>(reply.Data);
@@ -100,7 +104,8 @@ void OpenChestPanel::GetChestInfoResponse(const ResponseResult& reply) {
         return;
     }
     ChestItemList = *read.Value().ChestItemList;
-    std::stable_sort(ChestItemList.begin(), ChestItemList.end(), [](const auto& a, const auto& b) { return a.ViewIndex < b.ViewIndex; });
+    std::stable_sort(ChestItemList.begin(), ChestItemList.end(),
+                     [](const auto& a, const auto& b) { return a.ViewIndex < b.ViewIndex; });
     ShowContents();
 }
 
@@ -110,14 +115,16 @@ void OpenChestPanel::ShowContents() {
         if (!row) continue;
         std::string text;
         if (i < ChestItemList.size() && ChestItemList[i].ItemDetails)
-            for (const auto& prize : *ChestItemList[i].ItemDetails) text += (text.empty() ? "" : " / ") + PrizeText(prize);
+            for (const auto& prize : *ChestItemList[i].ItemDetails)
+                text += (text.empty() ? "" : " / ") + PrizeText(prize);
         row->SetText(text);
     }
 }
 
 void OpenChestPanel::OnShown(bool visibleAtBackground) {
     LobbyManager* lobby = Lobby();
-    const bool fromInventory = lobby && lobby->GetPreviousPanel() && lobby->GetPreviousPanel()->PanelType == PanelType::Inventory;
+    const bool fromInventory =
+        lobby && lobby->GetPreviousPanel() && lobby->GetPreviousPanel()->PanelType == PanelType::Inventory;
     if (KorvelButton* open = OpenButton.Get()) open->GetGameObject()->SetActive(fromInventory);
     KorvelPanel::OnShown(visibleAtBackground);
 }
@@ -152,15 +159,17 @@ Routine OpenChestPanel::OpeningRoutine() {
 void OpenChestPanel::OnOpenChestAnimationCompleted() {
     if (!mWebConnection || !ChestData.ItemData) return;
     Ref<OpenChestPanel> self(this);
-    mWebConnection->PostData(std::string(Routes::GetChestReward), Json::Write(ChestData.ItemData->ItemId), [self](const ResponseResult& reply) {
-        if (OpenChestPanel* p = self.Get()) p->GetChestRewardResponse(reply);
-    });
+    mWebConnection->PostData(std::string(Routes::GetChestReward), Json::Write(ChestData.ItemData->ItemId),
+                             [self](const ResponseResult& reply) {
+                                 if (OpenChestPanel* p = self.Get()) p->GetChestRewardResponse(reply);
+                             });
 }
 
 void OpenChestPanel::GetChestRewardResponse(const ResponseResult& reply) {
     mOpening = false;
     if (reply.Status != QuendraService::ResponseCode::Success) {
-        Logger::Log("ItemDetailPanel.GetChestRewardResponse returned " + std::string(EnumName(reply.Status)), Logger::LogLevel::Always);
+        Logger::Log("ItemDetailPanel.GetChestRewardResponse returned " + std::string(EnumName(reply.Status)),
+                    Logger::LogLevel::Always);
         return;
     }
     const auto read = Json::Read<QuendraService::ChestRewardResponse>(reply.Data);

@@ -13,7 +13,7 @@ struct ResponseResult;
 namespace UI {
 class Image;
 class Text;
-}
+} // namespace UI
 
 // The chest page: a chest's name, how many the player has, its price and what it can hold, and the open
 // button (shown when the page was opened from the inventory). Opening plays the chest's shake, then asks

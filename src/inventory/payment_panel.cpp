@@ -50,11 +50,14 @@ void PaymentPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType 
     LobbyManager* lobby = Lobby();
     if (!lobby) return;
     Ref<LobbyManager> lobbyRef(lobby);
-    lobby->OpenPaymentPopup = [lobbyRef](PriceType type, const std::string& info, std::optional<Quendra::PanelType> caller) {
+    lobby->OpenPaymentPopup = [lobbyRef](PriceType type, const std::string& info,
+                                         std::optional<Quendra::PanelType> caller) {
         LobbyManager* l = lobbyRef.Get();
         if (!l) return;
-        const Quendra::PanelType target = type == PriceType::Gold ? Quendra::PanelType::BuyGoldPanel : Quendra::PanelType::BuyChipPanel;
-        if (auto* panel = dynamic_cast<PaymentPanel*>(l->GetPanel(target))) panel->SetShowOption(ShowPanelOption::Popup, info, caller);
+        const Quendra::PanelType target =
+            type == PriceType::Gold ? Quendra::PanelType::BuyGoldPanel : Quendra::PanelType::BuyChipPanel;
+        if (auto* panel = dynamic_cast<PaymentPanel*>(l->GetPanel(target)))
+            panel->SetShowOption(ShowPanelOption::Popup, info, caller);
         l->GoToPanel(target);
     };
 }
@@ -73,23 +76,25 @@ void PaymentPanel::ShowPanel() {
         OfferDataList.clear();
         if (player && player->UserData && player->UserData->LobbyOffers)
             for (const auto& offer : *player->UserData->LobbyOffers)
-                if (offer.OfferType == QuendraService::ItemOfferType::ChipOffer && offer.OfferRewards && !offer.OfferRewards->empty())
+                if (offer.OfferType == QuendraService::ItemOfferType::ChipOffer && offer.OfferRewards &&
+                    !offer.OfferRewards->empty())
                     OfferDataList.push_back(offer);
         // Unpriced first, then by price; equal prices keep the server's order.
-        std::stable_sort(OfferDataList.begin(), OfferDataList.end(), [](const auto& a, const auto& b) {
-            return a.Price.value_or(-1) < b.Price.value_or(-1);
-        });
+        std::stable_sort(OfferDataList.begin(), OfferDataList.end(),
+                         [](const auto& a, const auto& b) { return a.Price.value_or(-1) < b.Price.value_or(-1); });
         shown = std::min(OfferDataList.size(), PaymentItems.size());
         for (std::size_t i = 0; i < shown; ++i) {
             const auto& offer = OfferDataList[i];
             Row& row = PaymentItems[i];
             if (UI::Text* t = row.DescriptionText.Get()) t->SetText(Localization::Localize(offer.Description));
             if (UI::Text* t = row.AmountText.Get()) t->SetText(Grouped(offer.OfferRewards->front().ChipAmount));
-            if (UI::Text* t = row.PriceText.Get()) t->SetText(offer.Price ? std::to_string(*offer.Price) + " " + Localization::Localize("ID_Gold") : "");
+            if (UI::Text* t = row.PriceText.Get())
+                t->SetText(offer.Price ? std::to_string(*offer.Price) + " " + Localization::Localize("ID_Gold") : "");
             Ref<PaymentPanel> self(this);
             const std::string id = offer.OfferId;
             const SpritePtr sprite = row.ItemSprite.Get() ? row.ItemSprite.Get()->GetSprite() : nullptr;
-            if (KorvelButton* b = row.BuyButton.Get()) b->SetButtonProperties([self, id, sprite] {
+            if (KorvelButton* b = row.BuyButton.Get())
+                b->SetButtonProperties([self, id, sprite] {
                     if (PaymentPanel* p = self.Get()) p->OnOfferItemClicked(id, sprite);
                 });
         }
@@ -97,9 +102,11 @@ void PaymentPanel::ShowPanel() {
         PaymentDataList.clear();
         if (player && player->GameData && player->GameData->PaymentItems)
             for (const auto& item : *player->GameData->PaymentItems)
-                if (item.PaymentItemType == QuendraService::PaymentItemType::Shop && item.PriceType == PriceType::Gold && item.PriceAmount > 0)
+                if (item.PaymentItemType == QuendraService::PaymentItemType::Shop &&
+                    item.PriceType == PriceType::Gold && item.PriceAmount > 0)
                     PaymentDataList.push_back(item);
-        std::stable_sort(PaymentDataList.begin(), PaymentDataList.end(), [](const auto& a, const auto& b) { return a.PriceAmount < b.PriceAmount; });
+        std::stable_sort(PaymentDataList.begin(), PaymentDataList.end(),
+                         [](const auto& a, const auto& b) { return a.PriceAmount < b.PriceAmount; });
         shown = std::min(PaymentDataList.size(), PaymentItems.size());
         for (std::size_t i = 0; i < shown; ++i) {
             const auto& package = PaymentDataList[i];
@@ -110,7 +117,8 @@ void PaymentPanel::ShowPanel() {
             Ref<PaymentPanel> self(this);
             const std::string id = package.Id.ToString();
             const SpritePtr sprite = row.ItemSprite.Get() ? row.ItemSprite.Get()->GetSprite() : nullptr;
-            if (KorvelButton* b = row.BuyButton.Get()) b->SetButtonProperties([self, id, sprite] {
+            if (KorvelButton* b = row.BuyButton.Get())
+                b->SetButtonProperties([self, id, sprite] {
                     if (PaymentPanel* p = self.Get()) p->OnPackageClicked(id, sprite);
                 });
         }
@@ -127,21 +135,23 @@ void PaymentPanel::HidePanel() {
 
 void PaymentPanel::OnOfferItemClicked(const std::string& offerId, SpritePtr sprite) {
     LobbyManager* lobby = Lobby();
-    const auto offer = std::find_if(OfferDataList.begin(), OfferDataList.end(), [&](const auto& o) { return o.OfferId == offerId; });
+    const auto offer =
+        std::find_if(OfferDataList.begin(), OfferDataList.end(), [&](const auto& o) { return o.OfferId == offerId; });
     if (!lobby || offer == OfferDataList.end()) return;
     lobby->PlaySound(SoundType::MenuClick, true);
     mCurrentPaymentItemSprite = std::move(sprite);
     Ref<PaymentPanel> self(this);
-    lobby->BuyOffer(*offer, QuendraService::TransactionOrigin::Shop, [self](const ResponseResult& reply, const QuendraService::OfferData& bought) {
-        if (PaymentPanel* p = self.Get()) p->OnOfferCompleted(reply, bought);
-    });
+    lobby->BuyOffer(*offer, QuendraService::TransactionOrigin::Shop,
+                    [self](const ResponseResult& reply, const QuendraService::OfferData& bought) {
+                        if (PaymentPanel* p = self.Get()) p->OnOfferCompleted(reply, bought);
+                    });
 }
 
 void PaymentPanel::ShowFailed() {
     if (LobbyManager* lobby = Lobby())
         if (Quendra::MessageBoxPanel* box = lobby->MessageBoxPanel.Get())
-            box->ShowMessageBox(Localization::Localize("ID_PaymentFailed"), Localization::Localize("ID_PaymentFailedInfo"),
-                                MessageBoxPanel::ButtonList{});
+            box->ShowMessageBox(Localization::Localize("ID_PaymentFailed"),
+                                Localization::Localize("ID_PaymentFailedInfo"), MessageBoxPanel::ButtonList{});
     PaymentFailed.Invoke();
 }
 
@@ -157,18 +167,21 @@ void PaymentPanel::OnOfferCompleted(const ResponseResult& reply, const QuendraSe
 void PaymentPanel::Credited(const ResponseResult& reply, const QuendraService::ItemDetailData& line) {
     const auto balances = Balances(reply);
     if (!balances) {
-        Logger::Log("PaymentPanel.OnOfferCompleted - Status: " + std::string(EnumName(reply.Status)), Logger::LogLevel::Debug_1);
+        Logger::Log("PaymentPanel.OnOfferCompleted - Status: " + std::string(EnumName(reply.Status)),
+                    Logger::LogLevel::Debug_1);
         ShowFailed();
         return;
     }
     mWebConnection->UpdateUserCurrency(balances->FinalChips, balances->FinalGolds);
-    if (LobbyManager* lobby = Lobby()) lobby->ShowRewards({line}, true, "ID_PurchaseSuccess", mCurrentPaymentItemSprite);
+    if (LobbyManager* lobby = Lobby())
+        lobby->ShowRewards({line}, true, "ID_PurchaseSuccess", mCurrentPaymentItemSprite);
     PaymentSuccess.Invoke();
 }
 
 void PaymentPanel::OnPackageClicked(const std::string& packageId, SpritePtr sprite) {
     LobbyManager* lobby = Lobby();
-    const auto package = std::find_if(PaymentDataList.begin(), PaymentDataList.end(), [&](const auto& p) { return p.Id.ToString() == packageId; });
+    const auto package = std::find_if(PaymentDataList.begin(), PaymentDataList.end(),
+                                      [&](const auto& p) { return p.Id.ToString() == packageId; });
     if (!lobby || !mWebConnection || package == PaymentDataList.end()) return;
     lobby->PlaySound(SoundType::MenuClick, true);
     mCurrentPaymentItemSprite = std::move(sprite);
@@ -182,8 +195,9 @@ void PaymentPanel::OnPackageClicked(const std::string& packageId, SpritePtr spri
             p->ShowFailed();
             return;
         }
-        const std::map<std::string, std::string> body = {
-            {"ProductId", receipt->ProductId}, {"TransactionId", receipt->TransactionId}, {"Signature", receipt->Signature}};
+        const std::map<std::string, std::string> body = {{"ProductId", receipt->ProductId},
+                                                         {"TransactionId", receipt->TransactionId},
+                                                         {"Signature", receipt->Signature}};
         p->mWebConnection->PostData(StoreRoute, Json::Write(body), [self, amount](const ResponseResult& reply) {
             if (PaymentPanel* panel = self.Get()) panel->OnPackageCompleted(reply, amount);
         });

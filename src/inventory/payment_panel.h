@@ -18,7 +18,7 @@ struct ResponseResult;
 namespace UI {
 class Image;
 class Text;
-}
+} // namespace UI
 
 // The chip panel and the gold panel, one class: the chip panel lists the chip offers of the player's
 // lobby offers, bought with gold through the lobby's offer purchase; the gold panel lists the gold
@@ -59,7 +59,8 @@ public:
     void ShowPanel() override;
     void HidePanel() override;
     // Page or popup, with the text that explains the popup.
-    void SetShowOption(ShowPanelOption option, const std::string& info, std::optional<Quendra::PanelType> caller = std::nullopt);
+    void SetShowOption(ShowPanelOption option, const std::string& info,
+                       std::optional<Quendra::PanelType> caller = std::nullopt);
     void OnOfferItemClicked(const std::string& offerId, SpritePtr sprite);
     void OnOfferCompleted(const ResponseResult& reply, const QuendraService::OfferData& offer);
     void OnPackageClicked(const std::string& packageId, SpritePtr sprite);

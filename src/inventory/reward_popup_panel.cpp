@@ -26,7 +26,8 @@ using QuendraService::ItemClassType;
 using QuendraService::ShopItemType;
 
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -63,17 +64,24 @@ std::string RewardPopupPanel::GetItemDetailImageName(const QuendraService::ItemD
     std::string name;
     if (line.ItemData) name = line.ItemData->ImageName;
     else if (line.TrophyItemData) name = line.TrophyItemData->Name;
-    else if (line.GoldAmount >= 1) name = line.GoldAmount < 200 ? "Payment_Gold_Market_1" : line.GoldAmount < 1000 ? "Payment_Gold_Market_3" : "Payment_Gold_Market_5";
+    else if (line.GoldAmount >= 1)
+        name = line.GoldAmount < 200    ? "Payment_Gold_Market_1"
+               : line.GoldAmount < 1000 ? "Payment_Gold_Market_3"
+                                        : "Payment_Gold_Market_5";
     else if (line.ChipAmount >= 1)
-        name = line.ChipAmount < 5000 ? "Payment_Chip_Market_1" : line.ChipAmount < 50000 ? "Payment_Chip_Market_3" : "Payment_Chip_Market_4";
+        name = line.ChipAmount < 5000    ? "Payment_Chip_Market_1"
+               : line.ChipAmount < 50000 ? "Payment_Chip_Market_3"
+                                         : "Payment_Chip_Market_4";
     else if (line.StarAmount >= 1) name = "Star";
     else if (line.XPAmount >= 1) name = std::to_string(line.XPAmount) + "exp";
     return name.empty() ? "Error" : name;
 }
 
-bool RewardPopupPanel::EquippedWhenAdded(const std::vector<QuendraService::UserItemData>& owned, ItemClassType itemClass) {
-    const auto count = std::count_if(owned.begin(), owned.end(),
-                                     [&](const auto& item) { return item.ItemData && item.ItemData->ItemClass == itemClass; });
+bool RewardPopupPanel::EquippedWhenAdded(const std::vector<QuendraService::UserItemData>& owned,
+                                         ItemClassType itemClass) {
+    const auto count = std::count_if(owned.begin(), owned.end(), [&](const auto& item) {
+        return item.ItemData && item.ItemData->ItemClass == itemClass;
+    });
     return itemClass == ItemClassType::CueStick ? count <= 1 : count == 0;
 }
 
@@ -84,7 +92,8 @@ void RewardPopupPanel::ShowPopup(const UI::PopupQueueItem& entry) {
     if (!mShown) {
         Logger::LogError("RewardPopupPanel.ShowPopup: an entry without a reward line");
     } else if (mShown->ItemData) {
-        SettingsStore::Shared().SetString(std::string(InventoryPanel::NewItemKeyPrefix) + mShown->ItemData->ItemId.ToString(), "new");
+        SettingsStore::Shared().SetString(
+            std::string(InventoryPanel::NewItemKeyPrefix) + mShown->ItemData->ItemId.ToString(), "new");
         SettingsStore::Shared().Save();
         ShowItem(*mShown->ItemData);
     } else {
@@ -107,13 +116,15 @@ void RewardPopupPanel::ShowItem(const QuendraService::ItemData& item) {
     QuendraService::UserItemData* owned = nullptr;
     if (user) {
         auto& items = *user->UserItems;
-        const auto it = std::find_if(items.begin(), items.end(), [&](const auto& o) { return o.ItemData && o.ItemData->ItemId == item.ItemId; });
+        const auto it = std::find_if(items.begin(), items.end(),
+                                     [&](const auto& o) { return o.ItemData && o.ItemData->ItemId == item.ItemId; });
         if (it != items.end()) {
             owned = &*it;
         } else {
             // Shown before the owned items were read again: added locally, nothing is sent.
             const bool equipped = EquippedWhenAdded(items, item.ItemClass);
-            items.emplace_back(item, std::nullopt, item.ItemType ? item.ItemType->ItemValue : 0, equipped, std::nullopt);
+            items.emplace_back(item, std::nullopt, item.ItemType ? item.ItemType->ItemValue : 0, equipped,
+                               std::nullopt);
             owned = &items.back();
         }
     }
@@ -177,9 +188,12 @@ void RewardPopupPanel::ToggleEquip() {
 void RewardPopupPanel::ShowCurrency(const QuendraService::ItemDetailData& line) {
     SetText(ItemTitleText, "");
     SetText(ItemInfoText, "");
-    if (line.ChipAmount != 0) SetText(CurrencyTitleText, std::to_string(line.ChipAmount) + " " + Localization::Localize("ID_Chips"));
-    else if (line.GoldAmount != 0) SetText(CurrencyTitleText, std::to_string(line.GoldAmount) + " " + Localization::Localize("ID_Gold"));
-    else if (line.StarAmount != 0) SetText(CurrencyTitleText, std::to_string(line.StarAmount) + " " + Localization::Localize("ID_Star"));
+    if (line.ChipAmount != 0)
+        SetText(CurrencyTitleText, std::to_string(line.ChipAmount) + " " + Localization::Localize("ID_Chips"));
+    else if (line.GoldAmount != 0)
+        SetText(CurrencyTitleText, std::to_string(line.GoldAmount) + " " + Localization::Localize("ID_Gold"));
+    else if (line.StarAmount != 0)
+        SetText(CurrencyTitleText, std::to_string(line.StarAmount) + " " + Localization::Localize("ID_Star"));
     else Logger::Log("RewardPopupPanel.ShowCurrencyReward(): Invalid ItemDetailData");
     Show(ChargeImage, false);
     SetPicture(GetItemDetailImageName(line));

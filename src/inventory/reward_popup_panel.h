@@ -14,7 +14,7 @@ class LobbyManager;
 namespace UI {
 class Image;
 class Text;
-}
+} // namespace UI
 
 // The reward popup: shows one granted reward line at a time, an item (picture, name, count, duration
 // or charges, stat bars and, for gloves, glasses, chalks and watches, an equip toggle) or an amount of
@@ -60,7 +60,8 @@ public:
     static std::string GetItemDetailImageName(const QuendraService::ItemDetailData& line);
     // The equipped flag a newly won item gets locally: a cue stick when the player owns at most one,
     // any other class when the player owns none of it.
-    static bool EquippedWhenAdded(const std::vector<QuendraService::UserItemData>& owned, QuendraService::ItemClassType itemClass);
+    static bool EquippedWhenAdded(const std::vector<QuendraService::UserItemData>& owned,
+                                  QuendraService::ItemClassType itemClass);
 
 private:
     LobbyManager* Lobby() const;

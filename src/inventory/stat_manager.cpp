@@ -9,7 +9,8 @@ std::array<StatManager::Bar, 4> StatManager::CellSprites(const std::vector<Quend
     std::array<int, 4> active{}, passive{};
     for (const auto& item : items) {
         if (!item.Equipped || !item.ItemData) continue;
-        const bool spent = item.ItemData->ItemType && item.ItemData->ItemType->ShopItemType == QuendraService::ShopItemType::Charged &&
+        const bool spent = item.ItemData->ItemType &&
+                           item.ItemData->ItemType->ShopItemType == QuendraService::ShopItemType::Charged &&
                            item.Amount == 0;
         auto& sums = spent ? passive : active;
         const auto& d = *item.ItemData;
@@ -31,11 +32,13 @@ std::array<StatManager::Bar, 4> StatManager::CellSprites(const std::vector<Quend
 
 SpritePtr StatManager::GetStatSprite(int n) const {
     if (StatSprites.empty()) return nullptr;
-    return StatSprites[static_cast<std::size_t>(std::clamp(n, 0, std::min(3, static_cast<int>(StatSprites.size()) - 1)))];
+    return StatSprites[static_cast<std::size_t>(
+        std::clamp(n, 0, std::min(3, static_cast<int>(StatSprites.size()) - 1)))];
 }
 
-void StatManager::UpdateStats(const std::vector<QuendraService::UserItemData>& items, const std::vector<Ref<UI::Image>>& power,
-                              const std::vector<Ref<UI::Image>>& spin, const std::vector<Ref<UI::Image>>& helper,
+void StatManager::UpdateStats(const std::vector<QuendraService::UserItemData>& items,
+                              const std::vector<Ref<UI::Image>>& power, const std::vector<Ref<UI::Image>>& spin,
+                              const std::vector<Ref<UI::Image>>& helper,
                               const std::vector<Ref<UI::Image>>& time) const {
     const auto bars = CellSprites(items);
     const std::vector<Ref<UI::Image>>* cells[] = {&power, &spin, &helper, &time};

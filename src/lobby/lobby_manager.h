@@ -176,14 +176,16 @@ public:
                   std::function<void(const ResponseResult&, const QuendraService::OfferData&)> callback);
     void BuyItemResponse(const ResponseResult& reply, const QuendraService::PurchasableItemData& item, bool owned);
     // The shortage text ({0} balance, {1} currency, {2} missing, {3} name) in the chip or gold popup.
-    void OnNotEnoughCurrencyForBuyItemInLobby(QuendraService::PriceType priceType, const QuendraService::PurchasableItemData* item,
+    void OnNotEnoughCurrencyForBuyItemInLobby(QuendraService::PriceType priceType,
+                                              const QuendraService::PurchasableItemData* item,
                                               const std::string& itemName, std::int32_t price);
     void GoToNotEnoughCurrencyPopup(const std::string& message, QuendraService::PriceType priceType);
     // The recharge (or buy) offer of an item: one button per currency it is sold in.
     void ShowBuyItemMessage(const QuendraService::PurchasableItemData& item, QuendraService::TransactionOrigin origin,
                             PanelType callingPanel);
     // The currency choice of automatic recharge; closeAction(true) after a choice, (false) when closed.
-    void ShowRechargeItemMessage(const QuendraService::PurchasableItemData& item, std::function<void(bool)> closeAction);
+    void ShowRechargeItemMessage(const QuendraService::PurchasableItemData& item,
+                                 std::function<void(bool)> closeAction);
     // One reward popup per line through the popup queue (at the front when highPriority), then the queue runs.
     void ShowRewards(const std::vector<QuendraService::ItemDetailData>& rewards, bool highPriority,
                      std::optional<std::string> title, SpritePtr sprite);

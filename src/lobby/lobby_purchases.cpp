@@ -29,7 +29,8 @@ using QuendraService::ShopItemType;
 namespace Routes = QuendraService::WebRoutes;
 
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -41,7 +42,9 @@ ShopItemType ShopTypeOf(const QuendraService::PurchasableItemData& item) {
     return ShopItemType::Permanent;
 }
 
-std::string NameOf(const QuendraService::PurchasableItemData& item) { return item.ItemData ? L(item.ItemData->Description) : std::string(); }
+std::string NameOf(const QuendraService::PurchasableItemData& item) {
+    return item.ItemData ? L(item.ItemData->Description) : std::string();
+}
 
 SpritePtr At(const std::vector<SpritePtr>& sprites, int index) {
     if (sprites.empty()) return nullptr;
@@ -50,7 +53,8 @@ SpritePtr At(const std::vector<SpritePtr>& sprites, int index) {
 
 SpritePtr SpriteOf(const TexturePtr& texture) {
     if (!texture) return nullptr;
-    return Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())}, {0.5f, 0.5f});
+    return Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
+                          {0.5f, 0.5f});
 }
 
 } // namespace
@@ -87,12 +91,18 @@ void LobbyManager::BuyItem(const QuendraService::PurchasableItemData& item, Pric
                              Localization::Format(L("ID_YouHaveCurrency"), {std::to_string(balance), currency});
     Ref<LobbyManager> self(this);
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(L(confirm), nullptr, [self, item, priceType, origin] {
-        if (LobbyManager* lobby = self.Get()) lobby->OnShopItemConfirmed(item, priceType, origin, item.Owned);
-    }, ButtonType::Yellow);
-    buttons.emplace_back(L("ID_Cancel"), nullptr, [self, item] {
-        if (LobbyManager* lobby = self.Get()) lobby->OnShopItemCancelled(item);
-    }, ButtonType::Blue);
+    buttons.emplace_back(
+        L(confirm), nullptr,
+        [self, item, priceType, origin] {
+            if (LobbyManager* lobby = self.Get()) lobby->OnShopItemConfirmed(item, priceType, origin, item.Owned);
+        },
+        ButtonType::Yellow);
+    buttons.emplace_back(
+        L("ID_Cancel"), nullptr,
+        [self, item] {
+            if (LobbyManager* lobby = self.Get()) lobby->OnShopItemCancelled(item);
+        },
+        ButtonType::Blue);
     PlaySound(SoundType::Info, true);
     if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get()) box->ShowMessageBox(titleText, text, buttons);
 }
@@ -100,12 +110,13 @@ void LobbyManager::BuyItem(const QuendraService::PurchasableItemData& item, Pric
 void LobbyManager::OnShopItemConfirmed(const QuendraService::PurchasableItemData& item, PriceType priceType,
                                        QuendraService::TransactionOrigin origin, bool owned) {
     if (!mWebConnection || !item.ItemData) return;
-    const QuendraService::BuyItemRequest request(item.ItemData->ItemId, item.ItemType ? item.ItemType : item.ItemData->ItemType,
-                                                 priceType, origin);
+    const QuendraService::BuyItemRequest request(
+        item.ItemData->ItemId, item.ItemType ? item.ItemType : item.ItemData->ItemType, priceType, origin);
     Ref<LobbyManager> self(this);
-    mWebConnection->PostData(std::string(Routes::BuyItem), Json::Write(request), [self, item, owned](const ResponseResult& reply) {
-        if (LobbyManager* lobby = self.Get()) lobby->BuyItemResponse(reply, item, owned);
-    });
+    mWebConnection->PostData(std::string(Routes::BuyItem), Json::Write(request),
+                             [self, item, owned](const ResponseResult& reply) {
+                                 if (LobbyManager* lobby = self.Get()) lobby->BuyItemResponse(reply, item, owned);
+                             });
     Back();
 }
 
@@ -130,27 +141,34 @@ void LobbyManager::BuyOffer(const QuendraService::OfferData& offer, QuendraServi
         OnNotEnoughCurrencyForBuyItemInLobby(type, nullptr, name, price);
         return;
     }
-    const std::string text = Localization::Format(L("ID_DoYouWantoBuy"), {name, std::to_string(price), currency}) + "\n" +
-                             Localization::Format(L("ID_YouHaveCurrency"), {std::to_string(balance), currency});
+    const std::string text = Localization::Format(L("ID_DoYouWantoBuy"), {name, std::to_string(price), currency}) +
+                             "\n" + Localization::Format(L("ID_YouHaveCurrency"), {std::to_string(balance), currency});
     Ref<LobbyManager> self(this);
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(L("ID_Buy"), nullptr, [self, offer, origin, callback] {
-        LobbyManager* lobby = self.Get();
-        if (!lobby || !lobby->mWebConnection) return;
-        QuendraService::BuyOfferRequest request;
-        request.OfferId = offer.OfferId;
-        request.TransactionOrigin = origin;
-        lobby->mWebConnection->PostData(std::string(Routes::BuyOffer), Json::Write(request), [callback, offer](const ResponseResult& reply) {
-            if (callback) callback(reply, offer);
-        });
-        lobby->Back();
-    }, ButtonType::Yellow);
-    buttons.emplace_back(L("ID_Cancel"), nullptr, [self] {
-        if (LobbyManager* lobby = self.Get()) {
-            lobby->DisableBlocker();
+    buttons.emplace_back(
+        L("ID_Buy"), nullptr,
+        [self, offer, origin, callback] {
+            LobbyManager* lobby = self.Get();
+            if (!lobby || !lobby->mWebConnection) return;
+            QuendraService::BuyOfferRequest request;
+            request.OfferId = offer.OfferId;
+            request.TransactionOrigin = origin;
+            lobby->mWebConnection->PostData(std::string(Routes::BuyOffer), Json::Write(request),
+                                            [callback, offer](const ResponseResult& reply) {
+                                                if (callback) callback(reply, offer);
+                                            });
             lobby->Back();
-        }
-    }, ButtonType::Blue);
+        },
+        ButtonType::Yellow);
+    buttons.emplace_back(
+        L("ID_Cancel"), nullptr,
+        [self] {
+            if (LobbyManager* lobby = self.Get()) {
+                lobby->DisableBlocker();
+                lobby->Back();
+            }
+        },
+        ButtonType::Blue);
     PlaySound(SoundType::Info, true);
     if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get())
         box->ShowMessageBox(Localization::Format(L("ID_BuyFor"), {name, currency}), text, buttons);
@@ -158,7 +176,8 @@ void LobbyManager::BuyOffer(const QuendraService::OfferData& offer, QuendraServi
 
 void LobbyManager::OnShopItemCancelled(const QuendraService::PurchasableItemData&) { Back(); }
 
-void LobbyManager::BuyItemResponse(const ResponseResult& reply, const QuendraService::PurchasableItemData& item, bool owned) {
+void LobbyManager::BuyItemResponse(const ResponseResult& reply, const QuendraService::PurchasableItemData& item,
+                                   bool owned) {
     if (reply.Status != QuendraService::ResponseCode::Success) {
         Logger::Log("LobbyManager.BuyItemResponse: " + std::string(EnumName(reply.Status)));
         return;
@@ -189,7 +208,8 @@ Routine LobbyManager::ShowRewardScreenRoutine(QuendraService::ItemDetailData det
     ShowRewards({detail}, false, title, nullptr);
 }
 
-void LobbyManager::OnNotEnoughCurrencyForBuyItemInLobby(PriceType priceType, const QuendraService::PurchasableItemData* item,
+void LobbyManager::OnNotEnoughCurrencyForBuyItemInLobby(PriceType priceType,
+                                                        const QuendraService::PurchasableItemData* item,
                                                         const std::string& itemName, std::int32_t price) {
     const auto user = mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData : nullptr;
     if (!user) return;
@@ -200,51 +220,62 @@ void LobbyManager::OnNotEnoughCurrencyForBuyItemInLobby(PriceType priceType, con
     if (item && item->Owned && item->ItemData && item->ItemData->ItemClass != QuendraService::ItemClassType::Chest)
         key = ShopTypeOf(*item) == ShopItemType::Charged ? "ID_YouNeedXMoreToRecharge" : "ID_YouNeedXMoreToExtend";
     const std::string message = Localization::Format(
-        L(key), {std::to_string(balance), currency, std::to_string(missing), "<color=#FFCE09>" + itemName + "</color>"});
+        L(key),
+        {std::to_string(balance), currency, std::to_string(missing), "<color=#FFCE09>" + itemName + "</color>"});
     GoToNotEnoughCurrencyPopup(message, priceType);
 }
 
 void LobbyManager::GoToNotEnoughCurrencyPopup(const std::string& message, PriceType priceType) {
     if (priceType != PriceType::Chip && priceType != PriceType::Gold) return;
     if (OpenPaymentPopup) OpenPaymentPopup(priceType, message, std::nullopt);
-    else if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get()) box->ShowMessageBox(L("ID_Error"), message, MessageBoxPanel::ButtonList{});
+    else if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get())
+        box->ShowMessageBox(L("ID_Error"), message, MessageBoxPanel::ButtonList{});
 }
 
-void LobbyManager::ShowBuyItemMessage(const QuendraService::PurchasableItemData& item, QuendraService::TransactionOrigin, PanelType) {
-    const std::string text = Localization::Format(L("ID_DoYouWantRecharge"), {NameOf(item)}) + "\n\n" + L("ID_ChargeInfoLine4");
+void LobbyManager::ShowBuyItemMessage(const QuendraService::PurchasableItemData& item,
+                                      QuendraService::TransactionOrigin, PanelType) {
+    const std::string text =
+        Localization::Format(L("ID_DoYouWantRecharge"), {NameOf(item)}) + "\n\n" + L("ID_ChargeInfoLine4");
     Ref<LobbyManager> self(this);
     std::vector<MessageBoxButtonData> buttons;
     const auto add = [&](PriceType type, std::int32_t price, const TexturePtr& picture) {
         if (price <= 0) return;
-        buttons.emplace_back(Localization::Format(L("ID_XRecharge"), {std::to_string(price)}), picture, [self, item, type] {
-            if (LobbyManager* lobby = self.Get())
-                lobby->BuyItem(item, type, QuendraService::TransactionOrigin::Inventory, PanelType::Inventory);
-        }, ButtonType::Yellow);
+        buttons.emplace_back(
+            Localization::Format(L("ID_XRecharge"), {std::to_string(price)}), picture,
+            [self, item, type] {
+                if (LobbyManager* lobby = self.Get())
+                    lobby->BuyItem(item, type, QuendraService::TransactionOrigin::Inventory, PanelType::Inventory);
+            },
+            ButtonType::Yellow);
     };
     add(PriceType::Chip, item.ChipPrice, ChipTexture);
     add(PriceType::Gold, item.GoldPrice, GoldTexture);
     if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get()) box->ShowMessageBox(L("ID_Recharge"), text, buttons);
 }
 
-void LobbyManager::ShowRechargeItemMessage(const QuendraService::PurchasableItemData& item, std::function<void(bool)> closeAction) {
+void LobbyManager::ShowRechargeItemMessage(const QuendraService::PurchasableItemData& item,
+                                           std::function<void(bool)> closeAction) {
     Ref<LobbyManager> self(this);
     std::vector<MessageBoxButtonData> buttons;
     const Guid id = item.ItemData ? item.ItemData->ItemId : Guid();
     const auto add = [&](PriceType type, std::int32_t price, const TexturePtr& picture) {
         if (price <= 0) return;
-        buttons.emplace_back(L("ID_UseRecharge"), picture, [self, id, type, closeAction] {
-            LobbyManager* lobby = self.Get();
-            if (!lobby) return;
-            if (lobby->AddAutoRechargeRequest) lobby->AddAutoRechargeRequest(id, type);
-            if (closeAction) closeAction(true);
-            lobby->Back();
-        }, ButtonType::Blue);
+        buttons.emplace_back(
+            L("ID_UseRecharge"), picture,
+            [self, id, type, closeAction] {
+                LobbyManager* lobby = self.Get();
+                if (!lobby) return;
+                if (lobby->AddAutoRechargeRequest) lobby->AddAutoRechargeRequest(id, type);
+                if (closeAction) closeAction(true);
+                lobby->Back();
+            },
+            ButtonType::Blue);
     };
     add(PriceType::Chip, item.ChipPrice, ChipTexture);
     add(PriceType::Gold, item.GoldPrice, GoldTexture);
     if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get())
-        box->ShowMessageBox(L("ID_SelectCurrencyTitle"), L("ID_SelectCurrencyDescription"), L("ID_AutoRecharge"), AutoRechargeOn,
-                            buttons, [closeAction] {
+        box->ShowMessageBox(L("ID_SelectCurrencyTitle"), L("ID_SelectCurrencyDescription"), L("ID_AutoRecharge"),
+                            AutoRechargeOn, buttons, [closeAction] {
                                 if (closeAction) closeAction(false);
                             });
 }
@@ -260,33 +291,34 @@ void LobbyManager::ShowRewards(const std::vector<QuendraService::ItemDetailData>
 void LobbyManager::SendGetUserItemsRequest(std::function<void()> followUp) {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
     Ref<LobbyManager> self(this);
-    mWebConnection->PostData(std::string(Routes::LobbyGetUserItemData), Json::Write(std::string("getuserdata")),
-                             [self, followUp](const ResponseResult& reply) {
-                                 LobbyManager* lobby = self.Get();
-                                 if (!lobby) return;
-                                 lobby->IsInventoryDirty = false;
-                                 if (reply.Status != QuendraService::ResponseCode::Success) {
-                                     Logger::LogWarning("GetUserItemResponse failed.");
-                                     return;
-                                 }
-                                 auto read = Json::Read<std::vector<QuendraService::UserItemData>>(reply.Data);
-                                 const auto user = lobby->mWebConnection->PlayerData ? lobby->mWebConnection->PlayerData->UserData : nullptr;
-                                 if (!read.Ok() || !user) {
-                                     if (!read.Ok()) Logger::LogError("GetUserItemResponse unreadable, the items are kept: " + read.Error());
-                                     return;
-                                 }
-                                 const auto& items = read.Value();
-                                 // An item without its catalogue record or with a negative amount is not taken.
-                                 const bool sane = std::all_of(items.begin(), items.end(), [](const QuendraService::UserItemData& i) {
-                                     return i.ItemData && i.ItemData->ItemType && i.Amount >= 0;
-                                 });
-                                 if (!sane) {
-                                     Logger::LogError("GetUserItemResponse holds an unknown item or a negative amount, the items are kept");
-                                     return;
-                                 }
-                                 user->UserItems = items;
-                                 if (followUp) followUp();
-                             });
+    mWebConnection->PostData(
+        std::string(Routes::LobbyGetUserItemData), Json::Write(std::string("getuserdata")),
+        [self, followUp](const ResponseResult& reply) {
+            LobbyManager* lobby = self.Get();
+            if (!lobby) return;
+            lobby->IsInventoryDirty = false;
+            if (reply.Status != QuendraService::ResponseCode::Success) {
+                Logger::LogWarning("GetUserItemResponse failed.");
+                return;
+            }
+            auto read = Json::Read<std::vector<QuendraService::UserItemData>>(reply.Data);
+            const auto user = lobby->mWebConnection->PlayerData ? lobby->mWebConnection->PlayerData->UserData : nullptr;
+            if (!read.Ok() || !user) {
+                if (!read.Ok()) Logger::LogError("GetUserItemResponse unreadable, the items are kept: " + read.Error());
+                return;
+            }
+            const auto& items = read.Value();
+            // An item without its catalogue record or with a negative amount is not taken.
+            const bool sane = std::all_of(items.begin(), items.end(), [](const QuendraService::UserItemData& i) {
+                return i.ItemData && i.ItemData->ItemType && i.Amount >= 0;
+            });
+            if (!sane) {
+                Logger::LogError("GetUserItemResponse holds an unknown item or a negative amount, the items are kept");
+                return;
+            }
+            user->UserItems = items;
+            if (followUp) followUp();
+        });
 }
 
 void LobbyManager::UpdateTopBar() {
@@ -294,7 +326,9 @@ void LobbyManager::UpdateTopBar() {
 }
 
 SpritePtr LobbyManager::GetStatBarSprite(int stat) const { return At(Bars, std::clamp(stat / 10, 0, 10)); }
-SpritePtr LobbyManager::GetStatPassiveBarSprite(int stat) const { return At(PassiveBars, std::clamp(stat / 10, 0, 10)); }
+SpritePtr LobbyManager::GetStatPassiveBarSprite(int stat) const {
+    return At(PassiveBars, std::clamp(stat / 10, 0, 10));
+}
 
 SpritePtr LobbyManager::GetChargeAmountSprite(int charges) const {
     if (charges <= 14) return At(ChargeSprites, 0);

@@ -11,16 +11,17 @@ namespace Quendra {
 namespace {
 
 constexpr const char* StarterCue = "5a1c0001-0000-4000-8000-000000000001";
-constexpr const char* AshCue = "5a1c0001-0000-4000-8000-000000000002"; // 4000 chips
+constexpr const char* AshCue = "5a1c0001-0000-4000-8000-000000000002";    // 4000 chips
 constexpr const char* LegendCue = "5a1c0001-0000-4000-8000-000000000005"; // 600 gold
-constexpr const char* Chest = "5a1c0009-0000-4000-8000-000000000001"; // 2000 chips
+constexpr const char* Chest = "5a1c0009-0000-4000-8000-000000000001";     // 2000 chips
 
 struct InventoryRoutesTest : ::testing::Test {
     std::unique_ptr<ServiceProcess> service;
     void SetUp() override {
-        const auto dir = std::filesystem::temp_directory_path() /
-                         ("quendra-inventory-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                          std::to_string(::getpid()));
+        const auto dir =
+            std::filesystem::temp_directory_path() /
+            ("quendra-inventory-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+             std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         ::setenv("QUENDRA_STORE_KEY", "test-store-key", 1);
         auto started = ServiceProcess::Start(dir);
@@ -33,10 +34,15 @@ struct InventoryRoutesTest : ::testing::Test {
         return nlohmann::json::parse(reply.Body, nullptr, false);
     }
     std::string Login(const std::string& deviceId) {
-        nlohmann::json body = {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"GuestLoginData", {{"DeviceId", deviceId}}}};
+        nlohmann::json body = {{"LoginProvider", 6},
+                               {"Platform", 2},
+                               {"ClientVersion", "1.34"},
+                               {"GuestLoginData", {{"DeviceId", deviceId}}}};
         return Post("user/v2login/", body, "")["Data"]["LoginData"]["Token"];
     }
-    nlohmann::json Owned(const std::string& token) { return Post("Items/GetUseritemData/", "getuserdata", token)["Data"]; }
+    nlohmann::json Owned(const std::string& token) {
+        return Post("Items/GetUseritemData/", "getuserdata", token)["Data"];
+    }
     nlohmann::json OwnedItem(const std::string& token, const std::string& id) {
         for (const auto& item : Owned(token))
             if (item["ItemData"]["ItemId"] == id) return item;
@@ -76,7 +82,8 @@ TEST_F(InventoryRoutesTest, APurchaseIsPaidOnceKeptAcrossARestartAndRefusedWhenT
         const char* item;
         int priceType;
         int status;
-    } refused[] = {{AshCue, 0, 5}, {LegendCue, 1, 300}, {"00000000-0000-4000-8000-00000000dead", 0, 301}, {LegendCue, 0, 5}};
+    } refused[] = {
+        {AshCue, 0, 5}, {LegendCue, 1, 300}, {"00000000-0000-4000-8000-00000000dead", 0, 301}, {LegendCue, 0, 5}};
     for (const auto& r : refused) EXPECT_EQ(Buy(token, r.item, r.priceType)["Status"], r.status) << r.item;
     EXPECT_EQ(Post("items/buyitem/", "not a request", token)["Status"], 0);
     EXPECT_EQ(Wallet(token)["Chips"], afterRestart["Chips"]);
@@ -153,7 +160,8 @@ TEST_F(InventoryRoutesTest, OffersAndStoreReceiptsChangeTheWalletOnceAndOnlyWhen
 
     // A gold package from the store: credited once per signed transaction, a forged one not at all.
     const std::string package = "9a7e0001-0000-4000-8000-000000000001"; // 100 gold
-    const nlohmann::json receipt = {{"ProductId", package}, {"TransactionId", "sim-1"},
+    const nlohmann::json receipt = {{"ProductId", package},
+                                    {"TransactionId", "sim-1"},
                                     {"Signature", SimulatedStore::Sign("test-store-key", package, "sim-1")}};
     const auto credited = Post("payment/simulatedstore", receipt, token);
     ASSERT_EQ(credited["Status"], 1) << credited.dump();

@@ -74,7 +74,8 @@ struct InventoryLobbyTest : ::testing::Test {
         me->Chips = 350;
         me->Gold = 20;
         web->PlayerData->UserData = me;
-        ServeOwned({{oldCue, std::nullopt, 1, true, std::nullopt}, {newCue, std::nullopt, 1, false, std::nullopt},
+        ServeOwned({{oldCue, std::nullopt, 1, true, std::nullopt},
+                    {newCue, std::nullopt, 1, false, std::nullopt},
                     {glove, std::nullopt, 1, true, std::nullopt}});
         peer->Script("api/items/equipitem/", {200, Envelope("null", 0)});
         peer->Script("api/Items/SetAutoRecharge", {200, Envelope("true")});
@@ -129,7 +130,8 @@ TEST_F(InventoryLobbyTest, EquipReadsTheItemsFirstThenPostsTheNewItemBeforeTheOl
     const auto all = peer->Requests();
     std::vector<std::string> order;
     for (const auto& r : all)
-        if (r.Path.find("GetUseritemData") != std::string::npos || r.Path.find("equipitem") != std::string::npos) order.push_back(r.Path);
+        if (r.Path.find("GetUseritemData") != std::string::npos || r.Path.find("equipitem") != std::string::npos)
+            order.push_back(r.Path);
     ASSERT_GE(order.size(), 3u);
     EXPECT_EQ(order[order.size() - 3], "/api/Items/GetUseritemData/");
     EXPECT_GT(peer->RequestsTo("api/Items/GetUseritemData/").size(), readsBefore);
@@ -194,7 +196,9 @@ TEST_F(InventoryLobbyTest, AutoRechargeChoicesAreBatchedOnATabChangeAndASecondCh
 
 TEST_F(InventoryLobbyTest, AShortWalletOpensThePaymentPopupWithTheMissingAmount) {
     std::optional<std::pair<PriceType, std::string>> popup;
-    lobby->OpenPaymentPopup = [&](PriceType type, const std::string& text, std::optional<PanelType>) { popup.emplace(type, text); };
+    lobby->OpenPaymentPopup = [&](PriceType type, const std::string& text, std::optional<PanelType>) {
+        popup.emplace(type, text);
+    };
     QuendraService::PurchasableItemData item;
     item.ItemData = newCue;
     item.ItemType = newCue.ItemType;
@@ -233,7 +237,8 @@ TEST_F(InventoryLobbyTest, APurchaseReplySetsTheWalletRereadsTheItemsAndQueuesTh
         return reply;
     };
     using QuendraService::ResponseCode;
-    for (const auto& bad : {replyOf(ResponseCode::Success, "{\"FinalChips\":"), replyOf(ResponseCode::Success, "{\"FinalChips\":-5,\"FinalGolds\":3}"),
+    for (const auto& bad : {replyOf(ResponseCode::Success, "{\"FinalChips\":"),
+                            replyOf(ResponseCode::Success, "{\"FinalChips\":-5,\"FinalGolds\":3}"),
                             replyOf(ResponseCode::InsufficientChips, "null")}) {
         lobby->BuyItemResponse(bad, item, false);
         EXPECT_EQ(me->Chips, 350) << bad.Data;
@@ -242,7 +247,8 @@ TEST_F(InventoryLobbyTest, APurchaseReplySetsTheWalletRereadsTheItemsAndQueuesTh
     int bought = 0;
     lobby->ItemBought.Add([&] { ++bought; });
     const auto reads = peer->RequestsTo("api/Items/GetUseritemData/").size();
-    lobby->BuyItemResponse(replyOf(ResponseCode::Success, "{\"FinalChips\":100,\"FinalGolds\":7,\"FinalStars\":0}"), item, false);
+    lobby->BuyItemResponse(replyOf(ResponseCode::Success, "{\"FinalChips\":100,\"FinalGolds\":7,\"FinalStars\":0}"),
+                           item, false);
     EXPECT_EQ(me->Chips, 100);
     EXPECT_EQ(me->Gold, 7);
     auto* reward = dynamic_cast<RewardPopupPanel*>(lobby->GetPanel(PanelType::RewardPopup));
@@ -251,7 +257,9 @@ TEST_F(InventoryLobbyTest, APurchaseReplySetsTheWalletRereadsTheItemsAndQueuesTh
     EXPECT_GT(peer->RequestsTo("api/Items/GetUseritemData/").size(), reads);
     ASSERT_TRUE(reward->Shown() && reward->Shown()->ItemData);
     EXPECT_EQ(reward->Shown()->ItemData->ItemId, newCue.ItemId);
-    EXPECT_EQ(SettingsStore::Shared().GetString(std::string(InventoryPanel::NewItemKeyPrefix) + newCue.ItemId.ToString()), "new");
+    EXPECT_EQ(
+        SettingsStore::Shared().GetString(std::string(InventoryPanel::NewItemKeyPrefix) + newCue.ItemId.ToString()),
+        "new");
 }
 
 TEST_F(InventoryLobbyTest, AnOwnedListWithAnUnknownItemOrANegativeCountIsNotTaken) {
@@ -272,9 +280,11 @@ TEST_F(InventoryLobbyTest, OpeningTheLastChestShowsEachRewardAndLeavesTheOpenBut
     chips.ChipAmount = 2500;
     item.ItemData = glove;
     const std::vector<QuendraService::ItemDetailData> lines = {chips, item};
-    peer->Script("api/items/GetChestInfo/", {200, Envelope("{\"ChestItemList\":[{\"ItemDetails\":[{\"ChipAmount\":2500}],\"ViewIndex\":0}]}")});
+    peer->Script("api/items/GetChestInfo/",
+                 {200, Envelope("{\"ChestItemList\":[{\"ItemDetails\":[{\"ChipAmount\":2500}],\"ViewIndex\":0}]}")});
     peer->Script("api/items/GetChestReward/",
-                 {200, Envelope("{\"FinalChips\":2850,\"FinalGolds\":20,\"FinalStars\":0,\"ItemDetailData\":" + Json::Write(lines) + ",\"RemainderItem\":0}")});
+                 {200, Envelope("{\"FinalChips\":2850,\"FinalGolds\":20,\"FinalStars\":0,\"ItemDetailData\":" +
+                                Json::Write(lines) + ",\"RemainderItem\":0}")});
     auto* panel = dynamic_cast<OpenChestPanel*>(lobby->GetPanel(PanelType::OpenChestPanel));
     lobby->GoToPanel(PanelType::Inventory);
     Frames([&] { return inventory->IsActive && me->UserItems->size() == 2; });

@@ -52,8 +52,9 @@ struct ShopWindowTest : ::testing::Test {
     std::filesystem::path shots;
 
     void SetUp() override {
-        shots = std::filesystem::temp_directory_path() /
-                ("quendra-shop-window-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        shots =
+            std::filesystem::temp_directory_path() / ("quendra-shop-window-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(shots);
         // One store key for the simulated store here and the service it starts.
         ::setenv("QUENDRA_STORE_KEY", "window-test-store-key", 1);
@@ -66,13 +67,17 @@ struct ShopWindowTest : ::testing::Test {
         ASSERT_TRUE(opened) << opened.Error();
         window = std::move(opened.Value());
         Window* w = window.get();
-        UI::UIRenderPass::AttachTo(engine, [w] { return &w->Renderer().Overlay(); },
-                                   [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
+        UI::UIRenderPass::AttachTo(
+            engine, [w] { return &w->Renderer().Overlay(); },
+            [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
         window->AttachTo(engine);
         HttpClient::Shared().AttachTo(engine);
 
         // A guest of the service, logged in as the loading screen would leave the session.
-        nlohmann::json login = {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"GuestLoginData", {{"DeviceId", "shop-window"}}}};
+        nlohmann::json login = {{"LoginProvider", 6},
+                                {"Platform", 2},
+                                {"ClientVersion", "1.34"},
+                                {"GuestLoginData", {{"DeviceId", "shop-window"}}}};
         const auto reply = nlohmann::json::parse(service->Post("user/v2login/", login.dump()).Body, nullptr, false);
         ASSERT_EQ(reply.value("Status", 0), 1);
         auto read = Json::Read<QuendraService::LoginResponse>(reply["Data"].dump());
@@ -85,7 +90,8 @@ struct ShopWindowTest : ::testing::Test {
         web->PlayerData = std::make_shared<PlayerData>();
         web->PlayerData->UserData = std::make_shared<QuendraService::UserData>(*read.Value().UserData);
         web->PlayerData->LoginData = std::make_shared<QuendraService::LoginData>(*read.Value().LoginData);
-        const auto gameData = nlohmann::json::parse(service->Post("user/GetGameData/", "\"\"", web->PlayerData->LoginData->Token).Body, nullptr, false);
+        const auto gameData = nlohmann::json::parse(
+            service->Post("user/GetGameData/", "\"\"", web->PlayerData->LoginData->Token).Body, nullptr, false);
         auto readGameData = Json::Read<QuendraService::GameData>(gameData["Data"].dump());
         ASSERT_TRUE(readGameData.Ok()) << readGameData.Error();
         web->PlayerData->GameData = std::make_shared<QuendraService::GameData>(readGameData.Value());
@@ -164,8 +170,11 @@ TEST_F(ShopWindowTest, ACueBoughtAndEquippedInTheInventoryIsTheCueOfTheNextMatch
     Shot("3-reward.png");
     Click(reward->ContinueButton.Get());
 
-    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == inventory && inventory->IsActive && cellOf("AshStriker") && Owned("AshStriker"); }));
-    ASSERT_TRUE(StepUntil([&] { return cellOf("AshStriker")->EquipActionButton.Get()->GetGameObject()->ActiveSelf(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return lobby->CurrentPanel() == inventory && inventory->IsActive && cellOf("AshStriker") && Owned("AshStriker");
+    }));
+    ASSERT_TRUE(
+        StepUntil([&] { return cellOf("AshStriker")->EquipActionButton.Get()->GetGameObject()->ActiveSelf(); }));
     Click(cellOf("AshStriker")->EquipActionButton.Get());
     ASSERT_TRUE(StepUntil([&] { return Owned("AshStriker")->Equipped && !Owned("Hardwood")->Equipped; }));
     // The equipped cue leads the tab from the next reload on.
@@ -175,11 +184,13 @@ TEST_F(ShopWindowTest, ACueBoughtAndEquippedInTheInventoryIsTheCueOfTheNextMatch
 
     lobby->EnterPractice();
     V2KorvelGameManager* gm = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        GameObject* go = GameObject::Find("V2KorvelGameManager");
-        gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
-        return gm && gm->IsGameStarted && gm->GamePlayerManager && gm->GamePlayerManager->ThisPlayer();
-    }, 3000));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            GameObject* go = GameObject::Find("V2KorvelGameManager");
+            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+            return gm && gm->IsGameStarted && gm->GamePlayerManager && gm->GamePlayerManager->ThisPlayer();
+        },
+        3000));
     // The cue drawn is the equipped model and its stats reach the player: 40 power, 30 spin, 30 aim.
     const auto& stats = gm->GamePlayerManager->ThisPlayer()->PlayerItemStatData;
     EXPECT_EQ(stats.Power, 4);
@@ -234,7 +245,8 @@ TEST_F(ShopWindowTest, ChipsBoughtWithGoldAndGoldFromTheStoreReachTheWallet) {
     Click(chipPanel->PaymentItems[1].BuyButton.Get());
     auto* goldPanel = dynamic_cast<PaymentPanel*>(lobby->GetPanel(PanelType::BuyGoldPanel));
     ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == goldPanel && goldPanel->IsActive; }));
-    EXPECT_NE(goldPanel->InformationText.Get()->GetText().find("You need 90 more"), std::string::npos) << goldPanel->InformationText.Get()->GetText();
+    EXPECT_NE(goldPanel->InformationText.Get()->GetText().find("You need 90 more"), std::string::npos)
+        << goldPanel->InformationText.Get()->GetText();
     Shot("3-gold.png");
     // A gold package through the simulated store, credited by the service.
     Click(goldPanel->PaymentItems.front().BuyButton.Get());
