@@ -8,13 +8,20 @@ const Quendra::JsonRecordInfo& GameData::JsonInfo() {
     using Quendra::JsonField;
     using R = GameData;
     static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.GameData", JsonField("LastCameraSetting", &R::LastCameraSetting),
-        JsonField("Divisions", &R::Divisions), JsonField("PaymentItems", &R::PaymentItems),
-        JsonField("TicketItem", &R::TicketItem), JsonField("NumberOfPayments", &R::NumberOfPayments),
-        JsonField("TotalSessionTimeInSeconds", &R::TotalSessionTimeInSeconds), JsonField("PayingUser", &R::PayingUser),
-        JsonField("TotalSessionCount", &R::TotalSessionCount), JsonField("BackEndTime", &R::BackEndTime),
-        JsonField("VideoAdsData", &R::VideoAdsData), JsonField("SeasonRewards", &R::SeasonRewards),
-        JsonField("RankPrice", &R::RankPrice), JsonField("UserVideoAdsData", &R::UserVideoAdsData));
+        "QuendraService.GameData",
+        JsonField("LastCameraSetting", &R::LastCameraSetting),
+        JsonField("Divisions", &R::Divisions),
+        JsonField("PaymentItems", &R::PaymentItems),
+        JsonField("TicketItem", &R::TicketItem),
+        JsonField("NumberOfPayments", &R::NumberOfPayments),
+        JsonField("TotalSessionTimeInSeconds", &R::TotalSessionTimeInSeconds),
+        JsonField("PayingUser", &R::PayingUser),
+        JsonField("TotalSessionCount", &R::TotalSessionCount),
+        JsonField("BackEndTime", &R::BackEndTime),
+        JsonField("VideoAdsData", &R::VideoAdsData),
+        JsonField("SeasonRewards", &R::SeasonRewards),
+        JsonField("RankPrice", &R::RankPrice),
+        JsonField("UserVideoAdsData", &R::UserVideoAdsData));
     return info;
 }
 
