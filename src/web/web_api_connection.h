@@ -37,6 +37,7 @@ class PopupQueueManager;
 }
 class HttpOperation;
 class KorvelAssetManager;
+class LobbyRechargePopupManager;
 class PlayerData;
 class Texture;
 class QuickConfig;
@@ -142,6 +143,8 @@ public:
     UnresolvedHttpRequestManager HttpRequestManager;
     // The lobby's popup queue, for the whole run.
     std::shared_ptr<UI::PopupQueueManager> PopupQueueManager;
+    // The items that ran out of charge in this run's matches (a lobby service, made on first use).
+    std::shared_ptr<LobbyRechargePopupManager> RechargeManager;
     // The interstitial adverts, a component on this object.
     Ref<Quendra::InterstitialAdManager> InterstitialAdManager;
     // The provider the player signed in with.
