@@ -13,6 +13,9 @@
 #include "web/records/buy_item_response.h"
 #include "web/records/buy_offer_request.h"
 #include "web/records/buy_offer_response.h"
+#include "realtime/records/recharged_item_information.h"
+#include "web/records/charge_amount_request.h"
+#include "web/records/charge_amount_response.h"
 #include "web/records/chest_reward_response.h"
 #include "web/records/equip_item_request.h"
 #include "web/records/equip_item_response.h"
@@ -332,6 +335,43 @@ RouteReply SimulatedStorePurchase(const Inventory& inv, RouteCall& call) {
     return {ResponseCode::Success, Json::Write(response)};
 }
 
+// The charges a player spent in a match against the computer: taken off the owned charged items; an item
+// that runs empty is recharged from the wallet when its automatic recharge is on and the wallet can pay,
+// else it is reported out of charge. Only the caller's own counts are taken.
+RouteReply SetChargeAmount(const Inventory& inv, RouteCall& call) {
+    const auto read = Json::Read<QuendraService::ChargeAmountRequest>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    const auto& request = read.Value();
+    if (request.P1Id != call.UserId) return {ResponseCode::NotAllowed, "null"};
+    const auto spent = request.P1SpentItemCharges.value_or(std::map<Guid, std::int32_t>{});
+    if (std::any_of(spent.begin(), spent.end(), [](const auto& entry) { return entry.second < 0; })) return RouteReply::Fail();
+    QuendraService::ChargeAmountResponse response;
+    response.P1ChargeFailedItems.emplace();
+    response.P1AutoRechargedItems.emplace();
+    inv.Store->Update(call.UserId, inv.Catalogue->Starter(), [&](std::vector<OwnedItem>& items) {
+        for (const auto& [id, count] : spent) {
+            OwnedItem* owned = FindOwned(items, id.ToString());
+            const auto* entry = owned ? inv.Catalogue->Find(owned->ItemId) : nullptr;
+            if (!entry || entry->ItemType->ShopItemType != ShopItemType::Charged) continue;
+            owned->Amount = std::max(0, owned->Amount - count);
+            if (owned->Amount > 0) continue;
+            const auto type = owned->AutoRecharge ? std::optional<PriceType>(static_cast<PriceType>(*owned->AutoRecharge)) : std::nullopt;
+            const std::int32_t price = type == PriceType::Chip ? entry->ChipPrice : type == PriceType::Gold ? entry->GoldPrice : 0;
+            if (price > 0 && call.Store.ChangeWallet(call.UserId, type == PriceType::Chip ? -price : 0, type == PriceType::Gold ? -price : 0)) {
+                owned->Amount = entry->ItemType->ItemValue;
+                response.P1AutoRechargedItems->emplace_back(id, ItemOf(*entry).Description, *type, owned->Amount);
+            } else {
+                response.P1ChargeFailedItems->push_back(id);
+            }
+        }
+        return true;
+    });
+    const auto account = call.Store.Get(call.UserId);
+    if (!account) return RouteReply::Fail();
+    FillBalances(response, *account);
+    return {ResponseCode::Success, Json::Write(response)};
+}
+
 std::vector<QuendraService::OfferData> gOffers;
 
 } // namespace
@@ -352,6 +392,7 @@ void AddInventoryRoutes(RouteTable& table, std::shared_ptr<InventoryStore> store
     bind(Routes::GetChestInfo, GetChestInfo);
     bind(Routes::GetChestReward, GetChestReward);
     bind(Routes::BuyOffer, BuyOffer);
+    bind(Routes::SetChargeAmount, SetChargeAmount);
     bind(SimulatedStoreRoute, SimulatedStorePurchase);
     gOffers = inv.Catalogue->Offers();
 }

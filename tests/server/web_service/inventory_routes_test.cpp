@@ -145,6 +145,33 @@ TEST_F(InventoryRoutesTest, AChestOpensOnceIntoTheWalletAndTheItems) {
     EXPECT_EQ(Wallet(token)["Chips"], reward["Data"]["FinalChips"]);
 }
 
+TEST_F(InventoryRoutesTest, SpentChargesEmptyAnItemOrRechargeItFromTheWalletAndOnlyTheCallersCount) {
+    const std::string token = Login("shooter");
+    const std::string other = Login("bystander");
+    constexpr const char* Chalk = "5a1c0004-0000-4000-8000-000000000001"; // 30 charges, 800 chips
+    constexpr const char* Volt = "5a1c0001-0000-4000-8000-000000000004";  // 50 charges, 1500 chips
+    ASSERT_EQ(Buy(token, Chalk, 0)["Status"], 1);
+    ASSERT_EQ(Buy(token, Volt, 0)["Status"], 1);
+    ASSERT_EQ(Post("Items/SetAutoRecharge", {{"UpdateAutoRechargeList", {{{"ItemId", Volt}, {"IsAutoRecharge", 0}}}}}, token)["Status"], 1);
+    const std::int64_t chips = Wallet(token)["Chips"];
+    const std::string userId = Wallet(token)["UserId"];
+    const auto report = [&](const std::string& bearer, const nlohmann::json& spent) {
+        return Post("user/setchargeamount/", {{"P1SpentItemCharges", spent}, {"P2SpentItemCharges", nullptr}, {"P1Id", userId}, {"P2Id", "AI"}}, bearer);
+    };
+    // Another account cannot spend this player's charges, nor can a negative count add any.
+    EXPECT_EQ(report(other, {{Chalk, 5}})["Status"], 5);
+    EXPECT_EQ(report(token, {{Chalk, -5}})["Status"], 0);
+    EXPECT_EQ(OwnedItem(token, Chalk)["Amount"], 30);
+
+    const auto reply = report(token, {{Chalk, 30}, {Volt, 60}});
+    ASSERT_EQ(reply["Status"], 1) << reply.dump();
+    EXPECT_EQ(OwnedItem(token, Chalk)["Amount"], 0);
+    EXPECT_EQ(reply["Data"]["P1ChargeFailedItems"], nlohmann::json::array({Chalk}));
+    ASSERT_EQ(reply["Data"]["P1AutoRechargedItems"].size(), 1u);
+    EXPECT_EQ(OwnedItem(token, Volt)["Amount"], 50) << "recharged in chips";
+    EXPECT_EQ(reply["Data"]["FinalChips"], chips - 1500);
+}
+
 TEST_F(InventoryRoutesTest, OffersAndStoreReceiptsChangeTheWalletOnceAndOnlyWhenPaid) {
     const std::string token = Login("payer");
     // Every profile carries the chip offers; one costs 20 gold for 4000 chips.
