@@ -344,7 +344,8 @@ RouteReply SetChargeAmount(const Inventory& inv, RouteCall& call) {
     const auto& request = read.Value();
     if (request.P1Id != call.UserId) return {ResponseCode::NotAllowed, "null"};
     const auto spent = request.P1SpentItemCharges.value_or(std::map<Guid, std::int32_t>{});
-    if (std::any_of(spent.begin(), spent.end(), [](const auto& entry) { return entry.second < 0; })) return RouteReply::Fail();
+    if (std::any_of(spent.begin(), spent.end(), [](const auto& entry) { return entry.second < 0; }))
+        return RouteReply::Fail();
     QuendraService::ChargeAmountResponse response;
     response.P1ChargeFailedItems.emplace();
     response.P1AutoRechargedItems.emplace();
@@ -355,9 +356,14 @@ RouteReply SetChargeAmount(const Inventory& inv, RouteCall& call) {
             if (!entry || entry->ItemType->ShopItemType != ShopItemType::Charged) continue;
             owned->Amount = std::max(0, owned->Amount - count);
             if (owned->Amount > 0) continue;
-            const auto type = owned->AutoRecharge ? std::optional<PriceType>(static_cast<PriceType>(*owned->AutoRecharge)) : std::nullopt;
-            const std::int32_t price = type == PriceType::Chip ? entry->ChipPrice : type == PriceType::Gold ? entry->GoldPrice : 0;
-            if (price > 0 && call.Store.ChangeWallet(call.UserId, type == PriceType::Chip ? -price : 0, type == PriceType::Gold ? -price : 0)) {
+            const auto type = owned->AutoRecharge
+                                  ? std::optional<PriceType>(static_cast<PriceType>(*owned->AutoRecharge))
+                                  : std::nullopt;
+            const std::int32_t price = type == PriceType::Chip   ? entry->ChipPrice
+                                       : type == PriceType::Gold ? entry->GoldPrice
+                                                                 : 0;
+            if (price > 0 && call.Store.ChangeWallet(call.UserId, type == PriceType::Chip ? -price : 0,
+                                                     type == PriceType::Gold ? -price : 0)) {
                 owned->Amount = entry->ItemType->ItemValue;
                 response.P1AutoRechargedItems->emplace_back(id, ItemOf(*entry).Description, *type, owned->Amount);
             } else {

@@ -196,7 +196,8 @@ void IngameRechargeManager::GetOutOfChargeItems(const QuendraNetwork::ItemIdData
     // The next item refresh leaves the cue-stick models alone.
     if (V2KorvelGameManager* gm = mGameManager.Get()) gm->IgnoreItemTextureUpdate = true;
     // The lobby offers to recharge them after the match.
-    if (WebApiConnection* web = WebConnection()) LobbyRechargePopupManager::Of(*web).SaveOutOfChargeItems(outOfChargeItems);
+    if (WebApiConnection* web = WebConnection())
+        LobbyRechargePopupManager::Of(*web).SaveOutOfChargeItems(outOfChargeItems);
 }
 
 void IngameRechargeManager::UpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems) {

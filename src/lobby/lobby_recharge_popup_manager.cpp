@@ -13,10 +13,13 @@ LobbyRechargePopupManager& LobbyRechargePopupManager::Of(WebApiConnection& webCo
 
 void LobbyRechargePopupManager::SaveOutOfChargeItems(const QuendraNetwork::ItemIdData& outOfChargeItems) {
     for (const Guid& id : outOfChargeItems.ItemIds)
-        if (std::find(PendingOutOfChargeItems.begin(), PendingOutOfChargeItems.end(), id) == PendingOutOfChargeItems.end())
+        if (std::find(PendingOutOfChargeItems.begin(), PendingOutOfChargeItems.end(), id) ==
+            PendingOutOfChargeItems.end())
             PendingOutOfChargeItems.push_back(id);
 }
 
-void LobbyRechargePopupManager::RemoveOutOfChargeItem(const Guid& itemId) { std::erase(PendingOutOfChargeItems, itemId); }
+void LobbyRechargePopupManager::RemoveOutOfChargeItem(const Guid& itemId) {
+    std::erase(PendingOutOfChargeItems, itemId);
+}
 
 } // namespace Quendra

@@ -152,11 +152,15 @@ TEST_F(InventoryRoutesTest, SpentChargesEmptyAnItemOrRechargeItFromTheWalletAndO
     constexpr const char* Volt = "5a1c0001-0000-4000-8000-000000000004";  // 50 charges, 1500 chips
     ASSERT_EQ(Buy(token, Chalk, 0)["Status"], 1);
     ASSERT_EQ(Buy(token, Volt, 0)["Status"], 1);
-    ASSERT_EQ(Post("Items/SetAutoRecharge", {{"UpdateAutoRechargeList", {{{"ItemId", Volt}, {"IsAutoRecharge", 0}}}}}, token)["Status"], 1);
+    ASSERT_EQ(Post("Items/SetAutoRecharge", {{"UpdateAutoRechargeList", {{{"ItemId", Volt}, {"IsAutoRecharge", 0}}}}},
+                   token)["Status"],
+              1);
     const std::int64_t chips = Wallet(token)["Chips"];
     const std::string userId = Wallet(token)["UserId"];
     const auto report = [&](const std::string& bearer, const nlohmann::json& spent) {
-        return Post("user/setchargeamount/", {{"P1SpentItemCharges", spent}, {"P2SpentItemCharges", nullptr}, {"P1Id", userId}, {"P2Id", "AI"}}, bearer);
+        return Post("user/setchargeamount/",
+                    {{"P1SpentItemCharges", spent}, {"P2SpentItemCharges", nullptr}, {"P1Id", userId}, {"P2Id", "AI"}},
+                    bearer);
     };
     // Another account cannot spend this player's charges, nor can a negative count add any.
     EXPECT_EQ(report(other, {{Chalk, 5}})["Status"], 5);

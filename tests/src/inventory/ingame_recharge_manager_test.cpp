@@ -202,9 +202,11 @@ TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
     EXPECT_EQ(walletUpdates, 1);
     EXPECT_TRUE(gm->IgnoreItemTextureUpdate) << "an out-of-charge item leaves the cue models alone";
     ASSERT_TRUE(web->RechargeManager);
-    EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, std::vector{IdOf(cue)}) << "kept for the lobby's recharge offer";
+    EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, std::vector{IdOf(cue)})
+        << "kept for the lobby's recharge offer";
     recharge->GetOutOfChargeItems(QuendraNetwork::ItemIdData(std::vector{IdOf(chalk), IdOf(cue)}));
-    EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, (std::vector{IdOf(cue), IdOf(chalk)})) << "no repeats, first order";
+    EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, (std::vector{IdOf(cue), IdOf(chalk)}))
+        << "no repeats, first order";
     web->RechargeManager->RemoveOutOfChargeItem(IdOf(cue));
     EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, std::vector{IdOf(chalk)});
     EXPECT_EQ(chalk.Amount, 50) << "auto-recharged to a full charge";
