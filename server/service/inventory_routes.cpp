@@ -286,6 +286,14 @@ RouteReply GetChestReward(const Inventory& inv, RouteCall& call) {
     return {ResponseCode::Success, Json::Write(response)};
 }
 
+RouteReply OfferReply(const Account& after, const std::string& name, const std::string& description) {
+    QuendraService::BuyOfferResponse response;
+    FillBalances(response, after);
+    response.Name = name;
+    response.Description = description;
+    return {ResponseCode::Success, Json::Write(response)};
+}
+
 // An offer: its price out of the wallet and its first reward into it, in one change.
 RouteReply BuyOffer(const Inventory& inv, RouteCall& call) {
     const auto read = Json::Read<QuendraService::BuyOfferRequest>(call.Body);
@@ -298,11 +306,7 @@ RouteReply BuyOffer(const Inventory& inv, RouteCall& call) {
     const auto after = call.Store.ChangeWallet(call.UserId, reward.ChipAmount - (gold ? 0 : price),
                                                reward.GoldAmount - (gold ? price : 0));
     if (!after) return {ResponseCode::InsufficientChips, "null"};
-    QuendraService::BuyOfferResponse response;
-    FillBalances(response, *after);
-    response.Name = offer->Name;
-    response.Description = offer->Description;
-    return {ResponseCode::Success, Json::Write(response)};
+    return OfferReply(*after, offer->Name, offer->Description);
 }
 
 // A gold package bought in the simulated store: the receipt must carry the store's signature and is
@@ -328,11 +332,7 @@ RouteReply SimulatedStorePurchase(const Inventory& inv, RouteCall& call) {
     if (!inv.Store->RecordReceipt(transaction, call.UserId)) return {ResponseCode::RewardAlreadyClaimed, "null"};
     const auto after = call.Store.ChangeWallet(call.UserId, 0, package->PriceAmount);
     if (!after) return RouteReply::Fail();
-    QuendraService::BuyOfferResponse response;
-    FillBalances(response, *after);
-    response.Name = package->Name;
-    response.Description = package->Description;
-    return {ResponseCode::Success, Json::Write(response)};
+    return OfferReply(*after, package->Name, package->Description);
 }
 
 // The charges a player spent in a match against the computer: taken off the owned charged items; an item
