@@ -21,6 +21,11 @@ stop_service() {
     fi
   done
 }
+# The simulated store signs its receipts with a key made for this run; the local service checks them with it.
+if [[ -z "${QUENDRA_STORE_KEY:-}" ]]; then
+  QUENDRA_STORE_KEY="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+  export QUENDRA_STORE_KEY
+fi
 case "$host" in
   http://127.0.0.1:*|http://localhost:*)
     mkdir -p "$data/service"

@@ -1,4 +1,10 @@
 #include "content/lobby/lobby_scene.h"
+#include "content/lobby/lobby_widgets.h"
+#include "content/lobby/shop_screens.h"
+#include "inventory/inventory_panel.h"
+#include "inventory/open_chest_panel.h"
+#include "inventory/payment_panel.h"
+#include "inventory/reward_popup_panel.h"
 
 #include "content/lobby/lobby_widgets.h"
 #include "content/lobby/progression_panels.h"
@@ -52,29 +58,9 @@
 namespace Quendra {
 
 using namespace UI;
+using namespace LobbyWidgets;
 
 namespace {
-
-constexpr float kTopBarHeight = LobbyWidgets::TopBarHeight;
-
-RectTransform* RectOf(Component* c) { return UiLayout::RectOf(c); }
-RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) { return UiLayout::Place(rt, anchor, position); }
-
-
-Text* Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize, Color color) {
-    return LobbyWidgets::Label(parent, name, text, size, fontSize, color);
-}
-ButtonSpriteData BlueSprites() { return LobbyWidgets::BlueSprites(); }
-ButtonSpriteData YellowSprites() { return LobbyWidgets::YellowSprites(); }
-KorvelButton* MakeButton(RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size, bool yellow,
-                         int fontSize = 28) {
-    return LobbyWidgets::MakeButton(parent, name, caption, size, yellow, fontSize);
-}
-template <class P>
-P* PanelObject(RectTransform* parent, const std::string& name, bool fullScreen, Color color) {
-    return LobbyWidgets::PanelObject<P>(parent, name, fullScreen, color);
-}
-void CloseButton(KorvelPanel* panel) { LobbyWidgets::CloseButton(panel); }
 
 // A page whose own screens come with a later part of the game: its title and a note.
 KorvelPanel* EmptyPage(RectTransform* parent, PanelType type) {
@@ -353,12 +339,18 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::FindingOpponent: panel = BuildFindingOpponent(panelsRoot); break;
         case PanelType::MessageBox: panel = box; break;
         case PanelType::SettingsPanel: panel = BuildSettings(panelsRoot); break;
+        case PanelType::Inventory: panel = ShopScreens::BuildInventory(panelsRoot); break;
+        case PanelType::OpenChestPanel: panel = ShopScreens::BuildOpenChest(panelsRoot); break;
+        case PanelType::RewardPopup: panel = ShopScreens::BuildRewardPopup(panelsRoot); break;
+        case PanelType::BuyChipPanel: panel = ShopScreens::BuildPayment(panelsRoot, false); break;
+        case PanelType::BuyGoldPanel: panel = ShopScreens::BuildPayment(panelsRoot, true); break;
         default:
             panel = ProgressionPanels::Build(panelsRoot, type);
             if (!panel) panel = EmptyPage(panelsRoot, type);
             break;
         }
         lobby->PanelFields[type] = panel;
+        if (type == PanelType::Main) ShopScreens::AddMainPanelButtons(*lobby, *static_cast<MainPanel*>(panel));
     }
     KorvelButton* settingsButton = MakeButton(RectOf(bar), "SettingsButton", "", {220, 76}, false, 28);
     settingsButton->GetGameObject()
@@ -393,6 +385,7 @@ LobbyManager* LobbyScene::Build() {
             if (control->IsInteractable()) return control;
         return nullptr;
     };
+    ShopScreens::SetLobbySprites(*lobby);
     return lobby;
 }
 

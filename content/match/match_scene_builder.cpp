@@ -65,6 +65,7 @@
 #include "table/v2_table_root.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
+#include "web/records/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -454,6 +455,20 @@ void BuildAimLine(V2KorvelGameManager& gm, GameObject& cue, GameObject& root) {
     aim->AimLine = Ref<SynchronizedAimLine>(aimLine);
 }
 
+// The model of this player's equipped cue stick (kept in the session as the match's equipped cue), or
+// empty for the house cue when nobody is logged in or nothing is equipped.
+std::string EquippedCueModel() {
+    GameObject* host = GameObject::Find("WebConnection");
+    WebApiConnection* web = host ? host->GetComponent<WebApiConnection>() : nullptr;
+    if (!web || !web->PlayerData || !web->PlayerData->UserData || !web->PlayerData->UserData->UserItems) return {};
+    for (const auto& owned : *web->PlayerData->UserData->UserItems)
+        if (owned.Equipped && owned.ItemData && owned.ItemData->ItemClass == QuendraService::ItemClassType::CueStick) {
+            if (web->PlayerData->UserEquippedItemData) web->PlayerData->UserEquippedItemData->EquippedCueStick = owned;
+            return owned.ItemData->ImageName;
+        }
+    return {};
+}
+
 // The cue: the simulated stick on its own rig (the tip is the object's origin, pointing along +z at the
 // cue ball), its rendered copy carrying the cue model, and the marker where the shot ray meets the ball.
 void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
@@ -471,7 +486,7 @@ void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
     GameObject* rendered = GameObject::Create("RenderedCue");
     rendered->GetTransform()->SetParent(root->GetTransform(), false);
     auto* copy = rendered->AddComponent<SynchronizedRenderObject>();
-    GameObject* model = TableVisuals::BuildCue(1.47f * PhysicsSettings::kUnitsPerMetre);
+    GameObject* model = TableVisuals::BuildCue(1.47f * PhysicsSettings::kUnitsPerMetre, EquippedCueModel());
     model->GetTransform()->SetParent(rendered->GetTransform(), false);
 
     GameObject* help = GameObject::Create("CueHelp");

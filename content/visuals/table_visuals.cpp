@@ -1,4 +1,5 @@
 #include "content/visuals/table_visuals.h"
+#include "content/visuals/cue_styles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +70,8 @@ GameObject* TableVisuals::BuildBall(const TableBall& ball, float radius, bool nu
     return go;
 }
 
-GameObject* TableVisuals::BuildCue(float length) {
+GameObject* TableVisuals::BuildCue(float length, std::string_view model) {
+    const CueStyle style = CueStyles::For(model);
     // Sections from the tip back: tip, ferrule, shaft, joint, butt, bumper, as fractions of the length.
     struct Section {
         const char* name;
@@ -79,11 +81,11 @@ GameObject* TableVisuals::BuildCue(float length) {
     };
     const float tip = length * 0.0045f, butt = length * 0.0105f;
     const Section sections[] = {
-        {"Tip", 0.0f, 0.006f, tip, tip, Color::FromBytes(40, 90, 170), 0.1f},
+        {"Tip", 0.0f, 0.006f, tip, tip, style.Tip, 0.1f},
         {"Ferrule", 0.006f, 0.025f, tip, tip * 1.02f, Color::FromBytes(240, 238, 230), 0.6f},
-        {"Shaft", 0.025f, 0.5f, tip * 1.02f, butt * 0.8f, Color::FromBytes(226, 196, 150), 0.4f},
-        {"Joint", 0.5f, 0.52f, butt * 0.8f, butt * 0.82f, Color::FromBytes(200, 200, 205), 0.9f},
-        {"Butt", 0.52f, 0.985f, butt * 0.82f, butt, Color::FromBytes(70, 30, 20), 0.7f},
+        {"Shaft", 0.025f, 0.5f, tip * 1.02f, butt * 0.8f, style.Shaft, 0.4f},
+        {"Joint", 0.5f, 0.52f, butt * 0.8f, butt * 0.82f, style.Joint, 0.9f},
+        {"Butt", 0.52f, 0.985f, butt * 0.82f, butt, style.Butt, 0.7f},
         {"Bumper", 0.985f, 1.0f, butt, butt * 0.9f, Color::FromBytes(15, 15, 15), 0.2f},
     };
     GameObject* root = GameObject::Create("Cue");
@@ -91,9 +93,12 @@ GameObject* TableVisuals::BuildCue(float length) {
     for (const Section& s : sections) {
         const float len = (s.to - s.from) * length;
         // Cylinders run along y; turn them onto -z so the cue points along +z from its tip.
-        MeshObject(s.name, root->GetTransform(), MeshBuilder::Cylinder(s.r1, s.r0, len, 24, true),
-                   Lit(s.colour, std::string(s.name) == "Butt" || std::string(s.name) == "Shaft" ? wood : nullptr, s.gloss),
-                   {0, 0, -(s.from * length + len / 2)}, Quaternion::Euler(90, 0, 0));
+        MeshObject(
+            s.name, root->GetTransform(), MeshBuilder::Cylinder(s.r1, s.r0, len, 24, true),
+            Lit(s.colour,
+                (std::string(s.name) == "Butt" && style.Grain) || std::string(s.name) == "Shaft" ? wood : nullptr,
+                s.gloss),
+            {0, 0, -(s.from * length + len / 2)}, Quaternion::Euler(90, 0, 0));
     }
     return root;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include "content/tables/table_layout.h"
 
 namespace Quendra {
@@ -15,7 +16,8 @@ public:
     // One ball: a lit, glossy sphere (with its number when `numbered`) and a blob shadow on the cloth.
     static GameObject* BuildBall(const TableBall& ball, float radius, bool numbered = true);
     // A cue stick along its local +z from the tip (at the origin) backwards, `length` long in table units.
-    static GameObject* BuildCue(float length);
+    // `model` names the cue's look (CueStyles); empty gives the house cue.
+    static GameObject* BuildCue(float length, std::string_view model = {});
     // A key light and two fill lights over a table of this size.
     static GameObject* BuildLights(const TableLayout& layout);
 };

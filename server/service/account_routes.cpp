@@ -8,6 +8,7 @@
 #include "server/service/game_content.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
+#include "server/service/inventory_routes.h"
 #include "web/records/charge_amount_request.h"
 #include "web/records/charge_amount_response.h"
 #include "web/records/game_data.h"
@@ -44,6 +45,7 @@ QuendraService::UserData ProfileOf(const Account& account) {
     user.Elo = account.Elo;
     user.MatchesWon = account.MatchesWon;
     for (const auto& fill : ProfileFillers()) fill(account.UserId, user);
+    user.LobbyOffers = ShopOffers();
     return user;
 }
 

@@ -134,6 +134,17 @@ bool AccountStore::RecordResult(const std::string& requestId, const std::string&
     }
 }
 
+std::optional<Account> AccountStore::ChangeWallet(const std::string& userId, std::int64_t chips, std::int64_t gold) {
+    const std::lock_guard lock(mMutex);
+    Statement update(mDb,
+                     "UPDATE accounts SET chips = chips + ?2, gold = gold + ?3"
+                     " WHERE user_id = ?1 AND chips + ?2 >= 0 AND gold + ?3 >= 0");
+    update.Bind(1, userId).Bind(2, chips).Bind(3, gold);
+    update.Step();
+    if (sqlite3_changes(mDb) != 1) return std::nullopt;
+    return GetLocked(userId);
+}
+
 int AccountStore::ResultCount(const std::string& userId) {
     const std::lock_guard lock(mMutex);
     Statement s(mDb, "SELECT COUNT(*) FROM results WHERE user_id = ?1");

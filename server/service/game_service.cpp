@@ -16,6 +16,9 @@
 #include <sys/socket.h>
 #include "server/service/account_store.h"
 #include "server/service/game_content.h"
+#include "server/service/inventory_routes.h"
+#include "server/service/inventory_store.h"
+#include "server/service/shop_catalogue.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 
@@ -218,6 +221,8 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddLobbyRoutes(impl->routes);
         AddChallengeRoutes(impl->routes, options.DataFolder);
         AddProgressionRoutes(impl->routes, options.DataFolder, options.ContentFolder);
+        AddInventoryRoutes(impl->routes, std::make_shared<InventoryStore>(options.DataFolder / "inventory.db"),
+                           std::make_shared<ShopCatalogue>(options.ContentFolder / "shop.json"));
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);
     } catch (const std::exception& e) {

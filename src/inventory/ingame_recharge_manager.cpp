@@ -1,6 +1,7 @@
 #include "inventory/ingame_recharge_manager.h"
 
 #include "frame/log/logger.h"
+#include "lobby/lobby_recharge_popup_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -194,6 +195,9 @@ void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply,
 void IngameRechargeManager::GetOutOfChargeItems(const QuendraNetwork::ItemIdData& outOfChargeItems) {
     // The next item refresh leaves the cue-stick models alone.
     if (V2KorvelGameManager* gm = mGameManager.Get()) gm->IgnoreItemTextureUpdate = true;
+    // The lobby offers to recharge them after the match.
+    if (WebApiConnection* web = WebConnection())
+        LobbyRechargePopupManager::Of(*web).SaveOutOfChargeItems(outOfChargeItems);
 }
 
 void IngameRechargeManager::UpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems) {

@@ -19,6 +19,14 @@
 #include "platform/engine/routine.h"
 #include "web/records/game_type.h"
 #include "web/records/match_type.h"
+#include "web/records/item_detail_data.h"
+#include "web/records/offer_data.h"
+#include "web/records/price_type.h"
+#include "web/records/purchasable_item_data.h"
+#include "web/records/transaction_origin.h"
+#include "platform/json/guid.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 
 namespace QuendraService {
 struct UserData;
@@ -132,6 +140,66 @@ public:
     void LobbyBackgroundMusicSetSilence(bool silence);
     bool IsBackgroundMusicOff() const;
 
+    // ---- Purchases, rewards and the item screens' sprites (lobby_purchases.cpp) ----
+    // Set in the scene: stat bars for 0..10 filled cells (and their no-charge form), the three charge
+    // batteries, the rarity frames by ItemRarityType, the auto-recharge switch faces and the currencies.
+    std::vector<SpritePtr> Bars;
+    std::vector<SpritePtr> PassiveBars;
+    std::vector<SpritePtr> ChargeSprites;
+    std::vector<SpritePtr> RaritySprites;
+    // The cells of the ten-cell stat bars: empty, filled, filled by an item without charge.
+    std::vector<SpritePtr> StatSprites;
+    SpritePtr AutoRechargeOn;
+    SpritePtr AutoRechargeOff;
+    TexturePtr ChipTexture;
+    TexturePtr GoldTexture;
+    TexturePtr StarTexture;
+    // Raised after a purchase once the owned items were read again.
+    Event<> ItemBought;
+    // Raised when a reward popup hides; the chest panel opens its next step on it.
+    Event<> OnChestItemConfirmed;
+    // The inventory's batch of automatic-recharge choices; the inventory, which lives above the lobby,
+    // sets it when it initialises.
+    std::function<void(const Guid&, std::optional<QuendraService::PriceType>)> AddAutoRechargeRequest;
+    // The chip or gold panel as a popup: the text explains why it opened; set by that panel.
+    std::function<void(QuendraService::PriceType, const std::string&, std::optional<PanelType>)> OpenPaymentPopup;
+
+    // Confirms and buys an item; a balance below the price opens the chip or gold popup instead.
+    void BuyItem(const QuendraService::PurchasableItemData& item, QuendraService::PriceType priceType,
+                 QuendraService::TransactionOrigin origin, PanelType callingPanel);
+    void OnShopItemConfirmed(const QuendraService::PurchasableItemData& item, QuendraService::PriceType priceType,
+                             QuendraService::TransactionOrigin origin, bool owned);
+    void OnShopItemCancelled(const QuendraService::PurchasableItemData& item);
+    // Confirms and buys an offer ("items/BuyOffer/"); the callback gets the reply and the offer. A short
+    // wallet opens the chip or gold popup; a price in any other currency opens nothing.
+    void BuyOffer(const QuendraService::OfferData& offer, QuendraService::TransactionOrigin origin,
+                  std::function<void(const ResponseResult&, const QuendraService::OfferData&)> callback);
+    void BuyItemResponse(const ResponseResult& reply, const QuendraService::PurchasableItemData& item, bool owned);
+    // The shortage text ({0} balance, {1} currency, {2} missing, {3} name) in the chip or gold popup.
+    void OnNotEnoughCurrencyForBuyItemInLobby(QuendraService::PriceType priceType,
+                                              const QuendraService::PurchasableItemData* item,
+                                              const std::string& itemName, std::int32_t price);
+    void GoToNotEnoughCurrencyPopup(const std::string& message, QuendraService::PriceType priceType);
+    // The recharge (or buy) offer of an item: one button per currency it is sold in.
+    void ShowBuyItemMessage(const QuendraService::PurchasableItemData& item, QuendraService::TransactionOrigin origin,
+                            PanelType callingPanel);
+    // The currency choice of automatic recharge; closeAction(true) after a choice, (false) when closed.
+    void ShowRechargeItemMessage(const QuendraService::PurchasableItemData& item,
+                                 std::function<void(bool)> closeAction);
+    // One reward popup per line through the popup queue (at the front when highPriority), then the queue runs.
+    void ShowRewards(const std::vector<QuendraService::ItemDetailData>& rewards, bool highPriority,
+                     std::optional<std::string> title, SpritePtr sprite);
+    // Re-reads the owned items into the session ("Items/GetUseritemData/"); the follow-up runs on success.
+    void SendGetUserItemsRequest(std::function<void()> followUp = {});
+    void ChestItemConfirmed() { OnChestItemConfirmed.Invoke(); }
+    void UpdateTopBar();
+    SpritePtr GetStatBarSprite(int stat) const;
+    SpritePtr GetStatPassiveBarSprite(int stat) const;
+    SpritePtr GetChargeAmountSprite(int charges) const;
+    SpritePtr GetAutoRechargeSprite(bool on) const { return on ? AutoRechargeOn : AutoRechargeOff; }
+    SpritePtr GetPriceSprite(QuendraService::PriceType priceType) const;
+    SpritePtr GetRaritySprite(const QuendraService::ItemData* item) const;
+
     // IPanelHost / ILobbyPanelHost.
     WebApiConnection* GetWebConnection() override { return mWebConnection; }
     void PlaySound(SoundType soundType, bool normalSoundVolume) override;
@@ -148,6 +216,7 @@ protected:
 
 private:
     Routine OpenPanelRoutine(PanelType type);
+    Routine ShowRewardScreenRoutine(QuendraService::ItemDetailData detail, bool owned);
     Routine LocalMatchRoutine(QuendraService::MatchType matchType, std::optional<QuendraService::MatchResponse> reply,
                               bool isOpponentFromDatabase, bool isBotMatch);
     Routine LiveMatchRoutine(QuendraService::MatchResponse reply);

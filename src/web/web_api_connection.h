@@ -38,6 +38,7 @@ class PopupQueueManager;
 }
 class HttpOperation;
 class KorvelAssetManager;
+class LobbyRechargePopupManager;
 class PlayerData;
 class Texture;
 class QuickConfig;
@@ -145,6 +146,8 @@ public:
     UnresolvedHttpRequestManager HttpRequestManager;
     // The lobby's popup queue, for the whole run.
     std::shared_ptr<UI::PopupQueueManager> PopupQueueManager;
+    // The items that ran out of charge in this run's matches (a lobby service, made on first use).
+    std::shared_ptr<LobbyRechargePopupManager> RechargeManager;
     // The interstitial adverts, a component on this object.
     Ref<Quendra::InterstitialAdManager> InterstitialAdManager;
     // The provider the player signed in with.

@@ -7,10 +7,13 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& GameData::JsonInfo() {
     using Quendra::JsonField;
     using R = GameData;
+    // One member a line, in declaration order.
+    // clang-format off
     static const auto info = Quendra::JsonRecord<R>(
         "QuendraService.GameData",
         JsonField("LastCameraSetting", &R::LastCameraSetting),
         JsonField("Divisions", &R::Divisions),
+        JsonField("PaymentItems", &R::PaymentItems),
         JsonField("TicketItem", &R::TicketItem),
         JsonField("NumberOfPayments", &R::NumberOfPayments),
         JsonField("TotalSessionTimeInSeconds", &R::TotalSessionTimeInSeconds),
@@ -21,6 +24,7 @@ const Quendra::JsonRecordInfo& GameData::JsonInfo() {
         JsonField("SeasonRewards", &R::SeasonRewards),
         JsonField("RankPrice", &R::RankPrice),
         JsonField("UserVideoAdsData", &R::UserVideoAdsData));
+    // clang-format on
     return info;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/json/date_time.h"
 #include "web/records/division_data.h"
+#include "web/records/payment_item_data.h"
 #include "web/records/purchasable_item_data.h"
 #include "web/records/season_rewards.h"
 #include "web/records/user_video_ads_data.h"
@@ -20,6 +21,7 @@ namespace QuendraService {
 struct GameData {
     std::optional<std::int32_t> LastCameraSetting;
     std::optional<std::vector<QuendraService::DivisionData>> Divisions;
+    std::optional<std::vector<QuendraService::PaymentItemData>> PaymentItems;
     std::optional<QuendraService::PurchasableItemData> TicketItem;
     std::int32_t NumberOfPayments = 0;
     std::int32_t TotalSessionTimeInSeconds = 0;

@@ -1,4 +1,5 @@
 #include "inventory/ingame_recharge_manager.h"
+#include "lobby/lobby_recharge_popup_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -200,6 +201,14 @@ TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
     EXPECT_EQ(me->Gold, 20);
     EXPECT_EQ(walletUpdates, 1);
     EXPECT_TRUE(gm->IgnoreItemTextureUpdate) << "an out-of-charge item leaves the cue models alone";
+    ASSERT_TRUE(web->RechargeManager);
+    EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, std::vector{IdOf(cue)})
+        << "kept for the lobby's recharge offer";
+    recharge->GetOutOfChargeItems(QuendraNetwork::ItemIdData(std::vector{IdOf(chalk), IdOf(cue)}));
+    EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, (std::vector{IdOf(cue), IdOf(chalk)}))
+        << "no repeats, first order";
+    web->RechargeManager->RemoveOutOfChargeItem(IdOf(cue));
+    EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, std::vector{IdOf(chalk)});
     EXPECT_EQ(chalk.Amount, 50) << "auto-recharged to a full charge";
     EXPECT_EQ(cue.Amount, 1);
 

@@ -80,49 +80,63 @@ std::vector<GoldenRecord> Goldens() {
     return {
         Golden<UserData>("UserData", kUserData),
         Golden<LoginRequest>("LoginRequest", kLoginRequest),
-        Golden<LoginResponse>("LoginResponse", R"({"LoginData":)" + kLoginData +
-                                                   R"(,"UserData":null,"MaintenanceTime":"2024-06-01T04:00:00.0000000Z",)"
-                                                   R"("MergeRewardData":{"ItemData":null,"TrophyItemData":null,"ChipAmount":0,)"
-                                                   R"("GoldAmount":50,"StarAmount":0,"XPAmount":0}})"),
-        Golden<FBLoginData>("FBLoginData", R"({"AccessToken":"EAAB","AccessTokenExpire":"2024-07-01T00:00:00.0000000Z","FBId":"42"})"),
+        Golden<LoginResponse>("LoginResponse",
+                              R"({"LoginData":)" + kLoginData +
+                                  R"(,"UserData":null,"MaintenanceTime":"2024-06-01T04:00:00.0000000Z",)"
+                                  R"("MergeRewardData":{"ItemData":null,"TrophyItemData":null,"ChipAmount":0,)"
+                                  R"("GoldAmount":50,"StarAmount":0,"XPAmount":0}})"),
+        Golden<FBLoginData>("FBLoginData",
+                            R"({"AccessToken":"EAAB","AccessTokenExpire":"2024-07-01T00:00:00.0000000Z","FBId":"42"})"),
         Golden<GuestLoginData>("GuestLoginData", R"({"DeviceId":"dev-1"})"),
         Golden<SteamLoginData>("SteamLoginData", R"({"AccessToken":"s","UserName":"n","SteamId":76561198000000000})"),
-        Golden<AppleLoginData>("AppleLoginData",
-                               R"({"PlayerId":"p","BundleId":"b","PublicKeyUrl":"https://k","Signature":"c2ln","Timestamp":18446744073709551615,)"
-                               R"("Salt":"s","FullName":null,"Locale":"en"})"),
+        Golden<AppleLoginData>(
+            "AppleLoginData",
+            R"({"PlayerId":"p","BundleId":"b","PublicKeyUrl":"https://k","Signature":"c2ln","Timestamp":18446744073709551615,)"
+            R"("Salt":"s","FullName":null,"Locale":"en"})"),
         Golden<PsnLoginData>("PsnLoginData", R"({"AuthCode":"a","AvatarUrl":null,"NpEnvironment":"np","PsnId":"id"})"),
-        Golden<NintendoLoginData>("NintendoLoginData", R"({"UserId":"u","NickName":"n","NSAId":"i","NSAIdToken":"AQID/w=="})"),
+        Golden<NintendoLoginData>("NintendoLoginData",
+                                  R"({"UserId":"u","NickName":"n","NSAId":"i","NSAIdToken":"AQID/w=="})"),
         Golden<MergeAccountRequest>("MergeAccountRequest", R"({"MergeApproved":true,"DeviceId":"dev-1"})"),
-        Golden<CheckRegisteredAccountRequest>("CheckRegisteredAccountRequest", R"({"SocialNetworkAccountID":"42","Provider":0})"),
+        Golden<CheckRegisteredAccountRequest>("CheckRegisteredAccountRequest",
+                                              R"({"SocialNetworkAccountID":"42","Provider":0})"),
         Golden<CheckRegisteredAccountResponse>("CheckRegisteredAccountResponse", R"({"IsAccountRegistered":true})"),
-        Golden<GameData>("GameData",
-                         R"({"LastCameraSetting":2,"Divisions":[{"DivisionId":1,"DivisionName":"Bronze","MinElo":0.0,"MaxElo":1000.0},)"
-                         R"({"DivisionId":2,"DivisionName":"Silver","MinElo":1000.0,"MaxElo":1200.0}],"TicketItem":null,)"
-                         R"("NumberOfPayments":1,"TotalSessionTimeInSeconds":3600,"PayingUser":false,"TotalSessionCount":9,)"
-                         R"("BackEndTime":"2024-06-01T12:00:00.0000000Z","VideoAdsData":null,"SeasonRewards":null,"RankPrice":150,)"
-                         R"("UserVideoAdsData":[]})"),
-        Golden<LeagueData>("LeagueData",
-                           R"({"DivisionData":null,"GroupId":7,"NextCalculationTime":"2024-06-02T00:00:00.0000000Z","LeagueUsers":[)"
-                           R"({"UserId":"u-2","Rank":1,"FacebookId":"","Name":"Bo","Surname":"C","Elo":1500,"FlagShown":true,)"
-                           R"("Location":"DE","PlayerOnlineState":2,"ImageUrl":"","Trend":1,"DisplayName":"Bo","AppleId":"",)"
-                           R"("UserKorvelPassRank":12}],"LeagueRewards":null})"),
-        Golden<MatchRequest>("MatchRequest", R"({"UserId":"u-1","MatchFlag":19,"RoomId":5,"Cancelled":false,"SubVersion":34,)"
-                                             R"("MainVersion":1,"FirstTime":true,"GameType":3})"),
-        Golden<MatchResponse>("MatchResponse", R"({"ServerAddress":"127.0.0.1","TcpPort":15055,"ServerIdentifier":"gs-1",)"
-                                               R"("ServerPassword":"pw","Bet":1,"MatchType":0,"GameType":0,"Opponent":)" +
-                                                   kUserData +
-                                                   R"(,"Status":1,"MatchId":"11111111-2222-3333-4444-555555555555",)"
-                                                   R"("WebSocketPort":19090,"PlayingWithFriend":false})"),
+        Golden<GameData>(
+            "GameData",
+            R"({"LastCameraSetting":2,"Divisions":[{"DivisionId":1,"DivisionName":"Bronze","MinElo":0.0,"MaxElo":1000.0},)"
+            R"({"DivisionId":2,"DivisionName":"Silver","MinElo":1000.0,"MaxElo":1200.0}],)"
+            R"("PaymentItems":[{"Id":"9a7e0001-0000-4000-8000-000000000001","Name":"GoldPack1","Description":"ID_GoldPack1",)"
+            R"("PriceAmount":100,"PriceType":1,"Price":"1.99","PaymentItemType":0,"Currency":"USD"}],"TicketItem":null,)"
+            R"("NumberOfPayments":1,"TotalSessionTimeInSeconds":3600,"PayingUser":false,"TotalSessionCount":9,)"
+            R"("BackEndTime":"2024-06-01T12:00:00.0000000Z","VideoAdsData":null,"SeasonRewards":null,"RankPrice":150,)"
+            R"("UserVideoAdsData":[]})"),
+        Golden<LeagueData>(
+            "LeagueData",
+            R"({"DivisionData":null,"GroupId":7,"NextCalculationTime":"2024-06-02T00:00:00.0000000Z","LeagueUsers":[)"
+            R"({"UserId":"u-2","Rank":1,"FacebookId":"","Name":"Bo","Surname":"C","Elo":1500,"FlagShown":true,)"
+            R"("Location":"DE","PlayerOnlineState":2,"ImageUrl":"","Trend":1,"DisplayName":"Bo","AppleId":"",)"
+            R"("UserKorvelPassRank":12}],"LeagueRewards":null})"),
+        Golden<MatchRequest>("MatchRequest",
+                             R"({"UserId":"u-1","MatchFlag":19,"RoomId":5,"Cancelled":false,"SubVersion":34,)"
+                             R"("MainVersion":1,"FirstTime":true,"GameType":3})"),
+        Golden<MatchResponse>("MatchResponse",
+                              R"({"ServerAddress":"127.0.0.1","TcpPort":15055,"ServerIdentifier":"gs-1",)"
+                              R"("ServerPassword":"pw","Bet":1,"MatchType":0,"GameType":0,"Opponent":)" +
+                                  kUserData +
+                                  R"(,"Status":1,"MatchId":"11111111-2222-3333-4444-555555555555",)"
+                                  R"("WebSocketPort":19090,"PlayingWithFriend":false})"),
         Golden<MatchResultRequest>("MatchResultRequest", kMatchResultRequest),
-        Golden<DisconnectRequest>("DisconnectRequest", R"({"MatchId":"11111111-2222-3333-4444-555555555555","Disconnect":2})"),
-        Golden<OnlinePlayersRequest>("OnlinePlayersRequest",
-                                     R"({"GameType":null,"Bet":null,"PlayerOnlineState":2,"Platform":2,"Publisher":0})"),
-        Golden<LobbySessionDataRequest>("LobbySessionDataRequest",
-                                        R"({"SessionDataId":"11111111-2222-3333-4444-555555555555","UserBrowser":"",)"
-                                        R"("UserBrowserName":"","UserBrowserVersion":"","LoadTime":2.5,"VideoSetting":2,)"
-                                        R"("MusicSetting":0.75,"SfxSetting":true})"),
-        Golden<CustomAnalyticsDataRequest>("CustomAnalyticsDataRequest",
-                                           R"({"DeviceId":"dev-1","Platform":"Google","Category":"LoadingRoom","Value":"Lobby"})"),
+        Golden<DisconnectRequest>("DisconnectRequest",
+                                  R"({"MatchId":"11111111-2222-3333-4444-555555555555","Disconnect":2})"),
+        Golden<OnlinePlayersRequest>(
+            "OnlinePlayersRequest", R"({"GameType":null,"Bet":null,"PlayerOnlineState":2,"Platform":2,"Publisher":0})"),
+        Golden<LobbySessionDataRequest>(
+            "LobbySessionDataRequest",
+            R"({"SessionDataId":"11111111-2222-3333-4444-555555555555","UserBrowser":"",)"
+            R"("UserBrowserName":"","UserBrowserVersion":"","LoadTime":2.5,"VideoSetting":2,)"
+            R"("MusicSetting":0.75,"SfxSetting":true})"),
+        Golden<CustomAnalyticsDataRequest>(
+            "CustomAnalyticsDataRequest",
+            R"({"DeviceId":"dev-1","Platform":"Google","Category":"LoadingRoom","Value":"Lobby"})"),
         Golden<PushNotifRequest>("PushNotifRequest", R"({"PushNotifId":"p-1","PushNotifToken":"t-1"})"),
     };
 }

@@ -1,0 +1,23 @@
+#pragma once
+#include <string_view>
+#include "platform/core/color.h"
+
+namespace Quendra {
+
+// The look of each cue model, by the catalogue's picture and asset name (ImageName): the colours of its
+// tip, shaft, joint and butt. The same look draws the cue in the match and its picture in the shop.
+struct CueStyle {
+    Color Tip;
+    Color Shaft;
+    Color Joint;
+    Color Butt;
+    // Whether the butt carries the wood grain (dark lacquered cues do not).
+    bool Grain = true;
+};
+
+struct CueStyles {
+    // The style of a model name; an unknown or empty name gives the plain house cue.
+    static CueStyle For(std::string_view imageName);
+};
+
+} // namespace Quendra

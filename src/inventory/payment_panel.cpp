@@ -1,0 +1,213 @@
+#include "inventory/payment_panel.h"
+
+#include <algorithm>
+
+#include "frame/input/korvel_button.h"
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "frame/panels/message_box_panel.h"
+#include "lobby/lobby_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/json/json.h"
+#include "platform/services/simulated_store.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "web/player_data.h"
+#include "web/records/base_transaction_response.h"
+#include "web/records/game_data.h"
+#include "web/records/user_data.h"
+#include "web/response_result.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+namespace {
+
+using QuendraService::PriceType;
+
+// "{0:n0}": thousands separated.
+std::string Grouped(std::int64_t value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+    return (value < 0 ? "-" : "") + digits;
+}
+
+// The balances of a successful wallet reply; none for any other status, an unreadable reply or a
+// negative balance.
+std::optional<QuendraService::BaseTransactionResponse> Balances(const ResponseResult& reply) {
+    if (reply.Status != QuendraService::ResponseCode::Success) return std::nullopt;
+    const auto read = Json::Read<QuendraService::BaseTransactionResponse>(reply.Data);
+    if (!read.Ok() || read.Value().FinalChips < 0 || read.Value().FinalGolds < 0) return std::nullopt;
+    return read.Value();
+}
+
+} // namespace
+
+LobbyManager* PaymentPanel::Lobby() const { return dynamic_cast<LobbyManager*>(mLobbyManager); }
+
+void PaymentPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
+    KorvelPanel::Initialize(lobbyManager, panelType);
+    LobbyManager* lobby = Lobby();
+    if (!lobby) return;
+    Ref<LobbyManager> lobbyRef(lobby);
+    lobby->OpenPaymentPopup = [lobbyRef](PriceType type, const std::string& info,
+                                         std::optional<Quendra::PanelType> caller) {
+        LobbyManager* l = lobbyRef.Get();
+        if (!l) return;
+        const Quendra::PanelType target =
+            type == PriceType::Gold ? Quendra::PanelType::BuyGoldPanel : Quendra::PanelType::BuyChipPanel;
+        if (auto* panel = dynamic_cast<PaymentPanel*>(l->GetPanel(target)))
+            panel->SetShowOption(ShowPanelOption::Popup, info, caller);
+        l->GoToPanel(target);
+    };
+}
+
+void PaymentPanel::SetShowOption(ShowPanelOption option, const std::string& info, std::optional<Quendra::PanelType>) {
+    ShowOption = option;
+    const bool popup = option == ShowPanelOption::Popup || option == ShowPanelOption::PopupHidePrevious;
+    if (UI::Text* text = InformationText.Get()) text->SetText(popup ? info : std::string());
+}
+
+void PaymentPanel::ShowPanel() {
+    KorvelPanel::ShowPanel();
+    const auto player = mWebConnection ? mWebConnection->PlayerData : nullptr;
+    std::size_t shown = 0;
+    if (PaymentItemType == PriceType::Chip) {
+        OfferDataList.clear();
+        if (player && player->UserData && player->UserData->LobbyOffers)
+            for (const auto& offer : *player->UserData->LobbyOffers)
+                if (offer.OfferType == QuendraService::ItemOfferType::ChipOffer && offer.OfferRewards &&
+                    !offer.OfferRewards->empty())
+                    OfferDataList.push_back(offer);
+        // Unpriced first, then by price; equal prices keep the server's order.
+        std::stable_sort(OfferDataList.begin(), OfferDataList.end(),
+                         [](const auto& a, const auto& b) { return a.Price.value_or(-1) < b.Price.value_or(-1); });
+        shown = std::min(OfferDataList.size(), PaymentItems.size());
+        for (std::size_t i = 0; i < shown; ++i) {
+            const auto& offer = OfferDataList[i];
+            Row& row = PaymentItems[i];
+            if (UI::Text* t = row.DescriptionText.Get()) t->SetText(Localization::Localize(offer.Description));
+            if (UI::Text* t = row.AmountText.Get()) t->SetText(Grouped(offer.OfferRewards->front().ChipAmount));
+            if (UI::Text* t = row.PriceText.Get())
+                t->SetText(offer.Price ? std::to_string(*offer.Price) + " " + Localization::Localize("ID_Gold") : "");
+            Ref<PaymentPanel> self(this);
+            const std::string id = offer.OfferId;
+            const SpritePtr sprite = row.ItemSprite.Get() ? row.ItemSprite.Get()->GetSprite() : nullptr;
+            if (KorvelButton* b = row.BuyButton.Get())
+                b->SetButtonProperties([self, id, sprite] {
+                    if (PaymentPanel* p = self.Get()) p->OnOfferItemClicked(id, sprite);
+                });
+        }
+    } else {
+        PaymentDataList.clear();
+        if (player && player->GameData && player->GameData->PaymentItems)
+            for (const auto& item : *player->GameData->PaymentItems)
+                if (item.PaymentItemType == QuendraService::PaymentItemType::Shop &&
+                    item.PriceType == PriceType::Gold && item.PriceAmount > 0)
+                    PaymentDataList.push_back(item);
+        std::stable_sort(PaymentDataList.begin(), PaymentDataList.end(),
+                         [](const auto& a, const auto& b) { return a.PriceAmount < b.PriceAmount; });
+        shown = std::min(PaymentDataList.size(), PaymentItems.size());
+        for (std::size_t i = 0; i < shown; ++i) {
+            const auto& package = PaymentDataList[i];
+            Row& row = PaymentItems[i];
+            if (UI::Text* t = row.DescriptionText.Get()) t->SetText(Localization::Localize(package.Description));
+            if (UI::Text* t = row.AmountText.Get()) t->SetText(Grouped(package.PriceAmount));
+            if (UI::Text* t = row.PriceText.Get()) t->SetText(package.Currency + " " + package.Price);
+            Ref<PaymentPanel> self(this);
+            const std::string id = package.Id.ToString();
+            const SpritePtr sprite = row.ItemSprite.Get() ? row.ItemSprite.Get()->GetSprite() : nullptr;
+            if (KorvelButton* b = row.BuyButton.Get())
+                b->SetButtonProperties([self, id, sprite] {
+                    if (PaymentPanel* p = self.Get()) p->OnPackageClicked(id, sprite);
+                });
+        }
+    }
+    // Rows without an offer are not offered.
+    for (std::size_t i = 0; i < PaymentItems.size(); ++i)
+        if (GameObject* root = PaymentItems[i].Root.Get()) root->SetActive(i < shown);
+}
+
+void PaymentPanel::HidePanel() {
+    KorvelPanel::HidePanel();
+    PaymentClosed.Invoke();
+}
+
+void PaymentPanel::OnOfferItemClicked(const std::string& offerId, SpritePtr sprite) {
+    LobbyManager* lobby = Lobby();
+    const auto offer =
+        std::find_if(OfferDataList.begin(), OfferDataList.end(), [&](const auto& o) { return o.OfferId == offerId; });
+    if (!lobby || offer == OfferDataList.end()) return;
+    lobby->PlaySound(SoundType::MenuClick, true);
+    mCurrentPaymentItemSprite = std::move(sprite);
+    Ref<PaymentPanel> self(this);
+    lobby->BuyOffer(*offer, QuendraService::TransactionOrigin::Shop,
+                    [self](const ResponseResult& reply, const QuendraService::OfferData& bought) {
+                        if (PaymentPanel* p = self.Get()) p->OnOfferCompleted(reply, bought);
+                    });
+}
+
+void PaymentPanel::ShowFailed() {
+    if (LobbyManager* lobby = Lobby())
+        if (Quendra::MessageBoxPanel* box = lobby->MessageBoxPanel.Get())
+            box->ShowMessageBox(Localization::Localize("ID_PaymentFailed"),
+                                Localization::Localize("ID_PaymentFailedInfo"), MessageBoxPanel::ButtonList{});
+    PaymentFailed.Invoke();
+}
+
+void PaymentPanel::OnOfferCompleted(const ResponseResult& reply, const QuendraService::OfferData& offer) {
+    QuendraService::ItemDetailData line;
+    const auto& first = offer.OfferRewards->front();
+    line.ItemData = first.ItemData;
+    line.ChipAmount = first.ChipAmount;
+    line.GoldAmount = first.GoldAmount;
+    Credited(reply, line);
+}
+
+void PaymentPanel::Credited(const ResponseResult& reply, const QuendraService::ItemDetailData& line) {
+    const auto balances = Balances(reply);
+    if (!balances) {
+        Logger::Log("PaymentPanel.OnOfferCompleted - Status: " + std::string(EnumName(reply.Status)),
+                    Logger::LogLevel::Debug_1);
+        ShowFailed();
+        return;
+    }
+    mWebConnection->UpdateUserCurrency(balances->FinalChips, balances->FinalGolds);
+    if (LobbyManager* lobby = Lobby())
+        lobby->ShowRewards({line}, true, "ID_PurchaseSuccess", mCurrentPaymentItemSprite);
+    PaymentSuccess.Invoke();
+}
+
+void PaymentPanel::OnPackageClicked(const std::string& packageId, SpritePtr sprite) {
+    LobbyManager* lobby = Lobby();
+    const auto package = std::find_if(PaymentDataList.begin(), PaymentDataList.end(),
+                                      [&](const auto& p) { return p.Id.ToString() == packageId; });
+    if (!lobby || !mWebConnection || package == PaymentDataList.end()) return;
+    lobby->PlaySound(SoundType::MenuClick, true);
+    mCurrentPaymentItemSprite = std::move(sprite);
+    const std::int32_t amount = package->PriceAmount;
+    Ref<PaymentPanel> self(this);
+    SimulatedStore::Shared().Purchase(packageId, [self, amount](std::optional<StoreReceipt> receipt) {
+        PaymentPanel* p = self.Get();
+        if (!p) return;
+        if (!receipt) {
+            Logger::LogWarning("PaymentPanel: the store declined the purchase");
+            p->ShowFailed();
+            return;
+        }
+        const std::map<std::string, std::string> body = {{"ProductId", receipt->ProductId},
+                                                         {"TransactionId", receipt->TransactionId},
+                                                         {"Signature", receipt->Signature}};
+        p->mWebConnection->PostData(StoreRoute, Json::Write(body), [self, amount](const ResponseResult& reply) {
+            if (PaymentPanel* panel = self.Get()) panel->OnPackageCompleted(reply, amount);
+        });
+    });
+}
+
+void PaymentPanel::OnPackageCompleted(const ResponseResult& reply, std::int32_t amount) {
+    QuendraService::ItemDetailData line;
+    line.GoldAmount = amount;
+    Credited(reply, line);
+}
+
+} // namespace Quendra

@@ -1,0 +1,77 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+#include "frame/panels/korvel_panel.h"
+#include "frame/panels/show_panel_option.h"
+#include "platform/core/event.h"
+#include "platform/render/sprite.h"
+#include "web/records/offer_data.h"
+#include "web/records/payment_item_data.h"
+#include "web/records/price_type.h"
+
+namespace Quendra {
+
+class KorvelButton;
+class LobbyManager;
+struct ResponseResult;
+namespace UI {
+class Image;
+class Text;
+} // namespace UI
+
+// The chip panel and the gold panel, one class: the chip panel lists the chip offers of the player's
+// lobby offers, bought with gold through the lobby's offer purchase; the gold panel lists the gold
+// packages of the game data, bought with real money in the simulated store, whose signed receipt the
+// game server credits. Either opens as a page or as a popup with a text saying why (how much is
+// missing). Main thread only.
+class PaymentPanel : public KorvelPanel {
+public:
+    // Our simulated store's route on the game server.
+    static constexpr const char* StoreRoute = "payment/simulatedstore";
+
+    struct Row {
+        Ref<GameObject> Root;
+        Ref<UI::Image> ItemSprite;
+        Ref<UI::Text> DescriptionText;
+        Ref<UI::Text> AmountText;
+        Ref<UI::Text> PriceText;
+        Ref<KorvelButton> BuyButton;
+    };
+
+    PaymentPanel() = default;
+    PaymentPanel(const PaymentPanel& other) : KorvelPanel(other) {}
+
+    // Chip: the chip panel; Gold: the gold panel.
+    QuendraService::PriceType PaymentItemType = QuendraService::PriceType::Chip;
+    std::vector<Row> PaymentItems;
+    Ref<UI::Text> TitleText;
+    Ref<UI::Text> InformationText;
+    std::vector<QuendraService::OfferData> OfferDataList;
+    std::vector<QuendraService::PaymentItemData> PaymentDataList;
+    Event<> PaymentSuccess;
+    Event<> PaymentFailed;
+    Event<> PaymentClosed;
+
+    using KorvelPanel::Initialize;
+    using KorvelPanel::OnShown;
+    void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
+    void ShowPanel() override;
+    void HidePanel() override;
+    // Page or popup, with the text that explains the popup.
+    void SetShowOption(ShowPanelOption option, const std::string& info,
+                       std::optional<Quendra::PanelType> caller = std::nullopt);
+    void OnOfferItemClicked(const std::string& offerId, SpritePtr sprite);
+    void OnOfferCompleted(const ResponseResult& reply, const QuendraService::OfferData& offer);
+    void OnPackageClicked(const std::string& packageId, SpritePtr sprite);
+    void OnPackageCompleted(const ResponseResult& reply, std::int32_t amount);
+
+private:
+    LobbyManager* Lobby() const;
+    void ShowFailed();
+    // The wallet from a purchase reply and the reward popup of `line`, or the failure box.
+    void Credited(const ResponseResult& reply, const QuendraService::ItemDetailData& line);
+    SpritePtr mCurrentPaymentItemSprite;
+};
+
+} // namespace Quendra

@@ -1,0 +1,77 @@
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include "frame/panels/korvel_panel.h"
+#include "platform/render/sprite.h"
+#include "web/records/item_detail_data.h"
+#include "web/records/user_item_data.h"
+
+namespace Quendra {
+
+class KorvelButton;
+class LobbyManager;
+namespace UI {
+class Image;
+class Text;
+} // namespace UI
+
+// The reward popup: shows one granted reward line at a time, an item (picture, name, count, duration
+// or charges, stat bars and, for gloves, glasses, chalks and watches, an equip toggle) or an amount of
+// chips, gold or season stars. It posts nothing for the reward itself: everything it shows was granted
+// before it opened.
+//
+// How other screens show rewards: never open this panel directly. Queue the lines through the lobby,
+//     lobby->ShowRewards(lines, /*highPriority*/ false, /*title key or none*/ std::nullopt, /*sprite*/ nullptr);
+// which queues one RewardPopup entry per line in the lobby's popup queue and runs the queue; each line is
+// shown when the previous popup is closed. A title is a language key (shown in upper case; none shows
+// "ID_YouReceived"); a sprite, when given, replaces the item's picture. Every shown item is marked new
+// for the inventory ("InventoryNewItem" + id = "new"). Main thread only.
+class RewardPopupPanel : public KorvelPanel {
+public:
+    RewardPopupPanel() = default;
+    RewardPopupPanel(const RewardPopupPanel& other) : KorvelPanel(other) {}
+
+    Ref<UI::Text> TitleText;
+    Ref<UI::Text> ItemTitleText;
+    Ref<UI::Text> CurrencyTitleText;
+    Ref<UI::Text> ItemInfoText;
+    Ref<UI::Image> ItemImage;
+    Ref<GameObject> ChargeImage;
+    std::array<Ref<UI::Image>, 4> StatImages; // power, spin, helper, time
+    Ref<GameObject> ItemStatsContainer;
+    Ref<KorvelButton> EquipButton;
+    Ref<UI::Text> EquipButtonText;
+    Ref<KorvelButton> ContinueButton;
+    Ref<UI::Text> ContinueButtonText;
+    Ref<KorvelButton> CloseButton;
+    // The picture of an item (the scene's generated pictures) or of a currency amount's picture name.
+    std::function<SpritePtr(const std::string&)> ItemSprite;
+
+    using KorvelPanel::Initialize;
+    void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
+    void ShowPopup(const UI::PopupQueueItem& popupQueueItem) override;
+    void OnHide() override;
+
+    // What the popup shows now (for the window and its tests).
+    const std::optional<QuendraService::ItemDetailData>& Shown() const { return mShown; }
+
+    // The picture name of a reward line without extension: the item's, a trophy's, or by amount (gold first).
+    static std::string GetItemDetailImageName(const QuendraService::ItemDetailData& line);
+    // The equipped flag a newly won item gets locally: a cue stick when the player owns at most one,
+    // any other class when the player owns none of it.
+    static bool EquippedWhenAdded(const std::vector<QuendraService::UserItemData>& owned,
+                                  QuendraService::ItemClassType itemClass);
+
+private:
+    LobbyManager* Lobby() const;
+    void ShowItem(const QuendraService::ItemData& item);
+    void ShowCurrency(const QuendraService::ItemDetailData& line);
+    void SetPicture(const std::string& imageName);
+    void ToggleEquip();
+
+    std::optional<QuendraService::ItemDetailData> mShown;
+    SpritePtr mItemSprite;
+};
+
+} // namespace Quendra

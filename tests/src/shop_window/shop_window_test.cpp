@@ -1,0 +1,261 @@
+// A player buys a cue in the lobby's inventory, equips it and plays the next match with it, against the
+// local game service in a process of its own; screenshots of each step go to the test's folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+#include "content/languages/built_in_languages.h"
+#include "content/lobby/lobby_scene.h"
+#include "content/visuals/cue_styles.h"
+#include "frame/input/korvel_button.h"
+#include "frame/panels/message_box_panel.h"
+#include "inventory/inventory_item_cell.h"
+#include "inventory/inventory_panel.h"
+#include "inventory/payment_panel.h"
+#include "inventory/reward_popup_panel.h"
+#include "lobby/lobby_manager.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/http/http_client.h"
+#include "platform/json/json.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/material.h"
+#include "platform/render/render_system.h"
+#include "platform/render/window.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_render_pass.h"
+#include "tests/server/service_process/service_process.h"
+#include "web/player_data.h"
+#include "web/records/game_data.h"
+#include "web/records/login_response.h"
+#include "web/records/user_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+struct ShopWindowTest : ::testing::Test {
+    std::unique_ptr<ServiceProcess> service;
+    Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
+    EngineScope engineCurrent{engine};
+    std::unique_ptr<Window> window;
+    WebApiConnection* web = nullptr;
+    std::filesystem::path shots;
+
+    void SetUp() override {
+        shots =
+            std::filesystem::temp_directory_path() / ("quendra-shop-window-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(shots);
+        // One store key for the simulated store here and the service it starts.
+        ::setenv("QUENDRA_STORE_KEY", "window-test-store-key", 1);
+        auto started = ServiceProcess::Start(shots / "service");
+        ASSERT_TRUE(started) << started.Error();
+        service = std::move(started.Value());
+        WindowSettings settings;
+        settings.VSync = false;
+        auto opened = Window::Open(settings);
+        ASSERT_TRUE(opened) << opened.Error();
+        window = std::move(opened.Value());
+        Window* w = window.get();
+        UI::UIRenderPass::AttachTo(
+            engine, [w] { return &w->Renderer().Overlay(); },
+            [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
+        window->AttachTo(engine);
+        HttpClient::Shared().AttachTo(engine);
+
+        // A guest of the service, logged in as the loading screen would leave the session.
+        nlohmann::json login = {{"LoginProvider", 6},
+                                {"Platform", 2},
+                                {"ClientVersion", "1.34"},
+                                {"GuestLoginData", {{"DeviceId", "shop-window"}}}};
+        const auto reply = nlohmann::json::parse(service->Post("user/v2login/", login.dump()).Body, nullptr, false);
+        ASSERT_EQ(reply.value("Status", 0), 1);
+        auto read = Json::Read<QuendraService::LoginResponse>(reply["Data"].dump());
+        ASSERT_TRUE(read.Ok()) << read.Error();
+        GameObject* host = GameObject::Create("WebConnection");
+        Object::DontDestroyOnLoad(host);
+        web = host->AddComponent<WebApiConnection>();
+        web->ApiHost = service->Host() + "api/";
+        web->ContentHost = service->ContentHost();
+        web->PlayerData = std::make_shared<PlayerData>();
+        web->PlayerData->UserData = std::make_shared<QuendraService::UserData>(*read.Value().UserData);
+        web->PlayerData->LoginData = std::make_shared<QuendraService::LoginData>(*read.Value().LoginData);
+        const auto gameData = nlohmann::json::parse(
+            service->Post("user/GetGameData/", "\"\"", web->PlayerData->LoginData->Token).Body, nullptr, false);
+        auto readGameData = Json::Read<QuendraService::GameData>(gameData["Data"].dump());
+        ASSERT_TRUE(readGameData.Ok()) << readGameData.Error();
+        web->PlayerData->GameData = std::make_shared<QuendraService::GameData>(readGameData.Value());
+        BuiltInLanguages::Install();
+        LobbyScene::Register();
+        SceneManager::LoadScene(1);
+    }
+    void TearDown() override { WebApiConnection::IsOfflineModeEnabled = false; }
+
+    void Step() { engine.Step(PhysicsSettings::kFixedStep); }
+    // Frames until `done` (the service answers in real time, so each frame also waits a little).
+    bool StepUntil(const std::function<bool()>& done, int limit = 1200) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            Step();
+            ::usleep(2000);
+        }
+        return done();
+    }
+    void Shot(const std::string& name) {
+        const std::string path = (shots / name).string();
+        window->Renderer().RequestFrameCapture(path);
+        Step();
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+    LobbyManager* Lobby() {
+        GameObject* canvas = GameObject::Find("LobbyCanvas");
+        return canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
+    }
+    static void Click(KorvelButton* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->GetGameObject()->ActiveInHierarchy()) << button->GetGameObject()->Name();
+        ASSERT_TRUE(button->IsInteractable()) << button->GetGameObject()->Name();
+        button->OnClick.Invoke();
+    }
+    const QuendraService::UserItemData* Owned(const std::string& name) {
+        for (const auto& item : *web->PlayerData->UserData->UserItems)
+            if (item.ItemData && item.ItemData->Name == name) return &item;
+        return nullptr;
+    }
+};
+
+TEST_F(ShopWindowTest, ACueBoughtAndEquippedInTheInventoryIsTheCueOfTheNextMatch) {
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
+    LobbyManager* lobby = Lobby();
+    const std::int64_t chipsBefore = web->PlayerData->UserData->Chips;
+    lobby->GoToPanel(PanelType::Inventory);
+    auto* inventory = dynamic_cast<InventoryPanel*>(lobby->GetPanel(PanelType::Inventory));
+    ASSERT_NE(inventory, nullptr);
+    const auto cellOf = [&](const std::string& name) -> InventoryItemCell* {
+        for (const auto& cell : inventory->Cells)
+            if (cell.Get() && cell.Get()->GetGameObject()->ActiveSelf() && cell.Get()->Shown().ItemData &&
+                cell.Get()->Shown().ItemData->Name == name)
+                return cell.Get();
+        return nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return inventory->IsActive && cellOf("AshStriker") && Owned("Hardwood"); }));
+    // The equipped starter cue leads the tab; the cue on sale shows its price.
+    ASSERT_FALSE(inventory->Datas.empty());
+    EXPECT_EQ(inventory->Datas.front().ItemData->Name, "Hardwood");
+    Shot("1-inventory.png");
+
+    Click(cellOf("AshStriker")->PayActionButton.Get());
+    Quendra::MessageBoxPanel* box = lobby->MessageBoxPanel.Get();
+    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == box && box->IsActive; }));
+    Shot("2-confirm.png");
+    KorvelButton* confirm = nullptr;
+    for (KorvelButton* b : box->ButtonContainer.Get()->GetGameObject()->GetComponentsInChildren<KorvelButton>(false))
+        if (!confirm) confirm = b;
+    Click(confirm);
+
+    auto* reward = dynamic_cast<RewardPopupPanel*>(lobby->GetPanel(PanelType::RewardPopup));
+    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == reward && reward->IsActive; }));
+    ASSERT_TRUE(reward->Shown() && reward->Shown()->ItemData);
+    EXPECT_EQ(reward->Shown()->ItemData->Name, "AshStriker");
+    EXPECT_EQ(web->PlayerData->UserData->Chips, chipsBefore - 4000) << "the wallet comes from the reply";
+    Shot("3-reward.png");
+    Click(reward->ContinueButton.Get());
+
+    ASSERT_TRUE(StepUntil([&] {
+        return lobby->CurrentPanel() == inventory && inventory->IsActive && cellOf("AshStriker") && Owned("AshStriker");
+    }));
+    ASSERT_TRUE(
+        StepUntil([&] { return cellOf("AshStriker")->EquipActionButton.Get()->GetGameObject()->ActiveSelf(); }));
+    Click(cellOf("AshStriker")->EquipActionButton.Get());
+    ASSERT_TRUE(StepUntil([&] { return Owned("AshStriker")->Equipped && !Owned("Hardwood")->Equipped; }));
+    // The equipped cue leads the tab from the next reload on.
+    inventory->UpdateItems();
+    ASSERT_TRUE(StepUntil([&] { return cellOf("AshStriker") == inventory->Cells.front().Get(); }));
+    Shot("4-equipped.png");
+
+    lobby->EnterPractice();
+    V2KorvelGameManager* gm = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            GameObject* go = GameObject::Find("V2KorvelGameManager");
+            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+            return gm && gm->IsGameStarted && gm->GamePlayerManager && gm->GamePlayerManager->ThisPlayer();
+        },
+        3000));
+    // The cue drawn is the equipped model and its stats reach the player: 40 power, 30 spin, 30 aim.
+    const auto& stats = gm->GamePlayerManager->ThisPlayer()->PlayerItemStatData;
+    EXPECT_EQ(stats.Power, 4);
+    EXPECT_EQ(stats.Spin, 3);
+    EXPECT_EQ(stats.Helper, 3);
+    GameObject* butt = GameObject::Find("RenderedCue/Cue/Butt");
+    ASSERT_NE(butt, nullptr);
+    const Color drawn = butt->GetComponent<MeshRenderer>()->SharedMaterial()->GetMainColor();
+    const Color ash = CueStyles::For("AshStriker").Butt;
+    EXPECT_NEAR(drawn.g, ash.g, 0.01f);
+    EXPECT_NEAR(drawn.r, ash.r, 0.01f);
+    for (int i = 0; i < 30; ++i) Step();
+    Shot("5-match.png");
+}
+
+TEST_F(ShopWindowTest, ChipsBoughtWithGoldAndGoldFromTheStoreReachTheWallet) {
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
+    LobbyManager* lobby = Lobby();
+    auto& user = *web->PlayerData->UserData;
+    const std::int64_t chips = user.Chips;
+    ASSERT_EQ(user.Gold, 20);
+    auto* reward = dynamic_cast<RewardPopupPanel*>(lobby->GetPanel(PanelType::RewardPopup));
+    const auto closeReward = [&] {
+        ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == reward && reward->IsActive; }));
+        Click(reward->ContinueButton.Get());
+        ASSERT_TRUE(StepUntil([&] { return !reward->IsActive; }));
+    };
+
+    // The chip panel: the cheapest offer first, 4000 chips for 20 gold.
+    auto* chipPanel = dynamic_cast<PaymentPanel*>(lobby->GetPanel(PanelType::BuyChipPanel));
+    lobby->GoToPanel(PanelType::BuyChipPanel);
+    ASSERT_TRUE(StepUntil([&] { return chipPanel->IsActive; }));
+    ASSERT_FALSE(chipPanel->OfferDataList.empty());
+    EXPECT_EQ(chipPanel->OfferDataList.front().OfferId, "chips-4000");
+    Shot("1-chips.png");
+    Click(chipPanel->PaymentItems.front().BuyButton.Get());
+    Quendra::MessageBoxPanel* box = lobby->MessageBoxPanel.Get();
+    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == box && box->IsActive; }));
+    KorvelButton* confirm = nullptr;
+    for (KorvelButton* b : box->ButtonContainer.Get()->GetGameObject()->GetComponentsInChildren<KorvelButton>(false))
+        if (!confirm) confirm = b;
+    Click(confirm);
+    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == reward && reward->IsActive; }));
+    EXPECT_EQ(reward->Shown()->ChipAmount, 4000);
+    EXPECT_EQ(user.Chips, chips + 4000);
+    EXPECT_EQ(user.Gold, 0);
+    Shot("2-chips-reward.png");
+    closeReward();
+
+    // Out of gold now: the next offer opens the gold panel as a popup saying how much is missing.
+    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == chipPanel; }));
+    Click(chipPanel->PaymentItems[1].BuyButton.Get());
+    auto* goldPanel = dynamic_cast<PaymentPanel*>(lobby->GetPanel(PanelType::BuyGoldPanel));
+    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == goldPanel && goldPanel->IsActive; }));
+    EXPECT_NE(goldPanel->InformationText.Get()->GetText().find("You need 90 more"), std::string::npos)
+        << goldPanel->InformationText.Get()->GetText();
+    Shot("3-gold.png");
+    // A gold package through the simulated store, credited by the service.
+    Click(goldPanel->PaymentItems.front().BuyButton.Get());
+    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == reward && reward->IsActive; }));
+    EXPECT_EQ(reward->Shown()->GoldAmount, 100);
+    EXPECT_EQ(user.Gold, 100);
+    Shot("4-gold-reward.png");
+    closeReward();
+}
+
+} // namespace
+} // namespace Quendra
