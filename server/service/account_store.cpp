@@ -5,47 +5,11 @@
 #include <stdexcept>
 #include "platform/crypto/secure_random.h"
 #include "platform/json/guid.h"
+#include "server/service/sql_statement.h"
 
 namespace Quendra {
 
 namespace {
-
-// A prepared statement that finalises itself; values are bound, never spliced into the text.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &mStmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(std::string("account store: ") + sqlite3_errmsg(db));
-    }
-    ~Statement() { sqlite3_finalize(mStmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    Statement& Bind(int index, const std::string& text) {
-        sqlite3_bind_text(mStmt, index, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Statement& Bind(int index, std::int64_t value) {
-        sqlite3_bind_int64(mStmt, index, value);
-        return *this;
-    }
-    // True while a row is there.
-    bool Step() {
-        const int rc = sqlite3_step(mStmt);
-        if (rc == SQLITE_ROW) return true;
-        if (rc != SQLITE_DONE) throw std::runtime_error(std::string("account store: ") + sqlite3_errmsg(sqlite3_db_handle(mStmt)));
-        return false;
-    }
-    std::string Text(int column) const {
-        const auto* text = sqlite3_column_text(mStmt, column);
-        return text ? reinterpret_cast<const char*>(text) : "";
-    }
-    std::int64_t Int(int column) const { return sqlite3_column_int64(mStmt, column); }
-    double Real(int column) const { return sqlite3_column_double(mStmt, column); }
-
-private:
-    sqlite3_stmt* mStmt = nullptr;
-};
 
 constexpr std::int64_t StartingChips = 5000;
 constexpr std::int64_t StartingGold = 20;

@@ -18,6 +18,7 @@
 #include "server/service/game_content.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
+#include "server/service/social_store.h"
 
 namespace Quendra {
 
@@ -55,6 +56,7 @@ http::response<http::string_body> Reply(const http::request<http::string_body>& 
 struct GameService::Impl {
     ServiceOptions options;
     std::unique_ptr<AccountStore> store;
+    std::unique_ptr<SocialStore> social;
     std::unique_ptr<GameContent> content;
     PushHub hub;
     RouteTable routes;
@@ -216,6 +218,8 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         impl->content = std::make_unique<GameContent>(options.ContentFolder);
         AddAccountRoutes(impl->routes);
         AddLobbyRoutes(impl->routes);
+        impl->social = std::make_unique<SocialStore>(options.DataFolder / "social.db");
+        AddSocialRoutes(impl->routes, *impl->social);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);
     } catch (const std::exception& e) {

@@ -16,6 +16,7 @@ class AccountStore;
 struct Account;
 class GameContent;
 class PushHub;
+class SocialStore;
 
 // What a route handler gets: the body text, the caller (when the route needs a bearer) and the service.
 struct RouteCall {
@@ -62,6 +63,8 @@ std::string EnvelopeText(const RouteReply& reply);
 // Each feature's routes, one function per file.
 void AddAccountRoutes(RouteTable& table);
 void AddLobbyRoutes(RouteTable& table);
+// Friends, chat and duels, kept in their own store.
+void AddSocialRoutes(RouteTable& table, SocialStore& social);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);
