@@ -113,9 +113,9 @@ void ChatFlowPanel::OnQuickChatButtonClicked(int index) {
     chat->WriteStorage(mFriendId, line, false);
 }
 
-std::string ChatFlowPanel::LanguageCheck(const std::string& text, const std::string& language, const ChatFlowController& chat) {
+std::string ChatFlowPanel::LanguageCheck(const std::string& text, const std::string& language, const BadWordFilter& filter) {
     if (text.find("topa") != std::string::npos && language != "Italian") return text;
-    return chat.Filter.Filter(text);
+    return filter.Filter(text);
 }
 
 void ChatFlowPanel::OnSendButtonClicked() {
@@ -127,7 +127,7 @@ void ChatFlowPanel::OnSendButtonClicked() {
     if (typed.empty()) return;
     const std::string clean = ChatFlowController::CleanTypedText(typed);
     field->SetTextWithoutNotify(clean);
-    const std::string checked = LanguageCheck(clean, Localization::CurrentLanguage(), *chat);
+    const std::string checked = LanguageCheck(clean, Localization::CurrentLanguage(), chat->Filter);
     if (!checked.empty() && checked != Localization::Localize("ID_EnterTextHere")) Submit(checked);
     field->SetTextWithoutNotify("");
 }

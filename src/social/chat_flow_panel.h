@@ -8,6 +8,7 @@
 
 namespace Quendra {
 
+class BadWordFilter;
 class ChatFlowController;
 namespace UI {
 class Button;
@@ -42,7 +43,7 @@ public:
     void OnInputSelected();
     // The text field's language rule: a text with "topa" is sent unfiltered unless the language is
     // Italian; every other text goes through the word filter.
-    static std::string LanguageCheck(const std::string& text, const std::string& language, const ChatFlowController& chat);
+    static std::string LanguageCheck(const std::string& text, const std::string& language, const BadWordFilter& filter);
 
 protected:
     void OnDestroy() override;
