@@ -1,4 +1,9 @@
 #include "content/lobby/lobby_scene.h"
+#include "content/lobby/chat_flow_view.h"
+#include "content/lobby/choose_game_mode_view.h"
+#include "content/lobby/friend_detail_view.h"
+#include "content/lobby/friend_list_view.h"
+#include "content/lobby/lobby_panel_kit.h"
 
 #include <cmath>
 
@@ -33,6 +38,11 @@
 #include "platform/ui/non_drawing_graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "social/chat_flow_panel.h"
+#include "social/choose_game_mode_panel.h"
+#include "social/duel_controller.h"
+#include "social/friend_detail_panel.h"
+#include "social/friend_list_panel.h"
 #include "content/visuals/palette.h"
 
 namespace Quendra {
@@ -41,70 +51,7 @@ using namespace UI;
 
 namespace {
 
-constexpr float kTopBarHeight = 110;
-
-RectTransform* RectOf(Component* c) { return UiLayout::RectOf(c); }
-RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) { return UiLayout::Place(rt, anchor, position); }
-
-Text* Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize, Color color) {
-    Text* t = DefaultControls::CreateText(name, parent, text, size);
-    t->SetFontSize(fontSize);
-    t->SetColor(color);
-    t->SetAlignment(TextAnchor::MiddleCenter);
-    return t;
-}
-
-SpritePtr ButtonSprite(Color top, Color bottom) { return UiLayout::ButtonSprite(top, bottom); }
-
-ButtonSpriteData BlueSprites() {
-    return {ButtonSprite(Color(0.45f, 0.7f, 1), Color(0.2f, 0.45f, 0.9f)), ButtonSprite(Color(0.6f, 0.82f, 1), Color(0.3f, 0.55f, 0.95f)),
-            ButtonSprite(Color(0.15f, 0.35f, 0.75f), Color(0.1f, 0.25f, 0.6f)), nullptr};
-}
-
-ButtonSpriteData YellowSprites() {
-    return {ButtonSprite(Color(1, 0.85f, 0.35f), Color(0.95f, 0.6f, 0.1f)), ButtonSprite(Color(1, 0.92f, 0.55f), Color(1, 0.7f, 0.2f)),
-            ButtonSprite(Color(0.85f, 0.55f, 0.1f), Color(0.7f, 0.4f, 0.05f)), nullptr};
-}
-
-KorvelButton* MakeButton(RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size, bool yellow,
-                         int fontSize = 28) {
-    Image* image = DefaultControls::CreateImage(name, parent, size);
-    image->SetSprite(yellow ? YellowSprites().DefaultSprite : BlueSprites().DefaultSprite);
-    image->SetType(Image::Type::Sliced);
-    auto* button = image->GetGameObject()->AddComponent<KorvelButton>();
-    button->SetTargetGraphic(image);
-    Text* text = DefaultControls::CreateText("Caption", image->GetRectTransform(), caption);
-    text->GetRectTransform()->Stretch();
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    text->SetColor(Color::White());
-    text->SetFontSize(fontSize);
-    return button;
-}
-
-// A panel object: stretched below the top bar (or over everything for popups), faded by the panel animator.
-template <class P>
-P* PanelObject(RectTransform* parent, const std::string& name, bool fullScreen, Color color) {
-    Image* image = DefaultControls::CreateImage(name, parent);
-    RectTransform* rt = image->GetRectTransform();
-    rt->Stretch();
-    if (!fullScreen) rt->SetSizeDelta({0, -kTopBarHeight});
-    if (!fullScreen) rt->SetAnchoredPosition({0, -kTopBarHeight / 2});
-    image->SetColor(color);
-    GameObject* go = image->GetGameObject();
-    go->AddComponent<CanvasGroup>();
-    go->AddComponent<Animator>()->SetController(PanelAnimatorController::Build(0.2f, fullScreen));
-    go->AddComponent<PanelAnimationManager>();
-    P* panel = go->AddComponent<P>();
-    go->SetActive(false);
-    return panel;
-}
-
-void CloseButton(KorvelPanel* panel) {
-    KorvelButton* close = MakeButton(RectOf(panel), "Close", "X", {64, 64}, true);
-    Place(RectOf(close), {1, 1}, {-24, -24});
-    close->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
-    panel->CloseButtonObject = close->GetGameObject();
-}
+using namespace LobbyPanelKit;
 
 // A page whose own screens come with a later part of the game: its title and a note.
 KorvelPanel* EmptyPage(RectTransform* parent, PanelType type) {
@@ -340,10 +287,15 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::Transition: panel = BuildTransition(panelsRoot); break;
         case PanelType::FindingOpponent: panel = BuildFindingOpponent(panelsRoot); break;
         case PanelType::MessageBox: panel = box; break;
+        case PanelType::FriendList: panel = BuildFriendListView(popups); break;
+        case PanelType::FriendDetail: panel = BuildFriendDetailView(popups); break;
+        case PanelType::ChatFlow: panel = BuildChatFlowView(popups); break;
+        case PanelType::DuelChooseGameMode: panel = BuildChooseGameModeView(popups); break;
         default: panel = EmptyPage(panelsRoot, type); break;
         }
         lobby->PanelFields[type] = panel;
     }
+    canvas->GetGameObject()->AddComponent<DuelController>();
     return lobby;
 }
 

@@ -5,6 +5,7 @@
 #include "lobby/lobby_manager.h"
 #include "platform/engine/wait.h"
 #include "platform/json/json.h"
+#include "social/choose_game_mode_panel.h"
 #include "social/friend_detail_panel.h"
 #include "social/social_texts.h"
 #include "web/player_data.h"
@@ -29,10 +30,23 @@ void DuelController::Initialize(LobbyManager* lobby, WebApiConnection* webConnec
         mAcceptedToken = mWebConnection->SentDuelRequestAccepted.Add([this](const std::string& json) { OnSentDuelRequestAccepted(json); });
         mRejectedToken = mWebConnection->SentDuelRequestRejected.Add([this] { OnSentDuelRequestRejected(); });
     }
-    if (mLobby) BindLobbyReactions();
+    if (!mLobby) return;
+    if (auto* choice = dynamic_cast<ChooseGameModePanel*>(mLobby->GetPanel(PanelType::DuelChooseGameMode)))
+        mChoiceToken = choice->GameTypeSelected.Add([this](int gameType) { OnGameTypeSelected(gameType); });
+    BindLobbyReactions();
+}
+
+void DuelController::Start() {
+    if (auto* lobby = GetComponent<LobbyManager>(); lobby && !mLobby) {
+        lobby->Init();
+        Initialize(lobby);
+    }
 }
 
 void DuelController::Unsubscribe() {
+    if (auto* choice = mLobby ? dynamic_cast<ChooseGameModePanel*>(mLobby->GetPanel(PanelType::DuelChooseGameMode)) : nullptr)
+        choice->GameTypeSelected.Remove(mChoiceToken);
+    mChoiceToken = 0;
     if (!mWebConnection) return;
     mWebConnection->DuelRequestReceived.Remove(mReceivedToken);
     mWebConnection->SentDuelRequestAccepted.Remove(mAcceptedToken);

@@ -61,6 +61,8 @@ public:
     void OnSentDuelRequestRejected();
 
 protected:
+    // On the lobby object: takes the lobby once it has started.
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -78,6 +80,7 @@ private:
     EventToken mReceivedToken = 0;
     EventToken mAcceptedToken = 0;
     EventToken mRejectedToken = 0;
+    EventToken mChoiceToken = 0;
 };
 
 } // namespace Quendra

@@ -1,10 +1,10 @@
 #include "social/friend_detail_panel.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include "frame/localization/localization.h"
 #include "lobby/lobby_manager.h"
-#include "platform/engine/time.h"
 #include "platform/engine/wait.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -21,6 +21,9 @@ namespace Quendra {
 namespace {
 
 LobbyManager* LobbyOf(ILobbyPanelHost* host) { return dynamic_cast<LobbyManager*>(host); }
+
+// UTC seconds: the duel's answer time is a moment of the wall clock.
+double NowSeconds() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
 } // namespace
 
@@ -72,7 +75,7 @@ void FriendDetailPanel::InitData(const std::string& playerId, const std::string&
     if (UI::Text* title = Title.Get())
         title->SetText(SocialTexts::Upper(Localization::Format(Localization::Localize("ID_XDuellingYou"), {SocialTexts::Upper(friendName)})));
     if (GameObject* mode = GameModeObject.Get()) mode->SetActive(true);
-    mTimeOut = Time::GameTimeAsDouble() + DUEL_ANSWER_SECONDS;
+    mTimeOut = NowSeconds() + DUEL_ANSWER_SECONDS;
     if (mCountdown.IsRunning()) StopCoroutine(mCountdown);
     if (gameObject()->ActiveInHierarchy()) mCountdown = StartCoroutine(CountDown(gameType));
     SetButtons("ID_Decline", "ID_Accept");
@@ -82,9 +85,10 @@ Routine FriendDetailPanel::CountDown(QuendraService::GameType gameType) {
     if (!mTimeOut) co_return;
     const std::string mode = Localization::Localize("ID_" + std::string(EnumName(gameType)));
     while (true) {
-        const int left = static_cast<int>(*mTimeOut - Time::GameTimeAsDouble());
+        const double remaining = *mTimeOut - NowSeconds();
+        const int left = static_cast<int>(remaining);
         UI::Text* text = GameModeText.Get();
-        if (*mTimeOut - Time::GameTimeAsDouble() >= 0.0) {
+        if (remaining >= 0.0) {
             if (text)
                 text->SetText(mode + " - " + Localization::Format(Localization::Localize("ID_InviteExpiresInX"), {std::to_string(left)}));
             co_await Wait::Seconds(1.0f);

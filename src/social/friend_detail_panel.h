@@ -66,7 +66,7 @@ private:
     Quendra::FriendType mFriendType = Quendra::FriendType::OfflineFriend;
     bool mReceivedDuel = false;
     QuendraService::GameType mGameType = QuendraService::GameType::EightBall;
-    // Game time at which the received duel runs out.
+    // UTC seconds at which the received duel runs out.
     std::optional<double> mTimeOut;
     Coroutine mCountdown;
 };

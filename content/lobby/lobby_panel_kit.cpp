@@ -1,0 +1,59 @@
+#include "content/lobby/lobby_panel_kit.h"
+
+#include "platform/engine/transform.h"
+
+namespace Quendra::LobbyPanelKit {
+
+using namespace UI;
+
+RectTransform* RectOf(Component* c) { return UiLayout::RectOf(c); }
+RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) { return UiLayout::Place(rt, anchor, position); }
+
+Text* Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize, Color color) {
+    Text* t = DefaultControls::CreateText(name, parent, text, size);
+    t->SetFontSize(fontSize);
+    t->SetColor(color);
+    t->SetAlignment(TextAnchor::MiddleCenter);
+    return t;
+}
+
+SpritePtr ButtonSprite(Color top, Color bottom) { return UiLayout::ButtonSprite(top, bottom); }
+
+ButtonSpriteData BlueSprites() {
+    return {ButtonSprite(Color(0.45f, 0.7f, 1), Color(0.2f, 0.45f, 0.9f)), ButtonSprite(Color(0.6f, 0.82f, 1), Color(0.3f, 0.55f, 0.95f)),
+            ButtonSprite(Color(0.15f, 0.35f, 0.75f), Color(0.1f, 0.25f, 0.6f)), nullptr};
+}
+
+ButtonSpriteData YellowSprites() {
+    return {ButtonSprite(Color(1, 0.85f, 0.35f), Color(0.95f, 0.6f, 0.1f)), ButtonSprite(Color(1, 0.92f, 0.55f), Color(1, 0.7f, 0.2f)),
+            ButtonSprite(Color(0.85f, 0.55f, 0.1f), Color(0.7f, 0.4f, 0.05f)), nullptr};
+}
+
+KorvelButton* MakeButton(RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size, bool yellow,
+                         int fontSize) {
+    Image* image = DefaultControls::CreateImage(name, parent, size);
+    image->SetSprite(yellow ? YellowSprites().DefaultSprite : BlueSprites().DefaultSprite);
+    image->SetType(Image::Type::Sliced);
+    auto* button = image->GetGameObject()->AddComponent<KorvelButton>();
+    button->SetTargetGraphic(image);
+    Text* text = DefaultControls::CreateText("Caption", image->GetRectTransform(), caption);
+    text->GetRectTransform()->Stretch();
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetColor(Color::White());
+    text->SetFontSize(fontSize);
+    return button;
+}
+
+Text* CaptionOf(KorvelButton* button) {
+    Transform* caption = button ? button->GetGameObject()->GetTransform()->Find("Caption") : nullptr;
+    return caption ? caption->GetComponent<Text>() : nullptr;
+}
+
+void CloseButton(KorvelPanel* panel) {
+    KorvelButton* close = MakeButton(RectOf(panel), "Close", "X", {64, 64}, true);
+    Place(RectOf(close), {1, 1}, {-24, -24});
+    close->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
+    panel->CloseButtonObject = close->GetGameObject();
+}
+
+} // namespace Quendra::LobbyPanelKit

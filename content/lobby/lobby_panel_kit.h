@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include "content/visuals/ui_layout.h"
+#include "frame/input/korvel_button.h"
+#include "frame/panels/button_sprite_data.h"
+#include "frame/panels/korvel_panel.h"
+#include "frame/panels/panel_animation_manager.h"
+#include "frame/panels/panel_animator_controller.h"
+#include "platform/core/color.h"
+#include "platform/core/vector2.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/default_controls.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace Quendra {
+
+// The pieces every lobby panel is built from, so all of them share one look.
+namespace LobbyPanelKit {
+
+inline constexpr float kTopBarHeight = 110;
+
+UI::RectTransform* RectOf(Component* c);
+UI::RectTransform* Place(UI::RectTransform* rt, Vector2 anchor, Vector2 position);
+UI::Text* Label(UI::RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize, Color color);
+SpritePtr ButtonSprite(Color top, Color bottom);
+ButtonSpriteData BlueSprites();
+ButtonSpriteData YellowSprites();
+KorvelButton* MakeButton(UI::RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size, bool yellow,
+                         int fontSize = 28);
+// The caption text of a button made by MakeButton.
+UI::Text* CaptionOf(KorvelButton* button);
+// The close button in a panel's top right corner.
+void CloseButton(KorvelPanel* panel);
+
+// A panel object: stretched below the top bar (or over everything for popups), faded by the panel animator.
+template <class P>
+P* PanelObject(UI::RectTransform* parent, const std::string& name, bool fullScreen, Color color) {
+    UI::Image* image = UI::DefaultControls::CreateImage(name, parent);
+    UI::RectTransform* rt = image->GetRectTransform();
+    rt->Stretch();
+    if (!fullScreen) rt->SetSizeDelta({0, -kTopBarHeight});
+    if (!fullScreen) rt->SetAnchoredPosition({0, -kTopBarHeight / 2});
+    image->SetColor(color);
+    GameObject* go = image->GetGameObject();
+    go->AddComponent<UI::CanvasGroup>();
+    go->AddComponent<UI::Animator>()->SetController(PanelAnimatorController::Build(0.2f, fullScreen));
+    go->AddComponent<PanelAnimationManager>();
+    P* panel = go->AddComponent<P>();
+    go->SetActive(false);
+    return panel;
+}
+
+} // namespace LobbyPanelKit
+
+} // namespace Quendra
