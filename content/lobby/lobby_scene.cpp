@@ -4,6 +4,7 @@
 #include "content/lobby/friend_detail_view.h"
 #include "content/lobby/friend_list_view.h"
 #include "content/lobby/lobby_panel_kit.h"
+#include "content/lobby/mailbox_view.h"
 
 #include <cmath>
 
@@ -38,11 +39,13 @@
 #include "platform/ui/non_drawing_graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "web/web_api_connection.h"
 #include "social/chat_flow_panel.h"
 #include "social/choose_game_mode_panel.h"
 #include "social/duel_controller.h"
 #include "social/friend_detail_panel.h"
 #include "social/friend_list_panel.h"
+#include "social/mailbox_panel.h"
 #include "content/visuals/palette.h"
 
 namespace Quendra {
@@ -83,6 +86,21 @@ MainPanel* BuildMain(RectTransform* parent) {
         MakeButton(felt->GetRectTransform(), "OfflineModesButton", Localization::Localize("ID_OfflineModes"), {520, 90}, false, 32);
     Place(RectOf(offline), {0.5f, 0.5f}, {0, -150});
     offline->OnClick.Add([panel] { panel->OnOfflineModesButtonClicked(); });
+    // The social pages need the service; offline the lobby's box says so.
+    const auto open = [](PanelType type) {
+        GameObject* canvas = GameObject::Find("LobbyCanvas");
+        auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
+        if (!lobby) return;
+        lobby->PlaySound(SoundType::MenuClick, true);
+        if (WebApiConnection::IsOfflineModeEnabled) lobby->ShowOfflineMessageBox();
+        else lobby->GoToPanel(type);
+    };
+    KorvelButton* friends = MakeButton(felt->GetRectTransform(), "FriendsButton", Localization::Localize("ID_Friends"), {250, 80}, false, 28);
+    Place(RectOf(friends), {0.5f, 0.5f}, {-135, -260});
+    friends->OnClick.Add([open] { open(PanelType::FriendList); });
+    KorvelButton* mail = MakeButton(felt->GetRectTransform(), "MailboxButton", Localization::Localize("ID_Mailbox"), {250, 80}, false, 28);
+    Place(RectOf(mail), {0.5f, 0.5f}, {135, -260});
+    mail->OnClick.Add([open] { open(PanelType::MailboxPanel); });
     return panel;
 }
 
@@ -291,6 +309,7 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::FriendDetail: panel = BuildFriendDetailView(popups); break;
         case PanelType::ChatFlow: panel = BuildChatFlowView(popups); break;
         case PanelType::DuelChooseGameMode: panel = BuildChooseGameModeView(popups); break;
+        case PanelType::MailboxPanel: panel = BuildMailboxView(panelsRoot); break;
         default: panel = EmptyPage(panelsRoot, type); break;
         }
         lobby->PanelFields[type] = panel;

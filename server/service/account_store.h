@@ -47,6 +47,8 @@ public:
     // already recorded (nothing changes then).
     bool RecordResult(const std::string& requestId, const std::string& userId, bool won, std::int64_t chips,
                       std::int32_t xp);
+    // Adds to the wallet (a balance never goes below 0); the account after the change.
+    std::optional<Account> AddToWallet(const std::string& userId, std::int64_t chips, std::int64_t gold);
     // How many results the account has recorded.
     int ResultCount(const std::string& userId);
 

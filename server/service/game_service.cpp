@@ -18,6 +18,7 @@
 #include "server/service/game_content.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
+#include "server/service/mail_store.h"
 #include "server/service/social_store.h"
 
 namespace Quendra {
@@ -57,6 +58,7 @@ struct GameService::Impl {
     ServiceOptions options;
     std::unique_ptr<AccountStore> store;
     std::unique_ptr<SocialStore> social;
+    std::unique_ptr<MailStore> mail;
     std::unique_ptr<GameContent> content;
     PushHub hub;
     RouteTable routes;
@@ -179,9 +181,14 @@ struct GameService::Impl {
             return;
         }
         websocket::stream<tcp::socket&> ws(socket);
-        ws.accept(request);
+        // Joined before the handshake ends, so a push sent once the client sees the connection open is kept.
         auto client = hub.Join(*owner);
         beast::error_code ec;
+        ws.accept(request, ec);
+        if (ec) {
+            hub.Leave(client);
+            return;
+        }
         while (!stopping && !ec) {
             std::deque<std::string> out;
             {
@@ -219,7 +226,9 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddAccountRoutes(impl->routes);
         AddLobbyRoutes(impl->routes);
         impl->social = std::make_unique<SocialStore>(options.DataFolder / "social.db");
-        AddSocialRoutes(impl->routes, *impl->social);
+        impl->mail = std::make_unique<MailStore>(options.DataFolder / "mail.db");
+        AddSocialRoutes(impl->routes, *impl->social, *impl->mail);
+        AddMailRoutes(impl->routes, *impl->mail);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);
     } catch (const std::exception& e) {

@@ -16,6 +16,7 @@ class AccountStore;
 struct Account;
 class GameContent;
 class PushHub;
+class MailStore;
 class SocialStore;
 
 // What a route handler gets: the body text, the caller (when the route needs a bearer) and the service.
@@ -63,8 +64,10 @@ std::string EnvelopeText(const RouteReply& reply);
 // Each feature's routes, one function per file.
 void AddAccountRoutes(RouteTable& table);
 void AddLobbyRoutes(RouteTable& table);
-// Friends, chat and duels, kept in their own store.
-void AddSocialRoutes(RouteTable& table, SocialStore& social);
+// Friends, chat and duels, kept in their own store; friend requests and acceptances also become mail.
+void AddSocialRoutes(RouteTable& table, SocialStore& social, MailStore& mail);
+// The mailbox, kept in its own store.
+void AddMailRoutes(RouteTable& table, MailStore& mail);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);

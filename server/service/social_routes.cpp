@@ -4,6 +4,7 @@
 #include "platform/json/json.h"
 #include "platform/services/chat_text.h"
 #include "server/service/account_store.h"
+#include "server/service/mailbox.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 #include "server/service/social_store.h"
@@ -15,7 +16,9 @@
 #include "web/records/duel_response_request.h"
 #include "web/records/korvel_relation_request.h"
 #include "web/records/korvel_relation_response.h"
+#include "web/records/mail_box_item_type.h"
 #include "web/records/match_response.h"
+#include "web/records/notification_mail_box_item_type.h"
 #include "web/records/received_chat_message_data.h"
 #include "web/records/update_provider_korvel_relation_request.h"
 #include "web/records/user_data.h"
@@ -80,7 +83,19 @@ std::string CallerRecord(RouteCall& call, KorvelRelationType kind) {
     return me ? Json::Write(RelationRecord(*me, kind, PlayerOnlineState::Available)) : std::string("null");
 }
 
-RouteReply UpdateRelation(RouteCall& call, SocialStore& social) {
+// A mail item about `aboutId` for `userId`: a friend request to answer, or the news that one was accepted.
+void FriendMail(RouteCall& call, MailStore& mail, const std::string& userId, const std::string& aboutId, bool accepted) {
+    const auto about = call.Store.Get(aboutId);
+    MailStore::Item item;
+    item.UserId = userId;
+    item.Kind = static_cast<std::int32_t>(accepted ? QuendraService::MailBoxItemType::Notification : QuendraService::MailBoxItemType::FriendRequest);
+    if (accepted) item.NotificationKind = static_cast<std::int32_t>(QuendraService::NotificationMailBoxItemType::FriendRequestAccepted);
+    item.Parameter = about ? about->Name : std::string();
+    item.RequesterId = aboutId;
+    DeliverMail(call.Hub, mail, item);
+}
+
+RouteReply UpdateRelation(RouteCall& call, SocialStore& social, MailStore& mail) {
     const auto read = Json::Read<QuendraService::KorvelRelationRequest>(call.Body);
     if (!read.Ok()) return RouteReply::Fail();
     const auto& request = read.Value();
@@ -90,11 +105,13 @@ RouteReply UpdateRelation(RouteCall& call, SocialStore& social) {
     const bool add = request.RequestType == RelationRequestType::AddOrAccept;
     if (add && request.RelationStatus == KorvelRelationType::RequestFriend) {
         const bool friends = social.RequestFriend(call.UserId, other);
+        FriendMail(call, mail, other, call.UserId, friends);
         call.Hub.Push(other, kPushObject, friends ? "OnFriendStateUpdated" : "OnFriendRequestReceived",
                       friends ? StateUpdate(call.UserId, PlayerOnlineState::Available)
                               : CallerRecord(call, KorvelRelationType::RequestFriend));
     } else if (add) {
         if (!social.AcceptRequest(other, call.UserId)) return RouteReply::Fail();
+        FriendMail(call, mail, other, call.UserId, true);
         call.Hub.Push(other, kPushObject, "OnFriendStateUpdated", StateUpdate(call.UserId, PlayerOnlineState::Available));
     } else {
         if (!social.RemoveRelation(call.UserId, other)) return RouteReply::Fail();
@@ -192,12 +209,12 @@ RouteReply DuelAnswer(RouteCall& call, SocialStore& social) {
 
 } // namespace
 
-void AddSocialRoutes(RouteTable& table, SocialStore& social) {
+void AddSocialRoutes(RouteTable& table, SocialStore& social, MailStore& mail) {
     const auto with = [&social](RouteReply (*handler)(RouteCall&, SocialStore&)) {
         return [&social, handler](RouteCall& call) { return handler(call, social); };
     };
     table.Add(Routes::GetRelations, true, with(RelationList));
-    table.Add(Routes::UpdateRelation, true, with(UpdateRelation));
+    table.Add(Routes::UpdateRelation, true, [&social, &mail](RouteCall& call) { return UpdateRelation(call, social, mail); });
     table.Add(Routes::UpdateProviderRelation, true, with(UpdateProviderRelation));
     table.Add(Routes::SendChatMessages, true, with(SendChat));
     table.Add(Routes::DuelRequest, true, with(DuelRequest));

@@ -32,6 +32,8 @@
 #include "social/friend_detail_panel.h"
 #include "social/friend_item.h"
 #include "social/friend_list_panel.h"
+#include "social/mailbox_item.h"
+#include "social/mailbox_panel.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/google_connection.h"
 #include "web/player_data.h"
@@ -144,7 +146,38 @@ TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     const std::string friendToken = logged["Data"]["LoginData"]["Token"];
     const std::string friendId = logged["Data"]["UserData"]["UserId"];
     EXPECT_EQ(Post("korvelrelation/updaterelation/", {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}}, friendToken)["Status"], 1);
-    EXPECT_EQ(Post("korvelrelation/updaterelation/", {{"RelationUserId", friendId}, {"RelationStatus", 1}, {"RequestType", 0}}, myToken)["Status"], 1);
+
+    // The request waits in the mailbox beside the welcome gift; the gift is claimed and the request accepted.
+    ASSERT_TRUE(StepUntil([&] { return Web()->UnreadMail.size() == 1; }));
+    Lobby()->GoToPanel(PanelType::MailboxPanel);
+    auto* mailbox = Panel<MailboxPanel>(PanelType::MailboxPanel);
+    ASSERT_TRUE(StepUntil([&] { return mailbox->Rows.size() == 2; }));
+    Settle();
+    Shot("social-0-mailbox.png");
+    // The gift was made when the list was first asked for, after the request: newest first.
+    MailboxItem* gift = mailbox->Rows[0].Get();
+    MailboxItem* request = mailbox->Rows[1].Get();
+    ASSERT_TRUE(request && gift);
+    EXPECT_TRUE(request->UnreadMark->ActiveSelf());
+    EXPECT_NE(gift->DescriptionText->GetText().find("Expires in 1 month(s)"), std::string::npos) << gift->DescriptionText->GetText();
+    const std::int64_t chipsBefore = Web()->PlayerData->UserData->Chips;
+    gift->OnOkButtonClicked();
+    ASSERT_TRUE(StepUntil([&] { return mailbox->Rows.size() == 1; }));
+    EXPECT_EQ(Web()->PlayerData->UserData->Chips, chipsBefore + 500);
+    request = mailbox->Rows[0].Get();
+    request->OnOkButtonClicked();
+    ASSERT_TRUE(StepUntil([&] { return mailbox->MailboxItemsToBeDeleted.size() == 2; }));
+    Settle();
+    // The claimed gift's reward popup came first.
+    EXPECT_EQ(Lobby()->CurrentPanel()->PanelType, PanelType::RewardPopup);
+    Lobby()->Back();
+    Settle();
+    EXPECT_EQ(Lobby()->CurrentPanel()->PanelType, PanelType::MailboxPanel);
+    Lobby()->Back();
+    // Leaving the mailbox sends both ids in one request; the next list holds neither.
+    ASSERT_TRUE(StepUntil([&] { return mailbox->MailboxItemsToBeDeleted.empty(); }));
+    EXPECT_EQ(Post("user/getusermailboxitems", "", myToken)["Data"]["MailBoxItemDataList"].size(), 0u);
+    Settle();
 
     // The friend list shows the friend (offline: the second device has no push connection).
     Lobby()->GoToPanel(PanelType::FriendList);
@@ -164,6 +197,7 @@ TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     ASSERT_TRUE(StepUntil([&] { return !chat->UnreadMessageBoxes.empty(); }));
     list->OnShown(true);
     EXPECT_TRUE(row->EnvelopeObject->ActiveSelf());
+    // The friend accepted by the mailbox was told.
     row->OnFriendButtonClicked();
     Settle();
     auto* detail = Panel<FriendDetailPanel>(PanelType::FriendDetail);
@@ -202,7 +236,7 @@ TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     EXPECT_EQ(match.ServerIdentifier.rfind("duel-", 0), 0u) << match.ServerIdentifier;
     ASSERT_TRUE(match.Opponent);
     EXPECT_EQ(match.Opponent->UserId, friendId);
-    for (const char* name : {"social-1-friend-list.png", "social-2-friend-detail.png", "social-3-chat.png", "social-4-duel-received.png"})
+    for (const char* name : {"social-0-mailbox.png", "social-1-friend-list.png", "social-2-friend-detail.png", "social-3-chat.png", "social-4-duel-received.png"})
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 

@@ -13,6 +13,8 @@
 #include "social/chat_flow_panel.h"
 #include "social/duel_controller.h"
 #include "social/friend_list_panel.h"
+#include "social/mailbox_item.h"
+#include "social/mailbox_panel.h"
 #include "web/records/duel_request_from_user.h"
 #include "web/records/korvel_relation_data.h"
 #include "web/records/match_response.h"
@@ -247,6 +249,71 @@ TEST_F(DuelTest, ReceivedRequestsKeepTheNewestIdAndOtherGamesAreDeclinedSilently
     EXPECT_EQ(duel->LastReceivedDuelId(), "");
     duel->OnDuelRequestReceived("{broken");
     EXPECT_EQ(duel->LastReceivedDuelId(), "");
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+using QuendraService::MailBoxItemType;
+using QuendraService::NotificationMailBoxItemType;
+using QuendraService::UserMailBoxItemData;
+
+UserMailBoxItemData Mail(const std::string& id, std::optional<DateTime> created) {
+    UserMailBoxItemData item;
+    item.Id = id;
+    item.CreatedDate = created;
+    return item;
+}
+
+TEST(Mailbox, NewestFirstUndatedLastEqualDatesInServerOrder) {
+    const DateTime t = DateTime::UtcNow();
+    const auto ordered = MailboxPanel::Ordered({Mail("old", t), Mail("none1", std::nullopt), Mail("new", t + TimeSpan::FromSeconds(60)),
+                                                Mail("old2", t), Mail("none2", std::nullopt)});
+    std::vector<std::string> ids;
+    for (const auto& item : ordered) ids.push_back(item.Id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"new", "old", "old2", "none1", "none2"}));
+}
+
+TEST(Mailbox, RowTextsAndExpiryByKind) {
+    Localization::SetDictionary({{"ID_ClaimYourGift", "Gift"}, {"ID_AmountChips", "{0} chips"}, {"ID_AmountGold", "{0} gold"},
+                                 {"ID_XSentYouFriendRequest", "{0} asks"}, {"ID_RequestAccepted", "{0} accepted"}, {"ID_Month", "mo"},
+                                 {"ID_Day", "d"}, {"ID_XGained", "won {0}"}, {"ID_Cup", "the cup"}, {"ID_Abr_HourMinuteSecond", "{0}:{1}:{2}"}});
+    UserMailBoxItemData reward = Mail("r", std::nullopt);
+    reward.ItemType = MailBoxItemType::Reward;
+    reward.RewardData.emplace();
+    reward.RewardData->ChipAmount = 500;
+    reward.RewardData->GoldAmount = 7;
+    // Chips and gold in one line: only the chips are named.
+    EXPECT_EQ(MailboxPanel::RowText(reward), "Gift: 500 chips");
+    UserMailBoxItemData request = Mail("f", std::nullopt);
+    request.ItemType = MailBoxItemType::FriendRequest;
+    request.DescriptionParameter = "Ann";
+    EXPECT_EQ(MailboxPanel::RowText(request), "Ann asks");
+    UserMailBoxItemData note = request;
+    note.ItemType = MailBoxItemType::Notification;
+    note.NotificationMailBoxItemType = NotificationMailBoxItemType::FriendRequestAccepted;
+    EXPECT_EQ(MailboxPanel::RowText(note), "Ann accepted");
+    note.NotificationMailBoxItemType = NotificationMailBoxItemType::TrophyGained;
+    note.DescriptionParameter = "Cup";
+    EXPECT_EQ(MailboxPanel::RowText(note), "won the cup");
+    note.NotificationMailBoxItemType = NotificationMailBoxItemType::TournamentInfo;
+    note.DescriptionParameter = "Finals on Sunday";
+    EXPECT_EQ(MailboxPanel::RowText(note), "Finals on Sunday");
+
+    const DateTime now = DateTime::UtcNow();
+    const struct {
+        double seconds;
+        std::optional<std::string> amount;
+    } expiries[] = {{45 * 86400.0, "1 mo"}, {30 * 86400.0 + 60, "30 d"}, {31 * 86400.0 + 60, "1 mo"}, {5 * 3600.0, std::nullopt}, {-60, std::nullopt}};
+    for (const auto& e : expiries) {
+        reward.ExpireDate = now + TimeSpan::FromSeconds(e.seconds);
+        EXPECT_EQ(MailboxPanel::ExpiryAmount(reward, now), e.amount) << e.seconds;
+    }
+    EXPECT_EQ(MailboxItem::GetTimerString(TimeSpan::FromSeconds(5 * 3600 + 62)), "05:01:02");
+    EXPECT_EQ(MailboxItem::GetTimerString(TimeSpan::FromSeconds(-3)), "00:00:00");
 }
 
 } // namespace
