@@ -5,6 +5,7 @@
 #include "lobby/lobby_manager.h"
 #include "platform/engine/wait.h"
 #include "platform/json/json.h"
+#include "services/one_signal_connection.h"
 #include "social/choose_game_mode_panel.h"
 #include "social/friend_detail_panel.h"
 #include "social/social_texts.h"
@@ -40,6 +41,14 @@ void DuelController::Start() {
     if (auto* lobby = GetComponent<LobbyManager>(); lobby && !mLobby) {
         lobby->Init();
         Initialize(lobby);
+    }
+    // A tapped duel notification accepts its duel once per run, without the detail panel.
+    static std::string taken;
+    const std::string& tapped = OneSignalConnection::DuelId();
+    if (mLobby && !tapped.empty() && tapped != taken && !WebApiConnection::IsOfflineModeEnabled) {
+        taken = tapped;
+        SetLastReceivedDuelId(tapped);
+        ReplyToReceivedDuelRequest(true);
     }
 }
 
