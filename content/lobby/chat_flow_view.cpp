@@ -21,9 +21,7 @@ constexpr int kQuickChats = 4;
 
 ChatFlowPanel* BuildChatFlowView(RectTransform* parent) {
     auto* panel = PanelObject<ChatFlowPanel>(parent, "ChatFlowPanel", true, Color(0, 0, 0, 0.6f));
-    Image* frame = DefaultControls::CreateImage("Frame", RectOf(panel), {1300, 820});
-    frame->SetColor(Palette::Panel);
-    RectTransform* f = frame->GetRectTransform();
+    RectTransform* f = PopupFrame(panel, {1300, 820});
     panel->Title = Label(f, "Title", "", {1100, 70}, 40, Palette::Gold);
     Place(panel->Title->GetRectTransform(), {0.5f, 1}, {0, -40});
     Image* paper = DefaultControls::CreateImage("ChatBackground", f, {1200, 440});

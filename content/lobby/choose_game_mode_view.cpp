@@ -12,9 +12,7 @@ using namespace LobbyPanelKit;
 
 ChooseGameModePanel* BuildChooseGameModeView(RectTransform* parent) {
     auto* panel = PanelObject<ChooseGameModePanel>(parent, "DuelChooseGameModePanel", true, Color(0, 0, 0, 0.6f));
-    Image* frame = DefaultControls::CreateImage("Frame", RectOf(panel), {800, 420});
-    frame->SetColor(Palette::Panel);
-    RectTransform* f = frame->GetRectTransform();
+    RectTransform* f = PopupFrame(panel, {800, 420});
     Place(Label(f, "Title", Localization::Localize("ID_Duel"), {700, 70}, 40, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -40});
     Place(Label(f, "ExpireTimeText", Localization::Format(Localization::Localize("ID_InviteExpiresInX"), {"180"}), {700, 50}, 26,
                 Palette::Soft)->GetRectTransform(), {0.5f, 1}, {0, -120});

@@ -13,9 +13,7 @@ using namespace LobbyPanelKit;
 
 FriendDetailPanel* BuildFriendDetailView(RectTransform* parent) {
     auto* panel = PanelObject<FriendDetailPanel>(parent, "FriendDetailPanel", true, Color(0, 0, 0, 0.6f));
-    Image* frame = DefaultControls::CreateImage("Frame", RectOf(panel), {980, 600});
-    frame->SetColor(Palette::Panel);
-    RectTransform* f = frame->GetRectTransform();
+    RectTransform* f = PopupFrame(panel, {980, 600});
     panel->Title = Label(f, "Title", "", {900, 70}, 40, Palette::Gold);
     Place(panel->Title->GetRectTransform(), {0.5f, 1}, {0, -40});
     panel->NameText = Label(f, "Name", "", {900, 60}, 34, Color::White());

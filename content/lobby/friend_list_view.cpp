@@ -3,7 +3,6 @@
 #include "content/lobby/lobby_panel_kit.h"
 #include "content/visuals/palette.h"
 #include "frame/localization/localization.h"
-#include "platform/ui/vertical_layout_group.h"
 #include "social/friend_item.h"
 #include "social/friend_list_panel.h"
 
@@ -57,12 +56,7 @@ FriendListPanel* BuildFriendListView(RectTransform* parent) {
     KorvelButton* find = MakeButton(rt, "FindFriendsButton", Localization::Localize("ID_FindMyFriends"), {1300, 80}, true, 30);
     Place(RectOf(find), {0.5f, 1}, {0, -140});
     panel->FindFriendsButton = find;
-    RectTransform* rows = Place(DefaultControls::CreateElement("Rows", rt, {1300, 640}), {0.5f, 1}, {0, -250});
-    auto* layout = rows->GetGameObject()->AddComponent<VerticalLayoutGroup>();
-    layout->SetSpacing(14);
-    layout->SetChildAlignment(TextAnchor::UpperCenter);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetChildControlHeight(false);
+    RectTransform* rows = RowColumn(rt, {1300, 640}, -250);
     panel->RowsRoot = rows;
     panel->MakeRow = MakeFriendRow;
     CloseButton(panel);

@@ -1,6 +1,8 @@
 #include "content/lobby/lobby_panel_kit.h"
 
+#include "content/visuals/palette.h"
 #include "platform/engine/transform.h"
+#include "platform/ui/vertical_layout_group.h"
 
 namespace Quendra::LobbyPanelKit {
 
@@ -54,6 +56,22 @@ void CloseButton(KorvelPanel* panel) {
     Place(RectOf(close), {1, 1}, {-24, -24});
     close->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
     panel->CloseButtonObject = close->GetGameObject();
+}
+
+RectTransform* PopupFrame(KorvelPanel* panel, Vector2 size) {
+    Image* frame = DefaultControls::CreateImage("Frame", RectOf(panel), size);
+    frame->SetColor(Palette::Panel);
+    return frame->GetRectTransform();
+}
+
+RectTransform* RowColumn(RectTransform* parent, Vector2 size, float top) {
+    RectTransform* rows = Place(DefaultControls::CreateElement("Rows", parent, size), {0.5f, 1}, {0, top});
+    auto* layout = rows->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+    layout->SetSpacing(14);
+    layout->SetChildAlignment(TextAnchor::UpperCenter);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildControlHeight(false);
+    return rows;
 }
 
 } // namespace Quendra::LobbyPanelKit

@@ -36,6 +36,11 @@ UI::Text* CaptionOf(KorvelButton* button);
 // The close button in a panel's top right corner.
 void CloseButton(KorvelPanel* panel);
 
+// The framed box of a popup panel, centred on its dimmed backdrop.
+UI::RectTransform* PopupFrame(KorvelPanel* panel, Vector2 size);
+// A column of rows from the top of `parent` (the rows keep their own heights).
+UI::RectTransform* RowColumn(UI::RectTransform* parent, Vector2 size, float top);
+
 // A panel object: stretched below the top bar (or over everything for popups), faded by the panel animator.
 template <class P>
 P* PanelObject(UI::RectTransform* parent, const std::string& name, bool fullScreen, Color color) {

@@ -3,7 +3,6 @@
 #include "content/lobby/lobby_panel_kit.h"
 #include "content/visuals/palette.h"
 #include "frame/localization/localization.h"
-#include "platform/ui/vertical_layout_group.h"
 #include "social/mailbox_item.h"
 #include "social/mailbox_panel.h"
 
@@ -53,12 +52,7 @@ MailboxPanel* BuildMailboxView(RectTransform* parent) {
     Place(none->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     none->GetGameObject()->SetActive(false);
     panel->NoMailText = none;
-    RectTransform* rows = Place(DefaultControls::CreateElement("Rows", rt, {1300, 760}), {0.5f, 1}, {0, -130});
-    auto* layout = rows->GetGameObject()->AddComponent<VerticalLayoutGroup>();
-    layout->SetSpacing(14);
-    layout->SetChildAlignment(TextAnchor::UpperCenter);
-    layout->SetChildForceExpandHeight(false);
-    layout->SetChildControlHeight(false);
+    RectTransform* rows = RowColumn(rt, {1300, 760}, -130);
     panel->RowsRoot = rows;
     panel->MakeRow = MakeMailRow;
     CloseButton(panel);

@@ -17,16 +17,7 @@ constexpr std::int64_t StartingGold = 20;
 } // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (sqlite3_open(file.string().c_str(), &mDb) != SQLITE_OK) {
-        const std::string error = mDb ? sqlite3_errmsg(mDb) : "out of memory";
-        sqlite3_close(mDb);
-        mDb = nullptr;
-        throw std::runtime_error("account store: cannot open " + file.string() + ": " + error);
-    }
-    sqlite3_busy_timeout(mDb, 2000);
-    Exec("PRAGMA journal_mode=WAL");
+    mDb = OpenSqlite(file, "account store");
     Exec("CREATE TABLE IF NOT EXISTS accounts (user_id TEXT PRIMARY KEY, provider INTEGER NOT NULL, identity TEXT NOT NULL,"
          " name TEXT NOT NULL, locale TEXT NOT NULL, chips INTEGER NOT NULL, gold INTEGER NOT NULL, xp INTEGER NOT NULL,"
          " elo REAL NOT NULL, player_state INTEGER NOT NULL, matches_won INTEGER NOT NULL, UNIQUE(provider, identity))");

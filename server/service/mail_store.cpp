@@ -27,16 +27,7 @@ MailStore::Item Read(const Statement& s) {
 } // namespace
 
 MailStore::MailStore(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (sqlite3_open(file.string().c_str(), &mDb) != SQLITE_OK) {
-        const std::string error = mDb ? sqlite3_errmsg(mDb) : "out of memory";
-        sqlite3_close(mDb);
-        mDb = nullptr;
-        throw std::runtime_error("mail store: cannot open " + file.string() + ": " + error);
-    }
-    sqlite3_busy_timeout(mDb, 2000);
-    ExecSql(mDb, "PRAGMA journal_mode=WAL");
+    mDb = OpenSqlite(file, "mail store");
     // No notification kind is -1 and no expiry 0; a claimed or deleted item is kept but never listed.
     ExecSql(mDb, "CREATE TABLE IF NOT EXISTS mail (id TEXT PRIMARY KEY, user_id TEXT NOT NULL, kind INTEGER NOT NULL,"
                  " notification_kind INTEGER NOT NULL, parameter TEXT NOT NULL, requester_id TEXT NOT NULL, chips INTEGER NOT NULL,"

@@ -13,16 +13,7 @@ constexpr std::int64_t KindFriend = 1;
 } // namespace
 
 SocialStore::SocialStore(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (sqlite3_open(file.string().c_str(), &mDb) != SQLITE_OK) {
-        const std::string error = mDb ? sqlite3_errmsg(mDb) : "out of memory";
-        sqlite3_close(mDb);
-        mDb = nullptr;
-        throw std::runtime_error("social store: cannot open " + file.string() + ": " + error);
-    }
-    sqlite3_busy_timeout(mDb, 2000);
-    ExecSql(mDb, "PRAGMA journal_mode=WAL");
+    mDb = OpenSqlite(file, "social store");
     // A friendship is two rows (one each way); a request is one row from the asking account.
     ExecSql(mDb, "CREATE TABLE IF NOT EXISTS relations (from_id TEXT NOT NULL, to_id TEXT NOT NULL, kind INTEGER NOT NULL,"
                  " since INTEGER NOT NULL, PRIMARY KEY(from_id, to_id))");

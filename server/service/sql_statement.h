@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,28 @@ public:
 private:
     sqlite3_stmt* mStmt = nullptr;
 };
+
+// Opens or creates a store's SQLite file (its folder too) in WAL mode; throws std::runtime_error naming
+// `what` when it cannot.
+inline sqlite3* OpenSqlite(const std::filesystem::path& file, const char* what) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK) {
+        const std::string error = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw std::runtime_error(std::string(what) + ": cannot open " + file.string() + ": " + error);
+    }
+    sqlite3_busy_timeout(db, 2000);
+    char* error = nullptr;
+    if (sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string text = error ? error : "unknown error";
+        sqlite3_free(error);
+        sqlite3_close(db);
+        throw std::runtime_error(std::string(what) + ": " + text);
+    }
+    return db;
+}
 
 // Runs statements without values (schema set-up); throws on failure.
 inline void ExecSql(sqlite3* db, const char* sql) {

@@ -32,10 +32,7 @@ void ChooseGameModePanel::OnOkButtonClicked() {
     auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
     if (!lobby) return;
     if (mFriendType == Quendra::FriendType::BusyFriend) {
-        lobby->PlaySound(SoundType::Info, true);
-        SocialTexts::ShowOkBox(*lobby, SocialTexts::Upper(lobby->Localize("ID_YourFriendIsBusyTitle")),
-                               lobby->Localize("ID_YourFriendIsBusyDescription"), [lobby] { lobby->CloseAllPopups(); },
-                               "ID_ContinueNoQuestionMark");
+        SocialTexts::ShowBusyBox(*lobby, [lobby] { lobby->CloseAllPopups(); });
         return;
     }
     lobby->PlaySound(SoundType::MenuClick, true);

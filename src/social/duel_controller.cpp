@@ -230,12 +230,7 @@ void DuelController::BindLobbyReactions() {
         };
         switch (reply.Status) {
         case ResponseCode::Success: return;
-        case ResponseCode::Fail:
-            lobby.PlaySound(SoundType::Info, true);
-            SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_YourFriendIsBusyTitle")),
-                                   lobby.Localize("ID_YourFriendIsBusyDescription"), [&lobby] { lobby.Back(); },
-                                   "ID_ContinueNoQuestionMark");
-            return;
+        case ResponseCode::Fail: SocialTexts::ShowBusyBox(lobby, [&lobby] { lobby.Back(); }); return;
         case ResponseCode::ClientOutDated:
             lobby.PlaySound(SoundType::Info, true);
             SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_Duel")), lobby.Localize("ID_SendDuelFailedIncorrectVersion"), quit);

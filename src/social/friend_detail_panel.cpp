@@ -140,10 +140,7 @@ void FriendDetailPanel::OnYesButtonClicked() {
     LobbyManager* lobby = LobbyOf(mLobbyManager);
     if (!lobby) return;
     if (mFriendType == Quendra::FriendType::BusyFriend) {
-        lobby->PlaySound(SoundType::Info, true);
-        SocialTexts::ShowOkBox(*lobby, SocialTexts::Upper(lobby->Localize("ID_YourFriendIsBusyTitle")),
-                               lobby->Localize("ID_YourFriendIsBusyDescription"), [lobby] { lobby->Back(); },
-                               "ID_ContinueNoQuestionMark");
+        SocialTexts::ShowBusyBox(*lobby, [lobby] { lobby->Back(); });
         return;
     }
     lobby->PlaySound(SoundType::MenuClick, true);
@@ -153,22 +150,17 @@ void FriendDetailPanel::OnYesButtonClicked() {
     }
 }
 
-void FriendDetailPanel::OnAcceptButtonClicked() {
-    LobbyManager* lobby = LobbyOf(mLobbyManager);
-    if (!lobby) return;
-    lobby->PlaySound(SoundType::MenuClick, true);
-    DuelController* duel = lobby->GetGameObject()->GetComponent<DuelController>();
-    lobby->Back();
-    if (duel) duel->ReplyToReceivedDuelRequest(true);
-}
+void FriendDetailPanel::OnAcceptButtonClicked() { Answer(true); }
 
-void FriendDetailPanel::OnDeclineButtonClicked() {
+void FriendDetailPanel::OnDeclineButtonClicked() { Answer(false); }
+
+void FriendDetailPanel::Answer(bool accepted) {
     LobbyManager* lobby = LobbyOf(mLobbyManager);
     if (!lobby) return;
     lobby->PlaySound(SoundType::MenuClick, true);
     DuelController* duel = lobby->GetGameObject()->GetComponent<DuelController>();
     lobby->Back();
-    if (duel) duel->ReplyToReceivedDuelRequest(false);
+    if (duel) duel->ReplyToReceivedDuelRequest(accepted);
 }
 
 void FriendDetailPanel::OnChatButtonClicked() {

@@ -58,6 +58,7 @@ public:
 
 private:
     Routine CountDown(QuendraService::GameType gameType);
+    void Answer(bool accepted);
     void SetButtons(const char* firstKey, const char* secondKey);
     bool HasUnreadChat() const;
 

@@ -20,4 +20,10 @@ void SocialTexts::ShowOkBox(LobbyManager& lobby, const std::string& title, const
     box->ShowMessageBox(title, text, buttons);
 }
 
+void SocialTexts::ShowBusyBox(LobbyManager& lobby, std::function<void()> action) {
+    lobby.PlaySound(SoundType::Info, true);
+    ShowOkBox(lobby, Upper(lobby.Localize("ID_YourFriendIsBusyTitle")), lobby.Localize("ID_YourFriendIsBusyDescription"), std::move(action),
+              "ID_ContinueNoQuestionMark");
+}
+
 } // namespace Quendra
