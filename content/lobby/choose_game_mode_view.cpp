@@ -13,9 +13,12 @@ using namespace LobbyPanelKit;
 ChooseGameModePanel* BuildChooseGameModeView(RectTransform* parent) {
     auto* panel = PanelObject<ChooseGameModePanel>(parent, "DuelChooseGameModePanel", true, Color(0, 0, 0, 0.6f));
     RectTransform* f = PopupFrame(panel, {800, 420});
-    Place(Label(f, "Title", Localization::Localize("ID_Duel"), {700, 70}, 40, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -40});
-    Place(Label(f, "ExpireTimeText", Localization::Format(Localization::Localize("ID_InviteExpiresInX"), {"180"}), {700, 50}, 26,
-                Palette::Soft)->GetRectTransform(), {0.5f, 1}, {0, -120});
+    Place(Label(f, "Title", Localization::Localize("ID_Duel"), {700, 70}, 40, Palette::Gold)->GetRectTransform(),
+          {0.5f, 1}, {0, -40});
+    Place(Label(f, "ExpireTimeText", Localization::Format(Localization::Localize("ID_InviteExpiresInX"), {"180"}),
+                {700, 50}, 26, Palette::Soft)
+              ->GetRectTransform(),
+          {0.5f, 1}, {0, -120});
     KorvelButton* eightBall = MakeButton(f, "EightBall", Localization::Localize("ID_EightBall"), {300, 80}, false, 30);
     Place(RectOf(eightBall), {0.5f, 0.5f}, {0, -10});
     eightBall->OnClick.Add([panel] { panel->OnSelectGameButtonSelected(0); });

@@ -9,9 +9,12 @@ namespace Quendra::LobbyPanelKit {
 using namespace UI;
 
 RectTransform* RectOf(Component* c) { return UiLayout::RectOf(c); }
-RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) { return UiLayout::Place(rt, anchor, position); }
+RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) {
+    return UiLayout::Place(rt, anchor, position);
+}
 
-Text* Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize, Color color) {
+Text* Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize,
+            Color color) {
     Text* t = DefaultControls::CreateText(name, parent, text, size);
     t->SetFontSize(fontSize);
     t->SetColor(color);
@@ -22,17 +25,19 @@ Text* Label(RectTransform* parent, const std::string& name, const std::string& t
 SpritePtr ButtonSprite(Color top, Color bottom) { return UiLayout::ButtonSprite(top, bottom); }
 
 ButtonSpriteData BlueSprites() {
-    return {ButtonSprite(Color(0.45f, 0.7f, 1), Color(0.2f, 0.45f, 0.9f)), ButtonSprite(Color(0.6f, 0.82f, 1), Color(0.3f, 0.55f, 0.95f)),
+    return {ButtonSprite(Color(0.45f, 0.7f, 1), Color(0.2f, 0.45f, 0.9f)),
+            ButtonSprite(Color(0.6f, 0.82f, 1), Color(0.3f, 0.55f, 0.95f)),
             ButtonSprite(Color(0.15f, 0.35f, 0.75f), Color(0.1f, 0.25f, 0.6f)), nullptr};
 }
 
 ButtonSpriteData YellowSprites() {
-    return {ButtonSprite(Color(1, 0.85f, 0.35f), Color(0.95f, 0.6f, 0.1f)), ButtonSprite(Color(1, 0.92f, 0.55f), Color(1, 0.7f, 0.2f)),
+    return {ButtonSprite(Color(1, 0.85f, 0.35f), Color(0.95f, 0.6f, 0.1f)),
+            ButtonSprite(Color(1, 0.92f, 0.55f), Color(1, 0.7f, 0.2f)),
             ButtonSprite(Color(0.85f, 0.55f, 0.1f), Color(0.7f, 0.4f, 0.05f)), nullptr};
 }
 
-KorvelButton* MakeButton(RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size, bool yellow,
-                         int fontSize) {
+KorvelButton* MakeButton(RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size,
+                         bool yellow, int fontSize) {
     Image* image = DefaultControls::CreateImage(name, parent, size);
     image->SetSprite(yellow ? YellowSprites().DefaultSprite : BlueSprites().DefaultSprite);
     image->SetType(Image::Type::Sliced);

@@ -25,12 +25,13 @@ inline constexpr float kTopBarHeight = 110;
 
 UI::RectTransform* RectOf(Component* c);
 UI::RectTransform* Place(UI::RectTransform* rt, Vector2 anchor, Vector2 position);
-UI::Text* Label(UI::RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize, Color color);
+UI::Text* Label(UI::RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize,
+                Color color);
 SpritePtr ButtonSprite(Color top, Color bottom);
 ButtonSpriteData BlueSprites();
 ButtonSpriteData YellowSprites();
-KorvelButton* MakeButton(UI::RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size, bool yellow,
-                         int fontSize = 28);
+KorvelButton* MakeButton(UI::RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size,
+                         bool yellow, int fontSize = 28);
 // The caption text of a button made by MakeButton.
 UI::Text* CaptionOf(KorvelButton* button);
 // The close button in a panel's top right corner.

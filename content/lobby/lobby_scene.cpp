@@ -95,10 +95,12 @@ MainPanel* BuildMain(RectTransform* parent) {
         if (WebApiConnection::IsOfflineModeEnabled) lobby->ShowOfflineMessageBox();
         else lobby->GoToPanel(type);
     };
-    KorvelButton* friends = MakeButton(felt->GetRectTransform(), "FriendsButton", Localization::Localize("ID_Friends"), {250, 80}, false, 28);
+    KorvelButton* friends = MakeButton(felt->GetRectTransform(), "FriendsButton", Localization::Localize("ID_Friends"),
+                                       {250, 80}, false, 28);
     Place(RectOf(friends), {0.5f, 0.5f}, {-135, -260});
     friends->OnClick.Add([open] { open(PanelType::FriendList); });
-    KorvelButton* mail = MakeButton(felt->GetRectTransform(), "MailboxButton", Localization::Localize("ID_Mailbox"), {250, 80}, false, 28);
+    KorvelButton* mail = MakeButton(felt->GetRectTransform(), "MailboxButton", Localization::Localize("ID_Mailbox"),
+                                    {250, 80}, false, 28);
     Place(RectOf(mail), {0.5f, 0.5f}, {135, -260});
     mail->OnClick.Add([open] { open(PanelType::MailboxPanel); });
     return panel;

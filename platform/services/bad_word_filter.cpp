@@ -51,7 +51,9 @@ std::string BadWordFilter::Filter(std::string_view text) const {
         size_t end = start;
         std::string word;
         while (end < out.size() && WordByte(out[end])) word += Lower(out[end++]);
-        if (mWords.count(word)) std::fill(out.begin() + static_cast<std::ptrdiff_t>(start), out.begin() + static_cast<std::ptrdiff_t>(end), '*');
+        if (mWords.count(word))
+            std::fill(out.begin() + static_cast<std::ptrdiff_t>(start), out.begin() + static_cast<std::ptrdiff_t>(end),
+                      '*');
         start = end;
     }
     return out;

@@ -57,7 +57,8 @@ std::optional<Account> AccountStore::GetLocked(const std::string& userId) {
 
 std::optional<Account> AccountStore::AddToWallet(const std::string& userId, std::int64_t chips, std::int64_t gold) {
     const std::lock_guard lock(mMutex);
-    Statement update(mDb, "UPDATE accounts SET chips = MAX(0, chips + ?2), gold = MAX(0, gold + ?3) WHERE user_id = ?1");
+    Statement update(mDb,
+                     "UPDATE accounts SET chips = MAX(0, chips + ?2), gold = MAX(0, gold + ?3) WHERE user_id = ?1");
     update.Bind(1, userId).Bind(2, chips).Bind(3, gold);
     update.Step();
     return GetLocked(userId);

@@ -44,7 +44,9 @@ QuendraService::UserMailBoxItemData Record(const MailStore::Item& item) {
     data.CreatedDate = DateOf(item.Created);
     if (item.Expires) data.ExpireDate = DateOf(*item.Expires);
     data.RequesterUserId = item.RequesterId;
-    if (item.NotificationKind) data.NotificationMailBoxItemType = static_cast<QuendraService::NotificationMailBoxItemType>(*item.NotificationKind);
+    if (item.NotificationKind)
+        data.NotificationMailBoxItemType =
+            static_cast<QuendraService::NotificationMailBoxItemType>(*item.NotificationKind);
     return data;
 }
 

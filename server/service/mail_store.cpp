@@ -7,7 +7,8 @@ namespace Quendra {
 
 namespace {
 
-constexpr const char* kColumns = "id, user_id, kind, notification_kind, parameter, requester_id, chips, gold, created, expires";
+constexpr const char* kColumns =
+    "id, user_id, kind, notification_kind, parameter, requester_id, chips, gold, created, expires";
 
 MailStore::Item Read(const Statement& s) {
     MailStore::Item item;
@@ -29,11 +30,15 @@ MailStore::Item Read(const Statement& s) {
 MailStore::MailStore(const std::filesystem::path& file) {
     mDb = OpenSqlite(file, "mail store");
     // No notification kind is -1 and no expiry 0; a claimed or deleted item is kept but never listed.
-    ExecSql(mDb, "CREATE TABLE IF NOT EXISTS mail (id TEXT PRIMARY KEY, user_id TEXT NOT NULL, kind INTEGER NOT NULL,"
-                 " notification_kind INTEGER NOT NULL, parameter TEXT NOT NULL, requester_id TEXT NOT NULL, chips INTEGER NOT NULL,"
-                 " gold INTEGER NOT NULL, created REAL NOT NULL, expires REAL NOT NULL, claimed INTEGER NOT NULL DEFAULT 0,"
-                 " deleted INTEGER NOT NULL DEFAULT 0)");
-    ExecSql(mDb, "CREATE TABLE IF NOT EXISTS mail_grants (user_id TEXT NOT NULL, grant_name TEXT NOT NULL, PRIMARY KEY(user_id, grant_name))");
+    ExecSql(mDb,
+            "CREATE TABLE IF NOT EXISTS mail (id TEXT PRIMARY KEY, user_id TEXT NOT NULL, kind INTEGER NOT NULL,"
+            " notification_kind INTEGER NOT NULL, parameter TEXT NOT NULL, requester_id TEXT NOT NULL, chips INTEGER "
+            "NOT NULL,"
+            " gold INTEGER NOT NULL, created REAL NOT NULL, expires REAL NOT NULL, claimed INTEGER NOT NULL DEFAULT 0,"
+            " deleted INTEGER NOT NULL DEFAULT 0)");
+    ExecSql(mDb,
+            "CREATE TABLE IF NOT EXISTS mail_grants (user_id TEXT NOT NULL, grant_name TEXT NOT NULL, PRIMARY "
+            "KEY(user_id, grant_name))");
 }
 
 MailStore::~MailStore() { sqlite3_close(mDb); }
@@ -41,9 +46,14 @@ MailStore::~MailStore() { sqlite3_close(mDb); }
 std::string MailStore::Add(Item& item) {
     const std::lock_guard lock(mMutex);
     item.Id = Guid::NewGuid().ToString();
-    Statement s(mDb, "INSERT INTO mail (id, user_id, kind, notification_kind, parameter, requester_id, chips, gold, created, expires)"
-                     " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
-    s.Bind(1, item.Id).Bind(2, item.UserId).Bind(3, std::int64_t{item.Kind}).Bind(4, std::int64_t{item.NotificationKind.value_or(-1)});
+    Statement s(mDb,
+                "INSERT INTO mail (id, user_id, kind, notification_kind, parameter, requester_id, chips, gold, "
+                "created, expires)"
+                " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+    s.Bind(1, item.Id)
+        .Bind(2, item.UserId)
+        .Bind(3, std::int64_t{item.Kind})
+        .Bind(4, std::int64_t{item.NotificationKind.value_or(-1)});
     s.Bind(5, item.Parameter).Bind(6, item.RequesterId).Bind(7, item.Chips).Bind(8, item.Gold).Bind(9, item.Created);
     s.Bind(10, item.Expires.value_or(0.0));
     s.Step();
@@ -54,7 +64,8 @@ std::vector<MailStore::Item> MailStore::ItemsOf(const std::string& userId, doubl
     const std::lock_guard lock(mMutex);
     std::vector<Item> items;
     Statement s(mDb, (std::string("SELECT ") + kColumns +
-                      " FROM mail WHERE user_id = ?1 AND claimed = 0 AND deleted = 0 AND (expires = 0 OR expires > ?2) ORDER BY created, rowid")
+                      " FROM mail WHERE user_id = ?1 AND claimed = 0 AND deleted = 0 AND (expires = 0 OR expires > ?2) "
+                      "ORDER BY created, rowid")
                          .c_str());
     s.Bind(1, userId).Bind(2, nowSeconds);
     while (s.Step()) items.push_back(Read(s));
@@ -64,7 +75,8 @@ std::vector<MailStore::Item> MailStore::ItemsOf(const std::string& userId, doubl
 std::optional<MailStore::Item> MailStore::Claim(const std::string& userId, const std::string& id, double nowSeconds) {
     const std::lock_guard lock(mMutex);
     Statement find(mDb, (std::string("SELECT ") + kColumns +
-                         " FROM mail WHERE id = ?1 AND user_id = ?2 AND kind = 2 AND claimed = 0 AND deleted = 0 AND (expires = 0 OR expires > ?3)")
+                         " FROM mail WHERE id = ?1 AND user_id = ?2 AND kind = 2 AND claimed = 0 AND deleted = 0 AND "
+                         "(expires = 0 OR expires > ?3)")
                             .c_str());
     find.Bind(1, id).Bind(2, userId).Bind(3, nowSeconds);
     if (!find.Step()) return std::nullopt;

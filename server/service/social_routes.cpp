@@ -39,15 +39,14 @@ namespace Routes = QuendraService::WebRoutes;
 constexpr double kDuelLifetimeSeconds = 185.0;
 constexpr const char* kPushObject = "WebConnection";
 
-double Now() {
-    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
+double Now() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
 PlayerOnlineState StateOf(PushHub& hub, const std::string& userId) {
     return hub.IsConnected(userId) ? PlayerOnlineState::Available : PlayerOnlineState::Offline;
 }
 
-QuendraService::KorvelRelationData RelationRecord(const Account& account, KorvelRelationType kind, PlayerOnlineState state) {
+QuendraService::KorvelRelationData RelationRecord(const Account& account, KorvelRelationType kind,
+                                                  PlayerOnlineState state) {
     QuendraService::KorvelRelationData data;
     data.UserId = account.UserId;
     data.UserName = account.Name;
@@ -64,8 +63,9 @@ RouteReply RelationList(RouteCall& call, SocialStore& social) {
     for (const auto& relation : social.RelationsOf(call.UserId)) {
         const auto other = call.Store.Get(relation.OtherId);
         if (!other) continue;
-        response.KorvelRelationItems.push_back(RelationRecord(
-            *other, relation.Friend ? KorvelRelationType::Friend : KorvelRelationType::RequestFriend, StateOf(call.Hub, other->UserId)));
+        response.KorvelRelationItems.push_back(
+            RelationRecord(*other, relation.Friend ? KorvelRelationType::Friend : KorvelRelationType::RequestFriend,
+                           StateOf(call.Hub, other->UserId)));
     }
     return {ResponseCode::Success, Json::Write(response)};
 }
@@ -84,12 +84,16 @@ std::string CallerRecord(RouteCall& call, KorvelRelationType kind) {
 }
 
 // A mail item about `aboutId` for `userId`: a friend request to answer, or the news that one was accepted.
-void FriendMail(RouteCall& call, MailStore& mail, const std::string& userId, const std::string& aboutId, bool accepted) {
+void FriendMail(RouteCall& call, MailStore& mail, const std::string& userId, const std::string& aboutId,
+                bool accepted) {
     const auto about = call.Store.Get(aboutId);
     MailStore::Item item;
     item.UserId = userId;
-    item.Kind = static_cast<std::int32_t>(accepted ? QuendraService::MailBoxItemType::Notification : QuendraService::MailBoxItemType::FriendRequest);
-    if (accepted) item.NotificationKind = static_cast<std::int32_t>(QuendraService::NotificationMailBoxItemType::FriendRequestAccepted);
+    item.Kind = static_cast<std::int32_t>(accepted ? QuendraService::MailBoxItemType::Notification
+                                                   : QuendraService::MailBoxItemType::FriendRequest);
+    if (accepted)
+        item.NotificationKind =
+            static_cast<std::int32_t>(QuendraService::NotificationMailBoxItemType::FriendRequestAccepted);
     item.Parameter = about ? about->Name : std::string();
     item.RequesterId = aboutId;
     DeliverMail(call.Hub, mail, item);
@@ -112,7 +116,8 @@ RouteReply UpdateRelation(RouteCall& call, SocialStore& social, MailStore& mail)
     } else if (add) {
         if (!social.AcceptRequest(other, call.UserId)) return RouteReply::Fail();
         FriendMail(call, mail, other, call.UserId, true);
-        call.Hub.Push(other, kPushObject, "OnFriendStateUpdated", StateUpdate(call.UserId, PlayerOnlineState::Available));
+        call.Hub.Push(other, kPushObject, "OnFriendStateUpdated",
+                      StateUpdate(call.UserId, PlayerOnlineState::Available));
     } else {
         if (!social.RemoveRelation(call.UserId, other)) return RouteReply::Fail();
         call.Hub.Push(other, kPushObject, "OnFriendRemoved", CallerRecord(call, KorvelRelationType::Friend));
@@ -203,7 +208,8 @@ RouteReply DuelAnswer(RouteCall& call, SocialStore& social) {
     if (!sender || !me) return {ResponseCode::MatchNotFound, "null"};
     const Guid matchId = Guid::NewGuid();
     const std::string room = "duel-" + matchId.ToString();
-    call.Hub.Push(duel->FromId, kPushObject, "SentDuelRequestAcceptedEvent", Json::Write(DuelMatch(*duel, *me, room, matchId)));
+    call.Hub.Push(duel->FromId, kPushObject, "SentDuelRequestAcceptedEvent",
+                  Json::Write(DuelMatch(*duel, *me, room, matchId)));
     return {ResponseCode::Success, Json::Write(DuelMatch(*duel, *sender, room, matchId))};
 }
 
@@ -214,7 +220,8 @@ void AddSocialRoutes(RouteTable& table, SocialStore& social, MailStore& mail) {
         return [&social, handler](RouteCall& call) { return handler(call, social); };
     };
     table.Add(Routes::GetRelations, true, with(RelationList));
-    table.Add(Routes::UpdateRelation, true, [&social, &mail](RouteCall& call) { return UpdateRelation(call, social, mail); });
+    table.Add(Routes::UpdateRelation, true,
+              [&social, &mail](RouteCall& call) { return UpdateRelation(call, social, mail); });
     table.Add(Routes::UpdateProviderRelation, true, with(UpdateProviderRelation));
     table.Add(Routes::SendChatMessages, true, with(SendChat));
     table.Add(Routes::DuelRequest, true, with(DuelRequest));

@@ -15,12 +15,15 @@ constexpr std::int64_t KindFriend = 1;
 SocialStore::SocialStore(const std::filesystem::path& file) {
     mDb = OpenSqlite(file, "social store");
     // A friendship is two rows (one each way); a request is one row from the asking account.
-    ExecSql(mDb, "CREATE TABLE IF NOT EXISTS relations (from_id TEXT NOT NULL, to_id TEXT NOT NULL, kind INTEGER NOT NULL,"
-                 " since INTEGER NOT NULL, PRIMARY KEY(from_id, to_id))");
-    ExecSql(mDb, "CREATE TABLE IF NOT EXISTS duels (duel_id TEXT PRIMARY KEY, from_id TEXT NOT NULL, to_id TEXT NOT NULL,"
-                 " game_type INTEGER NOT NULL, sent REAL NOT NULL, answered INTEGER NOT NULL)");
-    ExecSql(mDb, "CREATE TABLE IF NOT EXISTS chat_lines (line INTEGER PRIMARY KEY AUTOINCREMENT, from_id TEXT NOT NULL,"
-                 " to_id TEXT NOT NULL, text TEXT NOT NULL, sent REAL NOT NULL)");
+    ExecSql(mDb,
+            "CREATE TABLE IF NOT EXISTS relations (from_id TEXT NOT NULL, to_id TEXT NOT NULL, kind INTEGER NOT NULL,"
+            " since INTEGER NOT NULL, PRIMARY KEY(from_id, to_id))");
+    ExecSql(mDb,
+            "CREATE TABLE IF NOT EXISTS duels (duel_id TEXT PRIMARY KEY, from_id TEXT NOT NULL, to_id TEXT NOT NULL,"
+            " game_type INTEGER NOT NULL, sent REAL NOT NULL, answered INTEGER NOT NULL)");
+    ExecSql(mDb,
+            "CREATE TABLE IF NOT EXISTS chat_lines (line INTEGER PRIMARY KEY AUTOINCREMENT, from_id TEXT NOT NULL,"
+            " to_id TEXT NOT NULL, text TEXT NOT NULL, sent REAL NOT NULL)");
 }
 
 SocialStore::~SocialStore() { sqlite3_close(mDb); }
@@ -28,8 +31,10 @@ SocialStore::~SocialStore() { sqlite3_close(mDb); }
 std::vector<SocialStore::Relation> SocialStore::RelationsOf(const std::string& userId) {
     const std::lock_guard lock(mMutex);
     std::vector<Relation> relations;
-    Statement s(mDb, "SELECT from_id, to_id, kind FROM relations WHERE (from_id = ?1 AND kind = 1) OR (to_id = ?1 AND kind = 0)"
-                     " ORDER BY since, rowid");
+    Statement s(
+        mDb,
+        "SELECT from_id, to_id, kind FROM relations WHERE (from_id = ?1 AND kind = 1) OR (to_id = ?1 AND kind = 0)"
+        " ORDER BY since, rowid");
     s.Bind(1, userId);
     while (s.Step()) {
         const bool isFriend = s.Int(2) == KindFriend;
@@ -97,10 +102,12 @@ bool SocialStore::RemoveRelation(const std::string& a, const std::string& b) {
     return sqlite3_changes(mDb) > 0;
 }
 
-std::string SocialStore::AddDuel(const std::string& from, const std::string& to, std::int32_t gameType, double nowSeconds) {
+std::string SocialStore::AddDuel(const std::string& from, const std::string& to, std::int32_t gameType,
+                                 double nowSeconds) {
     const std::lock_guard lock(mMutex);
     const std::string duelId = Guid::NewGuid().ToString();
-    Statement s(mDb, "INSERT INTO duels (duel_id, from_id, to_id, game_type, sent, answered) VALUES (?1, ?2, ?3, ?4, ?5, 0)");
+    Statement s(
+        mDb, "INSERT INTO duels (duel_id, from_id, to_id, game_type, sent, answered) VALUES (?1, ?2, ?3, ?4, ?5, 0)");
     s.Bind(1, duelId).Bind(2, from).Bind(3, to).Bind(4, std::int64_t{gameType}).Bind(5, nowSeconds);
     s.Step();
     return duelId;
@@ -109,8 +116,9 @@ std::string SocialStore::AddDuel(const std::string& from, const std::string& to,
 std::optional<SocialStore::Duel> SocialStore::AnswerDuel(const std::string& duelId, const std::string& answeringId,
                                                          double nowSeconds, double lifetimeSeconds) {
     const std::lock_guard lock(mMutex);
-    Statement find(mDb, "SELECT from_id, to_id, game_type FROM duels WHERE duel_id = ?1 AND to_id = ?2 AND answered = 0"
-                        " AND sent >= ?3");
+    Statement find(mDb,
+                   "SELECT from_id, to_id, game_type FROM duels WHERE duel_id = ?1 AND to_id = ?2 AND answered = 0"
+                   " AND sent >= ?3");
     find.Bind(1, duelId).Bind(2, answeringId).Bind(3, nowSeconds - lifetimeSeconds);
     if (!find.Step()) return std::nullopt;
     Duel duel{duelId, find.Text(0), find.Text(1), static_cast<std::int32_t>(find.Int(2))};
@@ -120,7 +128,8 @@ std::optional<SocialStore::Duel> SocialStore::AnswerDuel(const std::string& duel
     return duel;
 }
 
-void SocialStore::AddChatLine(const std::string& from, const std::string& to, const std::string& text, double nowSeconds) {
+void SocialStore::AddChatLine(const std::string& from, const std::string& to, const std::string& text,
+                              double nowSeconds) {
     const std::lock_guard lock(mMutex);
     Statement s(mDb, "INSERT INTO chat_lines (from_id, to_id, text, sent) VALUES (?1, ?2, ?3, ?4)");
     s.Bind(1, from).Bind(2, to).Bind(3, text).Bind(4, nowSeconds);

@@ -35,7 +35,8 @@ public:
     bool Step() {
         const int rc = sqlite3_step(mStmt);
         if (rc == SQLITE_ROW) return true;
-        if (rc != SQLITE_DONE) throw std::runtime_error(std::string("service store: ") + sqlite3_errmsg(sqlite3_db_handle(mStmt)));
+        if (rc != SQLITE_DONE)
+            throw std::runtime_error(std::string("service store: ") + sqlite3_errmsg(sqlite3_db_handle(mStmt)));
         return false;
     }
     std::string Text(int column) const {

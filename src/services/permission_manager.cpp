@@ -18,7 +18,9 @@ bool PermissionManager::IsAllPermissionsGranted() {
     return true;
 }
 
-bool PermissionManager::IsShowPermission() const { return GetSDKLevel() >= MIN_SDK_LEVEL && !IsAllPermissionsGrantedPref(); }
+bool PermissionManager::IsShowPermission() const {
+    return GetSDKLevel() >= MIN_SDK_LEVEL && !IsAllPermissionsGrantedPref();
+}
 
 int PermissionManager::GetSDKLevel() { return RuntimePermissions::Shared().SdkLevel(); }
 

@@ -16,7 +16,8 @@ namespace Quendra {
 namespace {
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && text.size() <= 3 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && text.size() <= 3 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string Trim(std::string_view text) {
@@ -57,7 +58,8 @@ void ChatFlowController::SetMaximumRequestsPerSeconds(int maximum, int seconds) 
 
 ChatFlowData& ChatFlowController::GetStorage(const std::string& friendId) {
     auto found = ChatFlowStorage.find(friendId);
-    if (found == ChatFlowStorage.end()) found = ChatFlowStorage.emplace(friendId, ChatFlowData{"", mActivityIndex}).first;
+    if (found == ChatFlowStorage.end())
+        found = ChatFlowStorage.emplace(friendId, ChatFlowData{"", mActivityIndex}).first;
     return found->second;
 }
 
@@ -93,12 +95,15 @@ bool ChatFlowController::Post(const std::string& friendId, const std::string& wi
     request.PlayerId = friendId;
     request.Message = wireText;
     if (mWebConnection)
-        mWebConnection->PostData(std::string(QuendraService::WebRoutes::SendChatMessages), Json::Write(request),
-                                 [this](const ResponseResult& reply) { OnSendMessageRequestFailed_PlayerIsNotOnlineAnymore.Invoke(reply); });
+        mWebConnection->PostData(
+            std::string(QuendraService::WebRoutes::SendChatMessages), Json::Write(request),
+            [this](const ResponseResult& reply) { OnSendMessageRequestFailed_PlayerIsNotOnlineAnymore.Invoke(reply); });
     return true;
 }
 
-bool ChatFlowController::SubmitMessage(const std::string& friendId, const std::string& text) { return Post(friendId, text + " "); }
+bool ChatFlowController::SubmitMessage(const std::string& friendId, const std::string& text) {
+    return Post(friendId, text + " ");
+}
 
 bool ChatFlowController::SubmitMessage(const std::string& friendId, int quickChatIndex) {
     return Post(friendId, std::to_string(quickChatIndex));
@@ -109,12 +114,17 @@ std::string ChatFlowController::OwnLine(const std::string& playerName, const std
 }
 
 std::string ChatFlowController::FriendLine(const std::string& message) {
-    return std::string("\r\n\r\n<color=#b43d0f>") + KEY_FRIEND_NAME + "</color><color=#373331> :  " + message + "</color>";
+    return std::string("\r\n\r\n<color=#b43d0f>") + KEY_FRIEND_NAME + "</color><color=#373331> :  " + message +
+           "</color>";
 }
 
-std::string ChatFlowController::FailedMark(const std::string& failedText) { return " <color=#e0162b>(" + failedText + ")</color>"; }
+std::string ChatFlowController::FailedMark(const std::string& failedText) {
+    return " <color=#e0162b>(" + failedText + ")</color>";
+}
 
-std::string ChatFlowController::RedLine(const std::string& text) { return "\r\n\r\n<color=#e0162b>" + text + "</color>"; }
+std::string ChatFlowController::RedLine(const std::string& text) {
+    return "\r\n\r\n<color=#e0162b>" + text + "</color>";
+}
 
 std::string ChatFlowController::ShownText(const std::string& wireText) {
     if (!wireText.empty() && wireText.back() == ' ') return ChatText::Clean(wireText);

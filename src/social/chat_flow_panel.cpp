@@ -21,7 +21,8 @@ namespace {
 std::string FirstWord(const std::string& text) { return text.substr(0, text.find(' ')); }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
 }
 
 } // namespace
@@ -33,14 +34,17 @@ void ChatFlowPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType
         if (UI::Button* button = QuickChatButtons[i].Get())
             button->OnClick.Add([this, i] { OnQuickChatButtonClicked(static_cast<int>(i)); });
     if (UI::Button* send = SendOrCustomButton.Get()) send->OnClick.Add([this] { OnSendButtonClicked(); });
-    if (UI::InputField* field = UserInputField.Get()) field->OnEndEdit.Add([this](const std::string&) { OnSendButtonClicked(); });
+    if (UI::InputField* field = UserInputField.Get())
+        field->OnEndEdit.Add([this](const std::string&) { OnSendButtonClicked(); });
     SetUpButtons();
 }
 
 void ChatFlowPanel::SetUpButtons() {
     for (size_t i = 0; i < QuickChatMessages.size(); ++i)
-        if (UI::Text* text = QuickChatMessages[i].Get()) text->SetText(Localization::Localize("ID_QuickChat" + std::to_string(i)));
-    if (UI::InputField* field = UserInputField.Get()) field->SetTextWithoutNotify(Localization::Localize("ID_EnterTextHere"));
+        if (UI::Text* text = QuickChatMessages[i].Get())
+            text->SetText(Localization::Localize("ID_QuickChat" + std::to_string(i)));
+    if (UI::InputField* field = UserInputField.Get())
+        field->SetTextWithoutNotify(Localization::Localize("ID_EnterTextHere"));
 }
 
 ChatFlowController* ChatFlowPanel::Chat() const {
@@ -52,8 +56,10 @@ void ChatFlowPanel::ShowPanel() {
     KorvelPanel::ShowPanel();
     ChatFlowController* chat = Chat();
     if (!chat || mReceivedToken) return;
-    mReceivedToken = chat->ChatMessageReceived.Add([this](const QuendraService::ReceivedChatMessageData& m) { OnMessageReceived(m); });
-    mReplyToken = chat->OnSendMessageRequestFailed_PlayerIsNotOnlineAnymore.Add([this](const ResponseResult& r) { OnSendReply(r); });
+    mReceivedToken = chat->ChatMessageReceived.Add(
+        [this](const QuendraService::ReceivedChatMessageData& m) { OnMessageReceived(m); });
+    mReplyToken = chat->OnSendMessageRequestFailed_PlayerIsNotOnlineAnymore.Add(
+        [this](const ResponseResult& r) { OnSendReply(r); });
 }
 
 void ChatFlowPanel::HidePanel() {
@@ -82,12 +88,14 @@ void ChatFlowPanel::SetFriend(const std::string& friendId) {
     std::string shown;
     if (chat) {
         ChatFlowData& data = chat->GetStorage(friendId);
-        if (row && !data.TextData.empty()) ReplaceAll(data.TextData, ChatFlowController::KEY_FRIEND_NAME, FirstWord(mFriendDisplayName));
+        if (row && !data.TextData.empty())
+            ReplaceAll(data.TextData, ChatFlowController::KEY_FRIEND_NAME, FirstWord(mFriendDisplayName));
         shown = chat->ReadStorage(friendId);
     }
     if (UI::Text* area = ChatArea.Get()) area->SetText(shown);
     if (UI::Text* title = Title.Get())
-        title->SetText(SocialTexts::Upper(Localization::Format(Localization::Localize("ID_ChatWithX"), {mFriendDisplayName})));
+        title->SetText(
+            SocialTexts::Upper(Localization::Format(Localization::Localize("ID_ChatWithX"), {mFriendDisplayName})));
 }
 
 std::string ChatFlowPanel::PlayerName() {
@@ -108,12 +116,14 @@ void ChatFlowPanel::OnQuickChatButtonClicked(int index) {
         AppendShown(ChatFlowController::RedLine(Localization::Localize("ID_DontFlood")));
         return;
     }
-    const std::string line = ChatFlowController::OwnLine(PlayerName(), Localization::Localize("ID_QuickChat" + std::to_string(index)));
+    const std::string line =
+        ChatFlowController::OwnLine(PlayerName(), Localization::Localize("ID_QuickChat" + std::to_string(index)));
     AppendShown(line);
     chat->WriteStorage(mFriendId, line, false);
 }
 
-std::string ChatFlowPanel::LanguageCheck(const std::string& text, const std::string& language, const BadWordFilter& filter) {
+std::string ChatFlowPanel::LanguageCheck(const std::string& text, const std::string& language,
+                                         const BadWordFilter& filter) {
     if (text.find("topa") != std::string::npos && language != "Italian") return text;
     return filter.Filter(text);
 }
@@ -167,7 +177,8 @@ void ChatFlowPanel::OnSendReply(const ResponseResult& reply) {
     data.TextData += ChatFlowController::FailedMark(Localization::Localize("ID_SendMessageFailed"));
     data.ActivityIndex = ChatFlowController::FAILED_ACTIVITY_INDEX;
     SetFriend(mFriendId);
-    AppendShown(ChatFlowController::RedLine(Localization::Format(Localization::Localize("ID_X_IsOffline"), {FirstWord(mFriendPlayerName)})));
+    AppendShown(ChatFlowController::RedLine(
+        Localization::Format(Localization::Localize("ID_X_IsOffline"), {FirstWord(mFriendPlayerName)})));
 }
 
 } // namespace Quendra

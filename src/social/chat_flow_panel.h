@@ -14,7 +14,7 @@ namespace UI {
 class Button;
 class InputField;
 class Text;
-}
+} // namespace UI
 
 // The chat window with one friend: the transcript, quick-chat buttons and a text field. Its
 // subscriptions to the controller exist only while it is shown.

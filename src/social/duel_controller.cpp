@@ -27,8 +27,10 @@ void DuelController::Initialize(LobbyManager* lobby, WebApiConnection* webConnec
     mWebConnection = webConnection ? webConnection : (lobby ? lobby->GetWebConnection() : nullptr);
     mLastDuelTargetId.clear();
     if (mWebConnection) {
-        mReceivedToken = mWebConnection->DuelRequestReceived.Add([this](const std::string& json) { OnDuelRequestReceived(json); });
-        mAcceptedToken = mWebConnection->SentDuelRequestAccepted.Add([this](const std::string& json) { OnSentDuelRequestAccepted(json); });
+        mReceivedToken =
+            mWebConnection->DuelRequestReceived.Add([this](const std::string& json) { OnDuelRequestReceived(json); });
+        mAcceptedToken = mWebConnection->SentDuelRequestAccepted.Add(
+            [this](const std::string& json) { OnSentDuelRequestAccepted(json); });
         mRejectedToken = mWebConnection->SentDuelRequestRejected.Add([this] { OnSentDuelRequestRejected(); });
     }
     if (!mLobby) return;
@@ -53,7 +55,8 @@ void DuelController::Start() {
 }
 
 void DuelController::Unsubscribe() {
-    if (auto* choice = mLobby ? dynamic_cast<ChooseGameModePanel*>(mLobby->GetPanel(PanelType::DuelChooseGameMode)) : nullptr)
+    if (auto* choice =
+            mLobby ? dynamic_cast<ChooseGameModePanel*>(mLobby->GetPanel(PanelType::DuelChooseGameMode)) : nullptr)
         choice->GameTypeSelected.Remove(mChoiceToken);
     mChoiceToken = 0;
     if (!mWebConnection) return;
@@ -149,7 +152,8 @@ void DuelController::ReplyToReceivedDuelRequest(bool accepted) {
     if (mLastReceivedDuelId.empty()) {
         if (mLobby) {
             mLobby->PlaySound(SoundType::Info, true);
-            SocialTexts::ShowOkBox(*mLobby, SocialTexts::Upper(mLobby->Localize("ID_Duel")), mLobby->Localize("ID_DuelYouAcceptedHasExpired"),
+            SocialTexts::ShowOkBox(*mLobby, SocialTexts::Upper(mLobby->Localize("ID_Duel")),
+                                   mLobby->Localize("ID_DuelYouAcceptedHasExpired"),
                                    [lobby = mLobby] { lobby->Back(); });
         }
         return;
@@ -188,15 +192,17 @@ void DuelController::OnAnswerReply(const ResponseResult& reply) {
     }
     case ResponseCode::ClientOutDated:
         lobby.PlaySound(SoundType::Info, true);
-        SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_Duel")), lobby.Localize("ID_AcceptFailedIncorrectVersion"), quit);
+        SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_Duel")),
+                               lobby.Localize("ID_AcceptFailedIncorrectVersion"), quit);
         return;
     case ResponseCode::BackendMaintenance:
-        SocialTexts::ShowOkBox(lobby, lobby.Localize("ID_BackendMaintenanceHeader"), lobby.Localize("ID_BackendMaintenanceContent"), quit);
+        SocialTexts::ShowOkBox(lobby, lobby.Localize("ID_BackendMaintenanceHeader"),
+                               lobby.Localize("ID_BackendMaintenanceContent"), quit);
         return;
     case ResponseCode::MatchNotFound:
         lobby.PlaySound(SoundType::Info, true);
-        SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_Duel")), lobby.Localize("ID_DuelYouAcceptedHasExpired"),
-                               [&lobby] { lobby.Back(); });
+        SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_Duel")),
+                               lobby.Localize("ID_DuelYouAcceptedHasExpired"), [&lobby] { lobby.Back(); });
         return;
     default: return;
     }
@@ -233,11 +239,13 @@ void DuelController::BindLobbyReactions() {
         case ResponseCode::Fail: SocialTexts::ShowBusyBox(lobby, [&lobby] { lobby.Back(); }); return;
         case ResponseCode::ClientOutDated:
             lobby.PlaySound(SoundType::Info, true);
-            SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_Duel")), lobby.Localize("ID_SendDuelFailedIncorrectVersion"), quit);
+            SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_Duel")),
+                                   lobby.Localize("ID_SendDuelFailedIncorrectVersion"), quit);
             return;
         case ResponseCode::BackendMaintenance:
             lobby.PlaySound(SoundType::Info, true);
-            SocialTexts::ShowOkBox(lobby, lobby.Localize("ID_BackendMaintenanceHeader"), lobby.Localize("ID_BackendMaintenanceContent"), quit);
+            SocialTexts::ShowOkBox(lobby, lobby.Localize("ID_BackendMaintenanceHeader"),
+                                   lobby.Localize("ID_BackendMaintenanceContent"), quit);
             return;
         default: box("ID_Duel", "ID_ErrorSendingDuel"); return;
         }

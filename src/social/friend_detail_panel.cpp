@@ -23,7 +23,9 @@ namespace {
 LobbyManager* LobbyOf(ILobbyPanelHost* host) { return dynamic_cast<LobbyManager*>(host); }
 
 // UTC seconds: the duel's answer time is a moment of the wall clock.
-double NowSeconds() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+double NowSeconds() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 } // namespace
 
@@ -31,18 +33,21 @@ void FriendDetailPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::Panel
     KorvelPanel::Initialize(lobbyManager, Quendra::PanelType::FriendDetail);
     ShowOption = ShowPanelOption::Popup;
     if (UI::Button* chat = ChatButton.Get()) chat->OnClick.Add([this] { OnChatButtonClicked(); });
-    if (UI::Button* back = BackButton.Get()) back->OnClick.Add([this] {
-        if (mReceivedDuel) OnDeclineButtonClicked();
-        else OnCloseButtonClicked();
-    });
-    if (UI::Button* first = Buttons[0].Get()) first->OnClick.Add([this] {
-        if (mReceivedDuel) OnDeclineButtonClicked();
-        else OnCloseButtonClicked();
-    });
-    if (UI::Button* second = Buttons[1].Get()) second->OnClick.Add([this] {
-        if (mReceivedDuel) OnAcceptButtonClicked();
-        else OnYesButtonClicked();
-    });
+    if (UI::Button* back = BackButton.Get())
+        back->OnClick.Add([this] {
+            if (mReceivedDuel) OnDeclineButtonClicked();
+            else OnCloseButtonClicked();
+        });
+    if (UI::Button* first = Buttons[0].Get())
+        first->OnClick.Add([this] {
+            if (mReceivedDuel) OnDeclineButtonClicked();
+            else OnCloseButtonClicked();
+        });
+    if (UI::Button* second = Buttons[1].Get())
+        second->OnClick.Add([this] {
+            if (mReceivedDuel) OnAcceptButtonClicked();
+            else OnYesButtonClicked();
+        });
 }
 
 void FriendDetailPanel::SetButtons(const char* firstKey, const char* secondKey) {
@@ -51,7 +56,8 @@ void FriendDetailPanel::SetButtons(const char* firstKey, const char* secondKey) 
     if (UI::Text* second = ButtonTexts[1].Get()) second->SetText(mLobbyManager->Localize(secondKey));
 }
 
-void FriendDetailPanel::InitData(const std::string& playerId, const std::string& friendName, Quendra::FriendType friendType) {
+void FriendDetailPanel::InitData(const std::string& playerId, const std::string& friendName,
+                                 Quendra::FriendType friendType) {
     mFriendType = friendType;
     mReceivedDuel = false;
     mPlayerId = playerId;
@@ -64,7 +70,8 @@ void FriendDetailPanel::InitData(const std::string& playerId, const std::string&
     SetButtons("ID_Cancel", "ID_Duel");
 }
 
-void FriendDetailPanel::InitData(const std::string& playerId, const std::string& friendName, QuendraService::GameType gameType) {
+void FriendDetailPanel::InitData(const std::string& playerId, const std::string& friendName,
+                                 QuendraService::GameType gameType) {
     mGameType = gameType;
     mReceivedDuel = true;
     mPlayerId = playerId;
@@ -73,7 +80,8 @@ void FriendDetailPanel::InitData(const std::string& playerId, const std::string&
     if (UI::Text* name = NameText.Get()) name->SetText(friendName);
     UpdateFriendState();
     if (UI::Text* title = Title.Get())
-        title->SetText(SocialTexts::Upper(Localization::Format(Localization::Localize("ID_XDuellingYou"), {SocialTexts::Upper(friendName)})));
+        title->SetText(SocialTexts::Upper(
+            Localization::Format(Localization::Localize("ID_XDuellingYou"), {SocialTexts::Upper(friendName)})));
     if (GameObject* mode = GameModeObject.Get()) mode->SetActive(true);
     mTimeOut = NowSeconds() + DUEL_ANSWER_SECONDS;
     if (mCountdown.IsRunning()) StopCoroutine(mCountdown);
@@ -90,13 +98,15 @@ Routine FriendDetailPanel::CountDown(QuendraService::GameType gameType) {
         UI::Text* text = GameModeText.Get();
         if (remaining >= 0.0) {
             if (text)
-                text->SetText(mode + " - " + Localization::Format(Localization::Localize("ID_InviteExpiresInX"), {std::to_string(left)}));
+                text->SetText(
+                    mode + " - " +
+                    Localization::Format(Localization::Localize("ID_InviteExpiresInX"), {std::to_string(left)}));
             co_await Wait::Seconds(1.0f);
             continue;
         }
         if (text)
-            text->SetText("<color=#FFFF00FF>" + mode + "</color><color=#e91313> - " + Localization::Localize("ID_DuelRequestExpired") +
-                          " </color>");
+            text->SetText("<color=#FFFF00FF>" + mode + "</color><color=#e91313> - " +
+                          Localization::Localize("ID_DuelRequestExpired") + " </color>");
         mTimeOut.reset();
         co_return;
     }
@@ -118,8 +128,10 @@ void FriendDetailPanel::HidePanel() {
 }
 
 bool FriendDetailPanel::HasUnreadChat() const {
-    const ChatFlowController* chat = mWebConnection ? mWebConnection->GetGameObject()->GetComponent<ChatFlowController>() : nullptr;
-    return chat && std::find(chat->UnreadMessageBoxes.begin(), chat->UnreadMessageBoxes.end(), mPlayerId) != chat->UnreadMessageBoxes.end();
+    const ChatFlowController* chat =
+        mWebConnection ? mWebConnection->GetGameObject()->GetComponent<ChatFlowController>() : nullptr;
+    return chat && std::find(chat->UnreadMessageBoxes.begin(), chat->UnreadMessageBoxes.end(), mPlayerId) !=
+                       chat->UnreadMessageBoxes.end();
 }
 
 void FriendDetailPanel::SetChatMarkerActivity(bool) {
@@ -127,7 +139,8 @@ void FriendDetailPanel::SetChatMarkerActivity(bool) {
 }
 
 void FriendDetailPanel::UpdateFriendState() {
-    if (UI::Button* chat = ChatButton.Get()) chat->SetInteractable(HasUnreadChat() || mFriendType == Quendra::FriendType::OnlineFriend);
+    if (UI::Button* chat = ChatButton.Get())
+        chat->SetInteractable(HasUnreadChat() || mFriendType == Quendra::FriendType::OnlineFriend);
 }
 
 void FriendDetailPanel::OnCloseButtonClicked() {
@@ -170,7 +183,8 @@ void FriendDetailPanel::OnChatButtonClicked() {
     if (chat && !chat->IsInteractable()) return;
     lobby->PlaySound(SoundType::MenuClick, true);
     lobby->GoToPanel(Quendra::PanelType::ChatFlow);
-    if (auto* panel = dynamic_cast<ChatFlowPanel*>(lobby->GetPanel(Quendra::PanelType::ChatFlow))) panel->SetFriend(mPlayerId);
+    if (auto* panel = dynamic_cast<ChatFlowPanel*>(lobby->GetPanel(Quendra::PanelType::ChatFlow)))
+        panel->SetFriend(mPlayerId);
 }
 
 } // namespace Quendra

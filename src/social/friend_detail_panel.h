@@ -14,7 +14,7 @@ namespace Quendra {
 namespace UI {
 class Button;
 class Text;
-}
+} // namespace UI
 
 // The popup of one friend: the friend form offers a duel and the chat; the received-duel form shows
 // the duel's game type with its countdown and offers Accept and Decline (closing it declines).

@@ -31,7 +31,8 @@ void FriendItem::InitData(LobbyManager* lobby, const UI::FriendItemData& row, Fr
     mDetailPanel = Ref<FriendDetailPanel>(detailPanel);
     PlayerId = row.PlayerId;
     FriendType = row.FriendType;
-    const bool present = row.FriendType == Quendra::FriendType::OnlineFriend || row.FriendType == Quendra::FriendType::BusyFriend;
+    const bool present =
+        row.FriendType == Quendra::FriendType::OnlineFriend || row.FriendType == Quendra::FriendType::BusyFriend;
     for (UI::Image* panel : {TopPanelImage.Get(), BottomPanelImage.Get()})
         if (panel) panel->SetColor(present ? DefaultColor : OfflineColor);
     if (UI::Text* name = NameText.Get()) name->SetText(row.DisplayName.empty() ? row.PlayerName : row.DisplayName);
@@ -47,7 +48,8 @@ void FriendItem::SetBusyIndicator(Quendra::FriendType type) {
 void FriendItem::UpdateNewMessageIconIfMatch(const std::string& friendId) {
     if (friendId != PlayerId || !mLobby || !mLobby->GetWebConnection()) return;
     const auto* chat = mLobby->GetWebConnection()->GetGameObject()->GetComponent<ChatFlowController>();
-    const bool unread = chat && std::find(chat->UnreadMessageBoxes.begin(), chat->UnreadMessageBoxes.end(), friendId) != chat->UnreadMessageBoxes.end();
+    const bool unread = chat && std::find(chat->UnreadMessageBoxes.begin(), chat->UnreadMessageBoxes.end(), friendId) !=
+                                    chat->UnreadMessageBoxes.end();
     if (GameObject* envelope = EnvelopeObject.Get()) envelope->SetActive(unread);
 }
 
@@ -69,10 +71,13 @@ void FriendItem::OnDeleteButtonClicked() {
     if (!box) return;
     mLobby->PlaySound(SoundType::Info, true);
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(mLobby->Localize("ID_Delete"), nullptr, [this] { OnFriendDeleteRequest(); }, ButtonType::Blue);
-    buttons.emplace_back(mLobby->Localize("ID_Cancel"), nullptr, [lobby = mLobby] { lobby->Back(); }, ButtonType::Blue);
+    buttons.emplace_back(
+        mLobby->Localize("ID_Delete"), nullptr, [this] { OnFriendDeleteRequest(); }, ButtonType::Blue);
+    buttons.emplace_back(
+        mLobby->Localize("ID_Cancel"), nullptr, [lobby = mLobby] { lobby->Back(); }, ButtonType::Blue);
     box->ShowMessageBox(SocialTexts::Upper(mLobby->Localize("ID_RemoveThisFriend")),
-                        Localization::Format(mLobby->Localize("ID_RemoveThisFriendDescription"), {mRow.DisplayName}), buttons);
+                        Localization::Format(mLobby->Localize("ID_RemoveThisFriendDescription"), {mRow.DisplayName}),
+                        buttons);
 }
 
 void FriendItem::OnFriendDeleteRequest() {
@@ -82,13 +87,14 @@ void FriendItem::OnFriendDeleteRequest() {
     request.RelationStatus = QuendraService::KorvelRelationType::Friend;
     request.RequestType = QuendraService::RelationRequestType::RemoveOrReject;
     LobbyManager* lobby = mLobby;
-    lobby->GetWebConnection()->PostData(std::string(QuendraService::WebRoutes::UpdateRelation), Json::Write(request),
-                                        [lobby](const ResponseResult& reply) {
-                                            lobby->Back();
-                                            if (reply.Status != QuendraService::ResponseCode::Success) return;
-                                            if (auto* list = dynamic_cast<FriendListPanel*>(lobby->GetPanel(PanelType::FriendList)))
-                                                list->GetFriendItemsResponse(reply, nullptr, {});
-                                        });
+    lobby->GetWebConnection()->PostData(
+        std::string(QuendraService::WebRoutes::UpdateRelation), Json::Write(request),
+        [lobby](const ResponseResult& reply) {
+            lobby->Back();
+            if (reply.Status != QuendraService::ResponseCode::Success) return;
+            if (auto* list = dynamic_cast<FriendListPanel*>(lobby->GetPanel(PanelType::FriendList)))
+                list->GetFriendItemsResponse(reply, nullptr, {});
+        });
 }
 
 } // namespace Quendra

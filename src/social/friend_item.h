@@ -12,7 +12,7 @@ class LobbyManager;
 namespace UI {
 class Image;
 class Text;
-}
+} // namespace UI
 
 // One friend row of the friend list: name, level, state tint, unread-chat envelope and pending-duel mark;
 // a click opens the friend's detail panel, the delete button asks to remove the friend.

@@ -6,7 +6,7 @@
 namespace QuendraService {
 struct KorvelRelationData;
 enum class PlayerOnlineState : std::uint8_t;
-}
+} // namespace QuendraService
 
 namespace Quendra::UI {
 

@@ -33,10 +33,12 @@ bool NameBefore(const std::string& a, const std::string& b) {
 
 } // namespace
 
-std::vector<std::optional<UI::FriendItemData>> FriendListPanel::OrderedCells(const std::vector<UI::FriendItemData>& friends) {
+std::vector<std::optional<UI::FriendItemData>> FriendListPanel::OrderedCells(
+    const std::vector<UI::FriendItemData>& friends) {
     std::vector<UI::FriendItemData> ordered = friends;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const UI::FriendItemData& a, const UI::FriendItemData& b) { return NameBefore(a.PlayerName, b.PlayerName); });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const UI::FriendItemData& a, const UI::FriendItemData& b) {
+        return NameBefore(a.PlayerName, b.PlayerName);
+    });
     std::vector<std::optional<UI::FriendItemData>> cells{std::nullopt};
     for (const FriendType group : {FriendType::OnlineFriend, FriendType::BusyFriend, FriendType::OfflineFriend})
         for (const auto& row : ordered)
@@ -86,7 +88,8 @@ void FriendListPanel::OnDestroy() { Unsubscribe(); }
 void FriendListPanel::Subscribe() {
     ChatFlowController* chat = Chat();
     if (!chat || mStateToken) return;
-    mStateToken = chat->FriendStateReceived.Add([this](const QuendraService::FriendStateUpdateData& update) { UpdateFriendState(update); });
+    mStateToken = chat->FriendStateReceived.Add(
+        [this](const QuendraService::FriendStateUpdateData& update) { UpdateFriendState(update); });
     mRemovedToken = chat->FriendRemoved.Add([this](const std::string& id) { ChatFlowController_FriendRemoved(id); });
 }
 
@@ -108,7 +111,8 @@ void FriendListPanel::SendGetFriendItemsRequest(UI::Button* chatButton, const st
                              });
 }
 
-void FriendListPanel::GetFriendItemsResponse(const ResponseResult& reply, UI::Button* chatButton, const std::string& opponentId) {
+void FriendListPanel::GetFriendItemsResponse(const ResponseResult& reply, UI::Button* chatButton,
+                                             const std::string& opponentId) {
     HasFriendItemDataResponse = true;
     FriendsDataList.clear();
     if (reply.Status != QuendraService::ResponseCode::Success) {
@@ -144,7 +148,8 @@ void FriendListPanel::UpdateFriendItems() {
         if (FriendItem* item = row.Get()) GameObject::Destroy(item->GetGameObject());
     FriendItemsList.clear();
     auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
-    auto* detail = lobby ? dynamic_cast<FriendDetailPanel*>(lobby->GetPanel(Quendra::PanelType::FriendDetail)) : nullptr;
+    auto* detail =
+        lobby ? dynamic_cast<FriendDetailPanel*>(lobby->GetPanel(Quendra::PanelType::FriendDetail)) : nullptr;
     ChatFlowController* chat = Chat();
     const DuelController* duel = lobby ? lobby->GetGameObject()->GetComponent<DuelController>() : nullptr;
     for (size_t i = 1; i < mCells.size(); ++i) {
@@ -156,7 +161,8 @@ void FriendListPanel::UpdateFriendItems() {
             chat->GetStorage(item->PlayerId);
             for (const auto& id : chat->UnreadMessageBoxes) item->UpdateNewMessageIconIfMatch(id);
         }
-        item->UpdateDuelTargetIcon(duel && !duel->LastDuelTargetId().empty() && duel->LastDuelTargetId() == item->PlayerId);
+        item->UpdateDuelTargetIcon(duel && !duel->LastDuelTargetId().empty() &&
+                                   duel->LastDuelTargetId() == item->PlayerId);
     }
     if (UI::Button* find = FindFriendsButton.Get()) DefaultHighlightedButton = Ref<UI::Selectable>(find);
 }
@@ -193,17 +199,24 @@ void FriendListPanel::OnFindFriendsButtonClicked() {
         text = Localization::Format(lobby->Localize("ID_FindMySocialNetworkFriends"), {facebook, game});
         // The social network's friend list is not reachable from this machine: the search ends with
         // the relation list as it is.
-        buttons.emplace_back(lobby->Localize("ID_Confirm"), nullptr, [this, lobby] {
-            lobby->Back();
-            SendGetFriendItemsRequest();
-        }, ButtonType::Yellow);
+        buttons.emplace_back(
+            lobby->Localize("ID_Confirm"), nullptr,
+            [this, lobby] {
+                lobby->Back();
+                SendGetFriendItemsRequest();
+            },
+            ButtonType::Yellow);
     } else {
         text = Localization::Format(lobby->Localize("ID_FindMyFacebookFriends"), {facebook, game});
-        buttons.emplace_back(lobby->Localize("ID_LinkAccountButton"), nullptr, [this] {
-            if (mWebConnection) mWebConnection->LogOut(false, false);
-        }, ButtonType::Blue);
+        buttons.emplace_back(
+            lobby->Localize("ID_LinkAccountButton"), nullptr,
+            [this] {
+                if (mWebConnection) mWebConnection->LogOut(false, false);
+            },
+            ButtonType::Blue);
     }
-    buttons.emplace_back(lobby->Localize("ID_Cancel"), nullptr, [lobby] { lobby->Back(); }, ButtonType::Blue);
+    buttons.emplace_back(
+        lobby->Localize("ID_Cancel"), nullptr, [lobby] { lobby->Back(); }, ButtonType::Blue);
     lobby->PlaySound(SoundType::Info, true);
     box->ShowMessageBox(SocialTexts::Upper(lobby->Localize("ID_FindMyFriends")), text, buttons);
 }

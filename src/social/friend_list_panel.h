@@ -16,7 +16,7 @@ class FriendItem;
 namespace UI {
 class Button;
 class RectTransform;
-}
+} // namespace UI
 
 // The lobby's friend list: the find-friends cell, then the friends online, busy and offline, each group
 // by name; queried on show and every 60 s while shown. The server decides every relation; the panel

@@ -25,7 +25,8 @@ std::string MailboxItem::GetTimerString(TimeSpan remaining) {
     seconds %= 60;
     if (hours < 0 || minutes < 0 || seconds < 0) hours = minutes = seconds = 0;
     const auto two = [](std::int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
-    return Localization::Format(Localization::Localize("ID_Abr_HourMinuteSecond"), {two(hours), two(minutes), two(seconds)});
+    return Localization::Format(Localization::Localize("ID_Abr_HourMinuteSecond"),
+                                {two(hours), two(minutes), two(seconds)});
 }
 
 void MailboxItem::SetData(MailboxPanel* panel, const QuendraService::UserMailBoxItemData& item) {
@@ -65,8 +66,9 @@ Routine MailboxItem::Countdown(DateTime expireDate) {
     TimeSpan remaining = expireDate - DateTime::UtcNow();
     while (true) {
         if (UI::Text* description = DescriptionText.Get())
-            description->SetText(mMailboxRewardText + "\n" +
-                                 Localization::Format(Localization::Localize("ID_ExpiresInX"), {GetTimerString(remaining)}));
+            description->SetText(
+                mMailboxRewardText + "\n" +
+                Localization::Format(Localization::Localize("ID_ExpiresInX"), {GetTimerString(remaining)}));
         co_await Wait::Seconds(1.0f);
         if (remaining.TotalSeconds() <= 0) co_return;
         remaining.Ticks -= TimeSpan::TicksPerSecond;
@@ -76,7 +78,8 @@ Routine MailboxItem::Countdown(DateTime expireDate) {
 void MailboxItem::OnEnable() {
     if (mRewardExpireDate && mItem.ItemType == MailBoxItemType::Reward && !mCountdown.IsRunning()) {
         const TimeSpan left = *mRewardExpireDate - DateTime::UtcNow();
-        if (left.Ticks > 0 && left.Ticks < TimeSpan::TicksPerDay) mCountdown = StartCoroutine(Countdown(*mRewardExpireDate));
+        if (left.Ticks > 0 && left.Ticks < TimeSpan::TicksPerDay)
+            mCountdown = StartCoroutine(Countdown(*mRewardExpireDate));
     }
 }
 
@@ -98,19 +101,20 @@ void MailboxItem::OnCollectButtonClicked() {
     MailboxPanel* panel = mPanel;
     const std::string id = mId;
     const auto reward = mItem.RewardData;
-    web->PostData(std::string(Routes::CollectMailBoxReward), Json::Write(request), [panel, web, id, reward](const ResponseResult& reply) {
-        if (reply.Status != QuendraService::ResponseCode::Success) return;
-        const auto read = Json::Read<QuendraService::CollectMailBoxRewardResponse>(reply.Data);
-        if (!read.Ok()) return;
-        web->UpdateUserCurrency(read.Value().FinalChips, read.Value().FinalGolds);
-        web->UpdateUserStars(read.Value().FinalStars);
-        if (reward && web->PopupQueueManager) {
-            web->PopupQueueManager->AddToQueue(PanelType::RewardPopup, *reward, true);
-            web->PopupQueueManager->EngagePopupQueue();
-        }
-        panel->MailboxItemsToBeDeleted.push_back(id);
-        panel->RemoveItem(id);
-    });
+    web->PostData(std::string(Routes::CollectMailBoxReward), Json::Write(request),
+                  [panel, web, id, reward](const ResponseResult& reply) {
+                      if (reply.Status != QuendraService::ResponseCode::Success) return;
+                      const auto read = Json::Read<QuendraService::CollectMailBoxRewardResponse>(reply.Data);
+                      if (!read.Ok()) return;
+                      web->UpdateUserCurrency(read.Value().FinalChips, read.Value().FinalGolds);
+                      web->UpdateUserStars(read.Value().FinalStars);
+                      if (reward && web->PopupQueueManager) {
+                          web->PopupQueueManager->AddToQueue(PanelType::RewardPopup, *reward, true);
+                          web->PopupQueueManager->EngagePopupQueue();
+                      }
+                      panel->MailboxItemsToBeDeleted.push_back(id);
+                      panel->RemoveItem(id);
+                  });
 }
 
 void MailboxItem::AcceptFriend(const std::string& playerId) {

@@ -14,7 +14,7 @@ class MailboxPanel;
 namespace UI {
 class Button;
 class Text;
-}
+} // namespace UI
 
 // One mailbox row: its text with the expiry, the claim or accept button, the delete button and the
 // unread mark.

@@ -37,18 +37,23 @@ std::string MailboxPanel::RowText(const UserMailBoxItemData& item) {
         const auto kind = item.NotificationMailBoxItemType;
         if (kind == NotificationMailBoxItemType::FriendRequestAccepted)
             return Localization::Format(L("ID_RequestAccepted"), {item.DescriptionParameter});
-        if (kind == NotificationMailBoxItemType::LevelUp) return Localization::Format(L("ID_ReachedLevel"), {item.DescriptionParameter});
+        if (kind == NotificationMailBoxItemType::LevelUp)
+            return Localization::Format(L("ID_ReachedLevel"), {item.DescriptionParameter});
         if (kind == NotificationMailBoxItemType::TrophyGained)
             return Localization::Format(L("ID_XGained"), {L("ID_" + item.DescriptionParameter)});
         if (kind == NotificationMailBoxItemType::TournamentInfo) return item.DescriptionParameter;
-        return item.ItemImageUrl.empty() ? std::string() : Localization::Format(L("ID_YouReceivedX"), {L(item.DescriptionParameter)});
+        return item.ItemImageUrl.empty() ? std::string()
+                                         : Localization::Format(L("ID_YouReceivedX"), {L(item.DescriptionParameter)});
     }
     const std::string key = item.ItemType == MailBoxItemType::Reward ? "ID_ClaimYourGift" : "ID_XSentYouFriendRequest";
     const QuendraService::ItemDetailData reward = item.RewardData.value_or(QuendraService::ItemDetailData{});
     if (reward.ItemData) return L(key) + ": " + L(item.DescriptionParameter);
-    if (reward.ChipAmount != 0) return L(key) + ": " + Localization::Format(L("ID_AmountChips"), {std::to_string(reward.ChipAmount)});
-    if (reward.GoldAmount != 0) return L(key) + ": " + Localization::Format(L("ID_AmountGold"), {std::to_string(reward.GoldAmount)});
-    if (reward.StarAmount != 0) return L(key) + ": " + Localization::Format(L("ID_AmountStar"), {std::to_string(reward.StarAmount)});
+    if (reward.ChipAmount != 0)
+        return L(key) + ": " + Localization::Format(L("ID_AmountChips"), {std::to_string(reward.ChipAmount)});
+    if (reward.GoldAmount != 0)
+        return L(key) + ": " + Localization::Format(L("ID_AmountGold"), {std::to_string(reward.GoldAmount)});
+    if (reward.StarAmount != 0)
+        return L(key) + ": " + Localization::Format(L("ID_AmountStar"), {std::to_string(reward.StarAmount)});
     return Localization::Format(L(key), {item.DescriptionParameter});
 }
 
@@ -63,7 +68,8 @@ std::optional<std::string> MailboxPanel::ExpiryAmount(const UserMailBoxItemData&
 void MailboxPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType) {
     KorvelPanel::Initialize(lobbyManager, Quendra::PanelType::MailboxPanel);
     MailboxItemsToBeDeleted.clear();
-    if (mWebConnection && !mMailToken) mMailToken = mWebConnection->MailReceived.Add([this](const std::string& json) { OnMailReceived(json); });
+    if (mWebConnection && !mMailToken)
+        mMailToken = mWebConnection->MailReceived.Add([this](const std::string& json) { OnMailReceived(json); });
 }
 
 void MailboxPanel::OnDestroy() {
@@ -112,7 +118,8 @@ void MailboxPanel::InitMailbox() {
 void MailboxPanel::ShowPanel() {
     KorvelPanel::ShowPanel();
     CheckUnreadMarkers();
-    if (mLobbyManager) mLobbyManager->HandleObjectiveProgress(static_cast<ObjectiveType>(QuendraService::ObjectiveType::VisitMailbox));
+    if (mLobbyManager)
+        mLobbyManager->HandleObjectiveProgress(static_cast<ObjectiveType>(QuendraService::ObjectiveType::VisitMailbox));
     if (mHasMail && IsMailboxInited) InitMailbox();
 }
 
@@ -133,17 +140,20 @@ void MailboxPanel::SendDeleteMailboxItemRequest() {
     QuendraService::DeleteMailBoxItemRequest request;
     request.MailBoxItemIdList = MailboxItemsToBeDeleted;
     const std::vector<std::string> sent = MailboxItemsToBeDeleted;
-    mWebConnection->PostData(std::string(Routes::DeleteMailBoxItem), Json::Write(request), [this, sent](const ResponseResult& reply) {
-        if (reply.Status != QuendraService::ResponseCode::Success) return;
-        DeleteMailBoxItemFromList(sent);
-        // Ids added while the request was out wait for the next hide.
-        std::erase_if(MailboxItemsToBeDeleted, [&](const std::string& id) { return std::find(sent.begin(), sent.end(), id) != sent.end(); });
-    });
+    mWebConnection->PostData(
+        std::string(Routes::DeleteMailBoxItem), Json::Write(request), [this, sent](const ResponseResult& reply) {
+            if (reply.Status != QuendraService::ResponseCode::Success) return;
+            DeleteMailBoxItemFromList(sent);
+            // Ids added while the request was out wait for the next hide.
+            std::erase_if(MailboxItemsToBeDeleted,
+                          [&](const std::string& id) { return std::find(sent.begin(), sent.end(), id) != sent.end(); });
+        });
 }
 
 void MailboxPanel::DeleteMailBoxItemFromList(const std::vector<std::string>& ids) {
     for (const auto& id : ids) {
-        const auto found = std::find_if(MailBoxItemList.begin(), MailBoxItemList.end(), [&](const UserMailBoxItemData& i) { return i.Id == id; });
+        const auto found = std::find_if(MailBoxItemList.begin(), MailBoxItemList.end(),
+                                        [&](const UserMailBoxItemData& i) { return i.Id == id; });
         if (found != MailBoxItemList.end()) MailBoxItemList.erase(found);
     }
 }

@@ -14,7 +14,7 @@ class MailboxItem;
 namespace UI {
 class RectTransform;
 class Text;
-}
+} // namespace UI
 
 // The lobby's mailbox: the server's notifications, friend requests and rewards, newest first. Claims
 // and acceptances go out at once; deletions are collected and sent in one request when it hides.
@@ -53,7 +53,8 @@ public:
     void PlayClick();
 
     // Newest first by creation date; undated items last; equal dates keep their order.
-    static std::vector<QuendraService::UserMailBoxItemData> Ordered(std::vector<QuendraService::UserMailBoxItemData> items);
+    static std::vector<QuendraService::UserMailBoxItemData> Ordered(
+        std::vector<QuendraService::UserMailBoxItemData> items);
     // The row's text without its expiry line.
     static std::string RowText(const QuendraService::UserMailBoxItemData& item);
     // The expiry line's amount ("1 month", "30 days"), or nothing when it expires within a day (then the

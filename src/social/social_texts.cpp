@@ -11,8 +11,8 @@ std::string SocialTexts::Upper(std::string text) {
     return text;
 }
 
-void SocialTexts::ShowOkBox(LobbyManager& lobby, const std::string& title, const std::string& text, std::function<void()> action,
-                            const char* buttonKey) {
+void SocialTexts::ShowOkBox(LobbyManager& lobby, const std::string& title, const std::string& text,
+                            std::function<void()> action, const char* buttonKey) {
     Quendra::MessageBoxPanel* box = lobby.MessageBoxPanel.Get();
     if (!box) return;
     std::vector<MessageBoxButtonData> buttons;
@@ -22,8 +22,8 @@ void SocialTexts::ShowOkBox(LobbyManager& lobby, const std::string& title, const
 
 void SocialTexts::ShowBusyBox(LobbyManager& lobby, std::function<void()> action) {
     lobby.PlaySound(SoundType::Info, true);
-    ShowOkBox(lobby, Upper(lobby.Localize("ID_YourFriendIsBusyTitle")), lobby.Localize("ID_YourFriendIsBusyDescription"), std::move(action),
-              "ID_ContinueNoQuestionMark");
+    ShowOkBox(lobby, Upper(lobby.Localize("ID_YourFriendIsBusyTitle")),
+              lobby.Localize("ID_YourFriendIsBusyDescription"), std::move(action), "ID_ContinueNoQuestionMark");
 }
 
 } // namespace Quendra

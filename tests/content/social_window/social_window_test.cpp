@@ -77,8 +77,9 @@ struct SocialWindow : ::testing::Test {
         ASSERT_TRUE(opened) << opened.Error();
         window = std::move(opened.Value());
         Window* w = window.get();
-        uiPass = UI::UIRenderPass::AttachTo(*engine, [w] { return &w->Renderer().Overlay(); },
-                                            [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
+        uiPass = UI::UIRenderPass::AttachTo(
+            *engine, [w] { return &w->Renderer().Overlay(); },
+            [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
         w->AttachTo(*engine);
         const std::string host = service->Host();
         const std::string contentHost = service->ContentHost();
@@ -95,7 +96,8 @@ struct SocialWindow : ::testing::Test {
         // The live match itself is not under test here: its load is counted.
         SceneManager::RegisterScene(LobbyManager::MATCH_SCENE_INDEX, "Match", [this](Scene) { ++matchLoads; });
         SceneManager::LoadScene(0);
-        ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && Web()->PlayerData && Web()->PlayerData->LoginData; }));
+        ASSERT_TRUE(StepUntil(
+            [&] { return Lobby() && Lobby()->CurrentPanel() && Web()->PlayerData && Web()->PlayerData->LoginData; }));
     }
     void TearDown() override {
         if (engine) engine->Shutdown();
@@ -141,11 +143,16 @@ struct SocialWindow : ::testing::Test {
 TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     const std::string me = Web()->PlayerData->UserData->UserId;
     const std::string myToken = Web()->PlayerData->LoginData->Token;
-    nlohmann::json login = {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"GuestLoginData", {{"DeviceId", "friend-device"}}}};
+    nlohmann::json login = {{"LoginProvider", 6},
+                            {"Platform", 2},
+                            {"ClientVersion", "1.34"},
+                            {"GuestLoginData", {{"DeviceId", "friend-device"}}}};
     const auto logged = nlohmann::json::parse(service->Post("user/v2login/", login.dump()).Body);
     const std::string friendToken = logged["Data"]["LoginData"]["Token"];
     const std::string friendId = logged["Data"]["UserData"]["UserId"];
-    EXPECT_EQ(Post("korvelrelation/updaterelation/", {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}}, friendToken)["Status"], 1);
+    EXPECT_EQ(Post("korvelrelation/updaterelation/",
+                   {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}}, friendToken)["Status"],
+              1);
 
     // The request waits in the mailbox beside the welcome gift; the gift is claimed and the request accepted.
     ASSERT_TRUE(StepUntil([&] { return Web()->UnreadMail.size() == 1; }));
@@ -159,7 +166,8 @@ TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     MailboxItem* request = mailbox->Rows[1].Get();
     ASSERT_TRUE(request && gift);
     EXPECT_TRUE(request->UnreadMark->ActiveSelf());
-    EXPECT_NE(gift->DescriptionText->GetText().find("Expires in 1 month(s)"), std::string::npos) << gift->DescriptionText->GetText();
+    EXPECT_NE(gift->DescriptionText->GetText().find("Expires in 1 month(s)"), std::string::npos)
+        << gift->DescriptionText->GetText();
     const std::int64_t chipsBefore = Web()->PlayerData->UserData->Chips;
     gift->OnOkButtonClicked();
     ASSERT_TRUE(StepUntil([&] { return mailbox->Rows.size() == 1; }));
@@ -193,7 +201,9 @@ TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     // The friend writes; the row's envelope lights up, and the chat window shows the line by the friend's name.
     auto* chat = Web()->GetGameObject()->GetComponent<ChatFlowController>();
     ASSERT_NE(chat, nullptr);
-    EXPECT_EQ(Post("korvelrelation/sendchatmessages/", {{"PlayerId", me}, {"Message", "fancy a game?  "}}, friendToken)["Status"], 1);
+    EXPECT_EQ(Post("korvelrelation/sendchatmessages/", {{"PlayerId", me}, {"Message", "fancy a game?  "}},
+                   friendToken)["Status"],
+              1);
     ASSERT_TRUE(StepUntil([&] { return !chat->UnreadMessageBoxes.empty(); }));
     list->OnShown(true);
     EXPECT_TRUE(row->EnvelopeObject->ActiveSelf());
@@ -215,17 +225,21 @@ TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     window->OnQuickChatButtonClicked(2);
     EXPECT_NE(window->ChatArea->GetText().find("sure, bone/b frame "), std::string::npos);
     // The friend has left, so each send reports the friend offline.
-    ASSERT_TRUE(StepUntil([&] { return window->ChatArea->GetText().find(Localization::Localize("ID_SendMessageFailed")) != std::string::npos; }));
+    ASSERT_TRUE(StepUntil([&] {
+        return window->ChatArea->GetText().find(Localization::Localize("ID_SendMessageFailed")) != std::string::npos;
+    }));
     Settle();
     Shot("social-3-chat.png");
     Lobby()->CloseAllPopups();
     Settle();
 
     // The friend challenges; the detail panel opens in its received-duel form; accepting starts the match.
-    const auto duel = Post("duel/duelrequest", {{"OpponentId", me}, {"GameType", 0}, {"SubVersion", 34}, {"MainVersion", 1}, {"Type", 1}},
-                           friendToken);
+    const auto duel =
+        Post("duel/duelrequest",
+             {{"OpponentId", me}, {"GameType", 0}, {"SubVersion", 34}, {"MainVersion", 1}, {"Type", 1}}, friendToken);
     EXPECT_EQ(duel["Status"], 1);
-    ASSERT_TRUE(StepUntil([&] { return detail->GetGameObject()->ActiveInHierarchy() && detail->IsReceivedDuelForm(); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return detail->GetGameObject()->ActiveInHierarchy() && detail->IsReceivedDuelForm(); }));
     Settle();
     EXPECT_NE(detail->GameModeText->GetText().find("179"), std::string::npos) << detail->GameModeText->GetText();
     Shot("social-4-duel-received.png");
@@ -236,7 +250,8 @@ TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     EXPECT_EQ(match.ServerIdentifier.rfind("duel-", 0), 0u) << match.ServerIdentifier;
     ASSERT_TRUE(match.Opponent);
     EXPECT_EQ(match.Opponent->UserId, friendId);
-    for (const char* name : {"social-0-mailbox.png", "social-1-friend-list.png", "social-2-friend-detail.png", "social-3-chat.png", "social-4-duel-received.png"})
+    for (const char* name : {"social-0-mailbox.png", "social-1-friend-list.png", "social-2-friend-detail.png",
+                             "social-3-chat.png", "social-4-duel-received.png"})
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 

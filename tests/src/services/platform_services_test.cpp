@@ -18,7 +18,10 @@ TEST(PushNotifications, OpenedDataKeepsTheDuelFirstAndOnlyTextValues) {
         std::string duel, elo, reward;
     } cases[] = {
         {std::nullopt, "", "", ""},
-        {Data{{"duelId", std::string("d1")}, {"opponentElo", std::string("1200")}, {"pushNotifRewardId", std::string("r1")}}, "d1", "1200", ""},
+        {Data{{"duelId", std::string("d1")},
+              {"opponentElo", std::string("1200")},
+              {"pushNotifRewardId", std::string("r1")}},
+         "d1", "1200", ""},
         {Data{{"pushNotifRewardId", std::string("r2")}}, "", "", "r2"},
         {Data{{"duelId", 42.0}, {"pushNotifRewardId", std::string("r3")}}, "", "", ""},
         {Data{{"opponentElo", std::string("900")}}, "", "", ""},
@@ -57,7 +60,8 @@ TEST(PushNotifications, TheServiceIsNotAvailableWithoutAnAppIdAndGivesStableIdsW
 }
 
 struct PermissionTest : ::testing::Test {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quendra-permissions-" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quendra-permissions-" + std::to_string(::getpid()));
     void SetUp() override { SettingsStore::StartShared(folder); }
     void TearDown() override {
         RuntimePermissions::Shared().Reset();
@@ -72,10 +76,10 @@ TEST_F(PermissionTest, RequestDecisionTable) {
         bool granted, rationale;
         bool neverAsk, requested, accepted;
     } cases[] = {
-        {true, false, false, false, true},   // granted: stored and reported
-        {true, true, false, false, true},    // granted, with a rationale: the same
-        {false, true, false, true, false},   // to be explained: the platform asks again
-        {false, false, true, true, false},   // neither: never-ask-again, and still asked
+        {true, false, false, false, true}, // granted: stored and reported
+        {true, true, false, false, true},  // granted, with a rationale: the same
+        {false, true, false, true, false}, // to be explained: the platform asks again
+        {false, false, true, true, false}, // neither: never-ask-again, and still asked
     };
     for (const auto& c : cases) {
         RuntimePermissions::Shared().Simulate(30, c.granted ? std::set<std::string>{p} : std::set<std::string>{},

@@ -43,12 +43,16 @@ std::vector<std::string> Ids(const std::vector<std::optional<UI::FriendItemData>
 }
 
 TEST(FriendCells, FindCellFirstThenOnlineBusyOfflineEachByName) {
-    const auto busyState = static_cast<PlayerOnlineState>(7);  // an unknown state counts as busy
+    const auto busyState = static_cast<PlayerOnlineState>(7); // an unknown state counts as busy
     const std::vector<UI::FriendItemData> friends = {
-        Row("o-zed", "zed", PlayerOnlineState::Offline),     Row("a-bob", "Bob", PlayerOnlineState::Available),
-        Row("b-amy", "amy", PlayerOnlineState::Busy),        Row("req", "Aaron", PlayerOnlineState::Available, KorvelRelationType::RequestFriend),
-        Row("a-al1", "Al", PlayerOnlineState::Available),    Row("u-cy", "cy", busyState),
-        Row("a-al2", "Al", PlayerOnlineState::Available),    Row("o-ann", "Ann", PlayerOnlineState::Offline),
+        Row("o-zed", "zed", PlayerOnlineState::Offline),
+        Row("a-bob", "Bob", PlayerOnlineState::Available),
+        Row("b-amy", "amy", PlayerOnlineState::Busy),
+        Row("req", "Aaron", PlayerOnlineState::Available, KorvelRelationType::RequestFriend),
+        Row("a-al1", "Al", PlayerOnlineState::Available),
+        Row("u-cy", "cy", busyState),
+        Row("a-al2", "Al", PlayerOnlineState::Available),
+        Row("o-ann", "Ann", PlayerOnlineState::Offline),
     };
     EXPECT_EQ(friends[3].FriendType, FriendType::FriendRequest);
     EXPECT_EQ(friends[5].FriendType, FriendType::BusyFriend);
@@ -63,17 +67,14 @@ TEST(ChatText, CleaningKeepsBlanksAndDropsControlsMarkupAndBadBytes) {
         std::string in;
         std::string out;
     } cases[] = {
-        {"hello  ", "hello  "},
-        {"a\r\nb\tc", "abc"},
-        {"<color=red>hi</color>", "color=redhi/color"},
-        {"x\x7f\xc2\x85y", "xy"},
-        {"bad\xff byte", "bad byte"},
-        {"caf\xc3\xa9", "caf\xc3\xa9"},
+        {"hello  ", "hello  "},   {"a\r\nb\tc", "abc"},         {"<color=red>hi</color>", "color=redhi/color"},
+        {"x\x7f\xc2\x85y", "xy"}, {"bad\xff byte", "bad byte"}, {"caf\xc3\xa9", "caf\xc3\xa9"},
     };
     for (const auto& c : cases) EXPECT_EQ(ChatText::Clean(c.in), c.out) << c.in;
     EXPECT_EQ(ChatText::Clean(std::string(500, 'a')).size(), ChatText::MaxLength);
     // A typed text is trimmed after cleaning, so only blanks, breaks or brackets leave nothing.
-    for (const char* empty : {"   ", "\n\r\n", "<<>>", " < > "}) EXPECT_EQ(ChatFlowController::CleanTypedText(empty), "") << empty;
+    for (const char* empty : {"   ", "\n\r\n", "<<>>", " < > "})
+        EXPECT_EQ(ChatFlowController::CleanTypedText(empty), "") << empty;
     EXPECT_EQ(ChatFlowController::CleanTypedText("  hi\nthere  "), "hithere");
 }
 
@@ -156,8 +157,10 @@ struct DuelTest : SocialClockTest {
         duel->SentDuelRequestExpired.Add([this] { events.push_back("expired"); });
         duel->SentDuelRequestRejected.Add([this] { events.push_back("rejected"); });
         duel->SentDuelRequestCanceled.Add([this] { events.push_back("canceled"); });
-        duel->SentDuelRequestAccepted.Add([this](const QuendraService::MatchResponse& m) { events.push_back("accepted " + m.ServerIdentifier); });
-        duel->DuelRequestReceived.Add([this](const QuendraService::DuelRequestFromUser& r) { events.push_back("received " + r.DuelId); });
+        duel->SentDuelRequestAccepted.Add(
+            [this](const QuendraService::MatchResponse& m) { events.push_back("accepted " + m.ServerIdentifier); });
+        duel->DuelRequestReceived.Add(
+            [this](const QuendraService::DuelRequestFromUser& r) { events.push_back("received " + r.DuelId); });
     }
     void TearDown() override { WebApiConnection::IsOfflineModeEnabled = false; }
     void Send() {
@@ -170,7 +173,8 @@ struct DuelTest : SocialClockTest {
         return Json::Write(match);
     }
     static std::string Request(const std::string& id, int gameType) {
-        return R"({"FromUserId":"f","FromUserName":"F","GameType":)" + std::to_string(gameType) + R"(,"DuelId":")" + id + "\"}";
+        return R"({"FromUserId":"f","FromUserName":"F","GameType":)" + std::to_string(gameType) + R"(,"DuelId":")" +
+               id + "\"}";
     }
 };
 
@@ -270,17 +274,25 @@ UserMailBoxItemData Mail(const std::string& id, std::optional<DateTime> created)
 
 TEST(Mailbox, NewestFirstUndatedLastEqualDatesInServerOrder) {
     const DateTime t = DateTime::UtcNow();
-    const auto ordered = MailboxPanel::Ordered({Mail("old", t), Mail("none1", std::nullopt), Mail("new", t + TimeSpan::FromSeconds(60)),
-                                                Mail("old2", t), Mail("none2", std::nullopt)});
+    const auto ordered =
+        MailboxPanel::Ordered({Mail("old", t), Mail("none1", std::nullopt), Mail("new", t + TimeSpan::FromSeconds(60)),
+                               Mail("old2", t), Mail("none2", std::nullopt)});
     std::vector<std::string> ids;
     for (const auto& item : ordered) ids.push_back(item.Id);
     EXPECT_EQ(ids, (std::vector<std::string>{"new", "old", "old2", "none1", "none2"}));
 }
 
 TEST(Mailbox, RowTextsAndExpiryByKind) {
-    Localization::SetDictionary({{"ID_ClaimYourGift", "Gift"}, {"ID_AmountChips", "{0} chips"}, {"ID_AmountGold", "{0} gold"},
-                                 {"ID_XSentYouFriendRequest", "{0} asks"}, {"ID_RequestAccepted", "{0} accepted"}, {"ID_Month", "mo"},
-                                 {"ID_Day", "d"}, {"ID_XGained", "won {0}"}, {"ID_Cup", "the cup"}, {"ID_Abr_HourMinuteSecond", "{0}:{1}:{2}"}});
+    Localization::SetDictionary({{"ID_ClaimYourGift", "Gift"},
+                                 {"ID_AmountChips", "{0} chips"},
+                                 {"ID_AmountGold", "{0} gold"},
+                                 {"ID_XSentYouFriendRequest", "{0} asks"},
+                                 {"ID_RequestAccepted", "{0} accepted"},
+                                 {"ID_Month", "mo"},
+                                 {"ID_Day", "d"},
+                                 {"ID_XGained", "won {0}"},
+                                 {"ID_Cup", "the cup"},
+                                 {"ID_Abr_HourMinuteSecond", "{0}:{1}:{2}"}});
     UserMailBoxItemData reward = Mail("r", std::nullopt);
     reward.ItemType = MailBoxItemType::Reward;
     reward.RewardData.emplace();
@@ -307,7 +319,11 @@ TEST(Mailbox, RowTextsAndExpiryByKind) {
     const struct {
         double seconds;
         std::optional<std::string> amount;
-    } expiries[] = {{45 * 86400.0, "1 mo"}, {30 * 86400.0 + 60, "30 d"}, {31 * 86400.0 + 60, "1 mo"}, {5 * 3600.0, std::nullopt}, {-60, std::nullopt}};
+    } expiries[] = {{45 * 86400.0, "1 mo"},
+                    {30 * 86400.0 + 60, "30 d"},
+                    {31 * 86400.0 + 60, "1 mo"},
+                    {5 * 3600.0, std::nullopt},
+                    {-60, std::nullopt}};
     for (const auto& e : expiries) {
         reward.ExpireDate = now + TimeSpan::FromSeconds(e.seconds);
         EXPECT_EQ(MailboxPanel::ExpiryAmount(reward, now), e.amount) << e.seconds;

@@ -75,14 +75,18 @@ TEST_F(SocialServiceTest, TwoPlayersBefriendChatAndStartADuel) {
     // A asks, B is told and accepts; both then see the other as an online friend.
     std::vector<UI::FriendItemData> requests;
     b.Chat->FriendRequestReceived.Add([&](const UI::FriendItemData& row) { requests.push_back(row); });
-    EXPECT_TRUE(Relations(Post(a, Routes::UpdateRelation, RelationBody(b.Id(), KorvelRelationType::RequestFriend, RelationRequestType::AddOrAccept))).empty());
+    EXPECT_TRUE(
+        Relations(Post(a, Routes::UpdateRelation,
+                       RelationBody(b.Id(), KorvelRelationType::RequestFriend, RelationRequestType::AddOrAccept)))
+            .empty());
     ASSERT_TRUE(StepUntil([&] { return !requests.empty(); }));
     EXPECT_EQ(requests[0].PlayerId, a.Id());
     EXPECT_EQ(requests[0].FriendType, FriendType::FriendRequest);
     const auto pending = Relations(Post(b, Routes::GetRelations, "\"relation\""));
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0].KorvelRelationType, KorvelRelationType::RequestFriend);
-    const auto accepted = Relations(Post(b, Routes::UpdateRelation, RelationBody(a.Id(), KorvelRelationType::Friend, RelationRequestType::AddOrAccept)));
+    const auto accepted = Relations(Post(
+        b, Routes::UpdateRelation, RelationBody(a.Id(), KorvelRelationType::Friend, RelationRequestType::AddOrAccept)));
     ASSERT_EQ(accepted.size(), 1u);
     EXPECT_EQ(accepted[0].UserId, a.Id());
     EXPECT_EQ(accepted[0].KorvelRelationType, KorvelRelationType::Friend);
@@ -96,14 +100,16 @@ TEST_F(SocialServiceTest, TwoPlayersBefriendChatAndStartADuel) {
     b.Chat->ChatMessageReceived.Add([&](const QuendraService::ReceivedChatMessageData& m) { atB.push_back(m); });
     a.Chat->ChatMessageReceived.Add([&](const QuendraService::ReceivedChatMessageData& m) { atA.push_back(m); });
     std::vector<ResponseResult> replies;
-    a.Chat->OnSendMessageRequestFailed_PlayerIsNotOnlineAnymore.Add([&](const ResponseResult& r) { replies.push_back(r); });
+    a.Chat->OnSendMessageRequestFailed_PlayerIsNotOnlineAnymore.Add(
+        [&](const ResponseResult& r) { replies.push_back(r); });
     ASSERT_TRUE(a.Chat->SubmitMessage(b.Id(), "good <b>game</b>"));
     ASSERT_TRUE(a.Chat->SubmitMessage(b.Id(), 1));
     ASSERT_TRUE(StepUntil([&] { return atB.size() == 2 && replies.size() == 2; }));
     EXPECT_EQ(atB[0].PlayerId, a.Id());
     EXPECT_EQ(atB[0].Message, "good bgame/b ");
     EXPECT_EQ(b.Chat->UnreadMessageBoxes, std::vector<std::string>{a.Id()});
-    EXPECT_EQ(b.Chat->ReadStorage(a.Id()), ChatFlowController::FriendLine("good bgame/b ") + ChatFlowController::FriendLine("Nice shot!"));
+    EXPECT_EQ(b.Chat->ReadStorage(a.Id()),
+              ChatFlowController::FriendLine("good bgame/b ") + ChatFlowController::FriendLine("Nice shot!"));
     for (const auto& reply : replies) EXPECT_EQ(reply.Data, R"({"FriendStateData":null})");
     EXPECT_TRUE(atA.empty());
 
@@ -138,7 +144,8 @@ TEST_F(SocialServiceTest, TwoPlayersBefriendChatAndStartADuel) {
 
     // The answered duel cannot be answered again, nor by the sender.
     const std::string again = R"({"DuelId":")" + duelId + R"(","Accepted":true,"SubVersion":34,"MainVersion":1})";
-    for (const Player* who : {&b, &a}) EXPECT_EQ(Post(*who, Routes::DuelResponseFromUser, again).Status, QuendraService::ResponseCode::MatchNotFound);
+    for (const Player* who : {&b, &a})
+        EXPECT_EQ(Post(*who, Routes::DuelResponseFromUser, again).Status, QuendraService::ResponseCode::MatchNotFound);
 }
 
 // What one account sends can never reach or change another account's relations, chat or duels.
@@ -148,21 +155,38 @@ TEST_F(SocialServiceTest, UnknownPlayersStrangersAndOfflineFriendsAreRefused) {
     using QuendraService::ResponseCode;
     // Unknown or own ids change nothing.
     for (const std::string& other : {std::string("no-such-player"), a.Id()})
-        EXPECT_EQ(Post(a, Routes::UpdateRelation, RelationBody(other, KorvelRelationType::RequestFriend, RelationRequestType::AddOrAccept)).Status,
-                  ResponseCode::Fail) << other;
+        EXPECT_EQ(Post(a, Routes::UpdateRelation,
+                       RelationBody(other, KorvelRelationType::RequestFriend, RelationRequestType::AddOrAccept))
+                      .Status,
+                  ResponseCode::Fail)
+            << other;
     // Accepting a request nobody sent, removing a friendship that is not there.
-    EXPECT_EQ(Post(a, Routes::UpdateRelation, RelationBody(b.Id(), KorvelRelationType::Friend, RelationRequestType::AddOrAccept)).Status, ResponseCode::Fail);
-    EXPECT_EQ(Post(a, Routes::UpdateRelation, RelationBody(b.Id(), KorvelRelationType::Friend, RelationRequestType::RemoveOrReject)).Status, ResponseCode::Fail);
+    EXPECT_EQ(Post(a, Routes::UpdateRelation,
+                   RelationBody(b.Id(), KorvelRelationType::Friend, RelationRequestType::AddOrAccept))
+                  .Status,
+              ResponseCode::Fail);
+    EXPECT_EQ(Post(a, Routes::UpdateRelation,
+                   RelationBody(b.Id(), KorvelRelationType::Friend, RelationRequestType::RemoveOrReject))
+                  .Status,
+              ResponseCode::Fail);
     // A stranger can neither chat nor challenge.
-    EXPECT_EQ(Post(a, Routes::SendChatMessages, R"({"PlayerId":")" + b.Id() + R"(","Message":"hi "})").Status, ResponseCode::Fail);
-    EXPECT_EQ(Post(a, Routes::DuelRequest, R"({"OpponentId":")" + b.Id() + R"(","GameType":0,"SubVersion":34,"MainVersion":1,"Type":1})").Status,
+    EXPECT_EQ(Post(a, Routes::SendChatMessages, R"({"PlayerId":")" + b.Id() + R"(","Message":"hi "})").Status,
+              ResponseCode::Fail);
+    EXPECT_EQ(Post(a, Routes::DuelRequest,
+                   R"({"OpponentId":")" + b.Id() + R"(","GameType":0,"SubVersion":34,"MainVersion":1,"Type":1})")
+                  .Status,
               ResponseCode::Fail);
     EXPECT_TRUE(Relations(Post(b, Routes::GetRelations, "\"relation\"")).empty());
     // Two requests crossing make a friendship; text of nothing but controls is refused.
-    Post(a, Routes::UpdateRelation, RelationBody(b.Id(), KorvelRelationType::RequestFriend, RelationRequestType::AddOrAccept));
-    ASSERT_EQ(Relations(Post(b, Routes::UpdateRelation, RelationBody(a.Id(), KorvelRelationType::RequestFriend, RelationRequestType::AddOrAccept)))[0].KorvelRelationType,
-              KorvelRelationType::Friend);
-    EXPECT_EQ(Post(a, Routes::SendChatMessages, R"({"PlayerId":")" + b.Id() + R"(","Message":"\n\r<>"})").Status, ResponseCode::Fail);
+    Post(a, Routes::UpdateRelation,
+         RelationBody(b.Id(), KorvelRelationType::RequestFriend, RelationRequestType::AddOrAccept));
+    ASSERT_EQ(
+        Relations(Post(b, Routes::UpdateRelation,
+                       RelationBody(a.Id(), KorvelRelationType::RequestFriend, RelationRequestType::AddOrAccept)))[0]
+            .KorvelRelationType,
+        KorvelRelationType::Friend);
+    EXPECT_EQ(Post(a, Routes::SendChatMessages, R"({"PlayerId":")" + b.Id() + R"(","Message":"\n\r<>"})").Status,
+              ResponseCode::Fail);
     // A friend who left: the send succeeds with the friend's offline state and nothing is delivered.
     b.Web->SignalRConnection->DisposeSignalRConnection();
     std::optional<ResponseResult> reply;
@@ -177,7 +201,9 @@ TEST_F(SocialServiceTest, UnknownPlayersStrangersAndOfflineFriendsAreRefused) {
     EXPECT_EQ(offline.Value().FriendStateData->UserId, b.Id());
     EXPECT_EQ(offline.Value().FriendStateData->CurrentState, QuendraService::PlayerOnlineState::Offline);
     // Removing the friend ends both sides.
-    EXPECT_TRUE(Relations(Post(a, Routes::UpdateRelation, RelationBody(b.Id(), KorvelRelationType::Friend, RelationRequestType::RemoveOrReject))).empty());
+    EXPECT_TRUE(Relations(Post(a, Routes::UpdateRelation,
+                               RelationBody(b.Id(), KorvelRelationType::Friend, RelationRequestType::RemoveOrReject)))
+                    .empty());
     EXPECT_TRUE(Relations(Post(b, Routes::GetRelations, "\"relation\"")).empty());
 }
 
