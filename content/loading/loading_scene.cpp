@@ -21,6 +21,7 @@
 #include "content/visuals/palette.h"
 #include "web/player_data.h"
 #include "web/records/user_data.h"
+#include "services/korvel_url_manager.h"
 #include "services/one_signal_connection.h"
 #include "social/chat_flow_controller.h"
 #include "web/web_api_connection.h"
@@ -182,6 +183,7 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     auto* web = webObject->AddComponent<WebApiConnection>();
     web->KorvelAssetManager = Ref<KorvelAssetManager>(assets);
     webObject->AddComponent<OneSignalConnection>();
+    webObject->AddComponent<KorvelUrlManager>();
     auto* chat = webObject->AddComponent<ChatFlowController>();
     chat->Initialize(web);
     chat->Filter.LoadFile(WebApiConnection::ResourcesFolder() + "/BadWords/English.txt");

@@ -240,8 +240,9 @@ TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     EXPECT_EQ(duel["Status"], 1);
     ASSERT_TRUE(
         StepUntil([&] { return detail->GetGameObject()->ActiveInHierarchy() && detail->IsReceivedDuelForm(); }));
-    Settle();
+    // The whole seconds left, cut toward zero, at once.
     EXPECT_NE(detail->GameModeText->GetText().find("179"), std::string::npos) << detail->GameModeText->GetText();
+    Settle();
     Shot("social-4-duel-received.png");
     detail->OnAcceptButtonClicked();
     ASSERT_TRUE(StepUntil([&] { return matchLoads == 1; }));

@@ -2,9 +2,15 @@
 
 #include <filesystem>
 #include <unistd.h>
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
+#include "platform/engine/game_object.h"
+#include "platform/services/link_opener.h"
 #include "platform/services/push_notification_service.h"
 #include "platform/services/runtime_permissions.h"
 #include "platform/storage/settings_store.h"
+#include "services/korvel_url_manager.h"
 #include "services/one_signal_connection.h"
 #include "services/permission_manager.h"
 
@@ -107,6 +113,52 @@ TEST_F(PermissionTest, BelowTheRuntimeLevelNothingIsAsked) {
     RuntimePermissions::Shared().Reset();
     EXPECT_FALSE(PermissionManager("1.34").IsShowPermission());
     EXPECT_TRUE(PermissionManager::IsAllPermissionsGranted());
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+struct LinkTest : ::testing::Test {
+    Engine engine;
+    EngineScope engineCurrent{engine};
+    std::vector<std::string> opened;
+    void SetUp() override {
+        LinkOpener::Launch = [this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        };
+    }
+    void TearDown() override { LinkOpener::Launch = nullptr; }
+    void RunFor(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) engine.Step(0.1);
+    }
+};
+
+TEST_F(LinkTest, TheFallbackOpensAfterASecondUnlessTheGameWasLeft) {
+    auto* urls = GameObject::Create("WebConnection")->AddComponent<KorvelUrlManager>();
+    urls->OpenUrl("market://details?id=a.b", "https://store.example/details?id=a.b");
+    RunFor(0.9);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/details?id=a.b"});
+    RunFor(0.3);
+    EXPECT_EQ(opened.back(), "market://details?id=a.b");
+    EXPECT_FALSE(urls->IsFallbackPending());
+    // The device link took the player out of the game: no fallback.
+    opened.clear();
+    urls->OpenUrl("market://x", "https://y");
+    Application::SetPaused(true);
+    engine.Step(0.1);
+    Application::SetPaused(false);
+    RunFor(1.5);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://y"});
+    // Without a device link the link opens at once; a link that is no web or store address never does.
+    opened.clear();
+    urls->OpenUrl("https://z", "");
+    urls->OpenUrl("file:///etc/passwd", "");
+    urls->OpenUrl("https://a\nb", "");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://z"});
 }
 
 } // namespace
