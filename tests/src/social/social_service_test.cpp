@@ -4,7 +4,9 @@
 #include "frame/localization/localization.h"
 #include "platform/json/json.h"
 #include "social/chat_flow_controller.h"
+#include "frame/panels/i_lobby_panel_host.h"
 #include "social/duel_controller.h"
+#include "social/friend_list_panel.h"
 #include "tests/src/web/login/web_client_fixture.h"
 #include "web/records/chat_message_response.h"
 #include "web/records/korvel_relation_request.h"
@@ -205,6 +207,48 @@ TEST_F(SocialServiceTest, UnknownPlayersStrangersAndOfflineFriendsAreRefused) {
                                RelationBody(b.Id(), KorvelRelationType::Friend, RelationRequestType::RemoveOrReject)))
                     .empty());
     EXPECT_TRUE(Relations(Post(b, Routes::GetRelations, "\"relation\"")).empty());
+}
+
+// The lobby as the friend list sees it: the web client, and nothing else it needs here.
+struct QuietLobby : ILobbyPanelHost {
+    WebApiConnection* Web = nullptr;
+    WebApiConnection* GetWebConnection() override { return Web; }
+    void PlaySound(SoundType, bool) override {}
+    void SendAnalyticsEvent(const std::string&, const std::string&, const std::string&, int64_t) override {}
+    std::string Localize(const std::string& key) override { return key; }
+    void GoToPanel(PanelType) override {}
+    void Back() override {}
+    void HandleObjectiveProgress(ObjectiveType) override {}
+    GameObject* GetBlocker() override { return nullptr; }
+};
+
+TEST_F(SocialServiceTest, TheFriendListAsksOnShowAndEverySixtySecondsWhileShown) {
+    LogIn(web, "social-e");
+    QuietLobby lobby;
+    lobby.Web = web;
+    auto* panel = GameObject::Create("FriendListPanel")->AddComponent<FriendListPanel>();
+    panel->Initialize(&lobby, PanelType::FriendList);
+    int replies = 0;
+    panel->RelationsReceived.Add([&] { ++replies; });
+    panel->OnShown(false);
+    ASSERT_TRUE(StepUntil([&] { return replies == 1; }));
+    EXPECT_TRUE(panel->HasFriendItemDataResponse);
+    RunFor(58);
+    EXPECT_EQ(replies, 1);
+    RunFor(3);
+    ASSERT_TRUE(StepUntil([&] { return replies == 2; }));
+    // Back from behind a popup: no query and no second timer.
+    panel->OnShown(true);
+    RunFor(30);
+    EXPECT_EQ(replies, 2);
+    RunFor(31);
+    ASSERT_TRUE(StepUntil([&] { return replies == 3; }));
+    RunFor(5);
+    EXPECT_EQ(replies, 3);
+    // Hidden, it asks no more.
+    panel->HidePanel();
+    RunFor(125);
+    EXPECT_EQ(replies, 3);
 }
 
 } // namespace
