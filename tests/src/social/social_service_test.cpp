@@ -105,6 +105,8 @@ TEST_F(SocialServiceTest, TwoPlayersBefriendChatAndStartADuel) {
     a.Chat->OnSendMessageRequestFailed_PlayerIsNotOnlineAnymore.Add(
         [&](const ResponseResult& r) { replies.push_back(r); });
     ASSERT_TRUE(a.Chat->SubmitMessage(b.Id(), "good <b>game</b>"));
+    // Each send is a post of its own; the second waits so that the order is known.
+    ASSERT_TRUE(StepUntil([&] { return atB.size() == 1; }));
     ASSERT_TRUE(a.Chat->SubmitMessage(b.Id(), 1));
     ASSERT_TRUE(StepUntil([&] { return atB.size() == 2 && replies.size() == 2; }));
     EXPECT_EQ(atB[0].PlayerId, a.Id());
