@@ -77,7 +77,7 @@ struct PermissionTest : ::testing::Test {
 };
 
 TEST_F(PermissionTest, RequestDecisionTable) {
-    const std::string p = PermissionManager::AndroidPermissions[0];
+    const std::string& p = PermissionManager::AndroidPermissions[0];
     const struct {
         bool granted, rationale;
         bool neverAsk, requested, accepted;
