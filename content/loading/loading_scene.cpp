@@ -23,6 +23,9 @@
 #include "content/visuals/palette.h"
 #include "web/player_data.h"
 #include "web/records/user_data.h"
+#include "services/korvel_url_manager.h"
+#include "services/one_signal_connection.h"
+#include "social/chat_flow_controller.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -183,6 +186,11 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     assets->PersistentDataPath = cacheFolder;
     auto* web = webObject->AddComponent<WebApiConnection>();
     web->KorvelAssetManager = Ref<KorvelAssetManager>(assets);
+    webObject->AddComponent<OneSignalConnection>();
+    webObject->AddComponent<KorvelUrlManager>();
+    auto* chat = webObject->AddComponent<ChatFlowController>();
+    chat->Initialize(web);
+    chat->Filter.LoadFile(WebApiConnection::ResourcesFolder() + "/BadWords/English.txt");
     return web;
 }
 

@@ -6,8 +6,12 @@
 #include "inventory/payment_panel.h"
 #include "inventory/reward_popup_panel.h"
 
-#include "content/lobby/lobby_widgets.h"
 #include "content/lobby/progression_panels.h"
+#include "content/lobby/chat_flow_view.h"
+#include "content/lobby/choose_game_mode_view.h"
+#include "content/lobby/friend_detail_view.h"
+#include "content/lobby/friend_list_view.h"
+#include "content/lobby/mailbox_view.h"
 
 #include <cmath>
 
@@ -53,6 +57,12 @@
 #include "platform/ui/non_drawing_graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "social/chat_flow_panel.h"
+#include "social/choose_game_mode_panel.h"
+#include "social/duel_controller.h"
+#include "social/friend_detail_panel.h"
+#include "social/friend_list_panel.h"
+#include "social/mailbox_panel.h"
 #include "content/visuals/palette.h"
 
 namespace Quendra {
@@ -100,6 +110,23 @@ MainPanel* BuildMain(RectTransform* parent) {
     Place(RectOf(minigames), {0.5f, 0.5f}, {440, -80});
     minigames->OnClick.Add([panel] { panel->OnMinigamesButtonClicked(); });
     ProgressionPanels::BuildMissions(panel);
+    // The social pages need the service; offline the lobby's box says so.
+    const auto open = [](PanelType type) {
+        GameObject* canvas = GameObject::Find("LobbyCanvas");
+        auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
+        if (!lobby) return;
+        lobby->PlaySound(SoundType::MenuClick, true);
+        if (WebApiConnection::IsOfflineModeEnabled) lobby->ShowOfflineMessageBox();
+        else lobby->GoToPanel(type);
+    };
+    KorvelButton* friends = MakeButton(felt->GetRectTransform(), "FriendsButton", Localization::Localize("ID_Friends"),
+                                       {250, 80}, false, 28);
+    Place(RectOf(friends), {0.5f, 0.5f}, {-135, -260});
+    friends->OnClick.Add([open] { open(PanelType::FriendList); });
+    KorvelButton* mail = MakeButton(felt->GetRectTransform(), "MailboxButton", Localization::Localize("ID_Mailbox"),
+                                    {250, 80}, false, 28);
+    Place(RectOf(mail), {0.5f, 0.5f}, {135, -260});
+    mail->OnClick.Add([open] { open(PanelType::MailboxPanel); });
     return panel;
 }
 
@@ -344,6 +371,11 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::RewardPopup: panel = ShopScreens::BuildRewardPopup(panelsRoot); break;
         case PanelType::BuyChipPanel: panel = ShopScreens::BuildPayment(panelsRoot, false); break;
         case PanelType::BuyGoldPanel: panel = ShopScreens::BuildPayment(panelsRoot, true); break;
+        case PanelType::FriendList: panel = BuildFriendListView(popups); break;
+        case PanelType::FriendDetail: panel = BuildFriendDetailView(popups); break;
+        case PanelType::ChatFlow: panel = BuildChatFlowView(popups); break;
+        case PanelType::DuelChooseGameMode: panel = BuildChooseGameModeView(popups); break;
+        case PanelType::MailboxPanel: panel = BuildMailboxView(panelsRoot); break;
         default:
             panel = ProgressionPanels::Build(panelsRoot, type);
             if (!panel) panel = EmptyPage(panelsRoot, type);
@@ -386,6 +418,7 @@ LobbyManager* LobbyScene::Build() {
         return nullptr;
     };
     ShopScreens::SetLobbySprites(*lobby);
+    canvas->GetGameObject()->AddComponent<DuelController>();
     return lobby;
 }
 

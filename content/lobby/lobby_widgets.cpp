@@ -1,6 +1,9 @@
 #include "content/lobby/lobby_widgets.h"
 
+#include "content/visuals/palette.h"
 #include "frame/localization/localize_text.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/vertical_layout_group.h"
 
 namespace Quendra::LobbyWidgets {
 
@@ -55,11 +58,32 @@ KorvelButton* MakeButton(RectTransform* parent, const std::string& name, const s
     return button;
 }
 
+Text* CaptionOf(KorvelButton* button) {
+    Transform* caption = button ? button->GetGameObject()->GetTransform()->Find("Caption") : nullptr;
+    return caption ? caption->GetComponent<Text>() : nullptr;
+}
+
 void CloseButton(KorvelPanel* panel) {
     KorvelButton* close = MakeButton(RectOf(panel), "Close", "X", {64, 64}, true);
     Place(RectOf(close), {1, 1}, {-24, -24});
     close->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
     panel->CloseButtonObject = close->GetGameObject();
+}
+
+RectTransform* PopupFrame(KorvelPanel* panel, Vector2 size) {
+    Image* frame = DefaultControls::CreateImage("Frame", RectOf(panel), size);
+    frame->SetColor(Palette::Panel);
+    return frame->GetRectTransform();
+}
+
+RectTransform* RowColumn(RectTransform* parent, Vector2 size, float top) {
+    RectTransform* rows = Place(DefaultControls::CreateElement("Rows", parent, size), {0.5f, 1}, {0, top});
+    auto* layout = rows->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+    layout->SetSpacing(14);
+    layout->SetChildAlignment(TextAnchor::UpperCenter);
+    layout->SetChildForceExpandHeight(false);
+    layout->SetChildControlHeight(false);
+    return rows;
 }
 
 } // namespace Quendra::LobbyWidgets

@@ -32,8 +32,14 @@ ButtonSpriteData BlueSprites();
 ButtonSpriteData YellowSprites();
 KorvelButton* MakeButton(UI::RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size,
                          bool yellow, int fontSize = 28);
+// The caption text of a button made by MakeButton.
+UI::Text* CaptionOf(KorvelButton* button);
 // The close button at the panel's top right corner.
 void CloseButton(KorvelPanel* panel);
+// The framed box of a popup panel, centred on its dimmed backdrop.
+UI::RectTransform* PopupFrame(KorvelPanel* panel, Vector2 size);
+// A column of rows from the top of `parent` (the rows keep their own heights).
+UI::RectTransform* RowColumn(UI::RectTransform* parent, Vector2 size, float top);
 
 // A panel object: stretched below the top bar (or over everything for popups), faded by the panel animator.
 template <class P>

@@ -21,6 +21,8 @@
 #include "server/service/shop_catalogue.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
+#include "server/service/mail_store.h"
+#include "server/service/social_store.h"
 
 namespace Quendra {
 
@@ -58,6 +60,8 @@ http::response<http::string_body> Reply(const http::request<http::string_body>& 
 struct GameService::Impl {
     ServiceOptions options;
     std::unique_ptr<AccountStore> store;
+    std::unique_ptr<SocialStore> social;
+    std::unique_ptr<MailStore> mail;
     std::unique_ptr<GameContent> content;
     PushHub hub;
     RouteTable routes;
@@ -180,9 +184,14 @@ struct GameService::Impl {
             return;
         }
         websocket::stream<tcp::socket&> ws(socket);
-        ws.accept(request);
+        // Joined before the handshake ends, so a push sent once the client sees the connection open is kept.
         auto client = hub.Join(*owner);
         beast::error_code ec;
+        ws.accept(request, ec);
+        if (ec) {
+            hub.Leave(client);
+            return;
+        }
         while (!stopping && !ec) {
             std::deque<std::string> out;
             {
@@ -223,6 +232,10 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddProgressionRoutes(impl->routes, options.DataFolder, options.ContentFolder);
         AddInventoryRoutes(impl->routes, std::make_shared<InventoryStore>(options.DataFolder / "inventory.db"),
                            std::make_shared<ShopCatalogue>(options.ContentFolder / "shop.json"));
+        impl->social = std::make_unique<SocialStore>(options.DataFolder / "social.db");
+        impl->mail = std::make_unique<MailStore>(options.DataFolder / "mail.db");
+        AddSocialRoutes(impl->routes, *impl->social, *impl->mail);
+        AddMailRoutes(impl->routes, *impl->mail);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);
     } catch (const std::exception& e) {

@@ -6,7 +6,6 @@ namespace Quendra {
 
 InventoryStore::InventoryStore(const std::filesystem::path& file) {
     mDb = OpenDatabase(file, "inventory store");
-    ExecSql(mDb, "PRAGMA journal_mode=WAL", "inventory store");
     ExecSql(mDb,
         "CREATE TABLE IF NOT EXISTS items (user_id TEXT NOT NULL, item_id TEXT NOT NULL, amount INTEGER NOT NULL,"
         " equipped INTEGER NOT NULL, auto_recharge INTEGER, expire_time TEXT NOT NULL,"

@@ -38,6 +38,11 @@ void PushHub::Push(const std::string& userId, const std::string& objectName, con
     }
 }
 
+bool PushHub::IsConnected(const std::string& userId) {
+    const std::lock_guard lock(mMutex);
+    return mClients.count(userId) > 0;
+}
+
 void PushHub::CloseAll() {
     const std::lock_guard lock(mMutex);
     for (auto& [id, client] : mClients) {

@@ -25,6 +25,8 @@ public:
     void Leave(const std::shared_ptr<Client>& client);
     // Queues the call for every open connection of the account.
     void Push(const std::string& userId, const std::string& objectName, const std::string& method, const std::string& argument);
+    // True while the account has an open connection (the player is in the game).
+    bool IsConnected(const std::string& userId);
     // Ends every connection (service stop).
     void CloseAll();
     // The hub message text of one call.

@@ -22,6 +22,8 @@ class AccountStore;
 struct Account;
 class GameContent;
 class PushHub;
+class MailStore;
+class SocialStore;
 
 // What a route handler gets: the body text, the caller (when the route needs a bearer) and the service.
 struct RouteCall {
@@ -94,6 +96,10 @@ void AddProfileFiller(std::function<void(const std::string& userId, QuendraServi
 // The season, tournaments and mini games: their rules and odds from `contentFolder`, their store in `dataFolder`.
 void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
                           const std::filesystem::path& contentFolder);
+// Friends, chat and duels, kept in their own store; friend requests and acceptances also become mail.
+void AddSocialRoutes(RouteTable& table, SocialStore& social, MailStore& mail);
+// The mailbox, kept in its own store.
+void AddMailRoutes(RouteTable& table, MailStore& mail);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);

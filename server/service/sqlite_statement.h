@@ -27,6 +27,10 @@ public:
         sqlite3_bind_int64(mStmt, index, value);
         return *this;
     }
+    Statement& Bind(int index, double value) {
+        sqlite3_bind_double(mStmt, index, value);
+        return *this;
+    }
     Statement& BindNull(int index) {
         sqlite3_bind_null(mStmt, index);
         return *this;
@@ -52,7 +56,7 @@ private:
 };
 
 // Runs statements without values (schema, pragmas); throws std::runtime_error naming `what`.
-inline void ExecSql(sqlite3* db, const char* sql, const std::string& what) {
+inline void ExecSql(sqlite3* db, const char* sql, const std::string& what = "service store") {
     char* error = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         const std::string text = error ? error : "unknown error";
@@ -61,7 +65,7 @@ inline void ExecSql(sqlite3* db, const char* sql, const std::string& what) {
     }
 }
 
-// Opens or creates a store's file (and its folder) with a busy time-out; throws std::runtime_error naming `what`.
+// Opens or creates a store's file (and its folder) in write-ahead mode with a busy time-out; throws std::runtime_error naming `what`.
 inline sqlite3* OpenDatabase(const std::filesystem::path& file, const std::string& what) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -72,6 +76,12 @@ inline sqlite3* OpenDatabase(const std::filesystem::path& file, const std::strin
         throw std::runtime_error(what + ": cannot open " + file.string() + ": " + error);
     }
     sqlite3_busy_timeout(db, 2000);
+    try {
+        ExecSql(db, "PRAGMA journal_mode=WAL", what);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
     return db;
 }
 

@@ -19,6 +19,7 @@
 #include "web/records/item_detail_data.h"
 #include "web/records/response_code.h"
 #include <vector>
+#include "web/records/duel_type.h"
 #include "web/records/game_type.h"
 #include "web/records/login_provider.h"
 #include "web/records/objective_type.h"
@@ -111,6 +112,8 @@ public:
     ILoginConnection* ActiveConnection = nullptr;
     std::unique_ptr<Quendra::SignalRConnection> SignalRConnection;
     Ref<Quendra::Authenticator> Authenticator;
+    // The duel kind the realtime session sends when it joins a match.
+    QuendraService::DuelType ClientDuelType = QuendraService::DuelType::None;
     // Unread mail pushed in this session (JSON texts of the mail records), newest first.
     std::vector<std::string> UnreadMail;
 

@@ -1,0 +1,44 @@
+#include "content/lobby/friend_detail_view.h"
+
+#include "content/lobby/lobby_widgets.h"
+#include "content/visuals/palette.h"
+#include "frame/localization/localization.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "social/friend_detail_panel.h"
+
+namespace Quendra {
+
+using namespace UI;
+using namespace LobbyWidgets;
+
+FriendDetailPanel* BuildFriendDetailView(RectTransform* parent) {
+    auto* panel = PanelObject<FriendDetailPanel>(parent, "FriendDetailPanel", true, Color(0, 0, 0, 0.6f));
+    RectTransform* f = PopupFrame(panel, {980, 600});
+    panel->Title = Label(f, "Title", "", {900, 70}, 40, Palette::Gold);
+    Place(panel->Title->GetRectTransform(), {0.5f, 1}, {0, -40});
+    panel->NameText = Label(f, "Name", "", {900, 60}, 34, Color::White());
+    Place(panel->NameText->GetRectTransform(), {0.5f, 1}, {0, -130});
+    Text* mode = Label(f, "GameMode", "", {900, 60}, 30, Palette::Soft);
+    mode->SetSupportRichText(true);
+    Place(mode->GetRectTransform(), {0.5f, 0.5f}, {0, 40});
+    panel->GameModeText = mode;
+    panel->GameModeObject = mode->GetGameObject();
+    KorvelButton* chat = MakeButton(f, "ChatButton", Localization::Localize("ID_Chat"), {260, 70}, false, 28);
+    Place(RectOf(chat), {0.5f, 0.5f}, {0, -60});
+    panel->ChatButton = chat;
+    Text* marker = Label(RectOf(chat), "ChatMarker", "!", {40, 40}, 30, Palette::Gold);
+    Place(marker->GetRectTransform(), {1, 1}, {-10, -10});
+    panel->ChatMarker = marker->GetGameObject();
+    RectTransform* row = Place(DefaultControls::CreateElement("Buttons", f, {700, 80}), {0.5f, 0}, {0, 50});
+    row->GetGameObject()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(40);
+    KorvelButton* first = MakeButton(row, "First", "", {320, 80}, false, 30);
+    KorvelButton* second = MakeButton(row, "Second", "", {320, 80}, true, 30);
+    panel->Buttons = {Ref<Button>(first), Ref<Button>(second)};
+    panel->ButtonTexts = {Ref<Text>(CaptionOf(first)), Ref<Text>(CaptionOf(second))};
+    KorvelButton* back = MakeButton(f, "Close", "X", {60, 60}, true);
+    Place(RectOf(back), {1, 1}, {-12, -12});
+    panel->BackButton = back;
+    return panel;
+}
+
+} // namespace Quendra

@@ -1,0 +1,260 @@
+// Friends, chat and a duel in the lobby's window, against the local service: a second player on another
+// device befriends this one, writes and challenges; this player reads, answers and the duel starts.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+#include "content/loading/loading_scene.h"
+#include "content/lobby/lobby_scene.h"
+#include "lobby/lobby_manager.h"
+#include "frame/localization/localization.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/input/input.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/render/render_system.h"
+#include "platform/render/window.h"
+#include "platform/services/games_service.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_render_pass.h"
+#include "social/chat_flow_controller.h"
+#include "social/chat_flow_panel.h"
+#include "social/duel_controller.h"
+#include "social/friend_detail_panel.h"
+#include "social/friend_item.h"
+#include "social/friend_list_panel.h"
+#include "social/mailbox_item.h"
+#include "social/mailbox_panel.h"
+#include "tests/server/service_process/service_process.h"
+#include "web/google_connection.h"
+#include "web/player_data.h"
+#include "web/records/login_data.h"
+#include "web/records/match_data.h"
+#include "web/records/user_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+struct SocialWindow : ::testing::Test {
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<Window> window;
+    EventToken uiPass = 0;
+    std::filesystem::path folder;
+    std::filesystem::path shots = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
+    std::unique_ptr<ServiceProcess> service;
+    int matchLoads = 0;
+
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("quendra-social-window-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(shots);
+        SettingsStore::StartShared(folder / "client");
+        ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
+        GamesService::Shared().SignOut();
+        GoogleConnection::MaxTryCount = 0;
+        GoogleConnection::MaxCurrentTryCount = 0;
+        WebApiConnection::IsOfflineModeEnabled = false;
+        WebApiConnection::LoadingScreenFromLobby = false;
+        auto started = ServiceProcess::Start(folder / "service");
+        ASSERT_TRUE(started) << started.Error();
+        service = std::move(started.Value());
+
+        engine = std::make_unique<Engine>(EngineSettings{PhysicsSettings::kFixedStep});
+        Engine::SetCurrent(engine.get());
+        WindowSettings settings;
+        settings.VSync = false;
+        auto opened = Window::Open(settings);
+        ASSERT_TRUE(opened) << opened.Error();
+        window = std::move(opened.Value());
+        Window* w = window.get();
+        uiPass = UI::UIRenderPass::AttachTo(
+            *engine, [w] { return &w->Renderer().Overlay(); },
+            [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
+        w->AttachTo(*engine);
+        const std::string host = service->Host();
+        const std::string contentHost = service->ContentHost();
+        SceneManager::RegisterScene(0, "Loading", [this, host, contentHost](Scene) {
+            WebApiConnection* web = LoadingScene::Build((folder / "cache").string());
+            web->Initialize();
+            web->Host = host;
+            web->ApiHost = host + "api/";
+            web->SignalRHost = host + "signalr/";
+            web->CrossDomainHost = host + "crossdomain.xml";
+            web->ContentHost = contentHost;
+        });
+        SceneManager::RegisterScene(1, "Lobby", [](Scene) { LobbyScene::Build(); });
+        // The live match itself is not under test here: its load is counted.
+        SceneManager::RegisterScene(LobbyManager::MATCH_SCENE_INDEX, "Match", [this](Scene) { ++matchLoads; });
+        SceneManager::LoadScene(0);
+        ASSERT_TRUE(StepUntil(
+            [&] { return Lobby() && Lobby()->CurrentPanel() && Web()->PlayerData && Web()->PlayerData->LoginData; }));
+    }
+    void TearDown() override {
+        if (engine) engine->Shutdown();
+        if (engine && uiPass) engine->RenderHook.Remove(uiPass);
+        window.reset();
+        engine.reset();
+        service.reset();
+        SettingsStore::StopShared();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    bool StepUntil(const std::function<bool()>& done, int seconds = 20) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            engine->RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void Settle() {
+        StepUntil([&] { return !Lobby()->IsShowHideAnimationActive(); });
+        for (int i = 0; i < 20; ++i) engine->RunFrame();
+    }
+    void Shot(const std::string& name) {
+        window->Renderer().RequestFrameCapture((shots / name).string());
+        engine->RunFrame();
+    }
+    LobbyManager* Lobby() {
+        GameObject* go = GameObject::Find("LobbyCanvas");
+        return go ? go->GetComponent<LobbyManager>() : nullptr;
+    }
+    WebApiConnection* Web() { return GameObject::Find("WebConnection")->GetComponent<WebApiConnection>(); }
+    template <class P>
+    P* Panel(PanelType type) {
+        return dynamic_cast<P*>(Lobby()->GetPanel(type));
+    }
+    nlohmann::json Post(const std::string& route, const nlohmann::json& body, const std::string& token) {
+        return nlohmann::json::parse(service->Post(route, body.dump(), token).Body, nullptr, false);
+    }
+};
+
+TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
+    const std::string me = Web()->PlayerData->UserData->UserId;
+    const std::string myToken = Web()->PlayerData->LoginData->Token;
+    nlohmann::json login = {{"LoginProvider", 6},
+                            {"Platform", 2},
+                            {"ClientVersion", "1.34"},
+                            {"GuestLoginData", {{"DeviceId", "friend-device"}}}};
+    const auto logged = nlohmann::json::parse(service->Post("user/v2login/", login.dump()).Body);
+    const std::string friendToken = logged["Data"]["LoginData"]["Token"];
+    const std::string friendId = logged["Data"]["UserData"]["UserId"];
+    EXPECT_EQ(Post("korvelrelation/updaterelation/",
+                   {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}}, friendToken)["Status"],
+              1);
+
+    // The request waits in the mailbox beside the welcome gift; the gift is claimed and the request accepted.
+    ASSERT_TRUE(StepUntil([&] { return Web()->UnreadMail.size() == 1; }));
+    Lobby()->GoToPanel(PanelType::MailboxPanel);
+    auto* mailbox = Panel<MailboxPanel>(PanelType::MailboxPanel);
+    ASSERT_TRUE(StepUntil([&] { return mailbox->Rows.size() == 2; }));
+    Settle();
+    Shot("social-0-mailbox.png");
+    // The gift was made when the list was first asked for, after the request: newest first.
+    MailboxItem* gift = mailbox->Rows[0].Get();
+    MailboxItem* request = mailbox->Rows[1].Get();
+    ASSERT_TRUE(request && gift);
+    EXPECT_TRUE(request->UnreadMark->ActiveSelf());
+    EXPECT_NE(gift->DescriptionText->GetText().find("Expires in 1 month(s)"), std::string::npos)
+        << gift->DescriptionText->GetText();
+    const std::int64_t chipsBefore = Web()->PlayerData->UserData->Chips;
+    gift->OnOkButtonClicked();
+    ASSERT_TRUE(StepUntil([&] { return mailbox->Rows.size() == 1; }));
+    EXPECT_EQ(Web()->PlayerData->UserData->Chips, chipsBefore + 500);
+    request = mailbox->Rows[0].Get();
+    request->OnOkButtonClicked();
+    ASSERT_TRUE(StepUntil([&] { return mailbox->MailboxItemsToBeDeleted.size() == 2; }));
+    Settle();
+    // The claimed gift's reward popup came first.
+    EXPECT_EQ(Lobby()->CurrentPanel()->PanelType, PanelType::RewardPopup);
+    Lobby()->Back();
+    Settle();
+    EXPECT_EQ(Lobby()->CurrentPanel()->PanelType, PanelType::MailboxPanel);
+    Lobby()->Back();
+    // Leaving the mailbox sends both ids in one request; the next list holds neither.
+    ASSERT_TRUE(StepUntil([&] { return mailbox->MailboxItemsToBeDeleted.empty(); }));
+    EXPECT_EQ(Post("user/getusermailboxitems", "", myToken)["Data"]["MailBoxItemDataList"].size(), 0u);
+    Settle();
+
+    // The friend list shows the friend (offline: the second device has no push connection).
+    Lobby()->GoToPanel(PanelType::FriendList);
+    auto* list = Panel<FriendListPanel>(PanelType::FriendList);
+    ASSERT_TRUE(StepUntil([&] { return list->FriendItemsList.size() == 1; }));
+    Settle();
+    Shot("social-1-friend-list.png");
+    FriendItem* row = list->FriendItemsList[0].Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->PlayerId, friendId);
+    EXPECT_EQ(row->FriendType, FriendType::OfflineFriend);
+
+    // The friend writes; the row's envelope lights up, and the chat window shows the line by the friend's name.
+    auto* chat = Web()->GetGameObject()->GetComponent<ChatFlowController>();
+    ASSERT_NE(chat, nullptr);
+    EXPECT_EQ(Post("korvelrelation/sendchatmessages/", {{"PlayerId", me}, {"Message", "fancy a game?  "}},
+                   friendToken)["Status"],
+              1);
+    ASSERT_TRUE(StepUntil([&] { return !chat->UnreadMessageBoxes.empty(); }));
+    list->OnShown(true);
+    EXPECT_TRUE(row->EnvelopeObject->ActiveSelf());
+    // The friend accepted by the mailbox was told.
+    row->OnFriendButtonClicked();
+    Settle();
+    auto* detail = Panel<FriendDetailPanel>(PanelType::FriendDetail);
+    EXPECT_EQ(detail->PlayerId(), friendId);
+    EXPECT_TRUE(detail->ChatButton->IsInteractable());
+    Shot("social-2-friend-detail.png");
+    detail->OnChatButtonClicked();
+    Settle();
+    auto* window = Panel<ChatFlowPanel>(PanelType::ChatFlow);
+    EXPECT_NE(window->ChatArea->GetText().find("fancy a game?"), std::string::npos);
+    EXPECT_EQ(window->ChatArea->GetText().find(ChatFlowController::KEY_FRIEND_NAME), std::string::npos);
+    EXPECT_TRUE(chat->UnreadMessageBoxes.empty());
+    window->UserInputField->SetTextWithoutNotify("  sure, <b>one</b> frame\n");
+    window->OnSendButtonClicked();
+    window->OnQuickChatButtonClicked(2);
+    EXPECT_NE(window->ChatArea->GetText().find("sure, bone/b frame "), std::string::npos);
+    // The friend has left, so each send reports the friend offline.
+    ASSERT_TRUE(StepUntil([&] {
+        return window->ChatArea->GetText().find(Localization::Localize("ID_SendMessageFailed")) != std::string::npos;
+    }));
+    Settle();
+    Shot("social-3-chat.png");
+    Lobby()->CloseAllPopups();
+    Settle();
+
+    // The friend challenges; the detail panel opens in its received-duel form; accepting starts the match.
+    const auto duel =
+        Post("duel/duelrequest",
+             {{"OpponentId", me}, {"GameType", 0}, {"SubVersion", 34}, {"MainVersion", 1}, {"Type", 1}}, friendToken);
+    EXPECT_EQ(duel["Status"], 1);
+    ASSERT_TRUE(
+        StepUntil([&] { return detail->GetGameObject()->ActiveInHierarchy() && detail->IsReceivedDuelForm(); }));
+    // The whole seconds left, cut toward zero, at once.
+    EXPECT_NE(detail->GameModeText->GetText().find("179"), std::string::npos) << detail->GameModeText->GetText();
+    Settle();
+    Shot("social-4-duel-received.png");
+    detail->OnAcceptButtonClicked();
+    ASSERT_TRUE(StepUntil([&] { return matchLoads == 1; }));
+    const auto& match = *Web()->PlayerData->MatchData;
+    EXPECT_TRUE(match.PlayingWithFriend);
+    EXPECT_EQ(match.ServerIdentifier.rfind("duel-", 0), 0u) << match.ServerIdentifier;
+    ASSERT_TRUE(match.Opponent);
+    EXPECT_EQ(match.Opponent->UserId, friendId);
+    for (const char* name : {"social-0-mailbox.png", "social-1-friend-list.png", "social-2-friend-detail.png",
+                             "social-3-chat.png", "social-4-duel-received.png"})
+        EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+}
+
+} // namespace
+} // namespace Quendra

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include "frame/localization/localization.h"
+#include "platform/json/json.h"
+#include "social/chat_flow_controller.h"
+#include "frame/panels/i_lobby_panel_host.h"
+#include "social/duel_controller.h"
+#include "social/friend_list_panel.h"
+#include "tests/src/web/login/web_client_fixture.h"
+#include "web/records/chat_message_response.h"
+#include "web/records/korvel_relation_request.h"
+#include "web/records/korvel_relation_response.h"
+#include "web/records/login_data.h"
+#include "web/records/user_data.h"
+#include "web/records/web_routes.h"
+#include "web/signal_r_connection.h"
+
+namespace Quendra {
+namespace {
+
+using QuendraService::KorvelRelationType;
+using QuendraService::RelationRequestType;
+namespace Routes = QuendraService::WebRoutes;
+
+std::string RelationBody(const std::string& other, KorvelRelationType status, RelationRequestType type) {
+    QuendraService::KorvelRelationRequest request;
+    request.RelationUserId = other;
+    request.RelationStatus = status;
+    request.RequestType = type;
+    return Json::Write(request);
+}
+
+// Two players, each with the game's web connection, chat controller and duel controller, on one service.
+struct SocialServiceTest : WebClientFixture {
+    struct Player {
+        WebApiConnection* Web = nullptr;
+        ChatFlowController* Chat = nullptr;
+        DuelController* Duel = nullptr;
+        std::string Id() const { return Web->PlayerData->UserData->UserId; }
+        std::string Token() const { return Web->PlayerData->LoginData->Token; }
+    };
+
+    Player LogIn(WebApiConnection* connection, const std::string& account) {
+        Player player{connection};
+        WebApiConnection::SimulatedUserId = account;
+        connection->InitLoginProvider(QuendraService::LoginProvider::Simulated);
+        EXPECT_TRUE(StepUntil([&] {
+            return LoggedIn(*connection) && connection->SignalRConnection &&
+                   connection->SignalRConnection->State() == HubConnectionState::Connected;
+        }));
+        player.Chat = connection->GetGameObject()->AddComponent<ChatFlowController>();
+        player.Chat->Initialize(connection);
+        player.Duel = connection->GetGameObject()->AddComponent<DuelController>();
+        player.Duel->Initialize(nullptr, connection);
+        return player;
+    }
+    ResponseResult Post(const Player& player, std::string_view route, const std::string& body) {
+        std::optional<ResponseResult> reply;
+        player.Web->PostData(std::string(route), body, [&](const ResponseResult& r) { reply = r; });
+        EXPECT_TRUE(StepUntil([&] { return reply.has_value(); })) << route;
+        return reply.value_or(ResponseResult{});
+    }
+    std::vector<QuendraService::KorvelRelationData> Relations(const ResponseResult& reply) {
+        EXPECT_EQ(reply.Status, QuendraService::ResponseCode::Success);
+        auto read = Json::Read<QuendraService::KorvelRelationResponse>(reply.Data);
+        return read.Ok() ? read.Value().KorvelRelationItems : std::vector<QuendraService::KorvelRelationData>{};
+    }
+};
+
+TEST_F(SocialServiceTest, TwoPlayersBefriendChatAndStartADuel) {
+    Localization::SetDictionary({{"ID_QuickChat1", "Nice shot!"}});
+    const Player a = LogIn(web, "social-a");
+    const Player b = LogIn(MakeWebConnection(), "social-b");
+    ASSERT_NE(a.Id(), b.Id());
+
+    // A asks, B is told and accepts; both then see the other as an online friend.
+    std::vector<UI::FriendItemData> requests;
+    b.Chat->FriendRequestReceived.Add([&](const UI::FriendItemData& row) { requests.push_back(row); });
+    EXPECT_TRUE(
+        Relations(Post(a, Routes::UpdateRelation,
+                       RelationBody(b.Id(), KorvelRelationType::RequestFriend, RelationRequestType::AddOrAccept)))
+            .empty());
+    ASSERT_TRUE(StepUntil([&] { return !requests.empty(); }));
+    EXPECT_EQ(requests[0].PlayerId, a.Id());
+    EXPECT_EQ(requests[0].FriendType, FriendType::FriendRequest);
+    const auto pending = Relations(Post(b, Routes::GetRelations, "\"relation\""));
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(pending[0].KorvelRelationType, KorvelRelationType::RequestFriend);
+    const auto accepted = Relations(Post(
+        b, Routes::UpdateRelation, RelationBody(a.Id(), KorvelRelationType::Friend, RelationRequestType::AddOrAccept)));
+    ASSERT_EQ(accepted.size(), 1u);
+    EXPECT_EQ(accepted[0].UserId, a.Id());
+    EXPECT_EQ(accepted[0].KorvelRelationType, KorvelRelationType::Friend);
+    EXPECT_EQ(accepted[0].PlayerOnlineState, QuendraService::PlayerOnlineState::Available);
+    const auto mine = Relations(Post(a, Routes::GetRelations, "\"relation\""));
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0].UserId, b.Id());
+
+    // Chat: free text and a quick-chat index reach B only, as unread lines.
+    std::vector<QuendraService::ReceivedChatMessageData> atB, atA;
+    b.Chat->ChatMessageReceived.Add([&](const QuendraService::ReceivedChatMessageData& m) { atB.push_back(m); });
+    a.Chat->ChatMessageReceived.Add([&](const QuendraService::ReceivedChatMessageData& m) { atA.push_back(m); });
+    std::vector<ResponseResult> replies;
+    a.Chat->OnSendMessageRequestFailed_PlayerIsNotOnlineAnymore.Add(
+        [&](const ResponseResult& r) { replies.push_back(r); });
+    ASSERT_TRUE(a.Chat->SubmitMessage(b.Id(), "good <b>game</b>"));
+    // Each send is a post of its own; the second waits so that the order is known.
+    ASSERT_TRUE(StepUntil([&] { return atB.size() == 1; }));
+    ASSERT_TRUE(a.Chat->SubmitMessage(b.Id(), 1));
+    ASSERT_TRUE(StepUntil([&] { return atB.size() == 2 && replies.size() == 2; }));
+    EXPECT_EQ(atB[0].PlayerId, a.Id());
+    EXPECT_EQ(atB[0].Message, "good bgame/b ");
+    EXPECT_EQ(b.Chat->UnreadMessageBoxes, std::vector<std::string>{a.Id()});
+    EXPECT_EQ(b.Chat->ReadStorage(a.Id()),
+              ChatFlowController::FriendLine("good bgame/b ") + ChatFlowController::FriendLine("Nice shot!"));
+    for (const auto& reply : replies) EXPECT_EQ(reply.Data, R"({"FriendStateData":null})");
+    EXPECT_TRUE(atA.empty());
+
+    // A challenges B; B accepts; both hold the same room of one live match, each facing the other.
+    std::vector<QuendraService::DuelRequestFromUser> challenges;
+    b.Duel->DuelRequestReceived.Add([&](const QuendraService::DuelRequestFromUser& r) { challenges.push_back(r); });
+    std::optional<QuendraService::MatchResponse> atSender;
+    a.Duel->SentDuelRequestAccepted.Add([&](const QuendraService::MatchResponse& m) { atSender = m; });
+    std::optional<ResponseResult> sent, answered;
+    a.Duel->DuelRequestReplied.Add([&](const ResponseResult& r) { sent = r; });
+    b.Duel->DuelAnswerReplied.Add([&](const ResponseResult& r) { answered = r; });
+    a.Duel->SetLastDuelTargetId(b.Id());
+    a.Duel->SendDuelRequest(QuendraService::GameType::EightBall);
+    ASSERT_TRUE(StepUntil([&] { return sent && !challenges.empty(); }));
+    EXPECT_EQ(sent->Status, QuendraService::ResponseCode::Success);
+    EXPECT_EQ(challenges[0].FromUserId, a.Id());
+    const std::string duelId = challenges[0].DuelId;
+    b.Duel->ReplyToReceivedDuelRequest(true);
+    ASSERT_TRUE(StepUntil([&] { return answered && atSender; }));
+    ASSERT_EQ(answered->Status, QuendraService::ResponseCode::Success);
+    const auto atReceiver = Json::Read<QuendraService::MatchResponse>(answered->Data);
+    ASSERT_TRUE(atReceiver.Ok());
+    EXPECT_FALSE(atSender->ServerIdentifier.empty());
+    EXPECT_EQ(atReceiver.Value().ServerIdentifier, atSender->ServerIdentifier);
+    EXPECT_EQ(atReceiver.Value().MatchId, atSender->MatchId);
+    EXPECT_TRUE(atSender->PlayingWithFriend);
+    EXPECT_EQ(atSender->MatchType, QuendraService::MatchType::Friendly);
+    ASSERT_TRUE(atSender->Opponent && atReceiver.Value().Opponent);
+    EXPECT_EQ(atSender->Opponent->UserId, b.Id());
+    EXPECT_EQ(atReceiver.Value().Opponent->UserId, a.Id());
+    EXPECT_TRUE(a.Duel->IsResolved());
+
+    // The answered duel cannot be answered again, nor by the sender.
+    const std::string again = R"({"DuelId":")" + duelId + R"(","Accepted":true,"SubVersion":34,"MainVersion":1})";
+    for (const Player* who : {&b, &a})
+        EXPECT_EQ(Post(*who, Routes::DuelResponseFromUser, again).Status, QuendraService::ResponseCode::MatchNotFound);
+}
+
+// What one account sends can never reach or change another account's relations, chat or duels.
+TEST_F(SocialServiceTest, UnknownPlayersStrangersAndOfflineFriendsAreRefused) {
+    const Player a = LogIn(web, "social-c");
+    const Player b = LogIn(MakeWebConnection(), "social-d");
+    using QuendraService::ResponseCode;
+    // Unknown or own ids change nothing.
+    for (const std::string& other : {std::string("no-such-player"), a.Id()})
+        EXPECT_EQ(Post(a, Routes::UpdateRelation,
+                       RelationBody(other, KorvelRelationType::RequestFriend, RelationRequestType::AddOrAccept))
+                      .Status,
+                  ResponseCode::Fail)
+            << other;
+    // Accepting a request nobody sent, removing a friendship that is not there.
+    EXPECT_EQ(Post(a, Routes::UpdateRelation,
+                   RelationBody(b.Id(), KorvelRelationType::Friend, RelationRequestType::AddOrAccept))
+                  .Status,
+              ResponseCode::Fail);
+    EXPECT_EQ(Post(a, Routes::UpdateRelation,
+                   RelationBody(b.Id(), KorvelRelationType::Friend, RelationRequestType::RemoveOrReject))
+                  .Status,
+              ResponseCode::Fail);
+    // A stranger can neither chat nor challenge.
+    EXPECT_EQ(Post(a, Routes::SendChatMessages, R"({"PlayerId":")" + b.Id() + R"(","Message":"hi "})").Status,
+              ResponseCode::Fail);
+    EXPECT_EQ(Post(a, Routes::DuelRequest,
+                   R"({"OpponentId":")" + b.Id() + R"(","GameType":0,"SubVersion":34,"MainVersion":1,"Type":1})")
+                  .Status,
+              ResponseCode::Fail);
+    EXPECT_TRUE(Relations(Post(b, Routes::GetRelations, "\"relation\"")).empty());
+    // Two requests crossing make a friendship; text of nothing but controls is refused.
+    Post(a, Routes::UpdateRelation,
+         RelationBody(b.Id(), KorvelRelationType::RequestFriend, RelationRequestType::AddOrAccept));
+    ASSERT_EQ(
+        Relations(Post(b, Routes::UpdateRelation,
+                       RelationBody(a.Id(), KorvelRelationType::RequestFriend, RelationRequestType::AddOrAccept)))[0]
+            .KorvelRelationType,
+        KorvelRelationType::Friend);
+    EXPECT_EQ(Post(a, Routes::SendChatMessages, R"({"PlayerId":")" + b.Id() + R"(","Message":"\n\r<>"})").Status,
+              ResponseCode::Fail);
+    // A friend who left: the send succeeds with the friend's offline state and nothing is delivered.
+    b.Web->SignalRConnection->DisposeSignalRConnection();
+    std::optional<ResponseResult> reply;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        reply = Post(a, Routes::SendChatMessages, R"({"PlayerId":")" + b.Id() + R"(","Message":"still there? "})");
+        if (reply->Data != R"({"FriendStateData":null})") break;
+        RunFor(0.1, 0.1);
+    }
+    EXPECT_EQ(reply->Status, ResponseCode::Success);
+    const auto offline = Json::Read<QuendraService::ChatMessageResponse>(reply->Data);
+    ASSERT_TRUE(offline.Ok() && offline.Value().FriendStateData);
+    EXPECT_EQ(offline.Value().FriendStateData->UserId, b.Id());
+    EXPECT_EQ(offline.Value().FriendStateData->CurrentState, QuendraService::PlayerOnlineState::Offline);
+    // Removing the friend ends both sides.
+    EXPECT_TRUE(Relations(Post(a, Routes::UpdateRelation,
+                               RelationBody(b.Id(), KorvelRelationType::Friend, RelationRequestType::RemoveOrReject)))
+                    .empty());
+    EXPECT_TRUE(Relations(Post(b, Routes::GetRelations, "\"relation\"")).empty());
+}
+
+// The lobby as the friend list sees it: the web client, and nothing else it needs here.
+struct QuietLobby : ILobbyPanelHost {
+    WebApiConnection* Web = nullptr;
+    WebApiConnection* GetWebConnection() override { return Web; }
+    void PlaySound(SoundType, bool) override {}
+    void SendAnalyticsEvent(const std::string&, const std::string&, const std::string&, int64_t) override {}
+    std::string Localize(const std::string& key) override { return key; }
+    void GoToPanel(PanelType) override {}
+    void Back() override {}
+    void HandleObjectiveProgress(ObjectiveType) override {}
+    GameObject* GetBlocker() override { return nullptr; }
+};
+
+TEST_F(SocialServiceTest, TheFriendListAsksOnShowAndEverySixtySecondsWhileShown) {
+    LogIn(web, "social-e");
+    QuietLobby lobby;
+    lobby.Web = web;
+    auto* panel = GameObject::Create("FriendListPanel")->AddComponent<FriendListPanel>();
+    panel->Initialize(&lobby, PanelType::FriendList);
+    int replies = 0;
+    panel->RelationsReceived.Add([&] { ++replies; });
+    panel->OnShown(false);
+    ASSERT_TRUE(StepUntil([&] { return replies == 1; }));
+    EXPECT_TRUE(panel->HasFriendItemDataResponse);
+    RunFor(58);
+    EXPECT_EQ(replies, 1);
+    RunFor(3);
+    ASSERT_TRUE(StepUntil([&] { return replies == 2; }));
+    // Back from behind a popup: no query and no second timer.
+    panel->OnShown(true);
+    RunFor(30);
+    EXPECT_EQ(replies, 2);
+    RunFor(31);
+    ASSERT_TRUE(StepUntil([&] { return replies == 3; }));
+    RunFor(5);
+    EXPECT_EQ(replies, 3);
+    // Hidden, it asks no more.
+    panel->HidePanel();
+    RunFor(125);
+    EXPECT_EQ(replies, 3);
+}
+
+} // namespace
+} // namespace Quendra
