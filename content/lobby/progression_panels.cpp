@@ -29,7 +29,7 @@
 namespace Quendra {
 
 using namespace UI;
-using W = LobbyWidgets;
+namespace W = LobbyWidgets;
 
 namespace {
 

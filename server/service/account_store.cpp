@@ -151,15 +151,4 @@ int AccountStore::ResultCount(const std::string& userId) {
     return s.Step() ? static_cast<int>(s.Int(0)) : 0;
 }
 
-std::optional<Account> AccountStore::ChangeWallet(const std::string& userId, std::int64_t chips, std::int64_t gold) {
-    const std::lock_guard lock(mMutex);
-    Statement update(mDb,
-                     "UPDATE accounts SET chips = chips + ?2, gold = gold + ?3 WHERE user_id = ?1 AND chips + ?2 >= 0 "
-                     "AND gold + ?3 >= 0");
-    update.Bind(1, userId).Bind(2, chips).Bind(3, gold);
-    update.Step();
-    if (sqlite3_changes(mDb) == 0) return std::nullopt;
-    return GetLocked(userId);
-}
-
 } // namespace Quendra

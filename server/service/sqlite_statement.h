@@ -27,6 +27,7 @@ public:
         sqlite3_bind_int64(mStmt, index, value);
         return *this;
     }
+    Statement& Bind(int index, std::int32_t value) { return Bind(index, std::int64_t{value}); }
     Statement& Bind(int index, double value) {
         sqlite3_bind_double(mStmt, index, value);
         return *this;
