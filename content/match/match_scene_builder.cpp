@@ -297,6 +297,34 @@ ObjectTemplate MatchSceneBuilder::PocketAIColliderTemplate(GameType gameType) {
                           }};
 }
 
+ObjectTemplate MatchSceneBuilder::CushionAIColliderTemplate(GameType gameType) {
+    const TableLayout layout = TableLayouts::ForGame(gameType);
+    return ObjectTemplate{"AIColliders", [layout](GameObject& root) {
+                              // One box behind each cushion nose, its forward axis the nose's normal into the table.
+                              const float halfL = layout.Length * 0.5f, halfW = layout.Width * 0.5f, depth = 1.0f;
+                              struct Side {
+                                  Vector3 nose, inward;
+                                  float span;
+                              };
+                              const Side sides[] = {{{halfL, 0, 0}, {-1, 0, 0}, layout.Width},
+                                                    {{-halfL, 0, 0}, {1, 0, 0}, layout.Width},
+                                                    {{0, 0, halfW}, {0, 0, -1}, layout.Length},
+                                                    {{0, 0, -halfW}, {0, 0, 1}, layout.Length}};
+                              int index = 0;
+                              for (const Side& side : sides) {
+                                  GameObject* child = GameObject::Create("AiCollider" + std::to_string(index++));
+                                  child->SetTag(KorvelAgent::AI_COLLIDER_TAG);
+                                  child->SetLayer(TableTags::TargetLayer);
+                                  child->GetTransform()->SetParent(root.GetTransform(), false);
+                                  const Vector3 centre = side.nose - side.inward * (depth * 0.5f) + Vector3{0, layout.BallRadius, 0};
+                                  child->GetTransform()->SetPositionAndRotation(centre, Quaternion::LookRotation(side.inward));
+                                  auto* box = child->AddComponent<BoxCollider>();
+                                  box->SetSize({side.span + 2.0f * depth, layout.BallRadius * 4.0f, depth});
+                                  box->SetTrigger(true);
+                              }
+                          }};
+}
+
 ObjectTemplate MatchSceneBuilder::PoolTableTemplate(GameType gameType) {
     const TableLayout layout = TableLayouts::ForGame(gameType);
     return ObjectTemplate{layout.Name + "Template", [layout](GameObject& root) {
@@ -513,6 +541,8 @@ GameObject* MatchSceneBuilder::Build() {
     gm->PracticeBallColliderPrefab = PracticeBallColliderTemplate(TableLayouts::ForGame(game).BallRadius);
     gm->EightballAIColliderPrefab = PocketAIColliderTemplate(game == GameType::NineBall ? GameType::NineBall : GameType::EightBall);
     gm->SnookerAIColliderPrefab = PocketAIColliderTemplate(GameType::Snooker);
+    gm->CaromAIColliderPrefab = CushionAIColliderTemplate(GameType::Carom);
+    gm->ThreeCushionAIColliderPrefab = CushionAIColliderTemplate(GameType::ThreeCushion);
     // The pocket colliders are seen by the computer's casts only.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::TargetLayer, layer);
     KorvelAgentBuilder::Register();

@@ -88,6 +88,11 @@ void V2CameraManager::SetCameraActive(Camera* camera, bool active) {
 }
 
 void V2CameraManager::SelectCamera(V2CameraType cameraType) {
+    // The room tour keeps its camera until a start state stops it.
+    if (mIsWandering && cameraType != V2CameraType::WanderCam) {
+        Logger::LogWarning("Camera " + TypeText(cameraType) + " not selected: the room tour is running");
+        return;
+    }
     Camera* next = Registered(cameraType);
     if (!next) {
         Logger::LogError("Camera not found: " + TypeText(cameraType));
@@ -147,7 +152,12 @@ void V2CameraManager::ChangeToAimCamera() {
     SelectCamera(mAimCameraType);
 }
 
-void V2CameraManager::ChangeToWanderCamera() { SelectCamera(V2CameraType::WanderCam); }
+void V2CameraManager::ChangeToWanderCamera() {
+    SelectCamera(V2CameraType::WanderCam);
+    mIsWandering = mCurrentCameraType == V2CameraType::WanderCam && mCurrentCamera;
+}
+
+void V2CameraManager::StopWandering() { mIsWandering = false; }
 
 void V2CameraManager::NextSpectateCamera() {
     mSideCamIndex = (mSideCamIndex + 1) % 6;
