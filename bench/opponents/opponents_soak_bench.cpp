@@ -1,5 +1,6 @@
-// Soak: consecutive computer-against-computer matches of the pocket games in one process, from the
-// break to game over. Reports matches per second, resident memory at the start and the end, and the
+// Soak: consecutive computer-against-computer matches of the pocket games and carom in one process, from
+// the break to game over (three-cushion, whose every turn scans thousands of paths, has its own decision
+// benchmark). Reports matches per second, resident memory at the start and the end, and the
 // matches that did not finish (each also logs why on stderr). QUENDRA_SOAK_MATCHES sets the count.
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,7 @@ int MatchCount() {
 
 void BM_ComputerAgainstComputerSoak(benchmark::State& state) {
     using QuendraService::GameType;
-    const GameType games[] = {GameType::EightBall, GameType::NineBall, GameType::Snooker};
+    const GameType games[] = {GameType::EightBall, GameType::NineBall, GameType::Snooker, GameType::Carom};
     const int matches = MatchCount();
     for (auto _ : state) {
         // Warm-up match so the start figure includes the one-time allocations of the first scene.
@@ -39,7 +40,7 @@ void BM_ComputerAgainstComputerSoak(benchmark::State& state) {
         int failed = 0;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < matches; ++i) {
-            options.TheGameType = games[i % 3];
+            options.TheGameType = games[i % 4];
             options.Seed = static_cast<std::uint64_t>(i + 1);
             if (Quendra::LocalMatchLauncher::RunHeadless(options, 0) != 0) {
                 ++failed;

@@ -16,6 +16,7 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
 #include "platform/ui/text.h"
+#include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
 #include "platform/json/json_enum_entry.h"
 #include "platform/physics/rigidbody.h"
@@ -154,7 +155,9 @@ TEST_F(GameTypeMatch, NineBallTheNineOnTheBreakWins) {
     ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; })) << "state " << State();
     EXPECT_EQ(State(), 5);
     EXPECT_EQ(breaker->PlayerGameResult, PGR::Win);
-    EXPECT_EQ(boards.Nineball.PocketedBalls(), std::vector<int>{}) << "the 9 is not put on the tray";
+    const auto& tray = boards.Nineball.PocketedBalls();
+    EXPECT_EQ(std::count(tray.begin(), tray.end(), 9), 0) << "the 9 is not put on the tray";
+    EXPECT_EQ(tray.size(), 8u) << "the balls the snapshot put down";
     EXPECT_EQ(gm->GamePlayerManager->OpponentPlayer() == breaker
                   ? gm->GamePlayerManager->CurrentPlayer()->PlayerGameResult
                   : gm->GamePlayerManager->OpponentPlayer()->PlayerGameResult,
@@ -242,6 +245,26 @@ TEST_F(GameTypeMatch, CaromTheTenthPointWins) {
     const bool openerLeft = opener == gm->GamePlayerManager->ThisPlayer();
     EXPECT_EQ((openerLeft ? boards.Carom.LeftPlayerScore : boards.Carom.RightPlayerScore)->GetText(), "10");
     EXPECT_EQ(opener->PlayerGameResult, PGR::Win);
+}
+
+// A contact that keeps a body awake without moving it, as a pocket jaw does to a ball wedged against it.
+struct KeepAwake : Behaviour {
+    void FixedUpdate() override {
+        if (auto* body = GetComponent<Rigidbody>()) body->WakeUp();
+    }
+};
+
+// The red is kept awake while it stands still: the break still ends once everything has stopped, and
+// the turn goes on.
+TEST_F(GameTypeMatch, ABallKeptAwakeWithoutMovingEndsTheShot) {
+    Launch(GameType::Carom);
+    const float r = TableLayouts::Carom().BallRadius;
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
+    Ball(2)->GetGameObject()->AddComponent<KeepAwake>();
+    Shoot(*gm->WhiteBall, {-4 * r, r, 20 * r}, 0.1f);
+    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120));
+    EXPECT_TRUE(StepUntil([&] { return gm->AreBallsResting && State() == 2; }, 6000)) << "state " << State();
+    EXPECT_FALSE(Ball(2)->GetComponent<Rigidbody>()->IsSleeping()) << "the red was kept awake throughout";
 }
 
 // Every game, played by both seats from the break to game over; one test a game, so they run side by side.
