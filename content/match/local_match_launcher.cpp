@@ -308,12 +308,14 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
     gm.BallPocketed.Add([&tally](GameObject*) { ++tally.Pocketed; });
     gm.CueBallPocketed.Add([&tally] { ++tally.CueLost; });
     constexpr int kTurnLimit = 30000;
+    // The table stays for the whole match: its ball-in-hand area is looked up once, not every step.
+    const Ref<V2SnookerReposition> snookerArea(V2SnookerReposition::Of(gm));
     while (tally.Shots < maxShots && !gm.IsGameOver) {
         const bool ready = StepUntil(engine, [&] {
             if (gm.IsGameOver) return true;
             V2EightballReposition* rep = gm.EightballRep.Get();
             if (judged && rep && rep->IsActive() && gm.AreBallsResting) return true;
-            V2SnookerReposition* inD = V2SnookerReposition::Of(gm);
+            V2SnookerReposition* inD = snookerArea.Get();
             if (judged && inD && inD->IsActive() && gm.AreBallsResting) return true;
             // A ball being put back stands on the table a few steps after the rest.
             return gm.IsAvailableToPlay() && gm.IsCueEnabled() && gm.AreSnookerBallResting && gm.IsNineBallResting;
@@ -325,7 +327,7 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
             if (!PlaceCueBall(gm, *rep, layout)) return false;
             continue;
         }
-        if (V2SnookerReposition* inD = V2SnookerReposition::Of(gm); judged && inD && inD->IsActive()) {
+        if (V2SnookerReposition* inD = snookerArea.Get(); judged && inD && inD->IsActive()) {
             StepUntil(engine, [] { return false; }, 4);
             if (!PlaceInD(*inD)) return false;
             continue;
