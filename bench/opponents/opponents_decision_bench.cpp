@@ -17,29 +17,31 @@
 
 namespace {
 
-// The orchestrator of a versus-computer match of the game type, once its balls stand on the table.
-Quendra::V2KorvelGameManager* StartedMatch(Quendra::Engine& engine, QuendraService::GameType game) {
-    using namespace Quendra;
-    LocalMatchLauncher::Options options;
-    options.TheMatchType = QuendraService::MatchType::VersusAI;
-    options.TheGameType = game;
-    LocalMatchLauncher::Launch(options);
-    V2KorvelGameManager* gm = nullptr;
-    for (int i = 0; i < 2000 && !(gm && gm->IsGameStarted && gm->WhiteBall); ++i) {
-        engine.Step(PhysicsSettings::kFixedStep);
-        const GameObject* o = GameObject::Find("V2KorvelGameManager");
-        gm = o ? o->GetComponent<V2KorvelGameManager>() : nullptr;
+// A versus-computer match of the game type on its own engine, once its balls stand on the table.
+struct BenchMatch {
+    Quendra::Engine engine{Quendra::EngineSettings{Quendra::PhysicsSettings::kFixedStep, 8, 1.0f}};
+    Quendra::EngineScope current{engine};
+    Quendra::PhysicsScene physics{engine};
+    Quendra::V2KorvelGameManager* gm = nullptr;
+
+    explicit BenchMatch(QuendraService::GameType game) {
+        using namespace Quendra;
+        LocalMatchLauncher::Options options;
+        options.TheMatchType = QuendraService::MatchType::VersusAI;
+        options.TheGameType = game;
+        LocalMatchLauncher::Launch(options);
+        for (int i = 0; i < 2000 && !(gm && gm->IsGameStarted && gm->WhiteBall); ++i) {
+            engine.Step(PhysicsSettings::kFixedStep);
+            const GameObject* o = GameObject::Find("V2KorvelGameManager");
+            gm = o ? o->GetComponent<V2KorvelGameManager>() : nullptr;
+        }
     }
-    return gm;
-}
+};
 
 void BM_PocketAgentDecisionOnFullRack(benchmark::State& state) {
     using namespace Quendra;
-    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
-    EngineScope current{engine};
-    PhysicsScene physics{engine};
-    V2KorvelGameManager* gm = StartedMatch(engine, QuendraService::GameType::EightBall);
-    auto* agent = gm ? dynamic_cast<PocketAgent*>(gm->Agent()) : nullptr;
+    BenchMatch match(QuendraService::GameType::EightBall);
+    auto* agent = match.gm ? dynamic_cast<PocketAgent*>(match.gm->Agent()) : nullptr;
     if (!agent) {
         state.SkipWithError("no computer opponent in the match");
         return;
@@ -56,12 +58,9 @@ BENCHMARK(BM_PocketAgentDecisionOnFullRack)->Unit(benchmark::kMillisecond);
 
 void BM_ThreeCushionScan(benchmark::State& state) {
     using namespace Quendra;
-    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
-    EngineScope current{engine};
-    PhysicsScene physics{engine};
-    V2KorvelGameManager* gm = StartedMatch(engine, QuendraService::GameType::ThreeCushion);
-    for (int i = 0; i < 200; ++i) engine.Step(PhysicsSettings::kFixedStep);
-    auto* agent = gm ? dynamic_cast<ThreeCushionAgent*>(gm->Agent()) : nullptr;
+    BenchMatch match(QuendraService::GameType::ThreeCushion);
+    for (int i = 0; i < 200; ++i) match.engine.Step(PhysicsSettings::kFixedStep);
+    auto* agent = match.gm ? dynamic_cast<ThreeCushionAgent*>(match.gm->Agent()) : nullptr;
     if (!agent) {
         state.SkipWithError("no three-cushion opponent in the match");
         return;

@@ -63,8 +63,8 @@ void BM_ComputerAgainstComputerSoak(benchmark::State& state) {
             }
             Quendra::WebApiConnection::IsOfflineModeEnabled = false;
             if ((i + 1) % 50 == 0)
-                std::fprintf(stderr, "soak: %d matches, %d failed, resident %.1f MB, heap in use %.1f MB\n", i + 1, failed,
-                             ResidentMegabytes(), HeapMegabytes());
+                std::fprintf(stderr, "soak: %d matches, %d failed, resident %.1f MB, heap in use %.1f MB\n", i + 1,
+                             failed, ResidentMegabytes(), HeapMegabytes());
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["matches"] = matches;

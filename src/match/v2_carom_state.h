@@ -96,7 +96,7 @@ class V2CaromGuiUpdateState : public V2CaromState {
     void ScoreUpdated();
     void TurnPassed();
 
-  private:
+private:
     // This client's player on the left.
     void RefreshScoreboard(bool leftPlayerTurn);
 };

@@ -232,8 +232,8 @@ void V2CaromGuiUpdateState::RefreshScoreboard(bool leftPlayerTurn) {
     if (!players || !ui || !players->OtherPlayer()) return;
     const V2KorvelPlayer& left = *players->ThisPlayer();
     const V2KorvelPlayer& right = *players->OtherPlayer();
-    ui->UpdateCaromScore(left.Points, right.Points, left.StreakPoints, right.StreakPoints, leftPlayerTurn, left.CueTurnCount,
-                         right.CueTurnCount);
+    ui->UpdateCaromScore(left.Points, right.Points, left.StreakPoints, right.StreakPoints, leftPlayerTurn,
+                         left.CueTurnCount, right.CueTurnCount);
 }
 
 } // namespace Quendra

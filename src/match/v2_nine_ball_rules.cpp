@@ -148,7 +148,8 @@ void V2NineBallRules::BallsAreRestingNow() {
 }
 
 void V2NineBallRules::EnableIndicator(int ballNumber) {
-    if (IngameUIManager* ui = mGameManager ? mGameManager->IngameUIManager.Get() : nullptr) ui->EnableNineBallIndicator(ballNumber);
+    if (IngameUIManager* ui = mGameManager ? mGameManager->IngameUIManager.Get() : nullptr)
+        ui->EnableNineBallIndicator(ballNumber);
     V2PoolBall* pool = PoolBallNumbered(ballNumber);
     V2BallIndicator* indicator = mGameManager ? mGameManager->BallIndicator() : nullptr;
     if (!pool || !indicator) return;
@@ -162,7 +163,8 @@ void V2NineBallRules::EnableIndicator(int ballNumber) {
 void V2NineBallRules::DisableIndicator() {
     if (V2BallIndicator* indicator = mGameManager ? mGameManager->BallIndicator() : nullptr)
         indicator->DisableIndicator();
-    if (IngameUIManager* ui = mGameManager ? mGameManager->IngameUIManager.Get() : nullptr) ui->DisableNineBallIndicator();
+    if (IngameUIManager* ui = mGameManager ? mGameManager->IngameUIManager.Get() : nullptr)
+        ui->DisableNineBallIndicator();
 }
 
 void V2NineBallRules::StartLowestIndicator() {

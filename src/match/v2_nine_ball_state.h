@@ -113,7 +113,7 @@ class V2NineBallGameoverState : public V2NineBallState {
 
 // Global: sets up the nine-ball scoreboard.
 class V2NineBallGuiUpdateState : public V2NineBallState {
-  public:
+public:
     explicit V2NineBallGuiUpdateState(V2KorvelGameManager* gm) : V2NineBallState(StateType::GuiUpdate, gm) {}
     void Enter() override;
     void Update() override {}

@@ -168,7 +168,8 @@ bool V2ShotFlow::CheckBallsResting() const {
 bool V2ShotFlow::IsBodyStill(const Rigidbody& body) {
     // Under a millimetre a second and a slow turn: nothing a player would see move.
     constexpr float kStillSpeed2 = 1.0e-4f, kStillSpin2 = 1.0e-2f;
-    return body.IsSleeping() || (body.Velocity().SqrMagnitude() < kStillSpeed2 && body.AngularVelocity().SqrMagnitude() < kStillSpin2);
+    return body.IsSleeping() ||
+           (body.Velocity().SqrMagnitude() < kStillSpeed2 && body.AngularVelocity().SqrMagnitude() < kStillSpin2);
 }
 
 bool V2ShotFlow::AreBallsStill() const {
@@ -195,7 +196,8 @@ Routine V2ShotFlow::RestRoutine() {
         if (stillSteps < StillStepsToRest) continue;
         // Still but kept awake: the shot is over, and the bodies are put to sleep.
         for (const auto& b : mGm.Balls())
-            if (Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr; body && !body->IsSleeping()) body->Sleep();
+            if (Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr; body && !body->IsSleeping())
+                body->Sleep();
         break;
     }
     mRestRoutineRunning = false;

@@ -91,7 +91,7 @@ class V2SnookerGuiUpdateState : public V2SnookerState {
     void ScoreUpdated(V2SnookerBall* lastSpottedBall, int point);
     void TurnPassed();
 
-  private:
+private:
     // This client's player on the left.
     void RefreshScoreboard(bool leftPlayerTurn);
 };

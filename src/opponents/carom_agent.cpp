@@ -39,10 +39,8 @@ Routine CaromAgent::ProcessTable() {
     AssignBalls();
     AssignTriangleAngles();
     const V2KorvelGameManager* gm = GameManager();
-    if (IsBreakShot() && gm && gm->IsTutorial)
-        co_await TutorialBreakShotSetPosition();
-    else
-        co_await CategorizePosition();
+    if (IsBreakShot() && gm && gm->IsTutorial) co_await TutorialBreakShotSetPosition();
+    else co_await CategorizePosition();
     if (ApplyNoise) {
         AgentNoiseMoves = mBehaviour->GenerateCaromNoiseMovement(TableState, CueTarget, PositionOf(PrimaryTargetBall));
         co_await ApplyNoiseMovement();
@@ -120,7 +118,9 @@ Routine CaromAgent::TutorialBreakShotSetPosition() {
     }
 }
 
-bool CaromAgent::SpinOverSnake() { return Rng().Range(0.0f, 1.0f) > 1.0f / (SpinShotChanceToSnakeShotChanceRatio + 1.0f); }
+bool CaromAgent::SpinOverSnake() {
+    return Rng().Range(0.0f, 1.0f) > 1.0f / (SpinShotChanceToSnakeShotChanceRatio + 1.0f);
+}
 
 float CaromAgent::StartAngle() const {
     const Vector3 u = Vector3{PositionOf(AgentCueBall) - PositionOf(PrimaryTargetBall)}.Normalized();
@@ -129,12 +129,14 @@ float CaromAgent::StartAngle() const {
     return g;
 }
 
-void CaromAgent::ContactAndDeparture(float angle, float theta, float thetaPrime, Vector3& contact, Vector3& departure) const {
+void CaromAgent::ContactAndDeparture(float angle, float theta, float thetaPrime, Vector3& contact,
+                                     Vector3& departure) const {
     const Vector3 d = DirectionOfAngle(angle);
     const Vector3 p = PositionOf(PrimaryTargetBall);
     contact = p + d * (2.0f * CueBallRadius);
     const Vector3 c = PositionOf(AgentCueBall);
-    departure = Vector3::Cross(p - c, d).y < 0.0f ? Vector3::RotateYDegree(d, theta) : Vector3::RotateYDegree(d, -thetaPrime);
+    departure =
+        Vector3::Cross(p - c, d).y < 0.0f ? Vector3::RotateYDegree(d, theta) : Vector3::RotateYDegree(d, -thetaPrime);
 }
 
 Routine CaromAgent::SimpleTriangleScan() {
@@ -190,7 +192,8 @@ bool CaromAgent::CheckBorderReflectionsForBall(int rayCount, CaromBallType ballT
             const Collider* c = Physics::ColliderOf(h);
             return !c || c->GetGameObject() == own;
         });
-        std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
         if (hits.empty() || hits.size() > 2) continue;
         for (const RaycastHit& hit : hits) {
             GameObject* object = Physics::ColliderOf(hit)->GetGameObject();
@@ -201,7 +204,8 @@ bool CaromAgent::CheckBorderReflectionsForBall(int rayCount, CaromBallType ballT
             } else if (i == rayCount) {
                 const float a = Vector3::Angle(secondary - o, v);
                 if (a < TheBackupAgentShot.AngleDifference)
-                    TheBackupAgentShot = BackupAgentShot{initialRayOrigin, a, n, v, o, PrimaryTargetBall, SecondaryTargetBall};
+                    TheBackupAgentShot =
+                        BackupAgentShot{initialRayOrigin, a, n, v, o, PrimaryTargetBall, SecondaryTargetBall};
             } else {
                 n = object->GetTransform()->Forward();
                 const float b = Vector3::Angle(-v, n);
@@ -218,13 +222,15 @@ bool CaromAgent::CheckBorderReflectionsForBall(int rayCount, CaromBallType ballT
 void CaromAgent::SetPowerForSimpleTriangle() {
     const float d = Vector3::Distance(CueBall->GetTransform()->Position(), PositionOf(PrimaryTargetBall));
     PowerBarCount = Mathf::Lerp(SimpleTrianglePowerLowerLimit, SimpleTrianglePowerUpperLimit,
-                                Mathf::InverseLerp(SimpleTrianglePowerDistanceParameterLowerLimit, SimpleTrianglePowerDistanceParameterUpperLimit, d));
+                                Mathf::InverseLerp(SimpleTrianglePowerDistanceParameterLowerLimit,
+                                                   SimpleTrianglePowerDistanceParameterUpperLimit, d));
 }
 
 void CaromAgent::SetPowerForRailReflectShot() {
     const float d = Vector3::Distance(CueBall->GetTransform()->Position(), PositionOf(PrimaryTargetBall));
     PowerBarCount = Mathf::Lerp(RailReflectPowerLowerLimit, RailReflectPowerUpperLimit,
-                                Mathf::InverseLerp(RailReflectPowerDistanceParameterLowerLimit, RailReflectPowerDistanceParameterUpperLimit, d));
+                                Mathf::InverseLerp(RailReflectPowerDistanceParameterLowerLimit,
+                                                   RailReflectPowerDistanceParameterUpperLimit, d));
 }
 
 namespace {
@@ -232,7 +238,8 @@ namespace {
 Vector3 MarkerOf(const V2CueBall& cue, float radius, Vector3 aim) {
     std::array<RaycastHit, 22> hits{};
     const Vector3 from = cue.GetTransform()->Position();
-    const AimContact contact = V2AimGeometry::FirstContact(from, radius, aim, hits.data(), static_cast<int>(hits.size()));
+    const AimContact contact =
+        V2AimGeometry::FirstContact(from, radius, aim, hits.data(), static_cast<int>(hits.size()));
     return contact.What == AimContact::Kind::None ? from + aim * V2AimGeometry::CastDistance : contact.CueBallCentre;
 }
 } // namespace
@@ -247,23 +254,27 @@ void CaromAgent::SetSpinAndPowerForSpinShot() {
     if (w.Magnitude() > 0.8f) w = w.Normalized() * 0.8f;
     Spin = Vector2{w.x, w.z};
     const float d2 = Vector3::Distance(marker, stick) + Vector3::Distance(PositionOf(SecondaryTargetBall), marker);
-    PowerBarCount = Mathf::Lerp(SpinShotPowerLowerLimit, SpinShotPowerUpperLimit,
-                                Mathf::InverseLerp(SpinShotPowerDistanceParameterLowerLimit, SpinShotPowerDistanceParameterUpperLimit, d2));
+    PowerBarCount = Mathf::Lerp(
+        SpinShotPowerLowerLimit, SpinShotPowerUpperLimit,
+        Mathf::InverseLerp(SpinShotPowerDistanceParameterLowerLimit, SpinShotPowerDistanceParameterUpperLimit, d2));
 }
 
 void CaromAgent::SetSpinAndPowerForSnakeShot() {
     const BackupAgentShot& b = TheBackupAgentShot;
-    const Vector3 toSecondary = (b.SecondaryTarget ? b.SecondaryTarget->GetTransform()->Position() : PositionOf(FarBall)) - b.ReflectionPoint;
+    const Vector3 toSecondary =
+        (b.SecondaryTarget ? b.SecondaryTarget->GetTransform()->Position() : PositionOf(FarBall)) - b.ReflectionPoint;
     const float sigma = Sign(Vector3::SignedAngle(b.ReflectionDirection, toSecondary, Vector3::Up()));
     const float x = Mathf::Lerp(SnakeShotSpinXLowerLimit, SnakeShotSpinXUpperLimit,
-                                Mathf::InverseLerp(SnakeShotSpinAngleDiffParameterLowerLimit, SnakeShotSpinAngleDiffParameterUpperLimit, b.AngleDifference));
+                                Mathf::InverseLerp(SnakeShotSpinAngleDiffParameterLowerLimit,
+                                                   SnakeShotSpinAngleDiffParameterUpperLimit, b.AngleDifference));
     Spin = Vector2{Mathf::Clamp(-x * sigma, -0.8f, 0.8f), 0.0f};
     const Vector3 marker = MarkerOf(*CueBall, CueBallRadius, AimDirection());
     const V2Cue* cue = CueStick.Get();
     const Vector3 stick = cue ? cue->GetTransform()->Position() : CueBall->GetTransform()->Position();
     const float d2 = Vector3::Distance(marker, stick) + Vector3::Distance(PositionOf(SecondaryTargetBall), marker);
-    PowerBarCount = Mathf::Lerp(SnakeShotPowerLowerLimit, SnakeShotPowerUpperLimit,
-                                Mathf::InverseLerp(SnakeShotPowerDistanceParameterLowerLimit, SnakeShotPowerDistanceParameterUpperLimit, d2));
+    PowerBarCount = Mathf::Lerp(
+        SnakeShotPowerLowerLimit, SnakeShotPowerUpperLimit,
+        Mathf::InverseLerp(SnakeShotPowerDistanceParameterLowerLimit, SnakeShotPowerDistanceParameterUpperLimit, d2));
 }
 
 Routine CaromAgent::Action() {

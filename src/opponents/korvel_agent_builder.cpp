@@ -18,7 +18,8 @@ using QuendraService::GameType;
 KorvelAgent* KorvelAgentBuilder::BuildKorvelAgent(GameType gameType, AgentDifficultyType difficulty, GameObject& container,
                                                   V2KorvelPlayer* player, bool isAIOpponentFromDatabase) const {
     if (difficulty < AgentDifficultyType::Easy || difficulty >= AgentDifficultyType::AgentDifficultyTypeMax) {
-        Logger::LogWarning("BuildKorvelAgent: unknown difficulty " + std::to_string(static_cast<int>(difficulty)) + ", playing Medium");
+        Logger::LogWarning("BuildKorvelAgent: unknown difficulty " + std::to_string(static_cast<int>(difficulty)) +
+                           ", playing Medium");
         difficulty = AgentDifficultyType::Medium;
     }
     const KorvelAgentStats stats(DEFAULT_AIM_SPEED, DEFAULT_ROTATION_SPEED, 0.0f, DEFAULT_HITCONE_ANGLE,

@@ -44,7 +44,7 @@ Vector3 Flat(Vector3 v) { return Vector3{v.x, 0.0f, v.z}; }
 } // namespace
 
 void PocketlessAgent::Initialize(const KorvelAgentStats& stats, V2KorvelPlayer* player) {
-    mBehaviour = std::make_unique<PocketlessAgentBehaviour>(Rng());
+    mBehaviour = std::make_unique<PocketlessAgentBehaviour>(Random::Shared());
     KorvelAgent::Initialize(stats, player);
     V2KorvelGameManager* gm = GameManager();
     if (gm)
@@ -163,7 +163,8 @@ V2CaromBall* PocketlessAgent::OpponentCueBall() const {
     const V2PlayerManager* players = gm ? gm->GamePlayerManager.get() : nullptr;
     if (players && AgentsTurn())
         if (const V2CueBall* ball = players->OpponentPlayer()->PlayerCueBall.Get())
-            if (V2CaromBall* carom = ball->GetComponent<V2CaromBall>(); carom && carom != AgentCueBall.Get()) return carom;
+            if (V2CaromBall* carom = ball->GetComponent<V2CaromBall>(); carom && carom != AgentCueBall.Get())
+                return carom;
     // Not known from the players: the ball that is neither red nor the agent's.
     for (const Ref<V2CaromBall>* b : {&WhiteBall, &YellowBall})
         if (*b && b->Get() != AgentCueBall.Get()) return b->Get();
@@ -181,7 +182,8 @@ void PocketlessAgent::ResolveCueBall() {
 
 float PocketlessAgent::CueRotationSign() const {
     const Vector3 b = PositionOf(AgentCueBall);
-    const float angle = Vector3::SignedAngle(PositionOf(PrimaryTargetBall) - b, PositionOf(SecondaryTargetBall) - b, Vector3::Up());
+    const float angle =
+        Vector3::SignedAngle(PositionOf(PrimaryTargetBall) - b, PositionOf(SecondaryTargetBall) - b, Vector3::Up());
     return angle > 0.0f ? 1.0f : -1.0f;
 }
 
@@ -237,7 +239,8 @@ Routine PocketlessAgent::BeginNormalTurnCoroutine() {
     co_await Wait::Until([this] {
         const V2KorvelGameManager* gm = GameManager();
         const V2CueBall* white = gm ? gm->WhiteBall.Get() : nullptr;
-        return !gm || gm->IsGameOver || !white || (white->BallScript() && white->BallScript()->IsBallTouchingTheTable && gm->AreBallsResting);
+        return !gm || gm->IsGameOver || !white ||
+               (white->BallScript() && white->BallScript()->IsBallTouchingTheTable && gm->AreBallsResting);
     });
     if (!GameManager() || GameManager()->IsGameOver) co_return;
     co_await Wait::Seconds(0.5f);
@@ -252,7 +255,8 @@ void PocketlessAgent::GenerateShot() {
     ResetAgentParameters();
     const V2KorvelGameManager* gm = GameManager();
     const V2PlayerManager* players = gm ? gm->GamePlayerManager.get() : nullptr;
-    MissOnPurpose = (players && players->CurrentPlayer()->Points >= players->OpponentPlayer()->Points + 2) || ScoreStreak > 1;
+    MissOnPurpose =
+        (players && players->CurrentPlayer()->Points >= players->OpponentPlayer()->Points + 2) || ScoreStreak > 1;
     StartCoroutine(ProcessTable());
 }
 
@@ -283,7 +287,8 @@ Routine PocketlessAgent::RotateCueToTarget(float finalYaw, float rotationTime) {
 Routine PocketlessAgent::RotatePreciseAimNoise(float duration, bool towardsSecondary) {
     // The sweep turns towards (or away from) the second ball, seen from the predicted contact.
     const Vector3 from = CueBall ? CueBall->GetTransform()->Position() : PositionOf(AgentCueBall);
-    const float toSecondary = Vector3::SignedAngle(AimDirection(), Flat(PositionOf(SecondaryTargetBall) - from), Vector3::Up());
+    const float toSecondary =
+        Vector3::SignedAngle(AimDirection(), Flat(PositionOf(SecondaryTargetBall) - from), Vector3::Up());
     const float helperSign = toSecondary < 0.0f ? 1.0f : -1.0f;
     const float sign = towardsSecondary ? helperSign : -helperSign;
     const float inc = GetCueRotationAngleModifier(PositionOf(PrimaryTargetBall));
@@ -302,9 +307,9 @@ Routine PocketlessAgent::ApplyNoiseMovement() {
         const AgentNoiseMove move = AgentNoiseMoves.front();
         co_await Wait::Seconds(move.DelayBeforeAction);
         if (move.DirectRotate)
-            co_await RotateCueToTarget(GetCueRotationForTarget(move.CueRotationTarget, true, move.CueRotationOffset), move.ActionTime);
-        else
-            co_await RotatePreciseAimNoise(move.ActionTime, move.RotateHelperToSecondaryBall);
+            co_await RotateCueToTarget(GetCueRotationForTarget(move.CueRotationTarget, true, move.CueRotationOffset),
+                                       move.ActionTime);
+        else co_await RotatePreciseAimNoise(move.ActionTime, move.RotateHelperToSecondaryBall);
         if (!AgentNoiseMoves.empty()) AgentNoiseMoves.erase(AgentNoiseMoves.begin());
     }
 }
@@ -321,7 +326,8 @@ Routine PocketlessAgent::ShootCoroutine() {
     if (!gm || gm->IsGameOver || !AgentsTurn()) co_return;
     const V2Cue* cue = CueStick.Get();
     const Vector3 d = AimDirection();
-    gm->ApplyHitCueBall(QuendraNetwork::HitBallData({d.x, cue ? cue->VerticalDownForce : 0.0f, d.z}, {Spin.x, Spin.y, 0.0f}, GetPower()));
+    gm->ApplyHitCueBall(QuendraNetwork::HitBallData({d.x, cue ? cue->VerticalDownForce : 0.0f, d.z},
+                                                    {Spin.x, Spin.y, 0.0f}, GetPower()));
 }
 
 } // namespace Quendra

@@ -12,7 +12,8 @@ float PocketlessAgentBehaviour::RandomCueRotationOffset() { return mRandom.Range
 int PocketlessAgentBehaviour::RandomPreciseAimNoiseCount() { return mRandom.Range(0, 4); }
 int PocketlessAgentBehaviour::RandomThreeCushionNoiseCount() { return mRandom.Range(1, 3); }
 
-std::vector<AgentNoiseMove> PocketlessAgentBehaviour::GenerateCaromNoiseMovement(CaromTableState state, Vector3 cueTarget,
+std::vector<AgentNoiseMove> PocketlessAgentBehaviour::GenerateCaromNoiseMovement(CaromTableState state,
+                                                                                 Vector3 cueTarget,
                                                                                  Vector3 primaryTargetBall) {
     std::vector<AgentNoiseMove> moves;
     const bool spinFamily = state == CaromTableState::SpinShot || state == CaromTableState::SnakeShot;

@@ -21,7 +21,7 @@ struct AgentNoiseMove {
     bool RotateHelperToSecondaryBall = false;
 };
 
-// The random timings of the noise moves and the lists built from them.
+// The random timings of the noise moves and the lists built from them; every read draws anew.
 class PocketlessAgentBehaviour {
 public:
     explicit PocketlessAgentBehaviour(Random& random) : mRandom(random) {}
@@ -35,7 +35,8 @@ public:
     int RandomThreeCushionNoiseCount();
 
     // An unknown table state gives an empty list.
-    std::vector<AgentNoiseMove> GenerateCaromNoiseMovement(CaromTableState state, Vector3 cueTarget, Vector3 primaryTargetBall);
+    std::vector<AgentNoiseMove> GenerateCaromNoiseMovement(CaromTableState state, Vector3 cueTarget,
+                                                           Vector3 primaryTargetBall);
     std::vector<AgentNoiseMove> GenerateThreeCushionNoiseMovement(Vector3 cueTarget);
 
 private:

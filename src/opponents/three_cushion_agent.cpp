@@ -10,7 +10,8 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_scene.h"
-#include "opponents/physics_curves.h"
+#include "frame/core/physics_curves.h"
+#include "frame/log/logger.h"
 #include "table/table_tags.h"
 #include "table/v2_ball.h"
 #include "table/v2_carom_ball.h"
@@ -33,11 +34,18 @@ bool IsDown(Vector3 v) { return v.x == 0.0f && v.y == -1.0f && v.z == 0.0f; }
 ThreeCushionShotCandidate::ThreeCushionShotCandidate(Vector3 cueTarget, const std::array<int, 3>& borderCollisionAngles,
                                                      float ballCollisionAngle, const std::vector<Vector3>& rayOrigins,
                                                      const std::vector<Vector3>& rayDirections, int firstBallHitIndex,
-                                                     const std::vector<float>& borderVelocityLossValues, float ballCollisionVelocity,
-                                                     Vector2 spinVector, int power)
-    : CueTarget(cueTarget), BorderCollisionAngles(borderCollisionAngles), BallCollisionAngle(ballCollisionAngle), RayOrigins(rayOrigins),
-      RayDirections(rayDirections), BorderVelocityLossValues(borderVelocityLossValues), BallCollisionVelocity(ballCollisionVelocity),
-      SpinVector(spinVector), Power(power), FirstBallHitIndex(firstBallHitIndex) {
+                                                     const std::vector<float>& borderVelocityLossValues,
+                                                     float ballCollisionVelocity, Vector2 spinVector, int power)
+    : CueTarget(cueTarget),
+      BorderCollisionAngles(borderCollisionAngles),
+      BallCollisionAngle(ballCollisionAngle),
+      RayOrigins(rayOrigins),
+      RayDirections(rayDirections),
+      BorderVelocityLossValues(borderVelocityLossValues),
+      BallCollisionVelocity(ballCollisionVelocity),
+      SpinVector(spinVector),
+      Power(power),
+      FirstBallHitIndex(firstBallHitIndex) {
     CalculateCost();
 }
 
@@ -49,10 +57,8 @@ void ThreeCushionShotCandidate::CalculateCost() {
 void ThreeCushionAgent::Initialize(const KorvelAgentStats& stats, V2KorvelPlayer* player) {
     PocketlessAgent::Initialize(stats, player);
     PhysicsCurves* curves = GetGameObject()->GetComponent<PhysicsCurves>();
-    if (!curves) {
-        curves = GetGameObject()->AddComponent<PhysicsCurves>();
-        curves->SetIdealCurves();
-    }
+    // Without the curves the simulated cue ball runs straight on after a ball contact.
+    if (!curves) Logger::LogWarning("ThreeCushionAgent: no PhysicsCurves on the match object");
     mCurves = Ref<PhysicsCurves>(curves);
 }
 
@@ -93,8 +99,9 @@ void ThreeCushionAgent::BeginScan() {
 }
 
 void ThreeCushionAgent::ChooseCandidate() {
-    std::stable_sort(ShotCandidates.begin(), ShotCandidates.end(),
-                     [](const ThreeCushionShotCandidate& a, const ThreeCushionShotCandidate& b) { return a.Cost < b.Cost; });
+    std::stable_sort(
+        ShotCandidates.begin(), ShotCandidates.end(),
+        [](const ThreeCushionShotCandidate& a, const ThreeCushionShotCandidate& b) { return a.Cost < b.Cost; });
     if (!ShotCandidates.empty()) {
         CueTarget = ShotCandidates.front().CueTarget;
         Spin = ShotCandidates.front().SpinVector;
@@ -115,7 +122,8 @@ void ThreeCushionAgent::CategorizePositionNow() {
     BeginScan();
     bool zeroCost = false;
     for (int preset = 0; preset < PresetCount && !zeroCost; ++preset)
-        for (int next = 0; next < DirectionCount && !zeroCost;) next = ScanDirections(preset, next, DirectionCount, zeroCost);
+        for (int next = 0; next < DirectionCount && !zeroCost;)
+            next = ScanDirections(preset, next, DirectionCount, zeroCost);
     ChooseCandidate();
 }
 
@@ -154,13 +162,14 @@ int ThreeCushionAgent::ScanDirections(int preset, int from, int to, bool& zeroCo
         float ballCollisionAngle = 0.0f;
         int firstBallHitIndex = 0;
         mFirstCastIndex = i;
-        const bool valid = CheckReflectionsThreeCushion(kRayCount, o, d, mBorderAngles, ballCollisionAngle, firstBallHitIndex, p.StartingAngularY,
-                                          p.StartingVelocity);
+        const bool valid = CheckReflectionsThreeCushion(kRayCount, o, d, mBorderAngles, ballCollisionAngle,
+                                                        firstBallHitIndex, p.StartingAngularY, p.StartingVelocity);
         mFirstCastIndex = -1;
         if (!valid) continue;
         ++PossibleShotCount;
-        ShotCandidates.emplace_back(o + d, mBorderAngles, ballCollisionAngle, RayOrigins, RayDirections, firstBallHitIndex,
-                                    BorderVelocityLossValuesContainer, BallCollisionVelocityTemp, p.SpinVector, p.Power);
+        ShotCandidates.emplace_back(o + d, mBorderAngles, ballCollisionAngle, RayOrigins, RayDirections,
+                                    firstBallHitIndex, BorderVelocityLossValuesContainer, BallCollisionVelocityTemp,
+                                    p.SpinVector, p.Power);
         zeroCost = ShotCandidates.back().Cost == 0.0f;
         return i + 1;
     }
@@ -189,8 +198,10 @@ int ThreeCushionAgent::FirstCast(Vector3 origin, float radius, Vector3 direction
     return cached.Count;
 }
 
-GameObject* ThreeCushionAgent::GetFirstNewBallHitByRay(int count, const GameObject* previouslyHitBall, RaycastHit& ballHit) {
-    std::stable_sort(mHits.begin(), mHits.begin() + count, [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
+GameObject* ThreeCushionAgent::GetFirstNewBallHitByRay(int count, const GameObject* previouslyHitBall,
+                                                       RaycastHit& ballHit) {
+    std::stable_sort(mHits.begin(), mHits.begin() + count,
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
     const GameObject* own = AgentCueBall ? AgentCueBall->GetGameObject() : nullptr;
     for (int i = 0; i < count; ++i) {
         const Collider* c = Physics::ColliderOf(mHits[static_cast<std::size_t>(i)]);
@@ -213,9 +224,11 @@ bool ThreeCushionAgent::GetBorderHitFromRaycast(int count, RaycastHit& borderHit
     return false;
 }
 
-bool ThreeCushionAgent::CheckReflectionsThreeCushion(int rayCount, Vector3 initialRayOrigin, Vector3 initialRayDirection,
-                                                     std::array<int, 3>& borderCollisionAngles, float& ballCollisionAngle,
-                                                     int& firstBallHitIndex, float startingAngularY, float startingVelocity) {
+bool ThreeCushionAgent::CheckReflectionsThreeCushion(int rayCount, Vector3 initialRayOrigin,
+                                                     Vector3 initialRayDirection,
+                                                     std::array<int, 3>& borderCollisionAngles,
+                                                     float& ballCollisionAngle, int& firstBallHitIndex,
+                                                     float startingAngularY, float startingVelocity) {
     ballCollisionAngle = 0.0f;
     firstBallHitIndex = 0;
     float v = startingVelocity, w = startingAngularY;
@@ -259,14 +272,16 @@ bool ThreeCushionAgent::CheckReflectionsThreeCushion(int rayCount, Vector3 initi
     return false;
 }
 
-Vector3 ThreeCushionAgent::GetRayDirectionReflectedFromBall(Vector3 p, Vector3 d, const RaycastHit& hit, float c, float& v,
-                                                            bool isInitialRay) {
-    v -= Vector3::Distance(hit.Point, p) * (isInitialRay ? VelocityLossPerDistanceFirstShot : VelocityLossPerDistanceRegular);
+Vector3 ThreeCushionAgent::GetRayDirectionReflectedFromBall(Vector3 p, Vector3 d, const RaycastHit& hit, float c,
+                                                            float& v, bool isInitialRay) {
+    v -= Vector3::Distance(hit.Point, p) *
+         (isInitialRay ? VelocityLossPerDistanceFirstShot : VelocityLossPerDistanceRegular);
     if (v < 0.0f) return kDown;
     BallCollisionVelocityTemp = v;
     const PhysicsCurves* curves = mCurves.Get();
     const float delta = curves ? Mathf::Lerp(curves->BallDirectionAfterLowVelocityCollision.Evaluate(c),
-                                             curves->BallDirectionAfterHighVelocityCollision.Evaluate(c), Mathf::InverseLerp(30.0f, 120.0f, v))
+                                             curves->BallDirectionAfterHighVelocityCollision.Evaluate(c),
+                                             Mathf::InverseLerp(30.0f, 120.0f, v))
                                : 0.0f;
     const Collider* collider = Physics::ColliderOf(hit);
     const Vector3 ball = collider ? collider->GetGameObject()->GetTransform()->Position() : hit.Point;
@@ -276,8 +291,8 @@ Vector3 ThreeCushionAgent::GetRayDirectionReflectedFromBall(Vector3 p, Vector3 d
     return next;
 }
 
-Vector3 ThreeCushionAgent::GetRayDirectionReflectedFromBorder(Vector3 d, const RaycastHit& hit, Vector3 p, float& v, float& w,
-                                                              bool isInitialRay) {
+Vector3 ThreeCushionAgent::GetRayDirectionReflectedFromBorder(Vector3 d, const RaycastHit& hit, Vector3 p, float& v,
+                                                              float& w, bool isInitialRay) {
     const Transform* cushion = Physics::ColliderOf(hit)->GetGameObject()->GetTransform();
     const Vector3 f = cushion->Forward(), q = cushion->Right();
     const V2Ball* body = AgentCueBall ? AgentCueBall->BallScript() : nullptr;
@@ -294,7 +309,8 @@ Vector3 ThreeCushionAgent::GetRayDirectionReflectedFromBorder(Vector3 d, const R
     const bool straight = Sign(w) == sigma;
     const float ratio = body ? body->VelocitySpinRatio.Evaluate(v) : 0.0f;
     const float kappa = ratio > 0.0f && v > 0.0f ? Mathf::Clamp01(std::abs(w / v) / ratio) : 0.0f;
-    const float g = body ? (straight ? body->StraightSpinBounceAngles : body->CounterSpinBounceAngles).Evaluate(b) : 0.0f;
+    const float g =
+        body ? (straight ? body->StraightSpinBounceAngles : body->CounterSpinBounceAngles).Evaluate(b) : 0.0f;
     const Vector3 d2 = Vector3::RotateYDegree(d1, sigma * kappa * g);
     float m = BorderCollisionVelocityLossMultiplierBase;
     if (straight && std::abs(w) > 50.0f && b > 20.0f && b < 55.0f) m += 0.05f;
@@ -302,7 +318,8 @@ Vector3 ThreeCushionAgent::GetRayDirectionReflectedFromBorder(Vector3 d, const R
     BorderVelocityLossValuesContainer.push_back(m);
     const float along = Vector3::Project(-(d.Normalized()) * v, q).Magnitude();
     const float s = isInitialRay ? 0.87f : 1.2f;
-    const float lambda = body ? (straight ? body->StraightSpinLossRatio : body->CounterSpinLossRatio).Evaluate(b / 90.0f) : 0.0f;
+    const float lambda =
+        body ? (straight ? body->StraightSpinLossRatio : body->CounterSpinLossRatio).Evaluate(b / 90.0f) : 0.0f;
     const float spinLose = body ? body->spinLoseMultiplier : 1.0f;
     const float change = body ? body->SpinChangeByAngle.Evaluate(b) : 0.0f;
     w = sigma * along * s * change + w - w * spinLose * lambda;

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 #include <vector>
-#include "opponents/physics_curves.h"
+#include "frame/core/physics_curves.h"
 #include "opponents/pocketless_agent.h"
 #include "platform/physics/raycast_hit.h"
 
@@ -12,9 +12,11 @@ class PhysicsWorld;
 // One valid three-cushion path of the scan, with its cost (lower is better).
 class ThreeCushionShotCandidate {
 public:
-    ThreeCushionShotCandidate(Vector3 cueTarget, const std::array<int, 3>& borderCollisionAngles, float ballCollisionAngle,
-                              const std::vector<Vector3>& rayOrigins, const std::vector<Vector3>& rayDirections, int firstBallHitIndex,
-                              const std::vector<float>& borderVelocityLossValues, float ballCollisionVelocity, Vector2 spinVector, int power);
+    ThreeCushionShotCandidate(Vector3 cueTarget, const std::array<int, 3>& borderCollisionAngles,
+                              float ballCollisionAngle, const std::vector<Vector3>& rayOrigins,
+                              const std::vector<Vector3>& rayDirections, int firstBallHitIndex,
+                              const std::vector<float>& borderVelocityLossValues, float ballCollisionVelocity,
+                              Vector2 spinVector, int power);
 
     Vector3 CueTarget;
     std::array<int, 3> BorderCollisionAngles{};
@@ -65,8 +67,8 @@ public:
     void AssignDummyBalls();
     static ThreeCushionScanPreset SetSpinAndPowerForScan(int index);
     bool CheckReflectionsThreeCushion(int rayCount, Vector3 initialRayOrigin, Vector3 initialRayDirection,
-                                      std::array<int, 3>& borderCollisionAngles, float& ballCollisionAngle, int& firstBallHitIndex,
-                                      float startingAngularY, float startingVelocity);
+                                      std::array<int, 3>& borderCollisionAngles, float& ballCollisionAngle,
+                                      int& firstBallHitIndex, float startingAngularY, float startingVelocity);
     // Tries directions [from, to) of a preset; stops after the first candidate found and returns the next
     // direction to try (`to` when none was found). `zeroCost` tells a candidate of cost 0 ended the scan.
     int ScanDirections(int preset, int from, int to, bool& zeroCost);
@@ -85,8 +87,10 @@ private:
     void ChooseCandidate();
     GameObject* GetFirstNewBallHitByRay(int count, const GameObject* previouslyHitBall, RaycastHit& ballHit);
     bool GetBorderHitFromRaycast(int count, RaycastHit& borderHit) const;
-    Vector3 GetRayDirectionReflectedFromBall(Vector3 p, Vector3 d, const RaycastHit& hit, float c, float& v, bool isInitialRay);
-    Vector3 GetRayDirectionReflectedFromBorder(Vector3 d, const RaycastHit& hit, Vector3 p, float& v, float& w, bool isInitialRay);
+    Vector3 GetRayDirectionReflectedFromBall(Vector3 p, Vector3 d, const RaycastHit& hit, float c, float& v,
+                                             bool isInitialRay);
+    Vector3 GetRayDirectionReflectedFromBorder(Vector3 d, const RaycastHit& hit, Vector3 p, float& v, float& w,
+                                               bool isInitialRay);
 
     // One sphere cast of the path into the 6-entry buffer; the number of hits.
     int CastInto(Vector3 origin, float radius, Vector3 direction);

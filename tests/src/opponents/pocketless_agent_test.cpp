@@ -54,7 +54,8 @@ struct PocketlessVersusComputer : ::testing::Test, Testing::RealTableMatch {
         data.CurrentPlayerID = gm->GamePlayerManager->CurrentPlayer()->PlayerId();
         for (const auto& b : gm->Balls()) {
             const V2Ball* ball = b->GetComponent<V2Ball>();
-            const auto at = std::find_if(placed.begin(), placed.end(), [&](const auto& p) { return p.first == ball->ID; });
+            const auto at =
+                std::find_if(placed.begin(), placed.end(), [&](const auto& p) { return p.first == ball->ID; });
             data.BallArray.emplace_back(ball->ID, at != placed.end() ? BallState::OnTable : BallState::Pocketed,
                                         at != placed.end() ? at->second : Vector3{}, Quaternion::Identity());
         }
@@ -170,7 +171,8 @@ TEST(PocketlessAgentBuilder, CaromGamesGetTheirAgentsAndAnUnknownDifficultyPlays
     Testing::RealTableMatch match;
     GameObject* container = GameObject::Create("Container");
     const KorvelAgentBuilder builder;
-    KorvelAgent* carom = builder.BuildKorvelAgent(GameType::Carom, static_cast<AgentDifficultyType>(7), *container, nullptr, false);
+    KorvelAgent* carom =
+        builder.BuildKorvelAgent(GameType::Carom, static_cast<AgentDifficultyType>(7), *container, nullptr, false);
     ASSERT_NE(dynamic_cast<CaromAgent*>(carom), nullptr);
     EXPECT_EQ(carom->AgentStats.Difficulty, AgentDifficultyType::Medium);
     GameObject* other = GameObject::Create("Other");
