@@ -1,10 +1,12 @@
-// CPU time of one pocket-game decision of the computer (ball search, pocket search, ordering) on the
-// full eight-ball rack of a real match scene.
+// CPU time of one decision of the computer on a real match scene: the pocket-game decision (ball search,
+// pocket search, ordering) on the full eight-ball rack, and the three-cushion scan (six presets, 1440
+// directions each) from the opening position.
 #include <benchmark/benchmark.h>
 
 #include "content/match/local_match_launcher.h"
 #include "match/v2_korvel_game_manager.h"
 #include "opponents/eight_ball_agent.h"
+#include "opponents/three_cushion_agent.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
@@ -15,21 +17,31 @@
 
 namespace {
 
+// A versus-computer match of the game type on its own engine, once its balls stand on the table.
+struct BenchMatch {
+    Quendra::Engine engine{Quendra::EngineSettings{Quendra::PhysicsSettings::kFixedStep, 8, 1.0f}};
+    Quendra::EngineScope current{engine};
+    Quendra::PhysicsScene physics{engine};
+    Quendra::V2KorvelGameManager* gm = nullptr;
+
+    explicit BenchMatch(QuendraService::GameType game) {
+        using namespace Quendra;
+        LocalMatchLauncher::Options options;
+        options.TheMatchType = QuendraService::MatchType::VersusAI;
+        options.TheGameType = game;
+        LocalMatchLauncher::Launch(options);
+        for (int i = 0; i < 2000 && !(gm && gm->IsGameStarted && gm->WhiteBall); ++i) {
+            engine.Step(PhysicsSettings::kFixedStep);
+            const GameObject* o = GameObject::Find("V2KorvelGameManager");
+            gm = o ? o->GetComponent<V2KorvelGameManager>() : nullptr;
+        }
+    }
+};
+
 void BM_PocketAgentDecisionOnFullRack(benchmark::State& state) {
     using namespace Quendra;
-    Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
-    EngineScope current{engine};
-    PhysicsScene physics{engine};
-    LocalMatchLauncher::Options options;
-    options.TheMatchType = QuendraService::MatchType::VersusAI;
-    LocalMatchLauncher::Launch(options);
-    V2KorvelGameManager* gm = nullptr;
-    for (int i = 0; i < 2000 && !(gm && gm->IsGameStarted && gm->WhiteBall); ++i) {
-        engine.Step(PhysicsSettings::kFixedStep);
-        const GameObject* o = GameObject::Find("V2KorvelGameManager");
-        gm = o ? o->GetComponent<V2KorvelGameManager>() : nullptr;
-    }
-    auto* agent = gm ? dynamic_cast<PocketAgent*>(gm->Agent()) : nullptr;
+    BenchMatch match(QuendraService::GameType::EightBall);
+    auto* agent = match.gm ? dynamic_cast<PocketAgent*>(match.gm->Agent()) : nullptr;
     if (!agent) {
         state.SkipWithError("no computer opponent in the match");
         return;
@@ -43,6 +55,26 @@ void BM_PocketAgentDecisionOnFullRack(benchmark::State& state) {
     state.counters["targets"] = static_cast<double>(targets);
 }
 BENCHMARK(BM_PocketAgentDecisionOnFullRack)->Unit(benchmark::kMillisecond);
+
+void BM_ThreeCushionScan(benchmark::State& state) {
+    using namespace Quendra;
+    BenchMatch match(QuendraService::GameType::ThreeCushion);
+    for (int i = 0; i < 200; ++i) match.engine.Step(PhysicsSettings::kFixedStep);
+    auto* agent = match.gm ? dynamic_cast<ThreeCushionAgent*>(match.gm->Agent()) : nullptr;
+    if (!agent) {
+        state.SkipWithError("no three-cushion opponent in the match");
+        return;
+    }
+    agent->AgentCueBall = agent->YellowBall;
+    for (auto _ : state) {
+        agent->AssignDummyBalls();
+        agent->CategorizePositionNow();
+        benchmark::DoNotOptimize(agent->CueTarget);
+    }
+    state.counters["candidates"] = agent->PossibleShotCount;
+    state.counters["illegal_casts"] = agent->IllegalRaycastCount;
+}
+BENCHMARK(BM_ThreeCushionScan)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,12 +1,16 @@
-// Soak: consecutive computer-against-computer matches of the pocket games in one process, from the
-// break to game over. Reports matches per second, resident memory at the start and the end, and the
-// matches that did not finish (each also logs why on stderr). QUENDRA_SOAK_MATCHES sets the count.
+// Soak: consecutive computer-against-computer matches of the pocket games and carom in one process, from
+// the break to game over (three-cushion, whose every turn scans thousands of paths, has its own decision
+// benchmark). Reports matches per second, resident memory at the start and the end, and the
+// matches that did not finish (each also logs why on stderr); every 50 matches a progress line goes to
+// stderr. Resident memory also holds the allocator's freed pages, so the heap in use is reported beside it.
+// QUENDRA_SOAK_MATCHES sets the count.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include "content/match/local_match_launcher.h"
 #include "web/web_api_connection.h"
 
@@ -19,6 +23,12 @@ double ResidentMegabytes() {
     return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
 }
 
+// What the program holds from the allocator; resident memory also counts the allocator's free pages.
+double HeapMegabytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 int MatchCount() {
     const char* text = std::getenv("QUENDRA_SOAK_MATCHES");
     const long n = text ? std::strtol(text, nullptr, 10) : 1000;
@@ -27,31 +37,42 @@ int MatchCount() {
 
 void BM_ComputerAgainstComputerSoak(benchmark::State& state) {
     using QuendraService::GameType;
-    const GameType games[] = {GameType::EightBall, GameType::NineBall, GameType::Snooker};
+    const GameType games[] = {GameType::EightBall, GameType::NineBall, GameType::Snooker, GameType::Carom};
     const int matches = MatchCount();
     for (auto _ : state) {
-        // Warm-up match so the start figure includes the one-time allocations of the first scene.
+        // One warm-up match of each game, so the start figures include the one-time allocations of
+        // every table's first scene.
         Quendra::LocalMatchLauncher::Options options;
         options.TheMatchType = QuendraService::MatchType::VersusAI;
         options.AiVsAi = true;
-        Quendra::LocalMatchLauncher::RunHeadless(options, 0);
+        for (const GameType game : games) {
+            options.TheGameType = game;
+            Quendra::LocalMatchLauncher::RunHeadless(options, 0);
+            Quendra::WebApiConnection::IsOfflineModeEnabled = false;
+        }
         const double rssStart = ResidentMegabytes();
+        const double heapStart = HeapMegabytes();
         int failed = 0;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < matches; ++i) {
-            options.TheGameType = games[i % 3];
+            options.TheGameType = games[i % 4];
             options.Seed = static_cast<std::uint64_t>(i + 1);
             if (Quendra::LocalMatchLauncher::RunHeadless(options, 0) != 0) {
                 ++failed;
                 std::fprintf(stderr, "soak: match %d (game %d, seed %d) did not finish\n", i, static_cast<int>(options.TheGameType), i + 1);
             }
             Quendra::WebApiConnection::IsOfflineModeEnabled = false;
+            if ((i + 1) % 50 == 0)
+                std::fprintf(stderr, "soak: %d matches, %d failed, resident %.1f MB, heap in use %.1f MB\n", i + 1,
+                             failed, ResidentMegabytes(), HeapMegabytes());
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["matches"] = matches;
         state.counters["matches_per_s"] = matches / seconds;
         state.counters["rss_start_MB"] = rssStart;
         state.counters["rss_end_MB"] = ResidentMegabytes();
+        state.counters["heap_start_MB"] = heapStart;
+        state.counters["heap_end_MB"] = HeapMegabytes();
         state.counters["failed"] = failed;
     }
 }

@@ -329,6 +329,8 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
     constexpr int kTurnLimit = 30000;
     // Live: the opponent's turns are played in the other process.
     const auto myTurn = [&] { return !gLivePacing || (gm.GamePlayerManager && gm.GamePlayerManager->IsItMyTurn()); };
+    // The table stays for the whole match: its ball-in-hand area is looked up once, not every step.
+    const Ref<V2SnookerReposition> snookerArea(V2SnookerReposition::Of(gm));
     while (tally.Shots < maxShots && !gm.IsGameOver) {
         const bool ready = StepUntil(
             engine,
@@ -337,7 +339,7 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
                 if (!myTurn()) return false;
                 V2EightballReposition* rep = gm.EightballRep.Get();
                 if (judged && rep && rep->IsActive() && gm.AreBallsResting) return true;
-                V2SnookerReposition* inD = V2SnookerReposition::Of(gm);
+                V2SnookerReposition* inD = snookerArea.Get();
                 if (judged && inD && inD->IsActive() && gm.AreBallsResting) return true;
                 // A ball being put back stands on the table a few steps after the rest.
                 return gm.IsAvailableToPlay() && gm.IsCueEnabled() && gm.AreSnookerBallResting && gm.IsNineBallResting;
@@ -351,7 +353,7 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
             if (!PlaceCueBall(gm, *rep, layout)) return false;
             continue;
         }
-        if (V2SnookerReposition* inD = V2SnookerReposition::Of(gm); judged && inD && inD->IsActive()) {
+        if (V2SnookerReposition* inD = snookerArea.Get(); judged && inD && inD->IsActive()) {
             StepUntil(engine, [] { return false; }, 4);
             if (!PlaceInD(*inD)) return false;
             continue;

@@ -12,6 +12,8 @@
 #include "content/tables/table_scene_builder.h"
 #include "content/visuals/game_sounds.h"
 #include "content/visuals/table_visuals.h"
+#include "platform/core/mathf.h"
+#include "frame/core/physics_curves.h"
 #include "frame/log/logger.h"
 #include "frame/audio/ingame_audio_manager.h"
 #include "match/v2_eightball_reposition.h"
@@ -317,6 +319,48 @@ ObjectTemplate MatchSceneBuilder::PocketAIColliderTemplate(GameType gameType) {
                           }};
 }
 
+namespace {
+// The cue ball's turn after striking an object ball, by contact angle (0 full in the face): a stunned ball
+// leaves at right angles to the object ball's line, a rolling one by the natural angle of a rolling ball.
+void SetBallContactCurves(PhysicsCurves& curves) {
+    for (int c = 0; c <= 90; c += 5) {
+        const float angle = static_cast<float>(c), a = angle * Mathf::Deg2Rad;
+        curves.BallDirectionAfterHighVelocityCollision.AddKey(angle, c == 0 ? 0.0f : 90.0f - angle);
+        curves.BallDirectionAfterLowVelocityCollision.AddKey(
+            angle, std::atan2(std::sin(a) * std::cos(a), std::sin(a) * std::sin(a) + 0.4f) * Mathf::Rad2Deg);
+    }
+}
+} // namespace
+
+ObjectTemplate MatchSceneBuilder::CushionAIColliderTemplate(GameType gameType) {
+    const TableLayout layout = TableLayouts::ForGame(gameType);
+    return ObjectTemplate{
+        "AIColliders", [layout](GameObject& root) {
+            // One box behind each cushion nose, its forward axis the nose's normal into the table.
+            const float halfL = layout.Length * 0.5f, halfW = layout.Width * 0.5f, depth = 1.0f;
+            struct Side {
+                Vector3 nose, inward;
+                float span;
+            };
+            const Side sides[] = {{{halfL, 0, 0}, {-1, 0, 0}, layout.Width},
+                                  {{-halfL, 0, 0}, {1, 0, 0}, layout.Width},
+                                  {{0, 0, halfW}, {0, 0, -1}, layout.Length},
+                                  {{0, 0, -halfW}, {0, 0, 1}, layout.Length}};
+            int index = 0;
+            for (const Side& side : sides) {
+                GameObject* child = GameObject::Create("AiCollider" + std::to_string(index++));
+                child->SetTag(KorvelAgent::AI_COLLIDER_TAG);
+                child->SetLayer(TableTags::TargetLayer);
+                child->GetTransform()->SetParent(root.GetTransform(), false);
+                const Vector3 centre = side.nose - side.inward * (depth * 0.5f) + Vector3{0, layout.BallRadius, 0};
+                child->GetTransform()->SetPositionAndRotation(centre, Quaternion::LookRotation(side.inward));
+                auto* box = child->AddComponent<BoxCollider>();
+                box->SetSize({side.span + 2.0f * depth, layout.BallRadius * 4.0f, depth});
+                box->SetTrigger(true);
+            }
+        }};
+}
+
 ObjectTemplate MatchSceneBuilder::PoolTableTemplate(GameType gameType) {
     const TableLayout layout = TableLayouts::ForGame(gameType);
     return ObjectTemplate{layout.Name + "Template", [layout](GameObject& root) {
@@ -556,6 +600,9 @@ GameObject* MatchSceneBuilder::Build() {
     gm->PracticeBallColliderPrefab = PracticeBallColliderTemplate(TableLayouts::ForGame(game).BallRadius);
     gm->EightballAIColliderPrefab = PocketAIColliderTemplate(game == GameType::NineBall ? GameType::NineBall : GameType::EightBall);
     gm->SnookerAIColliderPrefab = PocketAIColliderTemplate(GameType::Snooker);
+    gm->CaromAIColliderPrefab = CushionAIColliderTemplate(GameType::Carom);
+    SetBallContactCurves(*gmObject->AddComponent<PhysicsCurves>());
+    gm->ThreeCushionAIColliderPrefab = CushionAIColliderTemplate(GameType::ThreeCushion);
     // The pocket colliders are seen by the computer's casts only.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::TargetLayer, layer);
     KorvelAgentBuilder::Register();

@@ -26,6 +26,8 @@ struct MatchSceneBuilder {
     // The practice pick-up collider of a ball of that radius: a trigger sphere on its own layer.
     // The computer opponent's pocket colliders of a pocket table: one box across the mouth of each pocket.
     static ObjectTemplate PocketAIColliderTemplate(QuendraService::GameType gameType);
+    // The computer's cushion colliders of a pocketless table, along the four cushion noses.
+    static ObjectTemplate CushionAIColliderTemplate(QuendraService::GameType gameType);
     static ObjectTemplate PracticeBallColliderTemplate(float ballRadius);
     // The trigger on a rendered cue ball that the cue's shot ray meets.
     static void AddCueRayTarget(GameObject& table, float ballRadius, const char* ballName = "BallWhite");

@@ -91,6 +91,11 @@ void V2CameraManager::SetCameraActive(Camera* camera, bool active) {
 }
 
 void V2CameraManager::SelectCamera(V2CameraType cameraType) {
+    // The room tour keeps its camera until a start state stops it.
+    if (mIsWandering && cameraType != V2CameraType::WanderCam) {
+        Logger::LogWarning("Camera " + TypeText(cameraType) + " not selected: the room tour is running");
+        return;
+    }
     Camera* next = Registered(cameraType);
     if (!next) {
         Logger::LogError("Camera not found: " + TypeText(cameraType));
@@ -156,6 +161,12 @@ void V2CameraManager::ChangeToAimCamera() {
 void V2CameraManager::ChangeToWanderCamera() {
     SelectCamera(V2CameraType::WanderCam);
     if (V2RoomWanderer* tour = RWander.Get()) tour->StartWandering();
+    mIsWandering = mCurrentCameraType == V2CameraType::WanderCam && mCurrentCamera;
+}
+
+void V2CameraManager::StopWandering() {
+    mIsWandering = false;
+    if (V2RoomWanderer* tour = RWander.Get()) tour->StopWander();
 }
 
 void V2CameraManager::NextSpectateCamera() {

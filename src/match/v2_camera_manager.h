@@ -58,7 +58,11 @@ public:
     void SwitchState(V2CamManagerState state);
     void OnCueReadyToAim() { SwitchState(V2CamManagerState::Aim); }
     void ChangeToRepositionCamera() { SelectCamera(V2CameraType::TopCam); }
+    // Selects the wander camera; while it tours the room no other camera is selected.
     void ChangeToWanderCamera();
+    // Ends the room tour, if one runs; cameras can be selected again.
+    void StopWandering();
+    bool IsWandering() const { return mIsWandering; }
     void NextSpectateCamera();
     void PreviousSpectateCamera();
     void ChangeToSpectateCamera(bool showMessage);
@@ -102,6 +106,7 @@ private:
     Ref<Camera> mCueCamera;
     Ref<V2MouseOrbiter> mCueCameraOrbiter;
     V2CameraType mCurrentCameraType = V2CameraType::NoCam;
+    bool mIsWandering = false;
     V2CamManagerState mManagerState = V2CamManagerState::None;
     Ref<Camera> mTopCamera;
     V2CameraType mAimCameraType = V2CameraType::FixedCueCam;

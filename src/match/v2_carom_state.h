@@ -84,16 +84,21 @@ class V2CaromGameoverState : public V2CaromState {
     void TurnTimerRunout() override;
 };
 
-// Global: keeps each player's series (points of the current inning) and innings played.
+// Global: keeps each player's series (points of the current inning) and innings played, and shows them
+// with the scores and averages on the scoreboard.
 class V2CaromGuiUpdateState : public V2CaromState {
   public:
     explicit V2CaromGuiUpdateState(V2KorvelGameManager* gm);
-    void Enter() override {}
+    void Enter() override;
     void Update() override {}
     void Exit() override {}
     void Proceed() override {}
     void ScoreUpdated();
     void TurnPassed();
+
+private:
+    // This client's player on the left.
+    void RefreshScoreboard(bool leftPlayerTurn);
 };
 
 } // namespace Quendra

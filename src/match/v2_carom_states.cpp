@@ -109,6 +109,7 @@ void V2CaromState::BeginShotTurn(bool isBreak) {
     mGameManager->DisableCue();
     SetCorrectCueTarget();
     S::EnableCueForThisPlayer(*mGameManager);
+    mGameManager->BeginAgentTurnIfComputers();
 }
 
 void V2CaromState::ExitPassingTurn() {
@@ -135,6 +136,7 @@ void V2CaromState::ProceedAfterShot() {
 // 0: start.
 void V2CaromStartState::Enter() {
     V2CaromState::Enter();
+    S::StopWandering(*mGameManager);
     if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) {
         const char* header = S::IsMyTurn(*mGameManager) ? "ID_YouBreak" : "ID_OpponentBreak";
         ui->SetInfoMessage(Localization::Localize(header),
@@ -201,9 +203,17 @@ V2CaromGuiUpdateState::V2CaromGuiUpdateState(V2KorvelGameManager* gm)
     mCaromRules->OnTurnPassed.Add([this] { TurnPassed(); });
 }
 
+void V2CaromGuiUpdateState::Enter() {
+    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get())
+        ui->InitCaromScoreboard(!players || players->ThisPlayer() == players->CurrentPlayer());
+}
+
 void V2CaromGuiUpdateState::ScoreUpdated() {
-    if (const V2PlayerManager* players = mGameManager->GamePlayerManager.get())
-        ++players->CurrentPlayer()->StreakPoints;
+    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    if (!players) return;
+    ++players->CurrentPlayer()->StreakPoints;
+    RefreshScoreboard(players->ThisPlayer() == players->CurrentPlayer());
 }
 
 void V2CaromGuiUpdateState::TurnPassed() {
@@ -212,6 +222,18 @@ void V2CaromGuiUpdateState::TurnPassed() {
     players->CurrentPlayer()->StreakPoints = 0;
     players->OpponentPlayer()->StreakPoints = 0;
     ++players->CurrentPlayer()->CueTurnCount;
+    // The turn is about to pass: the board already shows the other side at the table.
+    RefreshScoreboard(players->ThisPlayer() != players->CurrentPlayer());
+}
+
+void V2CaromGuiUpdateState::RefreshScoreboard(bool leftPlayerTurn) {
+    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    IngameUIManager* ui = mGameManager->IngameUIManager.Get();
+    if (!players || !ui || !players->OtherPlayer()) return;
+    const V2KorvelPlayer& left = *players->ThisPlayer();
+    const V2KorvelPlayer& right = *players->OtherPlayer();
+    ui->UpdateCaromScore(left.Points, right.Points, left.StreakPoints, right.StreakPoints, leftPlayerTurn,
+                         left.CueTurnCount, right.CueTurnCount);
 }
 
 } // namespace Quendra

@@ -11,6 +11,7 @@
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_player_manager.h"
+#include "match/v2_rule_state_support.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 
@@ -26,6 +27,7 @@ using T = V2EightBallState::StateType;
 // 0: start.
 void V2EightballStartState::Enter() {
     V2EightBallState::Enter();
+    V2RuleStateSupport::StopWandering(*mGameManager);
     mStateManager->TurnSync.Request();
     DisableCue();
     if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) ui->OpponentArrived = true;

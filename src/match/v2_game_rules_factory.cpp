@@ -28,6 +28,7 @@ bool V2GameRulesFactory::Build(V2KorvelGameManager& gm) {
         gm.GameRules = std::make_shared<V2NineBallRules>(&gm);
         AddStates<V2NineBallStartState, V2NineBallBreakRepositionState, V2NineBallBreakState,
                   V2NineBallGameplayState, V2NineBallFaulRepositionState, V2NineBallGameoverState>(gm);
+        gm.GameStateManager->AddGlobalState(std::make_shared<V2NineBallGuiUpdateState>(&gm));
         return true;
     case GameType::Snooker:
         gm.GameRules = std::make_shared<V2SnookerRules>(&gm);

@@ -53,7 +53,7 @@ class V2NineBallState : public V2IState {
     V2NineBallRules* mNineBallRules = nullptr;
 };
 
-// The seven nine-ball states; each overrides what its turn step needs.
+// The nine-ball states; each overrides what its turn step needs.
 class V2NineBallStartState : public V2NineBallState {
   public:
     explicit V2NineBallStartState(V2KorvelGameManager* gm) : V2NineBallState(StateType::Start, gm) {}
@@ -109,6 +109,16 @@ class V2NineBallGameoverState : public V2NineBallState {
     void Update() override {}
     void Proceed() override { V2NineBallState::Proceed(); }
     void TurnTimerRunout() override;
+};
+
+// Global: sets up the nine-ball scoreboard.
+class V2NineBallGuiUpdateState : public V2NineBallState {
+public:
+    explicit V2NineBallGuiUpdateState(V2KorvelGameManager* gm) : V2NineBallState(StateType::GuiUpdate, gm) {}
+    void Enter() override;
+    void Update() override {}
+    void Exit() override {}
+    void Proceed() override {}
 };
 
 } // namespace Quendra

@@ -128,6 +128,7 @@ int V2NineBallState::NextStateAfterShot() {
 // 0: start.
 void V2NineBallStartState::Enter() {
     V2NineBallState::Enter();
+    S::StopWandering(*mGameManager);
     mStateManager->TurnSync.Request();
     mGameManager->DisableCue();
     if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) ui->OpponentArrived = true;
@@ -244,6 +245,11 @@ void V2NineBallGameoverState::Enter() {
 }
 void V2NineBallGameoverState::TurnTimerRunout() {
     Logger::LogWarning("TurnTimerRunout can't happen in Game Over state", Logger::LogLevel::Debug_5);
+}
+
+// 6: scoreboard.
+void V2NineBallGuiUpdateState::Enter() {
+    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) ui->InitNineBallScoreboard();
 }
 
 } // namespace Quendra

@@ -2,6 +2,7 @@
 
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "match/v2_camera_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -95,6 +96,10 @@ void V2RuleStateSupport::EnterGameOver(V2KorvelGameManager& gm, const std::funct
 
 void V2RuleStateSupport::Log(const char* stateName, const char* what) {
     Logger::Log(std::string(stateName) + " " + what, Logger::LogLevel::Debug_5);
+}
+
+void V2RuleStateSupport::StopWandering(V2KorvelGameManager& gm) {
+    if (V2CameraManager* cameras = gm.GameCameraManager.Get()) cameras->StopWandering();
 }
 
 } // namespace Quendra

@@ -36,6 +36,8 @@ struct V2RuleStateSupport {
     // result settled by `settle` and reported.
     static void EnterGameOver(V2KorvelGameManager& gm, const std::function<void()>& settle);
     static void Log(const char* stateName, const char* what);
+    // A start state ends the room tour of the wait for the opponent.
+    static void StopWandering(V2KorvelGameManager& gm);
 };
 
 } // namespace Quendra

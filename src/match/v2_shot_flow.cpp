@@ -168,17 +168,41 @@ bool V2ShotFlow::CheckBallsResting() const {
     return true;
 }
 
+bool V2ShotFlow::IsBodyStill(const Rigidbody& body) {
+    // Under a millimetre a second and a slow turn: nothing a player would see move.
+    constexpr float kStillSpeed2 = 1.0e-4f, kStillSpin2 = 1.0e-2f;
+    return body.IsSleeping() ||
+           (body.Velocity().SqrMagnitude() < kStillSpeed2 && body.AngularVelocity().SqrMagnitude() < kStillSpin2);
+}
+
+bool V2ShotFlow::AreBallsStill() const {
+    for (const auto& b : mGm.Balls()) {
+        const Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr;
+        if (body && !IsBodyStill(*body)) return false;
+    }
+    return true;
+}
+
 void V2ShotFlow::FixedUpdate() {
     if (!mGm.IsGameStarted || mRestRoutineRunning) return;
-    if (mGm.AreBallsResting && CheckBallsResting()) return;
+    if (mGm.AreBallsResting && (CheckBallsResting() || AreBallsStill())) return;
     mRestRoutineRunning = true;
     mGm.StartCoroutine(RestRoutine());
 }
 
 Routine V2ShotFlow::RestRoutine() {
-    do {
+    int stillSteps = 0;
+    for (;;) {
         co_await Wait::FixedStep();
-    } while (!CheckBallsResting());
+        if (CheckBallsResting()) break;
+        stillSteps = AreBallsStill() ? stillSteps + 1 : 0;
+        if (stillSteps < StillStepsToRest) continue;
+        // Still but kept awake: the shot is over, and the bodies are put to sleep.
+        for (const auto& b : mGm.Balls())
+            if (Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr; body && !body->IsSleeping())
+                body->Sleep();
+        break;
+    }
     mRestRoutineRunning = false;
     mGm.AreBallsResting = true;
     V2GameRulesFactory::BallsRested(mGm);

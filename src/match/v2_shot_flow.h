@@ -12,6 +12,8 @@ struct SyncTurnData;
 
 namespace Quendra {
 
+class Rigidbody;
+
 class GameObject;
 class V2IGameRules;
 class V2KorvelGameManager;
@@ -41,8 +43,12 @@ public:
     void InformWebServerPlayerHitBall();
     bool IsAvailableToPlay() const;
 
-    // Rest detection, once per physics step.
+    // Rest detection, once per physics step: every body asleep, or every body still for a while (a ball
+    // wedged against a pocket jaw is kept awake by its contacts without moving).
     bool CheckBallsResting() const;
+    bool AreBallsStill() const;
+    static bool IsBodyStill(const Rigidbody& body);
+    static constexpr int StillStepsToRest = 30;
     void FixedUpdate();
     // Routines stop with the object; a rest check cut short starts again once it is back.
     void OnDisable() { mRestRoutineRunning = false; }

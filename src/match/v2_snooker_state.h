@@ -85,11 +85,15 @@ class V2SnookerGameoverState : public V2SnookerState {
 class V2SnookerGuiUpdateState : public V2SnookerState {
   public:
     explicit V2SnookerGuiUpdateState(V2KorvelGameManager* gm);
-    void Enter() override {}
+    void Enter() override;
     void Update() override {}
     void Exit() override {}
     void ScoreUpdated(V2SnookerBall* lastSpottedBall, int point);
     void TurnPassed();
+
+private:
+    // This client's player on the left.
+    void RefreshScoreboard(bool leftPlayerTurn);
 };
 
 } // namespace Quendra

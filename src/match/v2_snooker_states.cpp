@@ -124,6 +124,7 @@ void V2SnookerState::DisplayFoulMessage(int foul, int penalty) {
 // 0: start.
 void V2SnookerStartState::Enter() {
     V2SnookerState::Enter();
+    S::StopWandering(*mGameManager);
     mStateManager->TurnSync.Request();
     mGameManager->DisableCue();
     if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) {
@@ -233,17 +234,40 @@ V2SnookerGuiUpdateState::V2SnookerGuiUpdateState(V2KorvelGameManager* gm)
     mSnookerRules->OnTurnPassed.Add([this] { TurnPassed(); });
 }
 
+void V2SnookerGuiUpdateState::Enter() {
+    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get())
+        ui->InitSnookerScoreboard(!players || players->ThisPlayer() == players->CurrentPlayer());
+}
+
 void V2SnookerGuiUpdateState::ScoreUpdated(V2SnookerBall* lastSpottedBall, int) {
     const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
-    if (players && lastSpottedBall)
+    if (!players) return;
+    const bool thisPlayer = players->ThisPlayer() == players->CurrentPlayer();
+    if (lastSpottedBall) {
         players->CurrentPlayer()->StreakPoints += static_cast<int>(lastSpottedBall->BallType);
+        if (IngameUIManager* ui = mGameManager->IngameUIManager.Get())
+            ui->AddBallToSnookerScoreboard(thisPlayer, static_cast<int>(lastSpottedBall->BallType));
+    }
+    RefreshScoreboard(thisPlayer);
 }
 
 void V2SnookerGuiUpdateState::TurnPassed() {
-    if (const V2PlayerManager* players = mGameManager->GamePlayerManager.get()) {
-        players->ThisPlayer()->StreakPoints = 0;
-        if (players->OtherPlayer()) players->OtherPlayer()->StreakPoints = 0;
-    }
+    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    if (!players) return;
+    players->ThisPlayer()->StreakPoints = 0;
+    if (players->OtherPlayer()) players->OtherPlayer()->StreakPoints = 0;
+    // The turn is about to pass: the board already shows the other side at the table.
+    RefreshScoreboard(players->ThisPlayer() != players->CurrentPlayer());
+}
+
+void V2SnookerGuiUpdateState::RefreshScoreboard(bool leftPlayerTurn) {
+    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    IngameUIManager* ui = mGameManager->IngameUIManager.Get();
+    if (!players || !ui || !players->OtherPlayer()) return;
+    const V2KorvelPlayer& left = *players->ThisPlayer();
+    const V2KorvelPlayer& right = *players->OtherPlayer();
+    ui->UpdateSnookerScore(left.Points, right.Points, left.StreakPoints, right.StreakPoints, leftPlayerTurn);
 }
 
 } // namespace Quendra

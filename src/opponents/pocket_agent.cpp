@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include "match/v2_korvel_game_manager.h"
+#include "match/v2_shot_flow.h"
 #include "match/v2_state_manager.h"
 #include "platform/core/mathf.h"
 #include "platform/core/random.h"
@@ -22,8 +23,6 @@
 namespace Quendra {
 
 namespace {
-
-constexpr float kStillSpeed2 = 1.0e-6f;
 
 Vector3 Flat(Vector3 v) { return Vector3{v.x, 0.0f, v.z}; }
 
@@ -255,8 +254,7 @@ bool PocketAgent::IsSpotFree(Vector3 marker, float radius) const {
     // A body the engine keeps awake without moving (a ball wedged in a jaw) counts as resting.
     for (const auto& b : gm->Balls()) {
         const Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr;
-        if (body && !body->IsSleeping() && (body->Velocity().SqrMagnitude() > kStillSpeed2 || body->AngularVelocity().SqrMagnitude() > kStillSpeed2))
-            return false;
+        if (body && !V2ShotFlow::IsBodyStill(*body)) return false;
     }
     RaycastHit hit;
     return !Physics::SphereCast(marker, radius, Vector3::Down(), hit, 5.0f, 1 << BALL_LAYER);

@@ -13,6 +13,10 @@
 #include "match/v2_snooker_reposition.h"
 #include "match/v2_snooker_rules.h"
 #include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/scoreboards/scoreboard_controller.h"
+#include "platform/ui/text.h"
+#include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
 #include "platform/json/json_enum_entry.h"
 #include "platform/physics/rigidbody.h"
@@ -142,6 +146,8 @@ TEST_F(GameTypeMatch, NineBallTheNineOnTheBreakWins) {
     ApplyAndSettle(Snapshot({{9, nine}}));
     auto& rules = dynamic_cast<V2NineBallRules&>(*gm->GameRules);
     EXPECT_EQ(rules.BallsOnTable(), std::vector<int>{9});
+    ScoreboardController& boards = *gm->IngameUIManager->Scoreboards;
+    EXPECT_EQ(boards.ActiveScoreboard(), &boards.Nineball) << "the scoreboard state sets up the nine-ball board";
     ASSERT_TRUE(rep.TrackFinger(nine + inward * (12 * r), true));
     ASSERT_TRUE(StepUntil([&] { return State() == 2; }));
     const auto breaker = gm->GamePlayerManager->CurrentPlayer();
@@ -149,6 +155,9 @@ TEST_F(GameTypeMatch, NineBallTheNineOnTheBreakWins) {
     ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; })) << "state " << State();
     EXPECT_EQ(State(), 5);
     EXPECT_EQ(breaker->PlayerGameResult, PGR::Win);
+    const auto& tray = boards.Nineball.PocketedBalls();
+    EXPECT_EQ(std::count(tray.begin(), tray.end(), 9), 0) << "the 9 is not put on the tray";
+    EXPECT_EQ(tray.size(), 8u) << "the balls the snapshot put down";
     EXPECT_EQ(gm->GamePlayerManager->OpponentPlayer() == breaker
                   ? gm->GamePlayerManager->CurrentPlayer()->PlayerGameResult
                   : gm->GamePlayerManager->OpponentPlayer()->PlayerGameResult,
@@ -203,6 +212,13 @@ TEST_F(GameTypeMatch, SnookerTheFinalBlackEndsTheFrame) {
         << "state " << State() << " points " << shooter->Points;
     EXPECT_EQ(State(), 3);
     EXPECT_EQ(shooter->Points, 7);
+    // The board shows the scores with this device's player on the left and counts the black potted.
+    ScoreboardController& boards = *gm->IngameUIManager->Scoreboards;
+    EXPECT_EQ(boards.ActiveScoreboard(), &boards.Snooker);
+    const bool shooterLeft = shooter == gm->GamePlayerManager->ThisPlayer();
+    EXPECT_EQ(boards.Snooker.LeftPlayerScore->GetText(), shooterLeft ? "7" : "3");
+    EXPECT_EQ(boards.Snooker.RightPlayerScore->GetText(), shooterLeft ? "3" : "7");
+    EXPECT_EQ(boards.Snooker.Count(shooterLeft, 7), 1);
     EXPECT_EQ(shooter->PlayerGameResult, PGR::Win);
     EXPECT_EQ(other->PlayerGameResult, PGR::Lost);
 }
@@ -224,7 +240,31 @@ TEST_F(GameTypeMatch, CaromTheTenthPointWins) {
     EXPECT_EQ(State(), 3);
     EXPECT_EQ(opener->Points, 10);
     EXPECT_EQ(opener->StreakPoints, 1) << "the series of the winning inning";
+    ScoreboardController& boards = *gm->IngameUIManager->Scoreboards;
+    EXPECT_EQ(boards.ActiveScoreboard(), &boards.Carom);
+    const bool openerLeft = opener == gm->GamePlayerManager->ThisPlayer();
+    EXPECT_EQ((openerLeft ? boards.Carom.LeftPlayerScore : boards.Carom.RightPlayerScore)->GetText(), "10");
     EXPECT_EQ(opener->PlayerGameResult, PGR::Win);
+}
+
+// A contact that keeps a body awake without moving it, as a pocket jaw does to a ball wedged against it.
+struct KeepAwake : Behaviour {
+    void FixedUpdate() override {
+        if (auto* body = GetComponent<Rigidbody>()) body->WakeUp();
+    }
+};
+
+// The red is kept awake while it stands still: the break still ends once everything has stopped, and
+// the turn goes on.
+TEST_F(GameTypeMatch, ABallKeptAwakeWithoutMovingEndsTheShot) {
+    Launch(GameType::Carom);
+    const float r = TableLayouts::Carom().BallRadius;
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
+    Ball(2)->GetGameObject()->AddComponent<KeepAwake>();
+    Shoot(*gm->WhiteBall, {-4 * r, r, 20 * r}, 0.1f);
+    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120));
+    EXPECT_TRUE(StepUntil([&] { return gm->AreBallsResting && State() == 2; }, 6000)) << "state " << State();
+    EXPECT_FALSE(Ball(2)->GetComponent<Rigidbody>()->IsSleeping()) << "the red was kept awake throughout";
 }
 
 // Every game, played by both seats from the break to game over; one test a game, so they run side by side.

@@ -1,5 +1,5 @@
 // A person against the computer in the window: after the person's break the computer turns its cue,
-// aims and plays its shot on the screen.
+// aims and plays its shot on the screen, on the pool and the carom table.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,6 +26,7 @@ namespace Quendra {
 namespace {
 
 struct WindowedVersusComputer : ::testing::Test {
+    virtual QuendraService::GameType Game() const { return QuendraService::GameType::EightBall; }
     std::unique_ptr<WindowedMatch> match;
     V2KorvelGameManager* gm = nullptr;
 
@@ -34,6 +35,7 @@ struct WindowedVersusComputer : ::testing::Test {
         settings.VSync = false;
         LocalMatchLauncher::Options options;
         options.TheMatchType = QuendraService::MatchType::VersusAI;
+        options.TheGameType = Game();
         auto opened = WindowedMatch::Open(options, settings);
         ASSERT_TRUE(opened) << opened.Error();
         match = std::move(opened.Value());
@@ -51,6 +53,22 @@ struct WindowedVersusComputer : ::testing::Test {
         return done();
     }
     bool Mine() const { return gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn(); }
+    // Mid-turn of the computer: the cue has turned away from where the person left it; the screen is kept.
+    void CaptureTheComputersAim(float yawBefore, const char* file) {
+        ASSERT_TRUE(StepUntil([&] {
+            return std::abs(gm->Cue->GetTransform()->Rotation().EulerAngles().y - yawBefore) > 2.0f ||
+                   !gm->AreBallsResting;
+        }));
+        auto shot = match->GetWindow().Renderer().CaptureScreenshot();
+        ASSERT_TRUE(shot) << shot.Error();
+        const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(shot.Value()->SavePng((dir / file).string()));
+    }
+};
+
+struct WindowedCaromVersusComputer : WindowedVersusComputer {
+    QuendraService::GameType Game() const override { return QuendraService::GameType::Carom; }
 };
 
 TEST_F(WindowedVersusComputer, TheComputerAimsAndShootsOnTheScreen) {
@@ -73,16 +91,26 @@ TEST_F(WindowedVersusComputer, TheComputerAimsAndShootsOnTheScreen) {
     ASSERT_FALSE(Mine()) << "the turn never passed to the computer";
     const float yawBefore = gm->Cue->GetTransform()->Rotation().EulerAngles().y;
     ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
-    // Mid-turn: the cue has turned away from where the person left it.
-    ASSERT_TRUE(StepUntil([&] { return std::abs(gm->Cue->GetTransform()->Rotation().EulerAngles().y - yawBefore) > 2.0f || !gm->AreBallsResting; }));
-    auto shot = match->GetWindow().Renderer().CaptureScreenshot();
-    ASSERT_TRUE(shot) << shot.Error();
-    const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(shot.Value()->SavePng((dir / "versus_computer_aim.png").string()));
+    CaptureTheComputersAim(yawBefore, "versus_computer_aim.png");
     // The computer's shot sets the balls rolling, and the match goes on to the next turn.
     ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; })) << "the computer never shot";
     EXPECT_TRUE(StepUntil([&] { return gm->IsGameOver || Mine() || (gm->AreBallsResting && gm->GameStateManager->TurnNumber > personShots + 1); }, 20000));
+}
+
+// The person breaks off the cushion without a point; the computer plays yellow, turns its cue on the
+// screen and shoots, and the match goes on.
+TEST_F(WindowedCaromVersusComputer, TheComputerAimsAndShootsOnTheCaromTable) {
+    ASSERT_TRUE(StepUntil([&] {
+        return gm->IsGameStarted && gm->WhiteBall && gm->Agent() && Mine() && gm->IsAvailableToPlay() &&
+               gm->IsCueEnabled();
+    }));
+    gm->HitCueBall(QuendraNetwork::HitBallData(Vector3::Back(), {}, gm->WhiteBall->MaxPower() * 0.1f));
+    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120));
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && !Mine(); })) << "the turn never passed to the computer";
+    CaptureTheComputersAim(gm->Cue->GetTransform()->Rotation().EulerAngles().y, "versus_computer_carom_aim.png");
+    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 20000)) << "the computer never shot";
+    EXPECT_TRUE(StepUntil(
+        [&] { return gm->IsGameOver || (gm->AreBallsResting && gm->GameStateManager->TurnNumber >= 2); }, 20000));
 }
 
 } // namespace

@@ -1,0 +1,337 @@
+#include "opponents/three_cushion_agent.h"
+
+#include <algorithm>
+#include <cmath>
+#include "platform/core/mathf.h"
+#include "match/v2_korvel_game_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/wait.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/physics_scene.h"
+#include "frame/core/physics_curves.h"
+#include "frame/log/logger.h"
+#include "table/table_tags.h"
+#include "table/v2_ball.h"
+#include "table/v2_carom_ball.h"
+#include "table/v2_cue_ball.h"
+
+namespace Quendra {
+
+namespace {
+
+constexpr float kCastLength = 150.0f;
+constexpr int kRayCount = 5;
+const Vector3 kDown{0.0f, -1.0f, 0.0f};
+
+float Sign(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
+
+bool IsDown(Vector3 v) { return v.x == 0.0f && v.y == -1.0f && v.z == 0.0f; }
+
+} // namespace
+
+ThreeCushionShotCandidate::ThreeCushionShotCandidate(Vector3 cueTarget, const std::array<int, 3>& borderCollisionAngles,
+                                                     float ballCollisionAngle, const std::vector<Vector3>& rayOrigins,
+                                                     const std::vector<Vector3>& rayDirections, int firstBallHitIndex,
+                                                     const std::vector<float>& borderVelocityLossValues,
+                                                     float ballCollisionVelocity, Vector2 spinVector, int power)
+    : CueTarget(cueTarget),
+      BorderCollisionAngles(borderCollisionAngles),
+      BallCollisionAngle(ballCollisionAngle),
+      RayOrigins(rayOrigins),
+      RayDirections(rayDirections),
+      BorderVelocityLossValues(borderVelocityLossValues),
+      BallCollisionVelocity(ballCollisionVelocity),
+      SpinVector(spinVector),
+      Power(power),
+      FirstBallHitIndex(firstBallHitIndex) {
+    CalculateCost();
+}
+
+void ThreeCushionShotCandidate::CalculateCost() {
+    // Fewer cushions before the first ball and less spin make a surer point.
+    Cost += static_cast<float>(3 - FirstBallHitIndex) + 10.0f * SpinVector.Magnitude();
+}
+
+void ThreeCushionAgent::Initialize(const KorvelAgentStats& stats, V2KorvelPlayer* player) {
+    PocketlessAgent::Initialize(stats, player);
+    PhysicsCurves* curves = GetGameObject()->GetComponent<PhysicsCurves>();
+    // Without the curves the simulated cue ball runs straight on after a ball contact.
+    if (!curves) Logger::LogWarning("ThreeCushionAgent: no PhysicsCurves on the match object");
+    mCurves = Ref<PhysicsCurves>(curves);
+}
+
+ThreeCushionScanPreset ThreeCushionAgent::SetSpinAndPowerForScan(int index) {
+    switch (index) {
+    case 0: return {118.0f, 0.0f, {0.0f, 0.0f}, 18};
+    case 1: return {143.5f, 0.0f, {0.0f, 0.0f}, 22};
+    case 2: return {143.5f, 104.0f, {-0.4f, 0.0f}, 22};
+    case 3: return {143.5f, -104.0f, {0.4f, 0.0f}, 22};
+    case 4: return {118.0f, -86.0f, {0.4f, 0.0f}, 18};
+    case 5: return {118.0f, 86.0f, {-0.4f, 0.0f}, 18};
+    default: return {};
+    }
+}
+
+void ThreeCushionAgent::AssignDummyBalls() {
+    PrimaryTargetBall = WhiteBall;
+    SecondaryTargetBall = RedBall;
+}
+
+Routine ThreeCushionAgent::ProcessTable() {
+    AssignDummyBalls();
+    co_await CategorizePosition();
+    AgentNoiseMoves = mBehaviour->GenerateThreeCushionNoiseMovement(CueTarget);
+    if (ApplyNoise) co_await ApplyNoiseMovement();
+    StartCoroutine(Action());
+}
+
+void ThreeCushionAgent::BeginScan() {
+    RayOrigins.clear();
+    RayDirections.clear();
+    ShotCandidates.clear();
+    BorderVelocityLossValuesContainer.clear();
+    PossibleShotCount = 0;
+    IllegalRaycastCount = 0;
+    mBorderAngles = {};
+    mFirstCasts.assign(DirectionCount, FirstCastCache{});
+}
+
+void ThreeCushionAgent::ChooseCandidate() {
+    std::stable_sort(
+        ShotCandidates.begin(), ShotCandidates.end(),
+        [](const ThreeCushionShotCandidate& a, const ThreeCushionShotCandidate& b) { return a.Cost < b.Cost; });
+    if (!ShotCandidates.empty()) {
+        CueTarget = ShotCandidates.front().CueTarget;
+        Spin = ShotCandidates.front().SpinVector;
+        PowerBarCount = static_cast<float>(ShotCandidates.front().Power);
+    } else {
+        CueTarget = Vector3{1.0f, 0.0f, 0.0f};
+        Spin = Vector2{};
+    }
+}
+
+Routine ThreeCushionAgent::CategorizePosition() {
+    BeginScan();
+    co_await ThreeCushionScan();
+    ChooseCandidate();
+}
+
+void ThreeCushionAgent::CategorizePositionNow() {
+    BeginScan();
+    bool zeroCost = false;
+    for (int preset = 0; preset < PresetCount && !zeroCost; ++preset)
+        for (int next = 0; next < DirectionCount && !zeroCost;)
+            next = ScanDirections(preset, next, DirectionCount, zeroCost);
+    ChooseCandidate();
+}
+
+Routine ThreeCushionAgent::ThreeCushionScan() {
+    for (int preset = 0; preset < PresetCount; ++preset) {
+        for (int next = 0; next < DirectionCount;) {
+            // Sixty directions a frame, and a short rest after each candidate.
+            const int end = std::min(DirectionCount, (next / DirectionsPerFrame + 1) * DirectionsPerFrame);
+            const std::size_t before = ShotCandidates.size();
+            bool zeroCost = false;
+            next = ScanDirections(preset, next, end, zeroCost);
+            if (zeroCost) co_return;
+            if (ShotCandidates.size() > before) co_await Wait::Seconds(0.1f);
+            else co_await Wait::NextFrame();
+        }
+        co_await Wait::NextFrame();
+    }
+}
+
+int ThreeCushionAgent::ScanDirections(int preset, int from, int to, bool& zeroCost) {
+    const ThreeCushionScanPreset p = SetSpinAndPowerForScan(preset);
+    const Vector3 o = PositionOf(AgentCueBall);
+    zeroCost = false;
+    // Nothing moves during one batch of directions: the scene is brought up to date once, not per cast.
+    mWorld = nullptr;
+    if (PhysicsScene* scene = PhysicsScene::Current()) {
+        scene->Sync();
+        mWorld = &scene->World();
+    }
+    for (int i = from; i < to; ++i) {
+        const float a = static_cast<float>(i) * 0.25f * Mathf::Deg2Rad;
+        const Vector3 d{std::cos(a), 0.0f, std::sin(a)};
+        RayOrigins.clear();
+        RayDirections.clear();
+        BorderVelocityLossValuesContainer.clear();
+        float ballCollisionAngle = 0.0f;
+        int firstBallHitIndex = 0;
+        mFirstCastIndex = i;
+        const bool valid = CheckReflectionsThreeCushion(kRayCount, o, d, mBorderAngles, ballCollisionAngle,
+                                                        firstBallHitIndex, p.StartingAngularY, p.StartingVelocity);
+        mFirstCastIndex = -1;
+        if (!valid) continue;
+        ++PossibleShotCount;
+        ShotCandidates.emplace_back(o + d, mBorderAngles, ballCollisionAngle, RayOrigins, RayDirections,
+                                    firstBallHitIndex, BorderVelocityLossValuesContainer, BallCollisionVelocityTemp,
+                                    p.SpinVector, p.Power);
+        zeroCost = ShotCandidates.back().Cost == 0.0f;
+        return i + 1;
+    }
+    return to;
+}
+
+int ThreeCushionAgent::CastInto(Vector3 origin, float radius, Vector3 direction) {
+    mHits.fill(RaycastHit{});
+    if (!mWorld) return 0;
+    mCastResults = mWorld->SphereCastAll(origin, radius, direction, kCastLength, BallLayerMask | TargetLayerMask, true);
+    const int n = std::min(static_cast<int>(mCastResults.size()), static_cast<int>(mHits.size()));
+    std::copy_n(mCastResults.begin(), n, mHits.begin());
+    return n;
+}
+
+int ThreeCushionAgent::FirstCast(Vector3 origin, float radius, Vector3 direction) {
+    // Every preset starts each direction with the same cast from the resting ball: it is made once a scan.
+    if (mFirstCastIndex < 0 || mFirstCastIndex >= DirectionCount) return CastInto(origin, radius, direction);
+    FirstCastCache& cached = mFirstCasts[static_cast<std::size_t>(mFirstCastIndex)];
+    if (cached.Count < 0) {
+        cached.Count = CastInto(origin, radius, direction);
+        cached.Hits = mHits;
+    } else {
+        mHits = cached.Hits;
+    }
+    return cached.Count;
+}
+
+GameObject* ThreeCushionAgent::GetFirstNewBallHitByRay(int count, const GameObject* previouslyHitBall,
+                                                       RaycastHit& ballHit) {
+    std::stable_sort(mHits.begin(), mHits.begin() + count,
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
+    const GameObject* own = AgentCueBall ? AgentCueBall->GetGameObject() : nullptr;
+    for (int i = 0; i < count; ++i) {
+        const Collider* c = Physics::ColliderOf(mHits[static_cast<std::size_t>(i)]);
+        GameObject* object = c ? c->GetGameObject() : nullptr;
+        if (!object || !object->CompareTag(BALL_TAG) || object == own || object == previouslyHitBall) continue;
+        ballHit = mHits[static_cast<std::size_t>(i)];
+        return object;
+    }
+    return nullptr;
+}
+
+bool ThreeCushionAgent::GetBorderHitFromRaycast(int count, RaycastHit& borderHit) const {
+    for (int i = 0; i < count; ++i) {
+        const RaycastHit& hit = mHits[static_cast<std::size_t>(i)];
+        const Collider* c = Physics::ColliderOf(hit);
+        if (!c || c->GetGameObject()->Layer() != TableTags::TargetLayer || hit.Point == Vector3{}) continue;
+        borderHit = hit;
+        return true;
+    }
+    return false;
+}
+
+bool ThreeCushionAgent::CheckReflectionsThreeCushion(int rayCount, Vector3 initialRayOrigin,
+                                                     Vector3 initialRayDirection,
+                                                     std::array<int, 3>& borderCollisionAngles,
+                                                     float& ballCollisionAngle, int& firstBallHitIndex,
+                                                     float startingAngularY, float startingVelocity) {
+    ballCollisionAngle = 0.0f;
+    firstBallHitIndex = 0;
+    float v = startingVelocity, w = startingAngularY;
+    bool ballHitBefore = false;
+    const GameObject* previous = nullptr;
+    int k = 0;
+    Vector3 p = initialRayOrigin, d = initialRayDirection;
+    const float r = CueBallRadius;
+    for (int j = 0; j < rayCount; ++j) {
+        RayOrigins.push_back(p);
+        RayDirections.push_back(d);
+        const int count = j == 0 ? FirstCast(p, r, d) : CastInto(p, r, d);
+        RaycastHit hit;
+        if (const GameObject* ball = GetFirstNewBallHitByRay(count, previous, hit)) {
+            if (ballHitBefore) return j > 3;
+            firstBallHitIndex = j;
+            const float c = Vector3::Angle(-d, hit.Normal);
+            ballCollisionAngle = c;
+            if (c > 50.0f || c < 35.0f) return false;
+            const Vector3 next = GetRayDirectionReflectedFromBall(p, d, hit, c, v, j == 0);
+            if (IsDown(next)) return false;
+            p = hit.Point + hit.Normal * r;
+            d = next;
+            previous = ball;
+            ballHitBefore = true;
+            continue;
+        }
+        if (k > 2) return false;
+        if (!GetBorderHitFromRaycast(count, hit) || hit.Distance == 0.0f) {
+            ++IllegalRaycastCount;
+            return false;
+        }
+        const Vector3 next = GetRayDirectionReflectedFromBorder(d, hit, p, v, w, j == 0);
+        if (IsDown(next)) return false;
+        const Vector3 f = Physics::ColliderOf(hit)->GetGameObject()->GetTransform()->Forward();
+        p = hit.Point + f * r;
+        borderCollisionAngles[static_cast<std::size_t>(k)] = static_cast<int>(Vector3::Angle(next, f));
+        ++k;
+        d = next;
+    }
+    return false;
+}
+
+Vector3 ThreeCushionAgent::GetRayDirectionReflectedFromBall(Vector3 p, Vector3 d, const RaycastHit& hit, float c,
+                                                            float& v, bool isInitialRay) {
+    v -= Vector3::Distance(hit.Point, p) *
+         (isInitialRay ? VelocityLossPerDistanceFirstShot : VelocityLossPerDistanceRegular);
+    if (v < 0.0f) return kDown;
+    BallCollisionVelocityTemp = v;
+    const PhysicsCurves* curves = mCurves.Get();
+    const float delta = curves ? Mathf::Lerp(curves->BallDirectionAfterLowVelocityCollision.Evaluate(c),
+                                             curves->BallDirectionAfterHighVelocityCollision.Evaluate(c),
+                                             Mathf::InverseLerp(30.0f, 120.0f, v))
+                               : 0.0f;
+    const Collider* collider = Physics::ColliderOf(hit);
+    const Vector3 ball = collider ? collider->GetGameObject()->GetTransform()->Position() : hit.Point;
+    const float e = Vector3::Cross(ball - p, hit.Normal).y;
+    const Vector3 next = e < 0.0f ? Vector3::RotateYDegree(d, -delta) : Vector3::RotateYDegree(d, delta);
+    v *= Mathf::Lerp(0.55f, 0.8f, Mathf::InverseLerp(30.0f, 50.0f, c));
+    return next;
+}
+
+Vector3 ThreeCushionAgent::GetRayDirectionReflectedFromBorder(Vector3 d, const RaycastHit& hit, Vector3 p, float& v,
+                                                              float& w, bool isInitialRay) {
+    const Transform* cushion = Physics::ColliderOf(hit)->GetGameObject()->GetTransform();
+    const Vector3 f = cushion->Forward(), q = cushion->Right();
+    const V2Ball* body = AgentCueBall ? AgentCueBall->BallScript() : nullptr;
+    const float b = Vector3::Angle(-d, f);
+    const Vector3 reflected = Vector3::Reflect(d, f);
+    const float sigma = Sign(Vector3::SignedAngle(-d, reflected, Vector3::Up()));
+    const Vector3 d1 = Vector3::RotateYDegree(reflected, sigma * (body ? body->NoSpinBounceAngles.Evaluate(b) : 0.0f));
+    const float length = Vector3::Distance(hit.Point, p);
+    const float u = v;
+    v = u - length * (isInitialRay ? VelocityLossPerDistanceFirstShot : VelocityLossPerDistanceRegular);
+    if (v < 0.0f) return kDown;
+    const float t = u + v > 0.0f ? 2.0f * length / (u + v) : 0.0f;
+    w = 0.35f * t >= 1.0f ? 0.0f : w * (1.0f - 0.35f * t);
+    const bool straight = Sign(w) == sigma;
+    const float ratio = body ? body->VelocitySpinRatio.Evaluate(v) : 0.0f;
+    const float kappa = ratio > 0.0f && v > 0.0f ? Mathf::Clamp01(std::abs(w / v) / ratio) : 0.0f;
+    const float g =
+        body ? (straight ? body->StraightSpinBounceAngles : body->CounterSpinBounceAngles).Evaluate(b) : 0.0f;
+    const Vector3 d2 = Vector3::RotateYDegree(d1, sigma * kappa * g);
+    float m = BorderCollisionVelocityLossMultiplierBase;
+    if (straight && std::abs(w) > 50.0f && b > 20.0f && b < 55.0f) m += 0.05f;
+    m += Mathf::Lerp(0.0f, 0.4f, Mathf::InverseLerp(20.0f, 90.0f, b));
+    BorderVelocityLossValuesContainer.push_back(m);
+    const float along = Vector3::Project(-(d.Normalized()) * v, q).Magnitude();
+    const float s = isInitialRay ? 0.87f : 1.2f;
+    const float lambda =
+        body ? (straight ? body->StraightSpinLossRatio : body->CounterSpinLossRatio).Evaluate(b / 90.0f) : 0.0f;
+    const float spinLose = body ? body->spinLoseMultiplier : 1.0f;
+    const float change = body ? body->SpinChangeByAngle.Evaluate(b) : 0.0f;
+    w = sigma * along * s * change + w - w * spinLose * lambda;
+    v *= m;
+    return d2;
+}
+
+Routine ThreeCushionAgent::Action() {
+    const float yaw = GetCueRotationForTarget(CueTarget, MissOnPurpose, 4.0f);
+    co_await RotateCueToTarget(yaw, 1.5f);
+    co_await SimulateInput();
+    Shoot();
+}
+
+} // namespace Quendra

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include "content/match/local_match_launcher.h"
+#include "content/tables/table_layouts.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "opponents/carom_agent.h"
+#include "opponents/korvel_agent_builder.h"
+#include "opponents/three_cushion_agent.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "realtime/records/sync_turn_data.h"
+#include "table/v2_ball.h"
+#include "table/v2_carom_ball.h"
+#include "table/v2_cue_ball.h"
+#include "tests/src/match/real_table_match.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+using QuendraNetwork::BallState;
+using QuendraNetwork::CaromBallType;
+using QuendraService::GameType;
+using QuendraService::MatchType;
+
+// A versus-computer match on the carom or three-cushion table, the balls placed by snapshot (ids: white 0,
+// yellow 1, red 2; a ball left out goes off the table). The computer plays yellow.
+template <class Agent>
+struct PocketlessVersusComputer : ::testing::Test, Testing::RealTableMatch {
+    V2KorvelGameManager* gm = nullptr;
+    Agent* agent = nullptr;
+    float r = TableLayouts::Carom().BallRadius;
+
+    void Start(GameType game) {
+        LocalMatchLauncher::Options options;
+        options.TheMatchType = MatchType::VersusAI;
+        options.TheGameType = game;
+        LocalMatchLauncher::Launch(options);
+        ASSERT_TRUE(StepUntil([&] {
+            const GameObject* o = GameObject::Find("V2KorvelGameManager");
+            gm = o ? o->GetComponent<V2KorvelGameManager>() : nullptr;
+            return gm && gm->IsGameStarted && gm->WhiteBall && gm->AreBallsResting;
+        }));
+        agent = dynamic_cast<Agent*>(gm->Agent());
+        ASSERT_NE(agent, nullptr);
+        ASSERT_TRUE(agent->YellowBall && agent->RedBall && agent->WhiteBall);
+        agent->CueBall = Ref<V2CueBall>(agent->YellowBall->template GetComponent<V2CueBall>());
+    }
+    void Place(std::initializer_list<std::pair<int, Vector3>> placed) {
+        QuendraNetwork::SyncTurnData data;
+        data.CurrentPlayerID = gm->GamePlayerManager->CurrentPlayer()->PlayerId();
+        for (const auto& b : gm->Balls()) {
+            const V2Ball* ball = b->GetComponent<V2Ball>();
+            const auto at =
+                std::find_if(placed.begin(), placed.end(), [&](const auto& p) { return p.first == ball->ID; });
+            data.BallArray.emplace_back(ball->ID, at != placed.end() ? BallState::OnTable : BallState::Pocketed,
+                                        at != placed.end() ? at->second : Vector3{}, Quaternion::Identity());
+        }
+        gm->ApplySyncTurn(data, false);
+        ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120));
+        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+    }
+    Vector3 At(float x, float z) const { return {x * r, r, z * r}; }
+};
+
+using CaromVersusComputer = PocketlessVersusComputer<CaromAgent>;
+using ThreeCushionVersusComputer = PocketlessVersusComputer<ThreeCushionAgent>;
+
+// The shot family follows the angle at the near ball; the near ball is the one strictly nearer, the
+// opponent's at equal distance; a direct path found lands the cue ball two radii from the first ball.
+TEST_F(CaromVersusComputer, TheTriangleChoosesTheShotAndTheDirectSearchFindsTheSecondBall) {
+    Start(GameType::Carom);
+    struct Case {
+        const char* name;
+        Vector3 yellow, white, red;
+        CaromBallType near;
+        bool simpleTriangle;
+    };
+    const Case cases[] = {
+        // A wide angle at the red, nearest: straight off it to the white.
+        {"open triangle", At(-10, 0), At(8, 8), At(0, 2), CaromBallType::Red, true},
+        // The three in a line, the red between: no simple triangle, the red blocks the white.
+        {"in a line", At(-10, 0), At(10, 0), At(0, 0), CaromBallType::Red, false},
+        // White and red at the same distance: the opponent's ball is the near one.
+        {"equal distances", At(0, 0), At(12, 0), At(0, 12), CaromBallType::White, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Place({{0, c.white}, {1, c.yellow}, {2, c.red}});
+        agent->AssignBalls();
+        agent->AssignTriangleAngles();
+        EXPECT_EQ(agent->NearBall->BallType, c.near);
+        const bool simple = agent->ab >= agent->SimpleTriangleMinAngle && agent->ab <= agent->SimpleTriangleMaxAngle;
+        EXPECT_EQ(simple, c.simpleTriangle) << "ab " << agent->ab;
+        if (c.name == std::string("in a line")) {
+            EXPECT_FALSE(agent->CanTargetFarBall());
+        }
+    }
+
+    // The open triangle, analysed in the match's own frames.
+    Place({{0, At(8, 8)}, {1, At(-10, 0)}, {2, At(0, 2)}});
+    agent->Candidate = SimpleTriangleShotCandidate{};
+    agent->GenerateShot();
+    Step(60);
+    EXPECT_EQ(agent->TableState, CaromTableState::SimpleTriangle);
+    ASSERT_LT(agent->Candidate.AngleDifference, 5.0f) << "a direct path to the white";
+    EXPECT_NEAR(Vector3::Distance(agent->CueTarget, At(0, 2)), 2 * r, 1e-3f);
+}
+
+// Leading by two, or after two points in the inning, the computer spoils its shot; a point missed ends
+// the streak.
+TEST_F(CaromVersusComputer, MissOnPurposeWhenWellAheadOrOnAStreak) {
+    Start(GameType::Carom);
+    const auto current = gm->GamePlayerManager->CurrentPlayer();
+    const auto other = gm->GamePlayerManager->OpponentPlayer();
+    const struct {
+        int own, opponent, streak;
+        bool miss;
+    } cases[] = {{6, 4, 0, true}, {5, 4, 0, false}, {5, 4, 2, true}, {5, 4, 1, false}};
+    for (const auto& c : cases) {
+        current->Points = c.own;
+        other->Points = c.opponent;
+        agent->ScoreStreak = c.streak;
+        agent->GenerateShot();
+        EXPECT_EQ(agent->MissOnPurpose, c.miss) << c.own << "-" << c.opponent << " streak " << c.streak;
+        agent->StopAllCoroutines();
+    }
+}
+
+// On the opening table the scan finds valid points, cheapest first, each a path of one object ball and
+// three cushions before the other; with no object balls there is none and the cue aims at the fixed point
+// with no spin and the last power.
+TEST_F(ThreeCushionVersusComputer, TheScanKeepsValidPathsCheapestFirst) {
+    Start(GameType::ThreeCushion);
+    agent->AgentCueBall = agent->YellowBall;
+    agent->AssignDummyBalls();
+    agent->CategorizePositionNow();
+    ASSERT_FALSE(agent->ShotCandidates.empty());
+    EXPECT_EQ(agent->PossibleShotCount, static_cast<int>(agent->ShotCandidates.size()));
+    for (std::size_t i = 0; i < agent->ShotCandidates.size(); ++i) {
+        const ThreeCushionShotCandidate& c = agent->ShotCandidates[i];
+        if (i > 0) {
+            EXPECT_LE(agent->ShotCandidates[i - 1].Cost, c.Cost);
+        }
+        EXPECT_EQ(c.RayOrigins.size(), 5u);
+        EXPECT_GE(c.BallCollisionAngle, 35.0f);
+        EXPECT_LE(c.BallCollisionAngle, 50.0f);
+        EXPECT_EQ(c.BorderVelocityLossValues.size(), 3u) << "three cushions before the second ball";
+        EXPECT_FLOAT_EQ(c.Cost, static_cast<float>(3 - c.FirstBallHitIndex) + 10.0f * c.SpinVector.Magnitude());
+    }
+    const ThreeCushionShotCandidate& best = agent->ShotCandidates.front();
+    EXPECT_EQ(agent->CueTarget, best.CueTarget);
+    EXPECT_EQ(agent->PowerBarCount, static_cast<float>(best.Power));
+
+    // Without object balls no path can score.
+    agent->WhiteBall->GetGameObject()->SetActive(false);
+    agent->RedBall->GetGameObject()->SetActive(false);
+    Step(2);
+    agent->CategorizePositionNow();
+    EXPECT_TRUE(agent->ShotCandidates.empty());
+    EXPECT_EQ(agent->CueTarget, (Vector3{1, 0, 0}));
+    EXPECT_EQ(agent->Spin.Magnitude(), 0.0f);
+    EXPECT_EQ(agent->PowerBarCount, static_cast<float>(best.Power)) << "the power of the previous plan";
+}
+
+// The carom games get their agents; an unknown difficulty plays as medium.
+TEST(PocketlessAgentBuilder, CaromGamesGetTheirAgentsAndAnUnknownDifficultyPlaysMedium) {
+    Testing::RealTableMatch match;
+    GameObject* container = GameObject::Create("Container");
+    const KorvelAgentBuilder builder;
+    KorvelAgent* carom =
+        builder.BuildKorvelAgent(GameType::Carom, static_cast<AgentDifficultyType>(7), *container, nullptr, false);
+    ASSERT_NE(dynamic_cast<CaromAgent*>(carom), nullptr);
+    EXPECT_EQ(carom->AgentStats.Difficulty, AgentDifficultyType::Medium);
+    GameObject* other = GameObject::Create("Other");
+    EXPECT_NE(dynamic_cast<ThreeCushionAgent*>(
+                  builder.BuildKorvelAgent(GameType::ThreeCushion, AgentDifficultyType::Easy, *other, nullptr, false)),
+              nullptr);
+}
+
+// A person's opponent on the carom table plays its turns: the computer against itself to game over.
+TEST(ComputerAgainstComputer, CaromPlaysToGameOver) {
+    LocalMatchLauncher::Options options;
+    options.TheMatchType = MatchType::VersusAI;
+    options.TheGameType = GameType::Carom;
+    options.AiVsAi = true;
+    options.Seed = 3;
+    EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0);
+    WebApiConnection::IsOfflineModeEnabled = false;
+}
+
+} // namespace
+} // namespace Quendra
