@@ -53,14 +53,11 @@ void CueAutoAimer::Initialize() {
     CueBall = Ref<V2CueBall>(cue ? cue->TheCueBall() : nullptr);
     V2KorvelGameManager* gm = mGameManager.Get();
     if (!gm || !mAIColliders.empty()) return;
-    const ObjectTemplate* prefab = gm->ActiveAIColliderPrefab;
-    GameObject* table = gm->TableInstantiator ? gm->TableInstantiator->SelectedTable() : nullptr;
-    if (!prefab || !prefab->Build || !table) {
+    GameObject* colliders = gm->ActiveAIColliders();
+    if (!colliders) {
         Logger::LogWarning("CueAutoAimer: no target colliders for this table; only the nearest ball is aimed at");
         return;
     }
-    GameObject* colliders = GameObject::Instantiate(*prefab);
-    colliders->GetTransform()->SetParent(table->GetTransform(), true);
     for (int i = 0; i < colliders->GetTransform()->ChildCount(); ++i)
         mAIColliders.emplace_back(colliders->GetTransform()->GetChild(i));
 }

@@ -1,3 +1,4 @@
+#include "match/v2_instantiator.h"
 #include "match/v2_korvel_game_manager.h"
 
 #include <string>
@@ -163,6 +164,17 @@ ClientType V2KorvelGameManager::GetClientType(const std::string& userId) const {
     if (GamePlayerManager->ThisPlayer()->PlayerId() == userId) return GamePlayerManager->ThisPlayer()->PlayerType;
     if (GamePlayerManager->OtherPlayer()->PlayerId() == userId) return GamePlayerManager->OtherPlayer()->PlayerType;
     return ClientType::Undefined;
+}
+
+GameObject* V2KorvelGameManager::ActiveAIColliders() {
+    if (GameObject* made = ActiveAIColliderRoot.Get()) return made;
+    GameObject* table = TableInstantiator ? TableInstantiator->SelectedTable() : nullptr;
+    if (!ActiveAIColliderPrefab || !ActiveAIColliderPrefab->Build || !table) return nullptr;
+    GameObject* root = GameObject::Instantiate(*ActiveAIColliderPrefab);
+    if (!root) return nullptr;
+    root->GetTransform()->SetParent(table->GetTransform(), true);
+    ActiveAIColliderRoot = Ref<GameObject>(root);
+    return root;
 }
 
 const ObjectTemplate* V2KorvelGameManager::GetAIColliderPrefabFromGameType(GameType gameType) const {

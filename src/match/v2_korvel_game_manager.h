@@ -118,6 +118,7 @@ public:
     // Eight-ball or nine-ball (PocketlessGameType, among the table flags, marks carom and three-cushion).
     bool AmericanGameType = true;
     const ObjectTemplate* ActiveAIColliderPrefab = nullptr;
+    Ref<GameObject> ActiveAIColliderRoot;
     bool IsGameStarted = false;
     bool IsGameOver = false;
     // Practice, solo challenge or tutorial: one player, no peer, no rules of a game type.
@@ -180,6 +181,9 @@ public:
     static std::string GetConsoleRoomName(int sceneLevel);
     static std::string GetWebRoomName(int sceneLevel);
     const ObjectTemplate* GetAIColliderPrefabFromGameType(QuendraService::GameType gameType) const;
+    // The target colliders of this match's table, made once from `ActiveAIColliderPrefab` and shared by the
+    // auto aim and the computer opponent; null when the table has none.
+    GameObject* ActiveAIColliders();
     // The tournament room's billboards show the texture (every renderer under "Tournament_Room/Billboards").
     void SetBillboardTextures(const std::shared_ptr<Texture>& texture);
     void OnBillboardTextureDownloaded(const std::shared_ptr<Texture>& texture);

@@ -170,7 +170,7 @@ void IngameChallengePanel::ShowFailMessage() {
     };
     if (completed || Tickets() > 0) {
         // A ticket is spent on the retry unless the step was completed before.
-        const std::string retry = L("ID_TryAgain") + (completed ? std::string() : " (" + L("ID_Ticket") + ")");
+        const std::string retry = L("ID_TryAgain") + (completed ? std::string() : " (1 " + L("ID_Ticket") + ")");
         hub->MessageBox->SetupConfirmMessageBox(
             false, Upper(L("ID_Fail")), text,
             [manager] {
@@ -229,7 +229,7 @@ void IngameChallengePanel::ShowNextStepMessage() {
                 if (ChallengeManager* mm = manager.Get()) mm->StartCurrentStep();
             },
             ButtonType::Yellow, ButtonType::Blue,
-            L("ID_NextStep") + (nextCompleted ? std::string() : " (" + L("ID_Ticket") + ")"), L("ID_Retry"), true,
+            L("ID_NextStep") + (nextCompleted ? std::string() : " (1 " + L("ID_Ticket") + ")"), L("ID_Retry"), true,
             false);
     } else if (IsOffline()) {
         hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Success")), text + " " + L("ID_GoOnlineToBuyTickets"), back,

@@ -38,11 +38,8 @@ void KorvelAgent::InitializeReferences() {
 
 void KorvelAgent::InitializeAIColliders() {
     V2KorvelGameManager* gm = mGameManager.Get();
-    if (!gm || !gm->ActiveAIColliderPrefab || !gm->ActiveAIColliderPrefab->Build) return;
-    GameObject* root = GameObject::Instantiate(*gm->ActiveAIColliderPrefab);
+    GameObject* root = gm ? gm->ActiveAIColliders() : nullptr;
     if (!root) return;
-    if (V2Instantiator* instantiator = gm->TableInstantiator.Get())
-        if (GameObject* table = instantiator->SelectedTable()) root->GetTransform()->SetParent(table->GetTransform(), true);
     mAIColliderRoot = Ref<GameObject>(root);
     mAIColliders.clear();
     Transform* t = root->GetTransform();

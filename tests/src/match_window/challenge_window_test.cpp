@@ -93,7 +93,7 @@ TEST(ChallengeWindow, AStepIsPlayedThroughItsMessagesToTheNextStep) {
         << "shots " << manager->Rules()->CurrentShotCount() << ", time left " << manager->Rules()->TimeLeft();
     ASSERT_TRUE(until([&] { return box.IsShown() && box.Current().Title == "SUCCESS"; }, 300));
     ASSERT_EQ(box.Current().Buttons.size(), 2u) << "next step and retry";
-    EXPECT_EQ(box.Current().Buttons[0].Name, "Next step (1 ticket)");
+    EXPECT_EQ(box.Current().Buttons[0].Name, "Next step (1 Ticket)");
     EXPECT_EQ(box.Current().Text.rfind(std::to_string(manager->Rules()->Stars()) + " stars\n", 0), 0u)
         << box.Current().Text;
     step(20);

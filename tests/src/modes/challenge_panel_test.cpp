@@ -1,6 +1,7 @@
 // The in-match challenge messages on a real eight-ball challenge: the first step's welcome leads to the
 // step's goal and starts the timer only then; a failed step offers what the ticket rule allows.
 #include <gtest/gtest.h>
+#include "frame/localization/localization.h"
 #include "tests/src/match/real_table_match.h"
 
 #include "content/match/local_match_launcher.h"
@@ -101,7 +102,7 @@ TEST_F(ChallengePanelTest, AFailedStepOffersWhatTheTicketRuleAllows) {
         EXPECT_EQ(shown.Title, "FAILED");
         ASSERT_EQ(shown.Buttons.size(), c.buttons);
         EXPECT_EQ(shown.Text.substr(shown.Text.size() - std::string(c.textEnd).size()), c.textEnd) << shown.Text;
-        EXPECT_EQ(shown.Buttons[0].Name.find("ticket") != std::string::npos, c.retryTakesTicket)
+        EXPECT_EQ(shown.Buttons[0].Name.find(Localization::Localize("ID_Ticket")) != std::string::npos, c.retryTakesTicket)
             << shown.Buttons[0].Name;
         EXPECT_EQ(web.LobbyInitState, c.reason);
     }
