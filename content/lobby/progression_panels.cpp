@@ -16,7 +16,6 @@
 #include "progression/level_up_panel.h"
 #include "progression/lucky_spin_panel.h"
 #include "progression/minigames_panel.h"
-#include "progression/progression_reward_popup.h"
 #include "progression/rank_up_panel.h"
 #include "progression/round_entry_panel.h"
 #include "progression/round_unlocked_and_champion_panel.h"
@@ -282,17 +281,6 @@ RoundUnlockedAndChampionPanel* BuildRoundUnlocked(RectTransform* parent) {
     return panel;
 }
 
-ProgressionRewardPopup* BuildRewardPopup(RectTransform* parent) {
-    RectTransform* f = nullptr;
-    Text* title = nullptr;
-    auto* panel = Popup<ProgressionRewardPopup>(parent, "ProgressionRewardPopup", {700, 420}, f, title);
-    panel->TitleText = title;
-    panel->RewardText = TextAt(f, "RewardText", {0.5f, 0.5f}, {0, 10}, {620, 120}, 44, Color::White());
-    panel->ContinueButton =
-        ButtonAt(f, "RewardContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0}, {0, 60}, {300, 80}, true);
-    return panel;
-}
-
 TrophyEarnedPanel* BuildTrophyEarned(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
@@ -485,7 +473,6 @@ KorvelPanel* ProgressionPanels::Build(RectTransform* parent, PanelType type) {
     case PanelType::LevelUpPanel: return BuildLevelUp(parent);
     case PanelType::RankUpPanel: return BuildRankUp(parent);
     case PanelType::RoundUnlockedAndChampionPanel: return BuildRoundUnlocked(parent);
-    case PanelType::ProgressionRewardPopup: return BuildRewardPopup(parent);
     case PanelType::Minigames: return BuildMinigames(parent);
     case PanelType::TrophyEarnedPanel: return BuildTrophyEarned(parent);
     case PanelType::ReplaceMissionPanel: return BuildReplaceMission(parent);

@@ -102,7 +102,6 @@ const std::vector<PanelType>& LobbyManager::RegistrationOrder() {
         P::ExpiredItemsPanel,
         P::TutorialWelcome,
         P::AppPromotionPopupPanel,
-        P::ProgressionRewardPopup,
     };
     return order;
 }

@@ -44,13 +44,7 @@ void ProgressionPopups::ShowShortage(LobbyManager& lobby, PriceType priceType, c
 
 void ProgressionPopups::ShowRewards(LobbyManager& lobby, const std::vector<QuendraService::ItemDetailData>& rewards,
                                     bool highPriority) {
-    UI::PopupQueueManager* queue = lobby.PopupQueue();
-    if (!queue) {
-        Logger::LogError("No popup queue; " + std::to_string(rewards.size()) + " reward lines not shown");
-        return;
-    }
-    queue->AddToQueue(PanelType::ProgressionRewardPopup, rewards, highPriority);
-    lobby.EngagePopupQueue();
+    lobby.ShowRewards(rewards, highPriority, std::nullopt, nullptr);
 }
 
 std::string ProgressionPopups::RewardText(const QuendraService::ItemDetailData& reward) {

@@ -71,8 +71,9 @@ void ProgressionPushes::OnPopupPush(int panelType, const std::string& argument) 
         const int from = read.Value().OldRank, to = read.Value().NewRank;
         // Ranks that brought only trophies make no popup.
         if (!KorvelPassRewards::CheckRankForReward(season, from, to)) return;
-        queue->AddToQueue(PanelType::ProgressionRewardPopup,
-                          KorvelPassRewards::GetRewardItemDetailDataList(season, false, from + 1, to, from), false);
+        queue->AddToQueue(PanelType::RewardPopup,
+                          KorvelPassRewards::GetRewardItemDetailDataList(season, false, from + 1, to, from),
+                          std::nullopt, nullptr, false);
         break;
     }
     default: break;

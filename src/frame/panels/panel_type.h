@@ -61,8 +61,7 @@ namespace Quendra {
     X(TutorialWelcome, 65)                      \
     X(AppPromotionPopupPanel, 66)               \
     X(Tutorial, 67)                             \
-    X(Transition, 68)                           \
-    X(ProgressionRewardPopup, 69)
+    X(Transition, 68)
 enum class PanelType : int { QUENDRA_PANEL_TYPE_MEMBERS(QUENDRA_ENUM_MEMBER) };
 
 // The members of PanelType by name, for range checks of stored and received values.

@@ -67,7 +67,7 @@ struct LobbySceneTest : ::testing::Test {
 
 TEST_F(LobbySceneTest, EveryPanelIsRegisteredInOrderAndMainIsTheOnlyPage) {
     const auto& types = lobby->RegisteredTypes();
-    ASSERT_EQ(types.size(), 55u);
+    ASSERT_EQ(types.size(), 54u);
     EXPECT_EQ(types, LobbyManager::RegistrationOrder());
     // Spot checks of the order, which is not the numeric one.
     EXPECT_EQ(types[0], P::Main);
@@ -77,7 +77,6 @@ TEST_F(LobbySceneTest, EveryPanelIsRegisteredInOrderAndMainIsTheOnlyPage) {
     EXPECT_EQ(types[22], P::MailboxPanel);
     EXPECT_EQ(types[23], P::Inventory);
     EXPECT_EQ(types[53], P::AppPromotionPopupPanel);
-    EXPECT_EQ(types[54], P::ProgressionRewardPopup);
     EXPECT_EQ(std::count(types.begin(), types.end(), P::Tutorial), 0);
     for (PanelType type : types) EXPECT_EQ(lobby->GetPanel(type)->PanelType, type) << PanelTypeName(type);
     EXPECT_EQ(lobby->PageStack(), std::vector<PanelType>{P::Main});
