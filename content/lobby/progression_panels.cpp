@@ -445,6 +445,8 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
                 ButtonAt(row, "ReplaceButton" + std::to_string(t) + std::to_string(r),
                          Localization::Localize("ID_Replace"), {1, 0}, {-20, 12}, {150, 56}, false, 22);
             item.ResetTime = TextAt(row, "ResetTime", {1, 0}, {-20, 12}, {220, 70}, 20, Palette::Soft);
+            // A row shows once a mission fills it.
+            item.Root->SetActive(false);
             list->Rows.push_back(item);
         }
         lists.push_back(list);
