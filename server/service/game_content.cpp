@@ -33,6 +33,12 @@ GameContent::GameContent(std::filesystem::path folder) : mFolder(std::move(folde
         }
         if (auto v = config.GetConfig("AssetBundleVersion")) mSettings.AssetBundleVersion = std::atoi(v->c_str());
         if (auto v = config.GetConfig("MatchSearchSeconds")) mSettings.MatchSearchSeconds = std::atof(v->c_str());
+        if (auto v = config.GetConfig("GameServerAddress")) mSettings.GameServerAddress = *v;
+        if (auto v = config.GetConfig("GameServerPort")) {
+            const int port = std::atoi(v->c_str());
+            if (port > 0 && port < 65536) mSettings.GameServerPort = port;
+            else std::fprintf(stderr, "quendra_server: GameServerPort is no port: %s\n", v->c_str());
+        }
     } else {
         std::fprintf(stderr, "quendra_server: no service.txt in %s, defaults used\n", mFolder.string().c_str());
     }

@@ -48,6 +48,9 @@ QuendraService::MatchResponse Reply(ResponseCode status, std::int32_t flag, Guid
 
 RouteReply Found(RouteCall& call, const Search& mine) {
     auto reply = Reply(ResponseCode::Success, mine.Flag, mine.MatchId);
+    // Both players meet in the game server's room of this match id.
+    reply.ServerAddress = call.Content.Settings().GameServerAddress;
+    reply.TcpPort = call.Content.Settings().GameServerPort;
     if (auto opponent = call.Store.Get(mine.OpponentId)) reply.Opponent = ProfileOf(*opponent);
     return {ResponseCode::Success, Json::Write(reply)};
 }

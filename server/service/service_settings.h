@@ -15,6 +15,9 @@ struct ServiceSettings {
     int AssetBundleVersion = 1;
     // How long a match search waits for a second player before the computer steps in.
     double MatchSearchSeconds = 15.0;
+    // The realtime game server both players of a live match are sent to.
+    std::string GameServerAddress = "127.0.0.1";
+    int GameServerPort = 15055;
 };
 
 } // namespace Quendra

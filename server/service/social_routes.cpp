@@ -4,6 +4,7 @@
 #include "platform/json/json.h"
 #include "platform/services/chat_text.h"
 #include "server/service/account_store.h"
+#include "server/service/game_content.h"
 #include "server/service/mailbox.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
@@ -180,9 +181,11 @@ RouteReply DuelRequest(RouteCall& call, SocialStore& social) {
 
 // The match both players join: the same room and match id, each side with the other as opponent.
 QuendraService::MatchResponse DuelMatch(const SocialStore::Duel& duel, const Account& opponent, const std::string& room,
-                                        Guid matchId) {
+                                        Guid matchId, const ServiceSettings& settings) {
     QuendraService::MatchResponse match;
     match.ServerIdentifier = room;
+    match.ServerAddress = settings.GameServerAddress;
+    match.TcpPort = settings.GameServerPort;
     match.MatchType = QuendraService::MatchType::Friendly;
     match.GameType = static_cast<QuendraService::GameType>(duel.GameType);
     match.Opponent = ProfileOf(opponent);
@@ -209,8 +212,8 @@ RouteReply DuelAnswer(RouteCall& call, SocialStore& social) {
     const Guid matchId = Guid::NewGuid();
     const std::string room = "duel-" + matchId.ToString();
     call.Hub.Push(duel->FromId, kPushObject, "SentDuelRequestAcceptedEvent",
-                  Json::Write(DuelMatch(*duel, *me, room, matchId)));
-    return {ResponseCode::Success, Json::Write(DuelMatch(*duel, *sender, room, matchId))};
+                  Json::Write(DuelMatch(*duel, *me, room, matchId, call.Content.Settings())));
+    return {ResponseCode::Success, Json::Write(DuelMatch(*duel, *sender, room, matchId, call.Content.Settings()))};
 }
 
 } // namespace

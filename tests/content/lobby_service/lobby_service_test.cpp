@@ -163,6 +163,10 @@ TEST_F(LobbyServiceTest, TheSearchRepeatsUntilASecondPlayerSearchesThenBothAreFo
     EXPECT_EQ(match.Bet, QuendraService::Bet::Ranked);
     EXPECT_EQ(match.GameType, QuendraService::GameType::EightBall);
     EXPECT_NE(match.MatchId, Guid::Empty());
+    // Both players are sent to the local game server's room of the match.
+    EXPECT_EQ(match.ServerAddress, "127.0.0.1");
+    EXPECT_EQ(match.TcpPort, 15055);
+    EXPECT_EQ(reply["Data"]["MatchId"], match.MatchId.ToString());
 }
 
 TEST_F(LobbyServiceTest, NoSecondPlayerInTimeGivesAComputerMatchThatKeepsTheServiceMatchId) {
