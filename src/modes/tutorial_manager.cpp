@@ -131,8 +131,8 @@ void TutorialManager::NextModule() {
     const int next = ModuleIdOf(NextFlag(mCurrent->ModuleId));
     int start = 1;
     if (mCurrent->ModuleId == 1) {
-        const bool inTournament =
-            IsPlayerInTournament && (IsPlayerInTournament(GameType::Snooker) || IsPlayerInTournament(GameType::EightBall));
+        const bool inTournament = IsPlayerInTournament && (IsPlayerInTournament(GameType::Snooker) ||
+                                                           IsPlayerInTournament(GameType::EightBall));
         start = inTournament ? 3 : 2;
     }
     SetStep(next, start);
@@ -216,7 +216,9 @@ bool TutorialManager::IsTutorialActive(int moduleId) const {
     return mIsModuleActive && mCurrent && mCurrent->ModuleId == moduleId;
 }
 
-bool TutorialManager::IsTutorialActive(int moduleId, int stepId) const { return mIsModuleActive && IsAt(moduleId, stepId); }
+bool TutorialManager::IsTutorialActive(int moduleId, int stepId) const {
+    return mIsModuleActive && IsAt(moduleId, stepId);
+}
 
 bool TutorialManager::IsTutorialSkippedForNextModule() const {
     return mUser && mUser->IsTutorialSkipped && !IsAt(2, 1);

@@ -3,6 +3,8 @@
 #include "frame/audio/sound_type.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include <cmath>
+#include "match/v2_camera_manager.h"
 #include "match/v2_cue.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
@@ -154,12 +156,39 @@ void TutorialMode::UpdateStepState() {
     switch (mJudge->Verdict()) {
     case TutorialVerdict::Finish: TutorialFinishProcess(); break;
     // The second snooker layout is placed again for every miss of the second shot.
-    case TutorialVerdict::SecondShot: SetBallPositions(); break;
+    case TutorialVerdict::SecondShot:
+        SetBallPositions();
+        TurnCameraToTarget();
+        break;
     case TutorialVerdict::Fail: TutorialFail(); break;
     }
 }
 
-void TutorialMode::TutorialFail() { ReplayShot(); }
+void TutorialMode::TutorialFail() {
+    ReplayShot();
+    TurnCameraToTarget();
+}
+
+float TutorialMode::GetTargetAngle() const {
+    const GameType game = TutorialGameType();
+    const bool second = mJudge && mJudge->IsSnookerSecondStep();
+    const TutorialGameData::Layout& layout =
+        second ? TutorialGameData::SnookerBallPositionsSecondStep : TutorialGameData::LayoutOf(game);
+    // The shot's object ball: the layout's last (the 8, the red or the black; carom's red).
+    const Vector3 d = layout.rbegin()->second.ToVector3() - layout.at(0).ToVector3();
+    return std::atan2(d.x, d.z) * 180.0f / 3.14159265f;
+}
+
+void TutorialMode::TurnCameraToTarget() {
+    V2KorvelGameManager* gm = mGameManager.Get();
+    if (!gm) return;
+    if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->SetCueCameraOrbitSyncX(GetTargetAngle());
+    // The room's loading note stays up in this match until the first shot is laid out.
+    if (IngameUIManager* ui = gm->IngameUIManager.Get(); ui && !mLoadingCleared) {
+        ui->SetInfoMessageNoWait("", "", 0.0f, false);
+        mLoadingCleared = true;
+    }
+}
 
 void TutorialMode::ReplayShot() {
     V2BallSnapshot::Restore(mBalls, mBallSyncData);

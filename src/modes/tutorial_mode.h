@@ -35,6 +35,9 @@ public:
     // The attempt again from the positions before its shot.
     void ReplayShot();
 
+    // The cue camera's yaw (degrees) that looks from the cue ball at the shot's object ball.
+    float GetTargetAngle() const;
+
     bool IsFirstShot = true;
     const TutorialShotJudge* Judge() const { return mJudge ? &*mJudge : nullptr; }
     QuendraService::GameType TutorialGameType() const;
@@ -48,6 +51,7 @@ private:
     void SetBallPositions();
     void ShowBalls();
     void TutorialFail();
+    void TurnCameraToTarget();
     void TutorialFinishProcess();
     Routine WaitCoupleOfSecondsAfterPocketBall();
 
@@ -58,6 +62,7 @@ private:
     std::optional<TutorialShotJudge> mJudge;
     bool mBallsHidden = false, mBallsDeactivated = false, mBallsPositioned = false;
     bool mListening = false;
+    bool mLoadingCleared = false;
 };
 
 class TutorialGameState : public V2PracticeState {

@@ -7,9 +7,8 @@ namespace Quendra {
 
 const JsonRecordInfo& TutorialHandAnchor::JsonInfo() {
     using R = TutorialHandAnchor;
-    static const auto info =
-        JsonRecord<R>("Quendra.TutorialHandAnchor", JsonField("x", &R::x), JsonField("y", &R::y),
-                      JsonField("width", &R::width), JsonField("height", &R::height));
+    static const auto info = JsonRecord<R>("Quendra.TutorialHandAnchor", JsonField("x", &R::x), JsonField("y", &R::y),
+                                           JsonField("width", &R::width), JsonField("height", &R::height));
     return info;
 }
 

@@ -7,10 +7,9 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& TutorialModuleRequest::JsonInfo() {
     using Quendra::JsonField;
     using R = TutorialModuleRequest;
-    static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.TutorialModuleRequest",
-        Quendra::JsonRequiredField("TutorialState", &R::TutorialState),
-        JsonField("IsSkipped", &R::IsSkipped));
+    static const auto info = Quendra::JsonRecord<R>("QuendraService.TutorialModuleRequest",
+                                                    Quendra::JsonRequiredField("TutorialState", &R::TutorialState),
+                                                    JsonField("IsSkipped", &R::IsSkipped));
     return info;
 }
 

@@ -13,7 +13,8 @@ struct TutorialModuleRequest {
     bool IsSkipped = false;
 
     TutorialModuleRequest() = default;
-    TutorialModuleRequest(QuendraService::TutorialState state, bool isSkipped) : TutorialState(state), IsSkipped(isSkipped) {}
+    TutorialModuleRequest(QuendraService::TutorialState state, bool isSkipped)
+        : TutorialState(state), IsSkipped(isSkipped) {}
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -22,6 +22,18 @@
 #include "web/player_data.h"
 #include "web/records/match_data.h"
 #include "web/web_api_connection.h"
+#include "content/tutorial/built_in_tutorial.h"
+#include "match/v2_instantiator.h"
+#include "match/v2_state_manager.h"
+#include "modes/tutorial_manager.h"
+#include "modes/tutorial_mode.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/storage/settings_store.h"
+#include "realtime/records/hit_ball_data.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
+#include "tests/server/service_process/service_process.h"
+#include "web/records/user_data.h"
 
 namespace Quendra {
 namespace {
@@ -32,11 +44,15 @@ struct LobbyWindow : ::testing::Test {
     std::unique_ptr<Window> window;
     EventToken uiPass = 0;
     std::filesystem::path shots = std::filesystem::temp_directory_path() / "quendra-lobby-window";
+    // Online: a fresh guest account on the local game service, as a first start makes it.
+    bool online = false;
+    std::unique_ptr<ServiceProcess> service;
+    WebApiConnection* web = nullptr;
 
     void SetUp() override {
         Input::Reset();
         std::filesystem::create_directories(shots);
-        WebApiConnection::IsOfflineModeEnabled = true;
+        WebApiConnection::IsOfflineModeEnabled = !online;
         engine = std::make_unique<Engine>(EngineSettings{PhysicsSettings::kFixedStep});
         Engine::SetCurrent(engine.get());
         physics = std::make_unique<PhysicsScene>(*engine);
@@ -52,7 +68,20 @@ struct LobbyWindow : ::testing::Test {
         LoadingScene::LoadBuiltInLanguage();
         GameObject* webObject = GameObject::Create("WebConnection");
         Object::DontDestroyOnLoad(webObject);
-        webObject->AddComponent<WebApiConnection>();
+        web = webObject->AddComponent<WebApiConnection>();
+        if (online) {
+            SettingsStore::StartShared(shots / "client");
+            auto started = ServiceProcess::Start(shots / "service");
+            ASSERT_TRUE(started) << started.Error();
+            service = std::move(started.Value());
+            web->Initialize();
+            web->Host = service->Host();
+            web->ApiHost = service->Host() + "api/";
+            web->SignalRHost = service->Host() + "signalr/";
+            web->ContentHost = service->ContentHost();
+            web->InitLoginProvider(QuendraService::LoginProvider::Guest);
+            ASSERT_TRUE(StepUntil([&] { return web->PlayerData && web->PlayerData->GameData; }, 3000));
+        }
         LobbyScene::Register();
         SceneManager::LoadScene(1);
     }
@@ -64,6 +93,10 @@ struct LobbyWindow : ::testing::Test {
         engine.reset();
         Input::Reset();
         WebApiConnection::IsOfflineModeEnabled = false;
+        service.reset();
+        if (online) SettingsStore::StopShared();
+        std::error_code ec;
+        if (online) std::filesystem::remove_all(shots / "service", ec);
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine->RunFrame();
@@ -122,6 +155,76 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
     EXPECT_EQ(Lobby()->PageStack(), std::vector<PanelType>{PanelType::Main});
     EXPECT_TRUE(GameObject::Find("MainPanel")->ActiveInHierarchy());
     for (const char* name : {"1-main.png", "4-match.png", "5-back-in-lobby.png"}) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+}
+
+// A first-time player: the lobby opens on the tutorial, which leads into the guided first match; the
+// shot is made and the match against the computer follows.
+struct TutorialWindow : LobbyWindow {
+    TutorialWindow() { online = true; }
+    std::pair<int, int> At() const {
+        const TutorialStep* step = TutorialManager::Instance().CurrentTutorialStep();
+        return step ? std::pair{step->ModuleId, step->StepId} : std::pair{0, 0};
+    }
+};
+
+TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
+    Step(30);
+    GameObject* overlay = GameObject::Find("Overlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->ActiveInHierarchy()) << "module 1 opens for a fresh account";
+    EXPECT_EQ(At(), (std::pair{1, 1}));
+    Shot("tutorial-1-welcome.png");
+    Click("NextButton");
+    EXPECT_EQ(At(), (std::pair{1, 2}));
+    Shot("tutorial-2-step.png");
+    Click("NextButton");
+    EXPECT_EQ(At(), (std::pair{1, 3}));
+    EXPECT_EQ(GameObject::Find("NextButton"), nullptr) << "the player picks a game here";
+    Shot("tutorial-3-pick-a-game.png");
+    // Play picks eight-ball, the one game offered, and the tutorial match loads.
+    Click("PlayButton");
+    EXPECT_EQ(At(), (std::pair{1, 4}));
+    Step(5);
+    Shot("tutorial-4-transition.png");
+
+    V2KorvelGameManager* gm = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            GameObject* go = GameObject::Find("V2KorvelGameManager");
+            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+            return gm && gm->IsGameStarted;
+        },
+        3000));
+    ASSERT_TRUE(gm->IsTutorial);
+    auto* mode = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<TutorialMode>();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1; }, 3000));
+    Step(60);
+    Shot("tutorial-5-match.png");
+    // The straight pot of the 8 into the corner beyond it.
+    auto at = [&](int id) {
+        for (const auto& b : gm->Balls())
+            if (b->GetComponent<V2Ball>()->ID == id) return b->GetComponent<Rigidbody>()->Position();
+        return Vector3{};
+    };
+    const Vector3 pocket{12.7f, 0, 6.35f}, ball = at(8);
+    const Vector3 ghost = ball - Vector3{pocket.x - ball.x, 0, pocket.z - ball.z}.Normalized() * 0.5715f;
+    const Vector3 aim{ghost.x - at(0).x, 0, ghost.z - at(0).z};
+    gm->HitCueBall(QuendraNetwork::HitBallData(aim.Normalized(), {}, gm->WhiteBall->MaxPower() * 0.45f));
+    ASSERT_TRUE(StepUntil([&] { return mode->Judge()->TutorialSuccess(); }, 3000));
+    Step(20);
+    Shot("tutorial-6-completed.png");
+    EXPECT_EQ(At(), (std::pair{1, 4})) << "module 1 waits for the match against the computer";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            GameObject* go = GameObject::Find("V2KorvelGameManager");
+            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+            return gm && gm->IsGameStarted && gm->IsVersusAI;
+        },
+        3000));
+    Step(60);
+    Shot("tutorial-7-versus-computer.png");
 }
 
 } // namespace

@@ -46,7 +46,8 @@ struct TutorialMatch : ::testing::TestWithParam<GameType>, Testing::RealTableMat
     std::vector<int> OnTable() const {
         std::vector<int> ids;
         for (const auto& b : gm->Balls())
-            if (const V2Ball* ball = b->GetComponent<V2Ball>(); ball->State() == BallState::OnTable) ids.push_back(ball->ID);
+            if (const V2Ball* ball = b->GetComponent<V2Ball>(); ball->State() == BallState::OnTable)
+                ids.push_back(ball->ID);
         return ids;
     }
     bool ReadyToShoot() {
