@@ -29,14 +29,7 @@ struct TutorialMatch : ::testing::TestWithParam<GameType>, Testing::RealTableMat
     V2KorvelGameManager* gm = nullptr;
     TutorialMode* mode = nullptr;
 
-    void SetUp() override {
-        Input::Reset();
-        Input::AttachTo(engine);
-    }
-    void TearDown() override {
-        Input::Detach();
-        Input::Reset();
-    }
+    Testing::AttachedInput input{engine};
     static Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
     Vector3 At(int id) const {
         for (const auto& b : gm->Balls())
