@@ -10,6 +10,7 @@
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "modes/tutorial_game_data.h"
+#include "modes/tutorial_manager.h"
 #include "modes/v2_ball_snapshot.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/wait.h"
@@ -33,6 +34,17 @@ bool TutorialMode::IsModeOf(const V2KorvelGameManager& gameManager) const { retu
 void TutorialMode::JoinMatch(V2KorvelGameManager& gameManager, bool active) {
     mGameManager = Ref<V2KorvelGameManager>(&gameManager);
     if (active) EnableMode();
+    // The match against the computer that follows the tutorial match belongs to the first module.
+    mWatchFirstModuleMatch = !active && TutorialManager::Instance().IsTutorialActive(1, 4);
+}
+
+void TutorialMode::Update() {
+    if (!mWatchFirstModuleMatch) return;
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    if (!gm || !gm->IsGameOver) return;
+    mWatchFirstModuleMatch = false;
+    // Its end leads to the module's closing step, shown when the lobby opens again.
+    TutorialManager::Instance().NextStep();
 }
 
 GameType TutorialMode::TutorialGameType() const {

@@ -44,6 +44,9 @@ public:
     // The completion text shown when the shot was made.
     std::string CompleteTutorialInfoText;
 
+protected:
+    void Update() override;
+
 private:
     void Listen();
     int BallId(GameObject* ball) const;
@@ -63,6 +66,7 @@ private:
     bool mBallsHidden = false, mBallsDeactivated = false, mBallsPositioned = false;
     bool mListening = false;
     bool mLoadingCleared = false;
+    bool mWatchFirstModuleMatch = false;
 };
 
 class TutorialGameState : public V2PracticeState {

@@ -25,6 +25,7 @@
 #include "content/tutorial/built_in_tutorial.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_state_manager.h"
+#include "modes/tutorial_game_data.h"
 #include "modes/tutorial_manager.h"
 #include "modes/tutorial_mode.h"
 #include "platform/physics/rigidbody.h"
@@ -202,17 +203,26 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
     ASSERT_TRUE(StepUntil([&] { return gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1; }, 3000));
     Step(60);
     Shot("tutorial-5-match.png");
-    // The straight pot of the 8 into the corner beyond it.
+    // The pot of the 8 into the corner beyond it, from the layout once the balls rest there; a miss is
+    // laid out again for another try.
     auto at = [&](int id) {
         for (const auto& b : gm->Balls())
             if (b->GetComponent<V2Ball>()->ID == id) return b->GetComponent<Rigidbody>()->Position();
         return Vector3{};
     };
-    const Vector3 pocket{12.7f, 0, 6.35f}, ball = at(8);
+    const Vector3 cue = TutorialGameData::BallPositions.at(0).ToVector3(), ball = TutorialGameData::BallPositions.at(8).ToVector3();
+    const Vector3 pocket{12.7f, 0, 6.35f};
     const Vector3 ghost = ball - Vector3{pocket.x - ball.x, 0, pocket.z - ball.z}.Normalized() * 0.5715f;
-    const Vector3 aim{ghost.x - at(0).x, 0, ghost.z - at(0).z};
-    gm->HitCueBall(QuendraNetwork::HitBallData(aim.Normalized(), {}, gm->WhiteBall->MaxPower() * 0.45f));
-    ASSERT_TRUE(StepUntil([&] { return mode->Judge()->TutorialSuccess(); }, 3000));
+    for (int attempt = 0; attempt < 3 && !mode->Judge()->TutorialSuccess(); ++attempt) {
+        ASSERT_TRUE(StepUntil([&] {
+            return gm->CheckBallsResting() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1 &&
+                   Vector3::Distance(at(8), ball) < 0.2f && Vector3::Distance(at(0), cue) < 0.2f;
+        }, 3000));
+        gm->HitCueBall(QuendraNetwork::HitBallData(Vector3{ghost.x - cue.x, 0, ghost.z - cue.z}.Normalized(), {},
+                                                   gm->WhiteBall->MaxPower() * 0.45f));
+        StepUntil([&] { return mode->Judge()->TutorialSuccess(); }, 1500);
+    }
+    ASSERT_TRUE(mode->Judge()->TutorialSuccess());
     Step(20);
     Shot("tutorial-6-completed.png");
     EXPECT_EQ(At(), (std::pair{1, 4})) << "module 1 waits for the match against the computer";
@@ -225,6 +235,19 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
         3000));
     Step(60);
     Shot("tutorial-7-versus-computer.png");
+
+    // The match's end closes the first module: back in the lobby its closing step shows and the service
+    // hears that the module is done.
+    gm->IsGameOver = true;
+    Step(2);
+    EXPECT_EQ(At(), (std::pair{1, 5}));
+    auto user = web->PlayerData->UserData;
+    gm->IngameUIManager->DirectReturnToLobby();
+    ASSERT_TRUE(StepUntil([&] { return SceneManager::GetActiveScene().Name() == "Lobby" && Lobby() && Lobby()->CurrentPanel(); }));
+    ASSERT_TRUE(StepUntil([&] { return !TutorialManager::IsDue(user->TutorialState, QuendraService::TutorialState::Module1); }, 600));
+    Step(30);
+    Shot("tutorial-8-module-done.png");
+    EXPECT_TRUE(GameObject::Find("Overlay") && GameObject::Find("Overlay")->ActiveInHierarchy());
 }
 
 } // namespace
