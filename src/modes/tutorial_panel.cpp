@@ -25,17 +25,18 @@ std::string Upper(std::string text) {
 } // namespace
 
 void TutorialPanel::Initialize(TutorialManager& manager, LobbyManager* lobby) {
+    Unsubscribe();
     mManager = &manager;
     mLobby = lobby;
     SetButtonsLocalization();
     const Ref<TutorialPanel> self(this);
-    manager.PopupVisibilityChanged.Add([self](bool open) {
+    mVisibilityToken = manager.PopupVisibilityChanged.Add([self](bool open) {
         if (TutorialPanel* p = self.Get()) {
             if (open) p->LoadStep();
             p->Show(open);
         }
     });
-    manager.AdvanceRequested.Add([self] {
+    mAdvanceToken = manager.AdvanceRequested.Add([self] {
         if (TutorialPanel* p = self.Get()) p->OnNextButtonClicked();
     });
     if (manager.IsModuleActive()) {
@@ -52,12 +53,21 @@ void TutorialPanel::Start() {
     GameObject* lobbyObject = GameObject::Find("LobbyCanvas");
     Initialize(manager, lobbyObject ? lobbyObject->GetComponent<LobbyManager>() : nullptr);
     if (auto* main = dynamic_cast<KorvelPanel*>(MainPanel.Get())) {
+        // The main panel lives in this scene, as the overlay does.
         main->VisibilityChanged.Add([](bool visible) {
             if (visible)
                 TutorialManager::Instance().ControlAndStartTutorialModule(QuendraService::TutorialState::Module1);
         });
         if (main->IsVisible) manager.ControlAndStartTutorialModule(QuendraService::TutorialState::Module1);
     }
+}
+
+void TutorialPanel::Unsubscribe() {
+    // The manager outlives the scenes; a destroyed overlay leaves no handler behind.
+    if (!mManager) return;
+    if (mVisibilityToken) mManager->PopupVisibilityChanged.Remove(mVisibilityToken);
+    if (mAdvanceToken) mManager->AdvanceRequested.Remove(mAdvanceToken);
+    mVisibilityToken = mAdvanceToken = 0;
 }
 
 void TutorialPanel::SetButtonsLocalization() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/core/korvel_behaviour.h"
 #include <string>
+#include "platform/core/event.h"
 #include "platform/engine/ref.h"
 
 namespace Quendra {
@@ -44,12 +45,15 @@ public:
 protected:
     // The lobby is up: the manager binds the account and reads the steps, the overlay resumes or starts.
     void Start() override;
+    void OnDestroy() override { Unsubscribe(); }
 
 private:
+    void Unsubscribe();
     void SetInformationPosition(int position);
     void Show(bool open);
 
     TutorialManager* mManager = nullptr;
+    EventToken mVisibilityToken = 0, mAdvanceToken = 0;
     LobbyManager* mLobby = nullptr;
 };
 
