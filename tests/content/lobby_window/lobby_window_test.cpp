@@ -210,14 +210,17 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
             if (b->GetComponent<V2Ball>()->ID == id) return b->GetComponent<Rigidbody>()->Position();
         return Vector3{};
     };
-    const Vector3 cue = TutorialGameData::BallPositions.at(0).ToVector3(), ball = TutorialGameData::BallPositions.at(8).ToVector3();
+    const Vector3 cue = TutorialGameData::BallPositions.at(0).ToVector3(),
+                  ball = TutorialGameData::BallPositions.at(8).ToVector3();
     const Vector3 pocket{12.7f, 0, 6.35f};
     const Vector3 ghost = ball - Vector3{pocket.x - ball.x, 0, pocket.z - ball.z}.Normalized() * 0.5715f;
     for (int attempt = 0; attempt < 3 && !mode->Judge()->TutorialSuccess(); ++attempt) {
-        ASSERT_TRUE(StepUntil([&] {
-            return gm->CheckBallsResting() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1 &&
-                   Vector3::Distance(at(8), ball) < 0.2f && Vector3::Distance(at(0), cue) < 0.2f;
-        }, 3000));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return gm->CheckBallsResting() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1 &&
+                       Vector3::Distance(at(8), ball) < 0.2f && Vector3::Distance(at(0), cue) < 0.2f;
+            },
+            3000));
         gm->HitCueBall(QuendraNetwork::HitBallData(Vector3{ghost.x - cue.x, 0, ghost.z - cue.z}.Normalized(), {},
                                                    gm->WhiteBall->MaxPower() * 0.45f));
         StepUntil([&] { return mode->Judge()->TutorialSuccess(); }, 1500);
@@ -243,8 +246,10 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
     EXPECT_EQ(At(), (std::pair{1, 5}));
     auto user = web->PlayerData->UserData;
     gm->IngameUIManager->DirectReturnToLobby();
-    ASSERT_TRUE(StepUntil([&] { return SceneManager::GetActiveScene().Name() == "Lobby" && Lobby() && Lobby()->CurrentPanel(); }));
-    ASSERT_TRUE(StepUntil([&] { return !TutorialManager::IsDue(user->TutorialState, QuendraService::TutorialState::Module1); }, 600));
+    ASSERT_TRUE(StepUntil(
+        [&] { return SceneManager::GetActiveScene().Name() == "Lobby" && Lobby() && Lobby()->CurrentPanel(); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return !TutorialManager::IsDue(user->TutorialState, QuendraService::TutorialState::Module1); }, 600));
     Step(30);
     Shot("tutorial-8-module-done.png");
     EXPECT_TRUE(GameObject::Find("Overlay") && GameObject::Find("Overlay")->ActiveInHierarchy());
