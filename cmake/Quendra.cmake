@@ -83,3 +83,16 @@ function(quendra_add_children)
     endif()
   endforeach()
 endfunction()
+
+# quendra_embed_text(<target> <document> <header> <function>): a text file shipped inside the executable.
+# Writes at configure time the definition of <function> (a static member returning std::string, declared
+# in <header>) with the file's bytes, and adds it to <target>.
+function(quendra_embed_text target document header function)
+  get_filename_component(stem "${document}" NAME_WE)
+  set(generated "${CMAKE_CURRENT_BINARY_DIR}/${stem}_text.cpp")
+  file(READ "${document}" hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${document}")
+  file(CONFIGURE OUTPUT "${generated}" CONTENT "// Generated from ${stem} at configure time.\n#include \"${header}\"\nnamespace Quendra {\nstd::string ${function}() {\n    static const unsigned char bytes[] = {${bytes}};\n    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);\n}\n} // namespace Quendra\n")
+  target_sources(${target} PRIVATE "${generated}")
+endfunction()

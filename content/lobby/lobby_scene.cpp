@@ -17,6 +17,7 @@
 
 #include "content/match/match_scene_builder.h"
 #include "content/settings/settings_panel_builder.h"
+#include "content/tutorial/built_in_tutorial.h"
 #include "content/visuals/game_sounds.h"
 #include "content/visuals/ui_layout.h"
 #include "frame/audio/ingame_audio_manager.h"
@@ -43,6 +44,8 @@
 #include "web/records/web_routes.h"
 #include "web/web_api_connection.h"
 #include "lobby/transition_panel.h"
+#include "modes/tutorial_manager.h"
+#include "modes/tutorial_panel.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -83,6 +86,17 @@ KorvelPanel* EmptyPage(RectTransform* parent, PanelType type) {
     return panel;
 }
 
+// Before its closing step the first tutorial module only takes the picked game and moves on, into the
+// tutorial match.
+bool TutorialTakesGamePick(QuendraService::GameType game) {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    const TutorialStep* step = tutorial.CurrentTutorialStep();
+    if (!tutorial.IsTutorialActive(1) || !step || step->StepId >= 5) return false;
+    tutorial.TutorialGameType = game;
+    tutorial.AdvanceRequested.Invoke();
+    return true;
+}
+
 MainPanel* BuildMain(RectTransform* parent) {
     auto* panel = PanelObject<MainPanel>(parent, "MainPanel", false, Color(0, 0, 0, 0));
     RectTransform* rt = RectOf(panel);
@@ -95,7 +109,10 @@ MainPanel* BuildMain(RectTransform* parent) {
           {0.5f, 0.5f}, {0, 170});
     KorvelButton* play = MakeButton(felt->GetRectTransform(), "PlayButton", "ID_Play", {520, 110}, true, 44);
     Place(RectOf(play), {0.5f, 0.5f}, {0, -10});
-    play->OnClick.Add([panel] { panel->OnPlayButtonClicked(); });
+    // The play button picks eight-ball at once (the only game offered), so the tutorial's pick is taken here too.
+    play->OnClick.Add([panel] {
+        if (!TutorialTakesGamePick(QuendraService::GameType::EightBall)) panel->OnPlayButtonClicked();
+    });
     panel->DefaultHighlightedButton = Ref<Selectable>(play);
     KorvelButton* offline =
         MakeButton(felt->GetRectTransform(), "OfflineModesButton", "ID_OfflineModes", {520, 90}, false, 32);
@@ -172,7 +189,9 @@ PlayPanel* BuildPlay(RectTransform* parent) {
     // Only eight-ball is offered; the other game types have no button container yet.
     KorvelButton* eightBall = MakeButton(rt, "EightBallButton", "8-BALL", {420, 300}, true, 48);
     Place(RectOf(eightBall), {0.5f, 0.5f}, {0, -20});
-    eightBall->OnClick.Add([panel] { panel->OnGameTypeButtonClicked(0); });
+    eightBall->OnClick.Add([panel] {
+        if (!TutorialTakesGamePick(QuendraService::GameType::EightBall)) panel->OnGameTypeButtonClicked(0);
+    });
     panel->GameTypeContainers.push_back(eightBall->GetGameObject());
     CloseButton(panel);
     return panel;
@@ -307,6 +326,57 @@ TopBar* BuildTopBar(RectTransform* parent) {
 
 } // namespace
 
+// The tutorial overlay over everything: a dimmed screen, the step's text, the helper hand and its buttons.
+void BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
+    RectTransform* holder = DefaultControls::CreateElement("TutorialPanel", root);
+    holder->Stretch();
+    auto* panel = holder->GetGameObject()->AddComponent<TutorialPanel>();
+    panel->TutorialData = BuiltInTutorial::TutorialData();
+    panel->MainPanel = Ref<KorvelBehaviour>(mainPanel);
+    RectTransform* overlay = DefaultControls::CreateElement("Overlay", holder);
+    overlay->Stretch();
+    panel->Overlay = Ref<GameObject>(overlay->GetGameObject());
+    Image* dim = DefaultControls::CreateImage("Background", overlay);
+    dim->GetRectTransform()->Stretch();
+    dim->SetColor(Color(0, 0, 0, 0.6f));
+    panel->Background = Ref<GameObject>(dim->GetGameObject());
+    RectTransform* top = DefaultControls::CreateElement("TopBlocker", overlay);
+    top->SetAnchorMin({0, 1});
+    top->SetAnchorMax({1, 1});
+    top->SetSizeDelta({0, kTopBarHeight});
+    top->SetAnchoredPosition({0, -kTopBarHeight / 2});
+    top->GetGameObject()->AddComponent<NonDrawingGraphic>();
+    panel->TopBlocker = Ref<GameObject>(top->GetGameObject());
+    RectTransform* full = DefaultControls::CreateElement("FullBlocker", overlay);
+    full->Stretch();
+    full->GetGameObject()->AddComponent<NonDrawingGraphic>();
+    full->GetGameObject()->SetActive(false);
+    panel->FullBlocker = Ref<GameObject>(full->GetGameObject());
+    Image* box = DefaultControls::CreateImage("InformationBox", overlay, {1100, 180});
+    box->SetColor(Palette::Panel);
+    Place(box->GetRectTransform(), {0.5f, 0.5f}, {0, -67});
+    panel->InformationBox = Ref<GameObject>(box->GetGameObject());
+    Text* text = Label(box->GetRectTransform(), "InformationText", "", {1040, 160}, 34, Palette::Soft);
+    panel->InformationText = Ref<Text>(text);
+    Text* hand = Label(overlay, "HelperHand", "\u261D", {90, 90}, 80, Palette::Gold);
+    hand->SetRaycastTarget(false);
+    panel->HelperHand = Ref<RectTransform>(hand->GetRectTransform());
+    KorvelButton* next = MakeButton(box->GetRectTransform(), "NextButton", "", {220, 70}, true, 30);
+    Place(RectOf(next), {1, 0}, {-130, -20});
+    next->OnClick.Add([panel] { panel->OnNextButtonClicked(); });
+    panel->NextButton = Ref<GameObject>(next->GetGameObject());
+    panel->NextCaption = Ref<Text>(next->GetGameObject()->GetComponentInChildren<Text>());
+    KorvelButton* skip = MakeButton(overlay, "SkipButton", "", {300, 64}, false, 24);
+    Place(RectOf(skip), {1, 1}, {-170, -kTopBarHeight - 50});
+    skip->OnClick.Add([panel] { panel->OnSkipTutorial(); });
+    panel->SkipCaption = Ref<Text>(skip->GetGameObject()->GetComponentInChildren<Text>());
+    KorvelButton* skipAll = MakeButton(overlay, "SkipAllButton", "", {300, 64}, false, 24);
+    Place(RectOf(skipAll), {1, 1}, {-490, -kTopBarHeight - 50});
+    skipAll->OnClick.Add([panel] { panel->OnSkipAllTutorial(); });
+    panel->SkipAllCaption = Ref<Text>(skipAll->GetGameObject()->GetComponentInChildren<Text>());
+    overlay->GetGameObject()->SetActive(false);
+}
+
 void LobbyScene::Register() {
     SceneManager::RegisterScene(1, "Lobby", [](Scene) { Build(); });
     MatchSceneBuilder::RegisterScenes();
@@ -419,6 +489,7 @@ LobbyManager* LobbyScene::Build() {
     };
     ShopScreens::SetLobbySprites(*lobby);
     canvas->GetGameObject()->AddComponent<DuelController>();
+    BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));
     return lobby;
 }
 

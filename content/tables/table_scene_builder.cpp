@@ -1,6 +1,7 @@
 #include "content/tables/table_scene_builder.h"
 #include "content/tables/table_physics.h"
 #include "modes/challenge_manager.h"
+#include "modes/tutorial_mode.h"
 #include "modes/v2_practice_mode.h"
 #include "modes/v2_practice_reposition.h"
 #include "platform/engine/game_object.h"
@@ -86,6 +87,7 @@ void AddPracticeComponents(GameObject* root, const TableLayout& t) {
     reposition->FreeResetArea = Ref<Renderer>(areaRenderer);
     root->AddComponent<V2PracticeMode>();
     root->AddComponent<ChallengeManager>();
+    root->AddComponent<TutorialMode>();
 }
 
 // The carom ball of a rack name: white, yellow or red.

@@ -11,6 +11,8 @@
 #include "server/service/route_table.h"
 #include "web/records/challenge_complete_response.h"
 #include "web/records/challenge_reward_response.h"
+#include "web/records/tutorial_module_request.h"
+#include "web/records/tutorial_module_response.h"
 #include "web/records/challenge_step_result_request.h"
 #include "web/records/user_data.h"
 #include "web/records/web_routes.h"
@@ -110,11 +112,21 @@ struct ChallengeRoutes {
         return {ResponseCode::Success, std::to_string(left)};
     }
 
+    // A completed or skipped module is no longer due; skipping everything leaves only that mark, and the
+    // account is done once no module is due.
     RouteReply UpdateTutorialState(RouteCall& call) {
-        const auto state = Json::Read<std::int32_t>(call.Body);
-        if (!state.Ok() || state.Value() < 0 || state.Value() > 255) return RouteReply::Fail();
-        Store.SetTutorialState(call.UserId, state.Value());
-        return {ResponseCode::Success, std::to_string(state.Value())};
+        const auto request = Json::Read<QuendraService::TutorialModuleRequest>(call.Body);
+        if (!request.Ok()) return RouteReply::Fail();
+        const auto flag = static_cast<std::int32_t>(request.Value().TutorialState);
+        if (flag <= 0 || flag > 255) return RouteReply::Fail();
+        constexpr std::int32_t skippedAll = static_cast<std::int32_t>(QuendraService::TutorialState::SkippedAll);
+        constexpr std::int32_t modules = 4 | 8 | 16 | 32 | 64 | 128;
+        std::int32_t state = flag == skippedAll ? skippedAll : Store.TutorialState(call.UserId) & ~flag;
+        if ((state & modules) == 0) state |= static_cast<std::int32_t>(QuendraService::TutorialState::Completed);
+        Store.SetTutorialState(call.UserId, state);
+        QuendraService::TutorialModuleResponse reply;
+        reply.TutorialState = static_cast<QuendraService::TutorialState>(state);
+        return {ResponseCode::Success, Json::Write(reply)};
     }
 
     // The player's stars, tickets and tutorial flags in every profile the service sends.

@@ -588,6 +588,12 @@ void LobbyManager::EnterHotseat() { StartLocalMatch(MatchType::Hotseat, std::nul
 
 void LobbyManager::EnterPractice() { StartLocalMatch(MatchType::Practice, std::nullopt, false, false); }
 
+void LobbyManager::OnTutorialPlayButtonClicked(QuendraService::GameType gameType) {
+    SelectedGameType = gameType;
+    if (mWebConnection) mWebConnection->TutorialCompleted(false);
+    StartLocalMatch(MatchType::Tutorial, std::nullopt, false, false);
+}
+
 bool LobbyManager::BeginMatchStart() {
     // One press is one match: a second start while the first waits would load the scene twice.
     if (mMatchStarting) {

@@ -126,6 +126,8 @@ public:
     void EnterVersusAI(const QuendraService::MatchResponse& reply, bool isOpponentFromDatabase, bool isBotMatch);
     void EnterHotseat();
     void EnterPractice();
+    // The guided first match on the game type the tutorial chose.
+    void OnTutorialPlayButtonClicked(QuendraService::GameType gameType);
     // The application's popup queue (made by the first lobby when the web client has none), or nullptr.
     UI::PopupQueueManager* PopupQueue() const;
     // Shows the queued popups one after another.

@@ -97,12 +97,20 @@ TEST_F(ChallengeServiceTest, StepResultsKeepTheBestStarsAndCrossedMilestonesPayO
 TEST_F(ChallengeServiceTest, TicketsRunOutAndTheTutorialFlagsAreKept) {
     for (int left = 4; left >= 0; --left) EXPECT_EQ(Post("items/consumeticket", "\"\"")["Data"], left);
     EXPECT_NE(Post("items/consumeticket", "\"\"")["Status"], 1);
-    EXPECT_EQ(Post("tutorial/updatetutorialstate", "9")["Data"], 9);
-    EXPECT_EQ(Post("tutorial/updatetutorialstate", "\"x\"")["Status"], 0);
+    // A new account has every module due; a completed and a skipped module are no longer due.
+    EXPECT_EQ(Post("tutorial/updatetutorialstate", R"({"TutorialState":4,"IsSkipped":false})")["Data"]["TutorialState"],
+              248);
+    EXPECT_EQ(Post("tutorial/updatetutorialstate", R"({"TutorialState":8,"IsSkipped":true})")["Data"]["TutorialState"],
+              240);
+    EXPECT_EQ(Post("tutorial/updatetutorialstate", "9")["Status"], 0);
+    EXPECT_EQ(Post("tutorial/updatetutorialstate", R"({"IsSkipped":true})")["Status"], 0);
     ASSERT_TRUE(service->Restart());
     const auto profile = Post("user/getuserdata/", "\"\"")["Data"];
     EXPECT_EQ(Tickets(profile), 0);
-    EXPECT_EQ(profile["TutorialState"], 9);
+    EXPECT_EQ(profile["TutorialState"], 240);
+    EXPECT_EQ(Post("tutorial/updatetutorialstate", R"({"TutorialState":2,"IsSkipped":true})")["Data"]["TutorialState"],
+              3)
+        << "skipping everything leaves no module due";
 }
 
 } // namespace

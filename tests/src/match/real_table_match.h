@@ -8,6 +8,7 @@
 #include "platform/engine/engine_scope.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/physics_settings.h"
+#include "platform/input/input.h"
 #include "platform/storage/settings_store.h"
 #include "web/web_api_connection.h"
 
@@ -31,6 +32,20 @@ struct RealTableMatch {
         }
         return done();
     }
+};
+
+// The input facade fed by the engine's frames for the test's life, and clean for the next test.
+struct AttachedInput {
+    explicit AttachedInput(Engine& engine) {
+        Input::Reset();
+        Input::AttachTo(engine);
+    }
+    ~AttachedInput() {
+        Input::Detach();
+        Input::Reset();
+    }
+    AttachedInput(const AttachedInput&) = delete;
+    AttachedInput& operator=(const AttachedInput&) = delete;
 };
 
 // A stored-settings file of its own in a fresh temporary folder, as the client has one from its first scene.

@@ -60,14 +60,7 @@ struct ChallengeLevels : ::testing::TestWithParam<GameType>, Testing::RealTableM
     V2KorvelGameManager* gm = nullptr;
     ChallengeManager* manager = nullptr;
 
-    void SetUp() override {
-        Input::Reset();
-        Input::AttachTo(engine);
-    }
-    void TearDown() override {
-        Input::Detach();
-        Input::Reset();
-    }
+    Testing::AttachedInput input{engine};
     Vector3 At(int id) const {
         for (const auto& b : gm->Balls())
             if (const V2Ball* ball = b->GetComponent<V2Ball>(); ball->ID == id)

@@ -42,14 +42,7 @@ struct PracticeMatch : ::testing::Test, Testing::RealTableMatch {
     TableLayout layout = TableLayouts::EightBall();
     V2KorvelGameManager* gm = nullptr;
 
-    void SetUp() override {
-        Input::Reset();
-        Input::AttachTo(engine);
-    }
-    void TearDown() override {
-        Input::Detach();
-        Input::Reset();
-    }
+    Testing::AttachedInput input{engine};
     // A practice match started and waiting for the first shot.
     void LaunchToPlay() {
         LocalMatchLauncher::Options options;

@@ -1,0 +1,259 @@
+#include "modes/tutorial_mode.h"
+
+#include "frame/audio/sound_type.h"
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include <cmath>
+#include "match/v2_camera_manager.h"
+#include "match/v2_cue.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "modes/tutorial_game_data.h"
+#include "modes/tutorial_manager.h"
+#include "modes/v2_ball_snapshot.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/wait.h"
+#include "table/synchronized_render_object.h"
+#include "table/v2_ball.h"
+#include "table/v2_table_root.h"
+#include "web/records/player_state.h"
+
+namespace Quendra {
+
+using QuendraService::GameType;
+
+void TutorialMode::WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) {
+    mGameManager = Ref<V2KorvelGameManager>(&gameManager);
+    mBallObjects = table.Balls;
+    mBallsHidden = mBallsDeactivated = mBallsPositioned = false;
+}
+
+bool TutorialMode::IsModeOf(const V2KorvelGameManager& gameManager) const { return gameManager.IsTutorial; }
+
+void TutorialMode::JoinMatch(V2KorvelGameManager& gameManager, bool active) {
+    mGameManager = Ref<V2KorvelGameManager>(&gameManager);
+    if (active) EnableMode();
+    // The match against the computer that follows the tutorial match belongs to the first module.
+    mWatchFirstModuleMatch = !active && TutorialManager::Instance().IsTutorialActive(1, 4);
+}
+
+void TutorialMode::Update() {
+    if (!mWatchFirstModuleMatch) return;
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    if (!gm || !gm->IsGameOver) return;
+    mWatchFirstModuleMatch = false;
+    // Its end leads to the module's closing step, shown when the lobby opens again.
+    TutorialManager::Instance().NextStep();
+}
+
+GameType TutorialMode::TutorialGameType() const {
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    return gm ? gm->TheGameType : GameType::NineBall;
+}
+
+void TutorialMode::EnableMode() {
+    V2KorvelGameManager* gm = mGameManager.Get();
+    if (!gm) return;
+    mJudge.emplace(TutorialGameType());
+    IsFirstShot = true;
+    mBalls.clear();
+    for (const auto& object : mBallObjects) mBalls.emplace_back(object ? object->GetComponent<V2Ball>() : nullptr);
+    mBallSyncData.clear();
+    Listen();
+    V2StateManager& states = *gm->GameStateManager;
+    if (!states.HasState(0)) {
+        states.AddState(std::make_shared<TutorialStartState>(gm, this));
+        states.AddState(std::make_shared<TutorialPlayState>(gm, this));
+        states.AddState(std::make_shared<TutorialRepositionState>(gm, this));
+        states.AddGlobalState(std::make_shared<TutorialGuiUpdateState>(gm, this));
+    }
+    gm->SyncApproved = true;
+}
+
+void TutorialMode::Listen() {
+    if (mListening) return;
+    mListening = true;
+    V2KorvelGameManager* gm = mGameManager.Get();
+    const Ref<TutorialMode> self(this);
+    gm->BallPocketed.Add([self](GameObject*) {
+        TutorialMode* m = self.Get();
+        if (!m || !m->mJudge || m->mJudge->TutorialSuccess()) return;
+        // The snooker second shot needs its own layout placed.
+        if (m->mJudge->OnBallPocketed()) m->mBallsPositioned = false;
+        m->UpdateStepState();
+    });
+    auto replay = [self] {
+        if (TutorialMode* m = self.Get(); m && m->mJudge && !m->mJudge->TutorialSuccess()) m->ReplayShot();
+    };
+    gm->BallJumpOffTable.Add([replay](GameObject*) { replay(); });
+    gm->CueBallJumpOffTable.Add(replay);
+    gm->BallHitRails.Add([self](GameObject* ball) {
+        if (TutorialMode* m = self.Get(); m && m->mJudge) m->mJudge->OnRailHit(m->BallId(ball));
+    });
+    gm->CueBallHitBall.Add([self](GameObject* other, GameObject* cueBall) {
+        TutorialMode* m = self.Get();
+        if (!m || !m->mJudge) return;
+        if (m->mJudge->OnBallContact(m->BallId(cueBall), m->BallId(other))) m->UpdateStepState();
+    });
+}
+
+int TutorialMode::BallId(GameObject* ball) const {
+    const V2Ball* b = ball ? ball->GetComponent<V2Ball>() : nullptr;
+    return b ? b->ID : -1;
+}
+
+void TutorialMode::SaveLastPositions() {
+    mBallSyncData = V2BallSnapshot::Take(mBalls);
+    // The automatic aim helps with the first shot only.
+    IsFirstShot = false;
+}
+
+void TutorialMode::HideBalls() {
+    if (mBallsHidden) return;
+    for (const auto& ball : mBalls)
+        if (SynchronizedRenderObject* rendered = ball ? ball->RenderedBall.Get() : nullptr)
+            rendered->GetGameObject()->SetActive(false);
+    mBallsHidden = true;
+}
+
+void TutorialMode::DeactivateBalls() {
+    const GameType game = TutorialGameType();
+    for (const auto& ball : mBalls)
+        if (V2Ball* b = ball.Get(); b && !TutorialGameData::IsInLayout(b->ID, game)) b->MakeInactive(BallState::Out);
+    mBallsDeactivated = true;
+}
+
+void TutorialMode::ShowBalls() {
+    const bool second = mJudge && mJudge->IsSnookerSecondStep();
+    const GameType game = TutorialGameType();
+    for (const auto& ball : mBalls) {
+        V2Ball* b = ball.Get();
+        SynchronizedRenderObject* rendered = b ? b->RenderedBall.Get() : nullptr;
+        if (!rendered) continue;
+        const bool shown = second ? TutorialGameData::SnookerBallPositionsSecondStep.count(b->ID) > 0
+                                  : TutorialGameData::IsInLayout(b->ID, game);
+        rendered->GetGameObject()->SetActive(shown);
+    }
+}
+
+void TutorialMode::SetBallPositions() {
+    ShowBalls();
+    const bool second = mJudge && mJudge->IsSnookerSecondStep();
+    const GameType game = TutorialGameType();
+    for (const auto& ball : mBalls) {
+        V2Ball* b = ball.Get();
+        if (!b) continue;
+        const bool placed = second ? TutorialGameData::SnookerBallPositionsSecondStep.count(b->ID) > 0
+                                   : TutorialGameData::IsInLayout(b->ID, game);
+        if (!placed) {
+            // The second snooker shot leaves the first shot's object ball off the table.
+            if (second) b->MakeInactive(BallState::Out);
+            continue;
+        }
+        const Vector3 at = second ? TutorialGameData::GetSnookerSecondStepPosition(b->ID)
+                                  : TutorialGameData::GetBallPosition(b->ID, game);
+        // The layout gives the spot on the bed; the ball rests at its own table's height.
+        b->LandingPosition = Vector3{at.x, b->LandingPosition.y, at.z};
+        b->Restart();
+    }
+    mBallsPositioned = true;
+}
+
+void TutorialMode::UpdateStepState() {
+    if (!mJudge || mJudge->TutorialSuccess()) return;
+    if (!mBallsDeactivated) DeactivateBalls();
+    if (!mBallsPositioned) SetBallPositions();
+    mJudge->ResetAttempt();
+    switch (mJudge->Verdict()) {
+    case TutorialVerdict::Finish: TutorialFinishProcess(); break;
+    // The second snooker layout is placed again for every miss of the second shot.
+    case TutorialVerdict::SecondShot:
+        SetBallPositions();
+        TurnCameraToTarget();
+        break;
+    case TutorialVerdict::Fail: TutorialFail(); break;
+    }
+}
+
+void TutorialMode::TutorialFail() {
+    ReplayShot();
+    TurnCameraToTarget();
+}
+
+float TutorialMode::GetTargetAngle() const {
+    const GameType game = TutorialGameType();
+    const bool second = mJudge && mJudge->IsSnookerSecondStep();
+    const TutorialGameData::Layout& layout =
+        second ? TutorialGameData::SnookerBallPositionsSecondStep : TutorialGameData::LayoutOf(game);
+    // The shot's object ball: the layout's last (the 8, the red or the black; carom's red).
+    const Vector3 d = layout.rbegin()->second.ToVector3() - layout.at(0).ToVector3();
+    return std::atan2(d.x, d.z) * 180.0f / 3.14159265f;
+}
+
+void TutorialMode::TurnCameraToTarget() {
+    V2KorvelGameManager* gm = mGameManager.Get();
+    if (!gm) return;
+    if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->SetCueCameraOrbitSyncX(GetTargetAngle());
+    // The room's loading note stays up in this match until the first shot is laid out.
+    if (IngameUIManager* ui = gm->IngameUIManager.Get(); ui && !mLoadingCleared) {
+        ui->SetInfoMessageNoWait("", "", 0.0f, false);
+        mLoadingCleared = true;
+    }
+}
+
+void TutorialMode::ReplayShot() {
+    V2BallSnapshot::Restore(mBalls, mBallSyncData);
+    if (V2KorvelGameManager* gm = mGameManager.Get())
+        if (IngameUIManager* ui = gm->IngameUIManager.Get(); ui && !mBallSyncData.empty()) ui->LoadLastSpin();
+}
+
+void TutorialMode::TutorialFinishProcess() {
+    mJudge->MarkFinished();
+    V2KorvelGameManager* gm = mGameManager.Get();
+    if (!gm) return;
+    const std::string game = Localization::Localize("ID_" + std::string(EnumName(TutorialGameType())));
+    CompleteTutorialInfoText = Localization::Format(Localization::Localize("ID_TutorialCompleted"), {game});
+    if (IngameUIManager* ui = gm->IngameUIManager.Get()) {
+        ui->PlaySound(SoundType::WhatAShot, true);
+        ui->SetEnableMouseAim(false);
+        ui->SetInfoMessageNoWait(CompleteTutorialInfoText, "", 0.0f, true);
+    }
+    gm->SendPlayerState(QuendraService::PlayerState::TutorialBallPotted);
+    StartCoroutine(WaitCoupleOfSecondsAfterPocketBall());
+}
+
+Routine TutorialMode::WaitCoupleOfSecondsAfterPocketBall() {
+    co_await Wait::Seconds(2.0f);
+    if (V2KorvelGameManager* gm = mGameManager.Get()) gm->StartTutorialAiMatch();
+}
+
+// --- States ---
+
+void TutorialStartState::Enter() {
+    V2PracticeState::Enter();
+    if (TutorialMode* m = mMode.Get()) m->HideBalls();
+    mStateManager->TurnSync.Request();
+    DisableCue();
+}
+
+void TutorialStartState::Proceed() {
+    V2PracticeState::Proceed();
+    mStateManager->ChangeState(static_cast<int>(StateType::Play));
+}
+
+void TutorialPlayState::Enter() {
+    V2PracticeState::Enter();
+    TutorialMode* m = mMode.Get();
+    if (!m) return;
+    m->UpdateStepState();
+    if (V2Cue* cue = mGameManager->Cue.Get()) cue->ResetFirstTouchMade();
+    if (m->Judge() && !m->Judge()->TutorialSuccess()) EnableCueForThisPlayer();
+}
+
+void TutorialPlayState::Proceed() {
+    V2PracticeState::Proceed();
+    mStateManager->ChangeState(static_cast<int>(StateType::Play));
+}
+
+} // namespace Quendra

@@ -1,0 +1,111 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "match/v2_match_mode.h"
+#include "match/v2_practice_state.h"
+#include "modes/tutorial_shot_judge.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "table/sync_data.h"
+
+namespace Quendra {
+
+class GameObject;
+class V2Ball;
+class V2KorvelGameManager;
+
+// The guided first match: a prepared layout of two or three balls and one shot to make, replayed from the
+// same positions until it is made; then the completion text and, after a short pause, a match against the
+// computer. One per table object; on in tutorial matches only. Main thread.
+class TutorialMode : public V2MatchMode {
+public:
+    void WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) override;
+    void JoinMatch(V2KorvelGameManager& gameManager, bool active) override;
+    bool IsModeOf(const V2KorvelGameManager& gameManager) const override;
+    void SaveLastPositions() override;
+    void OnBallPocketed(const std::string& /*ballName*/) override {}
+
+    void EnableMode();
+    // The start state: every ball hidden until the layout is placed.
+    void HideBalls();
+    // The judgement, at every entry of the play state and at once on a pocketed object ball.
+    void UpdateStepState();
+    // The attempt again from the positions before its shot.
+    void ReplayShot();
+
+    // The cue camera's yaw (degrees) that looks from the cue ball at the shot's object ball.
+    float GetTargetAngle() const;
+
+    bool IsFirstShot = true;
+    const TutorialShotJudge* Judge() const { return mJudge ? &*mJudge : nullptr; }
+    QuendraService::GameType TutorialGameType() const;
+    // The completion text shown when the shot was made.
+    std::string CompleteTutorialInfoText;
+
+protected:
+    void Update() override;
+
+private:
+    void Listen();
+    int BallId(GameObject* ball) const;
+    void DeactivateBalls();
+    void SetBallPositions();
+    void ShowBalls();
+    void TutorialFail();
+    void TurnCameraToTarget();
+    void TutorialFinishProcess();
+    Routine WaitCoupleOfSecondsAfterPocketBall();
+
+    Ref<V2KorvelGameManager> mGameManager;
+    std::vector<Ref<GameObject>> mBallObjects;
+    std::vector<Ref<V2Ball>> mBalls;
+    std::vector<SyncData> mBallSyncData;
+    std::optional<TutorialShotJudge> mJudge;
+    bool mBallsHidden = false, mBallsDeactivated = false, mBallsPositioned = false;
+    bool mListening = false;
+    bool mLoadingCleared = false;
+    bool mWatchFirstModuleMatch = false;
+};
+
+class TutorialGameState : public V2PracticeState {
+public:
+    TutorialGameState(StateType type, V2KorvelGameManager* gameManager, TutorialMode* mode)
+        : V2PracticeState(type, gameManager), mMode(mode) {}
+
+protected:
+    Ref<TutorialMode> mMode;
+};
+
+class TutorialStartState : public TutorialGameState {
+public:
+    TutorialStartState(V2KorvelGameManager* gm, TutorialMode* mode) : TutorialGameState(StateType::Start, gm, mode) {}
+    void Enter() override;
+    void Proceed() override;
+};
+
+class TutorialPlayState : public TutorialGameState {
+public:
+    TutorialPlayState(V2KorvelGameManager* gm, TutorialMode* mode) : TutorialGameState(StateType::Play, gm, mode) {}
+    void Enter() override;
+    void Proceed() override;
+};
+
+class TutorialRepositionState : public TutorialGameState {
+public:
+    TutorialRepositionState(V2KorvelGameManager* gm, TutorialMode* mode)
+        : TutorialGameState(StateType::Reposition, gm, mode) {}
+};
+
+class TutorialGuiUpdateState : public TutorialGameState {
+public:
+    TutorialGuiUpdateState(V2KorvelGameManager* gm, TutorialMode* mode)
+        : TutorialGameState(StateType::GuiUpdate, gm, mode) {}
+    void Enter() override {}
+    void Update() override {}
+    void Exit() override {}
+    void Proceed() override {}
+};
+
+} // namespace Quendra

@@ -1,0 +1,159 @@
+#include "modes/tutorial_panel.h"
+
+#include <algorithm>
+#include <cctype>
+#include "frame/localization/localization.h"
+#include "frame/panels/korvel_panel.h"
+#include "lobby/lobby_manager.h"
+#include "modes/tutorial_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+using UI::RectTransform;
+using UI::Text;
+
+namespace {
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+} // namespace
+
+void TutorialPanel::Initialize(TutorialManager& manager, LobbyManager* lobby) {
+    Unsubscribe();
+    mManager = &manager;
+    mLobby = lobby;
+    SetButtonsLocalization();
+    const Ref<TutorialPanel> self(this);
+    mVisibilityToken = manager.PopupVisibilityChanged.Add([self](bool open) {
+        if (TutorialPanel* p = self.Get()) {
+            if (open) p->LoadStep();
+            p->Show(open);
+        }
+    });
+    mAdvanceToken = manager.AdvanceRequested.Add([self] {
+        if (TutorialPanel* p = self.Get()) p->OnNextButtonClicked();
+    });
+    if (manager.IsModuleActive()) {
+        LoadStep();
+        Show(true);
+    } else Show(false);
+}
+
+void TutorialPanel::Start() {
+    TutorialManager& manager = TutorialManager::Instance();
+    GameObject* webObject = GameObject::Find("WebConnection");
+    WebApiConnection* web = webObject ? webObject->GetComponent<WebApiConnection>() : nullptr;
+    manager.Initialize(web, TutorialData);
+    GameObject* lobbyObject = GameObject::Find("LobbyCanvas");
+    Initialize(manager, lobbyObject ? lobbyObject->GetComponent<LobbyManager>() : nullptr);
+    if (auto* main = dynamic_cast<KorvelPanel*>(MainPanel.Get())) {
+        // The main panel lives in this scene, as the overlay does.
+        main->VisibilityChanged.Add([](bool visible) {
+            if (visible)
+                TutorialManager::Instance().ControlAndStartTutorialModule(QuendraService::TutorialState::Module1);
+        });
+        if (main->IsVisible) manager.ControlAndStartTutorialModule(QuendraService::TutorialState::Module1);
+    }
+}
+
+void TutorialPanel::Unsubscribe() {
+    // The manager outlives the scenes; a destroyed overlay leaves no handler behind.
+    if (!mManager) return;
+    if (mVisibilityToken) mManager->PopupVisibilityChanged.Remove(mVisibilityToken);
+    if (mAdvanceToken) mManager->AdvanceRequested.Remove(mAdvanceToken);
+    mVisibilityToken = mAdvanceToken = 0;
+}
+
+void TutorialPanel::SetButtonsLocalization() {
+    if (Text* t = SkipCaption.Get()) t->SetText(Upper(Localization::Localize("ID_SkipTutorial")));
+    if (Text* t = SkipAllCaption.Get()) t->SetText(Upper(Localization::Localize("ID_SkipAllTutorial")));
+    if (Text* t = NextCaption.Get()) t->SetText(Localization::Localize("ID_Next"));
+}
+
+void TutorialPanel::Show(bool open) {
+    if (GameObject* o = Overlay.Get()) o->SetActive(open);
+}
+
+void TutorialPanel::SetInformationPosition(int position) {
+    RectTransform* box = InformationBox ? InformationBox->GetComponent<RectTransform>() : nullptr;
+    if (!box) return;
+    if (position == static_cast<int>(TextPosition::Bottom)) box->SetAnchoredPosition({0, -399});
+    else if (position == static_cast<int>(TextPosition::Middle)) box->SetAnchoredPosition({0, -67});
+}
+
+void TutorialPanel::LoadStep() {
+    const TutorialStep* step = mManager ? mManager->CurrentTutorialStep() : nullptr;
+    if (!step) return;
+    if (RectTransform* hand = HelperHand.Get()) {
+        if (!mManager->IsAt(3, 4)) {
+            hand->SetAnchorMin({step->HelperHandAnchor.x, step->HelperHandAnchor.y});
+            hand->SetAnchorMax({step->HelperHandAnchor.width, step->HelperHandAnchor.height});
+            hand->SetAnchoredPosition({step->HelperHandPosition.X, step->HelperHandPosition.Y});
+        }
+        hand->SetLocalEulerAngles({0, 0, static_cast<float>(step->HelperHandRotation)});
+    }
+    const bool text = !step->InformationTextKey.empty();
+    if (GameObject* box = InformationBox.Get()) box->SetActive(text);
+    if (Text* t = InformationText.Get(); t && text) t->SetText(Localization::Localize(step->InformationTextKey));
+    SetInformationPosition(static_cast<int>(step->InformationTextPosition));
+    if (GameObject* b = Background.Get()) b->SetActive(!step->IsBackgroundClosed);
+    if (GameObject* b = TopBlocker.Get()) b->SetActive(mManager->IsTopBlockerActive());
+    if (GameObject* b = FullBlocker.Get()) b->SetActive(false);
+    if (GameObject* b = NextButton.Get()) b->SetActive(step->IsNextButtonEnable);
+    mManager->SendTutorialPlayerState();
+    mManager->ControlIsTutorialFinished();
+}
+
+void TutorialPanel::OnNextButtonClicked() {
+    if (!mManager) return;
+    const bool advanced = mManager->NextStep();
+    const bool onward = advanced || (!mManager->IsTutorialSkippedForNextModule() && mManager->IsNextModuleAvailable());
+    if (onward && !mManager->IsTutorialActive(1, 5)) {
+        if (mManager->IsAt(1, 4)) {
+            if (mLobby) mLobby->OnTutorialPlayButtonClicked(mManager->TutorialGameType);
+            return;
+        }
+        mManager->ShowHideTutorialPopup(true);
+        return;
+    }
+    mManager->ShowHideTutorialPopup(false);
+}
+
+void TutorialPanel::OnSkipTutorial() {
+    if (!mManager) return;
+    const TutorialStep* step = mManager->CurrentTutorialStep();
+    if (!step || step->ModuleId != 1 || mManager->IsAt(1, 5)) {
+        mManager->SkipTutorial();
+        mManager->ShowHideTutorialPopup(false);
+        return;
+    }
+    TutorialManager::StartModule2 = true;
+    mManager->SkipTutorial();
+    mManager->Module1To2DirectStartOnSkip();
+}
+
+void TutorialPanel::OnSkipAllTutorial() {
+    if (!mManager) return;
+    mManager->SkipAllTutorials();
+    mManager->ShowHideTutorialPopup(false);
+}
+
+void TutorialPanel::WriteInformationToText(const std::string& key, int position) {
+    if (GameObject* o = Overlay.Get(); o && !o->ActiveSelf()) o->SetActive(true);
+    SetInformationPosition(position);
+    if (Text* t = InformationText.Get()) t->SetText(Localization::Localize(key));
+    if (GameObject* box = InformationBox.Get()) box->SetActive(true);
+}
+
+void TutorialPanel::ClearInformationText() {
+    if (GameObject* box = InformationBox.Get()) box->SetActive(false);
+    if (RectTransform* hand = HelperHand.Get()) hand->SetAnchoredPosition({0, -5000});
+}
+
+} // namespace Quendra
