@@ -289,6 +289,8 @@ ScoreboardController* Scoreboards(RectTransform* root) {
     Image* bar = Rounded("Scoreboard", root, {kWidth, kHeight}, kPanel);
     Place(bar->GetRectTransform(), {0.5f, 1}, {0, -18});
     bar->SetRaycastTarget(false);
+    // The bar's backing shows with a board: matches without one (practice, the guided match) keep the top clear.
+    bar->SetEnabled(false);
     RectTransform* rt = bar->GetRectTransform();
     auto* controller = bar->GetGameObject()->AddComponent<ScoreboardController>();
     const auto board = [rt](const char* name) {

@@ -5,11 +5,13 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "platform/ui/image.h"
 
 namespace Quendra {
 
 void ScoreboardController::InitScoreboard(Scoreboard& board, IngameUIManager* hub) {
     mActiveScoreboard = &board;
+    if (auto* backing = GetComponent<UI::Image>()) backing->SetEnabled(true);
     const V2KorvelGameManager* gm = hub ? hub->GameManager.Get() : nullptr;
     if (gm && gm->IsHotseat) {
         const std::string player = Localization::Localize("ID_Player");
