@@ -14,6 +14,7 @@
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
 #include "tests/peers/web_peer/web_peer.h"
+#include "tests/content/service_client.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/google_connection.h"
 #include "web/player_data.h"
@@ -39,13 +40,7 @@ struct LoadingSceneTest : ::testing::Test {
                  ("quendra-loading-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                   std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
-        SettingsStore::StartShared(folder / "client");
-        ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
-        GamesService::Shared().SignOut();
-        GoogleConnection::MaxTryCount = 0;
-        GoogleConnection::MaxCurrentTryCount = 0;
-        WebApiConnection::IsOfflineModeEnabled = false;
-        WebApiConnection::LoadingScreenFromLobby = false;
+        ServiceClient::Reset(folder);
         auto started = ServiceProcess::Start(folder / "service");
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
@@ -68,11 +63,7 @@ struct LoadingSceneTest : ::testing::Test {
         SceneManager::RegisterScene(0, "Loading", [this](Scene) {
             WebApiConnection* web = LoadingScene::Build((folder / "cache").string());
             web->Initialize();
-            web->Host = host;
-            web->ApiHost = host + "api/";
-            web->SignalRHost = host + "signalr/";
-            web->CrossDomainHost = host + "crossdomain.xml";
-            web->ContentHost = contentHost;
+            ServiceClient::PointAt(*web, host, contentHost);
         });
         SceneManager::RegisterScene(1, "Lobby", [](Scene) { LoadingScene::BuildLobby(); });
         SceneManager::LoadScene(0);

@@ -23,6 +23,7 @@
 #include "progression/replace_mission_panel.h"
 #include "progression/round_entry_panel.h"
 #include "progression/tournament_entry_panel.h"
+#include "tests/content/service_client.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/google_connection.h"
 #include "web/player_data.h"
@@ -46,13 +47,7 @@ struct LobbyServiceTest : ::testing::Test {
                  ("quendra-lobby-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                   std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
-        SettingsStore::StartShared(folder / "client");
-        ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
-        GamesService::Shared().SignOut();
-        GoogleConnection::MaxTryCount = 0;
-        GoogleConnection::MaxCurrentTryCount = 0;
-        WebApiConnection::IsOfflineModeEnabled = false;
-        WebApiConnection::LoadingScreenFromLobby = false;
+        ServiceClient::Reset(folder);
         // A short search, so that the computer fallback comes within the test.
         ::setenv("QUENDRA_MATCH_SEARCH_SECONDS", "4", 1);
         auto started = ServiceProcess::Start(folder / "service");
@@ -67,11 +62,7 @@ struct LobbyServiceTest : ::testing::Test {
         SceneManager::RegisterScene(0, "Loading", [this, host, contentHost](Scene) {
             WebApiConnection* web = LoadingScene::Build((folder / "cache").string());
             web->Initialize();
-            web->Host = host;
-            web->ApiHost = host + "api/";
-            web->SignalRHost = host + "signalr/";
-            web->CrossDomainHost = host + "crossdomain.xml";
-            web->ContentHost = contentHost;
+            ServiceClient::PointAt(*web, host, contentHost);
         });
         SceneManager::RegisterScene(1, "Lobby", [](Scene) { LobbyScene::Build(); });
         // The match scene itself is not under test here: its load is counted.

@@ -34,6 +34,7 @@
 #include "social/friend_list_panel.h"
 #include "social/mailbox_item.h"
 #include "social/mailbox_panel.h"
+#include "tests/content/service_client.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/google_connection.h"
 #include "web/player_data.h"
@@ -58,13 +59,7 @@ struct SocialWindow : ::testing::Test {
         folder = std::filesystem::temp_directory_path() / ("quendra-social-window-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(shots);
-        SettingsStore::StartShared(folder / "client");
-        ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
-        GamesService::Shared().SignOut();
-        GoogleConnection::MaxTryCount = 0;
-        GoogleConnection::MaxCurrentTryCount = 0;
-        WebApiConnection::IsOfflineModeEnabled = false;
-        WebApiConnection::LoadingScreenFromLobby = false;
+        ServiceClient::Reset(folder);
         auto started = ServiceProcess::Start(folder / "service");
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
@@ -86,11 +81,7 @@ struct SocialWindow : ::testing::Test {
         SceneManager::RegisterScene(0, "Loading", [this, host, contentHost](Scene) {
             WebApiConnection* web = LoadingScene::Build((folder / "cache").string());
             web->Initialize();
-            web->Host = host;
-            web->ApiHost = host + "api/";
-            web->SignalRHost = host + "signalr/";
-            web->CrossDomainHost = host + "crossdomain.xml";
-            web->ContentHost = contentHost;
+            ServiceClient::PointAt(*web, host, contentHost);
         });
         SceneManager::RegisterScene(1, "Lobby", [](Scene) { LobbyScene::Build(); });
         // The live match itself is not under test here: its load is counted.
