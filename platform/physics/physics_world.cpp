@@ -1369,7 +1369,10 @@ const StepReport& PhysicsWorld::Step(float dt) {
         ++n;
     }
     w.report.Substeps = w.lastSubsteps = n;
-    w.report.TravelLimitExceeded = w.report.MaxTravel > PhysicsSettings::kMaxTravelPerSubstep * 1.001f;
+    // Substeps are planned from the speeds at their start; the cloth speeding up a sliding ball with follow or
+    // a contact inside the substep (side running off a cushion) can leave a ball a little faster than planned.
+    // Only a clear overshoot means the plan failed.
+    w.report.TravelLimitExceeded = w.report.MaxTravel > PhysicsSettings::kMaxTravelPerSubstep * 1.1f;
     if (w.report.Limited() && !w.limitLogged) {
         w.limitLogged = true;
         LogError("Step: a ball travelled " + std::to_string(w.report.MaxTravel) + " radii in one substep (limit " +

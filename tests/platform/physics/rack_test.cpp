@@ -74,6 +74,23 @@ TEST(Rack, AStepTooLongForTheSubstepCapSaysSo) {
     EXPECT_TRUE(t.World.LastStep().Limited());
 }
 
+// A slow ball with heavy follow is sped up by the cloth inside its one substep: a little over the planned
+// travel, which is not a failed plan.
+TEST(Rack, ASlidingBallSpedUpByTheClothIsNotAFailedPlan) {
+    ShotTable t(TableLayouts::EightBall());
+    t.AddBall({0, 0, 0});
+    t.Step(); // settles on the cloth
+    // Just slow enough for one substep by its speed alone.
+    const Vector3 v{0.97f * PhysicsSettings::kMaxTravelPerSubstep * t.Layout.BallRadius / PhysicsSettings::kFixedStep,
+                    0, 0};
+    t.World.SetVelocity(t.Balls[0], v);
+    t.World.SetAngularVelocity(t.Balls[0], t.Rolling(v) * 5.0f);
+    const StepReport first = t.World.Step(PhysicsSettings::kFixedStep);
+    EXPECT_GT(t.World.GetVelocity(t.Balls[0]).Magnitude(), v.Magnitude() * 1.03f);
+    EXPECT_GT(first.MaxTravel, PhysicsSettings::kMaxTravelPerSubstep);
+    EXPECT_FALSE(first.Limited());
+}
+
 std::vector<Vector3> BreakEnd(const TableLayout& layout) {
     RackTable t(layout);
     t.Strike(7.0f, 0.5f, {0, 30.0f, 0});
