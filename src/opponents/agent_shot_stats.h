@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <vector>
 #include "opponents/agent_target_data.h"
 #include "platform/core/quaternion.h"
+#include "platform/core/vector3.h"
 
 namespace Quendra {
 
@@ -11,6 +13,8 @@ struct AgentShotStats {
     Quaternion InitialCueRotation = Quaternion::Identity();
     Quaternion PreAimRotation = Quaternion::Identity();
     std::vector<AgentTargetData> Targets;
+    // Set when no ball it may hit is in sight: the flat direction of a one-cushion escape.
+    std::optional<Vector3> KickDirection;
 };
 
 } // namespace Quendra

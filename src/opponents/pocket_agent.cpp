@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_shot_flow.h"
 #include "match/v2_state_manager.h"
@@ -99,13 +100,48 @@ void PocketAgent::GenerateShot() {
     ResetAgentParameters();
     const auto hittable = GetHittableBalls(LiveBalls());
     LastGeneratedShot.Targets = GetTargets(hittable);
-    if (!LastGeneratedShot.Targets.empty() || hittable.empty()) return;
+    if (!LastGeneratedShot.Targets.empty()) return;
+    if (hittable.empty()) {
+        LastGeneratedShot.KickDirection = FindKick();
+        return;
+    }
     // No pot in sight: strike the nearest ball it may play full in the face.
     const Vector3 from = CueBall->GetTransform()->Position();
     const auto nearest = std::min_element(hittable.begin(), hittable.end(), [from](GameObject* a, GameObject* b) {
         return Vector3::Distance(a->GetTransform()->Position(), from) < Vector3::Distance(b->GetTransform()->Position(), from);
     });
     LastGeneratedShot.Targets.emplace_back((*nearest)->GetTransform(), nullptr, 0.0f);
+}
+
+std::optional<Vector3> PocketAgent::FindKick() const {
+    const V2CueBall* cue = CueBall.Get();
+    if (!cue) return std::nullopt;
+    GameObject* cueObject = cue->GetGameObject();
+    const Vector3 from = cue->GetTransform()->Position();
+    const float r = AgentStats.SphereCastRadius;
+    constexpr int kRays = 720;
+    std::optional<Vector3> best;
+    float bestCost = std::numeric_limits<float>::max();
+    for (int i = 0; i < kRays; ++i) {
+        const Vector3 d = DirectionOfYaw(360.0f * static_cast<float>(i) / kRays);
+        const auto first = CastSkipping(from, r, d, BALL_HIT_LAYER_MASK, cueObject);
+        if (first.empty()) continue;
+        const GameObject* rail = ObjectOf(first.front());
+        const Vector3 n = Flat(first.front().Normal).Normalized();
+        if (!rail || rail->CompareTag(BALL_TAG) || n.SqrMagnitude() < 0.5f) continue;
+        const Vector3 at = from + d * first.front().Distance;
+        const Vector3 out = Flat(d - n * (2.0f * Vector3::Dot(d, n))).Normalized();
+        const auto second = CastSkipping(at + out * (0.05f * r), r, out, BALL_HIT_LAYER_MASK, cueObject);
+        if (second.empty()) continue;
+        GameObject* ball = ObjectOf(second.front());
+        if (!ball || !ball->CompareTag(BALL_TAG) || !IsAllowedToHit(ball)) continue;
+        // Short paths that meet the ball nearly full in the face survive the cushion's inaccuracy best.
+        const Vector3 toCentre = Flat(ball->GetTransform()->Position() - at);
+        const float offCentre = Vector3::Cross(out, toCentre).Magnitude();
+        const float cost = first.front().Distance + second.front().Distance + 4.0f * offCentre;
+        if (cost < bestCost) bestCost = cost, best = d;
+    }
+    return best;
 }
 
 Vector3 PocketAgent::AimDirection(const AgentTargetData& target) const {
@@ -145,6 +181,11 @@ Routine PocketAgent::BeginNormalTurnCoroutine() {
     co_await Wait::Seconds(GetTurnStartDelay());
     GenerateShot();
     mYaw = CueYaw();
+    if (LastGeneratedShot.KickDirection) {
+        co_await TurnCueCoroutine(mYaw, YawOf(*LastGeneratedShot.KickDirection));
+        Shoot();
+        co_return;
+    }
     for (std::size_t i = 0; i < LastGeneratedShot.Targets.size(); ++i) {
         const AgentTargetData& target = LastGeneratedShot.Targets[i];
         if (!target.Ball || !CueBall) continue;
@@ -214,6 +255,9 @@ Routine PocketAgent::ShootCoroutine() {
     co_await Wait::Seconds(GetShootDelay());
     mCurrentPowerPercentage = 0.0f;
     mFinalPowerPercentage = IsBreakShot() ? GetBreakShotPower() : GetNormalShotPower();
+    // An escape off a cushion must still reach its ball.
+    if (LastGeneratedShot.KickDirection)
+        mFinalPowerPercentage = std::min(std::max(mFinalPowerPercentage, 0.5f), mMaxPowerPercentage);
     if (Rng().Range(0.0f, 1.0f) <= AgentStats.SpinChance) mHitForcePosition = Vector3{0.0f, -0.75f, 0.0f};
     while (mCurrentPowerPercentage < mFinalPowerPercentage) {
         mCurrentPowerPercentage = std::min(mFinalPowerPercentage, mCurrentPowerPercentage + Time::DeltaTime());

@@ -19,6 +19,9 @@ public:
     void BeginRepositionTurn() override;
     // The cue-ball direction that sends the target's ball along its pocket line (ghost-ball aim).
     Vector3 AimDirection(const AgentTargetData& target) const;
+    // A one-cushion path from the cue ball onto a ball it may hit, nearest to a full contact; none when
+    // every direction ends on a ball it may not hit first.
+    std::optional<Vector3> FindKick() const;
     bool IsRepositioning() const { return mIsRepositioning; }
 
 protected:

@@ -144,14 +144,27 @@ void V2Ball::FixedUpdate() {
     }
     TrySleepBalls(sleeping);
     RestoreDrag(sleeping);
-    // Below the room: park it as off the table and report it, so the match is told and rest is reached.
-    if (rb->Position().y < -100.0f && mBallState == BallState::OnTable) {
+    // Below the room, or come to rest anywhere but the bed (a rail top, the frame): park it as off the
+    // table and report it, so the match is told and rest is reached.
+    if (mBallState == BallState::OnTable &&
+        (rb->Position().y < -100.0f || (sleeping && !rb->IsKinematic() && RestsOffTheBed(rb->Position())))) {
         MakeInactive(BallState::Out);
         if (V2TableEvents* gm = mGameManager.Get()) {
             if (IsCueBall()) gm->InformCueBallJumpOffTable();
             else gm->InformBallJumpOffTable(gameObject());
         }
     }
+}
+
+bool V2Ball::RestsOffTheBed(Vector3 p) const {
+    // The bounds hold the centres of balls on the cloth clear of the cushions; a ball pressed into a cushion
+    // or hanging in a pocket mouth lies a little beyond them and is still on the bed.
+    const float margin = 2.0f * mBallRadius;
+    const Vector3 lo = TableBounds.Min(), hi = TableBounds.Max();
+    // Under the bed it is dropping into a pocket or parked; far above it, the cue ball is parked in hand.
+    if (p.y < TableBounds.center.y - mBallRadius || p.y > TableBounds.center.y + 4.0f * mBallRadius) return false;
+    return p.x < lo.x - margin || p.x > hi.x + margin || p.z < lo.z - margin || p.z > hi.z + margin ||
+           p.y > TableBounds.center.y + 0.5f * mBallRadius;
 }
 
 void V2Ball::TrySleepBalls(bool sleeping) {

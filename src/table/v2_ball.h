@@ -93,6 +93,7 @@ private:
 
     Rigidbody* Body();
     void TrySleepBalls(bool sleeping);
+    bool RestsOffTheBed(Vector3 position) const;
     void RestoreDrag(bool sleeping);
     void RequestSync(const SyncData& data, std::function<void()> callback);
     // Stage 1 of every teleport: stop and make kinematic.

@@ -5,12 +5,14 @@
 
 #include "content/match/local_match_launcher.h"
 #include "match/v2_korvel_game_manager.h"
+#include "match/v2_eightball_reposition.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "opponents/eight_ball_agent.h"
 #include "opponents/nine_ball_agent.h"
 #include "match/v2_i_game_rules.h"
 #include "opponents/korvel_agent_builder.h"
+#include "realtime/records/hit_ball_data.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"
@@ -105,6 +107,40 @@ TEST_F(VersusComputer, TargetsOnTheRackAreVisiblePotsStraightestFirstAndNeverThe
     }
     agent->GenerateShot();
     EXPECT_FALSE(agent->LastGeneratedShot.Targets.empty()) << "with no pot it still plays a ball";
+}
+
+// The 1 hidden behind the rack: no ball it may hit is in sight, so it plays off a cushion and meets
+// the 1 first instead of fouling.
+TEST_F(NineBallVersusComputer, SnookeredComputerEscapesOffACushion) {
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+    const float r = gm->WhiteBall->GetRadius();
+    V2Ball* one = nullptr;
+    for (const auto& b : gm->Balls())
+        if (b->GetComponent<V2Ball>()->ID == 1) one = b->GetComponent<V2Ball>();
+    ASSERT_NE(one, nullptr);
+    const Vector3 apex = one->GetTransform()->Position();
+    one->Sync(SyncData(apex + Vector3{12 * r, 0, 0}, Quaternion::Identity(), BallState::OnTable));
+    // The break's cue ball in hand, put down on the rack's line at the other end.
+    V2Ball* cue = gm->WhiteBall->BallScript();
+    ASSERT_TRUE(StepUntil([&] { return gm->EightballRep && gm->EightballRep->IsActive(); }, 600));
+    ASSERT_TRUE(gm->EightballRep->TrackFinger({-apex.x - 3 * r, apex.y, apex.z}, true));
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && cue->State() == BallState::OnTable; }, 600));
+    Step(30); // the snapshot teleport takes a few steps
+    agent->CueBall = gm->WhiteBall;
+    agent->GenerateShot();
+    EXPECT_TRUE(agent->LastGeneratedShot.Targets.empty());
+    ASSERT_TRUE(agent->LastGeneratedShot.KickDirection.has_value());
+    // Played at half power straight along the escape, the cue ball's first ball is the 1.
+    GameObject* first = nullptr;
+    gm->CueBallHitBall.Add([&](GameObject* other, GameObject*) {
+        if (!first) first = other;
+    });
+    const Vector3 d = *agent->LastGeneratedShot.KickDirection;
+    gm->ApplyHitCueBall(QuendraNetwork::HitBallData({d.x, 0, d.z}, {}, 0.5f * gm->WhiteBall->MaxPower()));
+    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 600));
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }, 3000));
+    ASSERT_NE(first, nullptr) << "the cue ball met no ball";
+    EXPECT_EQ(first->GetComponent<V2Ball>()->ID, 1);
 }
 
 // Ball in hand anywhere: with balls on both ends of either sweep the computer still settles on a free

@@ -201,6 +201,24 @@ TEST(BallBody, BallEnteringTwoPocketTriggersAtOnceIsReportedOnce) {
     EXPECT_EQ(s.BallScript("Ball_3")->State(), BallState::Pocketed);
 }
 
+TEST(BallBody, BallThatComesToRestOnARailIsOffTheTable) {
+    TableScene s(TableLayouts::Snooker());
+    ASSERT_TRUE(s.SettleAll());
+    int fallen = 0;
+    s.manager->BallJumpOffTable.Add([&](GameObject*) { ++fallen; });
+    // Laid on the rail top behind a long cushion, where a jump can leave it.
+    const TableLayout& l = s.layout;
+    Rigidbody* body = s.Body("RedBall_5");
+    body->SetPosition(
+        {l.Length / 4, l.CushionHeight + l.BallRadius + 0.01f, l.Width / 2 + l.CushionDepth + l.RailWidth / 2});
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
+    for (int i = 0; i < 600 && fallen == 0; ++i) s.Step();
+    EXPECT_EQ(fallen, 1);
+    EXPECT_EQ(s.BallScript("RedBall_5")->State(), BallState::Out);
+    EXPECT_TRUE(s.SettleAll()) << "the table comes to rest";
+}
+
 TEST(BallBody, CushionCorrectionRollsOnAtTheRolledSpeedAndLeavesJawsAlone) {
     TableScene s(TableLayouts::EightBall());
     ASSERT_TRUE(s.SettleAll());
