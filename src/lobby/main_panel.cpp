@@ -92,7 +92,10 @@ void MainPanel::OnShown(bool visibleAtBackground) {
     if (MainMissionsTabManager* tabs = TabManager.Get(); tabs && player && !WebApiConnection::IsOfflineModeEnabled)
         tabs->ButtonPressed(owner ? 1 : 0, false);
     if (mShownBefore)
-        if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->EngagePopupQueue();
+        if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) {
+            lobby->CheckAlertsLobby();
+            lobby->EngagePopupQueue();
+        }
     mShownBefore = true;
 }
 
@@ -234,5 +237,9 @@ void MainPanel::OnReplaceMissionButtonClicked() {
 }
 
 void MainPanel::OnUserMissionReplace() { GetObjectivesRequest(); }
+
+void MainPanel::SetMailboxMarker(bool on) {
+    if (GameObject* marker = MailboxMarker.Get()) marker->SetActive(on);
+}
 
 } // namespace Quendra

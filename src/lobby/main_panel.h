@@ -50,6 +50,8 @@ public:
     // The pass progress shown as the count of claimed missions of each kind.
     std::vector<Ref<UI::Text>> FreePassSliders, KorvelPassSliders;
     Ref<UI::Text> RankText;
+    // Shown on the mailbox button while there is unread news or mail.
+    Ref<GameObject> MailboxMarker;
 
     // The rows of one tab: its missions that are not claimed, those not in progress first, each group by
     // difficulty, then its first claimed mission.
@@ -80,6 +82,7 @@ public:
     void GetClaimObjectiveResponse(const ResponseResult& reply);
     void OnReplaceMissionButtonClicked();
     void OnUserMissionReplace();
+    void SetMailboxMarker(bool on);
     int ActiveMissionContainerIndex() const { return mActiveMissionContainerIndex; }
     const std::vector<QuendraService::PlayerObjectiveData>& MissionsData() const { return mMissionsData; }
 
