@@ -267,7 +267,7 @@ void LobbyManager::CheckAlertsLobby() {
             if (!seen || news.InsertDate > *seen) UnreadNews.push_back(news);
     const bool marker = !UnreadNews.empty() || HasMail || (mWebConnection && !mWebConnection->UnreadMail.empty()) ||
                         (user && user->UnreadMailBoxItemCount > 0);
-    if (auto* main = dynamic_cast<MainPanel*>(GetPanel(PanelType::Main))) main->SetMailboxMarker(marker);
+    if (auto* main = dynamic_cast<MainPanel*>(GetPanel(PanelType::Main))) main->SetMailboxMarkerActivity(marker);
 }
 
 void LobbyManager::HandleEarnedTrophies() {
