@@ -27,9 +27,9 @@ struct LinkRules {
     std::int32_t LinkRewardChips = 0;
 
     static const JsonRecordInfo& JsonInfo() {
-        static const auto info = JsonRecord<LinkRules>("Quendra.LinkRules",
-                                                       JsonField("LinkRewardGold", &LinkRules::LinkRewardGold),
-                                                       JsonField("LinkRewardChips", &LinkRules::LinkRewardChips));
+        static const auto info =
+            JsonRecord<LinkRules>("Quendra.LinkRules", JsonField("LinkRewardGold", &LinkRules::LinkRewardGold),
+                                  JsonField("LinkRewardChips", &LinkRules::LinkRewardChips));
         return info;
     }
 };
@@ -82,9 +82,11 @@ std::optional<std::string> LinkedLogin(Links& links, RouteCall& call, const Quen
 
 void AddAccountLinkRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
                           const std::filesystem::path& contentFolder) {
-    auto links = std::make_shared<Links>(ReadContentRecord<LinkRules>(contentFolder / "account_links.json", "no reward for linking"),
-                                         dataFolder / "account_links.db");
-    table.Add(Routes::IsAccountRegistered, true, [links](RouteCall& call) { return IsAccountRegistered(*links, call); });
+    auto links = std::make_shared<Links>(
+        ReadContentRecord<LinkRules>(contentFolder / "account_links.json", "no reward for linking"),
+        dataFolder / "account_links.db");
+    table.Add(Routes::IsAccountRegistered, true,
+              [links](RouteCall& call) { return IsAccountRegistered(*links, call); });
     table.Additions.LoginAccount.push_back(
         [links](RouteCall& call, const QuendraService::LoginRequest& request, std::int32_t provider,
                 const std::string& identity) { return LinkedLogin(*links, call, request, provider, identity); });

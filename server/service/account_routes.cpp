@@ -228,7 +228,6 @@ void AddAccountRoutes(RouteTable& table) {
     table.Add(Routes::SetChargeAmount, true, SetChargeAmount);
     table.Add(Routes::UpdatePushNotifId, true, Accepted);
     table.Add(Routes::LogRoomLoadTime, true, Accepted);
-    table.Add(Routes::ProgressPlayerObjective, true, Accepted);
 }
 
 } // namespace Quendra

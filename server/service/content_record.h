@@ -20,7 +20,8 @@ T ReadContentRecord(const std::filesystem::path& file, const char* what) {
     }
     auto read = Json::Read<T>(text.str());
     if (!read.Ok()) {
-        std::fprintf(stderr, "quendra_server: %s unreadable (%s); %s\n", file.string().c_str(), read.Error().c_str(), what);
+        std::fprintf(stderr, "quendra_server: %s unreadable (%s); %s\n", file.string().c_str(), read.Error().c_str(),
+                     what);
         return T{};
     }
     return read.Value();

@@ -45,10 +45,10 @@ struct NoticeRules {
     std::int32_t RateUsAfterWins = 3;
 
     static const JsonRecordInfo& JsonInfo() {
-        static const auto info = JsonRecord<NoticeRules>(
-            "Quendra.NoticeRules", JsonField("PushRewards", &NoticeRules::PushRewards),
-            JsonField("RechargeChargesPerVideo", &NoticeRules::RechargeChargesPerVideo),
-            JsonField("RateUsAfterWins", &NoticeRules::RateUsAfterWins));
+        static const auto info =
+            JsonRecord<NoticeRules>("Quendra.NoticeRules", JsonField("PushRewards", &NoticeRules::PushRewards),
+                                    JsonField("RechargeChargesPerVideo", &NoticeRules::RechargeChargesPerVideo),
+                                    JsonField("RateUsAfterWins", &NoticeRules::RateUsAfterWins));
         return info;
     }
 };
@@ -101,7 +101,8 @@ RouteReply RechargeInfo(Notices& n, RouteCall& call) {
     QuendraService::VideoAdRechargeInfoResponse reply;
     for (const Guid& id : read.Value().ItemIds.value_or(std::vector<Guid>{}))
         for (const auto& owned : user.UserItems.value_or(std::vector<QuendraService::UserItemData>{}))
-            if (owned.ItemData && owned.ItemData->ItemId == id) reply.RechargeAmounts[id] = n.Rules.RechargeChargesPerVideo;
+            if (owned.ItemData && owned.ItemData->ItemId == id)
+                reply.RechargeAmounts[id] = n.Rules.RechargeChargesPerVideo;
     return {ResponseCode::Success, Json::Write(reply)};
 }
 
@@ -121,7 +122,8 @@ RouteReply Rated(Notices& n, RouteCall& call) {
 
 void AddNoticeRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
                      const std::filesystem::path& contentFolder) {
-    auto n = std::make_shared<Notices>(ReadContentRecord<NoticeRules>(contentFolder / "notices.json", "no push gifts"), dataFolder / "notices.db");
+    auto n = std::make_shared<Notices>(ReadContentRecord<NoticeRules>(contentFolder / "notices.json", "no push gifts"),
+                                       dataFolder / "notices.db");
     const auto route = [&table, n](std::string_view name, RouteReply (*handler)(Notices&, RouteCall&)) {
         table.Add(name, true, [n, handler](RouteCall& call) { return handler(*n, call); });
     };
@@ -131,8 +133,7 @@ void AddNoticeRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
     route(Routes::UserIsRated, Rated);
     // The game asks to be rated once the player has won a few matches, until they have rated it.
     table.Additions.Profile.push_back([n](RouteCall& call, QuendraService::UserData& user) {
-        user.IsRateUsProposalActive =
-            user.MatchesWon >= n->Rules.RateUsAfterWins && !n->Store.IsRated(call.UserId);
+        user.IsRateUsProposalActive = user.MatchesWon >= n->Rules.RateUsAfterWins && !n->Store.IsRated(call.UserId);
     });
 }
 

@@ -23,7 +23,8 @@ using QuendraService::ResponseCode;
 void LobbyManager::AccountAction(LoginProvider provider) {
     if (!mWebConnection) return;
     // Only a guest links; any other player leaves for the login panel.
-    if (provider == mWebConnection->CurrentLoginProvider || mWebConnection->CurrentLoginProvider != LoginProvider::Guest) {
+    if (provider == mWebConnection->CurrentLoginProvider ||
+        mWebConnection->CurrentLoginProvider != LoginProvider::Guest) {
         mWebConnection->LogOut(false, false);
         return;
     }
@@ -100,7 +101,8 @@ void LobbyManager::SendCheckRegisteredAccountRequest(const std::string& accountI
     Ref<LobbyManager> self(this);
     mWebConnection->PostData(std::string(QuendraService::WebRoutes::IsAccountRegistered), Json::Write(request),
                              [self, provider](const ResponseResult& reply) {
-                                 if (LobbyManager* lobby = self.Get()) lobby->RegisteredAccountResponseCallback(reply, provider);
+                                 if (LobbyManager* lobby = self.Get())
+                                     lobby->RegisteredAccountResponseCallback(reply, provider);
                              });
 }
 
@@ -130,27 +132,30 @@ void LobbyManager::ShowLinkAccountDialog(const ResponseResult& reply, LoginProvi
     std::vector<MessageBoxButtonData> buttons;
     if (read.Value().IsAccountRegistered) {
         // That account has progress of its own: the guest may only leave for it, nothing is linked.
-        buttons.emplace_back(Localize("ID_LogOut"), nullptr,
-                             [self] {
-                                 if (LobbyManager* lobby = self.Get(); lobby && lobby->mWebConnection)
-                                     lobby->mWebConnection->ReturnToLoadingScreen();
-                             },
-                             ButtonType::Yellow);
+        buttons.emplace_back(
+            Localize("ID_LogOut"), nullptr,
+            [self] {
+                if (LobbyManager* lobby = self.Get(); lobby && lobby->mWebConnection)
+                    lobby->mWebConnection->ReturnToLoadingScreen();
+            },
+            ButtonType::Yellow);
         buttons.emplace_back(Localize("ID_Cancel"), nullptr, cancel, ButtonType::Blue);
-        box->ShowMessageBox(title, Localization::Format(Localize("ID_AccountHasProgress"), {name, Localize("ID_LogOut")}),
-                            buttons);
+        box->ShowMessageBox(
+            title, Localization::Format(Localize("ID_AccountHasProgress"), {name, Localize("ID_LogOut")}), buttons);
         return;
     }
     const auto& reward = mWebConnection->MergeRewardData;
     const std::string amount =
         !reward ? std::string() : std::to_string(reward->GoldAmount != 0 ? reward->GoldAmount : reward->ChipAmount);
-    buttons.emplace_back(Localize("ID_LinkAccountButton"), nullptr,
-                         [self, provider] {
-                             if (LobbyManager* lobby = self.Get()) lobby->MergingLogOut(provider);
-                         },
-                         ButtonType::Yellow);
+    buttons.emplace_back(
+        Localize("ID_LinkAccountButton"), nullptr,
+        [self, provider] {
+            if (LobbyManager* lobby = self.Get()) lobby->MergingLogOut(provider);
+        },
+        ButtonType::Yellow);
     buttons.emplace_back(Localize("ID_Cancel"), nullptr, cancel, ButtonType::Blue);
-    box->ShowMessageBoxWithGold(title, Localization::Format(Localize("ID_LinkAccountDescription"), {name}), amount, buttons, {});
+    box->ShowMessageBoxWithGold(title, Localization::Format(Localize("ID_LinkAccountDescription"), {name}), amount,
+                                buttons, {});
 }
 
 std::string LobbyManager::GetProviderLocalizedName(LoginProvider provider) {

@@ -303,11 +303,12 @@ void LobbyManager::ShowOfflineMessageBox() {
     Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
     if (!box) return;
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(Localize("ID_GoOnline"), nullptr,
-                         [this] {
-                             if (mWebConnection) mWebConnection->LogOut(false, false);
-                         },
-                         ButtonType::Blue);
+    buttons.emplace_back(
+        Localize("ID_GoOnline"), nullptr,
+        [this] {
+            if (mWebConnection) mWebConnection->LogOut(false, false);
+        },
+        ButtonType::Blue);
     buttons.emplace_back(Localize("ID_StayOffline"), nullptr, [this] { Back(); }, ButtonType::Yellow);
     box->ShowMessageBox(Localize("ID_CheckYourConnection"), Localize("ID_ActiveConnectionIsRequired"), buttons);
 }

@@ -45,7 +45,8 @@ constexpr float USER_DATA_RETRY_SECONDS = 2.0f;
 constexpr std::int64_t RATE_US_MIN_DAYS = 4;
 
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -67,7 +68,8 @@ std::optional<DateTime> ParseStoredDate(const std::string& text) {
     parts.tm_isdst = -1;
     const std::time_t local = std::mktime(&parts);
     if (local == static_cast<std::time_t>(-1)) return std::nullopt;
-    return DateTime(DateTime::UnixEpochTicks + static_cast<std::int64_t>(local) * TimeSpan::TicksPerSecond, DateTimeKind::Utc);
+    return DateTime(DateTime::UnixEpochTicks + static_cast<std::int64_t>(local) * TimeSpan::TicksPerSecond,
+                    DateTimeKind::Utc);
 }
 
 // The reward amount shown beside the gold picture: gold, or chips when there is no gold.
@@ -210,7 +212,8 @@ void LobbyManager::GetUserDataResponse(const ResponseResult& reply) {
             if (player->UserData && player->UserData->IsRateUsProposalActive) {
                 const auto shown = ParseStoredDate(SettingsStore::Shared().GetString("RateUsPanelLastShownDate"));
                 const std::int64_t today = DateTime::UtcNow().Ticks() / TimeSpan::TicksPerDay;
-                if (!shown || today - shown->Ticks() / TimeSpan::TicksPerDay >= RATE_US_MIN_DAYS) GoToPanel(PanelType::RateUs);
+                if (!shown || today - shown->Ticks() / TimeSpan::TicksPerDay >= RATE_US_MIN_DAYS)
+                    GoToPanel(PanelType::RateUs);
             }
             mWebConnection->SaveUserData();
             return;
@@ -294,16 +297,17 @@ void LobbyManager::HandleMergeRewardData() {
     if (!box) return;
     Ref<LobbyManager> self(this);
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(Localize("ID_Ok"), nullptr,
-                         [self] {
-                             LobbyManager* lobby = self.Get();
-                             if (!lobby) return;
-                             if (PlayerData* p = lobby->mWebConnection ? lobby->mWebConnection->PlayerData.get() : nullptr;
-                                 p && p->LoginData)
-                                 p->LoginData->IsFirstLoginAfterMerge = false;
-                             lobby->Back();
-                         },
-                         ButtonType::Blue);
+    buttons.emplace_back(
+        Localize("ID_Ok"), nullptr,
+        [self] {
+            LobbyManager* lobby = self.Get();
+            if (!lobby) return;
+            if (PlayerData* p = lobby->mWebConnection ? lobby->mWebConnection->PlayerData.get() : nullptr;
+                p && p->LoginData)
+                p->LoginData->IsFirstLoginAfterMerge = false;
+            lobby->Back();
+        },
+        ButtonType::Blue);
     box->ShowMessageBoxWithGold(Localize("ID_LinkAccountTitle"), Localize("ID_LinkAccountSuccessful"),
                                 RewardAmountText(mWebConnection->MergeRewardData), buttons, {});
 }
@@ -328,14 +332,16 @@ void LobbyManager::ProcessPushNotifData() {
 void LobbyManager::SendPushNotifRewardRequest(const std::string& rewardId) {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
     Ref<LobbyManager> self(this);
-    mWebConnection->PostData(std::string(Routes::GetPushNotifReward), Json::Write(rewardId), [self](const ResponseResult& reply) {
-        if (LobbyManager* lobby = self.Get()) lobby->PushNotifRewardResponse(reply);
-    });
+    mWebConnection->PostData(std::string(Routes::GetPushNotifReward), Json::Write(rewardId),
+                             [self](const ResponseResult& reply) {
+                                 if (LobbyManager* lobby = self.Get()) lobby->PushNotifRewardResponse(reply);
+                             });
 }
 
 void LobbyManager::PushNotifRewardResponse(const ResponseResult& reply) {
     if (reply.Status == ResponseCode::RewardIsExpired) {
-        if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get()) box->ShowMessageBox(Localize("ID_Gifts"), Localize("ID_ThisGiftLinkHasExpired"), false);
+        if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get())
+            box->ShowMessageBox(Localize("ID_Gifts"), Localize("ID_ThisGiftLinkHasExpired"), false);
         return;
     }
     if (reply.Status != ResponseCode::Success) return;
@@ -365,28 +371,31 @@ void LobbyManager::SendGetVideoAdRechargeInfoRequest() {
     if (!IsVideoAdReady || !IsVideoAdReady(QuendraService::VideoAdType::RechargeItem)) return;
     if (!mWebConnection || !mWebConnection->RechargeManager || WebApiConnection::IsOfflineModeEnabled) return;
     auto& pending = mWebConnection->RechargeManager->PendingOutOfChargeItems;
-    const QuendraService::UserData* user = mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
+    const QuendraService::UserData* user =
+        mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
     // Items recharged meanwhile are no longer offered.
     std::erase_if(pending, [user](const Guid& id) {
         if (!user || !user->UserItems) return false;
-        return std::any_of(user->UserItems->begin(), user->UserItems->end(), [&id](const QuendraService::UserItemData& owned) {
-            return owned.ItemData && owned.ItemData->ItemId == id && owned.Amount > 0;
-        });
+        return std::any_of(user->UserItems->begin(), user->UserItems->end(),
+                           [&id](const QuendraService::UserItemData& owned) {
+                               return owned.ItemData && owned.ItemData->ItemId == id && owned.Amount > 0;
+                           });
     });
     QuendraService::VideoAdRechargeInfoRequest request;
     request.ItemIds = pending;
     Ref<LobbyManager> self(this);
-    mWebConnection->PostData(std::string(Routes::GetVideoAdRechargeInfo), Json::Write(request), [self](const ResponseResult& reply) {
-        LobbyManager* lobby = self.Get();
-        if (!lobby || reply.Status != ResponseCode::Success) return;
-        auto read = Json::Read<QuendraService::VideoAdRechargeInfoResponse>(reply.Data);
-        if (!read.Ok()) {
-            Logger::LogError("LobbyManager: videoad/getvideoadrechargeinfo reply unreadable: " + read.Error());
-            return;
-        }
-        if (lobby->SetRechargeAmounts) lobby->SetRechargeAmounts(read.Value().RechargeAmounts);
-        lobby->GoToPanel(PanelType::ItemRecharge);
-    });
+    mWebConnection->PostData(
+        std::string(Routes::GetVideoAdRechargeInfo), Json::Write(request), [self](const ResponseResult& reply) {
+            LobbyManager* lobby = self.Get();
+            if (!lobby || reply.Status != ResponseCode::Success) return;
+            auto read = Json::Read<QuendraService::VideoAdRechargeInfoResponse>(reply.Data);
+            if (!read.Ok()) {
+                Logger::LogError("LobbyManager: videoad/getvideoadrechargeinfo reply unreadable: " + read.Error());
+                return;
+            }
+            if (lobby->SetRechargeAmounts) lobby->SetRechargeAmounts(read.Value().RechargeAmounts);
+            lobby->GoToPanel(PanelType::ItemRecharge);
+        });
 }
 
 void LobbyManager::SendOfferStateUpdateRequest(const std::string& offerId, QuendraService::LastOfferState state) {
@@ -394,9 +403,11 @@ void LobbyManager::SendOfferStateUpdateRequest(const std::string& offerId, Quend
     QuendraService::UpdateOfferSeenDataRequest request;
     request.OfferId = offerId;
     request.LastOfferState = state;
-    mWebConnection->PostData(std::string(Routes::UpdateOfferSeenData), Json::Write(request), [](const ResponseResult& reply) {
-        if (reply.Status != ResponseCode::Success) Logger::Log("UpdateOfferSeenDataResponse failed.", Logger::LogLevel::Always);
-    });
+    mWebConnection->PostData(std::string(Routes::UpdateOfferSeenData), Json::Write(request),
+                             [](const ResponseResult& reply) {
+                                 if (reply.Status != ResponseCode::Success)
+                                     Logger::Log("UpdateOfferSeenDataResponse failed.", Logger::LogLevel::Always);
+                             });
 }
 
 void LobbyManager::SendUserIsRatedRequest() {
@@ -423,17 +434,18 @@ void LobbyManager::ShowAnotherLoginMesseageBox() {
     if (!box || !box->IsMessageBoxClosed || IsShowHideAnimationActive()) return;
     Ref<LobbyManager> self(this);
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(Localize("ID_Ok"), nullptr,
-                         [self] {
-                             LobbyManager* lobby = self.Get();
-                             WebApiConnection* web = lobby ? lobby->mWebConnection : nullptr;
-                             if (!web) return;
-                             web->AnotherLoginControl = false;
-                             web->LogOut(false, true);
-                             // The loading scene opens on its login panel after a return from the lobby.
-                             web->ReturnToLoadingScreen();
-                         },
-                         ButtonType::Blue);
+    buttons.emplace_back(
+        Localize("ID_Ok"), nullptr,
+        [self] {
+            LobbyManager* lobby = self.Get();
+            WebApiConnection* web = lobby ? lobby->mWebConnection : nullptr;
+            if (!web) return;
+            web->AnotherLoginControl = false;
+            web->LogOut(false, true);
+            // The loading scene opens on its login panel after a return from the lobby.
+            web->ReturnToLoadingScreen();
+        },
+        ButtonType::Blue);
     box->ShowMessageBox(Localize("ID_Warning"), Localize("ID_LoggedInOnAnotherDevice"), buttons);
 }
 
@@ -443,15 +455,17 @@ void LobbyManager::CheckInternetStatus(const std::string&) {
     if (!box || !box->IsMessageBoxClosed) return;
     Ref<LobbyManager> self(this);
     const auto reconnect = [self] {
-        if (LobbyManager* lobby = self.Get(); lobby && lobby->mWebConnection) lobby->mWebConnection->LogOut(false, false);
+        if (LobbyManager* lobby = self.Get(); lobby && lobby->mWebConnection)
+            lobby->mWebConnection->LogOut(false, false);
     };
     std::vector<MessageBoxButtonData> buttons;
     buttons.emplace_back(Upper(Localize("ID_Reconnect")), nullptr, reconnect, ButtonType::Blue);
-    buttons.emplace_back(Upper(Localize("ID_PlayOffline")), nullptr,
-                         [self] {
-                             if (LobbyManager* lobby = self.Get()) lobby->GoOffline();
-                         },
-                         ButtonType::Blue);
+    buttons.emplace_back(
+        Upper(Localize("ID_PlayOffline")), nullptr,
+        [self] {
+            if (LobbyManager* lobby = self.Get()) lobby->GoOffline();
+        },
+        ButtonType::Blue);
     box->ShowMessageBox(Localize("ID_NoConnectionTitle"), Localize("ID_NoConnectionDescription"), buttons, reconnect);
 }
 

@@ -233,6 +233,8 @@ public:
     int AssetBundleVersion() const override;
     void SetDownloadedChallengeData(std::string text) override { DownloadedChallengeData = std::move(text); }
     void SetLoadingTime(float seconds) override { LoadingTime = seconds; }
+    void SetLogLevel(int level) override;
+    void ConnectNewUser(int) override {}
 
     // Ends the session: the push hub is disposed and the stored login forgotten.
     void ReturnToLoadingScreen();

@@ -1,5 +1,6 @@
 // The small services of the web client that several screens share: push registration and tags, practice
 // missions, offer purchases and the lobby's sign-ins for linking an account.
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include "frame/log/logger.h"
@@ -117,6 +118,11 @@ void WebApiConnection::InitFacebookConnection(std::function<void(const std::stri
 void WebApiConnection::InitGoogleConnection(std::function<void(const std::string&)> callback) {
     if (!GoogleConnection) GoogleConnection = std::make_unique<Quendra::GoogleConnection>(*this);
     GoogleConnection->InitGoogleConnection(true, std::move(callback));
+}
+
+void WebApiConnection::SetLogLevel(int level) {
+    Logger::MaxLogLevel = static_cast<Logger::LogLevel>(std::clamp(level, 0, 5));
+    Logger::Log("MaxLogLevel set to " + std::to_string(level), Logger::LogLevel::Always);
 }
 
 void WebApiConnection::InitAppleConnection(std::function<void(const std::string&)>) {

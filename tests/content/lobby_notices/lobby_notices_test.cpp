@@ -48,8 +48,8 @@ struct LobbyNoticesTest : ::testing::Test {
 
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("quendra-notices-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                  std::to_string(::getpid()));
+                 ("quendra-notices-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         ServiceClient::Reset(folder);
         OneSignalConnection::Reset();
@@ -68,7 +68,8 @@ struct LobbyNoticesTest : ::testing::Test {
         });
         SceneManager::RegisterScene(1, "Lobby", [](Scene) { LobbyScene::Build(); });
         SceneManager::LoadScene(0);
-        ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && !Lobby()->IsShowHideAnimationActive(); }));
+        ASSERT_TRUE(
+            StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && !Lobby()->IsShowHideAnimationActive(); }));
         // The tutorial's overlay is not under test: the player has finished it.
         Web()->IsTutorialFinished = true;
     }
@@ -93,20 +94,12 @@ struct LobbyNoticesTest : ::testing::Test {
     MessageBoxPanel* Box() { return Lobby()->MessageBoxPanel.Get(); }
     template <class F>
     bool StepUntil(F done, int seconds = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine->Step(1.0 / 60.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
+        return ServiceClient::StepUntil(*engine, done, seconds);
     }
-    void StepFor(double seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        StepUntil([&] { return std::chrono::steady_clock::now() >= end; });
-    }
+    void StepFor(double seconds) { ServiceClient::StepFor(*engine, seconds); }
     bool Showing(PanelType type) {
-        return Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type && !Lobby()->IsShowHideAnimationActive();
+        return Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&
+               !Lobby()->IsShowHideAnimationActive();
     }
     void OpenNotification(const std::string& key, const std::string& value) {
         OpenedNotification opened;
@@ -118,7 +111,10 @@ struct LobbyNoticesTest : ::testing::Test {
 TEST_F(LobbyNoticesTest, AReturnRefreshesTheProfileBehindTheLoadingOverlay) {
     const std::int64_t chips = User().Chips;
     // The wallet changes on the service while the player is in a match.
-    ASSERT_EQ(nlohmann::json::parse(service->Post("user/getpushnotifreward", "\"weekend-gift\"", Web()->PlayerData->LoginData->Token).Body)["Status"], 1);
+    ASSERT_EQ(nlohmann::json::parse(
+                  service->Post("user/getpushnotifreward", "\"weekend-gift\"", Web()->PlayerData->LoginData->Token)
+                      .Body)["Status"],
+              1);
     Web()->LobbyInitState = NewLobbyInitState::Normal;
     const int before = GameObject::Find("LobbyCanvas")->GetInstanceID();
     SceneManager::LoadScene(1);
@@ -182,10 +178,13 @@ TEST_F(LobbyNoticesTest, TheRechargeOfferDropsRechargedItemsAndOpensWithTheServi
     Lobby()->CheckRechargeableItems();
     StepFor(0.3);
     EXPECT_FALSE(amounts);
-    Lobby()->IsVideoAdReady = [](QuendraService::VideoAdType type) { return type == QuendraService::VideoAdType::RechargeItem; };
+    Lobby()->IsVideoAdReady = [](QuendraService::VideoAdType type) {
+        return type == QuendraService::VideoAdType::RechargeItem;
+    };
     Lobby()->CheckRechargeableItems();
     ASSERT_TRUE(StepUntil([&] { return amounts && Showing(PanelType::ItemRecharge); }));
-    EXPECT_EQ(Web()->RechargeManager->PendingOutOfChargeItems, std::vector<Guid>{stranger}) << "the item with charges left is dropped";
+    EXPECT_EQ(Web()->RechargeManager->PendingOutOfChargeItems, std::vector<Guid>{stranger})
+        << "the item with charges left is dropped";
     EXPECT_TRUE(amounts->empty()) << "the service recharges only what the player owns";
 }
 
@@ -199,7 +198,10 @@ TEST_F(LobbyNoticesTest, RateUsOpensFromTheFourthDayAfterItWasLastShown) {
         bool opens;
     } cases[] = {{"never shown", std::nullopt, true}, {"three days ago", 3, false}, {"four days ago", 4, true}};
     for (const Case& c : cases) {
-        if (c.daysAgo) SettingsStore::Shared().SetString("RateUsPanelLastShownDate", (DateTime::UtcNow() - TimeSpan{*c.daysAgo * TimeSpan::TicksPerDay}).ToString());
+        if (c.daysAgo)
+            SettingsStore::Shared().SetString(
+                "RateUsPanelLastShownDate",
+                (DateTime::UtcNow() - TimeSpan{*c.daysAgo * TimeSpan::TicksPerDay}).ToString());
         else SettingsStore::Shared().DeleteKey("RateUsPanelLastShownDate");
         ResponseResult reply;
         reply.Status = ResponseCode::Success;
@@ -240,14 +242,19 @@ TEST_F(LobbyNoticesTest, AGuestLinksAGamesServiceAccountAndTheNextLobbyShowsTheM
     ::setenv("QUENDRA_GAMES_SERVICE_ACCOUNT", "gs-linked", 1);
     Lobby()->AccountAction(LoginProvider::Google);
     ASSERT_TRUE(StepUntil([&] { return Showing(PanelType::MessageBox); }));
-    EXPECT_EQ(Box()->Description->GetText(),
-              Localization::Format(Localization::Localize("ID_LinkAccountDescription"), {Localization::Localize("ID_Google")}));
+    EXPECT_EQ(Box()->Description->GetText(), Localization::Format(Localization::Localize("ID_LinkAccountDescription"),
+                                                                  {Localization::Localize("ID_Google")}));
     KorvelButton* link = Box()->GetButton(0);
     ASSERT_TRUE(link);
     link->OnClick.Invoke();
     EXPECT_EQ(SettingsStore::Shared().GetString("LinkAccountProvider"), "Google");
     // Through the loading scene, whose login links the guest account, into a fresh lobby.
-    ASSERT_TRUE(StepUntil([&] { return Lobby() && Web() && Web()->PlayerData && Web()->PlayerData->LoginData && Showing(PanelType::MessageBox); }, 30));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return Lobby() && Web() && Web()->PlayerData && Web()->PlayerData->LoginData &&
+                   Showing(PanelType::MessageBox);
+        },
+        30));
     EXPECT_EQ(User().UserId, guestId);
     EXPECT_EQ(Web()->CurrentLoginProvider, LoginProvider::Google);
     EXPECT_EQ(User().Gold, gold + 50);
@@ -259,7 +266,9 @@ TEST_F(LobbyNoticesTest, AGuestLinksAGamesServiceAccountAndTheNextLobbyShowsTheM
 }
 
 TEST_F(LobbyNoticesTest, AProviderAccountWithItsOwnProgressIsNotLinkedAndCancelLeavesTheGuestAsItWas) {
-    const nlohmann::json other = {{"LoginProvider", 2}, {"Platform", 2}, {"ClientVersion", "1.34"},
+    const nlohmann::json other = {{"LoginProvider", 2},
+                                  {"Platform", 2},
+                                  {"ClientVersion", "1.34"},
                                   {"GoogleLoginData", {{"GoogleId", "gs-taken"}, {"AccessToken", "code"}}}};
     ASSERT_EQ(nlohmann::json::parse(service->Post("user/v2login/", other.dump()).Body)["Status"], 1);
     ::setenv("QUENDRA_GAMES_SERVICE_ACCOUNT", "gs-taken", 1);

@@ -3,6 +3,7 @@
 // pay the reward once, all kept over a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -28,12 +29,16 @@ struct NoticeAndLinkRoutesTest : ::testing::Test {
         userId = login["Data"]["UserData"]["UserId"];
     }
     static nlohmann::json Guest(const std::string& device) {
-        return {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"DeviceId", device},
+        return {{"LoginProvider", 6},
+                {"Platform", 2},
+                {"ClientVersion", "1.34"},
+                {"DeviceId", device},
                 {"GuestLoginData", {{"DeviceId", device}}}};
     }
     static nlohmann::json Google(const std::string& id, const std::string& device, bool link) {
-        return {{"LoginProvider", 2}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"DeviceId", device}, {"LinkAccount", link},
-                {"GoogleLoginData", {{"GoogleId", id}, {"AccessToken", "code-" + id}}}};
+        return {{"LoginProvider", 2},      {"Platform", 2},
+                {"ClientVersion", "1.34"}, {"DeviceId", device},
+                {"LinkAccount", link},     {"GoogleLoginData", {{"GoogleId", id}, {"AccessToken", "code-" + id}}}};
     }
     nlohmann::json Login(const nlohmann::json& body) {
         return nlohmann::json::parse(service->Post("user/v2login/", body.dump()).Body, nullptr, false);
@@ -85,7 +90,8 @@ TEST_F(NoticeAndLinkRoutesTest, TheRechargeOfferNamesOnlyItemsTheCallerOwnsAndTh
 }
 
 TEST_F(NoticeAndLinkRoutesTest, ALinkingLoginTakesTheGuestAccountOnceAndLaterLoginsLandThere) {
-    EXPECT_FALSE(Post("user/isaccountregistered/", R"({"SocialNetworkAccountID":"g-1","Provider":2})")["Data"]["IsAccountRegistered"]);
+    EXPECT_FALSE(Post("user/isaccountregistered/",
+                      R"({"SocialNetworkAccountID":"g-1","Provider":2})")["Data"]["IsAccountRegistered"]);
     const auto guestLogin = Login(Guest("dev"));
     EXPECT_EQ(guestLogin["Data"]["MergeRewardData"]["GoldAmount"], 50) << "a guest is told the reward for linking";
     const std::int64_t gold = Profile()["Gold"];
@@ -99,11 +105,13 @@ TEST_F(NoticeAndLinkRoutesTest, ALinkingLoginTakesTheGuestAccountOnceAndLaterLog
     EXPECT_EQ(again["Data"]["UserData"]["UserId"], userId) << "the provider account now plays the guest's progress";
     EXPECT_FALSE(again["Data"]["LoginData"]["IsFirstLoginAfterMerge"]);
     EXPECT_EQ(again["Data"]["UserData"]["Gold"], gold + 50) << "the reward is paid once";
-    EXPECT_TRUE(Post("user/isaccountregistered/", R"({"SocialNetworkAccountID":"g-1","Provider":2})")["Data"]["IsAccountRegistered"]);
+    EXPECT_TRUE(Post("user/isaccountregistered/",
+                     R"({"SocialNetworkAccountID":"g-1","Provider":2})")["Data"]["IsAccountRegistered"]);
 
     // An identity with an account of its own is not linked, nor is a second identity to a linked guest.
     Login(Google("g-2", "other", false));
-    EXPECT_TRUE(Post("user/isaccountregistered/", R"({"SocialNetworkAccountID":"g-2","Provider":2})")["Data"]["IsAccountRegistered"]);
+    EXPECT_TRUE(Post("user/isaccountregistered/",
+                     R"({"SocialNetworkAccountID":"g-2","Provider":2})")["Data"]["IsAccountRegistered"]);
     EXPECT_NE(Login(Google("g-2", "dev", true))["Data"]["UserData"]["UserId"], userId);
     EXPECT_NE(Login(Google("g-3", "dev", true))["Data"]["UserData"]["UserId"], userId);
     // A provider the lobby cannot link, or no id, is refused.
@@ -112,6 +120,22 @@ TEST_F(NoticeAndLinkRoutesTest, ALinkingLoginTakesTheGuestAccountOnceAndLaterLog
     service->Stop();
     ASSERT_TRUE(service->Restart());
     EXPECT_EQ(Login(Google("g-1", "dev", false))["Data"]["UserData"]["UserId"], userId);
+}
+
+// The client's mission reports count on the service: one step per report, up to the mission's goal.
+TEST_F(NoticeAndLinkRoutesTest, AMissionReportAdvancesTheRunningMissionOfItsKindOnly) {
+    const auto missions = Post("user/GetPlayerObjectives", "\"\"")["Data"]["Objectives"];
+    ASSERT_FALSE(missions.empty());
+    const auto& first = missions[0];
+    ASSERT_EQ(first["State"], 0);
+    nlohmann::json report = {{"GameType", nullptr}, {"ObjectiveType", first["Type"]}};
+    EXPECT_EQ(Post("user/progressplayerobjective/", report.dump())["Status"], 1);
+    EXPECT_EQ(Post("user/progressplayerobjective/", "{]")["Status"], 0);
+    for (const auto& mission : Post("user/GetPlayerObjectives", "\"\"")["Data"]["Objectives"]) {
+        const int expected = mission["Type"] == first["Type"] ? std::min(1, mission["ProgressGoal"].get<int>()) : 0;
+        if (mission["Id"] == first["Id"]) EXPECT_EQ(mission["Progress"], expected);
+        else if (mission["Type"] != first["Type"]) EXPECT_EQ(mission["Progress"], 0);
+    }
 }
 
 } // namespace
