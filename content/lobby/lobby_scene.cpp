@@ -155,8 +155,8 @@ MainPanel* BuildMain(RectTransform* parent) {
         button->OnClick.Add([panel, click] { (panel->*click)(); });
         return button->GetGameObject();
     };
-    panel->GoogleButtonContainer = account("GoogleButton", "ID_Google", -440, &MainPanel::OnGoogleButtonClicked);
-    panel->FacebookButtonContainer = account("FacebookButton", "ID_Facebook", 440, &MainPanel::OnFacebookButtonClicked);
+    panel->GoogleButtonContainer = account("GoogleButton", "ID_LinkGoogle", -440, &MainPanel::OnGoogleButtonClicked);
+    panel->FacebookButtonContainer = account("FacebookButton", "ID_LinkFacebook", 440, &MainPanel::OnFacebookButtonClicked);
     return panel;
 }
 

@@ -161,7 +161,8 @@ void LobbyManager::ShowLinkAccountDialog(const ResponseResult& reply, LoginProvi
 std::string LobbyManager::GetProviderLocalizedName(LoginProvider provider) {
     switch (provider) {
     case LoginProvider::Facebook: return Localize("ID_Facebook");
-    case LoginProvider::Google: return Localize("ID_Google");
+    // "ID_Google" is the games-service sign-in button's caption in this build, not the service's name.
+    case LoginProvider::Google: return Localize("ID_GamesService");
     case LoginProvider::Apple: return Localize("ID_GameCenter");
     default: return "";
     }

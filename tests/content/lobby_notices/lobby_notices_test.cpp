@@ -243,7 +243,7 @@ TEST_F(LobbyNoticesTest, AGuestLinksAGamesServiceAccountAndTheNextLobbyShowsTheM
     Lobby()->AccountAction(LoginProvider::Google);
     ASSERT_TRUE(StepUntil([&] { return Showing(PanelType::MessageBox); }));
     EXPECT_EQ(Box()->Description->GetText(), Localization::Format(Localization::Localize("ID_LinkAccountDescription"),
-                                                                  {Localization::Localize("ID_Google")}));
+                                                                  {Localization::Localize("ID_GamesService")}));
     KorvelButton* link = Box()->GetButton(0);
     ASSERT_TRUE(link);
     link->OnClick.Invoke();
@@ -276,7 +276,7 @@ TEST_F(LobbyNoticesTest, AProviderAccountWithItsOwnProgressIsNotLinkedAndCancelL
     ASSERT_TRUE(StepUntil([&] { return Showing(PanelType::MessageBox); }));
     EXPECT_EQ(Box()->Description->GetText(),
               Localization::Format(Localization::Localize("ID_AccountHasProgress"),
-                                   {Localization::Localize("ID_Google"), Localization::Localize("ID_LogOut")}));
+                                   {Localization::Localize("ID_GamesService"), Localization::Localize("ID_LogOut")}));
     Box()->GetButton(1)->OnClick.Invoke();
     ASSERT_TRUE(StepUntil([&] { return Showing(PanelType::Main); }));
     EXPECT_EQ(Lobby()->PageStack(), std::vector<PanelType>{PanelType::Main});

@@ -132,9 +132,13 @@ TEST_F(NoticeAndLinkRoutesTest, AMissionReportAdvancesTheRunningMissionOfItsKind
     EXPECT_EQ(Post("user/progressplayerobjective/", report.dump())["Status"], 1);
     EXPECT_EQ(Post("user/progressplayerobjective/", "{]")["Status"], 0);
     for (const auto& mission : Post("user/GetPlayerObjectives", "\"\"")["Data"]["Objectives"]) {
-        const int expected = mission["Type"] == first["Type"] ? std::min(1, mission["ProgressGoal"].get<int>()) : 0;
-        if (mission["Id"] == first["Id"]) EXPECT_EQ(mission["Progress"], expected);
-        else if (mission["Type"] != first["Type"]) EXPECT_EQ(mission["Progress"], 0);
+        if (mission["Type"] != first["Type"]) {
+            EXPECT_EQ(mission["Progress"], 0) << "another kind of mission";
+            continue;
+        }
+        if (mission["Id"] == first["Id"]) {
+            EXPECT_EQ(mission["Progress"], std::min(1, mission["ProgressGoal"].get<int>()));
+        }
     }
 }
 
