@@ -156,7 +156,8 @@ MainPanel* BuildMain(RectTransform* parent) {
         return button->GetGameObject();
     };
     panel->GoogleButtonContainer = account("GoogleButton", "ID_LinkGoogle", -440, &MainPanel::OnGoogleButtonClicked);
-    panel->FacebookButtonContainer = account("FacebookButton", "ID_LinkFacebook", 440, &MainPanel::OnFacebookButtonClicked);
+    panel->FacebookButtonContainer =
+        account("FacebookButton", "ID_LinkFacebook", 440, &MainPanel::OnFacebookButtonClicked);
     return panel;
 }
 
