@@ -78,6 +78,18 @@ std::string RewardAmountText(const std::optional<QuendraService::ItemDetailData>
     return std::to_string(reward->GoldAmount != 0 ? reward->GoldAmount : reward->ChipAmount);
 }
 
+// The session's profile, or nullptr.
+const QuendraService::UserData* SessionUser(const WebApiConnection* web) {
+    return web && web->PlayerData ? web->PlayerData->UserData.get() : nullptr;
+}
+
+// One popup of `panel` per entry of a profile list, in list order.
+template <class T>
+void QueueEach(UI::PopupQueueManager* queue, PanelType panel, const std::optional<std::vector<T>>& list) {
+    if (!queue || !list) return;
+    for (const T& entry : *list) queue->AddToQueue(panel, entry, false);
+}
+
 } // namespace
 
 // ---- start paths ----
@@ -261,8 +273,7 @@ void LobbyManager::UpdateData() {
 }
 
 void LobbyManager::CheckAlertsLobby() {
-    const QuendraService::UserData* user =
-        mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
+    const QuendraService::UserData* user = SessionUser(mWebConnection);
     UnreadNews.clear();
     const auto seen = ParseStoredDate(SettingsStore::Shared().GetString("LastSeenNewsLocal", "1/1/0001"));
     if (user && user->NewsData)
@@ -274,19 +285,13 @@ void LobbyManager::CheckAlertsLobby() {
 }
 
 void LobbyManager::HandleEarnedTrophies() {
-    UI::PopupQueueManager* queue = PopupQueue();
-    const QuendraService::UserData* user =
-        mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
-    if (!queue || !user || !user->EarnedTrophies) return;
-    for (const auto& trophy : *user->EarnedTrophies) queue->AddToQueue(PanelType::TrophyEarnedPanel, trophy, false);
+    if (const QuendraService::UserData* user = SessionUser(mWebConnection))
+        QueueEach(PopupQueue(), PanelType::TrophyEarnedPanel, user->EarnedTrophies);
 }
 
 void LobbyManager::HandleExpiredItemsData() {
-    UI::PopupQueueManager* queue = PopupQueue();
-    const QuendraService::UserData* user =
-        mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
-    if (!queue || !user || !user->ExpiredItemList) return;
-    for (const auto& item : *user->ExpiredItemList) queue->AddToQueue(PanelType::ExpiredItemsPanel, item, false);
+    if (const QuendraService::UserData* user = SessionUser(mWebConnection))
+        QueueEach(PopupQueue(), PanelType::ExpiredItemsPanel, user->ExpiredItemList);
 }
 
 void LobbyManager::HandleMergeRewardData() {
@@ -313,11 +318,8 @@ void LobbyManager::HandleMergeRewardData() {
 }
 
 void LobbyManager::AddLoginRewardsToQueue() {
-    UI::PopupQueueManager* queue = PopupQueue();
-    const QuendraService::UserData* user =
-        mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
-    if (!queue || !user || !user->RewardItems || !mWebConnection->IsTutorialFinished) return;
-    for (const auto& reward : *user->RewardItems) queue->AddToQueue(PanelType::RewardPopup, reward, false);
+    const QuendraService::UserData* user = SessionUser(mWebConnection);
+    if (user && mWebConnection->IsTutorialFinished) QueueEach(PopupQueue(), PanelType::RewardPopup, user->RewardItems);
 }
 
 void LobbyManager::ProcessPushNotifData() {
