@@ -131,7 +131,8 @@ TEST_F(NoticeAndLinkRoutesTest, AMissionReportAdvancesTheRunningMissionOfItsKind
     nlohmann::json report = {{"GameType", nullptr}, {"ObjectiveType", first["Type"]}};
     EXPECT_EQ(Post("user/progressplayerobjective/", report.dump())["Status"], 1);
     EXPECT_EQ(Post("user/progressplayerobjective/", "{]")["Status"], 0);
-    for (const auto& mission : Post("user/GetPlayerObjectives", "\"\"")["Data"]["Objectives"]) {
+    const auto after = Post("user/GetPlayerObjectives", "\"\"")["Data"]["Objectives"];
+    for (const auto& mission : after) {
         if (mission["Type"] != first["Type"]) {
             EXPECT_EQ(mission["Progress"], 0) << "another kind of mission";
             continue;
