@@ -144,6 +144,20 @@ MainPanel* BuildMain(RectTransform* parent) {
                                     {250, 80}, false, 28);
     Place(RectOf(mail), {0.5f, 0.5f}, {135, -260});
     mail->OnClick.Add([open] { open(PanelType::MailboxPanel); });
+    Text* marker = Label(RectOf(mail), "MailboxMarker", "!", {40, 40}, 30, Palette::Gold);
+    Place(marker->GetRectTransform(), {1, 1}, {-18, -18});
+    marker->GetGameObject()->SetActive(false);
+    panel->MailboxMarker = marker->GetGameObject();
+    // A guest links an account here; a provider's player logs out.
+    const auto account = [&](const char* name, const char* caption, float x, void (MainPanel::*click)()) {
+        KorvelButton* button = MakeButton(felt->GetRectTransform(), name, caption, {250, 80}, false, 28);
+        Place(RectOf(button), {0.5f, 0.5f}, {x, -260});
+        button->OnClick.Add([panel, click] { (panel->*click)(); });
+        return button->GetGameObject();
+    };
+    panel->GoogleButtonContainer = account("GoogleButton", "ID_LinkGoogle", -440, &MainPanel::OnGoogleButtonClicked);
+    panel->FacebookButtonContainer =
+        account("FacebookButton", "ID_LinkFacebook", 440, &MainPanel::OnFacebookButtonClicked);
     return panel;
 }
 
@@ -398,6 +412,15 @@ LobbyManager* LobbyScene::Build() {
     TopBar* bar = BuildTopBar(root);
     RectTransform* popups = DefaultControls::CreateElement("PopupPanelsRoot", root);
     popups->Stretch();
+    // The loading overlay over the lobby while a return refreshes the profile.
+    Image* loading = DefaultControls::CreateImage("LoadingPanel", root);
+    loading->GetRectTransform()->Stretch();
+    loading->SetColor(Color(0, 0, 0, 0.75f));
+    Text* loadingTitle = Label(loading->GetRectTransform(), "Title", "", {1200, 90}, 52, Palette::Gold);
+    Place(loadingTitle->GetRectTransform(), {0.5f, 0.5f}, {0, 50});
+    Text* loadingText = Label(loading->GetRectTransform(), "Description", "", {1200, 60}, 30, Palette::Soft);
+    Place(loadingText->GetRectTransform(), {0.5f, 0.5f}, {0, -30});
+    loading->GetGameObject()->SetActive(false);
     RectTransform* blocker = DefaultControls::CreateElement("Blocker", root);
     blocker->Stretch();
     blocker->GetGameObject()->AddComponent<NonDrawingGraphic>();
@@ -423,6 +446,9 @@ LobbyManager* LobbyScene::Build() {
     lobby->StackedPanelsRoot = stacked;
     lobby->PopupPanelsRoot = popups;
     lobby->Blocker = blocker->GetGameObject();
+    lobby->LoadingPanel = loading->GetGameObject();
+    lobby->LoadingTitle = loadingTitle;
+    lobby->LoadingDescription = loadingText;
     lobby->TopBar = bar;
     MessageBoxPanel* box = BuildMessageBox(panelsRoot);
     lobby->MessageBoxPanel = box;

@@ -16,7 +16,9 @@ void PushNotificationService::StartInit(const std::string& appId, const std::str
     // Ids of this device and app, stable across runs, made here since no vendor hands them out.
     const std::string seed = DeviceIdentity::DeviceId() + "|" + appId + "|" + senderProjectId;
     const std::string digest = Hash::ComputeHex(HashKind::Sha256, seed);
-    IdsAvailable.Invoke(digest.substr(0, 32), "local-" + digest.substr(32));
+    mPlayerId = digest.substr(0, 32);
+    mPushToken = "local-" + digest.substr(32);
+    IdsAvailable.Invoke(mPlayerId, mPushToken);
 }
 
 void PushNotificationService::SendTags(const std::map<std::string, std::string>& tags) {

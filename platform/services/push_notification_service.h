@@ -28,6 +28,9 @@ public:
     void SetInFocusDisplaying(bool asNotification) { mInFocusDisplaying = asNotification; }
     void SetLocationShared(bool shared) { mLocationShared = shared; }
     bool IsAvailable() const { return mAvailable; }
+    // This device's push id and token once the service has them; empty before.
+    const std::string& PlayerId() const { return mPlayerId; }
+    const std::string& PushToken() const { return mPushToken; }
     // The player's tags for targeting.
     void SendTags(const std::map<std::string, std::string>& tags);
     const std::map<std::string, std::string>& Tags() const { return mTags; }
@@ -40,6 +43,8 @@ public:
 
 private:
     bool mAvailable = false;
+    std::string mPlayerId;
+    std::string mPushToken;
     bool mInFocusDisplaying = false;
     bool mLocationShared = true;
     std::map<std::string, std::string> mTags;

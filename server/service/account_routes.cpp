@@ -114,6 +114,7 @@ RouteReply LoginReply(RouteCall& call, const Account& account, bool created, Log
         RouteAdditions::Apply(call.Additions->Profile, call, *response.UserData);
     }
     response.LoginData = login;
+    if (call.Additions) RouteAdditions::Apply(call.Additions->LoginReply, call, response);
     return {ResponseCode::Success, Json::Write(response)};
 }
 
@@ -134,7 +135,13 @@ RouteReply Login(RouteCall& call) {
     // The simulated login stands for a games-service account: both reach the same account.
     const auto kind = request.LoginProvider == LoginProvider::Simulated ? LoginProvider::Google : request.LoginProvider;
     bool created = false;
-    const Account account = call.Store.FindOrCreate(static_cast<std::int32_t>(kind), identity, name, "en", created);
+    std::optional<Account> linked;
+    if (call.Additions)
+        for (const auto& hook : call.Additions->LoginAccount)
+            if (auto id = hook(call, request, static_cast<std::int32_t>(kind), identity); id && !linked)
+                linked = call.Store.Get(*id);
+    const Account account =
+        linked ? *linked : call.Store.FindOrCreate(static_cast<std::int32_t>(kind), identity, name, "en", created);
     return LoginReply(call, account, created, request.LoginProvider, request.Platform);
 }
 
@@ -221,7 +228,6 @@ void AddAccountRoutes(RouteTable& table) {
     table.Add(Routes::SetChargeAmount, true, SetChargeAmount);
     table.Add(Routes::UpdatePushNotifId, true, Accepted);
     table.Add(Routes::LogRoomLoadTime, true, Accepted);
-    table.Add(Routes::ProgressPlayerObjective, true, Accepted);
 }
 
 } // namespace Quendra

@@ -53,6 +53,14 @@ std::optional<Account> AccountStore::Get(const std::string& userId) {
     return GetLocked(userId);
 }
 
+std::optional<Account> AccountStore::Find(std::int32_t provider, const std::string& identity) {
+    const std::lock_guard lock(mMutex);
+    Statement find(mDb, "SELECT user_id FROM accounts WHERE provider = ?1 AND identity = ?2");
+    find.Bind(1, std::int64_t{provider}).Bind(2, identity);
+    if (!find.Step()) return std::nullopt;
+    return GetLocked(find.Text(0));
+}
+
 Account AccountStore::FindOrCreate(std::int32_t provider, const std::string& identity, const std::string& name,
                                    const std::string& locale, bool& created) {
     const std::lock_guard lock(mMutex);

@@ -37,6 +37,8 @@ public:
     Account FindOrCreate(std::int32_t provider, const std::string& identity, const std::string& name,
                          const std::string& locale, bool& created);
     std::optional<Account> Get(const std::string& userId);
+    // The account of this provider identity, if it has one.
+    std::optional<Account> Find(std::int32_t provider, const std::string& identity);
     // A new bearer token for the account.
     std::string NewSession(const std::string& userId);
     // The account a bearer token belongs to.

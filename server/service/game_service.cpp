@@ -236,6 +236,8 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         impl->mail = std::make_unique<MailStore>(options.DataFolder / "mail.db");
         AddSocialRoutes(impl->routes, *impl->social, *impl->mail);
         AddMailRoutes(impl->routes, *impl->mail);
+        AddNoticeRoutes(impl->routes, options.DataFolder, options.ContentFolder);
+        AddAccountLinkRoutes(impl->routes, options.DataFolder, options.ContentFolder);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);
     } catch (const std::exception& e) {

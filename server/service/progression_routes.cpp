@@ -25,6 +25,7 @@
 #include "web/records/match_result_request.h"
 #include "web/records/begin_high_low_game_request.h"
 #include "web/records/play_high_low_game_request.h"
+#include "web/records/progress_in_game_objective_request.h"
 #include "web/records/purchase_rank_response.h"
 #include "web/records/quit_tier_request.h"
 #include "web/records/quit_tier_response.h"
@@ -453,6 +454,14 @@ void Progress(Progression& p, const std::string& userId, QuendraService::Objecti
 
 RouteReply GetObjectives(Progression& p, RouteCall& call) { return Ok(MissionList(p, call.UserId)); }
 
+// A step of a mission reported by the client (pockets, practice, chat, visits).
+RouteReply ProgressObjective(Progression& p, RouteCall& call) {
+    const auto read = Json::Read<QuendraService::ProgressInGameObjectiveRequest>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    Progress(p, call.UserId, read.Value().ObjectiveType);
+    return {ResponseCode::Success, "true"};
+}
+
 RouteReply ClaimObjective(Progression& p, RouteCall& call) {
     const auto read = Json::Read<QuendraService::ClaimObjectiveRewardRequest>(call.Body);
     if (!read.Ok()) return RouteReply::Fail();
@@ -520,6 +529,7 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
     route(Routes::GetPlayerObjectives, GetObjectives);
     route(Routes::ClaimObjectiveReward, ClaimObjective);
     route(Routes::ReplaceUserObjective, ReplaceObjective);
+    route(Routes::ProgressPlayerObjective, ProgressObjective);
     table.Add(Routes::GetSeasonData, true, [p](RouteCall&) { return Ok(p->Rules.SeasonData); });
     table.Additions.Login.push_back([p](RouteCall&, QuendraService::LoginData& login) {
         login.SeasonData = p->Rules.SeasonData;

@@ -12,6 +12,8 @@
 namespace QuendraService {
 struct GameData;
 struct LoginData;
+struct LoginRequest;
+struct LoginResponse;
 struct MatchResultRequest;
 struct UserData;
 } // namespace QuendraService
@@ -39,6 +41,13 @@ struct RouteCall {
 // Hooks by which a feature's own store fills in its part of the shared replies.
 struct RouteAdditions {
     std::vector<std::function<void(RouteCall&, QuendraService::LoginData&)>> Login;
+    // Before a provider login takes the identity's own account: the id of an account linked to that identity
+    // (a hook may link one first), or none.
+    std::vector<std::function<std::optional<std::string>(RouteCall&, const QuendraService::LoginRequest&,
+                                                         std::int32_t provider, const std::string& identity)>>
+        LoginAccount;
+    // The whole login reply, after everything else.
+    std::vector<std::function<void(RouteCall&, QuendraService::LoginResponse&)>> LoginReply;
     std::vector<std::function<void(RouteCall&, QuendraService::GameData&)>> GameData;
     std::vector<std::function<void(RouteCall&, QuendraService::UserData&)>> Profile;
     // A match result recorded for the first time, with whether the caller won.
@@ -100,6 +109,12 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
 void AddSocialRoutes(RouteTable& table, SocialStore& social, MailStore& mail);
 // The mailbox, kept in its own store.
 void AddMailRoutes(RouteTable& table, MailStore& mail);
+// The lobby's notices: push-notification gifts, the recharge offer, offer states and rating, in their own store.
+void AddNoticeRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
+                     const std::filesystem::path& contentFolder);
+// Linking a guest account to a provider account, kept in its own store.
+void AddAccountLinkRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
+                          const std::filesystem::path& contentFolder);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);

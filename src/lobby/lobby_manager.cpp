@@ -1,6 +1,7 @@
 #include "lobby/lobby_manager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 
 #include "frame/localization/localization.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/async_operation.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -156,11 +158,9 @@ void LobbyManager::Init() {
         group->SetAlpha(1);
         group->SetInteractable(true);
     }
+    SubscribeEventActions();
+    UpdateDynamicUI();
     mCurrentPanel->OnShown(false);
-    // A return from a match shows the popups after the fresh profile; every other entry at once.
-    const bool refresh = mWebConnection && !WebApiConnection::IsOfflineModeEnabled && mWebConnection->LobbyInitState != NewLobbyInitState::FirstTime;
-    if (refresh) CheckUpdateData();
-    else EngagePopupQueue();
 }
 
 UI::PopupQueueManager* LobbyManager::PopupQueue() const { return mWebConnection ? mWebConnection->PopupQueueManager.get() : nullptr; }
@@ -169,46 +169,8 @@ void LobbyManager::EngagePopupQueue() {
     if (UI::PopupQueueManager* queue = PopupQueue()) queue->EngagePopupQueue();
 }
 
-void LobbyManager::CheckUpdateData() {
-    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
-    QuendraService::LobbySessionDataRequest request;
-    Ref<LobbyManager> self(this);
-    // Whatever the session record's reply, the profile is asked for.
-    mWebConnection->PostData(std::string(QuendraService::WebRoutes::SetLobbySessionData), Json::Write(request), [self](const ResponseResult&) {
-        if (LobbyManager* lobby = self.Get()) lobby->SendGetUserDataRequest();
-    });
-}
-
-void LobbyManager::SendGetUserDataRequest() {
-    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
-    Ref<LobbyManager> self(this);
-    mWebConnection->PostData(std::string(QuendraService::WebRoutes::GetUserData), "\"getuserdata\"", [self](const ResponseResult& reply) {
-        if (LobbyManager* lobby = self.Get()) lobby->GetUserDataResponse(reply);
-    });
-}
-
-void LobbyManager::GetUserDataResponse(const ResponseResult& reply) {
-    PlayerData* player = mWebConnection ? mWebConnection->PlayerData.get() : nullptr;
-    if (reply.Status == QuendraService::ResponseCode::Success && player) {
-        auto profile = Json::Read<QuendraService::UserData>(reply.Data);
-        if (profile.Ok()) {
-            player->SetUserData(std::move(profile.Value()));
-            player->UserScore = 0;
-            player->OpponentScore = 0;
-            player->PlayerOnlineState = QuendraService::PlayerOnlineState::Available;
-            if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateUI();
-            if (!OnUserDataUpdated.Empty()) OnUserDataUpdated.Invoke();
-            EngagePopupQueue();
-            return;
-        }
-        Logger::LogError("LobbyManager: user/getuserdata/ reply unreadable: " + profile.Error());
-        return;
-    }
-    // Asked again every 2 s until it succeeds or the connection is known to be gone.
-    if (!WebApiConnection::IsOfflineModeEnabled) Invoke("SendGetUserDataRequest", 2.0f, [this] { SendGetUserDataRequest(); });
-}
-
 void LobbyManager::OnDestroy() {
+    UnSubscribeEventActions();
     for (auto& [type, ref] : mPanelTypeToKorvelPanel) {
         KorvelPanel* panel = ref.Get();
         PanelAnimationManager* animation = panel ? panel->AnimationManager.Get() : nullptr;
@@ -232,6 +194,8 @@ void LobbyManager::GoToPanel(PanelType panelType) {
         Logger::LogError("LobbyManager.GoToPanel: no registered panel " + PanelTypeName(panelType));
         return;
     }
+    // The mailbox's list is filled again as it opens: its mail is no longer new.
+    if (panelType == PanelType::MailboxPanel) HasMail = false;
     StartCoroutine(OpenPanelRoutine(panelType));
 }
 
@@ -339,12 +303,12 @@ void LobbyManager::ShowOfflineMessageBox() {
     Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
     if (!box) return;
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(Localize("ID_GoOnline"), nullptr,
-                         [this] {
-                             WebApiConnection::IsOfflineModeEnabled = false;
-                             if (mWebConnection) mWebConnection->ReturnToLoadingScreen();
-                         },
-                         ButtonType::Blue);
+    buttons.emplace_back(
+        Localize("ID_GoOnline"), nullptr,
+        [this] {
+            if (mWebConnection) mWebConnection->LogOut(false, false);
+        },
+        ButtonType::Blue);
     buttons.emplace_back(Localize("ID_StayOffline"), nullptr, [this] { Back(); }, ButtonType::Yellow);
     box->ShowMessageBox(Localize("ID_CheckYourConnection"), Localize("ID_ActiveConnectionIsRequired"), buttons);
 }
@@ -456,6 +420,7 @@ FindingOpponentPanel* LobbyManager::FindingPanel() const {
 }
 
 void LobbyManager::Update() {
+    if (mWebConnection && mWebConnection->AnotherLoginControl) ShowAnotherLoginMesseageBox();
     if (mRematchActive && IsInMatchfindingQueue && !MatchFound) {
         mRematchActive = false;
         StartCoroutine(RepeatMatchRequest());
@@ -650,6 +615,9 @@ Routine LobbyManager::LocalMatchRoutine(MatchType matchType, std::optional<Quend
 
 Routine LobbyManager::EnsureClientLevelIsLoaded() {
     while (!SceneManager::CanLoadScene(MATCH_SCENE_INDEX)) co_await Wait::Seconds(0.1f);
+    // The match reports how long its room took from here.
+    if (mWebConnection)
+        mWebConnection->SetRoomLoadStart(std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count());
     co_await Wait::For(SceneManager::LoadSceneAsync(MATCH_SCENE_INDEX));
 }
 

@@ -20,6 +20,11 @@
 #include "web/records/game_type.h"
 #include "web/records/match_type.h"
 #include "web/records/item_detail_data.h"
+#include "web/records/last_offer_state.h"
+#include "web/records/login_provider.h"
+#include "web/records/news_item_data.h"
+#include "web/records/video_ad_type.h"
+#include "web/records/challenge_item_type.h"
 #include "web/records/offer_data.h"
 #include "web/records/price_type.h"
 #include "web/records/purchasable_item_data.h"
@@ -41,6 +46,7 @@ class LobbyBackgroundMusic;
 namespace UI {
 class PopupQueueManager;
 class RectTransform;
+class Text;
 }
 
 // How the next match is sought; only Ranked changes the bet.
@@ -132,9 +138,76 @@ public:
     UI::PopupQueueManager* PopupQueue() const;
     // Shows the queued popups one after another.
     void EngagePopupQueue();
-    // The refresh on every return from a match: the lobby session record, then the profile, then the top bar.
+
+    // ---- Data refresh and server notices (lobby_notices.cpp) ----
+    // Set in the scene: the loading overlay over the lobby while the profile is refreshed, and its texts.
+    Ref<GameObject> LoadingPanel;
+    Ref<UI::Text> LoadingTitle;
+    Ref<UI::Text> LoadingDescription;
+    // News newer than the mailbox's last look.
+    std::vector<QuendraService::NewsItemData> UnreadNews;
+    // Mail arrived while the mailbox was hidden.
+    bool HasMail = false;
+    // Whether a rewarded video of a placement can be shown now; unset (no advert network) means never.
+    std::function<bool(QuendraService::VideoAdType)> IsVideoAdReady;
+    // Set by the item recharge panel: the charges one video would give each listed item, just before it opens.
+    std::function<void(const std::map<Guid, std::int32_t>&)> SetRechargeAmounts;
+    // Set by the challenge pages: the steps of a set, and the box that no ticket is left.
+    std::function<void(QuendraService::ChallengeItemType)> GoToChallangeStepsPanel;
+    std::function<void()> ShowChallengeNoTicketsLeft;
+
+    // The start path: offline, first entry after the login (at once or when the game data arrive), or the
+    // refresh of a return from a match.
+    void UpdateDynamicUI();
+    // First lobby after a login: keep-alive, the session record, the login's rewards, then UpdateData. Once.
+    void LobbyFirstTime();
+    // The refresh on a return from a match: the loading overlay, the session record, then the profile.
     void CheckUpdateData();
+    void SendSetLobbySessionDataRequest(std::function<void(const ResponseResult&)> handler);
     void SendGetUserDataRequest();
+    void GetUserDataResponse(const ResponseResult& reply);
+    // The refreshed profile arrived on a return: overlay off, top bar, the routing of the entry reason, UpdateData.
+    void UserDataUpdated();
+    // Top bar, alerts, trophies, expired items, the merge notice, the popup queue, the recharge offer.
+    void UpdateData();
+    // The mailbox marker of the main panel: unread news, new mail or unread mailbox items.
+    void CheckAlertsLobby();
+    void HandleEarnedTrophies();
+    void HandleExpiredItemsData();
+    void HandleMergeRewardData();
+    void CheckRechargeableItems();
+    // The push notification that opened the game: its duel is the duel controller's; its gift is asked for once.
+    void ProcessPushNotifData();
+    void AddLoginRewardsToQueue();
+    void SendPushNotifRewardRequest(const std::string& rewardId);
+    void SendGetVideoAdRechargeInfoRequest();
+    void SendOfferStateUpdateRequest(const std::string& offerId, QuendraService::LastOfferState state);
+    void SendUserIsRatedRequest();
+    // Whole days left in the season pass (0 without a season or once it ended).
+    int GetSeasonDay() const;
+    // The box that this account logged in elsewhere; shown again every frame while the flag stays.
+    void ShowAnotherLoginMesseageBox();
+    // On every failed post: when the network is known to be lost, the box of reconnect or offline play.
+    void CheckInternetStatus(const std::string& error);
+    // Offline mode on and back to the loading scene, which enters the lobby offline.
+    void GoOffline();
+
+    // ---- Account linking (lobby_account_link.cpp) ----
+    // A guest links the provider's account; a player of a provider logs out.
+    void AccountAction(QuendraService::LoginProvider provider);
+    void InitConnection(QuendraService::LoginProvider provider);
+    void WebConnection_FacebookLogin(const std::string& rawResult);
+    void WebConnection_GoogleLogin(const std::string& accountId);
+    void WebConnection_AppleLogin(const std::string& accountId);
+    void SendCheckRegisteredAccountRequest(const std::string& accountId, QuendraService::LoginProvider provider);
+    void RegisteredAccountResponseCallback(const ResponseResult& reply, QuendraService::LoginProvider provider);
+    void ShowLinkAccountDialog(const ResponseResult& reply, QuendraService::LoginProvider provider);
+    std::string GetProviderLocalizedName(QuendraService::LoginProvider provider);
+    // Stores the provider for the loading scene's linking login and goes there.
+    void MergingLogOut(QuendraService::LoginProvider provider);
+    void CloseSocialNetworkConnections();
+    // Raised when the social network's sign-in from the lobby succeeded.
+    Event<> FacebookConnected;
     // True once a start has begun: a second start request is refused until the scene is replaced.
     bool IsMatchStarting() const { return mMatchStarting; }
 
@@ -240,7 +313,12 @@ private:
     void OnHideCompleted();
     void SetTopBarInteractable(bool interactable);
     std::shared_ptr<QuendraService::UserData> LocalUser();
-    void GetUserDataResponse(const ResponseResult& reply);
+    void SubscribeEventActions();
+    void UnSubscribeEventActions();
+    void ShowLoadingOverlay(bool shown);
+    void OnGameDataForFirstLobby();
+    void PushNotifRewardResponse(const ResponseResult& reply);
+    void ShowErrorBox();
 
     WebApiConnection* mWebConnection = nullptr;
     Ref<LobbyBackgroundMusic> mBackgroundMusic;
@@ -253,6 +331,9 @@ private:
     bool mInitialised = false;
     bool mMatchStarting = false;
     bool mRematchActive = false;
+    bool mFirstTimeDone = false;
+    bool mWaitingForGameData = false;
+    bool mReturnRefresh = false;
 };
 
 } // namespace Quendra

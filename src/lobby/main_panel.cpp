@@ -8,8 +8,10 @@
 #include "lobby/play_panel.h"
 #include "platform/engine/game_object.h"
 #include "platform/json/json.h"
+#include "platform/services/social_network.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "web/google_connection.h"
 #include "web/player_data.h"
 #include "web/records/claim_objective_reward_request.h"
 #include "web/records/claim_objective_reward_response.h"
@@ -84,6 +86,7 @@ void MainPanel::OnDestroy() {
 void MainPanel::OnShown(bool visibleAtBackground) {
     KorvelPanel::OnShown(visibleAtBackground);
     UpdateRankText();
+    UpdateLoginButtons();
     // The missions of the pass the player owns come first.
     WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
     const PlayerData* player = web ? web->PlayerData.get() : nullptr;
@@ -92,7 +95,10 @@ void MainPanel::OnShown(bool visibleAtBackground) {
     if (MainMissionsTabManager* tabs = TabManager.Get(); tabs && player && !WebApiConnection::IsOfflineModeEnabled)
         tabs->ButtonPressed(owner ? 1 : 0, false);
     if (mShownBefore)
-        if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->EngagePopupQueue();
+        if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) {
+            lobby->CheckAlertsLobby();
+            lobby->EngagePopupQueue();
+        }
     mShownBefore = true;
 }
 
@@ -234,5 +240,35 @@ void MainPanel::OnReplaceMissionButtonClicked() {
 }
 
 void MainPanel::OnUserMissionReplace() { GetObjectivesRequest(); }
+
+void MainPanel::SetMailboxMarkerActivity(bool isActive) {
+    if (GameObject* marker = MailboxMarker.Get()) marker->SetActive(isActive);
+}
+
+void MainPanel::UpdateLoginButtons() {
+    WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
+    const bool social = SocialNetwork::Shared().IsLoggedIn();
+    const bool games = web && web->GoogleConnection && web->GoogleConnection->IsAuthenticated();
+    const bool shown = !social && !games;
+    if (GameObject* b = GameCenterButtonContainer.Get()) b->SetActive(false);
+    if (GameObject* b = FacebookButtonContainer.Get()) b->SetActive(shown);
+    if (GameObject* b = GoogleButtonContainer.Get()) b->SetActive(shown);
+}
+
+namespace {
+
+void AccountButton(ILobbyPanelHost* host, QuendraService::LoginProvider provider) {
+    auto* lobby = dynamic_cast<LobbyManager*>(host);
+    if (!lobby) return;
+    lobby->PlaySound(SoundType::MenuClick, true);
+    if (WebApiConnection::IsOfflineModeEnabled) lobby->ShowOfflineMessageBox();
+    else lobby->AccountAction(provider);
+}
+
+} // namespace
+
+void MainPanel::OnFacebookButtonClicked() { AccountButton(mLobbyManager, QuendraService::LoginProvider::Facebook); }
+
+void MainPanel::OnGoogleButtonClicked() { AccountButton(mLobbyManager, QuendraService::LoginProvider::Google); }
 
 } // namespace Quendra

@@ -50,6 +50,12 @@ public:
     // The pass progress shown as the count of claimed missions of each kind.
     std::vector<Ref<UI::Text>> FreePassSliders, KorvelPassSliders;
     Ref<UI::Text> RankText;
+    // Shown on the mailbox button while there is unread news or mail.
+    Ref<GameObject> MailboxMarker;
+    // The account-link buttons.
+    Ref<GameObject> FacebookButtonContainer;
+    Ref<GameObject> GoogleButtonContainer;
+    Ref<GameObject> GameCenterButtonContainer;
 
     // The rows of one tab: its missions that are not claimed, those not in progress first, each group by
     // difficulty, then its first claimed mission.
@@ -80,6 +86,12 @@ public:
     void GetClaimObjectiveResponse(const ResponseResult& reply);
     void OnReplaceMissionButtonClicked();
     void OnUserMissionReplace();
+    void SetMailboxMarkerActivity(bool isActive);
+    // Shows the account-link buttons that apply: none once a provider is signed in.
+    void UpdateLoginButtons();
+    // Link (a guest) or log out (a provider's player); offline the lobby's offline box answers.
+    void OnFacebookButtonClicked();
+    void OnGoogleButtonClicked();
     int ActiveMissionContainerIndex() const { return mActiveMissionContainerIndex; }
     const std::vector<QuendraService::PlayerObjectiveData>& MissionsData() const { return mMissionsData; }
 

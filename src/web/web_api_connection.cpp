@@ -8,6 +8,7 @@
 #include "platform/engine/application.h"
 #include "platform/http/network_reachability.h"
 #include "platform/services/games_service.h"
+#include "platform/services/social_network.h"
 #include "platform/engine/object.h"
 #include "platform/storage/settings_store.h"
 #include "web/facebook_connection.h"
@@ -374,13 +375,6 @@ void WebApiConnection::TutorialCompleted(bool isCompleted) {
     store.Save();
 }
 
-void WebApiConnection::SendMobilePushData(const std::string& pushId) {
-    if (IsOfflineModeEnabled) return;
-    QuendraService::PushNotifRequest request;
-    request.PushNotifId = pushId;
-    PostData(std::string(Routes::UpdatePushNotifId), Json::Write(request));
-}
-
 void WebApiConnection::ReturnToLoadingScreen() {
     LoadingScreenFromLobby = true;
     if (SignalRConnection) SignalRConnection->DisposeSignalRConnection();
@@ -392,6 +386,7 @@ void WebApiConnection::ReturnToLoadingScreen() {
 void WebApiConnection::LogOut(bool goOffline, bool logoutSocialNetworksOnly) {
     Logger::Log("WebApiConnection::LogOut");
     IsOfflineModeEnabled = goOffline;
+    if (SocialNetwork::Shared().IsLoggedIn()) SocialNetwork::Shared().LogOut();
     GoogleConnection::MaxTryCount = 0;
     GoogleConnection::MaxCurrentTryCount = 0;
     if (!logoutSocialNetworksOnly) ReturnToLoadingScreen();

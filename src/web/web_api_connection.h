@@ -27,7 +27,9 @@
 
 namespace QuendraService {
 struct DivisionData;
+struct OfferData;
 struct UserData;
+enum class TransactionOrigin : std::int32_t;
 }
 
 namespace Quendra {
@@ -195,8 +197,11 @@ public:
     void InitSignalR(const std::string& token);
     void SaveGameData();
     void TutorialCompleted(bool isCompleted);
-    // Posts the push-notification id.
+    // Registers this device's push id and token when they differ from the login's, then sends the player's
+    // targeting tags to the push service.
     void SendMobilePushData(const std::string& pushId);
+    // The tags SendMobilePushData sends, in their order; empty without a profile.
+    std::vector<std::pair<std::string, std::string>> PushTags() const;
     // Seconds the login timer has counted, and whether it runs.
     float LoginTimerSeconds() const { return mLoginTimer; }
 
@@ -228,6 +233,8 @@ public:
     int AssetBundleVersion() const override;
     void SetDownloadedChallengeData(std::string text) override { DownloadedChallengeData = std::move(text); }
     void SetLoadingTime(float seconds) override { LoadingTime = seconds; }
+    void SetLogLevel(int level) override;
+    void ConnectNewUser(int) override {}
 
     // Ends the session: the push hub is disposed and the stored login forgotten.
     void ReturnToLoadingScreen();
@@ -266,6 +273,17 @@ public:
     void SendRoomLoadTime(double loadEndUnixSeconds);
     // Marks when the room load began (the lobby calls it before switching scenes).
     void SetRoomLoadStart(double unixSeconds) { mRoomLoadStart = unixSeconds; }
+    // The practice mission of a game type (eight-ball, nine-ball, snooker; the others have none).
+    void HandlePracticeObjectiveProgress(QuendraService::GameType gameType);
+    // Posts "items/BuyOffer/" for the offer; the callback gets the reply and the offer. No offer: nothing is sent.
+    void BuyOffer(const QuendraService::OfferData* offer, QuendraService::TransactionOrigin origin,
+                  std::function<void(const ResponseResult&, const QuendraService::OfferData&)> callback);
+    // The lobby's sign-ins for linking an account. The social network hands over its raw login result
+    // (the JSON of its callback data; empty when the login failed); the games service the account id (empty
+    // on failure); Apple's sign-in does not exist on this platform and never answers.
+    void InitFacebookConnection(std::function<void(const std::string& rawResult)> callback);
+    void InitGoogleConnection(std::function<void(const std::string& accountId)> callback);
+    void InitAppleConnection(std::function<void(const std::string& accountId)> callback);
     // Posts mission progress unless offline or the player has no mission of that objective.
     void HandleObjectiveProgress(std::optional<QuendraService::GameType> gameType, QuendraService::ObjectiveType objective);
     // Sets the session's chips and gold to the balances a reply reports, then raises UserCurrencyUpdated.

@@ -1,7 +1,10 @@
 #pragma once
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <string>
+#include "platform/engine/engine.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
 #include "web/google_connection.h"
@@ -28,6 +31,25 @@ inline void PointAt(WebApiConnection& web, const std::string& host, const std::s
     web.SignalRHost = host + "signalr/";
     web.CrossDomainHost = host + "crossdomain.xml";
     web.ContentHost = contentHost;
+}
+
+// Frames of 1/60 s, with a short real pause for the service's replies, until `done` holds; false after
+// `seconds` of real time.
+template <class F>
+bool StepUntil(Engine& engine, F done, int seconds = 20) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        engine.Step(1.0 / 60.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Frames for `seconds` of real time.
+inline void StepFor(Engine& engine, double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    StepUntil(engine, [&] { return std::chrono::steady_clock::now() >= end; });
 }
 
 } // namespace Quendra::ServiceClient

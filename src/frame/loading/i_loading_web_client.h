@@ -15,6 +15,10 @@ class ILoadingWebClient {
 public:
     virtual ~ILoadingWebClient() = default;
 
+    // Developer options: the log's level (0 Always .. 5 Debug_5), and a new test user (nothing on this build).
+    virtual void SetLogLevel(int level) = 0;
+    virtual void ConnectNewUser(int userType) = 0;
+
     // The player chose to play offline; survives a return to the loading screen.
     static inline bool IsOfflineModeEnabled = false;
     // The loading screen was reached by a return from the lobby.

@@ -85,18 +85,9 @@ struct LobbyServiceTest : ::testing::Test {
     WebApiConnection* Web() { return GameObject::Find("WebConnection")->GetComponent<WebApiConnection>(); }
     template <class F>
     bool StepUntil(F done, int seconds = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine->Step(1.0 / 60.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
+        return ServiceClient::StepUntil(*engine, done, seconds);
     }
-    void StepFor(double seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        StepUntil([&] { return std::chrono::steady_clock::now() >= end; });
-    }
+    void StepFor(double seconds) { ServiceClient::StepFor(*engine, seconds); }
     // Ranked play as a person reaches it: the tier list, the first tier's entry, then its current round.
     void StartRankedSearch() {
         Panel()->CountDownStartValue = 0;

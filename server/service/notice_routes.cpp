@@ -1,0 +1,140 @@
+#include <memory>
+#include "platform/json/date_time.h"
+#include "platform/json/guid.h"
+#include "platform/json/json.h"
+#include "server/service/account_store.h"
+#include "server/service/content_record.h"
+#include "server/service/notice_store.h"
+#include "server/service/push_hub.h"
+#include "server/service/route_table.h"
+#include "web/records/reward_response.h"
+#include "web/records/update_offer_seen_data_request.h"
+#include "web/records/user_data.h"
+#include "web/records/video_ad_recharge_info_request.h"
+#include "web/records/video_ad_recharge_info_response.h"
+#include "web/records/web_routes.h"
+
+namespace Quendra {
+
+namespace {
+
+using QuendraService::ResponseCode;
+namespace Routes = QuendraService::WebRoutes;
+
+// A gift that a push notification carries by its id.
+struct PushReward {
+    std::string RewardId;
+    std::int32_t ChipAmount = 0;
+    std::int32_t GoldAmount = 0;
+    DateTime ExpiresAt;
+
+    static const JsonRecordInfo& JsonInfo() {
+        static const auto info = JsonRecord<PushReward>(
+            "Quendra.PushReward", JsonField("RewardId", &PushReward::RewardId),
+            JsonField("ChipAmount", &PushReward::ChipAmount), JsonField("GoldAmount", &PushReward::GoldAmount),
+            JsonField("ExpiresAt", &PushReward::ExpiresAt));
+        return info;
+    }
+};
+
+struct NoticeRules {
+    std::vector<PushReward> PushRewards;
+    // Charges one rewarded video gives an item that ran out.
+    std::int32_t RechargeChargesPerVideo = 1;
+    // Matches won before the game asks to be rated.
+    std::int32_t RateUsAfterWins = 3;
+
+    static const JsonRecordInfo& JsonInfo() {
+        static const auto info =
+            JsonRecord<NoticeRules>("Quendra.NoticeRules", JsonField("PushRewards", &NoticeRules::PushRewards),
+                                    JsonField("RechargeChargesPerVideo", &NoticeRules::RechargeChargesPerVideo),
+                                    JsonField("RateUsAfterWins", &NoticeRules::RateUsAfterWins));
+        return info;
+    }
+};
+
+struct Notices {
+    Notices(NoticeRules rules, const std::filesystem::path& file) : Rules(std::move(rules)), Store(file) {}
+    NoticeRules Rules;
+    NoticeStore Store;
+};
+
+RouteReply Status(ResponseCode status) { return {status, "null"}; }
+
+// The reward of a push notification, once per account and only before it expires.
+RouteReply PushNotifReward(Notices& n, RouteCall& call) {
+    const auto id = Json::Read<std::string>(call.Body);
+    if (!id.Ok()) return RouteReply::Fail();
+    const PushReward* reward = nullptr;
+    for (const PushReward& r : n.Rules.PushRewards)
+        if (r.RewardId == id.Value()) reward = &r;
+    if (!reward) return Status(ResponseCode::RecordNotFound);
+    if (DateTime::UtcNow() >= reward->ExpiresAt) return Status(ResponseCode::RewardIsExpired);
+    if (!n.Store.ClaimPushReward(call.UserId, reward->RewardId)) return Status(ResponseCode::RewardAlreadyClaimed);
+    const auto account = call.Store.ChangeWallet(call.UserId, reward->ChipAmount, reward->GoldAmount);
+    if (!account) return RouteReply::Fail();
+    QuendraService::RewardResponse reply;
+    QuendraService::ItemDetailData detail;
+    detail.ChipAmount = reward->ChipAmount;
+    detail.GoldAmount = reward->GoldAmount;
+    reply.RewardDetailData = detail;
+    reply.FinalChips = static_cast<std::int32_t>(account->Chips);
+    reply.FinalGolds = static_cast<std::int32_t>(account->Gold);
+    call.Hub.Push(call.UserId, "WebConnection", "OnUserCurrencyUpdated", "");
+    return {ResponseCode::Success, Json::Write(reply)};
+}
+
+// The caller's full profile as every other reply builds it (its items come from the inventory's filler).
+QuendraService::UserData CallerProfile(RouteCall& call, const Account& account) {
+    QuendraService::UserData user = ProfileOf(account);
+    if (call.Additions) RouteAdditions::Apply(call.Additions->Profile, call, user);
+    return user;
+}
+
+// What one video would recharge of each listed item the caller owns; other ids are left out.
+RouteReply RechargeInfo(Notices& n, RouteCall& call) {
+    const auto read = Json::Read<QuendraService::VideoAdRechargeInfoRequest>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    const auto account = call.Store.Get(call.UserId);
+    if (!account) return Status(ResponseCode::RecordNotFound);
+    const QuendraService::UserData user = CallerProfile(call, *account);
+    QuendraService::VideoAdRechargeInfoResponse reply;
+    for (const Guid& id : read.Value().ItemIds.value_or(std::vector<Guid>{}))
+        for (const auto& owned : user.UserItems.value_or(std::vector<QuendraService::UserItemData>{}))
+            if (owned.ItemData && owned.ItemData->ItemId == id)
+                reply.RechargeAmounts[id] = n.Rules.RechargeChargesPerVideo;
+    return {ResponseCode::Success, Json::Write(reply)};
+}
+
+RouteReply OfferSeen(Notices& n, RouteCall& call) {
+    const auto read = Json::Read<QuendraService::UpdateOfferSeenDataRequest>(call.Body);
+    if (!read.Ok() || read.Value().OfferId.empty()) return RouteReply::Fail();
+    n.Store.SetOfferState(call.UserId, read.Value().OfferId, static_cast<std::int32_t>(read.Value().LastOfferState));
+    return {ResponseCode::Success, "true"};
+}
+
+RouteReply Rated(Notices& n, RouteCall& call) {
+    n.Store.SetRated(call.UserId);
+    return {ResponseCode::Success, "\"rated\""};
+}
+
+} // namespace
+
+void AddNoticeRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
+                     const std::filesystem::path& contentFolder) {
+    auto n = std::make_shared<Notices>(ReadContentRecord<NoticeRules>(contentFolder / "notices.json", "no push gifts"),
+                                       dataFolder / "notices.db");
+    const auto route = [&table, n](std::string_view name, RouteReply (*handler)(Notices&, RouteCall&)) {
+        table.Add(name, true, [n, handler](RouteCall& call) { return handler(*n, call); });
+    };
+    route(Routes::GetPushNotifReward, PushNotifReward);
+    route(Routes::GetVideoAdRechargeInfo, RechargeInfo);
+    route(Routes::UpdateOfferSeenData, OfferSeen);
+    route(Routes::UserIsRated, Rated);
+    // The game asks to be rated once the player has won a few matches, until they have rated it.
+    table.Additions.Profile.push_back([n](RouteCall& call, QuendraService::UserData& user) {
+        user.IsRateUsProposalActive = user.MatchesWon >= n->Rules.RateUsAfterWins && !n->Store.IsRated(call.UserId);
+    });
+}
+
+} // namespace Quendra

@@ -1,0 +1,482 @@
+// The lobby's data refresh and the notices it turns the server's reports into: the start path, the
+// profile refresh, popups for trophies, expired items and rewards, the merge notice, the recharge offer,
+// and the boxes of a lost connection or a login elsewhere.
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "frame/core/qd_common_constants.h"
+#include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "frame/panels/message_box_panel.h"
+#include "frame/settings/settings_manager.h"
+#include "lobby/lobby_manager.h"
+#include "lobby/lobby_recharge_popup_manager.h"
+#include "lobby/main_panel.h"
+#include "lobby/popup_queue_manager.h"
+#include "lobby/top_bar.h"
+#include "platform/engine/game_object.h"
+#include "platform/json/date_time.h"
+#include "platform/json/json.h"
+#include "platform/storage/settings_store.h"
+#include "platform/ui/text.h"
+#include "services/one_signal_connection.h"
+#include "web/player_data.h"
+#include "web/records/game_data.h"
+#include "web/records/lobby_session_data_request.h"
+#include "web/records/login_data.h"
+#include "web/records/reward_response.h"
+#include "web/records/season_data.h"
+#include "web/records/update_offer_seen_data_request.h"
+#include "web/records/user_data.h"
+#include "web/records/video_ad_recharge_info_request.h"
+#include "web/records/video_ad_recharge_info_response.h"
+#include "web/records/web_routes.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+using QuendraService::ResponseCode;
+namespace Routes = QuendraService::WebRoutes;
+
+namespace {
+
+constexpr float USER_DATA_RETRY_SECONDS = 2.0f;
+constexpr std::int64_t RATE_US_MIN_DAYS = 4;
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+// The local clock's offset from UTC, in ticks.
+std::int64_t LocalOffsetTicks() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<std::int64_t>(local.tm_gmtoff) * TimeSpan::TicksPerSecond;
+}
+
+// A stored date: the record's own form, or the local form the mailbox writes ("%c").
+std::optional<DateTime> ParseStoredDate(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    if (auto parsed = DateTime::Parse(text)) return parsed;
+    std::tm parts{};
+    const char* end = strptime(text.c_str(), "%c", &parts);
+    if (!end || *end != '\0') return std::nullopt;
+    parts.tm_isdst = -1;
+    const std::time_t local = std::mktime(&parts);
+    if (local == static_cast<std::time_t>(-1)) return std::nullopt;
+    return DateTime(DateTime::UnixEpochTicks + static_cast<std::int64_t>(local) * TimeSpan::TicksPerSecond,
+                    DateTimeKind::Utc);
+}
+
+// The reward amount shown beside the gold picture: gold, or chips when there is no gold.
+std::string RewardAmountText(const std::optional<QuendraService::ItemDetailData>& reward) {
+    if (!reward) return "";
+    return std::to_string(reward->GoldAmount != 0 ? reward->GoldAmount : reward->ChipAmount);
+}
+
+// The session's profile, or nullptr.
+const QuendraService::UserData* SessionUser(const WebApiConnection* web) {
+    return web && web->PlayerData ? web->PlayerData->UserData.get() : nullptr;
+}
+
+// One popup of `panel` per entry of a profile list, in list order.
+template <class T>
+void QueueEach(UI::PopupQueueManager* queue, PanelType panel, const std::optional<std::vector<T>>& list) {
+    if (!queue || !list) return;
+    for (const T& entry : *list) queue->AddToQueue(panel, entry, false);
+}
+
+} // namespace
+
+// ---- start paths ----
+
+void LobbyManager::SubscribeEventActions() {
+    if (!mWebConnection) return;
+    mWebConnection->UserCurrencyUpdated.Add(this, &LobbyManager::UpdateTopBar);
+    mWebConnection->OnException.Add(this, &LobbyManager::CheckInternetStatus);
+    mWebConnection->MailReceived.Add([this](const std::string&) {
+        if (KorvelPanel* mailbox = GetPanel(PanelType::MailboxPanel); !mailbox || !mailbox->IsVisible) HasMail = true;
+        CheckAlertsLobby();
+    });
+}
+
+void LobbyManager::UnSubscribeEventActions() {
+    if (!mWebConnection) return;
+    mWebConnection->UserCurrencyUpdated.RemoveAllOf(this);
+    mWebConnection->OnException.RemoveAllOf(this);
+    mWebConnection->MailReceived.RemoveAllOf(this);
+    mWebConnection->GameDataResponseReceived.RemoveAllOf(this);
+}
+
+void LobbyManager::UpdateDynamicUI() {
+    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) {
+        EngagePopupQueue();
+        return;
+    }
+    if (mWebConnection->LobbyInitState != NewLobbyInitState::FirstTime) {
+        CheckUpdateData();
+        return;
+    }
+    if (mWebConnection->PlayerData && mWebConnection->PlayerData->GameData) {
+        LobbyFirstTime();
+        return;
+    }
+    // Detached with the lobby (UnSubscribeEventActions), so a lobby left early is never called.
+    mWaitingForGameData = true;
+    mWebConnection->GameDataResponseReceived.Add(this, &LobbyManager::OnGameDataForFirstLobby);
+}
+
+void LobbyManager::OnGameDataForFirstLobby() {
+    if (!mWaitingForGameData) return;
+    mWaitingForGameData = false;
+    LobbyFirstTime();
+}
+
+void LobbyManager::LobbyFirstTime() {
+    if (mFirstTimeDone || !mWebConnection) return;
+    mFirstTimeDone = true;
+    mWebConnection->GameDataResponseReceived.Remove(this, &LobbyManager::OnGameDataForFirstLobby);
+    mWebConnection->PingServer();
+    SendSetLobbySessionDataRequest({});
+    if (mWebConnection->IsTutorialFinished) {
+        ProcessPushNotifData();
+        AddLoginRewardsToQueue();
+        PlayerData* player = mWebConnection->PlayerData.get();
+        if (player && player->UserData && player->UserData->UserSeasonProgressData)
+            player->UserData->UserSeasonProgressData->IsNewSeasonUser = false;
+    }
+    UpdateData();
+}
+
+// ---- the return refresh ----
+
+void LobbyManager::ShowLoadingOverlay(bool shown) {
+    GameObject* overlay = LoadingPanel.Get();
+    if (!overlay) return;
+    if (shown) {
+        if (UI::Text* title = LoadingTitle.Get()) title->SetText(Localize("ID_LoadingTitle"));
+        if (UI::Text* text = LoadingDescription.Get()) text->SetText(Localize("ID_LoadingDescription"));
+    }
+    overlay->SetActive(shown);
+}
+
+void LobbyManager::CheckUpdateData() {
+    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
+    ShowLoadingOverlay(true);
+    if (!mReturnRefresh) {
+        mReturnRefresh = true;
+        OnUserDataUpdated.Add(this, &LobbyManager::UserDataUpdated);
+    }
+    Ref<LobbyManager> self(this);
+    // Whatever the session record's reply, the profile is asked for.
+    SendSetLobbySessionDataRequest([self](const ResponseResult&) {
+        if (LobbyManager* lobby = self.Get()) lobby->SendGetUserDataRequest();
+    });
+}
+
+void LobbyManager::SendSetLobbySessionDataRequest(std::function<void(const ResponseResult&)> handler) {
+    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
+    QuendraService::LobbySessionDataRequest request;
+    if (PlayerData* player = mWebConnection->PlayerData.get(); player && player->LoginData)
+        request.SessionDataId = player->LoginData->UserSessionId;
+    request.LoadTime = mWebConnection->LoadingTime;
+    if (const SettingsManager* settings = mWebConnection->SettingsManager.Get()) {
+        request.VideoSetting = settings->VideoSettings();
+        request.MusicSetting = settings->MusicVolume();
+        request.SfxSetting = settings->IsSfxActive();
+    }
+    mWebConnection->PostData(std::string(Routes::SetLobbySessionData), Json::Write(request), std::move(handler));
+}
+
+void LobbyManager::SendGetUserDataRequest() {
+    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
+    Ref<LobbyManager> self(this);
+    mWebConnection->PostData(std::string(Routes::GetUserData), "\"getuserdata\"", [self](const ResponseResult& reply) {
+        if (LobbyManager* lobby = self.Get()) lobby->GetUserDataResponse(reply);
+    });
+}
+
+void LobbyManager::GetUserDataResponse(const ResponseResult& reply) {
+    PlayerData* player = mWebConnection ? mWebConnection->PlayerData.get() : nullptr;
+    if (reply.Status == ResponseCode::Success && player) {
+        auto profile = Json::Read<QuendraService::UserData>(reply.Data);
+        if (!profile.Ok()) {
+            // An unreadable profile is treated as a failed request: the lobby keeps the one it has.
+            Logger::LogError("LobbyManager: user/getuserdata/ reply unreadable: " + profile.Error());
+        } else {
+            player->SetUserData(std::move(profile.Value()));
+            player->UserScore = 0;
+            player->OpponentScore = 0;
+            player->PlayerOnlineState = QuendraService::PlayerOnlineState::Available;
+            UpdateTopBar();
+            mWebConnection->PingServer();
+            if (player->LoginData && player->LoginData->IsNewUser && mWebConnection->IsTutorialFinished) {
+                ProcessPushNotifData();
+                AddLoginRewardsToQueue();
+                mWebConnection->IsNewUser = false;
+                player->LoginData->IsNewUser = false;
+            }
+            if (!OnUserDataUpdated.Empty()) OnUserDataUpdated.Invoke();
+            if (player->UserData && player->UserData->IsRateUsProposalActive) {
+                const auto shown = ParseStoredDate(SettingsStore::Shared().GetString("RateUsPanelLastShownDate"));
+                const std::int64_t today = DateTime::UtcNow().Ticks() / TimeSpan::TicksPerDay;
+                if (!shown || today - shown->Ticks() / TimeSpan::TicksPerDay >= RATE_US_MIN_DAYS)
+                    GoToPanel(PanelType::RateUs);
+            }
+            mWebConnection->SaveUserData();
+            return;
+        }
+    }
+    if (!mWebConnection) return;
+    // Asked again every 2 s while online; once the probe says the network is gone the lobby keeps what it has.
+    if (!mWebConnection->IsOffline || WebApiConnection::IsOfflineModeEnabled) {
+        Invoke("SendGetUserDataRequest", USER_DATA_RETRY_SECONDS, [this] { SendGetUserDataRequest(); });
+        return;
+    }
+    ShowLoadingOverlay(false);
+}
+
+void LobbyManager::UserDataUpdated() {
+    OnUserDataUpdated.Remove(this, &LobbyManager::UserDataUpdated);
+    mReturnRefresh = false;
+    ShowLoadingOverlay(false);
+    if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateUI();
+    const NewLobbyInitState state = mWebConnection ? mWebConnection->LobbyInitState : NewLobbyInitState::Normal;
+    switch (state) {
+    case NewLobbyInitState::Challenge:
+        if (GoToChallangeStepsPanel) GoToChallangeStepsPanel(mWebConnection->LobbyInitStateChallengeType);
+        else Logger::LogWarning("LobbyManager: no challenge pages to return to");
+        break;
+    case NewLobbyInitState::ChallengeFailed:
+        if (ShowChallengeNoTicketsLeft) ShowChallengeNoTicketsLeft();
+        else Logger::LogWarning("LobbyManager: no challenge pages to return to");
+        break;
+    default: break;
+    }
+    UpdateData();
+}
+
+// ---- notices ----
+
+void LobbyManager::UpdateData() {
+    UpdateTopBar();
+    CheckAlertsLobby();
+    HandleEarnedTrophies();
+    HandleExpiredItemsData();
+    HandleMergeRewardData();
+    EngagePopupQueue();
+    CheckRechargeableItems();
+}
+
+void LobbyManager::CheckAlertsLobby() {
+    const QuendraService::UserData* user = SessionUser(mWebConnection);
+    UnreadNews.clear();
+    const auto seen = ParseStoredDate(SettingsStore::Shared().GetString("LastSeenNewsLocal", "1/1/0001"));
+    if (user && user->NewsData)
+        for (const auto& news : *user->NewsData)
+            if (!seen || news.InsertDate > *seen) UnreadNews.push_back(news);
+    const bool marker = !UnreadNews.empty() || HasMail || (mWebConnection && !mWebConnection->UnreadMail.empty()) ||
+                        (user && user->UnreadMailBoxItemCount > 0);
+    if (auto* main = dynamic_cast<MainPanel*>(GetPanel(PanelType::Main))) main->SetMailboxMarkerActivity(marker);
+}
+
+void LobbyManager::HandleEarnedTrophies() {
+    if (const QuendraService::UserData* user = SessionUser(mWebConnection))
+        QueueEach(PopupQueue(), PanelType::TrophyEarnedPanel, user->EarnedTrophies);
+}
+
+void LobbyManager::HandleExpiredItemsData() {
+    if (const QuendraService::UserData* user = SessionUser(mWebConnection))
+        QueueEach(PopupQueue(), PanelType::ExpiredItemsPanel, user->ExpiredItemList);
+}
+
+void LobbyManager::HandleMergeRewardData() {
+    if (!mWebConnection || mWebConnection->LobbyInitState != NewLobbyInitState::FirstTime) return;
+    PlayerData* player = mWebConnection->PlayerData.get();
+    if (!player || !player->LoginData || !player->LoginData->IsFirstLoginAfterMerge) return;
+    Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
+    if (!box) return;
+    Ref<LobbyManager> self(this);
+    std::vector<MessageBoxButtonData> buttons;
+    buttons.emplace_back(
+        Localize("ID_Ok"), nullptr,
+        [self] {
+            LobbyManager* lobby = self.Get();
+            if (!lobby) return;
+            if (PlayerData* p = lobby->mWebConnection ? lobby->mWebConnection->PlayerData.get() : nullptr;
+                p && p->LoginData)
+                p->LoginData->IsFirstLoginAfterMerge = false;
+            lobby->Back();
+        },
+        ButtonType::Blue);
+    box->ShowMessageBoxWithGold(Localize("ID_LinkAccountTitle"), Localize("ID_LinkAccountSuccessful"),
+                                RewardAmountText(mWebConnection->MergeRewardData), buttons, {});
+}
+
+void LobbyManager::AddLoginRewardsToQueue() {
+    const QuendraService::UserData* user = SessionUser(mWebConnection);
+    if (user && mWebConnection->IsTutorialFinished) QueueEach(PopupQueue(), PanelType::RewardPopup, user->RewardItems);
+}
+
+void LobbyManager::ProcessPushNotifData() {
+    // A duel of the notification is accepted by the duel controller; nothing else comes of it.
+    if (!OneSignalConnection::DuelId().empty()) return;
+    const std::string& rewardId = OneSignalConnection::PushNotifRewardId();
+    if (!rewardId.empty() && !Constants::QDCommonConstants::IsPushNotificationRewardClaimed && mWebConnection &&
+        mWebConnection->IsTutorialFinished)
+        SendPushNotifRewardRequest(rewardId);
+}
+
+void LobbyManager::SendPushNotifRewardRequest(const std::string& rewardId) {
+    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
+    Ref<LobbyManager> self(this);
+    mWebConnection->PostData(std::string(Routes::GetPushNotifReward), Json::Write(rewardId),
+                             [self](const ResponseResult& reply) {
+                                 if (LobbyManager* lobby = self.Get()) lobby->PushNotifRewardResponse(reply);
+                             });
+}
+
+void LobbyManager::PushNotifRewardResponse(const ResponseResult& reply) {
+    if (reply.Status == ResponseCode::RewardIsExpired) {
+        if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get())
+            box->ShowMessageBox(Localize("ID_Gifts"), Localize("ID_ThisGiftLinkHasExpired"), false);
+        return;
+    }
+    if (reply.Status != ResponseCode::Success) return;
+    auto read = Json::Read<QuendraService::RewardResponse>(reply.Data);
+    if (!read.Ok()) {
+        Logger::LogError("LobbyManager: user/getpushnotifreward reply unreadable: " + read.Error());
+        return;
+    }
+    const QuendraService::RewardResponse& reward = read.Value();
+    mWebConnection->UpdateUserCurrency(reward.FinalChips, reward.FinalGolds);
+    mWebConnection->UpdateUserStars(reward.FinalStars);
+    if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateUI();
+    Constants::QDCommonConstants::IsPushNotificationRewardClaimed = true;
+    if (UI::PopupQueueManager* queue = PopupQueue(); queue && reward.RewardDetailData)
+        queue->AddToQueue(PanelType::RewardPopup, *reward.RewardDetailData, false);
+    EngagePopupQueue();
+}
+
+void LobbyManager::CheckRechargeableItems() {
+    if (!mWebConnection || !mWebConnection->RechargeManager) return;
+    if (!IsVideoAdReady || !IsVideoAdReady(QuendraService::VideoAdType::RechargeItem)) return;
+    if (mWebConnection->RechargeManager->PendingOutOfChargeItems.empty()) return;
+    SendGetVideoAdRechargeInfoRequest();
+}
+
+void LobbyManager::SendGetVideoAdRechargeInfoRequest() {
+    if (!IsVideoAdReady || !IsVideoAdReady(QuendraService::VideoAdType::RechargeItem)) return;
+    if (!mWebConnection || !mWebConnection->RechargeManager || WebApiConnection::IsOfflineModeEnabled) return;
+    auto& pending = mWebConnection->RechargeManager->PendingOutOfChargeItems;
+    const QuendraService::UserData* user =
+        mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
+    // Items recharged meanwhile are no longer offered.
+    std::erase_if(pending, [user](const Guid& id) {
+        if (!user || !user->UserItems) return false;
+        return std::any_of(user->UserItems->begin(), user->UserItems->end(),
+                           [&id](const QuendraService::UserItemData& owned) {
+                               return owned.ItemData && owned.ItemData->ItemId == id && owned.Amount > 0;
+                           });
+    });
+    QuendraService::VideoAdRechargeInfoRequest request;
+    request.ItemIds = pending;
+    Ref<LobbyManager> self(this);
+    mWebConnection->PostData(
+        std::string(Routes::GetVideoAdRechargeInfo), Json::Write(request), [self](const ResponseResult& reply) {
+            LobbyManager* lobby = self.Get();
+            if (!lobby || reply.Status != ResponseCode::Success) return;
+            auto read = Json::Read<QuendraService::VideoAdRechargeInfoResponse>(reply.Data);
+            if (!read.Ok()) {
+                Logger::LogError("LobbyManager: videoad/getvideoadrechargeinfo reply unreadable: " + read.Error());
+                return;
+            }
+            if (lobby->SetRechargeAmounts) lobby->SetRechargeAmounts(read.Value().RechargeAmounts);
+            lobby->GoToPanel(PanelType::ItemRecharge);
+        });
+}
+
+void LobbyManager::SendOfferStateUpdateRequest(const std::string& offerId, QuendraService::LastOfferState state) {
+    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
+    QuendraService::UpdateOfferSeenDataRequest request;
+    request.OfferId = offerId;
+    request.LastOfferState = state;
+    mWebConnection->PostData(std::string(Routes::UpdateOfferSeenData), Json::Write(request),
+                             [](const ResponseResult& reply) {
+                                 if (reply.Status != ResponseCode::Success)
+                                     Logger::Log("UpdateOfferSeenDataResponse failed.", Logger::LogLevel::Always);
+                             });
+}
+
+void LobbyManager::SendUserIsRatedRequest() {
+    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
+    mWebConnection->PostData(std::string(Routes::UserIsRated), "\"\"");
+}
+
+int LobbyManager::GetSeasonDay() const {
+    const PlayerData* player = mWebConnection ? mWebConnection->PlayerData.get() : nullptr;
+    if (!player || !player->LoginData || !player->LoginData->SeasonData) return 0;
+    const QuendraService::SeasonData& season = *player->LoginData->SeasonData;
+    const std::int64_t timeZone = player->UserData ? player->UserData->TimeZone : 0;
+    const std::int64_t end = season.StartDate.Ticks() + season.SeasonLengthAsDays * TimeSpan::TicksPerDay +
+                             timeZone * 3600 * TimeSpan::TicksPerSecond;
+    const std::int64_t localNow = DateTime::UtcNow().Ticks() + LocalOffsetTicks();
+    const std::int64_t days = (end - localNow) / TimeSpan::TicksPerDay;
+    return days < 0 ? 0 : static_cast<int>(days);
+}
+
+// ---- boxes ----
+
+void LobbyManager::ShowAnotherLoginMesseageBox() {
+    Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
+    if (!box || !box->IsMessageBoxClosed || IsShowHideAnimationActive()) return;
+    Ref<LobbyManager> self(this);
+    std::vector<MessageBoxButtonData> buttons;
+    buttons.emplace_back(
+        Localize("ID_Ok"), nullptr,
+        [self] {
+            LobbyManager* lobby = self.Get();
+            WebApiConnection* web = lobby ? lobby->mWebConnection : nullptr;
+            if (!web) return;
+            web->AnotherLoginControl = false;
+            web->LogOut(false, true);
+            // The loading scene opens on its login panel after a return from the lobby.
+            web->ReturnToLoadingScreen();
+        },
+        ButtonType::Blue);
+    box->ShowMessageBox(Localize("ID_Warning"), Localize("ID_LoggedInOnAnotherDevice"), buttons);
+}
+
+void LobbyManager::CheckInternetStatus(const std::string&) {
+    if (!mWebConnection || !mWebConnection->IsOffline || WebApiConnection::IsOfflineModeEnabled) return;
+    Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
+    if (!box || !box->IsMessageBoxClosed) return;
+    Ref<LobbyManager> self(this);
+    const auto reconnect = [self] {
+        if (LobbyManager* lobby = self.Get(); lobby && lobby->mWebConnection)
+            lobby->mWebConnection->LogOut(false, false);
+    };
+    std::vector<MessageBoxButtonData> buttons;
+    buttons.emplace_back(Upper(Localize("ID_Reconnect")), nullptr, reconnect, ButtonType::Blue);
+    buttons.emplace_back(
+        Upper(Localize("ID_PlayOffline")), nullptr,
+        [self] {
+            if (LobbyManager* lobby = self.Get()) lobby->GoOffline();
+        },
+        ButtonType::Blue);
+    box->ShowMessageBox(Localize("ID_NoConnectionTitle"), Localize("ID_NoConnectionDescription"), buttons, reconnect);
+}
+
+void LobbyManager::GoOffline() {
+    if (mWebConnection) mWebConnection->LogOut(true, false);
+}
+
+void LobbyManager::ShowErrorBox() {
+    if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get()) box->ShowErrorMessageBox();
+}
+
+} // namespace Quendra
