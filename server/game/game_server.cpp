@@ -228,7 +228,10 @@ struct GameServer::Impl {
         auto room = link->InRoom.lock();
         const int seat = link->Seat;
         if (!room || seat < 0) return Refuse(code, "not a player of a room");
-        if (!room->Started || room->Over) return Refuse(code, "the room is not playing");
+        if (!room->Started) return Refuse(code, "the room is not playing");
+        // What the players say to each other goes on after the game is over (the rematch request).
+        if (Talk(*room, seat, code, p)) return;
+        if (room->Over) return Refuse(code, "the room is not playing");
         switch (static_cast<Op>(code)) {
         case Op::GetHitBallServer: {
             const auto shot = R::Record<QuendraNetwork::HitBallData>(p, 0);
@@ -280,6 +283,34 @@ struct GameServer::Impl {
         case Op::GetTurnStart:
         case Op::ConfirmTurnSkip: return;
         default: return Refuse(code, "not served by this server");
+        }
+    }
+
+    // The players' exchange, relayed to the other seat only once checked; false for any other operation.
+    bool Talk(Room& room, int seat, std::uint8_t code, const RealtimeParameters& p) {
+        switch (static_cast<Op>(code)) {
+        case Op::GetChatMessage: {
+            const auto text = R::Value<std::string>(p, 0);
+            const auto quick = R::Value<bool>(p, 1);
+            if (!text || !quick || !R::IsChatLine(*text)) Refuse(code, "no chat line of a sane length");
+            else ToSeat(room, 1 - seat, Rsp::GetChatMessage, {{0, *text}, {1, *quick}});
+            return true;
+        }
+        case Op::GetChatUsed: return true;
+        case Op::GetMatchScoreOffer: {
+            const auto score = R::Value<std::int32_t>(p, 0);
+            if (!score || !R::IsOfferedScore(*score)) Refuse(code, "no end score a match can be played to");
+            else ToSeat(room, 1 - seat, Rsp::GetMatchScoreOffer, {{0, *score}});
+            return true;
+        }
+        case Op::GetMatchScoreOfferResponse: {
+            const auto accepted = R::Value<bool>(p, 0);
+            if (!accepted) Refuse(code, "no answer");
+            else ToSeat(room, 1 - seat, Rsp::GetMatchScoreOfferResponse, {{0, *accepted}});
+            return true;
+        }
+        case Op::GetRematchRequest: ToSeat(room, 1 - seat, Rsp::GetRematchRequest); return true;
+        default: return false;
         }
     }
 
