@@ -70,6 +70,8 @@ public:
     Ref<V2ChatController> MobileChatController;
     // The carom and three-cushion end-score panel (may be absent).
     Ref<CaromMatchPanel> CaromPanel;
+    // The carom scoreboard's tap target, which opens that panel (may be absent).
+    Ref<IngameButton> CaromScoreboardButton;
     // The HUD of the scene, found at initialisation when unset.
     Ref<Quendra::IngameHUD> IngameHUD;
     // The top bar and the state canvas, faded out while the player drags the camera (may be absent).

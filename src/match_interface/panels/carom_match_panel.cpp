@@ -126,6 +126,8 @@ void CaromMatchPanel::OnUpdateEndScoreClicked() {
 }
 
 void CaromMatchPanel::OnScoreOfferClosed() {
+    // A tap beside the list closes it.
+    Show(ScoreOfferPanel, false);
     if (UI::CanvasGroup* group = MainPanelCanvasGroup.Get()) group->SetAlpha(1.0f);
 }
 
