@@ -504,7 +504,7 @@ void CaromPanel(IngameUIManager& ui, RectTransform* root) {
         return back;
     };
     const auto line = [&](Image* in, const std::string& text, Vector2 at, int size, Color colour) {
-        Text* t = Label(in->GetRectTransform(), text, {600, 64}, size, colour);
+        Text* t = Label(in->GetRectTransform(), text, {600, static_cast<float>(size) + 24.0f}, size, colour);
         Place(t->GetRectTransform(), {0.5f, 0.5f}, at);
         return Ref<Text>(t);
     };
@@ -535,14 +535,14 @@ void CaromPanel(IngameUIManager& ui, RectTransform* root) {
 
     Image* theirs = view("OpponentOfferedNewScorePanel", {640, 360});
     panel->OpponentOfferedNewScorePanel = Ref<GameObject>(theirs->GetGameObject());
-    panel->OpponentOfferedText = line(theirs, "", {0, 130}, 30, kAccent);
+    panel->OpponentOfferedText = line(theirs, "", {0, 130}, 28, kAccent);
     panel->OpponentOfferedScore = line(theirs, "", {0, 60}, 72, Color::White());
     panel->CurrentMatchEndScore = line(theirs, "", {0, -14}, 26, Color::White());
     panel->AcceptButton =
         button(theirs->GetRectTransform(), "AcceptButton", Localization::Localize("ID_Accept"), {240, 72}, {-140, -116}, kAccent);
     panel->RejectButton =
         button(theirs->GetRectTransform(), "RejectButton", Localization::Localize("ID_Reject"), {240, 72}, {140, -116}, kControl);
-    panel->CaromPanelCloseButton = button(views, "CaromPanelCloseButton", "X", {56, 56}, {300, 220}, kControl);
+    panel->CaromPanelCloseButton = button(views, "CaromPanelCloseButton", "X", {56, 56}, {348, 262}, kControl);
 
     // The offers over their own overlay; each offer's label is its button's first child.
     panel->ScoreOverlay = Ref<OverlayController>(overlay("ScoreOverlay"));
