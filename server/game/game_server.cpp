@@ -253,7 +253,10 @@ struct GameServer::Impl {
             if (!R::Value<Vector3>(p, 0)) return Refuse(code, "no position");
             // Echoed to the placer too: its client tells the echo of its own placement apart.
             return ToAll(*room, Rsp::GetEndRepositionClient, {{0, p.at(0)}});
-        case Op::GetEightBallSyncTurn: return Snapshot(*room, seat, p);
+        case Op::GetEightBallSyncTurn: return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::EightBallRuleData>(p));
+        case Op::GetNineBallSyncTurn: return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::NineBallRuleData>(p));
+        case Op::GetCaromSyncTurn: return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::CaromRuleData>(p));
+        case Op::GetSnookerSyncTurn: return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::SnookerRuleData>(p));
         case Op::GetTimerExpired: {
             const auto turn = R::Value<std::int32_t>(p, 0);
             if (!turn || *turn < 0) return Refuse(code, "no turn number");
@@ -406,16 +409,23 @@ struct GameServer::Impl {
         ToAll(*room, Rsp::OpponentReconnected, back);
     }
 
-    void Snapshot(Room& room, int seat, const RealtimeParameters& p) {
-        auto rules = R::Record<QuendraNetwork::EightBallRuleData>(p, 0);
-        if (!rules || !rules->SyncTurnData) return Refuse(12, "no snapshot");
-        if (rules->SyncTurnData->BallArray.size() > 32) return Refuse(12, "more balls than a table holds");
+    // The ball snapshot inside a game's turn record; none when the record or its snapshot is missing.
+    template <class RuleData>
+    static std::optional<QuendraNetwork::SyncTurnData> SnapshotOf(const RealtimeParameters& p) {
+        auto rules = R::Record<RuleData>(p, 0);
+        if (!rules || !rules->SyncTurnData) return std::nullopt;
+        return rules->SyncTurnData;
+    }
+
+    void Snapshot(Room& room, int seat, std::uint8_t code, std::optional<QuendraNetwork::SyncTurnData> snapshot) {
+        if (!snapshot) return Refuse(code, "no snapshot");
+        if (snapshot->BallArray.size() > 32) return Refuse(code, "more balls than a table holds");
         Seat& own = room.Seats[static_cast<std::size_t>(seat)];
         if (room.RoundApproved) {
             // A resend after a rejoin: that client missed the approval.
             return ToSeat(room, seat, Rsp::GetApproveSync);
         }
-        own.Snapshot = rules->SyncTurnData;
+        own.Snapshot = std::move(snapshot);
         Seat& other = room.Seats[static_cast<std::size_t>(1 - seat)];
         if (!other.Snapshot) return;
         room.RoundApproved = true;

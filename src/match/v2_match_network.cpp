@@ -3,7 +3,13 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "match/v2_camera_manager.h"
+#include "match/v2_carom_rules.h"
 #include "match/v2_eight_ball_rules.h"
+#include "match/v2_nine_ball_rules.h"
+#include "match/v2_snooker_rules.h"
+#include "realtime/records/carom_rule_data.h"
+#include "realtime/records/nine_ball_rule_data.h"
+#include "realtime/records/snooker_rule_data.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -94,9 +100,15 @@ void V2MatchNetwork::ClientSendSyncTurn() {
         return;
     }
     V2MultiSessionClient* session = Session();
-    if (mGm.TheGameType == GameType::EightBall) {
-        V2EightBallRules* rules = EightBallRulesOf(mGm);
-        if (session && rules) session->SendEightBallSyncTurn(rules->GetEightBallRuleData());
+    V2IGameRules* rules = mGm.GameRules.get();
+    if (session && rules) {
+        // The rules' record of the turn, with the snapshot of every ball, for the game being played.
+        if (auto* eight = dynamic_cast<V2EightBallRules*>(rules)) session->SendEightBallSyncTurn(eight->GetEightBallRuleData());
+        else if (auto* nine = dynamic_cast<V2NineBallRules*>(rules)) session->SendNineBallSyncTurn(nine->GetNineBallRuleData());
+        else if (auto* carom = dynamic_cast<V2CaromRules*>(rules)) session->SendCaromSyncTurn(carom->GetCaromRuleData());
+        else if (auto* snooker = dynamic_cast<V2SnookerRules*>(rules))
+            session->SendSnookerSyncTurn(snooker->GetSnookerRuleData());
+        else Logger::LogError("ClientSendSyncTurn: no turn record for these rules");
     }
     mGm.SyncApproved = false;
 }

@@ -186,6 +186,8 @@ void V2MultiSessionClient::OnDisconnectedFromGameServer(int cause) {
     mDisconnectCheck = true;
     // A dial that timed out was already reported; its own end says nothing new.
     if (mConnectTimedOut) return;
+    // A first dial that failed outright is reported here, not again by the time-out.
+    if (!mClientData) mConnectDeadline = -1;
     if ((cause == static_cast<int>(Cause::DisconnectByServer) || !mReconnect) &&
         (mGracefulDisconnect || !mClientData)) {
         if (Events) Events->ShowLinkNotice(Notice::SessionOver);
@@ -276,6 +278,15 @@ void V2MultiSessionClient::SendEightBallSyncTurn(const QuendraNetwork::EightBall
 }
 void V2MultiSessionClient::SendEightBallRuleData(const QuendraNetwork::EightBallRuleData& record, bool fullSync) {
     QUENDRA_FORWARD(SendEightBallRuleData, GetEightBallRuleData, {{0, R::ToValue(record)}, {1, fullSync}})
+}
+void V2MultiSessionClient::SendNineBallSyncTurn(const QuendraNetwork::NineBallRuleData& record) {
+    QUENDRA_FORWARD(SendNineBallSyncTurn, GetNineBallSyncTurn, {{0, R::ToValue(record)}})
+}
+void V2MultiSessionClient::SendCaromSyncTurn(const QuendraNetwork::CaromRuleData& record) {
+    QUENDRA_FORWARD(SendCaromSyncTurn, GetCaromSyncTurn, {{0, R::ToValue(record)}})
+}
+void V2MultiSessionClient::SendSnookerSyncTurn(const QuendraNetwork::SnookerRuleData& record) {
+    QUENDRA_FORWARD(SendSnookerSyncTurn, GetSnookerSyncTurn, {{0, R::ToValue(record)}})
 }
 void V2MultiSessionClient::SendConfirmSyncApprove() { QUENDRA_FORWARD(SendConfirmSyncApprove, ConfirmSyncApprove, {}) }
 void V2MultiSessionClient::SendTurnStart(const QuendraNetwork::TurnStartData& turn) {

@@ -19,7 +19,10 @@ struct MatchData;
 
 namespace QuendraNetwork {
 struct CueSyncData;
+struct CaromRuleData;
 struct EightBallRuleData;
+struct NineBallRuleData;
+struct SnookerRuleData;
 struct EightBallSyncData;
 struct GameResultData;
 struct SessionItemData;
@@ -98,6 +101,10 @@ public:
     void SendCueSync(const QuendraNetwork::CueSyncData& pose);
     void SendEightBallSyncTurn(const QuendraNetwork::EightBallRuleData& record);
     void SendEightBallRuleData(const QuendraNetwork::EightBallRuleData& record, bool fullSync);
+    // The turn records of the other games: the rules' record with the snapshot of every ball.
+    void SendNineBallSyncTurn(const QuendraNetwork::NineBallRuleData& record);
+    void SendCaromSyncTurn(const QuendraNetwork::CaromRuleData& record);
+    void SendSnookerSyncTurn(const QuendraNetwork::SnookerRuleData& record);
     void SendConfirmSyncApprove();
     void SendTurnStart(const QuendraNetwork::TurnStartData& turn);
     void SendTimerExpired(int turnNumber);

@@ -195,6 +195,35 @@ TEST_F(GameServerTest, WhatThePlayersSayReachesTheOtherSeatOnlyAndABadOneIsDropp
     EXPECT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::GetRematchRequest) == 1; }));
 }
 
+TEST_F(GameServerTest, EveryGamesTurnRecordIsApprovedByItsSnapshot) {
+    StartMatch();
+    const QuendraNetwork::SyncTurnData balls(
+        "A", {QuendraNetwork::TransformData(0, QuendraNetwork::BallState::OnTable, Vector3{0.5f, 0, 0}, Quaternion{})});
+    QuendraNetwork::NineBallRuleData nine;
+    nine.SyncTurnData = balls;
+    QuendraNetwork::CaromRuleData carom;
+    carom.SyncTurnData = balls;
+    QuendraNetwork::SnookerRuleData snooker;
+    snooker.SyncTurnData = balls;
+    const std::pair<Op, RealtimeValue> records[] = {{Op::GetNineBallSyncTurn, R::ToValue(nine)},
+                                                    {Op::GetCaromSyncTurn, R::ToValue(carom)},
+                                                    {Op::GetSnookerSyncTurn, R::ToValue(snooker)}};
+    int round = 0;
+    for (const auto& [code, record] : records) {
+        ++round;
+        mA.Send(Op::GetHitBallServer, {{0, Shot(1.0f)}});
+        mA.Send(code, {{0, record}});
+        mB.Send(code, {{0, record}});
+        EXPECT_TRUE(ServiceUntil({&mA, &mB}, [&] {
+            return mA.Count(Rsp::GetApproveSync) == round && mB.Count(Rsp::GetApproveSync) == round;
+        })) << static_cast<int>(code);
+    }
+    // A record without its snapshot approves nothing.
+    const int dropped = mServer->DroppedFrames();
+    mA.Send(Op::GetCaromSyncTurn, {{0, R::ToValue(QuendraNetwork::CaromRuleData())}});
+    EXPECT_TRUE(ServiceUntil({&mA}, [&] { return mServer->DroppedFrames() == dropped + 1; }));
+}
+
 TEST_F(GameServerTest, AMalformedFrameIsDroppedAndTheLinkLivesOn) {
     namespace asio = boost::asio;
     asio::io_context io;

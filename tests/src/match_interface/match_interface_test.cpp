@@ -17,6 +17,7 @@
 #include "match/v2_turn_timer.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/chat_minimize.h"
+#include "match_interface/color_animation_controller.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_input_field.h"
 #include "match_interface/ingame_message_box.h"
@@ -37,6 +38,7 @@
 #include "platform/render/render_scene.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "table/cross_platform_input.h"
 #include "table/touch_input_method.h"
@@ -475,6 +477,29 @@ TEST_F(MatchInterface, ConnectionDialogsReplaceEachOtherAndLeaveTheResultAlone) 
     EXPECT_FALSE(box.IsShown());
     EXPECT_FALSE(hub->MatchResultPanel->MatchRewardPanel->RematchButton->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Centre().Current().Header, "The session is over");
+}
+
+TEST_F(MatchInterface, ColourPulseStopsAtItsFromColourAndGoesOnWhereItStopped) {
+    GameObject* go = GameObject::Create("Pulse");
+    auto* image = go->AddComponent<UI::Image>();
+    auto* pulse = go->AddComponent<ColorAnimationController>();
+    pulse->ColorGraphics = {Ref<UI::Graphic>(image)};
+    pulse->FromColor = Color{0, 0, 0, 1};
+    pulse->ToColor = Color{1, 1, 1, 1};
+    pulse->TotalTime = 1.0f;
+    pulse->SetColorAnimation(true);
+    Seconds(0.5);
+    EXPECT_NEAR(image->GetColor().r, 0.5f, 0.05f);
+    pulse->SetColorAnimation(false);
+    EXPECT_EQ(image->GetColor().r, 0.0f);
+    Seconds(0.5);
+    EXPECT_EQ(image->GetColor().r, 0.0f) << "stopped";
+    // The leg goes on from half way: half a second more ends it at ToColor, then it turns back.
+    pulse->SetColorAnimation(true);
+    Seconds(0.5);
+    EXPECT_NEAR(image->GetColor().r, 1.0f, 0.05f);
+    Seconds(0.25);
+    EXPECT_NEAR(image->GetColor().r, 0.75f, 0.05f);
 }
 
 TEST_F(MatchInterface, QuitTextFollowsMatchTypeBetAndGameState) {
