@@ -393,7 +393,8 @@ IngameButton* PanelButton(const char* name, RectTransform* parent, Vector2 size,
 // The chat at the bottom left: the quick-message button and its list, the text entry and the log
 // (free text only) with its slide button and one-line view, and a speech bubble under each player panel.
 V2ChatController* Chat(IngameUIManager& ui, RectTransform* root) {
-    RectTransform* holder = Place(DefaultControls::CreateElement("MobileChatController", root, {640, 300}), {0, 0}, {24, 24});
+    RectTransform* holder =
+        Place(DefaultControls::CreateElement("MobileChatController", root, {640, 300}), {0, 0}, {24, 24});
     auto* chat = holder->GetGameObject()->AddComponent<V2ChatController>();
     chat->QuickChatMessages = {"ID_GoodLuck", "ID_NiceShot", "ID_WellPlayed", "ID_Thanks"};
 
@@ -538,10 +539,10 @@ void CaromPanel(IngameUIManager& ui, RectTransform* root) {
     panel->OpponentOfferedText = line(theirs, "", {0, 130}, 28, kAccent);
     panel->OpponentOfferedScore = line(theirs, "", {0, 60}, 72, Color::White());
     panel->CurrentMatchEndScore = line(theirs, "", {0, -14}, 26, Color::White());
-    panel->AcceptButton =
-        button(theirs->GetRectTransform(), "AcceptButton", Localization::Localize("ID_Accept"), {240, 72}, {-140, -116}, kAccent);
-    panel->RejectButton =
-        button(theirs->GetRectTransform(), "RejectButton", Localization::Localize("ID_Reject"), {240, 72}, {140, -116}, kControl);
+    panel->AcceptButton = button(theirs->GetRectTransform(), "AcceptButton", Localization::Localize("ID_Accept"),
+                                 {240, 72}, {-140, -116}, kAccent);
+    panel->RejectButton = button(theirs->GetRectTransform(), "RejectButton", Localization::Localize("ID_Reject"),
+                                 {240, 72}, {140, -116}, kControl);
     panel->CaromPanelCloseButton = button(views, "CaromPanelCloseButton", "X", {56, 56}, {348, 262}, kControl);
 
     // The offers over their own overlay; each offer's label is its button's first child.

@@ -253,8 +253,10 @@ struct GameServer::Impl {
             if (!R::Value<Vector3>(p, 0)) return Refuse(code, "no position");
             // Echoed to the placer too: its client tells the echo of its own placement apart.
             return ToAll(*room, Rsp::GetEndRepositionClient, {{0, p.at(0)}});
-        case Op::GetEightBallSyncTurn: return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::EightBallRuleData>(p));
-        case Op::GetNineBallSyncTurn: return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::NineBallRuleData>(p));
+        case Op::GetEightBallSyncTurn:
+            return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::EightBallRuleData>(p));
+        case Op::GetNineBallSyncTurn:
+            return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::NineBallRuleData>(p));
         case Op::GetCaromSyncTurn: return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::CaromRuleData>(p));
         case Op::GetSnookerSyncTurn: return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::SnookerRuleData>(p));
         case Op::GetTimerExpired: {

@@ -294,7 +294,9 @@ void V2KorvelGameManager::SendChatMessage(const std::string& text, bool isQuickC
     mNetwork->SendChatMessage(text, isQuickChat);
 }
 void V2KorvelGameManager::SendMatchScoreOffer(int score) { mNetwork->SendMatchScoreOffer(score); }
-void V2KorvelGameManager::SendMatchScoreOfferResponse(bool accepted) { mNetwork->SendMatchScoreOfferResponse(accepted); }
+void V2KorvelGameManager::SendMatchScoreOfferResponse(bool accepted) {
+    mNetwork->SendMatchScoreOfferResponse(accepted);
+}
 void V2KorvelGameManager::SendRematchRequest() { mNetwork->SendRematchRequest(); }
 
 void V2KorvelGameManager::GetEnableConcede() {

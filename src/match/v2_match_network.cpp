@@ -103,9 +103,12 @@ void V2MatchNetwork::ClientSendSyncTurn() {
     V2IGameRules* rules = mGm.GameRules.get();
     if (session && rules) {
         // The rules' record of the turn, with the snapshot of every ball, for the game being played.
-        if (auto* eight = dynamic_cast<V2EightBallRules*>(rules)) session->SendEightBallSyncTurn(eight->GetEightBallRuleData());
-        else if (auto* nine = dynamic_cast<V2NineBallRules*>(rules)) session->SendNineBallSyncTurn(nine->GetNineBallRuleData());
-        else if (auto* carom = dynamic_cast<V2CaromRules*>(rules)) session->SendCaromSyncTurn(carom->GetCaromRuleData());
+        if (auto* eight = dynamic_cast<V2EightBallRules*>(rules))
+            session->SendEightBallSyncTurn(eight->GetEightBallRuleData());
+        else if (auto* nine = dynamic_cast<V2NineBallRules*>(rules))
+            session->SendNineBallSyncTurn(nine->GetNineBallRuleData());
+        else if (auto* carom = dynamic_cast<V2CaromRules*>(rules))
+            session->SendCaromSyncTurn(carom->GetCaromRuleData());
         else if (auto* snooker = dynamic_cast<V2SnookerRules*>(rules))
             session->SendSnookerSyncTurn(snooker->GetSnookerRuleData());
         else Logger::LogError("ClientSendSyncTurn: no turn record for these rules");
@@ -315,7 +318,8 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
         const bool own = follow(web->PlayerData->UserEquippedItemData, *players.ThisPlayer());
         const bool opponent = follow(web->PlayerData->OpponentEquippedItemData, *players.OtherPlayer());
         if (own || opponent)
-            Logger::Log(std::string("Equipped cue sticks changed:") + (own ? " own" : "") + (opponent ? " opponent" : ""));
+            Logger::Log(std::string("Equipped cue sticks changed:") + (own ? " own" : "") +
+                        (opponent ? " opponent" : ""));
     }
     mGm.IgnoreItemTextureUpdate = false;
 }

@@ -15,7 +15,8 @@ void ChatMinimize::Initialize(IngameUIManager* hub) {
     mIngameUIManager = hub;
     if (auto* button = GetComponent<IngameButton>()) {
         mChatSlideButton = Ref<IngameButton>(button);
-        button->Initialize(hub, [this] { OnChatSlideButtonClicked(); }, true);
+        button->Initialize(
+            hub, [this] { OnChatSlideButtonClicked(); }, true);
     }
     if (ShowHideAnimation* slide = ChatPanelAnimation.Get()) {
         slide->Initialize();

@@ -28,14 +28,15 @@ void IngameUIManager::OpenConnectionProblemWindow(bool thisPlayer) {
         IsConnectionProblemMine = thisPlayer;
         if (thisPlayer) {
             if (box)
-                box->SetupConfirmMessageBox(true, L("ID_ConnectionProblem"), L("ID_ReconnectPlayer"),
-                                            [this] { OnReconnectButtonPressed(); }, [this] { OnDisconnectButtonPressed(); },
-                                            ButtonType::Yellow, ButtonType::Blue, L("ID_Reconnect"), L("ID_Disconnect"),
-                                            false, false);
+                box->SetupConfirmMessageBox(
+                    true, L("ID_ConnectionProblem"), L("ID_ReconnectPlayer"), [this] { OnReconnectButtonPressed(); },
+                    [this] { OnDisconnectButtonPressed(); }, ButtonType::Yellow, ButtonType::Blue, L("ID_Reconnect"),
+                    L("ID_Disconnect"), false, false);
             mIsReconnectChoicePending = true;
         } else if (box) {
             // The opponent's rejoin window as the player is told it.
-            box->ShowBlockingMessageBox(L("ID_ConnectionProblem"), Localization::Format(L("ID_ReconnectOpponent"), {"45", "1"}));
+            box->ShowBlockingMessageBox(L("ID_ConnectionProblem"),
+                                        Localization::Format(L("ID_ReconnectOpponent"), {"45", "1"}));
         }
     }
     PauseTimer();
@@ -46,8 +47,9 @@ void IngameUIManager::OnReconnectButtonPressed() {
     mIsReconnectChoicePending = false;
     if (V2MultiSessionClient* session = SessionOf(*this)) session->EnableReconnect();
     if (IngameMessageBox* box = MessageBox.Get())
-        box->UpdateMessageBox(L("ID_ConnectionProblem"), L("ID_ReconnectingTryPlayer"), [this] { OnDisconnectButtonPressed(); },
-                              L("ID_Disconnect"));
+        box->UpdateMessageBox(
+            L("ID_ConnectionProblem"), L("ID_ReconnectingTryPlayer"), [this] { OnDisconnectButtonPressed(); },
+            L("ID_Disconnect"));
 }
 
 void IngameUIManager::OnDisconnectButtonPressed() {
@@ -117,8 +119,8 @@ void IngameUIManager::SessionOverNotice(const std::string& title, const std::str
         return;
     }
     if (IngameMessageBox* box = MessageBox.Get())
-        box->SetupInfoMessageBox(title, boxText, [this] { DirectReturnToLobby(); }, ButtonType::Yellow,
-                                 L("ID_Ok"), true, false, false);
+        box->SetupInfoMessageBox(
+            title, boxText, [this] { DirectReturnToLobby(); }, ButtonType::Yellow, L("ID_Ok"), true, false, false);
 }
 
 void IngameUIManager::NotifySessionOver() {

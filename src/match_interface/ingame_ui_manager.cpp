@@ -54,7 +54,9 @@ void IngameUIManager::Initialize() {
     if (MatchResultPanel) MatchResultPanel->Initialize(this);
     if (MessageBox) MessageBox->Initialize(this);
     if (CaromMatchPanel* carom = CaromPanel.Get()) carom->Initialize(this);
-    if (IngameButton* tap = CaromScoreboardButton.Get()) tap->Initialize(this, [this] { OpenCaromMatchSettings(); }, true);
+    if (IngameButton* tap = CaromScoreboardButton.Get())
+        tap->Initialize(
+            this, [this] { OpenCaromMatchSettings(); }, true);
     if (!IngameHUD) IngameHUD = Ref<Quendra::IngameHUD>(FindObjectOfType<Quendra::IngameHUD>(true));
     if (LeftPlayerInfo) LeftPlayerInfo->Initialize(this, true);
     if (RightPlayerInfo) RightPlayerInfo->Initialize(this, false);

@@ -44,16 +44,26 @@ void CaromMatchPanel::Initialize(IngameUIManager* hub) {
             auto* button = t->GetChild(i)->GetGameObject()->GetComponent<IngameButton>();
             if (!button) continue;
             const int index = static_cast<int>(mScoreOfferButtons.size());
-            button->Initialize(hub, [this, index] { OnScoreOfferItemClicked(index); }, true);
+            button->Initialize(
+                hub, [this, index] { OnScoreOfferItemClicked(index); }, true);
             mScoreOfferButtons.emplace_back(button);
         }
     }
-    if (OverlayController* overlay = ScoreOverlay.Get()) overlay->OnHide.Add(this, &CaromMatchPanel::OnScoreOfferClosed);
+    if (OverlayController* overlay = ScoreOverlay.Get())
+        overlay->OnHide.Add(this, &CaromMatchPanel::OnScoreOfferClosed);
     if (OverlayController* overlay = MainOverlay.Get()) overlay->OnHide.Add(this, &CaromMatchPanel::OnMainPanelClosed);
-    if (IngameButton* b = CaromPanelCloseButton.Get()) b->Initialize(hub, [this] { HideCaromMatchSettings(); }, false);
-    if (IngameButton* b = UpdateEndScoreButton.Get()) b->Initialize(hub, [this] { OnUpdateEndScoreClicked(); }, true);
-    if (IngameButton* b = AcceptButton.Get()) b->Initialize(hub, [this] { OnOpponentOfferedAccepted(); }, true);
-    if (IngameButton* b = RejectButton.Get()) b->Initialize(hub, [this] { OnOpponentOfferedRejected(); }, true);
+    if (IngameButton* b = CaromPanelCloseButton.Get())
+        b->Initialize(
+            hub, [this] { HideCaromMatchSettings(); }, false);
+    if (IngameButton* b = UpdateEndScoreButton.Get())
+        b->Initialize(
+            hub, [this] { OnUpdateEndScoreClicked(); }, true);
+    if (IngameButton* b = AcceptButton.Get())
+        b->Initialize(
+            hub, [this] { OnOpponentOfferedAccepted(); }, true);
+    if (IngameButton* b = RejectButton.Get())
+        b->Initialize(
+            hub, [this] { OnOpponentOfferedRejected(); }, true);
 }
 
 void CaromMatchPanel::InitCaromMatchOffers(bool threeCushion, QuendraService::Bet bet) {
@@ -185,25 +195,21 @@ void CaromMatchPanel::OpenOpponenentOffered(int offeredScore) {
     Show(OpponentOfferedNewScorePanel, true);
     Write(OpponentOfferedText, Localization::Localize("ID_OpponentOfferedNewScore"));
     Write(OpponentOfferedScore, std::to_string(offeredScore));
-    Write(CurrentMatchEndScore, Localization::Format("{0} : {1}", {Localization::Localize("ID_MatchEndScore"),
-                                                                   std::to_string(mEndScore)}));
+    Write(CurrentMatchEndScore,
+          Localization::Format("{0} : {1}", {Localization::Localize("ID_MatchEndScore"), std::to_string(mEndScore)}));
     mOfferedScore = offeredScore;
     UpdateOfferExpire(true);
 }
 
-void CaromMatchPanel::OnOpponentOfferedAccepted() {
-    if (!mActiveOffer) return;
-    if (mHub) mHub->PlaySound(SoundType::ButtonClick, true);
-    if (V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr) gm->SendMatchScoreOfferResponse(true);
-    OpenMain(mOfferedScore);
-    UpdateOfferExpire(false);
-}
+void CaromMatchPanel::OnOpponentOfferedAccepted() { AnswerOpenOffer(true); }
 
-void CaromMatchPanel::OnOpponentOfferedRejected() {
+void CaromMatchPanel::OnOpponentOfferedRejected() { AnswerOpenOffer(false); }
+
+void CaromMatchPanel::AnswerOpenOffer(bool accepted) {
     if (!mActiveOffer) return;
     if (mHub) mHub->PlaySound(SoundType::ButtonClick, true);
-    if (V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr) gm->SendMatchScoreOfferResponse(false);
-    OpenMain(mEndScore);
+    if (V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr) gm->SendMatchScoreOfferResponse(accepted);
+    OpenMain(accepted ? mOfferedScore : mEndScore);
     UpdateOfferExpire(false);
 }
 

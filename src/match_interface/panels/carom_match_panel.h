@@ -71,6 +71,7 @@ private:
     void OpenMain(int score);
     void SetEndScore(int score);
     void RejectOpenOffer();
+    void AnswerOpenOffer(bool accepted);
 
     IngameUIManager* mHub = nullptr;
     std::vector<Ref<IngameButton>> mScoreOfferButtons;

@@ -70,12 +70,17 @@ void V2ChatController::Initialize(IngameUIManager* hub, bool active, bool freeTe
         field->GetGameObject()->SetActive(freeText);
         if (freeText) field->Initialize(hub, this);
     }
-    if (IngameButton* focus = MobileChatFocusButton.Get()) focus->Initialize(hub, [this] { FocusInputField(); }, freeText);
+    if (IngameButton* focus = MobileChatFocusButton.Get())
+        focus->Initialize(
+            hub, [this] { FocusInputField(); }, freeText);
     for (std::size_t i = 0; i < ChatButtons.size(); ++i)
         if (IngameButton* quick = ChatButtons[i].Get())
-            quick->Initialize(hub, [this, i] { OnQuickChatItemClicked(static_cast<int>(i)); }, true);
+            quick->Initialize(
+                hub, [this, i] { OnQuickChatItemClicked(static_cast<int>(i)); }, true);
     ShowGroup(QuickChatPanel.Get(), false);
-    if (IngameButton* button = ChatButton.Get()) button->Initialize(hub, [this] { OnQuickChatButtonClicked(); }, true);
+    if (IngameButton* button = ChatButton.Get())
+        button->Initialize(
+            hub, [this] { OnQuickChatButtonClicked(); }, true);
     if (Quendra::ChatMinimize* slide = ChatMinimize.Get()) slide->Initialize(hub);
     SetBubble(ThisPlayerChatBubleCanvasGroup.Get(), 0.0f);
     SetBubble(OtherPlayerChatBubleCanvasGroup.Get(), 0.0f);

@@ -6,7 +6,6 @@
 #include <boost/asio.hpp>
 #include "content/match/local_match_launcher.h"
 #include "frame/localization/localization.h"
-#include "frame/settings/quick_config.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
@@ -25,7 +24,6 @@
 #include "server/game/game_server.h"
 #include "tests/server/game_server/raw_game_client.h"
 #include "web/records/match_data.h"
-#include "web/token_generator.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -50,12 +48,7 @@ struct LiveInterfaceTest : ::testing::Test {
     int steps = 0;
 
     void SetUp() override {
-        // The token the game's configuration gives its clients.
-        const QuickConfig config(std::string(QUENDRA_SOURCE_DIR) +
-                                 "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt");
-        QuendraService::TokenGenerator tokens;
-        ASSERT_TRUE(tokens.Configure(config));
-        serverOptions.ExpectedToken = tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
+        serverOptions.ExpectedToken = GameClientTokenHash();
         auto started = GameServer::Start(serverOptions);
         ASSERT_TRUE(started) << started.Error();
         server = std::move(started).Value();
@@ -73,12 +66,7 @@ struct LiveInterfaceTest : ::testing::Test {
         ASSERT_TRUE(opponent.Peer.Connect(options.GameServer, "QuendraGameServer1"));
         ASSERT_TRUE(Until([&] { return opponent.Peer.PeerState() == RealtimePeer::State::Connected; }));
         opponent.Send(Op::Auth, {{0, serverOptions.ExpectedToken}});
-        QuendraNetwork::ClientData join;
-        join.PlayerId = "LivePlayer2";
-        join.OpponentId = "LivePlayer1";
-        join.MatchId = LocalMatchLauncher::BuildMatchData(options, nullptr)->MatchId;
-        join.GameType = game;
-        join.ClientCueData = QuendraNetwork::CueData();
+        const auto join = SecondSeatJoin(LocalMatchLauncher::BuildMatchData(options, nullptr)->MatchId, game);
         opponent.Send(Op::JoinSession, {{0, R::ToValue(join)}});
         ASSERT_TRUE(Until([&] { return gm->IsGameStarted && opponent.Count(Rsp::StartGameSession); }));
         hub = gm->IngameUIManager.Get();
@@ -181,7 +169,8 @@ TEST_F(LiveInterfaceTest, ACutLinkAsksThePlayerReconnectsAndTheBoxCloses) {
 
 TEST_F(LiveInterfaceTest, TheOpponentsDropBlocksUntilItIsBack) {
     StartMatch();
-    const int session = R::Record<QuendraNetwork::StartSettingsData>(*opponent.Last(Rsp::StartGameSession), 0)->SessionId;
+    const int session =
+        R::Record<QuendraNetwork::StartSettingsData>(*opponent.Last(Rsp::StartGameSession), 0)->SessionId;
     opponent.Peer.Disconnect();
     ASSERT_TRUE(Until([&] { return Box().IsShown(); }));
     EXPECT_EQ(Box().Current().Text, Localization::Format(L("ID_ReconnectOpponent"), {"45", "1"}));

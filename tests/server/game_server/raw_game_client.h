@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 #include "platform/realtime/realtime_peer.h"
+#include "frame/settings/quick_config.h"
+#include "realtime/records/client_data.h"
 #include "realtime/v2_rpc_codes.h"
+#include "web/token_generator.h"
 
 namespace Quendra {
 
@@ -46,6 +49,26 @@ inline bool ServiceUntil(std::initializer_list<TestClient*> clients, Done done) 
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return done();
+}
+
+// The token hash the game's configuration resource makes its clients present.
+inline std::string GameClientTokenHash() {
+    const QuickConfig config(std::string(QUENDRA_SOURCE_DIR) +
+                             "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt");
+    QuendraService::TokenGenerator tokens;
+    EXPECT_TRUE(tokens.Configure(config));
+    return tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
+}
+
+// The join of the second seat of a launched live match, whose first seat is the game's own.
+inline QuendraNetwork::ClientData SecondSeatJoin(const Guid& matchId, QuendraService::GameType game) {
+    QuendraNetwork::ClientData join;
+    join.PlayerId = "LivePlayer2";
+    join.OpponentId = "LivePlayer1";
+    join.MatchId = matchId;
+    join.GameType = game;
+    join.ClientCueData = QuendraNetwork::CueData();
+    return join;
 }
 
 } // namespace Quendra

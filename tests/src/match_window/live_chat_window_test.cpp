@@ -6,7 +6,6 @@
 #include <string>
 #include "content/match/windowed_match.h"
 #include "frame/localization/localization.h"
-#include "frame/settings/quick_config.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_input_field.h"
@@ -28,7 +27,6 @@
 #include "server/game/game_server.h"
 #include "tests/server/game_server/raw_game_client.h"
 #include "web/records/match_data.h"
-#include "web/token_generator.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -49,12 +47,8 @@ struct LiveChatWindow : ::testing::Test {
     // Opens the window on a friendly live match of that game and seats the raw opponent.
     void Start(QuendraService::GameType game) {
         Input::Reset();
-        const QuickConfig config(std::string(QUENDRA_SOURCE_DIR) +
-                                 "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt");
-        QuendraService::TokenGenerator tokens;
-        ASSERT_TRUE(tokens.Configure(config));
         GameServer::Options serverOptions;
-        serverOptions.ExpectedToken = token = tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
+        serverOptions.ExpectedToken = token = GameClientTokenHash();
         auto started = GameServer::Start(serverOptions);
         ASSERT_TRUE(started) << started.Error();
         server = std::move(started).Value();
@@ -73,12 +67,7 @@ struct LiveChatWindow : ::testing::Test {
         ASSERT_TRUE(opponent.Peer.Connect(options.GameServer, "QuendraGameServer1"));
         ASSERT_TRUE(StepUntil([&] { return opponent.Peer.PeerState() == RealtimePeer::State::Connected; }));
         opponent.Send(Op::Auth, {{0, token}});
-        QuendraNetwork::ClientData join;
-        join.PlayerId = "LivePlayer2";
-        join.OpponentId = "LivePlayer1";
-        join.MatchId = LocalMatchLauncher::BuildMatchData(options, nullptr)->MatchId;
-        join.ClientCueData = QuendraNetwork::CueData();
-        join.GameType = game;
+        const auto join = SecondSeatJoin(LocalMatchLauncher::BuildMatchData(options, nullptr)->MatchId, game);
         opponent.Send(Op::JoinSession, {{0, R::ToValue(join)}});
         ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted && gm->WhiteBall; }));
         chat = gm->IngameUIManager->CurrentChatController();
@@ -121,7 +110,9 @@ struct LiveChatWindow : ::testing::Test {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    static Rect RectOf(const Component* c) { return dynamic_cast<const UI::RectTransform*>(c->GetTransform())->ScreenRect(); }
+    static Rect RectOf(const Component* c) {
+        return dynamic_cast<const UI::RectTransform*>(c->GetTransform())->ScreenRect();
+    }
     void Click(const Component* c) {
         ScriptedInput::MoveMouse(RectOf(c).Center());
         ScriptedInput::PressMouse(0);
@@ -131,7 +122,8 @@ struct LiveChatWindow : ::testing::Test {
     }
     void Type(const std::string& lower) {
         for (char ch : lower) {
-            const KeyCode key = ch == ' ' ? KeyCode::Space : static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (ch - 'a'));
+            const KeyCode key =
+                ch == ' ' ? KeyCode::Space : static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (ch - 'a'));
             ScriptedInput::PressKey(key);
             Step();
             ScriptedInput::ReleaseKey(key);
