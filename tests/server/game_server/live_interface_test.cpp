@@ -24,6 +24,8 @@
 #include "server/game/game_server.h"
 #include "tests/server/game_server/raw_game_client.h"
 #include "web/records/match_data.h"
+#include "web/player_data.h"
+#include "web/records/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -121,6 +123,17 @@ TEST_F(LiveInterfaceTest, ChatLinesAndQuickMessagesGoBothWays) {
     ASSERT_TRUE(Until([&] { return opponent.Count(Rsp::GetChatMessage) == 3; }));
     EXPECT_EQ(R::Value<std::string>(*opponent.Last(Rsp::GetChatMessage), 0), std::string(150, 'a'));
     EXPECT_GT(Chat().BubbleTime(true), 0.0f);
+
+    // A silenced account sees its own line but sends nothing; an accepted offer leaves a pool game alone.
+    gm->WebConnection->PlayerData->UserData->Silent = true;
+    Until([] { return false; }, 40);
+    Chat().ProcessChatInput("hello?");
+    opponent.Send(Op::GetMatchScoreOfferResponse, {{0, true}});
+    Until([&] { return hub->LastSound() == SoundType::IngameMatchNotif; });
+    Until([] { return false; }, 30);
+    EXPECT_EQ(opponent.Count(Rsp::GetChatMessage), 3);
+    EXPECT_NE(Chat().ChatList().back().find("hello?"), std::string::npos);
+    EXPECT_EQ(gm->GamePlayerManager->SetScore, 0);
 }
 
 TEST_F(LiveInterfaceTest, TheOpponentsEndScoreOfferIsAnsweredThroughTheCaromPanel) {
