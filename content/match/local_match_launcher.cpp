@@ -85,12 +85,26 @@ bool LiveSessionEnded(const V2KorvelGameManager& gm) {
     return gLivePacing && !gm.IsGameOver && session && session->IsSessionOver();
 }
 
+// Nobody sits at a headless seat to answer the connection-problem box: the seat reconnects, as a
+// player who wants to finish the match would.
+void AnswerConnectionProblem() {
+    const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
+    const V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
+    IngameUIManager* hub = gm ? gm->IngameUIManager.Get() : nullptr;
+    if (hub && hub->IsReconnectChoicePending()) {
+        std::printf("Quendra live: the link dropped; reconnecting\n");
+        hub->OnReconnectButtonPressed();
+    }
+}
+
 // Steps the engine until the condition holds; false after `limit` steps.
 template <class Done>
 bool StepUntil(Engine& engine, Done done, int limit) {
     for (int i = 0; i < limit && !done(); ++i) {
         engine.Step(PhysicsSettings::kFixedStep);
-        if (gLivePacing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!gLivePacing) continue;
+        AnswerConnectionProblem();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
 }
@@ -599,7 +613,9 @@ std::shared_ptr<QuendraService::MatchData> LocalMatchLauncher::BuildMatchData(co
                         port);
         return std::make_shared<QuendraService::MatchData>(
             user, opponent, options.GameServer.substr(0, colon), port, "", "", options.TheGameType,
-            options.TheMatchType, QuendraService::Bet::Casual, RoomMatchId(options.Room), 0, false);
+            options.TheMatchType, QuendraService::Bet::Casual, RoomMatchId(options.Room), 0,
+            // A friendly room stands for a friend duel: the players may type to each other.
+            options.TheMatchType == MatchType::Friendly);
     }
     return std::make_shared<QuendraService::MatchData>(user, opponent, "", 0, "", "", options.TheGameType, options.TheMatchType,
                                                        QuendraService::Bet::Casual, Guid::NewGuid(), 0, false);

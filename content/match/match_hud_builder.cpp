@@ -12,6 +12,9 @@
 #include "frame/localization/localization.h"
 #include "match/v2_turn_timer.h"
 #include "match_interface/ingame_message_box.h"
+#include "match_interface/chat_minimize.h"
+#include "match_interface/ingame_input_field.h"
+#include "match_interface/panels/carom_match_panel.h"
 #include "match_interface/panels/match_result_panel.h"
 #include "match_interface/panels/match_rewards_panel.h"
 #include "match_interface/panels/v2_chat_controller.h"
@@ -387,15 +390,71 @@ IngameButton* PanelButton(const char* name, RectTransform* parent, Vector2 size,
     return button;
 }
 
-// The chat: the log at the bottom left and a speech bubble under each player panel.
-V2ChatController* Chat(RectTransform* root) {
-    Image* log = Rounded("ChatPanel", root, {640, 200}, Color{0.05f, 0.07f, 0.10f, 0.7f});
-    Place(log->GetRectTransform(), {0, 0}, {24, 24});
+// The chat at the bottom left: the quick-message button and its list, the text entry and the log
+// (free text only) with its slide button and one-line view, and a speech bubble under each player panel.
+V2ChatController* Chat(IngameUIManager& ui, RectTransform* root) {
+    RectTransform* holder =
+        Place(DefaultControls::CreateElement("MobileChatController", root, {640, 300}), {0, 0}, {24, 24});
+    auto* chat = holder->GetGameObject()->AddComponent<V2ChatController>();
+    chat->QuickChatMessages = {"ID_GoodLuck", "ID_NiceShot", "ID_WellPlayed", "ID_Thanks"};
+
+    Image* log = Rounded("ChatPanel", holder, {640, 200}, Color{0.05f, 0.07f, 0.10f, 0.7f});
+    Place(log->GetRectTransform(), {0, 0}, {0, 84});
     log->SetRaycastTarget(false);
-    auto* chat = log->GetGameObject()->AddComponent<V2ChatController>();
+    chat->ChatPanel = Ref<CanvasGroup>(log->GetGameObject()->AddComponent<CanvasGroup>());
     Text* text = Label(log->GetRectTransform(), "", {600, 180}, 22, Color::White());
     text->SetAlignment(TextAnchor::LowerLeft);
     chat->ChatText = Ref<Text>(text);
+
+    // The slide button on the log's corner; while the log is away one line shows the newest message.
+    auto* slide = HudButton("ChatSlideButton", holder, "_", {56, 48}, kControl);
+    Place(slide->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0, 0}, {584, 236});
+    auto* minimize = slide->GetGameObject()->AddComponent<ChatMinimize>();
+    minimize->ChatPanelGroup = chat->ChatPanel;
+    minimize->ChatButtonImage = Ref<Image>(slide->GetGameObject()->GetComponent<Image>());
+    Text* fake = Label(holder, "", {560, 40}, 22, Color::White());
+    fake->SetAlignment(TextAnchor::MiddleLeft);
+    Place(fake->GetRectTransform(), {0, 0}, {12, 88});
+    minimize->FakeText = Ref<Text>(fake);
+    chat->ChatMinimize = Ref<ChatMinimize>(minimize);
+
+    IngameButton* quick = HudButton("ChatButton", holder, Localization::Localize("ID_Chat"), {150, 64}, kControl);
+    Place(quick->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0, 0}, {0, 0});
+    chat->ChatButton = Ref<IngameButton>(quick);
+
+    // The text entry beside it; Enter sends.
+    Image* entry = Rounded("InputField", holder, {474, 64}, Color{0.93f, 0.93f, 0.95f, 1});
+    Place(entry->GetRectTransform(), {0, 0}, {166, 0});
+    auto* field = entry->GetGameObject()->AddComponent<IngameInputField>();
+    field->SetTargetGraphic(entry);
+    Text* hint = Label(entry->GetRectTransform(), Localization::Localize("ID_EnterTextHere"), {440, 56}, 24,
+                       Color{0.45f, 0.45f, 0.50f, 1});
+    hint->SetAlignment(TextAnchor::MiddleLeft);
+    Text* typed = Label(entry->GetRectTransform(), "", {440, 56}, 24, Color{0.08f, 0.08f, 0.10f, 1});
+    typed->SetAlignment(TextAnchor::MiddleLeft);
+    typed->SetSupportRichText(false);
+    Image* caret = DefaultControls::CreateImage("Caret", typed->GetRectTransform(), {2, 0});
+    caret->SetColor(Color{0.08f, 0.08f, 0.10f, 1});
+    caret->SetRaycastTarget(false);
+    caret->GetGameObject()->SetActive(false);
+    field->SetTextComponent(typed);
+    field->SetPlaceholder(hint);
+    field->SetCaret(caret->GetRectTransform());
+    field->SetCharacterLimit(static_cast<int>(V2ChatController::MaxChatBuffer));
+    chat->InputField = Ref<IngameInputField>(field);
+
+    // The quick messages, in a list over the button.
+    Image* list = Rounded("QuickChatPanel", holder, {300, 4 * 68 + 12}, Color{kPanel.r, kPanel.g, kPanel.b, 0.96f});
+    Place(list->GetRectTransform(), {0, 0}, {0, 72});
+    chat->QuickChatPanel = Ref<CanvasGroup>(list->GetGameObject()->AddComponent<CanvasGroup>());
+    for (std::size_t i = 0; i < chat->QuickChatMessages.size(); ++i) {
+        IngameButton* line = HudButton("QuickChat" + std::to_string(i), list->GetRectTransform(),
+                                       Localization::Localize(chat->QuickChatMessages[i]), {280, 60}, kControl);
+        Place(line->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0.5f, 1},
+              {0, -8.0f - 68.0f * static_cast<float>(i)});
+        chat->ChatButtons.emplace_back(line);
+    }
+
     for (int side = 0; side < 2; ++side) {
         const bool left = side == 0;
         RectTransform* bubble = DefaultControls::CreateElement(left ? "ThisPlayerChatBuble" : "OtherPlayerChatBuble", root, {360, 60});
@@ -409,9 +468,106 @@ V2ChatController* Chat(RectTransform* root) {
         (left ? chat->ThisPlayerChatBubleCanvasGroup : chat->OtherPlayerChatBubleCanvasGroup) = Ref<CanvasGroup>(group);
         (left ? chat->ThisPlayerChatBubleText : chat->OtherPlayerChatBubleText) = Ref<Text>(line);
     }
-    chat->QuickChatMessages = {"ID_GoodLuck", "ID_NiceShot", "ID_WellPlayed", "ID_Thanks"};
-    log->GetGameObject()->SetActive(false);
+    holder->GetGameObject()->SetActive(false);
+    ui.MobileChatController = Ref<V2ChatController>(chat);
     return chat;
+}
+
+// The carom end score over the table: the agreed score with the button to offer more, the list of
+// offers, the wait for the answer, and the opponent's offer to accept or reject. A tap on the carom
+// scoreboard opens it.
+void CaromPanel(IngameUIManager& ui, RectTransform* root) {
+    RectTransform* holder = DefaultControls::CreateElement("CaromMatchPanel", root);
+    holder->Stretch();
+    auto* panel = holder->GetGameObject()->AddComponent<CaromMatchPanel>();
+    const auto overlay = [&](const char* name) {
+        Image* shade = DefaultControls::CreateImage(name, holder, {100, 100});
+        shade->SetColor(Color{0, 0, 0, 0.35f});
+        shade->GetRectTransform()->Stretch();
+        auto* controller = shade->GetGameObject()->AddComponent<OverlayController>();
+        controller->ParentCanvasGroup = Ref<CanvasGroup>(shade->GetGameObject()->AddComponent<CanvasGroup>());
+        controller->Hide();
+        return controller;
+    };
+    OverlayController* mainOverlay = overlay("MainOverlay");
+    panel->MainOverlay = Ref<OverlayController>(mainOverlay);
+    // The views show while the main overlay does.
+    RectTransform* views = DefaultControls::CreateElement("Views", holder);
+    views->Stretch();
+    views->GetGameObject()->SetActive(false);
+    GameObject* viewsObject = views->GetGameObject();
+    mainOverlay->OnShown.Add([viewsObject] { viewsObject->SetActive(true); });
+    mainOverlay->OnHide.Add([viewsObject] { viewsObject->SetActive(false); });
+    const auto view = [&](const char* name, Vector2 size) {
+        Image* back = Rounded(name, views, size, Color{kPanel.r, kPanel.g, kPanel.b, 1});
+        Place(back->GetRectTransform(), {0.5f, 0.5f}, {0, 60});
+        back->GetGameObject()->SetActive(false);
+        return back;
+    };
+    const auto line = [&](Image* in, const std::string& text, Vector2 at, int size, Color colour) {
+        Text* t = Label(in->GetRectTransform(), text, {600, static_cast<float>(size) + 24.0f}, size, colour);
+        Place(t->GetRectTransform(), {0.5f, 0.5f}, at);
+        return Ref<Text>(t);
+    };
+    const auto button = [&](RectTransform* in, const char* name, const std::string& caption, Vector2 size, Vector2 at,
+                            Color colour) {
+        IngameButton* b = HudButton(name, in, caption, size, colour);
+        Place(b->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0.5f, 0.5f}, at);
+        return Ref<IngameButton>(b);
+    };
+
+    Image* main = view("MainPanel", {640, 320});
+    panel->MainPanel = Ref<GameObject>(main->GetGameObject());
+    panel->MainPanelCanvasGroup = Ref<CanvasGroup>(main->GetGameObject()->AddComponent<CanvasGroup>());
+    line(main, Localization::Localize("ID_MatchEndScore"), {0, 110}, 32, kAccent);
+    panel->MainPanelEndScore = line(main, "10", {0, 30}, 72, Color::White());
+    panel->UpdateEndScoreButton = button(main->GetRectTransform(), "UpdateEndScoreButton",
+                                         Localization::Localize("ID_UpdateEndScore"), {300, 72}, {0, -92}, kAccent);
+
+    Image* pending = view("MatchEndScorePanel", {640, 320});
+    panel->MatchEndScorePanel = Ref<GameObject>(pending->GetGameObject());
+    line(pending, Localization::Localize("ID_MatchEndScore"), {0, 110}, 32, kAccent);
+    panel->MatchEndScorePanelText = line(pending, "10", {0, 50}, 48, Color::White());
+    Image* offered = Rounded("NewEndScoreOfferedPanel", pending->GetRectTransform(), {600, 130}, kControl);
+    Place(offered->GetRectTransform(), {0.5f, 0.5f}, {0, -70});
+    panel->NewEndScoreOfferedPanel = Ref<GameObject>(offered->GetGameObject());
+    panel->NewEndScoreOfferedScoreText = line(offered, "", {0, 28}, 44, kAccent);
+    panel->NewEndScoreOfferedStatusText = line(offered, "", {0, -30}, 26, Color::White());
+
+    Image* theirs = view("OpponentOfferedNewScorePanel", {640, 360});
+    panel->OpponentOfferedNewScorePanel = Ref<GameObject>(theirs->GetGameObject());
+    panel->OpponentOfferedText = line(theirs, "", {0, 130}, 28, kAccent);
+    panel->OpponentOfferedScore = line(theirs, "", {0, 60}, 72, Color::White());
+    panel->CurrentMatchEndScore = line(theirs, "", {0, -14}, 26, Color::White());
+    panel->AcceptButton = button(theirs->GetRectTransform(), "AcceptButton", Localization::Localize("ID_Accept"),
+                                 {240, 72}, {-140, -116}, kAccent);
+    panel->RejectButton = button(theirs->GetRectTransform(), "RejectButton", Localization::Localize("ID_Reject"),
+                                 {240, 72}, {140, -116}, kControl);
+    panel->CaromPanelCloseButton = button(views, "CaromPanelCloseButton", "X", {56, 56}, {348, 262}, kControl);
+
+    // The offers over their own overlay; each offer's label is its button's first child.
+    panel->ScoreOverlay = Ref<OverlayController>(overlay("ScoreOverlay"));
+    Image* offers = Rounded("ScoreOfferPanel", holder, {640, 220}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
+    Place(offers->GetRectTransform(), {0.5f, 0.5f}, {0, -210});
+    for (int i = 0; i < 6; ++i) {
+        const Vector2 at{-200.0f + 200.0f * static_cast<float>(i % 3), i < 3 ? 50.0f : -50.0f};
+        Ref<IngameButton> offer = button(offers->GetRectTransform(), "Offer", "", {180, 80}, at, kControl);
+        Label(offer->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "", {180, 80}, 34, Color::White());
+    }
+    panel->ScoreOfferPanel = Ref<GameObject>(offers->GetGameObject());
+    offers->GetGameObject()->SetActive(false);
+    ui.CaromPanel = Ref<CaromMatchPanel>(panel);
+
+    // The carom scoreboard, tapped, opens the panel.
+    ScoreboardController* boards = ui.Scoreboards.Get();
+    GameObject* caromBoard = boards ? boards->Carom.Root.Get() : nullptr;
+    if (!caromBoard) return;
+    auto* boardRect = dynamic_cast<RectTransform*>(caromBoard->GetTransform());
+    Image* tap = DefaultControls::CreateImage("EndScoreButton", boardRect, boardRect->SizeDelta());
+    tap->SetColor(Color{0, 0, 0, 0});
+    auto* tapButton = tap->GetGameObject()->AddComponent<IngameButton>();
+    tapButton->SetTargetGraphic(tap);
+    ui.CaromScoreboardButton = Ref<IngameButton>(tapButton);
 }
 
 // The challenge line under the top edge (time, shots and score of the step), shown in challenge matches only.
@@ -599,10 +755,11 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     ui.Scoreboards = Ref<ScoreboardController>(Scoreboards(root));
     CentreMessage(ui, root);
     ChallengeStats(root);
-    ui.MobileChatController = Ref<V2ChatController>(Chat(root));
+    Chat(ui, root);
     // Over everything else: the result panel, then the modal box.
     Canvas* top = DefaultControls::CreateCanvas("IngameOverlay_Canvas", 20);
     auto* topRoot = dynamic_cast<RectTransform*>(top->GetTransform());
+    CaromPanel(ui, topRoot);
     ui.MatchResultPanel = Ref<MatchResultPanel>(ResultPanel(topRoot));
     // The settings page opens from the menu over the match; the menu stays open below it.
     SettingsPanel* settingsPage = SettingsPanelBuilder::BuildForMatch(topRoot, SettingsPanelBuilder::SharedSettings());

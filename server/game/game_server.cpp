@@ -228,7 +228,10 @@ struct GameServer::Impl {
         auto room = link->InRoom.lock();
         const int seat = link->Seat;
         if (!room || seat < 0) return Refuse(code, "not a player of a room");
-        if (!room->Started || room->Over) return Refuse(code, "the room is not playing");
+        if (!room->Started) return Refuse(code, "the room is not playing");
+        // What the players say to each other goes on after the game is over (the rematch request).
+        if (Talk(*room, seat, code, p)) return;
+        if (room->Over) return Refuse(code, "the room is not playing");
         switch (static_cast<Op>(code)) {
         case Op::GetHitBallServer: {
             const auto shot = R::Record<QuendraNetwork::HitBallData>(p, 0);
@@ -250,7 +253,12 @@ struct GameServer::Impl {
             if (!R::Value<Vector3>(p, 0)) return Refuse(code, "no position");
             // Echoed to the placer too: its client tells the echo of its own placement apart.
             return ToAll(*room, Rsp::GetEndRepositionClient, {{0, p.at(0)}});
-        case Op::GetEightBallSyncTurn: return Snapshot(*room, seat, p);
+        case Op::GetEightBallSyncTurn:
+            return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::EightBallRuleData>(p));
+        case Op::GetNineBallSyncTurn:
+            return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::NineBallRuleData>(p));
+        case Op::GetCaromSyncTurn: return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::CaromRuleData>(p));
+        case Op::GetSnookerSyncTurn: return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::SnookerRuleData>(p));
         case Op::GetTimerExpired: {
             const auto turn = R::Value<std::int32_t>(p, 0);
             if (!turn || *turn < 0) return Refuse(code, "no turn number");
@@ -280,6 +288,34 @@ struct GameServer::Impl {
         case Op::GetTurnStart:
         case Op::ConfirmTurnSkip: return;
         default: return Refuse(code, "not served by this server");
+        }
+    }
+
+    // The players' exchange, relayed to the other seat only once checked; false for any other operation.
+    bool Talk(Room& room, int seat, std::uint8_t code, const RealtimeParameters& p) {
+        switch (static_cast<Op>(code)) {
+        case Op::GetChatMessage: {
+            const auto text = R::Value<std::string>(p, 0);
+            const auto quick = R::Value<bool>(p, 1);
+            if (!text || !quick || !R::IsChatLine(*text)) Refuse(code, "no chat line of a sane length");
+            else ToSeat(room, 1 - seat, Rsp::GetChatMessage, {{0, *text}, {1, *quick}});
+            return true;
+        }
+        case Op::GetChatUsed: return true;
+        case Op::GetMatchScoreOffer: {
+            const auto score = R::Value<std::int32_t>(p, 0);
+            if (!score || !R::IsOfferedScore(*score)) Refuse(code, "no end score a match can be played to");
+            else ToSeat(room, 1 - seat, Rsp::GetMatchScoreOffer, {{0, *score}});
+            return true;
+        }
+        case Op::GetMatchScoreOfferResponse: {
+            const auto accepted = R::Value<bool>(p, 0);
+            if (!accepted) Refuse(code, "no answer");
+            else ToSeat(room, 1 - seat, Rsp::GetMatchScoreOfferResponse, {{0, *accepted}});
+            return true;
+        }
+        case Op::GetRematchRequest: ToSeat(room, 1 - seat, Rsp::GetRematchRequest); return true;
+        default: return false;
         }
     }
 
@@ -375,16 +411,23 @@ struct GameServer::Impl {
         ToAll(*room, Rsp::OpponentReconnected, back);
     }
 
-    void Snapshot(Room& room, int seat, const RealtimeParameters& p) {
-        auto rules = R::Record<QuendraNetwork::EightBallRuleData>(p, 0);
-        if (!rules || !rules->SyncTurnData) return Refuse(12, "no snapshot");
-        if (rules->SyncTurnData->BallArray.size() > 32) return Refuse(12, "more balls than a table holds");
+    // The ball snapshot inside a game's turn record; none when the record or its snapshot is missing.
+    template <class RuleData>
+    static std::optional<QuendraNetwork::SyncTurnData> SnapshotOf(const RealtimeParameters& p) {
+        auto rules = R::Record<RuleData>(p, 0);
+        if (!rules || !rules->SyncTurnData) return std::nullopt;
+        return rules->SyncTurnData;
+    }
+
+    void Snapshot(Room& room, int seat, std::uint8_t code, std::optional<QuendraNetwork::SyncTurnData> snapshot) {
+        if (!snapshot) return Refuse(code, "no snapshot");
+        if (snapshot->BallArray.size() > 32) return Refuse(code, "more balls than a table holds");
         Seat& own = room.Seats[static_cast<std::size_t>(seat)];
         if (room.RoundApproved) {
             // A resend after a rejoin: that client missed the approval.
             return ToSeat(room, seat, Rsp::GetApproveSync);
         }
-        own.Snapshot = rules->SyncTurnData;
+        own.Snapshot = std::move(snapshot);
         Seat& other = room.Seats[static_cast<std::size_t>(1 - seat)];
         if (!other.Snapshot) return;
         room.RoundApproved = true;

@@ -290,6 +290,15 @@ void V2KorvelGameManager::TurnSkipped(int turnNumber) { mNetwork->TurnSkipped(tu
 void V2KorvelGameManager::GetTurnSkipConfirm() { mNetwork->GetTurnSkipConfirm(); }
 void V2KorvelGameManager::SendConcede() { mNetwork->SendConcede(); }
 
+void V2KorvelGameManager::SendChatMessage(const std::string& text, bool isQuickChat) {
+    mNetwork->SendChatMessage(text, isQuickChat);
+}
+void V2KorvelGameManager::SendMatchScoreOffer(int score) { mNetwork->SendMatchScoreOffer(score); }
+void V2KorvelGameManager::SendMatchScoreOfferResponse(bool accepted) {
+    mNetwork->SendMatchScoreOfferResponse(accepted);
+}
+void V2KorvelGameManager::SendRematchRequest() { mNetwork->SendRematchRequest(); }
+
 void V2KorvelGameManager::GetEnableConcede() {
     if (TheGameType != GameType::Snooker) return;
     if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->EnableConcede();

@@ -255,6 +255,13 @@ public:
     void ShowSessionTimeOut();
     void MaximizeTheTimeExpireCount();
 
+    // What this player says to the opponent through the game server: a chat line (cut to 150
+    // characters, nothing from a silenced account), an end-score offer and its answer, a rematch request.
+    void SendChatMessage(const std::string& text, bool isQuickChat);
+    void SendMatchScoreOffer(int score);
+    void SendMatchScoreOfferResponse(bool accepted);
+    void SendRematchRequest();
+
     // Game over, result routing and restarts.
     void ReportGameResult();
     void SendGetMatchResultRequest(bool quitting, bool timerExpired);

@@ -3,7 +3,13 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "match/v2_camera_manager.h"
+#include "match/v2_carom_rules.h"
 #include "match/v2_eight_ball_rules.h"
+#include "match/v2_nine_ball_rules.h"
+#include "match/v2_snooker_rules.h"
+#include "realtime/records/carom_rule_data.h"
+#include "realtime/records/nine_ball_rule_data.h"
+#include "realtime/records/snooker_rule_data.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -20,6 +26,10 @@
 #include "realtime/records/reset_sync_data.h"
 #include "realtime/records/turn_start_data.h"
 #include "realtime/v2_multi_session_client.h"
+#include "realtime/records/session_item_data.h"
+#include "web/equipped_item_data.h"
+#include "web/player_data.h"
+#include "web/records/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -27,6 +37,8 @@ namespace Quendra {
 using QuendraService::GameType;
 
 namespace {
+// The longest chat text sent.
+constexpr std::size_t kMaxChatCharacters = 150;
 V2EightBallRules* EightBallRulesOf(const V2KorvelGameManager& gm) { return dynamic_cast<V2EightBallRules*>(gm.GameRules.get()); }
 } // namespace
 
@@ -88,9 +100,18 @@ void V2MatchNetwork::ClientSendSyncTurn() {
         return;
     }
     V2MultiSessionClient* session = Session();
-    if (mGm.TheGameType == GameType::EightBall) {
-        V2EightBallRules* rules = EightBallRulesOf(mGm);
-        if (session && rules) session->SendEightBallSyncTurn(rules->GetEightBallRuleData());
+    V2IGameRules* rules = mGm.GameRules.get();
+    if (session && rules) {
+        // The rules' record of the turn, with the snapshot of every ball, for the game being played.
+        if (auto* eight = dynamic_cast<V2EightBallRules*>(rules))
+            session->SendEightBallSyncTurn(eight->GetEightBallRuleData());
+        else if (auto* nine = dynamic_cast<V2NineBallRules*>(rules))
+            session->SendNineBallSyncTurn(nine->GetNineBallRuleData());
+        else if (auto* carom = dynamic_cast<V2CaromRules*>(rules))
+            session->SendCaromSyncTurn(carom->GetCaromRuleData());
+        else if (auto* snooker = dynamic_cast<V2SnookerRules*>(rules))
+            session->SendSnookerSyncTurn(snooker->GetSnookerRuleData());
+        else Logger::LogError("ClientSendSyncTurn: no turn record for these rules");
     }
     mGm.SyncApproved = false;
 }
@@ -220,6 +241,93 @@ void V2MatchNetwork::SendGameResult(const QuendraNetwork::GameResultData& result
     if (V2MultiSessionClient* session = Session()) session->SendGameResult(result);
 }
 
+// --- What the players say to each other ---
+
+std::string V2MatchNetwork::FirstCharacters(const std::string& text, std::size_t limit) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // A byte that does not continue a character starts the next one.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == limit) return text.substr(0, i);
+    }
+    return text;
+}
+
+void V2MatchNetwork::SendChatMessage(const std::string& text, bool isQuickChat) {
+    const WebApiConnection* web = mGm.WebConnection.Get();
+    if (web && web->PlayerData && web->PlayerData->UserData && web->PlayerData->UserData->Silent) return;
+    V2MultiSessionClient* session = Session();
+    if (!session) return;
+    session->SendChatMessage(FirstCharacters(text, kMaxChatCharacters), isQuickChat);
+    session->SendChatUsed();
+}
+
+void V2MatchNetwork::SendMatchScoreOffer(int score) {
+    if (V2MultiSessionClient* session = Session()) session->SendMatchScoreOffer(score);
+}
+
+void V2MatchNetwork::SendMatchScoreOfferResponse(bool accepted) {
+    if (V2MultiSessionClient* session = Session()) session->SendMatchScoreOfferResponse(accepted);
+}
+
+void V2MatchNetwork::SendRematchRequest() {
+    if (V2MultiSessionClient* session = Session()) session->SendRematchRequest();
+}
+
+void V2MatchNetwork::GetChatMessage(const std::string& text, bool isQuickChat) {
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->PostOpponentChatMessage(text, isQuickChat);
+}
+
+void V2MatchNetwork::GetMatchScoreOffer(int score) {
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->GetMatchScoreOffer(score);
+}
+
+void V2MatchNetwork::GetMatchScoreOfferResponse(bool accepted) {
+    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    const int score = ui ? ui->GetMatchScoreOfferResponse(accepted) : 0;
+    const bool carom = mGm.TheGameType == GameType::Carom || mGm.TheGameType == GameType::ThreeCushion;
+    if (accepted && carom && score > 0 && mGm.GamePlayerManager) mGm.GamePlayerManager->SetMatchScore(score);
+}
+
+void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& player1Items,
+                                     const QuendraNetwork::SessionItemData& player2Items, bool chargeUpdate) {
+    if (!mGm.GamePlayerManager) {
+        Logger::LogError("UpdateUserItems before the players exist; dropped");
+        return;
+    }
+    V2PlayerManager& players = *mGm.GamePlayerManager;
+    players.UpdateUserItems(player1Items, player2Items);
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->SetItemModifiers(mGm.IsSinglePlayer());
+    WebApiConnection* web = mGm.WebConnection.Get();
+    if (!chargeUpdate && !mGm.IgnoreItemTextureUpdate && web && web->PlayerData) {
+        // The session's equipped cue sticks follow what each side now has equipped.
+        const auto follow = [](const std::shared_ptr<EquippedItemData>& equipped, const V2KorvelPlayer& player) {
+            const QuendraService::UserItemData* now = player.GetEquippedCueItem();
+            if (!equipped) return false;
+            const auto id = [](const QuendraService::UserItemData& item) {
+                return item.ItemData ? item.ItemData->ItemId.ToString() : std::string();
+            };
+            const bool changed = equipped->EquippedCueStick.has_value() != (now != nullptr) ||
+                                 (now && id(*equipped->EquippedCueStick) != id(*now));
+            if (!changed) return false;
+            equipped->EquippedCueStick.reset();
+            equipped->EquippedCueStickModel.reset();
+            if (now) equipped->EquippedCueStick = *now;
+            return true;
+        };
+        const bool own = follow(web->PlayerData->UserEquippedItemData, *players.ThisPlayer());
+        const bool opponent = follow(web->PlayerData->OpponentEquippedItemData, *players.OtherPlayer());
+        if (own || opponent)
+            Logger::Log(std::string("Equipped cue sticks changed:") + (own ? " own" : "") +
+                        (opponent ? " opponent" : ""));
+    }
+    mGm.IgnoreItemTextureUpdate = false;
+}
+
+void V2MatchNetwork::RematchRequest() {
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->NotifyRematchRequest();
+}
+
 // --- The live session's messages ---
 
 bool V2MatchNetwork::IsGameStarted() const { return mGm.IsGameStarted; }
@@ -288,32 +396,48 @@ void V2MatchNetwork::ShowSessionTimeOut() { mGm.ShowSessionTimeOut(); }
 void V2MatchNetwork::GameOver(const QuendraNetwork::V2GameOverData& record) { mGm.GameOver(record); }
 
 void V2MatchNetwork::ShowLinkNotice(LinkNotice notice) {
-    const char* key = nullptr;
+    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    const char* key = "ID_WaitingForOpponent";
     switch (notice) {
-    case LinkNotice::WaitingForOpponent: key = "ID_WaitingForOpponent"; break;
+    case LinkNotice::WaitingForOpponent:
+        if (ui) ui->SetInfoMessageNoWait(Localization::Localize(key), "...", -1.0f, false);
+        break;
+    case LinkNotice::CantConnect:
+        key = "ID_Cant_Connect_Server";
+        if (ui) ui->NotifyCantConnect();
+        break;
     case LinkNotice::ConnectionProblem:
         key = "ID_ConnectionProblem";
-        // The player's choice in the connection-problem box; until that box is built, reconnecting.
-        if (V2MultiSessionClient* session = Session(); session && !session->IsReconnecting())
-            session->EnableReconnect();
+        if (ui) ui->OpenConnectionProblemWindow(true);
         break;
-    case LinkNotice::OpponentConnectionProblem: key = "ID_ReconnectOpponent"; break;
-    case LinkNotice::Reconnected: key = "ID_ReconnectedToServer"; break;
-    case LinkNotice::CantReconnect: key = "ID_CantReconnectToServer"; break;
-    case LinkNotice::NoReconnectionLeft: key = "ID_NoMoreReconnectionLeft"; break;
-    case LinkNotice::SessionOver: key = "ID_SessionOver"; break;
+    case LinkNotice::OpponentConnectionProblem:
+        key = "ID_ReconnectOpponent";
+        if (ui) ui->OpenConnectionProblemWindow(false);
+        break;
+    case LinkNotice::CantReconnect:
+        key = "ID_CantReconnectToServer";
+        if (ui) ui->CantReconnect();
+        break;
+    case LinkNotice::NoReconnectionLeft:
+        key = "ID_NoMoreReconnectionLeft";
+        if (ui) ui->NotifyReconnectionChancesLeft();
+        break;
+    case LinkNotice::SessionOver:
+        key = "ID_SessionOver";
+        if (ui) ui->NotifySessionOver();
+        break;
     case LinkNotice::OpponentQuit:
-        if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->NotifyOpponentQuit();
-        return;
+        key = "ID_OpponentQuit";
+        if (ui) ui->NotifyOpponentQuit();
+        break;
     }
     Logger::Log(std::string("Link notice: ") + key);
-    std::string text = Localization::Localize(key);
-    if (notice == LinkNotice::OpponentConnectionProblem)
-        text = Localization::Format(text,
-                                    {std::to_string(static_cast<int>(V2MultiSessionClient::ReconnectMaxTimer)), "1"});
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get())
-        ui->SetInfoMessageNoWait(text, notice == LinkNotice::WaitingForOpponent ? "..." : "",
-                                 notice == LinkNotice::WaitingForOpponent ? -1.0f : 2.0f, false);
+}
+
+void V2MatchNetwork::Reconnected(bool thisPlayer, int chancesLeft) {
+    Logger::Log(std::string("Link notice: ") +
+                (thisPlayer ? "ID_ReconnectedToServer" : "ID_OpponentReconnectedToServer"));
+    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->Reconnected(thisPlayer, chancesLeft);
 }
 
 } // namespace Quendra

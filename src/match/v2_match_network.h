@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <memory>
+#include <string>
 #include "platform/core/vector3.h"
 #include "platform/engine/routine.h"
 #include "realtime/records/hit_ball_data.h"
@@ -65,6 +66,24 @@ public:
     void SendConcede();
     void SendGameResult(const QuendraNetwork::GameResultData& result);
 
+    // What the players say to each other. A chat line goes out cut to its first 150 characters, and
+    // not at all from a silenced account; the first one of the match also sends the chat-used note.
+    void SendChatMessage(const std::string& text, bool isQuickChat);
+    void SendMatchScoreOffer(int score);
+    void SendMatchScoreOfferResponse(bool accepted);
+    void SendRematchRequest();
+    void GetChatMessage(const std::string& text, bool isQuickChat) override;
+    void GetMatchScoreOffer(int score) override;
+    // An accepted offer in carom or three-cushion becomes the score the match is played to.
+    void GetMatchScoreOfferResponse(bool accepted) override;
+    // Stats and charges of both seats; unless it only updates charges, a changed cue stick is taken
+    // into the session's equipment.
+    void UpdateUserItems(const QuendraNetwork::SessionItemData& player1Items,
+                         const QuendraNetwork::SessionItemData& player2Items, bool chargeUpdate) override;
+    void RematchRequest() override;
+    // The first `limit` characters (UTF-8 code points) of a text.
+    static std::string FirstCharacters(const std::string& text, std::size_t limit);
+
     // V2SessionEvents: the live session's messages, handed to the match.
     bool IsGameStarted() const override;
     bool IsTurnTimerExpired() const override;
@@ -85,6 +104,7 @@ public:
     void ShowSessionTimeOut() override;
     void GameOver(const QuendraNetwork::V2GameOverData& record) override;
     void ShowLinkNotice(LinkNotice notice) override;
+    void Reconnected(bool thisPlayer, int chancesLeft) override;
 
 private:
     // No peer: the computer or the hot-seat partner plays on this device.

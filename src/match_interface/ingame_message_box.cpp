@@ -34,6 +34,27 @@ void IngameMessageBox::SetupConfirmMessageBox(bool closeButton, const std::strin
     Show(std::move(content));
 }
 
+void IngameMessageBox::ShowBlockingMessageBox(const std::string& title, const std::string& text) {
+    Show(Content{title, text, false, {}, false, false, false});
+    BlockBackInput = true;
+}
+
+void IngameMessageBox::UpdateMessageBox(const std::string& title, const std::string& text) {
+    mContent.Title = title;
+    mContent.Text = text;
+    mContent.Buttons.clear();
+    Apply();
+}
+
+void IngameMessageBox::UpdateMessageBox(const std::string& title, const std::string& text, std::function<void()> ok,
+                                        const std::string& okText) {
+    mContent.Title = title;
+    mContent.Text = text;
+    mContent.Buttons.clear();
+    mContent.Buttons.emplace_back(Caption(okText, "ID_Ok"), nullptr, std::move(ok), ButtonType::Yellow);
+    Apply();
+}
+
 void IngameMessageBox::Initialize(IngameUIManager* hub) {
     mHub = hub;
     if (IngameButton* b = ConfirmButton.Get()) b->Initialize(hub, [this] { Press(0); }, true);
@@ -44,6 +65,7 @@ void IngameMessageBox::Initialize(IngameUIManager* hub) {
 
 void IngameMessageBox::Show(Content content) {
     mContent = std::move(content);
+    BlockBackInput = false;
     const bool wasShown = mShown;
     mShown = true;
     if (!wasShown) CrossPlatformInput::SetGameplayInput(false);

@@ -47,6 +47,14 @@ public:
     void SetupConfirmMessageBox(bool closeButton, const std::string& title, const std::string& text, std::function<void()> confirm,
                                 std::function<void()> cancel, ButtonType confirmColour, ButtonType cancelColour,
                                 const std::string& confirmText, const std::string& cancelText, bool hide, bool wait);
+    // No buttons and no close cross: only code closes it; back input does nothing while it shows.
+    void ShowBlockingMessageBox(const std::string& title, const std::string& text);
+    // New texts in place, the buttons gone (the box stays as it is shown).
+    void UpdateMessageBox(const std::string& title, const std::string& text);
+    // New texts in place and one confirm button with its action.
+    void UpdateMessageBox(const std::string& title, const std::string& text, std::function<void()> ok,
+                          const std::string& okText);
+    bool BlockBackInput = false;
     // Presses the button at `index` (out of range: nothing).
     void Press(int index);
     void Hide();

@@ -13,6 +13,7 @@
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_message_box.h"
+#include "match_interface/panels/carom_match_panel.h"
 #include "match_interface/panels/match_result_panel.h"
 #include "match_interface/panels/v2_chat_controller.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
@@ -52,6 +53,10 @@ void IngameUIManager::Initialize() {
     if (V2CenterMessage* c = Centre()) c->Initialize();
     if (MatchResultPanel) MatchResultPanel->Initialize(this);
     if (MessageBox) MessageBox->Initialize(this);
+    if (CaromMatchPanel* carom = CaromPanel.Get()) carom->Initialize(this);
+    if (IngameButton* tap = CaromScoreboardButton.Get())
+        tap->Initialize(
+            this, [this] { OpenCaromMatchSettings(); }, true);
     if (!IngameHUD) IngameHUD = Ref<Quendra::IngameHUD>(FindObjectOfType<Quendra::IngameHUD>(true));
     if (LeftPlayerInfo) LeftPlayerInfo->Initialize(this, true);
     if (RightPlayerInfo) RightPlayerInfo->Initialize(this, false);
@@ -129,6 +134,9 @@ void IngameUIManager::InitGui(bool tutorial, bool practice, bool challenge, bool
         const bool friendly = match && match->MatchType == QuendraService::MatchType::Friendly;
         const bool enabled = (!mSinglePlayer && !hotseat && !generatedOpponent) || friendly;
         if (enabled && players) chat->InitPlayerNames(players->ThisPlayer()->Name(), players->OtherPlayer()->Name());
+        chat->SendToMatch = [this](const std::string& text, bool isQuickChat) {
+            if (V2KorvelGameManager* match = GameManager.Get()) match->SendChatMessage(text, isQuickChat);
+        };
         chat->Initialize(this, enabled, match && match->PlayingWithFriend && !versusAI);
     }
 }
@@ -149,6 +157,36 @@ void IngameUIManager::NotifyOpponentQuit() {
 
 void IngameUIManager::NotifyRematchRequest() {
     if (Quendra::MatchResultPanel* panel = MatchResultPanel.Get()) panel->ShowOpponentRematchRequest();
+}
+
+void IngameUIManager::GetMatchScoreOffer(int score) {
+    PlaySound(SoundType::IngameMatchNotif, true);
+    if (CaromMatchPanel* carom = CaromPanel.Get()) {
+        carom->OpenOpponenentOffered(score);
+        carom->UpdateOfferExpire(true);
+    }
+}
+
+int IngameUIManager::GetMatchScoreOfferResponse(bool accepted) {
+    PlaySound(SoundType::IngameMatchNotif, true);
+    CaromMatchPanel* carom = CaromPanel.Get();
+    if (!carom) return 0;
+    carom->UpdateOfferExpire(false);
+    if (accepted) carom->OpenAcceptedMain();
+    else carom->UpdateNewEndScoreStatus(false);
+    return accepted ? carom->OfferedScore() : carom->EndScore();
+}
+
+void IngameUIManager::OpenCaromMatchSettings() {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    CaromMatchPanel* carom = CaromPanel.Get();
+    if (!gm || !carom || gm->IsGameOver || !gm->GamePlayerManager) return;
+    PlaySound(SoundType::ButtonClick, true);
+    carom->OpenCaromMatchSettings(gm->GamePlayerManager->SetScore);
+}
+
+void IngameUIManager::InitCaromMatchOffers(bool threeCushion, QuendraService::Bet bet) {
+    if (CaromMatchPanel* carom = CaromPanel.Get()) carom->InitCaromMatchOffers(threeCushion, bet);
 }
 
 void IngameUIManager::SetInfoMessage(const std::string& header, const std::string& message, float duration) {
@@ -280,6 +318,13 @@ void IngameUIManager::InitSnookerScoreboard(bool leftPlayerTurn) {
 }
 
 void IngameUIManager::InitCaromScoreboard(bool leftPlayerTurn) {
+    // The end score and its offers are set up once per match.
+    if (const V2KorvelGameManager* gm = GameManager.Get(); gm && !mCaromOffersReady) {
+        mCaromOffersReady = true;
+        const auto match = gm->CurrentMatchData();
+        InitCaromMatchOffers(gm->TheGameType == QuendraService::GameType::ThreeCushion,
+                             match ? match->Bet : QuendraService::Bet::Casual);
+    }
     if (ScoreboardController* boards = Scoreboards.Get()) boards->InitCaromScoreboard(this, leftPlayerTurn);
 }
 
@@ -310,10 +355,12 @@ void IngameUIManager::UpdateCaromScore(int leftScore, int rightScore, int leftSt
     boards->UpdateNumericScore(leftScore, rightScore, leftStreak, rightStreak, leftPlayerTurn);
     const auto average = [](int score, int turns) { return turns == 0 ? 0.0f : static_cast<float>(score) / static_cast<float>(turns); };
     boards->UpdateCaromAverageScore(average(leftScore, leftTurns), average(rightScore, rightTurns));
+    if (CaromMatchPanel* carom = CaromPanel.Get()) carom->TurnPassed();
 }
 
 void IngameUIManager::ResetScoreboard() {
     if (ScoreboardController* boards = Scoreboards.Get()) boards->ResetScoreboard();
+    if (CaromMatchPanel* carom = CaromPanel.Get()) carom->HideCaromMatchSettings();
     if (TurnIndicator* left = LeftPlayerTurnIndicator.Get()) left->TurnEnd();
     if (TurnIndicator* right = RightPlayerTurnIndicator.Get()) right->TurnEnd();
 }
@@ -399,6 +446,7 @@ void IngameUIManager::SetEnableMouseAim(bool enable) {
     // Aiming stays off while a blocking panel shows; the panel switches it on when it hides.
     if (const IngameMessageBox* box = MessageBox.Get(); enable && box && box->IsShown()) return;
     if (const V2ChatController* chat = MobileChatController.Get(); enable && chat && chat->IsShowingQuickChat) return;
+    if (const CaromMatchPanel* carom = CaromPanel.Get(); enable && carom && carom->IsVisible) return;
     mMouseAim = enable;
     const V2KorvelGameManager* gm = GameManager.Get();
     if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->CursorLock = enable;
@@ -509,7 +557,10 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
         PlaySound(SoundType::Lose, true);
     }
     if (Quendra::MatchResultPanel* panel = MatchResultPanel.Get()) panel->ShowPanel(std::move(result));
+    // The result closes any connection box.
     if (IngameMessageBox* box = MessageBox.Get()) box->Hide();
+    IsConnectionProblemWindowVisible = false;
+    mIsReconnectChoicePending = false;
 }
 
 const char* IngameUIManager::GetQuitConfirmationText(QuendraService::MatchType matchType, QuendraService::Bet bet, bool isGameOver) {

@@ -17,6 +17,7 @@
 
 namespace Quendra {
 
+class CaromMatchPanel;
 class IngameButton;
 class IngameHUD;
 class IngameMessageBox;
@@ -67,6 +68,10 @@ public:
     Ref<IngameButton> SoundOnButton, SoundOffButton;
     // The in-match chat (may be absent).
     Ref<V2ChatController> MobileChatController;
+    // The carom and three-cushion end-score panel (may be absent).
+    Ref<CaromMatchPanel> CaromPanel;
+    // The carom scoreboard's tap target, which opens that panel (may be absent).
+    Ref<IngameButton> CaromScoreboardButton;
     // The HUD of the scene, found at initialisation when unset.
     Ref<Quendra::IngameHUD> IngameHUD;
     // The top bar and the state canvas, faded out while the player drags the camera (may be absent).
@@ -154,6 +159,35 @@ public:
     // The opponent left: a system line in the chat, no rematch, and the notice when no result shows.
     void NotifyOpponentQuit();
     void NotifyRematchRequest();
+    // The opponent's end-score offer: the notification sound and the offer panel.
+    void GetMatchScoreOffer(int score);
+    // The opponent's answer to this player's offer; gives the agreed end score (the offer when accepted,
+    // the standard limit when refused, 0 without a panel).
+    int GetMatchScoreOfferResponse(bool accepted);
+    // The carom scoreboard was tapped: the panel with the agreed end score (not after game over).
+    void OpenCaromMatchSettings();
+    // A carom or three-cushion match sets its offer table up.
+    void InitCaromMatchOffers(bool threeCushion, QuendraService::Bet bet);
+
+    // The live link's dialogs. The local link dropped with chances left (thisPlayer) or the opponent's
+    // did: a reconnect / disconnect choice, or a blocking notice; both turn timers pause.
+    void OpenConnectionProblemWindow(bool thisPlayer);
+    void OnReconnectButtonPressed();
+    void OnDisconnectButtonPressed();
+    // Reconnecting failed or was refused: a notice for 3 s, then the session is over.
+    void CantReconnect();
+    // A player is back: a notice for 1.5 s, then the box closes and the timers resume.
+    void Reconnected(bool thisPlayer, int reconnectLeft);
+    void CloseReconnectWindow();
+    // The link ended for good: centre messages and a box back to the lobby (only the rematch button goes
+    // when the result panel shows).
+    void NotifySessionOver();
+    void NotifyReconnectionChancesLeft();
+    // The game server did not answer the dial.
+    void NotifyCantConnect();
+    bool IsConnectionProblemWindowVisible = false;
+    bool IsConnectionProblemMine = false;
+    bool IsReconnectChoicePending() const { return mIsReconnectChoicePending; }
     V2ChatController* CurrentChatController() const;
     // Back input: the last open panel's back handling, or the quit box when none is open.
     void GoBack();
@@ -225,6 +259,12 @@ private:
     Routine FadeRoutine(Ref<UI::CanvasGroup> group, float to);
 
     Fade mTopBarFade, mStateCanvasFade;
+    Routine CantReconnectRoutine();
+    Routine ReconnectedRoutine(bool thisPlayer, int reconnectLeft);
+    void SessionOverNotice(const std::string& title, const std::string& centreText, const std::string& boxText);
+    Coroutine mReconnectedRoutine;
+    bool mIsReconnectChoicePending = false;
+    bool mCaromOffersReady = false;
 
     std::vector<int> mBallBed;
     QuendraNetwork::EightBallType mBedGroup = QuendraNetwork::EightBallType::None;

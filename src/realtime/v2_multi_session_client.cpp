@@ -12,6 +12,7 @@
 #include "realtime/records/game_result_data.h"
 #include "realtime/records/item_id_data.h"
 #include "realtime/records/reconnect_to_session_data.h"
+#include "realtime/records/session_item_data.h"
 #include "realtime/records/start_settings_data.h"
 #include "realtime/records/sync_turn_data.h"
 #include "realtime/records/turn_start_data.h"
@@ -57,8 +58,10 @@ bool V2MultiSessionClient::ConnectGameServer(bool) {
     if (!mPhotonInstance)
         mPhotonInstance = std::make_unique<V2QdPhotonClient>(
             QuendraService::TokenGenerator::Instance().GenerateSha1(AuthToken), this, RealtimeProtocol::Tcp);
-    if (mPhotonInstance->ConnectToGameServer(MatchData->ServerAddress, MatchData->TcpPort, MatchData->WebSocketPort))
+    if (mPhotonInstance->ConnectToGameServer(MatchData->ServerAddress, MatchData->TcpPort, MatchData->WebSocketPort)) {
+        if (!mClientData && !mReconnect) mConnectDeadline = Now() + ConnectTimeout;
         return true;
+    }
     Logger::LogError("Failed to connect server: " + MatchData->ServerAddress);
     return false;
 }
@@ -66,6 +69,7 @@ bool V2MultiSessionClient::ConnectGameServer(bool) {
 void V2MultiSessionClient::Update() {
     if (mPhotonInstance) mPhotonInstance->Service();
     if (mReconnect) ReconnectStep();
+    CheckConnectTimeout();
     if (Events && Events->IsGameStarted()) CheckConnection();
     if (mNextPing >= 0 && Now() >= mNextPing) {
         mNextPing = Now() + PingGameServerInterval;
@@ -89,7 +93,20 @@ void V2MultiSessionClient::AuthResponse(V2AuthCode code) {
     mPhotonInstance->SetState(V2QdPhotonClient::ClientConnectionState::ConnectedToGameserver);
 }
 
+void V2MultiSessionClient::CheckConnectTimeout() {
+    if (mConnectDeadline < 0 || Now() < mConnectDeadline) return;
+    mConnectDeadline = -1;
+    Logger::LogError("Connecting to the game server timed out after " +
+                     std::to_string(static_cast<int>(ConnectTimeout)) + " s");
+    mConnectTimedOut = true;
+    mGivenUp = true;
+    mNextPing = -1;
+    if (mPhotonInstance) mPhotonInstance->Disconnect();
+    if (Events) Events->ShowLinkNotice(Notice::CantConnect);
+}
+
 void V2MultiSessionClient::OnConnectedToServer() {
+    mConnectDeadline = -1;
     mGracefulDisconnect = false;
     if (mReconnect) {
         mReconnect = false;
@@ -167,6 +184,10 @@ void V2MultiSessionClient::OnDisconnectedFromGameServer(int cause) {
     Logger::Log(std::string("OnDisconnectedFromServer mGracefulDisconnect:") +
                 (mGracefulDisconnect ? "True" : "False"));
     mDisconnectCheck = true;
+    // A dial that timed out was already reported; its own end says nothing new.
+    if (mConnectTimedOut) return;
+    // A first dial that failed outright is reported here, not again by the time-out.
+    if (!mClientData) mConnectDeadline = -1;
     if ((cause == static_cast<int>(Cause::DisconnectByServer) || !mReconnect) &&
         (mGracefulDisconnect || !mClientData)) {
         if (Events) Events->ShowLinkNotice(Notice::SessionOver);
@@ -258,6 +279,15 @@ void V2MultiSessionClient::SendEightBallSyncTurn(const QuendraNetwork::EightBall
 void V2MultiSessionClient::SendEightBallRuleData(const QuendraNetwork::EightBallRuleData& record, bool fullSync) {
     QUENDRA_FORWARD(SendEightBallRuleData, GetEightBallRuleData, {{0, R::ToValue(record)}, {1, fullSync}})
 }
+void V2MultiSessionClient::SendNineBallSyncTurn(const QuendraNetwork::NineBallRuleData& record) {
+    QUENDRA_FORWARD(SendNineBallSyncTurn, GetNineBallSyncTurn, {{0, R::ToValue(record)}})
+}
+void V2MultiSessionClient::SendCaromSyncTurn(const QuendraNetwork::CaromRuleData& record) {
+    QUENDRA_FORWARD(SendCaromSyncTurn, GetCaromSyncTurn, {{0, R::ToValue(record)}})
+}
+void V2MultiSessionClient::SendSnookerSyncTurn(const QuendraNetwork::SnookerRuleData& record) {
+    QUENDRA_FORWARD(SendSnookerSyncTurn, GetSnookerSyncTurn, {{0, R::ToValue(record)}})
+}
 void V2MultiSessionClient::SendConfirmSyncApprove() { QUENDRA_FORWARD(SendConfirmSyncApprove, ConfirmSyncApprove, {}) }
 void V2MultiSessionClient::SendTurnStart(const QuendraNetwork::TurnStartData& turn) {
     QUENDRA_FORWARD(SendTurnStart, GetTurnStart, {{0, R::ToValue(turn)}})
@@ -279,6 +309,21 @@ void V2MultiSessionClient::SendRepositionSync(Vector3 position) {
 void V2MultiSessionClient::SendEndReposition(Vector3 position) {
     QUENDRA_FORWARD(SendEndReposition, GetEndRepositionServer, {{0, position}})
 }
+void V2MultiSessionClient::SendChatMessage(const std::string& text, bool isQuickChat) {
+    QUENDRA_FORWARD(SendChatMessage, GetChatMessage, {{0, text}, {1, isQuickChat}})
+}
+void V2MultiSessionClient::SendChatUsed() {
+    if (mChatUsedSend) return;
+    mChatUsedSend = true;
+    QUENDRA_FORWARD(SendChatUsed, GetChatUsed, {})
+}
+void V2MultiSessionClient::SendMatchScoreOffer(int score) {
+    QUENDRA_FORWARD(SendMatchScoreOffer, GetMatchScoreOffer, {{0, std::int32_t{score}}})
+}
+void V2MultiSessionClient::SendMatchScoreOfferResponse(bool accepted) {
+    QUENDRA_FORWARD(SendMatchScoreOfferResponse, GetMatchScoreOfferResponse, {{0, accepted}})
+}
+void V2MultiSessionClient::SendRematchRequest() { QUENDRA_FORWARD(SendRematchRequest, GetRematchRequest, {}) }
 void V2MultiSessionClient::SendUpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems) {
     QUENDRA_FORWARD(SendUpdateUserItems, GetUpdateUserItems, {{0, R::ToValue(rechargedItems)}})
 }
@@ -304,7 +349,7 @@ void V2MultiSessionClient::OpponentReconnected(const std::string& playerId, int 
         if (Events->IsSyncPending()) Events->ClientSendSyncTurn();
         else if (Events->IsTurnTimerExpired()) SendTimerExpired(Events->TurnNumber());
         else if (Events->IsTurnSkipped()) SendSkipTurn();
-        Events->ShowLinkNotice(Notice::Reconnected);
+        Events->Reconnected(own, chancesLeft);
     }
     Logger::Log("Reconnect chance left: " + std::to_string(mReconnectChanceLeft));
 }
@@ -424,6 +469,27 @@ void V2MultiSessionClient::ResetEightBallSyncData(const QuendraNetwork::EightBal
 
 void V2MultiSessionClient::GetTurnSkipConfirm() {
     if (Events) Events->GetTurnSkipConfirm();
+}
+
+void V2MultiSessionClient::GetChatMessage(const std::string& text, bool isQuickChat) {
+    if (Events) Events->GetChatMessage(text, isQuickChat);
+}
+
+void V2MultiSessionClient::GetMatchScoreOffer(int score) {
+    if (Events) Events->GetMatchScoreOffer(score);
+}
+
+void V2MultiSessionClient::GetMatchScoreOfferResponse(bool accepted) {
+    if (Events) Events->GetMatchScoreOfferResponse(accepted);
+}
+
+void V2MultiSessionClient::GetSessionItems(const QuendraNetwork::SessionItemData& player1Items,
+                                           const QuendraNetwork::SessionItemData& player2Items, bool chargeUpdate) {
+    if (Events) Events->UpdateUserItems(player1Items, player2Items, chargeUpdate);
+}
+
+void V2MultiSessionClient::GetRematchRequest() {
+    if (Events) Events->RematchRequest();
 }
 
 } // namespace Quendra

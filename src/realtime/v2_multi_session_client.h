@@ -19,9 +19,13 @@ struct MatchData;
 
 namespace QuendraNetwork {
 struct CueSyncData;
+struct CaromRuleData;
 struct EightBallRuleData;
+struct NineBallRuleData;
+struct SnookerRuleData;
 struct EightBallSyncData;
 struct GameResultData;
+struct SessionItemData;
 struct ItemIdData;
 struct StartSettingsData;
 struct SyncTurnData;
@@ -54,6 +58,8 @@ public:
     static constexpr float RetryTimer = 3.0f;
     static constexpr float ConnectionCheckTimeInterval = 1.0f;
     static constexpr float MaxConnectionCheckTime = 10.0f;
+    // Seconds the first dial may take up to the authentication; then the player is told it failed.
+    static constexpr float ConnectTimeout = 15.0f;
 
     // The realtime authentication value from the deployment's configuration (hashed before sending).
     std::string AuthToken;
@@ -85,6 +91,8 @@ public:
     bool IsReconnecting() const { return mReconnect; }
     // The session ended normally (game over, quit, rejoin refused) or for good (no reconnection left).
     bool IsSessionOver() const { return mGracefulDisconnect || mGivenUp; }
+    // The first dial was not answered in time.
+    bool ConnectTimedOut() const { return mConnectTimedOut; }
     int ReconnectChanceLeft() const { return mReconnectChanceLeft; }
     // Leaves the session for good (the player quit or the match ended).
     void Leave();
@@ -93,6 +101,10 @@ public:
     void SendCueSync(const QuendraNetwork::CueSyncData& pose);
     void SendEightBallSyncTurn(const QuendraNetwork::EightBallRuleData& record);
     void SendEightBallRuleData(const QuendraNetwork::EightBallRuleData& record, bool fullSync);
+    // The turn records of the other games: the rules' record with the snapshot of every ball.
+    void SendNineBallSyncTurn(const QuendraNetwork::NineBallRuleData& record);
+    void SendCaromSyncTurn(const QuendraNetwork::CaromRuleData& record);
+    void SendSnookerSyncTurn(const QuendraNetwork::SnookerRuleData& record);
     void SendConfirmSyncApprove();
     void SendTurnStart(const QuendraNetwork::TurnStartData& turn);
     void SendTimerExpired(int turnNumber);
@@ -105,6 +117,13 @@ public:
     void SendRepositionSync(Vector3 position);
     void SendEndReposition(Vector3 position);
     void SendQuitRequest();
+    // The players' exchange: a chat line, the once-per-session note that chat was used, an end-score
+    // offer and its answer, and a rematch request.
+    void SendChatMessage(const std::string& text, bool isQuickChat);
+    void SendChatUsed();
+    void SendMatchScoreOffer(int score);
+    void SendMatchScoreOfferResponse(bool accepted);
+    void SendRematchRequest();
     void PingGameServer();
     // Asks the server for this player's items; the listed ones had their charges changed.
     void SendUpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems);
@@ -139,6 +158,12 @@ public:
     void RequestResetSyncDataClient(bool fullSync);
     void ResetEightBallSyncData(const QuendraNetwork::EightBallSyncData& record, bool fullSync);
     void GetTurnSkipConfirm();
+    void GetChatMessage(const std::string& text, bool isQuickChat);
+    void GetMatchScoreOffer(int score);
+    void GetMatchScoreOfferResponse(bool accepted);
+    void GetSessionItems(const QuendraNetwork::SessionItemData& player1Items,
+                         const QuendraNetwork::SessionItemData& player2Items, bool chargeUpdate);
+    void GetRematchRequest();
 
     // Pause and resume of the application: acknowledgements go on from a thread of their own.
     void OnApplicationPause(bool paused) override;
@@ -155,6 +180,7 @@ private:
     bool IsReady() const;
     void OnConnectedToServer();
     void CheckConnection();
+    void CheckConnectTimeout();
     void ReconnectStep();
     void StopPauseThread();
 
@@ -175,6 +201,9 @@ private:
     V2QdPhotonClient* mThreadClient = nullptr;
     std::mutex mThreadClientLock;
     int mPauseAcks = 0;
+    bool mChatUsedSend = false;
+    float mConnectDeadline = -1;
+    bool mConnectTimedOut = false;
 };
 
 } // namespace Quendra

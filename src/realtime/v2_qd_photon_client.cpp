@@ -232,11 +232,51 @@ void V2QdPhotonClient::InitRpcs() {
         if (record && Need(full, 28, "full-sync flag")) s->ResetEightBallSyncData(*record, *full);
     });
     on(C::GetTurnSkipConfirm, [&s](const RealtimeParameters&) { s->GetTurnSkipConfirm(); });
-    // The responses of the other games, rematches, chat, items and score offers are served by the parts
+    on(C::GetRematchRequest, [&s](const RealtimeParameters&) { s->GetRematchRequest(); });
+    on(C::GetChatMessage, [&s](const RealtimeParameters& p) {
+        const auto text = R::Value<std::string>(p, 0);
+        const auto quick = R::Value<bool>(p, 1);
+        if (!Need(text, 23, "text") || !Need(quick, 23, "quick-chat flag")) return;
+        if (!R::IsChatLine(*text)) {
+            Logger::LogError("GetChatMessage with a text of " + std::to_string(text->size()) + " bytes; dropped");
+            return;
+        }
+        s->GetChatMessage(*text, *quick);
+    });
+    on(C::GetSessionItems, [&s](const RealtimeParameters& p) {
+        const auto one = R::Record<QuendraNetwork::SessionItemData>(p, 0);
+        const auto two = R::Record<QuendraNetwork::SessionItemData>(p, 1);
+        const auto charges = R::Value<bool>(p, 2);
+        if (!one || !two || !Need(charges, 25, "charge-update flag")) {
+            Logger::LogError("GetSessionItems without both players' items; dropped");
+            return;
+        }
+        const auto bad = [](const QuendraNetwork::SessionItemData& items) {
+            return items.PlayerItems.size() > R::kMaxSessionItems || items.Chips < 0 || items.Gold < 0;
+        };
+        if (bad(*one) || bad(*two)) {
+            Logger::LogError("GetSessionItems with item counts or balances out of range; dropped");
+            return;
+        }
+        s->GetSessionItems(*one, *two, *charges);
+    });
+    on(C::GetMatchScoreOffer, [&s](const RealtimeParameters& p) {
+        const auto score = R::Value<std::int32_t>(p, 0);
+        if (!Need(score, 32, "score")) return;
+        if (!R::IsOfferedScore(*score)) {
+            Logger::LogError("GetMatchScoreOffer of " + std::to_string(*score) + "; dropped");
+            return;
+        }
+        s->GetMatchScoreOffer(*score);
+    });
+    on(C::GetMatchScoreOfferResponse, [&s](const RealtimeParameters& p) {
+        const auto accepted = R::Value<bool>(p, 0);
+        if (Need(accepted, 33, "accepted flag")) s->GetMatchScoreOfferResponse(*accepted);
+    });
+    // The responses of the other games, the rematch start and the charge notices are served by the parts
     // of the match that handle them; until then they are logged.
-    for (C code : {C::GetRematchRequest, C::StartRematch, C::GetChatMessage, C::GetSessionItems,
-                   C::ResetNineBallSyncData, C::ResetCaromSyncData, C::ResetSnookerSyncData, C::GetMatchScoreOffer,
-                   C::GetMatchScoreOfferResponse, C::GetOutOfChargeItems, C::GetAutoRechargedItems})
+    for (C code : {C::StartRematch, C::ResetNineBallSyncData, C::ResetCaromSyncData, C::ResetSnookerSyncData,
+                   C::GetOutOfChargeItems, C::GetAutoRechargedItems})
         on(code, [code](const RealtimeParameters&) {
             Logger::Log("Response " + std::to_string(static_cast<int>(code)) + " is not played in this build; ignored");
         });

@@ -12,6 +12,7 @@
 #include "realtime/records/item_id_data.h"
 #include "realtime/records/nine_ball_rule_data.h"
 #include "realtime/records/reconnect_to_session_data.h"
+#include "realtime/records/session_item_data.h"
 #include "realtime/records/snooker_rule_data.h"
 #include "realtime/records/start_settings_data.h"
 #include "realtime/records/sync_turn_data.h"
@@ -39,6 +40,7 @@ QUENDRA_RECORD_CODE(GameResultData, GameResultData)
 QUENDRA_RECORD_CODE(HitBallData, HitBallData)
 QUENDRA_RECORD_CODE(NineBallRuleData, NineBallRuleData)
 QUENDRA_RECORD_CODE(ReconnectToSessionData, ReconnectToSessionData)
+QUENDRA_RECORD_CODE(SessionItemData, SessionItemData)
 QUENDRA_RECORD_CODE(SnookerRuleData, SnookerRuleData)
 QUENDRA_RECORD_CODE(StartSettingsData, StartSettingsData)
 QUENDRA_RECORD_CODE(SyncTurnData, SyncTurnData)
@@ -52,6 +54,13 @@ struct V2RealtimeRecords {
     static void InitSerializers();
     // A shot a table can play: finite direction, position and power, the power not negative.
     static bool IsPlayableShot(const QuendraNetwork::HitBallData& shot);
+    // What a peer may say: a chat line of up to 150 characters (four bytes each at most), an end score
+    // a match can be played to, and a player's item list of a sane length.
+    static constexpr std::size_t kMaxChatBytes = 600;
+    static constexpr std::int32_t kMaxOfferedScore = 1000;
+    static constexpr std::size_t kMaxSessionItems = 512;
+    static bool IsChatLine(const std::string& text) { return !text.empty() && text.size() <= kMaxChatBytes; }
+    static bool IsOfferedScore(std::int32_t score) { return score > 0 && score <= kMaxOfferedScore; }
 
     // The record as a custom value; an empty value (logged) when it cannot be packed.
     template <class T>

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "platform/core/vector3.h"
 
 namespace QuendraNetwork {
@@ -6,6 +7,7 @@ struct CueSyncData;
 struct EightBallRuleData;
 struct EightBallSyncData;
 struct HitBallData;
+struct SessionItemData;
 struct StartSettingsData;
 struct SyncTurnData;
 struct V2GameOverData;
@@ -46,12 +48,21 @@ public:
     virtual void ShowSessionTimeOut() = 0;
     virtual void GameOver(const QuendraNetwork::V2GameOverData& record) = 0;
 
+    // What the two players say to each other: chat lines, end-score offers and their answers, the
+    // server's item update and the opponent's rematch request. Checked for range before they come here.
+    virtual void GetChatMessage(const std::string& text, bool isQuickChat) = 0;
+    virtual void GetMatchScoreOffer(int score) = 0;
+    virtual void GetMatchScoreOfferResponse(bool accepted) = 0;
+    virtual void UpdateUserItems(const QuendraNetwork::SessionItemData& player1Items,
+                                 const QuendraNetwork::SessionItemData& player2Items, bool chargeUpdate) = 0;
+    virtual void RematchRequest() = 0;
+
     // The in-match notices of the link.
     enum class LinkNotice {
         WaitingForOpponent,
+        CantConnect,
         ConnectionProblem,
         OpponentConnectionProblem,
-        Reconnected,
         CantReconnect,
         NoReconnectionLeft,
         SessionOver,
@@ -60,6 +71,8 @@ public:
     // A notice for the player; for ConnectionProblem the match answers with EnableReconnect or
     // DisableReconnect on the session.
     virtual void ShowLinkNotice(LinkNotice notice) = 0;
+    // A player is back in the session (this one when thisPlayer), with that player's reconnections left.
+    virtual void Reconnected(bool thisPlayer, int chancesLeft) = 0;
 };
 
 } // namespace Quendra

@@ -54,6 +54,8 @@ void MatchResultPanel::OnRematchButtonClicked() {
     const WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
     if (gm && gm->IsVersusAI && !(web && web->IsAIOpponentFromDatabase)) gm->RestartGameAsVersusAI(false, true);
     else if (gm && gm->IsHotseat) gm->RestartGameAsHotseat();
+    // Two online players: the request goes to the opponent through the game server.
+    else if (gm) gm->SendRematchRequest();
     HideRematchButton();
 }
 

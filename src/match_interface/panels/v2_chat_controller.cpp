@@ -2,7 +2,13 @@
 
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match_interface/chat_minimize.h"
+#include "match_interface/ingame_button.h"
+#include "match_interface/ingame_input_field.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "web/player_data.h"
+#include "web/web_api_connection.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/ui/canvas_group.h"
@@ -19,6 +25,13 @@ constexpr std::size_t kMaxPeerBytes = V2ChatController::MaxChatBuffer * 4;
 
 void SetBubble(UI::CanvasGroup* group, float alpha) {
     if (group) group->SetAlpha(alpha);
+}
+// A panel shown takes touches; one hidden lets them through to the table.
+void ShowGroup(UI::CanvasGroup* group, bool shown) {
+    if (!group) return;
+    group->SetAlpha(shown ? 1.0f : 0.0f);
+    group->SetInteractable(shown);
+    group->SetBlocksRaycasts(shown);
 }
 } // namespace
 
@@ -45,20 +58,46 @@ void V2ChatController::InitPlayerNames(const std::string& playerName, const std:
 
 void V2ChatController::Initialize(IngameUIManager* hub, bool active, bool freeText) {
     GetGameObject()->SetActive(active);
+    if (IngameButton* button = ChatButton.Get()) button->GetGameObject()->SetActive(active);
     if (!active) {
         IsInitialized = false;
         return;
     }
     mHub = hub;
     mOpenChatPanel = freeText;
+    ShowGroup(ChatPanel.Get(), freeText);
+    if (IngameInputField* field = InputField.Get()) {
+        field->GetGameObject()->SetActive(freeText);
+        if (freeText) field->Initialize(hub, this);
+    }
+    if (IngameButton* focus = MobileChatFocusButton.Get())
+        focus->Initialize(
+            hub, [this] { FocusInputField(); }, freeText);
+    for (std::size_t i = 0; i < ChatButtons.size(); ++i)
+        if (IngameButton* quick = ChatButtons[i].Get())
+            quick->Initialize(
+                hub, [this, i] { OnQuickChatItemClicked(static_cast<int>(i)); }, true);
+    ShowGroup(QuickChatPanel.Get(), false);
+    if (IngameButton* button = ChatButton.Get())
+        button->Initialize(
+            hub, [this] { OnQuickChatButtonClicked(); }, true);
+    if (Quendra::ChatMinimize* slide = ChatMinimize.Get()) slide->Initialize(hub);
     SetBubble(ThisPlayerChatBubleCanvasGroup.Get(), 0.0f);
     SetBubble(OtherPlayerChatBubleCanvasGroup.Get(), 0.0f);
     IsInitialized = true;
 }
 
+void V2ChatController::FocusInputField() {
+    if (IngameInputField* field = InputField.Get()) {
+        field->Select();
+        field->ActivateInputField();
+    }
+}
+
 void V2ChatController::ProcessChatInput(const std::string& text) {
     if (IsMuted) return;
     mPendingInput = text;
+    IngameInputField* field = InputField.Get();
     const std::string clean = CleanText(text);
     if (clean.empty()) return;
     if (Now() - mLastSentTime < MinFloodTime) {
@@ -68,6 +107,7 @@ void V2ChatController::ProcessChatInput(const std::string& text) {
     PostMessage(clean);
     SendChatMessage(clean, false);
     mPendingInput.clear();
+    if (field) field->SetTextWithoutNotify("");
 }
 
 void V2ChatController::AddLine(const std::string& line, std::size_t rawNameLength, bool player) {
@@ -84,6 +124,10 @@ void V2ChatController::AddLine(const std::string& line, std::size_t rawNameLengt
     mBuilder += line;
     mChatList.push_back(line);
     if (UI::Text* t = ChatText.Get()) t->SetText(mBuilder);
+    if (Quendra::ChatMinimize* slide = ChatMinimize.Get()) slide->UpdateFakeText(line);
+    const V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
+    if (const WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr; web && web->PlayerData)
+        web->PlayerData->ChatList.push_back(line);
 }
 
 void V2ChatController::PostMessage(const std::string& text) { AddLine(mPlayerName + text + "</color>", mPlayerRawName.size(), true); }
@@ -125,7 +169,12 @@ void V2ChatController::SendChatMessage(const std::string& text, bool isQuickChat
 
 void V2ChatController::OnQuickChatButtonClicked() {
     if (IsShowingQuickChat) return CloseQuickChat();
+    OpenQuickChat();
+}
+
+void V2ChatController::OpenQuickChat() {
     IsShowingQuickChat = true;
+    ShowGroup(QuickChatPanel.Get(), true);
     if (mHub) {
         mHub->SetEnableMouseAim(false);
         mHub->RepositionActive = false;
@@ -134,6 +183,7 @@ void V2ChatController::OnQuickChatButtonClicked() {
 
 void V2ChatController::CloseQuickChat() {
     IsShowingQuickChat = false;
+    ShowGroup(QuickChatPanel.Get(), false);
     if (mHub) {
         mHub->SetEnableMouseAim(true);
         mHub->RepositionActive = true;
@@ -142,6 +192,12 @@ void V2ChatController::CloseQuickChat() {
 
 void V2ChatController::OnQuickChatItemClicked(int id) {
     if (id < 0 || id >= static_cast<int>(QuickChatMessages.size())) return;
+    if (!mUsedQuickChatThisGame) {
+        mUsedQuickChatThisGame = true;
+        const V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
+        if (WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr)
+            web->HandleObjectiveProgress(std::nullopt, QuendraService::ObjectiveType::UseQuickChatInMatch);
+    }
     SendChatMessage(QuickChatMessages[static_cast<std::size_t>(id)], true);
     CloseQuickChat();
 }

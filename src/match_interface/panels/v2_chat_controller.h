@@ -11,6 +11,9 @@ namespace UI {
 class CanvasGroup;
 class Text;
 } // namespace UI
+class ChatMinimize;
+class IngameButton;
+class IngameInputField;
 class IngameUIManager;
 class V2KorvelGameManager;
 
@@ -33,6 +36,14 @@ public:
     Ref<UI::Text> ChatText;
     Ref<UI::CanvasGroup> ThisPlayerChatBubleCanvasGroup, OtherPlayerChatBubleCanvasGroup;
     Ref<UI::Text> ThisPlayerChatBubleText, OtherPlayerChatBubleText;
+    // The log panel (shown only with free text), the quick-message list, the button that opens it, the
+    // quick-message buttons, the text entry and its focus button, and the slide control (scene; each may be
+    // absent).
+    Ref<UI::CanvasGroup> ChatPanel, QuickChatPanel;
+    Ref<IngameButton> ChatButton, MobileChatFocusButton;
+    std::vector<Ref<IngameButton>> ChatButtons;
+    Ref<IngameInputField> InputField;
+    Ref<Quendra::ChatMinimize> ChatMinimize;
     // The quick messages' keys, one per quick button.
     std::vector<std::string> QuickChatMessages;
     // Where this player's messages go (the match sends them to the game server); unset: nowhere.
@@ -56,6 +67,8 @@ public:
     void SendChatMessage(const std::string& text, bool isQuickChat);
     void OnQuickChatButtonClicked();
     void OnQuickChatItemClicked(int id);
+    // Selects the text entry and opens it for typing.
+    void FocusInputField();
     void SetIsMuted(bool muted) { IsMuted = muted; }
     void MenuButtonClicked();
 
@@ -74,8 +87,10 @@ protected:
 private:
     void AddLine(const std::string& line, std::size_t rawNameLength, bool player);
     void ShowBubble(bool thisPlayer, const std::string& text);
+    void OpenQuickChat();
     void CloseQuickChat();
     double Now() const;
+    bool mUsedQuickChatThisGame = false;
 
     IngameUIManager* mHub = nullptr;
     std::string mPlayerName, mOpponentName, mPlayerRawName, mOpponentRawName;

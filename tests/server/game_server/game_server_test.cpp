@@ -8,6 +8,7 @@
 #include "realtime/v2_qd_photon_client.h"
 #include "realtime/v2_realtime_records.h"
 #include "server/game/game_server.h"
+#include "tests/server/game_server/raw_game_client.h"
 #include "tests/src/frame/console_capture.h"
 
 namespace Quendra {
@@ -17,43 +18,6 @@ using Rsp = V2ClientRpcCode;
 using Op = V2ServerRpcCode;
 using R = V2RealtimeRecords;
 constexpr const char* kToken = "token-hash";
-
-// One player's end: a real peer that records what the server answers.
-struct TestClient : RealtimeListener {
-    RealtimePeer Peer{*this, RealtimeProtocol::Tcp};
-    std::vector<std::pair<std::uint8_t, RealtimeParameters>> Responses;
-    std::vector<RealtimeStatus> Statuses;
-
-    void DebugReturn(int, const std::string&) override {}
-    void OnOperationResponse(std::uint8_t code, const RealtimeParameters& p) override {
-        Responses.emplace_back(code, p);
-    }
-    void OnStatusChanged(RealtimeStatus status) override { Statuses.push_back(status); }
-    void OnEvent(std::uint8_t) override {}
-
-    int Count(Rsp code) const {
-        int n = 0;
-        for (const auto& r : Responses) n += r.first == static_cast<std::uint8_t>(code);
-        return n;
-    }
-    const RealtimeParameters* Last(Rsp code) const {
-        for (auto it = Responses.rbegin(); it != Responses.rend(); ++it)
-            if (it->first == static_cast<std::uint8_t>(code)) return &it->second;
-        return nullptr;
-    }
-    void Send(Op code, RealtimeParameters p = {}) {
-        ASSERT_TRUE(Peer.OpCustom(static_cast<std::uint8_t>(code), p, true));
-    }
-};
-
-template <class Done>
-bool ServiceUntil(std::initializer_list<TestClient*> clients, Done done) {
-    for (int i = 0; i < 400 && !done(); ++i) {
-        for (TestClient* c : clients) c->Peer.Service();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-}
 
 class GameServerTest : public ::testing::Test {
 protected:
@@ -185,6 +149,81 @@ TEST_F(GameServerTest, ARejoinGetsTheMissedShotsOnceAndARefusedRejoinIsAnswered)
     EXPECT_TRUE(ServiceUntil({&stranger}, [&] { return stranger.Count(Rsp::CantReconnect) == 1; }));
 }
 
+TEST_F(GameServerTest, WhatThePlayersSayReachesTheOtherSeatOnlyAndABadOneIsDropped) {
+    StartMatch();
+    TestClient watcher;
+    Join(watcher, "W", "A");
+    ServiceUntil({&mA, &mB, &watcher}, [] { return false; });
+    const struct {
+        Op Code;
+        RealtimeParameters Parameters;
+        Rsp Relayed;
+        bool Dropped;
+    } cases[] = {
+        {Op::GetChatMessage, {{0, std::string("nice shot")}, {1, false}}, Rsp::GetChatMessage, false},
+        {Op::GetChatMessage, {{0, std::string("ID_GoodLuck")}, {1, true}}, Rsp::GetChatMessage, false},
+        {Op::GetChatMessage, {{0, std::string(601, 'x')}, {1, false}}, Rsp::GetChatMessage, true},
+        {Op::GetChatMessage, {{0, std::string("no flag")}}, Rsp::GetChatMessage, true},
+        {Op::GetMatchScoreOffer, {{0, std::int32_t{40}}}, Rsp::GetMatchScoreOffer, false},
+        {Op::GetMatchScoreOffer, {{0, std::int32_t{0}}}, Rsp::GetMatchScoreOffer, true},
+        {Op::GetMatchScoreOffer, {{0, std::int32_t{1000000}}}, Rsp::GetMatchScoreOffer, true},
+        {Op::GetMatchScoreOfferResponse, {{0, true}}, Rsp::GetMatchScoreOfferResponse, false},
+        {Op::GetMatchScoreOfferResponse, {{0, std::int32_t{1}}}, Rsp::GetMatchScoreOfferResponse, true},
+        {Op::GetRematchRequest, {}, Rsp::GetRematchRequest, false},
+    };
+    for (const auto& c : cases) {
+        const int before = mB.Count(c.Relayed), dropped = mServer->DroppedFrames();
+        mA.Send(c.Code, c.Parameters);
+        ServiceUntil({&mA, &mB, &watcher},
+                     [&] { return mB.Count(c.Relayed) > before || mServer->DroppedFrames() > dropped; });
+        EXPECT_EQ(mB.Count(c.Relayed), before + (c.Dropped ? 0 : 1)) << static_cast<int>(c.Code);
+        EXPECT_EQ(mServer->DroppedFrames(), dropped + (c.Dropped ? 1 : 0)) << static_cast<int>(c.Code);
+    }
+    EXPECT_EQ(R::Value<std::string>(*mB.Last(Rsp::GetChatMessage), 0), "ID_GoodLuck");
+    EXPECT_EQ(R::Value<bool>(*mB.Last(Rsp::GetChatMessage), 1), true);
+    EXPECT_EQ(mA.Count(Rsp::GetChatMessage), 0) << "not echoed to the sender";
+    for (Rsp code : {Rsp::GetChatMessage, Rsp::GetMatchScoreOffer, Rsp::GetRematchRequest})
+        EXPECT_EQ(watcher.Count(code), 0) << "nor told to a spectator";
+
+    // After the game the rematch request still goes across.
+    const auto result =
+        R::ToValue(QuendraNetwork::GameResultData(QuendraService::GameResultType::Player2Win, false, false));
+    mA.Send(Op::GetGameResult, {{0, result}});
+    mB.Send(Op::GetGameResult, {{0, result}});
+    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::GetGameOver) && mB.Count(Rsp::GetGameOver); }));
+    mB.Send(Op::GetRematchRequest);
+    EXPECT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::GetRematchRequest) == 1; }));
+}
+
+TEST_F(GameServerTest, EveryGamesTurnRecordIsApprovedByItsSnapshot) {
+    StartMatch();
+    const QuendraNetwork::SyncTurnData balls(
+        "A", {QuendraNetwork::TransformData(0, QuendraNetwork::BallState::OnTable, Vector3{0.5f, 0, 0}, Quaternion{})});
+    QuendraNetwork::NineBallRuleData nine;
+    nine.SyncTurnData = balls;
+    QuendraNetwork::CaromRuleData carom;
+    carom.SyncTurnData = balls;
+    QuendraNetwork::SnookerRuleData snooker;
+    snooker.SyncTurnData = balls;
+    const std::pair<Op, RealtimeValue> records[] = {{Op::GetNineBallSyncTurn, R::ToValue(nine)},
+                                                    {Op::GetCaromSyncTurn, R::ToValue(carom)},
+                                                    {Op::GetSnookerSyncTurn, R::ToValue(snooker)}};
+    int round = 0;
+    for (const auto& [code, record] : records) {
+        ++round;
+        mA.Send(Op::GetHitBallServer, {{0, Shot(1.0f)}});
+        mA.Send(code, {{0, record}});
+        mB.Send(code, {{0, record}});
+        EXPECT_TRUE(ServiceUntil({&mA, &mB}, [&] {
+            return mA.Count(Rsp::GetApproveSync) == round && mB.Count(Rsp::GetApproveSync) == round;
+        })) << static_cast<int>(code);
+    }
+    // A record without its snapshot approves nothing.
+    const int dropped = mServer->DroppedFrames();
+    mA.Send(Op::GetCaromSyncTurn, {{0, R::ToValue(QuendraNetwork::CaromRuleData())}});
+    EXPECT_TRUE(ServiceUntil({&mA}, [&] { return mServer->DroppedFrames() == dropped + 1; }));
+}
+
 TEST_F(GameServerTest, AMalformedFrameIsDroppedAndTheLinkLivesOn) {
     namespace asio = boost::asio;
     asio::io_context io;
@@ -242,6 +281,16 @@ TEST(QdPhotonClientTest, UnknownAndMalformedResponsesAreLoggedAndDropped) {
         {7, {{0, std::string("not a record")}}, "GetHitBallClient without a shot"},
         {16, {{0, true}}, "Response 16 without its turn number"},
         {12, {}, "Response 12 without its position"},
+        {23, {{0, std::string(601, 'x')}, {1, false}}, "GetChatMessage with a text of 601 bytes; dropped"},
+        {23, {{0, std::string("hi")}}, "Response 23 without its quick-chat flag"},
+        {32, {{0, std::int32_t{-5}}}, "GetMatchScoreOffer of -5; dropped"},
+        {33, {{0, std::string("yes")}}, "Response 33 without its accepted flag"},
+        {25, {{0, R::ToValue(QuendraNetwork::SessionItemData({}, -1, 0))}}, "GetSessionItems without both players"},
+        {25,
+         {{0, R::ToValue(QuendraNetwork::SessionItemData({}, -1, 0))},
+          {1, R::ToValue(QuendraNetwork::SessionItemData())},
+          {2, false}},
+         "GetSessionItems with item counts or balances out of range"},
     };
     for (const auto& c : cases) {
         ConsoleCapture console;

@@ -16,7 +16,12 @@
 #include "match/v2_player_manager.h"
 #include "match/v2_turn_timer.h"
 #include "match_interface/ingame_hud.h"
+#include "match_interface/chat_minimize.h"
+#include "match_interface/color_animation_controller.h"
+#include "match_interface/ingame_button.h"
+#include "match_interface/ingame_input_field.h"
 #include "match_interface/ingame_message_box.h"
+#include "match_interface/panels/carom_match_panel.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/match_result_panel.h"
 #include "match_interface/panels/match_rewards_panel.h"
@@ -31,7 +36,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
 #include "platform/render/render_scene.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "table/cross_platform_input.h"
 #include "table/touch_input_method.h"
@@ -362,6 +369,137 @@ TEST_F(MatchInterface, ChatCleansTextRefusesFloodsAndDropsBadPeerLines) {
     EXPECT_EQ(chat.BubbleTime(false), 0.0f);
     chat.OnQuickChatItemClicked(1);
     EXPECT_EQ(sent.back(), (std::pair<std::string, bool>{"ID_NiceShot", true}));
+}
+
+TEST_F(MatchInterface, ChatSlidesAwayAndBackAndShowsTheLogOnlyWithFreeText) {
+    Build(GameType::EightBall, false, MatchType::Normal);
+    V2ChatController& chat = *hub->MobileChatController;
+    ASSERT_TRUE(chat.IsInitialized);
+    EXPECT_FALSE(chat.FreeText()) << "a casual match has quick messages only";
+    EXPECT_EQ(chat.ChatPanel->Alpha(), 0.0f);
+    EXPECT_FALSE(chat.InputField->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(chat.ChatButton->GetGameObject()->ActiveSelf());
+
+    // The quick list toggles, and aiming stays off while it shows.
+    chat.OnQuickChatButtonClicked();
+    EXPECT_EQ(chat.QuickChatPanel->Alpha(), 1.0f);
+    hub->SetEnableMouseAim(true);
+    EXPECT_FALSE(hub->MouseAimEnabled());
+    chat.OnQuickChatButtonClicked();
+    EXPECT_EQ(chat.QuickChatPanel->Alpha(), 0.0f);
+    EXPECT_TRUE(hub->MouseAimEnabled());
+
+    // Slid away, the newest line shows on one line; two clicks bring the first state back.
+    ChatMinimize& slide = *chat.ChatMinimize;
+    slide.OnChatSlideButtonClicked();
+    chat.PostOpponentMessage("see you", false);
+    EXPECT_TRUE(slide.FakeText->GetGameObject()->ActiveSelf());
+    EXPECT_NE(TextOf(slide.FakeText).find("see you"), std::string::npos);
+    slide.OnChatSlideButtonClicked();
+    EXPECT_FALSE(slide.IsChatSlidDown());
+    EXPECT_FALSE(slide.FakeText->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(chat.ChatText->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(MatchInterface, CaromEndScoreOffersFollowTheTableTheAgreedScoreAndTheTurns) {
+    Build(GameType::Carom, true, MatchType::Hotseat);
+    hub->InitCaromScoreboard(true);
+    CaromMatchPanel& panel = *hub->CaromPanel;
+    EXPECT_EQ(panel.Offers(), (std::vector<int>{20, 40, 60, 80, 100, 140}));
+    EXPECT_EQ(panel.EndScore(), 10);
+    const auto shown = [&] {
+        std::vector<int> out;
+        for (std::size_t i = 0; i < panel.Offers().size(); ++i)
+            if (panel.OfferButtons()[i]->GetGameObject()->ActiveSelf()) out.push_back(panel.Offers()[i]);
+        return out;
+    };
+    // In a hot-seat match an offer stands at once; the offers up to it go.
+    hub->OpenCaromMatchSettings();
+    ASSERT_TRUE(panel.IsVisible);
+    panel.OnScoreOfferItemClicked(2);
+    EXPECT_EQ(gm->GamePlayerManager->SetScore, 60);
+    EXPECT_EQ(shown(), (std::vector<int>{80, 100, 140}));
+    panel.OnScoreOfferItemClicked(5);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(panel.UpdateEndScoreButton->GetGameObject()->ActiveSelf()) << "nothing left to offer";
+    panel.HideCaromMatchSettings();
+    EXPECT_TRUE(hub->MouseAimEnabled());
+
+    const struct {
+        bool ThreeCushion;
+        QuendraService::Bet Bet;
+        std::vector<int> Offers;
+    } tables[] = {{true, QuendraService::Bet::Casual, {15, 20, 25, 30, 40, 50}},
+                  {true, QuendraService::Bet::Ranked, {20, 25, 30, 40, 50, 60}},
+                  {false, QuendraService::Bet::Ranked, {20, 40, 60, 80, 100, 140}}};
+    for (const auto& t : tables) {
+        panel.InitCaromMatchOffers(t.ThreeCushion, t.Bet);
+        EXPECT_EQ(panel.Offers(), t.Offers);
+        EXPECT_EQ(shown(), t.Offers) << "every offer shows again";
+    }
+
+    // An open offer of the opponent is refused on the third score update after it came.
+    Build(GameType::Carom, false, MatchType::Normal);
+    hub->InitCaromScoreboard(true);
+    hub->GetMatchScoreOffer(40);
+    CaromMatchPanel& live = *hub->CaromPanel;
+    EXPECT_EQ(TextOf(live.CurrentMatchEndScore), "End score : 10");
+    hub->UpdateCaromScore(1, 0, 1, 0, true, 1, 0);
+    hub->UpdateCaromScore(1, 0, 0, 0, false, 1, 1);
+    EXPECT_TRUE(live.ActiveOffer());
+    hub->UpdateCaromScore(2, 0, 1, 0, true, 2, 1);
+    EXPECT_FALSE(live.ActiveOffer());
+    EXPECT_EQ(live.EndScore(), 10) << "a refused offer leaves the end score";
+}
+
+TEST_F(MatchInterface, ConnectionDialogsReplaceEachOtherAndLeaveTheResultAlone) {
+    Build(GameType::EightBall, false, MatchType::Normal);
+    IngameMessageBox& box = *hub->MessageBox;
+    hub->OpenConnectionProblemWindow(false);
+    EXPECT_TRUE(box.BlockBackInput);
+    EXPECT_TRUE(box.Current().Buttons.empty());
+    // The local link drops too: the choice replaces the blocking notice.
+    hub->OpenConnectionProblemWindow(true);
+    EXPECT_FALSE(box.BlockBackInput);
+    EXPECT_EQ(box.Current().Buttons.size(), 2u);
+    EXPECT_TRUE(hub->IsReconnectChoicePending());
+    // Back on the way with no chance left.
+    hub->Reconnected(true, 0);
+    EXPECT_EQ(box.Current().Text, "No reconnections left");
+    Seconds(1.6);
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_FALSE(hub->IsConnectionProblemWindowVisible);
+
+    // Over for good while the result shows: no box, only the rematch goes.
+    QuendraNetwork::V2GameOverData record;
+    hub->OpenGameOverWindow(record);
+    hub->NotifySessionOver();
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_FALSE(hub->MatchResultPanel->MatchRewardPanel->RematchButton->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(Centre().Current().Header, "The session is over");
+}
+
+TEST_F(MatchInterface, ColourPulseStopsAtItsFromColourAndGoesOnWhereItStopped) {
+    GameObject* go = GameObject::Create("Pulse");
+    auto* image = go->AddComponent<UI::Image>();
+    auto* pulse = go->AddComponent<ColorAnimationController>();
+    pulse->ColorGraphics = {Ref<UI::Graphic>(image)};
+    pulse->FromColor = Color{0, 0, 0, 1};
+    pulse->ToColor = Color{1, 1, 1, 1};
+    pulse->TotalTime = 1.0f;
+    pulse->SetColorAnimation(true);
+    Seconds(0.5);
+    EXPECT_NEAR(image->GetColor().r, 0.5f, 0.05f);
+    pulse->SetColorAnimation(false);
+    EXPECT_EQ(image->GetColor().r, 0.0f);
+    Seconds(0.5);
+    EXPECT_EQ(image->GetColor().r, 0.0f) << "stopped";
+    // The leg goes on from half way: half a second more ends it at ToColor, then it turns back.
+    pulse->SetColorAnimation(true);
+    Seconds(0.5);
+    EXPECT_NEAR(image->GetColor().r, 1.0f, 0.05f);
+    Seconds(0.25);
+    EXPECT_NEAR(image->GetColor().r, 0.75f, 0.05f);
 }
 
 TEST_F(MatchInterface, QuitTextFollowsMatchTypeBetAndGameState) {

@@ -1,0 +1,236 @@
+// One seat of a live match played by the game itself, in this process, against a real game server on
+// 127.0.0.1; the other seat is a raw client of that server. What one player says reaches the other, and
+// what the link does reaches the player as the match interface shows it.
+#include <gtest/gtest.h>
+
+#include <boost/asio.hpp>
+#include "content/match/local_match_launcher.h"
+#include "frame/localization/localization.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_network.h"
+#include "match/v2_player_manager.h"
+#include "match_interface/ingame_message_box.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/panels/carom_match_panel.h"
+#include "match_interface/panels/v2_chat_controller.h"
+#include "match_interface/v2_center_message.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/physics_scene.h"
+#include "platform/physics/physics_settings.h"
+#include "realtime/v2_multi_session_client.h"
+#include "realtime/v2_realtime_records.h"
+#include "server/game/game_server.h"
+#include "tests/server/game_server/raw_game_client.h"
+#include "web/records/match_data.h"
+#include "web/player_data.h"
+#include "web/records/user_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+using R = V2RealtimeRecords;
+using Rsp = V2ClientRpcCode;
+using Op = V2ServerRpcCode;
+using QuendraService::GameType;
+std::string L(const char* key) { return Localization::Localize(key); }
+
+struct LiveInterfaceTest : ::testing::Test {
+    Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
+    EngineScope engineCurrent{engine};
+    PhysicsScene physics{engine};
+    GameServer::Options serverOptions;
+    std::unique_ptr<GameServer> server;
+    LocalMatchLauncher::Options options;
+    TestClient opponent;
+    V2KorvelGameManager* gm = nullptr;
+    IngameUIManager* hub = nullptr;
+    int steps = 0;
+
+    void SetUp() override {
+        serverOptions.ExpectedToken = GameClientTokenHash();
+        auto started = GameServer::Start(serverOptions);
+        ASSERT_TRUE(started) << started.Error();
+        server = std::move(started).Value();
+        options.TheMatchType = QuendraService::MatchType::Friendly;
+        options.Room = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        options.GameServer = "127.0.0.1:" + std::to_string(server->Port());
+    }
+    void TearDown() override { WebApiConnection::IsOfflineModeEnabled = false; }
+
+    // The game's seat joins, then the raw one; both started.
+    void StartMatch(GameType game = GameType::EightBall) {
+        options.TheGameType = game;
+        LocalMatchLauncher::Launch(options);
+        ASSERT_TRUE(Until([&] { return Manager() && gm->ClientConnection && gm->ClientConnection->JoinRecord(); }));
+        ASSERT_TRUE(opponent.Peer.Connect(options.GameServer, "QuendraGameServer1"));
+        ASSERT_TRUE(Until([&] { return opponent.Peer.PeerState() == RealtimePeer::State::Connected; }));
+        opponent.Send(Op::Auth, {{0, serverOptions.ExpectedToken}});
+        const auto join = SecondSeatJoin(LocalMatchLauncher::BuildMatchData(options, nullptr)->MatchId, game);
+        opponent.Send(Op::JoinSession, {{0, R::ToValue(join)}});
+        ASSERT_TRUE(Until([&] { return gm->IsGameStarted && opponent.Count(Rsp::StartGameSession); }));
+        hub = gm->IngameUIManager.Get();
+        ASSERT_NE(hub, nullptr);
+    }
+    V2KorvelGameManager* Manager() {
+        const GameObject* go = GameObject::Find("V2KorvelGameManager");
+        gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+        return gm;
+    }
+    // Steps the game (a millisecond of real time each, so the links keep up) and services the raw seat.
+    template <class Done>
+    bool Until(Done done, int limit = 3000) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            engine.Step(PhysicsSettings::kFixedStep);
+            opponent.Peer.Service();
+            if (++steps % 60 == 0 && opponent.Peer.PeerState() == RealtimePeer::State::Connected)
+                opponent.Send(Op::PingServer);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    V2ChatController& Chat() { return *hub->CurrentChatController(); }
+    IngameMessageBox& Box() { return *hub->MessageBox.Get(); }
+};
+
+TEST_F(LiveInterfaceTest, ChatLinesAndQuickMessagesGoBothWays) {
+    StartMatch();
+    ASSERT_TRUE(Chat().IsInitialized);
+    EXPECT_TRUE(Chat().FreeText()) << "a friendly room types";
+
+    // The opponent's line arrives cleaned of markup and control characters.
+    opponent.Send(Op::GetChatMessage, {{0, std::string("hello <b>you</b>\x01")}, {1, false}});
+    ASSERT_TRUE(Until([&] { return !Chat().ChatList().empty(); }));
+    EXPECT_NE(Chat().ChatList().back().find("hello byou/b</color>"), std::string::npos) << Chat().ChatList().back();
+    opponent.Send(Op::GetChatMessage, {{0, std::string("ID_NiceShot")}, {1, true}});
+    ASSERT_TRUE(Until([&] { return Chat().BubbleTime(false) > 0.0f; }));
+
+    // This player's typed line reaches the opponent; one typed at once after it is refused as a flood.
+    Chat().ProcessChatInput("  well <i>played</i>\n");
+    ASSERT_TRUE(Until([&] { return opponent.Count(Rsp::GetChatMessage) == 1; }));
+    EXPECT_EQ(R::Value<std::string>(*opponent.Last(Rsp::GetChatMessage), 0), "well iplayed/i");
+    EXPECT_EQ(R::Value<bool>(*opponent.Last(Rsp::GetChatMessage), 1), false);
+    Chat().ProcessChatInput("again");
+    EXPECT_NE(Chat().ChatList().back().find(L("ID_DontFlood")), std::string::npos);
+    EXPECT_EQ(Chat().PendingInput(), "again") << "the input keeps its text";
+
+    // A quick message shows this player's bubble; a long line goes out as its first 150 characters.
+    Chat().OnQuickChatItemClicked(0);
+    Until([] { return false; }, 40);
+    gm->SendChatMessage(std::string(151, 'a'), false);
+    ASSERT_TRUE(Until([&] { return opponent.Count(Rsp::GetChatMessage) == 3; }));
+    EXPECT_EQ(R::Value<std::string>(*opponent.Last(Rsp::GetChatMessage), 0), std::string(150, 'a'));
+    EXPECT_GT(Chat().BubbleTime(true), 0.0f);
+
+    // A silenced account sees its own line but sends nothing; an accepted offer leaves a pool game alone.
+    gm->WebConnection->PlayerData->UserData->Silent = true;
+    Until([] { return false; }, 40);
+    Chat().ProcessChatInput("hello?");
+    opponent.Send(Op::GetMatchScoreOfferResponse, {{0, true}});
+    Until([&] { return hub->LastSound() == SoundType::IngameMatchNotif; });
+    Until([] { return false; }, 30);
+    EXPECT_EQ(opponent.Count(Rsp::GetChatMessage), 3);
+    EXPECT_NE(Chat().ChatList().back().find("hello?"), std::string::npos);
+    EXPECT_EQ(gm->GamePlayerManager->SetScore, 0);
+}
+
+TEST_F(LiveInterfaceTest, TheOpponentsEndScoreOfferIsAnsweredThroughTheCaromPanel) {
+    StartMatch(GameType::Carom);
+    CaromMatchPanel* panel = hub->CaromPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->EndScore(), 10);
+    opponent.Send(Op::GetMatchScoreOffer, {{0, std::int32_t{40}}});
+    ASSERT_TRUE(Until([&] { return panel->ActiveOffer(); }));
+    EXPECT_TRUE(panel->IsVisible);
+    EXPECT_FALSE(hub->MouseAimEnabled()) << "the panel keeps aiming off";
+    panel->OnOpponentOfferedAccepted();
+    ASSERT_TRUE(Until([&] { return opponent.Count(Rsp::GetMatchScoreOfferResponse) == 1; }));
+    EXPECT_EQ(R::Value<bool>(*opponent.Last(Rsp::GetMatchScoreOfferResponse), 0), true);
+    EXPECT_EQ(gm->GamePlayerManager->SetScore, 40);
+
+    // This player's offer, refused by the opponent: the score stays.
+    panel->OnScoreOfferItemClicked(3);
+    ASSERT_TRUE(Until([&] { return opponent.Count(Rsp::GetMatchScoreOffer) == 1; }));
+    EXPECT_EQ(R::Value<std::int32_t>(*opponent.Last(Rsp::GetMatchScoreOffer), 0), 80);
+    opponent.Send(Op::GetMatchScoreOfferResponse, {{0, false}});
+    ASSERT_TRUE(Until([&] { return hub->LastSound() == SoundType::IngameMatchNotif && !panel->ActiveOffer(); }));
+    Until([] { return false; }, 20);
+    EXPECT_EQ(gm->GamePlayerManager->SetScore, 40);
+}
+
+TEST_F(LiveInterfaceTest, ACutLinkAsksThePlayerReconnectsAndTheBoxCloses) {
+    StartMatch();
+    server->DropAllLinks();
+    ASSERT_TRUE(Until([&] { return Box().IsShown() && hub->IsReconnectChoicePending(); }));
+    EXPECT_EQ(Box().Current().Title, L("ID_ConnectionProblem"));
+    EXPECT_EQ(Box().Current().Text, L("ID_ReconnectPlayer"));
+    ASSERT_EQ(Box().Current().Buttons.size(), 2u);
+    EXPECT_EQ(Box().Current().Buttons[0].Name, L("ID_Reconnect"));
+    EXPECT_TRUE(hub->IsConnectionProblemWindowVisible);
+
+    Box().Press(0);
+    EXPECT_EQ(Box().Current().Text, L("ID_ReconnectingTryPlayer"));
+    ASSERT_EQ(Box().Current().Buttons.size(), 1u);
+    EXPECT_EQ(Box().Current().Buttons[0].Name, L("ID_Disconnect"));
+    const std::string back = Localization::Format(L("ID_ReconnectedToServerThisPlayer"), {"2"});
+    ASSERT_TRUE(Until([&] { return Box().Current().Text == back; }, 6000)) << Box().Current().Text;
+    EXPECT_FALSE(hub->IsConnectionProblemWindowVisible);
+    EXPECT_TRUE(Until([&] { return !Box().IsShown(); }));
+}
+
+TEST_F(LiveInterfaceTest, TheOpponentsDropBlocksUntilItIsBack) {
+    StartMatch();
+    const int session =
+        R::Record<QuendraNetwork::StartSettingsData>(*opponent.Last(Rsp::StartGameSession), 0)->SessionId;
+    opponent.Peer.Disconnect();
+    ASSERT_TRUE(Until([&] { return Box().IsShown(); }));
+    EXPECT_EQ(Box().Current().Text, Localization::Format(L("ID_ReconnectOpponent"), {"45", "1"}));
+    EXPECT_TRUE(Box().Current().Buttons.empty());
+    EXPECT_TRUE(Box().BlockBackInput);
+    EXPECT_FALSE(hub->IsReconnectChoicePending());
+
+    ASSERT_TRUE(opponent.Peer.Connect(options.GameServer, "QuendraGameServer1"));
+    ASSERT_TRUE(Until([&] { return opponent.Peer.PeerState() == RealtimePeer::State::Connected; }));
+    opponent.Send(Op::Auth, {{0, serverOptions.ExpectedToken}});
+    opponent.Send(Op::ReconnectToSession, {{0, R::ToValue(QuendraNetwork::ReconnectToSessionData({}, "LivePlayer2"))},
+                                           {1, std::int32_t{session}}});
+    const std::string back = Localization::Format(L("ID_ReconnectedToServerOtherPlayer"), {"2"});
+    ASSERT_TRUE(Until([&] { return Box().Current().Text == back; })) << Box().Current().Text;
+    EXPECT_TRUE(Until([&] { return !Box().IsShown(); }));
+}
+
+TEST_F(LiveInterfaceTest, ADialThatIsNeverAnsweredEndsInAClearMessage) {
+    // A listener that takes the connection and never says a word.
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    options.GameServer = "127.0.0.1:" + std::to_string(silent.local_endpoint().port());
+    LocalMatchLauncher::Launch(options);
+    ASSERT_TRUE(Until([&] { return Manager() && gm->IngameUIManager && gm->ClientConnection; }));
+    hub = gm->IngameUIManager.Get();
+    const int limit = static_cast<int>(V2MultiSessionClient::ConnectTimeout / PhysicsSettings::kFixedStep) + 600;
+    ASSERT_TRUE(Until([&] { return Box().IsShown(); }, limit));
+    EXPECT_TRUE(gm->ClientConnection->ConnectTimedOut());
+    EXPECT_TRUE(gm->ClientConnection->IsSessionOver());
+    EXPECT_EQ(Box().Current().Title, L("ID_Cant_Connect_Server"));
+    EXPECT_EQ(Box().Current().Text, L("ID_MayReturnLobby"));
+    EXPECT_FALSE(gm->IsGameStarted);
+}
+
+TEST(LiveChatTextTest, ALineIsCutAtItsCharactersNotItsBytes) {
+    const std::string e = "\xC3\xA9";
+    std::string long1, cut1;
+    for (int i = 0; i < 151; ++i) long1 += e;
+    for (int i = 0; i < 150; ++i) cut1 += e;
+    const struct {
+        std::string Text, Sent;
+    } cases[] = {{std::string(150, 'a'), std::string(150, 'a')},
+                 {std::string(151, 'a'), std::string(150, 'a')},
+                 {long1, cut1},
+                 {"", ""}};
+    for (const auto& c : cases) EXPECT_EQ(V2MatchNetwork::FirstCharacters(c.Text, 150), c.Sent);
+}
+
+} // namespace
+} // namespace Quendra

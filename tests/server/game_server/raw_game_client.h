@@ -1,0 +1,74 @@
+#pragma once
+// A player's end of the game server for the tests: a real peer that records what the server answers.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <utility>
+#include <vector>
+#include "platform/realtime/realtime_peer.h"
+#include "frame/settings/quick_config.h"
+#include "realtime/records/client_data.h"
+#include "realtime/v2_rpc_codes.h"
+#include "web/token_generator.h"
+
+namespace Quendra {
+
+// One player's end: a real peer that records what the server answers.
+struct TestClient : RealtimeListener {
+    RealtimePeer Peer{*this, RealtimeProtocol::Tcp};
+    std::vector<std::pair<std::uint8_t, RealtimeParameters>> Responses;
+    std::vector<RealtimeStatus> Statuses;
+
+    void DebugReturn(int, const std::string&) override {}
+    void OnOperationResponse(std::uint8_t code, const RealtimeParameters& p) override {
+        Responses.emplace_back(code, p);
+    }
+    void OnStatusChanged(RealtimeStatus status) override { Statuses.push_back(status); }
+    void OnEvent(std::uint8_t) override {}
+
+    int Count(V2ClientRpcCode code) const {
+        int n = 0;
+        for (const auto& r : Responses) n += r.first == static_cast<std::uint8_t>(code);
+        return n;
+    }
+    const RealtimeParameters* Last(V2ClientRpcCode code) const {
+        for (auto it = Responses.rbegin(); it != Responses.rend(); ++it)
+            if (it->first == static_cast<std::uint8_t>(code)) return &it->second;
+        return nullptr;
+    }
+    void Send(V2ServerRpcCode code, RealtimeParameters p = {}) {
+        ASSERT_TRUE(Peer.OpCustom(static_cast<std::uint8_t>(code), p, true));
+    }
+};
+
+template <class Done>
+inline bool ServiceUntil(std::initializer_list<TestClient*> clients, Done done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+        for (TestClient* c : clients) c->Peer.Service();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
+// The token hash the game's configuration resource makes its clients present.
+inline std::string GameClientTokenHash() {
+    const QuickConfig config(std::string(QUENDRA_SOURCE_DIR) +
+                             "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt");
+    QuendraService::TokenGenerator tokens;
+    EXPECT_TRUE(tokens.Configure(config));
+    return tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
+}
+
+// The join of the second seat of a launched live match, whose first seat is the game's own.
+inline QuendraNetwork::ClientData SecondSeatJoin(const Guid& matchId, QuendraService::GameType game) {
+    QuendraNetwork::ClientData join;
+    join.PlayerId = "LivePlayer2";
+    join.OpponentId = "LivePlayer1";
+    join.MatchId = matchId;
+    join.GameType = game;
+    join.ClientCueData = QuendraNetwork::CueData();
+    return join;
+}
+
+} // namespace Quendra

@@ -1,0 +1,195 @@
+// The in-match chat of a live friendly match in the window: the player types a line and presses Enter,
+// picks a quick message from the list, and reads the opponent's line in the log. The other seat is a raw
+// client of a real game server on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <string>
+#include "content/match/windowed_match.h"
+#include "frame/localization/localization.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match_interface/ingame_button.h"
+#include "match_interface/ingame_input_field.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match/v2_player_manager.h"
+#include "match_interface/panels/carom_match_panel.h"
+#include "match_interface/panels/v2_chat_controller.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/render/render_system.h"
+#include "platform/render/texture.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "realtime/v2_multi_session_client.h"
+#include "realtime/v2_realtime_records.h"
+#include "server/game/game_server.h"
+#include "tests/server/game_server/raw_game_client.h"
+#include "web/records/match_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+using R = V2RealtimeRecords;
+using Rsp = V2ClientRpcCode;
+using Op = V2ServerRpcCode;
+
+struct LiveChatWindow : ::testing::Test {
+    std::unique_ptr<GameServer> server;
+    std::string token;
+    std::unique_ptr<WindowedMatch> match;
+    TestClient opponent;
+    V2KorvelGameManager* gm = nullptr;
+    V2ChatController* chat = nullptr;
+
+    // Opens the window on a friendly live match of that game and seats the raw opponent.
+    void Start(QuendraService::GameType game) {
+        Input::Reset();
+        GameServer::Options serverOptions;
+        serverOptions.ExpectedToken = token = GameClientTokenHash();
+        auto started = GameServer::Start(serverOptions);
+        ASSERT_TRUE(started) << started.Error();
+        server = std::move(started).Value();
+        LocalMatchLauncher::Options options;
+        options.TheMatchType = QuendraService::MatchType::Friendly;
+        options.Room = "chat-window";
+        options.TheGameType = game;
+        options.GameServer = "127.0.0.1:" + std::to_string(server->Port());
+        WindowSettings settings;
+        settings.VSync = false;
+        auto opened = WindowedMatch::Open(options, settings);
+        ASSERT_TRUE(opened) << opened.Error();
+        match = std::move(opened.Value());
+        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+        ASSERT_TRUE(StepUntil([&] { return gm->ClientConnection && gm->ClientConnection->JoinRecord(); }));
+        ASSERT_TRUE(opponent.Peer.Connect(options.GameServer, "QuendraGameServer1"));
+        ASSERT_TRUE(StepUntil([&] { return opponent.Peer.PeerState() == RealtimePeer::State::Connected; }));
+        opponent.Send(Op::Auth, {{0, token}});
+        const auto join = SecondSeatJoin(LocalMatchLauncher::BuildMatchData(options, nullptr)->MatchId, game);
+        opponent.Send(Op::JoinSession, {{0, R::ToValue(join)}});
+        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted && gm->WhiteBall; }));
+        chat = gm->IngameUIManager->CurrentChatController();
+    }
+    // A frame of the window, saved and read back.
+    std::shared_ptr<Texture> Screenshot(const std::string& name) {
+        const std::string path = std::string(QUENDRA_BINARY_DIR) + "/" + name;
+        std::remove(path.c_str());
+        match->GetWindow().Renderer().RequestFrameCapture(path);
+        Step(2);
+        auto shot = Texture::FromFile(path);
+        EXPECT_TRUE(shot) << shot.Error();
+        return shot ? shot.Value() : nullptr;
+    }
+    // Bright pixels (text) in the lowest `rows` rows of a screen rect.
+    static int BrightPixels(const Texture& shot, Rect r, int rows) {
+        int bright = 0;
+        for (int y = static_cast<int>(r.YMin()); y < static_cast<int>(r.YMin()) + rows; ++y)
+            for (int x = static_cast<int>(r.XMin()); x < static_cast<int>(r.XMax()); ++x) {
+                if (x < 0 || y < 0 || x >= shot.Width() || y >= shot.Height()) continue;
+                const Color32 c = shot.GetPixel(x, y);
+                bright += c.r > 200 && c.g > 200 && c.b > 200;
+            }
+        return bright;
+    }
+    void TearDown() override {
+        match.reset();
+        Input::Reset();
+        WebApiConnection::IsOfflineModeEnabled = false;
+    }
+    template <class Done>
+    bool StepUntil(Done done, int limit = 3000) {
+        for (int i = 0; i < limit && !done(); ++i) Step();
+        return done();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            match->GetEngine().Step(PhysicsSettings::kFixedStep);
+            opponent.Peer.Service();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    static Rect RectOf(const Component* c) {
+        return dynamic_cast<const UI::RectTransform*>(c->GetTransform())->ScreenRect();
+    }
+    void Click(const Component* c) {
+        ScriptedInput::MoveMouse(RectOf(c).Center());
+        ScriptedInput::PressMouse(0);
+        Step(2);
+        ScriptedInput::ReleaseMouse(0);
+        Step(2);
+    }
+    void Type(const std::string& lower) {
+        for (char ch : lower) {
+            const KeyCode key =
+                ch == ' ' ? KeyCode::Space : static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (ch - 'a'));
+            ScriptedInput::PressKey(key);
+            Step();
+            ScriptedInput::ReleaseKey(key);
+            Step();
+        }
+    }
+};
+
+TEST_F(LiveChatWindow, ThePlayerTypesAndPicksQuickMessagesAndReadsTheOpponent) {
+    ASSERT_NO_FATAL_FAILURE(Start(QuendraService::GameType::EightBall));
+    ASSERT_TRUE(chat && chat->IsInitialized);
+    Step(30);
+    Click(chat->InputField.Get());
+    ASSERT_TRUE(chat->InputField->IsFocused());
+    Type("good luck mate");
+    ScriptedInput::PressKey(KeyCode::Return);
+    Step();
+    ScriptedInput::ReleaseKey(KeyCode::Return);
+    ASSERT_TRUE(StepUntil([&] { return opponent.Count(Rsp::GetChatMessage) == 1; }));
+    EXPECT_EQ(R::Value<std::string>(*opponent.Last(Rsp::GetChatMessage), 0), "good luck mate");
+    EXPECT_TRUE(chat->InputField->GetText().empty()) << "the entry empties once sent";
+
+    // The quick list opens from the chat button; a pick sends its key and closes the list.
+    Click(chat->ChatButton.Get());
+    ASSERT_TRUE(chat->IsShowingQuickChat);
+    EXPECT_EQ(chat->QuickChatPanel->Alpha(), 1.0f);
+    Click(chat->ChatButtons.at(1).Get());
+    ASSERT_TRUE(StepUntil([&] { return opponent.Count(Rsp::GetChatMessage) == 2; }));
+    EXPECT_EQ(R::Value<std::string>(*opponent.Last(Rsp::GetChatMessage), 0), "ID_NiceShot");
+    EXPECT_EQ(R::Value<bool>(*opponent.Last(Rsp::GetChatMessage), 1), true);
+    EXPECT_FALSE(chat->IsShowingQuickChat);
+
+    opponent.Send(Op::GetChatMessage, {{0, std::string("Thanks, you too!")}, {1, false}});
+    ASSERT_TRUE(StepUntil([&] { return chat->ChatText->GetText().find("Thanks, you too!") != std::string::npos; }));
+    Step(10);
+    const auto shot = Screenshot("live_chat_window.png");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(BrightPixels(*shot, RectOf(chat->ChatText.Get()), 40), 40) << "no line drawn at the bottom of the log";
+}
+
+// The opponent's end-score offer opens the carom panel over the table; the player accepts it with a click.
+TEST_F(LiveChatWindow, TheCaromPanelShowsTheOpponentsOfferAndTakesTheAnswer) {
+    ASSERT_NO_FATAL_FAILURE(Start(QuendraService::GameType::Carom));
+    IngameUIManager& ui = *gm->IngameUIManager;
+    CaromMatchPanel& panel = *ui.CaromPanel;
+    opponent.Send(Op::GetMatchScoreOffer, {{0, std::int32_t{60}}});
+    ASSERT_TRUE(StepUntil([&] { return panel.ActiveOffer(); }));
+    Step(10);
+    EXPECT_EQ(panel.OpponentOfferedScore->GetText(), "60");
+    const auto shot = Screenshot("live_carom_offer.png");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(BrightPixels(*shot, RectOf(panel.OpponentOfferedScore.Get()), 64), 100) << "no offer drawn";
+    Click(panel.AcceptButton.Get());
+    ASSERT_TRUE(StepUntil([&] { return opponent.Count(Rsp::GetMatchScoreOfferResponse) == 1; }));
+    EXPECT_EQ(R::Value<bool>(*opponent.Last(Rsp::GetMatchScoreOfferResponse), 0), true);
+    EXPECT_EQ(gm->GamePlayerManager->SetScore, 60);
+    EXPECT_EQ(panel.MainPanelEndScore->GetText(), "60");
+    // The offers up to the agreed score are gone; the rest stay.
+    ASSERT_EQ(panel.Offers().size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(panel.OfferButtons()[i]->GetGameObject()->ActiveSelf(), panel.Offers()[i] > 60) << panel.Offers()[i];
+    // The close button hands the table back.
+    Click(panel.CaromPanelCloseButton.Get());
+    EXPECT_FALSE(panel.IsVisible);
+    Screenshot("live_carom_closed.png");
+}
+
+} // namespace
+} // namespace Quendra
