@@ -32,7 +32,8 @@ RectTransform* MakeRewardRow(RectTransform* content) {
     mask->GetGameObject()->SetActive(false);
     Text* description = Label(r, "Text_ItemDescription", "", {420, 60}, 26, Color::White());
     Place(description->GetRectTransform(), {0.5f, 0.5f}, {60, 0});
-    RectTransform* currency = Place(DefaultControls::CreateElement("Container_Currency", r, {360, 70}), {0.5f, 0.5f}, {60, 0});
+    RectTransform* currency =
+        Place(DefaultControls::CreateElement("Container_Currency", r, {360, 70}), {0.5f, 0.5f}, {60, 0});
     Image* icon = DefaultControls::CreateImage("Image_RewardTypeIcon", currency, {56, 56});
     Place(icon->GetRectTransform(), {0, 0.5f}, {40, 0});
     Text* amount = Label(currency, "Text_RewardAmount", "", {240, 60}, 32, Color::White());
@@ -97,10 +98,7 @@ ChallengeRewardsPanel* BuildChallengeRewardsView(RectTransform* parent) {
     params.contentSpacing = 8;
     params.contentPadding = {10, 10, 10, 10};
     panel->ScrollAdapter = Ref<ChallengeRewardsScrollItemAdapter>(list);
-    KorvelButton* close = MakeButton(f, "Close", "X", {60, 60}, true);
-    Place(RectOf(close), {1, 1}, {-12, -12});
-    close->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
-    panel->CloseButtonObject = close->GetGameObject();
+    FrameCloseButton(panel, f, [panel] { panel->OnCloseButtonClicked(); });
     return panel;
 }
 

@@ -102,11 +102,13 @@ ChallangeStepsPanel* BuildChallengeStepsView(RectTransform* parent) {
     params.contentPadding = {20, 20, 0, 0};
     params.ItemPrefab = MakeStepCell;
     for (bool right : {false, true}) {
-        KorvelButton* edge = MakeButton(RectOf(scroll), right ? "RightProfileImageContainer" : "LeftProfileImageContainer",
-                                        right ? ">" : "<", {80, 110}, true, 40);
+        KorvelButton* edge =
+            MakeButton(RectOf(scroll), right ? "RightProfileImageContainer" : "LeftProfileImageContainer",
+                       right ? ">" : "<", {80, 110}, true, 40);
         Place(RectOf(edge), {right ? 1.0f : 0.0f, 0.5f}, {right ? -50.0f : 50.0f, -150});
         edge->GetGameObject()->SetActive(false);
-        (right ? params.RightProfileImageContainer : params.LeftProfileImageContainer) = Ref<GameObject>(edge->GetGameObject());
+        (right ? params.RightProfileImageContainer : params.LeftProfileImageContainer) =
+            Ref<GameObject>(edge->GetGameObject());
     }
     panel->ScrollAdapter = Ref<ChallengeScrollItemAdapter>(list);
 

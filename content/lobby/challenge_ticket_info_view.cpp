@@ -15,15 +15,12 @@ ChallangesTicketInfoPanel* BuildChallengeTicketInfoView(RectTransform* parent) {
     RectTransform* f = PopupFrame(panel, {900, 460});
     Place(Label(f, "Title", "ID_ChallengeTickets", {800, 70}, 40, Palette::Gold)->GetRectTransform(), {0.5f, 1},
           {0, -45});
-    Place(Label(f, "Text", "ID_ChallengeTicketsInfo", {800, 220}, 28, Color::White())->GetRectTransform(),
-          {0.5f, 0.5f}, {0, 0});
+    Place(Label(f, "Text", "ID_ChallengeTicketsInfo", {800, 220}, 28, Color::White())->GetRectTransform(), {0.5f, 0.5f},
+          {0, 0});
     KorvelButton* ok = MakeButton(f, "OkButton", "ID_Ok", {300, 80}, true, 30);
     Place(RectOf(ok), {0.5f, 0}, {0, 40});
     ok->OnClick.Add([panel] { panel->CloseButtonClicked(); });
-    KorvelButton* close = MakeButton(f, "Close", "X", {60, 60}, true);
-    Place(RectOf(close), {1, 1}, {-12, -12});
-    close->OnClick.Add([panel] { panel->CloseButtonClicked(); });
-    panel->CloseButtonObject = close->GetGameObject();
+    FrameCloseButton(panel, f, [panel] { panel->CloseButtonClicked(); });
     return panel;
 }
 

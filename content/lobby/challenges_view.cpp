@@ -27,9 +27,9 @@ ChallengesPanel* BuildChallengesView(RectTransform* parent) {
     const struct {
         ChallengeItemType Set;
         const char* Name;
-    } sets[] = {{ChallengeItemType::Zuhmel, "ZuhmelButton"},     {ChallengeItemType::Quorlin, "QuorlinButton"},
-                {ChallengeItemType::Korvel, "KorvelButton"},     {ChallengeItemType::Snooker, "SnookerButton"},
-                {ChallengeItemType::Carom, "CaromButton"},       {ChallengeItemType::ThreeCushion, "CushionButton"}};
+    } sets[] = {{ChallengeItemType::Zuhmel, "ZuhmelButton"}, {ChallengeItemType::Quorlin, "QuorlinButton"},
+                {ChallengeItemType::Korvel, "KorvelButton"}, {ChallengeItemType::Snooker, "SnookerButton"},
+                {ChallengeItemType::Carom, "CaromButton"},   {ChallengeItemType::ThreeCushion, "CushionButton"}};
     for (const auto& set : sets) {
         const std::string number = std::to_string(static_cast<int>(set.Set));
         RectTransform* container = DefaultControls::CreateElement(std::string(set.Name) + "Container", row, {320, 500});

@@ -63,8 +63,9 @@ ChallengeEditorPanel* ChallengeEditorForm::Attach(QuendraService::ChallengeItemT
     GameObject* hubObject = GameObject::Find("IngameUIManager");
     IngameUIManager* hub = hubObject ? hubObject->GetComponent<IngameUIManager>() : nullptr;
     if (!hub) {
-        Logger::LogError("ChallengeEditor.Initialize: ClientCanvas or IngameUIManager not found. Scene configuration is "
-                         "invalid. Destroying the challenge editor...");
+        Logger::LogError(
+            "ChallengeEditor.Initialize: ClientCanvas or IngameUIManager not found. Scene configuration is "
+            "invalid. Destroying the challenge editor...");
         return nullptr;
     }
     Logger::Log("File Path: " + (dataFolder / "challengeData.txt").string(), Logger::LogLevel::Always);
@@ -101,10 +102,10 @@ ChallengeEditorPanel* ChallengeEditorForm::Attach(QuendraService::ChallengeItemT
     panel->TwoStarsAttemptCountLeftInput = Ref<InputField>(Input(b, "2 stars: shots left", 9));
     panel->TwoStarsAndOrDropdown = Ref<Dropdown>(Choice(b, "2 stars: and/or", 10, andOr));
     // Hidden rows still count for saving: every input starts at 0.
-    for (const Ref<InputField>* input : {&panel->TimeLimitInput, &panel->MaxAttemptInput, &panel->TargetScoreInput,
-                                         &panel->ScoreStreakInput, &panel->ThreeStarsTimeLeftInput,
-                                         &panel->ThreeStarsAttemptCountLeftInput, &panel->TwoStarsTimeLeftInput,
-                                         &panel->TwoStarsAttemptCountLeftInput})
+    for (const Ref<InputField>* input :
+         {&panel->TimeLimitInput, &panel->MaxAttemptInput, &panel->TargetScoreInput, &panel->ScoreStreakInput,
+          &panel->ThreeStarsTimeLeftInput, &panel->ThreeStarsAttemptCountLeftInput, &panel->TwoStarsTimeLeftInput,
+          &panel->TwoStarsAttemptCountLeftInput})
         (*input)->SetText("0");
     Button* fetch = Action(b, "Fetch", {10, 14});
     Button* save = Action(b, "Save", {160, 14});

@@ -23,8 +23,6 @@
 
 namespace Quendra {
 
-
-
 namespace {
 
 std::string L(std::string_view key) { return Localization::Localize(key); }
@@ -128,12 +126,14 @@ void ChallangeStepsPanel::EnterGameLogic(int stepIndex, bool isPlayed) {
     MessageBoxPanel* box = lobby->MessageBoxPanel.Get();
     if (!box) return;
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(L("ID_GoOnline"), nullptr,
-                         [web = mWebConnection] {
-                             if (web) web->LogOut(false, false);
-                         },
-                         ButtonType::Blue);
-    buttons.emplace_back(L("ID_StayOffline"), nullptr, [lobby] { lobby->Back(); }, ButtonType::Yellow);
+    buttons.emplace_back(
+        L("ID_GoOnline"), nullptr,
+        [web = mWebConnection] {
+            if (web) web->LogOut(false, false);
+        },
+        ButtonType::Blue);
+    buttons.emplace_back(
+        L("ID_StayOffline"), nullptr, [lobby] { lobby->Back(); }, ButtonType::Yellow);
     box->ShowMessageBox(L("ID_CheckYourConnection"), L("ID_GoOnlineToBuyTickets"), buttons);
 }
 
@@ -179,19 +179,21 @@ void ChallangeStepsPanel::NoTicketsLeft() {
     MessageBoxPanel* box = lobby->MessageBoxPanel.Get();
     if (!box) return;
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(L("ID_GoToRewards"), nullptr,
-                         [lobby] {
-                             lobby->Back();
-                             lobby->GoToPanel(Quendra::PanelType::KorvelPassReward);
-                         },
-                         ButtonType::Yellow);
+    buttons.emplace_back(
+        L("ID_GoToRewards"), nullptr,
+        [lobby] {
+            lobby->Back();
+            lobby->GoToPanel(Quendra::PanelType::KorvelPassReward);
+        },
+        ButtonType::Yellow);
     box->ShowMessageBox(L("ID_OutOfTickets"), L("ID_EarnTicketFromKorvelPass"), buttons);
 }
 
 void ChallangeStepsPanel::SendBuyTicketRequest() {
     LobbyManager* lobby = Lobby();
     const QuendraService::UserData* user = User();
-    const auto* game = mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->GameData.get() : nullptr;
+    const auto* game =
+        mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->GameData.get() : nullptr;
     if (!lobby || !user || !game || !game->TicketItem || !game->TicketItem->ItemData) {
         Logger::LogError("ChallangeStepsPanel: no ticket item to buy");
         return;
@@ -235,13 +237,14 @@ void ChallangeStepsPanel::OnTicketBought(const ResponseResult& reply) {
     MessageBoxPanel* box = lobby->MessageBoxPanel.Get();
     if (!box) return;
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(L("ID_Cancel"), nullptr, [lobby] { lobby->Back(); }, ButtonType::Blue);
-    box->ShowMessageBox(Localization::Format(L("ID_BuyXTokensForGold"), {std::to_string(pack)}),
-                        L("ID_PaymentFailedInfo") + "\n" +
-                            Localization::Format(L("ID_BuyXTokensForYGoldDescription"),
-                                                 {std::to_string(pack), std::to_string(price),
-                                                  std::to_string(user ? user->Gold : 0)}),
-                        buttons);
+    buttons.emplace_back(
+        L("ID_Cancel"), nullptr, [lobby] { lobby->Back(); }, ButtonType::Blue);
+    box->ShowMessageBox(
+        Localization::Format(L("ID_BuyXTokensForGold"), {std::to_string(pack)}),
+        L("ID_PaymentFailedInfo") + "\n" +
+            Localization::Format(L("ID_BuyXTokensForYGoldDescription"),
+                                 {std::to_string(pack), std::to_string(price), std::to_string(user ? user->Gold : 0)}),
+        buttons);
 }
 
 void ChallangeStepsPanel::OnRewardsButtonClicked() {

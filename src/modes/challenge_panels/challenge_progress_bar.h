@@ -15,7 +15,10 @@ public:
 
     ChallengeProgressBar() = default;
     ChallengeProgressBar(const ChallengeProgressBar& other)
-        : Behaviour(other), MaskRect(other.MaskRect), GiftContainer(other.GiftContainer), GiftTemplate(other.GiftTemplate),
+        : Behaviour(other),
+          MaskRect(other.MaskRect),
+          GiftContainer(other.GiftContainer),
+          GiftTemplate(other.GiftTemplate),
           ProgressText(other.ProgressText) {}
 
     // The filled part (its width shows the progress), the markers' parent, the marker template (made under

@@ -22,11 +22,12 @@ void ChallengeRewardsPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::P
     KorvelPanel::Initialize(lobbyManager, panelType);
     ShowOption = ShowPanelOption::Popup;
     if (LobbyManager* lobby = Lobby())
-        mChallengeStepsPanel =
-            Ref<ChallangeStepsPanel>(dynamic_cast<ChallangeStepsPanel*>(lobby->GetPanel(Quendra::PanelType::ChallangeSteps)));
+        mChallengeStepsPanel = Ref<ChallangeStepsPanel>(
+            dynamic_cast<ChallangeStepsPanel*>(lobby->GetPanel(Quendra::PanelType::ChallangeSteps)));
     if (UI::Text* title = TitleText.Get()) {
         std::string text = Localization::Localize("ID_ChallengeRewardsTitle");
-        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         title->SetText(text);
     }
 }
@@ -45,7 +46,8 @@ void ChallengeRewardsPanel::SendGetChallengeRewardsRequest() {
     const Ref<ChallengeRewardsPanel> self(this);
     mWebConnection->PostData(std::string(QuendraService::WebRoutes::GetChallengeRewardData),
                              std::to_string(static_cast<int>(set)), [self](const ResponseResult& reply) {
-                                 if (ChallengeRewardsPanel* panel = self.Get()) panel->GetChallengeRewardsResponse(reply);
+                                 if (ChallengeRewardsPanel* panel = self.Get())
+                                     panel->GetChallengeRewardsResponse(reply);
                              });
 }
 

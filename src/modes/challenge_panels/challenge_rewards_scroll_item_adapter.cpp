@@ -65,7 +65,8 @@ void Self::ChallengeRewardsScrollRectAdapter::UpdateViewsHolder(Holder* holder) 
     const ChallengeRewardItemModel& model = data[static_cast<size_t>(holder->ItemIndex)];
     UpdateViewByState(holder, model);
     SetActive(holder->SeperatorContainer, !model.IsFinalReward);
-    const QuendraService::ItemDetailData detail = model.RewardItem.ItemDetailData.value_or(QuendraService::ItemDetailData{});
+    const QuendraService::ItemDetailData detail =
+        model.RewardItem.ItemDetailData.value_or(QuendraService::ItemDetailData{});
     LobbyManager* lobby = Parameters.Lobby;
     auto currency = [&](QuendraService::PriceType type, std::int64_t amount) {
         SetActive(holder->CurrencyIconContainer, true);
@@ -87,7 +88,8 @@ void Self::ChallengeRewardsScrollRectAdapter::UpdateViewsHolder(Holder* holder) 
     } else if (detail.StarAmount >= 1) {
         currency(QuendraService::PriceType::Star, detail.StarAmount);
     }
-    if (holder->StarAmountText) holder->StarAmountText->SetText(std::to_string(model.RewardItem.RequiredStarCount) + " x");
+    if (holder->StarAmountText)
+        holder->StarAmountText->SetText(std::to_string(model.RewardItem.RequiredStarCount) + " x");
     KorvelScrollAdapter::UpdateViewsHolder(holder);
 }
 
@@ -136,7 +138,8 @@ void Self::LoadDataToAdapter(const QuendraService::ChallengeRewardResponse& resp
     if (ChallengeRewardsScrollRectAdapter* list = mAdapter.Get()) list->Parameters.data = Models(response);
 }
 
-void Self::ShowItems(LobbyManager* lobby, ChallengeRewardsPanel* panel, const QuendraService::ChallengeRewardResponse& response) {
+void Self::ShowItems(LobbyManager* lobby, ChallengeRewardsPanel* panel,
+                     const QuendraService::ChallengeRewardResponse& response) {
     if (!bIsAdapterInited) {
         if (!mCreating) StartCoroutine(CreateData(lobby, panel, response));
         return;
@@ -148,7 +151,8 @@ void Self::ShowItems(LobbyManager* lobby, ChallengeRewardsPanel* panel, const Qu
     list->SelectFirstVisibleItem();
 }
 
-Routine Self::CreateData(LobbyManager* lobby, ChallengeRewardsPanel* panel, QuendraService::ChallengeRewardResponse response) {
+Routine Self::CreateData(LobbyManager* lobby, ChallengeRewardsPanel* panel,
+                         QuendraService::ChallengeRewardResponse response) {
     mCreating = true;
     UI::ScrollRect* scroll = adapterParams.scrollRect.Get();
     if (scroll) scroll->SetMovementType(UI::ScrollRect::MovementType::Elastic);

@@ -60,7 +60,8 @@ public:
         : public KorvelScrollAdapter<ChallengeRewardParams, ChallengeRewardViewsHolder> {
     public:
         ChallengeRewardsScrollRectAdapter() = default;
-        ChallengeRewardsScrollRectAdapter(const ChallengeRewardsScrollRectAdapter& other) : KorvelScrollAdapter(other) {}
+        ChallengeRewardsScrollRectAdapter(const ChallengeRewardsScrollRectAdapter& other)
+            : KorvelScrollAdapter(other) {}
 
         void SetItemCount(int count) { ChangeItemCountTo(count); }
         // The first visible cell becomes the panel's default and is selected, once the list shows one.
@@ -83,7 +84,8 @@ public:
 
     ChallengeRewardParams adapterParams;
 
-    void ShowItems(LobbyManager* lobby, ChallengeRewardsPanel* panel, const QuendraService::ChallengeRewardResponse& response);
+    void ShowItems(LobbyManager* lobby, ChallengeRewardsPanel* panel,
+                   const QuendraService::ChallengeRewardResponse& response);
     // One model per milestone in order: claimed once the player's stars reach it, the last one final.
     static std::vector<ChallengeRewardItemModel> Models(const QuendraService::ChallengeRewardResponse& response);
     void Dispose();
@@ -94,7 +96,8 @@ protected:
     void OnDestroy() override { Dispose(); }
 
 private:
-    Routine CreateData(LobbyManager* lobby, ChallengeRewardsPanel* panel, QuendraService::ChallengeRewardResponse response);
+    Routine CreateData(LobbyManager* lobby, ChallengeRewardsPanel* panel,
+                       QuendraService::ChallengeRewardResponse response);
     void LoadDataToAdapter(const QuendraService::ChallengeRewardResponse& response);
 
     Ref<ChallengeRewardsScrollRectAdapter> mAdapter;

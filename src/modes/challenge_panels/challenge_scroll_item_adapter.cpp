@@ -84,7 +84,8 @@ void Holder::SetChallangeItem(ChallangeStepsPanel* panel, int challangeIndex, in
             Localization::Format("x{0}", {std::to_string(ChallengeScrollItemAdapter::StepTicketEnterAmount)}));
     SetLock(isLocked);
     SetActive(RightProfileContainer, false);
-    MoveY(BackgroundImage ? BackgroundImage->GetRectTransform() : nullptr, stepPos == Position::down ? -150.0f : 150.0f);
+    MoveY(BackgroundImage ? BackgroundImage->GetRectTransform() : nullptr,
+          stepPos == Position::down ? -150.0f : 150.0f);
     SetContainerDotsActive(stepPos == Position::up, stepPos == Position::up);
     if (isCurrentChallenge) ShowProfilePicture();
     if (RootButton) {
@@ -184,8 +185,9 @@ void ChallengeScrollItemAdapter::Adapter::UpdateViewsHolder(Holder* holder) {
         holder->ShowStar(model.RelatedChallengeProgress->StepScore);
     }
     if (CheckItemVisible(CurrentChallengeIndex)) ShowRightLeftProfileImageContainers(false, false);
-    else ShowRightLeftProfileImageContainers(CurrentChallengeIndex >= holder->ItemIndex,
-                                             CurrentChallengeIndex < holder->ItemIndex);
+    else
+        ShowRightLeftProfileImageContainers(CurrentChallengeIndex >= holder->ItemIndex,
+                                            CurrentChallengeIndex < holder->ItemIndex);
     KorvelScrollAdapter::UpdateViewsHolder(holder);
 }
 
@@ -252,10 +254,12 @@ std::vector<ChallengeScrollItemAdapter::ChallengeStepItemModel> ChallengeScrollI
     return models;
 }
 
-Routine ChallengeScrollItemAdapter::UpdateData(ChallangeStepsPanel* panel, const std::vector<UI::ChallengeItemData>* sets,
+Routine ChallengeScrollItemAdapter::UpdateData(ChallangeStepsPanel* panel,
+                                               const std::vector<UI::ChallengeItemData>* sets,
                                                WebApiConnection* webConnection,
                                                QuendraService::ChallengeItemType challengeItemType, SpritePtr lockIcon,
-                                               std::vector<SpritePtr> challengeIcon, std::vector<SpritePtr> starSprites) {
+                                               std::vector<SpritePtr> challengeIcon,
+                                               std::vector<SpritePtr> starSprites) {
     const Ref<ChallangeStepsPanel> owner(panel);
     for (int i = 0; i < 3; ++i) co_await Wait::NextFrame();
     if (!owner || !sets) co_return;

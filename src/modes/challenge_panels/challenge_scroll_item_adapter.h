@@ -126,7 +126,8 @@ public:
     };
 
     ChallengeScrollItemAdapter() = default;
-    ChallengeScrollItemAdapter(const ChallengeScrollItemAdapter& other) : KorvelBehaviour(other), Params(other.Params) {}
+    ChallengeScrollItemAdapter(const ChallengeScrollItemAdapter& other)
+        : KorvelBehaviour(other), Params(other.Params) {}
 
     MyParams Params;
 

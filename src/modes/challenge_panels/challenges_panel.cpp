@@ -37,11 +37,9 @@ void ChallengesPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelTy
 void ChallengesPanel::ReadChallengeData() {
     const bool downloaded =
         !WebApiConnection::IsOfflineModeEnabled && mWebConnection && !mWebConnection->DownloadedChallengeData.empty();
-    ChallengeData =
-        UI::ChallengeDataReader::ReadChallengeData(downloaded ? mWebConnection->DownloadedChallengeData
-                                                              : DefaultChallengeData,
-                                                   BallFits)
-            .ChallengeItems;
+    ChallengeData = UI::ChallengeDataReader::ReadChallengeData(
+                        downloaded ? mWebConnection->DownloadedChallengeData : DefaultChallengeData, BallFits)
+                        .ChallengeItems;
 }
 
 const UI::ChallengeItemData* ChallengesPanel::FindSet(int challengeIndex) const {

@@ -20,7 +20,8 @@ namespace Quendra {
 class ChallengesPanel : public KorvelPanel {
 public:
     ChallengesPanel() = default;
-    ChallengesPanel(const ChallengesPanel& other) : KorvelPanel(other), DefaultChallengeData(other.DefaultChallengeData), BallFits(other.BallFits) {}
+    ChallengesPanel(const ChallengesPanel& other)
+        : KorvelPanel(other), DefaultChallengeData(other.DefaultChallengeData), BallFits(other.BallFits) {}
 
     // The document shipped with the game (scene value).
     std::string DefaultChallengeData;

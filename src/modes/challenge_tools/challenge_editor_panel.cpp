@@ -141,8 +141,10 @@ void ChallengeEditorPanel::OnFetchButtonClicked() {
     Put(ThreeStarsAttemptCountLeftInput, std::to_string(step.ThreeStarsRequirement.LeftoverAttemptCount));
     Put(TwoStarsTimeLeftInput, Decimal(step.TwoStarsRequirement.LeftoverTime));
     Put(TwoStarsAttemptCountLeftInput, std::to_string(step.TwoStarsRequirement.LeftoverAttemptCount));
-    if (UI::Dropdown* d = ThreeStarsAndOrDropdown.Get()) d->SetValue(static_cast<int>(step.ThreeStarsRequirement.ChallengeScoreRequirementType));
-    if (UI::Dropdown* d = TwoStarsAndOrDropdown.Get()) d->SetValue(static_cast<int>(step.TwoStarsRequirement.ChallengeScoreRequirementType));
+    if (UI::Dropdown* d = ThreeStarsAndOrDropdown.Get())
+        d->SetValue(static_cast<int>(step.ThreeStarsRequirement.ChallengeScoreRequirementType));
+    if (UI::Dropdown* d = TwoStarsAndOrDropdown.Get())
+        d->SetValue(static_cast<int>(step.TwoStarsRequirement.ChallengeScoreRequirementType));
     BallPositions = step.BallPositions;
     DeactivateBalls();
     SetBallPositions();
@@ -204,8 +206,8 @@ bool ChallengeEditorPanel::OnSaveButtonClicked() {
     form.TargetScoreStreak = *WholeNumber(ScoreStreakInput);
     form.ThreeStars = {static_cast<float>(*WholeNumber(ThreeStarsTimeLeftInput)),
                        *WholeNumber(ThreeStarsAttemptCountLeftInput), AndOr(ThreeStarsAndOrDropdown)};
-    form.TwoStars = {static_cast<float>(*WholeNumber(TwoStarsTimeLeftInput)), *WholeNumber(TwoStarsAttemptCountLeftInput),
-                     AndOr(TwoStarsAndOrDropdown)};
+    form.TwoStars = {static_cast<float>(*WholeNumber(TwoStarsTimeLeftInput)),
+                     *WholeNumber(TwoStarsAttemptCountLeftInput), AndOr(TwoStarsAndOrDropdown)};
     form.Balls = GetActiveBallPositions();
     const bool saved = mEditor->SaveStep(client->ChallengeItemType, form);
     mEditor->LoadChallengeData();

@@ -38,10 +38,14 @@ std::optional<TestClientIngame::Shortcut> TestClientIngame::ReadShortcut() {
     const struct {
         KeyCode First, Second;
         Shortcut Action;
-    } keys[] = {{KeyCode::Alpha0, KeyCode::Keypad0, Shortcut::WanderCam},  {KeyCode::Alpha7, KeyCode::Keypad7, Shortcut::DisableCue},
-                {KeyCode::Alpha8, KeyCode::Keypad8, Shortcut::ToggleUI},   {KeyCode::Alpha9, KeyCode::Keypad9, Shortcut::FullScreen},
-                {KeyCode::LeftAlt, KeyCode::LeftAlt, Shortcut::FreeCam},   {KeyCode::Z, KeyCode::Z, Shortcut::Quality0},
-                {KeyCode::X, KeyCode::X, Shortcut::Quality1},              {KeyCode::C, KeyCode::C, Shortcut::Quality2}};
+    } keys[] = {{KeyCode::Alpha0, KeyCode::Keypad0, Shortcut::WanderCam},
+                {KeyCode::Alpha7, KeyCode::Keypad7, Shortcut::DisableCue},
+                {KeyCode::Alpha8, KeyCode::Keypad8, Shortcut::ToggleUI},
+                {KeyCode::Alpha9, KeyCode::Keypad9, Shortcut::FullScreen},
+                {KeyCode::LeftAlt, KeyCode::LeftAlt, Shortcut::FreeCam},
+                {KeyCode::Z, KeyCode::Z, Shortcut::Quality0},
+                {KeyCode::X, KeyCode::X, Shortcut::Quality1},
+                {KeyCode::C, KeyCode::C, Shortcut::Quality2}};
     for (const auto& key : keys)
         if (Input::GetKeyDown(key.First) || Input::GetKeyDown(key.Second)) return key.Action;
     return std::nullopt;
@@ -63,7 +67,9 @@ void TestClientIngame::Act(Shortcut shortcut) {
     // start-up's: the keys are read and logged.
     case Shortcut::WanderCam:
     case Shortcut::FullScreen:
-    case Shortcut::FreeCam: Logger::Log("TestClientIngame: shortcut not available in this build", Logger::LogLevel::Debug_1); break;
+    case Shortcut::FreeCam:
+        Logger::Log("TestClientIngame: shortcut not available in this build", Logger::LogLevel::Debug_1);
+        break;
     }
 }
 
@@ -91,7 +97,8 @@ void TestClientIngame::ToggleUI() {
 
 void TestClientIngame::ApplyVideoSetting(int videoSetting) {
     V2KorvelGameManager* gm = mGameManager.Get();
-    if (SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr) settings->ApplyVideoSettings(videoSetting);
+    if (SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr)
+        settings->ApplyVideoSettings(videoSetting);
 }
 
 bool TestClientIngame::InitTestClientChallengeData(int challengeType, int challengeStepIndex) {

@@ -1,6 +1,7 @@
 // A person's way from the lobby into a match against the computer and back, with the mouse, in a window.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include "tests/src/match/challenge_pot_shot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -528,7 +529,8 @@ struct ChallengeLobbyWindow : LobbyWindow {
 TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
     Step(30);
-    if (GameObject* overlay = GameObject::Find("Overlay"); overlay && overlay->ActiveInHierarchy()) Click("SkipAllButton");
+    if (GameObject* overlay = GameObject::Find("Overlay"); overlay && overlay->ActiveInHierarchy())
+        Click("SkipAllButton");
     Step(10);
     auto user = [&] { return web->PlayerData->UserData; };
     const int tickets = user()->GetUserTicketCount();
@@ -581,20 +583,7 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     }
     ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 600));
     // The step's one ball into the corner pocket it sits before.
-    const TableLayout layout = TableLayouts::EightBall();
-    const TablePocket& pocket = layout.Pockets[3];
-    Vector3 ball, cue;
-    for (const auto& b : gm->Balls())
-        if (const V2Ball* v = b->GetComponent<V2Ball>(); v->State() == BallState::OnTable)
-            (v->ID == 0 ? cue : ball) = b->GetComponent<Rigidbody>()->Position();
-    const Vector3 u = Vector3{pocket.Position.x - ball.x, 0, pocket.Position.z - ball.z}.Normalized();
-    const Vector3 ghost = ball - u * (2 * layout.BallRadius);
-    const Vector3 aim{ghost.x - cue.x, 0, ghost.z - cue.z};
-    const float cut = std::acos(std::clamp(Vector3::Dot(aim.Normalized(), u), -1.0f, 1.0f));
-    const float travel = aim.Magnitude() +
-                         Vector3{pocket.Position.x - ball.x, 0, pocket.Position.z - ball.z}.Magnitude() / std::cos(cut);
-    gm->HitCueBall(QuendraNetwork::HitBallData(aim.Normalized(), {0, -0.4f, 0},
-                                               gm->WhiteBall->MaxPower() * (0.2f + 0.008f * travel)));
+    gm->HitCueBall(Testing::FirstStepPot(*gm));
     ASSERT_TRUE(StepUntil([&] { return manager->Rules()->Outcome() != UI::ChallengeStepOutcome::Playing; }, 3000));
     ASSERT_EQ(manager->Rules()->Outcome(), UI::ChallengeStepOutcome::Success);
     const int stars = manager->Rules()->Stars();

@@ -25,7 +25,8 @@ using QuendraService::ChallengeItemType;
 
 struct ChallengeEditorFormTest : ::testing::Test, Testing::RealTableMatch {
     Testing::AttachedInput input{engine};
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quendra_editor_" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quendra_editor_" + std::to_string(::getpid()));
     ChallengeEditorPanel* panel = nullptr;
     V2KorvelGameManager* gm = nullptr;
 
