@@ -3,6 +3,7 @@
 #include "content/challenges/built_in_challenges.h"
 #include "content/lobby/lobby_widgets.h"
 #include "content/visuals/palette.h"
+#include "frame/localization/localization.h"
 #include "modes/challenge_panels/challenges_panel.h"
 #include "platform/ui/horizontal_layout_group.h"
 
@@ -35,7 +36,7 @@ ChallengesPanel* BuildChallengesView(RectTransform* parent) {
         RectTransform* container = DefaultControls::CreateElement(std::string(set.Name) + "Container", row, {320, 500});
         KorvelButton* button = MakeButton(container, set.Name, "", {320, 500}, false);
         RectTransform* b = RectOf(button);
-        Place(Label(b, "Title", "ID_Challenge" + number + "_Title", {300, 90}, 34, Color::White())->GetRectTransform(),
+        Place(Label(b, "Title", Localization::Format("ID_Challenge{0}_Title", {number}), {300, 90}, 34, Color::White())->GetRectTransform(),
               {0.5f, 1}, {0, -60});
         Text* tip = Label(b, "Tip", "", {290, 200}, 22, Palette::Soft);
         Place(tip->GetRectTransform(), {0.5f, 0.5f}, {0, 10});

@@ -500,7 +500,11 @@ namespace {
 // A player on the local service: the challenges page, a set, its first step played with a scripted pot,
 // and back on the steps page with the stars, the ticket spent and the set's rewards.
 struct ChallengeLobbyWindow : LobbyWindow {
-    ChallengeLobbyWindow() { online = true; }
+    ChallengeLobbyWindow() {
+        online = true;
+        // Its own service and client folders: the other online window test may run beside it.
+        shots = std::filesystem::temp_directory_path() / "quendra-challenge-window";
+    }
     void ClickObject(GameObject* go) {
         ASSERT_NE(go, nullptr);
         ScriptedInput::MoveMouse(go->GetComponent<UI::RectTransform>()->ScreenRect().Center());
