@@ -36,7 +36,8 @@ ChallengesPanel* BuildChallengesView(RectTransform* parent) {
         RectTransform* container = DefaultControls::CreateElement(std::string(set.Name) + "Container", row, {320, 500});
         KorvelButton* button = MakeButton(container, set.Name, "", {320, 500}, false);
         RectTransform* b = RectOf(button);
-        Place(Label(b, "Title", Localization::Format("ID_Challenge{0}_Title", {number}), {300, 90}, 34, Color::White())->GetRectTransform(),
+        Place(Label(b, "Title", Localization::Format("ID_Challenge{0}_Title", {number}), {300, 90}, 34, Color::White())
+                  ->GetRectTransform(),
               {0.5f, 1}, {0, -60});
         Text* tip = Label(b, "Tip", "", {290, 200}, 22, Palette::Soft);
         Place(tip->GetRectTransform(), {0.5f, 0.5f}, {0, 10});
