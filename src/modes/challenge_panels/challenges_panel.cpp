@@ -1,6 +1,7 @@
 #include "modes/challenge_panels/challenges_panel.h"
 
 #include "frame/audio/sound_type.h"
+#include "frame/input/game_pad_adapter.h"
 #include "frame/localization/localization.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/top_bar.h"
@@ -59,8 +60,27 @@ void ChallengesPanel::SetChallengeButtons() {
         GameObject* container = button.Container.Get();
         const bool offered = FindSet(static_cast<int>(button.Set)) != nullptr;
         if (container) container->SetActive(offered);
-        if (offered) SetToInfoAndTipBox(button);
+        if (!offered) continue;
+        SetToInfoAndTipBox(button);
+        AddGamePadAdapterToButtons(button);
     }
+}
+
+void ChallengesPanel::AddGamePadAdapterToButtons(const SetButton& button) {
+    KorvelButton* target = button.Button.Get();
+    if (!target) return;
+    GamePadAdapter* adapter = target->GetGameObject()->GetComponent<GamePadAdapter>();
+    if (!adapter) adapter = target->GetGameObject()->AddComponent<GamePadAdapter>();
+    adapter->Initialize();
+    const Ref<ChallengesPanel> self(this);
+    adapter->AddGamepadAction(GamePadActionType::Menu, [self] {
+        if (ChallengesPanel* panel = self.Get()) panel->OnChallangesInfoButtonClick();
+    });
+    if (!WebApiConnection::IsOfflineModeEnabled)
+        adapter->AddGamepadAction(GamePadActionType::L3, [self] {
+            if (ChallengesPanel* panel = self.Get())
+                if (LobbyManager* lobby = AsLobby(panel->mLobbyManager)) lobby->GoToPanel(Quendra::PanelType::Profile);
+        });
 }
 
 std::optional<int> ChallengesPanel::ResumeStepNumber(const QuendraService::UserData& user,

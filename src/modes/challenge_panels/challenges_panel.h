@@ -69,6 +69,8 @@ public:
 
 private:
     void SetToInfoAndTipBox(const SetButton& button);
+    // The pad on a set button: Menu the ticket information, L3 the profile (online only).
+    void AddGamePadAdapterToButtons(const SetButton& button);
 };
 
 } // namespace Quendra

@@ -5,6 +5,8 @@
 
 #include "content/loading/loading_scene.h"
 #include "content/lobby/lobby_scene.h"
+#include "frame/input/game_pad_adapter.h"
+#include "frame/input/korvel_button.h"
 #include "frame/panels/message_box_panel.h"
 #include "lobby/lobby_manager.h"
 #include "modes/challenge_panels/challange_steps_panel.h"
@@ -134,6 +136,11 @@ TEST_F(ChallengePanels, TheResumeHintNamesTheStepAfterTheLastScoredOne) {
         if (button.Set != ChallengeItemType::Zuhmel) continue;
         EXPECT_TRUE(button.ResumeContainer->ActiveSelf());
         EXPECT_EQ(button.InfoText->GetText(), "Step 2");
+        // Offline the pad reaches the ticket information but not the profile.
+        const auto* pad = button.Button->GetGameObject()->GetComponent<GamePadAdapter>();
+        ASSERT_NE(pad, nullptr);
+        EXPECT_TRUE(pad->GamePadMappedActions.count(GamePadActionType::Menu));
+        EXPECT_FALSE(pad->GamePadMappedActions.count(GamePadActionType::L3));
     }
 }
 
