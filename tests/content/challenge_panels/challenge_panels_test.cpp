@@ -226,11 +226,12 @@ TEST_F(ChallengePanels, ANewStepSpendsOneTicketOnTheWayIntoTheMatch) {
     User().ChallengeProgress = {Progress(ChallengeItemType::Snooker, 0, 2)};
     OpenSet(ChallengeItemType::Snooker);
     Steps()->EnterGameLogic(1, false);
+    EXPECT_EQ(lobby->SelectedGameType, QuendraService::GameType::Snooker) << "the set's own table";
+    // The match scene replaces the lobby.
     Frames(90);
     EXPECT_EQ(matchLoads, 1);
     EXPECT_EQ(User().GetUserTicketCount(), 1);
     EXPECT_EQ(SettingsStore::Shared().GetInt("TicketsConsumed", 0), 1) << "kept for the replay";
-    EXPECT_EQ(lobby->SelectedGameType, QuendraService::GameType::Snooker) << "the set's own table";
     EXPECT_EQ(web->PlayerData->SoloChallenge->TheChallengeItemType, ChallengeItemType::Snooker);
 }
 
