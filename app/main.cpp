@@ -60,6 +60,8 @@ int ParseFrames(int argc, char** argv) {
                 "       quendra --match-type TYPE [--game-type TYPE] [--seed N] --window   that match in the window\n"
                 "       quendra --match-type TYPE [--game-type TYPE] [--seed N] [--frames N]  headless\n"
                 "       quendra --ai-vs-ai [--game-type TYPE] [--seed N]   the computer against itself, headless\n"
+                "       quendra --challenge-editor [--game-type TYPE] --window   the challenge authoring form "
+                "(developers)\n"
                 "       quendra --showcase | --gallery | --headless\n");
             std::exit(0);
         }

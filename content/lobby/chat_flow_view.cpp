@@ -47,10 +47,7 @@ ChatFlowPanel* BuildChatFlowView(RectTransform* parent) {
     KorvelButton* send = MakeButton(f, "SendButton", Localization::Localize("ID_Send"), {230, 70}, true, 28);
     Place(RectOf(send), {0.5f, 0}, {485, 50});
     panel->SendOrCustomButton = send;
-    KorvelButton* close = MakeButton(f, "Close", "X", {60, 60}, true);
-    Place(RectOf(close), {1, 1}, {-12, -12});
-    close->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
-    panel->CloseButtonObject = close->GetGameObject();
+    FrameCloseButton(panel, f, [panel] { panel->OnCloseButtonClicked(); });
     return panel;
 }
 

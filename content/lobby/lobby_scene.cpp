@@ -7,7 +7,15 @@
 #include "inventory/reward_popup_panel.h"
 
 #include "content/lobby/progression_panels.h"
+#include "content/lobby/challenge_rewards_view.h"
+#include "content/lobby/challenge_steps_view.h"
+#include "content/lobby/challenge_ticket_info_view.h"
+#include "content/lobby/challenges_view.h"
 #include "content/lobby/chat_flow_view.h"
+#include "modes/challenge_panels/challange_steps_panel.h"
+#include "modes/challenge_panels/challanges_ticket_info_panel.h"
+#include "modes/challenge_panels/challenge_rewards_panel.h"
+#include "modes/challenge_panels/challenges_panel.h"
 #include "content/lobby/choose_game_mode_view.h"
 #include "content/lobby/friend_detail_view.h"
 #include "content/lobby/friend_list_view.h"
@@ -126,6 +134,17 @@ MainPanel* BuildMain(RectTransform* parent) {
                                          Localization::Localize("ID_MiniGames"), {300, 90}, false, 30);
     Place(RectOf(minigames), {0.5f, 0.5f}, {440, -80});
     minigames->OnClick.Add([panel] { panel->OnMinigamesButtonClicked(); });
+    // The challenge levels play offline too.
+    KorvelButton* challenges =
+        MakeButton(felt->GetRectTransform(), "ChallengesButton", "ID_Challenges", {300, 90}, false, 30);
+    Place(RectOf(challenges), {0.5f, 0.5f}, {-440, -190});
+    challenges->OnClick.Add([] {
+        GameObject* canvas = GameObject::Find("LobbyCanvas");
+        auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
+        if (!lobby) return;
+        lobby->PlaySound(SoundType::MenuClick, true);
+        lobby->GoToPanel(PanelType::Challenges);
+    });
     ProgressionPanels::BuildMissions(panel);
     // The social pages need the service; offline the lobby's box says so.
     const auto open = [](PanelType type) {
@@ -335,6 +354,10 @@ TopBar* BuildTopBar(RectTransform* parent) {
     };
     bar->GoldText = wallet("Gold", "GOLD", Palette::Gold, -30);
     bar->ChipText = wallet("Chips", "CHIPS", Color(0.5f, 0.8f, 1, 1), -360);
+    // The challenge pages show the player's tickets beside the settings button.
+    bar->TicketText = wallet("Tickets", "ID_Tickets", Palette::Gold, -930);
+    bar->TicketObject = Ref<GameObject>(bar->TicketText->GetTransform()->Parent()->GetGameObject());
+    bar->TicketObject->SetActive(false);
     return bar;
 }
 
@@ -472,6 +495,10 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::ChatFlow: panel = BuildChatFlowView(popups); break;
         case PanelType::DuelChooseGameMode: panel = BuildChooseGameModeView(popups); break;
         case PanelType::MailboxPanel: panel = BuildMailboxView(panelsRoot); break;
+        case PanelType::Challenges: panel = BuildChallengesView(panelsRoot); break;
+        case PanelType::ChallangeSteps: panel = BuildChallengeStepsView(panelsRoot); break;
+        case PanelType::ChallengeRewards: panel = BuildChallengeRewardsView(popups); break;
+        case PanelType::ChallangesTicketInfo: panel = BuildChallengeTicketInfoView(popups); break;
         default:
             panel = ProgressionPanels::Build(panelsRoot, type);
             if (!panel) panel = EmptyPage(panelsRoot, type);

@@ -76,6 +76,13 @@ RectTransform* PopupFrame(KorvelPanel* panel, Vector2 size) {
     return frame->GetRectTransform();
 }
 
+void FrameCloseButton(KorvelPanel* panel, RectTransform* frame, std::function<void()> close) {
+    KorvelButton* button = MakeButton(frame, "Close", "X", {60, 60}, true);
+    Place(RectOf(button), {1, 1}, {-12, -12});
+    button->OnClick.Add(std::move(close));
+    panel->CloseButtonObject = button->GetGameObject();
+}
+
 RectTransform* RowColumn(RectTransform* parent, Vector2 size, float top) {
     RectTransform* rows = Place(DefaultControls::CreateElement("Rows", parent, size), {0.5f, 1}, {0, top});
     auto* layout = rows->GetGameObject()->AddComponent<VerticalLayoutGroup>();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include "content/visuals/ui_layout.h"
 #include "frame/input/korvel_button.h"
@@ -38,6 +39,8 @@ UI::Text* CaptionOf(KorvelButton* button);
 void CloseButton(KorvelPanel* panel);
 // The framed box of a popup panel, centred on its dimmed backdrop.
 UI::RectTransform* PopupFrame(KorvelPanel* panel, Vector2 size);
+// The close button at the top right corner of a popup's frame, running `close`.
+void FrameCloseButton(KorvelPanel* panel, UI::RectTransform* frame, std::function<void()> close);
 // A column of rows from the top of `parent` (the rows keep their own heights).
 UI::RectTransform* RowColumn(UI::RectTransform* parent, Vector2 size, float top);
 

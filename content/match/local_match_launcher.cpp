@@ -42,6 +42,7 @@
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "content/match/challenge_editor_form.h"
 #include "web/player_data.h"
 #include "web/records/bet.h"
 #include "web/records/match_data.h"
@@ -533,6 +534,11 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
             if (!typeGiven) options.TheMatchType = MatchType::VersusAI;
             continue;
         }
+        if (flag == "--challenge-editor") {
+            any = options.ChallengeEditor = true;
+            if (!typeGiven) options.TheMatchType = MatchType::Practice;
+            continue;
+        }
         if (flag != "--match-type" && flag != "--game-type" && flag != "--seed" && flag != "--challenge-step" &&
             flag != "--room" && flag != "--seat" && flag != "--game-server")
             continue;
@@ -654,6 +660,11 @@ void LocalMatchLauncher::Launch(const Options& options) {
         web->PlayerData->SoloChallenge = BuiltInChallenges::GameFor(options.TheGameType, options.ChallengeStep);
     MatchSceneBuilder::RegisterScenes();
     SceneManager::LoadScene(MatchSceneBuilder::BuildIndex);
+    if (options.ChallengeEditor) {
+        const auto set = BuiltInChallenges::GameFor(options.TheGameType, 0);
+        ChallengeEditorForm::Attach(set ? set->TheChallengeItemType : QuendraService::ChallengeItemType::Zuhmel,
+                                    std::filesystem::current_path());
+    }
 }
 
 int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {

@@ -27,6 +27,9 @@ struct LocalMatchLauncher {
         bool AiVsAi = false;
         // A challenge match: the step of the built-in set of the game type.
         int ChallengeStep = 0;
+        // A developer set-up: the challenge authoring form and the test client over the match (a practice
+        // match unless another type is given), editing "challengeData.txt" in the working folder.
+        bool ChallengeEditor = false;
         // A live match through the game server: the room both players name, this client's seat (1 or 2)
         // and the server's "host:port".
         std::string Room;
@@ -35,7 +38,8 @@ struct LocalMatchLauncher {
     };
 
     // Reads --match-type, --game-type (member names or numbers), --seed, --challenge-step (a challenge match),
-    // --ai-vs-ai (a versus-computer match unless another type is given) and, for a live match, --room, --seat
+    // --ai-vs-ai (a versus-computer match unless another type is given), --challenge-editor and, for a live
+    // match, --room, --seat
     // and --game-server. None of them given: no
     // options. A bad value: no options and `error` says why.
     static std::optional<Options> Parse(int argc, char** argv, std::string& error);

@@ -1,5 +1,6 @@
 #include "content/match/match_hud_builder.h"
 
+#include "modes/challenge_game_stats_panel.h"
 #include "modes/ingame_challenge_panel.h"
 #include "content/settings/settings_panel_builder.h"
 #include "frame/localization/localize_text.h"
@@ -578,7 +579,34 @@ void ChallengeStats(RectTransform* root) {
     Image* back = Rounded("View", holder, {900, 56}, kShade);
     back->SetRaycastTarget(false);
     panel->View = Ref<GameObject>(back->GetGameObject());
-    panel->StatsLabel = Ref<Text>(Label(back->GetRectTransform(), "", {880, 50}, 28, Color::White()));
+    // One block per kind of step: time; time and shots; time, shots and score.
+    auto block = [back](const char* name, bool shots, bool score) {
+        RectTransform* rt = DefaultControls::CreateElement(name, back->GetRectTransform(), {880, 50});
+        auto* stats = rt->GetGameObject()->AddComponent<ChallengeGameStatsPanel>();
+        const float columns = 1.0f + (shots ? 1.0f : 0.0f) + (score ? 1.0f : 0.0f);
+        const float width = 880.0f / columns;
+        float x = -440.0f + width / 2;
+        auto pair = [&](Ref<Text>& title, Ref<Text>& value, const std::string& caption) {
+            Text* t = Label(rt, caption, {width * 0.7f, 50}, 26, kAccent);
+            t->SetAlignment(TextAnchor::MiddleRight);
+            Place(t->GetRectTransform(), {0.5f, 0.5f}, {x - width * 0.15f, 0});
+            Text* v = Label(rt, "", {width * 0.3f, 50}, 28, Color::White());
+            v->SetAlignment(TextAnchor::MiddleLeft);
+            Place(v->GetRectTransform(), {0.5f, 0.5f}, {x + width * 0.35f, 0});
+            if (title.Get() == nullptr) title = Ref<Text>(t);
+            value = Ref<Text>(v);
+            x += width;
+        };
+        pair(stats->TimeLeftTitleText, stats->TimeLeftText, "");
+        if (shots) pair(stats->ShotsLeftTitleText, stats->ShotsLeftText, "");
+        Ref<Text> scoreTitle;
+        if (score) pair(scoreTitle, stats->CurrentScoreText, Localization::Localize("ID_Score") + " : ");
+        rt->GetGameObject()->SetActive(false);
+        return Ref<ChallengeGameStatsPanel>(stats);
+    };
+    panel->GameStatsNoShotLimit = block("GameStatsNoShotLimit", false, false);
+    panel->GameStatsWithShotLimit = block("GameStatsWithShotLimit", true, false);
+    panel->GameStatsSnooker = block("GameStatsSnooker", true, true);
     back->GetGameObject()->SetActive(false);
 }
 

@@ -27,10 +27,23 @@ std::vector<std::function<void(const std::string&, QuendraService::UserData&)>>&
     static std::vector<std::function<void(const std::string&, QuendraService::UserData&)>> fillers;
     return fillers;
 }
+std::vector<std::function<void(const std::string&, std::vector<QuendraService::UserItemData>&)>>& ItemFillers() {
+    static std::vector<std::function<void(const std::string&, std::vector<QuendraService::UserItemData>&)>> fillers;
+    return fillers;
+}
 } // namespace
 
 void AddProfileFiller(std::function<void(const std::string& userId, QuendraService::UserData& user)> filler) {
     ProfileFillers().push_back(std::move(filler));
+}
+
+void AddUserItemFiller(
+    std::function<void(const std::string& userId, std::vector<QuendraService::UserItemData>& items)> filler) {
+    ItemFillers().push_back(std::move(filler));
+}
+
+void FillUserItems(const std::string& userId, std::vector<QuendraService::UserItemData>& items) {
+    for (const auto& fill : ItemFillers()) fill(userId, items);
 }
 
 QuendraService::UserData ProfileOf(const Account& account) {
@@ -45,6 +58,8 @@ QuendraService::UserData ProfileOf(const Account& account) {
     user.Elo = account.Elo;
     user.MatchesWon = account.MatchesWon;
     for (const auto& fill : ProfileFillers()) fill(account.UserId, user);
+    if (!user.UserItems) user.UserItems.emplace();
+    FillUserItems(account.UserId, *user.UserItems);
     user.LobbyOffers = ShopOffers();
     return user;
 }

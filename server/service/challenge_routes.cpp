@@ -129,15 +129,20 @@ struct ChallengeRoutes {
         return {ResponseCode::Success, Json::Write(reply)};
     }
 
-    // The player's stars, tickets and tutorial flags in every profile the service sends.
+    // The player's stars and tutorial flags in every profile the service sends.
     void FillProfile(const std::string& userId, QuendraService::UserData& user) {
         user.ChallengeProgress = Store.Progress(userId);
         user.TutorialState = static_cast<QuendraService::TutorialState>(Store.TutorialState(userId));
+    }
+
+    // The tickets, as one counted item, in every list of the player's items.
+    void FillItems(const std::string& userId, std::vector<QuendraService::UserItemData>& items) {
+        QuendraService::ItemTypeData counted;
+        counted.ShopItemType = QuendraService::ShopItemType::Numerable;
+        counted.ItemValue = 1;
         QuendraService::ItemData ticket(Guid(), QuendraService::ItemClassType::Ticket, "Ticket", "Ticket", 0, 0, 0, 0,
-                                        0, "Ticket", std::nullopt, QuendraService::ItemRarityType::Undefined);
-        if (!user.UserItems) user.UserItems.emplace();
-        user.UserItems->push_back(
-            QuendraService::UserItemData(ticket, std::nullopt, Store.Tickets(userId), false, std::nullopt));
+                                        0, "Ticket", counted, QuendraService::ItemRarityType::Undefined);
+        items.push_back(QuendraService::UserItemData(ticket, std::nullopt, Store.Tickets(userId), false, std::nullopt));
     }
 
     ChallengeStore Store;
@@ -160,6 +165,9 @@ void AddChallengeRoutes(RouteTable& table, const std::filesystem::path& dataFold
     table.Add(Routes::UpdateTutorialState, true, bind(&ChallengeRoutes::UpdateTutorialState));
     AddProfileFiller(
         [routes](const std::string& userId, QuendraService::UserData& user) { routes->FillProfile(userId, user); });
+    AddUserItemFiller([routes](const std::string& userId, std::vector<QuendraService::UserItemData>& items) {
+        routes->FillItems(userId, items);
+    });
 }
 
 } // namespace Quendra

@@ -68,6 +68,7 @@ std::vector<QuendraService::UserItemData> UserItems(const Inventory& inv, const 
     std::vector<QuendraService::UserItemData> list;
     for (const OwnedItem& owned : inv.Store->Items(userId, inv.Catalogue->Starter()))
         if (const auto* entry = inv.Catalogue->Find(owned.ItemId)) list.push_back(ToUserItem(owned, *entry));
+    FillUserItems(userId, list);
     return list;
 }
 

@@ -16,6 +16,7 @@ struct LoginRequest;
 struct LoginResponse;
 struct MatchResultRequest;
 struct UserData;
+struct UserItemData;
 } // namespace QuendraService
 
 namespace Quendra {
@@ -102,6 +103,11 @@ void AddChallengeRoutes(RouteTable& table, const std::filesystem::path& dataFold
 
 // A feature's part of every profile the service sends (added once at start-up, before the first request).
 void AddProfileFiller(std::function<void(const std::string& userId, QuendraService::UserData& user)> filler);
+// A feature's own entries in every list of the player's owned items the service sends (the profile's and
+// the item routes'), so a refresh of the items keeps them; added like the profile fillers.
+void AddUserItemFiller(
+    std::function<void(const std::string& userId, std::vector<QuendraService::UserItemData>& items)> filler);
+void FillUserItems(const std::string& userId, std::vector<QuendraService::UserItemData>& items);
 // The season, tournaments and mini games: their rules and odds from `contentFolder`, their store in `dataFolder`.
 void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
                           const std::filesystem::path& contentFolder);

@@ -161,6 +161,8 @@ void LobbyManager::Init() {
     SubscribeEventActions();
     UpdateDynamicUI();
     mCurrentPanel->OnShown(false);
+    // Online, the return from a challenge is routed once the fresh profile arrived.
+    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) RouteChallengeEntry();
 }
 
 UI::PopupQueueManager* LobbyManager::PopupQueue() const { return mWebConnection ? mWebConnection->PopupQueueManager.get() : nullptr; }
@@ -557,6 +559,44 @@ void LobbyManager::OnTutorialPlayButtonClicked(QuendraService::GameType gameType
     SelectedGameType = gameType;
     if (mWebConnection) mWebConnection->TutorialCompleted(false);
     StartLocalMatch(MatchType::Tutorial, std::nullopt, false, false);
+}
+
+// ---- challenges ----
+
+void LobbyManager::RouteChallengeEntry() {
+    if (!mWebConnection) return;
+    if (mWebConnection->LobbyInitState == NewLobbyInitState::Challenge)
+        GoToChallangeStepsPanel(mWebConnection->LobbyInitStateChallengeType);
+    else if (mWebConnection->LobbyInitState == NewLobbyInitState::ChallengeFailed && ChallengeNoTicketsLeft)
+        ChallengeNoTicketsLeft();
+}
+
+void LobbyManager::GoToChallangeStepsPanel(QuendraService::ChallengeItemType challengeItemType) {
+    if (SetChallengeStepsType) SetChallengeStepsType(challengeItemType);
+    GoToPanel(PanelType::ChallangeSteps);
+}
+
+void LobbyManager::EnterChallenge(std::shared_ptr<UI::ChallengeGameData> challengeGameData, bool completed) {
+    if (!challengeGameData) {
+        Logger::LogError("LobbyManager.EnterChallenge: no challenge step");
+        return;
+    }
+    if (!BeginMatchStart()) return;
+    LocalUser();
+    mWebConnection->PlayerData->SoloChallenge = std::move(challengeGameData);
+    StartCoroutine(ChallengeMatchRoutine(completed));
+}
+
+Routine LobbyManager::ChallengeMatchRoutine(bool completed) {
+    GoToPanel(PanelType::Transition);
+    co_await Wait::Seconds(TRANSITION_WAIT_LOCAL);
+    auto user = LocalUser();
+    user->RoomId = ROOM_ID;
+    mWebConnection->PlayerData->MatchData = std::make_shared<QuendraService::MatchData>(
+        user, nullptr, "", 0, "", "", SelectedGameType, MatchType::SoloChallenge, QuendraService::Bet::Casual,
+        Guid::Empty(), 0, false);
+    if (!completed) mWebConnection->SendConsumeTicketRequest();
+    co_await StartCoroutine(EnsureClientLevelIsLoaded());
 }
 
 bool LobbyManager::BeginMatchStart() {

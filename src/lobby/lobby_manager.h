@@ -17,6 +17,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "web/records/challenge_item_type.h"
 #include "web/records/game_type.h"
 #include "web/records/match_type.h"
 #include "web/records/item_detail_data.h"
@@ -44,6 +45,7 @@ class IngameAudioManager;
 class LobbyBackgroundMusic;
 
 namespace UI {
+class ChallengeGameData;
 class PopupQueueManager;
 class RectTransform;
 class Text;
@@ -134,6 +136,17 @@ public:
     void EnterPractice();
     // The guided first match on the game type the tutorial chose.
     void OnTutorialPlayButtonClicked(QuendraService::GameType gameType);
+    void SetSelectedGameType(QuendraService::GameType gameType) { SelectedGameType = gameType; }
+
+    // ---- Challenges ----
+    // The steps panel of a set; the panel (which lives above the lobby) sets the hook when it initialises.
+    void GoToChallangeStepsPanel(QuendraService::ChallengeItemType challengeItemType);
+    std::function<void(QuendraService::ChallengeItemType)> SetChallengeStepsType;
+    // The steps panel's way for a player without tickets; run on a return with ChallengeFailed.
+    std::function<void()> ChallengeNoTicketsLeft;
+    // A challenge step: kept as the session's solo challenge, the transition, 1 s, the match data, one
+    // ticket unless the step was completed before, then the match scene.
+    void EnterChallenge(std::shared_ptr<UI::ChallengeGameData> challengeGameData, bool completed);
     // The application's popup queue (made by the first lobby when the web client has none), or nullptr.
     UI::PopupQueueManager* PopupQueue() const;
     // Shows the queued popups one after another.
@@ -152,9 +165,6 @@ public:
     std::function<bool(QuendraService::VideoAdType)> IsVideoAdReady;
     // Set by the item recharge panel: the charges one video would give each listed item, just before it opens.
     std::function<void(const std::map<Guid, std::int32_t>&)> SetRechargeAmounts;
-    // Set by the challenge pages: the steps of a set, and the box that no ticket is left.
-    std::function<void(QuendraService::ChallengeItemType)> GoToChallangeStepsPanel;
-    std::function<void()> ShowChallengeNoTicketsLeft;
 
     // The start path: offline, first entry after the login (at once or when the game data arrive), or the
     // refresh of a return from a match.
@@ -295,6 +305,9 @@ private:
     Routine LocalMatchRoutine(QuendraService::MatchType matchType, std::optional<QuendraService::MatchResponse> reply,
                               bool isOpponentFromDatabase, bool isBotMatch);
     Routine LiveMatchRoutine(QuendraService::MatchResponse reply);
+    Routine ChallengeMatchRoutine(bool completed);
+    // The entry after a challenge match: the steps panel of the set, or the no-tickets way.
+    void RouteChallengeEntry();
     Routine RepeatMatchRequest();
     void OnCancelMatchfindingResponse(const ResponseResult& reply);
     FindingOpponentPanel* FindingPanel() const;

@@ -246,17 +246,7 @@ void LobbyManager::UserDataUpdated() {
     ShowLoadingOverlay(false);
     if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateUI();
     const NewLobbyInitState state = mWebConnection ? mWebConnection->LobbyInitState : NewLobbyInitState::Normal;
-    switch (state) {
-    case NewLobbyInitState::Challenge:
-        if (GoToChallangeStepsPanel) GoToChallangeStepsPanel(mWebConnection->LobbyInitStateChallengeType);
-        else Logger::LogWarning("LobbyManager: no challenge pages to return to");
-        break;
-    case NewLobbyInitState::ChallengeFailed:
-        if (ShowChallengeNoTicketsLeft) ShowChallengeNoTicketsLeft();
-        else Logger::LogWarning("LobbyManager: no challenge pages to return to");
-        break;
-    default: break;
-    }
+    if (state == NewLobbyInitState::Challenge || state == NewLobbyInitState::ChallengeFailed) RouteChallengeEntry();
     UpdateData();
 }
 

@@ -46,6 +46,12 @@ void TopBar::UpdateUI() {
     if (UI::Text* t = NameText.Get()) t->SetText(name);
     if (UI::Text* t = ChipText.Get()) t->SetText(Grouped(user ? user->Chips : 0));
     if (UI::Text* t = GoldText.Get()) t->SetText(Grouped(user ? user->Gold : 0));
+    if (UI::Text* t = TicketText.Get()) t->SetText(std::to_string(user ? user->GetUserTicketCount() : 0));
+}
+
+void TopBar::ShowHideTicketText(bool show) {
+    if (show) UpdateUI();
+    if (GameObject* tickets = TicketObject.Get()) tickets->SetActive(show);
 }
 
 void TopBar::SetBackButtonVisibility(bool visible, bool offline) {

@@ -22,6 +22,9 @@ public:
     Ref<UI::Text> GoldText;
     Ref<KorvelButton> BackButton;
     Ref<KorvelButton> ReconnectButton;
+    // The ticket counter, shown by the challenge pages.
+    Ref<GameObject> TicketObject;
+    Ref<UI::Text> TicketText;
 
     // Binds the back button to the lobby's Back and fills the texts.
     void Initialize(LobbyManager* lobbyManager);
@@ -29,6 +32,8 @@ public:
     void UpdateUI();
     // visible: the back button; otherwise the reconnect button offline, else neither.
     void SetBackButtonVisibility(bool visible, bool offline);
+    // Shows or hides the ticket counter, filled from the session's tickets.
+    void ShowHideTicketText(bool show);
 
 private:
     LobbyManager* mLobbyManager = nullptr;

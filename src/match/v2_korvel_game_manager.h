@@ -42,6 +42,7 @@ class GameObject;
 class GraphicOptionManager;
 class IngameAudioManager;
 class IngameHUD;
+class KorvelBehaviour;
 class IngameUIManager;
 class SettingsManager;
 class SynchronizedOrbiter;
@@ -97,6 +98,8 @@ public:
     // Found on creation: the web connection's settings and the scene's HUD.
     Ref<SettingsManager> GameSettingsManager;
     Ref<Quendra::IngameHUD> IngameHUD;
+    // The developer harness of the match, when a developer set-up made one.
+    Ref<KorvelBehaviour> TestClient;
     std::unique_ptr<V2StateManager> GameStateManager;
     std::shared_ptr<V2PlayerManager> GamePlayerManager;
     std::shared_ptr<V2IGameRules> GameRules;

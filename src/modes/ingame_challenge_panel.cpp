@@ -8,6 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "modes/challenge_game_stats_panel.h"
 #include "modes/challenge_manager.h"
 #include "modes/challenges/challenge_identifier.h"
 #include "web/player_data.h"
@@ -60,7 +61,31 @@ void IngameChallengePanel::Initialize(ChallengeManager* manager, IngameUIManager
             text += "   " + L("ID_Score") + " : " + std::to_string(score);
         p->mStats = text;
         if (UI::Text* label = p->StatsLabel.Get()) label->SetText(text);
+        // The step's rules decide the block; a next step may differ from the last.
+        p->ShowChallengeStats(!m->Rules()->ShotLimitExists());
+        p->UpdateGameStatsTexts(time, shots, score);
     });
+}
+
+void IngameChallengePanel::ShowChallengeStats(bool noShotLimit) {
+    const ChallengeManager* m = mManager.Get();
+    const bool snooker =
+        m && m->ChallengeGame() && m->ChallengeGame()->Step &&
+        m->ChallengeGame()->Step->ChallengeIndex == static_cast<int>(QuendraService::ChallengeItemType::Snooker);
+    for (const auto* block : {&GameStatsSnooker, &GameStatsWithShotLimit, &GameStatsNoShotLimit})
+        if (ChallengeGameStatsPanel* b = block->Get()) b->GetGameObject()->SetActive(false);
+    GameStats = snooker ? GameStatsSnooker : noShotLimit ? GameStatsNoShotLimit : GameStatsWithShotLimit;
+    ChallengeGameStatsPanel* shown = GameStats.Get();
+    if (!shown) return;
+    if (snooker || !noShotLimit)
+        if (UI::Text* title = shown->ShotsLeftTitleText.Get()) title->SetText(L("ID_ChallengeShotsLeft") + " : ");
+    if (UI::Text* title = shown->TimeLeftTitleText.Get()) title->SetText(L("ID_ChallengeTimeLeft") + " : ");
+    shown->GetGameObject()->SetActive(true);
+}
+
+void IngameChallengePanel::UpdateGameStatsTexts(int timeLeft, int shotsLeft, int currentScore) {
+    if (ChallengeGameStatsPanel* stats = GameStats.Get())
+        stats->UpdateTexts(std::max(timeLeft, 0), shotsLeft, currentScore);
 }
 
 int IngameChallengePanel::Tickets() const {

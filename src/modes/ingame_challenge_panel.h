@@ -6,6 +6,7 @@
 
 namespace Quendra {
 
+class ChallengeGameStatsPanel;
 class ChallengeManager;
 class IngameUIManager;
 
@@ -21,6 +22,13 @@ public:
     // What the panel shows, hidden outside challenge matches, and its statistics line (scene; may be absent).
     Ref<GameObject> View;
     Ref<UI::Text> StatsLabel;
+    // The statistics blocks (scene; each may be absent): snooker (time, shots, score), with a shot limit
+    // (time, shots) and without (time); the one of the step shows as GameStats.
+    Ref<ChallengeGameStatsPanel> GameStatsSnooker, GameStatsWithShotLimit, GameStatsNoShotLimit, GameStats;
+
+    // Picks and titles the block of the step.
+    void ShowChallengeStats(bool noShotLimit);
+    void UpdateGameStatsTexts(int timeLeft, int shotsLeft, int currentScore);
 
     void ShowWelcomeMessage();
     void ShowSecondWelcomeMessage();

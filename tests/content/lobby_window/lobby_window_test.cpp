@@ -1,7 +1,10 @@
 // A person's way from the lobby into a match against the computer and back, with the mouse, in a window.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include "tests/src/match/challenge_pot_shot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include "content/loading/loading_scene.h"
@@ -37,7 +40,17 @@
 #include "web/records/season_rewards.h"
 #include "web/records/user_data.h"
 #include "web/web_api_connection.h"
+#include "content/tables/table_layouts.h"
 #include "content/tutorial/built_in_tutorial.h"
+#include "match/v2_instantiator.h"
+#include "match_interface/ingame_message_box.h"
+#include "frame/input/korvel_button.h"
+#include "modes/challenge_manager.h"
+#include "modes/challenge_panels/challange_steps_panel.h"
+#include "modes/challenge_panels/challenges_panel.h"
+#include "modes/challenge_panels/challenge_rewards_panel.h"
+#include "modes/challenge_panels/challenge_rewards_scroll_item_adapter.h"
+#include "modes/challenge_panels/challenge_scroll_item_adapter.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_state_manager.h"
 #include "modes/tutorial_game_data.h"
@@ -476,6 +489,146 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
     Step(30);
     Shot("tutorial-8-module-done.png");
     EXPECT_TRUE(GameObject::Find("Overlay") && GameObject::Find("Overlay")->ActiveInHierarchy());
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// A player on the local service: the challenges page, a set, its first step played with a scripted pot,
+// and back on the steps page with the stars, the ticket spent and the set's rewards.
+struct ChallengeLobbyWindow : LobbyWindow {
+    ChallengeLobbyWindow() {
+        online = true;
+        // Its own service and client folders: the other online window test may run beside it.
+        shots = std::filesystem::temp_directory_path() / "quendra-challenge-window";
+    }
+    void ClickObject(GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        ScriptedInput::MoveMouse(go->GetComponent<UI::RectTransform>()->ScreenRect().Center());
+        Step(2);
+        ScriptedInput::PressMouse(0);
+        Step(2);
+        ScriptedInput::ReleaseMouse(0);
+        Step(2);
+    }
+    bool Shown(PanelType type) {
+        return Lobby() && Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&
+               !Lobby()->IsShowHideAnimationActive();
+    }
+    ChallengeScrollItemAdapter::Adapter* StepList() {
+        auto* steps = dynamic_cast<ChallangeStepsPanel*>(Lobby()->GetPanel(PanelType::ChallangeSteps));
+        ChallengeScrollItemAdapter* list = steps ? steps->ScrollAdapter.Get() : nullptr;
+        auto* adapter = list ? list->GetAdapter() : nullptr;
+        return adapter && adapter->VisibleItemsCount() > 0 ? adapter : nullptr;
+    }
+    std::string TextOf(const char* name) {
+        GameObject* go = GameObject::Find(name);
+        return go ? go->GetComponent<UI::Text>()->GetText() : std::string();
+    }
+};
+
+TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
+    Step(30);
+    if (GameObject* overlay = GameObject::Find("Overlay"); overlay && overlay->ActiveInHierarchy())
+        Click("SkipAllButton");
+    Step(10);
+    auto user = [&] { return web->PlayerData->UserData; };
+    const int tickets = user()->GetUserTicketCount();
+    ASSERT_GT(tickets, 0) << "a new account starts with tickets ";
+
+    Click("ChallengesButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Challenges); }));
+    Step(5);
+    Shot("challenge-1-sets.png");
+    auto* sets = dynamic_cast<ChallengesPanel*>(Lobby()->GetPanel(PanelType::Challenges));
+    ASSERT_NE(sets, nullptr);
+    for (const auto& button : sets->SetButtons) {
+        // The built-in levels hold every set but the second eight-ball one.
+        EXPECT_EQ(button.Container->ActiveSelf(), button.Set != QuendraService::ChallengeItemType::Korvel)
+            << EnumName(button.Set);
+        EXPECT_FALSE(button.ResumeContainer->ActiveSelf()) << "no step scored yet";
+    }
+    EXPECT_TRUE(GameObject::Find("Tickets")->ActiveInHierarchy()) << "the ticket counter shows";
+
+    Click("ZuhmelButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::ChallangeSteps) && StepList(); }));
+    Step(10);
+    Shot("challenge-2-steps.png");
+    EXPECT_EQ(TextOf("StarCounter"), "0/30");
+    ChallengeScrollItemAdapter::ChallengeItemViewsHolder* first = StepList()->GetItemViewsHolderIfVisible(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->mIsLocked);
+    EXPECT_TRUE(first->StepUnlocked->ActiveSelf()) << "the current step shows its ticket";
+    ASSERT_NE(StepList()->GetItemViewsHolderIfVisible(1), nullptr);
+    EXPECT_TRUE(StepList()->GetItemViewsHolderIfVisible(1)->mIsLocked);
+    ClickObject(first->RootButton->GetGameObject());
+
+    V2KorvelGameManager* gm = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            GameObject* go = GameObject::Find("V2KorvelGameManager");
+            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+            return gm && gm->IsGameStarted;
+        },
+        3000));
+    ASSERT_TRUE(gm->IsChallenge);
+    ASSERT_TRUE(StepUntil([&] { return user()->GetUserTicketCount() == tickets - 1; }, 600)) << "one ticket spent";
+    auto* manager = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<ChallengeManager>();
+    IngameMessageBox& box = *gm->IngameUIManager->MessageBox;
+    // The welcome, the ticket note and the step's goal, each pressed on.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(StepUntil([&] { return box.IsShown(); }, 300));
+        box.Press(0);
+        Step(30);
+    }
+    ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 600));
+    // The step's one ball into the corner pocket it sits before.
+    gm->HitCueBall(Testing::FirstStepPot(*gm));
+    ASSERT_TRUE(StepUntil([&] { return manager->Rules()->Outcome() != UI::ChallengeStepOutcome::Playing; }, 3000));
+    ASSERT_EQ(manager->Rules()->Outcome(), UI::ChallengeStepOutcome::Success);
+    const int stars = manager->Rules()->Stars();
+    ASSERT_TRUE(StepUntil([&] { return box.IsShown() && box.Current().Title == "SUCCESS"; }, 600));
+    Step(20);
+    Shot("challenge-3-success.png");
+
+    // Leaving the match reopens the set's steps with the step scored and the next one current.
+    const auto inMatch = user();
+    gm->IngameUIManager->DirectReturnToLobby();
+    ASSERT_TRUE(StepUntil([&] {
+        return SceneManager::GetActiveScene().Name() == "Lobby" && Shown(PanelType::ChallangeSteps) && StepList();
+    }));
+    Step(20);
+    Shot("challenge-4-back-with-stars.png");
+    EXPECT_EQ(TextOf("StarCounter"), std::to_string(stars) + "/30");
+    ASSERT_NE(StepList()->GetItemViewsHolderIfVisible(0), nullptr);
+    EXPECT_TRUE(StepList()->GetItemViewsHolderIfVisible(0)->mIsPlayed);
+    EXPECT_TRUE(StepList()->GetItemViewsHolderIfVisible(0)->PlayIconImage->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(StepList()->GetItemViewsHolderIfVisible(1)->mIsLocked) << "the next step is open";
+    Click("RewardsButton");
+    ASSERT_TRUE(StepUntil([&] {
+        auto* rewards = dynamic_cast<ChallengeRewardsPanel*>(Lobby()->GetPanel(PanelType::ChallengeRewards));
+        auto* list = rewards && rewards->ScrollAdapter ? rewards->ScrollAdapter->ListAdapter() : nullptr;
+        return Shown(PanelType::ChallengeRewards) && list && list->VisibleItemsCount() == 3;
+    }));
+    Step(10);
+    Shot("challenge-5-rewards.png");
+    EXPECT_EQ(TextOf("ProgressText"), std::to_string(stars) + "/30");
+    EXPECT_EQ(TextOf("Text_StarAmount"), "10 x") << "the milestones from the fewest stars";
+    EXPECT_EQ(TextOf("Text_RewardAmount"), "250");
+
+    // The profile the lobby fetched on its return comes from the service, which kept the step's stars.
+    ASSERT_TRUE(StepUntil([&] { return user() != inMatch; }, 600));
+    const auto& progress = web->PlayerData->UserData->ChallengeProgress;
+    ASSERT_TRUE(progress.has_value());
+    const bool kept = std::any_of(progress->begin(), progress->end(), [&](const auto& p) {
+        return p.ChallengeItemType == QuendraService::ChallengeItemType::Zuhmel && p.ChallengeStep == 0 &&
+               p.StepScore == stars;
+    });
+    EXPECT_TRUE(kept);
 }
 
 } // namespace

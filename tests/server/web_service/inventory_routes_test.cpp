@@ -206,3 +206,22 @@ TEST_F(InventoryRoutesTest, OffersAndStoreReceiptsChangeTheWalletOnceAndOnlyWhen
 
 } // namespace
 } // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// The tickets are one counted item in the item list too, so the lobby's refresh of the items keeps them.
+TEST_F(InventoryRoutesTest, TheItemListCarriesTheChallengeTickets) {
+    const std::string token = Login("tickets-device");
+    auto tickets = [&] {
+        for (const auto& item : Owned(token))
+            if (item["ItemData"]["ItemClass"] == 8) return item["Amount"].get<int>();
+        return -1;
+    };
+    EXPECT_EQ(tickets(), 5);
+    EXPECT_EQ(Post("items/consumeticket", "", token)["Data"], 4);
+    EXPECT_EQ(tickets(), 4);
+}
+
+} // namespace
+} // namespace Quendra

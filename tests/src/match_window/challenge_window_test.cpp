@@ -1,6 +1,7 @@
 // A challenge level in the window: through the welcome and the step's goal, a pot that clears the table,
 // and the success message with the next step; the frames are kept as pictures.
 #include <gtest/gtest.h>
+#include "tests/src/match/challenge_pot_shot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,20 +75,7 @@ TEST(ChallengeWindow, AStepIsPlayedThroughItsMessagesToTheNextStep) {
     capture("challenge_step.png");
 
     // The one ball of the first step goes into the corner pocket it sits before.
-    const TableLayout layout = TableLayouts::EightBall();
-    const TablePocket& pocket = layout.Pockets[3];
-    Vector3 ball, cue;
-    for (const auto& b : gm->Balls())
-        if (const V2Ball* v = b->GetComponent<V2Ball>(); v->State() == BallState::OnTable)
-            (v->ID == 0 ? cue : ball) = b->GetComponent<Rigidbody>()->Position();
-    const Vector3 u = Vector3{pocket.Position.x - ball.x, 0, pocket.Position.z - ball.z}.Normalized();
-    const Vector3 ghost = ball - u * (2 * layout.BallRadius);
-    const Vector3 aim{ghost.x - cue.x, 0, ghost.z - cue.z};
-    const float cut = std::acos(std::clamp(Vector3::Dot(aim.Normalized(), u), -1.0f, 1.0f));
-    const float travel = aim.Magnitude() +
-                         Vector3{pocket.Position.x - ball.x, 0, pocket.Position.z - ball.z}.Magnitude() / std::cos(cut);
-    gm->HitCueBall(QuendraNetwork::HitBallData(aim.Normalized(), {0, -0.4f, 0},
-                                               gm->WhiteBall->MaxPower() * (0.2f + 0.008f * travel)));
+    gm->HitCueBall(Testing::FirstStepPot(*gm));
     ASSERT_TRUE(until([&] { return manager->Rules()->Outcome() != UI::ChallengeStepOutcome::Playing; }, 3000));
     EXPECT_EQ(manager->Rules()->Outcome(), UI::ChallengeStepOutcome::Success)
         << "shots " << manager->Rules()->CurrentShotCount() << ", time left " << manager->Rules()->TimeLeft();

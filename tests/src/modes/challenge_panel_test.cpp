@@ -9,6 +9,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "modes/challenge_game_stats_panel.h"
 #include "modes/challenge_manager.h"
 #include "modes/challenges/challenge_progress_book.h"
 #include "modes/ingame_challenge_panel.h"
@@ -70,6 +71,12 @@ TEST_F(ChallengePanelTest, WelcomeLeadsToTheGoalAndOnlyItsStartRunsTheTimer) {
     EXPECT_EQ(manager->Rules()->TimeLeft(), before - 2);
     EXPECT_NE(panel->StatsText().find("Time left : " + std::to_string(before - 2)), std::string::npos)
         << panel->StatsText();
+    // The step with a shot limit shows the time-and-shots block alone.
+    ASSERT_EQ(panel->GameStats.Get(), panel->GameStatsWithShotLimit.Get());
+    EXPECT_TRUE(panel->GameStats->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(panel->GameStatsSnooker->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(panel->GameStats->TimeLeftText->GetText(), std::to_string(before - 2));
+    EXPECT_EQ(panel->GameStats->ShotsLeftTitleText->GetText(), "Shots left : ");
 }
 
 TEST_F(ChallengePanelTest, AFailedStepOffersWhatTheTicketRuleAllows) {

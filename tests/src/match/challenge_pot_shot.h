@@ -1,0 +1,33 @@
+#pragma once
+// The shot that pots the one object ball of the first built-in eight-ball challenge step into the
+// corner pocket it sits before, aimed by the ghost ball from where the balls lie.
+#include <algorithm>
+#include <cmath>
+#include "content/tables/table_layouts.h"
+#include "match/v2_korvel_game_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/rigidbody.h"
+#include "realtime/records/hit_ball_data.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
+
+namespace Quendra::Testing {
+
+inline QuendraNetwork::HitBallData FirstStepPot(const V2KorvelGameManager& gm) {
+    const TableLayout layout = TableLayouts::EightBall();
+    const TablePocket& pocket = layout.Pockets[3];
+    Vector3 ball, cue;
+    for (const auto& b : gm.Balls())
+        if (const V2Ball* v = b->GetComponent<V2Ball>(); v->State() == BallState::OnTable)
+            (v->ID == 0 ? cue : ball) = b->GetComponent<Rigidbody>()->Position();
+    const Vector3 u = Vector3{pocket.Position.x - ball.x, 0, pocket.Position.z - ball.z}.Normalized();
+    const Vector3 ghost = ball - u * (2 * layout.BallRadius);
+    const Vector3 aim{ghost.x - cue.x, 0, ghost.z - cue.z};
+    const float cut = std::acos(std::clamp(Vector3::Dot(aim.Normalized(), u), -1.0f, 1.0f));
+    const float travel = aim.Magnitude() +
+                         Vector3{pocket.Position.x - ball.x, 0, pocket.Position.z - ball.z}.Magnitude() / std::cos(cut);
+    return QuendraNetwork::HitBallData(aim.Normalized(), {0, -0.4f, 0},
+                                       gm.WhiteBall->MaxPower() * (0.2f + 0.008f * travel));
+}
+
+} // namespace Quendra::Testing
