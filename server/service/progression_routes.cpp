@@ -33,6 +33,8 @@
 #include "web/records/skip_round_response.h"
 #include "web/records/tournament_entry_request.h"
 #include "web/records/tournament_entry_response.h"
+#include "web/records/buy_offer_response.h"
+#include "web/records/offer_data.h"
 #include "web/records/user_data.h"
 #include "web/records/web_routes.h"
 
@@ -47,6 +49,10 @@ using QuendraService::PriceType;
 using QuendraService::ResponseCode;
 using QuendraService::UserTournamentProgressData;
 namespace Routes = QuendraService::WebRoutes;
+
+// A season rank is ten stars; the pass bundle brings 25 ranks.
+constexpr int kStarsPerRank = 10;
+constexpr int kBundleRanks = 25;
 
 // The season, the ladders and the mini games as the service's content file states them.
 struct ProgressionRules {
@@ -253,7 +259,7 @@ RouteReply BuyRanks(Progression& p, RouteCall& call) {
     QuendraService::PurchaseRankResponse response;
     response.FinalChips = static_cast<std::int32_t>(account->Chips);
     response.FinalGolds = static_cast<std::int32_t>(account->Gold);
-    response.FinalStars = p.Store.AddStars(call.UserId, 10 * read.Value().Amount);
+    response.FinalStars = p.Store.AddStars(call.UserId, kStarsPerRank * read.Value().Amount);
     return Ok(response);
 }
 
@@ -534,6 +540,24 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
         user.UserSeasonProgressData->IsObjectiveReplacedThisDay =
             p->Store.ReplacedDay(call.UserId) == Now() / TimeSpan::TicksPerDay;
     });
+    // The season pass offers: one pass per season, and the bundle's ranks as their stars.
+    table.Additions.OfferCheck.push_back(
+        [p](RouteCall& call, const QuendraService::OfferData& offer) -> std::optional<ResponseCode> {
+            const bool pass = offer.OfferType == QuendraService::ItemOfferType::KorvelPassOffer ||
+                              offer.OfferType == QuendraService::ItemOfferType::KorvelPassWith25Ranks;
+            if (pass && p->Store.Season(call.UserId).IsKorvelPassPlayer) return ResponseCode::NotAllowed;
+            return std::nullopt;
+        });
+    table.Additions.OfferBought.push_back(
+        [p](RouteCall& call, const QuendraService::OfferData& offer, QuendraService::BuyOfferResponse& response) {
+            using QuendraService::ItemOfferType;
+            if (offer.OfferType == ItemOfferType::KorvelPassOffer ||
+                offer.OfferType == ItemOfferType::KorvelPassWith25Ranks)
+                p->Store.SetKorvelPassPlayer(call.UserId, true);
+            if (offer.OfferType == ItemOfferType::KorvelPassWith25Ranks)
+                p->Store.AddStars(call.UserId, kStarsPerRank * kBundleRanks);
+            response.FinalStars = p->Store.Season(call.UserId).TotalStarsGained;
+        });
     table.Additions.Result.push_back([p](RouteCall& call, const QuendraService::MatchResultRequest& request, bool won) {
         RankedResult(*p, call, request, won);
     });

@@ -198,6 +198,7 @@ void LobbyManager::GetUserDataResponse(const ResponseResult& reply) {
             player->PlayerOnlineState = QuendraService::PlayerOnlineState::Available;
             if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateUI();
             if (!OnUserDataUpdated.Empty()) OnUserDataUpdated.Invoke();
+            HandleExpiredItemsData();
             EngagePopupQueue();
             return;
         }

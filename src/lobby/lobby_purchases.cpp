@@ -288,6 +288,20 @@ void LobbyManager::ShowRewards(const std::vector<QuendraService::ItemDetailData>
     queue->EngagePopupQueue();
 }
 
+void LobbyManager::HandleExpiredItemsData() {
+    const auto user = mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData : nullptr;
+    UI::PopupQueueManager* queue = PopupQueue();
+    if (!user || !queue || !user->ExpiredItemList) return;
+    for (const auto& line : *user->ExpiredItemList) queue->AddToQueue(PanelType::ExpiredItemsPanel, line, false);
+}
+
+void LobbyManager::ShowItemDetail(const QuendraService::ItemDetailData& itemDetailData) {
+    KorvelPanel* popup = GetPanel(PanelType::ItemDetailPopupPanel);
+    if (!popup) return;
+    GoToPanel(PanelType::ItemDetailPopupPanel);
+    popup->ShowPopup(UI::PopupQueueItem(PanelType::ItemDetailPopupPanel, itemDetailData, std::nullopt, nullptr));
+}
+
 void LobbyManager::SendGetUserItemsRequest(std::function<void()> followUp) {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
     Ref<LobbyManager> self(this);

@@ -44,16 +44,8 @@ int KorvelPassRewardPanel::GetSeasonDay(const QuendraService::SeasonData& season
 LobbyManager* KorvelPassRewardPanel::Lobby() const { return dynamic_cast<LobbyManager*>(mLobbyManager); }
 
 KorvelPassRewards::Season KorvelPassRewardPanel::CurrentSeason() const {
-    KorvelPassRewards::Season season;
     LobbyManager* lobby = Lobby();
-    PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
-    if (!player) return season;
-    if (player->GameData && player->GameData->SeasonRewards) season.Rewards = &*player->GameData->SeasonRewards;
-    if (player->LoginData && player->LoginData->SeasonData)
-        season.MaxSeasonLevel = player->LoginData->SeasonData->MaxSeasonLevel;
-    if (player->UserData && player->UserData->UserSeasonProgressData)
-        season.IsKorvelPassPlayer = player->UserData->UserSeasonProgressData->IsKorvelPassPlayer;
-    return season;
+    return ProgressionPopups::SeasonOf(lobby ? ProgressionPopups::Player(*lobby) : nullptr);
 }
 
 int KorvelPassRewardPanel::Rank() const {
