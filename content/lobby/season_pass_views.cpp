@@ -108,7 +108,9 @@ PurchaseRankAndRewardPanel* BuildPurchaseRankAndReward(RectTransform* parent) {
     purchase->OnClick.Add([panel] { panel->OnPurchaseRankButtonClicked(); });
     panel->PurchaseButton = purchase;
     panel->PriceText = CaptionOf(purchase);
-    TextAt(RectOf(purchase), "GoldMark", {1, 0.5f}, {-20, 0}, {110, 60}, 24, Color(0.3f, 0.15f, 0, 1), "ID_Gold");
+    Image* coin = BoxAt(RectOf(purchase), "Coin", {0, 0.5f}, {24, 0}, {56, 56}, Color::White());
+    coin->SetSprite(ShopScreens::ItemPicture("Payment_Gold_Market_1"));
+    coin->SetRaycastTarget(false);
 
     RectTransform* reveal = DefaultControls::CreateElement("KorvelPassUpgradedBottomContainer", rt, {1600, 110});
     Place(reveal, {0.5f, 0}, {0, 30});
@@ -126,7 +128,7 @@ KorvelPassOfferItem* BuildOfferCard(RectTransform* parent, const std::string& na
     Image* back = BoxAt(parent, name, {0.5f, 0.5f}, position, {520, 560}, kCell);
     RectTransform* c = back->GetRectTransform();
     auto* card = back->GetGameObject()->AddComponent<KorvelPassOfferItem>();
-    card->TitleText = TextAt(c, "TitleText", {0.5f, 1}, {0, -24}, {500, 60}, 34, Palette::Gold);
+    card->TitleText = TextAt(c, "TitleText", {0.5f, 1}, {0, -24}, {480, 60}, 32, Palette::Gold);
     card->DescriptionText = TextAt(c, "DescriptionText", {0.5f, 1}, {0, -90}, {500, 80}, 24, Color::White());
     card->ItemImage = BoxAt(c, "ItemImage", {0.5f, 0.5f}, {0, 20}, {300, 160}, Color::White());
     card->ItemImage.Get()->SetPreserveAspect(true);
@@ -135,12 +137,15 @@ KorvelPassOfferItem* BuildOfferCard(RectTransform* parent, const std::string& na
     card->NormalPriceText = TextAt(normal, "NormalPriceText", {0.5f, 0.5f}, {0, 0}, {240, 40}, 26, Palette::Soft);
     BoxAt(normal, "Strike", {0.5f, 0.5f}, {0, 0}, {120, 3}, Palette::Soft);
     card->NormalPriceObject = normal->GetGameObject();
-    Image* badge = BoxAt(c, "DiscountRateObject", {1, 1}, {-10, -10}, {140, 50}, Color(0.85f, 0.2f, 0.2f, 1));
+    Image* badge = BoxAt(c, "DiscountRateObject", {1, 0.5f}, {-16, 90}, {140, 50}, Color(0.85f, 0.2f, 0.2f, 1));
     card->DiscountRateText = TextAt(badge->GetRectTransform(), "DiscountRateText", {0.5f, 0.5f}, {0, 0}, {140, 50}, 24,
                                     Color::White());
     card->DiscountRateObject = badge->GetGameObject();
     KorvelButton* buy = ButtonAt(c, name + "BuyButton", "", {0.5f, 0}, {0, 40}, {360, 90}, true, 34);
     card->PriceText = CaptionOf(buy);
+    Image* coin = BoxAt(RectOf(buy), "Coin", {0, 0.5f}, {24, 0}, {52, 52}, Color::White());
+    coin->SetSprite(ShopScreens::ItemPicture("Payment_Gold_Market_1"));
+    coin->SetRaycastTarget(false);
     buy->OnClick.Add([card] { card->OnBuyButtonClicked(); });
     return card;
 }

@@ -60,6 +60,38 @@ SpritePtr Disc(int size, Color fill, Color ring) {
     return Whole(t);
 }
 
+// A five-pointed star; `ring` colours its outer rim.
+SpritePtr StarShape(int size, Color fill, Color ring) {
+    TexturePtr t = Texture::Create(size, size, Color32{0, 0, 0, 0});
+    const float c = size / 2.0f, outer = size * 0.48f, inner = outer * 0.45f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - c, dy = c - (y + 0.5f);
+            const float r = std::hypot(dx, dy);
+            // The star's radius at this angle: between the points it falls linearly to the inner radius.
+            const float a = std::atan2(dx, dy);
+            const float sector = 2.0f * 3.14159265f / 5.0f;
+            const float f = std::fabs(std::fmod(a + 10 * sector, sector) - sector / 2) / (sector / 2);
+            const float edge = inner + (outer - inner) * f;
+            if (r <= edge) t->SetPixel(x, y, C32(r > edge - size * 0.05f ? ring : fill));
+        }
+    return Whole(t);
+}
+
+// A ticket: a band with a notch on each short side.
+SpritePtr TicketShape(int w, int h, Color fill) {
+    TexturePtr t = Texture::Create(w, h, Color32{0, 0, 0, 0});
+    const float notch = h * 0.22f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dy = y + 0.5f - h / 2.0f;
+            const bool cut = std::hypot(x + 0.5f, dy) < notch || std::hypot(w - x - 0.5f, dy) < notch;
+            const bool perforation = std::abs(x - w * 2 / 3) < 2 && (y / 6) % 2 == 0;
+            if (!cut) t->SetPixel(x, y, C32(perforation ? Color(1, 1, 1, 0.7f) : fill));
+        }
+    return Whole(t);
+}
+
 // A cue lying flat, tip to the right, in its model's colours.
 SpritePtr CuePicture(const std::string& model) {
     const CueStyle s = CueStyles::For(model);
@@ -152,6 +184,8 @@ SpritePtr ShopScreens::ItemPicture(const std::string& imageName) {
     else if (is("Glasses")) sprite = Disc(96, Color(0.7f, 0.85f, 0.95f, 1), Color(0.1f, 0.1f, 0.12f, 1));
     else if (is("Chalk")) sprite = Solid(80, 80, Color(0.2f, 0.45f, 0.95f, 1));
     else if (is("Time") || is("Watch")) sprite = Disc(96, Color(0.95f, 0.95f, 0.9f, 1), Color(0.75f, 0.6f, 0.2f, 1));
+    else if (is("KorvelPass")) sprite = StarShape(128, Color(0.62f, 0.35f, 0.95f, 1), Palette::Gold);
+    else if (is("Ticket")) sprite = TicketShape(160, 80, Color(0.95f, 0.45f, 0.25f, 1));
     else if (is("Chest")) sprite = Solid(120, 90, Color(0.55f, 0.33f, 0.15f, 1));
     else if (is("Gold")) sprite = Disc(96, Palette::Gold, Color(0.8f, 0.55f, 0.1f, 1));
     else if (is("Chip")) sprite = Disc(96, Color(0.85f, 0.2f, 0.2f, 1), Color(0.95f, 0.95f, 0.95f, 1));

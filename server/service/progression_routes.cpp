@@ -159,6 +159,41 @@ UserTournamentProgressData ProgressOf(Progression& p, const std::string& userId,
 }
 
 void Progress(Progression& p, const std::string& userId, QuendraService::ObjectiveType type);
+void Grant(Progression& p, RouteCall& call, const QuendraService::ItemDetailData& prize);
+
+int RankOf(int stars) { return stars / kStarsPerRank + 1; }
+
+// Pays the season rewards of ranks fromRank+1..toRank: the free track, the paid track for a pass owner and,
+// above the table's last rank, the repeating rewards. With `paidFromStart` the paid rewards of every rank
+// up to toRank are paid (a pass just bought pays what the player had already reached).
+void PayRankRewards(Progression& p, RouteCall& call, int fromRank, int toRank, bool paidFromStart) {
+    const auto& rewards = p.Rules.SeasonRewards;
+    const bool owner = p.Store.Season(call.UserId).IsKorvelPassPlayer;
+    const auto pay = [&](const std::optional<std::vector<QuendraService::SeasonRewardData>>& track, int from) {
+        if (!track) return;
+        for (const auto& reward : *track)
+            if (from < reward.RequiredRank && reward.RequiredRank <= toRank && reward.RewardedItem)
+                Grant(p, call, *reward.RewardedItem);
+    };
+    pay(rewards.FreePassRewards, fromRank);
+    if (owner) pay(rewards.KorvelPassRewards, paidFromStart ? -1 : fromRank);
+    const int maxLevel = p.Rules.SeasonData.MaxSeasonLevel;
+    for (int r = std::max(fromRank + 1, maxLevel + 1); r <= toRank; ++r) {
+        if (owner && rewards.PlusKorvelPassReward && rewards.PlusKorvelPassInterval > 0 &&
+            r % rewards.PlusKorvelPassInterval == 0)
+            Grant(p, call, *rewards.PlusKorvelPassReward);
+        if (rewards.PlusFreePassReward && rewards.PlusFreePassInterval > 0 && r % rewards.PlusFreePassInterval == 0)
+            Grant(p, call, *rewards.PlusFreePassReward);
+    }
+}
+
+// Season stars gained: the new total, with the rewards of every rank they reach paid.
+std::int16_t RaiseStars(Progression& p, RouteCall& call, int stars) {
+    const int before = p.Store.Season(call.UserId).TotalStarsGained;
+    const std::int16_t after = p.Store.AddStars(call.UserId, stars);
+    if (RankOf(after) > RankOf(before)) PayRankRewards(p, call, RankOf(before), RankOf(after), false);
+    return after;
+}
 
 RouteReply TournamentEntry(Progression& p, RouteCall& call) {
     const auto read = Json::Read<QuendraService::TournamentEntryRequest>(call.Body);
@@ -237,7 +272,7 @@ void RankedResult(Progression& p, RouteCall& call, const QuendraService::MatchRe
         progress.RemoveProgress();
     } else {
         Pay(call, rounds[round].RoundRewardPriceType, rounds[round].RoundReward);
-        p.Store.AddStars(call.UserId, p.Rules.RankedWinStars);
+        RaiseStars(p, call, p.Rules.RankedWinStars);
         if (round + 1 < rounds.size()) {
             progress.CurrentRoundIndex = static_cast<std::uint8_t>(round + 1);
         } else {
@@ -254,12 +289,14 @@ RouteReply BuyRanks(Progression& p, RouteCall& call) {
     if (!read.Ok() || read.Value().Amount < 1 || read.Value().Amount > 1000) return RouteReply::Fail();
     if (!p.Store.Season(call.UserId).IsKorvelPassPlayer) return Reply(ResponseCode::NotAllowed);
     const std::int64_t price = std::int64_t{call.Content.GameData().RankPrice} * read.Value().Amount;
-    const auto account = call.Store.ChangeWallet(call.UserId, 0, -price);
-    if (!account) return Reply(ResponseCode::InsufficientChips);
+    if (!call.Store.ChangeWallet(call.UserId, 0, -price)) return Reply(ResponseCode::InsufficientChips);
     QuendraService::PurchaseRankResponse response;
+    response.FinalStars = RaiseStars(p, call, kStarsPerRank * read.Value().Amount);
+    // The balances after the ranks' rewards were paid.
+    const auto account = call.Store.Get(call.UserId);
+    if (!account) return RouteReply::Fail();
     response.FinalChips = static_cast<std::int32_t>(account->Chips);
     response.FinalGolds = static_cast<std::int32_t>(account->Gold);
-    response.FinalStars = p.Store.AddStars(call.UserId, kStarsPerRank * read.Value().Amount);
     return Ok(response);
 }
 
@@ -474,7 +511,7 @@ RouteReply ClaimObjective(Progression& p, RouteCall& call) {
         mission.ExpireTicks = Now() + std::int64_t{p.Rules.ClaimedObjectiveMinutes} * 60 * TimeSpan::TicksPerSecond;
         p.Store.PutMission(call.UserId, mission);
         QuendraService::ClaimObjectiveRewardResponse response;
-        response.FinalStars = p.Store.AddStars(call.UserId, data.RewardValue);
+        response.FinalStars = RaiseStars(p, call, data.RewardValue);
         if (const auto account = call.Store.Get(call.UserId)) {
             response.FinalChips = static_cast<std::int32_t>(account->Chips);
             response.FinalGolds = static_cast<std::int32_t>(account->Gold);
@@ -551,12 +588,22 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
     table.Additions.OfferBought.push_back(
         [p](RouteCall& call, const QuendraService::OfferData& offer, QuendraService::BuyOfferResponse& response) {
             using QuendraService::ItemOfferType;
-            if (offer.OfferType == ItemOfferType::KorvelPassOffer ||
-                offer.OfferType == ItemOfferType::KorvelPassWith25Ranks)
-                p->Store.SetKorvelPassPlayer(call.UserId, true);
-            if (offer.OfferType == ItemOfferType::KorvelPassWith25Ranks)
-                p->Store.AddStars(call.UserId, kStarsPerRank * kBundleRanks);
-            response.FinalStars = p->Store.Season(call.UserId).TotalStarsGained;
+            if (offer.OfferType != ItemOfferType::KorvelPassOffer &&
+                offer.OfferType != ItemOfferType::KorvelPassWith25Ranks) {
+                response.FinalStars = p->Store.Season(call.UserId).TotalStarsGained;
+                return;
+            }
+            // The paid track of the ranks already reached, then the bundle's ranks with all their rewards.
+            p->Store.SetKorvelPassPlayer(call.UserId, true);
+            const int rank = RankOf(p->Store.Season(call.UserId).TotalStarsGained);
+            PayRankRewards(*p, call, rank, rank, true);
+            response.FinalStars = offer.OfferType == ItemOfferType::KorvelPassWith25Ranks
+                                      ? RaiseStars(*p, call, kStarsPerRank * kBundleRanks)
+                                      : p->Store.Season(call.UserId).TotalStarsGained;
+            if (const auto account = call.Store.Get(call.UserId)) {
+                response.FinalChips = static_cast<std::int32_t>(std::min<std::int64_t>(account->Chips, INT32_MAX));
+                response.FinalGolds = static_cast<std::int32_t>(std::min<std::int64_t>(account->Gold, INT32_MAX));
+            }
         });
     table.Additions.Result.push_back([p](RouteCall& call, const QuendraService::MatchResultRequest& request, bool won) {
         RankedResult(*p, call, request, won);

@@ -243,6 +243,7 @@ void PurchaseRankAndRewardPanel::OnBuyRankResponse(const ResponseResult& reply) 
     mRankBeforeResponse = Rank();
     web->UpdateUserCurrency(read.Value().FinalChips, read.Value().FinalGolds);
     web->UpdateUserStars(read.Value().FinalStars);
+    lobby->UpdateTopBar();
     lobby->SendGetUserItemsRequest();
     lobby->DisableBlocker();
     if (CheckRankForReward(mRankBeforeResponse, Rank(), Player())) {
