@@ -1,6 +1,7 @@
 #include "content/lobby/progression_panels.h"
 
 #include "content/lobby/lobby_widgets.h"
+#include "content/lobby/season_pass_views.h"
 #include "content/visuals/palette.h"
 #include "content/visuals/ui_layout.h"
 #include "frame/input/korvel_button.h"
@@ -12,6 +13,7 @@
 #include "progression/hi_lo_panel.h"
 #include "progression/korvel_pass_mission_scroll_item_adapter.h"
 #include "progression/replace_mission_panel.h"
+#include "progression/korvel_pass_item_detail.h"
 #include "progression/korvel_pass_reward_panel.h"
 #include "progression/level_up_panel.h"
 #include "progression/lucky_spin_panel.h"
@@ -184,7 +186,7 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
     panel->KorvelPassRewardText =
         W::TextAt(p, "KorvelPassRewardText", {0.5f, 0.5f}, {420, 0}, {400, 300}, 28, Palette::Gold);
     panel->KorvelPassPlusObject = plus->GetGameObject();
-    panel->ItemDetailText = W::TextAt(rt, "ItemDetailText", {1, 0.5f}, {-170, 0}, {300, 200}, 26, Palette::Gold);
+    panel->ItemDetail = SeasonPassViews::BuildItemDetail(rt, {765, -20}, 0.7f);
     KorvelButton* previous = W::ButtonAt(rt, "PreviousPageButton", "<", {0.5f, 0.5f}, {-720, -300}, {90, 80}, false, 40);
     previous->OnClick.Add([panel] { panel->OnPreviosPageButtonClicked(); });
     KorvelButton* next = W::ButtonAt(rt, "NextPageButton", ">", {0.5f, 0.5f}, {-480, -300}, {90, 80}, false, 40);

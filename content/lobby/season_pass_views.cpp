@@ -33,7 +33,9 @@ LobbyManager* LobbyOf() {
     return canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
 }
 
-KorvelPassItemDetail* BuildItemDetail(RectTransform* parent, Vector2 position) {
+} // namespace
+
+KorvelPassItemDetail* SeasonPassViews::BuildItemDetail(RectTransform* parent, Vector2 position, float scale) {
     Image* back = BoxAt(parent, "ItemDetail", {0.5f, 0.5f}, position, {460, 560}, kCell);
     RectTransform* d = back->GetRectTransform();
     auto* detail = back->GetGameObject()->AddComponent<KorvelPassItemDetail>();
@@ -62,9 +64,12 @@ KorvelPassItemDetail* BuildItemDetail(RectTransform* parent, Vector2 position) {
         listed.ItemType = chest.ItemType;
         page->UpdateOpenChestPanel(listed);
     };
+    back->GetTransform()->SetLocalScale({scale, scale, 1});
     back->GetGameObject()->SetActive(false);
     return detail;
 }
+
+namespace {
 
 PurchaseRankAndRewardPanel* BuildPurchaseRankAndReward(RectTransform* parent) {
     auto* panel = PanelObject<PurchaseRankAndRewardPanel>(parent, "KorvelPassPurchaseRankAndRewardPanel", false,
@@ -94,7 +99,7 @@ PurchaseRankAndRewardPanel* BuildPurchaseRankAndReward(RectTransform* parent) {
         adapter->Cells.push_back(refs);
     }
     panel->PurchaseTierScrollItemAdapter = adapter;
-    panel->ItemDetail = BuildItemDetail(rt, {580, 10});
+    panel->ItemDetail = SeasonPassViews::BuildItemDetail(rt, {580, 10}, 1.0f);
 
     RectTransform* buy = DefaultControls::CreateElement("PurchaseRankBottomContainer", rt, {1600, 110});
     Place(buy, {0.5f, 0}, {0, 30});

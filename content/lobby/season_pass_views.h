@@ -1,9 +1,11 @@
 #pragma once
 #include "frame/panels/panel_type.h"
+#include "platform/core/vector2.h"
 
 namespace Quendra {
 
 class KorvelPanel;
+class KorvelPassItemDetail;
 namespace UI {
 class RectTransform;
 }
@@ -13,6 +15,8 @@ class RectTransform;
 struct SeasonPassViews {
     // The panel of that type under `parent`, or nullptr when the type is not one of these.
     static KorvelPanel* Build(UI::RectTransform* parent, PanelType type);
+    // The detail pane of a reward beside the season's reward lists, hidden until a reward is tapped.
+    static KorvelPassItemDetail* BuildItemDetail(UI::RectTransform* parent, Vector2 position, float scale);
 };
 
 } // namespace Quendra

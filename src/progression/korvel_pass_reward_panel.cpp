@@ -9,6 +9,7 @@
 #include "platform/json/json.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progression/korvel_pass_item_detail.h"
 #include "progression/progression_popups.h"
 #include "web/player_data.h"
 #include "web/records/game_data.h"
@@ -60,6 +61,7 @@ bool KorvelPassRewardPanel::IsPlusPageShown() const {
 
 void KorvelPassRewardPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
     KorvelPanel::Initialize(lobbyManager, panelType);
+    if (KorvelPassItemDetail* detail = ItemDetail.Get()) detail->Initialize(Lobby());
 }
 
 void KorvelPassRewardPanel::OnShown(bool visibleAtBackground) {
@@ -78,7 +80,7 @@ void KorvelPassRewardPanel::OnShown(bool visibleAtBackground) {
 void KorvelPassRewardPanel::HidePanel() {
     KorvelPanel::HidePanel();
     mPreviousData.reset();
-    SetText(ItemDetailText, "");
+    if (KorvelPassItemDetail* detail = ItemDetail.Get()) detail->ResetUI();
 }
 
 void KorvelPassRewardPanel::SetupRewardData() {
@@ -218,7 +220,7 @@ void KorvelPassRewardPanel::OnAboutButtonClicked() {
 void KorvelPassRewardPanel::PassItemButtonClicked(const ItemDetailData& data) {
     if (mPreviousData && Json::Write(*mPreviousData) == Json::Write(data)) return;
     mPreviousData = data;
-    SetText(ItemDetailText, ProgressionPopups::RewardText(data));
+    if (KorvelPassItemDetail* detail = ItemDetail.Get()) detail->FillInfo(data);
 }
 
 } // namespace Quendra
