@@ -67,12 +67,13 @@ TournamentEntryPanel* BuildTournamentEntry(RectTransform* parent) {
         TournamentEntryPanel::TierCell refs;
         refs.Root = cell->GetGameObject();
         refs.TextHeader = W::TextAt(c, "Text_Header", {0.5f, 1}, {0, -50}, {310, 80}, 30, Palette::Gold);
-        W::TextAt(c, "PrizeLabel", {0.5f, 1}, {0, -150}, {310, 40}, 24, Palette::Soft, Localization::Localize("ID_Prize"));
+        W::TextAt(c, "PrizeLabel", {0.5f, 1}, {0, -150}, {310, 40}, 24, Palette::Soft,
+                  Localization::Localize("ID_Prize"));
         refs.TextChipsAmount = W::TextAt(c, "Text_Chips_Amount", {0.5f, 1}, {0, -200}, {310, 60}, 40, Color::White());
         RectTransform* fee = DefaultControls::CreateElement("Container_Fee", c, {310, 200});
         Place(fee, {0.5f, 0}, {0, 130});
         W::TextAt(fee, "Text_EntryFeeDescription", {0.5f, 1}, {0, -20}, {300, 40}, 24, Palette::Soft,
-               Localization::Localize("ID_EntryFee"));
+                  Localization::Localize("ID_EntryFee"));
         refs.TextEntryFeeAmount =
             W::TextAt(fee, "Text_EntryFeeAmount", {0.5f, 1}, {0, -70}, {300, 50}, 36, Color::White());
         refs.TextEntryFeeCurrency =
@@ -84,7 +85,7 @@ TournamentEntryPanel* BuildTournamentEntry(RectTransform* parent) {
         refs.TextLockedTier =
             W::TextAt(lock->GetRectTransform(), "Text_Locked", {0.5f, 0.5f}, {0, 0}, {300, 200}, 26, Color::White());
         KorvelButton* play = W::ButtonAt(c, "TierPlayButton" + std::to_string(i), Localization::Localize("ID_Play"),
-                                      {0.5f, 0}, {0, 50}, {260, 70}, true, 30);
+                                         {0.5f, 0}, {0, 50}, {260, 70}, true, 30);
         refs.PlayButton = play;
         panel->Cells.push_back(refs);
     }
@@ -107,7 +108,8 @@ RoundEntryPanel* BuildRoundEntry(RectTransform* parent) {
             W::TextAt(c, "Image_Crown", {0.5f, 1}, {0, -25}, {260, 40}, 28, Palette::Gold, "*")->GetGameObject();
         refs.TextHeader = W::TextAt(c, "Text_Header", {0.5f, 1}, {0, -75}, {260, 60}, 34, Color::White());
         refs.TextDescription = W::TextAt(c, "Text_Description", {0.5f, 1}, {0, -150}, {260, 40}, 24, Palette::Soft);
-        refs.TextRewardChipsAmount = W::TextAt(c, "Text_Chips_Amount", {0.5f, 1}, {0, -200}, {260, 50}, 32, Palette::Gold);
+        refs.TextRewardChipsAmount =
+            W::TextAt(c, "Text_Chips_Amount", {0.5f, 1}, {0, -200}, {260, 50}, 32, Palette::Gold);
         refs.DoneImage = W::TextAt(c, "Image_Done", {0.5f, 0}, {0, 90}, {260, 60}, 40, Color(0.4f, 0.9f, 0.4f, 1), "OK")
                              ->GetGameObject();
         KorvelButton* play =
@@ -129,7 +131,7 @@ RoundEntryPanel* BuildRoundEntry(RectTransform* parent) {
 
 PassItem Slot(RectTransform* parent, const std::string& name, Vector2 position, bool paid) {
     Image* slot = W::BoxAt(parent, name, {0.5f, 0.5f}, position, {230, 100},
-                      paid ? Color(0.3f, 0.22f, 0.08f, 1) : Color(0.12f, 0.26f, 0.2f, 1));
+                           paid ? Color(0.3f, 0.22f, 0.08f, 1) : Color(0.12f, 0.26f, 0.2f, 1));
     RectTransform* s = slot->GetRectTransform();
     auto* button = slot->GetGameObject()->AddComponent<KorvelButton>();
     button->SetTargetGraphic(slot);
@@ -150,7 +152,7 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
     panel->PassAndSeasonText = W::TextAt(rt, "PassAndSeasonText", {0.5f, 1}, {0, -45}, {1200, 70}, 46, Palette::Gold);
     panel->SeasonDayText = W::TextAt(rt, "SeasonDayText", {0, 1}, {180, -45}, {300, 50}, 28, Palette::Soft);
     W::TextAt(rt, "RankLabel", {0, 1}, {140, -120}, {200, 40}, 24, Palette::Soft,
-           Localization::Localize("ID_KorvelPassRank"));
+              Localization::Localize("ID_KorvelPassRank"));
     panel->RankText = W::TextAt(rt, "RankText", {0, 1}, {140, -170}, {200, 60}, 48, Color::White());
     panel->NextRankText = W::TextAt(rt, "NextRankText", {1, 1}, {-140, -170}, {200, 60}, 40, Palette::Soft);
     panel->StarCountText = W::TextAt(rt, "StarCountText", {0.5f, 1}, {-400, -150}, {80, 50}, 30, Palette::Gold);
@@ -161,14 +163,14 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
     }
     panel->GetTierText = W::TextAt(rt, "GetTierText", {0.5f, 0}, {0, 40}, {900, 50}, 26, Palette::Soft);
     W::TextAt(rt, "FreeTrackLabel", {0.5f, 0.5f}, {-830, 80}, {220, 50}, 26, Palette::Soft,
-           Localization::Localize("ID_FreePass"));
+              Localization::Localize("ID_FreePass"));
     W::TextAt(rt, "PaidTrackLabel", {0.5f, 0.5f}, {-830, -110}, {220, 50}, 26, Palette::Gold,
-           Localization::Localize("ID_KorvelPass"));
+              Localization::Localize("ID_KorvelPass"));
     for (int i = 0; i < 5; ++i) {
         const float x = -520.0f + 250.0f * i;
         KorvelPassRewardItem row;
-        row.RankText =
-            W::TextAt(rt, ("RowRank" + std::to_string(i)).c_str(), {0.5f, 0.5f}, {x, 190}, {230, 50}, 34, Color::White());
+        row.RankText = W::TextAt(rt, ("RowRank" + std::to_string(i)).c_str(), {0.5f, 0.5f}, {x, 190}, {230, 50}, 34,
+                                 Color::White());
         row.FreePassItem = Slot(rt, "FreeSlot" + std::to_string(i), {x, 80}, false);
         row.KorvelPassItems.push_back(Slot(rt, "PaidSlot" + std::to_string(i) + "a", {x, -60}, true));
         row.KorvelPassItems.push_back(Slot(rt, "PaidSlot" + std::to_string(i) + "b", {x, -170}, true));
@@ -182,23 +184,25 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
     RectTransform* p = plus->GetRectTransform();
     panel->FreePassRewardText =
         W::TextAt(p, "FreePassRewardText", {0.5f, 0.5f}, {-420, 0}, {400, 300}, 28, Color::White());
-    panel->FreePassTrophyText = W::TextAt(p, "FreePassTrophyText", {0.5f, 0.5f}, {0, 0}, {400, 300}, 28, Color::White());
+    panel->FreePassTrophyText =
+        W::TextAt(p, "FreePassTrophyText", {0.5f, 0.5f}, {0, 0}, {400, 300}, 28, Color::White());
     panel->KorvelPassRewardText =
         W::TextAt(p, "KorvelPassRewardText", {0.5f, 0.5f}, {420, 0}, {400, 300}, 28, Palette::Gold);
     panel->KorvelPassPlusObject = plus->GetGameObject();
     panel->ItemDetail = SeasonPassViews::BuildItemDetail(rt, {765, -20}, 0.7f);
-    KorvelButton* previous = W::ButtonAt(rt, "PreviousPageButton", "<", {0.5f, 0.5f}, {-720, -300}, {90, 80}, false, 40);
+    KorvelButton* previous =
+        W::ButtonAt(rt, "PreviousPageButton", "<", {0.5f, 0.5f}, {-720, -300}, {90, 80}, false, 40);
     previous->OnClick.Add([panel] { panel->OnPreviosPageButtonClicked(); });
     KorvelButton* next = W::ButtonAt(rt, "NextPageButton", ">", {0.5f, 0.5f}, {-480, -300}, {90, 80}, false, 40);
     next->OnClick.Add([panel] { panel->OnNextPageButtonClicked(); });
     panel->PageText = W::TextAt(rt, "PageText", {0.5f, 0.5f}, {-625, -300}, {60, 60}, 34, Color::White());
     panel->TotalPageText = W::TextAt(rt, "TotalPageText", {0.5f, 0.5f}, {-575, -300}, {70, 60}, 34, Palette::Soft);
     KorvelButton* upgrade = W::ButtonAt(rt, "UpgradeNow_Button", Localization::Localize("ID_UpgradeNow"), {0.5f, 0.5f},
-                                     {500, -300}, {360, 80}, true);
+                                        {500, -300}, {360, 80}, true);
     upgrade->OnClick.Add([panel] { panel->OnUpgradeNowButtonClicked(); });
     panel->UpgradeNowObject = upgrade->GetGameObject();
     KorvelButton* purchase = W::ButtonAt(rt, "PurchaseRank_Button", Localization::Localize("ID_PurchaseRank"),
-                                      {0.5f, 0.5f}, {500, -300}, {360, 80}, true);
+                                         {0.5f, 0.5f}, {500, -300}, {360, 80}, true);
     purchase->OnClick.Add([panel] { panel->OnPurchaseRankButtonClicked(); });
     panel->PurchaseRankObject = purchase->GetGameObject();
     KorvelButton* about = W::ButtonAt(rt, "AboutButton", "?", {0.5f, 0.5f}, {170, -300}, {80, 80}, false, 36);
@@ -218,7 +222,7 @@ LevelUpPanel* BuildLevelUp(RectTransform* parent) {
     panel->levelRewardRoot = DefaultControls::CreateElement("LevelRewardRoot", f, {600, 80})->GetGameObject();
     panel->ShopButton = W::ButtonAt(f, "ShopButton", "", {0, 0}, {120, 60}, {160, 60}, false)->GetGameObject();
     panel->ContinueButton = W::ButtonAt(f, "LevelUpContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
-                                     {0, 60}, {300, 80}, true);
+                                        {0, 60}, {300, 80}, true);
     panel->CloseButton = W::ButtonAt(f, "LevelUpCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
     return panel;
 }
@@ -233,8 +237,8 @@ RankUpPanel* BuildRankUp(RectTransform* parent) {
     panel->TextYouUnlocked =
         W::TextAt(f, "TextYouUnlocked", {0.5f, 0.5f}, {0, -150}, {600, 40}, 24, Palette::Soft)->GetGameObject();
     panel->UnlockedItemsRoot = DefaultControls::CreateElement("UnlockedItemsRoot", f, {600, 80})->GetGameObject();
-    panel->ContinueButton =
-        W::ButtonAt(f, "RankUpContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0}, {0, 60}, {300, 80}, true);
+    panel->ContinueButton = W::ButtonAt(f, "RankUpContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
+                                        {0, 60}, {300, 80}, true);
     panel->CloseButton = W::ButtonAt(f, "RankUpCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
     return panel;
 }
@@ -242,12 +246,13 @@ RankUpPanel* BuildRankUp(RectTransform* parent) {
 RoundUnlockedAndChampionPanel* BuildRoundUnlocked(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
-    auto* panel = W::PopupObject<RoundUnlockedAndChampionPanel>(parent, "RoundUnlockedAndChampionPanel", {760, 460}, f, title);
+    auto* panel =
+        W::PopupObject<RoundUnlockedAndChampionPanel>(parent, "RoundUnlockedAndChampionPanel", {760, 460}, f, title);
     panel->TitleText = title;
     W::TextAt(f, "PrizeLabel", {0.5f, 0.5f}, {0, 40}, {600, 40}, 26, Palette::Soft, Localization::Localize("ID_Prize"));
     panel->PriceText = W::TextAt(f, "PriceText", {0.5f, 0.5f}, {0, -20}, {600, 70}, 48, Color::White());
     panel->ContinueButton = W::ButtonAt(f, "RoundWonContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
-                                     {0, 60}, {300, 80}, true);
+                                        {0, 60}, {300, 80}, true);
     panel->CloseButton = W::ButtonAt(f, "RoundWonCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
     return panel;
 }
@@ -258,8 +263,8 @@ TrophyEarnedPanel* BuildTrophyEarned(RectTransform* parent) {
     auto* panel = W::PopupObject<TrophyEarnedPanel>(parent, "TrophyEarnedPanel", {700, 420}, f, title);
     title->SetText(Localization::Localize("ID_TrophyEarned"));
     panel->TrophyNameText = W::TextAt(f, "TrophyNameText", {0.5f, 0.5f}, {0, 10}, {620, 120}, 40, Color::White());
-    panel->ContinueButton =
-        W::ButtonAt(f, "TrophyContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0}, {0, 60}, {300, 80}, true);
+    panel->ContinueButton = W::ButtonAt(f, "TrophyContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
+                                        {0, 60}, {300, 80}, true);
     return panel;
 }
 
@@ -309,17 +314,20 @@ LuckySpinPanel* BuildLuckySpin(RectTransform* parent) {
 HiLoPanel* BuildHiLo(RectTransform* parent) {
     auto* panel = W::PanelObject<HiLoPanel>(parent, "HiLoPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    panel->MainDescriptionText = W::TextAt(rt, "MainDescriptionText", {0.5f, 1}, {0, -50}, {1200, 70}, 44, Palette::Gold);
-    panel->PlayDescriptionText = W::TextAt(rt, "PlayDescriptionText", {0.5f, 1}, {0, -115}, {1200, 50}, 30, Palette::Soft);
+    panel->MainDescriptionText =
+        W::TextAt(rt, "MainDescriptionText", {0.5f, 1}, {0, -50}, {1200, 70}, 44, Palette::Gold);
+    panel->PlayDescriptionText =
+        W::TextAt(rt, "PlayDescriptionText", {0.5f, 1}, {0, -115}, {1200, 50}, 30, Palette::Soft);
     panel->JackpotBarTitle = W::TextAt(rt, "JackpotBarTitle", {1, 0.5f}, {-150, 380}, {340, 50}, 30, Palette::Gold);
     for (int i = 0; i < 4; ++i) {
         const float y = -260.0f + 170.0f * i;
         panel->JackpotStepImages.push_back(
             W::BoxAt(rt, "JackpotStep" + std::to_string(i), {1, 0.5f}, {-290, y}, {60, 140}, Color::White()));
-        panel->JackpotStepPrizeTexts.push_back(W::TextAt(rt, ("JackpotStepPrize" + std::to_string(i)).c_str(), {1, 0.5f},
-                                                      {-160, y}, {180, 60}, 34, Color::White()));
+        panel->JackpotStepPrizeTexts.push_back(W::TextAt(rt, ("JackpotStepPrize" + std::to_string(i)).c_str(),
+                                                         {1, 0.5f}, {-160, y}, {180, 60}, 34, Color::White()));
     }
-    panel->CurrentBallText = W::TextAt(rt, "CurrentBallText", {0.5f, 0.5f}, {-100, 60}, {240, 240}, 150, Color::White());
+    panel->CurrentBallText =
+        W::TextAt(rt, "CurrentBallText", {0.5f, 0.5f}, {-100, 60}, {240, 240}, 150, Color::White());
     panel->LastBallText = W::TextAt(rt, "LastBallText", {0.5f, 0.5f}, {-400, 60}, {160, 160}, 80, Palette::Soft);
     RectTransform* bets = DefaultControls::CreateElement("BetButtonsContainer", rt, {1400, 300});
     Place(bets, {0.5f, 0}, {-150, 180});
@@ -340,14 +348,14 @@ HiLoPanel* BuildHiLo(RectTransform* parent) {
     Place(play, {0.5f, 0}, {-150, 180});
     panel->PlayButtonsContainer = play->GetGameObject();
     panel->HighButton = W::ButtonAt(play, "HighButton", Localization::Localize("ID_Higher"), {0.5f, 0.5f}, {-330, 40},
-                                 {280, 100}, true, 34);
+                                    {280, 100}, true, 34);
     panel->LowButton =
         W::ButtonAt(play, "LowButton", Localization::Localize("ID_Lower"), {0.5f, 0.5f}, {0, 40}, {280, 100}, true, 34);
     panel->CashOutButton = W::ButtonAt(play, "CashOutButton", "", {0.5f, 0.5f}, {330, 40}, {280, 100}, false, 28);
     panel->CashOutText = panel->CashOutButton->NameText();
     panel->RenewBallButton = W::ButtonAt(play, "RenewBallButton", "", {0.5f, 0.5f}, {0, -90}, {360, 80}, false, 26);
-    panel->GameEndButton = W::ButtonAt(play, "GameEndButton", Localization::Localize("ID_Continue"), {0.5f, 0.5f}, {0, 40},
-                                    {360, 100}, true, 34);
+    panel->GameEndButton = W::ButtonAt(play, "GameEndButton", Localization::Localize("ID_Continue"), {0.5f, 0.5f},
+                                       {0, 40}, {360, 100}, true, 34);
     W::CloseButton(panel);
     return panel;
 }
@@ -359,10 +367,10 @@ ReplaceMissionPanel* BuildReplaceMission(RectTransform* parent) {
     title->SetText(Localization::Localize("ID_ReplaceMission"));
     panel->ObjectiveText = W::TextAt(f, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {680, 120}, 32, Color::White());
     KorvelButton* confirm = W::ButtonAt(f, "ReplaceConfirmButton", Localization::Localize("ID_Replace"), {0.5f, 0},
-                                     {-170, 60}, {300, 80}, true);
+                                        {-170, 60}, {300, 80}, true);
     confirm->OnClick.Add([panel] { panel->OnConfirmButtonClicked(); });
     KorvelButton* decline = W::ButtonAt(f, "ReplaceDeclineButton", Localization::Localize("ID_Cancel"), {0.5f, 0},
-                                     {170, 60}, {300, 80}, false);
+                                        {170, 60}, {300, 80}, false);
     decline->OnClick.Add([panel] { panel->OnDeclineButtonClicked(); });
     return panel;
 }
@@ -374,7 +382,7 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
     Image* area = W::BoxAt(rt, "Missions", {1, 0.5f}, {-20, 0}, {580, 760}, Palette::Panel);
     RectTransform* a = area->GetRectTransform();
     W::TextAt(a, "MissionsTitle", {0.5f, 1}, {0, -35}, {540, 50}, 34, Palette::Gold,
-           Localization::Localize("ID_Missions"));
+              Localization::Localize("ID_Missions"));
     GameObject* tabBar = DefaultControls::CreateElement("MissionTabs", a, {540, 70})->GetGameObject();
     Place(tabBar->GetComponent<RectTransform>(), {0.5f, 1}, {0, -100});
     auto* tabs = tabBar->AddComponent<MainMissionsTabManager>();
@@ -382,8 +390,8 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
     std::vector<KorvelPassMissionScrollItemAdapter*> lists;
     for (int t = 0; t < 2; ++t) {
         KorvelButton* tab = W::ButtonAt(tabBar->GetComponent<RectTransform>(), "MissionTab" + std::to_string(t),
-                                     Localization::Localize(tabNames[t]), {0.5f, 0.5f}, {-135.0f + 270.0f * t, 0},
-                                     {260, 64}, false, 26);
+                                        Localization::Localize(tabNames[t]), {0.5f, 0.5f}, {-135.0f + 270.0f * t, 0},
+                                        {260, 64}, false, 26);
         tabs->TabButtons.push_back(tab);
         RectTransform* container =
             DefaultControls::CreateElement("MissionContainer" + std::to_string(t), a, {560, 620});
@@ -392,29 +400,30 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
         auto* list = container->GetGameObject()->AddComponent<KorvelPassMissionScrollItemAdapter>();
         for (int r = 0; r < 4; ++r) {
             Image* rowImage = W::BoxAt(container, "MissionRow" + std::to_string(t) + std::to_string(r), {0.5f, 1},
-                                  {0, -80.0f - 150.0f * r}, {540, 140}, kCell);
+                                       {0, -80.0f - 150.0f * r}, {540, 140}, kCell);
             RectTransform* row = rowImage->GetRectTransform();
             MissionItem item;
             item.Root = rowImage->GetGameObject();
-            item.RewardDescription = W::TextAt(row, "RewardDescription", {0, 1}, {20, -15}, {340, 70}, 24, Color::White());
+            item.RewardDescription =
+                W::TextAt(row, "RewardDescription", {0, 1}, {20, -15}, {340, 70}, 24, Color::White());
             item.RewardDescription->SetAlignment(TextAnchor::MiddleLeft);
             item.MissionProgress = W::TextAt(row, "MissionProgress", {0, 0}, {20, 15}, {80, 40}, 24, Palette::Soft);
             item.RewardContainer = W::TextAt(row, "RewardContainer", {0, 0}, {170, 15}, {100, 40}, 24, Palette::Gold,
-                                          Localization::Localize("ID_Stars"))
+                                             Localization::Localize("ID_Stars"))
                                        ->GetGameObject();
             item.RewardAmount = W::TextAt(row, "RewardAmount", {0, 0}, {110, 15}, {60, 40}, 26, Palette::Gold);
             item.OnProgress = W::TextAt(row, "OnProgress", {1, 1}, {-20, -12}, {160, 30}, 20, Palette::Soft,
-                                     Localization::Localize("ID_InProgress"))
+                                        Localization::Localize("ID_InProgress"))
                                   ->GetGameObject();
             item.Claimed = W::TextAt(row, "Claimed", {1, 1}, {-20, -12}, {160, 30}, 20, Color(0.4f, 0.9f, 0.4f, 1),
-                                  Localization::Localize("ID_MissionClaimed"))
+                                     Localization::Localize("ID_MissionClaimed"))
                                ->GetGameObject();
             item.ClaimButton =
                 W::ButtonAt(row, "ClaimButton" + std::to_string(t) + std::to_string(r),
-                         Localization::Localize("ID_MissionClaim"), {1, 0}, {-20, 12}, {150, 56}, true, 24);
+                            Localization::Localize("ID_MissionClaim"), {1, 0}, {-20, 12}, {150, 56}, true, 24);
             item.ReplaceButton =
                 W::ButtonAt(row, "ReplaceButton" + std::to_string(t) + std::to_string(r),
-                         Localization::Localize("ID_Replace"), {1, 0}, {-20, 12}, {150, 56}, false, 22);
+                            Localization::Localize("ID_Replace"), {1, 0}, {-20, 12}, {150, 56}, false, 22);
             item.ResetTime = W::TextAt(row, "ResetTime", {1, 0}, {-20, 12}, {220, 70}, 20, Palette::Soft);
             // A row shows once a mission fills it.
             item.Root->SetActive(false);
@@ -423,7 +432,8 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
         lists.push_back(list);
     }
     mainPanel->TabManager = tabs;
-    mainPanel->FreePassSliders.push_back(W::TextAt(a, "FreePassSlider", {0, 1}, {60, -35}, {80, 40}, 24, Palette::Soft));
+    mainPanel->FreePassSliders.push_back(
+        W::TextAt(a, "FreePassSlider", {0, 1}, {60, -35}, {80, 40}, 24, Palette::Soft));
     mainPanel->KorvelPassSliders.push_back(
         W::TextAt(a, "KorvelPassSlider", {1, 1}, {-60, -35}, {80, 40}, 24, Palette::Gold));
     Image* blocker = W::BoxAt(a, "MissionsBlocker", {0.5f, 0.5f}, {0, 0}, {580, 760}, Color(0, 0, 0, 0));

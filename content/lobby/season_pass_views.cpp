@@ -72,8 +72,8 @@ KorvelPassItemDetail* SeasonPassViews::BuildItemDetail(RectTransform* parent, Ve
 namespace {
 
 PurchaseRankAndRewardPanel* BuildPurchaseRankAndReward(RectTransform* parent) {
-    auto* panel = PanelObject<PurchaseRankAndRewardPanel>(parent, "KorvelPassPurchaseRankAndRewardPanel", false,
-                                                          Palette::Panel);
+    auto* panel =
+        PanelObject<PurchaseRankAndRewardPanel>(parent, "KorvelPassPurchaseRankAndRewardPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
     panel->TitleText = TextAt(rt, "TitleText", {0.5f, 1}, {0, -40}, {1400, 70}, 46, Color::White());
     panel->DescriptionText = TextAt(rt, "DescriptionText", {0.5f, 1}, {0, -110}, {1400, 50}, 28, Color::White());
@@ -138,13 +138,14 @@ KorvelPassOfferItem* BuildOfferCard(RectTransform* parent, const std::string& na
     card->ItemImage = BoxAt(c, "ItemImage", {0.5f, 0.5f}, {0, 20}, {300, 160}, Color::White());
     card->ItemImage.Get()->SetPreserveAspect(true);
     card->OfferSprite = ShopScreens::ItemPicture;
-    RectTransform* normal = Place(DefaultControls::CreateElement("NormalPriceObject", c, {240, 40}), {0.5f, 0}, {-110, 140});
+    RectTransform* normal =
+        Place(DefaultControls::CreateElement("NormalPriceObject", c, {240, 40}), {0.5f, 0}, {-110, 140});
     card->NormalPriceText = TextAt(normal, "NormalPriceText", {0.5f, 0.5f}, {0, 0}, {240, 40}, 26, Palette::Soft);
     BoxAt(normal, "Strike", {0.5f, 0.5f}, {0, 0}, {120, 3}, Palette::Soft);
     card->NormalPriceObject = normal->GetGameObject();
     Image* badge = BoxAt(c, "DiscountRateObject", {1, 0.5f}, {-16, 90}, {140, 50}, Color(0.85f, 0.2f, 0.2f, 1));
-    card->DiscountRateText = TextAt(badge->GetRectTransform(), "DiscountRateText", {0.5f, 0.5f}, {0, 0}, {140, 50}, 24,
-                                    Color::White());
+    card->DiscountRateText =
+        TextAt(badge->GetRectTransform(), "DiscountRateText", {0.5f, 0.5f}, {0, 0}, {140, 50}, 24, Color::White());
     card->DiscountRateObject = badge->GetGameObject();
     KorvelButton* buy = ButtonAt(c, name + "BuyButton", "", {0.5f, 0}, {0, 40}, {360, 90}, true, 34);
     card->PriceText = CaptionOf(buy);
@@ -179,8 +180,8 @@ KorvelPassAboutPanel* BuildAbout(RectTransform* parent) {
     for (int i = 0; i < KorvelPassAboutPanel::PAGE_COUNT; ++i) {
         panel->PanelImages.push_back(
             BoxAt(f, "PanelImage" + std::to_string(i), {0.5f, 0.5f}, {0, 110}, {900, 240}, art[i])->GetGameObject());
-        panel->PanelTexts.push_back(TextAt(f, "PanelText" + std::to_string(i), {0.5f, 0.5f}, {0, -110}, {960, 180},
-                                           28, Color::White(), pages[i])
+        panel->PanelTexts.push_back(TextAt(f, "PanelText" + std::to_string(i), {0.5f, 0.5f}, {0, -110}, {960, 180}, 28,
+                                           Color::White(), pages[i])
                                         ->GetGameObject());
     }
     KorvelButton* left = ButtonAt(f, "AboutLeftButton", "<", {0, 0.5f}, {20, 0}, {70, 90}, false, 40);

@@ -37,7 +37,8 @@ ItemDetailPopupPanel* BuildItemDetailPopup(RectTransform* parent) {
     panel->ItemImage = BoxAt(f, "ItemImage", {0.5f, 0.5f}, {0, 100}, {420, 180}, Color::White());
     panel->ItemImage.Get()->SetPreserveAspect(true);
     panel->TextInfo = TextAt(f, "TextInfo", {0.5f, 0.5f}, {0, -30}, {600, 50}, 32, Palette::Gold);
-    RectTransform* charge = Place(DefaultControls::CreateElement("ChargeContainer", f, {300, 50}), {0.5f, 0.5f}, {0, -30});
+    RectTransform* charge =
+        Place(DefaultControls::CreateElement("ChargeContainer", f, {300, 50}), {0.5f, 0.5f}, {0, -30});
     TextAt(charge, "ChargeLabel", {0, 0.5f}, {0, 0}, {180, 50}, 26, Palette::Soft, "ID_Charged");
     panel->ChargeText = TextAt(charge, "ChargeText", {1, 0.5f}, {0, 0}, {110, 50}, 32, Color::White());
     panel->ChargeContainer = charge->GetGameObject();
@@ -73,8 +74,8 @@ CurrencyInfoPanel* BuildCurrencyInfo(RectTransform* parent) {
         picture->SetSprite(ShopScreens::ItemPicture(rows[i].picture));
         picture->SetPreserveAspect(true);
         TextAt(f, std::string("Name") + rows[i].name, {0, 1}, {200, y}, {300, 44}, 32, Palette::Gold, rows[i].name);
-        Text* info = TextAt(f, std::string("Info") + rows[i].name, {0, 1}, {200, y - 44}, {840, 80}, 24,
-                            Color::White(), rows[i].info);
+        Text* info = TextAt(f, std::string("Info") + rows[i].name, {0, 1}, {200, y - 44}, {840, 80}, 24, Color::White(),
+                            rows[i].info);
         info->SetAlignment(TextAnchor::UpperLeft);
     }
     CloseButton(panel);
@@ -138,7 +139,8 @@ KorvelPassOfferItem* BuildTicketCard(RectTransform* parent, const std::string& n
     card->ItemImage = BoxAt(c, "ItemImage", {0.5f, 0.5f}, {0, 10}, {280, 140}, Color::White());
     card->ItemImage.Get()->SetPreserveAspect(true);
     card->OfferSprite = ShopScreens::ItemPicture;
-    RectTransform* normal = Place(DefaultControls::CreateElement("NormalPriceObject", c, {240, 36}), {0.5f, 0}, {-100, 120});
+    RectTransform* normal =
+        Place(DefaultControls::CreateElement("NormalPriceObject", c, {240, 36}), {0.5f, 0}, {-100, 120});
     card->NormalPriceText = TextAt(normal, "NormalPriceText", {0.5f, 0.5f}, {0, 0}, {240, 36}, 24, Palette::Soft);
     card->NormalPriceObject = normal->GetGameObject();
     Image* badge = BoxAt(c, "DiscountRateObject", {1, 1}, {-10, -10}, {130, 46}, Color(0.85f, 0.2f, 0.2f, 1));

@@ -292,7 +292,8 @@ OpenChestPanel* ShopScreens::BuildOpenChest(RectTransform* parent) {
     TextAt(rt, "ContentsTitle", {0.5f, 0.5f}, {200, 170}, {700, 44}, 30, Palette::Gold,
            Localization::Localize("ID_ChestContents"));
     for (int i = 0; i < 4; ++i)
-        panel->ContentRows.push_back(TextAt(rt, "Content" + std::to_string(i), {0.5f, 0.5f}, {200, 100.0f - 60 * i}, {760, 48}, 26, Color::White()));
+        panel->ContentRows.push_back(TextAt(rt, "Content" + std::to_string(i), {0.5f, 0.5f}, {200, 100.0f - 60 * i},
+                                            {760, 48}, 26, Color::White()));
     panel->OpenButton = PlacedButton(rt, "OpenButton", {360, 90}, {0.5f, 0}, {0, 70}, true, 36);
     panel->OpenButton.Get()->SetButtonProperties(Localization::Localize("ID_Open"), nullptr);
     panel->OpenButton.Get()->GetGameObject()->SetActive(false);

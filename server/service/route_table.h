@@ -46,7 +46,8 @@ struct RouteAdditions {
     // A match result recorded for the first time, with whether the caller won.
     std::vector<std::function<void(RouteCall&, const QuendraService::MatchResultRequest&, bool)>> Result;
     // An offer about to be bought: a hook that returns a status refuses it (nothing is paid then).
-    std::vector<std::function<std::optional<QuendraService::ResponseCode>(RouteCall&, const QuendraService::OfferData&)>>
+    std::vector<
+        std::function<std::optional<QuendraService::ResponseCode>(RouteCall&, const QuendraService::OfferData&)>>
         OfferCheck;
     // An offer paid for: what it gives beyond its chips and gold, and the reply's season stars.
     std::vector<std::function<void(RouteCall&, const QuendraService::OfferData&, QuendraService::BuyOfferResponse&)>>

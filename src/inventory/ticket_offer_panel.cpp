@@ -123,8 +123,7 @@ void TicketOfferPanel::OnNotEnoughCurrencyForBuyOffer(const OfferData& offer) {
     // An offer without a price names the whole of it as missing.
     const auto missing = static_cast<std::int32_t>(offer.Price.value_or(0) - balance);
     const std::string message =
-        Localization::Format(Localization::Localize("ID_YouHaveCurrency"), {std::to_string(balance), currency}) +
-        "\n" +
+        Localization::Format(Localization::Localize("ID_YouHaveCurrency"), {std::to_string(balance), currency}) + "\n" +
         Localization::Format(Localization::Localize("ID_YouNeedXMoreToBuy"),
                              {std::to_string(balance), currency, std::to_string(std::max(0, missing)),
                               Localization::Localize("ID_TicketOffer")});

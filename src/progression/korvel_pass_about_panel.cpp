@@ -24,8 +24,8 @@ void KorvelPassAboutPanel::ShowPanel() {
     UpdatePanelTexts();
     mCurrentSeasonNo = ProgressionPopups::SeasonIndex(lobby ? ProgressionPopups::Player(*lobby) : nullptr);
     if (UI::Text* text = SeasonText.Get())
-        text->SetText(
-            Localization::Format(ProgressionPopups::UpperKey("ID_SeasonKorvelPass"), {std::to_string(mCurrentSeasonNo)}));
+        text->SetText(Localization::Format(ProgressionPopups::UpperKey("ID_SeasonKorvelPass"),
+                                           {std::to_string(mCurrentSeasonNo)}));
 }
 
 void KorvelPassAboutPanel::ShowPage(const std::vector<Ref<GameObject>>& page) {

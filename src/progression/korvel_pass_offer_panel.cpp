@@ -77,10 +77,10 @@ void KorvelPassOfferPanel::OnNotEnoughCurrencyForBuyOffer(PriceType priceType, c
     if (!lobby || !player.UserData) return;
     const bool chip = priceType == PriceType::Chip;
     const std::int64_t balance = chip ? player.UserData->Chips : player.UserData->Gold;
-    const std::string message = Localization::Format(
-        Localization::Localize("ID_YouNeedXMoreToBuy"),
-        {std::to_string(balance), Localization::Localize(chip ? "ID_Chips" : "ID_Gold"),
-         std::to_string(offer.Price.value_or(0) - balance), name});
+    const std::string message =
+        Localization::Format(Localization::Localize("ID_YouNeedXMoreToBuy"),
+                             {std::to_string(balance), Localization::Localize(chip ? "ID_Chips" : "ID_Gold"),
+                              std::to_string(offer.Price.value_or(0) - balance), name});
     KorvelPassOfferPurchase::OpenGoldPopup(*lobby, message);
 }
 

@@ -57,7 +57,7 @@ void KorvelPassOfferPurchase::Post(LobbyManager& lobby, const OfferData& offer, 
 }
 
 std::optional<QuendraService::BuyOfferResponse> KorvelPassOfferPurchase::Read(const ResponseResult& reply,
-                                                                             const char* who) {
+                                                                              const char* who) {
     if (reply.Status != QuendraService::ResponseCode::Success) {
         Logger::LogError(std::string(who) + ".BuyOfferResponse(): Response status is not ResponseCode.Success");
         return std::nullopt;

@@ -45,10 +45,9 @@ void KorvelPassPromisePanel::GetSeasonDataResponse(const ResponseResult& reply) 
 }
 
 void KorvelPassPromisePanel::SetLocalizations() {
-    mPromiseTextString =
-        Localization::Format(Localization::Localize("ID_KorvelPassPromiseInfo"),
-                             {std::to_string(mCurrentSeasonNo - 1), std::to_string(mCurrentSeasonNo),
-                              std::to_string(FreeStarCount)});
+    mPromiseTextString = Localization::Format(
+        Localization::Localize("ID_KorvelPassPromiseInfo"),
+        {std::to_string(mCurrentSeasonNo - 1), std::to_string(mCurrentSeasonNo), std::to_string(FreeStarCount)});
     if (UI::Text* text = PromiseInformationText.Get()) text->SetText(mPromiseTextString);
 }
 

@@ -47,7 +47,7 @@ std::string F(std::string_view pattern, std::initializer_list<std::string_view> 
 } // namespace
 
 void PurchaseRankAndRewardScrollItemAdapter::UpdateItems(LobbyManager* lobby, const std::vector<ItemDetailData>& items,
-                                                        std::function<void(const ItemDetailData&)> onTap) {
+                                                         std::function<void(const ItemDetailData&)> onTap) {
     mDatas = items;
     // The newest rewards stay in view: the last cells show the end of the list.
     const std::size_t shown = std::min(items.size(), Cells.size());
@@ -61,8 +61,7 @@ void PurchaseRankAndRewardScrollItemAdapter::UpdateItems(LobbyManager* lobby, co
         if (UI::Image* rarity = cell.RarityImage.Get(); rarity && lobby)
             rarity->SetSprite(lobby->GetRaritySprite(reward.ItemData ? &*reward.ItemData : nullptr));
         if (UI::Image* image = cell.ItemImage.Get()) {
-            SpritePtr sprite =
-                ItemSprite ? ItemSprite(Tools::HelperManager::GetItemDetailImageName(reward)) : nullptr;
+            SpritePtr sprite = ItemSprite ? ItemSprite(Tools::HelperManager::GetItemDetailImageName(reward)) : nullptr;
             image->SetSprite(sprite);
             image->SetEnabled(sprite != nullptr);
         }
@@ -100,8 +99,7 @@ void PurchaseRankAndRewardPanel::Initialize(ILobbyPanelHost* lobbyManager, Quend
     mIsNextButtonVisible = false;
     if (KorvelPassItemDetail* detail = ItemDetail.Get()) detail->Initialize(Lobby());
     const PlayerData* player = Player();
-    if (!WebApiConnection::IsOfflineModeEnabled && player && player->GameData)
-        mRankPrice = player->GameData->RankPrice;
+    if (!WebApiConnection::IsOfflineModeEnabled && player && player->GameData) mRankPrice = player->GameData->RankPrice;
 }
 
 void PurchaseRankAndRewardPanel::OnShown(bool visibleAtBackground) {
@@ -150,14 +148,14 @@ void PurchaseRankAndRewardPanel::UpdateUI() {
         mItemDetailDataList = KorvelPassRewards::GetRewardItemDetailDataList(Popups::SeasonOf(Player()), false,
                                                                              rank + 1, rank + mRankValue, 0);
         UpdateScrollAdapter(mItemDetailDataList);
-        SetText(TitleText, F("{0}<color=yellow> {1} - {2}</color>", {Popups::UpperKey("ID_PurchaseRank"),
-                                                                      std::to_string(rank),
-                                                                      std::to_string(rank + mRankValue)}));
+        SetText(TitleText,
+                F("{0}<color=yellow> {1} - {2}</color>",
+                  {Popups::UpperKey("ID_PurchaseRank"), std::to_string(rank), std::to_string(rank + mRankValue)}));
         SetText(DescriptionText,
                 F("<color=#ffd800ff>{0}</color>", {Localization::Localize("ID_PurchaseRankDescription")}));
         SetText(PriceText, std::to_string(mCurrentRankPrice));
-        SetText(RankText, Popups::Upper(F("{0} {1}", {std::to_string(mRankValue),
-                                                       Localization::Localize("ID_KorvelPassRank")})));
+        SetText(RankText,
+                Popups::Upper(F("{0} {1}", {std::to_string(mRankValue), Localization::Localize("ID_KorvelPassRank")})));
         return;
     }
     OnNextButtonClicked(mNewInKorvelPass);

@@ -44,7 +44,9 @@ struct SeasonOfferRoutesTest : ::testing::Test {
         return json::parse(reply.Body, nullptr, false);
     }
     json Profile() { return Post("user/getuserdata/", "getuserdata")["Data"]; }
-    json BuyOffer(const std::string& id) { return Post("items/BuyOffer/", {{"OfferId", id}, {"TransactionOrigin", 11}}); }
+    json BuyOffer(const std::string& id) {
+        return Post("items/BuyOffer/", {{"OfferId", id}, {"TransactionOrigin", 11}});
+    }
     // 1200 gold from the simulated store.
     void BuyGold(const std::string& transaction) {
         const std::string package = "9a7e0001-0000-4000-8000-000000000003";

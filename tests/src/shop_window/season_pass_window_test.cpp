@@ -70,8 +70,8 @@ TEST_F(SeasonPassWindowTest, ThePassAndTwoRanksBoughtWithGoldRevealTheirRewards)
     EXPECT_TRUE(user().UserSeasonProgressData->IsKorvelPassPlayer);
     EXPECT_EQ(user().Gold, gold - 400) << "the wallet comes from the reply";
     Shot("3-pass-upgraded.png");
-    auto* ranks = dynamic_cast<PurchaseRankAndRewardPanel*>(
-        lobby->GetPanel(PanelType::KorvelPassPurchaseRankAndRewardPanel));
+    auto* ranks =
+        dynamic_cast<PurchaseRankAndRewardPanel*>(lobby->GetPanel(PanelType::KorvelPassPurchaseRankAndRewardPanel));
     ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == ranks && ranks->IsActive; }, 2400));
     EXPECT_TRUE(ranks->IsRewardsMode());
     EXPECT_FALSE(ranks->IsNextButtonVisible()) << "no reward at rank 1: the close button at once";
@@ -111,7 +111,8 @@ TEST_F(SeasonPassWindowTest, TheRookiePackIsGivenOnceAndTakesThePlaceOfTheStarte
     GameObject* skipAll = GameObject::Find("SkipAllButton");
     ASSERT_NE(skipAll, nullptr);
     Click(skipAll->GetComponent<KorvelButton>());
-    ASSERT_TRUE(StepUntil([&] { return !TutorialManager::Instance().IsModuleActive() && !skipAll->ActiveInHierarchy(); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return !TutorialManager::Instance().IsModuleActive() && !skipAll->ActiveInHierarchy(); }));
     auto* pack = dynamic_cast<RookiePackPanel*>(lobby->GetPanel(PanelType::RookiePackPanel));
     lobby->GoToPanel(PanelType::RookiePackPanel);
     ASSERT_TRUE(StepUntil([&] { return pack->IsActive && Owned("VoltCue"); }));
