@@ -70,6 +70,11 @@ void CloseButton(KorvelPanel* panel) {
     panel->CloseButtonObject = close->GetGameObject();
 }
 
+void CloseButton(KorvelPanel* panel, Vector2 position) {
+    CloseButton(panel);
+    Place(RectOf(panel->CloseButtonObject.Get()->GetComponent<KorvelButton>()), {0.5f, 0.5f}, position);
+}
+
 RectTransform* PopupFrame(KorvelPanel* panel, Vector2 size) {
     Image* frame = DefaultControls::CreateImage("Frame", RectOf(panel), size);
     frame->SetColor(Palette::Panel);

@@ -36,8 +36,9 @@ KorvelButton* MakeButton(UI::RectTransform* parent, const std::string& name, con
                          bool yellow, int fontSize = 28);
 // The caption text of a button made by MakeButton.
 UI::Text* CaptionOf(KorvelButton* button);
-// The close button at the panel's top right corner.
+// The close button at the panel's top right corner, or at `position` from the panel's centre (a popup's frame).
 void CloseButton(KorvelPanel* panel);
+void CloseButton(KorvelPanel* panel, Vector2 position);
 // The framed box of a popup panel, centred on its dimmed backdrop.
 UI::RectTransform* PopupFrame(KorvelPanel* panel, Vector2 size);
 // A column of rows from the top of `parent` (the rows keep their own heights).
@@ -71,13 +72,14 @@ P* PanelObject(UI::RectTransform* parent, const std::string& name, bool fullScre
     return panel;
 }
 
-// A popup over the dimmed lobby: its framed box and the title at the box's top.
+// A popup over the dimmed lobby: its framed box and the title at the box's top (a fixed "ID_" key, or
+// empty for a title the panel writes).
 template <class P>
 P* PopupObject(UI::RectTransform* parent, const std::string& name, Vector2 size, UI::RectTransform*& frame,
-               UI::Text*& title) {
+               UI::Text*& title, const std::string& titleKey = "") {
     auto* panel = PanelObject<P>(parent, name, true, Color(0, 0, 0, 0.65f));
     frame = PopupFrame(panel, size);
-    title = TextAt(frame, "Title", {0.5f, 1}, {0, -50}, {size.x - 80, 70}, 44, Palette::Gold);
+    title = TextAt(frame, "Title", {0.5f, 1}, {0, -50}, {size.x - 80, 70}, 44, Palette::Gold, titleKey);
     return panel;
 }
 

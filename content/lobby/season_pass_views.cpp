@@ -35,6 +35,34 @@ LobbyManager* LobbyOf() {
 
 } // namespace
 
+KorvelPassOfferItem* SeasonPassViews::BuildOfferCard(RectTransform* parent, const std::string& name, Vector2 position,
+                                                     Vector2 size) {
+    Image* back = BoxAt(parent, name, {0.5f, 0.5f}, position, size, kCell);
+    RectTransform* c = back->GetRectTransform();
+    auto* card = back->GetGameObject()->AddComponent<KorvelPassOfferItem>();
+    card->TitleText = TextAt(c, "TitleText", {0.5f, 1}, {0, -24}, {size.x - 40, 60}, 32, Palette::Gold);
+    card->DescriptionText = TextAt(c, "DescriptionText", {0.5f, 1}, {0, -90}, {size.x - 20, 80}, 24, Color::White());
+    card->ItemImage = BoxAt(c, "ItemImage", {0.5f, 0.5f}, {0, 20}, {300, 160}, Color::White());
+    card->ItemImage.Get()->SetPreserveAspect(true);
+    card->OfferSprite = ShopScreens::ItemPicture;
+    RectTransform* normal =
+        Place(DefaultControls::CreateElement("NormalPriceObject", c, {240, 40}), {0.5f, 0}, {-110, 140});
+    card->NormalPriceText = TextAt(normal, "NormalPriceText", {0.5f, 0.5f}, {0, 0}, {240, 40}, 26, Palette::Soft);
+    BoxAt(normal, "Strike", {0.5f, 0.5f}, {0, 0}, {120, 3}, Palette::Soft);
+    card->NormalPriceObject = normal->GetGameObject();
+    Image* badge = BoxAt(c, "DiscountRateObject", {1, 0.5f}, {-16, 90}, {140, 50}, Color(0.85f, 0.2f, 0.2f, 1));
+    card->DiscountRateText =
+        TextAt(badge->GetRectTransform(), "DiscountRateText", {0.5f, 0.5f}, {0, 0}, {140, 50}, 24, Color::White());
+    card->DiscountRateObject = badge->GetGameObject();
+    KorvelButton* buy = ButtonAt(c, name + "BuyButton", "", {0.5f, 0}, {0, 40}, {360, 90}, true, 34);
+    card->PriceText = CaptionOf(buy);
+    Image* coin = BoxAt(RectOf(buy), "Coin", {0, 0.5f}, {24, 0}, {52, 52}, Color::White());
+    coin->SetSprite(ShopScreens::ItemPicture("Payment_Gold_Market_1"));
+    coin->SetRaycastTarget(false);
+    buy->OnClick.Add([card] { card->OnBuyButtonClicked(); });
+    return card;
+}
+
 KorvelPassItemDetail* SeasonPassViews::BuildItemDetail(RectTransform* parent, Vector2 position, float scale) {
     Image* back = BoxAt(parent, "ItemDetail", {0.5f, 0.5f}, position, {460, 560}, kCell);
     RectTransform* d = back->GetRectTransform();
@@ -129,44 +157,15 @@ PurchaseRankAndRewardPanel* BuildPurchaseRankAndReward(RectTransform* parent) {
     return panel;
 }
 
-KorvelPassOfferItem* BuildOfferCard(RectTransform* parent, const std::string& name, Vector2 position) {
-    Image* back = BoxAt(parent, name, {0.5f, 0.5f}, position, {520, 560}, kCell);
-    RectTransform* c = back->GetRectTransform();
-    auto* card = back->GetGameObject()->AddComponent<KorvelPassOfferItem>();
-    card->TitleText = TextAt(c, "TitleText", {0.5f, 1}, {0, -24}, {480, 60}, 32, Palette::Gold);
-    card->DescriptionText = TextAt(c, "DescriptionText", {0.5f, 1}, {0, -90}, {500, 80}, 24, Color::White());
-    card->ItemImage = BoxAt(c, "ItemImage", {0.5f, 0.5f}, {0, 20}, {300, 160}, Color::White());
-    card->ItemImage.Get()->SetPreserveAspect(true);
-    card->OfferSprite = ShopScreens::ItemPicture;
-    RectTransform* normal =
-        Place(DefaultControls::CreateElement("NormalPriceObject", c, {240, 40}), {0.5f, 0}, {-110, 140});
-    card->NormalPriceText = TextAt(normal, "NormalPriceText", {0.5f, 0.5f}, {0, 0}, {240, 40}, 26, Palette::Soft);
-    BoxAt(normal, "Strike", {0.5f, 0.5f}, {0, 0}, {120, 3}, Palette::Soft);
-    card->NormalPriceObject = normal->GetGameObject();
-    Image* badge = BoxAt(c, "DiscountRateObject", {1, 0.5f}, {-16, 90}, {140, 50}, Color(0.85f, 0.2f, 0.2f, 1));
-    card->DiscountRateText =
-        TextAt(badge->GetRectTransform(), "DiscountRateText", {0.5f, 0.5f}, {0, 0}, {140, 50}, 24, Color::White());
-    card->DiscountRateObject = badge->GetGameObject();
-    KorvelButton* buy = ButtonAt(c, name + "BuyButton", "", {0.5f, 0}, {0, 40}, {360, 90}, true, 34);
-    card->PriceText = CaptionOf(buy);
-    Image* coin = BoxAt(RectOf(buy), "Coin", {0, 0.5f}, {24, 0}, {52, 52}, Color::White());
-    coin->SetSprite(ShopScreens::ItemPicture("Payment_Gold_Market_1"));
-    coin->SetRaycastTarget(false);
-    buy->OnClick.Add([card] { card->OnBuyButtonClicked(); });
-    return card;
-}
-
 KorvelPassOfferPanel* BuildOffers(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
-    auto* panel = PopupObject<KorvelPassOfferPanel>(parent, "KorvelPassOfferPanel", {1240, 840}, f, title);
-    title->SetText(Localization::Localize("ID_KorvelPassOfferTitle"));
-    Keyed(title, "ID_KorvelPassOfferTitle");
+    auto* panel = PopupObject<KorvelPassOfferPanel>(parent, "KorvelPassOfferPanel", {1240, 840}, f, title,
+                                                    "ID_KorvelPassOfferTitle");
     panel->DescriptionText = TextAt(f, "DescriptionText", {0.5f, 1}, {0, -110}, {1100, 50}, 30, Color::White());
-    panel->KorvelPassItem = BuildOfferCard(f, "KorvelPassItem", {-290, -50});
-    panel->KorvelBundleItem = BuildOfferCard(f, "KorvelBundleItem", {290, -50});
-    CloseButton(panel);
-    Place(RectOf(panel->CloseButtonObject.Get()->GetComponent<KorvelButton>()), {0.5f, 0.5f}, {590, 390});
+    panel->KorvelPassItem = SeasonPassViews::BuildOfferCard(f, "KorvelPassItem", {-290, -50}, {520, 560});
+    panel->KorvelBundleItem = SeasonPassViews::BuildOfferCard(f, "KorvelBundleItem", {290, -50}, {520, 560});
+    CloseButton(panel, {590, 390});
     return panel;
 }
 
@@ -196,10 +195,9 @@ KorvelPassAboutPanel* BuildAbout(RectTransform* parent) {
 KorvelPassSeasonStartPanel* BuildSeasonStart(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
-    auto* panel = PopupObject<KorvelPassSeasonStartPanel>(parent, "KorvelPassSeasonStartPanel", {1000, 620}, f, title);
+    auto* panel = PopupObject<KorvelPassSeasonStartPanel>(parent, "KorvelPassSeasonStartPanel", {1000, 620}, f, title,
+                                                          "ID_Welcome");
     panel->WelcomeText = title->GetGameObject();
-    title->SetText(Localization::Localize("ID_Welcome"));
-    Keyed(title, "ID_Welcome");
     panel->SeasonText = TextAt(f, "SeasonText", {0.5f, 0.5f}, {0, 90}, {900, 90}, 64, Palette::Gold);
     panel->KorvelPassText = TextAt(f, "KorvelPassText", {0.5f, 0.5f}, {0, -20}, {900, 70}, 48, Color::White());
     KorvelButton* skip = ButtonAt(f, "SeasonStartContinueButton", "ID_Continue", {0.5f, 0}, {0, 50}, {340, 90}, true);
@@ -211,9 +209,8 @@ KorvelPassSeasonStartPanel* BuildSeasonStart(RectTransform* parent) {
 KorvelPassPromisePanel* BuildPromise(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
-    auto* panel = PopupObject<KorvelPassPromisePanel>(parent, "KorvelPassPromisePanel", {1000, 620}, f, title);
-    title->SetText(Localization::Localize("ID_KorvelPass"));
-    Keyed(title, "ID_KorvelPass");
+    auto* panel =
+        PopupObject<KorvelPassPromisePanel>(parent, "KorvelPassPromisePanel", {1000, 620}, f, title, "ID_KorvelPass");
     panel->KorvelPassStarsText = TextAt(f, "KorvelPassStarsText", {0.5f, 0.5f}, {0, 100}, {900, 70}, 44, Palette::Gold);
     panel->PromiseInformationText =
         TextAt(f, "PromiseInformationText", {0.5f, 0.5f}, {0, -30}, {900, 180}, 30, Color::White());
@@ -237,9 +234,8 @@ KorvelPassUpgradedPanel* BuildUpgraded(RectTransform* parent) {
 LeagueInformationPanel* BuildLeagueInformation(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
-    auto* panel = PopupObject<LeagueInformationPanel>(parent, "LeagueInformationPanel", {900, 760}, f, title);
-    title->SetText(Localization::Localize("ID_LeagueInformation"));
-    Keyed(title, "ID_LeagueInformation");
+    auto* panel = PopupObject<LeagueInformationPanel>(parent, "LeagueInformationPanel", {900, 760}, f, title,
+                                                      "ID_LeagueInformation");
     for (int i = 0; i < 8; ++i) {
         const float y = -130.0f - 70.0f * i;
         panel->DivisionNameTexts.push_back(

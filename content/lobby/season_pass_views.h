@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "frame/panels/panel_type.h"
 #include "platform/core/vector2.h"
 
@@ -6,6 +8,7 @@ namespace Quendra {
 
 class KorvelPanel;
 class KorvelPassItemDetail;
+class KorvelPassOfferItem;
 namespace UI {
 class RectTransform;
 }
@@ -16,6 +19,9 @@ struct SeasonPassViews {
     // The panel of that type under `parent`, or nullptr when the type is not one of these.
     static KorvelPanel* Build(UI::RectTransform* parent, PanelType type);
     // The detail pane of a reward beside the season's reward lists, hidden until a reward is tapped.
+    // One offer card: title, text, picture, the struck price and the rate of a discount, and the buy button.
+    static KorvelPassOfferItem* BuildOfferCard(UI::RectTransform* parent, const std::string& name, Vector2 position,
+                                               Vector2 size);
     static KorvelPassItemDetail* BuildItemDetail(UI::RectTransform* parent, Vector2 position, float scale);
 };
 

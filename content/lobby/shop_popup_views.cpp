@@ -1,6 +1,8 @@
 #include "content/lobby/shop_popup_views.h"
 
 #include "content/lobby/lobby_widgets.h"
+#include "content/lobby/season_pass_views.h"
+#include "progression/korvel_pass_offer_item.h"
 #include "content/lobby/shop_screens.h"
 #include "content/visuals/palette.h"
 #include "frame/localization/localization.h"
@@ -11,7 +13,6 @@
 #include "inventory/ticket_offer_panel.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
-#include "progression/korvel_pass_offer_item.h"
 
 namespace Quendra {
 
@@ -19,8 +20,6 @@ using namespace UI;
 using namespace LobbyWidgets;
 
 namespace {
-
-constexpr Color kCell{0.14f, 0.18f, 0.25f, 1};
 
 // A button over the whole popup behind its frame, for popups that close on a tap outside.
 KorvelButton* BackdropButton(KorvelPanel* panel) {
@@ -58,9 +57,8 @@ ItemDetailPopupPanel* BuildItemDetailPopup(RectTransform* parent) {
 CurrencyInfoPanel* BuildCurrencyInfo(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
-    auto* panel = PopupObject<CurrencyInfoPanel>(parent, "CurrencyInfoPanel", {1100, 700}, f, title);
-    title->SetText(Localization::Localize("ID_CurrencyInformation"));
-    Keyed(title, "ID_CurrencyInformation");
+    auto* panel =
+        PopupObject<CurrencyInfoPanel>(parent, "CurrencyInfoPanel", {1100, 700}, f, title, "ID_CurrencyInformation");
     const struct {
         const char* picture;
         const char* name;
@@ -78,8 +76,7 @@ CurrencyInfoPanel* BuildCurrencyInfo(RectTransform* parent) {
                             rows[i].info);
         info->SetAlignment(TextAnchor::UpperLeft);
     }
-    CloseButton(panel);
-    Place(RectOf(panel->CloseButtonObject.Get()->GetComponent<KorvelButton>()), {0.5f, 0.5f}, {520, 320});
+    CloseButton(panel, {520, 320});
     return panel;
 }
 
@@ -130,41 +127,17 @@ RookiePackPanel* BuildRookiePack(RectTransform* parent) {
     return panel;
 }
 
-KorvelPassOfferItem* BuildTicketCard(RectTransform* parent, const std::string& name, Vector2 position) {
-    Image* back = BoxAt(parent, name, {0.5f, 0.5f}, position, {460, 460}, kCell);
-    RectTransform* c = back->GetRectTransform();
-    auto* card = back->GetGameObject()->AddComponent<KorvelPassOfferItem>();
-    card->TitleText = TextAt(c, "TitleText", {0.5f, 1}, {0, -20}, {440, 56}, 30, Palette::Gold);
-    card->DescriptionText = TextAt(c, "DescriptionText", {0.5f, 1}, {0, -80}, {440, 70}, 22, Color::White());
-    card->ItemImage = BoxAt(c, "ItemImage", {0.5f, 0.5f}, {0, 10}, {280, 140}, Color::White());
-    card->ItemImage.Get()->SetPreserveAspect(true);
-    card->OfferSprite = ShopScreens::ItemPicture;
-    RectTransform* normal =
-        Place(DefaultControls::CreateElement("NormalPriceObject", c, {240, 36}), {0.5f, 0}, {-100, 120});
-    card->NormalPriceText = TextAt(normal, "NormalPriceText", {0.5f, 0.5f}, {0, 0}, {240, 36}, 24, Palette::Soft);
-    card->NormalPriceObject = normal->GetGameObject();
-    Image* badge = BoxAt(c, "DiscountRateObject", {1, 1}, {-10, -10}, {130, 46}, Color(0.85f, 0.2f, 0.2f, 1));
-    card->DiscountRateText =
-        TextAt(badge->GetRectTransform(), "DiscountRateText", {0.5f, 0.5f}, {0, 0}, {130, 46}, 22, Color::White());
-    card->DiscountRateObject = badge->GetGameObject();
-    KorvelButton* buy = ButtonAt(c, name + "BuyButton", "", {0.5f, 0}, {0, 30}, {320, 80}, true, 30);
-    card->PriceText = CaptionOf(buy);
-    buy->OnClick.Add([card] { card->OnBuyButtonClicked(); });
-    return card;
-}
-
 TicketOfferPanel* BuildTicketOffer(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
     auto* panel = PopupObject<TicketOfferPanel>(parent, "TicketOfferPanel", {1160, 860}, f, title);
     panel->TitleText = title;
     panel->DescriptionText = TextAt(f, "DescriptionText", {0.5f, 1}, {0, -105}, {1080, 50}, 28, Color::White());
-    panel->OfferItemLeft = BuildTicketCard(f, "OfferItemLeft", {-260, -20});
-    panel->OfferItemRight = BuildTicketCard(f, "OfferItemRight", {260, -20});
+    panel->OfferItemLeft = SeasonPassViews::BuildOfferCard(f, "OfferItemLeft", {-260, -20}, {480, 480});
+    panel->OfferItemRight = SeasonPassViews::BuildOfferCard(f, "OfferItemRight", {260, -20}, {480, 480});
     panel->Separator = BoxAt(f, "Separator", {0.5f, 0.5f}, {0, -20}, {4, 420}, Palette::Soft)->GetGameObject();
     panel->InfoText = TextAt(f, "InfoText", {0.5f, 0}, {0, 40}, {1080, 70}, 24, Palette::Soft);
-    CloseButton(panel);
-    Place(RectOf(panel->CloseButtonObject.Get()->GetComponent<KorvelButton>()), {0.5f, 0.5f}, {540, 390});
+    CloseButton(panel, {540, 390});
     return panel;
 }
 

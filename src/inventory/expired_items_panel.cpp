@@ -41,10 +41,7 @@ void ExpiredItemsPanel::ShowPopup(const UI::PopupQueueItem& entry) {
         image->SetEnabled(sprite != nullptr);
     }
     if (LobbyManager* lobby = Lobby()) {
-        const std::pair<const Ref<UI::Image>*, int> bars[] = {
-            {&PowerImage, item.Power}, {&SpinImage, item.Spin}, {&HelperImage, item.Helper}, {&TimeImage, item.Time}};
-        for (const auto& [bar, value] : bars)
-            if (UI::Image* image = bar->Get()) image->SetSprite(lobby->GetStatBarSprite(value));
+        lobby->SetStatBars({PowerImage.Get(), SpinImage.Get(), HelperImage.Get(), TimeImage.Get()}, item);
     }
     if (UI::Text* text = ContinueButtonText.Get()) text->SetText(Localization::Localize("ID_Ok"));
     Ref<ExpiredItemsPanel> self(this);

@@ -103,10 +103,7 @@ void ItemDetailPopupPanel::SetItemStats(const QuendraService::ItemData& item) {
     LobbyManager* lobby = Lobby();
     if (!Tools::HelperManager::IsEquipable(item.ItemClass) || !lobby) return;
     Show(ItemStatsContainer, true);
-    const std::pair<const Ref<UI::Image>*, int> bars[] = {
-        {&PowerImage, item.Power}, {&SpinImage, item.Spin}, {&HelperImage, item.Helper}, {&TimeImage, item.Time}};
-    for (const auto& [bar, value] : bars)
-        if (UI::Image* image = bar->Get()) image->SetSprite(lobby->GetStatBarSprite(value));
+    lobby->SetStatBars({PowerImage.Get(), SpinImage.Get(), HelperImage.Get(), TimeImage.Get()}, item);
 }
 
 void ItemDetailPopupPanel::ShowCurrencyItemDetail(const QuendraService::ItemDetailData& line) {

@@ -20,13 +20,6 @@ using QuendraService::PriceType;
 
 namespace {
 
-const OfferData* FirstOffer(const PlayerData* player, ItemOfferType type) {
-    if (!player || !player->UserData || !player->UserData->LobbyOffers) return nullptr;
-    for (const OfferData& offer : *player->UserData->LobbyOffers)
-        if (offer.OfferType == type) return &offer;
-    return nullptr;
-}
-
 void SetText(const Ref<UI::Text>& text, const std::string& value) {
     if (UI::Text* t = text.Get()) t->SetText(value);
 }
@@ -54,9 +47,9 @@ void TicketOfferPanel::ShowPanel() {
     LobbyManager* lobby = Lobby();
     const PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
     if (!player || !player->UserData) return;
-    const OfferData* tickets = FirstOffer(player, ItemOfferType::TicketOffer);
-    const OfferData* pass = FirstOffer(player, ItemOfferType::KorvelPassOffer);
-    const OfferData* pass25 = FirstOffer(player, ItemOfferType::KorvelPassWith25Ranks);
+    const OfferData* tickets = ProgressionPopups::FirstOffer(player, ItemOfferType::TicketOffer);
+    const OfferData* pass = ProgressionPopups::FirstOffer(player, ItemOfferType::KorvelPassOffer);
+    const OfferData* pass25 = ProgressionPopups::FirstOffer(player, ItemOfferType::KorvelPassWith25Ranks);
     const bool owner =
         player->UserData->UserSeasonProgressData && player->UserData->UserSeasonProgressData->IsKorvelPassPlayer;
     KorvelPassOfferItem* left = OfferItemLeft.Get();

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -39,9 +40,10 @@ class IngameAudioManager;
 class LobbyBackgroundMusic;
 
 namespace UI {
+class Image;
 class PopupQueueManager;
 class RectTransform;
-}
+} // namespace UI
 
 // How the next match is sought; only Ranked changes the bet.
 enum class GameMode : int { Casual = 0, Ranked = 1, Solo = 2, Duel = 3, VersusAI = 4, GameModeMax = 5 };
@@ -200,6 +202,8 @@ public:
     void ChestItemConfirmed() { OnChestItemConfirmed.Invoke(); }
     void UpdateTopBar();
     SpritePtr GetStatBarSprite(int stat) const;
+    // The four stat bars (power, spin, helper, time) of an item, each from its stat; missing bars are skipped.
+    void SetStatBars(const std::array<UI::Image*, 4>& bars, const QuendraService::ItemData& item) const;
     SpritePtr GetStatPassiveBarSprite(int stat) const;
     SpritePtr GetChargeAmountSprite(int charges) const;
     SpritePtr GetAutoRechargeSprite(bool on) const { return on ? AutoRechargeOn : AutoRechargeOff; }

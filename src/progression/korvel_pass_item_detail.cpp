@@ -134,10 +134,7 @@ void KorvelPassItemDetail::SetItemStats(const QuendraService::ItemData& item) {
             battery->SetSprite(mLobbyManager->GetChargeAmountSprite(item.ItemType->ItemValue));
             battery->GetGameObject()->SetActive(true);
         }
-    const std::pair<const Ref<UI::Image>*, int> bars[] = {
-        {&PowerStat, item.Power}, {&SpinStat, item.Spin}, {&HelperStat, item.Helper}, {&TimeStat, item.Time}};
-    for (const auto& [bar, value] : bars)
-        if (UI::Image* image = bar->Get()) image->SetSprite(mLobbyManager->GetStatBarSprite(value));
+    mLobbyManager->SetStatBars({PowerStat.Get(), SpinStat.Get(), HelperStat.Get(), TimeStat.Get()}, item);
 }
 
 } // namespace Quendra

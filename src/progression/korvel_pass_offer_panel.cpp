@@ -15,17 +15,6 @@ using QuendraService::ItemOfferType;
 using QuendraService::OfferData;
 using QuendraService::PriceType;
 
-namespace {
-
-const OfferData* FirstOffer(const PlayerData* player, ItemOfferType type) {
-    if (!player || !player->UserData || !player->UserData->LobbyOffers) return nullptr;
-    for (const OfferData& offer : *player->UserData->LobbyOffers)
-        if (offer.OfferType == type) return &offer;
-    return nullptr;
-}
-
-} // namespace
-
 LobbyManager* KorvelPassOfferPanel::Lobby() const { return dynamic_cast<LobbyManager*>(mLobbyManager); }
 
 void KorvelPassOfferPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
@@ -48,9 +37,11 @@ void KorvelPassOfferPanel::ShowPanel() {
     LobbyManager* lobby = Lobby();
     const PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
     if (KorvelPassOfferItem* item = KorvelPassItem.Get())
-        if (const OfferData* offer = FirstOffer(player, ItemOfferType::KorvelPassOffer)) item->Init(*offer);
+        if (const OfferData* offer = ProgressionPopups::FirstOffer(player, ItemOfferType::KorvelPassOffer))
+            item->Init(*offer);
     if (KorvelPassOfferItem* item = KorvelBundleItem.Get())
-        if (const OfferData* offer = FirstOffer(player, ItemOfferType::KorvelPassWith25Ranks)) item->Init(*offer);
+        if (const OfferData* offer = ProgressionPopups::FirstOffer(player, ItemOfferType::KorvelPassWith25Ranks))
+            item->Init(*offer);
 }
 
 void KorvelPassOfferPanel::BuyOffer(const OfferData& offer, QuendraService::TransactionOrigin origin) {

@@ -68,6 +68,14 @@ PlayerData* ProgressionPopups::Player(LobbyManager& lobby) {
     return web ? web->PlayerData.get() : nullptr;
 }
 
+const QuendraService::OfferData* ProgressionPopups::FirstOffer(const PlayerData* player,
+                                                               QuendraService::ItemOfferType type) {
+    if (!player || !player->UserData || !player->UserData->LobbyOffers) return nullptr;
+    for (const QuendraService::OfferData& offer : *player->UserData->LobbyOffers)
+        if (offer.OfferType == type) return &offer;
+    return nullptr;
+}
+
 void ProgressionPopups::ShowTopBar(LobbyManager& lobby, bool visible) {
     if (TopBar* bar = lobby.TopBar.Get()) bar->GetGameObject()->SetActive(visible);
 }
