@@ -8,7 +8,7 @@ namespace Quendra {
 
 class KorvelButton;
 class LobbyManager;
-class ResponseResult;
+struct ResponseResult;
 namespace UI {
 class Text;
 }

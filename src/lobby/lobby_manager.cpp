@@ -159,8 +159,13 @@ void LobbyManager::Init() {
     mCurrentPanel->OnShown(false);
     // A return from a match shows the popups after the fresh profile; every other entry at once.
     const bool refresh = mWebConnection && !WebApiConnection::IsOfflineModeEnabled && mWebConnection->LobbyInitState != NewLobbyInitState::FirstTime;
-    if (refresh) CheckUpdateData();
-    else EngagePopupQueue();
+    if (refresh) {
+        CheckUpdateData();
+    } else {
+        // Items that expired while the player was away came with the login's profile.
+        HandleExpiredItemsData();
+        EngagePopupQueue();
+    }
 }
 
 UI::PopupQueueManager* LobbyManager::PopupQueue() const { return mWebConnection ? mWebConnection->PopupQueueManager.get() : nullptr; }

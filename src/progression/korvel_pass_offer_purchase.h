@@ -11,7 +11,7 @@
 namespace Quendra {
 
 class LobbyManager;
-class ResponseResult;
+struct ResponseResult;
 
 // A popup that sells offers through its cards (the pass offers and the ticket offer).
 class IOfferBuyer {

@@ -7,7 +7,7 @@ namespace Quendra {
 
 class LobbyManager;
 
-class ResponseResult;
+struct ResponseResult;
 namespace UI {
 class Text;
 }

@@ -14,7 +14,7 @@ class KorvelButton;
 class KorvelPassItemDetail;
 class LobbyManager;
 class PlayerData;
-class ResponseResult;
+struct ResponseResult;
 namespace UI {
 class Image;
 class Text;
