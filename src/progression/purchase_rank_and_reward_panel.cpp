@@ -56,7 +56,7 @@ void PurchaseRankAndRewardScrollItemAdapter::UpdateItems(LobbyManager* lobby, co
         PurchaseRankAndRewardCell& cell = Cells[i];
         if (GameObject* root = cell.Root.Get()) root->SetActive(i < shown);
         if (i >= shown) continue;
-        const ItemDetailData reward = items[first + i];
+        const ItemDetailData& reward = items[first + i];
         SetText(cell.ItemTitle, KorvelPassItemDetail::GetItemDescription(reward));
         if (UI::Image* rarity = cell.RarityImage.Get(); rarity && lobby)
             rarity->SetSprite(lobby->GetRaritySprite(reward.ItemData ? &*reward.ItemData : nullptr));
