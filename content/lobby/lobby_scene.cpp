@@ -1,5 +1,8 @@
 #include "content/lobby/lobby_scene.h"
 #include "content/lobby/lobby_widgets.h"
+#include "content/lobby/season_pass_views.h"
+#include "inventory/rookie_pack_panel.h"
+#include "content/lobby/shop_popup_views.h"
 #include "content/lobby/shop_screens.h"
 #include "inventory/inventory_panel.h"
 #include "inventory/open_chest_panel.h"
@@ -501,6 +504,8 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::ChallangesTicketInfo: panel = BuildChallengeTicketInfoView(popups); break;
         default:
             panel = ProgressionPanels::Build(panelsRoot, type);
+            if (!panel) panel = SeasonPassViews::Build(panelsRoot, type);
+            if (!panel) panel = ShopPopupViews::Build(panelsRoot, type);
             if (!panel) panel = EmptyPage(panelsRoot, type);
             break;
         }
@@ -543,6 +548,15 @@ LobbyManager* LobbyScene::Build() {
     ShopScreens::SetLobbySprites(*lobby);
     canvas->GetGameObject()->AddComponent<DuelController>();
     BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));
+    // The rookie pack, once the first tutorial module asked for it and no module holds the screen.
+    lobby->PanelFields[PanelType::Main]->VisibilityChanged.Add([lobby](bool visible) {
+        TutorialManager& tutorial = TutorialManager::Instance();
+        if (!visible || !tutorial.RookiePackNeedsToSee || RookiePackPanel::RookiePackSeen ||
+            tutorial.IsModuleActive() || lobby->CurrentPanel() != lobby->GetPanel(PanelType::Main))
+            return;
+        tutorial.RookiePackNeedsToSee = false;
+        lobby->GoToPanel(PanelType::RookiePackPanel);
+    });
     return lobby;
 }
 

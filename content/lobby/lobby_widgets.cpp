@@ -70,6 +70,11 @@ void CloseButton(KorvelPanel* panel) {
     panel->CloseButtonObject = close->GetGameObject();
 }
 
+void CloseButton(KorvelPanel* panel, Vector2 position) {
+    CloseButton(panel);
+    Place(RectOf(panel->CloseButtonObject.Get()->GetComponent<KorvelButton>()), {0.5f, 0.5f}, position);
+}
+
 RectTransform* PopupFrame(KorvelPanel* panel, Vector2 size) {
     Image* frame = DefaultControls::CreateImage("Frame", RectOf(panel), size);
     frame->SetColor(Palette::Panel);
@@ -91,6 +96,43 @@ RectTransform* RowColumn(RectTransform* parent, Vector2 size, float top) {
     layout->SetChildForceExpandHeight(false);
     layout->SetChildControlHeight(false);
     return rows;
+}
+
+Text* TextAt(RectTransform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+             int fontSize, Color color, const std::string& text) {
+    Text* t = Label(parent, name, text, size, fontSize, color);
+    Place(t->GetRectTransform(), anchor, position);
+    return t;
+}
+
+Image* BoxAt(RectTransform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+             Color color) {
+    Image* image = DefaultControls::CreateImage(name, parent, size);
+    image->SetColor(color);
+    Place(image->GetRectTransform(), anchor, position);
+    return image;
+}
+
+KorvelButton* ButtonAt(RectTransform* parent, const std::string& name, const std::string& caption, Vector2 anchor,
+                       Vector2 position, Vector2 size, bool yellow, int fontSize) {
+    KorvelButton* button = MakeButton(parent, name, caption, size, yellow, fontSize);
+    Place(RectOf(button), anchor, position);
+    return button;
+}
+
+std::array<Image*, 4> StatBars(RectTransform* parent, Vector2 anchor, Vector2 position) {
+    static const char* const keys[] = {"ID_Power", "ID_Spin", "ID_Aim", "ID_Time"};
+    RectTransform* column = Place(DefaultControls::CreateElement("ItemStats", parent, {320, 130}), anchor, position);
+    std::array<Image*, 4> bars{};
+    for (int i = 0; i < 4; ++i) {
+        TextAt(column, std::string("Stat") + keys[i], {0, 1}, {0, -6.0f - 30 * i}, {90, 28}, 18, Palette::Soft,
+               keys[i]);
+        Image* bar = BoxAt(column, "Image_StatLevel" + std::to_string(i), {0, 1}, {100, -13.0f - 30 * i}, {187, 14},
+                           Color::White());
+        bar->SetRaycastTarget(false);
+        bars[static_cast<std::size_t>(i)] = bar;
+    }
+    return bars;
 }
 
 } // namespace Quendra::LobbyWidgets

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
+#include "content/visuals/palette.h"
 #include "content/visuals/ui_layout.h"
 #include "frame/input/korvel_button.h"
 #include "frame/panels/button_sprite_data.h"
@@ -35,14 +37,25 @@ KorvelButton* MakeButton(UI::RectTransform* parent, const std::string& name, con
                          bool yellow, int fontSize = 28);
 // The caption text of a button made by MakeButton.
 UI::Text* CaptionOf(KorvelButton* button);
-// The close button at the panel's top right corner.
+// The close button at the panel's top right corner, or at `position` from the panel's centre (a popup's frame).
 void CloseButton(KorvelPanel* panel);
+void CloseButton(KorvelPanel* panel, Vector2 position);
 // The framed box of a popup panel, centred on its dimmed backdrop.
 UI::RectTransform* PopupFrame(KorvelPanel* panel, Vector2 size);
 // The close button at the top right corner of a popup's frame, running `close`.
 void FrameCloseButton(KorvelPanel* panel, UI::RectTransform* frame, std::function<void()> close);
 // A column of rows from the top of `parent` (the rows keep their own heights).
 UI::RectTransform* RowColumn(UI::RectTransform* parent, Vector2 size, float top);
+
+// A label, a plain box and a button placed at an anchor of `parent`.
+UI::Text* TextAt(UI::RectTransform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+                 int fontSize, Color color, const std::string& text = "");
+UI::Image* BoxAt(UI::RectTransform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+                 Color color);
+KorvelButton* ButtonAt(UI::RectTransform* parent, const std::string& name, const std::string& caption, Vector2 anchor,
+                       Vector2 position, Vector2 size, bool yellow, int fontSize = 28);
+// Four labelled stat bars (power, spin, aim, time) in a column; the bar pictures in that order.
+std::array<UI::Image*, 4> StatBars(UI::RectTransform* parent, Vector2 anchor, Vector2 position);
 
 // A panel object: stretched below the top bar (or over everything for popups), faded by the panel animator.
 template <class P>
@@ -59,6 +72,17 @@ P* PanelObject(UI::RectTransform* parent, const std::string& name, bool fullScre
     go->AddComponent<PanelAnimationManager>();
     P* panel = go->AddComponent<P>();
     go->SetActive(false);
+    return panel;
+}
+
+// A popup over the dimmed lobby: its framed box and the title at the box's top (a fixed "ID_" key, or
+// empty for a title the panel writes).
+template <class P>
+P* PopupObject(UI::RectTransform* parent, const std::string& name, Vector2 size, UI::RectTransform*& frame,
+               UI::Text*& title, const std::string& titleKey = "") {
+    auto* panel = PanelObject<P>(parent, name, true, Color(0, 0, 0, 0.65f));
+    frame = PopupFrame(panel, size);
+    title = TextAt(frame, "Title", {0.5f, 1}, {0, -50}, {size.x - 80, 70}, 44, Palette::Gold, titleKey);
     return panel;
 }
 

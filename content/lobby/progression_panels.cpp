@@ -1,6 +1,7 @@
 #include "content/lobby/progression_panels.h"
 
 #include "content/lobby/lobby_widgets.h"
+#include "content/lobby/season_pass_views.h"
 #include "content/visuals/palette.h"
 #include "content/visuals/ui_layout.h"
 #include "frame/input/korvel_button.h"
@@ -12,6 +13,7 @@
 #include "progression/hi_lo_panel.h"
 #include "progression/korvel_pass_mission_scroll_item_adapter.h"
 #include "progression/replace_mission_panel.h"
+#include "progression/korvel_pass_item_detail.h"
 #include "progression/korvel_pass_reward_panel.h"
 #include "progression/level_up_panel.h"
 #include "progression/lucky_spin_panel.h"
@@ -54,66 +56,36 @@ RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) {
     return UiLayout::Place(rt, anchor, position);
 }
 
-Text* TextAt(RectTransform* parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size, int fontSize,
-             Color color, const std::string& text = "") {
-    Text* t = W::Label(parent, name, text, size, fontSize, color);
-    Place(t->GetRectTransform(), anchor, position);
-    return t;
-}
-
-Image* Box(RectTransform* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
-           Color color) {
-    Image* image = DefaultControls::CreateImage(name, parent, size);
-    image->SetColor(color);
-    Place(image->GetRectTransform(), anchor, position);
-    return image;
-}
-
-KorvelButton* ButtonAt(RectTransform* parent, const std::string& name, const std::string& caption, Vector2 anchor,
-                       Vector2 position, Vector2 size, bool yellow, int fontSize = 28) {
-    KorvelButton* button = W::MakeButton(parent, name, caption, size, yellow, fontSize);
-    Place(RectOf(button), anchor, position);
-    return button;
-}
-
-// A popup frame over a dimmed lobby, with its title.
-template <class P>
-P* Popup(RectTransform* parent, const std::string& name, Vector2 size, RectTransform*& frame, Text*& title) {
-    auto* panel = W::PanelObject<P>(parent, name, true, Color(0, 0, 0, 0.65f));
-    frame = Box(RectOf(panel), "Frame", {0.5f, 0.5f}, {0, 0}, size, Palette::Panel)->GetRectTransform();
-    title = TextAt(frame, "Title", {0.5f, 1}, {0, -50}, {size.x - 80, 70}, 44, Palette::Gold);
-    return panel;
-}
-
 TournamentEntryPanel* BuildTournamentEntry(RectTransform* parent) {
     auto* panel = W::PanelObject<TournamentEntryPanel>(parent, "TournamentEntryPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    panel->TextGameType = TextAt(rt, "GameType", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold);
+    panel->TextGameType = W::TextAt(rt, "GameType", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold);
     RectTransform* row = Row(rt, "Tiers", {0, -40}, {1800, 560}, 30);
     for (int i = 0; i < 5; ++i) {
-        Image* cell = Box(row, "TierCell" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {330, 560}, kCell);
+        Image* cell = W::BoxAt(row, "TierCell" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {330, 560}, kCell);
         RectTransform* c = cell->GetRectTransform();
         TournamentEntryPanel::TierCell refs;
         refs.Root = cell->GetGameObject();
-        refs.TextHeader = TextAt(c, "Text_Header", {0.5f, 1}, {0, -50}, {310, 80}, 30, Palette::Gold);
-        TextAt(c, "PrizeLabel", {0.5f, 1}, {0, -150}, {310, 40}, 24, Palette::Soft, Localization::Localize("ID_Prize"));
-        refs.TextChipsAmount = TextAt(c, "Text_Chips_Amount", {0.5f, 1}, {0, -200}, {310, 60}, 40, Color::White());
+        refs.TextHeader = W::TextAt(c, "Text_Header", {0.5f, 1}, {0, -50}, {310, 80}, 30, Palette::Gold);
+        W::TextAt(c, "PrizeLabel", {0.5f, 1}, {0, -150}, {310, 40}, 24, Palette::Soft,
+                  Localization::Localize("ID_Prize"));
+        refs.TextChipsAmount = W::TextAt(c, "Text_Chips_Amount", {0.5f, 1}, {0, -200}, {310, 60}, 40, Color::White());
         RectTransform* fee = DefaultControls::CreateElement("Container_Fee", c, {310, 200});
         Place(fee, {0.5f, 0}, {0, 130});
-        TextAt(fee, "Text_EntryFeeDescription", {0.5f, 1}, {0, -20}, {300, 40}, 24, Palette::Soft,
-               Localization::Localize("ID_EntryFee"));
+        W::TextAt(fee, "Text_EntryFeeDescription", {0.5f, 1}, {0, -20}, {300, 40}, 24, Palette::Soft,
+                  Localization::Localize("ID_EntryFee"));
         refs.TextEntryFeeAmount =
-            TextAt(fee, "Text_EntryFeeAmount", {0.5f, 1}, {0, -70}, {300, 50}, 36, Color::White());
+            W::TextAt(fee, "Text_EntryFeeAmount", {0.5f, 1}, {0, -70}, {300, 50}, 36, Color::White());
         refs.TextEntryFeeCurrency =
-            TextAt(fee, "Text_EntryFeeCurrency", {0.5f, 1}, {0, -115}, {300, 40}, 24, Palette::Soft);
+            W::TextAt(fee, "Text_EntryFeeCurrency", {0.5f, 1}, {0, -115}, {300, 40}, 24, Palette::Soft);
         refs.ContainerUnlock = fee->GetGameObject();
-        Image* lock = Box(c, "Container_Lock", {0.5f, 0.5f}, {0, 0}, {330, 560}, kLock);
+        Image* lock = W::BoxAt(c, "Container_Lock", {0.5f, 0.5f}, {0, 0}, {330, 560}, kLock);
         lock->SetRaycastTarget(false);
         refs.ContainerLock = lock->GetGameObject();
         refs.TextLockedTier =
-            TextAt(lock->GetRectTransform(), "Text_Locked", {0.5f, 0.5f}, {0, 0}, {300, 200}, 26, Color::White());
-        KorvelButton* play = ButtonAt(c, "TierPlayButton" + std::to_string(i), Localization::Localize("ID_Play"),
-                                      {0.5f, 0}, {0, 50}, {260, 70}, true, 30);
+            W::TextAt(lock->GetRectTransform(), "Text_Locked", {0.5f, 0.5f}, {0, 0}, {300, 200}, 26, Color::White());
+        KorvelButton* play = W::ButtonAt(c, "TierPlayButton" + std::to_string(i), Localization::Localize("ID_Play"),
+                                         {0.5f, 0}, {0, 50}, {260, 70}, true, 30);
         refs.PlayButton = play;
         panel->Cells.push_back(refs);
     }
@@ -124,32 +96,33 @@ TournamentEntryPanel* BuildTournamentEntry(RectTransform* parent) {
 RoundEntryPanel* BuildRoundEntry(RectTransform* parent) {
     auto* panel = W::PanelObject<RoundEntryPanel>(parent, "RoundEntryPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    panel->TextHeader = TextAt(rt, "Header", {0.5f, 1}, {0, -45}, {1200, 70}, 48, Palette::Gold);
-    panel->TextGameType = TextAt(rt, "GameType", {0.5f, 1}, {0, -105}, {1200, 50}, 30, Palette::Soft);
+    panel->TextHeader = W::TextAt(rt, "Header", {0.5f, 1}, {0, -45}, {1200, 70}, 48, Palette::Gold);
+    panel->TextGameType = W::TextAt(rt, "GameType", {0.5f, 1}, {0, -105}, {1200, 50}, 30, Palette::Soft);
     RectTransform* row = Row(rt, "Rounds", {0, -20}, {1800, 500}, 20);
     for (int i = 0; i < 6; ++i) {
-        Image* cell = Box(row, "RoundCell" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {280, 500}, kCell);
+        Image* cell = W::BoxAt(row, "RoundCell" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {280, 500}, kCell);
         RectTransform* c = cell->GetRectTransform();
         RoundEntryPanel::RoundCell refs;
         refs.Root = cell->GetGameObject();
         refs.ImageCrown =
-            TextAt(c, "Image_Crown", {0.5f, 1}, {0, -25}, {260, 40}, 28, Palette::Gold, "*")->GetGameObject();
-        refs.TextHeader = TextAt(c, "Text_Header", {0.5f, 1}, {0, -75}, {260, 60}, 34, Color::White());
-        refs.TextDescription = TextAt(c, "Text_Description", {0.5f, 1}, {0, -150}, {260, 40}, 24, Palette::Soft);
-        refs.TextRewardChipsAmount = TextAt(c, "Text_Chips_Amount", {0.5f, 1}, {0, -200}, {260, 50}, 32, Palette::Gold);
-        refs.DoneImage = TextAt(c, "Image_Done", {0.5f, 0}, {0, 90}, {260, 60}, 40, Color(0.4f, 0.9f, 0.4f, 1), "OK")
+            W::TextAt(c, "Image_Crown", {0.5f, 1}, {0, -25}, {260, 40}, 28, Palette::Gold, "*")->GetGameObject();
+        refs.TextHeader = W::TextAt(c, "Text_Header", {0.5f, 1}, {0, -75}, {260, 60}, 34, Color::White());
+        refs.TextDescription = W::TextAt(c, "Text_Description", {0.5f, 1}, {0, -150}, {260, 40}, 24, Palette::Soft);
+        refs.TextRewardChipsAmount =
+            W::TextAt(c, "Text_Chips_Amount", {0.5f, 1}, {0, -200}, {260, 50}, 32, Palette::Gold);
+        refs.DoneImage = W::TextAt(c, "Image_Done", {0.5f, 0}, {0, 90}, {260, 60}, 40, Color(0.4f, 0.9f, 0.4f, 1), "OK")
                              ->GetGameObject();
         KorvelButton* play =
-            ButtonAt(c, "RoundPlayButton" + std::to_string(i), "", {0.5f, 0}, {0, 70}, {240, 110}, true, 30);
+            W::ButtonAt(c, "RoundPlayButton" + std::to_string(i), "", {0.5f, 0}, {0, 70}, {240, 110}, true, 30);
         refs.PlayButton = play;
         refs.PlayBtnText = play->NameText();
         RectTransform* skip = DefaultControls::CreateElement("Container_Skip", RectOf(play), {240, 110});
         skip->Stretch();
         refs.SkipContainer = skip->GetGameObject();
-        refs.SkipRoundPrice = TextAt(skip, "Text_Price", {0.5f, 0.5f}, {0, 0}, {230, 100}, 22, Color::White());
+        refs.SkipRoundPrice = W::TextAt(skip, "Text_Price", {0.5f, 0.5f}, {0, 0}, {230, 100}, 22, Color::White());
         panel->Cells.push_back(refs);
     }
-    KorvelButton* quit = ButtonAt(rt, "QuitTournamentButton", "", {0.5f, 0}, {0, 60}, {360, 80}, false, 28);
+    KorvelButton* quit = W::ButtonAt(rt, "QuitTournamentButton", "", {0.5f, 0}, {0, 60}, {360, 80}, false, 28);
     panel->QuitTournamentButton = quit;
     panel->TextQuitBtn = quit->NameText();
     W::CloseButton(panel);
@@ -157,80 +130,82 @@ RoundEntryPanel* BuildRoundEntry(RectTransform* parent) {
 }
 
 PassItem Slot(RectTransform* parent, const std::string& name, Vector2 position, bool paid) {
-    Image* slot = Box(parent, name, {0.5f, 0.5f}, position, {230, 100},
-                      paid ? Color(0.3f, 0.22f, 0.08f, 1) : Color(0.12f, 0.26f, 0.2f, 1));
+    Image* slot = W::BoxAt(parent, name, {0.5f, 0.5f}, position, {230, 100},
+                           paid ? Color(0.3f, 0.22f, 0.08f, 1) : Color(0.12f, 0.26f, 0.2f, 1));
     RectTransform* s = slot->GetRectTransform();
     auto* button = slot->GetGameObject()->AddComponent<KorvelButton>();
     button->SetTargetGraphic(slot);
     PassItem item;
     item.Root = slot->GetGameObject();
     item.Button = button;
-    item.ItemText = TextAt(s, "ItemText", {0.5f, 0.5f}, {0, 10}, {220, 60}, 22, Color::White());
-    item.CurrencyText = TextAt(s, "CurrencyText", {0.5f, 0}, {0, 18}, {220, 30}, 20, Palette::Gold);
-    item.LockObject = TextAt(s, "LockObject", {1, 1}, {-20, -16}, {40, 30}, 20, Palette::Soft, "x")->GetGameObject();
+    item.ItemText = W::TextAt(s, "ItemText", {0.5f, 0.5f}, {0, 10}, {220, 60}, 22, Color::White());
+    item.CurrencyText = W::TextAt(s, "CurrencyText", {0.5f, 0}, {0, 18}, {220, 30}, 20, Palette::Gold);
+    item.LockObject = W::TextAt(s, "LockObject", {1, 1}, {-20, -16}, {40, 30}, 20, Palette::Soft, "x")->GetGameObject();
     item.TickObject =
-        TextAt(s, "TickObject", {1, 1}, {-20, -16}, {40, 30}, 22, Color(0.4f, 0.9f, 0.4f, 1), "v")->GetGameObject();
+        W::TextAt(s, "TickObject", {1, 1}, {-20, -16}, {40, 30}, 22, Color(0.4f, 0.9f, 0.4f, 1), "v")->GetGameObject();
     return item;
 }
 
 KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
     auto* panel = W::PanelObject<KorvelPassRewardPanel>(parent, "KorvelPassRewardPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    panel->PassAndSeasonText = TextAt(rt, "PassAndSeasonText", {0.5f, 1}, {0, -45}, {1200, 70}, 46, Palette::Gold);
-    panel->SeasonDayText = TextAt(rt, "SeasonDayText", {0, 1}, {180, -45}, {300, 50}, 28, Palette::Soft);
-    TextAt(rt, "RankLabel", {0, 1}, {140, -120}, {200, 40}, 24, Palette::Soft,
-           Localization::Localize("ID_KorvelPassRank"));
-    panel->RankText = TextAt(rt, "RankText", {0, 1}, {140, -170}, {200, 60}, 48, Color::White());
-    panel->NextRankText = TextAt(rt, "NextRankText", {1, 1}, {-140, -170}, {200, 60}, 40, Palette::Soft);
-    panel->StarCountText = TextAt(rt, "StarCountText", {0.5f, 1}, {-400, -150}, {80, 50}, 30, Palette::Gold);
+    panel->PassAndSeasonText = W::TextAt(rt, "PassAndSeasonText", {0.5f, 1}, {0, -45}, {1200, 70}, 46, Palette::Gold);
+    panel->SeasonDayText = W::TextAt(rt, "SeasonDayText", {0, 1}, {180, -45}, {300, 50}, 28, Palette::Soft);
+    W::TextAt(rt, "RankLabel", {0, 1}, {140, -120}, {200, 40}, 24, Palette::Soft,
+              Localization::Localize("ID_KorvelPassRank"));
+    panel->RankText = W::TextAt(rt, "RankText", {0, 1}, {140, -170}, {200, 60}, 48, Color::White());
+    panel->NextRankText = W::TextAt(rt, "NextRankText", {1, 1}, {-140, -170}, {200, 60}, 40, Palette::Soft);
+    panel->StarCountText = W::TextAt(rt, "StarCountText", {0.5f, 1}, {-400, -150}, {80, 50}, 30, Palette::Gold);
     for (int i = 0; i < 10; ++i) {
         Image* star =
-            Box(rt, "Star" + std::to_string(i), {0.5f, 1}, {-320.0f + 70.0f * i, -150}, {50, 50}, Color::White());
+            W::BoxAt(rt, "Star" + std::to_string(i), {0.5f, 1}, {-320.0f + 70.0f * i, -150}, {50, 50}, Color::White());
         panel->Stars.push_back(star);
     }
-    panel->GetTierText = TextAt(rt, "GetTierText", {0.5f, 0}, {0, 40}, {900, 50}, 26, Palette::Soft);
-    TextAt(rt, "FreeTrackLabel", {0.5f, 0.5f}, {-830, 80}, {220, 50}, 26, Palette::Soft,
-           Localization::Localize("ID_FreePass"));
-    TextAt(rt, "PaidTrackLabel", {0.5f, 0.5f}, {-830, -110}, {220, 50}, 26, Palette::Gold,
-           Localization::Localize("ID_KorvelPass"));
+    panel->GetTierText = W::TextAt(rt, "GetTierText", {0.5f, 0}, {0, 40}, {900, 50}, 26, Palette::Soft);
+    W::TextAt(rt, "FreeTrackLabel", {0.5f, 0.5f}, {-830, 80}, {220, 50}, 26, Palette::Soft,
+              Localization::Localize("ID_FreePass"));
+    W::TextAt(rt, "PaidTrackLabel", {0.5f, 0.5f}, {-830, -110}, {220, 50}, 26, Palette::Gold,
+              Localization::Localize("ID_KorvelPass"));
     for (int i = 0; i < 5; ++i) {
         const float x = -520.0f + 250.0f * i;
         KorvelPassRewardItem row;
-        row.RankText =
-            TextAt(rt, ("RowRank" + std::to_string(i)).c_str(), {0.5f, 0.5f}, {x, 190}, {230, 50}, 34, Color::White());
+        row.RankText = W::TextAt(rt, ("RowRank" + std::to_string(i)).c_str(), {0.5f, 0.5f}, {x, 190}, {230, 50}, 34,
+                                 Color::White());
         row.FreePassItem = Slot(rt, "FreeSlot" + std::to_string(i), {x, 80}, false);
         row.KorvelPassItems.push_back(Slot(rt, "PaidSlot" + std::to_string(i) + "a", {x, -60}, true));
         row.KorvelPassItems.push_back(Slot(rt, "PaidSlot" + std::to_string(i) + "b", {x, -170}, true));
         panel->PassItems.push_back(row);
     }
     Image* lock =
-        Box(rt, "KorvelPassLockObject", {0.5f, 0.5f}, {-20, -115}, {1260, 240}, Color(0.05f, 0.06f, 0.08f, 0.7f));
+        W::BoxAt(rt, "KorvelPassLockObject", {0.5f, 0.5f}, {-20, -115}, {1260, 240}, Color(0.05f, 0.06f, 0.08f, 0.7f));
     lock->SetRaycastTarget(false);
     panel->KorvelPassLockObject = lock->GetGameObject();
-    Image* plus = Box(rt, "KorvelPassPlusObject", {0.5f, 0.5f}, {0, 0}, {1300, 420}, kCell);
+    Image* plus = W::BoxAt(rt, "KorvelPassPlusObject", {0.5f, 0.5f}, {0, 0}, {1300, 420}, kCell);
     RectTransform* p = plus->GetRectTransform();
     panel->FreePassRewardText =
-        TextAt(p, "FreePassRewardText", {0.5f, 0.5f}, {-420, 0}, {400, 300}, 28, Color::White());
-    panel->FreePassTrophyText = TextAt(p, "FreePassTrophyText", {0.5f, 0.5f}, {0, 0}, {400, 300}, 28, Color::White());
+        W::TextAt(p, "FreePassRewardText", {0.5f, 0.5f}, {-420, 0}, {400, 300}, 28, Color::White());
+    panel->FreePassTrophyText =
+        W::TextAt(p, "FreePassTrophyText", {0.5f, 0.5f}, {0, 0}, {400, 300}, 28, Color::White());
     panel->KorvelPassRewardText =
-        TextAt(p, "KorvelPassRewardText", {0.5f, 0.5f}, {420, 0}, {400, 300}, 28, Palette::Gold);
+        W::TextAt(p, "KorvelPassRewardText", {0.5f, 0.5f}, {420, 0}, {400, 300}, 28, Palette::Gold);
     panel->KorvelPassPlusObject = plus->GetGameObject();
-    panel->ItemDetailText = TextAt(rt, "ItemDetailText", {1, 0.5f}, {-170, 0}, {300, 200}, 26, Palette::Gold);
-    KorvelButton* previous = ButtonAt(rt, "PreviousPageButton", "<", {0.5f, 0.5f}, {-720, -300}, {90, 80}, false, 40);
+    panel->ItemDetail = SeasonPassViews::BuildItemDetail(rt, {765, -20}, 0.7f);
+    KorvelButton* previous =
+        W::ButtonAt(rt, "PreviousPageButton", "<", {0.5f, 0.5f}, {-720, -300}, {90, 80}, false, 40);
     previous->OnClick.Add([panel] { panel->OnPreviosPageButtonClicked(); });
-    KorvelButton* next = ButtonAt(rt, "NextPageButton", ">", {0.5f, 0.5f}, {-480, -300}, {90, 80}, false, 40);
+    KorvelButton* next = W::ButtonAt(rt, "NextPageButton", ">", {0.5f, 0.5f}, {-480, -300}, {90, 80}, false, 40);
     next->OnClick.Add([panel] { panel->OnNextPageButtonClicked(); });
-    panel->PageText = TextAt(rt, "PageText", {0.5f, 0.5f}, {-625, -300}, {60, 60}, 34, Color::White());
-    panel->TotalPageText = TextAt(rt, "TotalPageText", {0.5f, 0.5f}, {-575, -300}, {70, 60}, 34, Palette::Soft);
-    KorvelButton* upgrade = ButtonAt(rt, "UpgradeNow_Button", Localization::Localize("ID_UpgradeNow"), {0.5f, 0.5f},
-                                     {500, -300}, {360, 80}, true);
+    panel->PageText = W::TextAt(rt, "PageText", {0.5f, 0.5f}, {-625, -300}, {60, 60}, 34, Color::White());
+    panel->TotalPageText = W::TextAt(rt, "TotalPageText", {0.5f, 0.5f}, {-575, -300}, {70, 60}, 34, Palette::Soft);
+    KorvelButton* upgrade = W::ButtonAt(rt, "UpgradeNow_Button", Localization::Localize("ID_UpgradeNow"), {0.5f, 0.5f},
+                                        {500, -300}, {360, 80}, true);
     upgrade->OnClick.Add([panel] { panel->OnUpgradeNowButtonClicked(); });
     panel->UpgradeNowObject = upgrade->GetGameObject();
-    KorvelButton* purchase = ButtonAt(rt, "PurchaseRank_Button", Localization::Localize("ID_PurchaseRank"),
-                                      {0.5f, 0.5f}, {500, -300}, {360, 80}, true);
+    KorvelButton* purchase = W::ButtonAt(rt, "PurchaseRank_Button", Localization::Localize("ID_PurchaseRank"),
+                                         {0.5f, 0.5f}, {500, -300}, {360, 80}, true);
     purchase->OnClick.Add([panel] { panel->OnPurchaseRankButtonClicked(); });
     panel->PurchaseRankObject = purchase->GetGameObject();
-    KorvelButton* about = ButtonAt(rt, "AboutButton", "?", {0.5f, 0.5f}, {170, -300}, {80, 80}, false, 36);
+    KorvelButton* about = W::ButtonAt(rt, "AboutButton", "?", {0.5f, 0.5f}, {170, -300}, {80, 80}, false, 36);
     about->OnClick.Add([panel] { panel->OnAboutButtonClicked(); });
     W::CloseButton(panel);
     return panel;
@@ -239,63 +214,64 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
 LevelUpPanel* BuildLevelUp(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
-    auto* panel = Popup<LevelUpPanel>(parent, "LevelUpPanel", {760, 520}, f, title);
+    auto* panel = W::PopupObject<LevelUpPanel>(parent, "LevelUpPanel", {760, 520}, f, title);
     title->SetText(Localization::Localize("ID_LevelUp"));
-    panel->LevelText = TextAt(f, "LevelText", {0.5f, 0.5f}, {0, 60}, {300, 140}, 110, Color::White());
-    panel->UnlockItemTitle = TextAt(f, "UnlockItemTitle", {0.5f, 0.5f}, {0, -60}, {600, 50}, 30, Palette::Soft);
-    panel->StarImage = Box(f, "StarImage", {0.5f, 0.5f}, {-250, -60}, {44, 44}, Palette::Gold)->GetGameObject();
+    panel->LevelText = W::TextAt(f, "LevelText", {0.5f, 0.5f}, {0, 60}, {300, 140}, 110, Color::White());
+    panel->UnlockItemTitle = W::TextAt(f, "UnlockItemTitle", {0.5f, 0.5f}, {0, -60}, {600, 50}, 30, Palette::Soft);
+    panel->StarImage = W::BoxAt(f, "StarImage", {0.5f, 0.5f}, {-250, -60}, {44, 44}, Palette::Gold)->GetGameObject();
     panel->levelRewardRoot = DefaultControls::CreateElement("LevelRewardRoot", f, {600, 80})->GetGameObject();
-    panel->ShopButton = ButtonAt(f, "ShopButton", "", {0, 0}, {120, 60}, {160, 60}, false)->GetGameObject();
-    panel->ContinueButton = ButtonAt(f, "LevelUpContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
-                                     {0, 60}, {300, 80}, true);
-    panel->CloseButton = ButtonAt(f, "LevelUpCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
+    panel->ShopButton = W::ButtonAt(f, "ShopButton", "", {0, 0}, {120, 60}, {160, 60}, false)->GetGameObject();
+    panel->ContinueButton = W::ButtonAt(f, "LevelUpContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
+                                        {0, 60}, {300, 80}, true);
+    panel->CloseButton = W::ButtonAt(f, "LevelUpCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
     return panel;
 }
 
 RankUpPanel* BuildRankUp(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
-    auto* panel = Popup<RankUpPanel>(parent, "RankUpPanel", {760, 560}, f, title);
+    auto* panel = W::PopupObject<RankUpPanel>(parent, "RankUpPanel", {760, 560}, f, title);
     title->SetText(Localization::Localize("ID_NewDivision"));
-    panel->DivisionImage = Box(f, "DivisionImage", {0.5f, 0.5f}, {0, 50}, {180, 180}, Color::White());
-    panel->RankText = TextAt(f, "RankText", {0.5f, 0.5f}, {0, -90}, {600, 60}, 44, Color::White());
+    panel->DivisionImage = W::BoxAt(f, "DivisionImage", {0.5f, 0.5f}, {0, 50}, {180, 180}, Color::White());
+    panel->RankText = W::TextAt(f, "RankText", {0.5f, 0.5f}, {0, -90}, {600, 60}, 44, Color::White());
     panel->TextYouUnlocked =
-        TextAt(f, "TextYouUnlocked", {0.5f, 0.5f}, {0, -150}, {600, 40}, 24, Palette::Soft)->GetGameObject();
+        W::TextAt(f, "TextYouUnlocked", {0.5f, 0.5f}, {0, -150}, {600, 40}, 24, Palette::Soft)->GetGameObject();
     panel->UnlockedItemsRoot = DefaultControls::CreateElement("UnlockedItemsRoot", f, {600, 80})->GetGameObject();
-    panel->ContinueButton =
-        ButtonAt(f, "RankUpContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0}, {0, 60}, {300, 80}, true);
-    panel->CloseButton = ButtonAt(f, "RankUpCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
+    panel->ContinueButton = W::ButtonAt(f, "RankUpContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
+                                        {0, 60}, {300, 80}, true);
+    panel->CloseButton = W::ButtonAt(f, "RankUpCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
     return panel;
 }
 
 RoundUnlockedAndChampionPanel* BuildRoundUnlocked(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
-    auto* panel = Popup<RoundUnlockedAndChampionPanel>(parent, "RoundUnlockedAndChampionPanel", {760, 460}, f, title);
+    auto* panel =
+        W::PopupObject<RoundUnlockedAndChampionPanel>(parent, "RoundUnlockedAndChampionPanel", {760, 460}, f, title);
     panel->TitleText = title;
-    TextAt(f, "PrizeLabel", {0.5f, 0.5f}, {0, 40}, {600, 40}, 26, Palette::Soft, Localization::Localize("ID_Prize"));
-    panel->PriceText = TextAt(f, "PriceText", {0.5f, 0.5f}, {0, -20}, {600, 70}, 48, Color::White());
-    panel->ContinueButton = ButtonAt(f, "RoundWonContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
-                                     {0, 60}, {300, 80}, true);
-    panel->CloseButton = ButtonAt(f, "RoundWonCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
+    W::TextAt(f, "PrizeLabel", {0.5f, 0.5f}, {0, 40}, {600, 40}, 26, Palette::Soft, Localization::Localize("ID_Prize"));
+    panel->PriceText = W::TextAt(f, "PriceText", {0.5f, 0.5f}, {0, -20}, {600, 70}, 48, Color::White());
+    panel->ContinueButton = W::ButtonAt(f, "RoundWonContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
+                                        {0, 60}, {300, 80}, true);
+    panel->CloseButton = W::ButtonAt(f, "RoundWonCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
     return panel;
 }
 
 TrophyEarnedPanel* BuildTrophyEarned(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
-    auto* panel = Popup<TrophyEarnedPanel>(parent, "TrophyEarnedPanel", {700, 420}, f, title);
+    auto* panel = W::PopupObject<TrophyEarnedPanel>(parent, "TrophyEarnedPanel", {700, 420}, f, title);
     title->SetText(Localization::Localize("ID_TrophyEarned"));
-    panel->TrophyNameText = TextAt(f, "TrophyNameText", {0.5f, 0.5f}, {0, 10}, {620, 120}, 40, Color::White());
-    panel->ContinueButton =
-        ButtonAt(f, "TrophyContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0}, {0, 60}, {300, 80}, true);
+    panel->TrophyNameText = W::TextAt(f, "TrophyNameText", {0.5f, 0.5f}, {0, 10}, {620, 120}, 40, Color::White());
+    panel->ContinueButton = W::ButtonAt(f, "TrophyContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
+                                        {0, 60}, {300, 80}, true);
     return panel;
 }
 
 MinigamesPanel* BuildMinigames(RectTransform* parent) {
     auto* panel = W::PanelObject<MinigamesPanel>(parent, "MinigamesPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    TextAt(rt, "Title", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold, Localization::Localize("ID_MiniGames"));
+    W::TextAt(rt, "Title", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold, Localization::Localize("ID_MiniGames"));
     const struct {
         const char* name;
         const char* title;
@@ -306,10 +282,10 @@ MinigamesPanel* BuildMinigames(RectTransform* parent) {
         {"HiloButton", "ID_HighLow", "ID_HighLowDescription", -300, &MinigamesPanel::OnHiloButtonClicked},
         {"LuckySpinButton", "ID_LuckySpin", "ID_LuckySpinDescription", 300, &MinigamesPanel::OnLuckySpinButtonClicked}};
     for (const auto& game : games) {
-        KorvelButton* button = ButtonAt(rt, game.name, "", {0.5f, 0.5f}, {game.x, -20}, {480, 420}, false);
+        KorvelButton* button = W::ButtonAt(rt, game.name, "", {0.5f, 0.5f}, {game.x, -20}, {480, 420}, false);
         RectTransform* b = RectOf(button);
-        TextAt(b, "Title", {0.5f, 1}, {0, -70}, {440, 80}, 44, Color::White(), Localization::Localize(game.title));
-        TextAt(b, "Info", {0.5f, 0}, {0, 110}, {420, 180}, 24, Palette::Soft, Localization::Localize(game.info));
+        W::TextAt(b, "Title", {0.5f, 1}, {0, -70}, {440, 80}, 44, Color::White(), Localization::Localize(game.title));
+        W::TextAt(b, "Info", {0.5f, 0}, {0, 110}, {420, 180}, 24, Palette::Soft, Localization::Localize(game.info));
         auto click = game.click;
         button->OnClick.Add([panel, click] { (panel->*click)(); });
     }
@@ -320,17 +296,17 @@ MinigamesPanel* BuildMinigames(RectTransform* parent) {
 LuckySpinPanel* BuildLuckySpin(RectTransform* parent) {
     auto* panel = W::PanelObject<LuckySpinPanel>(parent, "LuckySpinPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    TextAt(rt, "Title", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold, Localization::Localize("ID_LuckySpin"));
+    W::TextAt(rt, "Title", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold, Localization::Localize("ID_LuckySpin"));
     for (int i = 0; i < 8; ++i) {
         Image* cell =
-            Box(rt, "SpinCell" + std::to_string(i), {0.5f, 0.5f}, {-770.0f + 220.0f * i, 60}, {200, 240}, kCell);
+            W::BoxAt(rt, "SpinCell" + std::to_string(i), {0.5f, 0.5f}, {-770.0f + 220.0f * i, 60}, {200, 240}, kCell);
         LuckySpinPanel::Cell refs;
         refs.Background = cell;
-        refs.Text = TextAt(cell->GetRectTransform(), "Text", {0.5f, 0.5f}, {0, 0}, {190, 200}, 26, Color::White());
+        refs.Text = W::TextAt(cell->GetRectTransform(), "Text", {0.5f, 0.5f}, {0, 0}, {190, 200}, 26, Color::White());
         panel->Cells.push_back(refs);
     }
-    panel->GoldButton = ButtonAt(rt, "GoldSpinButton", "", {0.5f, 0}, {0, 120}, {420, 100}, true, 32);
-    panel->ChipButton = ButtonAt(rt, "ChipSpinButton", "", {0.5f, 0}, {0, 120}, {420, 100}, true, 32);
+    panel->GoldButton = W::ButtonAt(rt, "GoldSpinButton", "", {0.5f, 0}, {0, 120}, {420, 100}, true, 32);
+    panel->ChipButton = W::ButtonAt(rt, "ChipSpinButton", "", {0.5f, 0}, {0, 120}, {420, 100}, true, 32);
     W::CloseButton(panel);
     return panel;
 }
@@ -338,45 +314,48 @@ LuckySpinPanel* BuildLuckySpin(RectTransform* parent) {
 HiLoPanel* BuildHiLo(RectTransform* parent) {
     auto* panel = W::PanelObject<HiLoPanel>(parent, "HiLoPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    panel->MainDescriptionText = TextAt(rt, "MainDescriptionText", {0.5f, 1}, {0, -50}, {1200, 70}, 44, Palette::Gold);
-    panel->PlayDescriptionText = TextAt(rt, "PlayDescriptionText", {0.5f, 1}, {0, -115}, {1200, 50}, 30, Palette::Soft);
-    panel->JackpotBarTitle = TextAt(rt, "JackpotBarTitle", {1, 0.5f}, {-150, 380}, {340, 50}, 30, Palette::Gold);
+    panel->MainDescriptionText =
+        W::TextAt(rt, "MainDescriptionText", {0.5f, 1}, {0, -50}, {1200, 70}, 44, Palette::Gold);
+    panel->PlayDescriptionText =
+        W::TextAt(rt, "PlayDescriptionText", {0.5f, 1}, {0, -115}, {1200, 50}, 30, Palette::Soft);
+    panel->JackpotBarTitle = W::TextAt(rt, "JackpotBarTitle", {1, 0.5f}, {-150, 380}, {340, 50}, 30, Palette::Gold);
     for (int i = 0; i < 4; ++i) {
         const float y = -260.0f + 170.0f * i;
         panel->JackpotStepImages.push_back(
-            Box(rt, "JackpotStep" + std::to_string(i), {1, 0.5f}, {-290, y}, {60, 140}, Color::White()));
-        panel->JackpotStepPrizeTexts.push_back(TextAt(rt, ("JackpotStepPrize" + std::to_string(i)).c_str(), {1, 0.5f},
-                                                      {-160, y}, {180, 60}, 34, Color::White()));
+            W::BoxAt(rt, "JackpotStep" + std::to_string(i), {1, 0.5f}, {-290, y}, {60, 140}, Color::White()));
+        panel->JackpotStepPrizeTexts.push_back(W::TextAt(rt, ("JackpotStepPrize" + std::to_string(i)).c_str(),
+                                                         {1, 0.5f}, {-160, y}, {180, 60}, 34, Color::White()));
     }
-    panel->CurrentBallText = TextAt(rt, "CurrentBallText", {0.5f, 0.5f}, {-100, 60}, {240, 240}, 150, Color::White());
-    panel->LastBallText = TextAt(rt, "LastBallText", {0.5f, 0.5f}, {-400, 60}, {160, 160}, 80, Palette::Soft);
+    panel->CurrentBallText =
+        W::TextAt(rt, "CurrentBallText", {0.5f, 0.5f}, {-100, 60}, {240, 240}, 150, Color::White());
+    panel->LastBallText = W::TextAt(rt, "LastBallText", {0.5f, 0.5f}, {-400, 60}, {160, 160}, 80, Palette::Soft);
     RectTransform* bets = DefaultControls::CreateElement("BetButtonsContainer", rt, {1400, 300});
     Place(bets, {0.5f, 0}, {-150, 180});
     panel->BetButtonsContainer = bets->GetGameObject();
     for (int i = 0; i < 4; ++i) {
         Image* cell =
-            Box(bets, "BetButton" + std::to_string(i), {0.5f, 0.5f}, {-480.0f + 320.0f * i, 0}, {300, 280}, kCell);
+            W::BoxAt(bets, "BetButton" + std::to_string(i), {0.5f, 0.5f}, {-480.0f + 320.0f * i, 0}, {300, 280}, kCell);
         RectTransform* c = cell->GetRectTransform();
         HiLoBetButtons refs;
         refs.Root = cell->GetGameObject();
-        refs.BetJackpotText = TextAt(c, "BetJackpotText", {0.5f, 1}, {0, -45}, {280, 60}, 30, Palette::Gold);
-        refs.PrizeText = TextAt(c, "PrizeText", {0.5f, 1}, {0, -100}, {280, 50}, 26, Color::White());
+        refs.BetJackpotText = W::TextAt(c, "BetJackpotText", {0.5f, 1}, {0, -45}, {280, 60}, 30, Palette::Gold);
+        refs.PrizeText = W::TextAt(c, "PrizeText", {0.5f, 1}, {0, -100}, {280, 50}, 26, Color::White());
         refs.BetPlayButton =
-            ButtonAt(c, "BetPlayButton" + std::to_string(i), "", {0.5f, 0}, {0, 25}, {250, 80}, true, 26);
+            W::ButtonAt(c, "BetPlayButton" + std::to_string(i), "", {0.5f, 0}, {0, 25}, {250, 80}, true, 26);
         panel->BetButtons.push_back(refs);
     }
     RectTransform* play = DefaultControls::CreateElement("PlayButtonsContainer", rt, {1400, 300});
     Place(play, {0.5f, 0}, {-150, 180});
     panel->PlayButtonsContainer = play->GetGameObject();
-    panel->HighButton = ButtonAt(play, "HighButton", Localization::Localize("ID_Higher"), {0.5f, 0.5f}, {-330, 40},
-                                 {280, 100}, true, 34);
+    panel->HighButton = W::ButtonAt(play, "HighButton", Localization::Localize("ID_Higher"), {0.5f, 0.5f}, {-330, 40},
+                                    {280, 100}, true, 34);
     panel->LowButton =
-        ButtonAt(play, "LowButton", Localization::Localize("ID_Lower"), {0.5f, 0.5f}, {0, 40}, {280, 100}, true, 34);
-    panel->CashOutButton = ButtonAt(play, "CashOutButton", "", {0.5f, 0.5f}, {330, 40}, {280, 100}, false, 28);
+        W::ButtonAt(play, "LowButton", Localization::Localize("ID_Lower"), {0.5f, 0.5f}, {0, 40}, {280, 100}, true, 34);
+    panel->CashOutButton = W::ButtonAt(play, "CashOutButton", "", {0.5f, 0.5f}, {330, 40}, {280, 100}, false, 28);
     panel->CashOutText = panel->CashOutButton->NameText();
-    panel->RenewBallButton = ButtonAt(play, "RenewBallButton", "", {0.5f, 0.5f}, {0, -90}, {360, 80}, false, 26);
-    panel->GameEndButton = ButtonAt(play, "GameEndButton", Localization::Localize("ID_Continue"), {0.5f, 0.5f}, {0, 40},
-                                    {360, 100}, true, 34);
+    panel->RenewBallButton = W::ButtonAt(play, "RenewBallButton", "", {0.5f, 0.5f}, {0, -90}, {360, 80}, false, 26);
+    panel->GameEndButton = W::ButtonAt(play, "GameEndButton", Localization::Localize("ID_Continue"), {0.5f, 0.5f},
+                                       {0, 40}, {360, 100}, true, 34);
     W::CloseButton(panel);
     return panel;
 }
@@ -384,14 +363,14 @@ HiLoPanel* BuildHiLo(RectTransform* parent) {
 ReplaceMissionPanel* BuildReplaceMission(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
-    auto* panel = Popup<ReplaceMissionPanel>(parent, "ReplaceMissionPanel", {760, 440}, f, title);
+    auto* panel = W::PopupObject<ReplaceMissionPanel>(parent, "ReplaceMissionPanel", {760, 440}, f, title);
     title->SetText(Localization::Localize("ID_ReplaceMission"));
-    panel->ObjectiveText = TextAt(f, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {680, 120}, 32, Color::White());
-    KorvelButton* confirm = ButtonAt(f, "ReplaceConfirmButton", Localization::Localize("ID_Replace"), {0.5f, 0},
-                                     {-170, 60}, {300, 80}, true);
+    panel->ObjectiveText = W::TextAt(f, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {680, 120}, 32, Color::White());
+    KorvelButton* confirm = W::ButtonAt(f, "ReplaceConfirmButton", Localization::Localize("ID_Replace"), {0.5f, 0},
+                                        {-170, 60}, {300, 80}, true);
     confirm->OnClick.Add([panel] { panel->OnConfirmButtonClicked(); });
-    KorvelButton* decline = ButtonAt(f, "ReplaceDeclineButton", Localization::Localize("ID_Cancel"), {0.5f, 0},
-                                     {170, 60}, {300, 80}, false);
+    KorvelButton* decline = W::ButtonAt(f, "ReplaceDeclineButton", Localization::Localize("ID_Cancel"), {0.5f, 0},
+                                        {170, 60}, {300, 80}, false);
     decline->OnClick.Add([panel] { panel->OnDeclineButtonClicked(); });
     return panel;
 }
@@ -400,19 +379,19 @@ ReplaceMissionPanel* BuildReplaceMission(RectTransform* parent) {
 
 void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
     RectTransform* rt = RectOf(mainPanel);
-    Image* area = Box(rt, "Missions", {1, 0.5f}, {-20, 0}, {580, 760}, Palette::Panel);
+    Image* area = W::BoxAt(rt, "Missions", {1, 0.5f}, {-20, 0}, {580, 760}, Palette::Panel);
     RectTransform* a = area->GetRectTransform();
-    TextAt(a, "MissionsTitle", {0.5f, 1}, {0, -35}, {540, 50}, 34, Palette::Gold,
-           Localization::Localize("ID_Missions"));
+    W::TextAt(a, "MissionsTitle", {0.5f, 1}, {0, -35}, {540, 50}, 34, Palette::Gold,
+              Localization::Localize("ID_Missions"));
     GameObject* tabBar = DefaultControls::CreateElement("MissionTabs", a, {540, 70})->GetGameObject();
     Place(tabBar->GetComponent<RectTransform>(), {0.5f, 1}, {0, -100});
     auto* tabs = tabBar->AddComponent<MainMissionsTabManager>();
     const char* tabNames[] = {"ID_FreePass", "ID_KorvelPass"};
     std::vector<KorvelPassMissionScrollItemAdapter*> lists;
     for (int t = 0; t < 2; ++t) {
-        KorvelButton* tab = ButtonAt(tabBar->GetComponent<RectTransform>(), "MissionTab" + std::to_string(t),
-                                     Localization::Localize(tabNames[t]), {0.5f, 0.5f}, {-135.0f + 270.0f * t, 0},
-                                     {260, 64}, false, 26);
+        KorvelButton* tab = W::ButtonAt(tabBar->GetComponent<RectTransform>(), "MissionTab" + std::to_string(t),
+                                        Localization::Localize(tabNames[t]), {0.5f, 0.5f}, {-135.0f + 270.0f * t, 0},
+                                        {260, 64}, false, 26);
         tabs->TabButtons.push_back(tab);
         RectTransform* container =
             DefaultControls::CreateElement("MissionContainer" + std::to_string(t), a, {560, 620});
@@ -420,31 +399,32 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
         mainPanel->MissionContainers.push_back(container->GetGameObject());
         auto* list = container->GetGameObject()->AddComponent<KorvelPassMissionScrollItemAdapter>();
         for (int r = 0; r < 4; ++r) {
-            Image* rowImage = Box(container, "MissionRow" + std::to_string(t) + std::to_string(r), {0.5f, 1},
-                                  {0, -80.0f - 150.0f * r}, {540, 140}, kCell);
+            Image* rowImage = W::BoxAt(container, "MissionRow" + std::to_string(t) + std::to_string(r), {0.5f, 1},
+                                       {0, -80.0f - 150.0f * r}, {540, 140}, kCell);
             RectTransform* row = rowImage->GetRectTransform();
             MissionItem item;
             item.Root = rowImage->GetGameObject();
-            item.RewardDescription = TextAt(row, "RewardDescription", {0, 1}, {20, -15}, {340, 70}, 24, Color::White());
+            item.RewardDescription =
+                W::TextAt(row, "RewardDescription", {0, 1}, {20, -15}, {340, 70}, 24, Color::White());
             item.RewardDescription->SetAlignment(TextAnchor::MiddleLeft);
-            item.MissionProgress = TextAt(row, "MissionProgress", {0, 0}, {20, 15}, {80, 40}, 24, Palette::Soft);
-            item.RewardContainer = TextAt(row, "RewardContainer", {0, 0}, {170, 15}, {100, 40}, 24, Palette::Gold,
-                                          Localization::Localize("ID_Stars"))
+            item.MissionProgress = W::TextAt(row, "MissionProgress", {0, 0}, {20, 15}, {80, 40}, 24, Palette::Soft);
+            item.RewardContainer = W::TextAt(row, "RewardContainer", {0, 0}, {170, 15}, {100, 40}, 24, Palette::Gold,
+                                             Localization::Localize("ID_Stars"))
                                        ->GetGameObject();
-            item.RewardAmount = TextAt(row, "RewardAmount", {0, 0}, {110, 15}, {60, 40}, 26, Palette::Gold);
-            item.OnProgress = TextAt(row, "OnProgress", {1, 1}, {-20, -12}, {160, 30}, 20, Palette::Soft,
-                                     Localization::Localize("ID_InProgress"))
+            item.RewardAmount = W::TextAt(row, "RewardAmount", {0, 0}, {110, 15}, {60, 40}, 26, Palette::Gold);
+            item.OnProgress = W::TextAt(row, "OnProgress", {1, 1}, {-20, -12}, {160, 30}, 20, Palette::Soft,
+                                        Localization::Localize("ID_InProgress"))
                                   ->GetGameObject();
-            item.Claimed = TextAt(row, "Claimed", {1, 1}, {-20, -12}, {160, 30}, 20, Color(0.4f, 0.9f, 0.4f, 1),
-                                  Localization::Localize("ID_MissionClaimed"))
+            item.Claimed = W::TextAt(row, "Claimed", {1, 1}, {-20, -12}, {160, 30}, 20, Color(0.4f, 0.9f, 0.4f, 1),
+                                     Localization::Localize("ID_MissionClaimed"))
                                ->GetGameObject();
             item.ClaimButton =
-                ButtonAt(row, "ClaimButton" + std::to_string(t) + std::to_string(r),
-                         Localization::Localize("ID_MissionClaim"), {1, 0}, {-20, 12}, {150, 56}, true, 24);
+                W::ButtonAt(row, "ClaimButton" + std::to_string(t) + std::to_string(r),
+                            Localization::Localize("ID_MissionClaim"), {1, 0}, {-20, 12}, {150, 56}, true, 24);
             item.ReplaceButton =
-                ButtonAt(row, "ReplaceButton" + std::to_string(t) + std::to_string(r),
-                         Localization::Localize("ID_Replace"), {1, 0}, {-20, 12}, {150, 56}, false, 22);
-            item.ResetTime = TextAt(row, "ResetTime", {1, 0}, {-20, 12}, {220, 70}, 20, Palette::Soft);
+                W::ButtonAt(row, "ReplaceButton" + std::to_string(t) + std::to_string(r),
+                            Localization::Localize("ID_Replace"), {1, 0}, {-20, 12}, {150, 56}, false, 22);
+            item.ResetTime = W::TextAt(row, "ResetTime", {1, 0}, {-20, 12}, {220, 70}, 20, Palette::Soft);
             // A row shows once a mission fills it.
             item.Root->SetActive(false);
             list->Rows.push_back(item);
@@ -452,10 +432,11 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
         lists.push_back(list);
     }
     mainPanel->TabManager = tabs;
-    mainPanel->FreePassSliders.push_back(TextAt(a, "FreePassSlider", {0, 1}, {60, -35}, {80, 40}, 24, Palette::Soft));
+    mainPanel->FreePassSliders.push_back(
+        W::TextAt(a, "FreePassSlider", {0, 1}, {60, -35}, {80, 40}, 24, Palette::Soft));
     mainPanel->KorvelPassSliders.push_back(
-        TextAt(a, "KorvelPassSlider", {1, 1}, {-60, -35}, {80, 40}, 24, Palette::Gold));
-    Image* blocker = Box(a, "MissionsBlocker", {0.5f, 0.5f}, {0, 0}, {580, 760}, Color(0, 0, 0, 0));
+        W::TextAt(a, "KorvelPassSlider", {1, 1}, {-60, -35}, {80, 40}, 24, Palette::Gold));
+    Image* blocker = W::BoxAt(a, "MissionsBlocker", {0.5f, 0.5f}, {0, 0}, {580, 760}, Color(0, 0, 0, 0));
     blocker->GetGameObject()->SetActive(false);
     mainPanel->MissionsBlocker = blocker->GetGameObject();
     mainPanel->ShowMissionItems = [lists, mainPanel](int index,

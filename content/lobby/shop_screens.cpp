@@ -60,6 +60,38 @@ SpritePtr Disc(int size, Color fill, Color ring) {
     return Whole(t);
 }
 
+// A five-pointed star; `ring` colours its outer rim.
+SpritePtr StarShape(int size, Color fill, Color ring) {
+    TexturePtr t = Texture::Create(size, size, Color32{0, 0, 0, 0});
+    const float c = size / 2.0f, outer = size * 0.48f, inner = outer * 0.45f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - c, dy = c - (y + 0.5f);
+            const float r = std::hypot(dx, dy);
+            // The star's radius at this angle: between the points it falls linearly to the inner radius.
+            const float a = std::atan2(dx, dy);
+            const float sector = 2.0f * 3.14159265f / 5.0f;
+            const float f = std::fabs(std::fmod(a + 10 * sector, sector) - sector / 2) / (sector / 2);
+            const float edge = inner + (outer - inner) * f;
+            if (r <= edge) t->SetPixel(x, y, C32(r > edge - size * 0.05f ? ring : fill));
+        }
+    return Whole(t);
+}
+
+// A ticket: a band with a notch on each short side.
+SpritePtr TicketShape(int w, int h, Color fill) {
+    TexturePtr t = Texture::Create(w, h, Color32{0, 0, 0, 0});
+    const float notch = h * 0.22f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dy = y + 0.5f - h / 2.0f;
+            const bool cut = std::hypot(x + 0.5f, dy) < notch || std::hypot(w - x - 0.5f, dy) < notch;
+            const bool perforation = std::abs(x - w * 2 / 3) < 2 && (y / 6) % 2 == 0;
+            if (!cut) t->SetPixel(x, y, C32(perforation ? Color(1, 1, 1, 0.7f) : fill));
+        }
+    return Whole(t);
+}
+
 // A cue lying flat, tip to the right, in its model's colours.
 SpritePtr CuePicture(const std::string& model) {
     const CueStyle s = CueStyles::For(model);
@@ -84,13 +116,6 @@ KorvelButton* PlacedButton(RectTransform* parent, const std::string& name, Vecto
     return b;
 }
 
-Text* TextAt(RectTransform* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 at, int font,
-             Color color, const std::string& text = "") {
-    Text* t = Label(parent, name, text, size, font, color);
-    Place(t->GetRectTransform(), anchor, at);
-    return t;
-}
-
 Image* ImageAt(RectTransform* parent, const std::string& name, Vector2 size, Vector2 anchor, Vector2 at,
                SpritePtr sprite = nullptr) {
     Image* i = DefaultControls::CreateImage(name, parent, size);
@@ -108,21 +133,21 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     RectTransform* f = frame->GetRectTransform();
     auto* cell = frame->GetGameObject()->AddComponent<InventoryItemCell>();
     cell->RarityImage = ImageAt(f, "Image_Rarity", {300, 10}, {0.5f, 1}, {0, 0});
-    cell->ItemTitle = TextAt(f, "Text_ItemTitle", {310, 44}, {0.5f, 1}, {0, -16}, 26, Color::White());
+    cell->ItemTitle = TextAt(f, "Text_ItemTitle", {0.5f, 1}, {0, -16}, {310, 44}, 26, Color::White());
     cell->ItemImage = ImageAt(f, "Image_Item", {300, 110}, {0.5f, 1}, {0, -66});
     cell->ItemSprite = ShopScreens::ItemPicture;
-    cell->EquippedImage = TextAt(f, "Image_Container", {200, 30}, {0.5f, 1}, {0, -180}, 22, Palette::Gold,
+    cell->EquippedImage = TextAt(f, "Image_Container", {0.5f, 1}, {0, -180}, {200, 30}, 22, Palette::Gold,
                                  Localization::Localize("ID_Equipped"))
                               ->GetGameObject();
     RectTransform* remaining =
         Place(DefaultControls::CreateElement("RemainingTimeInfo", f, {310, 60}), {0.5f, 1}, {0, -214});
     cell->RemainingTimeInfoContainer = remaining->GetGameObject();
-    cell->OwnedInfoTitle = TextAt(remaining, "Text_InfoTitle", {310, 26}, {0.5f, 1}, {0, 0}, 18, Palette::Soft);
-    cell->OwnedInfo = TextAt(remaining, "Text_Info", {310, 30}, {0.5f, 0}, {0, 0}, 22, Color::White());
+    cell->OwnedInfoTitle = TextAt(remaining, "Text_InfoTitle", {0.5f, 1}, {0, 0}, {310, 26}, 18, Palette::Soft);
+    cell->OwnedInfo = TextAt(remaining, "Text_Info", {0.5f, 0}, {0, 0}, {310, 30}, 22, Color::White());
     RectTransform* charge = Place(DefaultControls::CreateElement("ChargeInfo", f, {200, 40}), {0.5f, 1}, {-50, -226});
     cell->ChargeInfoContainer = charge->GetGameObject();
     cell->ChargeImage = ImageAt(charge, "ChargeImage", {40, 24}, {0, 0.5f}, {0, 0});
-    cell->ChargeText = TextAt(charge, "ChargeText", {100, 36}, {0, 0.5f}, {50, 0}, 24, Color::White());
+    cell->ChargeText = TextAt(charge, "ChargeText", {0, 0.5f}, {50, 0}, {100, 36}, 24, Color::White());
     cell->AutoRechargeButton = PlacedButton(f, "AutoRecharge", {110, 40}, {0.5f, 1}, {95, -226}, false, 16);
     cell->AutoRechargeImage =
         ImageAt(RectOf(cell->AutoRechargeButton.Get()), "Image_AutoRecharge", {22, 22}, {0, 0.5f}, {8, 0});
@@ -131,18 +156,18 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     RectTransform* stats = Place(DefaultControls::CreateElement("ItemStats", f, {310, 130}), {0.5f, 1}, {0, -290});
     cell->StatsContainer = stats->GetGameObject();
     for (int i = 0; i < 4; ++i) {
-        TextAt(stats, std::string("Stat") + kStatKeys[i], {90, 28}, {0, 1}, {0, -6.0f - 30 * i}, 18, Palette::Soft,
+        TextAt(stats, std::string("Stat") + kStatKeys[i], {0, 1}, {0, -6.0f - 30 * i}, {90, 28}, 18, Palette::Soft,
                Localization::Localize(kStatKeys[i]));
         cell->StatImages[static_cast<std::size_t>(i)] =
             ImageAt(stats, "Image_StatLevel" + std::to_string(i), {187, 14}, {0, 1}, {100, -13.0f - 30 * i});
     }
     RectTransform* price = Place(DefaultControls::CreateElement("Price_Container", f, {290, 60}), {0.5f, 0}, {0, 146});
     cell->PriceContainer = price->GetGameObject();
-    cell->PriceText = TextAt(price, "Text_Price", {290, 60}, {0.5f, 0.5f}, {0, 0}, 20, Palette::Gold);
+    cell->PriceText = TextAt(price, "Text_Price", {0.5f, 0.5f}, {0, 0}, {290, 60}, 20, Palette::Gold);
     cell->PayActionButton = PlacedButton(f, "Button_PayAction", {280, 56}, {0.5f, 0}, {0, 84}, true);
     cell->EquipActionButton = PlacedButton(f, "Button_EquipAction", {280, 56}, {0.5f, 0}, {0, 18}, false);
     cell->OpenActionButton = PlacedButton(f, "Button_OpenAction", {280, 56}, {0.5f, 0}, {0, 18}, true);
-    cell->InventoryNewItemMark = TextAt(f, "InventoryNewItem_Mark", {90, 30}, {0, 1}, {8, -10}, 18,
+    cell->InventoryNewItemMark = TextAt(f, "InventoryNewItem_Mark", {0, 1}, {8, -10}, {90, 30}, 18,
                                         Color(1, 0.35f, 0.3f, 1), Localization::Localize("ID_New"))
                                      ->GetGameObject();
     return cell;
@@ -159,6 +184,8 @@ SpritePtr ShopScreens::ItemPicture(const std::string& imageName) {
     else if (is("Glasses")) sprite = Disc(96, Color(0.7f, 0.85f, 0.95f, 1), Color(0.1f, 0.1f, 0.12f, 1));
     else if (is("Chalk")) sprite = Solid(80, 80, Color(0.2f, 0.45f, 0.95f, 1));
     else if (is("Time") || is("Watch")) sprite = Disc(96, Color(0.95f, 0.95f, 0.9f, 1), Color(0.75f, 0.6f, 0.2f, 1));
+    else if (is("KorvelPass")) sprite = StarShape(128, Color(0.62f, 0.35f, 0.95f, 1), Palette::Gold);
+    else if (is("Ticket")) sprite = TicketShape(160, 80, Color(0.95f, 0.45f, 0.25f, 1));
     else if (is("Chest")) sprite = Solid(120, 90, Color(0.55f, 0.33f, 0.15f, 1));
     else if (is("Gold")) sprite = Disc(96, Palette::Gold, Color(0.8f, 0.55f, 0.1f, 1));
     else if (is("Chip")) sprite = Disc(96, Color(0.85f, 0.2f, 0.2f, 1), Color(0.95f, 0.95f, 0.95f, 1));
@@ -193,7 +220,7 @@ void ShopScreens::SetLobbySprites(LobbyManager& lobby) {
 InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
     auto* panel = PanelObject<InventoryPanel>(parent, "InventoryPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    TextAt(rt, "Title", {500, 70}, {0, 1}, {40, -20}, 44, Palette::Gold, Localization::Localize("ID_Inventory"));
+    TextAt(rt, "Title", {0, 1}, {40, -20}, {500, 70}, 44, Palette::Gold, Localization::Localize("ID_Inventory"));
     // Tabs: cues, the other equipment, chests and boosters.
     panel->TabClasses = {{ItemClassType::CueStick},
                          {ItemClassType::Glove, ItemClassType::Glass, ItemClassType::Chalk, ItemClassType::Watch},
@@ -212,7 +239,7 @@ InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
     std::vector<Ref<Image>>* bars[] = {&panel->UserPowerStatBars, &panel->UserSpinStatBars, &panel->UserHelperStatBars,
                                        &panel->UserTimeStatBars};
     for (int i = 0; i < 4; ++i) {
-        TextAt(s, std::string("Bar") + kStatKeys[i], {120, 34}, {0, 1}, {16, -24.0f - 50 * i}, 22, Palette::Soft,
+        TextAt(s, std::string("Bar") + kStatKeys[i], {0, 1}, {16, -24.0f - 50 * i}, {120, 34}, 22, Palette::Soft,
                Localization::Localize(kStatKeys[i]));
         for (int c = 0; c < 10; ++c)
             bars[i]->push_back(
@@ -228,10 +255,10 @@ InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
         Image* mark = ImageAt(s, "Logo" + std::to_string(i), {18, 18}, {0, 1}, {20, y - 20},
                               Disc(18, Palette::Gold, Palette::Gold));
         panel->EquippedLogos[slots[i].first] = mark->GetGameObject();
-        TextAt(s, "Slot" + std::to_string(i), {360, 28}, {0, 1}, {50, y}, 18, Palette::Soft,
+        TextAt(s, "Slot" + std::to_string(i), {0, 1}, {50, y}, {360, 28}, 18, Palette::Soft,
                Localization::Localize(slots[i].second));
         Text* name =
-            TextAt(s, "Equipped" + std::to_string(i), {360, 34}, {0, 1}, {50, y - 30}, 24, Color::White(), "-");
+            TextAt(s, "Equipped" + std::to_string(i), {0, 1}, {50, y - 30}, {360, 34}, 24, Color::White(), "-");
         name->SetAlignment(TextAnchor::MiddleLeft);
         panel->EquippedItemNames[slots[i].first] = name;
     }
@@ -244,7 +271,7 @@ InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
     panel->PreviousPageButton.Get()->SetButtonProperties("<", nullptr);
     panel->NextPageButton = PlacedButton(rt, "NextPage", {70, 120}, {1, 0.5f}, {-20, -40}, false, 40);
     panel->NextPageButton.Get()->SetButtonProperties(">", nullptr);
-    Text* empty = TextAt(rt, "NoItems", {1200, 60}, {0.5f, 0.5f}, {240, -40}, 30, Palette::Soft);
+    Text* empty = TextAt(rt, "NoItems", {0.5f, 0.5f}, {240, -40}, {1200, 60}, 30, Palette::Soft);
     panel->NoItemsGO = empty->GetGameObject();
     panel->NoItemsText = empty;
     empty->GetGameObject()->SetActive(false);
@@ -255,18 +282,18 @@ InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
 OpenChestPanel* ShopScreens::BuildOpenChest(RectTransform* parent) {
     auto* panel = PanelObject<OpenChestPanel>(parent, "OpenChestPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    panel->ChestTitle = TextAt(rt, "ChestTitle", {1000, 70}, {0.5f, 1}, {0, -30}, 48, Palette::Gold);
+    panel->ChestTitle = TextAt(rt, "ChestTitle", {0.5f, 1}, {0, -30}, {1000, 70}, 48, Palette::Gold);
     panel->ChestImage = ImageAt(rt, "ChestImage", {240, 180}, {0.5f, 0.5f}, {-420, 40}, ItemPicture("Chest"));
-    TextAt(rt, "RemainingTitle", {300, 40}, {0.5f, 0.5f}, {-420, -90}, 24, Palette::Soft,
+    TextAt(rt, "RemainingTitle", {0.5f, 0.5f}, {-420, -90}, {300, 40}, 24, Palette::Soft,
            Localization::Localize("ID_Remaining"));
-    panel->RemainingText = TextAt(rt, "RemainingText", {300, 50}, {0.5f, 0.5f}, {-420, -135}, 36, Color::White());
+    panel->RemainingText = TextAt(rt, "RemainingText", {0.5f, 0.5f}, {-420, -135}, {300, 50}, 36, Color::White());
     panel->ImagePriceType = ImageAt(rt, "ImagePriceType", {36, 36}, {0.5f, 0.5f}, {-470, -190});
-    panel->TextPrice = TextAt(rt, "TextPrice", {200, 40}, {0.5f, 0.5f}, {-390, -190}, 26, Palette::Gold);
-    TextAt(rt, "ContentsTitle", {700, 44}, {0.5f, 0.5f}, {200, 170}, 30, Palette::Gold,
+    panel->TextPrice = TextAt(rt, "TextPrice", {0.5f, 0.5f}, {-390, -190}, {200, 40}, 26, Palette::Gold);
+    TextAt(rt, "ContentsTitle", {0.5f, 0.5f}, {200, 170}, {700, 44}, 30, Palette::Gold,
            Localization::Localize("ID_ChestContents"));
     for (int i = 0; i < 4; ++i)
-        panel->ContentRows.push_back(TextAt(rt, "Content" + std::to_string(i), {760, 48}, {0.5f, 0.5f},
-                                            {200, 100.0f - 60 * i}, 26, Color::White()));
+        panel->ContentRows.push_back(TextAt(rt, "Content" + std::to_string(i), {0.5f, 0.5f}, {200, 100.0f - 60 * i},
+                                            {760, 48}, 26, Color::White()));
     panel->OpenButton = PlacedButton(rt, "OpenButton", {360, 90}, {0.5f, 0}, {0, 70}, true, 36);
     panel->OpenButton.Get()->SetButtonProperties(Localization::Localize("ID_Open"), nullptr);
     panel->OpenButton.Get()->GetGameObject()->SetActive(false);
@@ -280,12 +307,12 @@ RewardPopupPanel* ShopScreens::BuildRewardPopup(RectTransform* parent) {
     frame->SetColor(Palette::Panel);
     frame->SetRaycastTarget(true);
     RectTransform* f = frame->GetRectTransform();
-    panel->TitleText = TextAt(f, "TitleText", {700, 60}, {0.5f, 1}, {0, -24}, 40, Palette::Gold);
+    panel->TitleText = TextAt(f, "TitleText", {0.5f, 1}, {0, -24}, {700, 60}, 40, Palette::Gold);
     panel->ItemImage = ImageAt(f, "ItemImage", {420, 150}, {0.5f, 1}, {0, -100});
     panel->ItemSprite = ItemPicture;
-    panel->ItemTitleText = TextAt(f, "ItemTitleText", {700, 50}, {0.5f, 1}, {0, -262}, 34, Color::White());
-    panel->CurrencyTitleText = TextAt(f, "CurrencyTitleText", {700, 60}, {0.5f, 1}, {0, -262}, 40, Color::White());
-    panel->ItemInfoText = TextAt(f, "ItemInfoText", {400, 40}, {0.5f, 1}, {20, -312}, 26, Palette::Soft);
+    panel->ItemTitleText = TextAt(f, "ItemTitleText", {0.5f, 1}, {0, -262}, {700, 50}, 34, Color::White());
+    panel->CurrencyTitleText = TextAt(f, "CurrencyTitleText", {0.5f, 1}, {0, -262}, {700, 60}, 40, Color::White());
+    panel->ItemInfoText = TextAt(f, "ItemInfoText", {0.5f, 1}, {20, -312}, {400, 40}, 26, Palette::Soft);
     panel->ChargeImage =
         ImageAt(f, "ChargeImage", {36, 22}, {0.5f, 1}, {-150, -322}, Solid(36, 22, Color(0.3f, 0.85f, 0.35f, 1)))
             ->GetGameObject();
@@ -293,7 +320,7 @@ RewardPopupPanel* ShopScreens::BuildRewardPopup(RectTransform* parent) {
         Place(DefaultControls::CreateElement("ItemStatsContainer", f, {420, 130}), {0.5f, 1}, {0, -356});
     panel->ItemStatsContainer = stats->GetGameObject();
     for (int i = 0; i < 4; ++i) {
-        TextAt(stats, std::string("Stat") + kStatKeys[i], {110, 28}, {0, 1}, {0, -2.0f - 30 * i}, 20, Palette::Soft,
+        TextAt(stats, std::string("Stat") + kStatKeys[i], {0, 1}, {0, -2.0f - 30 * i}, {110, 28}, 20, Palette::Soft,
                Localization::Localize(kStatKeys[i]));
         panel->StatImages[static_cast<std::size_t>(i)] =
             ImageAt(stats, "Stat" + std::to_string(i), {187, 14}, {0, 1}, {140, -9.0f - 30 * i});
@@ -311,9 +338,9 @@ PaymentPanel* ShopScreens::BuildPayment(RectTransform* parent, bool gold) {
     auto* panel = PanelObject<PaymentPanel>(parent, gold ? "BuyGoldPanel" : "BuyChipPanel", false, Palette::Panel);
     panel->PaymentItemType = gold ? QuendraService::PriceType::Gold : QuendraService::PriceType::Chip;
     RectTransform* rt = RectOf(panel);
-    panel->TitleText = TextAt(rt, "TitleText", {1000, 70}, {0.5f, 1}, {0, -24}, 48, Palette::Gold,
+    panel->TitleText = TextAt(rt, "TitleText", {0.5f, 1}, {0, -24}, {1000, 70}, 48, Palette::Gold,
                               Localization::Localize(gold ? "ID_BuyGold" : "ID_BuyChips"));
-    panel->InformationText = TextAt(rt, "InformationText", {1400, 60}, {0.5f, 1}, {0, -100}, 26, Color::White());
+    panel->InformationText = TextAt(rt, "InformationText", {0.5f, 1}, {0, -100}, {1400, 60}, 26, Color::White());
     RectTransform* row = Place(DefaultControls::CreateElement("Rows", rt, {1600, 520}), {0.5f, 0.5f}, {0, -60});
     auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(30);
@@ -327,9 +354,9 @@ PaymentPanel* ShopScreens::BuildPayment(RectTransform* parent, bool gold) {
         r.Root = frame->GetGameObject();
         r.ItemSprite = ImageAt(f, "ItemSprite", {150, 150}, {0.5f, 1}, {0, -30},
                                ItemPicture(gold ? "Payment_Gold_Market_1" : pictures[i]));
-        r.AmountText = TextAt(f, "AmountText", {340, 60}, {0.5f, 1}, {0, -200}, 44, Palette::Gold);
-        r.DescriptionText = TextAt(f, "DescriptionText", {340, 44}, {0.5f, 1}, {0, -266}, 24, Palette::Soft);
-        r.PriceText = TextAt(f, "PriceText", {340, 44}, {0.5f, 0}, {0, 120}, 28, Color::White());
+        r.AmountText = TextAt(f, "AmountText", {0.5f, 1}, {0, -200}, {340, 60}, 44, Palette::Gold);
+        r.DescriptionText = TextAt(f, "DescriptionText", {0.5f, 1}, {0, -266}, {340, 44}, 24, Palette::Soft);
+        r.PriceText = TextAt(f, "PriceText", {0.5f, 0}, {0, 120}, {340, 44}, 28, Color::White());
         r.BuyButton = PlacedButton(f, "BuyButton", {300, 80}, {0.5f, 0}, {0, 24}, true, 30);
         r.BuyButton.Get()->SetButtonProperties(Localization::Localize("ID_Buy"), nullptr);
         panel->PaymentItems.push_back(r);

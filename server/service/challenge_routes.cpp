@@ -9,7 +9,9 @@
 #include "server/service/challenge_store.h"
 #include "server/service/game_content.h"
 #include "server/service/route_table.h"
+#include "web/records/buy_offer_response.h"
 #include "web/records/challenge_complete_response.h"
+#include "web/records/offer_data.h"
 #include "web/records/challenge_reward_response.h"
 #include "web/records/tutorial_module_request.h"
 #include "web/records/tutorial_module_response.h"
@@ -27,6 +29,8 @@ namespace Routes = QuendraService::WebRoutes;
 
 // Every tenth of a set's stars earns a reward: the chips of the milestone.
 constexpr int kMilestones = 3;
+// What one ticket offer gives.
+constexpr std::int32_t kTicketOfferTickets = 15;
 
 // The challenge document the content host serves, read once.
 const UI::ChallengeData& Levels(const GameContent& content) {
@@ -168,6 +172,12 @@ void AddChallengeRoutes(RouteTable& table, const std::filesystem::path& dataFold
     AddUserItemFiller([routes](const std::string& userId, std::vector<QuendraService::UserItemData>& items) {
         routes->FillItems(userId, items);
     });
+    // A ticket offer adds its tickets to the ones the challenges spend.
+    table.Additions.OfferBought.push_back(
+        [routes](RouteCall& call, const QuendraService::OfferData& offer, QuendraService::BuyOfferResponse&) {
+            if (offer.OfferType == QuendraService::ItemOfferType::TicketOffer)
+                routes->Store.AddTickets(call.UserId, kTicketOfferTickets);
+        });
 }
 
 } // namespace Quendra

@@ -23,6 +23,7 @@
 #include "web/records/get_user_item_data_request.h"
 #include "web/records/get_user_item_data_response.h"
 #include "web/records/update_auto_recharge_request.h"
+#include "web/records/user_data.h"
 #include "web/records/user_item_data.h"
 #include "web/records/web_routes.h"
 
@@ -295,19 +296,73 @@ RouteReply OfferReply(const Account& after, const std::string& name, const std::
     return {ResponseCode::Success, Json::Write(response)};
 }
 
-// An offer: its price out of the wallet and its first reward into it, in one change.
+// An offer: its price out of the wallet and its first reward into it, in one change; what else it gives
+// (a season pass, ranks, tickets) is left to the features that own those.
 RouteReply BuyOffer(const Inventory& inv, RouteCall& call) {
     const auto read = Json::Read<QuendraService::BuyOfferRequest>(call.Body);
     if (!read.Ok()) return RouteReply::Fail();
     const auto* offer = inv.Catalogue->Offer(read.Value().OfferId);
     if (!offer) return {ResponseCode::ItemNotFound, "null"};
+    if (call.Additions)
+        for (const auto& check : call.Additions->OfferCheck)
+            if (const auto refused = check(call, *offer)) return {*refused, "null"};
     const std::int64_t price = offer->Price.value_or(0);
     const bool gold = offer->PriceType == PriceType::Gold;
     const auto& reward = offer->OfferRewards->front();
     const auto after = call.Store.ChangeWallet(call.UserId, reward.ChipAmount - (gold ? 0 : price),
                                                reward.GoldAmount - (gold ? price : 0));
     if (!after) return {ResponseCode::InsufficientChips, "null"};
-    return OfferReply(*after, offer->Name, offer->Description);
+    QuendraService::BuyOfferResponse response;
+    FillBalances(response, *after);
+    response.Name = offer->Name;
+    response.Description = offer->Description;
+    if (call.Additions) RouteAdditions::Apply(call.Additions->OfferBought, call, *offer, response);
+    return {ResponseCode::Success, Json::Write(response)};
+}
+
+// The rookie pack, once per account: its items are given and equipped in place of the class's item.
+RouteReply GiveRookiePacks(const Inventory& inv, RouteCall& call) {
+    if (inv.Catalogue->RookiePack().empty() || !inv.Store->RecordReceipt("rookie-pack/" + call.UserId, call.UserId))
+        return {ResponseCode::NotAllowed, "null"};
+    std::vector<std::string> granted;
+    inv.Store->Update(call.UserId, inv.Catalogue->Starter(), [&](std::vector<OwnedItem>& items) {
+        for (const std::string& id : inv.Catalogue->RookiePack()) {
+            const auto* entry = inv.Catalogue->Find(id);
+            if (!entry || !Grant(inv, items, *entry)) continue;
+            const ItemClassType cls = ItemOf(*entry).ItemClass;
+            if (IsEquipable(cls))
+                for (OwnedItem& other : items)
+                    if (ClassOf(inv, other) == cls) other.Equipped = other.ItemId == id;
+            granted.push_back(id);
+        }
+        return !granted.empty();
+    });
+    std::vector<QuendraService::UserItemData> list;
+    for (const auto& item : UserItems(inv, call.UserId))
+        if (std::find(granted.begin(), granted.end(), item.ItemData->ItemId.ToString()) != granted.end())
+            list.push_back(item);
+    return {ResponseCode::Success, Json::Write(list)};
+}
+
+// Periodic items past their time leave the account; each is reported once, in the next profile.
+void TakeExpiredItems(const Inventory& inv, RouteCall& call, QuendraService::UserData& user) {
+    const DateTime now = DateTime::UtcNow();
+    std::vector<QuendraService::ItemDetailData> expired;
+    inv.Store->Update(call.UserId, inv.Catalogue->Starter(), [&](std::vector<OwnedItem>& items) {
+        const auto gone = std::remove_if(items.begin(), items.end(), [&](const OwnedItem& owned) {
+            const auto expiry = ExpiryOf(owned);
+            const auto* entry = inv.Catalogue->Find(owned.ItemId);
+            if (!expiry || !entry || *expiry > now) return false;
+            QuendraService::ItemDetailData line;
+            line.ItemData = entry->ItemData;
+            expired.push_back(line);
+            return true;
+        });
+        const bool changed = gone != items.end();
+        items.erase(gone, items.end());
+        return changed;
+    });
+    if (!expired.empty()) user.ExpiredItemList = expired;
 }
 
 // A gold package bought in the simulated store: the receipt must carry the store's signature and is
@@ -401,6 +456,11 @@ void AddInventoryRoutes(RouteTable& table, std::shared_ptr<InventoryStore> store
     bind(Routes::BuyOffer, BuyOffer);
     bind(Routes::SetChargeAmount, SetChargeAmount);
     bind(SimulatedStoreRoute, SimulatedStorePurchase);
+    bind(Routes::GiveRookiePacks, GiveRookiePacks);
+    // Which offers a player saw or pressed is not kept; the report is acknowledged.
+    table.Add(Routes::UpdateOfferSeenData, true, [](RouteCall&) { return RouteReply{ResponseCode::Success, "true"}; });
+    table.Additions.Profile.push_back(
+        [inv](RouteCall& call, QuendraService::UserData& user) { TakeExpiredItems(inv, call, user); });
     gOffers = inv.Catalogue->Offers();
 }
 

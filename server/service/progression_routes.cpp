@@ -34,6 +34,8 @@
 #include "web/records/skip_round_response.h"
 #include "web/records/tournament_entry_request.h"
 #include "web/records/tournament_entry_response.h"
+#include "web/records/buy_offer_response.h"
+#include "web/records/offer_data.h"
 #include "web/records/user_data.h"
 #include "web/records/web_routes.h"
 
@@ -48,6 +50,10 @@ using QuendraService::PriceType;
 using QuendraService::ResponseCode;
 using QuendraService::UserTournamentProgressData;
 namespace Routes = QuendraService::WebRoutes;
+
+// A season rank is ten stars; the pass bundle brings 25 ranks.
+constexpr int kStarsPerRank = 10;
+constexpr int kBundleRanks = 25;
 
 // The season, the ladders and the mini games as the service's content file states them.
 struct ProgressionRules {
@@ -154,6 +160,41 @@ UserTournamentProgressData ProgressOf(Progression& p, const std::string& userId,
 }
 
 void Progress(Progression& p, const std::string& userId, QuendraService::ObjectiveType type);
+void Grant(Progression& p, RouteCall& call, const QuendraService::ItemDetailData& prize);
+
+int RankOf(int stars) { return stars / kStarsPerRank + 1; }
+
+// Pays the season rewards of ranks fromRank+1..toRank: the free track, the paid track for a pass owner and,
+// above the table's last rank, the repeating rewards. With `paidFromStart` the paid rewards of every rank
+// up to toRank are paid (a pass just bought pays what the player had already reached).
+void PayRankRewards(Progression& p, RouteCall& call, int fromRank, int toRank, bool paidFromStart) {
+    const auto& rewards = p.Rules.SeasonRewards;
+    const bool owner = p.Store.Season(call.UserId).IsKorvelPassPlayer;
+    const auto pay = [&](const std::optional<std::vector<QuendraService::SeasonRewardData>>& track, int from) {
+        if (!track) return;
+        for (const auto& reward : *track)
+            if (from < reward.RequiredRank && reward.RequiredRank <= toRank && reward.RewardedItem)
+                Grant(p, call, *reward.RewardedItem);
+    };
+    pay(rewards.FreePassRewards, fromRank);
+    if (owner) pay(rewards.KorvelPassRewards, paidFromStart ? -1 : fromRank);
+    const int maxLevel = p.Rules.SeasonData.MaxSeasonLevel;
+    for (int r = std::max(fromRank + 1, maxLevel + 1); r <= toRank; ++r) {
+        if (owner && rewards.PlusKorvelPassReward && rewards.PlusKorvelPassInterval > 0 &&
+            r % rewards.PlusKorvelPassInterval == 0)
+            Grant(p, call, *rewards.PlusKorvelPassReward);
+        if (rewards.PlusFreePassReward && rewards.PlusFreePassInterval > 0 && r % rewards.PlusFreePassInterval == 0)
+            Grant(p, call, *rewards.PlusFreePassReward);
+    }
+}
+
+// Season stars gained: the new total, with the rewards of every rank they reach paid.
+std::int16_t RaiseStars(Progression& p, RouteCall& call, int stars) {
+    const int before = p.Store.Season(call.UserId).TotalStarsGained;
+    const std::int16_t after = p.Store.AddStars(call.UserId, stars);
+    if (RankOf(after) > RankOf(before)) PayRankRewards(p, call, RankOf(before), RankOf(after), false);
+    return after;
+}
 
 RouteReply TournamentEntry(Progression& p, RouteCall& call) {
     const auto read = Json::Read<QuendraService::TournamentEntryRequest>(call.Body);
@@ -232,7 +273,7 @@ void RankedResult(Progression& p, RouteCall& call, const QuendraService::MatchRe
         progress.RemoveProgress();
     } else {
         Pay(call, rounds[round].RoundRewardPriceType, rounds[round].RoundReward);
-        p.Store.AddStars(call.UserId, p.Rules.RankedWinStars);
+        RaiseStars(p, call, p.Rules.RankedWinStars);
         if (round + 1 < rounds.size()) {
             progress.CurrentRoundIndex = static_cast<std::uint8_t>(round + 1);
         } else {
@@ -249,12 +290,14 @@ RouteReply BuyRanks(Progression& p, RouteCall& call) {
     if (!read.Ok() || read.Value().Amount < 1 || read.Value().Amount > 1000) return RouteReply::Fail();
     if (!p.Store.Season(call.UserId).IsKorvelPassPlayer) return Reply(ResponseCode::NotAllowed);
     const std::int64_t price = std::int64_t{call.Content.GameData().RankPrice} * read.Value().Amount;
-    const auto account = call.Store.ChangeWallet(call.UserId, 0, -price);
-    if (!account) return Reply(ResponseCode::InsufficientChips);
+    if (!call.Store.ChangeWallet(call.UserId, 0, -price)) return Reply(ResponseCode::InsufficientChips);
     QuendraService::PurchaseRankResponse response;
+    response.FinalStars = RaiseStars(p, call, kStarsPerRank * read.Value().Amount);
+    // The balances after the ranks' rewards were paid.
+    const auto account = call.Store.Get(call.UserId);
+    if (!account) return RouteReply::Fail();
     response.FinalChips = static_cast<std::int32_t>(account->Chips);
     response.FinalGolds = static_cast<std::int32_t>(account->Gold);
-    response.FinalStars = p.Store.AddStars(call.UserId, 10 * read.Value().Amount);
     return Ok(response);
 }
 
@@ -477,7 +520,7 @@ RouteReply ClaimObjective(Progression& p, RouteCall& call) {
         mission.ExpireTicks = Now() + std::int64_t{p.Rules.ClaimedObjectiveMinutes} * 60 * TimeSpan::TicksPerSecond;
         p.Store.PutMission(call.UserId, mission);
         QuendraService::ClaimObjectiveRewardResponse response;
-        response.FinalStars = p.Store.AddStars(call.UserId, data.RewardValue);
+        response.FinalStars = RaiseStars(p, call, data.RewardValue);
         if (const auto account = call.Store.Get(call.UserId)) {
             response.FinalChips = static_cast<std::int32_t>(account->Chips);
             response.FinalGolds = static_cast<std::int32_t>(account->Gold);
@@ -544,6 +587,34 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
         user.UserSeasonProgressData->IsObjectiveReplacedThisDay =
             p->Store.ReplacedDay(call.UserId) == Now() / TimeSpan::TicksPerDay;
     });
+    // The season pass offers: one pass per season, and the bundle's ranks as their stars.
+    table.Additions.OfferCheck.push_back(
+        [p](RouteCall& call, const QuendraService::OfferData& offer) -> std::optional<ResponseCode> {
+            const bool pass = offer.OfferType == QuendraService::ItemOfferType::KorvelPassOffer ||
+                              offer.OfferType == QuendraService::ItemOfferType::KorvelPassWith25Ranks;
+            if (pass && p->Store.Season(call.UserId).IsKorvelPassPlayer) return ResponseCode::NotAllowed;
+            return std::nullopt;
+        });
+    table.Additions.OfferBought.push_back(
+        [p](RouteCall& call, const QuendraService::OfferData& offer, QuendraService::BuyOfferResponse& response) {
+            using QuendraService::ItemOfferType;
+            if (offer.OfferType != ItemOfferType::KorvelPassOffer &&
+                offer.OfferType != ItemOfferType::KorvelPassWith25Ranks) {
+                response.FinalStars = p->Store.Season(call.UserId).TotalStarsGained;
+                return;
+            }
+            // The paid track of the ranks already reached, then the bundle's ranks with all their rewards.
+            p->Store.SetKorvelPassPlayer(call.UserId, true);
+            const int rank = RankOf(p->Store.Season(call.UserId).TotalStarsGained);
+            PayRankRewards(*p, call, rank, rank, true);
+            response.FinalStars = offer.OfferType == ItemOfferType::KorvelPassWith25Ranks
+                                      ? RaiseStars(*p, call, kStarsPerRank * kBundleRanks)
+                                      : p->Store.Season(call.UserId).TotalStarsGained;
+            if (const auto account = call.Store.Get(call.UserId)) {
+                response.FinalChips = static_cast<std::int32_t>(std::min<std::int64_t>(account->Chips, INT32_MAX));
+                response.FinalGolds = static_cast<std::int32_t>(std::min<std::int64_t>(account->Gold, INT32_MAX));
+            }
+        });
     table.Additions.Result.push_back([p](RouteCall& call, const QuendraService::MatchResultRequest& request, bool won) {
         RankedResult(*p, call, request, won);
     });

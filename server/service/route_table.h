@@ -10,7 +10,9 @@
 #include "web/records/response_code.h"
 
 namespace QuendraService {
+struct BuyOfferResponse;
 struct GameData;
+struct OfferData;
 struct LoginData;
 struct LoginRequest;
 struct LoginResponse;
@@ -53,6 +55,13 @@ struct RouteAdditions {
     std::vector<std::function<void(RouteCall&, QuendraService::UserData&)>> Profile;
     // A match result recorded for the first time, with whether the caller won.
     std::vector<std::function<void(RouteCall&, const QuendraService::MatchResultRequest&, bool)>> Result;
+    // An offer about to be bought: a hook that returns a status refuses it (nothing is paid then).
+    std::vector<
+        std::function<std::optional<QuendraService::ResponseCode>(RouteCall&, const QuendraService::OfferData&)>>
+        OfferCheck;
+    // An offer paid for: what it gives beyond its chips and gold, and the reply's season stars.
+    std::vector<std::function<void(RouteCall&, const QuendraService::OfferData&, QuendraService::BuyOfferResponse&)>>
+        OfferBought;
 
     template <class T, class... A>
     static void Apply(const std::vector<T>& hooks, RouteCall& call, A&... args) {

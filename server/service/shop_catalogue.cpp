@@ -60,6 +60,10 @@ ShopCatalogue::ShopCatalogue(const std::filesystem::path& file) {
         }
         mOffers.push_back(read.Value());
     }
+    for (const auto& id : root.value("RookiePack", nlohmann::json::array())) {
+        if (id.is_string() && Find(id.get<std::string>())) mRookiePack.push_back(id.get<std::string>());
+        else std::fprintf(stderr, "quendra_server: rookie pack item dropped: %s\n", id.dump().c_str());
+    }
     for (const auto& chest : root.value("Chests", nlohmann::json::array())) {
         const std::string id = chest.value("ItemId", "");
         std::vector<QuendraService::ChestItemData> slots;

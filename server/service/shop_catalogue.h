@@ -28,6 +28,8 @@ public:
     // The offers every player is made (the chip offers of the chip panel), and one by id, or nullptr.
     const std::vector<QuendraService::OfferData>& Offers() const { return mOffers; }
     const QuendraService::OfferData* Offer(const std::string& offerId) const;
+    // The item ids of the one-time gift for a new player.
+    const std::vector<std::string>& RookiePack() const { return mRookiePack; }
 
 private:
     std::vector<QuendraService::PurchasableItemData> mItems;
@@ -35,6 +37,7 @@ private:
     std::vector<OwnedItem> mStarter;
     std::map<std::string, std::vector<QuendraService::ChestItemData>> mChests;
     std::vector<QuendraService::OfferData> mOffers;
+    std::vector<std::string> mRookiePack;
 };
 
 } // namespace Quendra

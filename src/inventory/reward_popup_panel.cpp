@@ -6,6 +6,7 @@
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "frame/tools/helper_manager.h"
 #include "inventory/inventory_item_list.h"
 #include "inventory/inventory_panel.h"
 #include "lobby/lobby_manager.h"
@@ -61,20 +62,7 @@ void RewardPopupPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelT
 }
 
 std::string RewardPopupPanel::GetItemDetailImageName(const QuendraService::ItemDetailData& line) {
-    std::string name;
-    if (line.ItemData) name = line.ItemData->ImageName;
-    else if (line.TrophyItemData) name = line.TrophyItemData->Name;
-    else if (line.GoldAmount >= 1)
-        name = line.GoldAmount < 200    ? "Payment_Gold_Market_1"
-               : line.GoldAmount < 1000 ? "Payment_Gold_Market_3"
-                                        : "Payment_Gold_Market_5";
-    else if (line.ChipAmount >= 1)
-        name = line.ChipAmount < 5000    ? "Payment_Chip_Market_1"
-               : line.ChipAmount < 50000 ? "Payment_Chip_Market_3"
-                                         : "Payment_Chip_Market_4";
-    else if (line.StarAmount >= 1) name = "Star";
-    else if (line.XPAmount >= 1) name = std::to_string(line.XPAmount) + "exp";
-    return name.empty() ? "Error" : name;
+    return Tools::HelperManager::GetItemDetailImageName(line);
 }
 
 bool RewardPopupPanel::EquippedWhenAdded(const std::vector<QuendraService::UserItemData>& owned,

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -46,10 +47,11 @@ class LobbyBackgroundMusic;
 
 namespace UI {
 class ChallengeGameData;
+class Image;
 class PopupQueueManager;
 class RectTransform;
 class Text;
-}
+} // namespace UI
 
 // How the next match is sought; only Ranked changes the bet.
 enum class GameMode : int { Casual = 0, Ranked = 1, Solo = 2, Duel = 3, VersusAI = 4, GameModeMax = 5 };
@@ -274,11 +276,17 @@ public:
     // One reward popup per line through the popup queue (at the front when highPriority), then the queue runs.
     void ShowRewards(const std::vector<QuendraService::ItemDetailData>& rewards, bool highPriority,
                      std::optional<std::string> title, SpritePtr sprite);
+    // One expired-item popup per line of the profile's expired items, through the popup queue.
+    void HandleExpiredItemsData();
+    // Opens the item detail popup with one reward line.
+    void ShowItemDetail(const QuendraService::ItemDetailData& itemDetailData);
     // Re-reads the owned items into the session ("Items/GetUseritemData/"); the follow-up runs on success.
     void SendGetUserItemsRequest(std::function<void()> followUp = {});
     void ChestItemConfirmed() { OnChestItemConfirmed.Invoke(); }
     void UpdateTopBar();
     SpritePtr GetStatBarSprite(int stat) const;
+    // The four stat bars (power, spin, helper, time) of an item, each from its stat; missing bars are skipped.
+    void SetStatBars(const std::array<UI::Image*, 4>& bars, const QuendraService::ItemData& item) const;
     SpritePtr GetStatPassiveBarSprite(int stat) const;
     SpritePtr GetChargeAmountSprite(int charges) const;
     SpritePtr GetAutoRechargeSprite(bool on) const { return on ? AutoRechargeOn : AutoRechargeOff; }

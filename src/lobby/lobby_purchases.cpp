@@ -10,6 +10,7 @@
 #include "lobby/popup_queue_manager.h"
 #include "lobby/top_bar.h"
 #include "platform/json/json.h"
+#include "platform/ui/image.h"
 #include "web/player_data.h"
 #include "web/records/buy_item_request.h"
 #include "web/records/buy_item_response.h"
@@ -288,6 +289,13 @@ void LobbyManager::ShowRewards(const std::vector<QuendraService::ItemDetailData>
     queue->EngagePopupQueue();
 }
 
+void LobbyManager::ShowItemDetail(const QuendraService::ItemDetailData& itemDetailData) {
+    KorvelPanel* popup = GetPanel(PanelType::ItemDetailPopupPanel);
+    if (!popup) return;
+    GoToPanel(PanelType::ItemDetailPopupPanel);
+    popup->ShowPopup(UI::PopupQueueItem(PanelType::ItemDetailPopupPanel, itemDetailData, std::nullopt, nullptr));
+}
+
 void LobbyManager::SendGetUserItemsRequest(std::function<void()> followUp) {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
     Ref<LobbyManager> self(this);
@@ -326,6 +334,12 @@ void LobbyManager::UpdateTopBar() {
 }
 
 SpritePtr LobbyManager::GetStatBarSprite(int stat) const { return At(Bars, std::clamp(stat / 10, 0, 10)); }
+void LobbyManager::SetStatBars(const std::array<UI::Image*, 4>& bars, const QuendraService::ItemData& item) const {
+    const int stats[] = {item.Power, item.Spin, item.Helper, item.Time};
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        if (bars[i]) bars[i]->SetSprite(GetStatBarSprite(stats[i]));
+}
+
 SpritePtr LobbyManager::GetStatPassiveBarSprite(int stat) const {
     return At(PassiveBars, std::clamp(stat / 10, 0, 10));
 }

@@ -9,6 +9,7 @@
 #include "platform/json/json.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progression/korvel_pass_item_detail.h"
 #include "progression/progression_popups.h"
 #include "web/player_data.h"
 #include "web/records/game_data.h"
@@ -44,16 +45,8 @@ int KorvelPassRewardPanel::GetSeasonDay(const QuendraService::SeasonData& season
 LobbyManager* KorvelPassRewardPanel::Lobby() const { return dynamic_cast<LobbyManager*>(mLobbyManager); }
 
 KorvelPassRewards::Season KorvelPassRewardPanel::CurrentSeason() const {
-    KorvelPassRewards::Season season;
     LobbyManager* lobby = Lobby();
-    PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
-    if (!player) return season;
-    if (player->GameData && player->GameData->SeasonRewards) season.Rewards = &*player->GameData->SeasonRewards;
-    if (player->LoginData && player->LoginData->SeasonData)
-        season.MaxSeasonLevel = player->LoginData->SeasonData->MaxSeasonLevel;
-    if (player->UserData && player->UserData->UserSeasonProgressData)
-        season.IsKorvelPassPlayer = player->UserData->UserSeasonProgressData->IsKorvelPassPlayer;
-    return season;
+    return ProgressionPopups::SeasonOf(lobby ? ProgressionPopups::Player(*lobby) : nullptr);
 }
 
 int KorvelPassRewardPanel::Rank() const {
@@ -68,6 +61,7 @@ bool KorvelPassRewardPanel::IsPlusPageShown() const {
 
 void KorvelPassRewardPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
     KorvelPanel::Initialize(lobbyManager, panelType);
+    if (KorvelPassItemDetail* detail = ItemDetail.Get()) detail->Initialize(Lobby());
 }
 
 void KorvelPassRewardPanel::OnShown(bool visibleAtBackground) {
@@ -86,7 +80,7 @@ void KorvelPassRewardPanel::OnShown(bool visibleAtBackground) {
 void KorvelPassRewardPanel::HidePanel() {
     KorvelPanel::HidePanel();
     mPreviousData.reset();
-    SetText(ItemDetailText, "");
+    if (KorvelPassItemDetail* detail = ItemDetail.Get()) detail->ResetUI();
 }
 
 void KorvelPassRewardPanel::SetupRewardData() {
@@ -226,7 +220,7 @@ void KorvelPassRewardPanel::OnAboutButtonClicked() {
 void KorvelPassRewardPanel::PassItemButtonClicked(const ItemDetailData& data) {
     if (mPreviousData && Json::Write(*mPreviousData) == Json::Write(data)) return;
     mPreviousData = data;
-    SetText(ItemDetailText, ProgressionPopups::RewardText(data));
+    if (KorvelPassItemDetail* detail = ItemDetail.Get()) detail->FillInfo(data);
 }
 
 } // namespace Quendra

@@ -15,6 +15,7 @@ struct SeasonData;
 namespace Quendra {
 
 class KorvelButton;
+class KorvelPassItemDetail;
 class LobbyManager;
 namespace UI {
 class Image;
@@ -49,7 +50,8 @@ public:
     Ref<UI::Text> PassAndSeasonText, SeasonDayText, StarCountText, NextRankText, RankText, PageText, TotalPageText,
         GetTierText;
     Ref<UI::Text> FreePassRewardText, FreePassTrophyText, KorvelPassRewardText;
-    Ref<UI::Text> ItemDetailText;
+    // The pane that describes the reward tapped last.
+    Ref<KorvelPassItemDetail> ItemDetail;
     std::vector<Ref<UI::Image>> Stars;
     Color ActiveStar{1, 0.8f, 0.2f, 1};
     Color InActiveStar{0.3f, 0.3f, 0.35f, 1};

@@ -8,7 +8,13 @@
 #include "frame/panels/message_box_panel.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/popup_queue_manager.h"
+#include "lobby/top_bar.h"
+#include "platform/engine/game_object.h"
+#include "progression/korvel_pass_reward_panel.h"
 #include "web/player_data.h"
+#include "web/records/game_data.h"
+#include "web/records/login_data.h"
+#include "web/records/season_data.h"
 #include "web/records/user_data.h"
 #include "web/web_api_connection.h"
 
@@ -60,6 +66,48 @@ std::string ProgressionPopups::RewardText(const QuendraService::ItemDetailData& 
 PlayerData* ProgressionPopups::Player(LobbyManager& lobby) {
     WebApiConnection* web = lobby.GetWebConnection();
     return web ? web->PlayerData.get() : nullptr;
+}
+
+const QuendraService::OfferData* ProgressionPopups::FirstOffer(const PlayerData* player,
+                                                               QuendraService::ItemOfferType type) {
+    if (!player || !player->UserData || !player->UserData->LobbyOffers) return nullptr;
+    for (const QuendraService::OfferData& offer : *player->UserData->LobbyOffers)
+        if (offer.OfferType == type) return &offer;
+    return nullptr;
+}
+
+void ProgressionPopups::ShowTopBar(LobbyManager& lobby, bool visible) {
+    if (TopBar* bar = lobby.TopBar.Get()) bar->GetGameObject()->SetActive(visible);
+}
+
+KorvelPassRewards::Season ProgressionPopups::SeasonOf(const PlayerData* player) {
+    KorvelPassRewards::Season season;
+    if (!player) return season;
+    if (player->GameData && player->GameData->SeasonRewards) season.Rewards = &*player->GameData->SeasonRewards;
+    if (player->LoginData && player->LoginData->SeasonData)
+        season.MaxSeasonLevel = player->LoginData->SeasonData->MaxSeasonLevel;
+    if (player->UserData && player->UserData->UserSeasonProgressData)
+        season.IsKorvelPassPlayer = player->UserData->UserSeasonProgressData->IsKorvelPassPlayer;
+    return season;
+}
+
+int ProgressionPopups::SeasonIndex(const PlayerData* player) {
+    return player && player->LoginData && player->LoginData->SeasonData ? player->LoginData->SeasonData->SeasonIndex
+                                                                        : 0;
+}
+
+int ProgressionPopups::SeasonDay(const PlayerData* player) {
+    if (!player || !player->LoginData || !player->LoginData->SeasonData) return 0;
+    return KorvelPassRewardPanel::GetSeasonDay(*player->LoginData->SeasonData, DateTime::UtcNow());
+}
+
+std::string ProgressionPopups::SeasonEndsText(const PlayerData* player) {
+    const std::string text =
+        Localization::Format("<color=#4bc836ff>{0} </color><b><color=#ffd800ff>{1} {2}</color></b>",
+                             {Localization::Localize("ID_KorvelPassSeasonEndsIn"), std::to_string(SeasonDay(player)),
+                              Localization::Localize("ID_Day")});
+    // A "{0}" inside the localized text takes the season number.
+    return Localization::Format(text, {std::to_string(SeasonIndex(player))});
 }
 
 } // namespace Quendra

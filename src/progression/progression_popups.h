@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "web/records/item_detail_data.h"
+#include "web/records/item_offer_type.h"
+#include "web/records/offer_data.h"
 #include "web/records/price_type.h"
+#include "progression/korvel_pass_rewards.h"
 
 namespace QuendraService {
 struct UserData;
@@ -35,6 +38,18 @@ public:
     static std::string RewardText(const QuendraService::ItemDetailData& reward);
     // The session's player model, or nullptr.
     static PlayerData* Player(LobbyManager& lobby);
+    // The first of the player's lobby offers of a type, or nullptr.
+    static const QuendraService::OfferData* FirstOffer(const PlayerData* player, QuendraService::ItemOfferType type);
+    // Shows or hides the lobby's top bar (with its back button) under a full-screen popup.
+    static void ShowTopBar(LobbyManager& lobby, bool visible);
+    // What the season screens read of the session: the reward table, the last table rank and pass ownership.
+    static KorvelPassRewards::Season SeasonOf(const PlayerData* player);
+    // The season number of the login, 0 when none came.
+    static int SeasonIndex(const PlayerData* player);
+    // Whole days left in the season, never below 0.
+    static int SeasonDay(const PlayerData* player);
+    // "<season ends in> <days> <day>" as the pass offers write it, with the season number in the first text.
+    static std::string SeasonEndsText(const PlayerData* player);
 };
 
 } // namespace Quendra

@@ -6,6 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/json/json.h"
 #include "progression/korvel_pass_rewards.h"
+#include "progression/progression_popups.h"
 #include "realtime/records/level_up_data.h"
 #include "web/player_data.h"
 #include "web/records/game_data.h"
@@ -62,18 +63,12 @@ void ProgressionPushes::OnPopupPush(int panelType, const std::string& argument) 
         if (!read.Ok()) return fail(read.Error());
         PlayerData* player = mWeb->PlayerData.get();
         if (!player) return;
-        KorvelPassRewards::Season season;
-        if (player->GameData && player->GameData->SeasonRewards) season.Rewards = &*player->GameData->SeasonRewards;
-        if (player->LoginData && player->LoginData->SeasonData)
-            season.MaxSeasonLevel = player->LoginData->SeasonData->MaxSeasonLevel;
-        if (player->UserData && player->UserData->UserSeasonProgressData)
-            season.IsKorvelPassPlayer = player->UserData->UserSeasonProgressData->IsKorvelPassPlayer;
-        const int from = read.Value().OldRank, to = read.Value().NewRank;
+        const KorvelPassRewards::Season season = ProgressionPopups::SeasonOf(player);
         // Ranks that brought only trophies make no popup.
-        if (!KorvelPassRewards::CheckRankForReward(season, from, to)) return;
-        queue->AddToQueue(PanelType::RewardPopup,
-                          KorvelPassRewards::GetRewardItemDetailDataList(season, false, from + 1, to, from),
-                          std::nullopt, nullptr, false);
+        if (!KorvelPassRewards::CheckRankForReward(season, read.Value().OldRank, read.Value().NewRank)) return;
+        queue->AddToPriorityList(UI::PopupQueueItem(PanelType::KorvelPassPurchaseRankAndRewardPanel, read.Value()),
+                                 false);
+        queue->WriteQueueToPrefs();
         break;
     }
     default: break;

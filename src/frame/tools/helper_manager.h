@@ -1,5 +1,9 @@
 #pragma once
+#include <string>
+
 #include "platform/engine/wait.h"
+#include "web/records/item_class_type.h"
+#include "web/records/item_detail_data.h"
 
 namespace Quendra::Tools {
 
@@ -9,6 +13,14 @@ public:
     // Waits `frameCount` physics steps: `co_await HelperManager::FixedFrames(3000);`. A count below 1
     // throws std::out_of_range "Cannot wait for less that 1 frame" on "frameCount", ending the routine.
     static Wait FixedFrames(int frameCount) { return Wait::FixedSteps(frameCount); }
+    // The picture name of a reward line without extension: the item's, a trophy's, or by amount (gold
+    // first), "Error" when the line holds nothing.
+    static std::string GetItemDetailImageName(const QuendraService::ItemDetailData& line);
+    // Cue sticks, gloves, glasses, chalks and watches: one of each can be equipped.
+    static bool IsEquipable(QuendraService::ItemClassType itemClass) {
+        return itemClass >= QuendraService::ItemClassType::CueStick &&
+               itemClass <= QuendraService::ItemClassType::Watch;
+    }
 };
 
 } // namespace Quendra::Tools

@@ -319,7 +319,8 @@ TEST_F(LobbyWindow, TheSeasonPassAndATournamentFromTheLobby) {
     Step(5);
     Shot("7-season-pass-next-page.png");
     EXPECT_EQ(GameObject::Find("PageText")->GetComponent<UI::Text>()->GetText(), "3");
-    EXPECT_FALSE(GameObject::Find("ItemDetailText")->GetComponent<UI::Text>()->GetText().empty());
+    ASSERT_NE(GameObject::Find("ItemDetail/ItemName"), nullptr) << "the tapped reward's detail pane";
+    EXPECT_FALSE(GameObject::Find("ItemDetail/ItemName")->GetComponent<UI::Text>()->GetText().empty());
     Lobby()->Back();
     ASSERT_TRUE(StepUntil([&] {
         return Lobby()->CurrentPanel()->PanelType == PanelType::Main && !Lobby()->IsShowHideAnimationActive();

@@ -11,7 +11,24 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/text.h"
+#include "frame/input/korvel_button.h"
+#include "inventory/expired_items_panel.h"
+#include "inventory/item_detail_popup_panel.h"
+#include "inventory/rookie_pack_panel.h"
+#include "inventory/ticket_offer_panel.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/image.h"
+#include "progression/korvel_pass_about_panel.h"
+#include "progression/korvel_pass_offer_item.h"
+#include "progression/korvel_pass_offer_panel.h"
+#include "progression/korvel_pass_season_start_panel.h"
+#include "progression/league_information_panel.h"
 #include "progression/level_up_panel.h"
+#include "progression/purchase_rank_and_reward_panel.h"
+#include "web/records/division_data.h"
+#include "web/records/game_data.h"
+#include "web/records/season_data.h"
+#include "web/records/season_rewards.h"
 #include "progression/round_entry_panel.h"
 #include "web/player_data.h"
 #include "web/records/login_data.h"
@@ -115,6 +132,330 @@ TEST_F(ProgressionPanelsTest, PushesBecomeQueuedPopupsAndUnreadableOnesAreDroppe
     EXPECT_EQ(queue->PopupQueue[0].LevelUpData->NewLevel(), 3);
     EXPECT_EQ(queue->PopupQueue[1].DivisionId, 3);
     EXPECT_EQ(queue->PopupQueue[2].PanelType, P::TrophyEarnedPanel);
+}
+
+// ---- The season pass's panels and the item popups ----
+
+QuendraService::ItemDetailData Chips(int amount) {
+    QuendraService::ItemDetailData line;
+    line.ChipAmount = amount;
+    return line;
+}
+
+QuendraService::SeasonRewardData RewardAt(int rank, QuendraService::ItemDetailData item) {
+    QuendraService::SeasonRewardData reward;
+    reward.RequiredRank = static_cast<std::int16_t>(rank);
+    reward.RewardedItem = std::move(item);
+    return reward;
+}
+
+QuendraService::ItemData Item(const char* name, QuendraService::ItemClassType cls, QuendraService::ShopItemType shop,
+                              int value, int duration) {
+    QuendraService::ItemTypeData type;
+    type.ShopItemType = shop;
+    type.ItemValue = value;
+    type.ItemDuration = duration;
+    return QuendraService::ItemData(Guid::NewGuid(), cls, name, name, 40, 30, 20, 0, 0, name, type,
+                                    QuendraService::ItemRarityType::Rare);
+}
+
+QuendraService::OfferData Offer(const char* id, QuendraService::ItemOfferType type, int price) {
+    QuendraService::OfferData offer;
+    offer.OfferId = id;
+    offer.OfferType = type;
+    offer.Price = price;
+    offer.PriceType = QuendraService::PriceType::Gold;
+    offer.Description = id;
+    return offer;
+}
+
+struct SeasonPassPanelsTest : ProgressionPanelsTest {
+    void SetUp() override {
+        ProgressionPanelsTest::SetUp();
+        auto game = std::make_shared<QuendraService::GameData>();
+        QuendraService::SeasonRewards rewards;
+        QuendraService::ItemDetailData trophy;
+        trophy.TrophyItemData.emplace();
+        trophy.TrophyItemData->Name = "Rank9Trophy";
+        rewards.FreePassRewards = std::vector{RewardAt(8, Chips(100)), RewardAt(9, trophy), RewardAt(10, Chips(300))};
+        rewards.KorvelPassRewards = std::vector{RewardAt(9, Chips(900))};
+        game->SeasonRewards = rewards;
+        game->RankPrice = 50;
+        web->PlayerData->GameData = game;
+        QuendraService::SeasonData season;
+        season.MaxSeasonLevel = 40;
+        season.SeasonIndex = 3;
+        web->PlayerData->LoginData->SeasonData = season;
+        SetStars(60); // rank 7
+    }
+    void SetStars(int stars) {
+        auto& progress = web->PlayerData->UserData->UserSeasonProgressData;
+        if (!progress) progress.emplace();
+        progress->TotalStarsGained = static_cast<std::int16_t>(stars);
+    }
+    PurchaseRankAndRewardPanel* Ranks() {
+        auto* panel =
+            dynamic_cast<PurchaseRankAndRewardPanel*>(lobby->GetPanel(P::KorvelPassPurchaseRankAndRewardPanel));
+        // The rank price is read at set-up, which the offline lobby skipped.
+        WebApiConnection::IsOfflineModeEnabled = false;
+        panel->Initialize(lobby, P::KorvelPassPurchaseRankAndRewardPanel);
+        WebApiConnection::IsOfflineModeEnabled = true;
+        return panel;
+    }
+    std::vector<std::int64_t> ChipsOf(const std::vector<QuendraService::ItemDetailData>& list) {
+        std::vector<std::int64_t> chips;
+        for (const auto& line : list) chips.push_back(line.TrophyItemData ? -1 : line.ChipAmount);
+        return chips;
+    }
+};
+
+TEST_F(SeasonPassPanelsTest, APurchaseOfThreeRanksAtRankSevenPreviewsRanksEightToTenAndAsksThreeRankPrices) {
+    PurchaseRankAndRewardPanel* ranks = Ranks();
+    lobby->GoToPanel(P::KorvelPassPurchaseRankAndRewardPanel);
+    Settle();
+    ASSERT_FALSE(ranks->IsRewardsMode());
+    ranks->OnMinusRankButtonClick();
+    EXPECT_EQ(ranks->RankValue(), 1) << "one rank is the least";
+    ranks->OnPlusRankButtonClick();
+    ranks->OnPlusRankButtonClick();
+    EXPECT_EQ(ranks->CurrentRankPrice(), 150);
+    // Without the pass only the free track: its trophy of rank 9 is listed but earns no popup.
+    EXPECT_EQ(ChipsOf(ranks->RewardList()), (std::vector<std::int64_t>{100, -1, 300}));
+    EXPECT_NE(ranks->TitleText.Get()->GetText().find("7 - 10"), std::string::npos) << ranks->TitleText.Get()->GetText();
+    EXPECT_EQ(ranks->PriceText.Get()->GetText(), "150");
+    // Not enough gold: nothing is posted and the gold popup names what is missing.
+    web->PlayerData->UserData->Gold = 20;
+    ranks->OnPurchaseRankButtonClicked();
+    Settle();
+    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::BuyGoldPanel);
+    EXPECT_TRUE(ranks->PurchaseButton.Get()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(PurchaseRankAndRewardPanel::CheckRankForReward(8, 9, web->PlayerData.get()));
+    EXPECT_TRUE(PurchaseRankAndRewardPanel::CheckRankForReward(7, 8, web->PlayerData.get()));
+}
+
+TEST_F(SeasonPassPanelsTest, ARankUpRevealsItsRewardsOneByOneAndOneWithNoneClosesAtOnce) {
+    PurchaseRankAndRewardPanel* ranks = Ranks();
+    ranks->SetPanelConfiguration(QuendraService::RankUpData(7, 10));
+    lobby->GoToPanel(P::KorvelPassPurchaseRankAndRewardPanel);
+    Settle();
+    ASSERT_TRUE(ranks->IsRewardsMode());
+    EXPECT_EQ(ranks->RewardCountText.Get()->GetText(), "REWARD 1/3");
+    ranks->NextButton.Get()->OnClick.Invoke();
+    EXPECT_EQ(ranks->RewardCountText.Get()->GetText(), "REWARD 2/3");
+    EXPECT_TRUE(ranks->IsNextButtonVisible());
+    ranks->NextButton.Get()->OnClick.Invoke();
+    EXPECT_EQ(ranks->RewardCountText.Get()->GetText(), "REWARD 3/3");
+    EXPECT_FALSE(ranks->IsNextButtonVisible());
+    EXPECT_EQ(ranks->NextText.Get()->GetText(), "CLOSE");
+    ranks->NextButton.Get()->OnClick.Invoke();
+    Settle();
+    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::Main);
+    EXPECT_FALSE(ranks->IsRewardsMode()) << "hiding ends the rewards mode";
+
+    ranks->SetPanelConfiguration(QuendraService::RankUpData(11, 12));
+    lobby->GoToPanel(P::KorvelPassPurchaseRankAndRewardPanel);
+    Settle();
+    EXPECT_EQ(ranks->AllRewardItemCount(), 0);
+    EXPECT_FALSE(ranks->IsNextButtonVisible());
+}
+
+TEST_F(SeasonPassPanelsTest, APassBoughtRevealsThePaidTrackUpToTheRankAndTheFreeRewardsOfTheOffersRanks) {
+    PurchaseRankAndRewardPanel* ranks = Ranks();
+    web->PlayerData->UserData->UserSeasonProgressData->IsKorvelPassPlayer = true;
+    // The bundle bought at rank 7: its 25 ranks reach 32; the free rewards above 7 and every paid one.
+    ranks->SetKorvelPassUpgradeOfferSettings(0, QuendraService::ItemOfferType::KorvelPassWith25Ranks, 7);
+    lobby->GoToPanel(P::KorvelPassPurchaseRankAndRewardPanel);
+    Settle();
+    EXPECT_EQ(ranks->AllRewardItemCount(), 4);
+    EXPECT_EQ(ranks->RankValue(), 25);
+    for (int i = 0; i < 3; ++i) ranks->NextButton.Get()->OnClick.Invoke();
+    EXPECT_EQ(ChipsOf(ranks->RewardList()), (std::vector<std::int64_t>{100, -1, 900, 300}));
+}
+
+TEST_F(SeasonPassPanelsTest, AnOfferIsConfirmedAtExactlyItsPriceAndAShortfallOpensTheGoldPanelWithTheMissingAmount) {
+    auto* offers = dynamic_cast<KorvelPassOfferPanel*>(lobby->GetPanel(P::KorvelPassOfferPanel));
+    const auto pass = Offer("ID_KorvelPassOfferName", QuendraService::ItemOfferType::KorvelPassOffer, 400);
+    web->PlayerData->UserData->Gold = 399;
+    offers->BuyOffer(pass, QuendraService::TransactionOrigin::Offer);
+    Settle();
+    ASSERT_EQ(lobby->CurrentPanel()->PanelType, P::BuyGoldPanel);
+    EXPECT_NE(TextOf("InformationText").find("You need 1 more"), std::string::npos) << TextOf("InformationText");
+    lobby->Back();
+    Settle();
+    web->PlayerData->UserData->Gold = 400;
+    offers->BuyOffer(pass, QuendraService::TransactionOrigin::Offer);
+    Settle();
+    ASSERT_EQ(lobby->CurrentPanel()->PanelType, P::MessageBox);
+    EXPECT_NE(lobby->MessageBoxPanel.Get()->Description.Get()->GetText().find("You have 400"), std::string::npos);
+}
+
+TEST_F(SeasonPassPanelsTest, TheTicketPopupShowsTheOffersThatFitTheTicketsAndThePass) {
+    using T = QuendraService::ItemOfferType;
+    auto* popup = dynamic_cast<TicketOfferPanel*>(lobby->GetPanel(P::TicketOfferPanel));
+    const struct {
+        bool ticketOffer, owner;
+        const char* left;
+        const char* right; // nullptr: the right card and the separator are hidden
+        const char* title;
+        bool info;
+    } cases[] = {{true, true, "tickets", nullptr, "OUT OF TICKETS", false},
+                 {true, false, "tickets", "pass", "OUT OF TICKETS", true},
+                 {false, false, "pass", "pass25", "GET THE SEASON PASS", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.left) + (c.owner ? " owner" : " not owner"));
+        std::vector<QuendraService::OfferData> offers{Offer("pass", T::KorvelPassOffer, 400),
+                                                      Offer("pass25", T::KorvelPassWith25Ranks, 900)};
+        if (c.ticketOffer) offers.push_back(Offer("tickets", T::TicketOffer, 30));
+        web->PlayerData->UserData->LobbyOffers = offers;
+        web->PlayerData->UserData->UserSeasonProgressData->IsKorvelPassPlayer = c.owner;
+        popup->OfferItemRight.Get()->GetGameObject()->SetActive(true);
+        popup->Separator.Get()->SetActive(true);
+        lobby->GoToPanel(P::TicketOfferPanel);
+        Settle();
+        EXPECT_EQ(popup->OfferItemLeft.Get()->Offer()->OfferId, c.left);
+        EXPECT_EQ(popup->OfferItemRight.Get()->GetGameObject()->ActiveSelf(), c.right != nullptr);
+        EXPECT_EQ(popup->Separator.Get()->ActiveSelf(), c.right != nullptr);
+        if (c.right) {
+            EXPECT_EQ(popup->OfferItemRight.Get()->Offer()->OfferId, c.right);
+        }
+        EXPECT_EQ(popup->TitleText.Get()->GetText(), c.title);
+        EXPECT_EQ(popup->InfoText.Get()->GetText().empty(), !c.info);
+        lobby->Back();
+        Settle();
+    }
+}
+
+TEST_F(SeasonPassPanelsTest, TheItemDetailShowsDaysChargeAndAmountsAndDropsALatePictureOfAnEarlierLine) {
+    using C = QuendraService::ItemClassType;
+    using S = QuendraService::ShopItemType;
+    auto* popup = dynamic_cast<ItemDetailPopupPanel*>(lobby->GetPanel(P::ItemDetailPopupPanel));
+    std::map<std::string, std::function<void(SpritePtr)>> pending;
+    popup->LoadPicture = [&](const std::string& name, std::function<void(SpritePtr)> arrived) {
+        pending[name] = std::move(arrived);
+    };
+    const struct {
+        QuendraService::ItemData item;
+        const char* info;
+        bool charge, stats;
+    } cases[] = {{Item("Watch1", C::Watch, S::Periodic, 1, 86400), "1 day", false, true},
+                 {Item("Watch2", C::Watch, S::Periodic, 1, 172799), "1 day", false, true},
+                 {Item("Watch3", C::Watch, S::Periodic, 1, 0), "0 days", false, true},
+                 {Item("Volt", C::CueStick, S::Charged, 30, 0), "", true, true},
+                 {Item("Ticket", C::Ticket, S::Numerable, 15, 0), "15", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item.Name);
+        QuendraService::ItemDetailData line;
+        line.ItemData = c.item;
+        lobby->ShowItemDetail(line);
+        EXPECT_EQ(popup->TextInfo.Get()->GetText(), c.info);
+        EXPECT_EQ(popup->ChargeContainer.Get()->ActiveSelf(), c.charge);
+        if (c.charge) {
+            EXPECT_EQ(popup->ChargeText.Get()->GetText(), "50") << "a reward comes fully charged";
+        }
+        EXPECT_EQ(popup->ItemStatsContainer.Get()->ActiveSelf(), c.stats);
+        lobby->Back();
+        Settle();
+    }
+    QuendraService::ItemDetailData both = Chips(250);
+    both.GoldAmount = 5;
+    lobby->ShowItemDetail(both);
+    EXPECT_EQ(popup->TextTitle.Get()->GetText(), "250 Chips");
+    EXPECT_EQ(popup->ItemImageName(), "Payment_Gold_Market_1") << "the picture looks at gold first";
+    auto picture = Sprite::Create(Texture::Create(4, 4, Color32{1, 2, 3, 255}), {0, 0, 4, 4}, {0.5f, 0.5f});
+    // The watch's picture arrives after the popup moved on: it is dropped.
+    pending.at("Watch1")(picture);
+    EXPECT_NE(popup->ItemImage.Get()->GetSprite(), picture);
+    pending.at("Payment_Gold_Market_1")(picture);
+    EXPECT_EQ(popup->ItemImage.Get()->GetSprite(), picture);
+}
+
+TEST_F(SeasonPassPanelsTest, TwoExpiredItemsComeAsTwoPopupsEachClosedByThePlayer) {
+    using C = QuendraService::ItemClassType;
+    using S = QuendraService::ShopItemType;
+    QuendraService::ItemDetailData first, second;
+    first.ItemData = Item("ID_Item_TimeKeeper", C::Watch, S::Periodic, 1, 604800);
+    second.ItemData = Item("ID_Item_GripGlove", C::Glove, S::Periodic, 1, 604800);
+    web->PlayerData->UserData->ExpiredItemList = std::vector{first, second};
+    lobby->HandleExpiredItemsData();
+    lobby->EngagePopupQueue();
+    auto* popup = dynamic_cast<ExpiredItemsPanel*>(lobby->GetPanel(P::ExpiredItemsPanel));
+    for (const char* name : {"Time Keeper", "Grip Glove"}) {
+        Settle();
+        ASSERT_EQ(lobby->CurrentPanel(), popup);
+        EXPECT_EQ(popup->TitleText.Get()->GetText(), "ITEM EXPIRED");
+        EXPECT_NE(popup->ItemTitleText.Get()->GetText().find(name), std::string::npos);
+        popup->ContinueButton.Get()->OnClick.Invoke();
+    }
+    Settle();
+    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::Main);
+}
+
+TEST_F(SeasonPassPanelsTest, ARookieCueTakesTheEquippedMarkOfTheOwnedCueAndKeepsTheServersFlag) {
+    using C = QuendraService::ItemClassType;
+    using S = QuendraService::ShopItemType;
+    std::vector<QuendraService::UserItemData> owned{
+        {Item("Hardwood", C::CueStick, S::Permanent, 1, 0), std::nullopt, 1, true, std::nullopt},
+        {Item("Glove", C::Glove, S::Permanent, 1, 0), std::nullopt, 1, true, std::nullopt}};
+    const std::vector<QuendraService::UserItemData> granted{
+        {Item("Volt", C::CueStick, S::Charged, 50, 0), std::nullopt, 50, true, std::nullopt},
+        {Item("Chalk", C::Chalk, S::Charged, 30, 0), std::nullopt, 30, false, std::nullopt}};
+    RookiePackPanel::AddGrantedItems(owned, granted);
+    ASSERT_EQ(owned.size(), 4u);
+    EXPECT_FALSE(owned[0].Equipped);
+    EXPECT_TRUE(owned[1].Equipped) << "another class keeps its item";
+    EXPECT_TRUE(owned[2].Equipped);
+    EXPECT_FALSE(owned[3].Equipped);
+}
+
+TEST_F(SeasonPassPanelsTest, TheSeasonStartClosesByItselfForAReturningPlayerIntoTheAboutPagesAndTheTopBarComesBack) {
+    auto* start = dynamic_cast<KorvelPassSeasonStartPanel*>(lobby->GetPanel(P::KorvelPassSeasonStartPanel));
+    auto* about = dynamic_cast<KorvelPassAboutPanel*>(lobby->GetPanel(P::KorvelPassAboutPanel));
+    start->SetShowOption(false);
+    lobby->GoToPanel(P::KorvelPassSeasonStartPanel);
+    Settle();
+    EXPECT_EQ(start->SeasonText.Get()->GetText(), "SEASON 3");
+    EXPECT_FALSE(lobby->TopBar.Get()->GetGameObject()->ActiveSelf());
+    Frames(3 * 60);
+    Settle();
+    ASSERT_EQ(lobby->CurrentPanel(), about);
+    EXPECT_EQ(about->VisiblePanelIndex(), 0);
+    EXPECT_NE(about->SeasonText.Get()->GetText().find("3"), std::string::npos);
+    EXPECT_FALSE(lobby->TopBar.Get()->GetGameObject()->ActiveSelf()) << "hidden until the about pages close";
+    about->ContinueButton.Get()->OnClick.Invoke();
+    EXPECT_EQ(about->VisiblePanelIndex(), 1);
+    about->ContinueButton.Get()->OnClick.Invoke();
+    Settle();
+    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::Main);
+    EXPECT_TRUE(lobby->TopBar.Get()->GetGameObject()->ActiveSelf());
+
+    // A new player closes it with continue only.
+    start->SetShowOption(true);
+    lobby->GoToPanel(P::KorvelPassSeasonStartPanel);
+    Frames(5 * 60);
+    EXPECT_EQ(lobby->CurrentPanel(), start);
+}
+
+TEST_F(SeasonPassPanelsTest, TheDivisionListFillsTheRowsItHasWithTheLowestEloOfEachDivision) {
+    std::vector<QuendraService::DivisionData> divisions;
+    for (int i = 0; i < 10; ++i) {
+        QuendraService::DivisionData d;
+        d.DivisionId = i + 1;
+        d.DivisionName = "Division" + std::to_string(i + 1);
+        d.MinElo = 1000 + 200 * i;
+        d.MaxElo = 1200 + 200 * i;
+        divisions.push_back(d);
+    }
+    web->PlayerData->GameData->Divisions = divisions;
+    auto* league = dynamic_cast<LeagueInformationPanel*>(lobby->GetPanel(P::LeagueInformation));
+    ASSERT_EQ(league->LeagueTexts.size(), 8u);
+    lobby->GoToPanel(P::LeagueInformation);
+    Settle();
+    EXPECT_EQ(league->LeagueTexts[0].Get()->GetText(), "1000");
+    EXPECT_EQ(league->LeagueTexts[7].Get()->GetText(), "2400");
+    EXPECT_EQ(league->DivisionNameTexts[7].Get()->GetText(), "Division8");
+    league->CloseButtonClicked();
+    Settle();
+    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::Main);
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#pragma once
+#include <vector>
+
+#include "frame/panels/korvel_panel.h"
+#include "web/records/user_item_data.h"
+
+namespace Quendra {
+
+class KorvelButton;
+class LobbyManager;
+struct ResponseResult;
+namespace UI {
+class Text;
+}
+
+// The one-time gift of starter items for a new player. The server grants the pack when the panel shows
+// ("user/giverookiepacks") and the granted items join the owned items at once; the claim button only
+// closes the panel.
+class RookiePackPanel : public KorvelPanel {
+public:
+    // The pack was shown or granted in this run (shared by every instance).
+    static inline bool RookiePackSeen = false;
+
+    RookiePackPanel() = default;
+    RookiePackPanel(const RookiePackPanel& other) : KorvelPanel(other) {}
+
+    Ref<KorvelButton> ClaimButton;
+    Ref<UI::Text> ClaimButtonText, TitleText, DesriptionText, InformationText;
+    Ref<GameObject> LogoObject;
+
+    using KorvelPanel::Initialize;
+    using KorvelPanel::OnShown;
+    void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
+    void ShowPanel() override;
+    void OnShown(bool visibleAtBackground) override;
+    void HidePanel() override;
+    void OnHide() override;
+    void OnShownForFirstTime() override;
+
+    void SendEquipRookieItemsRequest();
+    void GetRookieItemsResponse(const ResponseResult& reply);
+    // The granted items join the owned ones; each unequips the first equipped owned item of its class.
+    static void AddGrantedItems(std::vector<QuendraService::UserItemData>& owned,
+                                const std::vector<QuendraService::UserItemData>& granted);
+
+private:
+    LobbyManager* Lobby() const;
+    void SetTexts();
+};
+
+} // namespace Quendra

@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "frame/core/korvel_behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/render/sprite.h"
+#include "web/records/item_detail_data.h"
+
+namespace Quendra {
+
+class KorvelButton;
+class LobbyManager;
+namespace UI {
+class Image;
+class Text;
+} // namespace UI
+
+// The pane beside the season pass's reward lists that describes the reward tapped last: its name, kind and
+// rarity, its picture, the days of a periodic item, the battery of a charged one, the stat bars of
+// equipment and, for a chest, the way to the chest page. Main thread.
+class KorvelPassItemDetail : public KorvelBehaviour {
+public:
+    // The item that carries over into the next season.
+    static constexpr const char* NEXT_SEASON_BONUS_ITEM_ID = "BDC17573-FFD7-404E-BAF3-FB7ABF3FBA27";
+
+    KorvelPassItemDetail() = default;
+    KorvelPassItemDetail(const KorvelPassItemDetail& other) : KorvelBehaviour(other) {}
+
+    Ref<UI::Text> ItemName, RarityText, DurationText, ChargeText;
+    Ref<KorvelButton> ButtonView;
+    Ref<UI::Image> ItemImage, BatteryImage, RarityImage;
+    Ref<GameObject> ItemStatsContainer;
+    Ref<UI::Image> PowerStat, SpinStat, HelperStat, TimeStat;
+    // The picture of a reward by its picture name (the season's generated pictures).
+    std::function<SpritePtr(const std::string&)> ItemSprite;
+    // Hands a chest to the chest page once it is open (the page lives with the inventory).
+    std::function<void(const QuendraService::ItemData&)> OpenChest;
+
+    void Initialize(LobbyManager* lobbyManager) { mLobbyManager = lobbyManager; }
+    void FillInfo(const QuendraService::ItemDetailData& itemDetailData);
+    void ResetUI();
+
+    // "<rarity> | <class>" for equipment, the class (or the next-season bonus) for boosters, tickets and
+    // chests, the kind of a currency, XP or trophy line, else empty.
+    static std::string FillRarityText(const QuendraService::ItemDetailData& reward);
+    // The reward's name as the lists write it: an item's localized description, else the amount line.
+    static std::string GetItemDescription(const QuendraService::ItemDetailData& reward);
+    // Whole days of a period in seconds with "ID_Day" for exactly one, else "ID_Days".
+    static std::string DaysText(std::int64_t seconds);
+
+private:
+    void SetItemImage(const QuendraService::ItemDetailData& reward);
+    void SetItemStats(const QuendraService::ItemData& item);
+
+    LobbyManager* mLobbyManager = nullptr;
+};
+
+} // namespace Quendra
