@@ -68,6 +68,14 @@ const std::vector<Recipe>& Recipes() {
         {"MouseOver", 0.03f, {{1800, 0, 0.008f, 0, 0.3f}}, 0, 1},
         // The player panel's warning tick (looped, one tick a second) and the run-out buzz.
         {"TurnWarning", 1.0f, {{1320, 0, 0.02f, 0, 0.45f}, {660, 0, 0.03f, 0, 0.25f}}, 0, 1},
+        // The energy blade's ignition, retraction, hum (looped), swings and strikes.
+        {"LaserCuePStart", 0.7f, {{110, 0, 0.5f, 1.2f, 0.4f}, {220, 0, 0.4f, 1.2f, 0.25f}}, 0.1f, 0.3f},
+        {"LaserCuePStop", 0.5f, {{240, 0, 0.3f, -0.8f, 0.4f}, {120, 0, 0.3f, -0.8f, 0.3f}}, 0.08f, 0.2f},
+        {"LaserCuePHum", 1.0f, {{90, 0, 100, 0, 0.18f}, {180, 0, 100, 0, 0.08f}, {271, 0, 100, 0, 0.04f}}, 0, 1},
+        {"LaserCuePSwing1", 0.35f, {{160, 0, 0.2f, 0.9f, 0.35f}}, 0.12f, 0.15f},
+        {"LaserCuePSwing2", 0.4f, {{140, 0, 0.22f, -0.6f, 0.35f}}, 0.12f, 0.18f},
+        {"LaserCuePHit1", 0.3f, {{600, 0, 0.08f, -0.5f, 0.4f}, {1900, 0, 0.03f, 0, 0.2f}}, 0.3f, 0.05f},
+        {"LaserCuePHit2", 0.3f, {{520, 0, 0.09f, -0.5f, 0.4f}, {1700, 0, 0.03f, 0, 0.2f}}, 0.3f, 0.06f},
         {"TimeRunOut", 0.6f, {{220, 0, 0.25f, -0.2f, 0.5f}, {233, 0, 0.25f, -0.2f, 0.4f}}, 0.05f, 0.2f},
         LobbyMusic(),
     };

@@ -1,0 +1,72 @@
+// What a player sees of the table and the room in a windowed match of each game, from every camera the
+// match switches to, and the equipped cue's model with its effect; pictures go to build/screenshots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include "windowed_match_test.h"
+#include "../frame/console_capture.h"
+#include "match/v2_camera_manager.h"
+#include "match/v2_korvel_game_manager.h"
+#include "platform/render/render_system.h"
+#include "platform/render/texture.h"
+#include "platform/render/window.h"
+
+namespace Quendra {
+namespace {
+
+using QuendraService::GameType;
+
+struct TableLook : WindowedMatchTest {
+    void Open(GameType game) {
+        match.reset();
+        LocalMatchLauncher::Options options;
+        options.TheGameType = game;
+        WindowSettings settings;
+        settings.VSync = false;
+        auto opened = WindowedMatch::Open(options, settings);
+        ASSERT_TRUE(opened) << opened.Error();
+        match = std::move(opened.Value());
+        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+        FollowEngineClock();
+        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+        Step(30);
+    }
+    TexturePtr Shot(const std::string& name) {
+        auto shot = match->GetWindow().Renderer().CaptureScreenshot();
+        EXPECT_TRUE(shot) << shot.Error();
+        if (!shot) return nullptr;
+        const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(shot.Value()->SavePng((dir / (name + ".png")).string()));
+        return shot.Value();
+    }
+};
+
+TEST_F(TableLook, EveryCameraOfEachGameShowsTheLitRoom) {
+    ConsoleCapture console;
+    const std::pair<GameType, const char*> games[] = {
+        {GameType::EightBall, "eightball"}, {GameType::Snooker, "snooker"}, {GameType::ThreeCushion, "threecushion"}};
+    for (const auto& [game, name] : games) {
+        ASSERT_NO_FATAL_FAILURE(Open(game));
+        V2CameraManager* cameras = gm->GameCameraManager.Get();
+        Shot(std::string("look_") + name + "_start");
+        cameras->SwitchState(V2CamManagerState::Spectate);
+        Step(20);
+        Shot(std::string("look_") + name + "_side");
+        cameras->SelectCamera(V2CameraType::TournamentCam);
+        Step(5);
+        Shot(std::string("look_") + name + "_tournament");
+        cameras->SelectCamera(V2CameraType::TopCam);
+        Step(5);
+        Shot(std::string("look_") + name + "_top");
+        cameras->ChangeToWanderCamera();
+        Step(90);
+        Shot(std::string("look_") + name + "_wander");
+        cameras->StopWandering();
+    }
+    for (const auto& [level, line] : console.Lines()) EXPECT_NE(level, Console::Level::Error) << line;
+}
+
+} // namespace
+} // namespace Quendra
