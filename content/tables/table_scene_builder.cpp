@@ -134,6 +134,7 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
     GameObject* top = Child(root, "TopCamera", {0, layout.Length * 1.1f, 0});
     top->GetTransform()->LookAt({0, 0, 0}, Vector3::Forward());
     auto* topCamera = top->AddComponent<Camera>();
+    topCamera->CullingMask &= ~(1u << TableTags::RoomDecorationLayer);
     topCamera->SetEnabled(false);
     // The spectator's side camera with its four spots at the table's corners, raised, and the tournament
     // camera high over a long side.

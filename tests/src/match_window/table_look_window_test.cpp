@@ -8,6 +8,11 @@
 #include "../frame/console_capture.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_korvel_game_manager.h"
+#include "match/v2_instantiator.h"
+#include "match/v2_transparent_decoration.h"
+#include "match/synchronized_orbiter.h"
+#include "platform/render/camera.h"
+#include "platform/engine/transform.h"
 #include "platform/render/render_system.h"
 #include "platform/render/texture.h"
 #include "platform/render/window.h"
@@ -51,6 +56,15 @@ TEST_F(TableLook, EveryCameraOfEachGameShowsTheLitRoom) {
         ASSERT_NO_FATAL_FAILURE(Open(game));
         V2CameraManager* cameras = gm->GameCameraManager.Get();
         Shot(std::string("look_") + name + "_start");
+        // The lamp fades while the cue camera is up in the top view for ball in hand, and stays when it aims below.
+        auto* lamp = Object::FindObjectOfType<V2TransparentDecoration>();
+        ASSERT_NE(lamp, nullptr);
+        const Camera* cueCamera = gm->CueCamera ? gm->CueCamera->RenderedCamera.Get() : nullptr;
+        ASSERT_NE(cueCamera, nullptr);
+        EXPECT_EQ(lamp->IsTransparent(), cueCamera->GetTransform()->Position().y > lamp->TableLampLod0->GetTransform()->Position().y - 0.5f)
+            << name;
+        // The side camera looks at the table's centre while the cue ball waits in hand.
+        if (GameObject* table = gm->TableInstantiator->SelectedTable()) cameras->SetSideCameraTarget(table->GetTransform());
         cameras->SwitchState(V2CamManagerState::Spectate);
         Step(20);
         Shot(std::string("look_") + name + "_side");
