@@ -37,14 +37,14 @@ struct TableLook : WindowedMatchTest {
         ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
         Step(30);
     }
-    TexturePtr Shot(const std::string& name) {
-        auto shot = match->GetWindow().Renderer().CaptureScreenshot();
-        EXPECT_TRUE(shot) << shot.Error();
-        if (!shot) return nullptr;
+    // The frame as the player sees it, the interface included.
+    void Shot(const std::string& name) {
         const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(dir);
-        EXPECT_TRUE(shot.Value()->SavePng((dir / (name + ".png")).string()));
-        return shot.Value();
+        const std::string path = (dir / (name + ".png")).string();
+        match->GetWindow().Renderer().RequestFrameCapture(path);
+        Step();
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }
 };
 
