@@ -41,12 +41,18 @@ void CueStickModelManager::Start() {
         mDefault = Ref<CueStickModel>(rendered->GetChild(0)->GetGameObject()->GetComponent<CueStickModel>());
     for (Ref<CueStickModel>* model : {&mDefault, &mPlayer, &mOpponent})
         if (CueStickModel* m = model->Get()) m->Initialize(gm);
-    if (SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr) {
-        const Ref<CueStickModelManager> self(this);
-        mSoundToken = settings->SpecialSoundChanged.Add([this, self] {
-            if (self) RefreshSpecialSounds();
-        });
-    }
+    ListenToSoundSwitch();
+}
+
+// The match's settings manager may arrive after the cue first hid itself.
+void CueStickModelManager::ListenToSoundSwitch() {
+    V2KorvelGameManager* gm = GameManager.Get();
+    SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr;
+    if (mSoundToken || !settings) return;
+    const Ref<CueStickModelManager> self(this);
+    mSoundToken = settings->SpecialSoundChanged.Add([this, self] {
+        if (self) RefreshSpecialSounds();
+    });
 }
 
 void CueStickModelManager::OnDestroy() {
@@ -59,6 +65,7 @@ void CueStickModelManager::OnDestroy() {
 void CueStickModelManager::UpdateCueStickModels() {
     // The cue may be hidden before this component has started.
     Start();
+    ListenToSoundSwitch();
     if (!ShouldRender) {
         HideAll();
         return;

@@ -44,6 +44,7 @@ private:
     void Refresh(Ref<CueStickModel>& model, const std::shared_ptr<EquippedItemData>& equipped, bool& dirty);
     CueStickModel* Create(const std::shared_ptr<const ObjectTemplate>& source);
     void Show(CueStickModel* model);
+    void ListenToSoundSwitch();
     EventToken mSoundToken = 0;
     bool mStarted = false;
 
