@@ -9,6 +9,7 @@
 #include "content/visuals/table_visuals.h"
 #include "match/cue_stick_effect.h"
 #include "match/cue_stick_model.h"
+#include "match/corvan_cue_effect.h"
 #include "match/dragon_cue_effect.h"
 #include "match/laser_cue_p_effect.h"
 #include "platform/audio/audio_source.h"
@@ -135,7 +136,7 @@ void AddEnergyBlade(GameObject* model, GameObject* stick, CueStickModel& cue, fl
     GameObject* glowObject = Child(root, "BladeGlow", {});
     auto* glow = glowObject->AddComponent<LineRenderer>();
     glow->SetSharedMaterial(Glowing(Color{1, 1, 1, 0.6f}));
-    glow->WidthMultiplier = length * 0.006f;
+    glow->WidthMultiplier = length * 0.009f;
     auto* light = Child(root, "BladeLight", {0, 0, -23})->AddComponent<Light>();
     light->Type = LightType::Point;
     light->LightColor = Color{1.0f, 0.2f, 1.0f, 1};
@@ -164,10 +165,10 @@ void AddEnergyBlade(GameObject* model, GameObject* stick, CueStickModel& cue, fl
 
 void AddFire(GameObject* model, CueStickModel& cue, float length) {
     ParticleSystem* fire = Particles(model, "FireBreath", {0, 0, -length * 0.3f}, Color{1.0f, 0.42f, 0.08f, 0});
-    fire->EmissionRate = 70;
+    fire->EmissionRate = 140;
     fire->StartLifetime = 0.55f;
     fire->StartSpeed = length * 0.05f;
-    fire->StartSize = length * 0.03f;
+    fire->StartSize = length * 0.04f;
     fire->ShapeRadius = length * 0.12f;
     fire->Spread = 0.25f;
     fire->Gravity = {0, length * 0.04f, 0};
@@ -177,12 +178,12 @@ void AddFire(GameObject* model, CueStickModel& cue, float length) {
 }
 
 void AddAura(GameObject* model, CueStickModel& cue, float length) {
-    ParticleSystem* aura = Particles(model, "Aura", {0, 0, -length * 0.55f}, Color{0.35f, 0.75f, 1.0f, 0.8f});
+    ParticleSystem* aura = Particles(model, "Aura", {0, 0, -length * 0.3f}, Color{0.35f, 0.75f, 1.0f, 0.9f});
     aura->EmissionRate = 0;
-    aura->StartLifetime = 0.9f;
-    aura->StartSpeed = length * 0.012f;
-    aura->StartSize = length * 0.012f;
-    aura->ShapeRadius = length * 0.05f;
+    aura->StartLifetime = 1.6f;
+    aura->StartSpeed = length * 0.01f;
+    aura->StartSize = length * 0.02f;
+    aura->ShapeRadius = length * 0.15f;
     aura->Spread = 1.0f;
     auto* effect = model->AddComponent<CorvanCueEffect>();
     effect->Aura = Ref<ParticleSystem>(aura);

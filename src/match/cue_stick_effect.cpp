@@ -1,5 +1,10 @@
 #include "match/cue_stick_effect.h"
 
+#include <algorithm>
+
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/v2_power_controller.h"
+
 #include "match/v2_cue.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_mouse_orbiter.h"
@@ -47,6 +52,23 @@ void CueStickEffect::UnsubscribeOne() {
 bool CueStickEffect::IsMyTurn() const {
     const V2KorvelGameManager* gm = mGameManager.Get();
     return gm && gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn();
+}
+
+// Tuned on a cue that rests 2 units behind the ball and pulls back 6 more: our rig's pull-back is brought
+// onto that scale, so a full pull reads as the full effect, as the opponent's mirrored power does.
+float CueStickEffect::RigDistance() const {
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+    const V2MouseOrbiter* rig = cue ? cue->CueOrbiter() : nullptr;
+    if (!rig || cue->MaxDistance <= 0) return 2.0f;
+    return 2.0f + 6.0f * std::clamp((rig->Distance - rig->FirstDistance()) / cue->MaxDistance, 0.0f, 1.0f);
+}
+
+float CueStickEffect::MirroredPower() const {
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    const IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
+    const V2PowerController* bar = ui ? ui->PowerController.Get() : nullptr;
+    return bar ? bar->PowerSync : 0.0f;
 }
 
 void CueStickEffect::OnHit() {

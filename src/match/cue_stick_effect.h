@@ -34,6 +34,11 @@ protected:
     void OnDestroy() override { UnsubscribeFromEffectEvents(); }
     // Whether it is this client's turn in the match (false without one).
     bool IsMyTurn() const;
+    // The cue rig's distance behind the ball on the scale the pull-back effects were tuned on: 2 at rest,
+    // 8 at a full pull.
+    float RigDistance() const;
+    // The opponent's mirrored power bar, 0..1.
+    float MirroredPower() const;
 
     Ref<V2KorvelGameManager> mGameManager;
     Ref<GameObject> mLastHitEffect;

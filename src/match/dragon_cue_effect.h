@@ -15,16 +15,4 @@ protected:
     void Update() override;
 };
 
-// A particle aura whose emission follows the pull-back the same way. Main thread.
-class CorvanCueEffect : public CueStickEffect {
-public:
-    Ref<ParticleSystem> Aura;
-
-protected:
-    void Update() override;
-
-private:
-    float mLastDistance = -1.0f;
-};
-
 } // namespace Quendra

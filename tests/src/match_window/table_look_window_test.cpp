@@ -7,7 +7,13 @@
 #include "windowed_match_test.h"
 #include "../frame/console_capture.h"
 #include "match/v2_camera_manager.h"
+#include "content/match/cue_models.h"
+#include "match/cue_stick_model.h"
+#include "match/cue_stick_model_manager.h"
+#include "match/v2_cue.h"
 #include "match/v2_korvel_game_manager.h"
+#include "web/equipped_item_data.h"
+#include "web/player_data.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_transparent_decoration.h"
 #include "match/synchronized_orbiter.h"
@@ -80,6 +86,26 @@ TEST_F(TableLook, EveryCameraOfEachGameShowsTheLitRoom) {
         cameras->StopWandering();
     }
     for (const auto& [level, line] : console.Lines()) EXPECT_NE(level, Console::Level::Error) << line;
+}
+
+// Each special cue in the aim view, pulled back: the blade, the fire and the aura on the screen.
+TEST_F(TableLook, TheSpecialCuesShowTheirEffectsInTheAimView) {
+    ASSERT_NO_FATAL_FAILURE(Open(GameType::ThreeCushion));
+    PlayerData* session = GameObject::Find("WebConnection")->GetComponent<WebApiConnection>()->PlayerData.get();
+    ASSERT_NE(session, nullptr);
+    auto* models = gm->Cue->GetComponent<CueStickModelManager>();
+    for (const char* cue : {"VoltCue", "EbonyLegend", "MaplePro"}) {
+        session->UserEquippedItemData->EquippedCueStickModel = CueModels::Template(cue);
+        gm->Cue->SetCueSticksDirty(true, false);
+        gm->Cue->SetRenderers(false);
+        Step(2);
+        ASSERT_TRUE(StepUntil([&] { return models->PlayerCueStickModel() && models->PlayerCueStickModel()->GetGameObject()->ActiveSelf(); }, 120))
+            << cue;
+        gm->Cue->SetAimDistance(1.0f);
+        Step(60);
+        Shot(std::string("cue_") + cue);
+        gm->Cue->SetAimDistance(0.0f);
+    }
 }
 
 } // namespace
