@@ -90,18 +90,19 @@ TexturePtr Picture(const CueStyle& s) {
 
 // The spark at the contact point, one short burst per strike.
 std::shared_ptr<const ObjectTemplate> HitSpark() {
-    static const auto spark = std::make_shared<const ObjectTemplate>(ObjectTemplate{"CueHitSpark", [](GameObject& root) {
-        auto* p = root.AddComponent<ParticleSystem>();
-        p->StartColor = Color{1.0f, 0.92f, 0.7f, 0.9f};
-        p->SetSharedMaterial(Glowing(Color::White()));
-        p->EmissionRate = 400;
-        p->Duration = 0.08f;
-        p->StartLifetime = 0.35f;
-        p->StartSpeed = 1.2f;
-        p->StartSize = 0.12f;
-        p->Spread = 1.0f;
-        p->Gravity = {0, -3.0f, 0};
-    }});
+    static const auto spark =
+        std::make_shared<const ObjectTemplate>(ObjectTemplate{"CueHitSpark", [](GameObject& root) {
+                                                                  auto* p = root.AddComponent<ParticleSystem>();
+                                                                  p->StartColor = Color{1.0f, 0.92f, 0.7f, 0.9f};
+                                                                  p->SetSharedMaterial(Glowing(Color::White()));
+                                                                  p->EmissionRate = 400;
+                                                                  p->Duration = 0.08f;
+                                                                  p->StartLifetime = 0.35f;
+                                                                  p->StartSpeed = 1.2f;
+                                                                  p->StartSize = 0.12f;
+                                                                  p->Spread = 1.0f;
+                                                                  p->Gravity = {0, -3.0f, 0};
+                                                              }});
     return spark;
 }
 
@@ -124,7 +125,8 @@ void AddEnergyBlade(GameObject* model, GameObject* stick, CueStickModel& cue, fl
     // The mesh grows along its up axis: turned onto the cue's forward.
     blade->GetTransform()->SetLocalRotation(Quaternion::FromToRotation(Vector3::Up(), Vector3::Forward()));
     auto* filter = blade->AddComponent<MeshFilter>();
-    blade->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(ShaderKind::Unlit, Color{1.0f, 0.85f, 1.0f, 1}));
+    blade->AddComponent<MeshRenderer>()->SetSharedMaterial(
+        Material::Create(ShaderKind::Unlit, Color{1.0f, 0.85f, 1.0f, 1}));
     auto* creator = model->AddComponent<LaserCuePBladeCreator>();
     creator->MeshFilter = Ref<MeshFilter>(filter);
     creator->BladeHeight = bladeLength;

@@ -21,7 +21,8 @@ namespace Quendra {
 
 namespace {
 
-GameObject* Node(GameObject* parent, const std::string& name, Vector3 at, Quaternion rotation = Quaternion::Identity()) {
+GameObject* Node(GameObject* parent, const std::string& name, Vector3 at,
+                 Quaternion rotation = Quaternion::Identity()) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform()->SetParent(parent->GetTransform(), false);
     go->GetTransform()->SetLocalPosition(at);
@@ -65,8 +66,8 @@ void AddTableLamp(GameObject* root, const RoomDecor::Room& room) {
     for (int side = -1; side <= 1; side += 2) {
         const float x = side * 0.25f * pool.Length;
         Part(lamp, "LampShade", {x, 0.75f, 0}, MeshBuilder::Cylinder(2.1f, 0.5f, 1.5f, 28), shade);
-        Part(lamp, "LampBulb", {x, 0.05f, 0}, MeshBuilder::Disc(1.7f, 28), Flat(ShaderKind::Unlit, Color{1.0f, 0.96f, 0.82f, 1}),
-             Facing(Vector3::Down()));
+        Part(lamp, "LampBulb", {x, 0.05f, 0}, MeshBuilder::Disc(1.7f, 28),
+             Flat(ShaderKind::Unlit, Color{1.0f, 0.96f, 0.82f, 1}), Facing(Vector3::Down()));
         Part(lamp, "LampRod", {x, 1.8f, 0}, MeshBuilder::Cylinder(0.08f, 0.08f, 0.8f, 8), shade);
     }
     for (int side = -1; side <= 1; side += 2) {
@@ -74,7 +75,8 @@ void AddTableLamp(GameObject* root, const RoomDecor::Room& room) {
         Part(lamp, "LampChain", {side * pool.Length * 0.28f, 2.3f + chain / 2, 0},
              MeshBuilder::Cylinder(0.05f, 0.05f, chain, 6), Lit(Color::FromBytes(180, 150, 80), 0.8f));
     }
-    for (Renderer* r : lamp->GetComponentsInChildren<Renderer>(true)) r->GetGameObject()->SetLayer(TableTags::RoomDecorationLayer);
+    for (Renderer* r : lamp->GetComponentsInChildren<Renderer>(true))
+        r->GetGameObject()->SetLayer(TableTags::RoomDecorationLayer);
     auto* fade = root->AddComponent<V2TransparentDecoration>();
     fade->TableLampLod0 = Ref<GameObject>(lamp);
     fade->DefaultTableLampMat = shade;
@@ -106,8 +108,8 @@ void AddScreens(GameObject* root, const RoomDecor::Room& room) {
     for (const Screen& s : screens) {
         GameObject* set = Node(root, "Tv" + std::to_string(++n), s.at, Quaternion::LookRotation(s.facing));
         Part(set, "TvFrame", {0, 0, -0.2f}, MeshBuilder::Box({9.4f, 5.5f, 0.4f}), frame);
-        MeshRenderer* screen = Part(set, "TvScreen", {0, 0, 0.02f}, MeshBuilder::Plane(8.8f, 4.95f), Flat(ShaderKind::Unlit, Color::White()),
-                                    Quaternion::Euler(-90, 180, 0));
+        MeshRenderer* screen = Part(set, "TvScreen", {0, 0, 0.02f}, MeshBuilder::Plane(8.8f, 4.95f),
+                                    Flat(ShaderKind::Unlit, Color::White()), Quaternion::Euler(-90, 180, 0));
         screen->GetGameObject()->SetActive(false);
         tv->TvTextures.emplace_back(screen);
         tv->TvImagesName.emplace_back(s.picture);
@@ -120,13 +122,14 @@ void AddNeonSign(GameObject* root, const RoomDecor::Room& room) {
     GameObject* sign = Node(root, "NeonSign", wall, Quaternion::LookRotation(Vector3::Right()));
     MaterialPtr neon = Flat(ShaderKind::Additive, room.Accent);
     for (int i = 0; i < 2; ++i) {
-        MeshRenderer* tube = Part(sign, "NeonTube", {0, i * 1.6f, 0}, MeshBuilder::Box({12.0f - i * 3.0f, 0.35f, 0.2f}), neon,
-                                  Quaternion::Euler(0, 0, i ? 0.0f : 8.0f));
+        MeshRenderer* tube = Part(sign, "NeonTube", {0, i * 1.6f, 0}, MeshBuilder::Box({12.0f - i * 3.0f, 0.35f, 0.2f}),
+                                  neon, Quaternion::Euler(0, 0, i ? 0.0f : 8.0f));
         auto* pulse = tube->GetGameObject()->AddComponent<MaterialPropertyAnimator>();
         MaterialPropertyAnimatorMeta meta;
         meta.property = "_TintColor";
         meta.Type = MaterialPropertyType::ColorAlpha;
-        meta.Curve = AnimationCurve({{0.0f, 1.0f, 0, 0}, {1.1f + i * 0.4f, 0.45f, 0, 0}, {2.2f + i * 0.8f, 1.0f, 0, 0}});
+        meta.Curve =
+            AnimationCurve({{0.0f, 1.0f, 0, 0}, {1.1f + i * 0.4f, 0.45f, 0, 0}, {2.2f + i * 0.8f, 1.0f, 0, 0}});
         pulse->PropertyAnimatorMetas.push_back(meta);
     }
     // The ticker: a strip of light blocks, like words, scrolling sideways.
@@ -140,7 +143,8 @@ void AddNeonSign(GameObject* root, const RoomDecor::Room& room) {
     }
     MaterialPtr ticker = Flat(ShaderKind::Unlit, Color::White());
     ticker->SetMainTexture(words);
-    MeshRenderer* strip = Part(sign, "Ticker", {0, -1.6f, 0}, MeshBuilder::Plane(12.0f, 0.9f), ticker, Quaternion::Euler(-90, 180, 0));
+    MeshRenderer* strip =
+        Part(sign, "Ticker", {0, -1.6f, 0}, MeshBuilder::Plane(12.0f, 0.9f), ticker, Quaternion::Euler(-90, 180, 0));
     auto* scroll = strip->GetGameObject()->AddComponent<TextureAnimator>();
     scroll->TextureAnimatorMetas.push_back({0, 0.08f, 0});
 }
@@ -152,19 +156,25 @@ void AddFurniture(GameObject* root, const RoomDecor::Room& room) {
     const MaterialPtr metal = Lit(Color::FromBytes(170, 170, 175), 0.9f);
     // Skirting along every wall.
     const MaterialPtr skirting = Lit(Color::FromBytes(40, 28, 20), 0.4f);
-    Part(root, "SkirtingNorth", {0, floor + 0.5f, room.Width / 2 - 0.6f}, MeshBuilder::Box({room.Length, 1.0f, 0.3f}), skirting);
-    Part(root, "SkirtingSouth", {0, floor + 0.5f, -room.Width / 2 + 0.6f}, MeshBuilder::Box({room.Length, 1.0f, 0.3f}), skirting);
-    Part(root, "SkirtingEast", {room.Length / 2 - 0.6f, floor + 0.5f, 0}, MeshBuilder::Box({0.3f, 1.0f, room.Width}), skirting);
-    Part(root, "SkirtingWest", {-room.Length / 2 + 0.6f, floor + 0.5f, 0}, MeshBuilder::Box({0.3f, 1.0f, room.Width}), skirting);
+    Part(root, "SkirtingNorth", {0, floor + 0.5f, room.Width / 2 - 0.6f}, MeshBuilder::Box({room.Length, 1.0f, 0.3f}),
+         skirting);
+    Part(root, "SkirtingSouth", {0, floor + 0.5f, -room.Width / 2 + 0.6f}, MeshBuilder::Box({room.Length, 1.0f, 0.3f}),
+         skirting);
+    Part(root, "SkirtingEast", {room.Length / 2 - 0.6f, floor + 0.5f, 0}, MeshBuilder::Box({0.3f, 1.0f, room.Width}),
+         skirting);
+    Part(root, "SkirtingWest", {-room.Length / 2 + 0.6f, floor + 0.5f, 0}, MeshBuilder::Box({0.3f, 1.0f, room.Width}),
+         skirting);
     // A rug under the table.
     Part(root, "Rug", {0, floor + 0.02f, 0}, MeshBuilder::Plane(44, 30, {6, 4}),
          Lit(Color::FromBytes(38, 52, 96), 0.0f, ProceduralTextures::Cloth(Color::White(), 128)));
-    Part(root, "RugBorder", {0, floor + 0.01f, 0}, MeshBuilder::Plane(46, 32), Lit(Color::FromBytes(190, 150, 70), 0.1f));
+    Part(root, "RugBorder", {0, floor + 0.01f, 0}, MeshBuilder::Plane(46, 32),
+         Lit(Color::FromBytes(190, 150, 70), 0.1f));
     // A sofa against the south wall.
     GameObject* sofa = Node(root, "Sofa", {-room.Length * 0.2f, floor, -room.Width / 2 + 4.5f});
     Part(sofa, "Seat", {0, 2.0f, 0}, MeshBuilder::Box({16, 2.0f, 6}), leather);
     Part(sofa, "Back", {0, 4.5f, -2.4f}, MeshBuilder::Box({16, 5.0f, 1.4f}), leather);
-    for (int side = -1; side <= 1; side += 2) Part(sofa, "Arm", {side * 7.6f, 3.2f, 0}, MeshBuilder::Box({1.4f, 3.0f, 6}), leather);
+    for (int side = -1; side <= 1; side += 2)
+        Part(sofa, "Arm", {side * 7.6f, 3.2f, 0}, MeshBuilder::Box({1.4f, 3.0f, 6}), leather);
     // The bar along the west wall, with stools.
     GameObject* bar = Node(root, "Bar", {-room.Length / 2 + 5.0f, floor, 0});
     Part(bar, "Counter", {0, 5.2f, 0}, MeshBuilder::Box({4.0f, 10.4f, 24}), wood);
@@ -175,8 +185,8 @@ void AddFurniture(GameObject* root, const RoomDecor::Room& room) {
         Part(stool, "Seat", {0, 7.2f, 0}, MeshBuilder::Cylinder(1.4f, 1.4f, 0.5f, 20), leather);
     }
     // Bottles on the bar.
-    const Color bottles[] = {Color::FromBytes(40, 110, 50), Color::FromBytes(120, 60, 20), Color::FromBytes(190, 190, 200),
-                             Color::FromBytes(90, 20, 30)};
+    const Color bottles[] = {Color::FromBytes(40, 110, 50), Color::FromBytes(120, 60, 20),
+                             Color::FromBytes(190, 190, 200), Color::FromBytes(90, 20, 30)};
     for (int i = 0; i < 8; ++i) {
         MaterialPtr glass = Lit(bottles[i % 4], 0.95f);
         Part(bar, "Bottle", {-0.8f, 11.9f, -9.0f + i * 2.5f}, MeshBuilder::Cylinder(0.35f, 0.3f, 2.2f, 12), glass);
@@ -184,13 +194,14 @@ void AddFurniture(GameObject* root, const RoomDecor::Room& room) {
     // A shelf of books by the east wall.
     GameObject* shelf = Node(root, "Bookshelf", {room.Length / 2 - 2.0f, floor, -room.Width * 0.3f});
     Part(shelf, "Case", {0, 9.0f, 0}, MeshBuilder::Box({2.5f, 18.0f, 10}), wood);
-    const Color covers[] = {Color::FromBytes(140, 30, 30), Color::FromBytes(30, 60, 120), Color::FromBytes(200, 170, 80),
-                            Color::FromBytes(40, 90, 50), Color::FromBytes(90, 60, 110)};
+    const Color covers[] = {Color::FromBytes(140, 30, 30), Color::FromBytes(30, 60, 120),
+                            Color::FromBytes(200, 170, 80), Color::FromBytes(40, 90, 50),
+                            Color::FromBytes(90, 60, 110)};
     for (int row = 0; row < 4; ++row)
         for (int k = 0; k < 9; ++k) {
             const float height = 2.4f + 0.5f * ((row * 9 + k) % 3);
-            Part(shelf, "Book", {-1.4f, 1.5f + row * 4.3f + height / 2, -4.2f + k * 1.05f}, MeshBuilder::Box({0.6f, height, 0.9f}),
-                 Lit(covers[(row * 3 + k) % 5], 0.2f));
+            Part(shelf, "Book", {-1.4f, 1.5f + row * 4.3f + height / 2, -4.2f + k * 1.05f},
+                 MeshBuilder::Box({0.6f, height, 0.9f}), Lit(covers[(row * 3 + k) % 5], 0.2f));
         }
     // A cue rack on the south wall with four cues standing in it.
     GameObject* rack = Node(root, "CueRack", {room.Length * 0.22f, floor, -room.Width / 2 + 1.2f});
@@ -204,17 +215,20 @@ void AddFurniture(GameObject* root, const RoomDecor::Room& room) {
     }
     // A plant in the corner.
     GameObject* plant = Node(root, "Plant", {room.Length / 2 - 4.0f, floor, -room.Width / 2 + 4.0f});
-    Part(plant, "Pot", {0, 1.5f, 0}, MeshBuilder::Cylinder(1.6f, 1.2f, 3.0f, 18), Lit(Color::FromBytes(150, 80, 50), 0.3f));
+    Part(plant, "Pot", {0, 1.5f, 0}, MeshBuilder::Cylinder(1.6f, 1.2f, 3.0f, 18),
+         Lit(Color::FromBytes(150, 80, 50), 0.3f));
     for (int i = 0; i < 4; ++i)
-        Part(plant, "Leaves", {std::cos(i * 1.7f) * 0.8f, 4.5f + i * 1.1f, std::sin(i * 1.7f) * 0.8f}, MeshBuilder::Sphere(1.8f - i * 0.25f, 12, 8),
-             Lit(Color::FromBytes(40, 110 + i * 10, 45), 0.2f));
+        Part(plant, "Leaves", {std::cos(i * 1.7f) * 0.8f, 4.5f + i * 1.1f, std::sin(i * 1.7f) * 0.8f},
+             MeshBuilder::Sphere(1.8f - i * 0.25f, 12, 8), Lit(Color::FromBytes(40, 110 + i * 10, 45), 0.2f));
     // Framed pictures on the south wall.
     for (int i = 0; i < 2; ++i) {
         const Vector3 at{-room.Length * 0.2f + (i ? 9.0f : -9.0f), floor + 15.0f, -room.Width / 2 + 0.6f};
         GameObject* picture = Node(root, "Picture", at, Quaternion::LookRotation(Vector3::Forward()));
-        Part(picture, "PictureFrame", {0, 0, -0.1f}, MeshBuilder::Box({6.0f, 4.4f, 0.3f}), Lit(Color::FromBytes(160, 120, 50), 0.7f));
+        Part(picture, "PictureFrame", {0, 0, -0.1f}, MeshBuilder::Box({6.0f, 4.4f, 0.3f}),
+             Lit(Color::FromBytes(160, 120, 50), 0.7f));
         Part(picture, "Canvas", {0, 0, 0.07f}, MeshBuilder::Plane(5.2f, 3.6f),
-             Lit(i ? Color::FromBytes(60, 90, 140) : Color::FromBytes(150, 100, 60), 0.1f, ProceduralTextures::Cloth(Color::White(), 64)),
+             Lit(i ? Color::FromBytes(60, 90, 140) : Color::FromBytes(150, 100, 60), 0.1f,
+                 ProceduralTextures::Cloth(Color::White(), 64)),
              Quaternion::Euler(-90, 180, 0));
     }
 }

@@ -22,9 +22,19 @@ const MaterialPtr& DefaultParticleMaterial() {
 
 ParticleSystem::ParticleSystem() : mQuads(Mesh::Create()) {}
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Renderer(other), StartColor(other.StartColor), EmissionRate(other.EmissionRate), StartLifetime(other.StartLifetime),
-      StartSpeed(other.StartSpeed), StartSize(other.StartSize), ShapeRadius(other.ShapeRadius), Spread(other.Spread),
-      Gravity(other.Gravity), MaxParticles(other.MaxParticles), Duration(other.Duration), mPlaying(other.mPlaying), mQuads(Mesh::Create()) {}
+    : Renderer(other),
+      StartColor(other.StartColor),
+      EmissionRate(other.EmissionRate),
+      StartLifetime(other.StartLifetime),
+      StartSpeed(other.StartSpeed),
+      StartSize(other.StartSize),
+      ShapeRadius(other.ShapeRadius),
+      Spread(other.Spread),
+      Gravity(other.Gravity),
+      MaxParticles(other.MaxParticles),
+      Duration(other.Duration),
+      mPlaying(other.mPlaying),
+      mQuads(Mesh::Create()) {}
 
 void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
 
@@ -93,7 +103,8 @@ void ParticleSystem::CollectDraws(const Camera& camera, std::vector<RenderBacken
     mQuads->SetColors(std::move(colors));
     mQuads->SetTriangles(std::move(tris));
     const Material* m = SharedMaterial() ? SharedMaterial().get() : DefaultParticleMaterial().get();
-    out.push_back({mQuads.get(), 0, m, Matrix4x4::Identity(), Vector3::Distance(view->Position(), WorldBounds().center)});
+    out.push_back(
+        {mQuads.get(), 0, m, Matrix4x4::Identity(), Vector3::Distance(view->Position(), WorldBounds().center)});
 }
 
 } // namespace Quendra

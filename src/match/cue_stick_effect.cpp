@@ -16,7 +16,9 @@
 
 namespace Quendra {
 
-void CueStickEffect::Initialize(V2KorvelGameManager* gameManager) { mGameManager = Ref<V2KorvelGameManager>(gameManager); }
+void CueStickEffect::Initialize(V2KorvelGameManager* gameManager) {
+    mGameManager = Ref<V2KorvelGameManager>(gameManager);
+}
 
 void CueStickEffect::Initialize(WebApiConnection*) {}
 
@@ -75,7 +77,8 @@ void CueStickEffect::OnHit() {
     if (GameObject* old = mLastHitEffect.Get()) Object::Destroy(old);
     mLastHitEffect = Ref<GameObject>();
     // Spawned where the template sits on the effect, then moved along the cue onto the contact point.
-    if (GameObject* effect = OnHitEffectPrefab ? Object::Instantiate(*OnHitEffectPrefab, transform(), false) : nullptr) {
+    if (GameObject* effect =
+            OnHitEffectPrefab ? Object::Instantiate(*OnHitEffectPrefab, transform(), false) : nullptr) {
         mLastHitEffect = Ref<GameObject>(effect);
         Transform* t = effect->GetTransform();
         const V2KorvelGameManager* gm = mGameManager.Get();

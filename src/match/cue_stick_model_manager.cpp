@@ -81,7 +81,8 @@ void CueStickModelManager::UpdateCueStickModels() {
     else ShowDefaultCueStickModel();
 }
 
-void CueStickModelManager::Refresh(Ref<CueStickModel>& model, const std::shared_ptr<EquippedItemData>& equipped, bool& dirty) {
+void CueStickModelManager::Refresh(Ref<CueStickModel>& model, const std::shared_ptr<EquippedItemData>& equipped,
+                                   bool& dirty) {
     const std::shared_ptr<const ObjectTemplate> source = equipped ? equipped->EquippedCueStickModel : nullptr;
     if (!((!model && source) || dirty)) return;
     if (CueStickModel* old = model.Get()) Object::Destroy(old->GetGameObject());

@@ -73,7 +73,9 @@ void LaserCuePEffect::Initialize(V2KorvelGameManager* gameManager) {
     CueStickEffect::Initialize(gameManager);
 }
 
-void LaserCuePEffect::Initialize(WebApiConnection* webApiConnection) { mWebConnection = Ref<WebApiConnection>(webApiConnection); }
+void LaserCuePEffect::Initialize(WebApiConnection* webApiConnection) {
+    mWebConnection = Ref<WebApiConnection>(webApiConnection);
+}
 
 void LaserCuePEffect::Charge() {
     CueStickEffect::Charge();

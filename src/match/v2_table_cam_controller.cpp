@@ -39,19 +39,22 @@ void V2TableCamController::OnDestroy() {
 }
 
 float V2TableCamController::TopCameraSize(float orthographicSize, float aspect) {
-    return aspect > 0 && aspect < SixteenByNineRatio ? orthographicSize * SixteenByNineRatio / aspect : orthographicSize;
+    return aspect > 0 && aspect < SixteenByNineRatio ? orthographicSize * SixteenByNineRatio / aspect
+                                                     : orthographicSize;
 }
 
 void V2TableCamController::SetTopCameraSize() {
     Camera* top = TopCamera.Get();
     if (!top) return;
-    const float aspect = Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : SixteenByNineRatio;
+    const float aspect =
+        Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : SixteenByNineRatio;
     const float size = TopCameraSize(OrthographicSize, aspect);
     if (top->Orthographic) {
         top->OrthographicSize = size;
         return;
     }
-    top->SetProjectionMatrix(Matrix4x4::Ortho(-size * aspect, size * aspect, -size, size, top->NearClipPlane, top->FarClipPlane));
+    top->SetProjectionMatrix(
+        Matrix4x4::Ortho(-size * aspect, size * aspect, -size, size, top->NearClipPlane, top->FarClipPlane));
 }
 
 void V2TableCamController::ChangeTargetToRepositionBall() {

@@ -28,7 +28,8 @@ void V2TransparentDecoration::Find() {
             if (Camera* rendered = orbiter->RenderedCamera.Get()) mCueCamera = Ref<Transform>(rendered->GetTransform());
     if (!mFocusCamera)
         if (const V2CameraManager* cameras = gm->GameCameraManager.Get())
-            if (Camera* focus = cameras->TargetBallFocusCamera.Get()) mFocusCamera = Ref<Transform>(focus->GetTransform());
+            if (Camera* focus = cameras->TargetBallFocusCamera.Get())
+                mFocusCamera = Ref<Transform>(focus->GetTransform());
 }
 
 void V2TransparentDecoration::Start() {
@@ -68,7 +69,8 @@ void V2TransparentDecoration::Update() {
     if (mTweenType == TweenType::None) return;
     const bool fadingOut = mTweenType == TweenType::Trans;
     mTransTime += (fadingOut ? 2.0f : 4.0f) * Time::DeltaTime();
-    const Color colour = fadingOut ? Color::Lerp(OpaqueColor, TransColor, mTransTime) : Color::Lerp(TransColor, OpaqueColor, mTransTime);
+    const Color colour =
+        fadingOut ? Color::Lerp(OpaqueColor, TransColor, mTransTime) : Color::Lerp(TransColor, OpaqueColor, mTransTime);
     if (GameObject* lamp = TableLampLod0.Get())
         if (auto* r = lamp->GetComponentInChildren<Renderer>(true))
             if (const MaterialPtr& m = r->SharedMaterial()) m->SetColor("_Color", colour);

@@ -28,7 +28,8 @@ void ZuhmelTv::DownloadTessamTvTexture() {
     const V2MultiSessionClient* client = gm ? gm->ClientConnection.Get() : nullptr;
     WebApiConnection* web = client ? client->WebConnection.Get() : nullptr;
     if (!web) return;
-    if (TvImagesName.size() > MaxScreens) Logger::LogError("ZuhmelTv: more pictures than screens; the extra ones are not shown");
+    if (TvImagesName.size() > MaxScreens)
+        Logger::LogError("ZuhmelTv: more pictures than screens; the extra ones are not shown");
     const std::string base = web->ContentHost + "images/tessamTv";
     for (size_t i = 0; i < TvImagesName.size() && i < mCallBacks.size(); ++i)
         web->DownloadTexture(base + TvImagesName[i] + ".jpg", GetInstanceID(), mCallBacks[i], true, nullptr);

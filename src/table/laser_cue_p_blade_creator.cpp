@@ -73,13 +73,15 @@ void LaserCuePBladeCreator::RecreateBlade() {
     const float bodyHeight = BladeHeight * (1 - BladeTipPercent);
     MeshPtr body = Cone(NumberOfSides, BottomRadius, TopRadius, bodyHeight, true, false);
     body->Name = "LaserCuePMeshBladeBody";
-    MeshPtr tip = Cone(NumberOfSides, TopRadius, TopRadius * BladeTipRadiusPercent, BladeHeight * BladeTipPercent, false, true);
+    MeshPtr tip =
+        Cone(NumberOfSides, TopRadius, TopRadius * BladeTipRadiusPercent, BladeHeight * BladeTipPercent, false, true);
     tip->Name = "LaserCuePMeshBladeTip";
     MeshPtr blade = Mesh::Create();
     blade->Name = "LaserCuePMesh";
     const CombineInstance parts[] = {
         {body, Matrix4x4::Identity()},
-        {tip, Matrix4x4::TRS({0, BladeHeight - BladeHeight * BladeTipPercent, 0}, Quaternion::Identity(), Vector3::One())},
+        {tip,
+         Matrix4x4::TRS({0, BladeHeight - BladeHeight * BladeTipPercent, 0}, Quaternion::Identity(), Vector3::One())},
     };
     blade->CombineMeshes(parts, true);
     blade->RecalculateBounds();

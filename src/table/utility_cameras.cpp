@@ -71,7 +71,8 @@ void TouchCamera::Update() {
     if (length <= 0 || oldTouchDistance <= 0) return;
     // The pinch's centre: (first + second - screen) x size / height is the offset of the old centre.
     move((*oldTouchPositions[0] + *oldTouchPositions[1] - screen) * 0.5f, size);
-    const float turn = std::asin(std::clamp((oldTouchVector.y * v.x - oldTouchVector.x * v.y) / oldTouchDistance / length, -1.0f, 1.0f));
+    const float turn = std::asin(
+        std::clamp((oldTouchVector.y * v.x - oldTouchVector.x * v.y) / oldTouchDistance / length, -1.0f, 1.0f));
     t->SetLocalRotation(t->LocalRotation() * Quaternion::Euler(0, 0, turn * Mathf::Rad2Deg));
     cam->OrthographicSize = size * oldTouchDistance / length;
     move((p0 + p1 - screen) * -0.5f, cam->OrthographicSize);

@@ -33,9 +33,9 @@ struct RoomLook : ::testing::Test, Testing::TablelessMatch {
         user->UserId = "me";
         auto other = std::make_shared<QuendraService::UserData>();
         other->UserId = "computer";
-        BuildScene(std::make_shared<QuendraService::MatchData>(user, other, "", 0, "", "", QuendraService::GameType::EightBall,
-                                                               QuendraService::MatchType::VersusAI, QuendraService::Bet::Casual,
-                                                               Guid::NewGuid(), 0, false),
+        BuildScene(std::make_shared<QuendraService::MatchData>(
+                       user, other, "", 0, "", "", QuendraService::GameType::EightBall,
+                       QuendraService::MatchType::VersusAI, QuendraService::Bet::Casual, Guid::NewGuid(), 0, false),
                    nullptr);
         gm->IsGameStarted = true;
         // The room finds the match by this name.
@@ -106,7 +106,7 @@ TEST_F(RoomLook, AScreenWhoseDownloadFailedShowsBlank) {
     tv->OnTessamTextureOnTv1(nullptr);
     EXPECT_TRUE(screens[0]->GetGameObject()->ActiveSelf()) << "a failed download still switches the screen on";
     EXPECT_EQ(screens[0]->GetMaterial()->GetTexture("_MainTex"), nullptr);
-    tv->OnTessamTextureOnTv4(picture);  // no fourth screen: nothing happens
+    tv->OnTessamTextureOnTv4(picture); // no fourth screen: nothing happens
 }
 
 } // namespace

@@ -67,10 +67,12 @@ TEST_F(TableLook, EveryCameraOfEachGameShowsTheLitRoom) {
         ASSERT_NE(lamp, nullptr);
         const Camera* cueCamera = gm->CueCamera ? gm->CueCamera->RenderedCamera.Get() : nullptr;
         ASSERT_NE(cueCamera, nullptr);
-        EXPECT_EQ(lamp->IsTransparent(), cueCamera->GetTransform()->Position().y > lamp->TableLampLod0->GetTransform()->Position().y - 0.5f)
+        EXPECT_EQ(lamp->IsTransparent(),
+                  cueCamera->GetTransform()->Position().y > lamp->TableLampLod0->GetTransform()->Position().y - 0.5f)
             << name;
         // The side camera looks at the table's centre while the cue ball waits in hand.
-        if (GameObject* table = gm->TableInstantiator->SelectedTable()) cameras->SetSideCameraTarget(table->GetTransform());
+        if (GameObject* table = gm->TableInstantiator->SelectedTable())
+            cameras->SetSideCameraTarget(table->GetTransform());
         cameras->SwitchState(V2CamManagerState::Spectate);
         Step(20);
         Shot(std::string("look_") + name + "_side");
@@ -99,7 +101,11 @@ TEST_F(TableLook, TheSpecialCuesShowTheirEffectsInTheAimView) {
         gm->Cue->SetCueSticksDirty(true, false);
         gm->Cue->SetRenderers(false);
         Step(2);
-        ASSERT_TRUE(StepUntil([&] { return models->PlayerCueStickModel() && models->PlayerCueStickModel()->GetGameObject()->ActiveSelf(); }, 120))
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return models->PlayerCueStickModel() && models->PlayerCueStickModel()->GetGameObject()->ActiveSelf();
+            },
+            120))
             << cue;
         gm->Cue->SetAimDistance(1.0f);
         Step(60);

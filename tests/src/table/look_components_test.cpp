@@ -40,7 +40,8 @@ TEST_F(LookComponents, TheBladeIsABodyAndANarrowerTipWithCapsAndASeam) {
     EXPECT_EQ(cone->Normals()[n + 1], Vector3::Up());
     const size_t side = 2 * n + 2;
     EXPECT_NEAR(cone->Vertices()[side].y, 5.0f, 1e-5f);
-    EXPECT_NEAR(std::hypot(cone->Vertices()[side].x, cone->Vertices()[side].z), 1.0f, 1e-5f) << "the side's top at the top radius";
+    EXPECT_NEAR(std::hypot(cone->Vertices()[side].x, cone->Vertices()[side].z), 1.0f, 1e-5f)
+        << "the side's top at the top radius";
     EXPECT_NEAR(std::hypot(cone->Vertices()[side + 1].x, cone->Vertices()[side + 1].z), 2.0f, 1e-5f);
     EXPECT_NEAR(cone->Normals()[side + 2].y, 0.0f, 1e-6f);
     EXPECT_EQ(cone->Uvs()[side], (Vector2{0, 1}));
@@ -121,7 +122,8 @@ TEST_F(LookComponents, TheTopViewKeepsTheTableWidthOnNarrowScreens) {
         float aspect, size;
     };
     const Case cases[] = {{4.0f / 3.0f, 1.3333333f * 6}, {16.0f / 9.0f, 6}, {21.0f / 9.0f, 6}};
-    for (const Case& c : cases) EXPECT_NEAR(V2TableCamController::TopCameraSize(6, c.aspect), c.size, 1e-4f) << c.aspect;
+    for (const Case& c : cases)
+        EXPECT_NEAR(V2TableCamController::TopCameraSize(6, c.aspect), c.size, 1e-4f) << c.aspect;
 
     // A perspective top camera gets an orthographic projection of that size.
     Screen::Report(1024, 768, false);
