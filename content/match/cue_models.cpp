@@ -30,11 +30,6 @@ namespace Quendra {
 
 namespace {
 
-Color32 C32(Color c) {
-    auto b = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return {b(c.r), b(c.g), b(c.b), b(c.a)};
-}
-
 // A soft round spot, white, for the particles.
 const TexturePtr& Spot() {
     static const TexturePtr t = [] {
@@ -82,7 +77,7 @@ TexturePtr Picture(const CueStyle& s) {
         const Color c = k > 0.985f ? s.Tip : k > 0.5f ? s.Shaft : k > 0.47f ? s.Joint : s.Butt;
         for (int x = 0; x < w; ++x) {
             const float dx = std::fabs(x + 0.5f - w / 2.0f);
-            if (dx <= half) t->SetPixel(x, y, C32(Color::Lerp(c, Color::White(), dx < half * 0.3f ? 0.2f : 0.0f)));
+            if (dx <= half) t->SetPixel(x, y, Color32::FromColor(Color::Lerp(c, Color::White(), dx < half * 0.3f ? 0.2f : 0.0f)));
         }
     }
     return t;

@@ -1,6 +1,8 @@
 #include "content/match/room_decor.h"
 
 #include <cmath>
+#include <map>
+#include <vector>
 #include <string>
 
 #include "content/tables/table_layouts.h"
@@ -11,6 +13,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/material.h"
+#include "platform/render/matrix4x4.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
@@ -187,10 +191,10 @@ void AddFurniture(GameObject* root, const RoomDecor::Room& room) {
     // Bottles on the bar.
     const Color bottles[] = {Color::FromBytes(40, 110, 50), Color::FromBytes(120, 60, 20),
                              Color::FromBytes(190, 190, 200), Color::FromBytes(90, 20, 30)};
-    for (int i = 0; i < 8; ++i) {
-        MaterialPtr glass = Lit(bottles[i % 4], 0.95f);
-        Part(bar, "Bottle", {-0.8f, 11.9f, -9.0f + i * 2.5f}, MeshBuilder::Cylinder(0.35f, 0.3f, 2.2f, 12), glass);
-    }
+    MaterialPtr glass[4];
+    for (int i = 0; i < 4; ++i) glass[i] = Lit(bottles[i], 0.95f);
+    const MeshPtr bottle = MeshBuilder::Cylinder(0.35f, 0.3f, 2.2f, 12);
+    for (int i = 0; i < 8; ++i) Part(bar, "Bottle", {-0.8f, 11.9f, -9.0f + i * 2.5f}, bottle, glass[i % 4]);
     // A shelf of books by the east wall.
     GameObject* shelf = Node(root, "Bookshelf", {room.Length / 2 - 2.0f, floor, -room.Width * 0.3f});
     Part(shelf, "Case", {0, 9.0f, 0}, MeshBuilder::Box({2.5f, 18.0f, 10}), wood);
@@ -233,13 +237,41 @@ void AddFurniture(GameObject* root, const RoomDecor::Room& room) {
     }
 }
 
+// The furniture never moves: its parts become one mesh per material, so the room costs a handful of draws.
+void MergeStatic(GameObject* furniture) {
+    const Transform* root = furniture->GetTransform();
+    const Matrix4x4 toRoot = Matrix4x4::TRS(root->Position(), root->Rotation(), root->LossyScale()).Inverse();
+    std::map<Material*, std::pair<MaterialPtr, std::vector<CombineInstance>>> byMaterial;
+    std::vector<GameObject*> merged;
+    for (MeshRenderer* r : furniture->GetComponentsInChildren<MeshRenderer>(true)) {
+        const auto* filter = r->GetGameObject()->GetComponent<MeshFilter>();
+        if (!filter || !filter->SharedMesh || !r->SharedMaterial()) continue;
+        const Transform* t = r->GetTransform();
+        auto& slot = byMaterial[r->SharedMaterial().get()];
+        slot.first = r->SharedMaterial();
+        slot.second.push_back({filter->SharedMesh, toRoot * Matrix4x4::TRS(t->Position(), t->Rotation(), t->LossyScale())});
+        merged.push_back(r->GetGameObject());
+    }
+    for (GameObject* go : merged) Object::DestroyImmediate(go);
+    for (auto& [key, entry] : byMaterial) {
+        MeshPtr mesh = Mesh::Create();
+        mesh->CombineMeshes(entry.second, true);
+        mesh->RecalculateBounds();
+        GameObject* go = Node(furniture, "Merged", {});
+        go->AddComponent<MeshFilter>()->SharedMesh = std::move(mesh);
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(entry.first);
+    }
+}
+
 } // namespace
 
 void RoomDecor::Build(GameObject* root, const Room& room) {
     AddTableLamp(root, room);
     AddScreens(root, room);
     AddNeonSign(root, room);
-    AddFurniture(root, room);
+    GameObject* furniture = Node(root, "Furniture", {});
+    AddFurniture(furniture, room);
+    MergeStatic(furniture);
 }
 
 } // namespace Quendra

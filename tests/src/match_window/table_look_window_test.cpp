@@ -29,17 +29,9 @@ namespace {
 using QuendraService::GameType;
 
 struct TableLook : WindowedMatchTest {
-    void Open(GameType game) {
-        match.reset();
-        LocalMatchLauncher::Options options;
-        options.TheGameType = game;
-        WindowSettings settings;
-        settings.VSync = false;
-        auto opened = WindowedMatch::Open(options, settings);
-        ASSERT_TRUE(opened) << opened.Error();
-        match = std::move(opened.Value());
-        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-        FollowEngineClock();
+    // A hot-seat match of the game, started and settled.
+    void OpenStarted(GameType game) {
+        ASSERT_NO_FATAL_FAILURE(Open(game));
         ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
         Step(30);
     }
@@ -59,7 +51,7 @@ TEST_F(TableLook, EveryCameraOfEachGameShowsTheLitRoom) {
     const std::pair<GameType, const char*> games[] = {
         {GameType::EightBall, "eightball"}, {GameType::Snooker, "snooker"}, {GameType::ThreeCushion, "threecushion"}};
     for (const auto& [game, name] : games) {
-        ASSERT_NO_FATAL_FAILURE(Open(game));
+        ASSERT_NO_FATAL_FAILURE(OpenStarted(game));
         V2CameraManager* cameras = gm->GameCameraManager.Get();
         Shot(std::string("look_") + name + "_start");
         // The lamp fades while the cue camera is up in the top view for ball in hand, and stays when it aims below.
@@ -92,7 +84,7 @@ TEST_F(TableLook, EveryCameraOfEachGameShowsTheLitRoom) {
 
 // Each special cue in the aim view, pulled back: the blade, the fire and the aura on the screen.
 TEST_F(TableLook, TheSpecialCuesShowTheirEffectsInTheAimView) {
-    ASSERT_NO_FATAL_FAILURE(Open(GameType::ThreeCushion));
+    ASSERT_NO_FATAL_FAILURE(OpenStarted(GameType::ThreeCushion));
     PlayerData* session = GameObject::Find("WebConnection")->GetComponent<WebApiConnection>()->PlayerData.get();
     ASSERT_NE(session, nullptr);
     auto* models = gm->Cue->GetComponent<CueStickModelManager>();
