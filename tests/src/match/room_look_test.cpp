@@ -1,6 +1,11 @@
 // The room's lamp over the table and its TV screens, on a match scene without a table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
 #include "match/synchronized_orbiter.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -107,6 +112,20 @@ TEST_F(RoomLook, AScreenWhoseDownloadFailedShowsBlank) {
     EXPECT_TRUE(screens[0]->GetGameObject()->ActiveSelf()) << "a failed download still switches the screen on";
     EXPECT_EQ(screens[0]->GetMaterial()->GetTexture("_MainTex"), nullptr);
     tv->OnTessamTextureOnTv4(picture); // no fourth screen: nothing happens
+}
+
+// The content host's TV pictures the rooms name are there and decode.
+TEST(RoomPictures, TheScreensPicturesDecode) {
+    for (const char* name : {"Match", "League", "Sunset"}) {
+        const std::filesystem::path path =
+            std::filesystem::path(QUENDRA_SOURCE_DIR) / "server/content/host/images" / (std::string("tessamTv") + name + ".jpg");
+        std::ifstream in(path, std::ios::binary);
+        ASSERT_TRUE(in) << path;
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto picture = Texture::FromImageBytes(bytes);
+        ASSERT_TRUE(picture) << path << ": " << picture.Error();
+        EXPECT_EQ(picture.Value()->Width() * 9, picture.Value()->Height() * 16) << "a 16:9 screen";
+    }
 }
 
 } // namespace
