@@ -77,7 +77,8 @@ TexturePtr Picture(const CueStyle& s) {
         const Color c = k > 0.985f ? s.Tip : k > 0.5f ? s.Shaft : k > 0.47f ? s.Joint : s.Butt;
         for (int x = 0; x < w; ++x) {
             const float dx = std::fabs(x + 0.5f - w / 2.0f);
-            if (dx <= half) t->SetPixel(x, y, Color32::FromColor(Color::Lerp(c, Color::White(), dx < half * 0.3f ? 0.2f : 0.0f)));
+            if (dx <= half)
+                t->SetPixel(x, y, Color32::FromColor(Color::Lerp(c, Color::White(), dx < half * 0.3f ? 0.2f : 0.0f)));
         }
     }
     return t;

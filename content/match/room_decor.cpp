@@ -249,7 +249,8 @@ void MergeStatic(GameObject* furniture) {
         const Transform* t = r->GetTransform();
         auto& slot = byMaterial[r->SharedMaterial().get()];
         slot.first = r->SharedMaterial();
-        slot.second.push_back({filter->SharedMesh, toRoot * Matrix4x4::TRS(t->Position(), t->Rotation(), t->LossyScale())});
+        slot.second.push_back(
+            {filter->SharedMesh, toRoot * Matrix4x4::TRS(t->Position(), t->Rotation(), t->LossyScale())});
         merged.push_back(r->GetGameObject());
     }
     for (GameObject* go : merged) Object::DestroyImmediate(go);

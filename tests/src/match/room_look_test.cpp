@@ -117,8 +117,8 @@ TEST_F(RoomLook, AScreenWhoseDownloadFailedShowsBlank) {
 // The content host's TV pictures the rooms name are there and decode.
 TEST(RoomPictures, TheScreensPicturesDecode) {
     for (const char* name : {"Match", "League", "Sunset"}) {
-        const std::filesystem::path path =
-            std::filesystem::path(QUENDRA_SOURCE_DIR) / "server/content/host/images" / (std::string("tessamTv") + name + ".jpg");
+        const std::filesystem::path path = std::filesystem::path(QUENDRA_SOURCE_DIR) / "server/content/host/images" /
+                                           (std::string("tessamTv") + name + ".jpg");
         std::ifstream in(path, std::ios::binary);
         ASSERT_TRUE(in) << path;
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
