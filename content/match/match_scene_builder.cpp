@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/match/cue_models.h"
 #include "content/match/match_hud_builder.h"
 #include "content/match/room_scene_builder.h"
 #include "content/tables/table_layouts.h"
@@ -52,6 +53,7 @@
 #include "table/synchronized_collision_marker.h"
 #include "match/v2_aim_helper.h"
 #include "match/cue_auto_aimer.h"
+#include "match/cue_stick_model_manager.h"
 #include "match/shadow_caster.h"
 #include "match/v2_table_lod_controller.h"
 #include "match/target_ball_focus_cam.h"
@@ -65,6 +67,7 @@
 #include "table/v2_ball_indicator.h"
 #include "table/v2_table_events.h"
 #include "table/v2_table_root.h"
+#include "web/equipped_item_data.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
 #include "web/records/user_data.h"
@@ -499,18 +502,31 @@ void BuildAimLine(V2KorvelGameManager& gm, GameObject& cue, GameObject& root) {
     aim->AimLine = Ref<SynchronizedAimLine>(aimLine);
 }
 
-// The model of this player's equipped cue stick (kept in the session as the match's equipped cue), or
-// empty for the house cue when nobody is logged in or nothing is equipped.
-std::string EquippedCueModel() {
+// The equipped cue stick of a match player, or none.
+const QuendraService::UserItemData* EquippedCue(const QuendraService::UserData* user) {
+    if (!user || !user->UserItems) return nullptr;
+    for (const auto& owned : *user->UserItems)
+        if (owned.Equipped && owned.ItemData && owned.ItemData->ItemClass == QuendraService::ItemClassType::CueStick)
+            return &owned;
+    return nullptr;
+}
+
+// Keeps both players' equipped cues and their models in the session, for the cue's model manager: this
+// player's from the logged-in profile, the opponent's from the match data.
+void LoadEquippedCueModels() {
     GameObject* host = GameObject::Find("WebConnection");
     WebApiConnection* web = host ? host->GetComponent<WebApiConnection>() : nullptr;
-    if (!web || !web->PlayerData || !web->PlayerData->UserData || !web->PlayerData->UserData->UserItems) return {};
-    for (const auto& owned : *web->PlayerData->UserData->UserItems)
-        if (owned.Equipped && owned.ItemData && owned.ItemData->ItemClass == QuendraService::ItemClassType::CueStick) {
-            if (web->PlayerData->UserEquippedItemData) web->PlayerData->UserEquippedItemData->EquippedCueStick = owned;
-            return owned.ItemData->ImageName;
-        }
-    return {};
+    PlayerData* session = web ? web->PlayerData.get() : nullptr;
+    if (!session) return;
+    const auto keep = [](const std::shared_ptr<EquippedItemData>& slot, const QuendraService::UserData* user) {
+        if (!slot) return;
+        const QuendraService::UserItemData* cue = EquippedCue(user);
+        if (cue) slot->EquippedCueStick = *cue;
+        slot->EquippedCueStickModel = cue ? CueModels::Template(cue->ItemData->ImageName) : nullptr;
+    };
+    keep(session->UserEquippedItemData, session->UserData.get());
+    const auto& match = session->MatchData;
+    keep(session->OpponentEquippedItemData, match ? match->Opponent.get() : nullptr);
 }
 
 // The cue: the simulated stick on its own rig (the tip is the object's origin, pointing along +z at the
@@ -530,7 +546,9 @@ void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
     GameObject* rendered = GameObject::Create("RenderedCue");
     rendered->GetTransform()->SetParent(root->GetTransform(), false);
     auto* copy = rendered->AddComponent<SynchronizedRenderObject>();
-    GameObject* model = TableVisuals::BuildCue(1.47f * PhysicsSettings::kUnitsPerMetre, EquippedCueModel());
+    // The house cue is the rendered cue's first child; the equipped models join it when they show.
+    LoadEquippedCueModels();
+    GameObject* model = CueModels::Build("");
     model->GetTransform()->SetParent(rendered->GetTransform(), false);
 
     GameObject* help = GameObject::Create("CueHelp");
@@ -553,6 +571,7 @@ void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
     // Fine control at the bottom of the bar, full power at the top.
     cue->AnimCurve = AnimationCurve({{0.0f, 0.0f, 0.0f, 0.6f}, {1.0f, 1.0f, 1.6f, 0.0f}});
     gm.Cue = Ref<V2Cue>(cue);
+    simulated->AddComponent<CueStickModelManager>()->GameManager = Ref<V2KorvelGameManager>(&gm);
     BuildAimLine(gm, *simulated, *root);
     simulated->SetActive(true);
 }

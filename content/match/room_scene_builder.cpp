@@ -1,4 +1,5 @@
 #include "content/match/room_scene_builder.h"
+#include "content/match/room_decor.h"
 
 #include "content/tables/table_layouts.h"
 #include "content/visuals/table_visuals.h"
@@ -19,13 +20,14 @@ namespace Quendra {
 namespace {
 struct RoomLook {
     int sceneLevel;
-    Color floor, walls;
+    Color floor, walls, neon;
 };
-// One colour scheme per room: dark parquet in the mansion, slate in the lounge, warm wood in the pub.
+// One colour scheme per room: dark parquet in the mansion, slate in the lounge, warm wood in the pub,
+// each with its own neon.
 constexpr RoomLook kRooms[] = {
-    {3, {0.32f, 0.20f, 0.12f, 1}, {0.55f, 0.47f, 0.38f, 1}},
-    {4, {0.16f, 0.17f, 0.20f, 1}, {0.28f, 0.31f, 0.38f, 1}},
-    {5, {0.40f, 0.26f, 0.14f, 1}, {0.45f, 0.30f, 0.22f, 1}},
+    {3, {0.32f, 0.20f, 0.12f, 1}, {0.55f, 0.47f, 0.38f, 1}, {1.0f, 0.75f, 0.3f, 1}},
+    {4, {0.16f, 0.17f, 0.20f, 1}, {0.28f, 0.31f, 0.38f, 1}, {0.3f, 0.8f, 1.0f, 1}},
+    {5, {0.40f, 0.26f, 0.14f, 1}, {0.45f, 0.30f, 0.22f, 1}, {1.0f, 0.3f, 0.6f, 1}},
 };
 
 MeshRenderer* Prop(GameObject* parent, const char* name, Vector3 position, MeshPtr mesh, MaterialPtr material) {
@@ -125,6 +127,7 @@ void RoomSceneBuilder::Build(const std::string& roomName) {
     Slab(root, "WallWest", {-kLength / 2, kFloor + kHeight / 2, 0}, {1.0f, kHeight, kWidth}, look->walls);
     TableVisuals::BuildLights(TableLayouts::EightBall())->GetTransform()->SetParent(root->GetTransform(), true);
     AddGraphicOptions(root, kLength, kWidth, kFloor);
+    RoomDecor::Build(root, {kLength, kWidth, kHeight, kFloor, look->neon});
     AddRoomTour(root, kLength, kWidth);
 }
 

@@ -1,4 +1,6 @@
 #include "content/tables/table_scene_builder.h"
+
+#include <algorithm>
 #include "content/tables/table_physics.h"
 #include "modes/challenge_manager.h"
 #include "modes/tutorial_mode.h"
@@ -134,6 +136,7 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
     GameObject* top = Child(root, "TopCamera", {0, layout.Length * 1.1f, 0});
     top->GetTransform()->LookAt({0, 0, 0}, Vector3::Forward());
     auto* topCamera = top->AddComponent<Camera>();
+    topCamera->CullingMask &= ~(1u << TableTags::RoomDecorationLayer);
     topCamera->SetEnabled(false);
     // The spectator's side camera with its four spots at the table's corners, raised, and the tournament
     // camera high over a long side.
@@ -201,6 +204,11 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
     table->ScaledComponentsContainer = Ref<Transform>(scaled->GetTransform());
     table->TopCamera = Ref<Camera>(topCamera);
     auto* cameras = root->AddComponent<V2TableCamController>();
+    // The top view holds the whole table with its rails, and room for the power bar beside it.
+    const float outerLength = layout.Length + 2 * (layout.CushionDepth + layout.RailWidth);
+    const float outerWidth = layout.Width + 2 * (layout.CushionDepth + layout.RailWidth);
+    cameras->OrthographicSize =
+        std::max(outerWidth * 0.5f * 1.25f, outerLength * 0.5f * 1.3f / V2TableCamController::SixteenByNineRatio);
     cameras->TopCamera = Ref<Camera>(topCamera);
     cameras->SideCamera = Ref<Camera>(sideCamera);
     cameras->TournamentCamera = Ref<Camera>(tournamentCamera);

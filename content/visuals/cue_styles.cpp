@@ -15,13 +15,13 @@ CueStyle CueStyles::For(std::string_view imageName) {
           Color::FromBytes(30, 110, 70), true}},
         {"MaplePro",
          {Color::FromBytes(170, 40, 40), Color::FromBytes(240, 214, 160), Color::FromBytes(212, 175, 55),
-          Color::FromBytes(150, 30, 40), true}},
+          Color::FromBytes(150, 30, 40), true, CueSpecial::Aura}},
         {"VoltCue",
          {Color::FromBytes(60, 200, 255), Color::FromBytes(200, 210, 225), Color::FromBytes(60, 200, 255),
-          Color::FromBytes(25, 40, 90), false}},
+          Color::FromBytes(25, 40, 90), false, CueSpecial::EnergyBlade}},
         {"EbonyLegend",
          {Color::FromBytes(240, 200, 60), Color::FromBytes(230, 200, 150), Color::FromBytes(240, 200, 60),
-          Color::FromBytes(18, 16, 20), false}},
+          Color::FromBytes(18, 16, 20), false, CueSpecial::Fire}},
     }};
     for (const auto& [name, style] : styles)
         if (name == imageName) return style;

@@ -6,6 +6,9 @@ namespace Quendra {
 
 // The look of each cue model, by the catalogue's picture and asset name (ImageName): the colours of its
 // tip, shaft, joint and butt. The same look draws the cue in the match and its picture in the shop.
+// The built-in effect a special cue carries beside its hit spark.
+enum class CueSpecial { None, EnergyBlade, Fire, Aura };
+
 struct CueStyle {
     Color Tip;
     Color Shaft;
@@ -13,6 +16,7 @@ struct CueStyle {
     Color Butt;
     // Whether the butt carries the wood grain (dark lacquered cues do not).
     bool Grain = true;
+    CueSpecial Special = CueSpecial::None;
 };
 
 struct CueStyles {

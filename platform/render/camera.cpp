@@ -86,14 +86,14 @@ Ray Camera::ViewportPointToRay(Vector3 v) const {
 Ray Camera::ScreenPointToRay(Vector3 s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
-    // The point at distance v.z along the ray through the viewport point, measured along the view axis.
+    // The point at distance v.z along the ray through the viewport point, measured along the view axis; taken
+    // from the ray itself, so a projection set by hand (orthographic on a perspective camera) maps as well.
     const Ray ray = ViewportPointToRay(v);
     const Transform* t = GetTransform();
     const Vector3 forward = t->Forward();
     const float along = Vector3::Dot(ray.direction, forward);
-    if (Orthographic) return ray.origin + ray.direction * (v.z - Vector3::Dot(ray.origin - t->Position(), forward));
-    const Vector3 eye = t->Position();
-    return eye + ray.direction * (along > 1e-6f ? v.z / along : 0.0f);
+    if (along <= 1e-6f) return ray.origin;
+    return ray.origin + ray.direction * ((v.z - Vector3::Dot(ray.origin - t->Position(), forward)) / along);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }

@@ -1,4 +1,5 @@
 #include "match/v2_cue.h"
+#include "match/cue_stick_model_manager.h"
 
 #include <cmath>
 #include <string>
@@ -158,7 +159,9 @@ void V2Cue::DisableCue() {
 }
 
 void V2Cue::SetRenderers(bool render) {
-    // The cue models (with their visibility flag and rebuild) follow this once they exist.
+    CueStickModelManager* models = GetComponent<CueStickModelManager>();
+    const bool changed = models && models->ShouldRender != render;
+    if (models) models->ShouldRender = render;
     if (V2AimHelper* aim = mAimHelper.Get()) {
         if (render) aim->Enable();
         else aim->Disable();
@@ -168,6 +171,14 @@ void V2Cue::SetRenderers(bool render) {
         for (Renderer* r : rendered->GetGameObject()->GetComponentsInChildren<Renderer>(true)) r->SetEnabled(render);
     if (Transform* help = mCueHelp.Get())
         if (Renderer* marker = help->GetGameObject()->GetComponent<Renderer>()) marker->SetEnabled(render);
+    if (changed) models->UpdateCueStickModels();
+}
+
+void V2Cue::SetCueSticksDirty(bool user, bool opponent) {
+    if (CueStickModelManager* models = GetComponent<CueStickModelManager>()) {
+        models->IsUserCuestickDirty = user;
+        models->IsOpponentCuestickDirty = opponent;
+    }
 }
 
 void V2Cue::Update() {

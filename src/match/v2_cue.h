@@ -73,8 +73,10 @@ public:
     // Turn start of this client (or the hot-seat partner) and every turn end.
     void EnableCue();
     void DisableCue();
-    // Shows or hides the cue (and the aim line, once there is one).
+    // Shows or hides the cue, its aim line and marker; a change of visibility updates the cue models.
     void SetRenderers(bool render);
+    // Marks the equipped cue models of this player and of the opponent for a rebuild.
+    void SetCueSticksDirty(bool user, bool opponent);
     // The power bar's release: bar value 0..1 and the spin point (x right, y up, z 0).
     void Hit(float barValue, Vector3 spinPoint);
     // The spin selector's point moves the cue's aim offset.

@@ -360,8 +360,10 @@ void V2MatchSetup::WireTable(V2TableRoot& table) {
         lod->InitReferences(mGm.GameSettingsManager.Get(), cameras);
     if (!cameras) return;
     // A table with its own camera rig registers all its cameras; a bare one only its top camera.
-    if (auto* controller = table.GetComponent<V2TableCamController>()) controller->InitReferences(cameras);
-    else cameras->RegisterCamera(V2CameraType::TopCam, table.TopCamera.Get());
+    if (auto* controller = table.GetComponent<V2TableCamController>()) {
+        controller->InitReferences(cameras);
+        controller->SetTopCameraSize();
+    } else cameras->RegisterCamera(V2CameraType::TopCam, table.TopCamera.Get());
 }
 
 void V2MatchSetup::InitDynamicReferences() {

@@ -126,6 +126,8 @@ void V2ShotFlow::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
     if (cue) cue->Hit(shot);
     if ((mGm.IsPractice || mGm.IsChallenge) && mGm.IngameUIManager) mGm.IngameUIManager->SetPracticeRepositionInteraction(false);
     OnShotApplied();
+    // The cue's listeners (hit effects, challenge and tutorial counters) hear of the strike last.
+    if (V2Cue* stick = mGm.Cue.Get()) stick->OnCueBallHit();
 }
 
 void V2ShotFlow::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) {

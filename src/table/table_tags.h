@@ -18,6 +18,8 @@ struct TableTags {
     static constexpr int CueRayLayer = 20;
     // The practice pick-up colliders around the rendered balls.
     static constexpr int PracticeBallLayer = 21;
+    // The room's hanging lamp: drawn by every camera but the top view, which looks down through it.
+    static constexpr int RoomDecorationLayer = 24;
 };
 
 } // namespace Quendra

@@ -141,6 +141,7 @@ void SettingsManager::ApplyIngameSpecialEffectSoundMute(bool isMute) {
     SettingsStore& store = SettingsStore::Shared();
     store.SetBool(kSpecialSound, !isMute);
     store.Save();
+    SpecialSoundChanged.Invoke();
 }
 
 void SettingsManager::ApplyVideoSettings(int videoSetting) {

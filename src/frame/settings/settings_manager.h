@@ -34,6 +34,8 @@ public:
 
     // Raised by ApplyVideoSettings.
     Event<> VideoSettingsChanged;
+    // Raised by ApplyIngameSpecialEffectSoundMute: the match's cue models re-read the switch.
+    Event<> SpecialSoundChanged;
 
     // Graphics quality 0 low, 1 medium, 2 high ("VideoSettings").
     int VideoSettings() const;
@@ -99,7 +101,7 @@ public:
     void SetGameManager(std::nullptr_t);
     // Mutes or unmutes the attached match's effect and interface sources.
     void ApplyIngameSfxMute(bool isMute);
-    // Stores the special-sound switch as the opposite of the flag.
+    // Stores the special-sound switch as the opposite of the flag, then raises SpecialSoundChanged.
     void ApplyIngameSpecialEffectSoundMute(bool isMute);
     // Sets the engine's quality level, switches the attached match's graphic options by the level, then
     // raises VideoSettingsChanged.

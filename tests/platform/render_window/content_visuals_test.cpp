@@ -10,8 +10,8 @@ using namespace Quendra;
 TEST(GameSounds, EveryEffectAndInterfaceSoundIsAShortAudibleClip) {
     const char* names[] = {"BallHitBall", "BallPocketed", "CueHit", "CushionHit", "ClothPocketed", "Info", "ButtonClick",
                            "MenuClick", "GetReady", "Win", "Lose", "YouAreBreaking", "MouseOver", "TurnWarning", "TimeRunOut"};
-    // The effects, the interface sounds, the turn timer's two and the lobby's music loop.
-    EXPECT_EQ(GameSounds::Names().size(), 5u + 23u + 2u + 1u);
+    // The effects, the interface sounds, the energy blade's seven, the turn timer's two and the lobby's music loop.
+    EXPECT_EQ(GameSounds::Names().size(), 5u + 23u + 7u + 2u + 1u);
     for (const char* name : names) {
         const AudioClipPtr clip = GameSounds::Get(name);
         ASSERT_TRUE(clip) << name;

@@ -36,6 +36,19 @@ struct WindowedMatchTest : ::testing::Test {
     static void FollowEngineClock() {
         for (V2TurnTimer* timer : Object::FindObjectsOfType<V2TurnTimer>(true)) timer->Clock = [] { return Time::GameTimeAsDouble(); };
     }
+    // Reopens the window on a hot-seat match of another game.
+    void Open(QuendraService::GameType game) {
+        match.reset();
+        LocalMatchLauncher::Options options;
+        options.TheGameType = game;
+        WindowSettings settings;
+        settings.VSync = false;
+        auto opened = WindowedMatch::Open(options, settings);
+        ASSERT_TRUE(opened) << opened.Error();
+        match = std::move(opened.Value());
+        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+        FollowEngineClock();
+    }
     void TearDown() override {
         match.reset();
         Input::Reset();

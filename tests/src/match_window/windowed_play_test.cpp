@@ -71,19 +71,6 @@ struct WindowedPlay : WindowedMatchTest {
         ASSERT_TRUE(StepUntil([&] { return State() == Break; }, 600)) << "state " << State();
         ASSERT_TRUE(StepUntil([&] { return Current() == AimView(); }, 120)) << "the break is aimed from the aim camera";
     }
-    // Reopens the window on a hot-seat match of another game.
-    void Open(GameType game) {
-        match.reset();
-        LocalMatchLauncher::Options options;
-        options.TheGameType = game;
-        WindowSettings settings;
-        settings.VSync = false;
-        auto opened = WindowedMatch::Open(options, settings);
-        ASSERT_TRUE(opened) << opened.Error();
-        match = std::move(opened.Value());
-        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-        FollowEngineClock();
-    }
     // Drags the power bar from its top to its bottom and lets go: the ball runs and the turn goes on.
     void ShootWithThePowerBar(const V2CueBall& ball, float radius) {
         const Rect bar = gm->IngameUIManager->PowerController->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();

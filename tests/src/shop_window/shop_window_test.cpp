@@ -79,8 +79,11 @@ TEST_F(ShopWindowTest, ACueBoughtAndEquippedInTheInventoryIsTheCueOfTheNextMatch
     EXPECT_EQ(stats.Power, 4);
     EXPECT_EQ(stats.Spin, 3);
     EXPECT_EQ(stats.Helper, 3);
-    GameObject* butt = GameObject::Find("RenderedCue/Cue/Butt");
+    // The equipped model sits beside the house cue and is the one shown on the player's turn.
+    ASSERT_TRUE(StepUntil([&] { return GameObject::Find("RenderedCue/AshStriker/Cue/Butt") != nullptr; }, 600));
+    GameObject* butt = GameObject::Find("RenderedCue/AshStriker/Cue/Butt");
     ASSERT_NE(butt, nullptr);
+    EXPECT_TRUE(butt->ActiveInHierarchy());
     const Color drawn = butt->GetComponent<MeshRenderer>()->SharedMaterial()->GetMainColor();
     const Color ash = CueStyles::For("AshStriker").Butt;
     EXPECT_NEAR(drawn.g, ash.g, 0.01f);

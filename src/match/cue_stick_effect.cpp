@@ -1,0 +1,99 @@
+#include "match/cue_stick_effect.h"
+
+#include <algorithm>
+
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/v2_power_controller.h"
+
+#include "match/v2_cue.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_mouse_orbiter.h"
+#include "match/v2_player_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/object_template.h"
+#include "platform/engine/transform.h"
+#include "table/v2_cue_ball.h"
+
+namespace Quendra {
+
+void CueStickEffect::Initialize(V2KorvelGameManager* gameManager) {
+    mGameManager = Ref<V2KorvelGameManager>(gameManager);
+}
+
+void CueStickEffect::Initialize(WebApiConnection*) {}
+
+V2KorvelGameManager* CueStickEffect::GameManager() const { return mGameManager.Get(); }
+
+void CueStickEffect::Charge() { SubscribeToEffectEvents(); }
+
+void CueStickEffect::SubscribeToEffectEvents() {
+    V2KorvelGameManager* gm = mGameManager.Get();
+    V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+    if (!cue) return;
+    const Ref<CueStickEffect> self(this);
+    mHitTokens.push_back(cue->CueBallHit.Add([this, self] {
+        if (self) OnHit();
+    }));
+}
+
+void CueStickEffect::UnsubscribeFromEffectEvents() {
+    V2KorvelGameManager* gm = mGameManager.Get();
+    V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+    if (cue)
+        for (EventToken token : mHitTokens) cue->CueBallHit.Remove(token);
+    mHitTokens.clear();
+}
+
+void CueStickEffect::UnsubscribeOne() {
+    if (mHitTokens.empty()) return;
+    V2KorvelGameManager* gm = mGameManager.Get();
+    if (V2Cue* cue = gm ? gm->Cue.Get() : nullptr) cue->CueBallHit.Remove(mHitTokens.back());
+    mHitTokens.pop_back();
+}
+
+bool CueStickEffect::IsMyTurn() const {
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    return gm && gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn();
+}
+
+// Tuned on a cue that rests 2 units behind the ball and pulls back 6 more: our rig's pull-back is brought
+// onto that scale, so a full pull reads as the full effect, as the opponent's mirrored power does.
+float CueStickEffect::RigDistance() const {
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+    const V2MouseOrbiter* rig = cue ? cue->CueOrbiter() : nullptr;
+    if (!rig || cue->MaxDistance <= 0) return 2.0f;
+    return 2.0f + 6.0f * std::clamp((rig->Distance - rig->FirstDistance()) / cue->MaxDistance, 0.0f, 1.0f);
+}
+
+float CueStickEffect::MirroredPower() const {
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    const IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
+    const V2PowerController* bar = ui ? ui->PowerController.Get() : nullptr;
+    return bar ? bar->PowerSync : 0.0f;
+}
+
+void CueStickEffect::OnHit() {
+    if (GameObject* old = mLastHitEffect.Get()) Object::Destroy(old);
+    mLastHitEffect = Ref<GameObject>();
+    // Spawned where the template sits on the effect, then moved along the cue onto the contact point.
+    if (GameObject* effect =
+            OnHitEffectPrefab ? Object::Instantiate(*OnHitEffectPrefab, transform(), false) : nullptr) {
+        mLastHitEffect = Ref<GameObject>(effect);
+        Transform* t = effect->GetTransform();
+        const V2KorvelGameManager* gm = mGameManager.Get();
+        const V2CueBall* ball = gm ? gm->WhiteBall.Get() : nullptr;
+        const Transform* rendered = ball ? ball->RendererTransform() : nullptr;
+        const V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+        const V2MouseOrbiter* rig = cue ? cue->CueOrbiter() : nullptr;
+        if (rendered && rig) {
+            const Vector3 toBall = (rendered->Position() - transform()->Position()).Normalized();
+            t->SetPosition(t->Position() + toBall * rig->Distance * gm->RenderScaleMultiplier());
+        }
+        t->SetParent(transform()->Root(), true);
+        effect->SetActive(true);
+    }
+    UnsubscribeOne();
+}
+
+} // namespace Quendra

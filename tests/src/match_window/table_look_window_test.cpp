@@ -1,0 +1,110 @@
+// What a player sees of the table and the room in a windowed match of each game, from every camera the
+// match switches to, and the equipped cue's model with its effect; pictures go to build/screenshots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include "windowed_match_test.h"
+#include "../frame/console_capture.h"
+#include "match/v2_camera_manager.h"
+#include "content/match/cue_models.h"
+#include "match/cue_stick_model.h"
+#include "match/cue_stick_model_manager.h"
+#include "match/v2_cue.h"
+#include "match/v2_korvel_game_manager.h"
+#include "web/equipped_item_data.h"
+#include "web/player_data.h"
+#include "match/v2_instantiator.h"
+#include "match/v2_transparent_decoration.h"
+#include "match/synchronized_orbiter.h"
+#include "platform/render/camera.h"
+#include "platform/engine/transform.h"
+#include "platform/render/render_system.h"
+#include "platform/render/texture.h"
+#include "platform/render/window.h"
+
+namespace Quendra {
+namespace {
+
+using QuendraService::GameType;
+
+struct TableLook : WindowedMatchTest {
+    // A hot-seat match of the game, started and settled.
+    void OpenStarted(GameType game) {
+        ASSERT_NO_FATAL_FAILURE(Open(game));
+        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+        Step(30);
+    }
+    // The frame as the player sees it, the interface included.
+    void Shot(const std::string& name) {
+        const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / (name + ".png")).string();
+        match->GetWindow().Renderer().RequestFrameCapture(path);
+        Step();
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+};
+
+TEST_F(TableLook, EveryCameraOfEachGameShowsTheLitRoom) {
+    ConsoleCapture console;
+    const std::pair<GameType, const char*> games[] = {
+        {GameType::EightBall, "eightball"}, {GameType::Snooker, "snooker"}, {GameType::ThreeCushion, "threecushion"}};
+    for (const auto& [game, name] : games) {
+        ASSERT_NO_FATAL_FAILURE(OpenStarted(game));
+        V2CameraManager* cameras = gm->GameCameraManager.Get();
+        Shot(std::string("look_") + name + "_start");
+        // The lamp fades while the cue camera is up in the top view for ball in hand, and stays when it aims below.
+        auto* lamp = Object::FindObjectOfType<V2TransparentDecoration>();
+        ASSERT_NE(lamp, nullptr);
+        const Camera* cueCamera = gm->CueCamera ? gm->CueCamera->RenderedCamera.Get() : nullptr;
+        ASSERT_NE(cueCamera, nullptr);
+        EXPECT_EQ(lamp->IsTransparent(),
+                  cueCamera->GetTransform()->Position().y > lamp->TableLampLod0->GetTransform()->Position().y - 0.5f)
+            << name;
+        // The side camera looks at the table's centre while the cue ball waits in hand.
+        if (GameObject* table = gm->TableInstantiator->SelectedTable())
+            cameras->SetSideCameraTarget(table->GetTransform());
+        cameras->SwitchState(V2CamManagerState::Spectate);
+        Step(20);
+        Shot(std::string("look_") + name + "_side");
+        cameras->SelectCamera(V2CameraType::TournamentCam);
+        Step(5);
+        Shot(std::string("look_") + name + "_tournament");
+        cameras->SelectCamera(V2CameraType::TopCam);
+        Step(5);
+        Shot(std::string("look_") + name + "_top");
+        cameras->ChangeToWanderCamera();
+        Step(90);
+        Shot(std::string("look_") + name + "_wander");
+        cameras->StopWandering();
+    }
+    for (const auto& [level, line] : console.Lines()) EXPECT_NE(level, Console::Level::Error) << line;
+}
+
+// Each special cue in the aim view, pulled back: the blade, the fire and the aura on the screen.
+TEST_F(TableLook, TheSpecialCuesShowTheirEffectsInTheAimView) {
+    ASSERT_NO_FATAL_FAILURE(OpenStarted(GameType::ThreeCushion));
+    PlayerData* session = GameObject::Find("WebConnection")->GetComponent<WebApiConnection>()->PlayerData.get();
+    ASSERT_NE(session, nullptr);
+    auto* models = gm->Cue->GetComponent<CueStickModelManager>();
+    for (const char* cue : {"VoltCue", "EbonyLegend", "MaplePro"}) {
+        session->UserEquippedItemData->EquippedCueStickModel = CueModels::Template(cue);
+        gm->Cue->SetCueSticksDirty(true, false);
+        gm->Cue->SetRenderers(false);
+        Step(2);
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return models->PlayerCueStickModel() && models->PlayerCueStickModel()->GetGameObject()->ActiveSelf();
+            },
+            120))
+            << cue;
+        gm->Cue->SetAimDistance(1.0f);
+        Step(60);
+        Shot(std::string("cue_") + cue);
+        gm->Cue->SetAimDistance(0.0f);
+    }
+}
+
+} // namespace
+} // namespace Quendra
