@@ -24,6 +24,8 @@ class GameContent;
 class PushHub;
 class MailStore;
 class SocialStore;
+class StandingsStore;
+class AdvertStore;
 
 // What a route handler gets: the body text, the caller (when the route needs a bearer) and the service.
 struct RouteCall {
@@ -100,6 +102,15 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
 void AddSocialRoutes(RouteTable& table, SocialStore& social, MailStore& mail);
 // The mailbox, kept in its own store.
 void AddMailRoutes(RouteTable& table, MailStore& mail);
+
+// Leaderboards and the friends ranking, computed from the results kept in `standings`.
+void AddLeaderboardRoutes(RouteTable& table, StandingsStore& standings, SocialStore& social);
+// Player details, statistics, trophies and the rated flag.
+void AddProfileRoutes(RouteTable& table, StandingsStore& standings);
+// The news of every language from `contentFolder`/news.json.
+void AddNewsRoutes(RouteTable& table, const std::filesystem::path& contentFolder);
+// Rewarded-video counters and claims; the placements from `contentFolder`/adverts.json.
+void AddAdvertRoutes(RouteTable& table, AdvertStore& adverts, const std::filesystem::path& contentFolder);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);
