@@ -12,6 +12,8 @@
 #include "content/lobby/friend_detail_view.h"
 #include "content/lobby/friend_list_view.h"
 #include "content/lobby/mailbox_view.h"
+#include "content/lobby/leaderboards_view.h"
+#include "social/leaderboards_panel.h"
 
 #include <cmath>
 
@@ -144,6 +146,12 @@ MainPanel* BuildMain(RectTransform* parent) {
                                     {250, 80}, false, 28);
     Place(RectOf(mail), {0.5f, 0.5f}, {135, -260});
     mail->OnClick.Add([open] { open(PanelType::MailboxPanel); });
+    KorvelButton* ranking = MakeButton(felt->GetRectTransform(), "RankingButton", "ID_Leaderboards", {250, 80}, false, 28);
+    Place(RectOf(ranking), {0.5f, 0.5f}, {-405, -260});
+    ranking->OnClick.Add([open] { open(PanelType::Leaderboards); });
+    KorvelButton* profile = MakeButton(felt->GetRectTransform(), "ProfileButton", "ID_Profile", {250, 80}, false, 28);
+    Place(RectOf(profile), {0.5f, 0.5f}, {405, -260});
+    profile->OnClick.Add([open] { open(PanelType::Profile); });
     return panel;
 }
 
@@ -446,6 +454,7 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::ChatFlow: panel = BuildChatFlowView(popups); break;
         case PanelType::DuelChooseGameMode: panel = BuildChooseGameModeView(popups); break;
         case PanelType::MailboxPanel: panel = BuildMailboxView(panelsRoot); break;
+        case PanelType::Leaderboards: panel = BuildLeaderboardsView(panelsRoot); break;
         default:
             panel = ProgressionPanels::Build(panelsRoot, type);
             if (!panel) panel = EmptyPage(panelsRoot, type);

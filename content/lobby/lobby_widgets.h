@@ -1,8 +1,11 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include "content/visuals/ui_layout.h"
 #include "frame/input/korvel_button.h"
 #include "frame/panels/button_sprite_data.h"
+#include "frame/widgets/korvel_tab_manager.h"
+#include "platform/ui/raw_image.h"
 #include "frame/panels/korvel_panel.h"
 #include "frame/panels/panel_animation_manager.h"
 #include "frame/panels/panel_animator_controller.h"
@@ -40,6 +43,12 @@ void CloseButton(KorvelPanel* panel);
 UI::RectTransform* PopupFrame(KorvelPanel* panel, Vector2 size);
 // A column of rows from the top of `parent` (the rows keep their own heights).
 UI::RectTransform* RowColumn(UI::RectTransform* parent, Vector2 size, float top);
+
+// A tab bar at `top` of `parent` whose tabs show the children of `containers`, one per caption key.
+KorvelTabManager* TabBar(UI::RectTransform* parent, UI::RectTransform* containers, std::initializer_list<const char*> keys,
+                         Vector2 size, float top);
+// A picture element (a raw image) of this size.
+UI::RawImage* Picture(UI::RectTransform* parent, const std::string& name, Vector2 size);
 
 // A panel object: stretched below the top bar (or over everything for popups), faded by the panel animator.
 template <class P>
