@@ -20,6 +20,7 @@
 #include "web/records/game_type.h"
 #include "web/records/match_type.h"
 #include "web/records/item_detail_data.h"
+#include "web/records/news_item_data.h"
 #include "web/records/offer_data.h"
 #include "web/records/price_type.h"
 #include "web/records/purchasable_item_data.h"
@@ -73,6 +74,8 @@ public:
     QuendraService::GameType SelectedGameType = QuendraService::GameType::EightBall;
     bool IsInventoryDirty = false;
     Event<> OnUserDataUpdated;
+    // The news that count as new (newer than the mailbox was last closed); none until worked out.
+    std::optional<std::vector<QuendraService::NewsItemData>> UnreadNews;
 
     LobbyManager() = default;
     LobbyManager(const LobbyManager& other) : Behaviour(other) {}
