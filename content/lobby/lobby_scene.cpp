@@ -14,6 +14,11 @@
 #include "content/lobby/mailbox_view.h"
 #include "content/lobby/leaderboards_view.h"
 #include "social/leaderboards_panel.h"
+#include "content/lobby/outside_links_view.h"
+#include "content/lobby/profile_view.h"
+#include "services/app_promotion_popup_panel.h"
+#include "services/rate_us_panel.h"
+#include "social/profile_panel.h"
 
 #include <cmath>
 
@@ -455,6 +460,9 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::DuelChooseGameMode: panel = BuildChooseGameModeView(popups); break;
         case PanelType::MailboxPanel: panel = BuildMailboxView(panelsRoot); break;
         case PanelType::Leaderboards: panel = BuildLeaderboardsView(panelsRoot); break;
+        case PanelType::Profile: panel = BuildProfileView(panelsRoot); break;
+        case PanelType::RateUs: panel = BuildRateUsView(popups); break;
+        case PanelType::AppPromotionPopupPanel: panel = BuildAppPromotionView(popups); break;
         default:
             panel = ProgressionPanels::Build(panelsRoot, type);
             if (!panel) panel = EmptyPage(panelsRoot, type);

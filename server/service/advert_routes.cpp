@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -60,7 +62,9 @@ QuendraService::UserVideoAdsData CounterOf(AdvertStore& store, const std::string
     counter.AdType = ad.Type;
     counter.VideoAdLimitType = QuendraService::VideoAdLimitType::Numerable;
     counter.CountRemaining = std::max(0, ad.DailyLimit - watched.Today);
-    counter.CoolsDownAt = AtSeconds(watched.LastAt > 0 ? watched.LastAt + ad.Cooldown : 0);
+    // No earlier than today's start: the client takes a cool-down a day old for a new day's count.
+    const double today = std::floor(now / 86400.0) * 86400.0;
+    counter.CoolsDownAt = AtSeconds(std::max(today, watched.LastAt > 0 ? watched.LastAt + ad.Cooldown : 0));
     return counter;
 }
 

@@ -43,6 +43,8 @@ std::string DetailedPlayerInfo::EloTextOf(double elo) {
 
 void DetailedPlayerInfo::InitData(ILobbyPanelHost* lobbyManager, const std::string& id) {
     mLobbyManager = lobbyManager;
+    // Without bar sprites of its own the card uses the lobby's.
+    if (auto* lobby = dynamic_cast<LobbyManager*>(lobbyManager); lobby && Bars.empty()) Bars = lobby->Bars;
     ItemStatsValue.clear();
     ItemStats.clear();
     for (const Ref<Transform>& slot : Stats) {

@@ -72,7 +72,10 @@ void LeaderboardScrollRectAdapter::UpdateViewsHolder(LeaderboardRowHolder* holde
         trend->SetColor(look.Tint);
         trend->GetTransform()->SetLocalEulerAngles({0, 0, look.RotationZ});
     }
-    WebApiConnection* web = mWebConnection;
+    // The lobby's connection is the player's; the list's own is the first "WebConnection" found.
+    WebApiConnection* web = Parameters.LobbyManager && Parameters.LobbyManager->GetWebConnection()
+                                ? Parameters.LobbyManager->GetWebConnection()
+                                : mWebConnection;
     if (web) {
         const std::string requested = line.UserId;
         // A recycled row drops a picture that arrives for the player it showed before.
