@@ -17,7 +17,7 @@ FriendDetailPanel* BuildFriendDetailView(RectTransform* parent) {
     auto* panel = PanelObject<FriendDetailPanel>(parent, "FriendDetailPanel", true, Color(0, 0, 0, 0.6f));
     RectTransform* f = PopupFrame(panel, {1700, 700});
     // The friend's own part on the left, their details card on the right.
-    RectTransform* left = Place(DefaultControls::CreateElement("FriendPart", f, {900, 700}), {0, 0.5f}, {450, 0});
+    RectTransform* left = Place(DefaultControls::CreateElement("FriendPart", f, {900, 700}), {0, 0.5f}, {0, 0});
     panel->Title = Label(left, "Title", "", {900, 70}, 40, Palette::Gold);
     Place(panel->Title->GetRectTransform(), {0.5f, 1}, {0, -40});
     panel->NameText = Label(left, "Name", "", {900, 60}, 34, Color::White());
@@ -43,7 +43,7 @@ FriendDetailPanel* BuildFriendDetailView(RectTransform* parent) {
     Place(RectOf(back), {1, 1}, {-12, -12});
     panel->BackButton = back;
     DetailedPlayerInfo* card = BuildPlayerDetailsCard(f, 760);
-    Place(RectOf(card), {1, 0.5f}, {-410, 0});
+    Place(RectOf(card), {1, 0.5f}, {-20, 0});
     panel->RightPlayer = Ref<DetailedPlayerInfo>(card);
     return panel;
 }

@@ -38,7 +38,12 @@ protected:
         const float z = arrow->GetTransform()->LocalEulerAngles().z;
         const bool down = z > 90 && z < 270;
         glyph->SetText(arrow->OverrideSprite() ? "\u2013" : down ? "\u25BC" : "\u25B2");
-        glyph->SetColor(arrow->GetColor());
+        // The tint the row gave the image goes to the glyph; the image itself stays unseen.
+        const Color tint = arrow->GetColor();
+        if (tint.a > 0) {
+            glyph->SetColor(tint);
+            arrow->SetColor(Color(tint.r, tint.g, tint.b, 0));
+        }
     }
 };
 
@@ -49,6 +54,7 @@ Image* TrendArrow(RectTransform* parent, Vector2 position) {
     arrow->SetSprite(Clear());
     arrow->SetRaycastTarget(false);
     Place(arrow->GetRectTransform(), {0, 0.5f}, position);
+    arrow->SetColor(Color(0.5f, 0.5f, 0.5f, 0));
     Text* glyph = Label(arrow->GetRectTransform(), "Glyph", "\u2013", {40, 40}, 30, Color::White());
     auto* follow = arrow->GetGameObject()->AddComponent<TrendGlyph>();
     follow->Arrow = Ref<Image>(arrow);
@@ -65,20 +71,20 @@ RectTransform* MakeRow(RectTransform* parent) {
     highlight->SetColor(Color(1, 0.92f, 0.02f, 0.16f));
     highlight->SetRaycastTarget(false);
     Text* rank = Label(row, "Text_Rank", "", {110, 70}, 32, Color::White());
-    Place(rank->GetRectTransform(), {0, 0.5f}, {70, 0});
-    TrendArrow(row, {150, 0});
+    Place(rank->GetRectTransform(), {0, 0.5f}, {20, 0});
+    TrendArrow(row, {140, 0});
     Image* mask = DefaultControls::CreateImage("Mask_Profile", row, {66, 66});
     mask->GetGameObject()->AddComponent<Mask>();
-    Place(mask->GetRectTransform(), {0, 0.5f}, {220, 0});
+    Place(mask->GetRectTransform(), {0, 0.5f}, {200, 0});
     Picture(mask->GetRectTransform(), "RawImage_Profile", {66, 66});
     Text* name = Label(row, "Text_Name", "", {620, 70}, 30, Color::White());
     name->SetAlignment(TextAnchor::MiddleLeft);
-    Place(name->GetRectTransform(), {0, 0.5f}, {580, 0});
+    Place(name->GetRectTransform(), {0, 0.5f}, {290, 0});
     RawImage* flag = Picture(row, "RawImage_Flag", {60, 40});
-    Place(flag->GetRectTransform(), {1, 0.5f}, {-320, 0});
+    Place(flag->GetRectTransform(), {1, 0.5f}, {-300, 0});
     flag->SetEnabled(false);
     Text* elo = Label(row, "Text_Elo", "", {200, 70}, 30, Color::White());
-    Place(elo->GetRectTransform(), {1, 0.5f}, {-140, 0});
+    Place(elo->GetRectTransform(), {1, 0.5f}, {-40, 0});
     return row;
 }
 
@@ -105,35 +111,35 @@ P* ServerTab(RectTransform* containers, const char* objectName, LeaderboardKind 
     RectTransform* header = Place(DefaultControls::CreateElement("Header", tab, {kListSize.x, 50}), {0.5f, 1}, {0, -30});
     Text* season = Label(header, "SeasonText", "", {600, 50}, 30, Palette::Gold);
     season->SetAlignment(TextAnchor::MiddleLeft);
-    Place(season->GetRectTransform(), {0, 0.5f}, {300, 0});
+    Place(season->GetRectTransform(), {0, 0.5f}, {20, 0});
     Text* countdown = Label(header, "CountdownText", "", {700, 50}, 26, Palette::Soft);
     countdown->SetAlignment(TextAnchor::MiddleRight);
-    Place(countdown->GetRectTransform(), {1, 0.5f}, {-350, 0});
+    Place(countdown->GetRectTransform(), {1, 0.5f}, {-20, 0});
     header->GetGameObject()->SetActive(false);
     panel->SeasonText = Ref<Text>(season);
     panel->CountdownText = Ref<Text>(countdown);
-    LeaderboardScrollItemAdapter* list = List(tab, kind, -70, kListSize.y - 100, stable);
+    LeaderboardScrollItemAdapter* list = List(tab, kind, -70, kListSize.y - 70 - kRowHeight - 10, stable);
     panel->Adapter = Ref<LeaderboardScrollItemAdapter>(list);
     // The pinned own line, under the list.
     Image* own = DefaultControls::CreateImage("UserStatsContainer", tab, {kListSize.x, kRowHeight});
     own->SetColor(Color(0.24f, 0.2f, 0.08f, 1));
-    Place(own->GetRectTransform(), {0.5f, 0}, {0, 60});
+    Place(own->GetRectTransform(), {0.5f, 0}, {0, 0});
     RectTransform* line = own->GetRectTransform();
     Text* order = Label(line, "OrderText", "", {110, 70}, 32, Palette::Gold);
-    Place(order->GetRectTransform(), {0, 0.5f}, {70, 0});
-    Image* trend = TrendArrow(line, {150, 0});
+    Place(order->GetRectTransform(), {0, 0.5f}, {20, 0});
+    Image* trend = TrendArrow(line, {140, 0});
     Image* mask = DefaultControls::CreateImage("Mask_Profile", line, {66, 66});
     mask->GetGameObject()->AddComponent<Mask>();
-    Place(mask->GetRectTransform(), {0, 0.5f}, {220, 0});
+    Place(mask->GetRectTransform(), {0, 0.5f}, {200, 0});
     RawImage* picture = Picture(mask->GetRectTransform(), "ProfileImage", {66, 66});
     Text* name = Label(line, "PlayerNameText", "", {620, 70}, 30, Palette::Gold);
     name->SetAlignment(TextAnchor::MiddleLeft);
-    Place(name->GetRectTransform(), {0, 0.5f}, {580, 0});
+    Place(name->GetRectTransform(), {0, 0.5f}, {290, 0});
     RawImage* flag = Picture(line, "FlagImage", {60, 40});
-    Place(flag->GetRectTransform(), {1, 0.5f}, {-320, 0});
+    Place(flag->GetRectTransform(), {1, 0.5f}, {-300, 0});
     flag->SetEnabled(false);
     Text* rank = Label(line, "RankText", "", {200, 70}, 30, Palette::Gold);
-    Place(rank->GetRectTransform(), {1, 0.5f}, {-140, 0});
+    Place(rank->GetRectTransform(), {1, 0.5f}, {-40, 0});
     own->GetGameObject()->SetActive(false);
     panel->UserStatsContainer = Ref<GameObject>(own->GetGameObject());
     panel->OrderText = Ref<Text>(order);
@@ -161,8 +167,8 @@ LeaderboardsPanel* BuildLeaderboardsView(RectTransform* parent) {
     auto* panel = PanelObject<LeaderboardsPanel>(parent, "LeaderboardsPanel", false, Palette::Panel);
     panel->GetGameObject()->AddComponent<GamePadAdapter>();
     RectTransform* rt = RectOf(panel);
-    Place(Label(rt, "Title", "ID_Leaderboards", {1200, 70}, 48, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -45});
-    RectTransform* containers = Place(DefaultControls::CreateElement("TabContainers", rt, kListSize), {0.5f, 1}, {0, -180 - kListSize.y / 2});
+    Place(Label(rt, "Title", "ID_Leaderboards", {1200, 70}, 48, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -25});
+    RectTransform* containers = Place(DefaultControls::CreateElement("TabContainers", rt, kListSize), {0.5f, 1}, {0, -190});
     const SpritePtr stable = ButtonSprite(Color(0, 0, 0, 0), Color(0, 0, 0, 0));
     panel->WeeklyLeaderboardPanel =
         Ref<ServerLeaderboardPanel>(ServerTab<SeasonLeaderboardPanel>(containers, "SeasonLeaderboardPanel", LeaderboardKind::Season, stable));
@@ -183,7 +189,7 @@ LeaderboardsPanel* BuildLeaderboardsView(RectTransform* parent) {
     panel->TabManager = Ref<KorvelTabManager>(
         TabBar(rt, containers, {"ID_Season", "ID_Friends", "ID_Country", "ID_Global"}, {1200, 70}, -110));
     KorvelButton* league = MakeButton(rt, "LeagueInformationButton", "ID_Leagues", {220, 64}, false, 26);
-    Place(RectOf(league), {0, 1}, {150, -45});
+    Place(RectOf(league), {0, 1}, {40, -30});
     league->OnClick.Add([panel] { panel->OnLeagueInformationButtonClicked(); });
     CloseButton(panel);
     return panel;

@@ -48,11 +48,11 @@ NewsItem* MakeNewsRow(RectTransform* parent) {
     auto* item = row->GetGameObject()->AddComponent<NewsItem>();
     Text* title = Label(row, "TitleText", "", {980, 50}, 30, Palette::Gold);
     title->SetAlignment(TextAnchor::MiddleLeft);
-    Place(title->GetRectTransform(), {0, 1}, {540, -32});
+    Place(title->GetRectTransform(), {0, 1}, {50, -14});
     item->TitleText = title;
     Text* description = Label(row, "DescriptionText", "", {980, 70}, 24, Color::White());
     description->SetAlignment(TextAnchor::UpperLeft);
-    Place(description->GetRectTransform(), {0, 0}, {540, 45});
+    Place(description->GetRectTransform(), {0, 0}, {50, 14});
     item->DescriptionText = description;
     Image* mark = DefaultControls::CreateImage("UnreadMark", row, {16, 16});
     mark->SetColor(Palette::Gold);
@@ -62,7 +62,7 @@ NewsItem* MakeNewsRow(RectTransform* parent) {
     block->GetGameObject()->SetActive(false);
     item->SocialWebPopupBlockTextObject = block->GetGameObject();
     KorvelButton* read = MakeButton(row, "ReadButton", "ID_Read", {200, 70}, true, 26);
-    Place(RectOf(read), {1, 0.5f}, {-120, 0});
+    Place(RectOf(read), {1, 0.5f}, {-30, 0});
     read->OnClick.Add([item] { item->OnReadButtonClicked(); });
     return item;
 }
@@ -82,7 +82,7 @@ MailboxPanel* BuildMailboxView(RectTransform* parent) {
     none->GetGameObject()->SetActive(false);
     panel->NoMailText = none;
     RectTransform* containers =
-        Place(DefaultControls::CreateElement("TabContainers", rt, {1300, 700}), {0.5f, 1}, {0, -200 - 350});
+        Place(DefaultControls::CreateElement("TabContainers", rt, {1300, 700}), {0.5f, 1}, {0, -215});
     RectTransform* mailTab = DefaultControls::CreateElement("MailTab", containers);
     mailTab->Stretch();
     RectTransform* rows = RowColumn(mailTab, {1300, 700}, 0);
@@ -97,9 +97,9 @@ MailboxPanel* BuildMailboxView(RectTransform* parent) {
     news->Parameters.MakeRow = MakeNewsRow;
     news->Parameters.RowHeight = 154;
     panel->NewsScrollAdapter = Ref<NewsScrollView>(news);
-    panel->TabManager = Ref<ButtonTabManager>(TabBar(rt, containers, {"ID_Mail", "ID_News"}, {700, 64}, -120));
+    panel->TabManager = Ref<ButtonTabManager>(TabBar(rt, containers, {"ID_Mail", "ID_News"}, {700, 64}, -140));
     Text* newsCount = Label(rt, "UnreadNewsMarker", "", {120, 50}, 26, Palette::Gold);
-    Place(newsCount->GetRectTransform(), {0.5f, 1}, {420, -120});
+    Place(newsCount->GetRectTransform(), {0.5f, 1}, {420, -145});
     newsCount->GetGameObject()->SetActive(false);
     panel->UnreadNewsMarker = newsCount;
     CloseButton(panel);

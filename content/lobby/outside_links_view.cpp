@@ -50,7 +50,10 @@ AppPromotionPopupPanel* BuildAppPromotionView(RectTransform* parent) {
     Place(RectOf(play), {0.5f, 0}, {0, 50});
     panel->TextButton = Ref<Text>(CaptionOf(play));
     play->OnClick.Add([panel] { panel->OnPlayButtonClicked(); });
-    CloseButton(panel);
+    KorvelButton* close = MakeButton(f, "Close", "X", {60, 60}, true);
+    Place(RectOf(close), {1, 1}, {-12, -12});
+    close->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
+    panel->CloseButtonObject = close->GetGameObject();
     panel->CloseAllPopups = [] {
         GameObject* canvas = GameObject::Find("LobbyCanvas");
         if (auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr) lobby->CloseAllPopups();

@@ -37,9 +37,9 @@ std::array<RectTransform*, 4> StatBars(RectTransform* parent, Vector2 position) 
     for (int s = 0; s < 4; ++s) {
         Text* label = Label(parent, std::string(kStatKeys[s]) + "Label", kStatKeys[s], {150, 30}, 20, Palette::Soft);
         label->SetAlignment(TextAnchor::MiddleLeft);
-        Place(label->GetRectTransform(), {0, 1}, {position.x + 75, position.y - 20 - s * 36.0f});
+        Place(label->GetRectTransform(), {0, 1}, {position.x, position.y - s * 36.0f});
         RectTransform* cells = Place(DefaultControls::CreateElement(std::string(kStatKeys[s]) + "Cells", parent, {300, 22}),
-                                     {0, 1}, {position.x + 320, position.y - 20 - s * 36.0f});
+                                     {0, 1}, {position.x + 160, position.y - 4 - s * 36.0f});
         cells->GetGameObject()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(4);
         for (int c = 0; c < 10; ++c) DefaultControls::CreateImage("Cell" + std::to_string(c), cells, {26, 22})->SetColor(Color::White());
         rows[static_cast<size_t>(s)] = cells;
@@ -53,19 +53,19 @@ ProfileTagPanel* BuildProfileTag(RectTransform* parent, float pictureSize) {
     RectTransform* root = DefaultControls::CreateElement("ProfileTagPanel", parent, {pictureSize + 460, pictureSize});
     auto* tag = root->GetGameObject()->AddComponent<ProfileTagPanel>();
     RawImage* picture = Picture(root, "ProfileTexture", {pictureSize, pictureSize});
-    Place(picture->GetRectTransform(), {0, 0.5f}, {pictureSize / 2, 0});
+    Place(picture->GetRectTransform(), {0, 0.5f}, {0, 0});
     tag->ProfileTexture = Ref<RawImage>(picture);
     RawImage* flag = Picture(root, "FlagTexture", {60, 40});
-    Place(flag->GetRectTransform(), {0, 0.5f}, {pictureSize + 50, pictureSize / 4});
+    Place(flag->GetRectTransform(), {0, 0.5f}, {pictureSize + 20, pictureSize / 4});
     flag->SetEnabled(false);
     tag->FlagTexture = Ref<RawImage>(flag);
     Text* name = Label(root, "NameText", "", {360, 50}, 32, Color::White());
     name->SetAlignment(TextAnchor::MiddleLeft);
-    Place(name->GetRectTransform(), {0, 0.5f}, {pictureSize + 280, pictureSize / 4});
+    Place(name->GetRectTransform(), {0, 0.5f}, {pictureSize + 100, pictureSize / 4});
     tag->NameText = Ref<Text>(name);
     Image* levelBack = DefaultControls::CreateImage("LevelTexture", root, {90, 44});
     levelBack->SetColor(Palette::Blue);
-    Place(levelBack->GetRectTransform(), {0, 0.5f}, {pictureSize + 65, -pictureSize / 4});
+    Place(levelBack->GetRectTransform(), {0, 0.5f}, {pictureSize + 20, -pictureSize / 4});
     tag->LevelTexture = Ref<Image>(levelBack);
     Text* level = Label(levelBack->GetRectTransform(), "LevelText", "", {90, 44}, 26, Color::White());
     tag->LevelText = Ref<Text>(level);
@@ -76,14 +76,14 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
     auto* panel = PanelObject<ProfilePanel>(parent, "ProfilePanel", false, Palette::Panel);
     panel->GetGameObject()->AddComponent<GamePadAdapter>();
     RectTransform* rt = RectOf(panel);
-    Place(Label(rt, "Title", "ID_Profile", {1200, 70}, 48, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -45});
-    RectTransform* containers = Place(DefaultControls::CreateElement("TabContainers", rt, {1700, 720}), {0.5f, 1}, {0, -180 - 360});
+    Place(Label(rt, "Title", "ID_Profile", {1200, 70}, 48, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -25});
+    RectTransform* containers = Place(DefaultControls::CreateElement("TabContainers", rt, {1700, 720}), {0.5f, 1}, {0, -190});
     RectTransform* profile = DefaultControls::CreateElement("ProfileTab", containers);
     profile->Stretch();
     auto* tab = profile->GetGameObject()->AddComponent<ProfileTab>();
     panel->ProfileTab = Ref<ProfileTab>(tab);
     ProfileTagPanel* tag = BuildProfileTag(profile, 160);
-    Place(RectOf(tag), {0, 1}, {330, -100});
+    Place(RectOf(tag), {0, 1}, {40, -10});
     tab->ProfileTag = Ref<ProfileTagPanel>(tag);
     const auto text = [profile](const char* name, Vector2 at, int size, Color color) {
         Text* t = Label(profile, name, "", {420, 40}, size, color);
@@ -91,27 +91,27 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
         Place(t->GetRectTransform(), {0, 1}, at);
         return Ref<Text>(t);
     };
-    tab->LevelText = text("LevelText", {330, -230}, 28, Palette::Gold);
-    tab->LevelNumberText = text("LevelNumberText", {700, -230}, 28, Palette::Gold);
-    tab->XPText = text("XPText", {330, -300}, 22, Palette::Soft);
+    tab->LevelText = text("LevelText", {40, -190}, 28, Palette::Gold);
+    tab->LevelNumberText = text("LevelNumberText", {470, -190}, 28, Palette::Gold);
+    tab->XPText = text("XPText", {40, -262}, 22, Palette::Soft);
     Slider* level = Progress(profile, "LevelSlider", {400, 20});
-    Place(RectOf(level), {0, 1}, {320, -268});
+    Place(RectOf(level), {0, 1}, {40, -236});
     tab->LevelSlider = Ref<Slider>(level);
-    tab->LeagueText = text("LeagueText", {330, -350}, 28, Palette::Gold);
-    tab->RatingText = text("RatingText", {330, -420}, 22, Palette::Soft);
+    tab->LeagueText = text("LeagueText", {40, -310}, 28, Palette::Gold);
+    tab->RatingText = text("RatingText", {40, -382}, 22, Palette::Soft);
     Slider* league = Progress(profile, "LeagueSlider", {400, 20});
-    Place(RectOf(league), {0, 1}, {320, -388});
+    Place(RectOf(league), {0, 1}, {40, -356});
     tab->LeagueSlider = Ref<Slider>(league);
     Image* emblem = DefaultControls::CreateImage("DivisionIcon", profile, {70, 70});
-    Place(emblem->GetRectTransform(), {0, 1}, {590, -370});
+    Place(emblem->GetRectTransform(), {0, 1}, {470, -300});
     tab->DivisionIcon = Ref<Image>(emblem);
-    const auto rows = StatBars(profile, {120, -460});
+    const auto rows = StatBars(profile, {40, -440});
     tab->ItemPowerStatsParentTransform = Ref<Transform>(rows[0]->GetTransform());
     tab->ItemSpinStatsParentTransform = Ref<Transform>(rows[1]->GetTransform());
     tab->ItemHelperStatsParentTransform = Ref<Transform>(rows[2]->GetTransform());
     tab->ItemTimeStatsParentTransform = Ref<Transform>(rows[3]->GetTransform());
     // The five equipment slots, cue stick to watch.
-    RectTransform* slots = Place(DefaultControls::CreateElement("EquipmentArea", profile, {1000, 250}), {1, 1}, {-520, -140});
+    RectTransform* slots = Place(DefaultControls::CreateElement("EquipmentArea", profile, {1000, 250}), {1, 1}, {-40, -10});
     slots->GetGameObject()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(12);
     for (size_t i = 0; i < 5; ++i) {
         Image* back = DefaultControls::CreateImage(std::string("Slot_") + kSlotKeys[i], slots, {190, 250});
@@ -153,7 +153,7 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
         });
     }
     // Trophies: the grid's first child is its caption, the cells follow.
-    RectTransform* grid = Place(DefaultControls::CreateElement("TrophyGridLayout", profile, {1000, 300}), {1, 1}, {-520, -430});
+    RectTransform* grid = Place(DefaultControls::CreateElement("TrophyGridLayout", profile, {1000, 300}), {1, 1}, {-40, -290});
     grid->GetGameObject()->AddComponent<VerticalLayoutGroup>()->SetSpacing(8);
     Label(grid, "TrophiesTitle", "ID_Trophies", {1000, 40}, 28, Palette::Gold);
     tab->TrophyGridLayout = Ref<Transform>(grid->GetTransform());
@@ -173,13 +173,13 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
         Text* left = Label(row->GetRectTransform(), isTitle ? "Title" : "Key", key, {700, 50}, isTitle ? 30 : 26,
                            isTitle ? Palette::Gold : Color::White());
         left->SetAlignment(TextAnchor::MiddleLeft);
-        Place(left->GetRectTransform(), {0, 0.5f}, {380, 0});
+        Place(left->GetRectTransform(), {0, 0.5f}, {20, 0});
         if (isTitle) return;
         Text* right = Label(row->GetRectTransform(), "Value", value, {240, 50}, 26, Palette::Gold);
         right->SetAlignment(TextAnchor::MiddleRight);
-        Place(right->GetRectTransform(), {1, 0.5f}, {-140, 0});
+        Place(right->GetRectTransform(), {1, 0.5f}, {-20, 0});
     };
-    panel->TabManager = Ref<KorvelTabManager>(TabBar(rt, containers, {"ID_Profile", "ID_Statistics"}, {700, 64}, -115));
+    panel->TabManager = Ref<KorvelTabManager>(TabBar(rt, containers, {"ID_Profile", "ID_Statistics"}, {700, 64}, -110));
     CloseButton(panel);
     return panel;
 }
@@ -188,15 +188,15 @@ DetailedPlayerInfo* BuildPlayerDetailsCard(RectTransform* parent, float width) {
     RectTransform* root = DefaultControls::CreateElement("RightPlayer", parent, {width, 620});
     auto* card = root->GetGameObject()->AddComponent<DetailedPlayerInfo>();
     ProfileTagPanel* tag = BuildProfileTag(root, 110);
-    Place(RectOf(tag), {0.5f, 1}, {0, -70});
+    Place(RectOf(tag), {0.5f, 1}, {0, -10});
     card->ProfileTagPanel = Ref<ProfileTagPanel>(tag);
     Text* elo = Label(root, "EloText", "", {200, 40}, 28, Palette::Gold);
-    Place(elo->GetRectTransform(), {0.5f, 1}, {-60, -160});
+    Place(elo->GetRectTransform(), {0.5f, 1}, {-60, -135});
     card->EloText = Ref<Text>(elo);
     Image* emblem = DefaultControls::CreateImage("DivisionImage", root, {50, 50});
-    Place(emblem->GetRectTransform(), {0.5f, 1}, {80, -160});
+    Place(emblem->GetRectTransform(), {0.5f, 1}, {80, -130});
     card->DivisionImage = Ref<Image>(emblem);
-    RectTransform* slots = Place(DefaultControls::CreateElement("Slots", root, {width, 190}), {0.5f, 1}, {0, -290});
+    RectTransform* slots = Place(DefaultControls::CreateElement("Slots", root, {width, 190}), {0.5f, 1}, {0, -190});
     slots->GetGameObject()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(8);
     const float slotWidth = (width - 40) / 5;
     for (int i = 0; i < DetailedPlayerInfo::SLOT_COUNT; ++i) {
@@ -218,16 +218,16 @@ DetailedPlayerInfo* BuildPlayerDetailsCard(RectTransform* parent, float width) {
         card->Stats.emplace_back(stats->GetTransform());
         card->EmptyItemIcons.push_back(nullptr);
     }
-    RectTransform* rows = Place(DefaultControls::CreateElement("Statistics", root, {width, 200}), {0.5f, 0}, {0, 100});
+    RectTransform* rows = Place(DefaultControls::CreateElement("Statistics", root, {width, 188}), {0.5f, 0}, {0, 20});
     rows->GetGameObject()->AddComponent<VerticalLayoutGroup>()->SetSpacing(4);
     for (int i = 0; i < 4; ++i) {
         RectTransform* row = DefaultControls::CreateElement("PlayerStatisticElement" + std::to_string(i), rows, {width, 44});
         Text* description = Label(row, "Description", "", {width * 0.6f, 40}, 22, Palette::Soft);
         description->SetAlignment(TextAnchor::MiddleLeft);
-        Place(description->GetRectTransform(), {0, 0.5f}, {width * 0.32f, 0});
+        Place(description->GetRectTransform(), {0, 0.5f}, {20, 0});
         Text* amount = Label(row, "Amount", "", {width * 0.3f, 40}, 22, Color::White());
         amount->SetAlignment(TextAnchor::MiddleRight);
-        Place(amount->GetRectTransform(), {1, 0.5f}, {-width * 0.17f, 0});
+        Place(amount->GetRectTransform(), {1, 0.5f}, {-20, 0});
         card->Statistics.push_back({Ref<Text>(description), Ref<Text>(amount)});
     }
     return card;

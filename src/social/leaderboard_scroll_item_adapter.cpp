@@ -111,6 +111,11 @@ void LeaderboardScrollRectAdapter::UpdateViewsHolder(LeaderboardRowHolder* holde
         if (text) text->SetColor(color);
 }
 
+void LeaderboardScrollRectAdapter::LateUpdate() {
+    KorvelScrollAdapter::LateUpdate();
+    if (Kind != LeaderboardKind::Friends) CheckForUserRankShow();
+}
+
 void LeaderboardScrollRectAdapter::CheckForUserRankShow() {
     const LeaderboardRows* data = Parameters.LeaderboardData.get();
     if (!IsInitialized() || !data || !data->User) return;

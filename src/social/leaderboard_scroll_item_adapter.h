@@ -72,6 +72,8 @@ protected:
     std::unique_ptr<LeaderboardRowHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(LeaderboardRowHolder* holder) override;
     float GetItemSize(int) override { return Parameters.RowHeight; }
+    // The rows move with every scroll: the pinned line follows them.
+    void LateUpdate() override;
 };
 
 // The list component of one ranking tab: sets its list object up a few frames after it is given data,

@@ -130,6 +130,8 @@ struct BoardWindow : ::testing::Test {
 };
 
 TEST_F(BoardWindow, EveryPageShowsTheServicesData) {
+    // The new account's tutorial would cover every page; it has tests of its own.
+    if (GameObject* tutorial = GameObject::Find("TutorialPanel")) tutorial->SetActive(false);
     const std::string me = Web()->PlayerData->UserData->UserId;
     const std::string myToken = Web()->PlayerData->LoginData->Token;
     // A rival on another device who has won more.
