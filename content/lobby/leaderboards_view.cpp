@@ -89,7 +89,8 @@ RectTransform* MakeRow(RectTransform* parent) {
 }
 
 // The list of a tab: a scroll view and the list component that drives it.
-LeaderboardScrollItemAdapter* List(RectTransform* tab, LeaderboardKind kind, float top, float height, SpritePtr stable) {
+LeaderboardScrollItemAdapter* List(RectTransform* tab, LeaderboardKind kind, float top, float height,
+                                   SpritePtr stable) {
     ScrollRect* scroll = DefaultControls::CreateScrollView("ScrollView", tab, {kListSize.x, height});
     scroll->GetGameObject()->GetComponent<Image>()->SetColor(Color(0, 0, 0, 0));
     Place(RectOf(scroll), {0.5f, 1}, {0, top});
@@ -108,7 +109,8 @@ P* ServerTab(RectTransform* containers, const char* objectName, LeaderboardKind 
     RectTransform* tab = DefaultControls::CreateElement(objectName, containers);
     tab->Stretch();
     auto* panel = tab->GetGameObject()->AddComponent<P>();
-    RectTransform* header = Place(DefaultControls::CreateElement("Header", tab, {kListSize.x, 50}), {0.5f, 1}, {0, -30});
+    RectTransform* header =
+        Place(DefaultControls::CreateElement("Header", tab, {kListSize.x, 50}), {0.5f, 1}, {0, -30});
     Text* season = Label(header, "SeasonText", "", {600, 50}, 30, Palette::Gold);
     season->SetAlignment(TextAnchor::MiddleLeft);
     Place(season->GetRectTransform(), {0, 0.5f}, {20, 0});
@@ -167,25 +169,28 @@ LeaderboardsPanel* BuildLeaderboardsView(RectTransform* parent) {
     auto* panel = PanelObject<LeaderboardsPanel>(parent, "LeaderboardsPanel", false, Palette::Panel);
     panel->GetGameObject()->AddComponent<GamePadAdapter>();
     RectTransform* rt = RectOf(panel);
-    Place(Label(rt, "Title", "ID_Leaderboards", {1200, 70}, 48, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -25});
-    RectTransform* containers = Place(DefaultControls::CreateElement("TabContainers", rt, kListSize), {0.5f, 1}, {0, -190});
+    Place(Label(rt, "Title", "ID_Leaderboards", {1200, 70}, 48, Palette::Gold)->GetRectTransform(), {0.5f, 1},
+          {0, -25});
+    RectTransform* containers =
+        Place(DefaultControls::CreateElement("TabContainers", rt, kListSize), {0.5f, 1}, {0, -190});
     const SpritePtr stable = ButtonSprite(Color(0, 0, 0, 0), Color(0, 0, 0, 0));
-    panel->WeeklyLeaderboardPanel =
-        Ref<ServerLeaderboardPanel>(ServerTab<SeasonLeaderboardPanel>(containers, "SeasonLeaderboardPanel", LeaderboardKind::Season, stable));
+    panel->WeeklyLeaderboardPanel = Ref<ServerLeaderboardPanel>(
+        ServerTab<SeasonLeaderboardPanel>(containers, "SeasonLeaderboardPanel", LeaderboardKind::Season, stable));
     RectTransform* friendsTab = DefaultControls::CreateElement("FriendsLeaderboardPanel", containers);
     friendsTab->Stretch();
     auto* friends = friendsTab->GetGameObject()->AddComponent<FriendsLeaderboardPanel>();
-    LeaderboardScrollItemAdapter* friendsList = List(friendsTab, LeaderboardKind::Friends, -20, kListSize.y - 40, nullptr);
+    LeaderboardScrollItemAdapter* friendsList =
+        List(friendsTab, LeaderboardKind::Friends, -20, kListSize.y - 40, nullptr);
     friendsList->AdapterParams.OwnerId = friends->GetInstanceID();
     friends->FriendsLeaderboardAdapter = Ref<LeaderboardScrollItemAdapter>(friendsList);
     Text* none = Label(friendsTab, "NoFriendsInfo", "ID_NoFriendsToRank", {1200, 80}, 30, Palette::Soft);
     none->GetGameObject()->SetActive(false);
     friends->NoFriendsInfo = Ref<GameObject>(none->GetGameObject());
     panel->FriendsLeaderboardPanel = Ref<FriendsLeaderboardPanel>(friends);
-    panel->CountryLeaderboardPanel =
-        Ref<ServerLeaderboardPanel>(ServerTab<CountryLeaderboardPanel>(containers, "CountryLeaderboardPanel", LeaderboardKind::Country, stable));
-    panel->GlobalLeaderboardPanel =
-        Ref<ServerLeaderboardPanel>(ServerTab<GlobalLeaderboardPanel>(containers, "GlobalLeaderboardPanel", LeaderboardKind::Global, stable));
+    panel->CountryLeaderboardPanel = Ref<ServerLeaderboardPanel>(
+        ServerTab<CountryLeaderboardPanel>(containers, "CountryLeaderboardPanel", LeaderboardKind::Country, stable));
+    panel->GlobalLeaderboardPanel = Ref<ServerLeaderboardPanel>(
+        ServerTab<GlobalLeaderboardPanel>(containers, "GlobalLeaderboardPanel", LeaderboardKind::Global, stable));
     panel->TabManager = Ref<KorvelTabManager>(
         TabBar(rt, containers, {"ID_Season", "ID_Friends", "ID_Country", "ID_Global"}, {1200, 70}, -110));
     KorvelButton* league = MakeButton(rt, "LeagueInformationButton", "ID_Leagues", {220, 64}, false, 26);

@@ -18,6 +18,10 @@
 #include "content/lobby/profile_view.h"
 #include "services/app_promotion_popup_panel.h"
 #include "services/rate_us_panel.h"
+#include "services/quendra_adjust.h"
+#include "platform/storage/settings_store.h"
+#include <ctime>
+#include "services/quendra_google_analytics.h"
 #include "social/profile_panel.h"
 
 #include <cmath>
@@ -151,7 +155,8 @@ MainPanel* BuildMain(RectTransform* parent) {
                                     {250, 80}, false, 28);
     Place(RectOf(mail), {0.5f, 0.5f}, {135, -260});
     mail->OnClick.Add([open] { open(PanelType::MailboxPanel); });
-    KorvelButton* ranking = MakeButton(felt->GetRectTransform(), "RankingButton", "ID_Leaderboards", {250, 80}, false, 28);
+    KorvelButton* ranking =
+        MakeButton(felt->GetRectTransform(), "RankingButton", "ID_Leaderboards", {250, 80}, false, 28);
     Place(RectOf(ranking), {0.5f, 0.5f}, {-405, -260});
     ranking->OnClick.Add([open] { open(PanelType::Leaderboards); });
     KorvelButton* profile = MakeButton(felt->GetRectTransform(), "ProfileButton", "ID_Profile", {250, 80}, false, 28);
@@ -507,6 +512,23 @@ LobbyManager* LobbyScene::Build() {
     ShopScreens::SetLobbySprites(*lobby);
     canvas->GetGameObject()->AddComponent<DuelController>();
     BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));
+    lobby->AnalyticsSink = [](const std::string& category, const std::string& action, const std::string& label,
+                              int64_t value) {
+        // Before the tracker is started (a lobby built without the loading scene) the lobby only logs.
+        QuendraGoogleAnalytics* analytics = QuendraGoogleAnalytics::Instance();
+        if (analytics->Tracker().IsInitialized()) analytics->SendEvent(category, action, label, value);
+    };
+    QuendraAdjust::SendNamedEvent("SESSION_START");
+    // After the player's data arrive the rate-us question is put when the server proposes it and the
+    // player has not dismissed it in the last three days.
+    lobby->OnUserDataUpdated.Add([lobby] {
+        WebApiConnection* web = lobby->GetWebConnection();
+        const auto* user = web && web->PlayerData ? web->PlayerData->UserData.get() : nullptr;
+        if (user &&
+            RateUsPanel::IsDue(user->IsRateUsProposalActive,
+                               SettingsStore::Shared().GetString(RateUsPanel::LastShownKey), std::time(nullptr)))
+            lobby->GoToPanel(PanelType::RateUs);
+    });
     return lobby;
 }
 

@@ -96,7 +96,8 @@ KorvelTabManager* TabBar(RectTransform* parent, RectTransform* containers, std::
     layout->SetChildControlWidth(true);
     layout->SetChildControlHeight(true);
     for (const char* key : keys) {
-        KorvelButton* tab = MakeButton(bar, std::string("Tab_") + key, key, {size.x / static_cast<float>(keys.size()), size.y}, false, 28);
+        KorvelButton* tab = MakeButton(bar, std::string("Tab_") + key, key,
+                                       {size.x / static_cast<float>(keys.size()), size.y}, false, 28);
         tab->GetGameObject()->AddComponent<LayoutElement>();
     }
     auto* tabs = bar->GetGameObject()->AddComponent<KorvelTabManager>();

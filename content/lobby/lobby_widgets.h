@@ -45,8 +45,8 @@ UI::RectTransform* PopupFrame(KorvelPanel* panel, Vector2 size);
 UI::RectTransform* RowColumn(UI::RectTransform* parent, Vector2 size, float top);
 
 // A tab bar at `top` of `parent` whose tabs show the children of `containers`, one per caption key.
-KorvelTabManager* TabBar(UI::RectTransform* parent, UI::RectTransform* containers, std::initializer_list<const char*> keys,
-                         Vector2 size, float top);
+KorvelTabManager* TabBar(UI::RectTransform* parent, UI::RectTransform* containers,
+                         std::initializer_list<const char*> keys, Vector2 size, float top);
 // A picture element (a raw image) of this size.
 UI::RawImage* Picture(UI::RectTransform* parent, const std::string& name, Vector2 size);
 

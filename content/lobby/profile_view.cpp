@@ -38,10 +38,12 @@ std::array<RectTransform*, 4> StatBars(RectTransform* parent, Vector2 position) 
         Text* label = Label(parent, std::string(kStatKeys[s]) + "Label", kStatKeys[s], {150, 30}, 20, Palette::Soft);
         label->SetAlignment(TextAnchor::MiddleLeft);
         Place(label->GetRectTransform(), {0, 1}, {position.x, position.y - s * 36.0f});
-        RectTransform* cells = Place(DefaultControls::CreateElement(std::string(kStatKeys[s]) + "Cells", parent, {300, 22}),
-                                     {0, 1}, {position.x + 160, position.y - 4 - s * 36.0f});
+        RectTransform* cells =
+            Place(DefaultControls::CreateElement(std::string(kStatKeys[s]) + "Cells", parent, {300, 22}), {0, 1},
+                  {position.x + 160, position.y - 4 - s * 36.0f});
         cells->GetGameObject()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(4);
-        for (int c = 0; c < 10; ++c) DefaultControls::CreateImage("Cell" + std::to_string(c), cells, {26, 22})->SetColor(Color::White());
+        for (int c = 0; c < 10; ++c)
+            DefaultControls::CreateImage("Cell" + std::to_string(c), cells, {26, 22})->SetColor(Color::White());
         rows[static_cast<size_t>(s)] = cells;
     }
     return rows;
@@ -77,7 +79,8 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
     panel->GetGameObject()->AddComponent<GamePadAdapter>();
     RectTransform* rt = RectOf(panel);
     Place(Label(rt, "Title", "ID_Profile", {1200, 70}, 48, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -25});
-    RectTransform* containers = Place(DefaultControls::CreateElement("TabContainers", rt, {1700, 720}), {0.5f, 1}, {0, -190});
+    RectTransform* containers =
+        Place(DefaultControls::CreateElement("TabContainers", rt, {1700, 720}), {0.5f, 1}, {0, -190});
     RectTransform* profile = DefaultControls::CreateElement("ProfileTab", containers);
     profile->Stretch();
     auto* tab = profile->GetGameObject()->AddComponent<ProfileTab>();
@@ -111,7 +114,8 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
     tab->ItemHelperStatsParentTransform = Ref<Transform>(rows[2]->GetTransform());
     tab->ItemTimeStatsParentTransform = Ref<Transform>(rows[3]->GetTransform());
     // The five equipment slots, cue stick to watch.
-    RectTransform* slots = Place(DefaultControls::CreateElement("EquipmentArea", profile, {1000, 250}), {1, 1}, {-40, -10});
+    RectTransform* slots =
+        Place(DefaultControls::CreateElement("EquipmentArea", profile, {1000, 250}), {1, 1}, {-40, -10});
     slots->GetGameObject()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(12);
     for (size_t i = 0; i < 5; ++i) {
         Image* back = DefaultControls::CreateImage(std::string("Slot_") + kSlotKeys[i], slots, {190, 250});
@@ -149,11 +153,13 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
         view.ItemButton = Ref<GameObject>(shop->GetGameObject());
         shop->OnClick.Add([] {
             GameObject* canvas = GameObject::Find("LobbyCanvas");
-            if (auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr) lobby->GoToPanel(PanelType::Inventory);
+            if (auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr)
+                lobby->GoToPanel(PanelType::Inventory);
         });
     }
     // Trophies: the grid's first child is its caption, the cells follow.
-    RectTransform* grid = Place(DefaultControls::CreateElement("TrophyGridLayout", profile, {1000, 300}), {1, 1}, {-40, -290});
+    RectTransform* grid =
+        Place(DefaultControls::CreateElement("TrophyGridLayout", profile, {1000, 300}), {1, 1}, {-40, -290});
     grid->GetGameObject()->AddComponent<VerticalLayoutGroup>()->SetSpacing(8);
     Label(grid, "TrophiesTitle", "ID_Trophies", {1000, 40}, 28, Palette::Gold);
     tab->TrophyGridLayout = Ref<Transform>(grid->GetTransform());
@@ -168,7 +174,8 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
     stats->Stretch();
     panel->StatsRoot = Ref<RectTransform>(RowColumn(stats, {1000, 700}, 0));
     panel->MakeStatsRow = [](RectTransform* into, const std::string& key, const std::string& value, bool isTitle) {
-        Image* row = DefaultControls::CreateImage(isTitle ? "TitleContent" : "KeyContent", into, {1000, isTitle ? 64.0f : 54.0f});
+        Image* row = DefaultControls::CreateImage(isTitle ? "TitleContent" : "KeyContent", into,
+                                                  {1000, isTitle ? 64.0f : 54.0f});
         row->SetColor(isTitle ? Color(0.2f, 0.18f, 0.1f, 1) : Color(0.16f, 0.22f, 0.32f, 1));
         Text* left = Label(row->GetRectTransform(), isTitle ? "Title" : "Key", key, {700, 50}, isTitle ? 30 : 26,
                            isTitle ? Palette::Gold : Color::White());
@@ -205,11 +212,12 @@ DetailedPlayerInfo* BuildPlayerDetailsCard(RectTransform* parent, float width) {
         RawImage* image = Picture(back->GetRectTransform(), "ItemImage", {90, 90});
         Place(image->GetRectTransform(), {0.5f, 1}, {0, -55});
         card->ItemImages.emplace_back(image);
-        RectTransform* stats = Place(DefaultControls::CreateElement("Stats", back->GetRectTransform(), {slotWidth - 10, 80}),
-                                     {0.5f, 0}, {0, 45});
+        RectTransform* stats =
+            Place(DefaultControls::CreateElement("Stats", back->GetRectTransform(), {slotWidth - 10, 80}), {0.5f, 0},
+                  {0, 45});
         for (int s = 0; s < 4; ++s) {
-            RectTransform* stat = Place(DefaultControls::CreateElement(kStatKeys[s], stats, {slotWidth - 10, 16}), {0.5f, 1},
-                                        {0, -10.0f - s * 20.0f});
+            RectTransform* stat = Place(DefaultControls::CreateElement(kStatKeys[s], stats, {slotWidth - 10, 16}),
+                                        {0.5f, 1}, {0, -10.0f - s * 20.0f});
             DefaultControls::CreateElement("Label", stat, {1, 1});
             Image* bar = DefaultControls::CreateImage("Bar", stat, {slotWidth - 20, 14});
             bar->SetColor(Color::White());
@@ -221,7 +229,8 @@ DetailedPlayerInfo* BuildPlayerDetailsCard(RectTransform* parent, float width) {
     RectTransform* rows = Place(DefaultControls::CreateElement("Statistics", root, {width, 188}), {0.5f, 0}, {0, 20});
     rows->GetGameObject()->AddComponent<VerticalLayoutGroup>()->SetSpacing(4);
     for (int i = 0; i < 4; ++i) {
-        RectTransform* row = DefaultControls::CreateElement("PlayerStatisticElement" + std::to_string(i), rows, {width, 44});
+        RectTransform* row =
+            DefaultControls::CreateElement("PlayerStatisticElement" + std::to_string(i), rows, {width, 44});
         Text* description = Label(row, "Description", "", {width * 0.6f, 40}, 22, Palette::Soft);
         description->SetAlignment(TextAnchor::MiddleLeft);
         Place(description->GetRectTransform(), {0, 0.5f}, {20, 0});

@@ -19,7 +19,8 @@ EngineAnalytics& EngineAnalytics::Shared() {
     return sink;
 }
 
-Result<void> EngineAnalytics::CustomEvent(const std::string& name, const std::map<std::string, std::string>& attributes) {
+Result<void> EngineAnalytics::CustomEvent(const std::string& name,
+                                          const std::map<std::string, std::string>& attributes) {
     if (name.empty()) return Result<void>::Fail("an analytics event needs a name");
     if (mEvents.size() == RecordLimit) mEvents.pop_front();
     mEvents.push_back({name, attributes});
@@ -33,7 +34,8 @@ AttributionService& AttributionService::Shared() {
 }
 
 Result<void> AttributionService::Start(const Settings& settings) {
-    if (!LowerAlnum(settings.AppToken, 12)) return Result<void>::Fail("the app token is not 12 lower-case letters and digits");
+    if (!LowerAlnum(settings.AppToken, 12))
+        return Result<void>::Fail("the app token is not 12 lower-case letters and digits");
     mSettings = settings;
     mStarted = true;
     return Result<void>::Ok();
@@ -41,7 +43,8 @@ Result<void> AttributionService::Start(const Settings& settings) {
 
 Result<void> AttributionService::TrackEvent(const std::string& token) {
     if (!mStarted) return Result<void>::Fail("the attribution service is not started");
-    if (!LowerAlnum(token, 6)) return Result<void>::Fail("event token '" + token + "' is not 6 lower-case letters and digits");
+    if (!LowerAlnum(token, 6))
+        return Result<void>::Fail("event token '" + token + "' is not 6 lower-case letters and digits");
     if (mTokens.size() == RecordLimit) mTokens.pop_front();
     mTokens.push_back(token);
     return Result<void>::Ok();

@@ -12,7 +12,7 @@ namespace Quendra {
 // can be reached from this build: the last RecordLimit events are kept in memory and nothing is sent.
 // An event without a name fails. Main thread only.
 class EngineAnalytics {
-  public:
+public:
     struct Record {
         std::string Name;
         std::map<std::string, std::string> Attributes;
@@ -25,7 +25,7 @@ class EngineAnalytics {
     Result<void> CustomEvent(const std::string& name, const std::map<std::string, std::string>& attributes = {});
     const std::deque<Record>& Events() const { return mEvents; }
 
-  private:
+private:
     std::deque<Record> mEvents;
 };
 
@@ -33,7 +33,7 @@ class EngineAnalytics {
 // identified by short tokens. Simulated like the other vendor services: tracked tokens are kept in
 // memory. Before Start, or with a token that is not 6 lower-case letters and digits, a call fails.
 class AttributionService {
-  public:
+public:
     struct Settings {
         std::string AppToken;
         // The vendor's scale from verbose 1 to suppress 7.
@@ -54,7 +54,7 @@ class AttributionService {
     Result<void> TrackEvent(const std::string& token);
     const std::deque<std::string>& TrackedTokens() const { return mTokens; }
 
-  private:
+private:
     Settings mSettings;
     bool mStarted = false;
     std::deque<std::string> mTokens;

@@ -86,7 +86,8 @@ QuendraService::LeaderboardData Ranking(const std::vector<const Standing*>& play
                                         const std::string& callerId, DateTime now) {
     std::vector<Standings::Entry> nowEntries, beforeEntries;
     for (const Standing* s : players) {
-        const std::int64_t season = kind == LeaderboardType::SeasonLeaderboard ? std::int64_t{s->PassRank} * 1'000'000 : 0;
+        const std::int64_t season =
+            kind == LeaderboardType::SeasonLeaderboard ? std::int64_t{s->PassRank} * 1'000'000 : 0;
         nowEntries.push_back({s->Profile.UserId, season + s->Rating});
         if (s->RankedAtWeekStart) beforeEntries.push_back({s->Profile.UserId, season + s->RatingAtWeekStart});
     }
@@ -101,7 +102,8 @@ QuendraService::LeaderboardData Ranking(const std::vector<const Standing*>& play
         if (line.UserId == callerId) own = line;
         lines.push_back(std::move(line));
     }
-    std::stable_sort(lines.begin(), lines.end(), [](const LeagueUserData& a, const LeagueUserData& b) { return a.Rank < b.Rank; });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const LeagueUserData& a, const LeagueUserData& b) { return a.Rank < b.Rank; });
     if (lines.size() > kListedLines) lines.resize(kListedLines);
     QuendraService::LeaderboardData data;
     data.RankingPlayers = std::move(lines);
@@ -118,11 +120,13 @@ RouteReply Leaderboard(RouteCall& call, StandingsStore& store) {
     store.AddPlayer(call.UserId);
     const DateTime now = DateTime::UtcNow();
     const std::vector<Standing> all = StandingsOf(call, store, now);
-    const auto me = std::find_if(all.begin(), all.end(), [&](const Standing& s) { return s.Profile.UserId == call.UserId; });
+    const auto me =
+        std::find_if(all.begin(), all.end(), [&](const Standing& s) { return s.Profile.UserId == call.UserId; });
     if (me == all.end()) return {ResponseCode::RecordNotFound, "null"};
     std::vector<const Standing*> players;
     for (const Standing& s : all)
-        if (kind != LeaderboardType::CountryLeaderboard || s.Profile.Location == me->Profile.Location) players.push_back(&s);
+        if (kind != LeaderboardType::CountryLeaderboard || s.Profile.Location == me->Profile.Location)
+            players.push_back(&s);
     QuendraService::LeaderboardResponse response;
     response.Location = me->Profile.Location;
     response.LeaderboardData = Ranking(players, kind, call.UserId, now);

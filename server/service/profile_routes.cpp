@@ -79,7 +79,8 @@ RouteReply PlayerStatistics(RouteCall& call, StandingsStore& store) {
     QuendraService::PlayerStatisticsResponse response;
     response.PlayerStatistics.emplace();
     const auto eight = tally.ByGame.find(static_cast<std::int32_t>(GameType::EightBall));
-    response.PlayerStatistics->push_back(Block(GameType::EightBall, eight == tally.ByGame.end() ? 0 : eight->second.first,
+    response.PlayerStatistics->push_back(Block(GameType::EightBall,
+                                               eight == tally.ByGame.end() ? 0 : eight->second.first,
                                                eight == tally.ByGame.end() ? 0 : eight->second.second));
     for (const auto& [game, counts] : tally.ByGame) {
         const auto type = static_cast<GameType>(game);
@@ -125,8 +126,8 @@ void AddProfileRoutes(RouteTable& table, StandingsStore& store) {
         return RouteReply{ResponseCode::Success, "true"};
     });
     table.Additions.Profile.push_back([&store](RouteCall& call, QuendraService::UserData& user) {
-        user.IsRateUsProposalActive = !store.HasRated(call.UserId) &&
-                                      store.TallyOf(call.UserId, NowSeconds() + 1).Wins >= kRateUsAfterWins;
+        user.IsRateUsProposalActive =
+            !store.HasRated(call.UserId) && store.TallyOf(call.UserId, NowSeconds() + 1).Wins >= kRateUsAfterWins;
     });
 }
 

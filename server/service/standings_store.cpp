@@ -18,10 +18,11 @@ StandingsStore::StandingsStore(const std::filesystem::path& file) {
 
 StandingsStore::~StandingsStore() { sqlite3_close(mDb); }
 
-bool StandingsStore::AddResult(const std::string& requestId, const std::string& userId, bool won,
-                               std::int32_t gameType, double atSeconds) {
+bool StandingsStore::AddResult(const std::string& requestId, const std::string& userId, bool won, std::int32_t gameType,
+                               double atSeconds) {
     const std::lock_guard lock(mMutex);
-    Statement insert(mDb, "INSERT OR IGNORE INTO results (request_id, user_id, won, game_type, at) VALUES (?1, ?2, ?3, ?4, ?5)");
+    Statement insert(
+        mDb, "INSERT OR IGNORE INTO results (request_id, user_id, won, game_type, at) VALUES (?1, ?2, ?3, ?4, ?5)");
     insert.Bind(1, requestId).Bind(2, userId).Bind(3, std::int64_t{won ? 1 : 0}).Bind(4, gameType).Bind(5, atSeconds);
     insert.Step();
     const bool added = sqlite3_changes(mDb) > 0;
@@ -47,7 +48,8 @@ std::vector<std::string> StandingsStore::Players() {
 std::map<std::string, StandingsStore::Tally> StandingsStore::Tallies(double beforeSeconds) {
     const std::lock_guard lock(mMutex);
     std::map<std::string, Tally> tallies;
-    Statement s(mDb, "SELECT user_id, won, game_type, COUNT(*) FROM results WHERE at < ?1 GROUP BY user_id, won, game_type");
+    Statement s(mDb,
+                "SELECT user_id, won, game_type, COUNT(*) FROM results WHERE at < ?1 GROUP BY user_id, won, game_type");
     s.Bind(1, beforeSeconds);
     while (s.Step()) {
         Tally& tally = tallies[s.Text(0)];

@@ -31,7 +31,8 @@ void AppPromotionPopupPanel::UpdateUI(GameType gameType) {
     const std::string appName = carom ? "Carom Korvel 3D" : "Snooker Korvel 3D";
     if (UI::Image* logo = ImageAppLogo.Get()) logo->SetSprite(carom ? ImageCaromAppLogo : ImageSnookerAppLogo);
     if (UI::Text* t = TextTitle.Get())
-        t->SetText(Localization::Format(Localization::Localize("ID_AppPromotion"), {carom ? "CAROM KORVEL 3D" : "SNOOKER KORVEL 3D"}));
+        t->SetText(Localization::Format(Localization::Localize("ID_AppPromotion"),
+                                        {carom ? "CAROM KORVEL 3D" : "SNOOKER KORVEL 3D"}));
     if (UI::Text* t = TitleInfo.Get())
         t->SetText(Localization::Localize(carom ? "ID_AppPromotionTitleInfoCarom" : "ID_AppPromotionTitleInfoSnooker"));
     if (UI::Text* t = TextAppName.Get()) t->SetText(appName);

@@ -26,7 +26,8 @@ void QuendraEngineAnalytics::Initialize(WebApiConnection* webConnection) {
 
 void QuendraEngineAnalytics::SendEvent(const std::string& eventName,
                                        const std::optional<std::map<std::string, std::string>>& attributes) {
-    const Result<void> sent = EngineAnalytics::Shared().CustomEvent(eventName, attributes.value_or(std::map<std::string, std::string>{}));
+    const Result<void> sent =
+        EngineAnalytics::Shared().CustomEvent(eventName, attributes.value_or(std::map<std::string, std::string>{}));
     if (!sent) Logger::Log(Name() + " QuendraEngineAnalytics.SendEvent " + eventName + " error " + sent.Error());
 }
 
@@ -38,8 +39,7 @@ std::string QuendraEngineAnalytics::PlayTimeText(std::chrono::seconds played) {
 void QuendraEngineAnalytics::SendQuitEvent() {
     mEndTime = std::chrono::system_clock::now();
     std::map<std::string, std::string> attributes;
-    const std::string time =
-        PlayTimeText(std::chrono::duration_cast<std::chrono::seconds>(mEndTime - mStartTime));
+    const std::string time = PlayTimeText(std::chrono::duration_cast<std::chrono::seconds>(mEndTime - mStartTime));
     if (!time.empty()) attributes["Time"] = time;
     attributes["IsNewUser"] = IsNewUserText();
     const Result<void> sent = EngineAnalytics::Shared().CustomEvent("appQuit", attributes);

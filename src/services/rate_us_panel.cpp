@@ -49,7 +49,8 @@ void RateUsPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType) 
 void RateUsPanel::OnRateButtonClicked() {
     if (mWebConnection) {
         mWebConnection->OpenUrl(StoreAppLink(WebApiConnection::BundleName), StoreWebLink(WebApiConnection::BundleName));
-        if (!WebApiConnection::IsOfflineModeEnabled) mWebConnection->PostData(std::string(QuendraService::WebRoutes::UserIsRated), "\"\"");
+        if (!WebApiConnection::IsOfflineModeEnabled)
+            mWebConnection->PostData(std::string(QuendraService::WebRoutes::UserIsRated), "\"\"");
     }
     if (mLobbyManager) mLobbyManager->Back();
 }

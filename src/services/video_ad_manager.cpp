@@ -19,7 +19,8 @@ using QuendraService::VideoAdType;
 void VideoAdManager::Initialize(WebApiConnection* webConnection) {
     mWebConnection = Ref<WebApiConnection>(webConnection);
     if (webConnection && !mLoginToken) mLoginToken = webConnection->LoginSuccess.Add([this] { OnLoginSuccess(); });
-    if (!mRewardToken) mRewardToken = QuendraIronSource::RewardedVideoAdRewarded.Add([this] { OnRewardedVideoAdRewarded(); });
+    if (!mRewardToken)
+        mRewardToken = QuendraIronSource::RewardedVideoAdRewarded.Add([this] { OnRewardedVideoAdRewarded(); });
 }
 
 void VideoAdManager::OnDestroy() {
@@ -43,7 +44,8 @@ std::vector<UserVideoAdsData>* VideoAdManager::UserVideoAds() {
 
 const std::vector<QuendraService::VideoAdData>* VideoAdManager::VideoAds() {
     WebApiConnection* web = mWebConnection.Get();
-    if (!web || !web->PlayerData || !web->PlayerData->GameData || !web->PlayerData->GameData->VideoAdsData) return nullptr;
+    if (!web || !web->PlayerData || !web->PlayerData->GameData || !web->PlayerData->GameData->VideoAdsData)
+        return nullptr;
     return &web->PlayerData->GameData->VideoAdsData->VideoAds;
 }
 
@@ -97,8 +99,8 @@ void VideoAdManager::ShowVideoAd(VideoAdType videoAdType, std::optional<Guid> it
         counter->CountRemaining = newDay ? 1 : counter->CountRemaining - 1;
         Logger::Log(std::string(newDay ? "GetReaminingWatchCount Flag 1 uservideoads coolsdownat = "
                                        : "GetReaminingWatchCount Flag 2 uservideoads countremaining = ") +
-                        counter->CoolsDownAt.ToString() + " /uservideoads countremaining = " +
-                        std::to_string(counter->CountRemaining),
+                        counter->CoolsDownAt.ToString() +
+                        " /uservideoads countremaining = " + std::to_string(counter->CountRemaining),
                     Logger::LogLevel::Debug_1);
     }
     QuendraIronSource::Instance()->ShowVideo();

@@ -30,7 +30,8 @@ std::array<const UserItemData*, DetailedPlayerInfo::SLOT_COUNT> DetailedPlayerIn
     std::array<const UserItemData*, SLOT_COUNT> slots{};
     for (int i = 0; i < SLOT_COUNT; ++i) {
         const auto found = std::find_if(items.begin(), items.end(), [i](const UserItemData& item) {
-            return item.Equipped && item.ItemData && item.ItemData->ItemClass == ItemClassIndexes[static_cast<size_t>(i)];
+            return item.Equipped && item.ItemData &&
+                   item.ItemData->ItemClass == ItemClassIndexes[static_cast<size_t>(i)];
         });
         slots[static_cast<size_t>(i)] = found == items.end() ? nullptr : &*found;
     }
@@ -53,7 +54,8 @@ void DetailedPlayerInfo::InitData(ILobbyPanelHost* lobbyManager, const std::stri
             for (int j = 0; j < 4 && j < t->ChildCount(); ++j) {
                 const Transform* stat = t->GetChild(j);
                 if (stat->ChildCount() > 1)
-                    bars[static_cast<size_t>(j)] = Ref<UI::Image>(stat->GetChild(1)->GetGameObject()->GetComponent<UI::Image>());
+                    bars[static_cast<size_t>(j)] =
+                        Ref<UI::Image>(stat->GetChild(1)->GetGameObject()->GetComponent<UI::Image>());
             }
         ItemStats.push_back(bars);
     }
@@ -124,7 +126,8 @@ void DetailedPlayerInfo::UpdateEquippedItems() {
         ItemStatsValue.push_back({data.Power, data.Spin, data.Helper, data.Time});
         if (web)
             web->DownloadTexture(
-                Localization::Format("{0}{1}.png", {web->ContentHost + "images/shop/main/", data.ImageName}), GetInstanceID(),
+                Localization::Format("{0}{1}.png", {web->ContentHost + "images/shop/main/", data.ImageName}),
+                GetInstanceID(),
                 [self = Ref<DetailedPlayerInfo>(this), i](const TexturePtr& texture) {
                     if (DetailedPlayerInfo* card = self.Get()) card->OnItemImageDownloaded(texture, i);
                 },

@@ -63,8 +63,9 @@ public:
 
     // The slot order: cue stick, watch, glove, glass, chalk.
     static constexpr std::array<QuendraService::ItemClassType, SLOT_COUNT> ItemClassIndexes{
-        QuendraService::ItemClassType::CueStick, QuendraService::ItemClassType::Watch, QuendraService::ItemClassType::Glove,
-        QuendraService::ItemClassType::Glass, QuendraService::ItemClassType::Chalk};
+        QuendraService::ItemClassType::CueStick, QuendraService::ItemClassType::Watch,
+        QuendraService::ItemClassType::Glove, QuendraService::ItemClassType::Glass,
+        QuendraService::ItemClassType::Chalk};
     // The first equipped item of each slot's class, none where there is no such item.
     static std::array<const QuendraService::UserItemData*, SLOT_COUNT> SlotItems(
         const std::vector<QuendraService::UserItemData>& items);

@@ -36,14 +36,16 @@ void FriendsLeaderboardPanel::PlayerRankingResponse(const ResponseResult& reply)
         return;
     }
     mFriendsRankingData = std::make_shared<LeaderboardRows>();
-    mFriendsRankingData->RankingPlayers = read.Value().RankingPlayers.value_or(std::vector<QuendraService::LeagueUserData>{});
+    mFriendsRankingData->RankingPlayers =
+        read.Value().RankingPlayers.value_or(std::vector<QuendraService::LeagueUserData>{});
     if (mFriendsRankingData->RankingPlayers.empty()) {
         if (GameObject* notice = NoFriendsInfo.Get()) notice->SetActive(true);
         return;
     }
     if (GameObject* notice = NoFriendsInfo.Get()) notice->SetActive(false);
     LeaderboardRules::OrderByElo(mFriendsRankingData->RankingPlayers);
-    if (LeaderboardScrollItemAdapter* list = FriendsLeaderboardAdapter.Get()) list->Initialize(mLobbyManager, mFriendsRankingData);
+    if (LeaderboardScrollItemAdapter* list = FriendsLeaderboardAdapter.Get())
+        list->Initialize(mLobbyManager, mFriendsRankingData);
 }
 
 } // namespace Quendra

@@ -29,8 +29,7 @@ LeaderboardRules::Countdown LeaderboardRules::CountdownOf(DateTime next, DateTim
 }
 
 void LeaderboardRules::OrderByRank(std::vector<QuendraService::LeagueUserData>& lines) {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const auto& a, const auto& b) { return a.Rank < b.Rank; });
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.Rank < b.Rank; });
 }
 
 void LeaderboardRules::OrderByElo(std::vector<QuendraService::LeagueUserData>& lines) {
@@ -48,7 +47,8 @@ LeaderboardRules::TrendLook LeaderboardRules::TrendOf(std::optional<QuendraServi
 
 std::optional<bool> LeaderboardRules::PinnedLineShown(const std::vector<VisibleRow>& rows, std::int32_t ownRank,
                                                       float pinnedLineY) {
-    const auto own = std::find_if(rows.begin(), rows.end(), [ownRank](const VisibleRow& r) { return r.Rank == ownRank; });
+    const auto own =
+        std::find_if(rows.begin(), rows.end(), [ownRank](const VisibleRow& r) { return r.Rank == ownRank; });
     if (own == rows.end()) return std::nullopt;
     return own->NameY < 0 || own->NameY < pinnedLineY;
 }

@@ -45,7 +45,8 @@ void LeaderboardRowHolder::CollectViews() {
 
 std::unique_ptr<LeaderboardRowHolder> LeaderboardScrollRectAdapter::CreateViewsHolder(int) {
     auto holder = std::make_unique<LeaderboardRowHolder>();
-    if (Parameters.MakeRow && Parameters.content) holder->Root = Ref<UI::RectTransform>(Parameters.MakeRow(Parameters.content.Get()));
+    if (Parameters.MakeRow && Parameters.content)
+        holder->Root = Ref<UI::RectTransform>(Parameters.MakeRow(Parameters.content.Get()));
     if (UI::RectTransform* root = holder->GetRoot()) root->GetGameObject()->SetActive(true);
     return holder;
 }
@@ -61,7 +62,8 @@ void LeaderboardScrollRectAdapter::UpdateViewsHolder(LeaderboardRowHolder* holde
     const QuendraService::LeagueUserData& line = data->RankingPlayers[static_cast<size_t>(holder->ItemIndex)];
     holder->HolderId = line.UserId;
     holder->Rank = season ? line.Rank : holder->ItemIndex + 1;
-    if (UI::Text* rank = holder->RankText.Get()) rank->SetText(std::to_string(season ? line.Rank : holder->ItemIndex + 1));
+    if (UI::Text* rank = holder->RankText.Get())
+        rank->SetText(std::to_string(season ? line.Rank : holder->ItemIndex + 1));
     if (UI::Text* name = holder->NameText.Get()) name->SetText(line.DisplayName);
     if (UI::Text* third = holder->EloText.Get())
         third->SetText(season ? std::to_string(line.UserKorvelPassRank) : LeaderboardRules::EloText(line.Elo));
@@ -103,8 +105,8 @@ void LeaderboardScrollRectAdapter::UpdateViewsHolder(LeaderboardRowHolder* holde
         if (UI::RawImage* flag = holder->FlagImage.Get(); flag && (season || Kind == LeaderboardKind::Country))
             flag->SetEnabled(true);
     }
-    const bool own = web && web->PlayerData && web->PlayerData->UserData &&
-                     holder->HolderId == web->PlayerData->UserData->UserId;
+    const bool own =
+        web && web->PlayerData && web->PlayerData->UserData && holder->HolderId == web->PlayerData->UserData->UserId;
     if (UI::Image* highlight = holder->HighlightImage.Get()) highlight->GetGameObject()->SetActive(own);
     const Color color = own ? LeaderboardRules::OwnColor : Color::White();
     for (UI::Text* text : {holder->NameText.Get(), holder->RankText.Get(), holder->EloText.Get()})
@@ -124,7 +126,8 @@ void LeaderboardScrollRectAdapter::CheckForUserRankShow() {
     if (!pinned) return;
     std::vector<LeaderboardRules::VisibleRow> rows;
     for (const LeaderboardRowHolder* h : VisibleItems())
-        if (const UI::Text* name = h->NameText.Get()) rows.push_back({h->Rank, name->GetRectTransform()->ScreenPosition().y});
+        if (const UI::Text* name = h->NameText.Get())
+            rows.push_back({h->Rank, name->GetRectTransform()->ScreenPosition().y});
     const auto shown = LeaderboardRules::PinnedLineShown(rows, data->User->Rank, pinned->ScreenPosition().y);
     if (shown && *shown != container->ActiveSelf() && Parameters.ActivateUserStatsContainer)
         Parameters.ActivateUserStatsContainer(*shown);
@@ -149,7 +152,8 @@ Routine LeaderboardScrollItemAdapter::SetUp(Ref<LeaderboardScrollRectAdapter> li
     LeaderboardScrollRectAdapter* adapter = list.Get();
     if (!adapter || adapter != _adapter.Get()) co_return;
     adapter->Init(AdapterParams);
-    adapter->ChangeItemCountTo(AdapterParams.LeaderboardData ? static_cast<int>(AdapterParams.LeaderboardData->RankingPlayers.size()) : 0);
+    adapter->ChangeItemCountTo(
+        AdapterParams.LeaderboardData ? static_cast<int>(AdapterParams.LeaderboardData->RankingPlayers.size()) : 0);
     IsAdapterInited = true;
 }
 

@@ -13,13 +13,16 @@ namespace Quendra {
 void LeaderboardsPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType) {
     KorvelPanel::Initialize(lobbyManager, Quendra::PanelType::Leaderboards);
     mCurrrentShowingIndex = 0;
-    if (!TabManager) TabManager = Ref<KorvelTabManager>(GetGameObject()->GetComponentInChildren<KorvelTabManager>(true));
+    if (!TabManager)
+        TabManager = Ref<KorvelTabManager>(GetGameObject()->GetComponentInChildren<KorvelTabManager>(true));
     if (KorvelTabManager* tabs = TabManager.Get()) {
         tabs->Initialize(lobbyManager);
         if (!mTabToken) mTabToken = tabs->OnButtonPressed.Add([this](int index) { TabManager_OnButtonPressed(index); });
     }
-    if (!GamePadAdapter) GamePadAdapter = Ref<Quendra::GamePadAdapter>(GetGameObject()->GetComponent<Quendra::GamePadAdapter>());
-    if (Quendra::GamePadAdapter* pad = GamePadAdapter.Get()) pad->Initialize(Quendra::GamePadAdapter::AdapterType::Selectable);
+    if (!GamePadAdapter)
+        GamePadAdapter = Ref<Quendra::GamePadAdapter>(GetGameObject()->GetComponent<Quendra::GamePadAdapter>());
+    if (Quendra::GamePadAdapter* pad = GamePadAdapter.Get())
+        pad->Initialize(Quendra::GamePadAdapter::AdapterType::Selectable);
 }
 
 void LeaderboardsPanel::OnShownForFirstTime() {
@@ -42,7 +45,8 @@ void LeaderboardsPanel::OnShownForFirstTime() {
         });
     }
     if (mLobbyManager)
-        mLobbyManager->HandleObjectiveProgress(static_cast<ObjectiveType>(QuendraService::ObjectiveType::VisitLeaderboards));
+        mLobbyManager->HandleObjectiveProgress(
+            static_cast<ObjectiveType>(QuendraService::ObjectiveType::VisitLeaderboards));
 }
 
 void LeaderboardsPanel::OnShown(bool visibleAtBackground) {
@@ -68,8 +72,6 @@ void LeaderboardsPanel::TabManager_OnButtonPressed(int buttonIndex) {
     default: break;
     }
 }
-
-void LeaderboardsPanel::OnHide() { KorvelPanel::OnHide(); }
 
 void LeaderboardsPanel::OnLeagueInformationButtonClicked() {
     if (!mLobbyManager) return;

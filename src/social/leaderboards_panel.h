@@ -27,7 +27,6 @@ public:
     using KorvelPanel::OnShown;
     void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
     void OnShown(bool visibleAtBackground) override;
-    void OnHide() override;
     void OnShownForFirstTime() override;
     void TabManager_OnButtonPressed(int buttonIndex);
     void OnLeagueInformationButtonClicked();

@@ -134,10 +134,12 @@ void MailboxPanel::ShowPanel() {
     KorvelPanel::ShowPanel();
     // The news that count as new, when the lobby has not worked them out since the mailbox last closed.
     auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
-    const auto* user = mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
+    const auto* user =
+        mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
     if (lobby && !lobby->UnreadNews)
-        lobby->UnreadNews = NewsItem::UnreadOf(user && user->NewsData ? *user->NewsData : std::vector<QuendraService::NewsItemData>{},
-                                               SettingsStore::Shared().GetString("LastSeenNewsLocal", "01/01/01"));
+        lobby->UnreadNews =
+            NewsItem::UnreadOf(user && user->NewsData ? *user->NewsData : std::vector<QuendraService::NewsItemData>{},
+                               SettingsStore::Shared().GetString("LastSeenNewsLocal", "01/01/01"));
     if (ButtonTabManager* tabs = TabManager.Get()) {
         tabs->SetSelectedIndex(tabs->SelectedIndex);
         if (tabs->SelectedIndex == 1) InitNews();
@@ -214,7 +216,8 @@ void MailboxPanel::TabManager_OnButtonPressed(int index) {
 
 void MailboxPanel::InitNews() {
     if (UI::Text* none = NoMailText.Get()) none->GetGameObject()->SetActive(false);
-    const auto* user = mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
+    const auto* user =
+        mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
     if (!user || !user->NewsData || user->NewsData->empty()) return;
     if (NewsLanguage != Localization::CurrentLanguage()) {
         SendNewsRequest();
@@ -235,7 +238,8 @@ void MailboxPanel::SendNewsRequest() {
     QuendraService::NewsRequest request;
     const auto lower = [](std::string_view text) {
         std::string out(text);
-        std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(out.begin(), out.end(), out.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         return out;
     };
     for (const auto& entry : JsonEnumEntries(QuendraService::LanguageSetting{}))

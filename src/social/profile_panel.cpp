@@ -104,7 +104,8 @@ void ProfileTab::UpdateLevelInfo(const QuendraService::UserData& user) {
     const std::int32_t level = user.GetLevel(progress, nextXp);
     if (UI::Slider* slider = LevelSlider.Get()) slider->SetValueWithoutNotify(progress);
     if (UI::Text* t = LevelNumberText.Get()) t->SetText(std::to_string(level));
-    if (UI::Text* t = XPText.Get()) t->SetText(Localization::Format("XP:{0}/{1}", {std::to_string(user.XP), std::to_string(nextXp)}));
+    if (UI::Text* t = XPText.Get())
+        t->SetText(Localization::Format("XP:{0}/{1}", {std::to_string(user.XP), std::to_string(nextXp)}));
     if (UI::Text* t = LevelText.Get())
         t->SetText(Localization::Format("{0} {1}", {Localization::Localize("ID_Level"), std::to_string(level)}));
     const int rating = static_cast<int>(std::trunc(user.Elo));
@@ -123,7 +124,8 @@ void ProfileTab::UpdateLevelInfo(const QuendraService::UserData& user) {
     const int min = static_cast<int>(std::trunc(range.MinElo));
     const int max = static_cast<int>(std::trunc(range.MaxElo));
     if (UI::Text* t = RatingText.Get())
-        t->SetText(Localization::Format("{0}: {1}/{2}", {Localization::Localize("ID_Elo"), std::to_string(rating), std::to_string(max)}));
+        t->SetText(Localization::Format(
+            "{0}: {1}/{2}", {Localization::Localize("ID_Elo"), std::to_string(rating), std::to_string(max)}));
     if (UI::Slider* slider = LeagueSlider.Get()) slider->SetValueWithoutNotify(LeagueProgress(rating, min, max));
 }
 
@@ -142,7 +144,8 @@ void ProfileTab::UpdateEquippedItems() {
         ProfilePanelEquippedItem& view = EquippedItems[i];
         const auto& slot = slots[i];
         const auto bar = [lobby](UI::Image* image, int stat, bool passive) {
-            if (image && lobby) image->SetSprite(passive ? lobby->GetStatPassiveBarSprite(stat) : lobby->GetStatBarSprite(stat));
+            if (image && lobby)
+                image->SetSprite(passive ? lobby->GetStatPassiveBarSprite(stat) : lobby->GetStatBarSprite(stat));
         };
         if (!slot) {
             Show(view.EquippedContent.Get(), false);
@@ -150,7 +153,8 @@ void ProfileTab::UpdateEquippedItems() {
             if (UI::Image* battery = view.BatteryImage.Get()) battery->GetGameObject()->SetActive(false);
             if (UI::Text* charge = view.Charge.Get()) charge->GetGameObject()->SetActive(false);
             Show(view.ItemButton.Get(), true);
-            for (UI::Image* b : {view.PowerBar.Get(), view.SpinBar.Get(), view.HelperBar.Get(), view.TimeBar.Get()}) bar(b, 0, false);
+            for (UI::Image* b : {view.PowerBar.Get(), view.SpinBar.Get(), view.HelperBar.Get(), view.TimeBar.Get()})
+                bar(b, 0, false);
             if (UI::RawImage* image = view.ItemImage.Get()) image->SetTexture(DefaultEquipmentImages[i]);
             continue;
         }
@@ -162,7 +166,8 @@ void ProfileTab::UpdateEquippedItems() {
         if (UI::Text* charge = view.Charge.Get()) {
             charge->GetGameObject()->SetActive(charged);
             if (charged)
-                charge->SetText(Localization::Format("{0}/{1}", {std::to_string(slot->Amount), std::to_string(data.ItemType->ItemValue)}));
+                charge->SetText(Localization::Format(
+                    "{0}/{1}", {std::to_string(slot->Amount), std::to_string(data.ItemType->ItemValue)}));
         }
         if (UI::Image* battery = view.BatteryImage.Get()) {
             battery->GetGameObject()->SetActive(charged);
@@ -255,44 +260,46 @@ void ProfilePanel::TabManager_OnButtonPressed(int tabIndex) {
 
 void ProfilePanel::SendTrophyRequest() {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
-    mWebConnection->PostData(std::string(Routes::GetTrophyData), "null", [self = Ref<ProfilePanel>(this)](const ResponseResult& reply) {
-        ProfilePanel* panel = self.Get();
-        if (!panel) return;
-        if (reply.Status != QuendraService::ResponseCode::Success) {
-            Logger::Log("ProfilePanel::GetUserTrophyResponseCallback " + std::string(EnumName(reply.Status)));
-            return;
-        }
-        auto read = Json::Read<std::vector<QuendraService::TrophyItemData>>(reply.Data);
-        if (!read.Ok()) return;
-        std::vector<QuendraService::TrophyItemData> trophies = read.Value();
-        std::stable_sort(trophies.begin(), trophies.end(), [](const auto& a, const auto& b) {
-            return static_cast<int>(a.TrophyType) > static_cast<int>(b.TrophyType);
+    mWebConnection->PostData(
+        std::string(Routes::GetTrophyData), "null", [self = Ref<ProfilePanel>(this)](const ResponseResult& reply) {
+            ProfilePanel* panel = self.Get();
+            if (!panel) return;
+            if (reply.Status != QuendraService::ResponseCode::Success) {
+                Logger::Log("ProfilePanel::GetUserTrophyResponseCallback " + std::string(EnumName(reply.Status)));
+                return;
+            }
+            auto read = Json::Read<std::vector<QuendraService::TrophyItemData>>(reply.Data);
+            if (!read.Ok()) return;
+            std::vector<QuendraService::TrophyItemData> trophies = read.Value();
+            std::stable_sort(trophies.begin(), trophies.end(), [](const auto& a, const auto& b) {
+                return static_cast<int>(a.TrophyType) > static_cast<int>(b.TrophyType);
+            });
+            panel->mTrophyItems = trophies;
+            if (Quendra::ProfileTab* tab = panel->ProfileTab.Get()) tab->UpdateTrophy(panel->mTrophyItems);
         });
-        panel->mTrophyItems = trophies;
-        if (Quendra::ProfileTab* tab = panel->ProfileTab.Get()) tab->UpdateTrophy(panel->mTrophyItems);
-    });
 }
 
 void ProfilePanel::SendStatisticsRequest() {
     const QuendraService::UserData* user = SessionUser(mWebConnection);
     if (!mWebConnection || !user || WebApiConnection::IsOfflineModeEnabled) return;
     const QuendraService::PlayerStatisticsRequest request(user->UserId, static_cast<GameType>(ALL_GAME_TYPES));
-    mWebConnection->PostData(std::string(Routes::ProfileGetPlayerStatistics), Json::Write(request),
-                             [self = Ref<ProfilePanel>(this)](const ResponseResult& reply) {
-                                 ProfilePanel* panel = self.Get();
-                                 if (!panel) return;
-                                 if (reply.Status != QuendraService::ResponseCode::Success) {
-                                     Logger::Log("ProfilePanel::GetUserStatsResponseCallBack " + std::string(EnumName(reply.Status)));
-                                     return;
-                                 }
-                                 const auto read = Json::Read<QuendraService::PlayerStatisticsResponse>(reply.Data);
-                                 if (!read.Ok() || !read.Value().PlayerStatistics || read.Value().PlayerStatistics->empty()) {
-                                     Logger::Log("ProfilePanel::GetUserStatsResponseCallBack - response.Data: " + reply.Data);
-                                     return;
-                                 }
-                                 panel->mStatsItems = read.Value().PlayerStatistics;
-                                 panel->ShowItems(*panel->mStatsItems);
-                             });
+    mWebConnection->PostData(
+        std::string(Routes::ProfileGetPlayerStatistics), Json::Write(request),
+        [self = Ref<ProfilePanel>(this)](const ResponseResult& reply) {
+            ProfilePanel* panel = self.Get();
+            if (!panel) return;
+            if (reply.Status != QuendraService::ResponseCode::Success) {
+                Logger::Log("ProfilePanel::GetUserStatsResponseCallBack " + std::string(EnumName(reply.Status)));
+                return;
+            }
+            const auto read = Json::Read<QuendraService::PlayerStatisticsResponse>(reply.Data);
+            if (!read.Ok() || !read.Value().PlayerStatistics || read.Value().PlayerStatistics->empty()) {
+                Logger::Log("ProfilePanel::GetUserStatsResponseCallBack - response.Data: " + reply.Data);
+                return;
+            }
+            panel->mStatsItems = read.Value().PlayerStatistics;
+            panel->ShowItems(*panel->mStatsItems);
+        });
 }
 
 std::string ProfilePanel::TitleKey(std::optional<GameType> gameType) {
@@ -315,9 +322,11 @@ void ProfilePanel::ShowItems(const std::vector<QuendraService::PlayerStatistics>
     for (const auto& block : statistics) {
         const std::string key = TitleKey(block.GameType);
         std::string title = key.empty() ? "" : Localization::Localize(key);
-        std::transform(title.begin(), title.end(), title.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        std::transform(title.begin(), title.end(), title.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         MakeStatsRow(root, title, "", true);
-        for (const auto& [statKey, value] : block.StatsData) MakeStatsRow(root, Localization::Localize(statKey), value, false);
+        for (const auto& [statKey, value] : block.StatsData)
+            MakeStatsRow(root, Localization::Localize(statKey), value, false);
     }
 }
 

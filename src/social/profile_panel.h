@@ -66,7 +66,8 @@ public:
     void UpdateTrophy(const std::vector<QuendraService::TrophyItemData>& trophies);
 
     // Slot i holds the equipped item of class i + 1, or none; charged items count.
-    static std::array<std::optional<QuendraService::UserItemData>, 5> Slots(const std::vector<QuendraService::UserItemData>& owned);
+    static std::array<std::optional<QuendraService::UserItemData>, 5> Slots(
+        const std::vector<QuendraService::UserItemData>& owned);
     // The league slider's fill: (rating - min) / (max - min) of the division holding the rating.
     static float LeagueProgress(int rating, int min, int max);
     const std::vector<std::string>& DownloadedImageUrls() const { return mDownloadedImageUrls; }
@@ -90,7 +91,8 @@ public:
     Ref<Quendra::ProfileTab> ProfileTab;
     // The statistics rows: where they go and how a row is made (a title row when the key is empty).
     Ref<UI::RectTransform> StatsRoot;
-    std::function<void(UI::RectTransform* parent, const std::string& key, const std::string& value, bool isTitle)> MakeStatsRow;
+    std::function<void(UI::RectTransform* parent, const std::string& key, const std::string& value, bool isTitle)>
+        MakeStatsRow;
 
     using KorvelPanel::Initialize;
     using KorvelPanel::OnShown;

@@ -7,8 +7,8 @@
 
 namespace Quendra {
 
-void ProfileTagPanel::LoadPicture(ILobbyPanelHost* lobbyManager, const std::string& imageUrl, const std::string& appleId,
-                                  const std::string& facebookId) {
+void ProfileTagPanel::LoadPicture(ILobbyPanelHost* lobbyManager, const std::string& imageUrl,
+                                  const std::string& appleId, const std::string& facebookId) {
     WebApiConnection* web = lobbyManager ? lobbyManager->GetWebConnection() : nullptr;
     if (!web) return;
     web->DownloadProfileTexture(

@@ -93,9 +93,11 @@ void ServerLeaderboardPanel::UpdataLeagueUI() {
             if (mWebConnection && mWebConnection->PlayerData && mWebConnection->PlayerData->LoginData &&
                 mWebConnection->PlayerData->LoginData->SeasonData)
                 index = mWebConnection->PlayerData->LoginData->SeasonData->SeasonIndex;
-            header->SetText(Localization::Format("{0} {1}", {Localization::Localize("ID_Season"), std::to_string(index)}));
+            header->SetText(
+                Localization::Format("{0} {1}", {Localization::Localize("ID_Season"), std::to_string(index)}));
         } else {
-            header->SetText(Localization::Localize("ID_Week") + " " + std::to_string(LeaderboardRules::WeekOfYear(UtcNow())));
+            header->SetText(Localization::Localize("ID_Week") + " " +
+                            std::to_string(LeaderboardRules::WeekOfYear(UtcNow())));
         }
         if (Transform* parent = header->GetTransform()->Parent()) parent->GetGameObject()->SetActive(true);
     }
@@ -106,8 +108,9 @@ void ServerLeaderboardPanel::WriteCountdown() {
     UI::Text* countdown = CountdownText.Get();
     if (!countdown) return;
     const LeaderboardRules::Countdown left = LeaderboardRules::CountdownOf(mNextCalculationTime, UtcNow());
-    countdown->SetText(Localization::Format(Localization::Localize("ID_NextUpdateXXX"),
-                                            {std::to_string(left.Days), std::to_string(left.Hours), std::to_string(left.Minutes)}));
+    countdown->SetText(
+        Localization::Format(Localization::Localize("ID_NextUpdateXXX"),
+                             {std::to_string(left.Days), std::to_string(left.Hours), std::to_string(left.Minutes)}));
 }
 
 Routine ServerLeaderboardPanel::Counter() {
@@ -131,12 +134,13 @@ Routine ServerLeaderboardPanel::Counter() {
 void ServerLeaderboardPanel::GetUserStats(const LeaderboardRows& data) {
     if (!data.User || data.User->UserId.empty() || !mWebConnection) return;
     const QuendraService::LeagueUserData& own = *data.User;
-    const QuendraService::UserData* me =
-        mWebConnection->PlayerData && mWebConnection->PlayerData->UserData ? mWebConnection->PlayerData->UserData.get() : nullptr;
+    const QuendraService::UserData* me = mWebConnection->PlayerData && mWebConnection->PlayerData->UserData
+                                             ? mWebConnection->PlayerData->UserData.get()
+                                             : nullptr;
     const Ref<ServerLeaderboardPanel> self(this);
     if (me)
-        mWebConnection->DownloadFlagTexture(WebApiConnection::FlagType::Square, me->Location, GetInstanceID(), me->FlagShown,
-                                            [self](const TexturePtr& texture) {
+        mWebConnection->DownloadFlagTexture(WebApiConnection::FlagType::Square, me->Location, GetInstanceID(),
+                                            me->FlagShown, [self](const TexturePtr& texture) {
                                                 ServerLeaderboardPanel* panel = self.Get();
                                                 UI::RawImage* flag = panel ? panel->FlagImage.Get() : nullptr;
                                                 if (!flag) return;
@@ -156,7 +160,8 @@ void ServerLeaderboardPanel::GetUserStats(const LeaderboardRows& data) {
     };
     write(PlayerNameText.Get(), me ? me->Name : own.Name);
     write(OrderText.Get(), std::to_string(own.Rank));
-    write(RankText.Get(), std::to_string(mKind == LeaderboardKind::Season ? std::int32_t{own.UserKorvelPassRank} : own.Elo));
+    write(RankText.Get(),
+          std::to_string(mKind == LeaderboardKind::Season ? std::int32_t{own.UserKorvelPassRank} : own.Elo));
     if (me)
         mWebConnection->DownloadProfileTexture(
             [self](const TexturePtr& texture) {

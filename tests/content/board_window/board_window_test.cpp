@@ -34,6 +34,7 @@
 #include "social/profile_panel.h"
 #include "social/profile_tag_panel.h"
 #include "social/server_leaderboard_panel.h"
+#include "tests/content/lobby_service_window.h"
 #include "tests/content/service_client.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/player_data.h"
@@ -44,90 +45,7 @@
 namespace Quendra {
 namespace {
 
-struct BoardWindow : ::testing::Test {
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<Window> window;
-    EventToken uiPass = 0;
-    std::filesystem::path folder;
-    std::filesystem::path shots = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
-    std::unique_ptr<ServiceProcess> service;
-    int matchLoads = 0;
-
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("quendra-board-window-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(shots);
-        ServiceClient::Reset(folder);
-        auto started = ServiceProcess::Start(folder / "service");
-        ASSERT_TRUE(started) << started.Error();
-        service = std::move(started.Value());
-
-        engine = std::make_unique<Engine>(EngineSettings{PhysicsSettings::kFixedStep});
-        Engine::SetCurrent(engine.get());
-        WindowSettings settings;
-        settings.VSync = false;
-        auto opened = Window::Open(settings);
-        ASSERT_TRUE(opened) << opened.Error();
-        window = std::move(opened.Value());
-        Window* w = window.get();
-        uiPass = UI::UIRenderPass::AttachTo(
-            *engine, [w] { return &w->Renderer().Overlay(); },
-            [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
-        w->AttachTo(*engine);
-        const std::string host = service->Host();
-        const std::string contentHost = service->ContentHost();
-        SceneManager::RegisterScene(0, "Loading", [this, host, contentHost](Scene) {
-            WebApiConnection* web = LoadingScene::Build((folder / "cache").string());
-            web->Initialize();
-            ServiceClient::PointAt(*web, host, contentHost);
-        });
-        SceneManager::RegisterScene(1, "Lobby", [](Scene) { LobbyScene::Build(); });
-        // The live match itself is not under test here: its load is counted.
-        SceneManager::RegisterScene(LobbyManager::MATCH_SCENE_INDEX, "Match", [this](Scene) { ++matchLoads; });
-        SceneManager::LoadScene(0);
-        ASSERT_TRUE(StepUntil(
-            [&] { return Lobby() && Lobby()->CurrentPanel() && Web()->PlayerData && Web()->PlayerData->LoginData; }));
-    }
-    void TearDown() override {
-        if (engine) engine->Shutdown();
-        if (engine && uiPass) engine->RenderHook.Remove(uiPass);
-        window.reset();
-        engine.reset();
-        service.reset();
-        SettingsStore::StopShared();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    bool StepUntil(const std::function<bool()>& done, int seconds = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine->RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    void Settle() {
-        StepUntil([&] { return !Lobby()->IsShowHideAnimationActive(); });
-        for (int i = 0; i < 20; ++i) engine->RunFrame();
-    }
-    void Shot(const std::string& name) {
-        window->Renderer().RequestFrameCapture((shots / name).string());
-        engine->RunFrame();
-    }
-    LobbyManager* Lobby() {
-        GameObject* go = GameObject::Find("LobbyCanvas");
-        return go ? go->GetComponent<LobbyManager>() : nullptr;
-    }
-    WebApiConnection* Web() { return GameObject::Find("WebConnection")->GetComponent<WebApiConnection>(); }
-    template <class P>
-    P* Panel(PanelType type) {
-        return dynamic_cast<P*>(Lobby()->GetPanel(type));
-    }
-    nlohmann::json Post(const std::string& route, const nlohmann::json& body, const std::string& token) {
-        return nlohmann::json::parse(service->Post(route, body.dump(), token).Body, nullptr, false);
-    }
-};
+using BoardWindow = LobbyServiceWindow;
 
 TEST_F(BoardWindow, EveryPageShowsTheServicesData) {
     // The new account's tutorial would cover every page; it has tests of its own.
@@ -135,21 +53,27 @@ TEST_F(BoardWindow, EveryPageShowsTheServicesData) {
     const std::string me = Web()->PlayerData->UserData->UserId;
     const std::string myToken = Web()->PlayerData->LoginData->Token;
     // A rival on another device who has won more.
-    nlohmann::json login = {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"},
+    nlohmann::json login = {{"LoginProvider", 6},
+                            {"Platform", 2},
+                            {"ClientVersion", "1.34"},
                             {"GuestLoginData", {{"DeviceId", "rival-device"}}}};
     const auto logged = nlohmann::json::parse(service->Post("user/v2login/", login.dump()).Body);
     const std::string rivalToken = logged["Data"]["LoginData"]["Token"];
     const std::string rival = logged["Data"]["UserData"]["UserId"];
     const auto result = [&](const std::string& id, const std::string& player, const std::string& token, bool won) {
-        EXPECT_EQ(Post("user/result", {{"RequestId", id}, {"P1PlayerId", player}, {"Result", won ? 0 : 1}}, token)["Status"], 1);
+        EXPECT_EQ(
+            Post("user/result", {{"RequestId", id}, {"P1PlayerId", player}, {"Result", won ? 0 : 1}}, token)["Status"],
+            1);
     };
     result("r-1", rival, rivalToken, true);
     result("r-2", rival, rivalToken, true);
     result("m-1", me, myToken, true);
     result("m-2", me, myToken, false);
     // Friends, so that the rival shows on the friends tab and the details card can be opened.
-    Post("korvelrelation/updaterelation/", {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}}, rivalToken);
-    Post("korvelrelation/updaterelation/", {{"RelationUserId", rival}, {"RelationStatus", 1}, {"RequestType", 0}}, myToken);
+    Post("korvelrelation/updaterelation/", {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}},
+         rivalToken);
+    Post("korvelrelation/updaterelation/", {{"RelationUserId", rival}, {"RelationStatus", 1}, {"RequestType", 0}},
+         myToken);
 
     // Leaderboards: the season tab first, then the global one.
     Lobby()->GoToPanel(PanelType::Leaderboards);
@@ -173,7 +97,8 @@ TEST_F(BoardWindow, EveryPageShowsTheServicesData) {
     EXPECT_EQ(global->OrderText->GetText(), "2");
     page->TabManager->ButtonPressed(1, false);
     FriendsLeaderboardPanel* friends = page->FriendsLeaderboardPanel.Get();
-    ASSERT_TRUE(StepUntil([&] { return friends->FriendsRankingData() && friends->FriendsLeaderboardAdapter->IsAdapterInited; }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return friends->FriendsRankingData() && friends->FriendsLeaderboardAdapter->IsAdapterInited; }));
     Settle();
     Shot("board-2-friends.png");
     EXPECT_EQ(friends->FriendsRankingData()->RankingPlayers.size(), 2u);
@@ -189,7 +114,8 @@ TEST_F(BoardWindow, EveryPageShowsTheServicesData) {
     // Profile: the name tag, level and league, then the statistics tab.
     Lobby()->GoToPanel(PanelType::Profile);
     auto* profile = Panel<ProfilePanel>(PanelType::Profile);
-    ASSERT_TRUE(StepUntil([&] { return profile->ProfileTab->RatingText->GetText().find("1000") != std::string::npos; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return profile->ProfileTab->RatingText->GetText().find("1000") != std::string::npos; }));
     Settle();
     Shot("board-3-profile.png");
     EXPECT_EQ(profile->ProfileTab->ProfileTag->TagName(), Web()->PlayerData->UserData->DisplayName);
@@ -197,7 +123,7 @@ TEST_F(BoardWindow, EveryPageShowsTheServicesData) {
     ASSERT_TRUE(StepUntil([&] { return profile->StatsRoot->ChildCount() > 0; }));
     Settle();
     Shot("board-4-statistics.png");
-    EXPECT_EQ(profile->StatsRoot->ChildCount(), 5);  // the eight-ball title and its four figures
+    EXPECT_EQ(profile->StatsRoot->ChildCount(), 5); // the eight-ball title and its four figures
     Lobby()->Back();
     Settle();
 
@@ -206,7 +132,9 @@ TEST_F(BoardWindow, EveryPageShowsTheServicesData) {
     auto* mailbox = Panel<MailboxPanel>(PanelType::MailboxPanel);
     Settle();
     mailbox->TabManager->ButtonPressed(1, false);
-    ASSERT_TRUE(StepUntil([&] { return mailbox->NewsScrollAdapter->IsInitialized() && mailbox->NewsScrollAdapter->VisibleItemsCount() == 2; }));
+    ASSERT_TRUE(StepUntil([&] {
+        return mailbox->NewsScrollAdapter->IsInitialized() && mailbox->NewsScrollAdapter->VisibleItemsCount() == 2;
+    }));
     Settle();
     Shot("board-5-news.png");
     EXPECT_EQ(MailboxPanel::NewsLanguage, Localization::CurrentLanguage());
@@ -229,7 +157,8 @@ TEST_F(BoardWindow, EveryPageShowsTheServicesData) {
     Lobby()->GoToPanel(PanelType::RateUs);
     Settle();
     Shot("board-7-rate-us.png");
-    EXPECT_EQ(Panel<RateUsPanel>(PanelType::RateUs)->TitleText->GetText(), Localization::Localize("ID_RateTitleTessam"));
+    EXPECT_EQ(Panel<RateUsPanel>(PanelType::RateUs)->TitleText->GetText(),
+              Localization::Localize("ID_RateTitleTessam"));
     Panel<RateUsPanel>(PanelType::RateUs)->OnBackButtonClicked();
     Settle();
     EXPECT_EQ(SettingsStore::Shared().GetString(RateUsPanel::LastShownKey), RateUsPanel::DateText(std::time(nullptr)));

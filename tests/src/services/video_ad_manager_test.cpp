@@ -92,7 +92,7 @@ TEST_F(VideoAdManagerTest, ReadinessFollowsTheCountersAndTheCooldownWithItsGrace
 
 TEST_F(VideoAdManagerTest, ShowingLowersTheCounterOrStartsANewDayAtOne) {
     QuendraService::UserVideoAdsData& chips = Counter(VideoAdType::ChipPaymentPanel, 4, Minutes(-23 * 60));
-    network.SetFill(false);  // asked for, never shown: the counter still goes down
+    network.SetFill(false); // asked for, never shown: the counter still goes down
     manager->ShowVideoAd(VideoAdType::ChipPaymentPanel);
     EXPECT_EQ(chips.CountRemaining, 3);
     chips.CoolsDownAt = Minutes(-25 * 60);
@@ -109,7 +109,7 @@ TEST_F(VideoAdManagerTest, WatchedFiresOnceForTheVideoShownAndThenLosesItsHandle
     ASSERT_EQ(watched, std::vector<VideoAdType>{VideoAdType::LuckySpin});
     EXPECT_EQ(network.RewardedVideosShown(), 1);
     manager->ShowVideoAd(VideoAdType::LuckySpin);
-    EXPECT_EQ(watched.size(), 1u);  // the handler went with the first video
+    EXPECT_EQ(watched.size(), 1u); // the handler went with the first video
 }
 
 } // namespace

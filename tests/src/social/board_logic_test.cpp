@@ -24,16 +24,13 @@ TEST(LeaderboardRules, WeekOneEndsOnTheFirstSundayAndLaterWeeksRunMondayToSunday
         DateTime day;
         int week;
     } cases[] = {
-        {Utc(2026, 1, 1), 1},   // a Thursday
-        {Utc(2026, 1, 4), 1},   // the first Sunday
-        {Utc(2026, 1, 5), 2},   // the first Monday
-        {Utc(2026, 1, 11, 23, 59), 2},
-        {Utc(2026, 1, 12), 3},
-        {Utc(2024, 1, 1), 1},   // a Monday: week 1 is a whole week
-        {Utc(2024, 1, 8), 2},
-        {Utc(2023, 1, 1), 1},   // a Sunday: week 1 is one day
-        {Utc(2023, 1, 2), 2},
-        {Utc(2026, 12, 28), 53},
+        {Utc(2026, 1, 1), 1}, // a Thursday
+        {Utc(2026, 1, 4), 1}, // the first Sunday
+        {Utc(2026, 1, 5), 2}, // the first Monday
+        {Utc(2026, 1, 11, 23, 59), 2}, {Utc(2026, 1, 12), 3},
+        {Utc(2024, 1, 1), 1},                                // a Monday: week 1 is a whole week
+        {Utc(2024, 1, 8), 2},          {Utc(2023, 1, 1), 1}, // a Sunday: week 1 is one day
+        {Utc(2023, 1, 2), 2},          {Utc(2026, 12, 28), 53},
     };
     for (const Case& c : cases) EXPECT_EQ(LeaderboardRules::WeekOfYear(c.day), c.week) << c.day.ToString();
 }
@@ -95,11 +92,11 @@ TEST(LeaderboardRules, TrendLooks) {
 TEST(LeaderboardRules, PinnedLineShowsWhileTheOwnRowIsBelowItOrOffScreen) {
     const float pinned = 200;
     const std::vector<LeaderboardRules::VisibleRow> rows = {{1, 800}, {2, 700}, {3, 600}, {4, 150}, {5, -20}};
-    EXPECT_EQ(LeaderboardRules::PinnedLineShown(rows, 2, pinned), false);  // above the pinned line: hidden
+    EXPECT_EQ(LeaderboardRules::PinnedLineShown(rows, 2, pinned), false);        // above the pinned line: hidden
     EXPECT_EQ(LeaderboardRules::PinnedLineShown({{2, 200}}, 2, pinned), false);  // at its height: hidden
-    EXPECT_EQ(LeaderboardRules::PinnedLineShown(rows, 4, pinned), true);   // sunk below it: shown
-    EXPECT_EQ(LeaderboardRules::PinnedLineShown(rows, 5, pinned), true);   // under the screen: shown
-    EXPECT_EQ(LeaderboardRules::PinnedLineShown(rows, 9, pinned), std::nullopt);  // not in view: no change
+    EXPECT_EQ(LeaderboardRules::PinnedLineShown(rows, 4, pinned), true);         // sunk below it: shown
+    EXPECT_EQ(LeaderboardRules::PinnedLineShown(rows, 5, pinned), true);         // under the screen: shown
+    EXPECT_EQ(LeaderboardRules::PinnedLineShown(rows, 9, pinned), std::nullopt); // not in view: no change
 }
 
 TEST(NewsNewness, OnlyNewsAfterTheMailboxWasLastClosedAreNewAndAnUnreadableDateMakesAllNew) {
@@ -110,7 +107,8 @@ TEST(NewsNewness, OnlyNewsAfterTheMailboxWasLastClosedAreNewAndAnUnreadableDateM
     news[1].InsertDate = Utc(2026, 12, 26, 9);
     // The mailbox stores its closing time as local time text.
     std::tm closed{};
-    const std::time_t between = static_cast<std::time_t>((Utc(2026, 12, 23).Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond);
+    const std::time_t between =
+        static_cast<std::time_t>((Utc(2026, 12, 23).Ticks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond);
     localtime_r(&between, &closed);
     char text[64] = {};
     std::strftime(text, sizeof text, "%c", &closed);

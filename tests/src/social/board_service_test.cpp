@@ -20,6 +20,7 @@
 #include "social/mailbox_panel.h"
 #include "social/profile_tag_panel.h"
 #include "social/server_leaderboard_panel.h"
+#include "tests/src/social/quiet_lobby.h"
 #include "tests/src/web/login/web_client_fixture.h"
 #include "web/records/game_data.h"
 #include "web/records/korvel_relation_request.h"
@@ -36,25 +37,17 @@ using QuendraService::ResponseCode;
 using QuendraService::VideoAdType;
 namespace Routes = QuendraService::WebRoutes;
 
-struct BoardLobby : ILobbyPanelHost {
-    WebApiConnection* Web = nullptr;
-    WebApiConnection* GetWebConnection() override { return Web; }
-    void PlaySound(SoundType, bool) override {}
-    void SendAnalyticsEvent(const std::string&, const std::string&, const std::string&, int64_t) override {}
-    std::string Localize(const std::string& key) override { return key; }
-    void GoToPanel(PanelType) override {}
-    void Back() override {}
-    void HandleObjectiveProgress(ObjectiveType) override {}
-    GameObject* GetBlocker() override { return nullptr; }
-};
+using BoardLobby = QuietLobby;
 
 struct BoardServiceTest : WebClientFixture {
     UI::RectTransform* root = nullptr;
 
     void SetUp() override {
         WebClientFixture::SetUp();
-        Localization::SetDictionary({{"ID_Week", "Week"}, {"ID_NextUpdateXXX", "{0}d {1}h {2}m"},
-                                     {"ID_StatsMatchesPlayed", "Played"}, {"ID_StatsMatchesWon", "Won"}});
+        Localization::SetDictionary({{"ID_Week", "Week"},
+                                     {"ID_NextUpdateXXX", "{0}d {1}h {2}m"},
+                                     {"ID_StatsMatchesPlayed", "Played"},
+                                     {"ID_StatsMatchesWon", "Won"}});
         UI::Canvas* canvas = UI::DefaultControls::CreateCanvas("TestCanvas");
         root = canvas->GetGameObject()->GetComponent<UI::RectTransform>();
     }
@@ -95,7 +88,8 @@ struct BoardServiceTest : WebClientFixture {
         auto* panel = tab->GetGameObject()->AddComponent<P>();
         auto* list = tab->GetGameObject()->AddComponent<LeaderboardScrollItemAdapter>();
         list->Kind = panel->Kind();
-        list->AdapterParams.scrollRect = Ref<UI::ScrollRect>(UI::DefaultControls::CreateScrollView("List", tab, {1400, 500}));
+        list->AdapterParams.scrollRect =
+            Ref<UI::ScrollRect>(UI::DefaultControls::CreateScrollView("List", tab, {1400, 500}));
         list->AdapterParams.MakeRow = [](UI::RectTransform* content) {
             UI::Image* row = UI::DefaultControls::CreateImage("Row", content, {1400, 80});
             for (const char* name : {"Text_Rank", "Text_Name", "Text_Elo"})
@@ -114,7 +108,9 @@ struct BoardServiceTest : WebClientFixture {
         panel->SeasonText = Ref<UI::Text>(UI::DefaultControls::CreateText("SeasonText", header, ""));
         panel->CountdownText = Ref<UI::Text>(UI::DefaultControls::CreateText("CountdownText", tab, ""));
         list->AdapterParams.UserStatsContainer = [own] { return own; };
-        list->AdapterParams.ActivateUserStatsContainer = [panel](bool active) { panel->ActivateUserStatsContainer(active); };
+        list->AdapterParams.ActivateUserStatsContainer = [panel](bool active) {
+            panel->ActivateUserStatsContainer(active);
+        };
         panel->Initialize(&lobby, PanelType::Leaderboards);
         return panel;
     }
@@ -126,7 +122,7 @@ TEST_F(BoardServiceTest, RankingsListTheRecordedResultsWithTheOwnLinePinnedAndHi
     WebApiConnection* c = LogIn(MakeWebConnection(), "board-c");
     Result(a, "a-1", true);
     Result(a, "a-2", true);
-    Result(a, "a-1", true);  // the same result again counts once
+    Result(a, "a-1", true); // the same result again counts once
     Result(b, "b-1", true);
     Result(c, "c-1", false);
     BoardLobby lobby;
@@ -148,7 +144,8 @@ TEST_F(BoardServiceTest, RankingsListTheRecordedResultsWithTheOwnLinePinnedAndHi
     EXPECT_TRUE(global->UserStatsContainer->ActiveSelf());
     EXPECT_EQ(global->OrderText->GetText(), "2");
     EXPECT_EQ(global->RankText->GetText(), "1016");
-    EXPECT_EQ(global->SeasonText->GetText(), "Week " + std::to_string(LeaderboardRules::WeekOfYear(DateTime::UtcNow())));
+    EXPECT_EQ(global->SeasonText->GetText(),
+              "Week " + std::to_string(LeaderboardRules::WeekOfYear(DateTime::UtcNow())));
     EXPECT_NE(global->CountdownText->GetText().find("d "), std::string::npos);
     ASSERT_TRUE(StepUntil([&] { return global->Adapter->IsAdapterInited; }));
     // The rows: ranks counted from the top, the own row alone highlighted in yellow.
@@ -240,10 +237,12 @@ TEST_F(BoardServiceTest, NewsAreFetchedAgainWhenTheInterfaceLanguageChanges) {
     auto* mailbox = GameObject::Create("MailboxPanel")->AddComponent<MailboxPanel>();
     mailbox->Initialize(&lobby, PanelType::MailboxPanel);
     MailboxPanel::NewsLanguage.reset();
-    for (const auto& [language, title] : {std::pair{"Turkish", "Hafta sonu çip bonusu"}, std::pair{"German", "Chip-Bonus am Wochenende"}}) {
+    for (const auto& [language, title] :
+         {std::pair{"Turkish", "Hafta sonu çip bonusu"}, std::pair{"German", "Chip-Bonus am Wochenende"}}) {
         Localization::SetCurrentLanguage(language);
         mailbox->InitNews();
-        ASSERT_TRUE(StepUntil([&, lang = std::string(language)] { return MailboxPanel::NewsLanguage == lang; })) << language;
+        ASSERT_TRUE(StepUntil([&, lang = std::string(language)] { return MailboxPanel::NewsLanguage == lang; }))
+            << language;
         EXPECT_EQ(a->PlayerData->UserData->NewsData->front().Title, title);
     }
     Localization::SetCurrentLanguage("English");
@@ -278,7 +277,8 @@ TEST_F(BoardServiceTest, AWatchedVideoIsPaidByTheServiceWithinItsDailyLimitAndCo
     // own way are never paid here.
     QuendraService::VideoAdRequest claim;
     claim.Type = VideoAdType::ChipPaymentPanel;
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Post(web, Routes::ClaimVideoAdReward, Json::Write(claim)).Status, ResponseCode::Success);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Post(web, Routes::ClaimVideoAdReward, Json::Write(claim)).Status, ResponseCode::Success);
     EXPECT_EQ(Post(web, Routes::ClaimVideoAdReward, Json::Write(claim)).Status, ResponseCode::NotAllowed);
     claim.Type = VideoAdType::LuckySpin;
     EXPECT_EQ(Post(web, Routes::ClaimVideoAdReward, Json::Write(claim)).Status, ResponseCode::NotAllowed);
