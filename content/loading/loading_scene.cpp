@@ -1,4 +1,9 @@
 #include "content/loading/loading_scene.h"
+#include "services/interstitial_ad_manager.h"
+#include "services/quendra_adjust.h"
+#include "services/quendra_engine_analytics.h"
+#include "services/quendra_google_analytics.h"
+#include "services/video_ad_manager.h"
 
 #include "content/languages/built_in_languages.h"
 
@@ -187,7 +192,23 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     auto* web = webObject->AddComponent<WebApiConnection>();
     web->KorvelAssetManager = Ref<KorvelAssetManager>(assets);
     webObject->AddComponent<OneSignalConnection>();
-    webObject->AddComponent<KorvelUrlManager>();
+    auto* links = webObject->AddComponent<KorvelUrlManager>();
+    web->UrlOpener = [links = Ref<KorvelUrlManager>(links)](const std::string& url, const std::string& androidUrl) {
+        if (KorvelUrlManager* opener = links.Get()) opener->OpenUrl(url, androidUrl);
+    };
+    auto* videos = webObject->AddComponent<VideoAdManager>();
+    auto* interstitials = webObject->AddComponent<InterstitialAdManager>();
+    web->VideoAdManager = Ref<VideoAdManager>(videos);
+    web->InterstitialAdManager = Ref<InterstitialAdManager>(interstitials);
+    web->StartAppServices = [web, videos, interstitials] {
+        QuendraEngineAnalytics::Instance()->Initialize(web);
+        videos->Initialize(web);
+        interstitials->Initialize(web);
+        QuendraGoogleAnalytics::Instance()->Initialize(web->SessionTimeout, web->MobileTrackingId, web->WebTrackingId,
+                                                       WebApiConnection::BundleName, WebApiConnection::Version(),
+                                                       web->AppName, "");
+        QuendraAdjust::Instance()->Initialize(web);
+    };
     auto* chat = webObject->AddComponent<ChatFlowController>();
     chat->Initialize(web);
     chat->Filter.LoadFile(WebApiConnection::ResourcesFolder() + "/BadWords/English.txt");

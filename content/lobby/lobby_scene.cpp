@@ -23,6 +23,17 @@
 #include "content/lobby/friend_detail_view.h"
 #include "content/lobby/friend_list_view.h"
 #include "content/lobby/mailbox_view.h"
+#include "content/lobby/leaderboards_view.h"
+#include "social/leaderboards_panel.h"
+#include "content/lobby/outside_links_view.h"
+#include "content/lobby/profile_view.h"
+#include "services/app_promotion_popup_panel.h"
+#include "services/rate_us_panel.h"
+#include "services/quendra_adjust.h"
+#include "platform/storage/settings_store.h"
+#include <ctime>
+#include "services/quendra_google_analytics.h"
+#include "social/profile_panel.h"
 
 #include <cmath>
 
@@ -180,6 +191,13 @@ MainPanel* BuildMain(RectTransform* parent) {
     panel->GoogleButtonContainer = account("GoogleButton", "ID_LinkGoogle", -440, &MainPanel::OnGoogleButtonClicked);
     panel->FacebookButtonContainer =
         account("FacebookButton", "ID_LinkFacebook", 440, &MainPanel::OnFacebookButtonClicked);
+    KorvelButton* ranking =
+        MakeButton(felt->GetRectTransform(), "RankingButton", "ID_Leaderboards", {250, 80}, false, 28);
+    Place(RectOf(ranking), {0.5f, 0.5f}, {-405, -360});
+    ranking->OnClick.Add([open] { open(PanelType::Leaderboards); });
+    KorvelButton* profile = MakeButton(felt->GetRectTransform(), "ProfileButton", "ID_Profile", {250, 80}, false, 28);
+    Place(RectOf(profile), {0.5f, 0.5f}, {405, -360});
+    profile->OnClick.Add([open] { open(PanelType::Profile); });
     return panel;
 }
 
@@ -502,6 +520,10 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::ChallangeSteps: panel = BuildChallengeStepsView(panelsRoot); break;
         case PanelType::ChallengeRewards: panel = BuildChallengeRewardsView(popups); break;
         case PanelType::ChallangesTicketInfo: panel = BuildChallengeTicketInfoView(popups); break;
+        case PanelType::Leaderboards: panel = BuildLeaderboardsView(panelsRoot); break;
+        case PanelType::Profile: panel = BuildProfileView(panelsRoot); break;
+        case PanelType::RateUs: panel = BuildRateUsView(popups); break;
+        case PanelType::AppPromotionPopupPanel: panel = BuildAppPromotionView(popups); break;
         default:
             panel = ProgressionPanels::Build(panelsRoot, type);
             if (!panel) panel = SeasonPassViews::Build(panelsRoot, type);
@@ -557,6 +579,13 @@ LobbyManager* LobbyScene::Build() {
         tutorial.RookiePackNeedsToSee = false;
         lobby->GoToPanel(PanelType::RookiePackPanel);
     });
+    lobby->AnalyticsSink = [](const std::string& category, const std::string& action, const std::string& label,
+                              int64_t value) {
+        // Before the tracker is started (a lobby built without the loading scene) the lobby only logs.
+        QuendraGoogleAnalytics* analytics = QuendraGoogleAnalytics::Instance();
+        if (analytics->Tracker().IsInitialized()) analytics->SendEvent(category, action, label, value);
+    };
+    QuendraAdjust::SendNamedEvent("SESSION_START");
     return lobby;
 }
 

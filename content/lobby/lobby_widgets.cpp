@@ -3,6 +3,8 @@
 #include "content/visuals/palette.h"
 #include "frame/localization/localize_text.h"
 #include "platform/engine/transform.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/layout_element.h"
 #include "platform/ui/vertical_layout_group.h"
 
 namespace Quendra::LobbyWidgets {
@@ -133,6 +135,32 @@ std::array<Image*, 4> StatBars(RectTransform* parent, Vector2 anchor, Vector2 po
         bars[static_cast<std::size_t>(i)] = bar;
     }
     return bars;
+}
+
+KorvelTabManager* TabBar(RectTransform* parent, RectTransform* containers, std::initializer_list<const char*> keys,
+                         Vector2 size, float top) {
+    RectTransform* bar = Place(DefaultControls::CreateElement("TabBar", parent, size), {0.5f, 1}, {0, top});
+    auto* layout = bar->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(8);
+    layout->SetChildControlWidth(true);
+    layout->SetChildControlHeight(true);
+    for (const char* key : keys) {
+        KorvelButton* tab = MakeButton(bar, std::string("Tab_") + key, key,
+                                       {size.x / static_cast<float>(keys.size()), size.y}, false, 28);
+        tab->GetGameObject()->AddComponent<LayoutElement>();
+    }
+    auto* tabs = bar->GetGameObject()->AddComponent<KorvelTabManager>();
+    tabs->ButtonsContainerObj = Ref<Transform>(bar);
+    tabs->TabContainerObj = Ref<Transform>(containers);
+    tabs->SelectedTextColor = Palette::Gold;
+    return tabs;
+}
+
+RawImage* Picture(RectTransform* parent, const std::string& name, Vector2 size) {
+    RectTransform* element = DefaultControls::CreateElement(name, parent, size);
+    auto* picture = element->GetGameObject()->AddComponent<RawImage>();
+    picture->SetRaycastTarget(false);
+    return picture;
 }
 
 } // namespace Quendra::LobbyWidgets

@@ -1,11 +1,14 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include "content/visuals/palette.h"
 #include "content/visuals/ui_layout.h"
 #include "frame/input/korvel_button.h"
 #include "frame/panels/button_sprite_data.h"
+#include "frame/widgets/korvel_tab_manager.h"
+#include "platform/ui/raw_image.h"
 #include "frame/panels/korvel_panel.h"
 #include "frame/panels/panel_animation_manager.h"
 #include "frame/panels/panel_animator_controller.h"
@@ -56,6 +59,11 @@ KorvelButton* ButtonAt(UI::RectTransform* parent, const std::string& name, const
                        Vector2 position, Vector2 size, bool yellow, int fontSize = 28);
 // Four labelled stat bars (power, spin, aim, time) in a column; the bar pictures in that order.
 std::array<UI::Image*, 4> StatBars(UI::RectTransform* parent, Vector2 anchor, Vector2 position);
+// A tab bar at `top` of `parent` whose tabs show the children of `containers`, one per caption key.
+KorvelTabManager* TabBar(UI::RectTransform* parent, UI::RectTransform* containers,
+                         std::initializer_list<const char*> keys, Vector2 size, float top);
+// A picture element (a raw image) of this size.
+UI::RawImage* Picture(UI::RectTransform* parent, const std::string& name, Vector2 size);
 
 // A panel object: stretched below the top bar (or over everything for popups), faded by the panel animator.
 template <class P>

@@ -5,6 +5,9 @@
 #include "frame/localization/localization.h"
 #include "social/mailbox_item.h"
 #include "social/mailbox_panel.h"
+#include "social/news_item.h"
+#include "social/news_scroll_view.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace Quendra {
 
@@ -38,6 +41,32 @@ MailboxItem* MakeMailRow(RectTransform* parent) {
     return item;
 }
 
+NewsItem* MakeNewsRow(RectTransform* parent) {
+    Image* back = DefaultControls::CreateImage("NewsItem", parent, {1300, 140});
+    back->SetColor(Color(0.16f, 0.22f, 0.32f, 1));
+    RectTransform* row = back->GetRectTransform();
+    auto* item = row->GetGameObject()->AddComponent<NewsItem>();
+    Text* title = Label(row, "TitleText", "", {980, 50}, 30, Palette::Gold);
+    title->SetAlignment(TextAnchor::MiddleLeft);
+    Place(title->GetRectTransform(), {0, 1}, {50, -14});
+    item->TitleText = title;
+    Text* description = Label(row, "DescriptionText", "", {980, 70}, 24, Color::White());
+    description->SetAlignment(TextAnchor::UpperLeft);
+    Place(description->GetRectTransform(), {0, 0}, {50, 14});
+    item->DescriptionText = description;
+    Image* mark = DefaultControls::CreateImage("UnreadMark", row, {16, 16});
+    mark->SetColor(Palette::Gold);
+    Place(mark->GetRectTransform(), {0, 0.5f}, {18, 0});
+    item->UnreadMark = mark->GetGameObject();
+    Text* block = Label(row, "SocialWebPopupBlockText", "", {300, 40}, 20, Palette::Soft);
+    block->GetGameObject()->SetActive(false);
+    item->SocialWebPopupBlockTextObject = block->GetGameObject();
+    KorvelButton* read = MakeButton(row, "ReadButton", "ID_Read", {200, 70}, true, 26);
+    Place(RectOf(read), {1, 0.5f}, {-30, 0});
+    read->OnClick.Add([item] { item->OnReadButtonClicked(); });
+    return item;
+}
+
 } // namespace
 
 MailboxPanel* BuildMailboxView(RectTransform* parent) {
@@ -52,9 +81,27 @@ MailboxPanel* BuildMailboxView(RectTransform* parent) {
     Place(none->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     none->GetGameObject()->SetActive(false);
     panel->NoMailText = none;
-    RectTransform* rows = RowColumn(rt, {1300, 760}, -130);
+    RectTransform* containers =
+        Place(DefaultControls::CreateElement("TabContainers", rt, {1300, 700}), {0.5f, 1}, {0, -215});
+    RectTransform* mailTab = DefaultControls::CreateElement("MailTab", containers);
+    mailTab->Stretch();
+    RectTransform* rows = RowColumn(mailTab, {1300, 700}, 0);
     panel->RowsRoot = rows;
     panel->MakeRow = MakeMailRow;
+    RectTransform* newsTab = DefaultControls::CreateElement("NewsTab", containers);
+    newsTab->Stretch();
+    ScrollRect* scroll = DefaultControls::CreateScrollView("NewsScrollView", newsTab, {1300, 700});
+    scroll->GetGameObject()->GetComponent<Image>()->SetColor(Color(0, 0, 0, 0));
+    auto* news = scroll->GetGameObject()->AddComponent<NewsScrollView>();
+    news->Parameters.scrollRect = Ref<ScrollRect>(scroll);
+    news->Parameters.MakeRow = MakeNewsRow;
+    news->Parameters.RowHeight = 154;
+    panel->NewsScrollAdapter = Ref<NewsScrollView>(news);
+    panel->TabManager = Ref<ButtonTabManager>(TabBar(rt, containers, {"ID_Mail", "ID_News"}, {700, 64}, -140));
+    Text* newsCount = Label(rt, "UnreadNewsMarker", "", {120, 50}, 26, Palette::Gold);
+    Place(newsCount->GetRectTransform(), {0.5f, 1}, {420, -145});
+    newsCount->GetGameObject()->SetActive(false);
+    panel->UnreadNewsMarker = newsCount;
     CloseButton(panel);
     return panel;
 }

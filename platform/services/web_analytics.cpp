@@ -43,4 +43,11 @@ Result<void> WebAnalytics::LogEvent(const std::string& category, const std::stri
     return Result<void>::Ok();
 }
 
+Result<void> WebAnalytics::LogScreen(const std::string& screenTitle) {
+    if (!mInitialized) return Fail("LogScreen before Initialize");
+    if (mScreens.size() >= RecordLimit) mScreens.pop_front();
+    mScreens.push_back(screenTitle);
+    return Result<void>::Ok();
+}
+
 } // namespace Quendra

@@ -37,6 +37,10 @@ class WebAnalytics {
     // Records one event.
     Result<void> LogEvent(const std::string& category, const std::string& action, const std::string& label,
                           std::int64_t value);
+    // Records one screen view.
+    Result<void> LogScreen(const std::string& screenTitle);
+    // The recorded screen views, oldest first.
+    const std::deque<std::string>& Screens() const { return mScreens; }
     // The recorded events, oldest first.
     const std::deque<WebAnalyticsEvent>& Events() const { return mEvents; }
 
@@ -48,6 +52,7 @@ class WebAnalytics {
     LogLevel mLogLevel = LogLevel::Warning;
     std::string mTrackingId;
     std::deque<WebAnalyticsEvent> mEvents;
+    std::deque<std::string> mScreens;
 };
 
 } // namespace Quendra

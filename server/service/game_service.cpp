@@ -23,6 +23,8 @@
 #include "server/service/route_table.h"
 #include "server/service/mail_store.h"
 #include "server/service/social_store.h"
+#include "server/service/advert_store.h"
+#include "server/service/standings_store.h"
 
 namespace Quendra {
 
@@ -62,6 +64,8 @@ struct GameService::Impl {
     std::unique_ptr<AccountStore> store;
     std::unique_ptr<SocialStore> social;
     std::unique_ptr<MailStore> mail;
+    std::unique_ptr<StandingsStore> standings;
+    std::unique_ptr<AdvertStore> adverts;
     std::unique_ptr<GameContent> content;
     PushHub hub;
     RouteTable routes;
@@ -238,6 +242,12 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddMailRoutes(impl->routes, *impl->mail);
         AddNoticeRoutes(impl->routes, options.DataFolder, options.ContentFolder);
         AddAccountLinkRoutes(impl->routes, options.DataFolder, options.ContentFolder);
+        impl->standings = std::make_unique<StandingsStore>(options.DataFolder / "standings.db");
+        impl->adverts = std::make_unique<AdvertStore>(options.DataFolder / "adverts.db");
+        AddLeaderboardRoutes(impl->routes, *impl->standings, *impl->social);
+        AddProfileRoutes(impl->routes, *impl->standings);
+        AddNewsRoutes(impl->routes, options.ContentFolder);
+        AddAdvertRoutes(impl->routes, *impl->adverts, options.ContentFolder);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);
     } catch (const std::exception& e) {

@@ -29,6 +29,8 @@ class GameContent;
 class PushHub;
 class MailStore;
 class SocialStore;
+class StandingsStore;
+class AdvertStore;
 
 // What a route handler gets: the body text, the caller (when the route needs a bearer) and the service.
 struct RouteCall {
@@ -130,6 +132,15 @@ void AddNoticeRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
 // Linking a guest account to a provider account, kept in its own store.
 void AddAccountLinkRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
                           const std::filesystem::path& contentFolder);
+
+// Leaderboards and the friends ranking, computed from the results kept in `standings`.
+void AddLeaderboardRoutes(RouteTable& table, StandingsStore& standings, SocialStore& social);
+// Player details, statistics, trophies and the rated flag.
+void AddProfileRoutes(RouteTable& table, StandingsStore& standings);
+// The news of every language from `contentFolder`/news.json.
+void AddNewsRoutes(RouteTable& table, const std::filesystem::path& contentFolder);
+// Rewarded-video counters and claims; the placements from `contentFolder`/adverts.json.
+void AddAdvertRoutes(RouteTable& table, AdvertStore& adverts, const std::filesystem::path& contentFolder);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);

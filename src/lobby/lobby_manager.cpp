@@ -678,6 +678,7 @@ void LobbyManager::PlaySound(SoundType soundType, bool normalSoundVolume) {
 
 void LobbyManager::SendAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label,
                                       int64_t value) {
+    if (AnalyticsSink) AnalyticsSink(category, action, label, value);
     Logger::Log("analytics " + category + "/" + action + "/" + label + "/" + std::to_string(value), Logger::LogLevel::Debug_2);
 }
 

@@ -83,6 +83,8 @@ public:
     QuendraService::GameType SelectedGameType = QuendraService::GameType::EightBall;
     bool IsInventoryDirty = false;
     Event<> OnUserDataUpdated;
+    // Where the lobby's web-analytics events go (the analytics wrapper, set by the scene); logged without one.
+    std::function<void(const std::string&, const std::string&, const std::string&, int64_t)> AnalyticsSink;
 
     LobbyManager() = default;
     LobbyManager(const LobbyManager& other) : Behaviour(other) {}

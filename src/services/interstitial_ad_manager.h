@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/core/korvel_behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 
 namespace Quendra {
 
@@ -10,14 +11,21 @@ class WebApiConnection;
 // one advert at game over. Main thread.
 class InterstitialAdManager : public KorvelBehaviour {
   public:
-    // Keeps the application's web connection (called once while the connection initialises).
-    void Initialize(WebApiConnection* webConnection);
-    // Asks the advert service to load an interstitial advert.
-    void LoadInterstitial();
-    bool IsInterstitialReady() const;
+      // Readiness tests of one show, a second apart.
+      static constexpr int SHOW_ATTEMPTS = 10;
+
+      // Keeps the application's web connection (called once while the connection initialises).
+      void Initialize(WebApiConnection* webConnection);
+      // Asks the advert service to load an interstitial advert.
+      void LoadInterstitial();
+      bool IsInterstitialReady() const;
+      // Shows the interstitial as soon as one is ready, testing for up to ten seconds.
+      void ShowInterstitial();
 
   private:
-    Ref<WebApiConnection> mWebConnection;
+      Routine ShowWhenReady();
+
+      Ref<WebApiConnection> mWebConnection;
 };
 
 } // namespace Quendra

@@ -39,6 +39,11 @@ void QuendraGoogleAnalytics::SendEvent(const std::string& category, const std::s
     if (!sent) Logger::LogError("QuendraGoogleAnalytics.SendEvent error" + sent.Error());
 }
 
+void QuendraGoogleAnalytics::SendScreen(const std::string& screenTitle) {
+    const Result<void> sent = mTracker.LogScreen(screenTitle);
+    if (!sent) Logger::LogError("QuendraGoogleAnalytics.SendScreen error : " + sent.Error());
+}
+
 void QuendraGoogleAnalytics::StartSession() {
     const Result<void> started = mTracker.StartSession();
     if (!started) Logger::LogError("QuendraGoogleAnalytics.StartSession error : " + started.Error());

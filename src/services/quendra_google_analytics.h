@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/core/korvel_behaviour.h"
 #include "platform/services/web_analytics.h"
+#include "platform/services/web_analytics_event.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,8 @@ class QuendraGoogleAnalytics : public KorvelBehaviour {
     // Records one event.
     void SendEvent(const std::string& category, const std::string& action, const std::string& label,
                    std::int64_t value);
+    // Records one screen view.
+    void SendScreen(const std::string& screenTitle);
     void StartSession();
     void StopSession();
     // The tracker this wrapper drives.

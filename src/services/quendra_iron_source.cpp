@@ -12,28 +12,60 @@ QuendraIronSource* QuendraIronSource::Instance() {
     return AppSingleton<QuendraIronSource>("QuendraIronSource");
 }
 
+void QuendraIronSource::Initialize(const std::string& userId) {
+    AdvertNetwork& network = AdvertNetwork::Shared();
+    network.SetUserId(userId);
+    network.ValidateIntegration();
+    network.ShouldTrackNetworkState(true);
+    network.Init(APP_KEY, {AdvertNetwork::AdUnit::RewardedVideo, AdvertNetwork::AdUnit::Interstitial});
+}
+
+void QuendraIronSource::ShowVideo() {
+    if (AdvertNetwork::Shared().IsRewardedVideoAvailable()) AdvertNetwork::Shared().ShowRewardedVideo();
+    else Logger::Log("QuendraIronSource.ShowVideo: no rewarded video available", Logger::LogLevel::Debug_1);
+}
+
+bool QuendraIronSource::IsVideoAdReady() const { return AdvertNetwork::Shared().IsRewardedVideoAvailable(); }
+
 void QuendraIronSource::LoadInterstitial() { AdvertNetwork::Shared().LoadInterstitial(); }
 
 bool QuendraIronSource::IsInterstitialReady() const { return AdvertNetwork::Shared().IsInterstitialReady(); }
 
+void QuendraIronSource::ShowInterstitial() { AdvertNetwork::Shared().ShowInterstitial("DefaultInterstitial"); }
+
 void QuendraIronSource::OnEnable() {
-    if (mLoadFailedToken != 0) return;
-    // The network outlives every scene: reach this wrapper through a handle.
-    mLoadFailedToken = AdvertNetwork::Shared().InterstitialLoadFailed.Add(
-        [self = Ref<QuendraIronSource>(this)](int code, std::string description) {
-            if (QuendraIronSource* wrapper = self.Get())
-                wrapper->OnInterstitialLoadFailed(code, std::move(description));
-        });
+    if (!mTokens.empty()) return;
+    AdvertNetwork& network = AdvertNetwork::Shared();
+    // The network outlives every scene: its handlers reach this wrapper through a handle.
+    const Ref<QuendraIronSource> self(this);
+    mTokens.push_back(network.RewardedVideoRewarded.Add([self](std::string) {
+        if (self.Get()) RewardedVideoAdRewarded.Invoke();
+    }));
+    mTokens.push_back(network.RewardedVideoShowFailed.Add([](int code, std::string description) {
+        Logger::Log("RewardedVideoAdShowFailedEvent, code: " + std::to_string(code) + ", description : " + description,
+                    Logger::LogLevel::Debug_1);
+    }));
+    mTokens.push_back(network.InterstitialLoadFailed.Add([](int code, std::string description) {
+        Logger::Log("InterstitialLoadFailedEvent, code: " + std::to_string(code) + ", description : " + description);
+    }));
+    mTokens.push_back(network.InterstitialShowSucceeded.Add([] { Logger::Log("InterstitialShowSuccessEvent"); }));
+    mTokens.push_back(network.InterstitialShowFailed.Add([](int code, std::string description) {
+        Logger::Log("InterstitialShowFailEvent, code :  " + std::to_string(code) + ", description : " + description);
+    }));
 }
 
 void QuendraIronSource::OnDisable() {
-    AdvertNetwork::Shared().InterstitialLoadFailed.Remove(mLoadFailedToken);
-    mLoadFailedToken = 0;
+    AdvertNetwork& network = AdvertNetwork::Shared();
+    if (mTokens.size() == 5) {
+        network.RewardedVideoRewarded.Remove(mTokens[0]);
+        network.RewardedVideoShowFailed.Remove(mTokens[1]);
+        network.InterstitialLoadFailed.Remove(mTokens[2]);
+        network.InterstitialShowSucceeded.Remove(mTokens[3]);
+        network.InterstitialShowFailed.Remove(mTokens[4]);
+    }
+    mTokens.clear();
 }
 
-void QuendraIronSource::OnInterstitialLoadFailed(int code, std::string description) {
-    Logger::Log("InterstitialLoadFailedEvent, code: " + std::to_string(code) +
-                ", description : " + description);
-}
+void QuendraIronSource::OnApplicationPause(bool paused) { AdvertNetwork::Shared().OnApplicationPause(paused); }
 
 } // namespace Quendra

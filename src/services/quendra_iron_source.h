@@ -1,8 +1,10 @@
 #pragma once
 #include "platform/core/event.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
 
 #include <string>
+#include <vector>
 
 namespace Quendra {
 
@@ -10,21 +12,31 @@ namespace Quendra {
 // the network reports back. Subscribed to the network's events while enabled. Main thread.
 class QuendraIronSource : public Behaviour {
   public:
-    // The wrapper of the application, found or created on first use.
-    static QuendraIronSource* Instance();
+      // The advert network's application key for this build.
+      static constexpr const char* APP_KEY = "5e1c7a93";
+      // A shown rewarded video was rewarded.
+      static inline Event<> RewardedVideoAdRewarded;
 
-    // Asks the network to load an interstitial advert.
-    void LoadInterstitial();
-    bool IsInterstitialReady() const;
+      // The wrapper of the application, found or created on first use.
+      static QuendraIronSource* Instance();
+
+      // Sets the player's id on the network, checks its integration, tracks the network state and starts
+      // it for rewarded videos and interstitials.
+      void Initialize(const std::string& userId);
+      // Shows a rewarded video when one is available; else only logs.
+      void ShowVideo();
+      bool IsVideoAdReady() const;
+      void LoadInterstitial();
+      bool IsInterstitialReady() const;
+      void ShowInterstitial();
 
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
 
-  private:
-    void OnInterstitialLoadFailed(int code, std::string description);
-
-    EventToken mLoadFailedToken = 0;
+private:
+    std::vector<EventToken> mTokens;
 };
 
 } // namespace Quendra

@@ -1,4 +1,5 @@
 #include "social/friend_detail_panel.h"
+#include "social/detailed_player_info.h"
 
 #include <algorithm>
 #include <chrono>
@@ -61,6 +62,7 @@ void FriendDetailPanel::InitData(const std::string& playerId, const std::string&
     mFriendType = friendType;
     mReceivedDuel = false;
     mPlayerId = playerId;
+    if (DetailedPlayerInfo* card = RightPlayer.Get()) card->InitData(mLobbyManager, playerId);
     mFriendName = friendName;
     if (UI::Text* name = NameText.Get()) name->SetText(friendName);
     if (UI::Text* title = Title.Get())
@@ -75,6 +77,7 @@ void FriendDetailPanel::InitData(const std::string& playerId, const std::string&
     mGameType = gameType;
     mReceivedDuel = true;
     mPlayerId = playerId;
+    if (DetailedPlayerInfo* card = RightPlayer.Get()) card->InitData(mLobbyManager, playerId);
     mFriendName = friendName;
     mFriendType = Quendra::FriendType::OnlineFriend;
     if (UI::Text* name = NameText.Get()) name->SetText(friendName);

@@ -11,6 +11,7 @@
 
 namespace Quendra {
 
+class DetailedPlayerInfo;
 namespace UI {
 class Button;
 class Text;
@@ -34,6 +35,8 @@ public:
     Ref<UI::Button> BackButton;
     std::array<Ref<UI::Button>, 2> Buttons;
     std::array<Ref<UI::Text>, 2> ButtonTexts;
+    // The other player's details card.
+    Ref<DetailedPlayerInfo> RightPlayer;
 
     using KorvelPanel::Initialize;
     using KorvelPanel::OnShown;

@@ -1,6 +1,7 @@
 #include "social/mailbox_panel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <ctime>
 #include "frame/localization/localization.h"
@@ -11,6 +12,14 @@
 #include "platform/storage/settings_store.h"
 #include "platform/ui/text.h"
 #include "social/mailbox_item.h"
+#include "social/news_item.h"
+#include "social/news_scroll_view.h"
+#include "frame/widgets/button_tab_manager.h"
+#include "web/player_data.h"
+#include "web/records/language_setting.h"
+#include "web/records/news_request.h"
+#include "web/records/news_response.h"
+#include "web/records/user_data.h"
 #include "web/records/delete_mail_box_item_request.h"
 #include "web/records/get_user_mail_box_items_response.h"
 #include "web/records/web_routes.h"
@@ -68,6 +77,10 @@ std::optional<std::string> MailboxPanel::ExpiryAmount(const UserMailBoxItemData&
 void MailboxPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType) {
     KorvelPanel::Initialize(lobbyManager, Quendra::PanelType::MailboxPanel);
     MailboxItemsToBeDeleted.clear();
+    if (ButtonTabManager* tabs = TabManager.Get()) {
+        tabs->Initialize(lobbyManager);
+        if (!mTabToken) mTabToken = tabs->OnButtonPressed.Add([this](int index) { TabManager_OnButtonPressed(index); });
+    }
     if (mWebConnection && !mMailToken)
         mMailToken = mWebConnection->MailReceived.Add([this](const std::string& json) { OnMailReceived(json); });
 }
@@ -75,6 +88,8 @@ void MailboxPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType)
 void MailboxPanel::OnDestroy() {
     if (mWebConnection && mMailToken) mWebConnection->MailReceived.Remove(mMailToken);
     mMailToken = 0;
+    if (ButtonTabManager* tabs = TabManager.Get(); tabs && mTabToken) tabs->OnButtonPressed.Remove(mTabToken);
+    mTabToken = 0;
 }
 
 void MailboxPanel::OnShownForFirstTime() {
@@ -117,6 +132,18 @@ void MailboxPanel::InitMailbox() {
 
 void MailboxPanel::ShowPanel() {
     KorvelPanel::ShowPanel();
+    // The news that count as new, when the lobby has not worked them out since the mailbox last closed.
+    auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
+    const auto* user =
+        mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
+    if (lobby && lobby->UnreadNews.empty())
+        lobby->UnreadNews =
+            NewsItem::UnreadOf(user && user->NewsData ? *user->NewsData : std::vector<QuendraService::NewsItemData>{},
+                               SettingsStore::Shared().GetString("LastSeenNewsLocal", "01/01/01"));
+    if (ButtonTabManager* tabs = TabManager.Get()) {
+        tabs->SetSelectedIndex(tabs->SelectedIndex);
+        if (tabs->SelectedIndex == 1) InitNews();
+    }
     CheckUnreadMarkers();
     if (mLobbyManager)
         mLobbyManager->HandleObjectiveProgress(static_cast<ObjectiveType>(QuendraService::ObjectiveType::VisitMailbox));
@@ -125,6 +152,7 @@ void MailboxPanel::ShowPanel() {
 
 void MailboxPanel::HidePanel() {
     KorvelPanel::HidePanel();
+    if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->UnreadNews.reset();
     if (mWebConnection) mWebConnection->UnreadMail.clear();
     const std::time_t now = std::time(nullptr);
     char text[64] = {};
@@ -173,6 +201,67 @@ void MailboxPanel::CheckUnreadMarkers() {
     const size_t unread = mWebConnection ? mWebConnection->UnreadMail.size() : 0;
     marker->SetText("+" + std::to_string(unread));
     marker->GetGameObject()->SetActive(unread > 0);
+    if (UI::Text* news = UnreadNewsMarker.Get()) {
+        const auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
+        const size_t count = lobby && lobby->UnreadNews ? lobby->UnreadNews->size() : 0;
+        news->SetText("+" + std::to_string(count));
+        news->GetGameObject()->SetActive(count > 0);
+    }
+}
+
+void MailboxPanel::TabManager_OnButtonPressed(int index) {
+    if (index == 1) InitNews();
+    else if (IsMailboxInited) InitMailbox();
+}
+
+void MailboxPanel::InitNews() {
+    if (UI::Text* none = NoMailText.Get()) none->GetGameObject()->SetActive(false);
+    const auto* user =
+        mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
+    if (!user || !user->NewsData || user->NewsData->empty()) return;
+    if (NewsLanguage != Localization::CurrentLanguage()) {
+        SendNewsRequest();
+        return;
+    }
+    NewsScrollView* list = NewsScrollAdapter.Get();
+    if (!list) return;
+    auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
+    if (mIsNewsFirstInited) list->UpdateItems(*user->NewsData, lobby);
+    else {
+        mIsNewsFirstInited = true;
+        list->Initialize(*user->NewsData, lobby, this);
+    }
+}
+
+void MailboxPanel::SendNewsRequest() {
+    if (!mWebConnection || !mWebConnection->PlayerData) return;
+    QuendraService::NewsRequest request;
+    const auto lower = [](std::string_view text) {
+        std::string out(text);
+        std::transform(out.begin(), out.end(), out.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return out;
+    };
+    for (const auto& entry : JsonEnumEntries(QuendraService::LanguageSetting{}))
+        if (lower(entry.Name) == lower(Localization::CurrentLanguage())) request.Language = entry.Value;
+    mWebConnection->PostData(std::string(Routes::GetNewsData), Json::Write(request),
+                             [self = Ref<MailboxPanel>(this)](const ResponseResult& reply) {
+                                 if (MailboxPanel* panel = self.Get()) panel->GetNewsResponseCallback(reply);
+                             });
+}
+
+void MailboxPanel::GetNewsResponseCallback(const ResponseResult& reply) {
+    const bool success = reply.Status == QuendraService::ResponseCode::Success;
+    const auto read = Json::Read<QuendraService::NewsResponse>(success ? reply.Data : std::string("null"));
+    if (!success || !read.Ok()) {
+        Logger::Log("ERROR: GetNewsResponseCallback returned " + std::string(EnumName(reply.Status)));
+        return;
+    }
+    if (!mWebConnection || !mWebConnection->PlayerData || !mWebConnection->PlayerData->UserData) return;
+    // An empty reply keeps the rows shown before.
+    if (!read.Value().NewsItems.empty()) mWebConnection->PlayerData->UserData->NewsData = read.Value().NewsItems;
+    NewsLanguage = Localization::CurrentLanguage();
+    InitNews();
 }
 
 void MailboxPanel::OnMailReceived(const std::string& json) {

@@ -7,10 +7,13 @@
 #include "platform/engine/ref.h"
 #include "platform/json/date_time.h"
 #include "web/records/user_mail_box_item_data.h"
+#include "web/response_result.h"
 
 namespace Quendra {
 
+class ButtonTabManager;
 class MailboxItem;
+class NewsScrollView;
 namespace UI {
 class RectTransform;
 class Text;
@@ -32,6 +35,12 @@ public:
     Ref<UI::Text> NoMailText;
     Ref<UI::Text> UnreadMailMarker;
     std::vector<Ref<MailboxItem>> Rows;
+    // The tab bar (0 mail, 1 news), the news list and the news tab's count of new items.
+    Ref<ButtonTabManager> TabManager;
+    Ref<NewsScrollView> NewsScrollAdapter;
+    Ref<UI::Text> UnreadNewsMarker;
+    // The language of the last news fetch, for the whole run.
+    static inline std::optional<std::string> NewsLanguage;
 
     using KorvelPanel::Initialize;
     void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
@@ -45,6 +54,11 @@ public:
     void DeleteMailBoxItemFromList(const std::vector<std::string>& ids);
     void RemoveItem(const std::string& id);
     void CheckUnreadMarkers();
+    // The news tab: fetched in the current language when that changed since the last fetch.
+    void InitNews();
+    void SendNewsRequest();
+    void GetNewsResponseCallback(const ResponseResult& reply);
+    void TabManager_OnButtonPressed(int index);
     // A pushed item: listed at once while the panel is shown, else on its next showing.
     void OnMailReceived(const std::string& json);
     bool HasMail() const { return mHasMail; }
@@ -66,7 +80,9 @@ protected:
 
 private:
     EventToken mMailToken = 0;
+    EventToken mTabToken = 0;
     bool mHasMail = false;
+    bool mIsNewsFirstInited = false;
 };
 
 } // namespace Quendra

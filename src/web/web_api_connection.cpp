@@ -1,4 +1,5 @@
 #include "web/web_api_connection.h"
+#include "platform/services/link_opener.h"
 
 #include <algorithm>
 #include <fstream>
@@ -170,6 +171,7 @@ void WebApiConnection::Initialize() {
     Quendra::Authenticator* poller = go->GetComponent<Quendra::Authenticator>();
     if (!poller) poller = go->AddComponent<Quendra::Authenticator>();
     Authenticator = Ref<Quendra::Authenticator>(poller);
+    if (StartAppServices) StartAppServices();
     InvokeRepeating(ProbeCall, 1.0f, 5.0f);
 }
 
@@ -418,6 +420,11 @@ void WebApiConnection::RealApplicationQuit() {
 void WebApiConnection::OpenStorePage() {
     // No store app on this platform: the page's address is logged for the player to open.
     Logger::Log("Store page: " + AppLink + BundleName);
+}
+
+void WebApiConnection::OpenUrl(const std::string& url, const std::string& androidUrl) {
+    if (UrlOpener) UrlOpener(url, androidUrl);
+    else LinkOpener::Open(androidUrl.empty() ? url : androidUrl);
 }
 
 int WebApiConnection::AssetBundleVersion() const {

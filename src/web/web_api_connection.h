@@ -35,6 +35,7 @@ enum class TransactionOrigin : std::int32_t;
 namespace Quendra {
 
 class InterstitialAdManager;
+class VideoAdManager;
 class SettingsManager;
 namespace UI {
 class PopupQueueManager;
@@ -155,6 +156,13 @@ public:
     std::shared_ptr<LobbyRechargePopupManager> RechargeManager;
     // The interstitial adverts, a component on this object.
     Ref<Quendra::InterstitialAdManager> InterstitialAdManager;
+    // The rewarded videos, a component on this object.
+    Ref<Quendra::VideoAdManager> VideoAdManager;
+    // Starts the app-wide services above this layer (adverts, analytics) once the configuration is read;
+    // set by the scene that builds this object.
+    std::function<void()> StartAppServices;
+    // Opens an outside link with its fallback (the link manager on this object sets it).
+    std::function<void(const std::string& url, const std::string& androidUrl)> UrlOpener;
     // The provider the player signed in with.
     QuendraService::LoginProvider CurrentLoginProvider = QuendraService::LoginProvider::Guest;
     // Raised after the session's chips and gold were set.
@@ -265,6 +273,9 @@ public:
                                 bool getGuestTexture);
     // Raises OnException with the failure text.
     void OnExceptionHandle(const std::string& error);
+    // Opens `androidUrl` first and `url` when the game was not left (UrlOpener); without one, the first
+    // link given.
+    void OpenUrl(const std::string& url, const std::string& androidUrl);
     // Stores and posts a progress milestone when it is above the session's current one.
     void SendPlayerState(QuendraService::PlayerState state);
     // Posts the player's presence to "realtime/pingserver/".

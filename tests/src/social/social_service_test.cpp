@@ -7,6 +7,7 @@
 #include "frame/panels/i_lobby_panel_host.h"
 #include "social/duel_controller.h"
 #include "social/friend_list_panel.h"
+#include "tests/src/social/quiet_lobby.h"
 #include "tests/src/web/login/web_client_fixture.h"
 #include "web/records/chat_message_response.h"
 #include "web/records/korvel_relation_request.h"
@@ -210,19 +211,6 @@ TEST_F(SocialServiceTest, UnknownPlayersStrangersAndOfflineFriendsAreRefused) {
                     .empty());
     EXPECT_TRUE(Relations(Post(b, Routes::GetRelations, "\"relation\"")).empty());
 }
-
-// The lobby as the friend list sees it: the web client, and nothing else it needs here.
-struct QuietLobby : ILobbyPanelHost {
-    WebApiConnection* Web = nullptr;
-    WebApiConnection* GetWebConnection() override { return Web; }
-    void PlaySound(SoundType, bool) override {}
-    void SendAnalyticsEvent(const std::string&, const std::string&, const std::string&, int64_t) override {}
-    std::string Localize(const std::string& key) override { return key; }
-    void GoToPanel(PanelType) override {}
-    void Back() override {}
-    void HandleObjectiveProgress(ObjectiveType) override {}
-    GameObject* GetBlocker() override { return nullptr; }
-};
 
 TEST_F(SocialServiceTest, TheFriendListAsksOnShowAndEverySixtySecondsWhileShown) {
     LogIn(web, "social-e");

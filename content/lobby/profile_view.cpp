@@ -1,0 +1,245 @@
+#include "content/lobby/profile_view.h"
+
+#include "content/lobby/lobby_widgets.h"
+#include "content/visuals/palette.h"
+#include "frame/input/game_pad_adapter.h"
+#include "lobby/lobby_manager.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/vertical_layout_group.h"
+#include "social/detailed_player_info.h"
+#include "social/profile_panel.h"
+#include "social/profile_tag_panel.h"
+
+namespace Quendra {
+
+using namespace UI;
+using namespace LobbyWidgets;
+
+namespace {
+
+constexpr const char* kSlotKeys[5] = {"ID_CueStick", "ID_Glove", "ID_Glass", "ID_Chalk", "ID_Watch"};
+constexpr const char* kStatKeys[4] = {"ID_Power", "ID_Spin", "ID_Helper", "ID_Time"};
+
+Slider* Progress(RectTransform* parent, const char* name, Vector2 size) {
+    Slider* slider = DefaultControls::CreateSlider(name, parent, size);
+    slider->SetInteractable(false);
+    return slider;
+}
+
+// Four rows of ten cells, one per stat, under `parent`; returns the four row parents.
+std::array<RectTransform*, 4> StatBars(RectTransform* parent, Vector2 position) {
+    std::array<RectTransform*, 4> rows{};
+    for (int s = 0; s < 4; ++s) {
+        Text* label = Label(parent, std::string(kStatKeys[s]) + "Label", kStatKeys[s], {150, 30}, 20, Palette::Soft);
+        label->SetAlignment(TextAnchor::MiddleLeft);
+        Place(label->GetRectTransform(), {0, 1}, {position.x, position.y - s * 36.0f});
+        RectTransform* cells =
+            Place(DefaultControls::CreateElement(std::string(kStatKeys[s]) + "Cells", parent, {300, 22}), {0, 1},
+                  {position.x + 160, position.y - 4 - s * 36.0f});
+        cells->GetGameObject()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(4);
+        for (int c = 0; c < 10; ++c)
+            DefaultControls::CreateImage("Cell" + std::to_string(c), cells, {26, 22})->SetColor(Color::White());
+        rows[static_cast<size_t>(s)] = cells;
+    }
+    return rows;
+}
+
+} // namespace
+
+ProfileTagPanel* BuildProfileTag(RectTransform* parent, float pictureSize) {
+    RectTransform* root = DefaultControls::CreateElement("ProfileTagPanel", parent, {pictureSize + 460, pictureSize});
+    auto* tag = root->GetGameObject()->AddComponent<ProfileTagPanel>();
+    RawImage* picture = Picture(root, "ProfileTexture", {pictureSize, pictureSize});
+    Place(picture->GetRectTransform(), {0, 0.5f}, {0, 0});
+    tag->ProfileTexture = Ref<RawImage>(picture);
+    RawImage* flag = Picture(root, "FlagTexture", {60, 40});
+    Place(flag->GetRectTransform(), {0, 0.5f}, {pictureSize + 20, pictureSize / 4});
+    flag->SetEnabled(false);
+    tag->FlagTexture = Ref<RawImage>(flag);
+    Text* name = Label(root, "NameText", "", {360, 50}, 32, Color::White());
+    name->SetAlignment(TextAnchor::MiddleLeft);
+    Place(name->GetRectTransform(), {0, 0.5f}, {pictureSize + 100, pictureSize / 4});
+    tag->NameText = Ref<Text>(name);
+    Image* levelBack = DefaultControls::CreateImage("LevelTexture", root, {90, 44});
+    levelBack->SetColor(Palette::Blue);
+    Place(levelBack->GetRectTransform(), {0, 0.5f}, {pictureSize + 20, -pictureSize / 4});
+    tag->LevelTexture = Ref<Image>(levelBack);
+    Text* level = Label(levelBack->GetRectTransform(), "LevelText", "", {90, 44}, 26, Color::White());
+    tag->LevelText = Ref<Text>(level);
+    return tag;
+}
+
+ProfilePanel* BuildProfileView(RectTransform* parent) {
+    auto* panel = PanelObject<ProfilePanel>(parent, "ProfilePanel", false, Palette::Panel);
+    panel->GetGameObject()->AddComponent<GamePadAdapter>();
+    RectTransform* rt = RectOf(panel);
+    Place(Label(rt, "Title", "ID_Profile", {1200, 70}, 48, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -25});
+    RectTransform* containers =
+        Place(DefaultControls::CreateElement("TabContainers", rt, {1700, 720}), {0.5f, 1}, {0, -190});
+    RectTransform* profile = DefaultControls::CreateElement("ProfileTab", containers);
+    profile->Stretch();
+    auto* tab = profile->GetGameObject()->AddComponent<ProfileTab>();
+    panel->ProfileTab = Ref<ProfileTab>(tab);
+    ProfileTagPanel* tag = BuildProfileTag(profile, 160);
+    Place(RectOf(tag), {0, 1}, {40, -10});
+    tab->ProfileTag = Ref<ProfileTagPanel>(tag);
+    const auto text = [profile](const char* name, Vector2 at, int size, Color color) {
+        Text* t = Label(profile, name, "", {420, 40}, size, color);
+        t->SetAlignment(TextAnchor::MiddleLeft);
+        Place(t->GetRectTransform(), {0, 1}, at);
+        return Ref<Text>(t);
+    };
+    tab->LevelText = text("LevelText", {40, -190}, 28, Palette::Gold);
+    tab->LevelNumberText = text("LevelNumberText", {470, -190}, 28, Palette::Gold);
+    tab->XPText = text("XPText", {40, -262}, 22, Palette::Soft);
+    Slider* level = Progress(profile, "LevelSlider", {400, 20});
+    Place(RectOf(level), {0, 1}, {40, -236});
+    tab->LevelSlider = Ref<Slider>(level);
+    tab->LeagueText = text("LeagueText", {40, -310}, 28, Palette::Gold);
+    tab->RatingText = text("RatingText", {40, -382}, 22, Palette::Soft);
+    Slider* league = Progress(profile, "LeagueSlider", {400, 20});
+    Place(RectOf(league), {0, 1}, {40, -356});
+    tab->LeagueSlider = Ref<Slider>(league);
+    Image* emblem = DefaultControls::CreateImage("DivisionIcon", profile, {70, 70});
+    Place(emblem->GetRectTransform(), {0, 1}, {470, -300});
+    tab->DivisionIcon = Ref<Image>(emblem);
+    const auto rows = StatBars(profile, {40, -440});
+    tab->ItemPowerStatsParentTransform = Ref<Transform>(rows[0]->GetTransform());
+    tab->ItemSpinStatsParentTransform = Ref<Transform>(rows[1]->GetTransform());
+    tab->ItemHelperStatsParentTransform = Ref<Transform>(rows[2]->GetTransform());
+    tab->ItemTimeStatsParentTransform = Ref<Transform>(rows[3]->GetTransform());
+    // The five equipment slots, cue stick to watch.
+    RectTransform* slots =
+        Place(DefaultControls::CreateElement("EquipmentArea", profile, {1000, 250}), {1, 1}, {-40, -10});
+    slots->GetGameObject()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(12);
+    for (size_t i = 0; i < 5; ++i) {
+        Image* back = DefaultControls::CreateImage(std::string("Slot_") + kSlotKeys[i], slots, {190, 250});
+        back->SetColor(Color(0.16f, 0.22f, 0.32f, 1));
+        RectTransform* s = back->GetRectTransform();
+        ProfilePanelEquippedItem& view = tab->EquippedItems[i];
+        RawImage* image = Picture(s, "ItemImage", {120, 120});
+        Place(image->GetRectTransform(), {0.5f, 1}, {0, -75});
+        view.ItemImage = Ref<RawImage>(image);
+        RectTransform* equipped = DefaultControls::CreateElement("EquippedContent", s);
+        equipped->Stretch();
+        view.EquippedContent = Ref<GameObject>(equipped->GetGameObject());
+        Text* name = Label(equipped, "ItemName", "", {180, 30}, 18, Color::White());
+        Place(name->GetRectTransform(), {0.5f, 0}, {0, 95});
+        view.ItemName = Ref<Text>(name);
+        Text* charge = Label(equipped, "Charge", "", {90, 26}, 18, Palette::Soft);
+        Place(charge->GetRectTransform(), {1, 1}, {-50, -18});
+        view.Charge = Ref<Text>(charge);
+        Image* battery = DefaultControls::CreateImage("BatteryImage", equipped, {40, 24});
+        Place(battery->GetRectTransform(), {0, 1}, {28, -18});
+        view.BatteryImage = Ref<Image>(battery);
+        Ref<Image>* bars[] = {&view.PowerBar, &view.SpinBar, &view.HelperBar, &view.TimeBar};
+        for (int b = 0; b < 4; ++b) {
+            Image* bar = DefaultControls::CreateImage(std::string(kStatKeys[b]) + "Bar", s, {160, 12});
+            Place(bar->GetRectTransform(), {0.5f, 0}, {0, 70.0f - b * 16.0f});
+            *bars[b] = Ref<Image>(bar);
+        }
+        RectTransform* empty = DefaultControls::CreateElement("NotEquippedContent", s);
+        empty->Stretch();
+        view.NotEquippedContent = Ref<GameObject>(empty->GetGameObject());
+        Text* none = Label(empty, "Empty", kSlotKeys[i], {180, 30}, 20, Palette::Soft);
+        Place(none->GetRectTransform(), {0.5f, 0}, {0, 95});
+        KorvelButton* shop = MakeButton(empty, "ItemButton", "+", {60, 60}, true, 30);
+        Place(RectOf(shop), {0.5f, 1}, {0, -75});
+        view.ItemButton = Ref<GameObject>(shop->GetGameObject());
+        shop->OnClick.Add([] {
+            GameObject* canvas = GameObject::Find("LobbyCanvas");
+            if (auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr)
+                lobby->GoToPanel(PanelType::Inventory);
+        });
+    }
+    // Trophies: the grid's first child is its caption, the cells follow.
+    RectTransform* grid =
+        Place(DefaultControls::CreateElement("TrophyGridLayout", profile, {1000, 300}), {1, 1}, {-40, -290});
+    grid->GetGameObject()->AddComponent<VerticalLayoutGroup>()->SetSpacing(8);
+    Label(grid, "TrophiesTitle", "ID_Trophies", {1000, 40}, 28, Palette::Gold);
+    tab->TrophyGridLayout = Ref<Transform>(grid->GetTransform());
+    tab->MakeTrophyCell = [](RectTransform* into, const QuendraService::TrophyItemData& trophy) {
+        Image* cell = DefaultControls::CreateImage("TrophyItem", into, {1000, 56});
+        cell->SetColor(Color(0.2f, 0.18f, 0.1f, 1));
+        Text* title = Label(cell->GetRectTransform(), "Description", trophy.Description, {960, 50}, 24, Palette::Gold);
+        title->SetAlignment(TextAnchor::MiddleLeft);
+    };
+    // The statistics tab: a column of rows.
+    RectTransform* stats = DefaultControls::CreateElement("ProfileStatsScrollView", containers);
+    stats->Stretch();
+    panel->StatsRoot = Ref<RectTransform>(RowColumn(stats, {1000, 700}, 0));
+    panel->MakeStatsRow = [](RectTransform* into, const std::string& key, const std::string& value, bool isTitle) {
+        Image* row = DefaultControls::CreateImage(isTitle ? "TitleContent" : "KeyContent", into,
+                                                  {1000, isTitle ? 64.0f : 54.0f});
+        row->SetColor(isTitle ? Color(0.2f, 0.18f, 0.1f, 1) : Color(0.16f, 0.22f, 0.32f, 1));
+        Text* left = Label(row->GetRectTransform(), isTitle ? "Title" : "Key", key, {700, 50}, isTitle ? 30 : 26,
+                           isTitle ? Palette::Gold : Color::White());
+        left->SetAlignment(TextAnchor::MiddleLeft);
+        Place(left->GetRectTransform(), {0, 0.5f}, {20, 0});
+        if (isTitle) return;
+        Text* right = Label(row->GetRectTransform(), "Value", value, {240, 50}, 26, Palette::Gold);
+        right->SetAlignment(TextAnchor::MiddleRight);
+        Place(right->GetRectTransform(), {1, 0.5f}, {-20, 0});
+    };
+    panel->TabManager = Ref<KorvelTabManager>(TabBar(rt, containers, {"ID_Profile", "ID_Statistics"}, {700, 64}, -110));
+    CloseButton(panel);
+    return panel;
+}
+
+DetailedPlayerInfo* BuildPlayerDetailsCard(RectTransform* parent, float width) {
+    RectTransform* root = DefaultControls::CreateElement("RightPlayer", parent, {width, 620});
+    auto* card = root->GetGameObject()->AddComponent<DetailedPlayerInfo>();
+    ProfileTagPanel* tag = BuildProfileTag(root, 110);
+    Place(RectOf(tag), {0.5f, 1}, {0, -10});
+    card->ProfileTagPanel = Ref<ProfileTagPanel>(tag);
+    Text* elo = Label(root, "EloText", "", {200, 40}, 28, Palette::Gold);
+    Place(elo->GetRectTransform(), {0.5f, 1}, {-60, -135});
+    card->EloText = Ref<Text>(elo);
+    Image* emblem = DefaultControls::CreateImage("DivisionImage", root, {50, 50});
+    Place(emblem->GetRectTransform(), {0.5f, 1}, {80, -130});
+    card->DivisionImage = Ref<Image>(emblem);
+    RectTransform* slots = Place(DefaultControls::CreateElement("Slots", root, {width, 190}), {0.5f, 1}, {0, -190});
+    slots->GetGameObject()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(8);
+    const float slotWidth = (width - 40) / 5;
+    for (int i = 0; i < DetailedPlayerInfo::SLOT_COUNT; ++i) {
+        Image* back = DefaultControls::CreateImage("Slot" + std::to_string(i), slots, {slotWidth, 190});
+        back->SetColor(Color(0.16f, 0.22f, 0.32f, 1));
+        RawImage* image = Picture(back->GetRectTransform(), "ItemImage", {90, 90});
+        Place(image->GetRectTransform(), {0.5f, 1}, {0, -55});
+        card->ItemImages.emplace_back(image);
+        RectTransform* stats =
+            Place(DefaultControls::CreateElement("Stats", back->GetRectTransform(), {slotWidth - 10, 80}), {0.5f, 0},
+                  {0, 45});
+        for (int s = 0; s < 4; ++s) {
+            RectTransform* stat = Place(DefaultControls::CreateElement(kStatKeys[s], stats, {slotWidth - 10, 16}),
+                                        {0.5f, 1}, {0, -10.0f - s * 20.0f});
+            DefaultControls::CreateElement("Label", stat, {1, 1});
+            Image* bar = DefaultControls::CreateImage("Bar", stat, {slotWidth - 20, 14});
+            bar->SetColor(Color::White());
+            (void)bar;
+        }
+        card->Stats.emplace_back(stats->GetTransform());
+        card->EmptyItemIcons.push_back(nullptr);
+    }
+    RectTransform* rows = Place(DefaultControls::CreateElement("Statistics", root, {width, 188}), {0.5f, 0}, {0, 20});
+    rows->GetGameObject()->AddComponent<VerticalLayoutGroup>()->SetSpacing(4);
+    for (int i = 0; i < 4; ++i) {
+        RectTransform* row =
+            DefaultControls::CreateElement("PlayerStatisticElement" + std::to_string(i), rows, {width, 44});
+        Text* description = Label(row, "Description", "", {width * 0.6f, 40}, 22, Palette::Soft);
+        description->SetAlignment(TextAnchor::MiddleLeft);
+        Place(description->GetRectTransform(), {0, 0.5f}, {20, 0});
+        Text* amount = Label(row, "Amount", "", {width * 0.3f, 40}, 22, Color::White());
+        amount->SetAlignment(TextAnchor::MiddleRight);
+        Place(amount->GetRectTransform(), {1, 0.5f}, {-20, 0});
+        card->Statistics.push_back({Ref<Text>(description), Ref<Text>(amount)});
+    }
+    return card;
+}
+
+} // namespace Quendra

@@ -1,0 +1,43 @@
+#include "server/service/advert_store.h"
+
+#include "server/service/sqlite_statement.h"
+
+namespace Quendra {
+
+namespace {
+std::int64_t Day(double seconds) { return static_cast<std::int64_t>(seconds / 86400.0); }
+} // namespace
+
+AdvertStore::AdvertStore(const std::filesystem::path& file) {
+    mDb = OpenDatabase(file, "advert store");
+    ExecSql(mDb,
+            "CREATE TABLE IF NOT EXISTS watched (user_id TEXT NOT NULL, ad_type INTEGER NOT NULL, day INTEGER NOT NULL,"
+            " count INTEGER NOT NULL, last_at REAL NOT NULL, PRIMARY KEY(user_id, ad_type))",
+            "advert store");
+}
+
+AdvertStore::~AdvertStore() { sqlite3_close(mDb); }
+
+AdvertStore::Watched AdvertStore::Of(const std::string& userId, std::int32_t adType, double nowSeconds) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "SELECT day, count, last_at FROM watched WHERE user_id = ?1 AND ad_type = ?2");
+    s.Bind(1, userId).Bind(2, adType);
+    Watched watched;
+    if (!s.Step()) return watched;
+    watched.LastAt = s.Real(2);
+    if (s.Int(0) == Day(nowSeconds)) watched.Today = static_cast<std::int32_t>(s.Int(1));
+    return watched;
+}
+
+void AdvertStore::Add(const std::string& userId, std::int32_t adType, double nowSeconds) {
+    const std::lock_guard lock(mMutex);
+    // A new day starts the count again.
+    Statement s(mDb,
+                "INSERT INTO watched (user_id, ad_type, day, count, last_at) VALUES (?1, ?2, ?3, 1, ?4)"
+                " ON CONFLICT(user_id, ad_type) DO UPDATE SET count = CASE WHEN day = ?3 THEN count + 1 ELSE 1 END,"
+                " day = ?3, last_at = ?4");
+    s.Bind(1, userId).Bind(2, adType).Bind(3, Day(nowSeconds)).Bind(4, nowSeconds);
+    s.Step();
+}
+
+} // namespace Quendra

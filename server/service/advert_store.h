@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+struct sqlite3;
+
+namespace Quendra {
+
+// The rewarded videos each account has been paid for, per placement and UTC day, in one SQLite file of
+// its own; every statement binds its values. Safe from any thread (calls are serialised).
+class AdvertStore {
+public:
+    // What an account has watched of one placement.
+    struct Watched {
+        std::int32_t Today = 0;
+        // Seconds since the Unix epoch of the last paid video, 0 for none.
+        double LastAt = 0;
+    };
+
+    // Opens or creates the file; throws std::runtime_error when it cannot.
+    explicit AdvertStore(const std::filesystem::path& file);
+    ~AdvertStore();
+    AdvertStore(const AdvertStore&) = delete;
+    AdvertStore& operator=(const AdvertStore&) = delete;
+
+    Watched Of(const std::string& userId, std::int32_t adType, double nowSeconds);
+    // Counts one paid video at `nowSeconds`.
+    void Add(const std::string& userId, std::int32_t adType, double nowSeconds);
+
+private:
+    std::mutex mMutex;
+    sqlite3* mDb = nullptr;
+};
+
+} // namespace Quendra

@@ -1,0 +1,87 @@
+#include "server/service/standings_store.h"
+
+#include "server/service/sqlite_statement.h"
+
+namespace Quendra {
+
+StandingsStore::StandingsStore(const std::filesystem::path& file) {
+    mDb = OpenDatabase(file, "standings store");
+    ExecSql(mDb,
+            "CREATE TABLE IF NOT EXISTS results (request_id TEXT PRIMARY KEY, user_id TEXT NOT NULL, won INTEGER NOT "
+            "NULL, game_type INTEGER NOT NULL, at REAL NOT NULL)",
+            "standings store");
+    ExecSql(mDb,
+            "CREATE TABLE IF NOT EXISTS players (user_id TEXT PRIMARY KEY, joined INTEGER NOT NULL, rated INTEGER NOT "
+            "NULL DEFAULT 0)",
+            "standings store");
+}
+
+StandingsStore::~StandingsStore() { sqlite3_close(mDb); }
+
+bool StandingsStore::AddResult(const std::string& requestId, const std::string& userId, bool won, std::int32_t gameType,
+                               double atSeconds) {
+    const std::lock_guard lock(mMutex);
+    Statement insert(
+        mDb, "INSERT OR IGNORE INTO results (request_id, user_id, won, game_type, at) VALUES (?1, ?2, ?3, ?4, ?5)");
+    insert.Bind(1, requestId).Bind(2, userId).Bind(3, std::int64_t{won ? 1 : 0}).Bind(4, gameType).Bind(5, atSeconds);
+    insert.Step();
+    const bool added = sqlite3_changes(mDb) > 0;
+    Statement join(mDb, "INSERT OR IGNORE INTO players (user_id, joined) VALUES (?1, (SELECT COUNT(*) FROM players))");
+    join.Bind(1, userId).Step();
+    return added;
+}
+
+void StandingsStore::AddPlayer(const std::string& userId) {
+    const std::lock_guard lock(mMutex);
+    Statement join(mDb, "INSERT OR IGNORE INTO players (user_id, joined) VALUES (?1, (SELECT COUNT(*) FROM players))");
+    join.Bind(1, userId).Step();
+}
+
+std::vector<std::string> StandingsStore::Players() {
+    const std::lock_guard lock(mMutex);
+    std::vector<std::string> players;
+    Statement s(mDb, "SELECT user_id FROM players ORDER BY joined, user_id");
+    while (s.Step()) players.push_back(s.Text(0));
+    return players;
+}
+
+std::map<std::string, StandingsStore::Tally> StandingsStore::Tallies(double beforeSeconds) {
+    const std::lock_guard lock(mMutex);
+    std::map<std::string, Tally> tallies;
+    Statement s(mDb,
+                "SELECT user_id, won, game_type, COUNT(*) FROM results WHERE at < ?1 GROUP BY user_id, won, game_type");
+    s.Bind(1, beforeSeconds);
+    while (s.Step()) {
+        Tally& tally = tallies[s.Text(0)];
+        const bool won = s.Int(1) != 0;
+        const auto count = static_cast<std::int32_t>(s.Int(3));
+        (won ? tally.Wins : tally.Losses) += count;
+        auto& game = tally.ByGame[static_cast<std::int32_t>(s.Int(2))];
+        game.first += count;
+        if (won) game.second += count;
+    }
+    return tallies;
+}
+
+StandingsStore::Tally StandingsStore::TallyOf(const std::string& userId, double beforeSeconds) {
+    auto all = Tallies(beforeSeconds);
+    const auto found = all.find(userId);
+    return found == all.end() ? Tally{} : found->second;
+}
+
+void StandingsStore::MarkRated(const std::string& userId) {
+    const std::lock_guard lock(mMutex);
+    Statement join(mDb, "INSERT OR IGNORE INTO players (user_id, joined) VALUES (?1, (SELECT COUNT(*) FROM players))");
+    join.Bind(1, userId).Step();
+    Statement s(mDb, "UPDATE players SET rated = 1 WHERE user_id = ?1");
+    s.Bind(1, userId).Step();
+}
+
+bool StandingsStore::HasRated(const std::string& userId) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "SELECT rated FROM players WHERE user_id = ?1");
+    s.Bind(1, userId);
+    return s.Step() && s.Int(0) != 0;
+}
+
+} // namespace Quendra

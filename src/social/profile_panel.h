@@ -1,0 +1,124 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+#include "frame/panels/korvel_panel.h"
+#include "inventory/stat_manager.h"
+#include "platform/engine/ref.h"
+#include "platform/render/texture.h"
+#include "web/records/game_type.h"
+#include "web/records/player_statistics.h"
+#include "web/records/trophy_item_data.h"
+#include "web/records/user_data.h"
+#include "web/response_result.h"
+
+namespace Quendra {
+
+class KorvelTabManager;
+class ProfileTagPanel;
+class Transform;
+namespace UI {
+class Image;
+class RawImage;
+class RectTransform;
+class Slider;
+class Text;
+} // namespace UI
+
+// One equipment slot of the profile.
+struct ProfilePanelEquippedItem {
+    Ref<UI::Text> ItemName;
+    Ref<UI::Text> Charge;
+    Ref<UI::Image> TimeBar, SpinBar, PowerBar, HelperBar;
+    Ref<UI::Image> BatteryImage;
+    Ref<UI::RawImage> ItemImage;
+    Ref<GameObject> EquippedContent;
+    Ref<GameObject> NotEquippedContent;
+    Ref<GameObject> ItemButton;
+};
+
+// The profile tab: name tag, level and league progress, the player's stat bars, five equipment slots
+// and the trophies.
+class ProfileTab : public KorvelBehaviour {
+public:
+    ProfileTab() = default;
+    ProfileTab(const ProfileTab& other) : KorvelBehaviour(other) {}
+
+    Ref<ProfileTagPanel> ProfileTag;
+    Ref<UI::Slider> LevelSlider, LeagueSlider;
+    Ref<UI::Text> LevelNumberText, XPText, LevelText, LeagueText, RatingText;
+    Ref<UI::Image> DivisionIcon;
+    Ref<Transform> ItemPowerStatsParentTransform, ItemSpinStatsParentTransform, ItemHelperStatsParentTransform,
+        ItemTimeStatsParentTransform;
+    std::vector<Ref<UI::Image>> UserPowerStatBars, UserSpinStatBars, UserHelperStatBars, UserTimeStatBars;
+    std::array<ProfilePanelEquippedItem, 5> EquippedItems;
+    std::array<TexturePtr, 5> DefaultEquipmentImages;
+    // The trophy grid (its first child stays) and how a trophy cell is made under it.
+    Ref<Transform> TrophyGridLayout;
+    std::function<void(UI::RectTransform* grid, const QuendraService::TrophyItemData& trophy)> MakeTrophyCell;
+
+    void Initialize(ILobbyPanelHost* lobbyManager, WebApiConnection* webConnection);
+    void UpdateData();
+    void UpdateLevelInfo(const QuendraService::UserData& user);
+    void UpdateEquippedItems();
+    void UpdateTrophy(const std::vector<QuendraService::TrophyItemData>& trophies);
+
+    // Slot i holds the equipped item of class i + 1, or none; charged items count.
+    static std::array<std::optional<QuendraService::UserItemData>, 5> Slots(
+        const std::vector<QuendraService::UserItemData>& owned);
+    // The league slider's fill: (rating - min) / (max - min) of the division holding the rating.
+    static float LeagueProgress(int rating, int min, int max);
+    const std::vector<std::string>& DownloadedImageUrls() const { return mDownloadedImageUrls; }
+
+private:
+    ILobbyPanelHost* mLobbyManager = nullptr;
+    WebApiConnection* mWebConnection = nullptr;
+    StatManager statManager;
+    std::vector<std::string> mDownloadedImageUrls;
+};
+
+// The player's own profile (tab 0) and statistics (tab 1, eight-ball only).
+class ProfilePanel : public KorvelPanel {
+public:
+    ProfilePanel() = default;
+    ProfilePanel(const ProfilePanel& other) : KorvelPanel(other) {}
+
+    static constexpr int ALL_GAME_TYPES = 6;
+
+    Ref<KorvelTabManager> TabManager;
+    Ref<Quendra::ProfileTab> ProfileTab;
+    // The statistics rows: where they go and how a row is made (a title row when the key is empty).
+    Ref<UI::RectTransform> StatsRoot;
+    std::function<void(UI::RectTransform* parent, const std::string& key, const std::string& value, bool isTitle)>
+        MakeStatsRow;
+
+    using KorvelPanel::Initialize;
+    using KorvelPanel::OnShown;
+    void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
+    void OnShownForFirstTime() override;
+    void ShowPanel() override;
+    void OnShown(bool visibleAtBackground) override;
+    void OnHide() override;
+    void TabManager_OnButtonPressed(int tabIndex);
+
+    void SendTrophyRequest();
+    void SendStatisticsRequest();
+    // The statistics tab's rows: a title per game type, then its pairs.
+    void ShowItems(const std::vector<QuendraService::PlayerStatistics>& statistics);
+    // The title of a statistics block: "ID_Overall" for all game types, else the game's key.
+    static std::string TitleKey(std::optional<QuendraService::GameType> gameType);
+    const std::vector<QuendraService::TrophyItemData>& TrophyItems() const { return mTrophyItems; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::vector<QuendraService::TrophyItemData> mTrophyItems;
+    std::optional<std::vector<QuendraService::PlayerStatistics>> mStatsItems;
+    int mCurrentTabIndex = 0;
+    EventToken mTabToken = 0;
+};
+
+} // namespace Quendra
