@@ -1,4 +1,5 @@
 #include "content/match/match_hud_builder.h"
+#include "content/match/tutorial_hints_builder.h"
 
 #include "modes/ingame_challenge_panel.h"
 #include "content/settings/settings_panel_builder.h"
@@ -589,6 +590,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
 
     ui.PowerController = Ref<V2PowerController>(PowerBar(hudRect));
     ui.SpinController = Ref<V2SpinController>(SpinSelector(ui, hudRect));
+    TutorialHintsBuilder::Build(ui, hudRect);
 
     ui.LeftPlayerInfo = Ref<V2PlayerInfo>(PlayerPanel("LeftPlayerInfo", root, true));
     ui.RightPlayerInfo = Ref<V2PlayerInfo>(PlayerPanel("RightPlayerInfo", root, false));

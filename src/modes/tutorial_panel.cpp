@@ -1,9 +1,8 @@
 #include "modes/tutorial_panel.h"
 
-#include <algorithm>
-#include <cctype>
 #include "frame/localization/localization.h"
 #include "frame/panels/korvel_panel.h"
+#include "frame/tools/other_extensions.h"
 #include "lobby/lobby_manager.h"
 #include "modes/tutorial_manager.h"
 #include "platform/engine/game_object.h"
@@ -15,14 +14,6 @@ namespace Quendra {
 
 using UI::RectTransform;
 using UI::Text;
-
-namespace {
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-} // namespace
 
 void TutorialPanel::Initialize(TutorialManager& manager, LobbyManager* lobby) {
     Unsubscribe();
@@ -71,8 +62,8 @@ void TutorialPanel::Unsubscribe() {
 }
 
 void TutorialPanel::SetButtonsLocalization() {
-    if (Text* t = SkipCaption.Get()) t->SetText(Upper(Localization::Localize("ID_SkipTutorial")));
-    if (Text* t = SkipAllCaption.Get()) t->SetText(Upper(Localization::Localize("ID_SkipAllTutorial")));
+    if (Text* t = SkipCaption.Get()) t->SetText(OtherExtensions::UpperCase(Localization::Localize("ID_SkipTutorial")));
+    if (Text* t = SkipAllCaption.Get()) t->SetText(OtherExtensions::UpperCase(Localization::Localize("ID_SkipAllTutorial")));
     if (Text* t = NextCaption.Get()) t->SetText(Localization::Localize("ID_Next"));
 }
 

@@ -23,6 +23,12 @@ public:
         }
         return value;
     }
+    // The text with its Latin letters in upper case (captions and titles); other characters unchanged.
+    static std::string UpperCase(std::string text) {
+        for (char& c : text)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return text;
+    }
 };
 
 } // namespace Quendra

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Quendra {
+
+class IngameUIManager;
+namespace UI {
+class RectTransform;
+}
+
+// The guided match's hints as a scene editor would hold them: the move-the-cue, focus-camera and shoot
+// hints with their hands, titles and texts, placed where they show the gesture without covering the
+// balls, and the line from the cue ball to the target. Built in every match; they act in the guided one.
+struct TutorialHintsBuilder {
+    static void Build(IngameUIManager& ui, UI::RectTransform* hudRoot);
+};
+
+} // namespace Quendra
