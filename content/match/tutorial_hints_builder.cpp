@@ -57,7 +57,7 @@ Text* TitleStrip(RectTransform* overlay, Text** line, const char* lineKey) {
     Text* title = HintText(strip->GetRectTransform(), "TitleText", {940, 56}, 34, Palette::Gold);
     At(title->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -10});
     if (line) {
-        Text* text = HintText(strip->GetRectTransform(), "DescriptionText", {940, 70}, 28, Palette::Soft);
+        Text* text = HintText(strip->GetRectTransform(), "DescriptionText", {940, 80}, 28, Palette::Soft);
         At(text->GetRectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 10});
         if (lineKey) text->GetGameObject()->AddComponent<LocalizeText>()->SetKey(lineKey);
         *line = text;
@@ -66,7 +66,8 @@ Text* TitleStrip(RectTransform* overlay, Text** line, const char* lineKey) {
 }
 
 Text* Hand(RectTransform* parent, Vector2 anchor, Vector2 position, float rotation) {
-    Text* hand = HintText(parent, "Hand", {110, 110}, 96, Color::White());
+    // The box leaves the glyph's line height room, or the text draws nothing.
+    Text* hand = HintText(parent, "Hand", {170, 170}, 96, Color::White());
     At(hand->GetRectTransform(), anchor, {0.5f, 0.5f}, position);
     hand->SetText(kHandGlyph);
     hand->GetRectTransform()->SetLocalEulerAngles({0, 0, rotation});

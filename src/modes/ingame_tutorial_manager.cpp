@@ -192,7 +192,8 @@ void IngameTutorialManager::SetUIElementsActivity() {
     IngameUIManager* ui = IngameUI.Get();
     if (!ui) return;
     if (IngameHUD* hud = ui->IngameHUD.Get()) hud->SetMenuButtonInteraction(false);
-    if (V2SpinController* spin = ui->SpinController.Get()) spin->GetGameObject()->SetActive(false);
+    if (V2SpinController* spin = ui->SpinController.Get())
+        if (IngameButton* button = spin->SpinButton.Get()) button->GetGameObject()->SetActive(false);
     if (V2CameraUIManager* camera = ui->CameraUIMgr.Get()) camera->GetGameObject()->SetActive(false);
     const TutorialStep s = mCurrentTutorialStep;
     const bool shooting = s == TutorialStep::HitControl || s == TutorialStep::TutorialStepMax ||

@@ -118,7 +118,7 @@ TEST_F(TutorialHints, EightBallTeachesAimFocusAndShotInOrder) {
     EXPECT_TRUE(hints->IsCameraTutorialPlaying());
     EXPECT_TRUE(hints->IsHelperLineShown());
     EXPECT_TRUE(hints->TargetLineRenderer->Enabled());
-    EXPECT_FALSE(gm->IngameUIManager->SpinController->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(gm->IngameUIManager->SpinController->SpinButton->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(gm->IngameUIManager->CameraUIMgr->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(gm->IngameUIManager->HitPanelInteraction());
     const float before = gm->GameCameraManager->GetCueCameraOrbitSyncX();

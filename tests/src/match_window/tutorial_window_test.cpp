@@ -1,0 +1,109 @@
+// The guided match in the window: each hint in turn, with its title, hand and text clear of the balls;
+// the frames are kept as pictures.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include "content/match/local_match_launcher.h"
+#include "content/match/windowed_match.h"
+#include "match/target_ball_focus_cam.h"
+#include "match/v2_camera_manager.h"
+#include "match/v2_instantiator.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "modes/ingame_tutorial_manager.h"
+#include "modes/move_camera_tutorial.h"
+#include "modes/power_bar_tutorial.h"
+#include "modes/tutorial_mode.h"
+#include "platform/engine/game_object.h"
+#include "platform/input/input.h"
+#include "platform/input/input_event.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/render_system.h"
+#include "platform/render/window.h"
+#include "realtime/records/hit_ball_data.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+using Step = IngameTutorialManager::TutorialStep;
+
+TEST(TutorialWindow, EachHintShowsInTurnUntilTheShotIsMade) {
+    Input::Reset();
+    WindowSettings settings;
+    settings.VSync = false;
+    LocalMatchLauncher::Options options;
+    options.TheMatchType = QuendraService::MatchType::Tutorial;
+    options.TheGameType = QuendraService::GameType::EightBall;
+    auto opened = WindowedMatch::Open(options, settings);
+    ASSERT_TRUE(opened) << opened.Error();
+    auto match = std::move(opened.Value());
+    // A new account plays its first match online.
+    WebApiConnection::IsOfflineModeEnabled = false;
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) match->GetEngine().Step(PhysicsSettings::kFixedStep);
+    };
+    auto until = [&](const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i) step(1);
+        return done();
+    };
+    auto capture = [&](const char* name) {
+        const std::string path = std::string(QUENDRA_BINARY_DIR) + "/" + name;
+        std::remove(path.c_str());
+        match->GetWindow().Renderer().RequestFrameCapture(path);
+        step(2);
+    };
+    auto touch = [&](bool down) {
+        InputEvent e;
+        e.Type = down ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchUp;
+        e.Position = {200, 600};
+        Input::Enqueue(e);
+        step(2);
+    };
+    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+    auto ready = [&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1; };
+    ASSERT_TRUE(until([&] { return gm->IsGameStarted; }, 600));
+    ASSERT_TRUE(until(ready, 600));
+    auto* hints = dynamic_cast<IngameTutorialManager*>(gm->IngameUIManager->TutorialHints);
+    ASSERT_NE(hints, nullptr);
+    auto* mode = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<TutorialMode>();
+    step(40);
+    ASSERT_EQ(hints->CurrentStep(), Step::MoveControl);
+    capture("tutorial_hint_move.png");
+
+    gm->GameCameraManager->SetCueCameraOrbitSyncX(hints->GetTargetAngle());
+    touch(true);
+    ASSERT_TRUE(until([&] { return hints->CurrentStep() == Step::FocusCamControl; }, 120));
+    touch(false);
+    step(40);
+    capture("tutorial_hint_focus.png");
+
+    TargetBallFocusCam& focus = *gm->GameCameraManager->FocusCam();
+    touch(true);
+    focus.DeltaY = focus.DeltaYUpperLimit;
+    ASSERT_TRUE(until([&] { return hints->CurrentStep() == Step::HitControl; }, 60));
+    touch(false);
+    // The hand and text come in after a second, the bar's fill loop from the third.
+    step(static_cast<int>(3.6f / PhysicsSettings::kFixedStep));
+    EXPECT_TRUE(hints->PowerTutorial->IsFilling());
+    capture("tutorial_hint_shoot.png");
+
+    const Vector3 d = mode->AimPoint() - mode->BallById(0)->GetComponent<Rigidbody>()->Position();
+    hints->OnHitTheBall();
+    gm->HitCueBall(QuendraNetwork::HitBallData(Vector3{d.x, 0, d.z}.Normalized(), {}, gm->WhiteBall->MaxPower() * 0.45f));
+    ASSERT_TRUE(until([&] { return mode->Judge()->TutorialSuccess(); }, 3000));
+    step(30);
+    capture("tutorial_hint_done.png");
+    EXPECT_EQ(hints->CurrentStep(), Step::TutorialStepMax);
+    match.reset();
+    Input::Reset();
+    WebApiConnection::IsOfflineModeEnabled = false;
+}
+
+} // namespace
+} // namespace Quendra
