@@ -1,9 +1,13 @@
 #include "content/match/tutorial_hints_builder.h"
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include "content/visuals/palette.h"
 #include "frame/localization/localize_text.h"
+#include "frame/widgets/information_closer.h"
+#include "modes/tutorial_panel.h"
+#include "platform/ui/button.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "modes/camera_control_tutorial.h"
 #include "modes/ingame_tutorial_manager.h"
@@ -133,7 +137,55 @@ Overlay* ShootHint(RectTransform* hudRoot, const char* name, const char* textKey
     return hint;
 }
 
+Text* OverlayButton(RectTransform* parent, const char* name, Vector2 size, Vector2 position, std::function<void()> click) {
+    Button* button = DefaultControls::CreateButton(name, parent, "", size);
+    At(button->GetGameObject()->GetComponent<RectTransform>(), {0, 0}, {0, 0}, position);
+    if (auto* image = button->GetGameObject()->GetComponent<Image>()) image->SetColor(kHintPanel);
+    button->OnClick.Add(std::move(click));
+    Text* caption = button->GetGameObject()->GetComponentInChildren<Text>();
+    if (caption) {
+        caption->SetFontSize(24);
+        caption->SetColor(Palette::Soft);
+    }
+    return caption;
+}
+
 } // namespace
+
+void TutorialHintsBuilder::BuildOverlay(IngameUIManager& ui, RectTransform* root) {
+    RectTransform* holder = DefaultControls::CreateElement("TutorialPanel", root);
+    holder->Stretch();
+    auto* panel = holder->GetGameObject()->AddComponent<TutorialPanel>();
+    panel->MatchInterface = Ref<IngameUIManager>(&ui);
+    RectTransform* overlay = DefaultControls::CreateElement("Overlay", holder);
+    overlay->Stretch();
+    // A tap anywhere clears the information text; the taps still reach the table.
+    overlay->GetGameObject()->AddComponent<InformationCloser>();
+    panel->Overlay = Ref<GameObject>(overlay->GetGameObject());
+    Image* dim = DefaultControls::CreateImage("Background", overlay);
+    dim->GetRectTransform()->Stretch();
+    dim->SetColor(Color(0, 0, 0, 0.5f));
+    dim->GetGameObject()->SetActive(false);
+    panel->Background = Ref<GameObject>(dim->GetGameObject());
+    Image* box = HintPanel(overlay, "InformationBox", {1100, 170});
+    At(box->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -399});
+    panel->InformationBox = Ref<GameObject>(box->GetGameObject());
+    Text* text = HintText(box->GetRectTransform(), "InformationText", {1040, 150}, 32, Palette::Soft);
+    panel->InformationText = Ref<Text>(text);
+    box->GetGameObject()->SetActive(false);
+    Text* hand = Hand(overlay, {0.5f, 0.5f}, {0, -5000}, 0);
+    hand->SetColor(Palette::Gold);
+    panel->HelperHand = Ref<RectTransform>(hand->GetRectTransform());
+    // The buttons sit in the bottom-left corner, under no ball and beside no control of the HUD.
+    TutorialPanel* p = panel;
+    panel->SkipCaption = Ref<Text>(OverlayButton(overlay, "SkipButton", {300, 64}, {28, 28}, [p] { p->OnSkipInMatch(); }));
+    panel->SkipAllCaption =
+        Ref<Text>(OverlayButton(overlay, "SkipAllButton", {300, 64}, {340, 28}, [p] { p->OnSkipAllInMatch(); }));
+    Text* next = OverlayButton(box->GetRectTransform(), "NextButton", {220, 64}, {860, -30}, [p] { p->OnNextButtonClicked(); });
+    panel->NextCaption = Ref<Text>(next);
+    if (next) panel->NextButton = Ref<GameObject>(next->GetTransform()->Parent()->GetGameObject());
+    overlay->GetGameObject()->SetActive(false);
+}
 
 void TutorialHintsBuilder::Build(IngameUIManager& ui, RectTransform* hudRoot) {
     RectTransform* root = DefaultControls::CreateElement("IngameTutorialManager", hudRoot);
@@ -152,6 +204,7 @@ void TutorialHintsBuilder::Build(IngameUIManager& ui, RectTransform* hudRoot) {
     line->SetEnabled(false);
     manager->TargetLineRenderer = Ref<LineRenderer>(line);
     manager->Initialize(&ui);
+    BuildOverlay(ui, hudRoot);
 }
 
 } // namespace Quendra

@@ -4,6 +4,7 @@
 #include "frame/panels/korvel_panel.h"
 #include "frame/tools/other_extensions.h"
 #include "lobby/lobby_manager.h"
+#include "match_interface/ingame_ui_manager.h"
 #include "modes/tutorial_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -19,6 +20,7 @@ void TutorialPanel::Initialize(TutorialManager& manager, LobbyManager* lobby) {
     Unsubscribe();
     mManager = &manager;
     mLobby = lobby;
+    manager.BindOverlay(this);
     SetButtonsLocalization();
     const Ref<TutorialPanel> self(this);
     mVisibilityToken = manager.PopupVisibilityChanged.Add([self](bool open) {
@@ -30,9 +32,15 @@ void TutorialPanel::Initialize(TutorialManager& manager, LobbyManager* lobby) {
     mAdvanceToken = manager.AdvanceRequested.Add([self] {
         if (TutorialPanel* p = self.Get()) p->OnNextButtonClicked();
     });
+    const bool match = static_cast<bool>(MatchInterface);
     if (manager.IsModuleActive()) {
         LoadStep();
-        Show(true);
+        // The match overlay opens by itself only during the first module.
+        Show(!match || manager.IsTutorialActive(1));
+        if (!match && manager.IsAt(2, 5)) {
+            if (manager.IsWonLastMatch) manager.WriteInformationModule2WinEnd();
+            else manager.WriteInformationModule2LoseEnd();
+        }
     } else Show(false);
 }
 
@@ -40,6 +48,11 @@ void TutorialPanel::Start() {
     TutorialManager& manager = TutorialManager::Instance();
     GameObject* webObject = GameObject::Find("WebConnection");
     WebApiConnection* web = webObject ? webObject->GetComponent<WebApiConnection>() : nullptr;
+    if (MatchInterface) {
+        manager.InitializeMatch(web);
+        Initialize(manager, nullptr);
+        return;
+    }
     manager.Initialize(web, TutorialData);
     GameObject* lobbyObject = GameObject::Find("LobbyCanvas");
     Initialize(manager, lobbyObject ? lobbyObject->GetComponent<LobbyManager>() : nullptr);
@@ -140,6 +153,28 @@ void TutorialPanel::WriteInformationToText(const std::string& key, int position)
     SetInformationPosition(position);
     if (Text* t = InformationText.Get()) t->SetText(Localization::Localize(key));
     if (GameObject* box = InformationBox.Get()) box->SetActive(true);
+}
+
+void TutorialPanel::ShowBackground(bool shown) {
+    if (GameObject* b = Background.Get()) b->SetActive(shown);
+}
+
+void TutorialPanel::PlaceHelperHand(Vector2 anchor, Vector2 position, float rotation) {
+    RectTransform* hand = HelperHand.Get();
+    if (!hand) return;
+    hand->SetAnchors(anchor, anchor);
+    hand->SetAnchoredPosition(position);
+    hand->SetLocalEulerAngles({0, 0, rotation});
+}
+
+void TutorialPanel::OnSkipInMatch() {
+    OnSkipTutorial();
+    if (IngameUIManager* ui = MatchInterface.Get()) ui->DirectReturnToLobby();
+}
+
+void TutorialPanel::OnSkipAllInMatch() {
+    OnSkipAllTutorial();
+    if (IngameUIManager* ui = MatchInterface.Get()) ui->DirectReturnToLobby();
 }
 
 void TutorialPanel::ClearInformationText() {

@@ -2,11 +2,13 @@
 #include "frame/core/korvel_behaviour.h"
 #include <string>
 #include "platform/core/event.h"
+#include "platform/core/vector2.h"
 #include "platform/engine/ref.h"
 
 namespace Quendra {
 
 class GameObject;
+class IngameUIManager;
 class LobbyManager;
 class TutorialManager;
 namespace UI {
@@ -26,10 +28,18 @@ public:
     void OnSkipAllTutorial();
     void WriteInformationToText(const std::string& key, int position);
     void ClearInformationText();
+    void ShowBackground(bool shown);
+    // The helper hand at one anchor point (minimum and maximum alike), a position and a rotation in degrees.
+    void PlaceHelperHand(Vector2 anchor, Vector2 position, float rotation);
+    // The match overlay's skip buttons: the skip, then back to the lobby.
+    void OnSkipInMatch();
+    void OnSkipAllInMatch();
     void SetButtonsLocalization();
 
     // The lobby's panel that starts module 1 when it shows; the text the steps are read from.
     Ref<KorvelBehaviour> MainPanel;
+    // Set on the match overlay: the match interface it belongs to (the lobby's overlay has none).
+    Ref<IngameUIManager> MatchInterface;
     std::string TutorialData;
 
     Ref<GameObject> Overlay;
