@@ -350,6 +350,20 @@ void TutorialManager::ShowHideTutorialPopup(bool open) {
     PopupVisibilityChanged.Invoke(open);
 }
 
+void TutorialManager::OneStepMergePanelPanelVisibility(int moduleId, int stepId, bool visibility) {
+    if (!IsAt(moduleId, stepId)) {
+        if (!mIsModuleActive) ShowHideTutorialPopup(false);
+        return;
+    }
+    if (mIsGuest) {
+        ShowHideTutorialPopup(visibility);
+        return;
+    }
+    if (!mIsModuleActive) return;
+    SendCompletedTutorialModuleRequest();
+    mIsModuleActive = false;
+}
+
 void TutorialManager::SendTutorialPlayerState() {
     if (!mCurrent || !mWeb || IsOffline()) return;
     if (auto state = PlayerStateOf(mCurrent->ModuleId, mCurrent->StepId)) mWeb->SendPlayerState(*state);

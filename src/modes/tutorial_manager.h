@@ -61,6 +61,9 @@ public:
     // Offline play or logging out ends the running module.
     void IsPlayerConnectionEnded();
     void ShowHideTutorialPopup(bool open);
+    // The challenges (5, 1) and mini-games (6, 1) panels shown or hidden: a guest's overlay follows the
+    // panel, every other account ends the module there.
+    void OneStepMergePanelPanelVisibility(int moduleId, int stepId, bool visibility);
     void SendTutorialPlayerState();
     void ControlIsTutorialFinished();
 

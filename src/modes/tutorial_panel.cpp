@@ -64,6 +64,22 @@ void TutorialPanel::Start() {
         });
         if (main->IsVisible) manager.ControlAndStartTutorialModule(QuendraService::TutorialState::Module1);
     }
+    for (std::size_t i = 0; i < ModuleStarters.size(); ++i) {
+        KorvelPanel* panel = ModuleStarters[i].Panel.Get();
+        if (!panel) continue;
+        const Ref<TutorialPanel> self(this);
+        panel->VisibilityChanged.Add([self, i](bool visible) {
+            TutorialPanel* p = self.Get();
+            if (!p || i >= p->ModuleStarters.size()) return;
+            ModuleStarter& starter = p->ModuleStarters[i];
+            TutorialManager& tutorial = TutorialManager::Instance();
+            const int moduleId = TutorialManager::ModuleIdOf(starter.Flag);
+            if (visible && !(starter.FirstShowOnly && starter.Shown) && (!starter.When || starter.When()))
+                tutorial.ControlAndStartTutorialModule(starter.Flag);
+            if (visible) starter.Shown = true;
+            if (moduleId == 5 || moduleId == 6) tutorial.OneStepMergePanelPanelVisibility(moduleId, 1, visible);
+        });
+    }
 }
 
 void TutorialPanel::Unsubscribe() {
@@ -127,6 +143,14 @@ void TutorialPanel::OnNextButtonClicked() {
         return;
     }
     mManager->ShowHideTutorialPopup(false);
+}
+
+void TutorialPanel::OnNextPressed() {
+    if (mManager && (mManager->IsAt(5, 1) || mManager->IsAt(6, 1))) {
+        mManager->ShowHideTutorialPopup(false);
+        return;
+    }
+    OnNextButtonClicked();
 }
 
 void TutorialPanel::OnSkipTutorial() {
