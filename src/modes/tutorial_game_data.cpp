@@ -48,6 +48,14 @@ std::optional<Vector3> TutorialGameData::TargetPocket(GameType gameType, bool sn
     }
 }
 
+std::optional<float> TutorialGameData::PointYaw(GameType gameType) {
+    // Carom: a thin cut off the red that runs on to the yellow; three-cushion: round the table, at a
+    // firm pace.
+    if (gameType == GameType::Carom) return 89.0f;
+    if (gameType == GameType::ThreeCushion) return 75.0f;
+    return std::nullopt;
+}
+
 Vector3 TutorialGameData::GetSnookerSecondStepPosition(int ballId) {
     return SnookerBallPositionsSecondStep.at(ballId).ToVector3();
 }

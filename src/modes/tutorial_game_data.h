@@ -24,6 +24,8 @@ struct TutorialGameData {
     static Vector3 GetSnookerSecondStepPosition(int ballId);
     // The pocket the prepared shot's object ball is played into; none on pocketless tables.
     static std::optional<Vector3> TargetPocket(QuendraService::GameType gameType, bool snookerSecondStep);
+    // On carom tables: the cue's yaw (degrees) that makes the prepared point, found on our tables.
+    static std::optional<float> PointYaw(QuendraService::GameType gameType);
 };
 
 } // namespace Quendra

@@ -226,6 +226,13 @@ Vector3 TutorialMode::AimPoint() const {
         second ? TutorialGameData::SnookerBallPositionsSecondStep : TutorialGameData::LayoutOf(TutorialGameType());
     const CustomVector3& ball = layout.rbegin()->second;
     const Vector3 target{ball.X, 0, ball.Z};
+    if (const auto yaw = TutorialGameData::PointYaw(TutorialGameType())) {
+        // As far along the point's line as the object ball is from the white.
+        const CustomVector3& white = layout.at(0);
+        const Vector3 from{white.X, 0, white.Z};
+        const float a = *yaw * 3.14159265f / 180.0f;
+        return from + Vector3{std::sin(a), 0, std::cos(a)} * (target - from).Magnitude();
+    }
     const auto pocket = TutorialGameData::TargetPocket(TutorialGameType(), second);
     if (!pocket) return target;
     // Where the cue ball must be when it meets the object ball to send it to the pocket: two radii back

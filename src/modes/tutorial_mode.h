@@ -38,8 +38,8 @@ public:
 
     // The cue camera's yaw (degrees) that looks from the cue ball at the shot's object ball.
     float GetTargetAngle() const;
-    // The point on the table (physics units, y 0) the cue ball is sent to: the ghost ball of the pot,
-    // or the object ball itself on carom tables.
+    // The point on the table (physics units, y 0) the cue ball is sent to: the ghost ball of the pot, or
+    // on carom tables a point on the line that makes the point.
     Vector3 AimPoint() const;
     // The id of the shot's object ball, and a ball of the table by id (null when it has none).
     int TargetBallId() const;

@@ -177,3 +177,19 @@ TEST_F(TutorialHints, TheCueIsOnTargetWithinTheToleranceOfItsGame) {
 
 } // namespace
 } // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// On the carom tables the gold line leads to the point: a shot along it at a fair pace makes it.
+TEST_F(TutorialHints, TheTargetLineMakesTheCaromPoint) {
+    for (const auto& [game, power] : {std::pair{GameType::Carom, 0.35f}, std::pair{GameType::ThreeCushion, 0.8f}}) {
+        SCOPED_TRACE(std::string(EnumName(game)));
+        Launch(game);
+        ShootAtTarget(power);
+        EXPECT_TRUE(mode->Judge()->TutorialSuccess());
+    }
+}
+
+} // namespace
+} // namespace Quendra
