@@ -45,6 +45,7 @@
 #include "web/web_api_connection.h"
 #include "lobby/transition_panel.h"
 #include "modes/tutorial_manager.h"
+#include "content/match/notification_banner_builder.h"
 #include "modes/tutorial_panel.h"
 #include "modes/tutorial_welcome_panel.h"
 #include "platform/audio/audio_source.h"
@@ -506,6 +507,7 @@ LobbyManager* LobbyScene::Build() {
     };
     ShopScreens::SetLobbySprites(*lobby);
     canvas->GetGameObject()->AddComponent<DuelController>();
+    NotificationBannerBuilder::Build(root, false);
     TutorialPanel* overlay = BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));
     // The pages that start the later modules of the tour.
     using QuendraService::TutorialState;

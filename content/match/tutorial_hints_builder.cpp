@@ -137,8 +137,8 @@ Overlay* ShootHint(RectTransform* hudRoot, const char* name, const char* textKey
     return hint;
 }
 
-Text* OverlayButton(RectTransform* parent, const char* name, Vector2 size, Vector2 position, std::function<void()> click) {
-    Button* button = DefaultControls::CreateButton(name, parent, "", size);
+Button* OverlayButton(RectTransform* parent, const char* name, Vector2 size, Vector2 position, std::function<void()> click) {
+    Button* button = DefaultControls::CreateButton(name, parent, " ", size);
     At(button->GetGameObject()->GetComponent<RectTransform>(), {0, 0}, {0, 0}, position);
     if (auto* image = button->GetGameObject()->GetComponent<Image>()) image->SetColor(kHintPanel);
     button->OnClick.Add(std::move(click));
@@ -147,8 +147,10 @@ Text* OverlayButton(RectTransform* parent, const char* name, Vector2 size, Vecto
         caption->SetFontSize(24);
         caption->SetColor(Palette::Soft);
     }
-    return caption;
+    return button;
 }
+
+Text* CaptionOf(Button* button) { return button->GetGameObject()->GetComponentInChildren<Text>(); }
 
 } // namespace
 
@@ -178,12 +180,12 @@ void TutorialHintsBuilder::BuildOverlay(IngameUIManager& ui, RectTransform* root
     panel->HelperHand = Ref<RectTransform>(hand->GetRectTransform());
     // The buttons sit in the bottom-left corner, under no ball and beside no control of the HUD.
     TutorialPanel* p = panel;
-    panel->SkipCaption = Ref<Text>(OverlayButton(overlay, "SkipButton", {300, 64}, {28, 28}, [p] { p->OnSkipInMatch(); }));
+    panel->SkipCaption = Ref<Text>(CaptionOf(OverlayButton(overlay, "SkipButton", {300, 64}, {28, 28}, [p] { p->OnSkipInMatch(); })));
     panel->SkipAllCaption =
-        Ref<Text>(OverlayButton(overlay, "SkipAllButton", {300, 64}, {340, 28}, [p] { p->OnSkipAllInMatch(); }));
-    Text* next = OverlayButton(box->GetRectTransform(), "NextButton", {220, 64}, {860, -30}, [p] { p->OnNextButtonClicked(); });
-    panel->NextCaption = Ref<Text>(next);
-    if (next) panel->NextButton = Ref<GameObject>(next->GetTransform()->Parent()->GetGameObject());
+        Ref<Text>(CaptionOf(OverlayButton(overlay, "SkipAllButton", {300, 64}, {340, 28}, [p] { p->OnSkipAllInMatch(); })));
+    Button* next = OverlayButton(box->GetRectTransform(), "NextButton", {220, 64}, {860, -30}, [p] { p->OnNextButtonClicked(); });
+    panel->NextCaption = Ref<Text>(CaptionOf(next));
+    panel->NextButton = Ref<GameObject>(next->GetGameObject());
     overlay->GetGameObject()->SetActive(false);
 }
 

@@ -15,7 +15,13 @@
 #include "modes/ingame_tutorial_manager.h"
 #include "modes/move_camera_tutorial.h"
 #include "modes/power_bar_tutorial.h"
+#include "modes/tutorial_manager.h"
 #include "modes/tutorial_mode.h"
+#include "modes/tutorial_panel.h"
+#include "content/tutorial/built_in_tutorial.h"
+#include "frame/localization/localization.h"
+#include "platform/ui/text.h"
+#include "web/records/user_data.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/input_event.h"
@@ -101,6 +107,59 @@ TEST(TutorialWindow, EachHintShowsInTurnUntilTheShotIsMade) {
     capture("tutorial_hint_done.png");
     EXPECT_EQ(hints->CurrentStep(), Step::TutorialStepMax);
     match.reset();
+    Input::Reset();
+    WebApiConnection::IsOfflineModeEnabled = false;
+}
+
+// The first match against the computer during the first module: the first turn's text stands at the
+// bottom of the screen, clear of the balls, and a tap clears it.
+TEST(TutorialWindow, TheFirstMatchAgainstTheComputerWritesItsFirstTurnText) {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    auto user = std::make_shared<QuendraService::UserData>();
+    user->TutorialState = QuendraService::TutorialState::Module1;
+    WebApiConnection::IsOfflineModeEnabled = false;
+    tutorial.LoadSteps(BuiltInTutorial::TutorialData());
+    tutorial.BindAccount(user, false, nullptr);
+    ASSERT_TRUE(tutorial.ControlAndStartTutorialModule(QuendraService::TutorialState::Module1));
+    while (!tutorial.IsAt(1, 4)) ASSERT_TRUE(tutorial.NextStep());
+    tutorial.TutorialGameType = QuendraService::GameType::EightBall;
+    Input::Reset();
+    WindowSettings settings;
+    settings.VSync = false;
+    LocalMatchLauncher::Options options;
+    options.TheMatchType = QuendraService::MatchType::VersusAI;
+    options.TheGameType = QuendraService::GameType::EightBall;
+    auto opened = WindowedMatch::Open(options, settings);
+    ASSERT_TRUE(opened) << opened.Error();
+    auto match = std::move(opened.Value());
+    WebApiConnection::IsOfflineModeEnabled = false;
+    auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) match->GetEngine().Step(PhysicsSettings::kFixedStep);
+    };
+    auto* overlay = Object::FindObjectOfType<TutorialPanel>();
+    ASSERT_NE(overlay, nullptr);
+    auto shown = [&] { return overlay->InformationBox->ActiveInHierarchy(); };
+    for (int i = 0; i < 20000 && !shown(); ++i) step(1);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(overlay->InformationText->GetText(), Localization::Localize("ID_TutorialModule1EightBall1"));
+    ASSERT_TRUE(overlay->NextButton);
+    EXPECT_FALSE(overlay->NextButton->ActiveInHierarchy()) << "the step has no next button";
+    step(30);
+    const std::string path = std::string(QUENDRA_BINARY_DIR) + "/tutorial_first_match_text.png";
+    std::remove(path.c_str());
+    match->GetWindow().Renderer().RequestFrameCapture(path);
+    step(2);
+    InputEvent tap;
+    tap.Type = InputEvent::Kind::TouchDown;
+    tap.Position = {640, 400};
+    Input::Enqueue(tap);
+    step(3);
+    EXPECT_FALSE(shown()) << "a tap clears the text";
+    tap.Type = InputEvent::Kind::TouchUp;
+    Input::Enqueue(tap);
+    step(2);
+    match.reset();
+    tutorial.IsPlayerConnectionEnded();
     Input::Reset();
     WebApiConnection::IsOfflineModeEnabled = false;
 }
