@@ -39,38 +39,51 @@ namespace {
 
 using Step = IngameTutorialManager::TutorialStep;
 
-TEST(TutorialWindow, EachHintShowsInTurnUntilTheShotIsMade) {
-    Input::Reset();
-    WindowSettings settings;
-    settings.VSync = false;
-    LocalMatchLauncher::Options options;
-    options.TheMatchType = QuendraService::MatchType::Tutorial;
-    options.TheGameType = QuendraService::GameType::EightBall;
-    auto opened = WindowedMatch::Open(options, settings);
-    ASSERT_TRUE(opened) << opened.Error();
-    auto match = std::move(opened.Value());
-    // A new account plays its first match online.
-    WebApiConnection::IsOfflineModeEnabled = false;
-    auto step = [&](int frames) {
+// A windowed match of one type, online as a new account is, stepped at the physics step.
+struct TutorialWindow : ::testing::Test {
+    std::unique_ptr<WindowedMatch> match;
+
+    void Open(QuendraService::MatchType type) {
+        Input::Reset();
+        WindowSettings settings;
+        settings.VSync = false;
+        LocalMatchLauncher::Options options;
+        options.TheMatchType = type;
+        options.TheGameType = QuendraService::GameType::EightBall;
+        auto opened = WindowedMatch::Open(options, settings);
+        ASSERT_TRUE(opened) << opened.Error();
+        match = std::move(opened.Value());
+        WebApiConnection::IsOfflineModeEnabled = false;
+    }
+    void TearDown() override {
+        match.reset();
+        Input::Reset();
+        WebApiConnection::IsOfflineModeEnabled = false;
+    }
+    void step(int frames) {
         for (int i = 0; i < frames; ++i) match->GetEngine().Step(PhysicsSettings::kFixedStep);
-    };
-    auto until = [&](const std::function<bool()>& done, int limit) {
+    }
+    bool until(const std::function<bool()>& done, int limit) {
         for (int i = 0; i < limit && !done(); ++i) step(1);
         return done();
-    };
-    auto capture = [&](const char* name) {
+    }
+    void capture(const char* name) {
         const std::string path = std::string(QUENDRA_BINARY_DIR) + "/" + name;
         std::remove(path.c_str());
         match->GetWindow().Renderer().RequestFrameCapture(path);
         step(2);
-    };
-    auto touch = [&](bool down) {
+    }
+    void touch(bool down, Vector2 at = {200, 600}) {
         InputEvent e;
         e.Type = down ? InputEvent::Kind::TouchDown : InputEvent::Kind::TouchUp;
-        e.Position = {200, 600};
+        e.Position = at;
         Input::Enqueue(e);
         step(2);
-    };
+    }
+};
+
+TEST_F(TutorialWindow, EachHintShowsInTurnUntilTheShotIsMade) {
+    Open(QuendraService::MatchType::Tutorial);
     auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
     auto ready = [&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1; };
     ASSERT_TRUE(until([&] { return gm->IsGameStarted; }, 600));
@@ -106,14 +119,11 @@ TEST(TutorialWindow, EachHintShowsInTurnUntilTheShotIsMade) {
     step(30);
     capture("tutorial_hint_done.png");
     EXPECT_EQ(hints->CurrentStep(), Step::TutorialStepMax);
-    match.reset();
-    Input::Reset();
-    WebApiConnection::IsOfflineModeEnabled = false;
 }
 
 // The first match against the computer during the first module: the first turn's text stands at the
 // bottom of the screen, clear of the balls, and a tap clears it.
-TEST(TutorialWindow, TheFirstMatchAgainstTheComputerWritesItsFirstTurnText) {
+TEST_F(TutorialWindow, TheFirstMatchAgainstTheComputerWritesItsFirstTurnText) {
     TutorialManager& tutorial = TutorialManager::Instance();
     auto user = std::make_shared<QuendraService::UserData>();
     user->TutorialState = QuendraService::TutorialState::Module1;
@@ -123,45 +133,21 @@ TEST(TutorialWindow, TheFirstMatchAgainstTheComputerWritesItsFirstTurnText) {
     ASSERT_TRUE(tutorial.ControlAndStartTutorialModule(QuendraService::TutorialState::Module1));
     while (!tutorial.IsAt(1, 4)) ASSERT_TRUE(tutorial.NextStep());
     tutorial.TutorialGameType = QuendraService::GameType::EightBall;
-    Input::Reset();
-    WindowSettings settings;
-    settings.VSync = false;
-    LocalMatchLauncher::Options options;
-    options.TheMatchType = QuendraService::MatchType::VersusAI;
-    options.TheGameType = QuendraService::GameType::EightBall;
-    auto opened = WindowedMatch::Open(options, settings);
-    ASSERT_TRUE(opened) << opened.Error();
-    auto match = std::move(opened.Value());
-    WebApiConnection::IsOfflineModeEnabled = false;
-    auto step = [&](int frames) {
-        for (int i = 0; i < frames; ++i) match->GetEngine().Step(PhysicsSettings::kFixedStep);
-    };
+    Open(QuendraService::MatchType::VersusAI);
     auto* overlay = Object::FindObjectOfType<TutorialPanel>();
     ASSERT_NE(overlay, nullptr);
     auto shown = [&] { return overlay->InformationBox->ActiveInHierarchy(); };
-    for (int i = 0; i < 20000 && !shown(); ++i) step(1);
-    ASSERT_TRUE(shown());
+    ASSERT_TRUE(until(shown, 20000));
     EXPECT_EQ(overlay->InformationText->GetText(), Localization::Localize("ID_TutorialModule1EightBall1"));
     ASSERT_TRUE(overlay->NextButton);
     EXPECT_FALSE(overlay->NextButton->ActiveInHierarchy()) << "the step has no next button";
     step(30);
-    const std::string path = std::string(QUENDRA_BINARY_DIR) + "/tutorial_first_match_text.png";
-    std::remove(path.c_str());
-    match->GetWindow().Renderer().RequestFrameCapture(path);
-    step(2);
-    InputEvent tap;
-    tap.Type = InputEvent::Kind::TouchDown;
-    tap.Position = {640, 400};
-    Input::Enqueue(tap);
-    step(3);
+    capture("tutorial_first_match_text.png");
+    touch(true, {640, 400});
+    step(1);
     EXPECT_FALSE(shown()) << "a tap clears the text";
-    tap.Type = InputEvent::Kind::TouchUp;
-    Input::Enqueue(tap);
-    step(2);
-    match.reset();
+    touch(false, {640, 400});
     tutorial.IsPlayerConnectionEnded();
-    Input::Reset();
-    WebApiConnection::IsOfflineModeEnabled = false;
 }
 
 } // namespace
