@@ -75,6 +75,7 @@ public:
     bool IsTutorialSkippedForNextModule() const;
     bool IsNextModuleAvailable() const;
     bool IsModuleActive() const { return mIsModuleActive; }
+    bool IsGuest() const { return mIsGuest; }
 
     // Hint texts of the first matches: written only while module 1 runs, except the result texts and
     // the clearing, which act whenever they are called.

@@ -1,6 +1,7 @@
 #include "modes/tutorial_panel.h"
 
 #include "frame/localization/localization.h"
+#include <memory>
 #include "frame/panels/korvel_panel.h"
 #include "frame/tools/other_extensions.h"
 #include "lobby/lobby_manager.h"
@@ -74,8 +75,9 @@ void TutorialPanel::Start() {
             ModuleStarter& starter = p->ModuleStarters[i];
             TutorialManager& tutorial = TutorialManager::Instance();
             const int moduleId = TutorialManager::ModuleIdOf(starter.Flag);
-            if (visible && !(starter.FirstShowOnly && starter.Shown) && (!starter.When || starter.When()))
-                tutorial.ControlAndStartTutorialModule(starter.Flag);
+            if (visible && !(starter.FirstShowOnly && starter.Shown) && (!starter.When || starter.When()) &&
+                tutorial.ControlAndStartTutorialModule(starter.Flag) && (moduleId == 5 || moduleId == 6) && tutorial.IsGuest())
+                p->ArmMergeStep();
             if (visible) starter.Shown = true;
             if (moduleId == 5 || moduleId == 6) tutorial.OneStepMergePanelPanelVisibility(moduleId, 1, visible);
         });
@@ -143,6 +145,19 @@ void TutorialPanel::OnNextButtonClicked() {
         return;
     }
     mManager->ShowHideTutorialPopup(false);
+}
+
+void TutorialPanel::ArmMergeStep() {
+    auto* main = dynamic_cast<KorvelPanel*>(MainPanel.Get());
+    if (!main) return;
+    // A guest's second step asks to link the account once the main page shows again.
+    auto token = std::make_shared<EventToken>(0);
+    const Ref<KorvelPanel> page(main);
+    *token = main->VisibilityChanged.Add([page, token](bool visible) {
+        if (!visible) return;
+        TutorialManager::Instance().AdvanceRequested.Invoke();
+        if (KorvelPanel* p = page.Get()) p->VisibilityChanged.Remove(*token);
+    });
 }
 
 void TutorialPanel::OnNextPressed() {

@@ -32,6 +32,8 @@ public:
     void OnSkipAllTutorial();
     // The lobby overlay's next button: at (5, 1) and (6, 1) it only closes the overlay.
     void OnNextPressed();
+    // Guests: the main page's next show advances modules 5 and 6 to their account-linking step.
+    void ArmMergeStep();
     void WriteInformationToText(const std::string& key, int position);
     void ClearInformationText();
     void ShowBackground(bool shown);

@@ -28,7 +28,7 @@ struct TutorialModulePanels : ::testing::Test {
     EngineScope engineCurrent{engine};
     std::shared_ptr<QuendraService::UserData> user = std::make_shared<QuendraService::UserData>();
     TutorialPanel* overlay = nullptr;
-    KorvelPanel *inventory = nullptr, *challenges = nullptr, *play = nullptr;
+    KorvelPanel *inventory = nullptr, *challenges = nullptr, *play = nullptr, *main = nullptr;
     bool ranked = false;
     TutorialManager& tutorial = TutorialManager::Instance();
 
@@ -43,6 +43,8 @@ struct TutorialModulePanels : ::testing::Test {
         inventory = Page("Inventory");
         challenges = Page("Challenges");
         play = Page("Play");
+        main = Page("Main");
+        overlay->MainPanel = Ref<KorvelBehaviour>(main);
         overlay->ModuleStarters = {{TutorialState::Module2, play, false, [this] { return ranked; }},
                                    {TutorialState::Module4, inventory, true, nullptr},
                                    {TutorialState::Module5, challenges, true, nullptr}};
@@ -81,6 +83,20 @@ TEST_F(TutorialModulePanels, TheChallengesStepEndsTheModuleAndItsNextButtonOnlyC
     overlay->OnNextPressed();
     EXPECT_FALSE(OverlayOpen());
     EXPECT_TRUE(tutorial.IsAt(5, 1));
+}
+
+TEST_F(TutorialModulePanels, AGuestIsAskedToLinkTheAccountWhenTheMainPageShowsAgain) {
+    tutorial.BindAccount(user, true, nullptr);
+    challenges->OnVisibilityChanged(true);
+    ASSERT_TRUE(tutorial.IsTutorialActive(5, 1)) << "a guest's module goes on past step 1";
+    overlay->OnNextPressed();
+    challenges->OnVisibilityChanged(false);
+    main->OnVisibilityChanged(true);
+    EXPECT_TRUE(tutorial.IsTutorialActive(5, 2));
+    EXPECT_TRUE(OverlayOpen());
+    main->OnVisibilityChanged(false);
+    main->OnVisibilityChanged(true);
+    EXPECT_TRUE(tutorial.IsTutorialActive(5, 2)) << "once";
 }
 
 TEST_F(TutorialModulePanels, TheWelcomeNamesTheGame) {
