@@ -508,7 +508,8 @@ LobbyManager* LobbyScene::Build() {
     ShopScreens::SetLobbySprites(*lobby);
     canvas->GetGameObject()->AddComponent<DuelController>();
     NotificationBannerBuilder::Build(root, false);
-    TutorialPanel* overlay = BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));
+    TutorialPanel* overlay =
+        BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));
     // The pages that start the later modules of the tour.
     using QuendraService::TutorialState;
     auto* playPage = dynamic_cast<PlayPanel*>(lobby->PanelFields[PanelType::Play].Get());

@@ -308,7 +308,8 @@ MinigamesPanel* BuildMinigames(RectTransform* parent) {
     auto* tips = rt->GetGameObject()->AddComponent<TipsManager>();
     Image* bubble = Box(rt, "TipBox", {0.5f, 0.5f}, {0, 300}, {900, 110}, kCell);
     tips->TipMessageBoxBackground = Ref<Image>(bubble);
-    tips->TipText = Ref<Text>(TextAt(bubble->GetRectTransform(), "TipText", {0.5f, 0.5f}, {0, 0}, {860, 100}, 26, Color::White()));
+    tips->TipText =
+        Ref<Text>(TextAt(bubble->GetRectTransform(), "TipText", {0.5f, 0.5f}, {0, 0}, {860, 100}, 26, Color::White()));
     Image* pointer = Box(rt, "TipIndicator", {0.5f, 0.5f}, {0, 236}, {28, 28}, kCell);
     pointer->GetRectTransform()->SetLocalEulerAngles({0, 0, 45});
     tips->TipIndicator = Ref<RectTransform>(pointer->GetRectTransform());
@@ -319,7 +320,8 @@ MinigamesPanel* BuildMinigames(RectTransform* parent) {
         TextAt(b, "Title", {0.5f, 1}, {0, -70}, {440, 80}, 44, Color::White(), Localization::Localize(game.title));
         auto click = game.click;
         button->OnClick.Add([panel, click] { (panel->*click)(); });
-        KorvelButton* tip = ButtonAt(rt, std::string(game.name) + "Tip", "?", {0.5f, 0.5f}, {game.x + 200, 150}, {64, 64}, true);
+        KorvelButton* tip =
+            ButtonAt(rt, std::string(game.name) + "Tip", "?", {0.5f, 0.5f}, {game.x + 200, 150}, {64, 64}, true);
         tips->TipButtons.push_back(Ref<UI::Button>(tip));
         tip->OnClick.Add([panel, tipId] { panel->OnTipButtonClicked(tipId); });
         ++tipId;

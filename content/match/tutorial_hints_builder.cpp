@@ -137,7 +137,8 @@ Overlay* ShootHint(RectTransform* hudRoot, const char* name, const char* textKey
     return hint;
 }
 
-Button* OverlayButton(RectTransform* parent, const char* name, Vector2 size, Vector2 position, std::function<void()> click) {
+Button* OverlayButton(RectTransform* parent, const char* name, Vector2 size, Vector2 position,
+                      std::function<void()> click) {
     Button* button = DefaultControls::CreateButton(name, parent, " ", size);
     At(button->GetGameObject()->GetComponent<RectTransform>(), {0, 0}, {0, 0}, position);
     if (auto* image = button->GetGameObject()->GetComponent<Image>()) image->SetColor(kHintPanel);
@@ -180,10 +181,12 @@ void TutorialHintsBuilder::BuildOverlay(IngameUIManager& ui, RectTransform* root
     panel->HelperHand = Ref<RectTransform>(hand->GetRectTransform());
     // The buttons sit in the bottom-left corner, under no ball and beside no control of the HUD.
     TutorialPanel* p = panel;
-    panel->SkipCaption = Ref<Text>(CaptionOf(OverlayButton(overlay, "SkipButton", {300, 64}, {28, 28}, [p] { p->OnSkipInMatch(); })));
-    panel->SkipAllCaption =
-        Ref<Text>(CaptionOf(OverlayButton(overlay, "SkipAllButton", {300, 64}, {340, 28}, [p] { p->OnSkipAllInMatch(); })));
-    Button* next = OverlayButton(box->GetRectTransform(), "NextButton", {220, 64}, {860, -30}, [p] { p->OnNextButtonClicked(); });
+    panel->SkipCaption =
+        Ref<Text>(CaptionOf(OverlayButton(overlay, "SkipButton", {300, 64}, {28, 28}, [p] { p->OnSkipInMatch(); })));
+    panel->SkipAllCaption = Ref<Text>(
+        CaptionOf(OverlayButton(overlay, "SkipAllButton", {300, 64}, {340, 28}, [p] { p->OnSkipAllInMatch(); })));
+    Button* next =
+        OverlayButton(box->GetRectTransform(), "NextButton", {220, 64}, {860, -30}, [p] { p->OnNextButtonClicked(); });
     panel->NextCaption = Ref<Text>(CaptionOf(next));
     panel->NextButton = Ref<GameObject>(next->GetGameObject());
     overlay->GetGameObject()->SetActive(false);
@@ -194,10 +197,12 @@ void TutorialHintsBuilder::Build(IngameUIManager& ui, RectTransform* hudRoot) {
     root->Stretch();
     auto* manager = root->GetGameObject()->AddComponent<IngameTutorialManager>();
     manager->IngameUI = Ref<IngameUIManager>(&ui);
-    manager->MoveTutorial = Ref<MoveCameraTutorial>(CameraHint<MoveCameraTutorial>(root, "MoveCameraTutorial", nullptr, {0, 150}, 0));
-    manager->FocusCameraTutorial = Ref<FocusCameraControlTutorial>(
-        CameraHint<FocusCameraControlTutorial>(root, "FocusCameraTutorial", "ID_TutorialFocusCameraInfo", {-620, 300}, 0));
-    manager->PowerTutorial = Ref<PowerBarTutorial>(ShootHint<PowerBarTutorial>(root, "PowerBarTutorial", "ID_TutorialPowerBarInfo"));
+    manager->MoveTutorial =
+        Ref<MoveCameraTutorial>(CameraHint<MoveCameraTutorial>(root, "MoveCameraTutorial", nullptr, {0, 150}, 0));
+    manager->FocusCameraTutorial = Ref<FocusCameraControlTutorial>(CameraHint<FocusCameraControlTutorial>(
+        root, "FocusCameraTutorial", "ID_TutorialFocusCameraInfo", {-620, 300}, 0));
+    manager->PowerTutorial =
+        Ref<PowerBarTutorial>(ShootHint<PowerBarTutorial>(root, "PowerBarTutorial", "ID_TutorialPowerBarInfo"));
     manager->SnookerPowerTutorial = Ref<SnookerPowerBarTutorial>(
         ShootHint<SnookerPowerBarTutorial>(root, "SnookerPowerBarTutorial", "ID_TutorialSnookerSecondShotInfo"));
     GameObject* lineObject = GameObject::Create("TutorialTargetLine");

@@ -89,7 +89,8 @@ void IngameTutorialManager::Initialize(IngameUIManager* ingameUIManager) {
             IngameTutorialManager* m = self.Get();
             if (!m) return;
             if (PowerBarTutorial* hint = m->PowerTutorial.Get()) hint->Stop();
-            if (PowerBarTutorial* snooker = m->SnookerPowerTutorial.Get(); snooker && snooker->IsSnookerSecondStepPlaying)
+            if (PowerBarTutorial* snooker = m->SnookerPowerTutorial.Get();
+                snooker && snooker->IsSnookerSecondStepPlaying)
                 snooker->Stop();
         });
 }
@@ -100,7 +101,8 @@ void IngameTutorialManager::Unsubscribe() {
     if (PowerTutorial && mPowerToken) PowerTutorial->TutorialCompleted.Remove(mPowerToken);
     if (SnookerPowerTutorial && mSnookerToken) SnookerPowerTutorial->TutorialCompleted.Remove(mSnookerToken);
     if (IngameUIManager* ui = IngameUI.Get())
-        if (V2PowerController* bar = ui->PowerController.Get(); bar && mBarToken) bar->PowerBarInteracted.Remove(mBarToken);
+        if (V2PowerController* bar = ui->PowerController.Get(); bar && mBarToken)
+            bar->PowerBarInteracted.Remove(mBarToken);
     mMoveToken = mFocusToken = mPowerToken = mSnookerToken = mBarToken = 0;
 }
 
@@ -184,7 +186,8 @@ void IngameTutorialManager::IncrementTutorialStep() {
     if (mCurrentTutorialStep < TutorialStep::TutorialStepMax)
         mCurrentTutorialStep = static_cast<TutorialStep>(static_cast<int>(mCurrentTutorialStep) + 1);
     // The second shot is snooker's only.
-    if (mCurrentTutorialStep == TutorialStep::SecondHitControl && !IsSnooker()) mCurrentTutorialStep = TutorialStep::TutorialStepMax;
+    if (mCurrentTutorialStep == TutorialStep::SecondHitControl && !IsSnooker())
+        mCurrentTutorialStep = TutorialStep::TutorialStepMax;
     SetUIElementsActivity();
 }
 

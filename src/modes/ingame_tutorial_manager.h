@@ -23,7 +23,13 @@ class V2KorvelGameManager;
 // in the guided match, and only online. Main thread.
 class IngameTutorialManager : public KorvelBehaviour, public ITutorialHints {
 public:
-    enum class TutorialStep { MoveControl = 0, FocusCamControl = 1, HitControl = 2, SecondHitControl = 3, TutorialStepMax = 4 };
+    enum class TutorialStep {
+        MoveControl = 0,
+        FocusCamControl = 1,
+        HitControl = 2,
+        SecondHitControl = 3,
+        TutorialStepMax = 4
+    };
 
     Ref<IngameUIManager> IngameUI;
     Ref<MoveCameraTutorial> MoveTutorial;

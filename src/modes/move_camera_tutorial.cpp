@@ -22,7 +22,8 @@ constexpr const char* kChangeDirection = "ChangeDirection";
 
 void CameraHintOverlay::Initialize(IngameTutorialManager* manager) {
     TutorialHintOverlay::Initialize(manager);
-    if (UI::Text* description = DescriptionText.Get()) description->SetText(Localization::Localize("ID_TutorialMoveCue"));
+    if (UI::Text* description = DescriptionText.Get())
+        description->SetText(Localization::Localize("ID_TutorialMoveCue"));
     if (CameraControlTutorial* hand = HandControl.Get()) hand->Initialize();
 }
 
@@ -65,8 +66,8 @@ void CameraHintOverlay::ChangeDirection() {
 void CameraHintOverlay::Update() {
     if (CameraControlTutorial* hand = HandControl.Get()) hand->AnimationAxisX = AnimationAxisX;
     const bool pointer = Input::GetMouseButton(0) || Input::TouchCount() > 0;
-    const bool pad = mFocus ? CrossPlatformInput::GetZoomAxisValue() != 0.0f
-                            : CrossPlatformInput::GetLeftThumbStick() != Vector3{};
+    const bool pad =
+        mFocus ? CrossPlatformInput::GetZoomAxisValue() != 0.0f : CrossPlatformInput::GetLeftThumbStick() != Vector3{};
     if ((pointer || pad) && IsPlayersTurn()) TryComplete();
 }
 

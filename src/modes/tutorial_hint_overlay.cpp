@@ -20,7 +20,8 @@ void TutorialHintOverlay::Initialize(IngameTutorialManager* manager) {
 }
 
 void TutorialHintOverlay::SetNormalSprite() {
-    if (auto* hand = dynamic_cast<UI::Image*>(HandImage.Get()); hand && NormalTouchSprite) hand->SetSprite(NormalTouchSprite);
+    if (auto* hand = dynamic_cast<UI::Image*>(HandImage.Get()); hand && NormalTouchSprite)
+        hand->SetSprite(NormalTouchSprite);
 }
 
 bool TutorialHintOverlay::IsPlayersTurn() const {

@@ -86,13 +86,14 @@ TutorialManager::~TutorialManager() {
 
 void TutorialManager::ListenToMatch() {
     if (!mMatchTokens.empty()) return;
-    mMatchTokens = {{0, TutorialMatchNotices::PlayerHasTurn().Add([this](int count) { OnPlayerHasTurn(count); })},
-                    {1, TutorialMatchNotices::TurnEnded().Add([this](bool left, int turn) { OnTurnEnd(left, turn); })},
-                    {2, TutorialMatchNotices::EightBallGroupsAssigned().Add([this] { OnEightballBedInitialization(); })},
-                    {3, TutorialMatchNotices::OnlyNineBallLeft().Add([this] { OnOnlyNineBallLeft(); })},
-                    {4, TutorialMatchNotices::SnookerRedPocketed().Add([this](int reds) { OnSnookerBallPocketed(reds); })},
-                    {5, TutorialMatchNotices::RewardsPanelOpened().Add([this](bool won) { OnRewardsPanelOpened(won); })},
-                    {6, InformationCloser::Tapped().Add([this] { ClearInformationText(); })}};
+    mMatchTokens = {
+        {0, TutorialMatchNotices::PlayerHasTurn().Add([this](int count) { OnPlayerHasTurn(count); })},
+        {1, TutorialMatchNotices::TurnEnded().Add([this](bool left, int turn) { OnTurnEnd(left, turn); })},
+        {2, TutorialMatchNotices::EightBallGroupsAssigned().Add([this] { OnEightballBedInitialization(); })},
+        {3, TutorialMatchNotices::OnlyNineBallLeft().Add([this] { OnOnlyNineBallLeft(); })},
+        {4, TutorialMatchNotices::SnookerRedPocketed().Add([this](int reds) { OnSnookerBallPocketed(reds); })},
+        {5, TutorialMatchNotices::RewardsPanelOpened().Add([this](bool won) { OnRewardsPanelOpened(won); })},
+        {6, InformationCloser::Tapped().Add([this] { ClearInformationText(); })}};
 }
 
 void TutorialManager::BindOverlay(TutorialPanel* overlay) { mOverlay = Ref<TutorialPanel>(overlay); }

@@ -86,7 +86,8 @@ void TutorialMode::Listen() {
         if (m->mJudge->OnBallPocketed()) {
             m->mBallsPositioned = false;
             if (IngameTutorialManager* hints = m->Hints())
-                if (PowerBarTutorial* snooker = hints->SnookerPowerTutorial.Get()) snooker->IsSnookerSecondStepPlaying = true;
+                if (PowerBarTutorial* snooker = hints->SnookerPowerTutorial.Get())
+                    snooker->IsSnookerSecondStepPlaying = true;
         }
         m->UpdateStepState();
     });
@@ -135,7 +136,8 @@ IngameTutorialManager* TutorialMode::Hints() {
 }
 
 int TutorialMode::TargetBallId() const {
-    if (mJudge && mJudge->IsSnookerSecondStep()) return TutorialGameData::SnookerBallPositionsSecondStep.rbegin()->first;
+    if (mJudge && mJudge->IsSnookerSecondStep())
+        return TutorialGameData::SnookerBallPositionsSecondStep.rbegin()->first;
     return TutorialGameData::LayoutOf(TutorialGameType()).rbegin()->first;
 }
 

@@ -76,7 +76,8 @@ void TutorialPanel::Start() {
             TutorialManager& tutorial = TutorialManager::Instance();
             const int moduleId = TutorialManager::ModuleIdOf(starter.Flag);
             if (visible && !(starter.FirstShowOnly && starter.Shown) && (!starter.When || starter.When()) &&
-                tutorial.ControlAndStartTutorialModule(starter.Flag) && (moduleId == 5 || moduleId == 6) && tutorial.IsGuest())
+                tutorial.ControlAndStartTutorialModule(starter.Flag) && (moduleId == 5 || moduleId == 6) &&
+                tutorial.IsGuest())
                 p->ArmMergeStep();
             if (visible) starter.Shown = true;
             if (moduleId == 5 || moduleId == 6) tutorial.OneStepMergePanelPanelVisibility(moduleId, 1, visible);
@@ -94,7 +95,8 @@ void TutorialPanel::Unsubscribe() {
 
 void TutorialPanel::SetButtonsLocalization() {
     if (Text* t = SkipCaption.Get()) t->SetText(OtherExtensions::UpperCase(Localization::Localize("ID_SkipTutorial")));
-    if (Text* t = SkipAllCaption.Get()) t->SetText(OtherExtensions::UpperCase(Localization::Localize("ID_SkipAllTutorial")));
+    if (Text* t = SkipAllCaption.Get())
+        t->SetText(OtherExtensions::UpperCase(Localization::Localize("ID_SkipAllTutorial")));
     if (Text* t = NextCaption.Get()) t->SetText(Localization::Localize("ID_Next"));
 }
 

@@ -31,7 +31,9 @@ void InfoManager::ShowInfoResume(int infoIndex, const std::string& infoText) {
     if (UI::Text* text = At(ResumeInfoTexts, infoIndex, "resume text")) text->SetText(infoText);
 }
 
-void InfoManager::ShowInfoChild(int childInfoIndex) { SetActive(At(InfoChildContainer, childInfoIndex, "child"), true); }
+void InfoManager::ShowInfoChild(int childInfoIndex) {
+    SetActive(At(InfoChildContainer, childInfoIndex, "child"), true);
+}
 
 void InfoManager::CloseInfo(int infoIndex) { SetActive(At(InfoContainers, infoIndex, "container"), false); }
 
@@ -39,7 +41,9 @@ void InfoManager::CloseAllInfo() {
     for (const auto& container : InfoContainers) SetActive(container.Get(), false);
 }
 
-void InfoManager::CloseInfoChildOnly(int infoChildIndex) { SetActive(At(InfoChildContainer, infoChildIndex, "child"), false); }
+void InfoManager::CloseInfoChildOnly(int infoChildIndex) {
+    SetActive(At(InfoChildContainer, infoChildIndex, "child"), false);
+}
 
 void InfoManager::CloseAllInfoChild() {
     for (const auto& child : InfoChildContainer) SetActive(child.Get(), false);

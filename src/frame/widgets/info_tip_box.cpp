@@ -10,7 +10,8 @@
 
 namespace Quendra {
 
-Vector3 InfoTipBox::BoxPosition(Vector3 target, Vector2 boxSize, float parentY, float parentYMax, int screenWidth, float z) {
+Vector3 InfoTipBox::BoxPosition(Vector3 target, Vector2 boxSize, float parentY, float parentYMax, int screenWidth,
+                                float z) {
     const float w = static_cast<float>(screenWidth);
     const float s = w / 1920.0f;
     // A twentieth of the screen from either edge, and the lift, in whole pixels as the layout counts them.
@@ -48,7 +49,8 @@ void InfoTipBox::ShowTitledTipBox(const std::string& title, const std::string& i
     const Rect parentRect = parent ? parent->GetRect() : Rect{};
     const Rect own = box->GetRect();
     const int w = RenderScene::ScreenWidth();
-    box->SetPosition(BoxPosition(target, {own.width, own.height}, parentRect.y, parentRect.YMax(), w, box->Position().z));
+    box->SetPosition(
+        BoxPosition(target, {own.width, own.height}, parentRect.y, parentRect.YMax(), w, box->Position().z));
     ShowInfoTipBox(infoText, {target.x, ClampedY(target.y, parentRect.y, parentRect.YMax(), w), target.z});
 }
 
@@ -59,8 +61,9 @@ void InfoTipBox::ShowInfoTipBox(const std::string& infoText, Vector3 trianglePos
         triangle->GetGameObject()->SetActive(true);
         const UI::RectTransform* box = rectTransform();
         const Vector3 p = triangle->Position();
-        const float x = box ? TriangleX(trianglePosition.x, box->Position().x, box->GetRect().width, RenderScene::ScreenWidth())
-                            : trianglePosition.x;
+        const float x =
+            box ? TriangleX(trianglePosition.x, box->Position().x, box->GetRect().width, RenderScene::ScreenWidth())
+                : trianglePosition.x;
         triangle->SetPosition({x, p.y, p.z});
     }
     mCanHideTipBox = false;

@@ -27,7 +27,8 @@ public:
 
     // Where the box's centre goes for a target, on a screen `screenWidth` wide, for a box of `boxSize`
     // (reference units) whose parent rectangle runs from `parentY` to `parentYMax`.
-    static Vector3 BoxPosition(Vector3 target, Vector2 boxSize, float parentY, float parentYMax, int screenWidth, float z);
+    static Vector3 BoxPosition(Vector3 target, Vector2 boxSize, float parentY, float parentYMax, int screenWidth,
+                               float z);
     // The target's y kept within the parent rectangle's scaled range.
     static float ClampedY(float targetY, float parentY, float parentYMax, int screenWidth);
     // The triangle's x under a box centred at `boxX`, kept 50 scaled units inside the box's ends.

@@ -9,7 +9,9 @@ namespace Quendra {
 struct NotificationData {
     NotificationData() = default;
     NotificationData(std::string header, std::string description, SpritePtr notifSprite, bool showAtUpperRight)
-        : Header(std::move(header)), Description(std::move(description)), NotifSprite(std::move(notifSprite)),
+        : Header(std::move(header)),
+          Description(std::move(description)),
+          NotifSprite(std::move(notifSprite)),
           ShowAtUpperRight(showAtUpperRight) {}
 
     std::string Header;

@@ -37,7 +37,8 @@ void NotificationManager::ShowNotification(const NotificationData& notificationD
         body->SetPivot(notificationData.ShowAtUpperRight ? Vector2{1, 0.5f} : Vector2{0, 0});
     }
     if (UI::Text* header = Header.Get()) header->SetText(Localization::Localize(notificationData.Header));
-    if (UI::Text* description = Description.Get()) description->SetText(Localization::Localize(notificationData.Description));
+    if (UI::Text* description = Description.Get())
+        description->SetText(Localization::Localize(notificationData.Description));
     if (UI::Image* icon = NotifIcon.Get()) icon->SetOverrideSprite(notificationData.NotifSprite);
     // Marked at once, so a notification posted in the same frame waits its turn.
     mIsShowing = true;

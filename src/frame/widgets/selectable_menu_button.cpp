@@ -19,7 +19,8 @@ void SelectableMenuButton::Start() {
     const UI::EventSystem* events = UI::EventSystem::Current();
     const bool selected = events && events->CurrentSelectedGameObject() == GetGameObject();
     Focused(selected || KeepEnabledOnInit);
-    if (GameObject* light = backLight.Get()) rectTransform = Ref<UI::RectTransform>(light->GetComponent<UI::RectTransform>());
+    if (GameObject* light = backLight.Get())
+        rectTransform = Ref<UI::RectTransform>(light->GetComponent<UI::RectTransform>());
     UI::LayoutRebuilder::ForceRebuildLayoutImmediate(rectTransform.Get());
     StartCoroutine(RebuildAtFrameEnd());
 }

@@ -31,7 +31,8 @@ void TipsManager::ShowTip(int tipId, const std::string& tipText) {
         CloseAll();
         return;
     }
-    if (tipId < 0 || tipId >= static_cast<int>(TipButtons.size()) || !TipButtons[static_cast<std::size_t>(tipId)]) return;
+    if (tipId < 0 || tipId >= static_cast<int>(TipButtons.size()) || !TipButtons[static_cast<std::size_t>(tipId)])
+        return;
     for (const auto& object : ObjectsToCloseOnTip)
         if (GameObject* o = object.Get()) o->SetActive(false);
     CurrentId = tipId;

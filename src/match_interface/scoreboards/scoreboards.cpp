@@ -137,7 +137,8 @@ void NineballScoreboard::AddBallToPocket(int n) {
     if (!b) return;
     mPocketedBalls.push_back(n);
     b->Paint(InactiveBallColor);
-    if (mPocketedBalls.size() == 8 && std::find(mPocketedBalls.begin(), mPocketedBalls.end(), 9) == mPocketedBalls.end())
+    if (mPocketedBalls.size() == 8 &&
+        std::find(mPocketedBalls.begin(), mPocketedBalls.end(), 9) == mPocketedBalls.end())
         TutorialMatchNotices::OnlyNineBallLeft().Invoke();
 }
 

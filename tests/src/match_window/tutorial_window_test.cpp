@@ -85,7 +85,9 @@ struct TutorialWindow : ::testing::Test {
 TEST_F(TutorialWindow, EachHintShowsInTurnUntilTheShotIsMade) {
     Open(QuendraService::MatchType::Tutorial);
     auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-    auto ready = [&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1; };
+    auto ready = [&] {
+        return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1;
+    };
     ASSERT_TRUE(until([&] { return gm->IsGameStarted; }, 600));
     ASSERT_TRUE(until(ready, 600));
     auto* hints = dynamic_cast<IngameTutorialManager*>(gm->IngameUIManager->TutorialHints);
@@ -114,7 +116,8 @@ TEST_F(TutorialWindow, EachHintShowsInTurnUntilTheShotIsMade) {
 
     const Vector3 d = mode->AimPoint() - mode->BallById(0)->GetComponent<Rigidbody>()->Position();
     hints->OnHitTheBall();
-    gm->HitCueBall(QuendraNetwork::HitBallData(Vector3{d.x, 0, d.z}.Normalized(), {}, gm->WhiteBall->MaxPower() * 0.45f));
+    gm->HitCueBall(
+        QuendraNetwork::HitBallData(Vector3{d.x, 0, d.z}.Normalized(), {}, gm->WhiteBall->MaxPower() * 0.45f));
     ASSERT_TRUE(until([&] { return mode->Judge()->TutorialSuccess(); }, 3000));
     step(30);
     capture("tutorial_hint_done.png");

@@ -73,7 +73,8 @@ struct TutorialHints : ::testing::Test, Testing::RealTableMatch {
     void ShootAtTarget(float power) {
         const Vector3 d = mode->AimPoint() - At(0);
         hints->OnHitTheBall();
-        gm->HitCueBall(QuendraNetwork::HitBallData(Vector3{d.x, 0, d.z}.Normalized(), {}, gm->WhiteBall->MaxPower() * power));
+        gm->HitCueBall(
+            QuendraNetwork::HitBallData(Vector3{d.x, 0, d.z}.Normalized(), {}, gm->WhiteBall->MaxPower() * power));
         ASSERT_TRUE(StepUntil([&] { return !ReadyToShoot(); }, 60));
         ASSERT_TRUE(StepUntil([&] { return mode->Judge()->TutorialSuccess() || ReadyToShoot(); }, 12000));
         Step(10);
@@ -130,7 +131,8 @@ TEST_F(TutorialHints, EightBallTeachesAimFocusAndShotInOrder) {
     const Vector3 away = At(0) - At(8);
     hints->OnHitTheBall();
     EXPECT_FALSE(hints->IsPowerBarTutorialPlaying()) << "the shot clears the hint's run";
-    gm->HitCueBall(QuendraNetwork::HitBallData(Vector3{away.x, 0, away.z}.Normalized(), {}, gm->WhiteBall->MaxPower() * 0.1f));
+    gm->HitCueBall(
+        QuendraNetwork::HitBallData(Vector3{away.x, 0, away.z}.Normalized(), {}, gm->WhiteBall->MaxPower() * 0.1f));
     ASSERT_TRUE(StepUntil([&] { return !ReadyToShoot(); }, 60));
     ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 12000));
     EXPECT_EQ(hints->CurrentStep(), Step::HitControl);
@@ -168,7 +170,8 @@ TEST_F(TutorialHints, TheCueIsOnTargetWithinTheToleranceOfItsGame) {
     const struct {
         float Offset;
         bool OnTarget;
-    } cases[] = {{0, true}, {0.45f, true}, {-0.45f, true}, {0.6f, false}, {-0.6f, false}, {360.0f, true}, {-359.8f, true}};
+    } cases[] = {{0, true},      {0.45f, true},  {-0.45f, true}, {0.6f, false},
+                 {-0.6f, false}, {360.0f, true}, {-359.8f, true}};
     for (const auto& c : cases) {
         gm->Cue->GetTransform()->SetRotation(Quaternion::Euler(0, target + c.Offset, 0));
         EXPECT_EQ(hints->CheckIsCueTargeted(), c.OnTarget) << "offset " << c.Offset;

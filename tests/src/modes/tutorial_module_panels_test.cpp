@@ -104,8 +104,8 @@ TEST_F(TutorialModulePanels, TheWelcomeNamesTheGame) {
     welcome->WelcomeText = Ref<UI::Text>(UI::DefaultControls::CreateText("Text", nullptr, ""));
     welcome->Initialize(static_cast<ILobbyPanelHost*>(nullptr), PanelType::TutorialWelcome);
     EXPECT_EQ(welcome->ShowOption, ShowPanelOption::Popup);
-    EXPECT_EQ(welcome->WelcomeText->GetText(),
-              Localization::Format(Localization::Localize("ID_TutorialWelcome"), {Localization::Localize("ID_GameName")}));
+    EXPECT_EQ(welcome->WelcomeText->GetText(), Localization::Format(Localization::Localize("ID_TutorialWelcome"),
+                                                                    {Localization::Localize("ID_GameName")}));
     EXPECT_EQ(welcome->WelcomeText->GetText().find("{0}"), std::string::npos);
 }
 
