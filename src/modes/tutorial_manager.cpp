@@ -69,6 +69,17 @@ void TutorialManager::InitializeMatch(WebApiConnection* web) {
     ListenToMatch();
 }
 
+TutorialManager::TutorialManager() {
+    // The notices are made before any manager, so they outlive the one of the run at exit.
+    TutorialMatchNotices::PlayerHasTurn();
+    TutorialMatchNotices::TurnEnded();
+    TutorialMatchNotices::EightBallGroupsAssigned();
+    TutorialMatchNotices::OnlyNineBallLeft();
+    TutorialMatchNotices::SnookerRedPocketed();
+    TutorialMatchNotices::RewardsPanelOpened();
+    InformationCloser::Tapped();
+}
+
 TutorialManager::~TutorialManager() {
     // The notices outlive any manager a test makes.
     for (const auto& [kind, token] : mMatchTokens) {

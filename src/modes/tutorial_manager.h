@@ -43,6 +43,7 @@ public:
     void InitializeMatch(WebApiConnection* web);
     // The overlay of the scene now running, which the hint texts are written on.
     void BindOverlay(TutorialPanel* overlay);
+    TutorialManager();
     ~TutorialManager();
     // The account the flags are read from and the reply written to; no connection means nothing is posted.
     void BindAccount(std::shared_ptr<QuendraService::UserData> user, bool isGuest, WebApiConnection* web);
