@@ -26,9 +26,10 @@ using QuendraService::GameType;
 using QuendraService::TutorialState;
 
 struct TutorialHintTexts : ::testing::Test {
+    // Made first, so the overlay that keeps it is gone before it.
+    TutorialManager manager;
     Engine engine;
     EngineScope engineCurrent{engine};
-    TutorialManager manager;
     std::shared_ptr<QuendraService::UserData> user = std::make_shared<QuendraService::UserData>();
     TutorialPanel* panel = nullptr;
 
