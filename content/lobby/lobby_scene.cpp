@@ -67,7 +67,9 @@
 #include "web/web_api_connection.h"
 #include "lobby/transition_panel.h"
 #include "modes/tutorial_manager.h"
+#include "content/match/notification_banner_builder.h"
 #include "modes/tutorial_panel.h"
+#include "modes/tutorial_welcome_panel.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -384,8 +386,22 @@ TopBar* BuildTopBar(RectTransform* parent) {
 
 } // namespace
 
+// The guided tour's welcome: a popup with its text and a start button that closes it.
+static KorvelPanel* BuildTutorialWelcome(RectTransform* parent) {
+    auto* panel = PanelObject<TutorialWelcomePanel>(parent, "TutorialWelcomePanel", true, Color(0, 0, 0, 0.6f));
+    RectTransform* frame = PopupFrame(panel, {1000, 460});
+    Text* text = Label(frame, "WelcomeText", "", {880, 240}, 36, Palette::Soft);
+    Place(text->GetRectTransform(), {0.5f, 0.5f}, {0, 60});
+    panel->WelcomeText = Ref<Text>(text);
+    KorvelButton* start = MakeButton(frame, "StartButton", "ID_Next", {300, 90}, true, 32);
+    Place(RectOf(start), {0.5f, 0}, {0, 50});
+    start->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
+    panel->DefaultHighlightedButton = Ref<Selectable>(start);
+    return panel;
+}
+
 // The tutorial overlay over everything: a dimmed screen, the step's text, the helper hand and its buttons.
-void BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
+TutorialPanel* BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
     RectTransform* holder = DefaultControls::CreateElement("TutorialPanel", root);
     holder->Stretch();
     auto* panel = holder->GetGameObject()->AddComponent<TutorialPanel>();
@@ -421,7 +437,7 @@ void BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
     panel->HelperHand = Ref<RectTransform>(hand->GetRectTransform());
     KorvelButton* next = MakeButton(box->GetRectTransform(), "NextButton", "", {220, 70}, true, 30);
     Place(RectOf(next), {1, 0}, {-130, -20});
-    next->OnClick.Add([panel] { panel->OnNextButtonClicked(); });
+    next->OnClick.Add([panel] { panel->OnNextPressed(); });
     panel->NextButton = Ref<GameObject>(next->GetGameObject());
     panel->NextCaption = Ref<Text>(next->GetGameObject()->GetComponentInChildren<Text>());
     KorvelButton* skip = MakeButton(overlay, "SkipButton", "", {300, 64}, false, 24);
@@ -433,6 +449,7 @@ void BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
     skipAll->OnClick.Add([panel] { panel->OnSkipAllTutorial(); });
     panel->SkipAllCaption = Ref<Text>(skipAll->GetGameObject()->GetComponentInChildren<Text>());
     overlay->GetGameObject()->SetActive(false);
+    return panel;
 }
 
 void LobbyScene::Register() {
@@ -524,6 +541,7 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::Profile: panel = BuildProfileView(panelsRoot); break;
         case PanelType::RateUs: panel = BuildRateUsView(popups); break;
         case PanelType::AppPromotionPopupPanel: panel = BuildAppPromotionView(popups); break;
+        case PanelType::TutorialWelcome: panel = BuildTutorialWelcome(popups); break;
         default:
             panel = ProgressionPanels::Build(panelsRoot, type);
             if (!panel) panel = SeasonPassViews::Build(panelsRoot, type);
@@ -569,7 +587,19 @@ LobbyManager* LobbyScene::Build() {
     };
     ShopScreens::SetLobbySprites(*lobby);
     canvas->GetGameObject()->AddComponent<DuelController>();
-    BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));
+    NotificationBannerBuilder::Build(root, false);
+    TutorialPanel* overlay =
+        BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));
+    // The pages that start the later modules of the tour.
+    using QuendraService::TutorialState;
+    auto* playPage = dynamic_cast<PlayPanel*>(lobby->PanelFields[PanelType::Play].Get());
+    overlay->ModuleStarters = {
+        {TutorialState::Module2, lobby->PanelFields[PanelType::Play], false,
+         [playPage] { return playPage && playPage->Mode() == PlayPanel::PlayPanelType::Ranked; }},
+        {TutorialState::Module3, lobby->PanelFields[PanelType::KorvelPassReward], false, nullptr},
+        {TutorialState::Module4, lobby->PanelFields[PanelType::Inventory], true, nullptr},
+        {TutorialState::Module5, lobby->PanelFields[PanelType::Challenges], true, nullptr},
+        {TutorialState::Module6, lobby->PanelFields[PanelType::Minigames], true, nullptr}};
     // The rookie pack, once the first tutorial module asked for it and no module holds the screen.
     lobby->PanelFields[PanelType::Main]->VisibilityChanged.Add([lobby](bool visible) {
         TutorialManager& tutorial = TutorialManager::Instance();

@@ -1,4 +1,5 @@
 #include "content/lobby/progression_panels.h"
+#include "frame/widgets/tips_manager.h"
 
 #include "content/lobby/lobby_widgets.h"
 #include "content/lobby/season_pass_views.h"
@@ -275,20 +276,34 @@ MinigamesPanel* BuildMinigames(RectTransform* parent) {
     const struct {
         const char* name;
         const char* title;
-        const char* info;
         float x;
         void (MinigamesPanel::*click)();
-    } games[] = {
-        {"HiloButton", "ID_HighLow", "ID_HighLowDescription", -300, &MinigamesPanel::OnHiloButtonClicked},
-        {"LuckySpinButton", "ID_LuckySpin", "ID_LuckySpinDescription", 300, &MinigamesPanel::OnLuckySpinButtonClicked}};
+    } games[] = {{"HiloButton", "ID_HighLow", -300, &MinigamesPanel::OnHiloButtonClicked},
+                 {"LuckySpinButton", "ID_LuckySpin", 300, &MinigamesPanel::OnLuckySpinButtonClicked}};
+    // The tip bubble above the cards; each card's "?" opens its description, again closes it.
+    auto* tips = rt->GetGameObject()->AddComponent<TipsManager>();
+    Image* bubble = Box(rt, "TipBox", {0.5f, 0.5f}, {0, 300}, {900, 110}, kCell);
+    tips->TipMessageBoxBackground = Ref<Image>(bubble);
+    tips->TipText =
+        Ref<Text>(TextAt(bubble->GetRectTransform(), "TipText", {0.5f, 0.5f}, {0, 0}, {860, 100}, 26, Color::White()));
+    Image* pointer = Box(rt, "TipIndicator", {0.5f, 0.5f}, {0, 236}, {28, 28}, kCell);
+    pointer->GetRectTransform()->SetLocalEulerAngles({0, 0, 45});
+    tips->TipIndicator = Ref<RectTransform>(pointer->GetRectTransform());
+    int tipId = 0;
     for (const auto& game : games) {
         KorvelButton* button = W::ButtonAt(rt, game.name, "", {0.5f, 0.5f}, {game.x, -20}, {480, 420}, false);
         RectTransform* b = RectOf(button);
         W::TextAt(b, "Title", {0.5f, 1}, {0, -70}, {440, 80}, 44, Color::White(), Localization::Localize(game.title));
-        W::TextAt(b, "Info", {0.5f, 0}, {0, 110}, {420, 180}, 24, Palette::Soft, Localization::Localize(game.info));
         auto click = game.click;
         button->OnClick.Add([panel, click] { (panel->*click)(); });
+        KorvelButton* tip =
+            ButtonAt(rt, std::string(game.name) + "Tip", "?", {0.5f, 0.5f}, {game.x + 200, 150}, {64, 64}, true);
+        tips->TipButtons.push_back(Ref<UI::Button>(tip));
+        tip->OnClick.Add([panel, tipId] { panel->OnTipButtonClicked(tipId); });
+        ++tipId;
     }
+    tips->CloseAll();
+    panel->Tips = Ref<TipsManager>(tips);
     W::CloseButton(panel);
     return panel;
 }

@@ -1,4 +1,6 @@
 #include "content/match/match_hud_builder.h"
+#include "content/match/notification_banner_builder.h"
+#include "content/match/tutorial_hints_builder.h"
 
 #include "modes/challenge_game_stats_panel.h"
 #include "modes/ingame_challenge_panel.h"
@@ -773,6 +775,8 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
 
     ui.PowerController = Ref<V2PowerController>(PowerBar(hudRect));
     ui.SpinController = Ref<V2SpinController>(SpinSelector(ui, hudRect));
+    TutorialHintsBuilder::Build(ui, hudRect);
+    NotificationBannerBuilder::Build(root, true);
 
     ui.LeftPlayerInfo = Ref<V2PlayerInfo>(PlayerPanel("LeftPlayerInfo", root, true));
     ui.RightPlayerInfo = Ref<V2PlayerInfo>(PlayerPanel("RightPlayerInfo", root, false));

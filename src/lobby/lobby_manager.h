@@ -102,6 +102,7 @@ public:
     // Navigation.
     void GoToPanel(PanelType panelType) override;
     void OpenPanel(PanelType panelType) { GoToPanel(panelType); }
+    void GoToTutorialWelcomePanel() { GoToPanel(PanelType::TutorialWelcome); }
     void Back() override;
     KorvelPanel* GetPreviousPanel() const;
     bool CheckIfPanelInStack(PanelType type) const;

@@ -5,6 +5,7 @@
 #include "frame/log/logger.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_player_manager.h"
+#include "match_interface/i_tutorial_hints.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_center_message.h"
 #include "platform/audio/audio_listener.h"
@@ -295,6 +296,14 @@ void V2CameraManager::SetInterfaceFaded(bool faded) {
 
 void V2CameraManager::Update() {
     V2MouseOrbiter* rig = mCueCameraOrbiter.Get();
+    const V2KorvelGameManager* gm = KorvelGameManager.Get();
+    const IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
+    if (const ITutorialHints* hints = ui ? ui->TutorialHints : nullptr; hints && hints->IsCameraTutorialPlaying()) {
+        // The guided match's demonstration turns the rig with the pointer free.
+        CrossPlatformInput::SetCursorLockState(CursorLockMode::None);
+        if (rig) rig->SetEnableOrbit(true);
+        return;
+    }
     if (DragAllowed()) {
         CrossPlatformInput::SetCursorLockState(CursorLockMode::Locked);
         if (rig && (Input::GetMouseButton(0) || Input::TouchCount() > 0)) rig->SetEnableOrbit(true);

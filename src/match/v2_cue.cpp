@@ -8,6 +8,7 @@
 #include "frame/settings/settings_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
+#include "match_interface/i_tutorial_hints.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/core/mathf.h"
 #include "platform/core/random.h"
@@ -83,7 +84,6 @@ void V2Cue::Awake() {
     mAimHelper = Ref<V2AimHelper>(GetComponent<V2AimHelper>());
     if (V2MouseOrbiter* rig = mCueOrbiter.Get(); rig && gm) rig->Initialize(gm);
     mTopCameraSpeed = 30.0f;
-    // The in-match tutorial controller is looked up here once it exists.
 }
 
 void V2Cue::OnDestroy() {
@@ -193,8 +193,9 @@ void V2Cue::Update() {
         SetRenderers(true);
         if (!gm->IsTutorial && ui) ui->SetHitPanelInteraction(true, false);
     } else if (ui) {
-        // The tutorial keeps the bar on during its power-bar step once the tutorial controller exists.
-        ui->SetHitPanelInteraction(false, false);
+        // The guided match keeps the bar on while its power-bar hint runs.
+        const ITutorialHints* hints = ui->TutorialHints;
+        ui->SetHitPanelInteraction(gm->IsTutorial && hints && hints->IsPowerBarTutorialPlaying(), false);
     }
     if (mEnableSync) {
         UpdateForceDirection();
@@ -231,7 +232,6 @@ void V2Cue::UpdateCueRotation() {
     const V2KorvelGameManager* gm = GameManager.Get();
     const V2CameraUIManager* cameraButton = gm && gm->IngameUIManager ? gm->IngameUIManager->CameraUIMgr.Get() : nullptr;
     const bool quickTop = cameraButton && cameraButton->QuickTop();
-    // The camera tutorial's simulated drag is placed here once the tutorial controller exists.
     if (!quickTop && cameras->CurrentCameraType() == V2CameraType::TopCam) TopCameraAim(*cameras);
     rig->SyncOrbitX(cameras->GetCueCameraOrbitSyncX());
 }

@@ -1,4 +1,6 @@
 #include "match/v2_mouse_orbiter.h"
+#include "match_interface/i_tutorial_hints.h"
+#include "match_interface/ingame_ui_manager.h"
 
 #include <cmath>
 #include "frame/log/logger.h"
@@ -115,7 +117,20 @@ void V2MouseOrbiter::Update() {
     Xspeed *= PreciseAimFactor(squared);
 }
 
+const ITutorialHints* V2MouseOrbiter::TutorialHints() const {
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    const IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
+    return ui ? ui->TutorialHints : nullptr;
+}
+
 void V2MouseOrbiter::ReadDrag(float gain, float orbit) {
+    const ITutorialHints* hints = TutorialHints();
+    if (hints && hints->IsCameraTutorialPlaying()) {
+        // The guided match's demonstration drags the cue by itself until the player touches.
+        const float width = static_cast<float>(std::max(1, RenderScene::ScreenWidth()));
+        mX += DragToAngle(hints->SimulatedAxisX() * 20.0f * orbit, width, Xspeed, gain);
+        return;
+    }
     if (Input::TouchCount() == 0) return;
     const Touch touch = Input::GetTouch(0);
     if (mLastTouchPosition && touch.Phase == TouchPhase::Moved) {
@@ -127,6 +142,8 @@ void V2MouseOrbiter::ReadDrag(float gain, float orbit) {
             // No turning while the focus camera glides to a new view.
             const TargetBallFocusCam* focus = FocusCam();
             if (focus && focus->CurrentState == TargetBallFocusCamState::SmoothTransition) dx = 0.0f;
+            // The focus and power-bar hints want the aim kept where the first hint left it.
+            if (hints && (hints->IsFocusCameraTutorialPlaying() || hints->IsPowerBarTutorialPlaying())) dx = 0.0f;
         }
         const float width = static_cast<float>(std::max(1, RenderScene::ScreenWidth()));
         const float height = static_cast<float>(std::max(1, RenderScene::ScreenHeight()));

@@ -8,6 +8,7 @@
 
 namespace Quendra {
 
+class ITutorialHints;
 class TargetBallFocusCam;
 
 class Transform;
@@ -96,6 +97,7 @@ private:
     bool PreciseAimOn() const;
     bool FocusCameraActive() const;
     const TargetBallFocusCam* FocusCam() const;
+    const ITutorialHints* TutorialHints() const;
     void ReadDrag(float gain, float orbit);
 
     Ref<V2KorvelGameManager> mGameManager;

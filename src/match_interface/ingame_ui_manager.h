@@ -19,6 +19,7 @@ namespace Quendra {
 
 class CaromMatchPanel;
 class IngameButton;
+class ITutorialHints;
 class IngameHUD;
 class IngameMessageBox;
 class MatchResultPanel;
@@ -77,6 +78,8 @@ public:
     // The top bar and the state canvas, faded out while the player drags the camera (may be absent).
     Ref<UI::CanvasGroup> StateTopBar;
     Ref<UI::CanvasGroup> StateCanvas;
+    // The guided match's hint controller while one lives (it sets and clears this itself).
+    ITutorialHints* TutorialHints = nullptr;
     // Set by the start states once the match begins.
     bool OpponentArrived = false;
     // Whether the interface allows ball-in-hand placement now.

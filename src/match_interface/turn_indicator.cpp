@@ -5,6 +5,8 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_turn_timer.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/tutorial_match_notices.h"
+#include "match/v2_state_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -77,12 +79,16 @@ void TurnIndicator::TurnStart(bool playSound) {
         if (UI::Image* bar = ProgressBarImage.Get()) bar->SetColor(GreenColor);
         SetText("");
         mSizeTween = Tween{true, 0.0f, AnimationSpeed, Size(), GreenIndicatorMessageBoxSize, {}, {}, true, false, kShow};
+        TutorialMatchNotices::PlayerHasTurn().Invoke(mMyTurnCount);
     }
     mNewTurn = false;
 }
 
 void TurnIndicator::TurnEnd() {
     mNewTurn = true;
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    const int turn = gm && gm->GameStateManager ? gm->GameStateManager->TurnNumber : 0;
+    TutorialMatchNotices::TurnEnded().Invoke(PlayerSide == PlayerSideType::LeftPlayer, turn);
     if (!IsShownSide()) return;
     if (V2TurnTimer* timer = TurnTimer.Get(); timer && mSubscribed) timer->OnTick.RemoveAllOf(this);
     mSubscribed = false;

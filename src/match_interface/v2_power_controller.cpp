@@ -1,4 +1,5 @@
 #include "match_interface/v2_power_controller.h"
+#include "match_interface/i_tutorial_hints.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,7 +161,10 @@ void V2PowerController::MoveToPosition(Vector2 pressPosition, Vector2 currentPos
 void V2PowerController::AfterHittingShot() {
     SetMouseAim(true);
     if (mFinalPerc > MinimumShotFill)
-        if (IngameUIManager* hub = mIngameUIManager.Get()) hub->CueHit(mFinalPerc);
+        if (IngameUIManager* hub = mIngameUIManager.Get()) {
+            if (ITutorialHints* hints = hub->TutorialHints) hints->OnHitTheBall();
+            hub->CueHit(mFinalPerc);
+        }
     SetDragThreshold(mFirstPixelThreshold);
     mMoveUp = true;
     mEndPosition = mFirstPosition;

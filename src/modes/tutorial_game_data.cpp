@@ -37,6 +37,25 @@ Vector3 TutorialGameData::GetBallPosition(int ballId, GameType gameType) {
     return LayoutOf(gameType).at(ballId).ToVector3();
 }
 
+std::optional<Vector3> TutorialGameData::TargetPocket(GameType gameType, bool snookerSecondStep) {
+    // The corner pockets' centres stand a quarter ball radius behind the corner of the cloth.
+    switch (gameType) {
+    case GameType::Carom:
+    case GameType::ThreeCushion: return std::nullopt;
+    case GameType::Snooker:
+    case GameType::PowerSnooker: return Vector3{17.91f, 0, snookerSecondStep ? -8.96f : 8.96f};
+    default: return Vector3{12.77f, 0, 6.42f};
+    }
+}
+
+std::optional<float> TutorialGameData::PointYaw(GameType gameType) {
+    // Carom: a thin cut off the red that runs on to the yellow; three-cushion: round the table, at a
+    // firm pace.
+    if (gameType == GameType::Carom) return 89.0f;
+    if (gameType == GameType::ThreeCushion) return 75.0f;
+    return std::nullopt;
+}
+
 Vector3 TutorialGameData::GetSnookerSecondStepPosition(int ballId) {
     return SnookerBallPositionsSecondStep.at(ballId).ToVector3();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include "frame/core/custom_vector3.h"
 #include "web/records/game_type.h"
 
@@ -21,6 +22,10 @@ struct TutorialGameData {
     static bool IsInLayout(int ballId, QuendraService::GameType gameType);
     static Vector3 GetBallPosition(int ballId, QuendraService::GameType gameType);
     static Vector3 GetSnookerSecondStepPosition(int ballId);
+    // The pocket the prepared shot's object ball is played into; none on pocketless tables.
+    static std::optional<Vector3> TargetPocket(QuendraService::GameType gameType, bool snookerSecondStep);
+    // On carom tables: the cue's yaw (degrees) that makes the prepared point, found on our tables.
+    static std::optional<float> PointYaw(QuendraService::GameType gameType);
 };
 
 } // namespace Quendra

@@ -1,6 +1,9 @@
 #include "modes/tutorial_manager.h"
 
 #include "frame/log/logger.h"
+#include "frame/widgets/information_closer.h"
+#include "match_interface/tutorial_match_notices.h"
+#include "modes/tutorial_panel.h"
 #include "platform/json/json.h"
 #include "web/player_data.h"
 #include "web/records/tutorial_module_request.h"
@@ -62,6 +65,166 @@ void TutorialManager::Initialize(WebApiConnection* web, std::string_view tutoria
 void TutorialManager::InitializeMatch(WebApiConnection* web) {
     if (web) BindAccount(web->PlayerData ? web->PlayerData->UserData : nullptr, mIsGuest, web);
     IsWonLastMatch = false;
+    showExtraIngameInformation = showCameraAngleInformation = mSnookershowExtraIngameInformation = false;
+    ListenToMatch();
+}
+
+TutorialManager::TutorialManager() {
+    // The notices are made before any manager, so they outlive the one of the run at exit.
+    TutorialMatchNotices::PlayerHasTurn();
+    TutorialMatchNotices::TurnEnded();
+    TutorialMatchNotices::EightBallGroupsAssigned();
+    TutorialMatchNotices::OnlyNineBallLeft();
+    TutorialMatchNotices::SnookerRedPocketed();
+    TutorialMatchNotices::RewardsPanelOpened();
+    InformationCloser::Tapped();
+}
+
+TutorialManager::~TutorialManager() {
+    // The notices outlive any manager a test makes.
+    for (const auto& [kind, token] : mMatchTokens) {
+        switch (kind) {
+        case 0: TutorialMatchNotices::PlayerHasTurn().Remove(token); break;
+        case 1: TutorialMatchNotices::TurnEnded().Remove(token); break;
+        case 2: TutorialMatchNotices::EightBallGroupsAssigned().Remove(token); break;
+        case 3: TutorialMatchNotices::OnlyNineBallLeft().Remove(token); break;
+        case 4: TutorialMatchNotices::SnookerRedPocketed().Remove(token); break;
+        case 5: TutorialMatchNotices::RewardsPanelOpened().Remove(token); break;
+        default: InformationCloser::Tapped().Remove(token); break;
+        }
+    }
+}
+
+void TutorialManager::ListenToMatch() {
+    if (!mMatchTokens.empty()) return;
+    mMatchTokens = {
+        {0, TutorialMatchNotices::PlayerHasTurn().Add([this](int count) { OnPlayerHasTurn(count); })},
+        {1, TutorialMatchNotices::TurnEnded().Add([this](bool left, int turn) { OnTurnEnd(left, turn); })},
+        {2, TutorialMatchNotices::EightBallGroupsAssigned().Add([this] { OnEightballBedInitialization(); })},
+        {3, TutorialMatchNotices::OnlyNineBallLeft().Add([this] { OnOnlyNineBallLeft(); })},
+        {4, TutorialMatchNotices::SnookerRedPocketed().Add([this](int reds) { OnSnookerBallPocketed(reds); })},
+        {5, TutorialMatchNotices::RewardsPanelOpened().Add([this](bool won) { OnRewardsPanelOpened(won); })},
+        {6, InformationCloser::Tapped().Add([this] { ClearInformationText(); })}};
+}
+
+void TutorialManager::BindOverlay(TutorialPanel* overlay) { mOverlay = Ref<TutorialPanel>(overlay); }
+
+void TutorialManager::ReportState(PlayerState state) {
+    if (mWeb && !IsOffline()) mWeb->SendPlayerState(state);
+}
+
+void TutorialManager::WriteText(const char* key, TextPosition position, bool background) {
+    TutorialPanel* overlay = mOverlay.Get();
+    if (!overlay) return;
+    overlay->WriteInformationToText(key, static_cast<int>(position));
+    if (background) overlay->ShowBackground(true);
+}
+
+void TutorialManager::OnPlayerHasTurn(int myTurnCount) {
+    if (!IsTutorialActive(1)) return;
+    TutorialPanel* overlay = mOverlay.Get();
+    const GameType game = TutorialGameType;
+    if (myTurnCount == 1) {
+        const char* key = game == GameType::EightBall      ? "ID_TutorialModule1EightBall1"
+                          : game == GameType::Snooker      ? "ID_TutorialModule1Snooker1"
+                          : game == GameType::Carom        ? "ID_TutorialModule1Carom1"
+                          : game == GameType::NineBall     ? "ID_TutorialModule1NineBall1"
+                          : game == GameType::ThreeCushion ? "ID_TutorialModule1ThreeCushion1"
+                                                           : nullptr;
+        if (key) WriteText(key, TextPosition::Bottom);
+        ReportState(PlayerState::TutorialStartMatchWithAI);
+        return;
+    }
+    auto cameraText = [&] {
+        WriteText("ID_TutorialChangeCameraInfo", TextPosition::Bottom);
+        if (overlay) overlay->PlaceHelperHand({0, 1}, {231, -280}, 120);
+        showCameraAngleInformation = false;
+        ReportState(PlayerState::TutorialChangeCamera);
+    };
+    if (game == GameType::NineBall) {
+        if (myTurnCount == 2) cameraText();
+        return;
+    }
+    if (game != GameType::EightBall && game != GameType::Snooker) return;
+    if (showExtraIngameInformation) {
+        if (game == GameType::EightBall) {
+            WriteText("ID_TutorialModule1EightBall2", TextPosition::Bottom);
+            if (overlay) overlay->PlaceHelperHand({0.5f, 1}, {-434, -233}, 35);
+            ReportState(PlayerState::TutorialPocketThoseBalls);
+        } else {
+            WriteText("ID_TutorialModule1Snooker2", TextPosition::Bottom);
+            ReportState(PlayerState::TutorialPocketColoredBall);
+        }
+        showCameraAngleInformation = true;
+        showExtraIngameInformation = false;
+    } else if (showCameraAngleInformation) {
+        cameraText();
+    }
+}
+
+void TutorialManager::OnTurnEnd(bool isLeftPlayer, int turnNumber) {
+    if (IsTutorialActive(1) && turnNumber != 1 && isLeftPlayer) ClearInformationText();
+}
+
+void TutorialManager::OnEightballBedInitialization() {
+    if (IsTutorialActive(1)) showExtraIngameInformation = true;
+}
+
+void TutorialManager::OnOnlyNineBallLeft() {
+    if (!IsTutorialActive(1)) return;
+    WriteText("ID_TutorialModule1NineBall3", TextPosition::Bottom);
+    ReportState(PlayerState::TutorialNineBallLeft);
+}
+
+void TutorialManager::OnSnookerBallPocketed(int pocketedRedBallCount) {
+    if (!IsTutorialActive(1)) return;
+    if (pocketedRedBallCount >= 15) {
+        WriteText("ID_TutorialModule1Snooker4", TextPosition::Bottom);
+        ReportState(PlayerState::TutorialNoRedBallLeft);
+        return;
+    }
+    if (pocketedRedBallCount > 0 && !mSnookershowExtraIngameInformation)
+        showExtraIngameInformation = mSnookershowExtraIngameInformation = true;
+}
+
+void TutorialManager::ClearInformationText() {
+    if (TutorialPanel* overlay = mOverlay.Get()) {
+        overlay->ClearInformationText();
+        overlay->ShowBackground(false);
+    }
+}
+
+void TutorialManager::WriteInformationAiMatchEnd() {
+    WriteText("ID_TutorialModule1MatchResultInfo", TextPosition::Middle, true);
+    ReportState(PlayerState::TutorialMatchResult);
+}
+
+void TutorialManager::WriteInformationModule2(bool isWon) {
+    WriteText(isWon ? "ID_TutorialModule2MatchWin" : "ID_TutorialModule2MatchLose", TextPosition::Middle, true);
+    IsWonLastMatch = isWon;
+    ReportState(PlayerState::MatchResult);
+}
+
+void TutorialManager::WriteInformationModule2WinEnd() {
+    WriteText("ID_TutorialModule2Step5a", TextPosition::Bottom);
+    ReportState(PlayerState::Module2Step7a);
+}
+
+void TutorialManager::WriteInformationModule2LoseEnd() {
+    WriteText("ID_TutorialModule2Step5b", TextPosition::Bottom);
+    ReportState(PlayerState::Module2Step7b);
+}
+
+void TutorialManager::OnRewardsPanelOpened(bool isWon) {
+    if (!mIsModuleActive || !mCurrent) return;
+    const int moduleId = mCurrent->ModuleId;
+    TutorialPanel* overlay = mOverlay.Get();
+    if (!overlay) return;
+    // The module that ran when the panel opened decides the text, whatever happens in the 3 s.
+    overlay->Invoke("ModuleResultText", 3.0f, [this, moduleId, isWon] {
+        if (moduleId == 1) WriteInformationAiMatchEnd();
+        else if (moduleId == 2) WriteInformationModule2(isWon);
+    });
 }
 
 void TutorialManager::BindAccount(std::shared_ptr<QuendraService::UserData> user, bool isGuest, WebApiConnection* web) {
@@ -197,6 +360,20 @@ void TutorialManager::IsPlayerConnectionEnded() {
 void TutorialManager::ShowHideTutorialPopup(bool open) {
     if (open) mIsModuleActive = true;
     PopupVisibilityChanged.Invoke(open);
+}
+
+void TutorialManager::OneStepMergePanelPanelVisibility(int moduleId, int stepId, bool visibility) {
+    if (!IsAt(moduleId, stepId)) {
+        if (!mIsModuleActive) ShowHideTutorialPopup(false);
+        return;
+    }
+    if (mIsGuest) {
+        ShowHideTutorialPopup(visibility);
+        return;
+    }
+    if (!mIsModuleActive) return;
+    SendCompletedTutorialModuleRequest();
+    mIsModuleActive = false;
 }
 
 void TutorialManager::SendTutorialPlayerState() {

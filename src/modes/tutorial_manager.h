@@ -7,6 +7,7 @@
 #include <vector>
 #include "modes/tutorial_step.h"
 #include "platform/core/event.h"
+#include "platform/engine/ref.h"
 #include "web/records/game_type.h"
 #include "web/records/player_state.h"
 #include "web/records/tutorial_state.h"
@@ -17,6 +18,7 @@ struct UserData;
 
 namespace Quendra {
 
+class TutorialPanel;
 class WebApiConnection;
 
 // The account-wide guided tour: six modules of steps, started by the lobby panels that own them while the
@@ -37,8 +39,12 @@ public:
 
     // The lobby starts: the account of the connection, the steps read again, module 2 due on its own.
     void Initialize(WebApiConnection* web, std::string_view tutorialData);
-    // The match starts: the per-match flags cleared.
+    // The match starts: the per-match flags cleared, the match's moments followed for the hint texts.
     void InitializeMatch(WebApiConnection* web);
+    // The overlay of the scene now running, which the hint texts are written on.
+    void BindOverlay(TutorialPanel* overlay);
+    TutorialManager();
+    ~TutorialManager();
     // The account the flags are read from and the reply written to; no connection means nothing is posted.
     void BindAccount(std::shared_ptr<QuendraService::UserData> user, bool isGuest, WebApiConnection* web);
     void LoadSteps(std::string_view tutorialData);
@@ -56,6 +62,9 @@ public:
     // Offline play or logging out ends the running module.
     void IsPlayerConnectionEnded();
     void ShowHideTutorialPopup(bool open);
+    // The challenges (5, 1) and mini-games (6, 1) panels shown or hidden: a guest's overlay follows the
+    // panel, every other account ends the module there.
+    void OneStepMergePanelPanelVisibility(int moduleId, int stepId, bool visibility);
     void SendTutorialPlayerState();
     void ControlIsTutorialFinished();
 
@@ -67,6 +76,24 @@ public:
     bool IsTutorialSkippedForNextModule() const;
     bool IsNextModuleAvailable() const;
     bool IsModuleActive() const { return mIsModuleActive; }
+    bool IsGuest() const { return mIsGuest; }
+
+    // Hint texts of the first matches: written only while module 1 runs, except the result texts and
+    // the clearing, which act whenever they are called.
+    void OnPlayerHasTurn(int myTurnCount);
+    void OnTurnEnd(bool isLeftPlayer, int turnNumber);
+    void OnEightballBedInitialization();
+    void OnOnlyNineBallLeft();
+    void OnSnookerBallPocketed(int pocketedRedBallCount);
+    void ClearInformationText();
+    void WriteInformationAiMatchEnd();
+    void WriteInformationModule2(bool isWon);
+    void WriteInformationModule2WinEnd();
+    void WriteInformationModule2LoseEnd();
+    // The match rewards panel opened: the module's result text follows after 3 s.
+    void OnRewardsPanelOpened(bool isWon);
+    bool ShowExtraIngameInformation() const { return showExtraIngameInformation; }
+    bool ShowCameraAngleInformation() const { return showCameraAngleInformation; }
     const TutorialStep* CurrentTutorialStep() const { return mCurrent ? &*mCurrent : nullptr; }
     const std::vector<TutorialStep>* Module(int moduleId) const;
 
@@ -89,6 +116,10 @@ private:
     void NextModule();
     void SendModuleRequest(QuendraService::TutorialState flag, bool isSkipped);
     void SendCompletedTutorialModuleRequest();
+    void ReportState(QuendraService::PlayerState state);
+    // The text on the current overlay, with the hand moved when given.
+    void WriteText(const char* key, TextPosition position, bool background = false);
+    void ListenToMatch();
 
     std::map<int, std::vector<TutorialStep>> mModules;
     std::optional<TutorialStep> mCurrent;
@@ -96,6 +127,12 @@ private:
     std::shared_ptr<QuendraService::UserData> mUser;
     bool mIsGuest = false;
     WebApiConnection* mWeb = nullptr;
+    Ref<TutorialPanel> mOverlay;
+    // Per-match flags of the hint texts.
+    bool showExtraIngameInformation = false;
+    bool showCameraAngleInformation = false;
+    bool mSnookershowExtraIngameInformation = false;
+    std::vector<std::pair<int, EventToken>> mMatchTokens;
 };
 
 } // namespace Quendra

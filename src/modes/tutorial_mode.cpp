@@ -9,6 +9,9 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/v2_spin_controller.h"
+#include "modes/ingame_tutorial_manager.h"
+#include "modes/power_bar_tutorial.h"
 #include "modes/tutorial_game_data.h"
 #include "modes/tutorial_manager.h"
 #include "modes/v2_ball_snapshot.h"
@@ -80,7 +83,12 @@ void TutorialMode::Listen() {
         TutorialMode* m = self.Get();
         if (!m || !m->mJudge || m->mJudge->TutorialSuccess()) return;
         // The snooker second shot needs its own layout placed.
-        if (m->mJudge->OnBallPocketed()) m->mBallsPositioned = false;
+        if (m->mJudge->OnBallPocketed()) {
+            m->mBallsPositioned = false;
+            if (IngameTutorialManager* hints = m->Hints())
+                if (PowerBarTutorial* snooker = hints->SnookerPowerTutorial.Get())
+                    snooker->IsSnookerSecondStepPlaying = true;
+        }
         m->UpdateStepState();
     });
     auto replay = [self] {
@@ -107,6 +115,36 @@ void TutorialMode::SaveLastPositions() {
     mBallSyncData = V2BallSnapshot::Take(mBalls);
     // The automatic aim helps with the first shot only.
     IsFirstShot = false;
+    V2KorvelGameManager* gm = mGameManager.Get();
+    if (V2SpinController* spin = gm && gm->IngameUIManager ? gm->IngameUIManager->SpinController.Get() : nullptr)
+        spin->SetDotToCenter();
+    if (IngameTutorialManager* hints = Hints()) hints->DisableHelperLine();
+}
+
+IngameTutorialManager* TutorialMode::Hints() {
+    if (!mJudge) return nullptr;
+    if (IngameTutorialManager* hints = mHints.Get()) return hints;
+    // The hints of the match interface teach the controls and read the judge; they register on the
+    // interface when they start, which may be after this mode was enabled.
+    V2KorvelGameManager* gm = mGameManager.Get();
+    IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
+    auto* hints = ui ? dynamic_cast<IngameTutorialManager*>(ui->TutorialHints) : nullptr;
+    if (!hints) return nullptr;
+    mHints = Ref<IngameTutorialManager>(hints);
+    hints->Mode = Ref<TutorialMode>(this);
+    return hints;
+}
+
+int TutorialMode::TargetBallId() const {
+    if (mJudge && mJudge->IsSnookerSecondStep())
+        return TutorialGameData::SnookerBallPositionsSecondStep.rbegin()->first;
+    return TutorialGameData::LayoutOf(TutorialGameType()).rbegin()->first;
+}
+
+V2Ball* TutorialMode::BallById(int id) const {
+    for (const auto& ball : mBalls)
+        if (V2Ball* b = ball.Get(); b && b->ID == id) return b;
+    return nullptr;
 }
 
 void TutorialMode::HideBalls() {
@@ -165,12 +203,15 @@ void TutorialMode::UpdateStepState() {
     if (!mBallsDeactivated) DeactivateBalls();
     if (!mBallsPositioned) SetBallPositions();
     mJudge->ResetAttempt();
+    if (IngameTutorialManager* hints = Hints()) hints->CheckTutorials();
     switch (mJudge->Verdict()) {
     case TutorialVerdict::Finish: TutorialFinishProcess(); break;
     // The second snooker layout is placed again for every miss of the second shot.
     case TutorialVerdict::SecondShot:
         SetBallPositions();
         TurnCameraToTarget();
+        if (IngameTutorialManager* hints = Hints(); hints && hints->IsHitTheBall)
+            if (PowerBarTutorial* bar = hints->PowerTutorial.Get()) bar->RePlayingShoot();
         break;
     case TutorialVerdict::Fail: TutorialFail(); break;
     }
@@ -181,13 +222,31 @@ void TutorialMode::TutorialFail() {
     TurnCameraToTarget();
 }
 
-float TutorialMode::GetTargetAngle() const {
-    const GameType game = TutorialGameType();
+Vector3 TutorialMode::AimPoint() const {
     const bool second = mJudge && mJudge->IsSnookerSecondStep();
     const TutorialGameData::Layout& layout =
-        second ? TutorialGameData::SnookerBallPositionsSecondStep : TutorialGameData::LayoutOf(game);
-    // The shot's object ball: the layout's last (the 8, the red or the black; carom's red).
-    const Vector3 d = layout.rbegin()->second.ToVector3() - layout.at(0).ToVector3();
+        second ? TutorialGameData::SnookerBallPositionsSecondStep : TutorialGameData::LayoutOf(TutorialGameType());
+    const CustomVector3& ball = layout.rbegin()->second;
+    const Vector3 target{ball.X, 0, ball.Z};
+    if (const auto yaw = TutorialGameData::PointYaw(TutorialGameType())) {
+        // As far along the point's line as the object ball is from the white.
+        const CustomVector3& white = layout.at(0);
+        const Vector3 from{white.X, 0, white.Z};
+        const float a = *yaw * 3.14159265f / 180.0f;
+        return from + Vector3{std::sin(a), 0, std::cos(a)} * (target - from).Magnitude();
+    }
+    const auto pocket = TutorialGameData::TargetPocket(TutorialGameType(), second);
+    if (!pocket) return target;
+    // Where the cue ball must be when it meets the object ball to send it to the pocket: two radii back
+    // from the object ball, away from the pocket (a layout's height is its ball's radius).
+    return target - (*pocket - target).Normalized() * (2.0f * ball.Y);
+}
+
+float TutorialMode::GetTargetAngle() const {
+    const bool second = mJudge && mJudge->IsSnookerSecondStep();
+    const TutorialGameData::Layout& layout =
+        second ? TutorialGameData::SnookerBallPositionsSecondStep : TutorialGameData::LayoutOf(TutorialGameType());
+    const Vector3 d = AimPoint() - layout.at(0).ToVector3();
     return std::atan2(d.x, d.z) * 180.0f / 3.14159265f;
 }
 
@@ -204,6 +263,10 @@ void TutorialMode::TurnCameraToTarget() {
 
 void TutorialMode::ReplayShot() {
     V2BallSnapshot::Restore(mBalls, mBallSyncData);
+    if (IngameTutorialManager* hints = Hints()) {
+        hints->DrawHelperLine();
+        if (PowerBarTutorial* bar = hints->PowerTutorial.Get(); bar && hints->IsHitTheBall) bar->RePlayingShoot();
+    }
     if (V2KorvelGameManager* gm = mGameManager.Get())
         if (IngameUIManager* ui = gm->IngameUIManager.Get(); ui && !mBallSyncData.empty()) ui->LoadLastSpin();
 }
@@ -214,6 +277,7 @@ void TutorialMode::TutorialFinishProcess() {
     if (!gm) return;
     const std::string game = Localization::Localize("ID_" + std::string(EnumName(TutorialGameType())));
     CompleteTutorialInfoText = Localization::Format(Localization::Localize("ID_TutorialCompleted"), {game});
+    if (IngameTutorialManager* hints = Hints()) hints->DisableHelperLine();
     if (IngameUIManager* ui = gm->IngameUIManager.Get()) {
         ui->PlaySound(SoundType::WhatAShot, true);
         ui->SetEnableMouseAim(false);

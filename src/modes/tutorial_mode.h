@@ -13,6 +13,7 @@
 namespace Quendra {
 
 class GameObject;
+class IngameTutorialManager;
 class V2Ball;
 class V2KorvelGameManager;
 
@@ -37,6 +38,12 @@ public:
 
     // The cue camera's yaw (degrees) that looks from the cue ball at the shot's object ball.
     float GetTargetAngle() const;
+    // The point on the table (physics units, y 0) the cue ball is sent to: the ghost ball of the pot, or
+    // on carom tables a point on the line that makes the point.
+    Vector3 AimPoint() const;
+    // The id of the shot's object ball, and a ball of the table by id (null when it has none).
+    int TargetBallId() const;
+    V2Ball* BallById(int id) const;
 
     bool IsFirstShot = true;
     const TutorialShotJudge* Judge() const { return mJudge ? &*mJudge : nullptr; }
@@ -58,7 +65,10 @@ private:
     void TutorialFinishProcess();
     Routine WaitCoupleOfSecondsAfterPocketBall();
 
+    IngameTutorialManager* Hints();
+
     Ref<V2KorvelGameManager> mGameManager;
+    Ref<IngameTutorialManager> mHints;
     std::vector<Ref<GameObject>> mBallObjects;
     std::vector<Ref<V2Ball>> mBalls;
     std::vector<SyncData> mBallSyncData;

@@ -1,10 +1,11 @@
 #include "modes/tutorial_panel.h"
 
-#include <algorithm>
-#include <cctype>
 #include "frame/localization/localization.h"
+#include <memory>
 #include "frame/panels/korvel_panel.h"
+#include "frame/tools/other_extensions.h"
 #include "lobby/lobby_manager.h"
+#include "match_interface/ingame_ui_manager.h"
 #include "modes/tutorial_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -16,18 +17,11 @@ namespace Quendra {
 using UI::RectTransform;
 using UI::Text;
 
-namespace {
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-} // namespace
-
 void TutorialPanel::Initialize(TutorialManager& manager, LobbyManager* lobby) {
     Unsubscribe();
     mManager = &manager;
     mLobby = lobby;
+    manager.BindOverlay(this);
     SetButtonsLocalization();
     const Ref<TutorialPanel> self(this);
     mVisibilityToken = manager.PopupVisibilityChanged.Add([self](bool open) {
@@ -39,9 +33,15 @@ void TutorialPanel::Initialize(TutorialManager& manager, LobbyManager* lobby) {
     mAdvanceToken = manager.AdvanceRequested.Add([self] {
         if (TutorialPanel* p = self.Get()) p->OnNextButtonClicked();
     });
+    const bool match = static_cast<bool>(MatchInterface);
     if (manager.IsModuleActive()) {
         LoadStep();
-        Show(true);
+        // The match overlay opens by itself only during the first module.
+        Show(!match || manager.IsTutorialActive(1));
+        if (!match && manager.IsAt(2, 5)) {
+            if (manager.IsWonLastMatch) manager.WriteInformationModule2WinEnd();
+            else manager.WriteInformationModule2LoseEnd();
+        }
     } else Show(false);
 }
 
@@ -49,6 +49,11 @@ void TutorialPanel::Start() {
     TutorialManager& manager = TutorialManager::Instance();
     GameObject* webObject = GameObject::Find("WebConnection");
     WebApiConnection* web = webObject ? webObject->GetComponent<WebApiConnection>() : nullptr;
+    if (MatchInterface) {
+        manager.InitializeMatch(web);
+        Initialize(manager, nullptr);
+        return;
+    }
     manager.Initialize(web, TutorialData);
     GameObject* lobbyObject = GameObject::Find("LobbyCanvas");
     Initialize(manager, lobbyObject ? lobbyObject->GetComponent<LobbyManager>() : nullptr);
@@ -59,6 +64,24 @@ void TutorialPanel::Start() {
                 TutorialManager::Instance().ControlAndStartTutorialModule(QuendraService::TutorialState::Module1);
         });
         if (main->IsVisible) manager.ControlAndStartTutorialModule(QuendraService::TutorialState::Module1);
+    }
+    for (std::size_t i = 0; i < ModuleStarters.size(); ++i) {
+        KorvelPanel* panel = ModuleStarters[i].Panel.Get();
+        if (!panel) continue;
+        const Ref<TutorialPanel> self(this);
+        panel->VisibilityChanged.Add([self, i](bool visible) {
+            TutorialPanel* p = self.Get();
+            if (!p || i >= p->ModuleStarters.size()) return;
+            ModuleStarter& starter = p->ModuleStarters[i];
+            TutorialManager& tutorial = TutorialManager::Instance();
+            const int moduleId = TutorialManager::ModuleIdOf(starter.Flag);
+            if (visible && !(starter.FirstShowOnly && starter.Shown) && (!starter.When || starter.When()) &&
+                tutorial.ControlAndStartTutorialModule(starter.Flag) && (moduleId == 5 || moduleId == 6) &&
+                tutorial.IsGuest())
+                p->ArmMergeStep();
+            if (visible) starter.Shown = true;
+            if (moduleId == 5 || moduleId == 6) tutorial.OneStepMergePanelPanelVisibility(moduleId, 1, visible);
+        });
     }
 }
 
@@ -71,8 +94,9 @@ void TutorialPanel::Unsubscribe() {
 }
 
 void TutorialPanel::SetButtonsLocalization() {
-    if (Text* t = SkipCaption.Get()) t->SetText(Upper(Localization::Localize("ID_SkipTutorial")));
-    if (Text* t = SkipAllCaption.Get()) t->SetText(Upper(Localization::Localize("ID_SkipAllTutorial")));
+    if (Text* t = SkipCaption.Get()) t->SetText(OtherExtensions::UpperCase(Localization::Localize("ID_SkipTutorial")));
+    if (Text* t = SkipAllCaption.Get())
+        t->SetText(OtherExtensions::UpperCase(Localization::Localize("ID_SkipAllTutorial")));
     if (Text* t = NextCaption.Get()) t->SetText(Localization::Localize("ID_Next"));
 }
 
@@ -125,6 +149,27 @@ void TutorialPanel::OnNextButtonClicked() {
     mManager->ShowHideTutorialPopup(false);
 }
 
+void TutorialPanel::ArmMergeStep() {
+    auto* main = dynamic_cast<KorvelPanel*>(MainPanel.Get());
+    if (!main) return;
+    // A guest's second step asks to link the account once the main page shows again.
+    auto token = std::make_shared<EventToken>(0);
+    const Ref<KorvelPanel> page(main);
+    *token = main->VisibilityChanged.Add([page, token](bool visible) {
+        if (!visible) return;
+        TutorialManager::Instance().AdvanceRequested.Invoke();
+        if (KorvelPanel* p = page.Get()) p->VisibilityChanged.Remove(*token);
+    });
+}
+
+void TutorialPanel::OnNextPressed() {
+    if (mManager && (mManager->IsAt(5, 1) || mManager->IsAt(6, 1))) {
+        mManager->ShowHideTutorialPopup(false);
+        return;
+    }
+    OnNextButtonClicked();
+}
+
 void TutorialPanel::OnSkipTutorial() {
     if (!mManager) return;
     const TutorialStep* step = mManager->CurrentTutorialStep();
@@ -149,6 +194,28 @@ void TutorialPanel::WriteInformationToText(const std::string& key, int position)
     SetInformationPosition(position);
     if (Text* t = InformationText.Get()) t->SetText(Localization::Localize(key));
     if (GameObject* box = InformationBox.Get()) box->SetActive(true);
+}
+
+void TutorialPanel::ShowBackground(bool shown) {
+    if (GameObject* b = Background.Get()) b->SetActive(shown);
+}
+
+void TutorialPanel::PlaceHelperHand(Vector2 anchor, Vector2 position, float rotation) {
+    RectTransform* hand = HelperHand.Get();
+    if (!hand) return;
+    hand->SetAnchors(anchor, anchor);
+    hand->SetAnchoredPosition(position);
+    hand->SetLocalEulerAngles({0, 0, rotation});
+}
+
+void TutorialPanel::OnSkipInMatch() {
+    OnSkipTutorial();
+    if (IngameUIManager* ui = MatchInterface.Get()) ui->DirectReturnToLobby();
+}
+
+void TutorialPanel::OnSkipAllInMatch() {
+    OnSkipAllTutorial();
+    if (IngameUIManager* ui = MatchInterface.Get()) ui->DirectReturnToLobby();
 }
 
 void TutorialPanel::ClearInformationText() {

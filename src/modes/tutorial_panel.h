@@ -1,12 +1,18 @@
 #pragma once
 #include "frame/core/korvel_behaviour.h"
+#include <functional>
 #include <string>
+#include <vector>
+#include "web/records/tutorial_state.h"
 #include "platform/core/event.h"
+#include "platform/core/vector2.h"
 #include "platform/engine/ref.h"
 
 namespace Quendra {
 
 class GameObject;
+class KorvelPanel;
+class IngameUIManager;
 class LobbyManager;
 class TutorialManager;
 namespace UI {
@@ -24,12 +30,35 @@ public:
     void OnNextButtonClicked();
     void OnSkipTutorial();
     void OnSkipAllTutorial();
+    // The lobby overlay's next button: at (5, 1) and (6, 1) it only closes the overlay.
+    void OnNextPressed();
+    // Guests: the main page's next show advances modules 5 and 6 to their account-linking step.
+    void ArmMergeStep();
     void WriteInformationToText(const std::string& key, int position);
     void ClearInformationText();
+    void ShowBackground(bool shown);
+    // The helper hand at one anchor point (minimum and maximum alike), a position and a rotation in degrees.
+    void PlaceHelperHand(Vector2 anchor, Vector2 position, float rotation);
+    // The match overlay's skip buttons: the skip, then back to the lobby.
+    void OnSkipInMatch();
+    void OnSkipAllInMatch();
     void SetButtonsLocalization();
+
+    // A lobby panel that starts a module when it shows (only its first show, when so marked), while the
+    // condition holds.
+    struct ModuleStarter {
+        QuendraService::TutorialState Flag = QuendraService::TutorialState::Module1;
+        Ref<KorvelPanel> Panel;
+        bool FirstShowOnly = false;
+        std::function<bool()> When;
+        bool Shown = false;
+    };
 
     // The lobby's panel that starts module 1 when it shows; the text the steps are read from.
     Ref<KorvelBehaviour> MainPanel;
+    std::vector<ModuleStarter> ModuleStarters;
+    // Set on the match overlay: the match interface it belongs to (the lobby's overlay has none).
+    Ref<IngameUIManager> MatchInterface;
     std::string TutorialData;
 
     Ref<GameObject> Overlay;

@@ -1,7 +1,10 @@
 #pragma once
 #include "frame/panels/korvel_panel.h"
+#include "platform/engine/ref.h"
 
 namespace Quendra {
+
+class TipsManager;
 
 // The menu of the two mini games.
 class MinigamesPanel : public KorvelPanel {
@@ -11,6 +14,11 @@ public:
 
     void OnHiloButtonClicked();
     void OnLuckySpinButtonClicked();
+    // The tip buttons: 0 the high-low game's description, 1 the lucky spin's.
+    void OnTipButtonClicked(int tipId);
+    void OnHide() override;
+
+    Ref<TipsManager> Tips;
 };
 
 } // namespace Quendra

@@ -23,6 +23,22 @@ public:
         }
         return value;
     }
+    // Each word's first Latin letter in upper case and the rest in lower case (names in running text).
+    static std::string TitleCase(std::string text) {
+        bool start = true;
+        for (char& c : text) {
+            if (c >= 'a' && c <= 'z' && start) c = static_cast<char>(c - 'a' + 'A');
+            else if (c >= 'A' && c <= 'Z' && !start) c = static_cast<char>(c - 'A' + 'a');
+            start = c == ' ';
+        }
+        return text;
+    }
+    // The text with its Latin letters in upper case (captions and titles); other characters unchanged.
+    static std::string UpperCase(std::string text) {
+        for (char& c : text)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return text;
+    }
 };
 
 } // namespace Quendra

@@ -1,4 +1,5 @@
 #include "match_interface/panels/match_rewards_panel.h"
+#include "match_interface/tutorial_match_notices.h"
 
 #include <cmath>
 #include "frame/localization/localization.h"
@@ -91,6 +92,7 @@ void MatchRewardsPanel::ShowPanel() {
     if (match && match->Bet == QuendraService::Bet::Ranked) HideRematchButton();
 
     IsWon = data.IsWon;
+    TutorialMatchNotices::RewardsPanelOpened().Invoke(IsWon);
     const char* key = hotseat ? "ID_MatchResult" : (IsWon ? "ID_YouWin" : "ID_YouLost");
     Write(HeaderText, Upper(Localization::Localize(key)));
     Tint(PPGlowLeft, IsWon ? Green : Red);

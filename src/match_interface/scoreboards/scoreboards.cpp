@@ -1,4 +1,5 @@
 #include "match_interface/scoreboards/scoreboards.h"
+#include "match_interface/tutorial_match_notices.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -104,6 +105,7 @@ void EightballScoreboard::InitBed(EightBallType type) {
     Activate(RightPlayerBalls, true);
     for (int n : mPocketedBalls) PaintAt(IndexFor(n, EightBallType::None), ActiveBallColor);
     mEightBallType = type;
+    if (type != EightBallType::None) TutorialMatchNotices::EightBallGroupsAssigned().Invoke();
     // The scene holds solids at 0..6 and stripes at 7..13; a stripes player swaps the rows.
     for (int i = 0; i < static_cast<int>(Balls.size()); ++i) {
         ScoreboardBall* b = At(Balls, i);
@@ -135,6 +137,9 @@ void NineballScoreboard::AddBallToPocket(int n) {
     if (!b) return;
     mPocketedBalls.push_back(n);
     b->Paint(InactiveBallColor);
+    if (mPocketedBalls.size() == 8 &&
+        std::find(mPocketedBalls.begin(), mPocketedBalls.end(), 9) == mPocketedBalls.end())
+        TutorialMatchNotices::OnlyNineBallLeft().Invoke();
 }
 
 void NineballScoreboard::SetBallIndication(int n) {
@@ -187,6 +192,8 @@ void SnookerScoreboard::AddBallToSnookerScoreboard(bool thisPlayer, int ball) {
     const std::size_t index = static_cast<std::size_t>((thisPlayer ? 0 : 7) + ball - 1);
     ++mBallScores[index];
     if (index < BallCounts.size()) Write(BallCounts[index], std::to_string(mBallScores[index]));
+    // Score 1 is a red.
+    if (ball == 1) TutorialMatchNotices::SnookerRedPocketed().Invoke(mBallScores[0] + mBallScores[7]);
 }
 
 int SnookerScoreboard::Count(bool thisPlayer, int ball) const {

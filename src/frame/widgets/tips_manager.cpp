@@ -1,0 +1,70 @@
+#include "frame/widgets/tips_manager.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/render/render_scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace Quendra {
+
+float TipsManager::BoxX(float buttonX, float textWidth, float padding, int screenWidth) {
+    const float w = static_cast<float>(screenWidth);
+    const float s = w / 1920.0f;
+    const float half = textWidth * 0.5f * s, m = padding * s;
+    if (buttonX - half < m) return m + half;
+    if (buttonX + half > w - m) return w - m - half;
+    return buttonX;
+}
+
+void TipsManager::ShowBox(bool shown) {
+    if (UI::Image* box = TipMessageBoxBackground.Get()) box->GetGameObject()->SetActive(shown);
+    if (UI::Text* text = TipText.Get()) text->GetGameObject()->SetActive(shown);
+    if (UI::RectTransform* pointer = TipIndicator.Get()) pointer->GetGameObject()->SetActive(shown);
+}
+
+void TipsManager::ShowTip(int tipId, const std::string& tipText) {
+    if (tipId == CurrentId) {
+        CloseAll();
+        return;
+    }
+    if (tipId < 0 || tipId >= static_cast<int>(TipButtons.size()) || !TipButtons[static_cast<std::size_t>(tipId)])
+        return;
+    for (const auto& object : ObjectsToCloseOnTip)
+        if (GameObject* o = object.Get()) o->SetActive(false);
+    CurrentId = tipId;
+    UI::Text* text = TipText.Get();
+    if (text) text->SetText(tipText);
+    ShowBox(true);
+    const float buttonX = TipButtons[static_cast<std::size_t>(tipId)]->GetTransform()->Position().x;
+    if (UI::RectTransform* pointer = TipIndicator.Get()) {
+        const Vector3 p = pointer->Position();
+        pointer->SetPosition({buttonX, p.y, p.z});
+    }
+    float width = 0.0f;
+    if (text) {
+        const float perUnit = text->PixelsPerUnit();
+        width = text->PreferredWidthOf(tipText) / (perUnit > 0.0f ? perUnit : 1.0f);
+    }
+    if (const UI::LayoutGroup* group = TipMessageBoxLayoutGroup.Get())
+        width += static_cast<float>(group->Padding().left + group->Padding().right);
+    if (UI::Image* box = TipMessageBoxBackground.Get()) {
+        Transform* t = box->GetTransform();
+        const Vector3 p = t->Position();
+        t->SetPosition({BoxX(buttonX, width, Padding, RenderScene::ScreenWidth()), p.y, p.z});
+    }
+    if (UI::Button* close = CloseButton.Get()) close->GetGameObject()->SetActive(true);
+}
+
+void TipsManager::CloseAll() {
+    ShowBox(false);
+    CurrentId = -1;
+    if (UI::Button* close = CloseButton.Get()) close->GetGameObject()->SetActive(false);
+    for (const auto& object : ObjectsToCloseOnTip)
+        if (GameObject* o = object.Get()) o->SetActive(true);
+}
+
+} // namespace Quendra
