@@ -51,6 +51,7 @@ constexpr Color kPanel{0.09f, 0.11f, 0.15f, 0.97f};
 constexpr Color kAccent{0.96f, 0.77f, 0.26f, 1};
 constexpr Color kShade{0, 0, 0, 0.55f};
 constexpr Color kTurnGreen{0.18f, 0.62f, 0.33f, 0.95f};
+constexpr Color kConcedeRed{0.70f, 0.20f, 0.18f, 0.95f};
 constexpr Color kBall{0.96f, 0.95f, 0.90f, 1};
 constexpr Color kSpinDot{0.85f, 0.16f, 0.16f, 1};
 constexpr Color kCueWood{0.80f, 0.62f, 0.38f, 1};
@@ -582,6 +583,18 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     IngameButton* normal = HudButton("DisablePreciseAimButton", hudRect, Localization::Localize("ID_NormalAim"), {180, 72}, kAccent);
     Place(normal->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -220});
     hud->DisablePreciseAimButton = Ref<IngameButton>(normal);
+
+    // Snooker's two turn buttons beside the camera button; the rules show them when they are allowed.
+    IngameButton* concede =
+        HudButton("ConcedeButton", hudRect, Localization::Localize("ID_Concede"), {180, 72}, kConcedeRed);
+    Place(concede->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -20});
+    concede->GetGameObject()->SetActive(false);
+    ui.ConcedeButton = Ref<IngameButton>(concede);
+    IngameButton* skip =
+        HudButton("SkipTurnButton", hudRect, Localization::Localize("ID_SkipTurn"), {180, 72}, kAccent);
+    Place(skip->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, 80});
+    skip->GetGameObject()->SetActive(false);
+    ui.SkipTurnButton = Ref<IngameButton>(skip);
 
     auto* camera = HudButton<V2CameraUIManager>("CameraButton", hudRect, Localization::Localize("ID_Camera"), {180, 72}, kControl);
     Place(camera->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -120});

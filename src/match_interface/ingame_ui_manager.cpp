@@ -10,6 +10,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
+#include "match/v2_snooker_rules.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_message_box.h"
@@ -43,6 +44,11 @@
 
 namespace Quendra {
 
+namespace {
+// The snooker rules' state that ends the frame.
+constexpr int kSnookerGameOverState = 3;
+} // namespace
+
 V2CenterMessage* IngameUIManager::Centre() {
     if (!CenterMessage) CenterMessage = Ref<V2CenterMessage>(GetComponent<V2CenterMessage>());
     return CenterMessage.Get();
@@ -67,6 +73,12 @@ void IngameUIManager::Initialize() {
     if (V2CameraUIManager* button = CameraUIMgr.Get()) button->Initialize(this, std::function<void()>{}, true);
     if (IngameButton* on = SoundOnButton.Get()) on->Initialize(this, [this] { OnSoundOnButtonClicked(); }, false);
     if (IngameButton* off = SoundOffButton.Get()) off->Initialize(this, [this] { OnSoundOffButtonClicked(); }, false);
+    if (IngameButton* concede = ConcedeButton.Get())
+        concede->Initialize(
+            this, [this] { OnConcedeButtonClicked(); }, false);
+    if (IngameButton* skip = SkipTurnButton.Get())
+        skip->Initialize(
+            this, [this] { OnSkipTurnButtonClicked(); }, false);
     // The buttons show the stored effects switch; the match mutes the sources themselves when it applies
     // its settings two frames after the room loads.
     if (const SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr) SettingsManager::SoundMuted = !settings->IsSfxActive();
@@ -226,10 +238,7 @@ void IngameUIManager::NotifyTurnStart() {
     if (V2SpinController* spin = SpinController.Get()) spin->SetDotToCenter();
     if (V2PowerController* bar = PowerController.Get()) bar->SetSyncBlock(false);
     UpdateItemStats();
-    if (mConcedePending && (isMyTurn || hotseatTurn)) {
-        mConcedePending = false;
-        mConcedeShown = true;
-    }
+    CheckConcedeButton(ConcedeTurn(isMyTurn || hotseatTurn));
     SetEnableMouseAim(true);
     if (V2Cue* cue = gm->Cue.Get()) cue->ResetFirstTouchMade();
 }
@@ -327,7 +336,26 @@ void IngameUIManager::SetHitPanelInteraction(bool interaction, bool) {
     mHitPanelInteraction = interaction;
 }
 
-void IngameUIManager::SetEnableSnookerSkip(bool enable) { mSkipShown = enable; }
+void IngameUIManager::SetEnableSnookerSkip(bool enable) {
+    mSkipShown = enable;
+    if (IngameButton* skip = SkipTurnButton.Get()) skip->GetGameObject()->SetActive(enable);
+    CancelInvoke("SkipTurnNotice");
+    if (enable) Invoke("SkipTurnNotice", 0.5f, [this] { PlaySound(SoundType::IngameMatchNotif, true); });
+}
+
+void IngameUIManager::OnSkipTurnButtonClicked() {
+    if (mSkipShown) {
+        SendSkipTurn();
+        PlaySound(SoundType::ButtonClick, true);
+    }
+    SetEnableMouseAim(true);
+    SetEnableSnookerSkip(false);
+}
+
+void IngameUIManager::SendSkipTurn() {
+    if (V2KorvelGameManager* gm = GameManager.Get()) gm->SendSkipTurn();
+}
+
 void IngameUIManager::ResetPowerBar(bool blockSync) {
     V2PowerController* bar = PowerController.Get();
     if (!bar) return;
@@ -453,8 +481,54 @@ void IngameUIManager::EnableConcede() {
     PlaySound(SoundType::IngameMatchNotif, true);
     const V2KorvelGameManager* gm = GameManager.Get();
     const bool turn = gm && gm->GamePlayerManager && (gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn());
-    if (turn) mConcedeShown = true;
-    else mConcedePending = true;
+    mConcedePending = !turn;
+    if (turn) SetConcedeButton(true, true);
+}
+
+void IngameUIManager::CheckConcedeButton(bool isCorrectTurn) {
+    if (mConcedePending && isCorrectTurn) {
+        mConcedePending = false;
+        SetConcedeButton(true, true);
+    }
+    if (IngameButton* concede = ConcedeButton.Get()) concede->SetInteraction(isCorrectTurn && mConcedeShown, false);
+}
+
+bool IngameUIManager::ConcedeTurn(bool localTurn) const {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (!localTurn || !gm || !gm->IsHotseat) return localTurn;
+    const auto* rules = dynamic_cast<const V2SnookerRules*>(gm->GameRules.get());
+    return rules && rules->CanPlayerConcede();
+}
+
+void IngameUIManager::SetConcedeButton(bool shown, bool interactive) {
+    mConcedeShown = shown;
+    if (IngameButton* concede = ConcedeButton.Get()) {
+        concede->GetGameObject()->SetActive(shown);
+        concede->SetInteraction(interactive, false);
+    }
+}
+
+void IngameUIManager::OnConcedeButtonClicked() {
+    PlaySound(SoundType::ButtonClick, true);
+    SetEnableMouseAim(true);
+    IngameMessageBox* box = MessageBox.Get();
+    if (!box) return;
+    box->SetupConfirmMessageBox(
+        true, "", Localization::Localize("ID_ConcedeSnookerMessage"), [this] { SendConcede(true); }, nullptr,
+        ButtonType::Blue, ButtonType::Yellow, "", "", true, false);
+}
+
+void IngameUIManager::SendConcede(bool concedeActive) {
+    if (concedeActive) {
+        V2KorvelGameManager* gm = GameManager.Get();
+        // Without a peer the frame ends here; the game-over state settles it on the points.
+        if (gm && (gm->IsVersusAI || gm->IsHotseat)) {
+            if (gm->GameStateManager) gm->GameStateManager->ChangeState(kSnookerGameOverState);
+        } else if (gm) {
+            gm->SendConcede();
+        }
+    }
+    SetConcedeButton(concedeActive ? false : true, !concedeActive);
 }
 
 void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data) {

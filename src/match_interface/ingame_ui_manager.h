@@ -65,6 +65,8 @@ public:
     Ref<Quendra::MatchResultPanel> MatchResultPanel;
     // The sound switches of the HUD: one shows while sound is on, the other while it is muted.
     Ref<IngameButton> SoundOnButton, SoundOffButton;
+    // Snooker's concede and skip-turn buttons (may be absent); hidden until the rules allow them.
+    Ref<IngameButton> ConcedeButton, SkipTurnButton;
     // The in-match chat (may be absent).
     Ref<V2ChatController> MobileChatController;
     // The HUD of the scene, found at initialisation when unset.
@@ -162,7 +164,11 @@ public:
     bool InterfaceHoldsPointer();
     // Switches the power bar and the spin selector; the reposition flag has no effect.
     void SetHitPanelInteraction(bool interaction, bool reposition);
+    // Shows or hides the skip-turn button; a shown one calls attention 0.5 s later.
     void SetEnableSnookerSkip(bool enable);
+    // The skip-turn button: skips the turn when the button is up; aiming comes back and the button hides.
+    void OnSkipTurnButtonClicked();
+    void SendSkipTurn();
     // Empties the bar and restores its drag handling; with the flag, mirrored powers are ignored until
     // the next turn starts.
     void ResetPowerBar(bool blockSync);
@@ -183,7 +189,16 @@ public:
     // Keeps the spin point of a shot for a later replay, and restores it.
     void SaveLastSpin();
     void LoadLastSpin();
+    // Conceding became allowed: the button shows at once on a turn taken at this device, else at the
+    // next such turn start.
     void EnableConcede();
+    // Turn start: a pending concede shows now when the turn is a local one; interactivity follows it.
+    void CheckConcedeButton(bool isCorrectTurn);
+    // The concede button asks for confirmation; the confirmation concedes.
+    void OnConcedeButtonClicked();
+    // True concedes (ends the frame at once in a match without a peer, else tells the game server) and
+    // takes the button away; false gives it back.
+    void SendConcede(bool concedeActive);
     void OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data);
     // Leaves the match for the lobby; a ranked match against the computer still running is reported as
     // quit first, and an interstitial advert is asked for when none was.
@@ -221,6 +236,10 @@ private:
         Coroutine Out, In;
     };
     V2CenterMessage* Centre();
+    void SetConcedeButton(bool shown, bool interactive);
+    // Whether the player at the table may use the concede button this turn: a local turn, and in a
+    // hot-seat match only for the seat the rules let concede.
+    bool ConcedeTurn(bool localTurn) const;
     void StartFade(Fade& fade, UI::CanvasGroup* group, bool fadeOut);
     Routine FadeRoutine(Ref<UI::CanvasGroup> group, float to);
 

@@ -14,7 +14,10 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
+#include "match/v2_i_state.h"
+#include "match/v2_state_manager.h"
 #include "match/v2_turn_timer.h"
+#include "match_interface/ingame_button.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -401,6 +404,89 @@ TEST_F(MatchInterface, QuitTextFollowsMatchTypeBetAndGameState) {
     EXPECT_FALSE(box.IsShown());
     EXPECT_TRUE(CrossPlatformInput::IsGameplayInputEnabled());
     EXPECT_TRUE(hub->MouseAimEnabled());
+}
+
+// A state that records being entered, standing in for a rule state of the given id.
+struct RecordingState : V2IState {
+    explicit RecordingState(int id) : mId(id) {}
+    int ID() const override { return mId; }
+    void Enter() override { ++Entered; }
+    void Update() override {}
+    void Exit() override {}
+    void Proceed() override {}
+    void NotifyTurnTimerRunout(int) override {}
+    void NotifyTurnSkipped(int) override { ++Skipped; }
+    void NotifyTurnChanged(bool, bool) override {}
+    int mId;
+    int Entered = 0, Skipped = 0;
+};
+
+TEST_F(MatchInterface, ConcedeAndSkipButtonsRouteByMatchKind) {
+    struct Case {
+        const char* name;
+        MatchType match;
+        bool hotseat, versusAI;
+        bool framesEndHere;
+    };
+    for (const Case& c : {Case{"hot-seat", MatchType::Hotseat, true, false, true},
+                          Case{"versus the computer", MatchType::VersusAI, false, true, true},
+                          Case{"live", MatchType::Normal, false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Build(GameType::Snooker, c.hotseat, c.match);
+        gm->IsVersusAI = c.versusAI;
+        gm->GameStateManager = std::make_unique<V2StateManager>();
+        auto gameplay = std::make_shared<RecordingState>(2);
+        auto gameover = std::make_shared<RecordingState>(3);
+        gm->GameStateManager->AddState(gameplay);
+        gm->GameStateManager->AddState(gameover);
+        gm->GameStateManager->StartState(2);
+        IngameButton& concede = *hub->ConcedeButton;
+        IngameButton& skip = *hub->SkipTurnButton;
+        EXPECT_FALSE(concede.GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(skip.GetGameObject()->ActiveSelf());
+
+        // Skip: shown by the rules, it calls attention half a second later and skips the turn once.
+        hub->SetEnableSnookerSkip(true);
+        EXPECT_TRUE(skip.GetGameObject()->ActiveSelf());
+        Seconds(0.6);
+        EXPECT_EQ(hub->LastSound(), SoundType::IngameMatchNotif);
+        hub->OnSkipTurnButtonClicked();
+        hub->OnSkipTurnButtonClicked();
+        EXPECT_FALSE(skip.GetGameObject()->ActiveSelf());
+        EXPECT_EQ(gameplay->Skipped, c.framesEndHere ? 1 : 0) << "without a peer the turn passes here";
+        EXPECT_EQ(gm->IsTurnSkipped, !c.framesEndHere) << "a live skip waits for the server";
+
+        // Concede: confirmed in the box, it ends the frame here or goes to the server; the button goes.
+        hub->EnableConcede();
+        ASSERT_TRUE(concede.GetGameObject()->ActiveSelf());
+        hub->OnConcedeButtonClicked();
+        ASSERT_TRUE(hub->MessageBox->IsShown());
+        EXPECT_EQ(hub->MessageBox->Current().Text, "Do you want to concede this frame?");
+        hub->MessageBox->Press(1);
+        EXPECT_EQ(gameover->Entered, 0) << "cancel concedes nothing";
+        hub->OnConcedeButtonClicked();
+        hub->MessageBox->Press(0);
+        EXPECT_EQ(gameover->Entered, c.framesEndHere ? 1 : 0);
+        EXPECT_FALSE(concede.GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(hub->ConcedeShown());
+    }
+}
+
+TEST_F(MatchInterface, ConcedeOfferedOnTheOpponentsTurnWaitsForTheNextLocalTurn) {
+    Build(GameType::Snooker, false, MatchType::Normal);
+    V2PlayerManager& players = *gm->GamePlayerManager;
+    players.PassTurn();
+    ASSERT_FALSE(players.IsItMyTurn());
+    hub->EnableConcede();
+    EXPECT_FALSE(hub->ConcedeButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(hub->ConcedePending());
+    hub->CheckConcedeButton(false);
+    EXPECT_FALSE(hub->ConcedeButton->GetGameObject()->ActiveSelf());
+    hub->CheckConcedeButton(true);
+    EXPECT_TRUE(hub->ConcedeButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(hub->ConcedeButton->IsInteractable());
+    hub->CheckConcedeButton(false);
+    EXPECT_FALSE(hub->ConcedeButton->IsInteractable()) << "shown, but not usable on the opponent's turn";
 }
 
 } // namespace
