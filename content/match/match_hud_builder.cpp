@@ -2,7 +2,7 @@
 
 #include "modes/ingame_challenge_panel.h"
 #include "content/settings/settings_panel_builder.h"
-#include "frame/localization/localize_text.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/settings/settings_panel.h"
 
 #include <algorithm>
@@ -562,7 +562,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     Text* settingsCaption = nullptr;
     IngameButton* settingsButton = PanelButton("SettingsButton", panel->GetRectTransform(), {400, 84}, kControl,
                                                {0.5f, 0.5f}, {0, 90}, &settingsCaption);
-    settingsCaption->GetGameObject()->AddComponent<LocalizeText>()->SetKey("ID_Settings");
+    settingsCaption->GetGameObject()->AddComponent<GuiLocalize>()->SetKey("ID_Settings");
     for (bool muted : {false, true}) {
         Text* caption = nullptr;
         IngameButton* sound = PanelButton(muted ? "SoundOffButton" : "SoundOnButton", panel->GetRectTransform(), {400, 84}, kControl,
