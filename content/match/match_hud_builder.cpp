@@ -3,7 +3,9 @@
 #include "modes/ingame_challenge_panel.h"
 #include "content/settings/settings_panel_builder.h"
 #include "frame/localization/gui_localize.h"
+#include "frame/panels/show_hide_animation.h"
 #include "frame/settings/settings_panel.h"
+#include "inventory/ingame_payment_panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,8 @@
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/panels/match_result_panel.h"
 #include "match_interface/panels/match_rewards_panel.h"
+#include "match_interface/panels/player_progress_information.h"
+#include "platform/ui/slider.h"
 #include "match_interface/panels/v2_chat_controller.h"
 #include "match_interface/scoreboards/scoreboard_ball.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
@@ -493,6 +497,27 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
         (side == 0 ? rewards->LeftOutcome : rewards->RightOutcome) = Ref<Text>(outcome);
         (side == 0 ? rewards->ThisPlayerScore : rewards->OtherPlayerScore) = Ref<Text>(score);
     }
+    // Each side's level, flag and division badge around its score; this player's bars under the progress.
+    ProfileGeneralInformation* profiles[2] = {rt->GetGameObject()->AddComponent<PlayerProgressInformation>(),
+                                              rt->GetGameObject()->AddComponent<ProfileGeneralInformation>()};
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -300.0f : 300.0f;
+        ProfileGeneralInformation* profile = profiles[side];
+        auto* flag =
+            DefaultControls::CreateElement("FlagImage", rt, {54, 36})->GetGameObject()->AddComponent<RawImage>();
+        flag->SetRaycastTarget(false);
+        Place(flag->GetRectTransform(), {0.5f, 1}, {x - 120, -150});
+        profile->FlagImage = Ref<RawImage>(flag);
+        Image* badge = Picture("DivisionImage", rt, {64, 64}, Color::White(), {0.5f, 1}, {x + 120, -140});
+        profile->DivisionImage = Ref<Image>(badge);
+        Text* level = Label(rt, "", {90, 36}, 26, kAccent);
+        Place(level->GetRectTransform(), {0.5f, 1}, {x + 120, -212});
+        profile->LevelText = Ref<Text>(level);
+    }
+    profiles[0]->Name = rewards->LeftName;
+    profiles[1]->Name = rewards->RightName;
+    rewards->PlayerProgress = Ref<PlayerProgressInformation>(static_cast<PlayerProgressInformation*>(profiles[0]));
+    rewards->OpponentInformation = Ref<ProfileGeneralInformation>(profiles[1]);
     Text* versus = Label(rt, ":", {80, 150}, 64, kAccent);
     Place(versus->GetRectTransform(), {0.5f, 1}, {0, -140});
 
@@ -514,6 +539,20 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     rewards->TotalReward.AmountText = Ref<Text>(BoardText(totalRow, "", {200, 36}, 28, kAccent, TextAnchor::MiddleRight, {200, 0}));
     rewards->EloText = Ref<Text>(BoardText(progress, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {-300, -170}));
     rewards->XPText = Ref<Text>(BoardText(progress, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleRight, {300, -170}));
+    PlayerProgressInformation* bars = rewards->PlayerProgress.Get();
+    bars->EloText = rewards->EloText;
+    bars->XPText = rewards->XPText;
+    for (int i = 0; i < 2; ++i) {
+        Slider* slider = DefaultControls::CreateSlider(i == 0 ? "EloSlider" : "XPSlider", progress, {300, 14});
+        Place(dynamic_cast<RectTransform*>(slider->GetTransform()), {0.5f, 1}, {i == 0 ? -300.0f : 300.0f, -204});
+        slider->SetInteractable(false);
+        slider->SetValueWithoutNotify(0);
+        (i == 0 ? bars->EloSlider : bars->XPSlider) = Ref<Slider>(slider);
+        Image* burst = Picture(i == 0 ? "EloAnimation" : "XPAnimation", progress, {90, 90}, Color{1, 0.9f, 0.4f, 0.8f},
+                               {0.5f, 1}, {i == 0 ? -130.0f : 470.0f, -166});
+        burst->SetSprite(DiscSprite());
+        (i == 0 ? bars->EloAnimation : bars->XPAnimation) = Ref<GameObject>(burst->GetGameObject());
+    }
     rewards->RewardsAndProgress = Ref<GameObject>(progress->GetGameObject());
     Text* notRanked = Label(rt, Localization::Localize("ID_NotRanked"), {900, 60}, 28, Color{0.8f, 0.82f, 0.86f, 1});
     Place(notRanked->GetRectTransform(), {0.5f, 1}, {0, -430});
@@ -529,6 +568,49 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     rewards->RematchButton = Ref<IngameButton>(rematch);
     holder->GetGameObject()->SetActive(false);
     return result;
+}
+
+// An in-match shop: four rows of offers (what, how much, price, buy) and a close cross, over a shade.
+IngamePaymentPanel* ShopPanel(const char* name, RectTransform* root, QuendraService::PriceType type,
+                              const char* titleKey) {
+    RectTransform* holder = DefaultControls::CreateElement(name, root);
+    holder->Stretch();
+    holder->GetGameObject()->AddComponent<ShowHideAnimation>();
+    auto* shop = holder->GetGameObject()->AddComponent<IngamePaymentPanel>();
+    shop->PaymentItemType = type;
+    Image* shade = DefaultControls::CreateImage("Shade", holder, {100, 100});
+    shade->SetColor(kShade);
+    shade->GetRectTransform()->Stretch();
+    Image* panel = Rounded("Shop", holder, {920, 640}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
+    Place(panel->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    RectTransform* rt = panel->GetRectTransform();
+    Place(Label(rt, Localization::Localize(titleKey), {800, 70}, 40, kAccent)->GetRectTransform(), {0.5f, 1}, {0, -20});
+    for (int i = 0; i < 4; ++i) {
+        Image* back = Rounded("PaymentItem", rt, {840, 112}, kControl);
+        Place(back->GetRectTransform(), {0.5f, 1}, {0, -110.0f - i * 124.0f});
+        RectTransform* row = back->GetRectTransform();
+        IngamePaymentPanel::Row line;
+        line.Root = Ref<GameObject>(back->GetGameObject());
+        Image* coin = Picture("ItemSprite", row, {72, 72},
+                              type == QuendraService::PriceType::Gold ? kAccent : Color{0.85f, 0.2f, 0.2f, 1},
+                              {0, 0.5f}, {22, 0});
+        coin->SetSprite(DiscSprite());
+        line.ItemSprite = Ref<Image>(coin);
+        line.AmountText =
+            Ref<Text>(BoardText(row, "", {220, 48}, 34, Color::White(), TextAnchor::MiddleLeft, {-200, 16}));
+        line.DescriptionText = Ref<Text>(
+            BoardText(row, "", {300, 36}, 22, Color{0.8f, 0.82f, 0.86f, 1}, TextAnchor::MiddleLeft, {-160, -26}));
+        Text* price = nullptr;
+        IngameButton* buy = PanelButton("BuyButton", row, {240, 80}, kTurnGreen, {1, 0.5f}, {-18, 0}, &price);
+        line.PriceText = Ref<Text>(price);
+        line.BuyButton = Ref<IngameButton>(buy);
+        shop->PaymentItems.push_back(line);
+    }
+    IngameButton* close = PanelButton("CloseButton", rt, {56, 56}, kControl, {1, 1}, {-14, -14}, nullptr);
+    Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28, Color::White());
+    shop->CloseButton = Ref<IngameButton>(close);
+    holder->GetGameObject()->SetActive(false);
+    return shop;
 }
 
 } // namespace
@@ -551,30 +633,38 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     shade->GetGameObject()->GetComponent<Image>()->GetRectTransform()->Stretch();
     hud->CloseMenuBackground = Ref<IngameButton>(shade);
 
-    Image* panel = DefaultControls::CreateImage("MenuPanel", hudRect, {560, 480});
+    Image* panel = DefaultControls::CreateImage("MenuPanel", hudRect, {560, 600});
     panel->SetColor(kPanel);
     Place(Label(panel->GetRectTransform(), Localization::Localize("ID_Menu"), {400, 60}, 36, kAccent)->GetRectTransform(), {0.5f, 1}, {0, -24});
     Text* exitCaption = nullptr;
-    IngameButton* exit = PanelButton("ExitButton", panel->GetRectTransform(), {400, 84}, Color{0.16f, 0.42f, 0.78f, 1}, {0.5f, 0.5f},
-                                     {0, -10}, &exitCaption);
+    IngameButton* exit = PanelButton("ExitButton", panel->GetRectTransform(), {400, 84}, Color{0.16f, 0.42f, 0.78f, 1},
+                                     {0.5f, 0.5f}, {0, -30}, &exitCaption);
     exitCaption->SetText(Localization::Localize("ID_ReturnToLobby"));
     hud->ExitButton = Ref<IngameButton>(exit);
     Text* settingsCaption = nullptr;
     IngameButton* settingsButton = PanelButton("SettingsButton", panel->GetRectTransform(), {400, 84}, kControl,
-                                               {0.5f, 0.5f}, {0, 90}, &settingsCaption);
+                                               {0.5f, 0.5f}, {0, 70}, &settingsCaption);
     settingsCaption->GetGameObject()->AddComponent<GuiLocalize>()->SetKey("ID_Settings");
     for (bool muted : {false, true}) {
         Text* caption = nullptr;
-        IngameButton* sound = PanelButton(muted ? "SoundOffButton" : "SoundOnButton", panel->GetRectTransform(), {400, 84}, kControl,
-                                          {0.5f, 0.5f}, {0, -110}, &caption);
+        IngameButton* sound = PanelButton(muted ? "SoundOffButton" : "SoundOnButton", panel->GetRectTransform(),
+                                          {400, 84}, kControl, {0.5f, 0.5f}, {0, -130}, &caption);
         caption->SetText(Localization::Localize(muted ? "ID_Unmute" : "ID_Mute"));
         (muted ? ui.SoundOffButton : ui.SoundOnButton) = Ref<IngameButton>(sound);
+    }
+    // The in-match shops, side by side under the menu's title.
+    IngameButton* shopButtons[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        Text* caption = nullptr;
+        shopButtons[i] = PanelButton(i == 0 ? "BuyChipsButton" : "BuyGoldButton", panel->GetRectTransform(), {195, 72},
+                                     kTurnGreen, {0.5f, 0.5f}, {i == 0 ? -102.5f : 102.5f, 165}, &caption);
+        caption->SetText(Localization::Localize(i == 0 ? "ID_BuyChips" : "ID_BuyGold"));
     }
     panel->GetGameObject()->SetActive(false);
     hud->MenuPanel = Ref<GameObject>(panel->GetGameObject());
 
     IngameButton* close = HudButton("CloseMenuButton", hudRect, "X", {64, 64}, kControl);
-    Place(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0.5f, 0.5f}, {250, 210});
+    Place(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0.5f, 0.5f}, {250, 270});
     hud->CloseMenuButton = Ref<IngameButton>(close);
 
     IngameButton* fine = HudButton("EnablePreciseAimButton", hudRect, Localization::Localize("ID_FineAim"), {180, 72}, kControl);
@@ -621,7 +711,29 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     SettingsPanel* settingsPage = SettingsPanelBuilder::BuildForMatch(topRoot, SettingsPanelBuilder::SharedSettings());
     settingsButton->Initialize(
         &ui, [settingsPage] { settingsPage->ShowPanel(); }, true);
+    ui.IngameBuyChipPanel =
+        Ref<GuiPanel>(ShopPanel("IngameBuyChipPanel", topRoot, QuendraService::PriceType::Chip, "ID_BuyChips"));
+    ui.IngameBuyGoldPanel =
+        Ref<GuiPanel>(ShopPanel("IngameBuyGoldPanel", topRoot, QuendraService::PriceType::Gold, "ID_BuyGold"));
+    shopButtons[0]->Initialize(
+        &ui,
+        [hub = Ref<IngameUIManager>(&ui)] {
+            if (IngameUIManager* h = hub.Get()) h->ShowPaymentPanelChip();
+        },
+        true);
+    shopButtons[1]->Initialize(
+        &ui,
+        [hub = Ref<IngameUIManager>(&ui)] {
+            if (IngameUIManager* h = hub.Get()) h->ShowPaymentPanelGold();
+        },
+        true);
     if (IngameMessageBox* box = ui.MessageBox.Get()) MessageBoxView(*box, topRoot);
+    // Over everything while a purchase is on its way: it takes every press.
+    Image* blocker = DefaultControls::CreateImage("Blocker", topRoot, {100, 100});
+    blocker->SetColor(Color{0, 0, 0, 0.25f});
+    blocker->GetRectTransform()->Stretch();
+    blocker->GetGameObject()->SetActive(false);
+    ui.Blocker = Ref<GameObject>(blocker->GetGameObject());
     ui.IngameHUD = Ref<IngameHUD>(hud);
     return hud;
 }

@@ -40,6 +40,11 @@
 #include "platform/engine/wait.h"
 #include "platform/ui/canvas_group.h"
 #include "realtime/records/game_constants.h"
+#include "frame/panels/gui_panel.h"
+#include "platform/json/json.h"
+#include "web/records/buy_offer_request.h"
+#include "web/records/web_routes.h"
+#include "web/response_result.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -83,6 +88,9 @@ void IngameUIManager::Initialize() {
     // its settings two frames after the room loads.
     if (const SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr) SettingsManager::SoundMuted = !settings->IsSfxActive();
     CheckSoundButtons();
+    for (const Ref<GuiPanel>& shop : {IngameBuyChipPanel, IngameBuyGoldPanel})
+        if (GuiPanel* panel = shop.Get()) panel->Initialize(this);
+    SetBlockerActive(false);
 }
 
 void IngameUIManager::CheckSoundButtons() {
@@ -641,6 +649,11 @@ void IngameUIManager::Update() {
 
 void IngameUIManager::GoBack() {
     if (const IngameMessageBox* box = MessageBox.Get(); box && box->IsShown()) return;
+    while (!mPanelList.empty() && !mPanelList.back()) mPanelList.pop_back();
+    if (!mPanelList.empty()) {
+        mPanelList.back()->BackInput();
+        return;
+    }
     if (const Quendra::MatchResultPanel* panel = MatchResultPanel.Get(); panel && panel->IsVisible()) return;
     ShowQuitMessageBox();
 }
@@ -670,6 +683,129 @@ void IngameUIManager::PlaySound(SoundType sound, bool normalVolume) {
     mLastSound = sound;
     const V2KorvelGameManager* gm = GameManager.Get();
     if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr) audioManager->PlaySound(sound, normalVolume);
+}
+
+void IngameUIManager::AddToPanelList(GuiPanel* panel) {
+    if (panel) mPanelList.emplace_back(panel);
+}
+
+void IngameUIManager::RemoveFromPanelList(GuiPanel* panel) {
+    const auto it = std::find_if(mPanelList.begin(), mPanelList.end(),
+                                 [panel](const Ref<GuiPanel>& p) { return p.Get() == panel; });
+    if (it != mPanelList.end()) mPanelList.erase(it);
+}
+
+WebApiConnection* IngameUIManager::GetWebConnection() {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    return gm ? gm->WebConnection.Get() : nullptr;
+}
+
+void IngameUIManager::SendAnalyticsEvent(const std::string& category, const std::string& action,
+                                         const std::string& label, int64_t value) {
+    Logger::Log("analytics " + category + "/" + action + "/" + label + "/" + std::to_string(value),
+                Logger::LogLevel::Debug_2);
+}
+
+std::string IngameUIManager::Localize(const std::string& key) { return Localization::Localize(key); }
+
+void IngameUIManager::BuyOffer(const QuendraService::OfferData& offerData,
+                               QuendraService::TransactionOrigin transactionOrigin, OfferCallback callback) {
+    using QuendraService::PriceType;
+    WebApiConnection* web = GetWebConnection();
+    const auto user = web && web->PlayerData ? web->PlayerData->UserData : nullptr;
+    const std::string description = Localization::Localize(offerData.Description);
+    const int price = offerData.Price.value_or(0);
+    // An offer without a price type is paid in chips; one in another currency has no balance here.
+    const PriceType type = offerData.PriceType.value_or(PriceType::Chip);
+    std::string currency;
+    std::int64_t balance = 0;
+    if (type == PriceType::Gold) {
+        currency = Localization::Localize("ID_Gold");
+        balance = user ? user->Gold : 0;
+    } else if (type == PriceType::Chip) {
+        currency = Localization::Localize("ID_Chips");
+        balance = user ? user->Chips : 0;
+    }
+    if (balance < price) {
+        if (transactionOrigin == QuendraService::TransactionOrigin::Shop)
+            PaymentOriginData = QuendraService::PaymentOrigin::Shop;
+        SetBlockerActive(false);
+        OnNotEnoughCurrencyForBuyItemIngame(PaymentOriginData, type, price, web ? web->PlayerData.get() : nullptr,
+                                            false, description, false);
+        return;
+    }
+    IngameMessageBox* box = MessageBox.Get();
+    if (!box) return;
+    const std::string title = Localization::Format(Localization::Localize("ID_BuyFor"), {description, currency});
+    const std::string text =
+        Localization::Format(Localization::Localize("ID_DoYouWantoBuy"),
+                             {description, std::to_string(price), currency}) +
+        "\n" + Localization::Format(Localization::Localize("ID_YouHaveCurrency"), {std::to_string(balance), currency});
+    Ref<IngameUIManager> self(this);
+    box->SetupConfirmMessageBox(
+        true, title, text,
+        [self, offerData, transactionOrigin, callback] {
+            IngameUIManager* hub = self.Get();
+            WebApiConnection* connection = hub ? hub->GetWebConnection() : nullptr;
+            if (!connection) return;
+            QuendraService::BuyOfferRequest request;
+            request.OfferId = offerData.OfferId;
+            request.TransactionOrigin = transactionOrigin;
+            connection->PostData(std::string(QuendraService::WebRoutes::BuyOffer), Json::Write(request),
+                                 [callback, offerData](const ResponseResult& reply) {
+                                     if (callback) callback(reply, offerData);
+                                 });
+            hub->SetBlockerActive(true);
+        },
+        nullptr, ButtonType::Yellow, ButtonType::Blue, Localization::Localize("ID_Buy"),
+        Localization::Localize("ID_Cancel"), true, true);
+}
+
+void IngameUIManager::OnNotEnoughCurrencyForBuyItemIngame(QuendraService::PaymentOrigin paymentOrigin,
+                                                          QuendraService::PriceType priceType, int, const PlayerData*,
+                                                          bool isOwned, const std::string&, bool quickCharge) {
+    using QuendraService::PaymentOrigin;
+    PaymentOriginData = paymentOrigin;
+    if (isOwned)
+        PaymentOriginData = quickCharge ? PaymentOrigin::InGameOutOfChargePanel : PaymentOrigin::InGameRechargeItem;
+    if (priceType == QuendraService::PriceType::Gold) ShowPaymentPanelGold();
+    else ShowPaymentPanelChip();
+}
+
+void IngameUIManager::ShowPaymentPanelChip() {
+    if (GuiPanel* panel = IngameBuyChipPanel.Get()) panel->ShowPanel();
+}
+
+void IngameUIManager::ShowPaymentPanelGold() {
+    if (GuiPanel* panel = IngameBuyGoldPanel.Get()) panel->ShowPanel();
+}
+
+void IngameUIManager::HidePaymentPanelChip() { HideShop(IngameBuyChipPanel); }
+void IngameUIManager::HidePaymentPanelGold() { HideShop(IngameBuyGoldPanel); }
+
+void IngameUIManager::HideShop(const Ref<GuiPanel>& shop) {
+    GuiPanel* panel = shop.Get();
+    if (!panel || !panel->IsVisible) return;
+    // A panel still running its show animation ignores a hide: it hides once the show has ended.
+    if (panel->IsAnimationActive()) StartCoroutine(HideAfterShow(shop));
+    else panel->HidePanel();
+}
+
+Routine IngameUIManager::HideAfterShow(Ref<GuiPanel> shop) {
+    while (shop && shop->IsAnimationActive()) co_await Wait::NextFrame();
+    if (GuiPanel* panel = shop.Get(); panel && panel->IsVisible) panel->HidePanel();
+}
+
+void IngameUIManager::OnPaymentFinished() {
+    HidePaymentPanelChip();
+    HidePaymentPanelGold();
+}
+
+void IngameUIManager::SetBlockerActive(bool active) {
+    mBlockerActive = active;
+    if (GameObject* blocker = Blocker.Get()) blocker->SetActive(active);
+    if (active) CrossPlatformInput::DisableInput();
+    else CrossPlatformInput::EnableInput();
 }
 
 void IngameUIManager::StateTopBarAlphaAnimation(bool fadeOut) { StartFade(mTopBarFade, StateTopBar.Get(), fadeOut); }

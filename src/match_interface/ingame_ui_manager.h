@@ -3,22 +3,33 @@
 #include <string>
 #include <vector>
 #include "frame/audio/sound_type.h"
+#include <functional>
 #include "frame/core/korvel_behaviour.h"
+#include "frame/panels/i_ingame_panel_host.h"
 #include "platform/core/event.h"
 #include "platform/core/vector2.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/coroutine.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/render/sprite.h"
 #include "realtime/records/eight_ball_type.h"
 #include "realtime/records/v2_game_over_data.h"
 #include "web/records/bet.h"
 #include "web/records/match_type.h"
+#include "web/records/offer_data.h"
+#include "web/records/payment_origin.h"
+#include "web/records/price_type.h"
+#include "web/records/transaction_origin.h"
 
 namespace Quendra {
 
+class GuiPanel;
 class IngameButton;
 class IngameHUD;
+class PlayerData;
+class Texture;
+struct ResponseResult;
 class IngameMessageBox;
 class MatchResultPanel;
 class ScoreboardController;
@@ -40,8 +51,11 @@ class EventSystem;
 // The hub of the in-match interface: centre message, player panels with their turn timers, ball bed
 // and the switches of the hit panel. The match drives it through these operations; the panels and
 // controls it holds are scene objects. Main thread only.
-class IngameUIManager : public KorvelBehaviour {
+class IngameUIManager : public KorvelBehaviour, public IIngamePanelHost {
 public:
+    // The reply of an offer purchase with the offer bought.
+    using OfferCallback = std::function<void(const ResponseResult&, const QuendraService::OfferData&)>;
+
     Ref<V2KorvelGameManager> GameManager;
     Ref<V2CenterMessage> CenterMessage;
     Ref<IngameMessageBox> MessageBox;
@@ -74,6 +88,16 @@ public:
     // The top bar and the state canvas, faded out while the player drags the camera (may be absent).
     Ref<UI::CanvasGroup> StateTopBar;
     Ref<UI::CanvasGroup> StateCanvas;
+    // The in-match chip and gold shops (may be absent).
+    Ref<GuiPanel> IngameBuyChipPanel, IngameBuyGoldPanel;
+    // The full-screen catcher of touches while a purchase is on its way (may be absent).
+    Ref<GameObject> Blocker;
+    // The flag shown for a player who hides their own (scene).
+    std::shared_ptr<Texture> DefaultFlagTexture;
+    // The badge of a division by name (set with the scene; none shows no badge).
+    std::function<SpritePtr(std::string_view)> DivisionSprite;
+    // Where the shop was last opened from.
+    QuendraService::PaymentOrigin PaymentOriginData = QuendraService::PaymentOrigin::InGameBuyItem;
     // Set by the start states once the match begins.
     bool OpponentArrived = false;
     // Whether the interface allows ball-in-hand placement now.
@@ -208,7 +232,35 @@ public:
     void StateTopBarAlphaAnimation(bool fadeOut);
     void StateCanvasAlphaAnimation(bool fadeOut);
     // Plays an interface sound through the match's audio manager.
-    void PlaySound(SoundType sound, bool normalVolume);
+    void PlaySound(SoundType sound, bool normalVolume) override;
+
+    // The open in-match panels, walked from the end by the back input.
+    void AddToPanelList(GuiPanel* panel) override;
+    void RemoveFromPanelList(GuiPanel* panel) override;
+    WebApiConnection* GetWebConnection() override;
+    void SendAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label,
+                            int64_t value) override;
+    std::string Localize(const std::string& key) override;
+
+    // An offer chosen in an in-match shop: a short wallet goes to the shop of the offer's currency, else
+    // the player confirms and the purchase is posted with the input blocked; the callback gets the reply.
+    void BuyOffer(const QuendraService::OfferData& offerData, QuendraService::TransactionOrigin transactionOrigin,
+                  OfferCallback callback);
+    // A purchase or recharge the wallet cannot pay: records the origin and opens the gold shop for a
+    // gold price, else the chip shop.
+    void OnNotEnoughCurrencyForBuyItemIngame(QuendraService::PaymentOrigin paymentOrigin,
+                                             QuendraService::PriceType priceType, int itemPrice,
+                                             const PlayerData* playerData, bool isOwned, const std::string& itemName,
+                                             bool quickCharge);
+    void ShowPaymentPanelChip();
+    void ShowPaymentPanelGold();
+    void HidePaymentPanelChip();
+    void HidePaymentPanelGold();
+    // A shop reported its purchase done or failed: both shops close.
+    void OnPaymentFinished();
+    // The blocker object follows the flag, and all input is off while it is up.
+    void SetBlockerActive(bool active);
+    bool BlockerActive() const { return mBlockerActive; }
 
     // What the interface shows, for the panels that draw it.
     const std::vector<int>& BallBed() const { return mBallBed; }
@@ -237,6 +289,8 @@ private:
     };
     V2CenterMessage* Centre();
     void SetConcedeButton(bool shown, bool interactive);
+    void HideShop(const Ref<GuiPanel>& shop);
+    Routine HideAfterShow(Ref<GuiPanel> shop);
     // Whether the player at the table may use the concede button this turn: a local turn, and in a
     // hot-seat match only for the seat the rules let concede.
     bool ConcedeTurn(bool localTurn) const;
@@ -257,6 +311,8 @@ private:
     bool mGameOverDataArrived = false;
     bool mInterfaceTouch = false;
     bool mOpponentQuitted = false;
+    bool mBlockerActive = false;
+    std::vector<Ref<GuiPanel>> mPanelList;
     std::optional<QuendraNetwork::V2GameOverData> mGameOver;
     std::optional<SoundType> mLastSound;
 };

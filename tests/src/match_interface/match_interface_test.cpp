@@ -39,6 +39,14 @@
 #include "table/cross_platform_input.h"
 #include "table/touch_input_method.h"
 #include "web/records/user_data.h"
+#include "match_interface/panels/player_progress_information.h"
+#include "platform/render/texture.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/slider.h"
+#include "web/player_data.h"
+#include "web/records/game_data.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
 namespace {
@@ -404,6 +412,72 @@ TEST_F(MatchInterface, QuitTextFollowsMatchTypeBetAndGameState) {
     EXPECT_FALSE(box.IsShown());
     EXPECT_TRUE(CrossPlatformInput::IsGameplayInputEnabled());
     EXPECT_TRUE(hub->MouseAimEnabled());
+}
+
+TEST_F(MatchInterface, ResultProfilesNameTheSidesAndMoveThisPlayersBarsAcrossADivision) {
+    // Hot-seat: the seats by number.
+    Build();
+    hub->OpenGameOverWindow(QuendraNetwork::V2GameOverData{});
+    const MatchRewardsPanel& seats = *hub->MatchResultPanel->MatchRewardPanel;
+    EXPECT_EQ(TextOf(seats.OpponentInformation->Name), "Player 2");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf(seats.PlayerProgress->Name), "Player 1");
+    EXPECT_EQ(TextOf(seats.OpponentInformation->LevelText), "1");
+
+    // A live match with a session whose game data holds the divisions; this player climbs from Silver to Gold.
+    Build(GameType::EightBall, false, MatchType::Normal);
+    GameObject* webObject = GameObject::Create("WebConnection");
+    webObject->SetActive(false);
+    auto* web = webObject->AddComponent<WebApiConnection>();
+    web->PlayerData = std::make_shared<PlayerData>();
+    web->PlayerData->UserData = gm->GamePlayerManager->ThisPlayer()->KorvelUserData;
+    web->PlayerData->GameData = std::make_shared<QuendraService::GameData>();
+    web->PlayerData->GameData->Divisions =
+        std::vector<QuendraService::DivisionData>{{1, "Silver", 1200, 1400}, {2, "Gold", 1400, 1600}};
+    web->PlayerData->DefaultFlagTexture = Texture::Create(2, 2, Color32{1, 2, 3, 255});
+    gm->WebConnection = Ref<WebApiConnection>(web);
+    std::map<std::string, SpritePtr, std::less<>> badges;
+    for (const char* name : {"Silver", "Gold"}) badges[name] = Sprite::FromTexture(Texture::Create(1, 1, Color32{}));
+    hub->DivisionSprite = [&](std::string_view name) {
+        return badges.count(name) ? badges.find(name)->second : nullptr;
+    };
+    auto me = gm->GamePlayerManager->ThisPlayer();
+    auto other = gm->GamePlayerManager->OtherPlayer();
+    me->KorvelUserData->DivisionData = QuendraService::DivisionData{2, "Gold", 1400, 1600};
+    other->KorvelUserData->DisplayName = "Bartholomew Fitzgerald";
+    other->KorvelUserData->FlagShown = false;
+    other->FlagTexture = Texture::Create(2, 2, Color32{});
+    hub->Initialize();
+    QuendraNetwork::V2GameOverData record;
+    record.Win = true;
+    record.P1Elo = 1410;
+    record.P1EloDif = 20;
+    record.P1XP = 340;
+    record.P1XpDif = 40;
+    hub->OpenGameOverWindow(record);
+    const MatchRewardsPanel& rewards = *hub->MatchResultPanel->MatchRewardPanel;
+    EXPECT_EQ(TextOf(rewards.OpponentInformation->Name), "Bartholomew Fitz.");
+    EXPECT_EQ(rewards.OpponentInformation->FlagImage->GetTexture(), web->PlayerData->DefaultFlagTexture)
+        << "a hidden flag shows the default";
+    PlayerProgressInformation& bars = *rewards.PlayerProgress;
+    Seconds(0.5);
+    EXPECT_EQ(bars.DivisionImage->GetSprite(), badges["Silver"]) << "the old division first";
+    EXPECT_FALSE(bars.XPText->GetGameObject()->ActiveSelf());
+    Seconds(1.3);
+    EXPECT_GT(bars.EloSlider->Value(), 0.95f) << "from the old place towards full";
+    Seconds(1.5);
+    EXPECT_TRUE(bars.EloAnimation->ActiveSelf()) << "the burst between the two movements";
+    Seconds(2.5);
+    EXPECT_EQ(bars.DivisionImage->GetSprite(), badges["Gold"]);
+    EXPECT_NEAR(bars.EloSlider->Value(), 0.05f, 0.01f) << "refilled from 0 to the place in Gold";
+    float fraction = 0;
+    std::int32_t next = 0;
+    const int level = QuendraService::UserData::GetLevel(fraction, next, 340);
+    EXPECT_NEAR(bars.XPSlider->Value(), fraction, 0.05f);
+    EXPECT_EQ(TextOf(bars.LevelText), std::to_string(level));
+    EXPECT_EQ(TextOf(bars.XPText), "XP:+40");
+    EXPECT_TRUE(bars.XPText->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(bars.EloText->GetGameObject()->ActiveSelf());
 }
 
 // A state that records being entered, standing in for a rule state of the given id.
