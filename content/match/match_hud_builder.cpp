@@ -5,7 +5,7 @@
 #include "frame/localization/gui_localize.h"
 #include "frame/panels/show_hide_animation.h"
 #include "frame/settings/settings_panel.h"
-#include "inventory/ingame_payment_panel.h"
+#include "match_interface/panels/ingame_payment_panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,9 @@
 #include "match/v2_turn_timer.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/in_game_detailed_player_info.h"
 #include "match_interface/panels/match_rewards_panel.h"
+#include "match_interface/panels/player_details_panel.h"
 #include "match_interface/panels/player_progress_information.h"
 #include "platform/ui/slider.h"
 #include "match_interface/panels/v2_chat_controller.h"
@@ -613,6 +615,107 @@ IngamePaymentPanel* ShopPanel(const char* name, RectTransform* root, QuendraServ
     return shop;
 }
 
+// One player's block of the details popup: who, level and Elo, statistics, stat bars and the five slots.
+InGameDetailedPlayerInfo* DetailBlock(RectTransform* parent, bool left) {
+    const float x = left ? -290.0f : 290.0f;
+    Image* back = Rounded(left ? "LeftPlayerInfo" : "RightPlayerInfo", parent, {540, 600}, kControl);
+    Place(back->GetRectTransform(), {0.5f, 0.5f}, {x, -20});
+    RectTransform* rt = back->GetRectTransform();
+    auto* block = back->GetGameObject()->AddComponent<InGameDetailedPlayerInfo>();
+    Image* photo = Picture("UserImage", rt, {96, 96},
+                           left ? Color{0.22f, 0.45f, 0.78f, 1} : Color{0.78f, 0.32f, 0.26f, 1}, {0, 1}, {24, -24});
+    photo->SetSprite(DiscSprite());
+    block->NameText = Ref<Text>(BoardText(rt, "", {300, 44}, 32, Color::White(), TextAnchor::MiddleLeft, {20, 250}));
+    block->LevelText = Ref<Text>(BoardText(rt, "", {140, 34}, 24, kAccent, TextAnchor::MiddleLeft, {-60, 206}));
+    block->EloText = Ref<Text>(BoardText(rt, "", {140, 34}, 24, kAccent, TextAnchor::MiddleLeft, {90, 206}));
+    auto* flag = DefaultControls::CreateElement("FlagImage", rt, {48, 32})->GetGameObject()->AddComponent<RawImage>();
+    Place(flag->GetRectTransform(), {1, 1}, {-24, -28});
+    block->FlagImage = Ref<RawImage>(flag);
+    block->DivisionImage = Ref<Image>(Picture("DivisionImage", rt, {56, 56}, Color::White(), {1, 1}, {-84, -18}));
+    RectTransform* stats =
+        Place(DefaultControls::CreateElement("StatisticsParent", rt, {500, 160}), {0.5f, 1}, {0, -140});
+    block->StatisticsParent = Ref<GameObject>(stats->GetGameObject());
+    for (int i = 0; i < 4; ++i) {
+        PlayerStatisticsDescription row;
+        row.DescriptionText = Ref<Text>(
+            BoardText(stats, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {-90, 60 - i * 40.0f}));
+        row.AmountText =
+            Ref<Text>(BoardText(stats, "", {180, 36}, 24, kAccent, TextAnchor::MiddleRight, {150, 60 - i * 40.0f}));
+        block->Statistics.push_back(row);
+    }
+    // Stat bars: the opponent's four summary bars, this player's four rows of ten cells.
+    RectTransform* bars =
+        Place(DefaultControls::CreateElement("StatIconsParentObject", rt, {500, 130}), {0.5f, 1}, {0, -310});
+    block->StatIconsParentObject = Ref<GameObject>(bars->GetGameObject());
+    const char* captions[] = {"ID_Power", "ID_Spin", "ID_Aim", "ID_Time"};
+    for (int i = 0; i < 4; ++i) {
+        const float y = 48 - i * 32.0f;
+        BoardText(bars, Localization::Localize(captions[i]), {120, 28}, 20, Color{0.8f, 0.82f, 0.86f, 1},
+                  TextAnchor::MiddleLeft, {-180, y});
+        if (left) {
+            auto& cells = i == 0   ? block->PowerCells
+                          : i == 1 ? block->SpinCells
+                          : i == 2 ? block->HelperCells
+                                   : block->TimeCells;
+            for (int c = 0; c < 10; ++c)
+                cells.emplace_back(Picture("Cell", bars, {26, 18}, Color::White(), {0.5f, 0.5f}, {-80 + c * 30.0f, y}));
+        } else {
+            Image* bar = Picture("SummaryBar", bars, {296, 18}, Color::White(), {0.5f, 0.5f}, {55, y});
+            block->SummaryBars[static_cast<std::size_t>(i)] = Ref<Image>(bar);
+        }
+    }
+    RectTransform* slots = Place(DefaultControls::CreateElement("ItemSlots", rt, {500, 90}), {0.5f, 0}, {0, 80});
+    block->ItemSlots = Ref<GameObject>(slots->GetGameObject());
+    for (std::size_t i = 0; i < 5; ++i) {
+        const float sx = -200 + static_cast<float>(i) * 100.0f;
+        Image* empty = Rounded("NotEquippedContent", slots, {88, 88}, kShade);
+        Place(empty->GetRectTransform(), {0.5f, 0.5f}, {sx, 0});
+        Text* name = nullptr;
+        IngameButton* item = PanelButton("ItemButton", slots, {88, 88}, kPanel, {0.5f, 0.5f}, {sx, 0}, &name);
+        name->SetFontSize(14);
+        block->InGameItems[i].NotEquippedContent = Ref<GameObject>(empty->GetGameObject());
+        block->InGameItems[i].EquippedContent = Ref<GameObject>(item->GetGameObject());
+        block->InGameItems[i].ItemButton = Ref<IngameButton>(item);
+        block->InGameItems[i].ItemName = Ref<Text>(name);
+    }
+    if (!left) {
+        Text* caption = nullptr;
+        IngameButton* add = PanelButton("AddFriendButton", rt, {240, 56}, kTurnGreen, {0.5f, 0}, {0, 12}, &caption);
+        caption->SetText(Localization::Localize("ID_AddFriend"));
+        block->AddFriendButton = Ref<IngameButton>(add);
+    }
+    // The cell pictures (empty, active, passive) and the summary bar's eleven fills.
+    for (Color32 c : {Color32{64, 72, 84, 255}, Color32{245, 196, 66, 255}, Color32{115, 115, 115, 255}})
+        block->StatBarSprites.push_back(Sprite::FromTexture(Texture::Create(2, 2, c)));
+    for (int level = 0; level <= 10; ++level) {
+        auto texture = Texture::Create(10, 1, Color32{64, 72, 84, 255});
+        for (int px = 0; px < level; ++px) texture->SetPixel(px, 0, Color32{245, 196, 66, 255});
+        texture->Apply();
+        block->StatSprites.push_back(Sprite::FromTexture(texture));
+    }
+    return block;
+}
+
+PlayerDetailsPanel* DetailsPanel(RectTransform* root) {
+    RectTransform* holder = DefaultControls::CreateElement("PlayerDetailsPanel", root);
+    holder->Stretch();
+    holder->GetGameObject()->AddComponent<ShowHideAnimation>();
+    auto* panel = holder->GetGameObject()->AddComponent<PlayerDetailsPanel>();
+    Image* shade = DefaultControls::CreateImage("Shade", holder, {100, 100});
+    shade->SetColor(kShade);
+    shade->GetRectTransform()->Stretch();
+    Image* frame = Rounded("Details", holder, {1160, 740}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
+    Place(frame->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    panel->LeftPlayerInfo = Ref<InGameDetailedPlayerInfo>(DetailBlock(frame->GetRectTransform(), true));
+    panel->RightPlayerInfo = Ref<InGameDetailedPlayerInfo>(DetailBlock(frame->GetRectTransform(), false));
+    IngameButton* close =
+        PanelButton("CloseButton", frame->GetRectTransform(), {56, 56}, kControl, {1, 1}, {-10, -10}, nullptr);
+    Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28, Color::White());
+    panel->CloseButton = Ref<IngameButton>(close);
+    holder->GetGameObject()->SetActive(false);
+    return panel;
+}
+
 } // namespace
 
 IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
@@ -711,6 +814,18 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     SettingsPanel* settingsPage = SettingsPanelBuilder::BuildForMatch(topRoot, SettingsPanelBuilder::SharedSettings());
     settingsButton->Initialize(
         &ui, [settingsPage] { settingsPage->ShowPanel(); }, true);
+    ui.PlayerDetailsPanel = Ref<PlayerDetailsPanel>(DetailsPanel(topRoot));
+    // A tap on either player panel opens the details.
+    for (V2PlayerInfo* info : {ui.LeftPlayerInfo.Get(), ui.RightPlayerInfo.Get()}) {
+        auto* tap = info->GetGameObject()->AddComponent<IngameButton>();
+        tap->SetTargetGraphic(info->GetGameObject()->GetComponent<Image>());
+        tap->Initialize(
+            &ui,
+            [hub = Ref<IngameUIManager>(&ui)] {
+                if (IngameUIManager* h = hub.Get()) h->ShowPlayerDetails();
+            },
+            true);
+    }
     ui.IngameBuyChipPanel =
         Ref<GuiPanel>(ShopPanel("IngameBuyChipPanel", topRoot, QuendraService::PriceType::Chip, "ID_BuyChips"));
     ui.IngameBuyGoldPanel =

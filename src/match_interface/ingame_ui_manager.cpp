@@ -15,6 +15,7 @@
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/player_details_panel.h"
 #include "match_interface/panels/v2_chat_controller.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
 #include "match_interface/v2_center_message.h"
@@ -88,6 +89,7 @@ void IngameUIManager::Initialize() {
     // its settings two frames after the room loads.
     if (const SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr) SettingsManager::SoundMuted = !settings->IsSfxActive();
     CheckSoundButtons();
+    if (Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get()) details->Initialize(this);
     for (const Ref<GuiPanel>& shop : {IngameBuyChipPanel, IngameBuyGoldPanel})
         if (GuiPanel* panel = shop.Get()) panel->Initialize(this);
     SetBlockerActive(false);
@@ -435,6 +437,8 @@ void IngameUIManager::SetEnableMouseAim(bool enable) {
     // Aiming stays off while a blocking panel shows; the panel switches it on when it hides.
     if (const IngameMessageBox* box = MessageBox.Get(); enable && box && box->IsShown()) return;
     if (const V2ChatController* chat = MobileChatController.Get(); enable && chat && chat->IsShowingQuickChat) return;
+    if (const Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get(); enable && details && details->IsVisible)
+        return;
     mMouseAim = enable;
     const V2KorvelGameManager* gm = GameManager.Get();
     if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->CursorLock = enable;
@@ -592,6 +596,17 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
     }
     if (Quendra::MatchResultPanel* panel = MatchResultPanel.Get()) panel->ShowPanel(std::move(result));
     if (IngameMessageBox* box = MessageBox.Get()) box->Hide();
+    if (Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get(); details && details->IsVisible)
+        details->HidePanel();
+}
+
+void IngameUIManager::ShowPlayerDetails() {
+    Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get();
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (!details || !gm || details->IsVisible) return;
+    if (WebApiConnection::IsOfflineModeEnabled || gm->IsPractice || gm->IsChallenge || gm->IsTutorial || gm->IsHotseat)
+        return;
+    details->ShowPanel();
 }
 
 const char* IngameUIManager::GetQuitConfirmationText(QuendraService::MatchType matchType, QuendraService::Bet bet, bool isGameOver) {
@@ -784,15 +799,6 @@ void IngameUIManager::HidePaymentPanelChip() { HideShop(IngameBuyChipPanel); }
 void IngameUIManager::HidePaymentPanelGold() { HideShop(IngameBuyGoldPanel); }
 
 void IngameUIManager::HideShop(const Ref<GuiPanel>& shop) {
-    GuiPanel* panel = shop.Get();
-    if (!panel || !panel->IsVisible) return;
-    // A panel still running its show animation ignores a hide: it hides once the show has ended.
-    if (panel->IsAnimationActive()) StartCoroutine(HideAfterShow(shop));
-    else panel->HidePanel();
-}
-
-Routine IngameUIManager::HideAfterShow(Ref<GuiPanel> shop) {
-    while (shop && shop->IsAnimationActive()) co_await Wait::NextFrame();
     if (GuiPanel* panel = shop.Get(); panel && panel->IsVisible) panel->HidePanel();
 }
 

@@ -28,6 +28,7 @@ class GuiPanel;
 class IngameButton;
 class IngameHUD;
 class PlayerData;
+class PlayerDetailsPanel;
 class Texture;
 struct ResponseResult;
 class IngameMessageBox;
@@ -88,6 +89,8 @@ public:
     // The top bar and the state canvas, faded out while the player drags the camera (may be absent).
     Ref<UI::CanvasGroup> StateTopBar;
     Ref<UI::CanvasGroup> StateCanvas;
+    // The popup of both players' details (may be absent).
+    Ref<Quendra::PlayerDetailsPanel> PlayerDetailsPanel;
     // The in-match chip and gold shops (may be absent).
     Ref<GuiPanel> IngameBuyChipPanel, IngameBuyGoldPanel;
     // The full-screen catcher of touches while a purchase is on its way (may be absent).
@@ -234,6 +237,9 @@ public:
     // Plays an interface sound through the match's audio manager.
     void PlaySound(SoundType sound, bool normalVolume) override;
 
+    // A tap on a player panel: the details popup, in a match with an opponent on the other side (none
+    // offline, in practice, challenges, tutorials or at a shared device).
+    void ShowPlayerDetails();
     // The open in-match panels, walked from the end by the back input.
     void AddToPanelList(GuiPanel* panel) override;
     void RemoveFromPanelList(GuiPanel* panel) override;
@@ -290,7 +296,6 @@ private:
     V2CenterMessage* Centre();
     void SetConcedeButton(bool shown, bool interactive);
     void HideShop(const Ref<GuiPanel>& shop);
-    Routine HideAfterShow(Ref<GuiPanel> shop);
     // Whether the player at the table may use the concede button this turn: a local turn, and in a
     // hot-seat match only for the seat the rules let concede.
     bool ConcedeTurn(bool localTurn) const;

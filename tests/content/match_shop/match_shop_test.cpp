@@ -9,7 +9,7 @@
 #include "content/loading/loading_scene.h"
 #include "content/lobby/lobby_scene.h"
 #include "content/match/match_hud_builder.h"
-#include "inventory/ingame_payment_panel.h"
+#include "match_interface/panels/ingame_payment_panel.h"
 #include "lobby/lobby_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_message_box.h"

@@ -39,6 +39,8 @@
 #include "table/cross_platform_input.h"
 #include "table/touch_input_method.h"
 #include "web/records/user_data.h"
+#include "match_interface/panels/in_game_detailed_player_info.h"
+#include "match_interface/panels/player_details_panel.h"
 #include "match_interface/panels/player_progress_information.h"
 #include "platform/render/texture.h"
 #include "platform/ui/image.h"
@@ -478,6 +480,68 @@ TEST_F(MatchInterface, ResultProfilesNameTheSidesAndMoveThisPlayersBarsAcrossADi
     EXPECT_EQ(TextOf(bars.XPText), "XP:+40");
     EXPECT_TRUE(bars.XPText->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(bars.EloText->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(MatchInterface, PlayerDetailsShowBothBlocksAndAComputerOpponentGetsDrawnStatistics) {
+    const auto s = InGameDetailedPlayerInfo::GenerateStatistics(1600, 125);
+    EXPECT_DOUBLE_EQ(s.WinRatio, 65.6);
+    EXPECT_EQ(s.MatchesWon, 82);
+    EXPECT_EQ(s.PlayTimeHours, 15);
+    EXPECT_EQ(InGameDetailedPlayerInfo::GenerateStatistics(1600, 100).MatchesWon, 72) << "72.0 exactly";
+    for (auto [sum, level] : {std::pair{57, 5}, {140, 10}, {-3, 0}, {9, 0}})
+        EXPECT_EQ(InGameDetailedPlayerInfo::SummaryLevel(sum), level);
+
+    // A shared device has no details to show.
+    Build();
+    hub->ShowPlayerDetails();
+    EXPECT_FALSE(hub->PlayerDetailsPanel->IsVisible);
+
+    Build(GameType::EightBall, false, MatchType::Normal);
+    const auto item = [](QuendraService::ItemClassType cls, int power) {
+        QuendraService::ItemData data;
+        data.ItemClass = cls;
+        data.Power = power;
+        data.Description = "ID_Cue";
+        return QuendraService::UserItemData(data, std::nullopt, 0, true, std::nullopt);
+    };
+    auto other = gm->GamePlayerManager->OtherPlayer();
+    other->KorvelUserData->DisplayName = "Bartholomew Fitzgerald";
+    other->KorvelUserData->UserItems = std::vector<QuendraService::UserItemData>{
+        item(QuendraService::ItemClassType::Chalk, 17), item(QuendraService::ItemClassType::CueStick, 40)};
+    hub->ShowPlayerDetails();
+    PlayerDetailsPanel& details = *hub->PlayerDetailsPanel;
+    ASSERT_TRUE(details.IsVisible);
+    EXPECT_FALSE(hub->MouseAimEnabled());
+    hub->SetEnableMouseAim(true);
+    EXPECT_FALSE(hub->MouseAimEnabled()) << "no aiming under the popup";
+    InGameDetailedPlayerInfo& right = *details.RightPlayerInfo;
+    EXPECT_EQ(TextOf(right.NameText), "Bartholomew Fitz.");
+    EXPECT_EQ(right.SummaryBars[0]->GetSprite(), right.StatSprites[5]) << "power 40 + 17 fills five of ten";
+    EXPECT_TRUE(right.InGameItems[0].ItemButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(right.InGameItems[1].ItemButton->GetGameObject()->ActiveSelf()) << "no glove: an empty slot";
+    EXPECT_TRUE(right.InGameItems[1].NotEquippedContent->ActiveSelf());
+    EXPECT_TRUE(right.InGameItems[3].ItemButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(right.AddFriendButton->GetGameObject()->ActiveSelf());
+    right.OnAddFriendButtonClicked();
+    right.OnAddFriendButtonClicked();
+    EXPECT_TRUE(right.AddFriendSent());
+    EXPECT_FALSE(right.AddFriendButton->IsInteractable()) << "one request per match";
+    details.OnCloseButtonClicked();
+    Seconds(0.5);
+    EXPECT_FALSE(details.IsVisible);
+    EXPECT_TRUE(hub->MouseAimEnabled()) << "aiming back once the popup has gone";
+
+    // A generated computer opponent: name and picture; its statistics, Elo, badges, bars and slot row hidden.
+    Build(GameType::EightBall, false, MatchType::VersusAI);
+    gm->IsVersusAI = true;
+    hub->ShowPlayerDetails();
+    const InGameDetailedPlayerInfo& bot = *hub->PlayerDetailsPanel->RightPlayerInfo;
+    EXPECT_FALSE(bot.StatisticsParent->ActiveSelf());
+    EXPECT_FALSE(bot.EloText->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(bot.AddFriendButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(bot.SummaryBars[2]->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(bot.ItemSlots->ActiveSelf());
+    EXPECT_EQ(TextOf(bot.NameText), "Bo");
 }
 
 // A state that records being entered, standing in for a rule state of the given id.

@@ -1,4 +1,4 @@
-#include "inventory/ingame_payment_panel.h"
+#include "match_interface/panels/ingame_payment_panel.h"
 
 #include <algorithm>
 
