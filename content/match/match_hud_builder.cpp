@@ -511,6 +511,8 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
         Place(flag->GetRectTransform(), {0.5f, 1}, {x - 120, -150});
         profile->FlagImage = Ref<RawImage>(flag);
         Image* badge = Picture("DivisionImage", rt, {64, 64}, Color::White(), {0.5f, 1}, {x + 120, -140});
+        badge->SetEnabled(false);
+        flag->SetEnabled(false);
         profile->DivisionImage = Ref<Image>(badge);
         Text* level = Label(rt, "", {90, 36}, 26, kAccent);
         Place(level->GetRectTransform(), {0.5f, 1}, {x + 120, -212});
@@ -606,6 +608,8 @@ IngamePaymentPanel* ShopPanel(const char* name, RectTransform* root, QuendraServ
         IngameButton* buy = PanelButton("BuyButton", row, {240, 80}, kTurnGreen, {1, 0.5f}, {-18, 0}, &price);
         line.PriceText = Ref<Text>(price);
         line.BuyButton = Ref<IngameButton>(buy);
+        // A row shows once it holds an offer.
+        back->GetGameObject()->SetActive(false);
         shop->PaymentItems.push_back(line);
     }
     IngameButton* close = PanelButton("CloseButton", rt, {56, 56}, kControl, {1, 1}, {-14, -14}, nullptr);
@@ -632,6 +636,8 @@ InGameDetailedPlayerInfo* DetailBlock(RectTransform* parent, bool left) {
     Place(flag->GetRectTransform(), {1, 1}, {-24, -28});
     block->FlagImage = Ref<RawImage>(flag);
     block->DivisionImage = Ref<Image>(Picture("DivisionImage", rt, {56, 56}, Color::White(), {1, 1}, {-84, -18}));
+    block->DivisionImage->SetEnabled(false);
+    flag->SetEnabled(false);
     RectTransform* stats =
         Place(DefaultControls::CreateElement("StatisticsParent", rt, {500, 160}), {0.5f, 1}, {0, -140});
     block->StatisticsParent = Ref<GameObject>(stats->GetGameObject());

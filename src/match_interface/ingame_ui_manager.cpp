@@ -40,6 +40,7 @@
 #include "platform/engine/time.h"
 #include "platform/engine/wait.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "realtime/records/game_constants.h"
 #include "frame/panels/gui_panel.h"
 #include "platform/json/json.h"
@@ -598,6 +599,13 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
     if (IngameMessageBox* box = MessageBox.Get()) box->Hide();
     if (Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get(); details && details->IsVisible)
         details->HidePanel();
+}
+
+void IngameUIManager::ShowDivisionBadge(UI::Image* badge, std::string_view divisionName) const {
+    if (!badge) return;
+    SpritePtr sprite = DivisionSprite ? DivisionSprite(divisionName) : nullptr;
+    badge->SetEnabled(sprite != nullptr);
+    badge->SetSprite(std::move(sprite));
 }
 
 void IngameUIManager::ShowPlayerDetails() {

@@ -46,6 +46,7 @@ class V2PracticeController;
 class V2SpinController;
 namespace UI {
 class CanvasGroup;
+class Image;
 class EventSystem;
 } // namespace UI
 
@@ -99,6 +100,8 @@ public:
     std::shared_ptr<Texture> DefaultFlagTexture;
     // The badge of a division by name (set with the scene; none shows no badge).
     std::function<SpritePtr(std::string_view)> DivisionSprite;
+    // Puts the division's badge on the image, which shows only when there is one.
+    void ShowDivisionBadge(UI::Image* badge, std::string_view divisionName) const;
     // Where the shop was last opened from.
     QuendraService::PaymentOrigin PaymentOriginData = QuendraService::PaymentOrigin::InGameBuyItem;
     // Set by the start states once the match begins.

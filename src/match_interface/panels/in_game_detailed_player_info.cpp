@@ -139,9 +139,9 @@ void InGameDetailedPlayerInfo::UpdateData(std::shared_ptr<V2KorvelPlayer> player
         const auto session = web ? web->PlayerData : nullptr;
         const auto picture = session ? (isOpponent ? session->OpponentFlagTexture : session->FlagTexture) : nullptr;
         flag->SetTexture(picture ? picture : mPlayer->FlagTexture);
+        flag->SetEnabled(flag->GetTexture() != nullptr);
     }
-    if (UI::Image* badge = DivisionImage.Get(); badge && hub && hub->DivisionSprite)
-        badge->SetSprite(hub->DivisionSprite(mPlayer->DivisionName()));
+    if (hub) hub->ShowDivisionBadge(DivisionImage.Get(), mPlayer->DivisionName());
     UpdateEquippedItems();
     UpdateStatistics();
 }

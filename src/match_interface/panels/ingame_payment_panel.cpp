@@ -83,6 +83,8 @@ void IngamePaymentPanel::Initialize(IIngamePanelHost* host) {
         }
     }
     // Rows beyond the entries keep what the scene gave them.
+    for (std::size_t i = 0; i < filled; ++i)
+        if (GameObject* root = PaymentItems[i].Root.Get()) root->SetActive(true);
     if (IngameButton* close = CloseButton.Get())
         close->Initialize(
             hub,

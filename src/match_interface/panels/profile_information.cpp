@@ -72,6 +72,7 @@ void ProfileGeneralInformation::UpdateUI(std::shared_ptr<V2KorvelPlayer> player)
         std::shared_ptr<Texture> fallback = hub ? hub->DefaultFlagTexture : nullptr;
         if (!fallback && web && web->PlayerData) fallback = web->PlayerData->DefaultFlagTexture;
         flag->SetTexture(own ? player->FlagTexture : fallback);
+        flag->SetEnabled(flag->GetTexture() != nullptr);
     }
     if (UI::Image* badge = DivisionImage.Get())
         if (const IngameUIManager* hub = mIngameUIManager.Get(); hub && hub->DivisionSprite)
