@@ -42,11 +42,11 @@
 #include "content/tutorial/built_in_tutorial.h"
 #include "content/visuals/game_sounds.h"
 #include "content/visuals/ui_layout.h"
-#include "frame/audio/ingame_audio_manager.h"
+#include "frame/audio/sound_manager.h"
 #include "frame/input/korvel_button.h"
 #include "frame/input/korvel_input_manager.h"
 #include "frame/localization/localization.h"
-#include "frame/localization/localize_text.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/settings/language_dropdown.h"
 #include "platform/services/device_identity.h"
 #include "frame/panels/message_box_panel.h"
@@ -492,13 +492,14 @@ LobbyManager* LobbyScene::Build() {
     source->Clip = GameSounds::Get("LobbyMusic");
     source->SetLoop(true);
     musicObject->AddComponent<LobbyBackgroundMusic>();
-    // The interface sounds, played like the match plays its own.
-    GameObject* soundObject = GameObject::Create("SoundManager");
-    soundObject->SetActive(false);
-    auto* sounds = soundObject->AddComponent<IngameAudioManager>();
-    for (int i = 0; i < SoundTypeMax; ++i) sounds->Sounds.push_back(GameSounds::Get(EnumName(static_cast<SoundType>(i))));
-    soundObject->SetActive(true);
-    sounds->RegisterAudioSource(AudioSourceType::UI, soundObject->AddComponent<AudioSource>());
+    // The interface sounds; the player survives scene loads, so a return to the lobby finds it.
+    if (!GameObject::Find("SoundManager")) {
+        GameObject* soundObject = GameObject::Create("SoundManager");
+        soundObject->AddComponent<AudioSource>();
+        auto* sounds = soundObject->AddComponent<SoundManager>();
+        for (int i = 0; i < SoundTypeMax; ++i)
+            sounds->Sounds.push_back(GameSounds::Get(EnumName(static_cast<SoundType>(i))));
+    }
 
     auto* lobby = canvas->GetGameObject()->AddComponent<LobbyManager>();
     ProgressionPanels::AddDivisionManager(canvas->GetGameObject());
@@ -556,7 +557,7 @@ LobbyManager* LobbyScene::Build() {
     settingsButton->GetGameObject()
         ->GetComponentInChildren<Text>()
         ->GetGameObject()
-        ->AddComponent<LocalizeText>()
+        ->AddComponent<GuiLocalize>()
         ->SetKey("ID_Settings");
     Place(RectOf(settingsButton), {1, 0.5f}, {-690, 0});
     settingsButton->OnClick.Add([lobby] { lobby->GoToPanel(PanelType::SettingsPanel); });

@@ -1,7 +1,7 @@
 #include "content/lobby/lobby_widgets.h"
 
 #include "content/visuals/palette.h"
-#include "frame/localization/localize_text.h"
+#include "frame/localization/gui_localize.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/layout_element.h"
@@ -17,7 +17,7 @@ RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) {
 }
 
 void Keyed(Text* text, const std::string& caption) {
-    if (caption.rfind("ID_", 0) == 0) text->GetGameObject()->AddComponent<LocalizeText>()->SetKey(caption);
+    if (caption.rfind("ID_", 0) == 0) text->GetGameObject()->AddComponent<GuiLocalize>()->SetKey(caption);
 }
 
 Text* Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize,

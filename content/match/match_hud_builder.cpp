@@ -5,8 +5,10 @@
 #include "modes/challenge_game_stats_panel.h"
 #include "modes/ingame_challenge_panel.h"
 #include "content/settings/settings_panel_builder.h"
-#include "frame/localization/localize_text.h"
+#include "frame/localization/gui_localize.h"
+#include "frame/panels/show_hide_animation.h"
 #include "frame/settings/settings_panel.h"
+#include "match_interface/panels/ingame_payment_panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +21,11 @@
 #include "match_interface/ingame_input_field.h"
 #include "match_interface/panels/carom_match_panel.h"
 #include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/in_game_detailed_player_info.h"
 #include "match_interface/panels/match_rewards_panel.h"
+#include "match_interface/panels/player_details_panel.h"
+#include "match_interface/panels/player_progress_information.h"
+#include "platform/ui/slider.h"
 #include "match_interface/panels/v2_chat_controller.h"
 #include "match_interface/scoreboards/scoreboard_ball.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
@@ -57,6 +63,7 @@ constexpr Color kPanel{0.09f, 0.11f, 0.15f, 0.97f};
 constexpr Color kAccent{0.96f, 0.77f, 0.26f, 1};
 constexpr Color kShade{0, 0, 0, 0.55f};
 constexpr Color kTurnGreen{0.18f, 0.62f, 0.33f, 0.95f};
+constexpr Color kConcedeRed{0.70f, 0.20f, 0.18f, 0.95f};
 constexpr Color kBall{0.96f, 0.95f, 0.90f, 1};
 constexpr Color kSpinDot{0.85f, 0.16f, 0.16f, 1};
 constexpr Color kCueWood{0.80f, 0.62f, 0.38f, 1};
@@ -678,6 +685,29 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
         (side == 0 ? rewards->LeftOutcome : rewards->RightOutcome) = Ref<Text>(outcome);
         (side == 0 ? rewards->ThisPlayerScore : rewards->OtherPlayerScore) = Ref<Text>(score);
     }
+    // Each side's level, flag and division badge around its score; this player's bars under the progress.
+    ProfileGeneralInformation* profiles[2] = {rt->GetGameObject()->AddComponent<PlayerProgressInformation>(),
+                                              rt->GetGameObject()->AddComponent<ProfileGeneralInformation>()};
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -300.0f : 300.0f;
+        ProfileGeneralInformation* profile = profiles[side];
+        auto* flag =
+            DefaultControls::CreateElement("FlagImage", rt, {54, 36})->GetGameObject()->AddComponent<RawImage>();
+        flag->SetRaycastTarget(false);
+        Place(flag->GetRectTransform(), {0.5f, 1}, {x - 120, -150});
+        profile->FlagImage = Ref<RawImage>(flag);
+        Image* badge = Picture("DivisionImage", rt, {64, 64}, Color::White(), {0.5f, 1}, {x + 120, -140});
+        badge->SetEnabled(false);
+        flag->SetEnabled(false);
+        profile->DivisionImage = Ref<Image>(badge);
+        Text* level = Label(rt, "", {90, 36}, 26, kAccent);
+        Place(level->GetRectTransform(), {0.5f, 1}, {x + 120, -212});
+        profile->LevelText = Ref<Text>(level);
+    }
+    profiles[0]->Name = rewards->LeftName;
+    profiles[1]->Name = rewards->RightName;
+    rewards->PlayerProgress = Ref<PlayerProgressInformation>(static_cast<PlayerProgressInformation*>(profiles[0]));
+    rewards->OpponentInformation = Ref<ProfileGeneralInformation>(profiles[1]);
     Text* versus = Label(rt, ":", {80, 150}, 64, kAccent);
     Place(versus->GetRectTransform(), {0.5f, 1}, {0, -140});
 
@@ -699,6 +729,20 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     rewards->TotalReward.AmountText = Ref<Text>(BoardText(totalRow, "", {200, 36}, 28, kAccent, TextAnchor::MiddleRight, {200, 0}));
     rewards->EloText = Ref<Text>(BoardText(progress, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {-300, -170}));
     rewards->XPText = Ref<Text>(BoardText(progress, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleRight, {300, -170}));
+    PlayerProgressInformation* bars = rewards->PlayerProgress.Get();
+    bars->EloText = rewards->EloText;
+    bars->XPText = rewards->XPText;
+    for (int i = 0; i < 2; ++i) {
+        Slider* slider = DefaultControls::CreateSlider(i == 0 ? "EloSlider" : "XPSlider", progress, {300, 14});
+        Place(dynamic_cast<RectTransform*>(slider->GetTransform()), {0.5f, 1}, {i == 0 ? -300.0f : 300.0f, -204});
+        slider->SetInteractable(false);
+        slider->SetValueWithoutNotify(0);
+        (i == 0 ? bars->EloSlider : bars->XPSlider) = Ref<Slider>(slider);
+        Image* burst = Picture(i == 0 ? "EloAnimation" : "XPAnimation", progress, {90, 90}, Color{1, 0.9f, 0.4f, 0.8f},
+                               {0.5f, 1}, {i == 0 ? -130.0f : 470.0f, -166});
+        burst->SetSprite(DiscSprite());
+        (i == 0 ? bars->EloAnimation : bars->XPAnimation) = Ref<GameObject>(burst->GetGameObject());
+    }
     rewards->RewardsAndProgress = Ref<GameObject>(progress->GetGameObject());
     Text* notRanked = Label(rt, Localization::Localize("ID_NotRanked"), {900, 60}, 28, Color{0.8f, 0.82f, 0.86f, 1});
     Place(notRanked->GetRectTransform(), {0.5f, 1}, {0, -430});
@@ -714,6 +758,154 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     rewards->RematchButton = Ref<IngameButton>(rematch);
     holder->GetGameObject()->SetActive(false);
     return result;
+}
+
+// An in-match shop: four rows of offers (what, how much, price, buy) and a close cross, over a shade.
+IngamePaymentPanel* ShopPanel(const char* name, RectTransform* root, QuendraService::PriceType type,
+                              const char* titleKey) {
+    RectTransform* holder = DefaultControls::CreateElement(name, root);
+    holder->Stretch();
+    holder->GetGameObject()->AddComponent<ShowHideAnimation>();
+    auto* shop = holder->GetGameObject()->AddComponent<IngamePaymentPanel>();
+    shop->PaymentItemType = type;
+    Image* shade = DefaultControls::CreateImage("Shade", holder, {100, 100});
+    shade->SetColor(kShade);
+    shade->GetRectTransform()->Stretch();
+    Image* panel = Rounded("Shop", holder, {920, 640}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
+    Place(panel->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    RectTransform* rt = panel->GetRectTransform();
+    Place(Label(rt, Localization::Localize(titleKey), {800, 70}, 40, kAccent)->GetRectTransform(), {0.5f, 1}, {0, -20});
+    for (int i = 0; i < 4; ++i) {
+        Image* back = Rounded("PaymentItem", rt, {840, 112}, kControl);
+        Place(back->GetRectTransform(), {0.5f, 1}, {0, -110.0f - i * 124.0f});
+        RectTransform* row = back->GetRectTransform();
+        IngamePaymentPanel::Row line;
+        line.Root = Ref<GameObject>(back->GetGameObject());
+        Image* coin = Picture("ItemSprite", row, {72, 72},
+                              type == QuendraService::PriceType::Gold ? kAccent : Color{0.85f, 0.2f, 0.2f, 1},
+                              {0, 0.5f}, {22, 0});
+        coin->SetSprite(DiscSprite());
+        line.ItemSprite = Ref<Image>(coin);
+        line.AmountText =
+            Ref<Text>(BoardText(row, "", {220, 48}, 34, Color::White(), TextAnchor::MiddleLeft, {-200, 16}));
+        line.DescriptionText = Ref<Text>(
+            BoardText(row, "", {300, 36}, 22, Color{0.8f, 0.82f, 0.86f, 1}, TextAnchor::MiddleLeft, {-160, -26}));
+        Text* price = nullptr;
+        IngameButton* buy = PanelButton("BuyButton", row, {240, 80}, kTurnGreen, {1, 0.5f}, {-18, 0}, &price);
+        line.PriceText = Ref<Text>(price);
+        line.BuyButton = Ref<IngameButton>(buy);
+        // A row shows once it holds an offer.
+        back->GetGameObject()->SetActive(false);
+        shop->PaymentItems.push_back(line);
+    }
+    IngameButton* close = PanelButton("CloseButton", rt, {56, 56}, kControl, {1, 1}, {-14, -14}, nullptr);
+    Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28, Color::White());
+    shop->CloseButton = Ref<IngameButton>(close);
+    holder->GetGameObject()->SetActive(false);
+    return shop;
+}
+
+// One player's block of the details popup: who, level and Elo, statistics, stat bars and the five slots.
+InGameDetailedPlayerInfo* DetailBlock(RectTransform* parent, bool left) {
+    const float x = left ? -290.0f : 290.0f;
+    Image* back = Rounded(left ? "LeftPlayerInfo" : "RightPlayerInfo", parent, {540, 600}, kControl);
+    Place(back->GetRectTransform(), {0.5f, 0.5f}, {x, -20});
+    RectTransform* rt = back->GetRectTransform();
+    auto* block = back->GetGameObject()->AddComponent<InGameDetailedPlayerInfo>();
+    Image* photo = Picture("UserImage", rt, {96, 96},
+                           left ? Color{0.22f, 0.45f, 0.78f, 1} : Color{0.78f, 0.32f, 0.26f, 1}, {0, 1}, {24, -24});
+    photo->SetSprite(DiscSprite());
+    block->NameText = Ref<Text>(BoardText(rt, "", {300, 44}, 32, Color::White(), TextAnchor::MiddleLeft, {20, 250}));
+    block->LevelText = Ref<Text>(BoardText(rt, "", {140, 34}, 24, kAccent, TextAnchor::MiddleLeft, {-60, 206}));
+    block->EloText = Ref<Text>(BoardText(rt, "", {140, 34}, 24, kAccent, TextAnchor::MiddleLeft, {90, 206}));
+    auto* flag = DefaultControls::CreateElement("FlagImage", rt, {48, 32})->GetGameObject()->AddComponent<RawImage>();
+    Place(flag->GetRectTransform(), {1, 1}, {-24, -28});
+    block->FlagImage = Ref<RawImage>(flag);
+    block->DivisionImage = Ref<Image>(Picture("DivisionImage", rt, {56, 56}, Color::White(), {1, 1}, {-84, -18}));
+    block->DivisionImage->SetEnabled(false);
+    flag->SetEnabled(false);
+    RectTransform* stats =
+        Place(DefaultControls::CreateElement("StatisticsParent", rt, {500, 160}), {0.5f, 1}, {0, -140});
+    block->StatisticsParent = Ref<GameObject>(stats->GetGameObject());
+    for (int i = 0; i < 4; ++i) {
+        PlayerStatisticsDescription row;
+        row.DescriptionText = Ref<Text>(
+            BoardText(stats, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {-90, 60 - i * 40.0f}));
+        row.AmountText =
+            Ref<Text>(BoardText(stats, "", {180, 36}, 24, kAccent, TextAnchor::MiddleRight, {150, 60 - i * 40.0f}));
+        block->Statistics.push_back(row);
+    }
+    // Stat bars: the opponent's four summary bars, this player's four rows of ten cells.
+    RectTransform* bars =
+        Place(DefaultControls::CreateElement("StatIconsParentObject", rt, {500, 130}), {0.5f, 1}, {0, -310});
+    block->StatIconsParentObject = Ref<GameObject>(bars->GetGameObject());
+    const char* captions[] = {"ID_Power", "ID_Spin", "ID_Aim", "ID_Time"};
+    for (int i = 0; i < 4; ++i) {
+        const float y = 48 - i * 32.0f;
+        BoardText(bars, Localization::Localize(captions[i]), {120, 28}, 20, Color{0.8f, 0.82f, 0.86f, 1},
+                  TextAnchor::MiddleLeft, {-180, y});
+        if (left) {
+            auto& cells = i == 0   ? block->PowerCells
+                          : i == 1 ? block->SpinCells
+                          : i == 2 ? block->HelperCells
+                                   : block->TimeCells;
+            for (int c = 0; c < 10; ++c)
+                cells.emplace_back(Picture("Cell", bars, {26, 18}, Color::White(), {0.5f, 0.5f}, {-80 + c * 30.0f, y}));
+        } else {
+            Image* bar = Picture("SummaryBar", bars, {296, 18}, Color::White(), {0.5f, 0.5f}, {55, y});
+            block->SummaryBars[static_cast<std::size_t>(i)] = Ref<Image>(bar);
+        }
+    }
+    RectTransform* slots = Place(DefaultControls::CreateElement("ItemSlots", rt, {500, 90}), {0.5f, 0}, {0, 80});
+    block->ItemSlots = Ref<GameObject>(slots->GetGameObject());
+    for (std::size_t i = 0; i < 5; ++i) {
+        const float sx = -200 + static_cast<float>(i) * 100.0f;
+        Image* empty = Rounded("NotEquippedContent", slots, {88, 88}, kShade);
+        Place(empty->GetRectTransform(), {0.5f, 0.5f}, {sx, 0});
+        Text* name = nullptr;
+        IngameButton* item = PanelButton("ItemButton", slots, {88, 88}, kPanel, {0.5f, 0.5f}, {sx, 0}, &name);
+        name->SetFontSize(14);
+        block->InGameItems[i].NotEquippedContent = Ref<GameObject>(empty->GetGameObject());
+        block->InGameItems[i].EquippedContent = Ref<GameObject>(item->GetGameObject());
+        block->InGameItems[i].ItemButton = Ref<IngameButton>(item);
+        block->InGameItems[i].ItemName = Ref<Text>(name);
+    }
+    if (!left) {
+        Text* caption = nullptr;
+        IngameButton* add = PanelButton("AddFriendButton", rt, {240, 56}, kTurnGreen, {0.5f, 0}, {0, 12}, &caption);
+        caption->SetText(Localization::Localize("ID_AddFriend"));
+        block->AddFriendButton = Ref<IngameButton>(add);
+    }
+    // The cell pictures (empty, active, passive) and the summary bar's eleven fills.
+    for (Color32 c : {Color32{64, 72, 84, 255}, Color32{245, 196, 66, 255}, Color32{115, 115, 115, 255}})
+        block->StatBarSprites.push_back(Sprite::FromTexture(Texture::Create(2, 2, c)));
+    for (int level = 0; level <= 10; ++level) {
+        auto texture = Texture::Create(10, 1, Color32{64, 72, 84, 255});
+        for (int px = 0; px < level; ++px) texture->SetPixel(px, 0, Color32{245, 196, 66, 255});
+        texture->Apply();
+        block->StatSprites.push_back(Sprite::FromTexture(texture));
+    }
+    return block;
+}
+
+PlayerDetailsPanel* DetailsPanel(RectTransform* root) {
+    RectTransform* holder = DefaultControls::CreateElement("PlayerDetailsPanel", root);
+    holder->Stretch();
+    holder->GetGameObject()->AddComponent<ShowHideAnimation>();
+    auto* panel = holder->GetGameObject()->AddComponent<PlayerDetailsPanel>();
+    Image* shade = DefaultControls::CreateImage("Shade", holder, {100, 100});
+    shade->SetColor(kShade);
+    shade->GetRectTransform()->Stretch();
+    Image* frame = Rounded("Details", holder, {1160, 740}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
+    Place(frame->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    panel->LeftPlayerInfo = Ref<InGameDetailedPlayerInfo>(DetailBlock(frame->GetRectTransform(), true));
+    panel->RightPlayerInfo = Ref<InGameDetailedPlayerInfo>(DetailBlock(frame->GetRectTransform(), false));
+    IngameButton* close =
+        PanelButton("CloseButton", frame->GetRectTransform(), {56, 56}, kControl, {1, 1}, {-10, -10}, nullptr);
+    Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28, Color::White());
+    panel->CloseButton = Ref<IngameButton>(close);
+    holder->GetGameObject()->SetActive(false);
+    return panel;
 }
 
 } // namespace
@@ -736,30 +928,38 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     shade->GetGameObject()->GetComponent<Image>()->GetRectTransform()->Stretch();
     hud->CloseMenuBackground = Ref<IngameButton>(shade);
 
-    Image* panel = DefaultControls::CreateImage("MenuPanel", hudRect, {560, 480});
+    Image* panel = DefaultControls::CreateImage("MenuPanel", hudRect, {560, 600});
     panel->SetColor(kPanel);
     Place(Label(panel->GetRectTransform(), Localization::Localize("ID_Menu"), {400, 60}, 36, kAccent)->GetRectTransform(), {0.5f, 1}, {0, -24});
     Text* exitCaption = nullptr;
-    IngameButton* exit = PanelButton("ExitButton", panel->GetRectTransform(), {400, 84}, Color{0.16f, 0.42f, 0.78f, 1}, {0.5f, 0.5f},
-                                     {0, -10}, &exitCaption);
+    IngameButton* exit = PanelButton("ExitButton", panel->GetRectTransform(), {400, 84}, Color{0.16f, 0.42f, 0.78f, 1},
+                                     {0.5f, 0.5f}, {0, -30}, &exitCaption);
     exitCaption->SetText(Localization::Localize("ID_ReturnToLobby"));
     hud->ExitButton = Ref<IngameButton>(exit);
     Text* settingsCaption = nullptr;
     IngameButton* settingsButton = PanelButton("SettingsButton", panel->GetRectTransform(), {400, 84}, kControl,
-                                               {0.5f, 0.5f}, {0, 90}, &settingsCaption);
-    settingsCaption->GetGameObject()->AddComponent<LocalizeText>()->SetKey("ID_Settings");
+                                               {0.5f, 0.5f}, {0, 70}, &settingsCaption);
+    settingsCaption->GetGameObject()->AddComponent<GuiLocalize>()->SetKey("ID_Settings");
     for (bool muted : {false, true}) {
         Text* caption = nullptr;
-        IngameButton* sound = PanelButton(muted ? "SoundOffButton" : "SoundOnButton", panel->GetRectTransform(), {400, 84}, kControl,
-                                          {0.5f, 0.5f}, {0, -110}, &caption);
+        IngameButton* sound = PanelButton(muted ? "SoundOffButton" : "SoundOnButton", panel->GetRectTransform(),
+                                          {400, 84}, kControl, {0.5f, 0.5f}, {0, -130}, &caption);
         caption->SetText(Localization::Localize(muted ? "ID_Unmute" : "ID_Mute"));
         (muted ? ui.SoundOffButton : ui.SoundOnButton) = Ref<IngameButton>(sound);
+    }
+    // The in-match shops, side by side under the menu's title.
+    IngameButton* shopButtons[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        Text* caption = nullptr;
+        shopButtons[i] = PanelButton(i == 0 ? "BuyChipsButton" : "BuyGoldButton", panel->GetRectTransform(), {195, 72},
+                                     kTurnGreen, {0.5f, 0.5f}, {i == 0 ? -102.5f : 102.5f, 165}, &caption);
+        caption->SetText(Localization::Localize(i == 0 ? "ID_BuyChips" : "ID_BuyGold"));
     }
     panel->GetGameObject()->SetActive(false);
     hud->MenuPanel = Ref<GameObject>(panel->GetGameObject());
 
     IngameButton* close = HudButton("CloseMenuButton", hudRect, "X", {64, 64}, kControl);
-    Place(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0.5f, 0.5f}, {250, 210});
+    Place(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0.5f, 0.5f}, {250, 270});
     hud->CloseMenuButton = Ref<IngameButton>(close);
 
     IngameButton* fine = HudButton("EnablePreciseAimButton", hudRect, Localization::Localize("ID_FineAim"), {180, 72}, kControl);
@@ -768,6 +968,18 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     IngameButton* normal = HudButton("DisablePreciseAimButton", hudRect, Localization::Localize("ID_NormalAim"), {180, 72}, kAccent);
     Place(normal->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -220});
     hud->DisablePreciseAimButton = Ref<IngameButton>(normal);
+
+    // Snooker's two turn buttons beside the camera button; the rules show them when they are allowed.
+    IngameButton* concede =
+        HudButton("ConcedeButton", hudRect, Localization::Localize("ID_Concede"), {180, 72}, kConcedeRed);
+    Place(concede->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -20});
+    concede->GetGameObject()->SetActive(false);
+    ui.ConcedeButton = Ref<IngameButton>(concede);
+    IngameButton* skip =
+        HudButton("SkipTurnButton", hudRect, Localization::Localize("ID_SkipTurn"), {180, 72}, kAccent);
+    Place(skip->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, 80});
+    skip->GetGameObject()->SetActive(false);
+    ui.SkipTurnButton = Ref<IngameButton>(skip);
 
     auto* camera = HudButton<V2CameraUIManager>("CameraButton", hudRect, Localization::Localize("ID_Camera"), {180, 72}, kControl);
     Place(camera->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -120});
@@ -797,7 +1009,41 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     SettingsPanel* settingsPage = SettingsPanelBuilder::BuildForMatch(topRoot, SettingsPanelBuilder::SharedSettings());
     settingsButton->Initialize(
         &ui, [settingsPage] { settingsPage->ShowPanel(); }, true);
+    ui.PlayerDetailsPanel = Ref<PlayerDetailsPanel>(DetailsPanel(topRoot));
+    // A tap on either player panel opens the details.
+    for (V2PlayerInfo* info : {ui.LeftPlayerInfo.Get(), ui.RightPlayerInfo.Get()}) {
+        auto* tap = info->GetGameObject()->AddComponent<IngameButton>();
+        tap->SetTargetGraphic(info->GetGameObject()->GetComponent<Image>());
+        tap->Initialize(
+            &ui,
+            [hub = Ref<IngameUIManager>(&ui)] {
+                if (IngameUIManager* h = hub.Get()) h->ShowPlayerDetails();
+            },
+            true);
+    }
+    ui.IngameBuyChipPanel =
+        Ref<GuiPanel>(ShopPanel("IngameBuyChipPanel", topRoot, QuendraService::PriceType::Chip, "ID_BuyChips"));
+    ui.IngameBuyGoldPanel =
+        Ref<GuiPanel>(ShopPanel("IngameBuyGoldPanel", topRoot, QuendraService::PriceType::Gold, "ID_BuyGold"));
+    shopButtons[0]->Initialize(
+        &ui,
+        [hub = Ref<IngameUIManager>(&ui)] {
+            if (IngameUIManager* h = hub.Get()) h->ShowPaymentPanelChip();
+        },
+        true);
+    shopButtons[1]->Initialize(
+        &ui,
+        [hub = Ref<IngameUIManager>(&ui)] {
+            if (IngameUIManager* h = hub.Get()) h->ShowPaymentPanelGold();
+        },
+        true);
     if (IngameMessageBox* box = ui.MessageBox.Get()) MessageBoxView(*box, topRoot);
+    // Over everything while a purchase is on its way: it takes every press.
+    Image* blocker = DefaultControls::CreateImage("Blocker", topRoot, {100, 100});
+    blocker->SetColor(Color{0, 0, 0, 0.25f});
+    blocker->GetRectTransform()->Stretch();
+    blocker->GetGameObject()->SetActive(false);
+    ui.Blocker = Ref<GameObject>(blocker->GetGameObject());
     ui.IngameHUD = Ref<IngameHUD>(hud);
     return hud;
 }

@@ -6,7 +6,7 @@
 #include "content/visuals/ui_layout.h"
 #include "frame/input/korvel_button.h"
 #include "frame/input/korvel_slider.h"
-#include "frame/localization/localize_text.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/panels/panel_animation_manager.h"
 #include "frame/panels/panel_animator_controller.h"
 #include "frame/settings/language_dropdown.h"
@@ -63,7 +63,7 @@ Text* KeyLabel(RectTransform* parent, const std::string& name, const std::string
     t->SetFontSize(fontSize);
     t->SetColor(color);
     t->SetAlignment(alignment);
-    if (!key.empty()) t->GetGameObject()->AddComponent<LocalizeText>()->SetKey(key);
+    if (!key.empty()) t->GetGameObject()->AddComponent<GuiLocalize>()->SetKey(key);
     return t;
 }
 
@@ -87,7 +87,7 @@ Toggle* Switch(RectTransform* parent, const std::string& name, Vector2 size, con
         Text* label = toggle->GetGameObject()->GetComponentInChildren<Text>();
         label->SetFontSize(24);
         label->SetColor(Palette::Soft);
-        label->GetGameObject()->AddComponent<LocalizeText>()->SetKey(key);
+        label->GetGameObject()->AddComponent<GuiLocalize>()->SetKey(key);
     }
     return toggle;
 }

@@ -25,13 +25,6 @@ namespace {
 
 using QuendraService::PriceType;
 
-// "{0:n0}": thousands separated.
-std::string Grouped(std::int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-    return (value < 0 ? "-" : "") + digits;
-}
-
 // The balances of a successful wallet reply; none for any other status, an unreadable reply or a
 // negative balance.
 std::optional<QuendraService::BaseTransactionResponse> Balances(const ResponseResult& reply) {
@@ -42,6 +35,57 @@ std::optional<QuendraService::BaseTransactionResponse> Balances(const ResponseRe
 }
 
 } // namespace
+
+std::string PaymentPanel::Grouped(std::int64_t value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+    return (value < 0 ? "-" : "") + digits;
+}
+
+std::vector<QuendraService::OfferData> PaymentPanel::ChipOffers(const PlayerData* player) {
+    std::vector<QuendraService::OfferData> offers;
+    if (player && player->UserData && player->UserData->LobbyOffers)
+        for (const auto& offer : *player->UserData->LobbyOffers)
+            if (offer.OfferType == QuendraService::ItemOfferType::ChipOffer && offer.OfferRewards &&
+                !offer.OfferRewards->empty())
+                offers.push_back(offer);
+    std::stable_sort(offers.begin(), offers.end(),
+                     [](const auto& a, const auto& b) { return a.Price.value_or(-1) < b.Price.value_or(-1); });
+    return offers;
+}
+
+std::vector<QuendraService::PaymentItemData> PaymentPanel::GoldPackages(const PlayerData* player) {
+    std::vector<QuendraService::PaymentItemData> packages;
+    if (player && player->GameData && player->GameData->PaymentItems)
+        for (const auto& item : *player->GameData->PaymentItems)
+            if (item.PaymentItemType == QuendraService::PaymentItemType::Shop && item.PriceType == PriceType::Gold &&
+                item.PriceAmount > 0)
+                packages.push_back(item);
+    std::stable_sort(packages.begin(), packages.end(),
+                     [](const auto& a, const auto& b) { return a.PriceAmount < b.PriceAmount; });
+    return packages;
+}
+
+void PaymentPanel::PurchasePackage(WebApiConnection* web, const std::string& packageId,
+                                   std::function<void(const ResponseResult&)> handler) {
+    if (!web) return;
+    Ref<WebApiConnection> connection(web);
+    SimulatedStore::Shared().Purchase(packageId, [connection, handler](std::optional<StoreReceipt> receipt) {
+        WebApiConnection* w = connection.Get();
+        if (!w) return;
+        if (!receipt) {
+            Logger::LogWarning("PaymentPanel: the store declined the purchase");
+            ResponseResult declined;
+            declined.Status = QuendraService::ResponseCode::Fail;
+            if (handler) handler(declined);
+            return;
+        }
+        const std::map<std::string, std::string> body = {{"ProductId", receipt->ProductId},
+                                                         {"TransactionId", receipt->TransactionId},
+                                                         {"Signature", receipt->Signature}};
+        w->PostData(StoreRoute, Json::Write(body), handler);
+    });
+}
 
 LobbyManager* PaymentPanel::Lobby() const { return dynamic_cast<LobbyManager*>(mLobbyManager); }
 
@@ -73,15 +117,7 @@ void PaymentPanel::ShowPanel() {
     const auto player = mWebConnection ? mWebConnection->PlayerData : nullptr;
     std::size_t shown = 0;
     if (PaymentItemType == PriceType::Chip) {
-        OfferDataList.clear();
-        if (player && player->UserData && player->UserData->LobbyOffers)
-            for (const auto& offer : *player->UserData->LobbyOffers)
-                if (offer.OfferType == QuendraService::ItemOfferType::ChipOffer && offer.OfferRewards &&
-                    !offer.OfferRewards->empty())
-                    OfferDataList.push_back(offer);
-        // Unpriced first, then by price; equal prices keep the server's order.
-        std::stable_sort(OfferDataList.begin(), OfferDataList.end(),
-                         [](const auto& a, const auto& b) { return a.Price.value_or(-1) < b.Price.value_or(-1); });
+        OfferDataList = ChipOffers(player.get());
         shown = std::min(OfferDataList.size(), PaymentItems.size());
         for (std::size_t i = 0; i < shown; ++i) {
             const auto& offer = OfferDataList[i];
@@ -99,14 +135,7 @@ void PaymentPanel::ShowPanel() {
                 });
         }
     } else {
-        PaymentDataList.clear();
-        if (player && player->GameData && player->GameData->PaymentItems)
-            for (const auto& item : *player->GameData->PaymentItems)
-                if (item.PaymentItemType == QuendraService::PaymentItemType::Shop &&
-                    item.PriceType == PriceType::Gold && item.PriceAmount > 0)
-                    PaymentDataList.push_back(item);
-        std::stable_sort(PaymentDataList.begin(), PaymentDataList.end(),
-                         [](const auto& a, const auto& b) { return a.PriceAmount < b.PriceAmount; });
+        PaymentDataList = GoldPackages(player.get());
         shown = std::min(PaymentDataList.size(), PaymentItems.size());
         for (std::size_t i = 0; i < shown; ++i) {
             const auto& package = PaymentDataList[i];
@@ -187,20 +216,8 @@ void PaymentPanel::OnPackageClicked(const std::string& packageId, SpritePtr spri
     mCurrentPaymentItemSprite = std::move(sprite);
     const std::int32_t amount = package->PriceAmount;
     Ref<PaymentPanel> self(this);
-    SimulatedStore::Shared().Purchase(packageId, [self, amount](std::optional<StoreReceipt> receipt) {
-        PaymentPanel* p = self.Get();
-        if (!p) return;
-        if (!receipt) {
-            Logger::LogWarning("PaymentPanel: the store declined the purchase");
-            p->ShowFailed();
-            return;
-        }
-        const std::map<std::string, std::string> body = {{"ProductId", receipt->ProductId},
-                                                         {"TransactionId", receipt->TransactionId},
-                                                         {"Signature", receipt->Signature}};
-        p->mWebConnection->PostData(StoreRoute, Json::Write(body), [self, amount](const ResponseResult& reply) {
-            if (PaymentPanel* panel = self.Get()) panel->OnPackageCompleted(reply, amount);
-        });
+    PurchasePackage(mWebConnection, packageId, [self, amount](const ResponseResult& reply) {
+        if (PaymentPanel* panel = self.Get()) panel->OnPackageCompleted(reply, amount);
     });
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 namespace Quendra {
 
 class KorvelButton;
+class PlayerData;
+class WebApiConnection;
 class LobbyManager;
 struct ResponseResult;
 namespace UI {
@@ -52,6 +55,18 @@ public:
     Event<> PaymentSuccess;
     Event<> PaymentFailed;
     Event<> PaymentClosed;
+
+    // What the chip panel lists: the chip offers with a reward, unpriced first, then by price (equal prices
+    // in the server's order).
+    static std::vector<QuendraService::OfferData> ChipOffers(const PlayerData* player);
+    // What the gold panel lists: the shop's gold packages, by amount.
+    static std::vector<QuendraService::PaymentItemData> GoldPackages(const PlayerData* player);
+    // "{0:n0}": thousands separated.
+    static std::string Grouped(std::int64_t value);
+    // Buys a gold package in the simulated store and has the game server credit its signed receipt; a
+    // declined purchase reaches the handler as a failure.
+    static void PurchasePackage(WebApiConnection* web, const std::string& packageId,
+                                std::function<void(const ResponseResult&)> handler);
 
     using KorvelPanel::Initialize;
     using KorvelPanel::OnShown;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cctype>
 
+#include "frame/audio/sound_manager.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/panels/korvel_panel.h"
@@ -114,7 +115,10 @@ void LobbyManager::Init() {
     if (mInitialised) return;
     mInitialised = true;
     if (GameObject* web = GameObject::Find("WebConnection")) mWebConnection = web->GetComponent<WebApiConnection>();
-    if (GameObject* sounds = GameObject::Find("SoundManager")) mSoundManager = sounds->GetComponent<IngameAudioManager>();
+    if (GameObject* sounds = GameObject::Find("SoundManager"))
+        mSoundManager = sounds->GetComponent<Quendra::SoundManager>();
+    if (Quendra::SoundManager* sounds = mSoundManager.Get())
+        sounds->Initialize(mWebConnection ? mWebConnection->SettingsManager.Get() : nullptr);
     if (GameObject* music = GameObject::Find("LobbyBackgroundMusic")) {
         mBackgroundMusic = music->GetComponent<LobbyBackgroundMusic>();
         if (LobbyBackgroundMusic* player = mBackgroundMusic.Get())
@@ -673,7 +677,7 @@ bool LobbyManager::IsBackgroundMusicOff() const {
 }
 
 void LobbyManager::PlaySound(SoundType soundType, bool normalSoundVolume) {
-    if (IngameAudioManager* sounds = mSoundManager.Get()) sounds->PlaySound(soundType, normalSoundVolume);
+    if (Quendra::SoundManager* sounds = mSoundManager.Get()) sounds->PlaySound(soundType, normalSoundVolume);
 }
 
 void LobbyManager::SendAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label,

@@ -42,7 +42,7 @@ struct UserData;
 namespace Quendra {
 
 class FindingOpponentPanel;
-class IngameAudioManager;
+class SoundManager;
 class LobbyBackgroundMusic;
 
 namespace UI {
@@ -346,7 +346,7 @@ private:
 
     WebApiConnection* mWebConnection = nullptr;
     Ref<LobbyBackgroundMusic> mBackgroundMusic;
-    Ref<IngameAudioManager> mSoundManager;
+    Ref<Quendra::SoundManager> mSoundManager;
     std::vector<PanelType> mPageStack;
     std::vector<PanelType> mRegisteredOrder;
     std::map<PanelType, Ref<KorvelPanel>> mPanelTypeToKorvelPanel;

@@ -142,8 +142,11 @@ void V2SnookerRules::BallsAreRestingNow() {
 
 bool V2SnookerRules::CanPlayerConcede() const {
     if (!mGameManager || !mGameManager->GamePlayerManager) return false;
-    const auto me = mGameManager->GamePlayerManager->ThisPlayer();
-    const auto other = mGameManager->GamePlayerManager->OtherPlayer();
+    // At a shared device the seat at the table is the one that may give up.
+    const V2PlayerManager& players = *mGameManager->GamePlayerManager;
+    const bool shared = mGameManager->IsHotseat;
+    const auto me = shared ? players.CurrentPlayer() : players.ThisPlayer();
+    const auto other = shared ? players.OpponentPlayer() : players.OtherPlayer();
     if (!me || !other) return false;
     const auto reds = std::count_if(mBalls.begin(), mBalls.end(), [](const Ref<V2SnookerBall>& b) {
         return b && b->BallType == SnookerBallType::Red && b->IsOnTable();

@@ -10,11 +10,13 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
+#include "match/v2_snooker_rules.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/panels/carom_match_panel.h"
 #include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/player_details_panel.h"
 #include "match_interface/panels/v2_chat_controller.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
 #include "match_interface/v2_center_message.h"
@@ -39,10 +41,21 @@
 #include "platform/engine/time.h"
 #include "platform/engine/wait.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "realtime/records/game_constants.h"
+#include "frame/panels/gui_panel.h"
+#include "platform/json/json.h"
+#include "web/records/buy_offer_request.h"
+#include "web/records/web_routes.h"
+#include "web/response_result.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
+
+namespace {
+// The snooker rules' state that ends the frame.
+constexpr int kSnookerGameOverState = 3;
+} // namespace
 
 V2CenterMessage* IngameUIManager::Centre() {
     if (!CenterMessage) CenterMessage = Ref<V2CenterMessage>(GetComponent<V2CenterMessage>());
@@ -72,10 +85,20 @@ void IngameUIManager::Initialize() {
     if (V2CameraUIManager* button = CameraUIMgr.Get()) button->Initialize(this, std::function<void()>{}, true);
     if (IngameButton* on = SoundOnButton.Get()) on->Initialize(this, [this] { OnSoundOnButtonClicked(); }, false);
     if (IngameButton* off = SoundOffButton.Get()) off->Initialize(this, [this] { OnSoundOffButtonClicked(); }, false);
+    if (IngameButton* concede = ConcedeButton.Get())
+        concede->Initialize(
+            this, [this] { OnConcedeButtonClicked(); }, false);
+    if (IngameButton* skip = SkipTurnButton.Get())
+        skip->Initialize(
+            this, [this] { OnSkipTurnButtonClicked(); }, false);
     // The buttons show the stored effects switch; the match mutes the sources themselves when it applies
     // its settings two frames after the room loads.
     if (const SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr) SettingsManager::SoundMuted = !settings->IsSfxActive();
     CheckSoundButtons();
+    if (Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get()) details->Initialize(this);
+    for (const Ref<GuiPanel>& shop : {IngameBuyChipPanel, IngameBuyGoldPanel})
+        if (GuiPanel* panel = shop.Get()) panel->Initialize(this);
+    SetBlockerActive(false);
 }
 
 void IngameUIManager::CheckSoundButtons() {
@@ -264,10 +287,7 @@ void IngameUIManager::NotifyTurnStart() {
     if (V2SpinController* spin = SpinController.Get()) spin->SetDotToCenter();
     if (V2PowerController* bar = PowerController.Get()) bar->SetSyncBlock(false);
     UpdateItemStats();
-    if (mConcedePending && (isMyTurn || hotseatTurn)) {
-        mConcedePending = false;
-        mConcedeShown = true;
-    }
+    CheckConcedeButton(ConcedeTurn(isMyTurn || hotseatTurn));
     SetEnableMouseAim(true);
     if (V2Cue* cue = gm->Cue.Get()) cue->ResetFirstTouchMade();
 }
@@ -374,7 +394,26 @@ void IngameUIManager::SetHitPanelInteraction(bool interaction, bool) {
     mHitPanelInteraction = interaction;
 }
 
-void IngameUIManager::SetEnableSnookerSkip(bool enable) { mSkipShown = enable; }
+void IngameUIManager::SetEnableSnookerSkip(bool enable) {
+    mSkipShown = enable;
+    if (IngameButton* skip = SkipTurnButton.Get()) skip->GetGameObject()->SetActive(enable);
+    CancelInvoke("SkipTurnNotice");
+    if (enable) Invoke("SkipTurnNotice", 0.5f, [this] { PlaySound(SoundType::IngameMatchNotif, true); });
+}
+
+void IngameUIManager::OnSkipTurnButtonClicked() {
+    if (mSkipShown) {
+        SendSkipTurn();
+        PlaySound(SoundType::ButtonClick, true);
+    }
+    SetEnableMouseAim(true);
+    SetEnableSnookerSkip(false);
+}
+
+void IngameUIManager::SendSkipTurn() {
+    if (V2KorvelGameManager* gm = GameManager.Get()) gm->SendSkipTurn();
+}
+
 void IngameUIManager::ResetPowerBar(bool blockSync) {
     V2PowerController* bar = PowerController.Get();
     if (!bar) return;
@@ -447,6 +486,8 @@ void IngameUIManager::SetEnableMouseAim(bool enable) {
     if (const IngameMessageBox* box = MessageBox.Get(); enable && box && box->IsShown()) return;
     if (const V2ChatController* chat = MobileChatController.Get(); enable && chat && chat->IsShowingQuickChat) return;
     if (const CaromMatchPanel* carom = CaromPanel.Get(); enable && carom && carom->IsVisible) return;
+    if (const Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get(); enable && details && details->IsVisible)
+        return;
     mMouseAim = enable;
     const V2KorvelGameManager* gm = GameManager.Get();
     if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->CursorLock = enable;
@@ -501,8 +542,54 @@ void IngameUIManager::EnableConcede() {
     PlaySound(SoundType::IngameMatchNotif, true);
     const V2KorvelGameManager* gm = GameManager.Get();
     const bool turn = gm && gm->GamePlayerManager && (gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn());
-    if (turn) mConcedeShown = true;
-    else mConcedePending = true;
+    mConcedePending = !turn;
+    if (turn) SetConcedeButton(true, true);
+}
+
+void IngameUIManager::CheckConcedeButton(bool isCorrectTurn) {
+    if (mConcedePending && isCorrectTurn) {
+        mConcedePending = false;
+        SetConcedeButton(true, true);
+    }
+    if (IngameButton* concede = ConcedeButton.Get()) concede->SetInteraction(isCorrectTurn && mConcedeShown, false);
+}
+
+bool IngameUIManager::ConcedeTurn(bool localTurn) const {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (!localTurn || !gm || !gm->IsHotseat) return localTurn;
+    const auto* rules = dynamic_cast<const V2SnookerRules*>(gm->GameRules.get());
+    return rules && rules->CanPlayerConcede();
+}
+
+void IngameUIManager::SetConcedeButton(bool shown, bool interactive) {
+    mConcedeShown = shown;
+    if (IngameButton* concede = ConcedeButton.Get()) {
+        concede->GetGameObject()->SetActive(shown);
+        concede->SetInteraction(interactive, false);
+    }
+}
+
+void IngameUIManager::OnConcedeButtonClicked() {
+    PlaySound(SoundType::ButtonClick, true);
+    SetEnableMouseAim(true);
+    IngameMessageBox* box = MessageBox.Get();
+    if (!box) return;
+    box->SetupConfirmMessageBox(
+        true, "", Localization::Localize("ID_ConcedeSnookerMessage"), [this] { SendConcede(true); }, nullptr,
+        ButtonType::Blue, ButtonType::Yellow, "", "", true, false);
+}
+
+void IngameUIManager::SendConcede(bool concedeActive) {
+    if (concedeActive) {
+        V2KorvelGameManager* gm = GameManager.Get();
+        // Without a peer the frame ends here; the game-over state settles it on the points.
+        if (gm && (gm->IsVersusAI || gm->IsHotseat)) {
+            if (gm->GameStateManager) gm->GameStateManager->ChangeState(kSnookerGameOverState);
+        } else if (gm) {
+            gm->SendConcede();
+        }
+    }
+    SetConcedeButton(concedeActive ? false : true, !concedeActive);
 }
 
 void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data) {
@@ -561,6 +648,24 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
     if (IngameMessageBox* box = MessageBox.Get()) box->Hide();
     IsConnectionProblemWindowVisible = false;
     mIsReconnectChoicePending = false;
+    if (Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get(); details && details->IsVisible)
+        details->HidePanel();
+}
+
+void IngameUIManager::ShowDivisionBadge(UI::Image* badge, std::string_view divisionName) const {
+    if (!badge) return;
+    SpritePtr sprite = DivisionSprite ? DivisionSprite(divisionName) : nullptr;
+    badge->SetEnabled(sprite != nullptr);
+    badge->SetSprite(std::move(sprite));
+}
+
+void IngameUIManager::ShowPlayerDetails() {
+    Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get();
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (!details || !gm || details->IsVisible) return;
+    if (WebApiConnection::IsOfflineModeEnabled || gm->IsPractice || gm->IsChallenge || gm->IsTutorial || gm->IsHotseat)
+        return;
+    details->ShowPanel();
 }
 
 const char* IngameUIManager::GetQuitConfirmationText(QuendraService::MatchType matchType, QuendraService::Bet bet, bool isGameOver) {
@@ -618,6 +723,11 @@ void IngameUIManager::Update() {
 
 void IngameUIManager::GoBack() {
     if (const IngameMessageBox* box = MessageBox.Get(); box && box->IsShown()) return;
+    while (!mPanelList.empty() && !mPanelList.back()) mPanelList.pop_back();
+    if (!mPanelList.empty()) {
+        mPanelList.back()->BackInput();
+        return;
+    }
     if (const Quendra::MatchResultPanel* panel = MatchResultPanel.Get(); panel && panel->IsVisible()) return;
     ShowQuitMessageBox();
 }
@@ -647,6 +757,120 @@ void IngameUIManager::PlaySound(SoundType sound, bool normalVolume) {
     mLastSound = sound;
     const V2KorvelGameManager* gm = GameManager.Get();
     if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr) audioManager->PlaySound(sound, normalVolume);
+}
+
+void IngameUIManager::AddToPanelList(GuiPanel* panel) {
+    if (panel) mPanelList.emplace_back(panel);
+}
+
+void IngameUIManager::RemoveFromPanelList(GuiPanel* panel) {
+    const auto it = std::find_if(mPanelList.begin(), mPanelList.end(),
+                                 [panel](const Ref<GuiPanel>& p) { return p.Get() == panel; });
+    if (it != mPanelList.end()) mPanelList.erase(it);
+}
+
+WebApiConnection* IngameUIManager::GetWebConnection() {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    return gm ? gm->WebConnection.Get() : nullptr;
+}
+
+void IngameUIManager::SendAnalyticsEvent(const std::string& category, const std::string& action,
+                                         const std::string& label, int64_t value) {
+    Logger::Log("analytics " + category + "/" + action + "/" + label + "/" + std::to_string(value),
+                Logger::LogLevel::Debug_2);
+}
+
+std::string IngameUIManager::Localize(const std::string& key) { return Localization::Localize(key); }
+
+void IngameUIManager::BuyOffer(const QuendraService::OfferData& offerData,
+                               QuendraService::TransactionOrigin transactionOrigin, OfferCallback callback) {
+    using QuendraService::PriceType;
+    WebApiConnection* web = GetWebConnection();
+    const auto user = web && web->PlayerData ? web->PlayerData->UserData : nullptr;
+    const std::string description = Localization::Localize(offerData.Description);
+    const int price = offerData.Price.value_or(0);
+    // An offer without a price type is paid in chips; one in another currency has no balance here.
+    const PriceType type = offerData.PriceType.value_or(PriceType::Chip);
+    std::string currency;
+    std::int64_t balance = 0;
+    if (type == PriceType::Gold) {
+        currency = Localization::Localize("ID_Gold");
+        balance = user ? user->Gold : 0;
+    } else if (type == PriceType::Chip) {
+        currency = Localization::Localize("ID_Chips");
+        balance = user ? user->Chips : 0;
+    }
+    if (balance < price) {
+        if (transactionOrigin == QuendraService::TransactionOrigin::Shop)
+            PaymentOriginData = QuendraService::PaymentOrigin::Shop;
+        SetBlockerActive(false);
+        OnNotEnoughCurrencyForBuyItemIngame(PaymentOriginData, type, price, web ? web->PlayerData.get() : nullptr,
+                                            false, description, false);
+        return;
+    }
+    IngameMessageBox* box = MessageBox.Get();
+    if (!box) return;
+    const std::string title = Localization::Format(Localization::Localize("ID_BuyFor"), {description, currency});
+    const std::string text =
+        Localization::Format(Localization::Localize("ID_DoYouWantoBuy"),
+                             {description, std::to_string(price), currency}) +
+        "\n" + Localization::Format(Localization::Localize("ID_YouHaveCurrency"), {std::to_string(balance), currency});
+    Ref<IngameUIManager> self(this);
+    box->SetupConfirmMessageBox(
+        true, title, text,
+        [self, offerData, transactionOrigin, callback] {
+            IngameUIManager* hub = self.Get();
+            WebApiConnection* connection = hub ? hub->GetWebConnection() : nullptr;
+            if (!connection) return;
+            QuendraService::BuyOfferRequest request;
+            request.OfferId = offerData.OfferId;
+            request.TransactionOrigin = transactionOrigin;
+            connection->PostData(std::string(QuendraService::WebRoutes::BuyOffer), Json::Write(request),
+                                 [callback, offerData](const ResponseResult& reply) {
+                                     if (callback) callback(reply, offerData);
+                                 });
+            hub->SetBlockerActive(true);
+        },
+        nullptr, ButtonType::Yellow, ButtonType::Blue, Localization::Localize("ID_Buy"),
+        Localization::Localize("ID_Cancel"), true, true);
+}
+
+void IngameUIManager::OnNotEnoughCurrencyForBuyItemIngame(QuendraService::PaymentOrigin paymentOrigin,
+                                                          QuendraService::PriceType priceType, int, const PlayerData*,
+                                                          bool isOwned, const std::string&, bool quickCharge) {
+    using QuendraService::PaymentOrigin;
+    PaymentOriginData = paymentOrigin;
+    if (isOwned)
+        PaymentOriginData = quickCharge ? PaymentOrigin::InGameOutOfChargePanel : PaymentOrigin::InGameRechargeItem;
+    if (priceType == QuendraService::PriceType::Gold) ShowPaymentPanelGold();
+    else ShowPaymentPanelChip();
+}
+
+void IngameUIManager::ShowPaymentPanelChip() {
+    if (GuiPanel* panel = IngameBuyChipPanel.Get()) panel->ShowPanel();
+}
+
+void IngameUIManager::ShowPaymentPanelGold() {
+    if (GuiPanel* panel = IngameBuyGoldPanel.Get()) panel->ShowPanel();
+}
+
+void IngameUIManager::HidePaymentPanelChip() { HideShop(IngameBuyChipPanel); }
+void IngameUIManager::HidePaymentPanelGold() { HideShop(IngameBuyGoldPanel); }
+
+void IngameUIManager::HideShop(const Ref<GuiPanel>& shop) {
+    if (GuiPanel* panel = shop.Get(); panel && panel->IsVisible) panel->HidePanel();
+}
+
+void IngameUIManager::OnPaymentFinished() {
+    HidePaymentPanelChip();
+    HidePaymentPanelGold();
+}
+
+void IngameUIManager::SetBlockerActive(bool active) {
+    mBlockerActive = active;
+    if (GameObject* blocker = Blocker.Get()) blocker->SetActive(active);
+    if (active) CrossPlatformInput::DisableInput();
+    else CrossPlatformInput::EnableInput();
 }
 
 void IngameUIManager::StateTopBarAlphaAnimation(bool fadeOut) { StartFade(mTopBarFade, StateTopBar.Get(), fadeOut); }

@@ -3,24 +3,36 @@
 #include <string>
 #include <vector>
 #include "frame/audio/sound_type.h"
+#include <functional>
 #include "frame/core/korvel_behaviour.h"
+#include "frame/panels/i_ingame_panel_host.h"
 #include "platform/core/event.h"
 #include "platform/core/vector2.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/coroutine.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/render/sprite.h"
 #include "realtime/records/eight_ball_type.h"
 #include "realtime/records/v2_game_over_data.h"
 #include "web/records/bet.h"
 #include "web/records/match_type.h"
+#include "web/records/offer_data.h"
+#include "web/records/payment_origin.h"
+#include "web/records/price_type.h"
+#include "web/records/transaction_origin.h"
 
 namespace Quendra {
 
 class CaromMatchPanel;
+class GuiPanel;
 class IngameButton;
 class ITutorialHints;
 class IngameHUD;
+class PlayerData;
+class PlayerDetailsPanel;
+class Texture;
+struct ResponseResult;
 class IngameMessageBox;
 class MatchResultPanel;
 class ScoreboardController;
@@ -36,14 +48,18 @@ class V2PracticeController;
 class V2SpinController;
 namespace UI {
 class CanvasGroup;
+class Image;
 class EventSystem;
 } // namespace UI
 
 // The hub of the in-match interface: centre message, player panels with their turn timers, ball bed
 // and the switches of the hit panel. The match drives it through these operations; the panels and
 // controls it holds are scene objects. Main thread only.
-class IngameUIManager : public KorvelBehaviour {
+class IngameUIManager : public KorvelBehaviour, public IIngamePanelHost {
 public:
+    // The reply of an offer purchase with the offer bought.
+    using OfferCallback = std::function<void(const ResponseResult&, const QuendraService::OfferData&)>;
+
     Ref<V2KorvelGameManager> GameManager;
     Ref<V2CenterMessage> CenterMessage;
     Ref<IngameMessageBox> MessageBox;
@@ -67,6 +83,8 @@ public:
     Ref<Quendra::MatchResultPanel> MatchResultPanel;
     // The sound switches of the HUD: one shows while sound is on, the other while it is muted.
     Ref<IngameButton> SoundOnButton, SoundOffButton;
+    // Snooker's concede and skip-turn buttons (may be absent); hidden until the rules allow them.
+    Ref<IngameButton> ConcedeButton, SkipTurnButton;
     // The in-match chat (may be absent).
     Ref<V2ChatController> MobileChatController;
     // The carom and three-cushion end-score panel (may be absent).
@@ -80,6 +98,20 @@ public:
     Ref<UI::CanvasGroup> StateCanvas;
     // The guided match's hint controller while one lives (it sets and clears this itself).
     ITutorialHints* TutorialHints = nullptr;
+    // The popup of both players' details (may be absent).
+    Ref<Quendra::PlayerDetailsPanel> PlayerDetailsPanel;
+    // The in-match chip and gold shops (may be absent).
+    Ref<GuiPanel> IngameBuyChipPanel, IngameBuyGoldPanel;
+    // The full-screen catcher of touches while a purchase is on its way (may be absent).
+    Ref<GameObject> Blocker;
+    // The flag shown for a player who hides their own (scene).
+    std::shared_ptr<Texture> DefaultFlagTexture;
+    // The badge of a division by name (set with the scene; none shows no badge).
+    std::function<SpritePtr(std::string_view)> DivisionSprite;
+    // Puts the division's badge on the image, which shows only when there is one.
+    void ShowDivisionBadge(UI::Image* badge, std::string_view divisionName) const;
+    // Where the shop was last opened from.
+    QuendraService::PaymentOrigin PaymentOriginData = QuendraService::PaymentOrigin::InGameBuyItem;
     // Set by the start states once the match begins.
     bool OpponentArrived = false;
     // Whether the interface allows ball-in-hand placement now.
@@ -199,7 +231,11 @@ public:
     bool InterfaceHoldsPointer();
     // Switches the power bar and the spin selector; the reposition flag has no effect.
     void SetHitPanelInteraction(bool interaction, bool reposition);
+    // Shows or hides the skip-turn button; a shown one calls attention 0.5 s later.
     void SetEnableSnookerSkip(bool enable);
+    // The skip-turn button: skips the turn when the button is up; aiming comes back and the button hides.
+    void OnSkipTurnButtonClicked();
+    void SendSkipTurn();
     // Empties the bar and restores its drag handling; with the flag, mirrored powers are ignored until
     // the next turn starts.
     void ResetPowerBar(bool blockSync);
@@ -220,7 +256,16 @@ public:
     // Keeps the spin point of a shot for a later replay, and restores it.
     void SaveLastSpin();
     void LoadLastSpin();
+    // Conceding became allowed: the button shows at once on a turn taken at this device, else at the
+    // next such turn start.
     void EnableConcede();
+    // Turn start: a pending concede shows now when the turn is a local one; interactivity follows it.
+    void CheckConcedeButton(bool isCorrectTurn);
+    // The concede button asks for confirmation; the confirmation concedes.
+    void OnConcedeButtonClicked();
+    // True concedes (ends the frame at once in a match without a peer, else tells the game server) and
+    // takes the button away; false gives it back.
+    void SendConcede(bool concedeActive);
     void OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data);
     // Leaves the match for the lobby; a ranked match against the computer still running is reported as
     // quit first, and an interstitial advert is asked for when none was.
@@ -230,7 +275,38 @@ public:
     void StateTopBarAlphaAnimation(bool fadeOut);
     void StateCanvasAlphaAnimation(bool fadeOut);
     // Plays an interface sound through the match's audio manager.
-    void PlaySound(SoundType sound, bool normalVolume);
+    void PlaySound(SoundType sound, bool normalVolume) override;
+
+    // A tap on a player panel: the details popup, in a match with an opponent on the other side (none
+    // offline, in practice, challenges, tutorials or at a shared device).
+    void ShowPlayerDetails();
+    // The open in-match panels, walked from the end by the back input.
+    void AddToPanelList(GuiPanel* panel) override;
+    void RemoveFromPanelList(GuiPanel* panel) override;
+    WebApiConnection* GetWebConnection() override;
+    void SendAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label,
+                            int64_t value) override;
+    std::string Localize(const std::string& key) override;
+
+    // An offer chosen in an in-match shop: a short wallet goes to the shop of the offer's currency, else
+    // the player confirms and the purchase is posted with the input blocked; the callback gets the reply.
+    void BuyOffer(const QuendraService::OfferData& offerData, QuendraService::TransactionOrigin transactionOrigin,
+                  OfferCallback callback);
+    // A purchase or recharge the wallet cannot pay: records the origin and opens the gold shop for a
+    // gold price, else the chip shop.
+    void OnNotEnoughCurrencyForBuyItemIngame(QuendraService::PaymentOrigin paymentOrigin,
+                                             QuendraService::PriceType priceType, int itemPrice,
+                                             const PlayerData* playerData, bool isOwned, const std::string& itemName,
+                                             bool quickCharge);
+    void ShowPaymentPanelChip();
+    void ShowPaymentPanelGold();
+    void HidePaymentPanelChip();
+    void HidePaymentPanelGold();
+    // A shop reported its purchase done or failed: both shops close.
+    void OnPaymentFinished();
+    // The blocker object follows the flag, and all input is off while it is up.
+    void SetBlockerActive(bool active);
+    bool BlockerActive() const { return mBlockerActive; }
 
     // What the interface shows, for the panels that draw it.
     const std::vector<int>& BallBed() const { return mBallBed; }
@@ -258,6 +334,11 @@ private:
         Coroutine Out, In;
     };
     V2CenterMessage* Centre();
+    void SetConcedeButton(bool shown, bool interactive);
+    void HideShop(const Ref<GuiPanel>& shop);
+    // Whether the player at the table may use the concede button this turn: a local turn, and in a
+    // hot-seat match only for the seat the rules let concede.
+    bool ConcedeTurn(bool localTurn) const;
     void StartFade(Fade& fade, UI::CanvasGroup* group, bool fadeOut);
     Routine FadeRoutine(Ref<UI::CanvasGroup> group, float to);
 
@@ -281,6 +362,8 @@ private:
     bool mGameOverDataArrived = false;
     bool mInterfaceTouch = false;
     bool mOpponentQuitted = false;
+    bool mBlockerActive = false;
+    std::vector<Ref<GuiPanel>> mPanelList;
     std::optional<QuendraNetwork::V2GameOverData> mGameOver;
     std::optional<SoundType> mLastSound;
 };

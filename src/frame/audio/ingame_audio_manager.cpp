@@ -1,6 +1,7 @@
 #include "frame/audio/ingame_audio_manager.h"
 
 #include <string>
+#include "frame/audio/interface_sounds.h"
 #include "frame/log/logger.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
@@ -15,17 +16,11 @@ void IngameAudioManager::Awake() {
         if (!clip) continue;
         if (const auto type = EnumFromName<SfxType>(clip->Name()); type && !mClipMap.count(*type)) mClipMap[*type] = clip;
     }
-    for (std::size_t i = 0; i < ZuhmelSoundsOverride.size(); ++i) {
-        if (!ZuhmelSoundsOverride[i]) continue;
-        if (i >= Sounds.size()) Sounds.resize(i + 1);
-        Sounds[i] = ZuhmelSoundsOverride[i];
-    }
+    InterfaceSounds::ApplyOverrides(Sounds, ZuhmelSoundsOverride);
 }
 
 void IngameAudioManager::PlaySound(SoundType soundType, bool normalSoundVolume) {
-    const auto index = static_cast<std::size_t>(soundType);
-    if (index >= Sounds.size() || !Sounds[index]) return;
-    if (AudioSource* source = mUISource.Get()) source->PlayOneShot(Sounds[index], normalSoundVolume ? 1.0f : 0.1f);
+    InterfaceSounds::Play(Sounds, mUISource.Get(), soundType, normalSoundVolume);
 }
 
 AudioClipPtr IngameAudioManager::GetClip(SfxType sfxType) const {

@@ -1,3 +1,4 @@
+#include "frame/localization/gui_localization_keys.h"
 #include "frame/loading/loading_manager.h"
 
 #include <ctime>
@@ -92,6 +93,7 @@ void LoadingManager::Initialize(ILoadingWebClient& webConnection, const std::str
     WebConnection = &webConnection;
     mWebComponent = Ref<Component>(dynamic_cast<Component*>(&webConnection));
     AppVersion = version;
+    GuiLocalizationKeys::QUENDRA = GuiLocalizationKeys::QUENDRA_TESSAM;
     mStartTime = Time::GameTime();
     mTokens = {webConnection.LoginFailed.Add([this](ResponseCode code, std::optional<LoginProviderError> error, std::optional<DateTime> end) {
                    OnLoginFailed(code, error, end);

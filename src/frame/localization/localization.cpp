@@ -1,6 +1,10 @@
 #include "frame/localization/localization.h"
 
+#include <iterator>
+
 #include "frame/localization/byte_reader.h"
+#include "frame/localization/gui_localize.h"
+#include "web/records/language_setting.h"
 #include "frame/log/logger.h"
 
 namespace Quendra {
@@ -26,6 +30,18 @@ std::string Localization::Localize(std::string_view key) {
     if (first == std::string_view::npos) return Get({});
     const auto last = key.find_last_not_of(" \t\r\n");
     return Get(key.substr(first, last - first + 1));
+}
+
+std::string Localization::Localize(std::string_view key, GuiLocalizeCaseType caseType) {
+    return GuiLocalize::ProcessCaseType(Localize(key), caseType);
+}
+
+std::string Localization::GetCountryCodeFromLanguage(std::string_view language) {
+    static constexpr const char* kCodes[] = {"en-US", "tr-TR", "pt-PT", "es-ES", "th-TH", "ko-KR", "de-DE",
+                                             "fr-FR", "ro-RO", "id-ID", "nl-NL", "pl-PL", "it-IT"};
+    const auto setting = EnumFromName<QuendraService::LanguageSetting>(language);
+    const auto index = setting ? static_cast<std::size_t>(*setting) : std::size(kCodes);
+    return index < std::size(kCodes) ? kCodes[index] : "en-US";
 }
 
 void Localization::SetLanguages(std::vector<LanguageFile> languages) { Languages() = std::move(languages); }

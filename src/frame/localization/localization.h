@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "frame/localization/gui_localize_case_type.h"
 #include "platform/core/event.h"
 
 namespace Quendra {
@@ -20,6 +21,11 @@ public:
 
     // The key trimmed, then looked up as Get does.
     static std::string Localize(std::string_view key);
+    // The key trimmed and looked up, then cased by the current language's culture.
+    static std::string Localize(std::string_view key, GuiLocalizeCaseType caseType);
+    // The culture code sent or formatted for a language name ("pt-PT" for Portuguese); "en-US" for a
+    // name that is no language.
+    static std::string GetCountryCodeFromLanguage(std::string_view language);
     // The text under key + " Mobile" when there is one, else the text under the key, else the key.
     static std::string Get(std::string_view key);
     // The language files to choose from, one per language.

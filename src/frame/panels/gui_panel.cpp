@@ -119,6 +119,14 @@ void GuiPanel::ShowPanelDefaults() {
 
 void GuiPanel::HidePanel() {
     if (mIngameUIManager) mIngameUIManager->RemoveFromPanelList(this);
+    if (!IsVisible || !mShowHideAnimation) return;
+    // The animation takes no hide while it shows the panel: the hide waits for the show to end.
+    if (mShowHideAnimation->IsAnimationActive()) StartCoroutine(HideAfterShow());
+    else mShowHideAnimation->PlayHideAnimation(true);
+}
+
+Routine GuiPanel::HideAfterShow() {
+    while (mShowHideAnimation && mShowHideAnimation->IsAnimationActive()) co_await Wait::NextFrame();
     if (IsVisible && mShowHideAnimation) mShowHideAnimation->PlayHideAnimation(true);
 }
 

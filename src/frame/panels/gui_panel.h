@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/core/korvel_behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 
 namespace Quendra {
 
@@ -38,6 +39,7 @@ protected:
     // Finds the animation component and subscribes to its completions.
     void Initialize();
     void OnDestroy() override;
+    Routine HideAfterShow();
 
     IIngamePanelHost* mIngameUIManager = nullptr;
     WebApiConnection* mWebConnection = nullptr;

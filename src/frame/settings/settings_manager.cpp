@@ -7,7 +7,7 @@
 #include "platform/engine/quality_settings.h"
 #include "platform/storage/settings_store.h"
 #include "frame/localization/localization.h"
-#include "frame/localization/localize_text.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/log/logger.h"
 #include "web/records/language_setting.h"
 
@@ -89,7 +89,7 @@ std::string SettingsManager::LanguageName(int languageSetting) {
 void SettingsManager::ApplyLanguage(int languageSetting) {
     Localization::SetCurrentLanguage(LanguageName(languageSetting));
     // The "OnLocalize" broadcast: labels refresh even where the match has cleared the change event's listeners.
-    for (LocalizeText* label : Object::FindObjectsOfType<LocalizeText>(true)) label->Refresh();
+    for (GuiLocalize* label : Object::FindObjectsOfType<GuiLocalize>(true)) label->OnLocalize();
     SettingsStore& store = SettingsStore::Shared();
     store.SetInt(kLanguage, languageSetting);
     store.Save();

@@ -6,7 +6,10 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "frame/panels/show_hide_animation.h"
+#include "match/v2_player_manager.h"
 #include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/player_progress_information.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -49,6 +52,8 @@ void MatchRewardsPanel::Initialize(IngameUIManager* hub) {
     mHub = hub;
     mBubbleShown = false;
     Activate(RematchBuble, false);
+    if (ProfileGeneralInformation* opponent = OpponentInformation.Get()) opponent->Initialize(hub);
+    if (PlayerProgressInformation* progress = PlayerProgress.Get()) progress->Initialize(hub);
     if (MatchResultPanel* parent = hub ? hub->MatchResultPanel.Get() : nullptr)
         if (IngameButton* rematch = RematchButton.Get()) rematch->Initialize(hub, [parent] { parent->OnRematchButtonClicked(); }, true);
 }
@@ -106,6 +111,21 @@ void MatchRewardsPanel::ShowPanel() {
     const bool tournament = match && match->MatchType == QuendraService::MatchType::Tournament;
     Write(ThisPlayerScore, tournament ? (IsWon ? "1" : "0") : std::to_string(data.ThisPlayerScore));
     Write(OtherPlayerScore, tournament ? (IsWon ? "0" : "1") : std::to_string(data.OtherPlayerScore));
+    // The opponent's profile at once; this player's bars once the panel has shown.
+    const auto* players = gm ? gm->GamePlayerManager.get() : nullptr;
+    if (ProfileGeneralInformation* opponent = OpponentInformation.Get(); opponent && players) {
+        opponent->UpdateData(players->OtherPlayer());
+        opponent->UpdateUI(players->OtherPlayer());
+    }
+    if (PlayerProgressInformation* progress = PlayerProgress.Get(); progress && players) {
+        progress->UpdateData(players->ThisPlayer());
+        Invoke("PlayerProgress", ShowHideAnimation::ANIMATION_DURATION, [self = Ref<MatchRewardsPanel>(this)] {
+            MatchRewardsPanel* panel = self.Get();
+            const V2KorvelGameManager* match = panel && panel->mHub ? panel->mHub->GameManager.Get() : nullptr;
+            PlayerProgressInformation* bars = panel ? panel->PlayerProgress.Get() : nullptr;
+            if (bars && match && match->GamePlayerManager) bars->UpdateUI(match->GamePlayerManager->ThisPlayer());
+        });
+    }
     Write(EloText, Localization::Format("{0}:{1}", {Localization::Localize("ID_Elo"),
                                                     std::to_string(static_cast<long long>(std::floor(data.CurrentElo)))}));
     Write(XPText, Localization::Format("{0}:+{1}", {Localization::Localize("ID_XP_Caps"),

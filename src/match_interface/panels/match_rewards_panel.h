@@ -15,6 +15,8 @@ class Text;
 class GameObject;
 class IngameButton;
 class IngameUIManager;
+class PlayerProgressInformation;
+class ProfileGeneralInformation;
 
 // One line of the rewards list: its text and its amount.
 struct MatchRewardDescription {
@@ -36,6 +38,9 @@ public:
     Ref<GameObject> RewardsAndProgress, NotRankedText;
     Ref<IngameButton> RematchButton;
     Ref<GameObject> RematchBuble;
+    // The opponent's profile and this player's progress (may be absent).
+    Ref<ProfileGeneralInformation> OpponentInformation;
+    Ref<PlayerProgressInformation> PlayerProgress;
     Color Green{0.20f, 0.68f, 0.36f, 1}, Red{0.80f, 0.22f, 0.20f, 1};
 
     void Initialize(IngameUIManager* hub);

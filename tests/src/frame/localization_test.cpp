@@ -4,7 +4,12 @@
 
 #include <string>
 #include "frame/localization/byte_reader.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/text.h"
 
 namespace Quendra {
 namespace {
@@ -48,6 +53,65 @@ TEST(LanguageFile, LookupsAndLanguageSwitches) {
     EXPECT_EQ(Localization::Localize("ID_Yes"), "ID_Yes") << "an unknown language shows the keys";
     EXPECT_EQ(Localization::CurrentLanguage(), "German");
     Localization::OnLocalizeChanged().Remove(token);
+    Localization::SetCurrentLanguage("English");
+}
+
+TEST(LanguageFile, CaseConversionsFollowTheLanguagesCulture) {
+    using Case = GuiLocalize::CaseType;
+    Localization::SetLanguages(
+        {File("English", "ID_T = istanbul\n"), File("Turkish", "ID_T = istanbul\n"), File("Polish", "ID_T = żółć\n")});
+    struct Row {
+        const char* language;
+        Case caseType;
+        const char* expected;
+    };
+    for (const Row& r : {Row{"English", Case::AllUpper, "ISTANBUL"}, Row{"Turkish", Case::AllUpper, "\u0130STANBUL"},
+                         Row{"Turkish", Case::TitleCase, "\u0130stanbul"}, Row{"English", Case::TitleCase, "Istanbul"},
+                         Row{"English", Case::None, "istanbul"}, Row{"Polish", Case::AllUpper, "ŻÓŁĆ"}}) {
+        Localization::SetCurrentLanguage(r.language);
+        EXPECT_EQ(Localization::Localize(" ID_T ", r.caseType), r.expected)
+            << r.language << " " << static_cast<int>(r.caseType);
+    }
+    Localization::SetCurrentLanguage("Turkish");
+    EXPECT_EQ(GuiLocalize::ProcessCaseType("ILIK", Case::AllLower), "\u0131l\u0131k")
+        << "Turkish capital I lowers to dotless";
+    EXPECT_EQ(GuiLocalize::ProcessCaseType("", Case::TitleCase), "");
+    EXPECT_EQ(GuiLocalize::GetCultureInfo("Portuguese").Name(), "pt-BR");
+    EXPECT_EQ(Localization::GetCountryCodeFromLanguage("Portuguese"), "pt-PT");
+    EXPECT_EQ(Localization::GetCountryCodeFromLanguage("Klingon"), "en-US");
+    EXPECT_EQ(GuiLocalize::GetCultureInfo("Klingon").Name(), "") << "the invariant culture";
+    Localization::SetCurrentLanguage("English");
+}
+
+TEST(LanguageFile, LocalizedFieldsFollowKeyVariantFormatAndSwitches) {
+    Engine engine;
+    EngineScope engineCurrent{engine};
+    Localization::SetLanguages({File("English", "ID_Lv = level {0}\nID_Alt = other\n"),
+                                File("German", "ID_Lv = Stufe {0}\nID_Alt = andere\n")});
+    Localization::SetCurrentLanguage("English");
+    GameObject* go = GameObject::Create("Label");
+    auto* text = go->AddComponent<UI::Text>();
+    auto* label = go->AddComponent<GuiLocalize>();
+    label->Key = "ID_Lv";
+    label->Format = "7";
+    label->LocaleCase = GuiLocalize::CaseType::TitleCase;
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(text->GetText(), "Level 7") << "applied when it starts";
+    label->ZuhmelKey = "ID_Alt";
+    label->Localize();
+    EXPECT_EQ(text->GetText(), "Other") << "the variant key wins; a text without {0} ignores the format";
+
+    // A switch while the label is hidden reaches it when it shows again.
+    go->SetActive(false);
+    Localization::SetCurrentLanguage("German");
+    text->SetText("stale");
+    go->SetActive(true);
+    EXPECT_EQ(text->GetText(), "Andere");
+    EXPECT_EQ(label->AppliedLanguage(), "German");
+    label->ZuhmelKey.clear();
+    label->Key.clear();
+    label->Localize();
+    EXPECT_EQ(text->GetText(), "") << "no key, no text";
     Localization::SetCurrentLanguage("English");
 }
 

@@ -14,7 +14,10 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
+#include "match/v2_i_state.h"
+#include "match/v2_state_manager.h"
 #include "match/v2_turn_timer.h"
+#include "match_interface/ingame_button.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/chat_minimize.h"
 #include "match_interface/color_animation_controller.h"
@@ -43,6 +46,16 @@
 #include "table/cross_platform_input.h"
 #include "table/touch_input_method.h"
 #include "web/records/user_data.h"
+#include "match_interface/panels/in_game_detailed_player_info.h"
+#include "match_interface/panels/player_details_panel.h"
+#include "match_interface/panels/player_progress_information.h"
+#include "platform/render/texture.h"
+#include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/slider.h"
+#include "web/player_data.h"
+#include "web/records/game_data.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
 namespace {
@@ -539,6 +552,217 @@ TEST_F(MatchInterface, QuitTextFollowsMatchTypeBetAndGameState) {
     EXPECT_FALSE(box.IsShown());
     EXPECT_TRUE(CrossPlatformInput::IsGameplayInputEnabled());
     EXPECT_TRUE(hub->MouseAimEnabled());
+}
+
+TEST_F(MatchInterface, ResultProfilesNameTheSidesAndMoveThisPlayersBarsAcrossADivision) {
+    // Hot-seat: the seats by number.
+    Build();
+    hub->OpenGameOverWindow(QuendraNetwork::V2GameOverData{});
+    const MatchRewardsPanel& seats = *hub->MatchResultPanel->MatchRewardPanel;
+    EXPECT_EQ(TextOf(seats.OpponentInformation->Name), "Player 2");
+    Seconds(0.5);
+    EXPECT_EQ(TextOf(seats.PlayerProgress->Name), "Player 1");
+    EXPECT_EQ(TextOf(seats.OpponentInformation->LevelText), "1");
+
+    // A live match with a session whose game data holds the divisions; this player climbs from Silver to Gold.
+    Build(GameType::EightBall, false, MatchType::Normal);
+    GameObject* webObject = GameObject::Create("WebConnection");
+    webObject->SetActive(false);
+    auto* web = webObject->AddComponent<WebApiConnection>();
+    web->PlayerData = std::make_shared<PlayerData>();
+    web->PlayerData->UserData = gm->GamePlayerManager->ThisPlayer()->KorvelUserData;
+    web->PlayerData->GameData = std::make_shared<QuendraService::GameData>();
+    web->PlayerData->GameData->Divisions =
+        std::vector<QuendraService::DivisionData>{{1, "Silver", 1200, 1400}, {2, "Gold", 1400, 1600}};
+    web->PlayerData->DefaultFlagTexture = Texture::Create(2, 2, Color32{1, 2, 3, 255});
+    gm->WebConnection = Ref<WebApiConnection>(web);
+    std::map<std::string, SpritePtr, std::less<>> badges;
+    for (const char* name : {"Silver", "Gold"}) badges[name] = Sprite::FromTexture(Texture::Create(1, 1, Color32{}));
+    hub->DivisionSprite = [&](std::string_view name) {
+        return badges.count(name) ? badges.find(name)->second : nullptr;
+    };
+    auto me = gm->GamePlayerManager->ThisPlayer();
+    auto other = gm->GamePlayerManager->OtherPlayer();
+    me->KorvelUserData->DivisionData = QuendraService::DivisionData{2, "Gold", 1400, 1600};
+    other->KorvelUserData->DisplayName = "Bartholomew Fitzgerald";
+    other->KorvelUserData->FlagShown = false;
+    other->FlagTexture = Texture::Create(2, 2, Color32{});
+    hub->Initialize();
+    QuendraNetwork::V2GameOverData record;
+    record.Win = true;
+    record.P1Elo = 1410;
+    record.P1EloDif = 20;
+    record.P1XP = 340;
+    record.P1XpDif = 40;
+    hub->OpenGameOverWindow(record);
+    const MatchRewardsPanel& rewards = *hub->MatchResultPanel->MatchRewardPanel;
+    EXPECT_EQ(TextOf(rewards.OpponentInformation->Name), "Bartholomew Fitz.");
+    EXPECT_EQ(rewards.OpponentInformation->FlagImage->GetTexture(), web->PlayerData->DefaultFlagTexture)
+        << "a hidden flag shows the default";
+    PlayerProgressInformation& bars = *rewards.PlayerProgress;
+    Seconds(0.5);
+    EXPECT_EQ(bars.DivisionImage->GetSprite(), badges["Silver"]) << "the old division first";
+    EXPECT_FALSE(bars.XPText->GetGameObject()->ActiveSelf());
+    Seconds(1.3);
+    EXPECT_GT(bars.EloSlider->Value(), 0.95f) << "from the old place towards full";
+    Seconds(1.5);
+    EXPECT_TRUE(bars.EloAnimation->ActiveSelf()) << "the burst between the two movements";
+    Seconds(2.5);
+    EXPECT_EQ(bars.DivisionImage->GetSprite(), badges["Gold"]);
+    EXPECT_NEAR(bars.EloSlider->Value(), 0.05f, 0.01f) << "refilled from 0 to the place in Gold";
+    float fraction = 0;
+    std::int32_t next = 0;
+    const int level = QuendraService::UserData::GetLevel(fraction, next, 340);
+    EXPECT_NEAR(bars.XPSlider->Value(), fraction, 0.05f);
+    EXPECT_EQ(TextOf(bars.LevelText), std::to_string(level));
+    EXPECT_EQ(TextOf(bars.XPText), "XP:+40");
+    EXPECT_TRUE(bars.XPText->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(bars.EloText->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(MatchInterface, PlayerDetailsShowBothBlocksAndAComputerOpponentGetsDrawnStatistics) {
+    const auto s = InGameDetailedPlayerInfo::GenerateStatistics(1600, 125);
+    EXPECT_DOUBLE_EQ(s.WinRatio, 65.6);
+    EXPECT_EQ(s.MatchesWon, 82);
+    EXPECT_EQ(s.PlayTimeHours, 15);
+    EXPECT_EQ(InGameDetailedPlayerInfo::GenerateStatistics(1600, 100).MatchesWon, 72) << "72.0 exactly";
+    for (auto [sum, level] : {std::pair{57, 5}, {140, 10}, {-3, 0}, {9, 0}})
+        EXPECT_EQ(InGameDetailedPlayerInfo::SummaryLevel(sum), level);
+
+    // A shared device has no details to show.
+    Build();
+    hub->ShowPlayerDetails();
+    EXPECT_FALSE(hub->PlayerDetailsPanel->IsVisible);
+
+    Build(GameType::EightBall, false, MatchType::Normal);
+    const auto item = [](QuendraService::ItemClassType cls, int power) {
+        QuendraService::ItemData data;
+        data.ItemClass = cls;
+        data.Power = power;
+        data.Description = "ID_Cue";
+        return QuendraService::UserItemData(data, std::nullopt, 0, true, std::nullopt);
+    };
+    auto other = gm->GamePlayerManager->OtherPlayer();
+    other->KorvelUserData->DisplayName = "Bartholomew Fitzgerald";
+    other->KorvelUserData->UserItems = std::vector<QuendraService::UserItemData>{
+        item(QuendraService::ItemClassType::Chalk, 17), item(QuendraService::ItemClassType::CueStick, 40)};
+    hub->ShowPlayerDetails();
+    PlayerDetailsPanel& details = *hub->PlayerDetailsPanel;
+    ASSERT_TRUE(details.IsVisible);
+    EXPECT_FALSE(hub->MouseAimEnabled());
+    hub->SetEnableMouseAim(true);
+    EXPECT_FALSE(hub->MouseAimEnabled()) << "no aiming under the popup";
+    InGameDetailedPlayerInfo& right = *details.RightPlayerInfo;
+    EXPECT_EQ(TextOf(right.NameText), "Bartholomew Fitz.");
+    EXPECT_EQ(right.SummaryBars[0]->GetSprite(), right.StatSprites[5]) << "power 40 + 17 fills five of ten";
+    EXPECT_TRUE(right.InGameItems[0].ItemButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(right.InGameItems[1].ItemButton->GetGameObject()->ActiveSelf()) << "no glove: an empty slot";
+    EXPECT_TRUE(right.InGameItems[1].NotEquippedContent->ActiveSelf());
+    EXPECT_TRUE(right.InGameItems[3].ItemButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(right.AddFriendButton->GetGameObject()->ActiveSelf());
+    right.OnAddFriendButtonClicked();
+    right.OnAddFriendButtonClicked();
+    EXPECT_TRUE(right.AddFriendSent());
+    EXPECT_FALSE(right.AddFriendButton->IsInteractable()) << "one request per match";
+    details.OnCloseButtonClicked();
+    Seconds(0.5);
+    EXPECT_FALSE(details.IsVisible);
+    EXPECT_TRUE(hub->MouseAimEnabled()) << "aiming back once the popup has gone";
+
+    // A generated computer opponent: name and picture; its statistics, Elo, badges, bars and slot row hidden.
+    Build(GameType::EightBall, false, MatchType::VersusAI);
+    gm->IsVersusAI = true;
+    hub->ShowPlayerDetails();
+    const InGameDetailedPlayerInfo& bot = *hub->PlayerDetailsPanel->RightPlayerInfo;
+    EXPECT_FALSE(bot.StatisticsParent->ActiveSelf());
+    EXPECT_FALSE(bot.EloText->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(bot.AddFriendButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(bot.SummaryBars[2]->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(bot.ItemSlots->ActiveSelf());
+    EXPECT_EQ(TextOf(bot.NameText), "Bo");
+}
+
+// A state that records being entered, standing in for a rule state of the given id.
+struct RecordingState : V2IState {
+    explicit RecordingState(int id) : mId(id) {}
+    int ID() const override { return mId; }
+    void Enter() override { ++Entered; }
+    void Update() override {}
+    void Exit() override {}
+    void Proceed() override {}
+    void NotifyTurnTimerRunout(int) override {}
+    void NotifyTurnSkipped(int) override { ++Skipped; }
+    void NotifyTurnChanged(bool, bool) override {}
+    int mId;
+    int Entered = 0, Skipped = 0;
+};
+
+TEST_F(MatchInterface, ConcedeAndSkipButtonsRouteByMatchKind) {
+    struct Case {
+        const char* name;
+        MatchType match;
+        bool hotseat, versusAI;
+        bool framesEndHere;
+    };
+    for (const Case& c : {Case{"hot-seat", MatchType::Hotseat, true, false, true},
+                          Case{"versus the computer", MatchType::VersusAI, false, true, true},
+                          Case{"live", MatchType::Normal, false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        Build(GameType::Snooker, c.hotseat, c.match);
+        gm->IsVersusAI = c.versusAI;
+        gm->GameStateManager = std::make_unique<V2StateManager>();
+        auto gameplay = std::make_shared<RecordingState>(2);
+        auto gameover = std::make_shared<RecordingState>(3);
+        gm->GameStateManager->AddState(gameplay);
+        gm->GameStateManager->AddState(gameover);
+        gm->GameStateManager->StartState(2);
+        IngameButton& concede = *hub->ConcedeButton;
+        IngameButton& skip = *hub->SkipTurnButton;
+        EXPECT_FALSE(concede.GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(skip.GetGameObject()->ActiveSelf());
+
+        // Skip: shown by the rules, it calls attention half a second later and skips the turn once.
+        hub->SetEnableSnookerSkip(true);
+        EXPECT_TRUE(skip.GetGameObject()->ActiveSelf());
+        Seconds(0.6);
+        EXPECT_EQ(hub->LastSound(), SoundType::IngameMatchNotif);
+        hub->OnSkipTurnButtonClicked();
+        hub->OnSkipTurnButtonClicked();
+        EXPECT_FALSE(skip.GetGameObject()->ActiveSelf());
+        EXPECT_EQ(gameplay->Skipped, c.framesEndHere ? 1 : 0) << "without a peer the turn passes here";
+        EXPECT_EQ(gm->IsTurnSkipped, !c.framesEndHere) << "a live skip waits for the server";
+
+        // Concede: confirmed in the box, it ends the frame here or goes to the server; the button goes.
+        hub->EnableConcede();
+        ASSERT_TRUE(concede.GetGameObject()->ActiveSelf());
+        hub->OnConcedeButtonClicked();
+        ASSERT_TRUE(hub->MessageBox->IsShown());
+        EXPECT_EQ(hub->MessageBox->Current().Text, "Do you want to concede this frame?");
+        hub->MessageBox->Press(1);
+        EXPECT_EQ(gameover->Entered, 0) << "cancel concedes nothing";
+        hub->OnConcedeButtonClicked();
+        hub->MessageBox->Press(0);
+        EXPECT_EQ(gameover->Entered, c.framesEndHere ? 1 : 0);
+        EXPECT_FALSE(concede.GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(hub->ConcedeShown());
+    }
+}
+
+TEST_F(MatchInterface, ConcedeOfferedOnTheOpponentsTurnWaitsForTheNextLocalTurn) {
+    Build(GameType::Snooker, false, MatchType::Normal);
+    V2PlayerManager& players = *gm->GamePlayerManager;
+    players.PassTurn();
+    ASSERT_FALSE(players.IsItMyTurn());
+    hub->EnableConcede();
+    EXPECT_FALSE(hub->ConcedeButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(hub->ConcedePending());
+    hub->CheckConcedeButton(false);
+    EXPECT_FALSE(hub->ConcedeButton->GetGameObject()->ActiveSelf());
+    hub->CheckConcedeButton(true);
+    EXPECT_TRUE(hub->ConcedeButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(hub->ConcedeButton->IsInteractable());
+    hub->CheckConcedeButton(false);
+    EXPECT_FALSE(hub->ConcedeButton->IsInteractable()) << "shown, but not usable on the opponent's turn";
 }
 
 } // namespace

@@ -57,3 +57,46 @@ TEST_F(MatchSettingsWindowTest, TheMenuOpensTheSettingsOverTheMatch) {
 
 } // namespace
 } // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// The match menu's shop buttons open the match's own chip and gold shops over the table, and each
+// closes again; the table takes none of those presses.
+TEST_F(MatchSettingsWindowTest, TheMenuOpensTheChipAndGoldShops) {
+    Step(30);
+    IngameHUD* hud = Object::FindObjectOfType<IngameHUD>();
+    ASSERT_NE(hud, nullptr);
+    hud->OnMenuButtonClicked();
+    const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    match->GetWindow().Renderer().RequestFrameCapture((dir / "match_menu.png").string());
+    Step(2);
+    for (const char* name : {"BuyChipsButton", "BuyGoldButton"}) {
+        SCOPED_TRACE(name);
+        GameObject* button = GameObject::Find(name);
+        ASSERT_NE(button, nullptr);
+        UI::PointerEventData click;
+        button->GetComponent<IngameButton>()->OnPointerClick(click);
+        Step(30);
+        GameObject* shop =
+            GameObject::Find(std::string(name) == "BuyChipsButton" ? "IngameBuyChipPanel" : "IngameBuyGoldPanel");
+        ASSERT_NE(shop, nullptr);
+        ASSERT_TRUE(shop->ActiveInHierarchy());
+        match->GetWindow().Renderer().RequestFrameCapture(
+            (dir / (std::string("match_shop_") + name + ".png")).string());
+        Step(2);
+        shop->GetTransform()
+            ->Find("Shop")
+            ->Find("CloseButton")
+            ->GetGameObject()
+            ->GetComponent<IngameButton>()
+            ->OnPointerClick(click);
+        Step(30);
+        EXPECT_FALSE(shop->ActiveSelf());
+    }
+    EXPECT_TRUE(hud->IsMenuOpen());
+}
+
+} // namespace
+} // namespace Quendra
