@@ -282,11 +282,11 @@ MinigamesPanel* BuildMinigames(RectTransform* parent) {
                  {"LuckySpinButton", "ID_LuckySpin", 300, &MinigamesPanel::OnLuckySpinButtonClicked}};
     // The tip bubble above the cards; each card's "?" opens its description, again closes it.
     auto* tips = rt->GetGameObject()->AddComponent<TipsManager>();
-    Image* bubble = Box(rt, "TipBox", {0.5f, 0.5f}, {0, 300}, {900, 110}, kCell);
+    Image* bubble = W::BoxAt(rt, "TipBox", {0.5f, 0.5f}, {0, 300}, {900, 110}, kCell);
     tips->TipMessageBoxBackground = Ref<Image>(bubble);
     tips->TipText =
-        Ref<Text>(TextAt(bubble->GetRectTransform(), "TipText", {0.5f, 0.5f}, {0, 0}, {860, 100}, 26, Color::White()));
-    Image* pointer = Box(rt, "TipIndicator", {0.5f, 0.5f}, {0, 236}, {28, 28}, kCell);
+        Ref<Text>(W::TextAt(bubble->GetRectTransform(), "TipText", {0.5f, 0.5f}, {0, 0}, {860, 100}, 26, Color::White()));
+    Image* pointer = W::BoxAt(rt, "TipIndicator", {0.5f, 0.5f}, {0, 236}, {28, 28}, kCell);
     pointer->GetRectTransform()->SetLocalEulerAngles({0, 0, 45});
     tips->TipIndicator = Ref<RectTransform>(pointer->GetRectTransform());
     int tipId = 0;
@@ -297,7 +297,7 @@ MinigamesPanel* BuildMinigames(RectTransform* parent) {
         auto click = game.click;
         button->OnClick.Add([panel, click] { (panel->*click)(); });
         KorvelButton* tip =
-            ButtonAt(rt, std::string(game.name) + "Tip", "?", {0.5f, 0.5f}, {game.x + 200, 150}, {64, 64}, true);
+            W::ButtonAt(rt, std::string(game.name) + "Tip", "?", {0.5f, 0.5f}, {game.x + 200, 150}, {64, 64}, true);
         tips->TipButtons.push_back(Ref<UI::Button>(tip));
         tip->OnClick.Add([panel, tipId] { panel->OnTipButtonClicked(tipId); });
         ++tipId;

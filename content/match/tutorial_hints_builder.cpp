@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 #include "content/visuals/palette.h"
-#include "frame/localization/localize_text.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/widgets/information_closer.h"
 #include "modes/tutorial_panel.h"
 #include "platform/ui/button.h"
@@ -63,7 +63,7 @@ Text* TitleStrip(RectTransform* overlay, Text** line, const char* lineKey) {
     if (line) {
         Text* text = HintText(strip->GetRectTransform(), "DescriptionText", {940, 80}, 28, Palette::Soft);
         At(text->GetRectTransform(), {0.5f, 0}, {0.5f, 0}, {0, 10});
-        if (lineKey) text->GetGameObject()->AddComponent<LocalizeText>()->SetKey(lineKey);
+        if (lineKey) text->GetGameObject()->AddComponent<GuiLocalize>()->SetKey(lineKey);
         *line = text;
     }
     return title;
@@ -127,7 +127,7 @@ Overlay* ShootHint(RectTransform* hudRoot, const char* name, const char* textKey
     Image* textPanel = HintPanel(panel, "TextPanel", {560, 150});
     At(textPanel->GetRectTransform(), {1, 0.5f}, {1, 0.5f}, {-180, 230});
     Text* text = HintText(textPanel->GetRectTransform(), "Text", {520, 130}, 28, Palette::Soft);
-    text->GetGameObject()->AddComponent<LocalizeText>()->SetKey(textKey);
+    text->GetGameObject()->AddComponent<GuiLocalize>()->SetKey(textKey);
     hint->TextContainer = Ref<GameObject>(text->GetGameObject());
     textPanel->GetGameObject()->SetActive(false);
     Text* hand = Hand(panel, {1, 0.5f}, {-150, 300}, -90);

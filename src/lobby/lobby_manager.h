@@ -279,8 +279,6 @@ public:
     // One reward popup per line through the popup queue (at the front when highPriority), then the queue runs.
     void ShowRewards(const std::vector<QuendraService::ItemDetailData>& rewards, bool highPriority,
                      std::optional<std::string> title, SpritePtr sprite);
-    // One expired-item popup per line of the profile's expired items, through the popup queue.
-    void HandleExpiredItemsData();
     // Opens the item detail popup with one reward line.
     void ShowItemDetail(const QuendraService::ItemDetailData& itemDetailData);
     // Re-reads the owned items into the session ("Items/GetUseritemData/"); the follow-up runs on success.

@@ -152,7 +152,7 @@ void MailboxPanel::ShowPanel() {
 
 void MailboxPanel::HidePanel() {
     KorvelPanel::HidePanel();
-    if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->UnreadNews.reset();
+    if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->UnreadNews.clear();
     if (mWebConnection) mWebConnection->UnreadMail.clear();
     const std::time_t now = std::time(nullptr);
     char text[64] = {};
@@ -203,7 +203,7 @@ void MailboxPanel::CheckUnreadMarkers() {
     marker->GetGameObject()->SetActive(unread > 0);
     if (UI::Text* news = UnreadNewsMarker.Get()) {
         const auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
-        const size_t count = lobby && lobby->UnreadNews ? lobby->UnreadNews->size() : 0;
+        const size_t count = lobby ? lobby->UnreadNews.size() : 0;
         news->SetText("+" + std::to_string(count));
         news->GetGameObject()->SetActive(count > 0);
     }
