@@ -125,14 +125,17 @@ MainPanel* BuildMain(RectTransform* parent) {
     auto* panel = PanelObject<MainPanel>(parent, "MainPanel", false, Color(0, 0, 0, 0));
     RectTransform* rt = RectOf(panel);
     Image* felt = DefaultControls::CreateImage("Felt", rt, {1240, 620});
+    // Two columns beside the play buttons, and one row of smaller buttons along the felt's foot.
+    constexpr Vector2 kRowButton{230, 80};
+    constexpr float kRowY = -190;
     felt->SetColor(Palette::Felt);
     felt->SetRaycastTarget(false);
     Place(felt->GetRectTransform(), {0.5f, 0.5f}, {-320, 0});
     Place(Label(felt->GetRectTransform(), "Logo", "ID_GameNameTessam", {1000, 120}, 88, Palette::Gold)
               ->GetRectTransform(),
-          {0.5f, 0.5f}, {0, 170});
+          {0.5f, 0.5f}, {0, 200});
     KorvelButton* play = MakeButton(felt->GetRectTransform(), "PlayButton", "ID_Play", {520, 110}, true, 44);
-    Place(RectOf(play), {0.5f, 0.5f}, {0, -10});
+    Place(RectOf(play), {0.5f, 0.5f}, {0, 60});
     // The play button picks eight-ball at once (the only game offered), so the tutorial's pick is taken here too.
     play->OnClick.Add([panel] {
         if (!TutorialTakesGamePick(QuendraService::GameType::EightBall)) panel->OnPlayButtonClicked();
@@ -140,20 +143,20 @@ MainPanel* BuildMain(RectTransform* parent) {
     panel->DefaultHighlightedButton = Ref<Selectable>(play);
     KorvelButton* offline =
         MakeButton(felt->GetRectTransform(), "OfflineModesButton", "ID_OfflineModes", {520, 90}, false, 32);
-    Place(RectOf(offline), {0.5f, 0.5f}, {0, -150});
+    Place(RectOf(offline), {0.5f, 0.5f}, {0, -60});
     offline->OnClick.Add([panel] { panel->OnOfflineModesButtonClicked(); });
     KorvelButton* season = MakeButton(felt->GetRectTransform(), "SeasonButton", Localization::Localize("ID_KorvelPass"),
                                       {300, 90}, false, 30);
-    Place(RectOf(season), {0.5f, 0.5f}, {-440, -80});
+    Place(RectOf(season), {0.5f, 0.5f}, {-440, 60});
     season->OnClick.Add([panel] { panel->OnSeasonButtonClicked(); });
     KorvelButton* minigames = MakeButton(felt->GetRectTransform(), "MinigamesButton",
                                          Localization::Localize("ID_MiniGames"), {300, 90}, false, 30);
-    Place(RectOf(minigames), {0.5f, 0.5f}, {440, -80});
+    Place(RectOf(minigames), {0.5f, 0.5f}, {440, 60});
     minigames->OnClick.Add([panel] { panel->OnMinigamesButtonClicked(); });
     // The challenge levels play offline too.
     KorvelButton* challenges =
         MakeButton(felt->GetRectTransform(), "ChallengesButton", "ID_Challenges", {300, 90}, false, 30);
-    Place(RectOf(challenges), {0.5f, 0.5f}, {-440, -190});
+    Place(RectOf(challenges), {0.5f, 0.5f}, {-440, -60});
     challenges->OnClick.Add([] {
         GameObject* canvas = GameObject::Find("LobbyCanvas");
         auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
@@ -172,12 +175,12 @@ MainPanel* BuildMain(RectTransform* parent) {
         else lobby->GoToPanel(type);
     };
     KorvelButton* friends = MakeButton(felt->GetRectTransform(), "FriendsButton", Localization::Localize("ID_Friends"),
-                                       {250, 80}, false, 28);
-    Place(RectOf(friends), {0.5f, 0.5f}, {-135, -260});
+                                       kRowButton, false, 28);
+    Place(RectOf(friends), {0.5f, 0.5f}, {-245, kRowY});
     friends->OnClick.Add([open] { open(PanelType::FriendList); });
     KorvelButton* mail = MakeButton(felt->GetRectTransform(), "MailboxButton", Localization::Localize("ID_Mailbox"),
-                                    {250, 80}, false, 28);
-    Place(RectOf(mail), {0.5f, 0.5f}, {135, -260});
+                                    kRowButton, false, 28);
+    Place(RectOf(mail), {0.5f, 0.5f}, {0, kRowY});
     mail->OnClick.Add([open] { open(PanelType::MailboxPanel); });
     Text* marker = Label(RectOf(mail), "MailboxMarker", "!", {40, 40}, 30, Palette::Gold);
     Place(marker->GetRectTransform(), {1, 1}, {-18, -18});
@@ -185,20 +188,20 @@ MainPanel* BuildMain(RectTransform* parent) {
     panel->MailboxMarker = marker->GetGameObject();
     // A guest links an account here; a provider's player logs out.
     const auto account = [&](const char* name, const char* caption, float x, void (MainPanel::*click)()) {
-        KorvelButton* button = MakeButton(felt->GetRectTransform(), name, caption, {250, 80}, false, 28);
-        Place(RectOf(button), {0.5f, 0.5f}, {x, -260});
+        KorvelButton* button = MakeButton(felt->GetRectTransform(), name, caption, kRowButton, false, 28);
+        Place(RectOf(button), {0.5f, 0.5f}, {x, kRowY});
         button->OnClick.Add([panel, click] { (panel->*click)(); });
         return button->GetGameObject();
     };
-    panel->GoogleButtonContainer = account("GoogleButton", "ID_LinkGoogle", -440, &MainPanel::OnGoogleButtonClicked);
+    panel->GoogleButtonContainer = account("GoogleButton", "ID_LinkGoogle", -490, &MainPanel::OnGoogleButtonClicked);
     panel->FacebookButtonContainer =
-        account("FacebookButton", "ID_LinkFacebook", 440, &MainPanel::OnFacebookButtonClicked);
+        account("FacebookButton", "ID_LinkFacebook", 490, &MainPanel::OnFacebookButtonClicked);
     KorvelButton* ranking =
-        MakeButton(felt->GetRectTransform(), "RankingButton", "ID_Leaderboards", {250, 80}, false, 28);
-    Place(RectOf(ranking), {0.5f, 0.5f}, {-405, -360});
+        MakeButton(felt->GetRectTransform(), "RankingButton", "ID_Leaderboards", {300, 90}, false, 30);
+    Place(RectOf(ranking), {0.5f, 0.5f}, {440, -60});
     ranking->OnClick.Add([open] { open(PanelType::Leaderboards); });
-    KorvelButton* profile = MakeButton(felt->GetRectTransform(), "ProfileButton", "ID_Profile", {250, 80}, false, 28);
-    Place(RectOf(profile), {0.5f, 0.5f}, {405, -360});
+    KorvelButton* profile = MakeButton(felt->GetRectTransform(), "ProfileButton", "ID_Profile", kRowButton, false, 28);
+    Place(RectOf(profile), {0.5f, 0.5f}, {245, kRowY});
     profile->OnClick.Add([open] { open(PanelType::Profile); });
     return panel;
 }
