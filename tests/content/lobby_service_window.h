@@ -21,7 +21,7 @@
 #include "platform/render/window.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/ui_render_pass.h"
-#include "tests/content/service_client.h"
+#include "tests/content/service_scenes.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/player_data.h"
 #include "web/records/login_data.h"
@@ -64,11 +64,7 @@ struct LobbyServiceWindow : ::testing::Test {
         w->AttachTo(*engine);
         const std::string host = service->Host();
         const std::string contentHost = service->ContentHost();
-        SceneManager::RegisterScene(0, "Loading", [this, host, contentHost](Scene) {
-            WebApiConnection* web = LoadingScene::Build((folder / "cache").string());
-            web->Initialize();
-            ServiceClient::PointAt(*web, host, contentHost);
-        });
+        ServiceClient::RegisterLoadingScene(folder / "cache", host, contentHost);
         SceneManager::RegisterScene(1, "Lobby", [](Scene) { LobbyScene::Build(); });
         // The live match itself is not under test here: its load is counted.
         SceneManager::RegisterScene(LobbyManager::MATCH_SCENE_INDEX, "Match", [this](Scene) { ++matchLoads; });

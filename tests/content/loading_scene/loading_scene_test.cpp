@@ -14,7 +14,7 @@
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
 #include "tests/peers/web_peer/web_peer.h"
-#include "tests/content/service_client.h"
+#include "tests/content/service_scenes.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/google_connection.h"
 #include "web/player_data.h"
@@ -60,11 +60,7 @@ struct LoadingSceneTest : ::testing::Test {
         engine.reset();
         engine = std::make_unique<Engine>();
         Engine::SetCurrent(engine.get());
-        SceneManager::RegisterScene(0, "Loading", [this](Scene) {
-            WebApiConnection* web = LoadingScene::Build((folder / "cache").string());
-            web->Initialize();
-            ServiceClient::PointAt(*web, host, contentHost);
-        });
+        ServiceClient::RegisterLoadingScene(folder / "cache", host, contentHost);
         SceneManager::RegisterScene(1, "Lobby", [](Scene) { LoadingScene::BuildLobby(); });
         SceneManager::LoadScene(0);
     }

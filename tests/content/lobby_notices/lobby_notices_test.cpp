@@ -27,7 +27,7 @@
 #include "platform/storage/settings_store.h"
 #include "platform/ui/text.h"
 #include "services/one_signal_connection.h"
-#include "tests/content/service_client.h"
+#include "tests/content/service_scenes.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/player_data.h"
 #include "web/records/login_data.h"
@@ -61,11 +61,7 @@ struct LobbyNoticesTest : ::testing::Test {
         Engine::SetCurrent(engine.get());
         const std::string host = service->Host();
         const std::string contentHost = service->ContentHost();
-        SceneManager::RegisterScene(0, "Loading", [this, host, contentHost](Scene) {
-            WebApiConnection* web = LoadingScene::Build((folder / "cache").string());
-            web->Initialize();
-            ServiceClient::PointAt(*web, host, contentHost);
-        });
+        ServiceClient::RegisterLoadingScene(folder / "cache", host, contentHost);
         SceneManager::RegisterScene(1, "Lobby", [](Scene) { LobbyScene::Build(); });
         SceneManager::LoadScene(0);
         ASSERT_TRUE(

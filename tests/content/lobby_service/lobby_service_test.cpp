@@ -23,7 +23,7 @@
 #include "progression/replace_mission_panel.h"
 #include "progression/round_entry_panel.h"
 #include "progression/tournament_entry_panel.h"
-#include "tests/content/service_client.h"
+#include "tests/content/service_scenes.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/google_connection.h"
 #include "web/player_data.h"
@@ -59,11 +59,7 @@ struct LobbyServiceTest : ::testing::Test {
         Engine::SetCurrent(engine.get());
         const std::string host = service->Host();
         const std::string contentHost = service->ContentHost();
-        SceneManager::RegisterScene(0, "Loading", [this, host, contentHost](Scene) {
-            WebApiConnection* web = LoadingScene::Build((folder / "cache").string());
-            web->Initialize();
-            ServiceClient::PointAt(*web, host, contentHost);
-        });
+        ServiceClient::RegisterLoadingScene(folder / "cache", host, contentHost);
         SceneManager::RegisterScene(1, "Lobby", [](Scene) { LobbyScene::Build(); });
         // The match scene itself is not under test here: its load is counted.
         SceneManager::RegisterScene(LobbyManager::MATCH_SCENE_INDEX, "Match", [this](Scene) { ++matchLoads; });

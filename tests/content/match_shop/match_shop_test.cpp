@@ -22,7 +22,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "table/cross_platform_input.h"
-#include "tests/content/service_client.h"
+#include "tests/content/service_scenes.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/player_data.h"
 #include "web/records/user_data.h"
@@ -47,11 +47,7 @@ struct MatchShopTest : ::testing::Test {
         engine = std::make_unique<Engine>();
         Engine::SetCurrent(engine.get());
         const std::string host = service->Host(), contentHost = service->ContentHost();
-        SceneManager::RegisterScene(0, "Loading", [this, host, contentHost](Scene) {
-            WebApiConnection* web = LoadingScene::Build((folder / "cache").string());
-            web->Initialize();
-            ServiceClient::PointAt(*web, host, contentHost);
-        });
+        ServiceClient::RegisterLoadingScene(folder / "cache", host, contentHost);
         SceneManager::RegisterScene(1, "Lobby", [](Scene) { LobbyScene::Build(); });
         SceneManager::LoadScene(0);
         ASSERT_TRUE(StepUntil([&] {
