@@ -8,7 +8,8 @@
 namespace Quendra::ServiceClient {
 
 // Scene 0 is the loading scene with its cache under `cache`, its web client pointed at the service.
-inline void RegisterLoadingScene(const std::filesystem::path& cache, const std::string& host, const std::string& contentHost) {
+inline void RegisterLoadingScene(const std::filesystem::path& cache, const std::string& host,
+                                 const std::string& contentHost) {
     SceneManager::RegisterScene(0, "Loading", [cache, host, contentHost](Scene) {
         WebApiConnection* web = LoadingScene::Build(cache.string());
         web->Initialize();
