@@ -153,6 +153,7 @@ KorvelTabManager* TabBar(RectTransform* parent, RectTransform* containers, std::
     tabs->ButtonsContainerObj = Ref<Transform>(bar);
     tabs->TabContainerObj = Ref<Transform>(containers);
     tabs->SelectedTextColor = Palette::Gold;
+    tabs->UnselectedTextColor = Color::White();
     return tabs;
 }
 
