@@ -89,12 +89,9 @@ void V2Ball::Sync(const SyncData& data, std::function<void()> endPositionCallbac
         Logger::LogError("V2Ball.Sync: unknown ball state refused for ball " + std::to_string(ID));
         return;
     }
-    // The bounds hold the centres of balls clear of the cushions; a ball pressed into a cushion or hanging in
-    // a pocket mouth lies a little beyond them and is still on the table.
-    const float margin = 2.0f * mBallRadius;
-    const Vector3 lo = TableBounds.Min() - Vector3{margin, 0.0f, margin}, hi = TableBounds.Max() + Vector3{margin, 0.0f, margin};
     const Vector3 p = data.Position;
-    if (data.State == BallState::OnTable && (p.x < lo.x || p.x > hi.x || p.y < lo.y || p.y > hi.y || p.z < lo.z || p.z > hi.z)) {
+    if (data.State == BallState::OnTable &&
+        (BeyondTheCushions(p) || p.y < TableBounds.Min().y || p.y > TableBounds.Max().y)) {
         Logger::LogError("V2Ball.Sync: snapshot position off the table refused for ball " + std::to_string(ID));
         return;
     }
@@ -156,15 +153,19 @@ void V2Ball::FixedUpdate() {
     }
 }
 
-bool V2Ball::RestsOffTheBed(Vector3 p) const {
+bool V2Ball::BeyondTheCushions(Vector3 p) const {
     // The bounds hold the centres of balls on the cloth clear of the cushions; a ball pressed into a cushion
     // or hanging in a pocket mouth lies a little beyond them and is still on the bed.
     const float margin = 2.0f * mBallRadius;
     const Vector3 lo = TableBounds.Min(), hi = TableBounds.Max();
+    return p.x < lo.x - margin || p.x > hi.x + margin || p.z < lo.z - margin || p.z > hi.z + margin;
+}
+
+bool V2Ball::RestsOffTheBed(Vector3 p) const {
     // Under the bed it is dropping into a pocket or parked; far above it, the cue ball is parked in hand.
-    if (p.y < TableBounds.center.y - mBallRadius || p.y > TableBounds.center.y + 4.0f * mBallRadius) return false;
-    return p.x < lo.x - margin || p.x > hi.x + margin || p.z < lo.z - margin || p.z > hi.z + margin ||
-           p.y > TableBounds.center.y + 0.5f * mBallRadius;
+    const float bed = TableBounds.center.y;
+    if (p.y < bed - mBallRadius || p.y > bed + 4.0f * mBallRadius) return false;
+    return BeyondTheCushions(p) || p.y > bed + 0.5f * mBallRadius;
 }
 
 void V2Ball::TrySleepBalls(bool sleeping) {

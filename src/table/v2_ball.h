@@ -93,6 +93,7 @@ private:
 
     Rigidbody* Body();
     void TrySleepBalls(bool sleeping);
+    bool BeyondTheCushions(Vector3 position) const;
     bool RestsOffTheBed(Vector3 position) const;
     void RestoreDrag(bool sleeping);
     void RequestSync(const SyncData& data, std::function<void()> callback);
