@@ -41,6 +41,10 @@ struct LobbyServiceTest : ::testing::Test {
     std::filesystem::path folder;
     std::unique_ptr<ServiceProcess> service;
     int matchLoads = 0;
+    std::chrono::steady_clock::time_point searchStarted;
+
+    // The service's search time-out: long enough that a loaded machine does not reach it by accident.
+    virtual const char* SearchSeconds() const { return "12"; }
 
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
@@ -48,8 +52,7 @@ struct LobbyServiceTest : ::testing::Test {
                   std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         ServiceClient::Reset(folder);
-        // A short search, so that the computer fallback comes within the test.
-        ::setenv("QUENDRA_MATCH_SEARCH_SECONDS", "4", 1);
+        ::setenv("QUENDRA_MATCH_SEARCH_SECONDS", SearchSeconds(), 1);
         auto started = ServiceProcess::Start(folder / "service");
         ::unsetenv("QUENDRA_MATCH_SEARCH_SECONDS");
         ASSERT_TRUE(started) << started.Error();
@@ -96,6 +99,7 @@ struct LobbyServiceTest : ::testing::Test {
             StepUntil([&] { return Lobby()->CurrentPanel() == rounds && !Lobby()->IsShowHideAnimationActive(); }));
         ASSERT_FALSE(rounds->Models().empty());
         EXPECT_EQ(rounds->Models().front().State, BetStepItemStateType::CurrentStep);
+        searchStarted = std::chrono::steady_clock::now();
         rounds->StartGame();
         ASSERT_TRUE(StepUntil([&] { return Lobby()->IsInMatchfindingQueue; }));
     }
@@ -147,7 +151,12 @@ TEST_F(LobbyServiceTest, TheSearchRepeatsUntilASecondPlayerSearchesThenBothAreFo
     EXPECT_EQ(reply["Data"]["MatchId"], match.MatchId.ToString());
 }
 
-TEST_F(LobbyServiceTest, NoSecondPlayerInTimeGivesAComputerMatchThatKeepsTheServiceMatchId) {
+// A short search, so that the computer fallback comes within the test.
+struct LobbyServiceShortSearchTest : LobbyServiceTest {
+    const char* SearchSeconds() const override { return "4"; }
+};
+
+TEST_F(LobbyServiceShortSearchTest, NoSecondPlayerInTimeGivesAComputerMatchThatKeepsTheServiceMatchId) {
     StartRankedSearch();
     ASSERT_TRUE(StepUntil([&] { return matchLoads > 0; }, 20));
     const auto& match = *Web()->PlayerData->MatchData;
@@ -178,7 +187,9 @@ TEST_F(LobbyServiceTest, BackKeepsTheSearchAndOnlyAConfirmedCancelClosesIt) {
     EXPECT_EQ(left, 1);
     // The service forgot the search: a second player now waits alone.
     EXPECT_EQ(SecondPlayerSearches().second["Status"], static_cast<int>(ResponseCode::MatchNotFound));
-    StepFor(5);
+    // Past the service's time-out: no computer match comes for the cancelled search.
+    const double searched = std::chrono::duration<double>(std::chrono::steady_clock::now() - searchStarted).count();
+    StepFor(std::atof(SearchSeconds()) + 1.0 - searched);
     EXPECT_EQ(matchLoads, 0);
 }
 
