@@ -436,6 +436,8 @@ void BuildCameras(V2KorvelGameManager& gm, const TableLayout& layout) {
     rigObject->GetTransform()->SetEulerAngles({20.0f, 90.0f, 0.0f});
     auto* rig = rigObject->AddComponent<V2MouseOrbiter>();
     rig->Distance = layout.Length * 0.5f;
+    // The cue's pull-back adds to this one, also when it comes before the rig's first frame.
+    rig->SetFirstDistance(rig->Distance);
     rig->Xspeed = 4.0f;
     rig->Yspeed = 4.0f;
     rig->Lerp = true;

@@ -4,6 +4,7 @@
 #include "content/tables/table_layouts.h"
 #include "content/visuals/table_visuals.h"
 #include "frame/settings/graphic_option_manager.h"
+#include "match/v2_camera_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -129,6 +130,12 @@ void RoomSceneBuilder::Build(const std::string& roomName) {
     AddGraphicOptions(root, kLength, kWidth, kFloor);
     RoomDecor::Build(root, {kLength, kWidth, kHeight, kFloor, look->neon});
     AddRoomTour(root, kLength, kWidth);
+    // Cameras stand clear of the walls and the furniture along them.
+    constexpr float kClearance = 5.0f;
+    if (auto* cameras = Object::FindObjectOfType<V2CameraManager>())
+        cameras->RoomInterior =
+            Bounds::FromMinMax({-kLength / 2 + kClearance, kFloor, -kWidth / 2 + kClearance},
+                               {kLength / 2 - kClearance, kFloor + kHeight, kWidth / 2 - kClearance});
 }
 
 } // namespace Quendra

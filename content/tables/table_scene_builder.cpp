@@ -146,6 +146,7 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
     sideCamera->SetEnabled(false);
     auto* look = side->AddComponent<LookAt>();
     look->Speed = 3.0f;
+    look->FollowArea = Bounds({0, 0, 0}, {layout.Length, layout.BallRadius * 8.0f, layout.Width});
     side->AddComponent<V2SpectatorLook>()->LookAtScript = Ref<LookAt>(look);
     std::vector<Ref<Transform>> sideSpots;
     for (int i = 0; i < 4; ++i) {

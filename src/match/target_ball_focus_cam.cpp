@@ -327,6 +327,10 @@ void TargetBallFocusCam::LateUpdate() {
     case State::CueBallHit:
     case State::FoundPocket: break;
     }
+    // The views behind the cue ball or a pocket stay inside the room.
+    if (const V2CameraManager* cameras = mCameraManager.Get())
+        if (const V2KorvelGameManager* gm = mGameManager.Get(); gm && gm->WhiteBall)
+            self->SetPosition(cameras->KeepInRoom(gm->WhiteBall->GetTransform()->Position(), self->Position()));
 }
 
 void TargetBallFocusCam::CheckTargetBallForPockets() {

@@ -1,5 +1,6 @@
 #include "match/v2_camera_manager.h"
 
+#include <algorithm>
 #include <string>
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
@@ -9,6 +10,7 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_center_message.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/input/cursor.h"
@@ -265,6 +267,25 @@ std::string V2CameraManager::GetCameraName(V2CameraType cameraType, bool quickCa
     case V2CameraType::WanderCam: return Localization::Localize("ID_Wander_Camera");
     }
     return "";
+}
+
+Vector3 V2CameraManager::KeepInRoom(const Bounds& room, Vector3 pivot, Vector3 position) {
+    const Vector3 lo = room.Min(), hi = room.Max();
+    const auto inside = [&](Vector3 p) { return p.x >= lo.x && p.x <= hi.x && p.z >= lo.z && p.z <= hi.z; };
+    if (inside(position)) return position;
+    if (!inside(pivot)) return {Mathf::Clamp(position.x, lo.x, hi.x), position.y, Mathf::Clamp(position.z, lo.z, hi.z)};
+    // The largest share of the way from the pivot that stays inside on both floor axes.
+    float t = 1.0f;
+    const Vector3 d = position - pivot;
+    if (d.x > 0) t = std::min(t, (hi.x - pivot.x) / d.x);
+    if (d.x < 0) t = std::min(t, (lo.x - pivot.x) / d.x);
+    if (d.z > 0) t = std::min(t, (hi.z - pivot.z) / d.z);
+    if (d.z < 0) t = std::min(t, (lo.z - pivot.z) / d.z);
+    return pivot + d * std::max(t, 0.0f);
+}
+
+Vector3 V2CameraManager::KeepInRoom(Vector3 pivot, Vector3 position) const {
+    return RoomInterior ? KeepInRoom(*RoomInterior, pivot, position) : position;
 }
 
 void V2CameraManager::ToggleTestClientFreeCam() {

@@ -1,8 +1,10 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 #include "frame/core/korvel_behaviour.h"
+#include "platform/core/bounds.h"
 #include "platform/core/event.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/ref.h"
@@ -35,6 +37,9 @@ public:
     Ref<V2RoomWanderer> RWander;
     // May the aim camera take drag input (the in-match interface clears it while panels are open).
     bool CursorLock = false;
+    // The part of the room a camera may stand in (set by the room once it is built): a camera behind a
+    // wall or inside the furniture sees nothing of the table.
+    std::optional<Bounds> RoomInterior;
 
     // Wires the cue camera and its rig to the match and registers the aim cameras; once, from the
     // in-match interface.
@@ -75,6 +80,11 @@ public:
     // At the shot: the fixed and focus cameras stay where the cue ball was struck.
     void InformBallHit(Vector3 cueBallPosition);
     static std::string GetCameraName(V2CameraType cameraType, bool quickCam);
+    // Where a camera at `position` looking at `pivot` stands once drawn in along that line until it is
+    // inside `room` (across the floor plan; a pivot outside keeps the nearest inside point).
+    static Vector3 KeepInRoom(const Bounds& room, Vector3 pivot, Vector3 position);
+    // The same against this match's room; unchanged while no room is known.
+    Vector3 KeepInRoom(Vector3 pivot, Vector3 position) const;
     // Developer tool: swaps the test free camera with the active one.
     void ToggleTestClientFreeCam();
 

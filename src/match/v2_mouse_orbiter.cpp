@@ -181,6 +181,10 @@ void V2MouseOrbiter::LateUpdate() {
     mRotation = rotation;
     const Vector3 centre = mDistanceFollow ? target->Position() : mLastCueBallPos;
     mPosition = centre + mRotation * offset;
+    // Near an end cushion the full distance would put the camera behind the room's wall.
+    if (const V2KorvelGameManager* gm = mGameManager.Get())
+        if (const V2CameraManager* cameras = gm->GameCameraManager.Get())
+            mPosition = cameras->KeepInRoom(centre, mPosition);
     transform()->SetPositionAndRotation(mPosition, mRotation);
 }
 

@@ -8,22 +8,30 @@
 
 namespace Quendra {
 
+bool LookAt::AimPoint(Vector3& point) const {
+    const Transform* target = Target.Get();
+    if (!target) return false;
+    point = target->Position();
+    if (FollowArea && !FollowArea->Contains(point)) point = FollowArea->center;
+    return true;
+}
+
 void LookAt::ImmediateLook() {
     CameraLerpActive = false;
-    const Transform* target = Target.Get();
-    if (!target) return;
-    const Vector3 d = target->Position() - GetTransform()->Position();
+    Vector3 point;
+    if (!AimPoint(point)) return;
+    const Vector3 d = point - GetTransform()->Position();
     if (d.Magnitude() > 0.001f) GetTransform()->SetRotation(Quaternion::LookRotation(d));
 }
 
 void LookAt::SetPosition(Vector3 position) { GetTransform()->SetPosition(position + Vector3{0, Height, 0}); }
 
 void LookAt::FixedUpdate() {
-    const Transform* target = Target.Get();
     const Camera* camera = GetComponent<Camera>();
-    if (!target || (camera && !camera->Enabled())) return;
+    Vector3 point;
+    if ((camera && !camera->Enabled()) || !AimPoint(point)) return;
     Transform* self = GetTransform();
-    const Vector3 d = target->Position() - self->Position();
+    const Vector3 d = point - self->Position();
     if (d.Magnitude() <= 0.001f) return;
     const Quaternion look = Quaternion::LookRotation(d);
     if (CameraLerpActive) {

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include "frame/core/korvel_behaviour.h"
+#include "platform/core/bounds.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/ref.h"
 
@@ -14,12 +16,18 @@ public:
     float Speed = 2.0f;
     float Height = 0.0f;
     bool CameraLerpActive = false;
+    // Where the target is followed: a target outside it (a cue ball in hand, waiting off the table) is
+    // not, and the camera looks at the area's centre instead.
+    std::optional<Bounds> FollowArea;
 
     // Turns to the target at once; the next physics step snaps again.
     void ImmediateLook();
     // Places the camera at `position` raised by Height.
     void SetPosition(Vector3 position);
     void FixedUpdate() override;
+
+private:
+    bool AimPoint(Vector3& point) const;
 };
 
 } // namespace Quendra

@@ -6,9 +6,13 @@
 #include "../frame/console_capture.h"
 #include "content/match/local_match_launcher.h"
 #include "match/v2_camera_manager.h"
+#include "match/v2_cue.h"
+#include "match/v2_mouse_orbiter.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
+#include "match/v2_snooker_reposition.h"
+#include "match/v2_state_manager.h"
 #include "match/v2_room_wanderer.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/engine/game_object.h"
@@ -18,6 +22,10 @@
 #include "frame/settings/settings_manager.h"
 #include "platform/engine/object.h"
 #include "realtime/records/v2_game_over_data.h"
+#include "table/look_at.h"
+#include "table/sync_data.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
 #include "tests/src/match/real_table_match.h"
 
 namespace Quendra {
@@ -87,6 +95,91 @@ TEST_P(MatchSceneCameras, EveryStateShowsItsCameraWithoutALoggedError) {
     EXPECT_TRUE(cameras->RWander->IsWandering());
 
     for (const auto& [level, line] : console.Lines()) EXPECT_NE(level, Console::Level::Error) << line;
+}
+
+// Drawing a camera in towards what it looks at until it stands inside the room's floor plan.
+TEST(CameraRoom, ACameraBehindAWallIsDrawnInAlongItsLineOfSight) {
+    const Bounds room = Bounds::FromMinMax({-35, -8, -25}, {35, 22, 25});
+    const struct {
+        Vector3 pivot, position, expected;
+    } cases[] = {
+        {{0, 0, 0}, {10, 9, 5}, {10, 9, 5}},        // inside: unchanged
+        {{20, 0, 0}, {40, 10, 0}, {35, 7.5f, 0}},   // behind the east wall: along the line, height with it
+        {{0, 0, 20}, {0, 10, 30}, {0, 5, 25}},      // behind the north wall
+        {{30, 0, 20}, {40, 0, 40}, {32.5f, 0, 25}}, // past a corner: the nearer wall decides
+        {{50, 0, 0}, {60, 4, 30}, {35, 4, 25}},     // a pivot outside: the nearest inside point
+    };
+    for (const auto& c : cases) {
+        const Vector3 kept = V2CameraManager::KeepInRoom(room, c.pivot, c.position);
+        EXPECT_NEAR(kept.x, c.expected.x, 1e-4f);
+        EXPECT_NEAR(kept.y, c.expected.y, 1e-4f);
+        EXPECT_NEAR(kept.z, c.expected.z, 1e-4f);
+    }
+}
+
+// On the snooker table, the largest, the aim camera turned all round a cue ball near a corner stays in
+// the room, and the spectator's camera does not follow a cue ball waiting in hand off the table.
+struct SnookerRoomCameras : ::testing::Test, Testing::RealTableMatch {
+    Testing::OwnSettingsStore settings{"snooker_room_cameras"};
+};
+
+TEST_F(SnookerRoomCameras, StayInTheRoomAndLookAtTheTable) {
+    LocalMatchLauncher::Options options;
+    options.TheMatchType = MatchType::VersusAI;
+    options.TheGameType = GameType::Snooker;
+    LocalMatchLauncher::Launch(options);
+    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+    Step(2);
+    V2CameraManager* cameras = gm->GameCameraManager.Get();
+    ASSERT_TRUE(cameras->RoomInterior.has_value());
+    const Bounds room = *cameras->RoomInterior;
+    auto players = gm->GamePlayerManager;
+
+    // The player's ball in hand in the D first, then the cue ball moved up by a far corner pocket and the
+    // aim turned all round it.
+    V2SnookerReposition* rep = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        return gm->GameStateManager->CurrentState() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() &&
+               gm->AreBallsResting;
+    }));
+    Step(4);
+    ASSERT_TRUE(
+        rep->TrackPointer(rep->StartPivotPos() + Vector3{-rep->PivotRadius * 0.5f, 0, rep->PivotRadius * 0.5f}, true));
+    ASSERT_TRUE(StepUntil([&] { return gm->GameStateManager->CurrentState() == 2; }));
+    const float r = gm->WhiteBall->GetRadius();
+    gm->WhiteBall->BallScript()->Sync(SyncData({17.0f, r, 8.0f}, Quaternion::Identity(), BallState::OnTable));
+    Step(3);
+    cameras->SwitchState(State::Aim);
+    const auto inside = [&](Vector3 at) {
+        return at.x >= room.Min().x - 1e-3f && at.x <= room.Max().x + 1e-3f && at.z >= room.Min().z - 1e-3f &&
+               at.z <= room.Max().z + 1e-3f;
+    };
+    for (V2CameraType aim : {V2CameraType::FixedCueCam, V2CameraType::TargetBallFocusCam}) {
+        cameras->SetAimCameraType(aim);
+        for (int yaw = 0; yaw < 360; yaw += 30) {
+            cameras->SetCueCameraOrbitSyncX(static_cast<float>(yaw));
+            Step(40);
+            ASSERT_EQ(cameras->CurrentCameraType(), aim);
+            const Vector3 rig = cameras->CueCameraOrbiter()->GetTransform()->Position();
+            EXPECT_TRUE(inside(rig)) << "the aim rig at yaw " << yaw << " stands at " << rig.x << ", " << rig.z;
+            const Vector3 at = cameras->GetCurrentCamera()->GetGameObject()->GetTransform()->Position();
+            EXPECT_TRUE(inside(at)) << "camera " << static_cast<int>(aim) << " at yaw " << yaw << " stands at " << at.x
+                                    << ", " << at.z << " (ball radius " << r << ")";
+        }
+    }
+
+    // Parked for ball in hand, the cue ball is off the table: the spectator looks at the table instead.
+    gm->WhiteBall->BallScript()->MakeInactive(BallState::Out);
+    Step(3);
+    ASSERT_GT(gm->WhiteBall->GetTransform()->Position().y, 4.0f * gm->WhiteBall->GetRadius());
+    players->SetTurn(players->OtherPlayer()->PlayerId());
+    gm->IngameUIManager->NotifyTurnStart();
+    Step(3);
+    ASSERT_EQ(cameras->CurrentCameraType(), V2CameraType::SideCam);
+    const Transform* side = cameras->GetCurrentCamera()->GetGameObject()->GetTransform();
+    const Vector3 toCentre = (Vector3{0, 0, 0} - side->Position()).Normalized();
+    EXPECT_GT(Vector3::Dot(side->Forward(), toCentre), 0.99f) << "looks at the parked ball, not the table";
 }
 
 // The table's detail follows the camera and the video setting: the top view and the low setting draw the
