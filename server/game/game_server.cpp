@@ -117,6 +117,12 @@ struct GameServer::Impl {
     std::int32_t NextSession = 1;
     std::atomic<int> Dropped{0};
     std::atomic<int> Relayed{0};
+    std::atomic<int> Mismatches{0};
+    struct Nudge {
+        int Seat;
+        Vector3 Offset;
+    };
+    std::optional<Nudge> PendingNudge;
 
     // --- Sending ---
 
@@ -282,8 +288,7 @@ struct GameServer::Impl {
             return Snapshot(*room, seat, code, p, SnapshotOf<QuendraNetwork::EightBallRuleData>(p));
         case Op::GetNineBallSyncTurn:
             return Snapshot(*room, seat, code, p, SnapshotOf<QuendraNetwork::NineBallRuleData>(p));
-        case Op::GetCaromSyncTurn:
-            return Snapshot(*room, seat, code, p, SnapshotOf<QuendraNetwork::CaromRuleData>(p));
+        case Op::GetCaromSyncTurn: return Snapshot(*room, seat, code, p, SnapshotOf<QuendraNetwork::CaromRuleData>(p));
         case Op::GetSnookerSyncTurn:
             return Snapshot(*room, seat, code, p, SnapshotOf<QuendraNetwork::SnookerRuleData>(p));
         case Op::GetTurnStart: {
@@ -473,7 +478,7 @@ struct GameServer::Impl {
                 room, shooter, Rsp::ResetNineBallSyncData);
         case Op::GetCaromSyncTurn:
             return SendReset<QuendraNetwork::CaromRuleData, QuendraNetwork::CaromSyncData>(room, shooter,
-                                                                                          Rsp::ResetCaromSyncData);
+                                                                                           Rsp::ResetCaromSyncData);
         case Op::GetSnookerSyncTurn:
             return SendReset<QuendraNetwork::SnookerRuleData, QuendraNetwork::SnookerSyncData>(
                 room, shooter, Rsp::ResetSnookerSyncData);
@@ -501,12 +506,29 @@ struct GameServer::Impl {
         const int shooter = room.Shots.empty() ? seat : room.Shots.back().Seat;
         const auto& reference = *room.Seats[static_cast<std::size_t>(shooter)].Snapshot;
         const auto mismatch = reference.IsEqualTo(*room.Seats[static_cast<std::size_t>(1 - shooter)].Snapshot);
-        if (mismatch == QuendraNetwork::SyncMismatchType::OK) return ToAll(room, Rsp::GetApproveSync);
+        if (mismatch == QuendraNetwork::SyncMismatchType::OK) {
+            if (PendingNudge && !room.Shots.empty()) return SendNudged(room, reference);
+            return ToAll(room, Rsp::GetApproveSync);
+        }
+        ++Mismatches;
         Log("snapshots differ (" + std::string(EnumName(mismatch)) + ", " +
             FirstDifference(reference, *room.Seats[static_cast<std::size_t>(1 - shooter)].Snapshot) +
             "); the shooter's turn is sent to the other side");
         ToSeat(room, shooter, Rsp::GetApproveSync);
         SendShootersTurn(room, shooter);
+    }
+
+    void SendNudged(Room& room, QuendraNetwork::SyncTurnData snapshot) {
+        const Nudge nudge = *PendingNudge;
+        PendingNudge.reset();
+        const auto ball = std::find_if(snapshot.BallArray.begin(), snapshot.BallArray.end(), [](const auto& entry) {
+            return entry.ID != 0 && entry.State == QuendraNetwork::BallState::OnTable;
+        });
+        if (ball == snapshot.BallArray.end()) return ToAll(room, Rsp::GetApproveSync);
+        ball->Position = ball->Position + nudge.Offset;
+        Log("ball " + std::to_string(ball->ID) + " nudged for seat " + std::to_string(nudge.Seat + 1));
+        ToSeat(room, 1 - nudge.Seat, Rsp::GetApproveSync);
+        ToSeat(room, nudge.Seat, Rsp::GetSyncTurn, {{0, R::ToValue(snapshot)}});
     }
 
     void MaybeEnd(Room& room) {
@@ -609,6 +631,17 @@ void GameServer::Stop() {
 int GameServer::DroppedFrames() const { return mImpl->Dropped.load(); }
 
 int GameServer::ShotsRelayed() const { return mImpl->Relayed.load(); }
+
+int GameServer::SnapshotMismatches() const { return mImpl->Mismatches.load(); }
+
+void GameServer::NudgeBallOnce(int seat, Vector3 offset) {
+    std::promise<void> done;
+    asio::post(mImpl->Io, [this, &done, seat, offset] {
+        mImpl->PendingNudge = Impl::Nudge{seat - 1, offset};
+        done.set_value();
+    });
+    done.get_future().wait();
+}
 
 void GameServer::DropAllLinks() {
     std::promise<void> done;
