@@ -108,9 +108,8 @@ TEST_F(GameServerTest, PlayersAreSeatedShotsRelayedSnapshotsApprovedAndTheResult
     mA.Send(Op::GetHitBallServer, {{0, Shot(2.0f)}});
     mA.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(0.9f, {3})}});
     mB.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(0.1f)}});
-    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] {
-        return mA.Count(Rsp::GetApproveSync) == 2 && mB.Count(Rsp::ResetEightBallSyncData) == 1;
-    }));
+    ASSERT_TRUE(ServiceUntil(
+        {&mA, &mB}, [&] { return mA.Count(Rsp::GetApproveSync) == 2 && mB.Count(Rsp::ResetEightBallSyncData) == 1; }));
     EXPECT_EQ(mB.Count(Rsp::GetApproveSync), 1);
     EXPECT_EQ(mServer->SnapshotMismatches(), 1);
     const auto& reset = *mB.Last(Rsp::ResetEightBallSyncData);
