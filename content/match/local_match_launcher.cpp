@@ -504,9 +504,16 @@ int PlayLive(Engine& engine, const LocalMatchLauncher::Options& options) {
         return 1;
     }
     const auto result = gm->GamePlayerManager->GameResult();
-    std::printf("Quendra live: %s, room %s, seat %d, %d own shots, %d balls pocketed, game over %s, result %s\n",
-                std::string(EnumName(options.TheGameType)).c_str(), options.Room.c_str(), options.Seat, tally.Shots,
-                tally.Pocketed, gm->IsGameOver ? "yes" : "no", std::string(EnumName(result)).c_str());
+    // The points by seat, so both processes print the same figures for the same match.
+    const auto points = [&](QuendraNetwork::ClientType seat) {
+        const auto player = gm->GamePlayerManager->GetPlayerWithType(seat);
+        return player ? player->Points : 0;
+    };
+    std::printf(
+        "Quendra live: %s, room %s, seat %d, %d own shots, %d balls pocketed, game over %s, result %s, points %d-%d\n",
+        std::string(EnumName(options.TheGameType)).c_str(), options.Room.c_str(), options.Seat, tally.Shots,
+        tally.Pocketed, gm->IsGameOver ? "yes" : "no", std::string(EnumName(result)).c_str(),
+        points(QuendraNetwork::ClientType::Player1), points(QuendraNetwork::ClientType::Player2));
     if (!played)
         std::fprintf(stderr, "quendra: live play got stuck in state %d\n", gm->GameStateManager->CurrentState());
     return gm->IsGameOver ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "server/game/game_server.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -15,6 +16,11 @@
 #include <fcntl.h>
 #include <boost/asio.hpp>
 #include "platform/realtime/realtime_framing.h"
+#include "realtime/records/carom_sync_data.h"
+#include "realtime/records/eight_ball_sync_data.h"
+#include "realtime/records/nine_ball_sync_data.h"
+#include "realtime/records/snooker_sync_data.h"
+#include "realtime/records/turn_start_data.h"
 #include "realtime/v2_realtime_records.h"
 
 namespace Quendra {
@@ -33,6 +39,20 @@ void Log(const std::string& line) { std::fprintf(stderr, "game_server: %s\n", li
 double SecondsSince(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
 struct Room;
+
+// The first ball two snapshots disagree on, for the log.
+std::string FirstDifference(const QuendraNetwork::SyncTurnData& shooter, const QuendraNetwork::SyncTurnData& other) {
+    if (shooter.CurrentPlayerID != other.CurrentPlayerID)
+        return "turn of " + shooter.CurrentPlayerID + " against " + other.CurrentPlayerID;
+    for (const QuendraNetwork::TransformData& mine : shooter.BallArray) {
+        const auto theirs = std::find_if(other.BallArray.begin(), other.BallArray.end(),
+                                         [&](const QuendraNetwork::TransformData& e) { return e.ID == mine.ID; });
+        if (theirs == other.BallArray.end()) return "ball " + std::to_string(mine.ID) + " missing";
+        bool big = false;
+        if (!mine.IsEqualTo(*theirs, big)) return "shooter's " + mine.ToString() + " against " + theirs->ToString();
+    }
+    return std::to_string(shooter.BallArray.size()) + " balls against " + std::to_string(other.BallArray.size());
+}
 
 // One client link.
 struct Link : std::enable_shared_from_this<Link> {
@@ -56,6 +76,9 @@ struct Seat {
     bool Down = false;
     int ChancesLeft = 3;
     std::optional<QuendraNetwork::SyncTurnData> Snapshot;
+    // The whole turn record the snapshot came in (the rules' state of the turn), by its operation.
+    RealtimeParameters TurnRecord;
+    Op TurnOp = Op::GetEightBallSyncTurn;
     std::optional<QuendraNetwork::GameResultData> Result;
 };
 
@@ -77,6 +100,8 @@ struct Room {
     std::vector<Shot> Shots;
     // The snapshot round of the last shot was approved for both seats.
     bool RoundApproved = false;
+    // The latest turn number a player started.
+    std::int32_t TurnNumber = 0;
 };
 
 } // namespace
@@ -92,6 +117,12 @@ struct GameServer::Impl {
     std::int32_t NextSession = 1;
     std::atomic<int> Dropped{0};
     std::atomic<int> Relayed{0};
+    std::atomic<int> Mismatches{0};
+    struct Nudge {
+        int Seat;
+        Vector3 Offset;
+    };
+    std::optional<Nudge> PendingNudge;
 
     // --- Sending ---
 
@@ -254,11 +285,18 @@ struct GameServer::Impl {
             // Echoed to the placer too: its client tells the echo of its own placement apart.
             return ToAll(*room, Rsp::GetEndRepositionClient, {{0, p.at(0)}});
         case Op::GetEightBallSyncTurn:
-            return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::EightBallRuleData>(p));
+            return Snapshot(*room, seat, code, p, SnapshotOf<QuendraNetwork::EightBallRuleData>(p));
         case Op::GetNineBallSyncTurn:
-            return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::NineBallRuleData>(p));
-        case Op::GetCaromSyncTurn: return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::CaromRuleData>(p));
-        case Op::GetSnookerSyncTurn: return Snapshot(*room, seat, code, SnapshotOf<QuendraNetwork::SnookerRuleData>(p));
+            return Snapshot(*room, seat, code, p, SnapshotOf<QuendraNetwork::NineBallRuleData>(p));
+        case Op::GetCaromSyncTurn: return Snapshot(*room, seat, code, p, SnapshotOf<QuendraNetwork::CaromRuleData>(p));
+        case Op::GetSnookerSyncTurn:
+            return Snapshot(*room, seat, code, p, SnapshotOf<QuendraNetwork::SnookerRuleData>(p));
+        case Op::GetTurnStart: {
+            const auto start = R::Record<QuendraNetwork::TurnStartData>(p, 0);
+            if (!start || start->TurnNumber < 0) return Refuse(code, "no turn start");
+            room->TurnNumber = std::max(room->TurnNumber, start->TurnNumber);
+            return;
+        }
         case Op::GetTimerExpired: {
             const auto turn = R::Value<std::int32_t>(p, 0);
             if (!turn || *turn < 0) return Refuse(code, "no turn number");
@@ -285,7 +323,6 @@ struct GameServer::Impl {
                 false);
         case Op::EndPositionApplied:
         case Op::ConfirmSyncApprove:
-        case Op::GetTurnStart:
         case Op::ConfirmTurnSkip: return;
         default: return Refuse(code, "not served by this server");
         }
@@ -419,7 +456,40 @@ struct GameServer::Impl {
         return rules->SyncTurnData;
     }
 
-    void Snapshot(Room& room, int seat, std::uint8_t code, std::optional<QuendraNetwork::SyncTurnData> snapshot) {
+    // The shooter's turn record as the game's reset for the other seat: its balls, and its rules' state
+    // of the turn, so the other side judges the turn (fouls, scores, the next player, game over) from
+    // the shooter's table and not from its own. Spectators get the snapshot.
+    template <class RuleData, class SyncData>
+    void SendReset(Room& room, int shooter, Rsp code) {
+        const Seat& from = room.Seats[static_cast<std::size_t>(shooter)];
+        auto rules = R::Record<RuleData>(from.TurnRecord, 0);
+        if (!rules || !from.Snapshot) return Log("the shooter's turn record is gone; no reset sent");
+        const QuendraNetwork::ResetSyncData reset(from.Snapshot->CurrentPlayerID, from.Snapshot->BallArray, 0, 0,
+                                                  room.TurnNumber, 0, 0, false);
+        const bool fullSync = false;
+        ToSeat(room, 1 - shooter, code, {{0, R::ToValue(SyncData(std::move(*rules), reset))}, {1, fullSync}});
+        for (const auto& s : room.Spectators) Send(s, Rsp::GetSyncTurn, {{0, R::ToValue(*from.Snapshot)}});
+    }
+
+    void SendShootersTurn(Room& room, int shooter) {
+        switch (room.Seats[static_cast<std::size_t>(shooter)].TurnOp) {
+        case Op::GetNineBallSyncTurn:
+            return SendReset<QuendraNetwork::NineBallRuleData, QuendraNetwork::NineBallSyncData>(
+                room, shooter, Rsp::ResetNineBallSyncData);
+        case Op::GetCaromSyncTurn:
+            return SendReset<QuendraNetwork::CaromRuleData, QuendraNetwork::CaromSyncData>(room, shooter,
+                                                                                           Rsp::ResetCaromSyncData);
+        case Op::GetSnookerSyncTurn:
+            return SendReset<QuendraNetwork::SnookerRuleData, QuendraNetwork::SnookerSyncData>(
+                room, shooter, Rsp::ResetSnookerSyncData);
+        default:
+            return SendReset<QuendraNetwork::EightBallRuleData, QuendraNetwork::EightBallSyncData>(
+                room, shooter, Rsp::ResetEightBallSyncData);
+        }
+    }
+
+    void Snapshot(Room& room, int seat, std::uint8_t code, const RealtimeParameters& record,
+                  std::optional<QuendraNetwork::SyncTurnData> snapshot) {
         if (!snapshot) return Refuse(code, "no snapshot");
         if (snapshot->BallArray.size() > 32) return Refuse(code, "more balls than a table holds");
         Seat& own = room.Seats[static_cast<std::size_t>(seat)];
@@ -428,16 +498,37 @@ struct GameServer::Impl {
             return ToSeat(room, seat, Rsp::GetApproveSync);
         }
         own.Snapshot = std::move(snapshot);
+        own.TurnRecord = record;
+        own.TurnOp = static_cast<Op>(code);
         Seat& other = room.Seats[static_cast<std::size_t>(1 - seat)];
         if (!other.Snapshot) return;
         room.RoundApproved = true;
         const int shooter = room.Shots.empty() ? seat : room.Shots.back().Seat;
         const auto& reference = *room.Seats[static_cast<std::size_t>(shooter)].Snapshot;
         const auto mismatch = reference.IsEqualTo(*room.Seats[static_cast<std::size_t>(1 - shooter)].Snapshot);
-        if (mismatch == QuendraNetwork::SyncMismatchType::OK) return ToAll(room, Rsp::GetApproveSync);
-        Log("snapshots differ; the shooter's is sent to the other side");
+        if (mismatch == QuendraNetwork::SyncMismatchType::OK) {
+            if (PendingNudge && !room.Shots.empty()) return SendNudged(room, reference);
+            return ToAll(room, Rsp::GetApproveSync);
+        }
+        ++Mismatches;
+        Log("snapshots differ (" + std::string(EnumName(mismatch)) + ", " +
+            FirstDifference(reference, *room.Seats[static_cast<std::size_t>(1 - shooter)].Snapshot) +
+            "); the shooter's turn is sent to the other side");
         ToSeat(room, shooter, Rsp::GetApproveSync);
-        ToOthers(room, shooter, Rsp::GetSyncTurn, {{0, R::ToValue(reference)}});
+        SendShootersTurn(room, shooter);
+    }
+
+    void SendNudged(Room& room, QuendraNetwork::SyncTurnData snapshot) {
+        const Nudge nudge = *PendingNudge;
+        PendingNudge.reset();
+        const auto ball = std::find_if(snapshot.BallArray.begin(), snapshot.BallArray.end(), [](const auto& entry) {
+            return entry.ID != 0 && entry.State == QuendraNetwork::BallState::OnTable;
+        });
+        if (ball == snapshot.BallArray.end()) return ToAll(room, Rsp::GetApproveSync);
+        ball->Position = ball->Position + nudge.Offset;
+        Log("ball " + std::to_string(ball->ID) + " nudged for seat " + std::to_string(nudge.Seat + 1));
+        ToSeat(room, 1 - nudge.Seat, Rsp::GetApproveSync);
+        ToSeat(room, nudge.Seat, Rsp::GetSyncTurn, {{0, R::ToValue(snapshot)}});
     }
 
     void MaybeEnd(Room& room) {
@@ -540,6 +631,17 @@ void GameServer::Stop() {
 int GameServer::DroppedFrames() const { return mImpl->Dropped.load(); }
 
 int GameServer::ShotsRelayed() const { return mImpl->Relayed.load(); }
+
+int GameServer::SnapshotMismatches() const { return mImpl->Mismatches.load(); }
+
+void GameServer::NudgeBallOnce(int seat, Vector3 offset) {
+    std::promise<void> done;
+    asio::post(mImpl->Io, [this, &done, seat, offset] {
+        mImpl->PendingNudge = Impl::Nudge{seat - 1, offset};
+        done.set_value();
+    });
+    done.get_future().wait();
+}
 
 void GameServer::DropAllLinks() {
     std::promise<void> done;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include "platform/core/result.h"
+#include "platform/core/vector3.h"
 
 namespace Quendra {
 
@@ -29,8 +30,14 @@ public:
     int DroppedFrames() const;
     // Shots relayed since start, in every room.
     int ShotsRelayed() const;
+    // Snapshot rounds in which the players' snapshots differed, since start.
+    int SnapshotMismatches() const;
     // Cuts every player's link (for the tests of a dropped link); rooms stay.
     void DropAllLinks();
+    // Once, at the next agreed round after a shot: the player of `seat` (1 or 2) is sent the agreed
+    // snapshot with its first object ball on the table moved by `offset` instead of the approval, so
+    // that one side's table differs from the other's (for the tests of a healed divergence).
+    void NudgeBallOnce(int seat, Vector3 offset);
 
     struct Impl;
 

@@ -12,10 +12,12 @@ namespace Quendra {
 void CueBallEnsureCollision::InitReferences(V2Cue* cue) { mCue = Ref<V2Cue>(cue); }
 
 void CueBallEnsureCollision::Enable(Vector3 direction) {
+    // Whatever the last shot left armed does not carry over to this one.
+    Disable();
     V2Cue* cue = mCue.Get();
     V2AimHelper* aim = cue ? cue->AimHelper() : nullptr;
     if (!aim) return;
-    mCollisionPosition = aim->CollisionPosition(direction);
+    mCollisionPosition = aim->CollisionPosition(GetTransform()->Position(), direction);
     if (mCollisionPosition.y == -100.0f || !aim->IsBallCollisionNeedsToBeEnsured) return;
     mLastDistance = (GetTransform()->Position() - mCollisionPosition).Magnitude();
     SetEnabled(true);

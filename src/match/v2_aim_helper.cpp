@@ -151,13 +151,13 @@ void V2AimHelper::Draw() {
     DetectTargetLost(contact.Object ? contact.Object->Name() : std::string());
 }
 
-Vector3 V2AimHelper::CollisionPosition(Vector3 direction) {
+Vector3 V2AimHelper::CollisionPosition(Vector3 origin, Vector3 direction) {
     const Vector3 d = direction.Flattened().Normalized();
-    const V2CueBall* cueBall = mCueBall.Get();
     IsBallCollisionNeedsToBeEnsured = false;
-    if (!cueBall || d.SqrMagnitude() == 0.0f) return {0, -100, 0};
-    std::vector<RaycastHit> hits =
-        Physics::SphereCastAll(cueBall->GetTransform()->Position(), mMarkerRadius, d, CastDistance, AimLayerMask);
+    if (d.SqrMagnitude() == 0.0f) return {0, -100, 0};
+    // The cue lies along the stroke: its yaw is the stroke's.
+    const float strokeYaw = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
+    std::vector<RaycastHit> hits = Physics::SphereCastAll(origin, mMarkerRadius, d, CastDistance, AimLayerMask);
     if (hits.size() < 2) return {0, -100, 0};
     std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
     for (const RaycastHit& hit : hits) {
@@ -166,7 +166,7 @@ Vector3 V2AimHelper::CollisionPosition(Vector3 direction) {
         if (!collider || !collider->CompareTag(TableTags::Ball)) return {0, -100, 0};
         const float c = Vector3::Cross(d, hit.Normal).y;
         float quadYaw = 0.0f, cueYaw = 0.0f;
-        ComparableYaws(c < 0.0f, CaromDeflection(hit.Normal, d), CueYaw(), quadYaw, cueYaw);
+        ComparableYaws(c < 0.0f, CaromDeflection(hit.Normal, d), strokeYaw, quadYaw, cueYaw);
         IsBallCollisionNeedsToBeEnsured = std::fabs(cueYaw - quadYaw) <= mEnsureMaxAngle;
         return hit.Point + hit.Normal * mMarkerRadius;
     }

@@ -53,9 +53,10 @@ public:
     void DisableRenderers();
     // One prediction and drawing pass (run each frame after the updates while the balls rest).
     void Draw();
-    // The cue-ball centre at the first ball contact of the direction, (0, -100, 0) when the first thing
-    // touched is not a ball; sets IsBallCollisionNeedsToBeEnsured.
-    Vector3 CollisionPosition(Vector3 direction);
+    // The centre of a cue ball struck from `origin` along `direction` at its first ball contact, (0, -100, 0)
+    // when the first thing touched is not a ball; sets IsBallCollisionNeedsToBeEnsured. Only the shot
+    // decides (not this side's cue pose), so both sides of a live match judge a shot alike.
+    Vector3 CollisionPosition(Vector3 origin, Vector3 direction);
     bool IsAllowedToHit(GameObject* ball) const;
     void OnAgentTargetLost() { AgentTargetLost.Invoke(); }
     V2CueBall* CueBall() const;

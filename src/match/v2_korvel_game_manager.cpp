@@ -276,6 +276,7 @@ void V2KorvelGameManager::ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData
 void V2KorvelGameManager::UpdateEightBallRuleData(const QuendraNetwork::EightBallRuleData& record) {
     mNetwork->UpdateEightBallRuleData(record);
 }
+V2SessionEvents& V2KorvelGameManager::SessionEvents() { return *mNetwork; }
 void V2KorvelGameManager::UpdateEightBallTurnData() {
     if (auto* rules = dynamic_cast<V2EightBallRules*>(GameRules.get())) rules->UpdateTurnData();
 }

@@ -57,6 +57,7 @@ class V2Instantiator;
 class V2KorvelPlayer;
 class V2MatchMode;
 class V2MatchNetwork;
+class V2SessionEvents;
 class V2MatchResults;
 class V2MatchSetup;
 class V2MultiSessionClient;
@@ -245,6 +246,8 @@ public:
     void ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData& reset, bool fullSync);
     void UpdateEightBallRuleData(const QuendraNetwork::EightBallRuleData& record);
     void UpdateEightBallTurnData();
+    // The match as the live session's listener (what the session hands the match arrives here).
+    V2SessionEvents& SessionEvents();
 
     // Run-out, skip, inactivity and concede.
     void SendTimeExpired();

@@ -19,6 +19,9 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "realtime/records/cue_sync_data.h"
 #include "realtime/records/eight_ball_sync_data.h"
+#include "realtime/records/snooker_sync_data.h"
+#include "realtime/records/nine_ball_sync_data.h"
+#include "realtime/records/carom_sync_data.h"
 #include "realtime/records/start_settings_data.h"
 #include "realtime/records/eight_ball_rule_data.h"
 #include "realtime/records/game_result_data.h"
@@ -27,6 +30,7 @@
 #include "realtime/records/turn_start_data.h"
 #include "realtime/v2_multi_session_client.h"
 #include "realtime/records/session_item_data.h"
+#include "table/v2_cue_ball.h"
 #include "web/equipped_item_data.h"
 #include "web/player_data.h"
 #include "web/records/user_data.h"
@@ -345,50 +349,83 @@ void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings
     // Both sides rack the same table: the server's start stands for the first approved snapshot.
     mGm.SyncApproved = true;
 }
-bool V2MatchNetwork::ReadyForShot() const {
-    return mGm.GameStateManager && mGm.GameStateManager->TurnSync.CurrentPhase() == V2TurnSync::Phase::Idle &&
-           mGm.AreBallsResting;
+bool V2MatchNetwork::ReadyFor(const OpponentMove& move) const {
+    if (!mGm.GameStateManager || mGm.GameStateManager->TurnSync.CurrentPhase() != V2TurnSync::Phase::Idle ||
+        !mGm.AreBallsResting)
+        return false;
+    const auto onTable = [](const Ref<V2CueBall>& ball) { return ball && ball->GetBallState() == BallState::OnTable; };
+    // A placement before this side took the cue ball in hand would be undone by the taking.
+    if (move.Placement) return !onTable(mGm.WhiteBall);
+    // A shot at a ball still on its way to the table would strike nothing.
+    return onTable(mGm.WhiteBall) && (!mGm.PocketlessGameType || onTable(mGm.YellowBall));
 }
 
-void V2MatchNetwork::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
-    // The opponent may shoot before its ball-in-hand placement has settled here: the shot waits for
-    // this side's turn to be ready, so the placement's snapshot does not swallow the shot's.
-    if (mPendingShots.empty() && ReadyForShot()) {
-        mGm.ApplyHitCueBall(shot);
-        return;
-    }
-    mPendingShots.push_back(shot);
-    if (mPendingShots.size() == 1) mGm.StartCoroutine(ApplyPendingShots());
+void V2MatchNetwork::Play(const OpponentMove& move) {
+    if (move.Placement) mGm.ApplyEndReposition(*move.Placement);
+    else mGm.ApplyHitCueBall(move.Shot);
 }
 
-Routine V2MatchNetwork::ApplyPendingShots() {
-    while (!mPendingShots.empty()) {
-        co_await Wait::Until([this] { return ReadyForShot(); });
-        const QuendraNetwork::HitBallData shot = mPendingShots.front();
-        mPendingShots.pop_front();
-        mGm.ApplyHitCueBall(shot);
+void V2MatchNetwork::Queue(OpponentMove move) {
+    // The opponent may move before this side has settled the last turn (its snapshot approved, its ball
+    // in hand begun, the placed ball on the table): the move waits, so both sides play it on one table.
+    if (mPendingMoves.empty() && ReadyFor(move)) return Play(move);
+    mPendingMoves.push_back(std::move(move));
+    if (mPendingMoves.size() == 1) mGm.StartCoroutine(ApplyPendingMoves());
+}
+
+Routine V2MatchNetwork::ApplyPendingMoves() {
+    while (!mPendingMoves.empty()) {
+        co_await Wait::Until([this] { return ReadyFor(mPendingMoves.front()); });
+        const OpponentMove move = mPendingMoves.front();
+        mPendingMoves.pop_front();
+        Play(move);
     }
 }
+
+void V2MatchNetwork::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) { Queue({std::nullopt, shot}); }
+
 void V2MatchNetwork::ApplyRepositionHitBall(Vector3 position, const QuendraNetwork::HitBallData& shot) {
     mGm.ApplyRepositionHitBall(position, shot);
 }
 void V2MatchNetwork::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) { mGm.ApplyCueSync(pose); }
 void V2MatchNetwork::ApplyStartReposition() { mGm.ApplyStartReposition(); }
 void V2MatchNetwork::ApplyRepositionSync(Vector3 position) { mGm.ApplyRepositionSync(position); }
-void V2MatchNetwork::ApplyEndReposition(Vector3 position) { mGm.ApplyEndReposition(position); }
+void V2MatchNetwork::ApplyEndReposition(Vector3 position) { Queue({position, {}}); }
 void V2MatchNetwork::ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved) {
     mGm.ApplySyncTurn(data, setApproved);
 }
-void V2MatchNetwork::ResetEightBallSyncData(const QuendraNetwork::EightBallSyncData& record, bool fullSync) {
-    if (!record.ResetSyncData || !record.EightBallRuleData) {
-        Logger::LogError("ResetEightBallSyncData without its records; ignored");
+template <class Rules, class RuleData>
+void V2MatchNetwork::Reset(const std::optional<QuendraNetwork::ResetSyncData>& reset,
+                           const std::optional<RuleData>& ruleData, bool (Rules::*update)(const RuleData&),
+                           bool fullSync) {
+    auto* rules = dynamic_cast<Rules*>(mGm.GameRules.get());
+    if (!reset || !ruleData || !rules) {
+        Logger::LogError(std::string(RuleData::RecordName) + " reset without its records or rules; ignored");
         return;
     }
-    const QuendraNetwork::ResetSyncData& reset = *record.ResetSyncData;
-    mGm.ApplySyncTurn(QuendraNetwork::SyncTurnData(reset.CurrentPlayerID, reset.BallArray), false);
-    UpdateEightBallRuleData(*record.EightBallRuleData);
-    ApplyResetSyncTurn(reset, fullSync);
-    mGm.UpdateEightBallTurnData();
+    // The rules check the record whole before they take it: a bad one moves no ball.
+    if (!(rules->*update)(*ruleData)) return;
+    mGm.ApplySyncTurn(QuendraNetwork::SyncTurnData(reset->CurrentPlayerID, reset->BallArray), false);
+    // The snapshot's pocket reports reach the rules as it lands; the record's state of the turn stands.
+    (rules->*update)(*ruleData);
+    if constexpr (requires { ruleData->PocketedBalls; })
+        if (mGm.AmericanGameType)
+            if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->UpdateBallbed(ruleData->PocketedBalls);
+    ApplyResetSyncTurn(*reset, fullSync);
+    rules->UpdateTurnData();
+}
+
+void V2MatchNetwork::ResetEightBallSyncData(const QuendraNetwork::EightBallSyncData& record, bool fullSync) {
+    Reset(record.ResetSyncData, record.EightBallRuleData, &V2EightBallRules::UpdateEightBallRuleData, fullSync);
+}
+void V2MatchNetwork::ResetNineBallSyncData(const QuendraNetwork::NineBallSyncData& record, bool fullSync) {
+    Reset(record.ResetSyncData, record.NineBallRuleData, &V2NineBallRules::UpdateNineBallRuleData, fullSync);
+}
+void V2MatchNetwork::ResetCaromSyncData(const QuendraNetwork::CaromSyncData& record, bool fullSync) {
+    Reset(record.ResetSyncData, record.CaromRuleData, &V2CaromRules::UpdateCaromRuleData, fullSync);
+}
+void V2MatchNetwork::ResetSnookerSyncData(const QuendraNetwork::SnookerSyncData& record, bool fullSync) {
+    Reset(record.ResetSyncData, record.SnookerRuleData, &V2SnookerRules::UpdateSnookerRuleData, fullSync);
 }
 void V2MatchNetwork::OutOfSync() { mGm.OutOfSync(); }
 void V2MatchNetwork::GetEnableConcede() { mGm.GetEnableConcede(); }

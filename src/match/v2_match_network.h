@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include "platform/core/vector3.h"
 #include "platform/engine/routine.h"
@@ -13,6 +14,9 @@ struct MatchData;
 
 namespace QuendraNetwork {
 struct EightBallRuleData;
+struct NineBallSyncData;
+struct CaromSyncData;
+struct SnookerSyncData;
 struct ResetSyncData;
 struct HitBallData;
 struct CueSyncData;
@@ -98,7 +102,12 @@ public:
     void ApplyRepositionSync(Vector3 position) override;
     void ApplyEndReposition(Vector3 position) override;
     void ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved) override;
+    // A reset takes the other side's balls and its rules' state of the turn; a record without either, or
+    // with rule values out of range, is logged and dropped before anything is applied.
     void ResetEightBallSyncData(const QuendraNetwork::EightBallSyncData& record, bool fullSync) override;
+    void ResetNineBallSyncData(const QuendraNetwork::NineBallSyncData& record, bool fullSync) override;
+    void ResetCaromSyncData(const QuendraNetwork::CaromSyncData& record, bool fullSync) override;
+    void ResetSnookerSyncData(const QuendraNetwork::SnookerSyncData& record, bool fullSync) override;
     void OutOfSync() override;
     void GetEnableConcede() override;
     void ShowSessionTimeOut() override;
@@ -107,13 +116,25 @@ public:
     void Reconnected(bool thisPlayer, int chancesLeft) override;
 
 private:
+    template <class Rules, class RuleData>
+    void Reset(const std::optional<QuendraNetwork::ResetSyncData>& reset, const std::optional<RuleData>& ruleData,
+               bool (Rules::*update)(const RuleData&), bool fullSync);
     // No peer: the computer or the hot-seat partner plays on this device.
     bool NoPeer() const;
-    // Nothing of the last turn is settling here: an opponent's shot can be played.
-    bool ReadyForShot() const;
-    Routine ApplyPendingShots();
+    // The opponent's placement of the cue ball in hand (with a position) or its shot (without).
+    struct OpponentMove {
+        std::optional<Vector3> Placement;
+        QuendraNetwork::HitBallData Shot;
+    };
+    // Nothing of the last turn is settling here and the table is where the opponent made the move: its
+    // ball in hand has begun for a placement, the striking ball stands on the table for a shot.
+    bool ReadyFor(const OpponentMove& move) const;
+    void Play(const OpponentMove& move);
+    // The opponent's moves in the order they came, each once this side is ready for it.
+    void Queue(OpponentMove move);
+    Routine ApplyPendingMoves();
 
-    std::deque<QuendraNetwork::HitBallData> mPendingShots;
+    std::deque<OpponentMove> mPendingMoves;
 
     V2KorvelGameManager& mGm;
 };

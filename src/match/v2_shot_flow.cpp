@@ -116,6 +116,7 @@ void V2ShotFlow::HitCueBall(const QuendraNetwork::HitBallData& shot) {
 }
 
 void V2ShotFlow::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
+    ++mShotsApplied;
     V2CueBall* cue = mGm.WhiteBall.Get();
     if (mGm.PocketlessGameType && !mGm.IsSinglePlayer()) {
         // The carom rules name the cue ball of the turn; until they exist the turn's player's own ball plays.
@@ -238,16 +239,8 @@ void V2ShotFlow::ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool se
 Routine V2ShotFlow::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool setApproved) {
     while (!mGm.AreBallsResting) co_await Wait::Seconds(0.1f);
     for (const QuendraNetwork::TransformData& entry : data.BallArray) {
-        GameObject* object = nullptr;
-        V2Ball* ball = nullptr;
-        for (const auto& b : mGm.Balls()) {
-            V2Ball* candidate = b ? b->GetComponent<V2Ball>() : nullptr;
-            if (candidate && candidate->ID == entry.ID) {
-                object = b.Get();
-                ball = candidate;
-                break;
-            }
-        }
+        V2Ball* ball = BallWithId(entry.ID);
+        GameObject* object = ball ? ball->gameObject() : nullptr;
         if (!ball) {
             Logger::LogError("Sync mismatch!", Logger::LogLevel::Debug_5);
             continue;
@@ -268,7 +261,29 @@ Routine V2ShotFlow::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool
         }
     }
     mGm.AreBallsResting = false;
+    // Live, once moved, the balls lie exactly where the snapshot has them, asleep as on the side that sent
+    // it, and not where their own settling would leave them: both sides play the next shot from one table.
+    const bool live = !mGm.IsSinglePlayer() && !mGm.IsVersusAI && !mGm.IsHotseat;
+    const int shots = mShotsApplied;
+    if (live) co_await Wait::FixedSteps(kSyncSteps);
+    for (const QuendraNetwork::TransformData& entry : data.BallArray) {
+        if (!live || shots != mShotsApplied) break;
+        V2Ball* ball = entry.State == BallState::OnTable ? BallWithId(entry.ID) : nullptr;
+        Rigidbody* body = ball && ball->State() == BallState::OnTable ? ball->GetComponent<Rigidbody>() : nullptr;
+        if (!body || body->IsKinematic()) continue;
+        body->SetPosition(entry.Position);
+        body->SetRotation(entry.Rotation);
+        body->SetVelocity({});
+        body->SetAngularVelocity({});
+        body->Sleep();
+    }
     if (setApproved) mGm.Network().ApproveSync();
+}
+
+V2Ball* V2ShotFlow::BallWithId(int id) const {
+    for (const auto& b : mGm.Balls())
+        if (V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr; ball && ball->ID == id) return ball;
+    return nullptr;
 }
 
 // --- Ball in hand ---

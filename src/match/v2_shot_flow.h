@@ -15,6 +15,7 @@ namespace Quendra {
 class Rigidbody;
 
 class GameObject;
+class V2Ball;
 class V2IGameRules;
 class V2KorvelGameManager;
 
@@ -70,11 +71,17 @@ private:
     void CueBallLeftPlay(void (V2IGameRules::*report)(), Event<>& raised);
     Routine RestRoutine();
     Routine ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool setApproved);
+    // The first ball of the table with that id; none when there is no such ball.
+    V2Ball* BallWithId(int id) const;
+    // The physics steps a ball's move to a snapshot pose takes (teleport, release, settle).
+    static constexpr int kSyncSteps = 3;
     Routine RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot);
 
     V2KorvelGameManager& mGm;
     bool mRestRoutineRunning = false;
     bool mFirstHitReported = false;
+    // Shots struck since the match began, so a snapshot's late settling never undoes a newer shot.
+    int mShotsApplied = 0;
 };
 
 } // namespace Quendra

@@ -467,6 +467,18 @@ void V2MultiSessionClient::ResetEightBallSyncData(const QuendraNetwork::EightBal
     if (Events) Events->ResetEightBallSyncData(record, fullSync);
 }
 
+void V2MultiSessionClient::ResetNineBallSyncData(const QuendraNetwork::NineBallSyncData& record, bool fullSync) {
+    if (Events) Events->ResetNineBallSyncData(record, fullSync);
+}
+
+void V2MultiSessionClient::ResetCaromSyncData(const QuendraNetwork::CaromSyncData& record, bool fullSync) {
+    if (Events) Events->ResetCaromSyncData(record, fullSync);
+}
+
+void V2MultiSessionClient::ResetSnookerSyncData(const QuendraNetwork::SnookerSyncData& record, bool fullSync) {
+    if (Events) Events->ResetSnookerSyncData(record, fullSync);
+}
+
 void V2MultiSessionClient::GetTurnSkipConfirm() {
     if (Events) Events->GetTurnSkipConfirm();
 }

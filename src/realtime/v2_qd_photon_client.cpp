@@ -226,11 +226,20 @@ void V2QdPhotonClient::InitRpcs() {
         const auto full = R::Value<bool>(p, 0);
         if (Need(full, 27, "full-sync flag")) s->RequestResetSyncDataClient(*full);
     });
-    on(C::ResetEightBallSyncData, [&s](const RealtimeParameters& p) {
-        const auto record = R::Record<EightBallSyncData>(p, 0);
-        const auto full = R::Value<bool>(p, 1);
-        if (record && Need(full, 28, "full-sync flag")) s->ResetEightBallSyncData(*record, *full);
-    });
+    // The resets of every game: the record and its full-sync flag.
+    auto onReset = [&on, &s]<class Record>(C code, void (V2MultiSessionClient::*reset)(const Record&, bool)) {
+        on(code, [&s, code, reset](const RealtimeParameters& p) {
+            const auto record = R::Record<Record>(p, 0);
+            const auto full = R::Value<bool>(p, 1);
+            if (Need(record, static_cast<std::uint8_t>(code), "record") &&
+                Need(full, static_cast<std::uint8_t>(code), "full-sync flag"))
+                (s->*reset)(*record, *full);
+        });
+    };
+    onReset(C::ResetEightBallSyncData, &V2MultiSessionClient::ResetEightBallSyncData);
+    onReset(C::ResetNineBallSyncData, &V2MultiSessionClient::ResetNineBallSyncData);
+    onReset(C::ResetCaromSyncData, &V2MultiSessionClient::ResetCaromSyncData);
+    onReset(C::ResetSnookerSyncData, &V2MultiSessionClient::ResetSnookerSyncData);
     on(C::GetTurnSkipConfirm, [&s](const RealtimeParameters&) { s->GetTurnSkipConfirm(); });
     on(C::GetRematchRequest, [&s](const RealtimeParameters&) { s->GetRematchRequest(); });
     on(C::GetChatMessage, [&s](const RealtimeParameters& p) {
@@ -275,8 +284,7 @@ void V2QdPhotonClient::InitRpcs() {
     });
     // The responses of the other games, the rematch start and the charge notices are served by the parts
     // of the match that handle them; until then they are logged.
-    for (C code : {C::StartRematch, C::ResetNineBallSyncData, C::ResetCaromSyncData, C::ResetSnookerSyncData,
-                   C::GetOutOfChargeItems, C::GetAutoRechargedItems})
+    for (C code : {C::StartRematch, C::GetOutOfChargeItems, C::GetAutoRechargedItems})
         on(code, [code](const RealtimeParameters&) {
             Logger::Log("Response " + std::to_string(static_cast<int>(code)) + " is not played in this build; ignored");
         });

@@ -3,6 +3,7 @@
 #include <string>
 #include "platform/realtime/realtime_value.h"
 #include "realtime/records/carom_rule_data.h"
+#include "realtime/records/carom_sync_data.h"
 #include "realtime/records/client_data.h"
 #include "realtime/records/cue_sync_data.h"
 #include "realtime/records/eight_ball_rule_data.h"
@@ -11,9 +12,11 @@
 #include "realtime/records/hit_ball_data.h"
 #include "realtime/records/item_id_data.h"
 #include "realtime/records/nine_ball_rule_data.h"
+#include "realtime/records/nine_ball_sync_data.h"
 #include "realtime/records/reconnect_to_session_data.h"
 #include "realtime/records/session_item_data.h"
 #include "realtime/records/snooker_rule_data.h"
+#include "realtime/records/snooker_sync_data.h"
 #include "realtime/records/start_settings_data.h"
 #include "realtime/records/sync_turn_data.h"
 #include "realtime/records/turn_start_data.h"
@@ -31,6 +34,7 @@ struct V2RecordCode;
         static constexpr V2CustomSerilizationCode Value = V2CustomSerilizationCode::Code; \
     };
 QUENDRA_RECORD_CODE(CaromRuleData, CaromRuleData)
+QUENDRA_RECORD_CODE(CaromSyncData, CaromSyncData)
 QUENDRA_RECORD_CODE(ClientData, ClientData)
 QUENDRA_RECORD_CODE(CueSyncData, CueSyncData)
 QUENDRA_RECORD_CODE(EightBallRuleData, EightBallRuleData)
@@ -39,9 +43,11 @@ QUENDRA_RECORD_CODE(V2GameOverData, GameOverData)
 QUENDRA_RECORD_CODE(GameResultData, GameResultData)
 QUENDRA_RECORD_CODE(HitBallData, HitBallData)
 QUENDRA_RECORD_CODE(NineBallRuleData, NineBallRuleData)
+QUENDRA_RECORD_CODE(NineBallSyncData, NineBallSyncData)
 QUENDRA_RECORD_CODE(ReconnectToSessionData, ReconnectToSessionData)
 QUENDRA_RECORD_CODE(SessionItemData, SessionItemData)
 QUENDRA_RECORD_CODE(SnookerRuleData, SnookerRuleData)
+QUENDRA_RECORD_CODE(SnookerSyncData, SnookerSyncData)
 QUENDRA_RECORD_CODE(StartSettingsData, StartSettingsData)
 QUENDRA_RECORD_CODE(SyncTurnData, SyncTurnData)
 QUENDRA_RECORD_CODE(TurnStartData, TurnStartData)

@@ -6,6 +6,9 @@ namespace QuendraNetwork {
 struct CueSyncData;
 struct EightBallRuleData;
 struct EightBallSyncData;
+struct NineBallSyncData;
+struct CaromSyncData;
+struct SnookerSyncData;
 struct HitBallData;
 struct SessionItemData;
 struct StartSettingsData;
@@ -38,7 +41,11 @@ public:
     virtual void ClientSendSyncTurn() = 0;
     virtual void ApproveSync() = 0;
     virtual void ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved) = 0;
+    // The server's realignment from the other side's turn record, one per game.
     virtual void ResetEightBallSyncData(const QuendraNetwork::EightBallSyncData& record, bool fullSync) = 0;
+    virtual void ResetNineBallSyncData(const QuendraNetwork::NineBallSyncData& record, bool fullSync) = 0;
+    virtual void ResetCaromSyncData(const QuendraNetwork::CaromSyncData& record, bool fullSync) = 0;
+    virtual void ResetSnookerSyncData(const QuendraNetwork::SnookerSyncData& record, bool fullSync) = 0;
     virtual void SendGameRuleData(bool fullSync) = 0;
     virtual void OutOfSync() = 0;
     virtual void TurnTimerRunout(int turnNumber) = 0;

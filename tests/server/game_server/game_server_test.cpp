@@ -58,8 +58,9 @@ protected:
     }
 
     static RealtimeValue Shot(float power) { return R::ToValue(QuendraNetwork::HitBallData({1, 0, 0}, {}, power)); }
-    static RealtimeValue Snapshot(float x) {
+    static RealtimeValue Snapshot(float x, std::vector<std::int32_t> pocketed = {}) {
         QuendraNetwork::EightBallRuleData rules;
+        rules.PocketedBalls = std::move(pocketed);
         rules.SyncTurnData = QuendraNetwork::SyncTurnData(
             "A",
             {QuendraNetwork::TransformData(0, QuendraNetwork::BallState::OnTable, Vector3{x, 0, 0}, Quaternion{})});
@@ -89,6 +90,7 @@ TEST_F(GameServerTest, PlayersAreSeatedShotsRelayedSnapshotsApprovedAndTheResult
     EXPECT_EQ(seatB->PlayerClientType, QuendraNetwork::ClientType::Player2);
     EXPECT_EQ(seatA->SessionId, seatB->SessionId);
 
+    mA.Send(Op::GetTurnStart, {{0, R::ToValue(QuendraNetwork::TurnStartData(4, QuendraNetwork::ClientType::Player1))}});
     mA.Send(Op::GetHitBallServer, {{0, Shot(3.5f)}});
     ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mB.Count(Rsp::GetHitBallClient) == 1; }));
     EXPECT_EQ(R::Record<QuendraNetwork::HitBallData>(*mB.Last(Rsp::GetHitBallClient), 0)->CuePower, 3.5f);
@@ -100,15 +102,24 @@ TEST_F(GameServerTest, PlayersAreSeatedShotsRelayedSnapshotsApprovedAndTheResult
     ASSERT_TRUE(
         ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::GetApproveSync) && mB.Count(Rsp::GetApproveSync); }));
 
-    // Different ones: the shooter's stands and travels to the other side.
+    // Different ones: the shooter's table and its rules' state of the turn travel to the other side as
+    // a reset of the turn the players started, without a full sync of the state machine.
+    EXPECT_EQ(mServer->SnapshotMismatches(), 0);
     mA.Send(Op::GetHitBallServer, {{0, Shot(2.0f)}});
-    mA.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(0.9f)}});
+    mA.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(0.9f, {3})}});
     mB.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(0.1f)}});
-    ASSERT_TRUE(ServiceUntil({&mA, &mB},
-                             [&] { return mA.Count(Rsp::GetApproveSync) == 2 && mB.Count(Rsp::GetSyncTurn) == 1; }));
-    const auto applied = R::Record<QuendraNetwork::SyncTurnData>(*mB.Last(Rsp::GetSyncTurn), 0);
-    ASSERT_TRUE(applied);
-    EXPECT_FLOAT_EQ(applied->BallArray.at(0).Position.x, 0.9f);
+    ASSERT_TRUE(ServiceUntil(
+        {&mA, &mB}, [&] { return mA.Count(Rsp::GetApproveSync) == 2 && mB.Count(Rsp::ResetEightBallSyncData) == 1; }));
+    EXPECT_EQ(mB.Count(Rsp::GetApproveSync), 1);
+    EXPECT_EQ(mServer->SnapshotMismatches(), 1);
+    const auto& reset = *mB.Last(Rsp::ResetEightBallSyncData);
+    const auto applied = R::Record<QuendraNetwork::EightBallSyncData>(reset, 0);
+    ASSERT_TRUE(applied && applied->ResetSyncData && applied->EightBallRuleData);
+    EXPECT_FLOAT_EQ(applied->ResetSyncData->BallArray.at(0).Position.x, 0.9f);
+    EXPECT_EQ(applied->ResetSyncData->CurrentPlayerID, "A");
+    EXPECT_EQ(applied->ResetSyncData->TurnNumber, 4);
+    EXPECT_EQ(applied->EightBallRuleData->PocketedBalls, std::vector<std::int32_t>{3});
+    EXPECT_EQ(R::Value<bool>(reset, 1), false);
 
     const auto result =
         R::ToValue(QuendraNetwork::GameResultData(QuendraService::GameResultType::Player1Win, false, false));
@@ -217,6 +228,18 @@ TEST_F(GameServerTest, EveryGamesTurnRecordIsApprovedByItsSnapshot) {
         EXPECT_TRUE(ServiceUntil({&mA, &mB}, [&] {
             return mA.Count(Rsp::GetApproveSync) == round && mB.Count(Rsp::GetApproveSync) == round;
         })) << static_cast<int>(code);
+    }
+    // Snapshots that differ: each game's own reset reaches the other side.
+    const Rsp resets[] = {Rsp::ResetNineBallSyncData, Rsp::ResetCaromSyncData, Rsp::ResetSnookerSyncData};
+    QuendraNetwork::SyncTurnData elsewhere = balls;
+    elsewhere.BallArray.at(0).Position.x = 0.7f;
+    nine.SyncTurnData = carom.SyncTurnData = snooker.SyncTurnData = elsewhere;
+    const RealtimeValue others[] = {R::ToValue(nine), R::ToValue(carom), R::ToValue(snooker)};
+    for (int i = 0; i < 3; ++i) {
+        mA.Send(Op::GetHitBallServer, {{0, Shot(1.0f)}});
+        mA.Send(records[i].first, {{0, records[i].second}});
+        mB.Send(records[i].first, {{0, others[i]}});
+        EXPECT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mB.Count(resets[i]) == 1; })) << i;
     }
     // A record without its snapshot approves nothing.
     const int dropped = mServer->DroppedFrames();

@@ -24,6 +24,9 @@
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/rigidbody.h"
+#include "realtime/records/eight_ball_sync_data.h"
+#include "realtime/records/eight_ball_rule_data.h"
+#include "realtime/v2_session_events.h"
 #include "realtime/records/hit_ball_data.h"
 #include "realtime/records/start_settings_data.h"
 #include "table/v2_ball.h"
@@ -306,6 +309,46 @@ TEST_F(TableMatch, SnapshotsCarryEveryBallAndApplyOnceTheTableRests) {
     gm->ApplySyncTurn(tooLong, false);
     Step(30);
     EXPECT_LT(Vector3::Distance(BodyPosition(6), moved), 0.05f);
+}
+
+// The server's reset from the other side's turn: a record out of range moves no ball and approves
+// nothing; a good one puts the balls where that side has them, and its rules' state of the turn decides
+// the turn, not what this side's own simulation saw.
+TEST_F(TableMatch, AResetFromTheShootersTurnDecidesTheTurnAndABadOneChangesNothing) {
+    StartServerMatchAtBreakReposition();
+    ASSERT_TRUE(Rep().TrackFinger({-layout.Length / 4 - 1.0f, layout.BallRadius, 0}, true));
+    ASSERT_TRUE(StepUntil([&] { return States().CurrentState() == Break && gm->IsAvailableToPlay(); }));
+    const auto breaker = gm->GamePlayerManager->CurrentPlayer();
+    Shoot(layout.Balls[1].Position - gm->WhiteBall->rigidbody()->Position(), MaxPower() * 0.9f);
+    ASSERT_TRUE(StepUntil([&] { return States().TurnSync.IsSnapshotSent(); }, 12000));
+
+    QuendraNetwork::EightBallRuleData theirs = Rules().GetEightBallRuleData();
+    QuendraNetwork::SyncTurnData balls = gm->GetSyncTurnData();
+    const Vector3 elsewhere{layout.Length / 4, layout.BallRadius, layout.Width / 4};
+    for (auto& entry : balls.BallArray)
+        if (entry.ID == 6) entry = {6, QuendraNetwork::BallState::OnTable, elsewhere, Quaternion::Identity()};
+    // On the other side the break touched nothing and potted nothing.
+    theirs.FirstBallHitType = QuendraNetwork::EightBallType::None;
+    theirs.PocketedBalls.clear();
+    theirs.RailedBalls.clear();
+    QuendraNetwork::EightBallSyncData reset;
+    reset.ResetSyncData =
+        QuendraNetwork::ResetSyncData(balls.CurrentPlayerID, balls.BallArray, 0, 0, States().TurnNumber, 0, 0, false);
+
+    QuendraNetwork::EightBallSyncData bad = reset;
+    bad.EightBallRuleData = theirs;
+    bad.EightBallRuleData->LeftPlayerBalls.resize(3);
+    gm->SessionEvents().ResetEightBallSyncData(bad, false);
+    Step(10);
+    EXPECT_FALSE(gm->SyncApproved);
+    EXPECT_GT(Vector3::Distance(BodyPosition(6), elsewhere), 0.5f);
+
+    reset.EightBallRuleData = theirs;
+    gm->SessionEvents().ResetEightBallSyncData(reset, false);
+    ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != Break; }));
+    EXPECT_NE(States().CurrentState(), Play) << "a break that hit nothing is a foul";
+    EXPECT_NE(gm->GamePlayerManager->CurrentPlayer(), breaker) << "and the turn passes";
+    EXPECT_LT(Vector3::Distance(BodyPosition(6), elsewhere), 1e-4f);
 }
 
 TEST_F(TableMatch, OwnRunOutDuringBallInHandEndsItAndWaitsForTheServer) {

@@ -190,7 +190,9 @@ TEST(AimLine, TheAgentsTargetLostIsReportedOncePerDeparture) {
     EXPECT_EQ(lost, 2);
 }
 
-TEST(AimLine, CollisionPositionFlagsOnlyThinBallContacts) {
+// Only the stroke decides: a cue pose that lags behind (the opponent's mirrored cue) changes nothing, so
+// both sides of a live match ensure the same contacts.
+TEST(AimLine, CollisionPositionFlagsOnlyThinBallContactsWhateverTheCuePose) {
     const TableLayout base = TableLayouts::EightBall();
     const float r = base.BallRadius;
     AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_1", {0, 0, 0}}}));
@@ -200,16 +202,15 @@ TEST(AimLine, CollisionPositionFlagsOnlyThinBallContacts) {
     const float span = 2 * r / (base.Length / 4);
     for (Case c : {Case{0.0f, true, false}, Case{0.5f, true, false}, Case{0.995f, true, true}}) {
         const Vector3 d = (toBall + Vector3::Cross(Vector3::Up(), toBall) * (span * c.sideways)).Normalized();
-        s.cue->GetTransform()->SetRotation(Quaternion::LookRotation(d));
-        const Vector3 at = s.aim->CollisionPosition(d);
+        s.cue->GetTransform()->SetRotation(Quaternion::LookRotation({0, 0, 1}));
+        const Vector3 at = s.aim->CollisionPosition(s.Pos("BallWhite"), d);
         EXPECT_EQ(at.y != -100.0f, c.ball) << c.sideways;
         EXPECT_EQ(s.aim->IsBallCollisionNeedsToBeEnsured, c.flagged) << c.sideways;
         if (c.ball) {
             EXPECT_NEAR((at - s.Pos("Ball_1")).Magnitude(), 2 * r, 0.01f * r);
         }
     }
-    s.cue->GetTransform()->SetRotation(Quaternion::LookRotation({0, 0, 1}));
-    EXPECT_EQ(s.aim->CollisionPosition({0, 0, 1}).y, -100.0f) << "a cushion first";
+    EXPECT_EQ(s.aim->CollisionPosition(s.Pos("BallWhite"), {0, 0, 1}).y, -100.0f) << "a cushion first";
     EXPECT_FALSE(s.aim->IsBallCollisionNeedsToBeEnsured);
 }
 
