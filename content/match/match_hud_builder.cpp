@@ -50,6 +50,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "match_interface/v2_camera_ui_manager.h"
+#include "frame/input/game_pad_adapter.h"
+#include "frame/input/korvel_input_manager.h"
+#include "frame/widgets/selectable_menu_button.h"
+#include "match_interface/match_gamepad_control.h"
 
 namespace Quendra {
 
@@ -398,6 +402,31 @@ IngameButton* PanelButton(const char* name, RectTransform* parent, Vector2 size,
     Text* text = Label(image->GetRectTransform(), "", size, 28, Color::White());
     if (caption) *caption = text;
     return button;
+}
+
+// A menu entry's frame that lights while a pad or the keys select it (or the pointer hovers).
+void MenuHighlight(IngameButton* entry) {
+    auto* rect = dynamic_cast<RectTransform*>(entry->GetTransform());
+    RectTransform* light = DefaultControls::CreateElement("BackLight", rect);
+    light->Stretch();
+    constexpr float kEdge = 6.0f;
+    const struct {
+        Vector2 min, max, size;
+    } edges[] = {{{0, 0}, {1, 0}, {0, kEdge}},
+                 {{0, 1}, {1, 1}, {0, kEdge}},
+                 {{0, 0}, {0, 1}, {kEdge, 0}},
+                 {{1, 0}, {1, 1}, {kEdge, 0}}};
+    for (const auto& e : edges) {
+        Image* bar = DefaultControls::CreateImage("Edge", light, {0, 0});
+        bar->SetColor(Color{1.0f, 0.85f, 0.25f, 1});
+        bar->SetRaycastTarget(false);
+        bar->GetRectTransform()->SetAnchors(e.min, e.max);
+        bar->GetRectTransform()->SetPivot({0.5f, 0.5f});
+        bar->GetRectTransform()->SetAnchoredPosition({0, 0});
+        bar->GetRectTransform()->SetSizeDelta(e.size);
+    }
+    light->GetGameObject()->SetActive(false);
+    entry->GetGameObject()->AddComponent<SelectableMenuButton>()->backLight = Ref<GameObject>(light->GetGameObject());
 }
 
 // The chat at the bottom left: the quick-message button and its list, the text entry and the log
@@ -924,11 +953,16 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     menu->SetInteraction(false, false);
     hud->MenuButton = Ref<IngameButton>(menu);
 
-    IngameButton* shade = HudButton("CloseMenuBackground", hudRect, "", {100, 100}, kShade);
+    // The open menu and its shade draw over the centre messages and the player panels.
+    Canvas* menuCanvas = DefaultControls::CreateCanvas("IngameMenu_Canvas", 15);
+    RectTransform* menuRect =
+        DefaultControls::CreateElement("IngameMenu", dynamic_cast<RectTransform*>(menuCanvas->GetTransform()));
+    menuRect->Stretch();
+    IngameButton* shade = HudButton("CloseMenuBackground", menuRect, "", {100, 100}, kShade);
     shade->GetGameObject()->GetComponent<Image>()->GetRectTransform()->Stretch();
     hud->CloseMenuBackground = Ref<IngameButton>(shade);
 
-    Image* panel = DefaultControls::CreateImage("MenuPanel", hudRect, {560, 600});
+    Image* panel = DefaultControls::CreateImage("MenuPanel", menuRect, {560, 600});
     panel->SetColor(kPanel);
     Place(Label(panel->GetRectTransform(), Localization::Localize("ID_Menu"), {400, 60}, 36, kAccent)->GetRectTransform(), {0.5f, 1}, {0, -24});
     Text* exitCaption = nullptr;
@@ -957,8 +991,13 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     }
     panel->GetGameObject()->SetActive(false);
     hud->MenuPanel = Ref<GameObject>(panel->GetGameObject());
+    for (IngameButton* entry :
+         {shopButtons[0], shopButtons[1], settingsButton, exit, ui.SoundOnButton.Get(), ui.SoundOffButton.Get()}) {
+        MenuHighlight(entry);
+        hud->MenuEntries.push_back(Ref<IngameButton>(entry));
+    }
 
-    IngameButton* close = HudButton("CloseMenuButton", hudRect, "X", {64, 64}, kControl);
+    IngameButton* close = HudButton("CloseMenuButton", menuRect, "X", {64, 64}, kControl);
     Place(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0.5f, 0.5f}, {250, 270});
     hud->CloseMenuButton = Ref<IngameButton>(close);
 
@@ -1045,6 +1084,12 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     blocker->GetGameObject()->SetActive(false);
     ui.Blocker = Ref<GameObject>(blocker->GetGameObject());
     ui.IngameHUD = Ref<IngameHUD>(hud);
+    // Pads and keys: the hub's button map, current while the match runs, and the sticks and keys at the table.
+    GameObject* pad = GameObject::Create("KorvelInputManager");
+    pad->AddComponent<KorvelInputManager>()->Initialize(static_cast<IPanelHost*>(&ui));
+    auto* control = pad->AddComponent<MatchGamepadControl>();
+    control->Hub = Ref<IngameUIManager>(&ui);
+    control->InGamePadAdapter = Ref<GamePadAdapter>(pad->AddComponent<GamePadAdapter>());
     return hud;
 }
 
