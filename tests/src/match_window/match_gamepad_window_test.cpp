@@ -62,18 +62,17 @@ struct MatchGamepadWindow : WindowedMatchTest {
 };
 
 TEST_F(MatchGamepadWindow, APadPlacesTheCueBallAimsSpinsAndStrikes) {
-    ASSERT_TRUE(StepUntil(
-        [&] { return ReadyToShoot() || (gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting); },
-        3000));
-    if (gm->EightballRep->IsActive()) {
-        Step(10);
-        Transform* marker = gm->EightballRep->SimulatedRepositionMarker.Get();
-        const Vector3 before = marker->Position();
-        Hold(GamepadAxis::LeftY, 1.0f, 20);
-        EXPECT_GT((marker->Position() - before).Magnitude(), 0.05f) << "the stick moves the marker";
-        Tap(GamepadButton::South);
-        ASSERT_TRUE(StepUntil([&] { return !gm->EightballRep->IsActive(); }, 60)) << "South drops the cue ball";
-    }
+    // The break starts with the cue ball in hand behind the head string.
+    ASSERT_TRUE(StepUntil([&] { return gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }, 3000));
+    Step(10);
+    Transform* marker = gm->EightballRep->SimulatedRepositionMarker.Get();
+    const Vector3 before = marker->Position();
+    Hold(GamepadAxis::LeftY, 1.0f, 20);
+    EXPECT_GT((marker->Position() - before).Magnitude(), 0.05f) << "the stick moves the marker";
+    Tap(GamepadButton::South);
+    ASSERT_TRUE(StepUntil([&] { return !gm->EightballRep->IsActive(); }, 60)) << "South drops the cue ball";
+    EXPECT_LT((gm->Balls()[0]->GetTransform()->Position() - marker->Position()).Flattened().Magnitude(), 0.05f)
+        << "the cue ball lies where the marker was dropped";
     ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 900));
     V2Cue& cue = *gm->Cue;
     Step(10);
