@@ -25,7 +25,8 @@ void CaptureFrames::Start() {
 void CaptureFrames::Update() {
     Time::SetCaptureFramerate(frameRate);
     // Drawn at the end of this frame, interface included.
-    if (RenderSystem* render = RenderSystem::Current()) render->RequestFrameCapture(ShotPath(folder, Time::FrameCount()));
+    if (RenderSystem* render = RenderSystem::Current())
+        render->RequestFrameCapture(ShotPath(folder, Time::FrameCount()));
 }
 
 } // namespace Quendra

@@ -73,8 +73,10 @@ std::string DebugObject::BuildText(const std::string& objectName, Vector3 p) con
         else text += "\nPos: " + VectorText(p);
     }
     if (Attributes) {
-        for (const DebugAttribute::Value& v : mFields) text += "\n" + v.Name + ": " + (v.Read ? v.Read() : std::string());
-        for (const DebugAttribute::Value& v : mProperties) text += "\n" + v.Name + ": " + (v.Read ? v.Read() : std::string());
+        for (const DebugAttribute::Value& v : mFields)
+            text += "\n" + v.Name + ": " + (v.Read ? v.Read() : std::string());
+        for (const DebugAttribute::Value& v : mProperties)
+            text += "\n" + v.Name + ": " + (v.Read ? v.Read() : std::string());
     }
     return text;
 }

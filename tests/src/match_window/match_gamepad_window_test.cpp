@@ -63,7 +63,8 @@ struct MatchGamepadWindow : WindowedMatchTest {
 
 TEST_F(MatchGamepadWindow, APadPlacesTheCueBallAimsSpinsAndStrikes) {
     // The break starts with the cue ball in hand behind the head string.
-    ASSERT_TRUE(StepUntil([&] { return gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }, 3000));
+    ASSERT_TRUE(
+        StepUntil([&] { return gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }, 3000));
     Step(10);
     Transform* marker = gm->EightballRep->SimulatedRepositionMarker.Get();
     const Vector3 before = marker->Position();

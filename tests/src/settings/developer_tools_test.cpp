@@ -5,6 +5,12 @@
 #include "../frame/console_capture.h"
 #include "frame/debug/capture_frames.h"
 #include "frame/debug/debug_object.h"
+#include "frame/debug/developer_options.h"
+#include "frame/debug/developer_options_panel.h"
+#include "frame/debug/lobby_fps_counter.h"
+#include "platform/core/command_console.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input.h"
 #include "frame/debug/i_current_camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
@@ -101,6 +107,52 @@ TEST_F(DeveloperTools, CaptureFramesMakesItsFolderAndStepsTimeAtItsRate) {
     EXPECT_EQ(CaptureFrames::ShotPath("shots", 7), "shots/0007 shot.png");
     Time::SetCaptureFramerate(0);
     std::filesystem::remove_all(folder);
+}
+
+// The options panel's "Show FPS" row and the console's "ShowFps" command both reach the lobby's counter;
+// the console offers the command only while the counter exists.
+TEST_F(DeveloperTools, TheOptionsPanelAndTheConsoleSwitchTheFrameRateCounter) {
+    Input::AttachTo(engine);
+    GameObject* counterObject = GameObject::Create("LobbyFpsCounter");
+    GameObject* display = GameObject::Create("FpsCounter");
+    display->SetActive(false);
+    auto* counter = counterObject->AddComponent<LobbyFpsCounter>();
+    counter->FpsCounter = Ref<GameObject>(display);
+    auto* panel = GameObject::Create("Panel")->AddComponent<DeveloperOptionsPanel>();
+    engine.Step(1.0 / 60);
+
+    // F1 shows the panel; down moves to "Show FPS", right raises it (to its top, 1), Enter applies it.
+    ScriptedInput::PressKey(KeyCode::F1);
+    engine.Step(1.0 / 60);
+    ScriptedInput::ReleaseKey(KeyCode::F1);
+    ASSERT_TRUE(panel->IsShown);
+    for (KeyCode key : {KeyCode::DownArrow, KeyCode::RightArrow, KeyCode::RightArrow, KeyCode::Return}) {
+        ScriptedInput::PressKey(key);
+        engine.Step(1.0 / 60);
+        ScriptedInput::ReleaseKey(key);
+        engine.Step(1.0 / 60);
+    }
+    EXPECT_EQ(DeveloperOptions::Current().ShowFPS(), 1);
+    EXPECT_EQ(panel->Lines()[1], "> Show FPS: 1  [FPSCounter]");
+    EXPECT_TRUE(display->ActiveSelf());
+
+    // The console rows follow the options: "CrashTime", then "ShowFps" with its flag, switched off here.
+    ASSERT_EQ(panel->RowCount(), 6);
+    panel->SelectedRow = 5;
+    panel->ChangeValue(1);
+    EXPECT_EQ(panel->Lines()[5], "> ShowFps false");
+    panel->RunAction();
+    EXPECT_FALSE(display->ActiveSelf());
+    EXPECT_TRUE(CommandConsole::Execute("ShowFps on"));
+    EXPECT_TRUE(display->ActiveSelf());
+    EXPECT_FALSE(CommandConsole::Execute("NoSuchCommand"));
+    EXPECT_FALSE(CommandConsole::Execute("  "));
+
+    Object::DestroyImmediate(counterObject);
+    EXPECT_FALSE(CommandConsole::IsRegistered("ShowFps"));
+    EXPECT_FALSE(CommandConsole::IsRegistered("CrashTime"));
+    DeveloperOptions::Current().SetShowFPS(0);
+    Input::Detach();
 }
 
 } // namespace
