@@ -47,6 +47,12 @@ struct MatchGamepadWindow : WindowedMatchTest {
         ScriptedInput::MoveAxis(axis, 0.0f);
         Step();
     }
+    void Tap(KeyCode key, int frames = 1) {
+        ScriptedInput::PressKey(key);
+        Step(frames);
+        ScriptedInput::ReleaseKey(key);
+        Step();
+    }
     void Tap(GamepadButton b) {
         ScriptedInput::PressButton(b);
         Step();
@@ -171,6 +177,41 @@ TEST_F(MatchGamepadWindow, StartOpensTheMenuOverTheCentreMessageAndThePadWalksIt
     Tap(GamepadButton::East);
     EXPECT_FALSE(hud.IsMenuOpen());
     EXPECT_EQ(Selected(), nullptr);
+}
+
+// The same match from the keyboard: arrows and Enter place the cue ball, arrows turn the aim, W sets top
+// spin, Space held and let go strikes; M opens the menu and Escape closes it.
+TEST_F(MatchGamepadWindow, TheKeyboardPlacesAimsSpinsStrikesAndOpensTheMenu) {
+    ASSERT_TRUE(
+        StepUntil([&] { return gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }, 3000));
+    Step(10);
+    Transform* marker = gm->EightballRep->SimulatedRepositionMarker.Get();
+    const Vector3 before = marker->Position();
+    Tap(KeyCode::DownArrow, 15);
+    EXPECT_GT((marker->Position() - before).Magnitude(), 0.05f);
+    Tap(KeyCode::Return);
+    ASSERT_TRUE(StepUntil([&] { return !gm->EightballRep->IsActive(); }, 60)) << "Enter drops the cue ball";
+    ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 900));
+    Step(10);
+
+    const float yaw0 = gm->Cue->transform()->EulerAngles().y;
+    Tap(KeyCode::LeftArrow, 30);
+    Step(5);
+    EXPECT_GT(std::fabs(Mathf::DeltaAngle(yaw0, gm->Cue->transform()->EulerAngles().y)), 2.0f);
+    Tap(KeyCode::W, 20);
+    EXPECT_GT(ui->SpinController->GetSpinPosition().y, 0.2f);
+
+    Tap(KeyCode::M);
+    EXPECT_TRUE(ui->IngameHUD->IsMenuOpen());
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(ui->IngameHUD->IsMenuOpen()) << "Escape closes the menu rather than asking to quit";
+    Step(5);
+
+    ScriptedInput::PressKey(KeyCode::Space);
+    Step(40);
+    EXPECT_GT(ui->PowerController->Fill(), 0.1f);
+    ScriptedInput::ReleaseKey(KeyCode::Space);
+    EXPECT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120)) << "the shot was played";
 }
 
 } // namespace
