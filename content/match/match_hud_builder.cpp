@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "content/visuals/division_emblems.h"
 #include "content/visuals/game_sounds.h"
 #include "frame/localization/localization.h"
 #include "match/v2_turn_timer.h"
@@ -321,6 +322,13 @@ ScoreboardController* Scoreboards(RectTransform* root) {
         s.LeftPlayerName = Ref<Text>(BoardText(b, "", {320, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {-160 + 18, 26}));
         s.RightPlayerName = Ref<Text>(BoardText(b, "", {320, 36}, 24, Color::White(), TextAnchor::MiddleRight, {160 - 18, 26}));
         BoardText(b, "VS", {80, 36}, 22, kAccent, TextAnchor::MiddleCenter, {0, 26});
+        // The division badges at the bar's ends, beside the names.
+        for (bool left : {true, false}) {
+            Image* badge = Picture(left ? "LeftPlayerDivision" : "RightPlayerDivision", b, {28, 28}, Color::White(),
+                                   {0.5f, 0.5f}, {left ? -328.0f : 328.0f, 26});
+            badge->SetEnabled(false);
+            (left ? s.LeftPlayerDivision : s.RightPlayerDivision) = Ref<Image>(badge);
+        }
     };
 
     // Eight-ball: the two groups (this player's on the left), or the open table's potted row.
@@ -894,6 +902,15 @@ InGameDetailedPlayerInfo* DetailBlock(RectTransform* parent, bool left) {
         Text* name = nullptr;
         IngameButton* item = PanelButton("ItemButton", slots, {88, 88}, kPanel, {0.5f, 0.5f}, {sx, 0}, &name);
         name->SetFontSize(14);
+        // The item's picture over the button, under its name; the empty slot keeps its plain shade.
+        auto* picture =
+            DefaultControls::CreateElement("ItemImage", dynamic_cast<RectTransform*>(item->GetTransform()), {80, 80})
+                ->GetGameObject()
+                ->AddComponent<RawImage>();
+        picture->SetRaycastTarget(false);
+        picture->SetEnabled(false);
+        picture->GetTransform()->SetSiblingIndex(0);
+        block->InGameItems[i].ItemImage = Ref<RawImage>(picture);
         block->InGameItems[i].NotEquippedContent = Ref<GameObject>(empty->GetGameObject());
         block->InGameItems[i].EquippedContent = Ref<GameObject>(item->GetGameObject());
         block->InGameItems[i].ItemButton = Ref<IngameButton>(item);
@@ -1084,6 +1101,9 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     blocker->GetGameObject()->SetActive(false);
     ui.Blocker = Ref<GameObject>(blocker->GetGameObject());
     ui.IngameHUD = Ref<IngameHUD>(hud);
+    // The badges the result, the details and the scoreboard show, the same as the lobby's.
+    ui.DivisionSprite = [](std::string_view division) { return DivisionEmblems::ForDivision(division); };
+    ui.LowestDivisionName = DivisionEmblems::All().front().Name;
     // Pads and keys: the hub's button map, current while the match runs, and the sticks and keys at the table.
     GameObject* pad = GameObject::Create("KorvelInputManager");
     pad->AddComponent<KorvelInputManager>()->Initialize(static_cast<IPanelHost*>(&ui));

@@ -5,7 +5,6 @@
 
 #include "frame/debug/developer_options.h"
 #include "platform/core/command_console.h"
-#include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/render/draw_2d.h"
 #include "platform/render/font.h"
@@ -109,16 +108,7 @@ void DeveloperOptionsPanel::Draw(Draw2D& overlay, Vector2 screen) const {
     }
 }
 
-void FrameRateDisplay::Update() {
-    mElapsed += Time::UnscaledDeltaTime();
-    ++mFrames;
-    if (mElapsed < 0.5f) return;
-    mFps = static_cast<float>(mFrames) / mElapsed;
-    mElapsed = 0.0f;
-    mFrames = 0;
-}
-
-void FrameRateDisplay::Draw(Draw2D& overlay, Vector2 screen) const {
+void FrameRateDisplay::Draw(Draw2D& overlay, Vector2 screen, float framesPerSecond) {
     const FontPtr& font = Font::Default();
     if (!font) return;
     TextStyle style;
@@ -126,7 +116,7 @@ void FrameRateDisplay::Draw(Draw2D& overlay, Vector2 screen) const {
     style.Size = 20.0f;
     style.Tint = Color{0.5f, 1, 0.5f, 1};
     overlay.DrawText({screen.x - 140, screen.y - 40, 130, 30},
-                     "FPS " + std::to_string(static_cast<int>(std::lround(mFps))), style);
+                     "FPS " + std::to_string(static_cast<int>(std::lround(framesPerSecond))), style);
 }
 
 } // namespace Quendra

@@ -35,19 +35,9 @@ private:
     bool mConsoleFlag = true;
 };
 
-// The frame-rate display that the lobby's counter switches: frames per second over the last half second.
-class FrameRateDisplay : public KorvelBehaviour {
-public:
-    float FramesPerSecond() const { return mFps; }
-    void Draw(Draw2D& overlay, Vector2 screen) const;
-
-protected:
-    void Update() override;
-
-private:
-    float mFps = 0.0f;
-    float mElapsed = 0.0f;
-    int mFrames = 0;
+// The frame-rate display that the lobby's counter switches: the rate its object's FPSLogger measures.
+struct FrameRateDisplay {
+    static void Draw(Draw2D& overlay, Vector2 screen, float framesPerSecond);
 };
 
 } // namespace Quendra

@@ -6,6 +6,7 @@
 #include "frame/debug/developer_options_panel.h"
 #include "frame/debug/lobby_fps_counter.h"
 #include "frame/debug/on_screen_log.h"
+#include "frame/log/fps_logger.h"
 #include "platform/core/console.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -33,7 +34,7 @@ void DeveloperOverlay::Attach(Engine& engine, std::function<Draw2D*()> overlay, 
     Object::DontDestroyOnLoad(counterObject);
     GameObject* display = GameObject::Create("FpsCounter");
     display->GetTransform()->SetParent(counterObject->GetTransform());
-    Ref<FrameRateDisplay> fps(display->AddComponent<FrameRateDisplay>());
+    Ref<FPSLogger> fps(display->AddComponent<FPSLogger>());
     display->SetActive(false);
     counterObject->AddComponent<LobbyFpsCounter>()->FpsCounter = Ref<GameObject>(display);
     engine.RenderHook.Add([log, panel, fps, overlay = std::move(overlay), screenSize = std::move(screenSize)] {
@@ -41,8 +42,8 @@ void DeveloperOverlay::Attach(Engine& engine, std::function<Draw2D*()> overlay, 
         if (!target) return;
         const Vector2 screen = screenSize();
         if (OnScreenLog* l = log.Get()) l->Draw(*target, screen);
-        if (const FrameRateDisplay* f = fps.Get(); f && f->GetGameObject()->ActiveInHierarchy())
-            f->Draw(*target, screen);
+        if (const FPSLogger* f = fps.Get(); f && f->GetGameObject()->ActiveInHierarchy())
+            FrameRateDisplay::Draw(*target, screen, f->Fps);
         if (const DeveloperOptionsPanel* p = panel.Get()) p->Draw(*target, screen);
     });
 }

@@ -11,11 +11,15 @@
 #include "match/v2_cue.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_eightball_reposition.h"
+#include "match/v2_snooker_reposition.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/scoreboards/scoreboard_controller.h"
+#include "match_interface/scoreboards/scoreboards.h"
+#include "platform/ui/image.h"
 #include "match_interface/v2_center_message.h"
 #include "match_interface/v2_power_controller.h"
 #include "match_interface/v2_spin_controller.h"
@@ -120,6 +124,13 @@ TEST_F(MatchGamepadWindow, APadPlacesTheCueBallAimsSpinsAndStrikes) {
 TEST_F(MatchGamepadWindow, StartOpensTheMenuOverTheCentreMessageAndThePadWalksItsLitEntries) {
     ASSERT_TRUE(StepUntil([&] { return ui->IngameHUD->MenuButton->IsInteractable() && gm->IsGameStarted; }, 3000));
     IngameHUD& hud = *ui->IngameHUD;
+    // Both seats of a hot-seat match show the first division's badge on the scoreboard.
+    for (const Ref<UI::Image>& badge :
+         {ui->Scoreboards->Eightball.LeftPlayerDivision, ui->Scoreboards->Eightball.RightPlayerDivision}) {
+        ASSERT_TRUE(badge);
+        EXPECT_TRUE(badge->Enabled());
+        EXPECT_NE(badge->GetSprite(), nullptr);
+    }
     // The first turn's extra-time notice is up while the menu opens.
     ui->SetInfoMessageNoWait("Extra time", "First round bonus", 5.0f, true);
     Tap(GamepadButton::Start);
@@ -177,6 +188,30 @@ TEST_F(MatchGamepadWindow, StartOpensTheMenuOverTheCentreMessageAndThePadWalksIt
     Tap(GamepadButton::East);
     EXPECT_FALSE(hud.IsMenuOpen());
     EXPECT_EQ(Selected(), nullptr);
+}
+
+// Snooker's ball in hand in the D: the stick moves the marker although the mouse rests elsewhere, and
+// South drops the cue ball there.
+TEST_F(MatchGamepadWindow, APadPlacesTheCueBallInTheSnookerD) {
+    Open(QuendraService::GameType::Snooker);
+    auto active = [&] {
+        V2SnookerReposition* rep = V2SnookerReposition::Of(*gm);
+        return rep && rep->IsActive() && gm->AreBallsResting;
+    };
+    ASSERT_TRUE(StepUntil(active, 3000));
+    ScriptedInput::ConnectGamepad();
+    ScriptedInput::MoveMouse({5, 5});
+    Step(10);
+    V2SnookerReposition& rep = *V2SnookerReposition::Of(*gm);
+    Transform* marker = rep.SimulatedRepositionMarker.Get();
+    const Vector3 before = marker->Position();
+    Hold(GamepadAxis::LeftX, 0.6f, 10);
+    Step(5);
+    const Vector3 moved = marker->Position();
+    EXPECT_GT((moved - before).Magnitude(), 0.02f) << "the stick moves the marker and the resting mouse leaves it";
+    Tap(GamepadButton::South);
+    ASSERT_TRUE(StepUntil([&] { return !rep.IsActive(); }, 60)) << "South drops the cue ball";
+    EXPECT_LT((gm->Balls()[0]->GetTransform()->Position() - moved).Flattened().Magnitude(), 0.05f);
 }
 
 // The same match from the keyboard: arrows and Enter place the cue ball, arrows turn the aim, W sets top

@@ -18,15 +18,9 @@ struct MatchRematchWindow : WindowedMatchTest, ::testing::WithParamInterface<Que
 
 TEST_P(MatchRematchWindow, TheRematchButtonStartsANewMatchOfTheSameKind) {
     if (GetParam() != QuendraService::MatchType::Hotseat) {
-        match.reset();
         LocalMatchLauncher::Options options;
         options.TheMatchType = GetParam();
-        WindowSettings settings;
-        settings.VSync = false;
-        auto opened = WindowedMatch::Open(options, settings);
-        ASSERT_TRUE(opened) << opened.Error();
-        match = std::move(opened.Value());
-        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+        Open(options);
     }
     ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted && State() >= 0 && gm->AreBallsResting; }));
     QuendraNetwork::V2GameOverData record;
@@ -54,7 +48,9 @@ TEST_P(MatchRematchWindow, TheRematchButtonStartsANewMatchOfTheSameKind) {
     EXPECT_TRUE(StepUntil(
         [&] { return gm->AreBallsResting && gm->GameStateManager && gm->GameStateManager->TurnNumber <= 1; }, 600));
     const WebApiConnection* web = gm->WebConnection.Get();
-    if (web && web->PlayerData) EXPECT_EQ(web->PlayerData->UserScore, 1) << "the won game counts in the series";
+    if (web && web->PlayerData) {
+        EXPECT_EQ(web->PlayerData->UserScore, 1) << "the won game counts in the series";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MatchRematchWindow,
