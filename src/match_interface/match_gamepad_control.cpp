@@ -19,14 +19,27 @@
 #include "platform/engine/transform.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/input_field.h"
+#include "platform/engine/game_object.h"
 #include "table/cross_platform_input.h"
 
 namespace Quendra {
 
 namespace {
 
+// Keys typed into a focused text field (the chat) are the field's, not the table's.
+bool Typing() {
+    const UI::EventSystem* events = UI::EventSystem::Current();
+    const GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    const UI::InputField* field = selected ? selected->GetComponent<UI::InputField>() : nullptr;
+    return field && field->IsFocused();
+}
+bool Key(KeyCode key) { return Input::GetKey(key) && !Typing(); }
+bool KeyDown(KeyCode key) { return Input::GetKeyDown(key) && !Typing(); }
+
 float KeyPair(KeyCode negative, KeyCode positive) {
-    return (Input::GetKey(positive) ? 1.0f : 0.0f) - (Input::GetKey(negative) ? 1.0f : 0.0f);
+    return (Key(positive) ? 1.0f : 0.0f) - (Key(negative) ? 1.0f : 0.0f);
 }
 
 // A stick axis with a small dead zone, so a resting stick does not creep.
@@ -52,7 +65,9 @@ void MatchGamepadControl::BindPadActions() {
     if (!adapter) return;
     adapter->Initialize(GamePadAdapter::AdapterType::Selectable);
     Ref<IngameUIManager> hub = Hub;
+    // The letter keys of these buttons (M, I, O) type into a focused chat field instead.
     adapter->AddGamepadAction(GamePadActionType::Menu, [hub] {
+        if (Typing()) return;
         IngameUIManager* h = hub.Get();
         IngameHUD* hud = h ? h->IngameHUD.Get() : nullptr;
         if (!hud) return;
@@ -61,6 +76,7 @@ void MatchGamepadControl::BindPadActions() {
         if (control) control->ClickFromPad();
     });
     adapter->AddGamepadAction(GamePadActionType::Info, [hub] {
+        if (Typing()) return;
         IngameUIManager* h = hub.Get();
         IngameHUD* hud = h ? h->IngameHUD.Get() : nullptr;
         if (!hud || hud->IsMenuOpen()) return;
@@ -70,11 +86,13 @@ void MatchGamepadControl::BindPadActions() {
         else hud->OnEnablePreciseAimClicked();
     });
     adapter->AddGamepadAction(GamePadActionType::Option, [hub] {
+        if (Typing()) return;
         IngameUIManager* h = hub.Get();
         V2CameraUIManager* camera = h ? h->CameraUIMgr.Get() : nullptr;
         if (camera && camera->IsInteractable() && CrossPlatformInput::IsGameplayInputEnabled()) camera->ChangeCamera();
     });
     adapter->AddGamepadAction(GamePadActionType::R3, [hub] {
+        if (Typing()) return;
         IngameUIManager* h = hub.Get();
         V2SpinController* spin = h ? h->SpinController.Get() : nullptr;
         if (spin && spin->HasInteraction()) spin->SetDotToCenter();
@@ -104,6 +122,10 @@ void MatchGamepadControl::Update() {
         mPower = 0.0f;
         return;
     }
+    // Tab is the keyboard's next camera, as the pad's Option.
+    if (KeyDown(KeyCode::Tab))
+        if (V2CameraUIManager* camera = hub->CameraUIMgr.Get(); camera && camera->IsInteractable())
+            camera->ChangeCamera();
     const float dt = Time::DeltaTime();
     if (PlaceCueBall(dt)) return;
     Aim(dt);
@@ -121,7 +143,8 @@ bool MatchGamepadControl::PlaceCueBall(float dt) {
     const Camera* top = poolActive ? pool->TopCamera.Get() : snooker->TopCamera.Get();
     if (!marker) return true;
     const Vector2 move = MoveInput();
-    const bool drop = Input::GetButtonDown("Submit") || Input::GetKeyDown(KeyCode::Space);
+    const bool drop = Input::GetGamepadButtonDown(GamepadButton::South) || KeyDown(KeyCode::Return) ||
+                      KeyDown(KeyCode::KeypadEnter) || KeyDown(KeyCode::Space);
     if (move == Vector2{} && !drop) return true;
     const Transform* view = top ? top->GetTransform() : nullptr;
     const Vector3 right = view ? OnTable(view->Right(), Vector3::Right()) : Vector3::Right();
@@ -147,9 +170,9 @@ void MatchGamepadControl::Aim(float dt) {
     // Fine aim: the HUD's switch or Shift held; a shoulder held turns slowly that way by itself. With a
     // ball in line the aim slows down as a drag does.
     const IngameHUD* hud = hub->IngameHUD.Get();
-    const bool fineOn =
-        (hud && hud->IsFineAimSwitchedOn()) || Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
-    const float shoulders = (Input::GetButton("R1") ? 1.0f : 0.0f) - (Input::GetButton("L1") ? 1.0f : 0.0f);
+    const bool fineOn = (hud && hud->IsFineAimSwitchedOn()) || Key(KeyCode::LeftShift) || Key(KeyCode::RightShift);
+    const float shoulders = (Input::GetGamepadButton(GamepadButton::RightShoulder) || Key(KeyCode::E) ? 1.0f : 0.0f) -
+                            (Input::GetGamepadButton(GamepadButton::LeftShoulder) || Key(KeyCode::Q) ? 1.0f : 0.0f);
     const float turn = MoveInput().x;
     const float fine = fineOn ? FineAimFactor : (gm->PreciseAimOn ? BallInLineFactor : 1.0f);
     if (!mPowerHeld) cue->TurnAim((turn * fine + shoulders * FineAimFactor) * AimSpeed * dt);
@@ -157,8 +180,8 @@ void MatchGamepadControl::Aim(float dt) {
     if (V2SpinController* spin = hub->SpinController.Get()) spin->MoveSpinBy(SpinInput() * (SpinSpeed * dt));
 
     if (!power) return;
-    const bool held = Input::GetGamepadButton(GamepadButton::South) || Input::GetKey(KeyCode::Space);
-    const bool pressed = Input::GetGamepadButtonDown(GamepadButton::South) || Input::GetKeyDown(KeyCode::Space);
+    const bool held = Input::GetGamepadButton(GamepadButton::South) || Key(KeyCode::Space);
+    const bool pressed = Input::GetGamepadButtonDown(GamepadButton::South) || KeyDown(KeyCode::Space);
     if (pressed && !mPowerHeld) {
         mPowerHeld = true;
         mPower = 0.0f;

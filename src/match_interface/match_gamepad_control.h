@@ -12,8 +12,8 @@ class IngameUIManager;
 // aim (slowly with fine aim, or while a shoulder or Shift is held), the right stick or W/A/S/D moves the
 // spin point, holding South or Space pulls the power bar and letting go strikes; during ball in hand the
 // stick or arrows move the marker and South or Enter drops the ball. The match's pad buttons go through
-// the hub's adapter: Menu opens the HUD menu, Info switches fine aim, Option the camera, R3 centres the
-// spin. Acts only while gameplay input is on; main thread.
+// the hub's adapter: Menu opens the HUD menu, Info switches fine aim, Option (or Tab) the camera, R3
+// centres the spin. Acts only while gameplay input is on; main thread.
 class MatchGamepadControl : public KorvelBehaviour {
 public:
     // Degrees per second at full deflection, and the factor of fine aim.

@@ -236,6 +236,13 @@ TEST_F(MatchGamepadWindow, TheKeyboardPlacesAimsSpinsStrikesAndOpensTheMenu) {
     Tap(KeyCode::W, 20);
     EXPECT_GT(ui->SpinController->GetSpinPosition().y, 0.2f);
 
+    const V2CameraType view = gm->GameCameraManager->CurrentCameraType();
+    Tap(KeyCode::Tab);
+    Step(5);
+    EXPECT_NE(gm->GameCameraManager->CurrentCameraType(), view) << "Tab changes the camera";
+    Tap(KeyCode::Tab);
+    Step(5);
+
     Tap(KeyCode::M);
     EXPECT_TRUE(ui->IngameHUD->IsMenuOpen());
     Tap(KeyCode::Escape);
