@@ -62,6 +62,8 @@ int ParseFrames(int argc, char** argv) {
                 "       quendra --ai-vs-ai [--game-type TYPE] [--seed N]   the computer against itself, headless\n"
                 "       quendra --challenge-editor [--game-type TYPE] --window   the challenge authoring form "
                 "(developers)\n"
+                "       quendra ... --window --developer [--capture-frames FOLDER [--capture-rate N]]   with the "
+                "developer log, options panel (F1) and frame recorder\n"
                 "       quendra --showcase | --gallery | --headless\n");
             std::exit(0);
         }

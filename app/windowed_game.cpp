@@ -8,7 +8,12 @@
 #include <string>
 
 #include "content/loading/loading_scene.h"
+#include "frame/debug/capture_frames.h"
+#include "frame/debug/debug_object.h"
 #include "frame/debug/developer_overlay.h"
+#include "table/synchronized_render_object.h"
+#include "table/v2_ball.h"
+#include "table/v2_cue_ball.h"
 #include "content/lobby/lobby_scene.h"
 #include "content/match/local_match_launcher.h"
 #include "content/match/windowed_match.h"
@@ -41,11 +46,16 @@ int RunWindowedGame(int argc, char** argv) {
     WindowSettings settings;
     long frames = 0;
     std::string screenshot;
+    std::string captureFolder;
+    int captureRate = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--headless") == 0 || std::strcmp(argv[i], "--help") == 0) return -1;
         if (std::strcmp(argv[i], "--fullscreen") == 0) settings.FullScreen = true;
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::strtol(argv[i + 1], nullptr, 10);
         if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) screenshot = argv[i + 1];
+        if (std::strcmp(argv[i], "--capture-frames") == 0 && i + 1 < argc) captureFolder = argv[i + 1];
+        if (std::strcmp(argv[i], "--capture-rate") == 0 && i + 1 < argc)
+            captureRate = static_cast<int>(std::strtol(argv[i + 1], nullptr, 10));
     }
     std::string matchError;
     std::optional<LocalMatchLauncher::Options> options = LocalMatchLauncher::Parse(argc, argv, matchError);
@@ -71,6 +81,12 @@ int RunWindowedGame(int argc, char** argv) {
         auto opened = WindowedMatch::Open(*options, settings);
         if (!opened) return NoDisplay(opened.Error());
         match = std::move(opened.Value());
+        if (developer) {
+            Window* w = &match->GetWindow();
+            DeveloperOverlay::Attach(
+                match->GetEngine(), [w] { return &w->Renderer().Overlay(); },
+                [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
+        }
     } else {
         // One fixed step for the whole game: the physics module chose it.
         showcaseEngine = std::make_unique<Engine>(EngineSettings{PhysicsSettings::kFixedStep});
@@ -107,7 +123,23 @@ int RunWindowedGame(int argc, char** argv) {
     engine.FrameStartHook.Add([] { AudioDevice::Update(Time::UnscaledDeltaTime()); });
     // Web replies and downloads complete at the start of each frame.
     HttpClient::Shared().AttachTo(engine);
+    // Developers may record the frames (--capture-frames FOLDER [--capture-rate N]).
+    if (developer && !captureFolder.empty()) {
+        auto* capture = GameObject::Create("CaptureFrames")->AddComponent<CaptureFrames>();
+        Object::DontDestroyOnLoad(capture->GetGameObject());
+        capture->folder = captureFolder;
+        if (captureRate > 0) capture->frameRate = captureRate;
+    }
+    bool cueBallLabelled = false;
     for (long frame = 0; !Application::IsQuitRequested() && (frames <= 0 || frame < frames); ++frame) {
+        // In a developer's match the cue ball carries a label with its name and position.
+        if (developer && match && !cueBallLabelled)
+            if (V2CueBall* cue = Object::FindObjectOfType<V2CueBall>())
+                if (V2Ball* ball = cue->GetGameObject()->GetComponent<V2Ball>(); ball && ball->RenderedBall) {
+                    // On the drawn copy, which stands where the player sees the ball.
+                    ball->RenderedBall->GetGameObject()->AddComponent<DebugObject>()->InfoOffset = {24, 24};
+                    cueBallLabelled = true;
+                }
         // The last frame of a timed run is saved with its HUD.
         if (!screenshot.empty() && frame + 1 == frames) window.Renderer().RequestFrameCapture(screenshot);
         engine.RunFrame();

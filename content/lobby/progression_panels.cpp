@@ -1,3 +1,4 @@
+#include "content/visuals/division_emblems.h"
 #include "content/lobby/progression_panels.h"
 #include "frame/widgets/tips_manager.h"
 
@@ -487,18 +488,9 @@ void ProgressionPanels::AttachPushes() {
 
 void ProgressionPanels::AddDivisionManager(GameObject* lobbyObject) {
     auto* divisions = lobbyObject->AddComponent<V2DivisionManager>();
-    const struct {
-        const char* name;
-        Color color;
-    } emblems[] = {{"Bronze", Color(0.7f, 0.45f, 0.25f)},
-                   {"Silver", Color(0.75f, 0.78f, 0.82f)},
-                   {"Gold", Color(0.96f, 0.77f, 0.26f)},
-                   {"Platinum", Color(0.55f, 0.85f, 0.85f)},
-                   {"Diamond", Color(0.5f, 0.7f, 1)}};
-    for (const auto& emblem : emblems) {
-        divisions->DivisionNamesInOrder.push_back(emblem.name);
-        divisions->DivisionSprites.push_back(UiLayout::ButtonSprite(
-            emblem.color, Color(emblem.color.r * 0.7f, emblem.color.g * 0.7f, emblem.color.b * 0.7f, 1)));
+    for (std::size_t i = 0; i < DivisionEmblems::All().size(); ++i) {
+        divisions->DivisionNamesInOrder.push_back(DivisionEmblems::All()[i].Name);
+        divisions->DivisionSprites.push_back(DivisionEmblems::SpriteOf(i));
     }
 }
 

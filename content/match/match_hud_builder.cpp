@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "content/visuals/division_emblems.h"
 #include "content/visuals/game_sounds.h"
 #include "frame/localization/localization.h"
 #include "match/v2_turn_timer.h"
@@ -50,6 +51,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "match_interface/v2_camera_ui_manager.h"
+#include "frame/input/game_pad_adapter.h"
+#include "frame/input/korvel_input_manager.h"
+#include "frame/widgets/selectable_menu_button.h"
+#include "match_interface/match_gamepad_control.h"
 
 namespace Quendra {
 
@@ -317,6 +322,13 @@ ScoreboardController* Scoreboards(RectTransform* root) {
         s.LeftPlayerName = Ref<Text>(BoardText(b, "", {320, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {-160 + 18, 26}));
         s.RightPlayerName = Ref<Text>(BoardText(b, "", {320, 36}, 24, Color::White(), TextAnchor::MiddleRight, {160 - 18, 26}));
         BoardText(b, "VS", {80, 36}, 22, kAccent, TextAnchor::MiddleCenter, {0, 26});
+        // The division badges at the bar's ends, beside the names.
+        for (bool left : {true, false}) {
+            Image* badge = Picture(left ? "LeftPlayerDivision" : "RightPlayerDivision", b, {28, 28}, Color::White(),
+                                   {0.5f, 0.5f}, {left ? -328.0f : 328.0f, 26});
+            badge->SetEnabled(false);
+            (left ? s.LeftPlayerDivision : s.RightPlayerDivision) = Ref<Image>(badge);
+        }
     };
 
     // Eight-ball: the two groups (this player's on the left), or the open table's potted row.
@@ -398,6 +410,31 @@ IngameButton* PanelButton(const char* name, RectTransform* parent, Vector2 size,
     Text* text = Label(image->GetRectTransform(), "", size, 28, Color::White());
     if (caption) *caption = text;
     return button;
+}
+
+// A menu entry's frame that lights while a pad or the keys select it (or the pointer hovers).
+void MenuHighlight(IngameButton* entry) {
+    auto* rect = dynamic_cast<RectTransform*>(entry->GetTransform());
+    RectTransform* light = DefaultControls::CreateElement("BackLight", rect);
+    light->Stretch();
+    constexpr float kEdge = 6.0f;
+    const struct {
+        Vector2 min, max, size;
+    } edges[] = {{{0, 0}, {1, 0}, {0, kEdge}},
+                 {{0, 1}, {1, 1}, {0, kEdge}},
+                 {{0, 0}, {0, 1}, {kEdge, 0}},
+                 {{1, 0}, {1, 1}, {kEdge, 0}}};
+    for (const auto& e : edges) {
+        Image* bar = DefaultControls::CreateImage("Edge", light, {0, 0});
+        bar->SetColor(Color{1.0f, 0.85f, 0.25f, 1});
+        bar->SetRaycastTarget(false);
+        bar->GetRectTransform()->SetAnchors(e.min, e.max);
+        bar->GetRectTransform()->SetPivot({0.5f, 0.5f});
+        bar->GetRectTransform()->SetAnchoredPosition({0, 0});
+        bar->GetRectTransform()->SetSizeDelta(e.size);
+    }
+    light->GetGameObject()->SetActive(false);
+    entry->GetGameObject()->AddComponent<SelectableMenuButton>()->backLight = Ref<GameObject>(light->GetGameObject());
 }
 
 // The chat at the bottom left: the quick-message button and its list, the text entry and the log
@@ -865,6 +902,15 @@ InGameDetailedPlayerInfo* DetailBlock(RectTransform* parent, bool left) {
         Text* name = nullptr;
         IngameButton* item = PanelButton("ItemButton", slots, {88, 88}, kPanel, {0.5f, 0.5f}, {sx, 0}, &name);
         name->SetFontSize(14);
+        // The item's picture over the button, under its name; the empty slot keeps its plain shade.
+        auto* picture =
+            DefaultControls::CreateElement("ItemImage", dynamic_cast<RectTransform*>(item->GetTransform()), {80, 80})
+                ->GetGameObject()
+                ->AddComponent<RawImage>();
+        picture->SetRaycastTarget(false);
+        picture->SetEnabled(false);
+        picture->GetTransform()->SetSiblingIndex(0);
+        block->InGameItems[i].ItemImage = Ref<RawImage>(picture);
         block->InGameItems[i].NotEquippedContent = Ref<GameObject>(empty->GetGameObject());
         block->InGameItems[i].EquippedContent = Ref<GameObject>(item->GetGameObject());
         block->InGameItems[i].ItemButton = Ref<IngameButton>(item);
@@ -924,11 +970,16 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     menu->SetInteraction(false, false);
     hud->MenuButton = Ref<IngameButton>(menu);
 
-    IngameButton* shade = HudButton("CloseMenuBackground", hudRect, "", {100, 100}, kShade);
+    // The open menu and its shade draw over the centre messages and the player panels.
+    Canvas* menuCanvas = DefaultControls::CreateCanvas("IngameMenu_Canvas", 15);
+    RectTransform* menuRect =
+        DefaultControls::CreateElement("IngameMenu", dynamic_cast<RectTransform*>(menuCanvas->GetTransform()));
+    menuRect->Stretch();
+    IngameButton* shade = HudButton("CloseMenuBackground", menuRect, "", {100, 100}, kShade);
     shade->GetGameObject()->GetComponent<Image>()->GetRectTransform()->Stretch();
     hud->CloseMenuBackground = Ref<IngameButton>(shade);
 
-    Image* panel = DefaultControls::CreateImage("MenuPanel", hudRect, {560, 600});
+    Image* panel = DefaultControls::CreateImage("MenuPanel", menuRect, {560, 600});
     panel->SetColor(kPanel);
     Place(Label(panel->GetRectTransform(), Localization::Localize("ID_Menu"), {400, 60}, 36, kAccent)->GetRectTransform(), {0.5f, 1}, {0, -24});
     Text* exitCaption = nullptr;
@@ -957,8 +1008,13 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     }
     panel->GetGameObject()->SetActive(false);
     hud->MenuPanel = Ref<GameObject>(panel->GetGameObject());
+    for (IngameButton* entry :
+         {shopButtons[0], shopButtons[1], settingsButton, exit, ui.SoundOnButton.Get(), ui.SoundOffButton.Get()}) {
+        MenuHighlight(entry);
+        hud->MenuEntries.push_back(Ref<IngameButton>(entry));
+    }
 
-    IngameButton* close = HudButton("CloseMenuButton", hudRect, "X", {64, 64}, kControl);
+    IngameButton* close = HudButton("CloseMenuButton", menuRect, "X", {64, 64}, kControl);
     Place(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0.5f, 0.5f}, {250, 270});
     hud->CloseMenuButton = Ref<IngameButton>(close);
 
@@ -1045,6 +1101,15 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     blocker->GetGameObject()->SetActive(false);
     ui.Blocker = Ref<GameObject>(blocker->GetGameObject());
     ui.IngameHUD = Ref<IngameHUD>(hud);
+    // The badges the result, the details and the scoreboard show, the same as the lobby's.
+    ui.DivisionSprite = [](std::string_view division) { return DivisionEmblems::ForDivision(division); };
+    ui.LowestDivisionName = DivisionEmblems::All().front().Name;
+    // Pads and keys: the hub's button map, current while the match runs, and the sticks and keys at the table.
+    GameObject* pad = GameObject::Create("KorvelInputManager");
+    pad->AddComponent<KorvelInputManager>()->Initialize(static_cast<IPanelHost*>(&ui));
+    auto* control = pad->AddComponent<MatchGamepadControl>();
+    control->Hub = Ref<IngameUIManager>(&ui);
+    control->InGamePadAdapter = Ref<GamePadAdapter>(pad->AddComponent<GamePadAdapter>());
     return hud;
 }
 

@@ -166,7 +166,9 @@ void Engine::Step(double realDeltaSeconds) {
 
 void Engine::RunFrame() {
     const auto now = std::chrono::steady_clock::now();
-    const double delta = mHasLastFrame ? std::chrono::duration<double>(now - mLastFrame).count() : 0.0;
+    double delta = mHasLastFrame ? std::chrono::duration<double>(now - mLastFrame).count() : 0.0;
+    // Recording frames: each frame is one step of the capture rate, so the recording plays in real time.
+    if (mClock.captureFramerate > 0) delta = 1.0 / mClock.captureFramerate;
     mLastFrame = now;
     mHasLastFrame = true;
     Step(delta);

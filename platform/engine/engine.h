@@ -107,6 +107,8 @@ public:
         double time = 0.0, unscaledTime = 0.0, realtime = 0.0, fixedTime = 0.0;
         float deltaTime = 0.0f, unscaledDeltaTime = 0.0f, timeScale = 1.0f;
         int frameCount = 0;
+        // Above 0 every real frame counts as 1 / captureFramerate seconds, however long it took.
+        int captureFramerate = 0;
         bool inFixedStep = false;
         std::optional<std::chrono::system_clock::time_point> utcOverride;
     };

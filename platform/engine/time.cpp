@@ -19,6 +19,10 @@ float Time::FixedTime() { return static_cast<float>(C().fixedTime); }
 float Time::MaximumDeltaTime() { return Engine::Current().Settings().MaximumDeltaTime; }
 float Time::TimeScale() { return C().timeScale; }
 int Time::FrameCount() { return C().frameCount; }
+int Time::CaptureFramerate() { return C().captureFramerate; }
+void Time::SetCaptureFramerate(int framesPerSecond) {
+    C().captureFramerate = framesPerSecond > 0 ? framesPerSecond : 0;
+}
 float Time::RealtimeSinceStartup() { return static_cast<float>(C().realtime); }
 double Time::RealtimeSinceStartupAsDouble() { return C().realtime; }
 bool Time::InFixedTimeStep() { return C().inFixedStep; }

@@ -23,6 +23,10 @@ public:
     // 0 pauses scaled time (and the fixed steps); negative values are refused with a logged error.
     static void SetTimeScale(float scale);
     static int FrameCount();
+    // Frames per second of a recording: above 0 each frame advances time by 1 / rate (0 is real time;
+    // negative values count as 0).
+    static int CaptureFramerate();
+    static void SetCaptureFramerate(int framesPerSecond);
     // Real seconds since the engine started; the driver's clock, so tests control it.
     static float RealtimeSinceStartup();
     static double RealtimeSinceStartupAsDouble();

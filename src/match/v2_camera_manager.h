@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/debug/i_current_camera.h"
 #include <map>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ class TargetBallFocusCam;
 // and a small state machine picks it: aiming on this client's turn, spectating the opponent's, the top
 // view for ball in hand, the room tour while waiting. It also hands the player's drags to the aim rig.
 // Main thread only.
-class V2CameraManager : public KorvelBehaviour {
+class V2CameraManager : public KorvelBehaviour, public ICurrentCamera {
 public:
     // Scene references.
     Ref<V2KorvelGameManager> KorvelGameManager;
@@ -53,7 +54,7 @@ public:
 
     // Enables the registered camera of the type, disabling the active one; unknown types change nothing.
     void SelectCamera(V2CameraType cameraType);
-    Camera* GetCurrentCamera() const;
+    Camera* GetCurrentCamera() const override;
     // The table's top camera; nullptr (logged) when none is registered.
     Camera* TopCamera();
 

@@ -229,11 +229,29 @@ void V2Cue::UpdateCueRotation() {
     V2CameraManager* cameras = Cameras();
     V2MouseOrbiter* rig = mCueOrbiter.Get();
     if (!cameras || !rig) return;
+    if (TopCameraAiming(*cameras)) TopCameraAim(*cameras);
+    rig->SyncOrbitX(cameras->GetCueCameraOrbitSyncX());
+}
+
+bool V2Cue::TopCameraAiming(const V2CameraManager& cameras) const {
     const V2KorvelGameManager* gm = GameManager.Get();
     const V2CameraUIManager* cameraButton = gm && gm->IngameUIManager ? gm->IngameUIManager->CameraUIMgr.Get() : nullptr;
     const bool quickTop = cameraButton && cameraButton->QuickTop();
-    if (!quickTop && cameras->CurrentCameraType() == V2CameraType::TopCam) TopCameraAim(*cameras);
-    rig->SyncOrbitX(cameras->GetCueCameraOrbitSyncX());
+    return !quickTop && cameras.CurrentCameraType() == V2CameraType::TopCam;
+}
+
+void V2Cue::TurnAim(float degrees) {
+    V2CameraManager* cameras = Cameras();
+    if (!mIsCueEnabled || !MouseAimEnabled || !cameras || degrees == 0.0f) return;
+    if (TopCameraAiming(*cameras)) {
+        const Vector3 euler = transform()->Rotation().EulerAngles();
+        PlaceBehindBall(Quaternion::Euler(euler.x, euler.y + degrees, euler.z));
+        cameras->SetCueCameraOrbitSyncX(euler.y + degrees);
+    } else {
+        cameras->SetCueCameraOrbitSyncX(cameras->GetCueCameraOrbitSyncX() + degrees);
+    }
+    mAdjustAimDistance = false;
+    TryInvokeSendCueSync();
 }
 
 void V2Cue::TopCameraAim(V2CameraManager& cameras) {

@@ -85,6 +85,9 @@ public:
     void SetAimDistance(float distanceScale);
     // The opponent's (or computer's) cue pose to ease toward.
     void ApplyCueSync(const QuendraNetwork::CueSyncData& cueSyncData);
+    // Turns the aim about the cue ball by `degrees` (positive turns +z towards +x), as a drag would: the
+    // cue itself from the top camera, else the cue camera's orbit that the cue follows. Pads and keys.
+    void TurnAim(float degrees);
     // Places the cue directly (automatic aim, tutorial).
     void SetCueTransform(Vector3 position, Quaternion rotation);
     // Sends the pose now unless it equals the last sent one; only while enabled.
@@ -113,6 +116,8 @@ private:
     void FollowCueSync();
     void TryInvokeSendCueSync();
     void PlaceBehindBall(Quaternion rotation);
+    // The top camera shows and aims (not the quick look from the camera button).
+    bool TopCameraAiming(const V2CameraManager& cameras) const;
     V2CameraManager* Cameras() const;
     float RenderScale() const;
 

@@ -99,7 +99,10 @@ void V2SnookerReposition::Update() {
     const IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
     if (mIsActive && ui && ui->RepositionActive) {
         const Transform* marker = SimulatedRepositionMarker.Get();
-        if (marker && TopCamera) {
+        // A resting mouse leaves the marker where a pad or the keys put it.
+        const bool pointerActive = Input::GetAxisRaw("Mouse X") != 0.0f || Input::GetAxisRaw("Mouse Y") != 0.0f ||
+                                   Input::GetMouseButtonDown(0) || Input::TouchCount() > 0;
+        if (marker && TopCamera && pointerActive) {
             const float scale = gm->RenderScaleMultiplier();
             const Vector2 pointer = Input::MousePosition();
             const Ray ray = TopCamera->ScreenPointToRay({pointer.x, pointer.y, 0.0f});

@@ -74,4 +74,10 @@ void IngameButton::OnPointerUp(UI::PointerEventData& eventData) {
     if (mOnPointerUp) mOnPointerUp(&eventData);
 }
 
+bool IngameButton::ClickFromPad() {
+    if (!CanAct() || !GetGameObject()->ActiveInHierarchy()) return false;
+    RunClickActions(nullptr);
+    return true;
+}
+
 } // namespace Quendra

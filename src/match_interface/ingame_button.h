@@ -33,6 +33,9 @@ public:
     void OnSubmit(UI::BaseEventData& eventData) override;
     void OnPointerDown(UI::PointerEventData& eventData) override;
     void OnPointerUp(UI::PointerEventData& eventData) override;
+    // A pad button bound to this control: its click actions when it is shown and usable. Returns
+    // whether it acted.
+    bool ClickFromPad();
 
 protected:
     // The click without the toolkit's part: the click action, then the click-with-event action.

@@ -7,6 +7,11 @@
 #include "platform/engine/game_object.h"
 #include "table/cross_platform_input.h"
 #include "match_interface/v2_camera_ui_manager.h"
+#include "frame/input/navigation_extension.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+
+#include <cmath>
 
 namespace Quendra {
 
@@ -57,6 +62,38 @@ void IngameHUD::OnMenuButtonClicked() {
     }
     SetShown(CloseMenuBackground, !wasOpen);
     SetShown(CloseMenuButton, !wasOpen);
+    FocusMenu(!wasOpen);
+}
+
+void IngameHUD::FocusMenu(bool open) {
+    UI::EventSystem* events = UI::EventSystem::Current();
+    if (!events) return;
+    std::vector<UI::Selectable*> shown;
+    for (const Ref<IngameButton>& entry : MenuEntries)
+        if (IngameButton* b = entry.Get(); b && b->GetGameObject()->ActiveInHierarchy()) shown.push_back(b);
+    if (!open) {
+        // A closed menu keeps no focus, so the next South press is the table's again.
+        GameObject* selected = events->CurrentSelectedGameObject();
+        for (const Ref<IngameButton>& entry : MenuEntries)
+            if (entry && entry->GetGameObject() == selected) events->SetSelectedGameObject(nullptr);
+        return;
+    }
+    if (shown.empty()) return;
+    // Entries side by side form a row; the rows form a column that wraps from the bottom to the top.
+    std::vector<std::vector<UI::Selectable*>> rows;
+    float rowY = 0.0f;
+    for (UI::Selectable* entry : shown) {
+        const float y = dynamic_cast<const UI::RectTransform*>(entry->GetTransform())->ScreenRect().Center().y;
+        if (rows.empty() || std::fabs(y - rowY) > 1.0f) rows.emplace_back();
+        rows.back().push_back(entry);
+        rowY = y;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        UI::Selectable* up = rows[(i + rows.size() - 1) % rows.size()].front();
+        UI::Selectable* down = rows[(i + 1) % rows.size()].front();
+        UI::NavigationExtension::SetHorizontalNavigation(rows[i], true, nullptr, nullptr, up, down);
+    }
+    events->SetSelectedGameObject(shown.front()->GetGameObject());
 }
 
 void IngameHUD::OnExitButtonClicked() {
@@ -69,6 +106,8 @@ void IngameHUD::OnExitButtonClicked() {
 void IngameHUD::SetMenuButtonInteraction(bool value) {
     if (IngameButton* menu = MenuButton.Get()) menu->SetInteraction(value, false);
 }
+
+bool IngameHUD::IsFineAimSwitchedOn() const { return IsShown(DisablePreciseAimButton); }
 
 void IngameHUD::OnEnablePreciseAimClicked() {
     PlayClick();

@@ -1,5 +1,7 @@
 #pragma once
 #include "frame/core/korvel_behaviour.h"
+#include <vector>
+
 #include "platform/engine/ref.h"
 
 namespace Quendra {
@@ -16,6 +18,9 @@ public:
     Ref<IngameButton> MenuButton, CloseMenuButton, CloseMenuBackground, ExitButton, EnablePreciseAimButton, DisablePreciseAimButton;
     // The menu group (scene).
     Ref<GameObject> MenuPanel;
+    // The menu's entries top to bottom (scene): a pad or the keys move through the shown ones, and the
+    // first shown takes the focus when the menu opens.
+    std::vector<Ref<IngameButton>> MenuEntries;
     // Found in the scene at creation.
     Ref<Quendra::IngameUIManager> IngameUIManager;
     Ref<V2KorvelGameManager> GameManager;
@@ -28,6 +33,8 @@ public:
     void OnExitButtonClicked();
     // Makes the menu button interactive or not.
     void SetMenuButtonInteraction(bool value);
+    // The player switched fine aim on (the disable button shows).
+    bool IsFineAimSwitchedOn() const;
     // Precise aim on: the disable button shows, the game manager's PreciseAimOn is set.
     void OnEnablePreciseAimClicked();
     // Precise aim off: the enable button shows again.
@@ -41,6 +48,7 @@ protected:
 
 private:
     void PlayClick();
+    void FocusMenu(bool open);
 };
 
 } // namespace Quendra

@@ -728,6 +728,11 @@ void IngameUIManager::GoBack() {
         mPanelList.back()->BackInput();
         return;
     }
+    // An open HUD menu closes first.
+    if (Quendra::IngameHUD* hud = IngameHUD.Get(); hud && hud->IsMenuOpen()) {
+        hud->OnMenuButtonClicked();
+        return;
+    }
     if (const Quendra::MatchResultPanel* panel = MatchResultPanel.Get(); panel && panel->IsVisible()) return;
     ShowQuitMessageBox();
 }

@@ -110,6 +110,8 @@ public:
     std::function<SpritePtr(std::string_view)> DivisionSprite;
     // Puts the division's badge on the image, which shows only when there is one.
     void ShowDivisionBadge(UI::Image* badge, std::string_view divisionName) const;
+    // The first division of the badge set: both seats of a hot-seat match show it (scene).
+    std::string LowestDivisionName;
     // Where the shop was last opened from.
     QuendraService::PaymentOrigin PaymentOriginData = QuendraService::PaymentOrigin::InGameBuyItem;
     // Set by the start states once the match begins.

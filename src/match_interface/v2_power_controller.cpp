@@ -134,6 +134,28 @@ void V2PowerController::OnPointerUp(UI::PointerEventData& eventData) {
     PressedWhileHasInteraction = true;
 }
 
+void V2PowerController::PullFromKey(float share) {
+    if (!mHasInteraction) return;
+    if (!mKeyHold) {
+        // The first frame of the hold, as a press on the bar.
+        ResetPower();
+        mMoveUp = mMoveDown = false;
+        mKeyHold = true;
+        OnPowerBarInteracted();
+    }
+    const float fill = Mathf::Clamp01(share) * mMaxPercentage;
+    SetFill(fill);
+    mFinalPerc = fill;
+    SetPicturePosition({mFirstPosition.x, mFirstPosition.y - BarHeight() * fill});
+    SetCueDistance(fill);
+}
+
+void V2PowerController::ReleaseFromKey() {
+    const bool held = mKeyHold;
+    mKeyHold = false;
+    if (held && mHasInteraction) AfterHittingShot();
+}
+
 void V2PowerController::MoveToPosition(Vector2 pressPosition, Vector2 currentPosition) {
     const float screenWidth = static_cast<float>(std::max(RenderScene::ScreenWidth(), 1));
     const float h = BarHeight();

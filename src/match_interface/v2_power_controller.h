@@ -64,6 +64,12 @@ public:
     // Drag threshold back to the value found at initialisation.
     void ResetEventSystem();
     void OnPowerBarInteracted() { PowerBarInteracted.Invoke(); }
+    // A pad or key held for power: the bar fills to `share` (0..1) of its highest fill and the cue pulls
+    // back as a drag would; nothing while the bar takes no input.
+    void PullFromKey(float share);
+    // The key was let go: the shot is played as a finger lifted from the bar would.
+    void ReleaseFromKey();
+    bool IsKeyHeld() const { return mKeyHold; }
 
     void OnPointerDown(UI::PointerEventData& eventData) override;
     void OnDrag(UI::PointerEventData& eventData) override;
@@ -107,6 +113,7 @@ private:
     bool mHasInteraction = false;
     bool mSyncRequest = false;
     bool mBlockSync = false;
+    bool mKeyHold = false;
     Vector2 mPowerSyncPos{};
 };
 

@@ -94,6 +94,18 @@ void V2SpinController::ApplySpinPosSync(Vector2 spinPosition) {
     mSyncRequest = true;
 }
 
+void V2SpinController::MoveSpinBy(Vector2 delta) {
+    if (!mHasInteraction || (delta.x == 0.0f && delta.y == 0.0f)) return;
+    // The farthest spin point the zoom dot can reach.
+    const float limit = mZoomDotDistance > 0.0f ? mZoomDotDistance * mImageToCircleRatio / GetZoomCircleRadius() : 1.0f;
+    Vector2 s = Vector2{mSpinPosition.x, mSpinPosition.y} + delta;
+    if (s.Magnitude() > limit) s = s.Normalized() * limit;
+    mSyncRequest = false;
+    SetPosition(SmallDot, mSmallDotFirstPosition + s * GetSmallCircleRadius());
+    SetPosition(ZoomDot, mZoomDotFirstPosition + s * GetZoomCircleRadius() / mImageToCircleRatio);
+    SetSpinPosition();
+}
+
 void V2SpinController::Show() {
     if (!mHasInteraction) return;
     Quendra::OverlayController* overlay = OverlayController.Get();

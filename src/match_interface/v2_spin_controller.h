@@ -60,6 +60,9 @@ public:
     void LoadLastSpin();
     // The opponent's spin point, shown on the small dot only.
     void ApplySpinPosSync(Vector2 spinPosition);
+    // A stick or keys move the spin point by `delta` (spin units, the rim at about 1), kept inside the
+    // circle; both dots follow. Nothing while the selector takes no input.
+    void MoveSpinBy(Vector2 delta);
     // Opens the zoom circle when the selector takes input.
     void Show();
     void OnSpinClicked(UI::PointerEventData* eventData);

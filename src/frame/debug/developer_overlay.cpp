@@ -3,12 +3,16 @@
 #include <cstdio>
 #include <memory>
 
+#include "frame/debug/developer_options_panel.h"
+#include "frame/debug/lobby_fps_counter.h"
 #include "frame/debug/on_screen_log.h"
+#include "frame/log/fps_logger.h"
 #include "platform/core/console.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/transform.h"
 
 namespace Quendra {
 
@@ -24,9 +28,23 @@ void DeveloperOverlay::Attach(Engine& engine, std::function<Draw2D*()> overlay, 
         if (*previous) (*previous)(level, line);
         else std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     });
-    engine.RenderHook.Add([log, overlay = std::move(overlay), screenSize = std::move(screenSize)] {
-        if (OnScreenLog* l = log.Get())
-            if (Draw2D* target = overlay()) l->Draw(*target, screenSize());
+    // The options panel (F1) and the frame-rate display its "Show FPS" option and the console switch.
+    Ref<DeveloperOptionsPanel> panel(object->AddComponent<DeveloperOptionsPanel>());
+    GameObject* counterObject = GameObject::Create("LobbyFpsCounter");
+    Object::DontDestroyOnLoad(counterObject);
+    GameObject* display = GameObject::Create("FpsCounter");
+    display->GetTransform()->SetParent(counterObject->GetTransform());
+    Ref<FPSLogger> fps(display->AddComponent<FPSLogger>());
+    display->SetActive(false);
+    counterObject->AddComponent<LobbyFpsCounter>()->FpsCounter = Ref<GameObject>(display);
+    engine.RenderHook.Add([log, panel, fps, overlay = std::move(overlay), screenSize = std::move(screenSize)] {
+        Draw2D* target = overlay();
+        if (!target) return;
+        const Vector2 screen = screenSize();
+        if (OnScreenLog* l = log.Get()) l->Draw(*target, screen);
+        if (const FPSLogger* f = fps.Get(); f && f->GetGameObject()->ActiveInHierarchy())
+            FrameRateDisplay::Draw(*target, screen, f->Fps);
+        if (const DeveloperOptionsPanel* p = panel.Get()) p->Draw(*target, screen);
     });
 }
 

@@ -16,6 +16,11 @@ public:
     void ShowFps(bool enabled);
     // Does nothing; kept for the command console's list.
     void CrashTime() {}
+
+protected:
+    // The console offers "ShowFps" and "CrashTime" while the counter exists.
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 } // namespace Quendra

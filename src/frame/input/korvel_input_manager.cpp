@@ -7,6 +7,7 @@
 #include "platform/engine/ref.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
 
 namespace Quendra {
@@ -51,9 +52,11 @@ void KorvelInputManager::FocusIfNone() {
 }
 
 void KorvelInputManager::Poll() {
-    // A touch or click ends the gamepad highlight.
+    // A touch or click ends the gamepad highlight; a text field the click gave the focus keeps it.
     if (Input::PrimaryPointerUp())
-        if (UI::EventSystem* events = UI::EventSystem::Current(); events && events->CurrentSelectedGameObject())
+        if (UI::EventSystem* events = UI::EventSystem::Current();
+            events && events->CurrentSelectedGameObject() &&
+            !events->CurrentSelectedGameObject()->GetComponent<UI::InputField>())
             events->SetSelectedGameObject(nullptr);
     auto run = [](GamePadActionType type) {
         if (GamePadAdapter* adapter = CurrentGamePadAdapter()) adapter->Run(type);

@@ -55,12 +55,34 @@ void PlayerStatisticsDescription::Hide() {
     Write(AmountText, "");
 }
 
-void InGameItem::UpdateUI(const QuendraService::UserItemData* data) {
+void InGameItem::UpdateUI(const QuendraService::UserItemData* data, WebApiConnection* web, int ownerId) {
     const bool equipped = data && data->ItemData;
     Activate(EquippedContent, equipped);
     Activate(NotEquippedContent, !equipped);
     Activate(ItemButton, equipped);
     Write(ItemName, equipped ? Localization::Localize(data->ItemData->Description) : "");
+    UI::RawImage* image = ItemImage.Get();
+    if (!image) return;
+    if (!equipped) {
+        image->SetTexture(DefaultEquipmentTexture);
+        image->SetEnabled(DefaultEquipmentTexture != nullptr);
+        return;
+    }
+    // The name stands in until the picture arrives.
+    image->SetEnabled(false);
+    if (!web || data->ItemData->ImageName.empty()) return;
+    web->DownloadTexture(
+        Localization::Format("{0}{1}.png", {web->ContentHost + "images/shop/main/", data->ItemData->ImageName}),
+        ownerId,
+        [slot = ItemImage, name = ItemName](const std::shared_ptr<Texture>& texture) {
+            UI::RawImage* picture = slot.Get();
+            if (!picture || !texture) return;
+            picture->SetTexture(texture);
+            picture->SetEnabled(true);
+            // The picture says what the item is; its name is no longer needed over it.
+            if (UI::Text* text = name.Get()) text->SetText("");
+        },
+        true, nullptr);
 }
 
 void InGameDetailedPlayerInfo::Initialize(IngameUIManager* hub, bool thisPlayer) {
@@ -149,11 +171,13 @@ void InGameDetailedPlayerInfo::UpdateData(std::shared_ptr<V2KorvelPlayer> player
 void InGameDetailedPlayerInfo::UpdateEquippedItems() {
     const auto items = mPlayer ? EquippedItems(*mPlayer) : std::vector<QuendraService::UserItemData>{};
     UpdateGeneralStats(items);
+    IngameUIManager* hub = mIngameUIManager.Get();
+    WebApiConnection* web = hub ? hub->GetWebConnection() : nullptr;
     for (std::size_t slot = 0; slot < InGameItems.size(); ++slot) {
         const auto it = std::find_if(items.begin(), items.end(), [slot](const auto& item) {
             return static_cast<std::size_t>(item.ItemData->ItemClass) == slot + 1;
         });
-        InGameItems[slot].UpdateUI(it == items.end() ? nullptr : &*it);
+        InGameItems[slot].UpdateUI(it == items.end() ? nullptr : &*it, web, GetInstanceID());
     }
 }
 

@@ -14,7 +14,9 @@ namespace Quendra {
 class GameObject;
 class IngameButton;
 class IngameUIManager;
+class Texture;
 class V2KorvelPlayer;
+class WebApiConnection;
 struct ResponseResult;
 namespace UI {
 class Image;
@@ -34,7 +36,12 @@ struct InGameItem {
     Ref<GameObject> EquippedContent, NotEquippedContent;
     Ref<UI::Text> ItemName;
     Ref<IngameButton> ItemButton;
-    void UpdateUI(const QuendraService::UserItemData* data);
+    // The slot's picture: the item's shop picture once it arrives, the empty-slot picture without an item.
+    Ref<UI::RawImage> ItemImage;
+    std::shared_ptr<Texture> DefaultEquipmentTexture;
+    // Fills the slot; with a web connection the item's picture is fetched from the content host (cached,
+    // owned by `ownerId`) and shown if the slot still exists when it arrives.
+    void UpdateUI(const QuendraService::UserItemData* data, WebApiConnection* web = nullptr, int ownerId = 0);
 };
 
 // One player's block of the player details: name, picture, flag, level, Elo, badge, the five equipped

@@ -6,6 +6,7 @@
 #include "match/v2_player_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/ui/image.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
 
@@ -16,10 +17,24 @@ void ScoreboardController::InitScoreboard(Scoreboard& board, IngameUIManager* hu
     if (gm && gm->IsHotseat) {
         const std::string player = Localization::Localize("ID_Player");
         board.SetNames(player + " 1", player + " 2");
+        if (hub) {
+            hub->ShowDivisionBadge(board.LeftPlayerDivision.Get(), hub->LowestDivisionName);
+            hub->ShowDivisionBadge(board.RightPlayerDivision.Get(), hub->LowestDivisionName);
+        }
     } else if (gm && gm->GamePlayerManager) {
         const auto& players = *gm->GamePlayerManager;
         board.SetNames(players.ThisPlayer() ? players.ThisPlayer()->Name() : std::string(),
                        players.OtherPlayer() ? players.OtherPlayer()->Name() : std::string());
+        if (hub) {
+            hub->ShowDivisionBadge(board.LeftPlayerDivision.Get(),
+                                   players.ThisPlayer() ? players.ThisPlayer()->DivisionName() : "");
+            hub->ShowDivisionBadge(board.RightPlayerDivision.Get(),
+                                   players.OtherPlayer() ? players.OtherPlayer()->DivisionName() : "");
+        }
+        // A computer opponent made up on this device has no division to show.
+        const WebApiConnection* web = gm->WebConnection.Get();
+        if (gm->IsVersusAI && !(web && web->IsAIOpponentFromDatabase))
+            if (UI::Image* badge = board.RightPlayerDivision.Get()) badge->SetEnabled(false);
     }
 }
 

@@ -20,6 +20,8 @@ public:
     virtual ~Scoreboard() = default;
     Ref<GameObject> Root;
     Ref<UI::Text> LeftPlayerName, RightPlayerName;
+    // The players' division badges (either may be absent).
+    Ref<UI::Image> LeftPlayerDivision, RightPlayerDivision;
     std::vector<Ref<ScoreboardBall>> Balls;
 
     virtual void ResetScoreboard() = 0;

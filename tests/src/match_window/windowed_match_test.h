@@ -38,9 +38,13 @@ struct WindowedMatchTest : ::testing::Test {
     }
     // Reopens the window on a hot-seat match of another game.
     void Open(QuendraService::GameType game) {
-        match.reset();
         LocalMatchLauncher::Options options;
         options.TheGameType = game;
+        Open(options);
+    }
+    // Reopens the window on the match those options give.
+    void Open(const LocalMatchLauncher::Options& options) {
+        match.reset();
         WindowSettings settings;
         settings.VSync = false;
         auto opened = WindowedMatch::Open(options, settings);

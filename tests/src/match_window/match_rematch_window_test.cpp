@@ -1,0 +1,60 @@
+// The result panel's rematch in the window: hot-seat and versus the computer reload the match scene and
+// a new match of the same kind starts with the rematch series score kept.
+#include <gtest/gtest.h>
+
+#include "windowed_match_test.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/panels/match_result_panel.h"
+#include "platform/engine/game_object.h"
+#include "web/player_data.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+namespace {
+
+struct MatchRematchWindow : WindowedMatchTest, ::testing::WithParamInterface<QuendraService::MatchType> {};
+
+TEST_P(MatchRematchWindow, TheRematchButtonStartsANewMatchOfTheSameKind) {
+    if (GetParam() != QuendraService::MatchType::Hotseat) {
+        LocalMatchLauncher::Options options;
+        options.TheMatchType = GetParam();
+        Open(options);
+    }
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted && State() >= 0 && gm->AreBallsResting; }));
+    QuendraNetwork::V2GameOverData record;
+    record.Win = true;
+    gm->GameOver(record);
+    Step(10);
+    MatchResultPanel* panel = gm->IngameUIManager->MatchResultPanel.Get();
+    ASSERT_TRUE(panel && panel->IsVisible());
+    const V2KorvelGameManager* before = gm;
+    panel->OnRematchButtonClicked();
+    // The scene reloads: a new game manager whose match starts afresh, of the same kind.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            GameObject* go = GameObject::Find("V2KorvelGameManager");
+            V2KorvelGameManager* now = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+            return now && now != before && now->IsGameStarted;
+        },
+        900))
+        << "no new match started";
+    gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+    FollowEngineClock();
+    EXPECT_FALSE(gm->IsGameOver);
+    EXPECT_EQ(gm->IsHotseat, GetParam() == QuendraService::MatchType::Hotseat);
+    EXPECT_EQ(gm->IsVersusAI, GetParam() == QuendraService::MatchType::VersusAI);
+    EXPECT_TRUE(StepUntil(
+        [&] { return gm->AreBallsResting && gm->GameStateManager && gm->GameStateManager->TurnNumber <= 1; }, 600));
+    const WebApiConnection* web = gm->WebConnection.Get();
+    if (web && web->PlayerData) {
+        EXPECT_EQ(web->PlayerData->UserScore, 1) << "the won game counts in the series";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MatchRematchWindow,
+                         ::testing::Values(QuendraService::MatchType::Hotseat, QuendraService::MatchType::VersusAI));
+
+} // namespace
+} // namespace Quendra
