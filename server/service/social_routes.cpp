@@ -211,6 +211,15 @@ RouteReply DuelAnswer(RouteCall& call, SocialStore& social) {
     if (!sender || !me) return {ResponseCode::MatchNotFound, "null"};
     const Guid matchId = Guid::NewGuid();
     const std::string room = "duel-" + matchId.ToString();
+    if (call.Additions) {
+        const LiveMatchMade match{matchId.ToString(),
+                                  duel->FromId,
+                                  call.UserId,
+                                  static_cast<QuendraService::GameType>(duel->GameType),
+                                  QuendraService::MatchType::Friendly,
+                                  QuendraService::Bet::Casual};
+        RouteAdditions::Apply(call.Additions->LiveMatch, call, match);
+    }
     call.Hub.Push(duel->FromId, kPushObject, "SentDuelRequestAcceptedEvent",
                   Json::Write(DuelMatch(*duel, *me, room, matchId, call.Content.Settings())));
     return {ResponseCode::Success, Json::Write(DuelMatch(*duel, *sender, room, matchId, call.Content.Settings()))};
