@@ -26,6 +26,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "content/visuals/palette.h"
+#include "content/visuals/player_pictures.h"
 #include "web/player_data.h"
 #include "web/records/user_data.h"
 #include "services/korvel_url_manager.h"
@@ -182,6 +183,7 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     manager->VersionText = version;
     manager->LoadingProgressBar = bar;
     manager->GoogleButton = google->GetGameObject();
+    manager->SignUpEventSink = [](const std::string& name) { QuendraAdjust::SendNamedEvent(name, false); };
     google->OnClick.Add([manager] { manager->OnGoogleButtonClicked(); });
     guest->OnClick.Add([manager] { manager->OnGuestButtonClicked(); });
 
@@ -191,6 +193,11 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     assets->PersistentDataPath = cacheFolder;
     auto* web = webObject->AddComponent<WebApiConnection>();
     web->KorvelAssetManager = Ref<KorvelAssetManager>(assets);
+    // The pictures shown for a player or a flag that has none (or whose download failed).
+    web->GuestTexture = PlayerPictures::Guest();
+    web->GameCenterPlayerTexture = PlayerPictures::PlatformPlayer();
+    web->DefaultFlagTexture = PlayerPictures::DefaultFlag();
+    web->CircleFlagTexture = PlayerPictures::DefaultCircleFlag();
     webObject->AddComponent<OneSignalConnection>();
     auto* links = webObject->AddComponent<KorvelUrlManager>();
     web->UrlOpener = [links = Ref<KorvelUrlManager>(links)](const std::string& url, const std::string& androidUrl) {
