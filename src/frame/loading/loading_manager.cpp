@@ -231,16 +231,19 @@ void LoadingManager::ShowLoadingPanel() {
 }
 
 void LoadingManager::OnGoogleButtonClicked() {
+    if (SignUpEventSink) SignUpEventSink("SIGN_UP_WITH_GOOGLE");
     ShowLoadingPanel();
     WebConnection->InitLoginProvider(LoginProvider::Google);
 }
 
 void LoadingManager::OnGuestButtonClicked() {
+    if (SignUpEventSink) SignUpEventSink("SIGN_UP_AS_GUEST");
     ShowLoadingPanel();
     WebConnection->InitLoginProvider(LoginProvider::Guest);
 }
 
 void LoadingManager::OnFacebookButtonClicked() {
+    if (SignUpEventSink) SignUpEventSink("SIGN_UP_WITH_FACEBOOK");
     ShowLoadingPanel();
     WebConnection->InitLoginProvider(LoginProvider::Facebook);
 }

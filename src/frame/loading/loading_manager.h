@@ -52,6 +52,8 @@ public:
     void PlayOffline();
     void RetryBackendLogin();
     void RestartGame();
+    // Where the login buttons' sign-up events go (attribution and engine analytics); none: nowhere.
+    std::function<void(const std::string&)> SignUpEventSink;
     void OnGoogleButtonClicked();
     void OnGuestButtonClicked();
     void OnFacebookButtonClicked();
