@@ -1,6 +1,7 @@
 #include "content/loading/loading_scene.h"
 #include "services/interstitial_ad_manager.h"
 #include "services/quendra_adjust.h"
+#include "services/quendra_custom_analytics.h"
 #include "services/quendra_engine_analytics.h"
 #include "services/quendra_google_analytics.h"
 #include "services/video_ad_manager.h"
@@ -183,7 +184,20 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     manager->VersionText = version;
     manager->LoadingProgressBar = bar;
     manager->GoogleButton = google->GetGameObject();
-    manager->SignUpEventSink = [](const std::string& name) { QuendraAdjust::SendNamedEvent(name, false); };
+    manager->LoginButtonPressed = [](QuendraService::LoginProvider provider) {
+        using QuendraService::LoginProvider;
+        QuendraAdjust::SendNamedEvent(provider == LoginProvider::Facebook ? "SIGN_UP_WITH_FACEBOOK"
+                                      : provider == LoginProvider::Google ? "SIGN_UP_WITH_GOOGLE"
+                                                                          : "SIGN_UP_AS_GUEST",
+                                      false);
+        const std::string name(EnumName(provider));
+        if (QuendraGoogleAnalytics* analytics = QuendraGoogleAnalytics::Instance();
+            analytics->Tracker().IsInitialized())
+            analytics->SendEvent("Login", name, "Clicked", 1);
+        const GameObject* webObject = GameObject::Find("WebConnection");
+        QuendraCustomAnalytics::SendCustomAnalyticsEvent(
+            webObject ? webObject->GetComponent<WebApiConnection>() : nullptr, name, "Login", "Clicked");
+    };
     google->OnClick.Add([manager] { manager->OnGoogleButtonClicked(); });
     guest->OnClick.Add([manager] { manager->OnGuestButtonClicked(); });
 

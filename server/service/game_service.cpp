@@ -249,6 +249,7 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddNewsRoutes(impl->routes, options.ContentFolder);
         AddAdvertRoutes(impl->routes, *impl->adverts, options.ContentFolder);
         AddLiveResultRoutes(impl->routes, options.DataFolder, options.GameServerKey);
+        AddAnalyticsRoutes(impl->routes, options.DataFolder);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);
     } catch (const std::exception& e) {

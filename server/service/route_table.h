@@ -170,6 +170,9 @@ QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraS
 // match the service set up, once; the matches are kept in their own store in `dataFolder`.
 void AddLiveResultRoutes(RouteTable& table, const std::filesystem::path& dataFolder, std::string gameServerKey);
 
+// The game's own analytics records, kept in their own store in `dataFolder`.
+void AddAnalyticsRoutes(RouteTable& table, const std::filesystem::path& dataFolder);
+
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);
 

@@ -15,6 +15,7 @@
 #include "lobby/popup_queue_manager.h"
 #include "lobby/top_bar.h"
 #include "services/quendra_adjust.h"
+#include "services/quendra_custom_analytics.h"
 #include "frame/settings/settings_manager.h"
 #include "platform/engine/async_operation.h"
 #include "platform/engine/game_object.h"
@@ -168,6 +169,7 @@ void LobbyManager::Init() {
     mCurrentPanel->OnShown(false);
     // Online, the return from a challenge is routed once the fresh profile arrived.
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) RouteChallengeEntry();
+    SendCustomAnalyticsEvent("Login", "Lobby");
 }
 
 UI::PopupQueueManager* LobbyManager::PopupQueue() const { return mWebConnection ? mWebConnection->PopupQueueManager.get() : nullptr; }
@@ -690,6 +692,12 @@ void LobbyManager::SendAnalyticsEvent(const std::string& category, const std::st
                                       int64_t value) {
     if (AnalyticsSink) AnalyticsSink(category, action, label, value);
     Logger::Log("analytics " + category + "/" + action + "/" + label + "/" + std::to_string(value), Logger::LogLevel::Debug_2);
+}
+
+void LobbyManager::SendCustomAnalyticsEvent(const std::string& category, const std::string& value) {
+    if (!mWebConnection) return;
+    QuendraCustomAnalytics::SendCustomAnalyticsEvent(
+        mWebConnection, std::string(EnumName(mWebConnection->CurrentLoginProvider)), category, value);
 }
 
 void LobbyManager::SendNamedEvent(const std::string& name) {

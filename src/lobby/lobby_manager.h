@@ -303,6 +303,8 @@ public:
     // A named event to all three analytics services: attribution (by its token), the engine's analytics and
     // web analytics (the name as category, action and label, value 1).
     void SendNamedEvent(const std::string& name);
+    // A record of the game server's own analytics log, under the name of the login in use.
+    void SendCustomAnalyticsEvent(const std::string& category, const std::string& value);
     void HandleObjectiveProgress(ObjectiveType objectiveType) override;
     GameObject* GetBlocker() override { return Blocker.Get(); }
 

@@ -231,19 +231,19 @@ void LoadingManager::ShowLoadingPanel() {
 }
 
 void LoadingManager::OnGoogleButtonClicked() {
-    if (SignUpEventSink) SignUpEventSink("SIGN_UP_WITH_GOOGLE");
+    if (LoginButtonPressed) LoginButtonPressed(LoginProvider::Google);
     ShowLoadingPanel();
     WebConnection->InitLoginProvider(LoginProvider::Google);
 }
 
 void LoadingManager::OnGuestButtonClicked() {
-    if (SignUpEventSink) SignUpEventSink("SIGN_UP_AS_GUEST");
+    if (LoginButtonPressed) LoginButtonPressed(LoginProvider::Guest);
     ShowLoadingPanel();
     WebConnection->InitLoginProvider(LoginProvider::Guest);
 }
 
 void LoadingManager::OnFacebookButtonClicked() {
-    if (SignUpEventSink) SignUpEventSink("SIGN_UP_WITH_FACEBOOK");
+    if (LoginButtonPressed) LoginButtonPressed(LoginProvider::Facebook);
     ShowLoadingPanel();
     WebConnection->InitLoginProvider(LoginProvider::Facebook);
 }

@@ -52,8 +52,8 @@ public:
     void PlayOffline();
     void RetryBackendLogin();
     void RestartGame();
-    // Where the login buttons' sign-up events go (attribution and engine analytics); none: nowhere.
-    std::function<void(const std::string&)> SignUpEventSink;
+    // Told of each login button pressed, for the analytics; none: nobody.
+    std::function<void(QuendraService::LoginProvider)> LoginButtonPressed;
     void OnGoogleButtonClicked();
     void OnGuestButtonClicked();
     void OnFacebookButtonClicked();
