@@ -98,14 +98,19 @@ TEST_F(LiveResultTest, AMatchPlayedThroughTheGameServerCountsOnceForBothPlayers)
     auto server = GameServer::Start(options);
     ASSERT_TRUE(server) << server.Error();
     TestClient seatA, seatB;
-    for (auto [client, me, other] : {std::tuple{&seatA, a.Id, b.Id}, std::tuple{&seatB, b.Id, a.Id}}) {
+    struct Seat {
+        TestClient* Client;
+        std::string Me, Other;
+    };
+    for (const Seat& seat : {Seat{&seatA, a.Id, b.Id}, Seat{&seatB, b.Id, a.Id}}) {
+        TestClient* client = seat.Client;
         ASSERT_TRUE(client->Peer.Connect("127.0.0.1:" + std::to_string(server.Value()->Port()), "QuendraGameServer1"));
         ASSERT_TRUE(ServiceUntil({client}, [&] { return client->Peer.PeerState() == RealtimePeer::State::Connected; }));
         client->Send(Op::Auth, {{0, key}});
         ASSERT_TRUE(ServiceUntil({client}, [&] { return client->Count(Rsp::Auth) > 0; }));
         QuendraNetwork::ClientData join;
-        join.PlayerId = me;
-        join.OpponentId = other;
+        join.PlayerId = seat.Me;
+        join.OpponentId = seat.Other;
         join.ClientCueData = QuendraNetwork::CueData();
         join.MatchId = Guid::Parse(matchId).value();
         client->Send(Op::JoinSession, {{0, R::ToValue(join)}});
