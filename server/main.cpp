@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 #include "frame/settings/quick_config.h"
+#include "web/token_generator.h"
 #include "server/service/game_service.h"
 
 namespace {
@@ -60,10 +61,14 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!webGiven || !contentGiven) {
+    {
         const Quendra::QuickConfig config(configFile);
         if (!webGiven) options.WebPort = PortOf(config.GetConfig("Host").value_or(""));
         if (!contentGiven) options.ContentPort = PortOf(config.GetConfig("ContentHost").value_or(""));
+        // The game server presents the same hash it asks of the players (see quendra_game_server).
+        QuendraService::TokenGenerator tokens;
+        if (tokens.Configure(config))
+            options.GameServerKey = tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
     }
     auto started = Quendra::GameService::Start(options);
     if (!started) {

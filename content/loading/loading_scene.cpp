@@ -1,6 +1,7 @@
 #include "content/loading/loading_scene.h"
 #include "services/interstitial_ad_manager.h"
 #include "services/quendra_adjust.h"
+#include "services/quendra_custom_analytics.h"
 #include "services/quendra_engine_analytics.h"
 #include "services/quendra_google_analytics.h"
 #include "services/video_ad_manager.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "content/visuals/palette.h"
+#include "content/visuals/player_pictures.h"
 #include "web/player_data.h"
 #include "web/records/user_data.h"
 #include "services/korvel_url_manager.h"
@@ -182,6 +184,20 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     manager->VersionText = version;
     manager->LoadingProgressBar = bar;
     manager->GoogleButton = google->GetGameObject();
+    manager->LoginButtonPressed = [](QuendraService::LoginProvider provider) {
+        using QuendraService::LoginProvider;
+        QuendraAdjust::SendNamedEvent(provider == LoginProvider::Facebook ? "SIGN_UP_WITH_FACEBOOK"
+                                      : provider == LoginProvider::Google ? "SIGN_UP_WITH_GOOGLE"
+                                                                          : "SIGN_UP_AS_GUEST",
+                                      false);
+        const std::string name(EnumName(provider));
+        if (QuendraGoogleAnalytics* analytics = QuendraGoogleAnalytics::Instance();
+            analytics->Tracker().IsInitialized())
+            analytics->SendEvent("Login", name, "Clicked", 1);
+        const GameObject* webObject = GameObject::Find("WebConnection");
+        QuendraCustomAnalytics::SendCustomAnalyticsEvent(
+            webObject ? webObject->GetComponent<WebApiConnection>() : nullptr, name, "Login", "Clicked");
+    };
     google->OnClick.Add([manager] { manager->OnGoogleButtonClicked(); });
     guest->OnClick.Add([manager] { manager->OnGuestButtonClicked(); });
 
@@ -191,6 +207,11 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     assets->PersistentDataPath = cacheFolder;
     auto* web = webObject->AddComponent<WebApiConnection>();
     web->KorvelAssetManager = Ref<KorvelAssetManager>(assets);
+    // The pictures shown for a player or a flag that has none (or whose download failed).
+    web->GuestTexture = PlayerPictures::Guest();
+    web->GameCenterPlayerTexture = PlayerPictures::PlatformPlayer();
+    web->DefaultFlagTexture = PlayerPictures::DefaultFlag();
+    web->CircleFlagTexture = PlayerPictures::DefaultCircleFlag();
     webObject->AddComponent<OneSignalConnection>();
     auto* links = webObject->AddComponent<KorvelUrlManager>();
     web->UrlOpener = [links = Ref<KorvelUrlManager>(links)](const std::string& url, const std::string& androidUrl) {

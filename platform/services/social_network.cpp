@@ -1,5 +1,7 @@
 #include "platform/services/social_network.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include "platform/crypto/secure_random.h"
 
@@ -28,6 +30,29 @@ void SocialNetwork::LogIn(const std::function<void(LoginOutcome)>& completion) {
         mUserId = std::getenv("QUENDRA_SOCIAL_ACCOUNT");
     }
     if (completion) completion(IsLoggedIn() ? LoginOutcome::LoggedIn : LoginOutcome::Error);
+}
+
+void SocialNetwork::FriendsRequest(const std::function<void(const std::string&)>& completion) const {
+    if (!IsLoggedIn() || !completion) return;
+    const char* listed = std::getenv("QUENDRA_SOCIAL_FRIENDS");
+    const std::string ids = listed ? listed : "";
+    std::string answer = "{\"data\":[";
+    bool first = true;
+    for (std::size_t start = 0; start <= ids.size();) {
+        const std::size_t end = std::min(ids.find(',', start), ids.size());
+        std::string id;
+        // Only id characters: the answer never carries a quote or a control character.
+        for (std::size_t i = start; i < end; ++i)
+            if (std::isalnum(static_cast<unsigned char>(ids[i])) || ids[i] == '-' || ids[i] == '_' || ids[i] == '.')
+                id += ids[i];
+        if (!id.empty()) {
+            answer += (first ? "" : ",") + std::string("{\"id\":\"") + id + "\",\"name\":\"" + id +
+                      "\",\"installed\":true,\"locale\":\"en_US\"}";
+            first = false;
+        }
+        start = end + 1;
+    }
+    completion(answer + "]}");
 }
 
 void SocialNetwork::LogOut() {

@@ -21,6 +21,10 @@ public:
     // One login; the completion runs at once with the outcome.
     void LogIn(const std::function<void(LoginOutcome)>& completion);
     void LogOut();
+    // The signed-in account's friends on the network, as the graph interface answers: a JSON object whose
+    // "data" array holds each friend's "id", "name", "installed" and "locale". The simulated graph takes
+    // them from QUENDRA_SOCIAL_FRIENDS (ids separated by commas). Signed out, no answer comes.
+    void FriendsRequest(const std::function<void(const std::string& answer)>& completion) const;
 
 private:
     std::string mUserId;

@@ -552,6 +552,8 @@ struct GameServer::Impl {
         over.NormalFinished = normal;
         Log("room " + room.MatchId + " over: result " + std::to_string(static_cast<int>(result)));
         ToAll(room, Rsp::GetGameOver, {{0, R::ToValue(over)}});
+        if (Settings.OnMatchOver && room.Started)
+            Settings.OnMatchOver({room.MatchId, room.Seats[0].PlayerId, room.Seats[1].PlayerId, result, normal});
     }
 
     void OnTick() {

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include "platform/core/result.h"
 #include "platform/core/vector3.h"
+#include "web/records/game_result_type.h"
 
 namespace Quendra {
 
@@ -14,12 +16,22 @@ namespace Quendra {
 // own; Start and Stop from one thread.
 class GameServer {
 public:
+    // How a match of two seated players ended: Player1Win is the first seat's win.
+    struct MatchOver {
+        std::string MatchId;
+        std::string Player1Id;
+        std::string Player2Id;
+        QuendraService::GameResultType Result{};
+        bool NormalFinished = false;
+    };
     struct Options {
         std::uint16_t Port = 0;    // 0: any free port
         std::string ExpectedToken; // the token hash clients must present
         double ReconnectWindowSeconds = 55.0;
         double IdleTimeoutSeconds = 15.0; // no frame for this long: the link counts as dropped
         double WaitingTimeoutSeconds = 120.0;
+        // Told, on the server's thread, how each match of two seated players ended; it must not block.
+        std::function<void(const MatchOver&)> OnMatchOver;
     };
 
     static Result<std::unique_ptr<GameServer>> Start(const Options& options);

@@ -5,21 +5,33 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include "frame/settings/quick_config.h"
 #include "server/game/game_server.h"
+#include "server/game/result_reporter.h"
 #include "web/token_generator.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
 void OnSignal(int) { gStop = 1; }
+
+// The port of "http://127.0.0.1:18080/", 0 when it has none.
+long PortOf(const std::string& url) {
+    const auto scheme = url.find("://");
+    const auto colon = url.find(':', scheme == std::string::npos ? 0 : scheme + 3);
+    if (colon == std::string::npos) return 0;
+    const long port = std::strtol(url.c_str() + colon + 1, nullptr, 10);
+    return port > 0 && port < 65536 ? port : 0;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     std::string configFile =
         std::string(QUENDRA_SOURCE_DIR) + "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt";
     std::string readyFile;
+    long servicePort = -1;
     Quendra::GameServer::Options options;
     options.Port = 15055;
     for (int i = 1; i < argc; ++i) {
@@ -37,10 +49,14 @@ int main(int argc, char** argv) {
             configFile = argv[++i];
         } else if (arg == "--ready-file" && hasValue) {
             readyFile = argv[++i];
+        } else if (arg == "--service-port" && hasValue) {
+            servicePort = std::strtol(argv[++i], &end, 10);
+            if (!end || *end || servicePort < 0 || servicePort > 65535)
+                return std::fprintf(stderr, "quendra_game_server: bad service port\n"), 2;
         } else {
             std::fprintf(stderr,
                          "usage: quendra_game_server [--config FILE] [--port N] [--reconnect-window SECONDS] "
-                         "[--ready-file FILE]\n");
+                         "[--ready-file FILE] [--service-port N]\n");
             return 2;
         }
     }
@@ -49,6 +65,14 @@ int main(int argc, char** argv) {
     if (!tokens.Configure(config))
         return std::fprintf(stderr, "quendra_game_server: no token salt in %s\n", configFile.c_str()), 1;
     options.ExpectedToken = tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
+    // Results go to the web service of the configuration (its "Host"), unless a port is given; 0: nowhere.
+    if (servicePort < 0) servicePort = PortOf(config.GetConfig("Host").value_or(""));
+    std::unique_ptr<Quendra::ResultReporter> reporter;
+    if (servicePort > 0) {
+        reporter = std::make_unique<Quendra::ResultReporter>("127.0.0.1", static_cast<std::uint16_t>(servicePort),
+                                                             options.ExpectedToken);
+        options.OnMatchOver = [r = reporter.get()](const Quendra::GameServer::MatchOver& over) { r->Report(over); };
+    }
     auto started = Quendra::GameServer::Start(options);
     if (!started) return std::fprintf(stderr, "quendra_game_server: %s\n", started.Error().c_str()), 1;
     auto& server = started.Value();
@@ -63,5 +87,6 @@ int main(int argc, char** argv) {
     }
     while (!gStop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     server->Stop();
+    reporter.reset();
     return 0;
 }

@@ -205,20 +205,8 @@ RouteReply MatchResult(RouteCall& call) {
     const QuendraService::MatchResultRequest& request = read.Value();
     // Only the caller's own result counts.
     if (request.P1PlayerId != call.UserId) return {ResponseCode::NotAllowed, "null"};
-    const bool won = request.Result == QuendraService::GameResultType::Player1Win;
-    const std::int64_t chips = won ? 100 : 0;
-    const std::int32_t xp = won ? 50 : 10;
     if (request.RequestId.empty()) return RouteReply::Fail();
-    const bool recorded = call.Store.RecordResult(request.RequestId, call.UserId, won, chips, xp);
-    QuendraNetwork::V2GameOverData over;
-    over.Result = request.Result;
-    over.NormalFinished = request.NormalFinished;
-    if (recorded && call.Additions) RouteAdditions::Apply(call.Additions->Result, call, request, won);
-    if (recorded) {
-        over.P1MatchRewards = {{"Chips", static_cast<std::int32_t>(chips)}, {"XP", xp}};
-        call.Hub.Push(call.UserId, "WebConnection", "OnUserCurrencyUpdated", "");
-    }
-    return {ResponseCode::Success, Json::Write(over)};
+    return {ResponseCode::Success, Json::Write(SettleMatchResult(call, request))};
 }
 
 RouteReply SetChargeAmount(RouteCall& call) {
@@ -231,6 +219,22 @@ RouteReply SetChargeAmount(RouteCall& call) {
 RouteReply Accepted(RouteCall&) { return {ResponseCode::Success, "true"}; }
 
 } // namespace
+
+QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraService::MatchResultRequest& request) {
+    const bool won = request.Result == QuendraService::GameResultType::Player1Win;
+    const std::int64_t chips = won ? 100 : 0;
+    const std::int32_t xp = won ? 50 : 10;
+    const bool recorded = call.Store.RecordResult(request.RequestId, call.UserId, won, chips, xp);
+    QuendraNetwork::V2GameOverData over;
+    over.Result = request.Result;
+    over.NormalFinished = request.NormalFinished;
+    if (recorded && call.Additions) RouteAdditions::Apply(call.Additions->Result, call, request, won);
+    if (recorded) {
+        over.P1MatchRewards = {{"Chips", static_cast<std::int32_t>(chips)}, {"XP", xp}};
+        call.Hub.Push(call.UserId, "WebConnection", "OnUserCurrencyUpdated", "");
+    }
+    return over;
+}
 
 void AddAccountRoutes(RouteTable& table) {
     table.Add(Routes::Login, false, Login);

@@ -30,8 +30,9 @@ AccountStore::~AccountStore() { sqlite3_close(mDb); }
 void AccountStore::Exec(const char* sql) { ExecSql(mDb, sql, "account store"); }
 
 std::optional<Account> AccountStore::GetLocked(const std::string& userId) {
-    Statement s(mDb, "SELECT user_id, name, provider, chips, gold, xp, elo, player_state, locale, matches_won"
-                     " FROM accounts WHERE user_id = ?1");
+    Statement s(mDb,
+                "SELECT user_id, name, provider, chips, gold, xp, elo, player_state, locale, matches_won, identity"
+                " FROM accounts WHERE user_id = ?1");
     s.Bind(1, userId);
     if (!s.Step()) return std::nullopt;
     Account a;
@@ -45,6 +46,7 @@ std::optional<Account> AccountStore::GetLocked(const std::string& userId) {
     a.PlayerState = static_cast<std::int32_t>(s.Int(7));
     a.Locale = s.Text(8);
     a.MatchesWon = static_cast<std::int32_t>(s.Int(9));
+    a.Identity = s.Text(10);
     return a;
 }
 

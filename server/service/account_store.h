@@ -21,6 +21,8 @@ struct Account {
     std::int32_t PlayerState = 0;
     std::string Locale;
     std::int32_t MatchesWon = 0;
+    // The id of the account at its login provider (a device id for a guest).
+    std::string Identity;
 };
 
 // Accounts, sessions and recorded results in one SQLite file; every statement binds its values.

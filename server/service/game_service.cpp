@@ -160,7 +160,7 @@ struct GameService::Impl {
             if (!owner) return Reply(request, http::status::unauthorized, "", "text/plain");
             userId = *owner;
         }
-        RouteCall call{request.body(), userId, *store, hub, *content, &routes.Additions};
+        RouteCall call{request.body(), userId, *store, hub, *content, &routes.Additions, BearerOf(request)};
         RouteReply reply;
         try {
             reply = entry->Call(call);
@@ -248,6 +248,8 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddProfileRoutes(impl->routes, *impl->standings);
         AddNewsRoutes(impl->routes, options.ContentFolder);
         AddAdvertRoutes(impl->routes, *impl->adverts, options.ContentFolder);
+        AddLiveResultRoutes(impl->routes, options.DataFolder, options.GameServerKey);
+        AddAnalyticsRoutes(impl->routes, options.DataFolder);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);
     } catch (const std::exception& e) {

@@ -15,6 +15,9 @@ struct ServiceOptions {
     std::filesystem::path DataFolder;
     // service.txt, game_data.json and the content host's files (host/).
     std::filesystem::path ContentFolder;
+    // The bearer the realtime game server presents when it reports how a live match ended; empty: no
+    // report is taken.
+    std::string GameServerKey;
 };
 
 // The local game service on 127.0.0.1: the web interface (POST /api/<route>, envelope replies), the

@@ -41,7 +41,9 @@ QuendraService::MatchResponse Reply(ResponseCode status, std::int32_t flag, Guid
     reply.Status = status;
     reply.GameType = static_cast<QuendraService::GameType>(flag & 0xF);
     reply.Bet = static_cast<QuendraService::Bet>((flag >> 4) & 0xF);
-    reply.MatchType = QuendraService::MatchType::Normal;
+    // A ranked search is a tournament round.
+    reply.MatchType = reply.Bet == QuendraService::Bet::Ranked ? QuendraService::MatchType::Tournament
+                                                               : QuendraService::MatchType::Normal;
     reply.MatchId = matchId;
     return reply;
 }
@@ -89,6 +91,13 @@ RouteReply MatchRegister(RouteCall& call) {
         taken.OpponentId = otherId;
         taken.MatchId = matchId;
         gSearches.erase(mine);
+        if (call.Additions) {
+            // The one who waited takes the first seat.
+            const auto made = Reply(ResponseCode::Success, request.MatchFlag, matchId);
+            const LiveMatchMade match{matchId.ToString(), otherId,        call.UserId,
+                                      made.GameType,      made.MatchType, made.Bet};
+            RouteAdditions::Apply(call.Additions->LiveMatch, call, match);
+        }
         return Found(call, taken);
     }
     const auto waited = std::chrono::duration<double>(now - mine->second.Since).count();

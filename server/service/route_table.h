@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "web/records/bet.h"
+#include "web/records/game_type.h"
+#include "web/records/match_type.h"
 #include "web/records/response_code.h"
 
 namespace QuendraService {
@@ -20,6 +23,10 @@ struct MatchResultRequest;
 struct UserData;
 struct UserItemData;
 } // namespace QuendraService
+
+namespace QuendraNetwork {
+struct V2GameOverData;
+} // namespace QuendraNetwork
 
 namespace Quendra {
 
@@ -41,6 +48,18 @@ struct RouteCall {
     const GameContent& Content;
     // What later features add to the login, the game data, the caller's profile and a recorded result.
     const struct RouteAdditions* Additions = nullptr;
+    // The bearer the request presented, for a route that checks it itself.
+    std::string Bearer;
+};
+
+// A live match the service set up for two players.
+struct LiveMatchMade {
+    std::string MatchId;
+    std::string Player1;
+    std::string Player2;
+    QuendraService::GameType GameType{};
+    QuendraService::MatchType MatchType{};
+    QuendraService::Bet Bet{};
 };
 
 // Hooks by which a feature's own store fills in its part of the shared replies.
@@ -55,6 +74,8 @@ struct RouteAdditions {
     std::vector<std::function<void(RouteCall&, QuendraService::LoginResponse&)>> LoginReply;
     std::vector<std::function<void(RouteCall&, QuendraService::GameData&)>> GameData;
     std::vector<std::function<void(RouteCall&, QuendraService::UserData&)>> Profile;
+    // A live match set up for two players (match-making or an accepted duel).
+    std::vector<std::function<void(RouteCall&, const LiveMatchMade&)>> LiveMatch;
     // A match result recorded for the first time, with whether the caller won.
     std::vector<std::function<void(RouteCall&, const QuendraService::MatchResultRequest&, bool)>> Result;
     // An offer about to be bought: a hook that returns a status refuses it (nothing is paid then).
@@ -141,6 +162,16 @@ void AddProfileRoutes(RouteTable& table, StandingsStore& standings);
 void AddNewsRoutes(RouteTable& table, const std::filesystem::path& contentFolder);
 // Rewarded-video counters and claims; the placements from `contentFolder`/adverts.json.
 void AddAdvertRoutes(RouteTable& table, AdvertStore& adverts, const std::filesystem::path& contentFolder);
+
+// Records the caller's result (P1 of `request`) once per request id, with its chips, XP and every feature's
+// share of it, and answers with the game-over record the caller is shown.
+QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraService::MatchResultRequest& request);
+// The game server's report of how a live match ended, accepted with `gameServerKey` as bearer and only for a
+// match the service set up, once; the matches are kept in their own store in `dataFolder`.
+void AddLiveResultRoutes(RouteTable& table, const std::filesystem::path& dataFolder, std::string gameServerKey);
+
+// The game's own analytics records, kept in their own store in `dataFolder`.
+void AddAnalyticsRoutes(RouteTable& table, const std::filesystem::path& dataFolder);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);

@@ -56,6 +56,8 @@ QuendraService::KorvelRelationData RelationRecord(const Account& account, Korvel
     data.KorvelRelationType = kind;
     data.Elo = account.Elo;
     data.Level = QuendraService::UserData::GetLevel(account.XP);
+    if (account.Provider == static_cast<std::int32_t>(QuendraService::LoginProvider::Facebook))
+        data.FacebookId = account.Identity;
     return data;
 }
 
@@ -126,10 +128,22 @@ RouteReply UpdateRelation(RouteCall& call, SocialStore& social, MailStore& mail)
     return RelationList(call, social);
 }
 
-// The social network's friends are found only through accounts of that network, which this machine does
-// not have; the reply is the unchanged relation list.
+// The caller's friends on the social network who play here (have an account of that network) become
+// friends at once; ids of no such account change nothing. The reply is the new relation list.
 RouteReply UpdateProviderRelation(RouteCall& call, SocialStore& social) {
-    if (!Json::Read<QuendraService::UpdateProviderKorvelRelationRequest>(call.Body).Ok()) return RouteReply::Fail();
+    const auto read = Json::Read<QuendraService::UpdateProviderKorvelRelationRequest>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    const auto facebook = read.Value().UserIds.find(QuendraService::LoginProvider::Facebook);
+    if (facebook != read.Value().UserIds.end()) {
+        constexpr std::size_t kMostIds = 5000;
+        for (std::size_t i = 0; i < facebook->second.size() && i < kMostIds; ++i) {
+            const auto other = call.Store.Find(static_cast<std::int32_t>(QuendraService::LoginProvider::Facebook),
+                                               facebook->second[i]);
+            if (!other || other->UserId == call.UserId || social.AreFriends(call.UserId, other->UserId)) continue;
+            social.RequestFriend(call.UserId, other->UserId);
+            social.AcceptRequest(call.UserId, other->UserId);
+        }
+    }
     return RelationList(call, social);
 }
 
@@ -211,6 +225,15 @@ RouteReply DuelAnswer(RouteCall& call, SocialStore& social) {
     if (!sender || !me) return {ResponseCode::MatchNotFound, "null"};
     const Guid matchId = Guid::NewGuid();
     const std::string room = "duel-" + matchId.ToString();
+    if (call.Additions) {
+        const LiveMatchMade match{matchId.ToString(),
+                                  duel->FromId,
+                                  call.UserId,
+                                  static_cast<QuendraService::GameType>(duel->GameType),
+                                  QuendraService::MatchType::Friendly,
+                                  QuendraService::Bet::Casual};
+        RouteAdditions::Apply(call.Additions->LiveMatch, call, match);
+    }
     call.Hub.Push(duel->FromId, kPushObject, "SentDuelRequestAcceptedEvent",
                   Json::Write(DuelMatch(*duel, *me, room, matchId, call.Content.Settings())));
     return {ResponseCode::Success, Json::Write(DuelMatch(*duel, *sender, room, matchId, call.Content.Settings()))};

@@ -114,6 +114,9 @@ void PaymentPanel::SetShowOption(ShowPanelOption option, const std::string& info
 
 void PaymentPanel::ShowPanel() {
     KorvelPanel::ShowPanel();
+    if (LobbyManager* lobby = Lobby())
+        lobby->SendNamedEvent(PaymentItemType == PriceType::Gold ? "OPEN_GOLD_PACKAGES_SCREEN"
+                                                                 : "OPEN_CHIP_PACKAGES_SCREEN");
     const auto player = mWebConnection ? mWebConnection->PlayerData : nullptr;
     std::size_t shown = 0;
     if (PaymentItemType == PriceType::Chip) {
@@ -191,6 +194,14 @@ void PaymentPanel::OnOfferCompleted(const ResponseResult& reply, const QuendraSe
     line.ChipAmount = first.ChipAmount;
     line.GoldAmount = first.GoldAmount;
     Credited(reply, line);
+    // A bought chip offer is reported by its price.
+    LobbyManager* lobby = Lobby();
+    if (!lobby || reply.Status != QuendraService::ResponseCode::Success) return;
+    const std::int32_t price = offer.Price.value_or(0);
+    for (const std::int32_t listed : {4000, 20000, 40000, 110000, 225000, 500000})
+        if (price == listed) return lobby->SendNamedEvent("PURCHASE_CHIP_" + std::to_string(price));
+    Logger::Log("PaymentHelper.SendPurchaseChipEvents: the price amount " + std::to_string(price) + " is invalid",
+                Logger::LogLevel::Debug_1);
 }
 
 void PaymentPanel::Credited(const ResponseResult& reply, const QuendraService::ItemDetailData& line) {

@@ -14,6 +14,8 @@
 #include "lobby/play_panel.h"
 #include "lobby/popup_queue_manager.h"
 #include "lobby/top_bar.h"
+#include "services/quendra_adjust.h"
+#include "services/quendra_custom_analytics.h"
 #include "frame/settings/settings_manager.h"
 #include "platform/engine/async_operation.h"
 #include "platform/engine/game_object.h"
@@ -167,6 +169,7 @@ void LobbyManager::Init() {
     mCurrentPanel->OnShown(false);
     // Online, the return from a challenge is routed once the fresh profile arrived.
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) RouteChallengeEntry();
+    SendCustomAnalyticsEvent("Login", "Lobby");
 }
 
 UI::PopupQueueManager* LobbyManager::PopupQueue() const { return mWebConnection ? mWebConnection->PopupQueueManager.get() : nullptr; }
@@ -479,7 +482,7 @@ void LobbyManager::OnMatchResponse(const ResponseResult& reply) {
     switch (reply.Status) {
     case QuendraService::ResponseCode::Success:
         if (MatchFound) return;
-        SendAnalyticsEvent("PLAY_STANDARD_GAME", "PLAY_STANDARD_GAME", "PLAY_STANDARD_GAME", 1);
+        SendNamedEvent("PLAY_STANDARD_GAME");
         if (match.Opponent) {
             Logger::Log(Localization::Format("LobbyManager.OnMatchResponse: opponent name= {0}", {match.Opponent->Name}));
             Logger::Log(Localization::Format("LobbyManager.OnMatchResponse: opponent userID= {0}", {match.Opponent->UserId}));
@@ -490,7 +493,7 @@ void LobbyManager::OnMatchResponse(const ResponseResult& reply) {
         if (FindingOpponentPanel* panel = FindingPanel()) panel->OnMatchResponse(match);
         break;
     case QuendraService::ResponseCode::Timeout:
-        SendAnalyticsEvent("PLAY_STANDARD_GAME", "PLAY_STANDARD_GAME", "PLAY_STANDARD_GAME", 1);
+        SendNamedEvent("PLAY_STANDARD_GAME");
         mRematchActive = false;
         StartVersusAIMatch(match);
         break;
@@ -600,6 +603,7 @@ Routine LobbyManager::ChallengeMatchRoutine(bool completed) {
         user, nullptr, "", 0, "", "", SelectedGameType, MatchType::SoloChallenge, QuendraService::Bet::Casual,
         Guid::Empty(), 0, false);
     if (!completed) mWebConnection->SendConsumeTicketRequest();
+    SendNamedEvent("PLAY_CHALLENGES");
     co_await StartCoroutine(EnsureClientLevelIsLoaded());
 }
 
@@ -654,11 +658,15 @@ Routine LobbyManager::LocalMatchRoutine(MatchType matchType, std::optional<Quend
                                                                                               : QuendraService::Bet::Casual;
     mWebConnection->PlayerData->MatchData = std::make_shared<QuendraService::MatchData>(
         user, opponent, "", 0, "", "", SelectedGameType, matchType, bet, reply ? reply->MatchId : Guid::Empty(), 0, false);
+    if (matchType != MatchType::Tutorial) SendNamedEvent("PLAY_AGAINST_AI");
     co_await StartCoroutine(EnsureClientLevelIsLoaded());
 }
 
 Routine LobbyManager::EnsureClientLevelIsLoaded() {
-    while (!SceneManager::CanLoadScene(MATCH_SCENE_INDEX)) co_await Wait::Seconds(0.1f);
+    while (!SceneManager::CanLoadScene(MATCH_SCENE_INDEX)) {
+        SendNamedEvent("SESSION_START");
+        co_await Wait::Seconds(0.1f);
+    }
     // The match reports how long its room took from here.
     if (mWebConnection)
         mWebConnection->SetRoomLoadStart(std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count());
@@ -684,6 +692,17 @@ void LobbyManager::SendAnalyticsEvent(const std::string& category, const std::st
                                       int64_t value) {
     if (AnalyticsSink) AnalyticsSink(category, action, label, value);
     Logger::Log("analytics " + category + "/" + action + "/" + label + "/" + std::to_string(value), Logger::LogLevel::Debug_2);
+}
+
+void LobbyManager::SendCustomAnalyticsEvent(const std::string& category, const std::string& value) {
+    if (!mWebConnection) return;
+    QuendraCustomAnalytics::SendCustomAnalyticsEvent(
+        mWebConnection, std::string(EnumName(mWebConnection->CurrentLoginProvider)), category, value);
+}
+
+void LobbyManager::SendNamedEvent(const std::string& name) {
+    QuendraAdjust::SendNamedEvent(name, false);
+    SendAnalyticsEvent(name, name, name, 1);
 }
 
 std::string LobbyManager::Localize(const std::string& key) { return Localization::Localize(key); }

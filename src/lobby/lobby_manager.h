@@ -300,6 +300,11 @@ public:
     void SendAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label,
                             int64_t value) override;
     std::string Localize(const std::string& key) override;
+    // A named event to all three analytics services: attribution (by its token), the engine's analytics and
+    // web analytics (the name as category, action and label, value 1).
+    void SendNamedEvent(const std::string& name);
+    // A record of the game server's own analytics log, under the name of the login in use.
+    void SendCustomAnalyticsEvent(const std::string& category, const std::string& value);
     void HandleObjectiveProgress(ObjectiveType objectiveType) override;
     GameObject* GetBlocker() override { return Blocker.Get(); }
 
@@ -326,6 +331,8 @@ private:
                          bool isOpponentFromDatabase, bool isBotMatch);
     bool BeginMatchStart();
     void UpdatePanelStack(bool back);
+    // Back from a tournament match: the tournament panel of the game type played, over the play panel.
+    void RouteContinueRanked();
     void PutPanelToSceneStack();
     void PullPanelFromSceneStack();
     void ShowQuitBox();

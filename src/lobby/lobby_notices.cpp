@@ -247,7 +247,21 @@ void LobbyManager::UserDataUpdated() {
     if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateUI();
     const NewLobbyInitState state = mWebConnection ? mWebConnection->LobbyInitState : NewLobbyInitState::Normal;
     if (state == NewLobbyInitState::Challenge || state == NewLobbyInitState::ChallengeFailed) RouteChallengeEntry();
+    if (state == NewLobbyInitState::ContinueRanked) RouteContinueRanked();
     UpdateData();
+}
+
+void LobbyManager::RouteContinueRanked() {
+    SelectedGameType = mWebConnection->LobbyInitStateGameType;
+    PlayerData* player = mWebConnection->PlayerData.get();
+    const auto* progress = player ? player->GetUserTournamentProgress(SelectedGameType) : nullptr;
+    if (!progress) return;
+    // The play panel lies under the tournament panel without a page of its own: Back leads to the main panel.
+    if (KorvelPanel* play = GetPanel(PanelType::Play)) {
+        mCurrentPanel = play;
+        PutPanelToSceneStack();
+    }
+    GoToPanel(progress->CurrentRoundIndex.value_or(0) > 0 ? PanelType::RoundEntry : PanelType::TournamentEntry);
 }
 
 // ---- notices ----

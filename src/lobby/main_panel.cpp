@@ -125,6 +125,7 @@ void MainPanel::OnOfflineModesButtonClicked() {
 void MainPanel::OnSeasonButtonClicked() {
     if (!mLobbyManager) return;
     mLobbyManager->PlaySound(SoundType::MenuClick, true);
+    if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->SendNamedEvent("OPEN_KORVEL_PASS_SCREEN");
     mLobbyManager->GoToPanel(PanelType::KorvelPassReward);
 }
 

@@ -11,7 +11,7 @@ namespace {
 void Choose(ILobbyPanelHost* host, const char* label, PlayPanel::PlayPanelType mode, bool clickSound) {
     auto* lobby = dynamic_cast<LobbyManager*>(host);
     if (!lobby) return;
-    lobby->SendAnalyticsEvent("Android", "PracticeScreen", label, 1);
+    lobby->SendCustomAnalyticsEvent("PracticeScreen", label);
     if (clickSound) lobby->PlaySound(SoundType::MenuClick, true);
     lobby->GoToPlayPanel(static_cast<int>(mode));
 }
@@ -27,7 +27,7 @@ void PracticePanel::OnHotseatButtonClicked() { Choose(mLobbyManager, "Hotseat", 
 void PracticePanel::OnFriendListButtonClicked() {
     auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
     if (!lobby) return;
-    lobby->SendAnalyticsEvent("Android", "PracticeScreen", "Friends", 1);
+    lobby->SendCustomAnalyticsEvent("PracticeScreen", "Friends");
     lobby->PlaySound(SoundType::MenuClick, true);
     if (WebApiConnection::IsOfflineModeEnabled) lobby->ShowOfflineMessageBox();
     else lobby->GoToPanel(PanelType::FriendList);

@@ -40,7 +40,11 @@ void ZuhmelTv::ShowOnScreen(int screen, const std::shared_ptr<Texture>& texture)
     Renderer* tv = index < TvTextures.size() ? TvTextures[index].Get() : nullptr;
     if (!tv) return;
     tv->GetGameObject()->SetActive(true);
-    if (const MaterialPtr m = tv->GetMaterial()) m->SetTexture("_MainTex", texture);
+    if (const MaterialPtr m = tv->GetMaterial()) {
+        m->SetTexture("_MainTex", texture);
+        // A screen without a picture (its download failed) is shown switched off rather than blank white.
+        m->SetMainColor(texture ? Color::White() : OffColor);
+    }
 }
 
 } // namespace Quendra

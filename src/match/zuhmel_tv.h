@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "frame/core/korvel_behaviour.h"
+#include "platform/core/color.h"
 #include "platform/engine/ref.h"
 
 namespace Quendra {
@@ -13,7 +14,7 @@ class Texture;
 class V2KorvelGameManager;
 
 // The room's TV screens: each shows a picture from the content host ("images/tessamTv<name>.jpg"),
-// switched on when its download answers; a failed download shows the screen blank. Main thread.
+// switched on when its download answers; a failed download shows the screen dark. Main thread.
 class ZuhmelTv : public KorvelBehaviour {
 public:
     static constexpr int MaxScreens = 4;
@@ -21,6 +22,8 @@ public:
     // Scene values: the screens' renderers and one picture name per screen (at most four).
     std::vector<Ref<Renderer>> TvTextures;
     std::vector<std::string> TvImagesName;
+    // The tint of a screen that has no picture.
+    Color OffColor = Color::FromBytes(18, 22, 30);
 
     void DownloadTessamTvTexture();
     void OnTessamTextureOnTv1(const std::shared_ptr<Texture>& texture) { ShowOnScreen(1, texture); }

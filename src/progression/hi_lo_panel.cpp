@@ -176,7 +176,7 @@ void HiLoPanel::StartGame(std::size_t position) {
     request.PacketIndex = packet.Index;
     Post(Routes::BeginHighLowGame, Json::Write(request));
     Spin();
-    lobby->SendAnalyticsEvent("PLAY_HILO", "PLAY_HILO", "PLAY_HILO", 1);
+    lobby->SendNamedEvent("PLAY_HILO");
 }
 
 void HiLoPanel::Spin() {

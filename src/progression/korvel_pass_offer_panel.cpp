@@ -100,7 +100,7 @@ void KorvelPassOfferPanel::SendEvents(ItemOfferType offerType) {
     const char* name = offerType == ItemOfferType::KorvelPassWith25Ranks ? "PURCHASE_KORVEL_BUNDLE"
                        : offerType == ItemOfferType::KorvelPassOffer     ? "PURCHASE_KORVEL_PASS"
                                                                          : nullptr;
-    if (name && mLobbyManager) mLobbyManager->SendAnalyticsEvent(name, name, name, 1);
+    if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager); name && lobby) lobby->SendNamedEvent(name);
 }
 
 } // namespace Quendra

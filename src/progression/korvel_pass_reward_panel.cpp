@@ -204,8 +204,7 @@ void KorvelPassRewardPanel::OnPreviosPageButtonClicked() {
 
 void KorvelPassRewardPanel::OnUpgradeNowButtonClicked() {
     if (!mLobbyManager) return;
-    mLobbyManager->SendAnalyticsEvent("CLICKED_KORVEL_PASS_PURCHASE", "CLICKED_KORVEL_PASS_PURCHASE",
-                                      "CLICKED_KORVEL_PASS_PURCHASE", 1);
+    if (LobbyManager* lobby = Lobby()) lobby->SendNamedEvent("CLICKED_KORVEL_PASS_PURCHASE");
     mLobbyManager->GoToPanel(PanelType::KorvelPassOfferPanel);
 }
 

@@ -124,7 +124,7 @@ void LuckySpinPanel::OnSpinButtonClicked() {
                                         [self](const ResponseResult& reply) {
                                             if (LuckySpinPanel* panel = self.Get()) panel->OnLuckySpinResponse(reply);
                                         });
-    lobby->SendAnalyticsEvent("PLAY_LUCKY_SPIN", "PLAY_LUCKY_SPIN", "PLAY_LUCKY_SPIN", 1);
+    lobby->SendNamedEvent("PLAY_LUCKY_SPIN");
 }
 
 void LuckySpinPanel::StartSpin() {

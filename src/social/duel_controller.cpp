@@ -186,7 +186,7 @@ void DuelController::OnAnswerReply(const ResponseResult& reply) {
         start.PlayingWithFriend = true;
         if (mWebConnection && mWebConnection->PlayerData && mWebConnection->PlayerData->UserData)
             mWebConnection->PlayerData->UserData->RoomId = LobbyManager::ROOM_ID;
-        lobby.SendAnalyticsEvent("PLAY_AGAINST_AI", "PLAY_AGAINST_AI", "PLAY_AGAINST_AI", 1);
+        lobby.SendNamedEvent("PLAY_AGAINST_AI");
         lobby.MatchAction(start);
         return;
     }

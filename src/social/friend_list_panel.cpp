@@ -1,4 +1,5 @@
 #include "social/friend_list_panel.h"
+#include "social/friend_finder.h"
 
 #include <algorithm>
 #include "frame/log/logger.h"
@@ -49,6 +50,7 @@ std::vector<std::optional<UI::FriendItemData>> FriendListPanel::OrderedCells(
 void FriendListPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType) {
     KorvelPanel::Initialize(lobbyManager, Quendra::PanelType::FriendList);
     FriendItemsList.clear();
+    mFinder = std::make_shared<FriendFinder>(mWebConnection);
     if (UI::Button* find = FindFriendsButton.Get()) find->OnClick.Add([this] { OnFindFriendsButtonClicked(); });
 }
 
@@ -126,6 +128,7 @@ void FriendListPanel::GetFriendItemsResponse(const ResponseResult& reply, UI::Bu
         RelationsReceived.Invoke();
         return;
     }
+    if (mFinder) mFinder->UpdateUserRelations(read.Value().KorvelRelationItems);
     for (const auto& relation : read.Value().KorvelRelationItems)
         if (relation.KorvelRelationType == QuendraService::KorvelRelationType::Friend)
             FriendsDataList.push_back(UI::FriendItemData::From(relation));
@@ -197,21 +200,17 @@ void FriendListPanel::OnFindFriendsButtonClicked() {
     std::string text;
     if (mWebConnection->CurrentLoginProvider == QuendraService::LoginProvider::Facebook) {
         text = Localization::Format(lobby->Localize("ID_FindMySocialNetworkFriends"), {facebook, game});
-        // The social network's friend list is not reachable from this machine: the search ends with
-        // the relation list as it is.
         buttons.emplace_back(
-            lobby->Localize("ID_Confirm"), nullptr,
-            [this, lobby] {
-                lobby->Back();
-                SendGetFriendItemsRequest();
-            },
-            ButtonType::Yellow);
+            lobby->Localize("ID_Confirm"), nullptr, [this] { BeginSearchingFriends(); }, ButtonType::Yellow);
     } else {
         text = Localization::Format(lobby->Localize("ID_FindMyFacebookFriends"), {facebook, game});
         buttons.emplace_back(
             lobby->Localize("ID_LinkAccountButton"), nullptr,
-            [this] {
-                if (mWebConnection) mWebConnection->LogOut(false, false);
+            [this, lobby] {
+                // A guest links a social-network account; any other login leaves for the login screen.
+                if (mWebConnection && mWebConnection->CurrentLoginProvider == QuendraService::LoginProvider::Guest)
+                    lobby->AccountAction(QuendraService::LoginProvider::Facebook);
+                else if (mWebConnection) mWebConnection->LogOut(false, false);
             },
             ButtonType::Blue);
     }
@@ -219,6 +218,37 @@ void FriendListPanel::OnFindFriendsButtonClicked() {
         lobby->Localize("ID_Cancel"), nullptr, [lobby] { lobby->Back(); }, ButtonType::Blue);
     lobby->PlaySound(SoundType::Info, true);
     box->ShowMessageBox(SocialTexts::Upper(lobby->Localize("ID_FindMyFriends")), text, buttons);
+}
+
+void FriendListPanel::BeginSearchingFriends() {
+    auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
+    Quendra::MessageBoxPanel* box = lobby ? lobby->MessageBoxPanel.Get() : nullptr;
+    if (!lobby || !box || !mFinder) return;
+    box->ShowMessageBox(SocialTexts::Upper(lobby->Localize("ID_FindMyFriends")), lobby->Localize("ID_Processing"),
+                        MessageBoxPanel::ButtonList{});
+    lobby->EnableBlocker();
+    Ref<FriendListPanel> self(this);
+    mFinder->GetSocialNetworkFriends(
+        [self](const ResponseResult& reply) {
+            if (FriendListPanel* panel = self.Get()) panel->GetFriendItemsResponse(reply, nullptr, {});
+        },
+        this);
+}
+
+void FriendListPanel::ShowNewFriendsAddedMessage(int newFriends) {
+    auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
+    Quendra::MessageBoxPanel* box = lobby ? lobby->MessageBoxPanel.Get() : nullptr;
+    if (!lobby || !box) return;
+    lobby->DisableBlocker();
+    const std::string text = newFriends == 0 ? lobby->Localize("ID_NotFoundNewFriend")
+                                             : Localization::Format(lobby->Localize("ID_FriendsWereAddedToYourList"),
+                                                                    {std::to_string(newFriends)});
+    std::vector<MessageBoxButtonData> buttons;
+    buttons.emplace_back(
+        lobby->Localize("ID_Ok"), nullptr, [lobby] { lobby->Back(); }, ButtonType::Blue);
+    lobby->PlaySound(SoundType::Info, true);
+    box->ShowMessageBox(SocialTexts::Upper(lobby->Localize("ID_FindMyFriends")), text, buttons);
+    UpdateFriendItems();
 }
 
 } // namespace Quendra

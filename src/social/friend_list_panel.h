@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 namespace Quendra {
 
 class ChatFlowController;
+class FriendFinder;
 class FriendItem;
 namespace UI {
 class Button;
@@ -55,6 +57,11 @@ public:
     void UpdateFriendState(const QuendraService::FriendStateUpdateData& update);
     void ChatFlowController_FriendRemoved(const std::string& userId);
     void OnFindFriendsButtonClicked();
+    // The search of the social network's friends, under a box without buttons.
+    void BeginSearchingFriends();
+    // The search's result box: how many friends it added.
+    void ShowNewFriendsAddedMessage(int newFriends);
+    FriendFinder* Finder() const { return mFinder.get(); }
 
     // The grid's cells: an empty find-friends cell, then online, busy and offline friends, each group in
     // the name order (equal names keep their order); friend requests are left out.
@@ -73,6 +80,7 @@ private:
     std::vector<std::optional<UI::FriendItemData>> mCells;
     EventToken mStateToken = 0;
     EventToken mRemovedToken = 0;
+    std::shared_ptr<FriendFinder> mFinder;
 };
 
 } // namespace Quendra

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <string>
 #include "web/login_connection_base.h"
 
 namespace Quendra {
@@ -14,6 +16,10 @@ public:
     QuendraService::MergeAccountRequest GetMergeRequest(bool mergeApproved) override;
     bool ReadyForConnection() override;
     void RetryConnection() override;
+    // Whether the social network's own login holds an account now.
+    bool IsLoggedIn() const;
+    // The signed-in player's friends on the social network (the graph's answer text); no answer when signed out.
+    void FriendsRequest(std::function<void(const std::string& answer)> completion) const;
 
 protected:
     Handling GetHandling() const override { return {"FacebookConnection", false, true, false, "ID_Facebook"}; }

@@ -203,6 +203,12 @@ bool FacebookConnection::ReadyForConnection() {
 
 void FacebookConnection::RetryConnection() { WebConnection->InitLoginProvider(LoginProvider::Facebook); }
 
+bool FacebookConnection::IsLoggedIn() const { return SocialNetwork::Shared().IsLoggedIn(); }
+
+void FacebookConnection::FriendsRequest(std::function<void(const std::string&)> completion) const {
+    SocialNetwork::Shared().FriendsRequest(completion);
+}
+
 // Simulated.
 
 SimulatedConnection::SimulatedConnection(WebApiConnection& webConnection) : mWebConnection(&webConnection) {

@@ -151,6 +151,8 @@ void UnresolvedHttpRequestManager::CheckOfflineConsumedTickets() {
 
 void UnresolvedHttpRequestManager::PostNextTicket() {
     if (mConsumeTicketIndex >= mTotalConsumedTickets) return Finish();
+    // Offline the ticket would be counted again instead of sent: what is left stays for the next login.
+    if (WebApiConnection::IsOfflineModeEnabled) return Finish();
     mUpdateUserDataPending = true;
     ++mConsumeTicketIndex;
     mWebConnection->SendConsumeTicketRequest([this] { PostNextTicket(); });

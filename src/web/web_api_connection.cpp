@@ -511,7 +511,7 @@ void WebApiConnection::SendConsumeTicketRequest(std::function<void()> completion
         store.SetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY, store.GetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY, 0) + 1);
         store.Save();
         AddRemoveUserTicket(-1);
-        if (completion) completion();
+        // Nothing was posted: a caller waiting on the service's answer is not told it went through.
         return;
     }
     PostData(std::string(Routes::ConsumeTicket), "\"\"", [this, completion](const ResponseResult& reply) {

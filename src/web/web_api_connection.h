@@ -1,4 +1,5 @@
 #pragma once
+#include "web/records/client_funnel.h"
 #include "web/records/challenge_item_type.h"
 #include <cstdint>
 #include <functional>
@@ -149,6 +150,8 @@ public:
     NewLobbyInitState LobbyInitState = NewLobbyInitState::FirstTime;
     // With Challenge: the set the player comes back from.
     QuendraService::ChallengeItemType LobbyInitStateChallengeType{};
+    // With ContinueRanked: the game type of the tournament the player comes back to.
+    QuendraService::GameType LobbyInitStateGameType = QuendraService::GameType::EightBall;
     UnresolvedHttpRequestManager HttpRequestManager;
     // The lobby's popup queue, for the whole run.
     std::shared_ptr<UI::PopupQueueManager> PopupQueueManager;
@@ -208,6 +211,12 @@ public:
     // Registers this device's push id and token when they differ from the login's, then sends the player's
     // targeting tags to the push service.
     void SendMobilePushData(const std::string& pushId);
+    // Tells the engine analytics of a funnel step the first time this device gets that far ("ClientFunnel",
+    // "Action" = the step); an earlier or repeated step, or no connection, sends nothing.
+    void SendClientFunnel(QuendraService::ClientFunnel step,
+                          std::optional<QuendraService::LoginProvider> provider = std::nullopt);
+    // The stored key of the furthest funnel step sent.
+    static constexpr const char* ClientFunnelStepKey = "ClientFunnelStep";
     // The tags SendMobilePushData sends, in their order; empty without a profile.
     std::vector<std::pair<std::string, std::string>> PushTags() const;
     // Seconds the login timer has counted, and whether it runs.
@@ -254,8 +263,9 @@ public:
     void PostData(const std::string& route, const std::string& jsonBody, ResponseHandler handler = {});
     // The same to a full address (a stored replay entry carries its own).
     void PostToAddress(const std::string& address, const std::string& jsonBody, ResponseHandler handler = {});
-    // Consumes one ticket: offline it is counted under "TicketsConsumed" for the replay; online it is
-    // posted, a successful reply sets the ticket count and lowers that counter. `completion` runs after.
+    // Consumes one ticket: offline it is counted under "TicketsConsumed" for the replay and `completion`
+    // is not called; online it is posted, a successful reply sets the ticket count and lowers that
+    // counter, and `completion` runs after the reply whatever its status.
     void SendConsumeTicketRequest(std::function<void()> completion = {});
     // Hands a picture request to the asset manager and returns at once; the handler gets the picture
     // later (or at once when it is held), and `defaultTexture` when the download fails.

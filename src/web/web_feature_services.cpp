@@ -5,6 +5,8 @@
 #include <exception>
 #include "frame/log/logger.h"
 #include "platform/json/json.h"
+#include "platform/services/engine_analytics.h"
+#include "platform/storage/settings_store.h"
 #include "platform/services/games_service.h"
 #include "platform/services/push_notification_service.h"
 #include "platform/services/social_network.h"
@@ -64,6 +66,29 @@ void WebApiConnection::SendMobilePushData(const std::string& pushId) {
         push.SendTags(std::map<std::string, std::string>(tags.begin(), tags.end()));
     } catch (const std::exception& e) {
         Logger::Log(std::string("SendMobilePushData exception: ") + e.what(), Logger::LogLevel::Always);
+    }
+}
+
+void WebApiConnection::SendClientFunnel(QuendraService::ClientFunnel step,
+                                        std::optional<QuendraService::LoginProvider>) {
+    if (IsOffline) return;
+    try {
+        SettingsStore& store = SettingsStore::Shared();
+        const int stored = store.GetInt(ClientFunnelStepKey, -1);
+        const int incoming = static_cast<int>(step);
+        Logger::Log("WebApiConnection.SendClientFunnel: stored step " + std::to_string(stored) + ", step " +
+                        std::to_string(incoming),
+                    Logger::LogLevel::Debug_4);
+        if (stored >= 0 && stored >= incoming) return;
+        store.SetInt(ClientFunnelStepKey, incoming);
+        store.Save();
+        // The first step goes by its number, every later one by its name.
+        const std::string action = stored < 0 ? std::to_string(incoming) : std::string(EnumName(step));
+        const Result<void> sent = EngineAnalytics::Shared().CustomEvent("ClientFunnel", {{"Action", action}});
+        Logger::Log("WebApiConnection.SendClientFunnel: " + (sent ? std::string("sent ") + action : sent.Error()),
+                    Logger::LogLevel::Debug_4);
+    } catch (const std::exception& e) {
+        Logger::Log(std::string("WebApiConnection.SendPlayerState.Exception: ") + e.what());
     }
 }
 

@@ -116,6 +116,11 @@ void KorvelAssetManager::OnDownloaded(const std::string& address, const std::str
     }
     if (!texture) {
         Logger::Log("Download Texture Error: " + address, Logger::LogLevel::Always);
+        // Without a fallback the caller still hears of the failure, so it can show its own empty state.
+        if (!defaultTexture) {
+            if (onTextureLoad) onTextureLoad(nullptr);
+            return;
+        }
         texture = defaultTexture;
     } else if (cache) {
         WriteCachedTexture(key, response.Text());

@@ -28,7 +28,8 @@ public:
 
     // Delivers the picture at `address` for the object `instanceId`: at once when held in memory, else
     // from the disk cache or a download (blanks sent as "%20"). A failed download logs
-    // "Download Texture Error: " + address and delivers `defaultTexture` (nothing when none is given).
+    // "Download Texture Error: " + address and delivers `defaultTexture`, or none (a null picture, not kept)
+    // when no default is given.
     void DownloadTexture(const std::string& address, int instanceId, std::shared_ptr<Texture> defaultTexture,
                          TextureHandler onTextureLoad, bool cache);
     // The cache key of a request text: lower-case hex MD5 of its characters, those above 127 as '?'.

@@ -231,16 +231,19 @@ void LoadingManager::ShowLoadingPanel() {
 }
 
 void LoadingManager::OnGoogleButtonClicked() {
+    if (LoginButtonPressed) LoginButtonPressed(LoginProvider::Google);
     ShowLoadingPanel();
     WebConnection->InitLoginProvider(LoginProvider::Google);
 }
 
 void LoadingManager::OnGuestButtonClicked() {
+    if (LoginButtonPressed) LoginButtonPressed(LoginProvider::Guest);
     ShowLoadingPanel();
     WebConnection->InitLoginProvider(LoginProvider::Guest);
 }
 
 void LoadingManager::OnFacebookButtonClicked() {
+    if (LoginButtonPressed) LoginButtonPressed(LoginProvider::Facebook);
     ShowLoadingPanel();
     WebConnection->InitLoginProvider(LoginProvider::Facebook);
 }

@@ -52,6 +52,8 @@ public:
     void PlayOffline();
     void RetryBackendLogin();
     void RestartGame();
+    // Told of each login button pressed, for the analytics; none: nobody.
+    std::function<void(QuendraService::LoginProvider)> LoginButtonPressed;
     void OnGoogleButtonClicked();
     void OnGuestButtonClicked();
     void OnFacebookButtonClicked();

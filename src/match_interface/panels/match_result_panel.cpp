@@ -6,6 +6,9 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/match_rewards_panel.h"
 #include "platform/engine/game_object.h"
+#include "realtime/v2_multi_session_client.h"
+#include "web/player_data.h"
+#include "web/records/match_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -44,6 +47,17 @@ void MatchResultPanel::HideRematchButton() {
 void MatchResultPanel::OnLobbyButtonClicked() {
     if (!mHub) return;
     mHub->PlaySound(SoundType::ButtonClick, true);
+    V2KorvelGameManager* gm = mHub->GameManager.Get();
+    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    // Back from a tournament round (or its computer stand-in) the lobby reopens that tournament.
+    if (gm && web &&
+        (gm->TheMatchType == QuendraService::MatchType::Tournament ||
+         (gm->IsVersusAI && web->IsAIOpponentFromDatabase))) {
+        web->LobbyInitState = NewLobbyInitState::ContinueRanked;
+        if (web->PlayerData && web->PlayerData->MatchData)
+            web->LobbyInitStateGameType = web->PlayerData->MatchData->GameType;
+    }
+    if (V2MultiSessionClient* session = gm ? gm->ClientConnection.Get() : nullptr) session->SendQuitRequest();
     mHub->DirectReturnToLobby();
 }
 

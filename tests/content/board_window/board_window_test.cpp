@@ -1,6 +1,7 @@
 // The leaderboards, profile, news, player details, rate-us and app promotion pages in the lobby's
 // window, each opened on data from the local service.
 #include <gtest/gtest.h>
+#include "platform/ui/raw_image.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -119,6 +120,9 @@ TEST_F(BoardWindow, EveryPageShowsTheServicesData) {
     Settle();
     Shot("board-3-profile.png");
     EXPECT_EQ(profile->ProfileTab->ProfileTag->TagName(), Web()->PlayerData->UserData->DisplayName);
+    // A player without a picture of their own shows the guest picture, not an empty square.
+    ASSERT_TRUE(Web()->GuestTexture);
+    EXPECT_EQ(profile->ProfileTab->ProfileTag->ProfileTexture->GetTexture(), Web()->GuestTexture);
     profile->TabManager->ButtonPressed(1, false);
     ASSERT_TRUE(StepUntil([&] { return profile->StatsRoot->ChildCount() > 0; }));
     Settle();

@@ -17,6 +17,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/services/engine_analytics.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
 #include "lobby/main_panel.h"
@@ -35,6 +36,13 @@ namespace Quendra {
 namespace {
 
 using QuendraService::ResponseCode;
+
+// How often the engine's analytics heard the named event (no attributes) since the test began.
+std::size_t EngineEvents(const std::string& name) {
+    std::size_t n = 0;
+    for (const auto& e : EngineAnalytics::Shared().Events()) n += e.Name == name && e.Attributes.empty();
+    return n;
+}
 
 struct LobbyServiceTest : ::testing::Test {
     std::unique_ptr<Engine> engine;
@@ -117,6 +125,7 @@ struct LobbyServiceTest : ::testing::Test {
 
 TEST_F(LobbyServiceTest, TheSearchRepeatsUntilASecondPlayerSearchesThenBothAreFoundAndTheMatchStartsOnce) {
     int found = 0, left = 0;
+    const std::size_t standardBefore = EngineEvents("PLAY_STANDARD_GAME");
     StartRankedSearch();
     Lobby()->OnMatchFound.Add([&] { ++found; });
     Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
@@ -143,8 +152,10 @@ TEST_F(LobbyServiceTest, TheSearchRepeatsUntilASecondPlayerSearchesThenBothAreFo
     ASSERT_TRUE(match.Opponent);
     EXPECT_EQ(match.Opponent->UserId, secondId);
     EXPECT_EQ(match.Bet, QuendraService::Bet::Ranked);
+    EXPECT_EQ(match.MatchType, QuendraService::MatchType::Tournament) << "a ranked match is a tournament round";
     EXPECT_EQ(match.GameType, QuendraService::GameType::EightBall);
     EXPECT_NE(match.MatchId, Guid::Empty());
+    EXPECT_EQ(EngineEvents("PLAY_STANDARD_GAME") - standardBefore, 1u);
     // Both players are sent to the local game server's room of the match.
     EXPECT_EQ(match.ServerAddress, "127.0.0.1");
     EXPECT_EQ(match.TcpPort, 15055);
@@ -157,6 +168,7 @@ struct LobbyServiceShortSearchTest : LobbyServiceTest {
 };
 
 TEST_F(LobbyServiceShortSearchTest, NoSecondPlayerInTimeGivesAComputerMatchThatKeepsTheServiceMatchId) {
+    const std::size_t standardBefore = EngineEvents("PLAY_STANDARD_GAME"), aiBefore = EngineEvents("PLAY_AGAINST_AI");
     StartRankedSearch();
     ASSERT_TRUE(StepUntil([&] { return matchLoads > 0; }, 20));
     const auto& match = *Web()->PlayerData->MatchData;
@@ -165,6 +177,8 @@ TEST_F(LobbyServiceShortSearchTest, NoSecondPlayerInTimeGivesAComputerMatchThatK
     EXPECT_NE(match.MatchId, Guid::Empty());
     EXPECT_TRUE(match.Opponent);
     EXPECT_TRUE(Web()->IsAIOpponentFromDatabase);
+    EXPECT_EQ(EngineEvents("PLAY_STANDARD_GAME") - standardBefore, 1u);
+    EXPECT_EQ(EngineEvents("PLAY_AGAINST_AI") - aiBefore, 1u);
 }
 
 TEST_F(LobbyServiceTest, BackKeepsTheSearchAndOnlyAConfirmedCancelClosesIt) {
@@ -224,6 +238,32 @@ TEST_F(LobbyServiceTest, LeavingATierEndsOnThePageBeforeTheTiersAndTheNextRanked
     EXPECT_FALSE(Web()->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall)->CurrentRoundIndex);
     Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
     ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers; }));
+}
+
+// Back from a tournament match the lobby reopens that tournament over the play panel, which has no page
+// of its own: Back from the tournament leads to the main panel.
+TEST_F(LobbyServiceTest, BackFromATournamentMatchReopensItsTournamentAndBackLeadsToTheMainPanel) {
+    Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
+    auto* tiers = dynamic_cast<TournamentEntryPanel*>(Lobby()->GetPanel(PanelType::TournamentEntry));
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers && !tiers->Listed().empty(); }));
+    tiers->OnTournamentPlayButtonClicked(tiers->Listed().front());
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == Lobby()->GetPanel(PanelType::RoundEntry); }));
+    ASSERT_TRUE(Web()->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall));
+
+    Web()->LobbyInitState = NewLobbyInitState::ContinueRanked;
+    Web()->LobbyInitStateGameType = QuendraService::GameType::EightBall;
+    SceneManager::LoadScene(1);
+    // The first round is not above round 0: the tier list opens.
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby() && Lobby()->PageStack() == std::vector<PanelType>{PanelType::Main, PanelType::TournamentEntry} &&
+               !Lobby()->IsShowHideAnimationActive();
+    }));
+    EXPECT_EQ(Lobby()->SelectedGameType, QuendraService::GameType::EightBall);
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel() == Lobby()->GetPanel(PanelType::Main) && !Lobby()->IsShowHideAnimationActive();
+    }));
+    EXPECT_EQ(Lobby()->PageStack(), std::vector<PanelType>{PanelType::Main});
 }
 
 // The main panel lists the service's missions of the free pass after the login; a replacement is

@@ -4,6 +4,7 @@
 #include <set>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 #include "platform/json/guid.h"
 #include "platform/json/json.h"
 #include "server/service/route_table.h"
@@ -118,6 +119,39 @@ TEST(RouteTable, SpellingsOfOneOperationMeetAndTheListIsComplete) {
     std::set<std::string> operations;
     for (const auto route : QuendraService::WebRoutes::All) operations.insert(RouteTable::Normal(route));
     EXPECT_EQ(operations.size(), 67u);
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// The game's own analytics records are kept as they come, before a login too; a malformed or overlong
+// record is refused and not kept.
+TEST_F(WebServiceTest, AnalyticsRecordsAreKeptAndBadOnesRefused) {
+    const auto record = [](const std::string& value) {
+        return nlohmann::json{{"DeviceId", "device-a"}, {"Platform", "Guest"}, {"Category", "Login"}, {"Value", value}}
+            .dump();
+    };
+    EXPECT_EQ(Envelope(service->Post("log/logcustomanalyticsdata", record("Clicked")))["Status"], 1);
+    EXPECT_EQ(Envelope(service->Post("log/logcustomanalyticsdata", record(std::string(300, 'x'))))["Status"], 0);
+    EXPECT_EQ(Envelope(service->Post("log/logcustomanalyticsdata", "{broken"))["Status"], 0);
+    service->Stop();
+    sqlite3* db = nullptr;
+    const auto file =
+        std::filesystem::temp_directory_path() /
+        ("quendra-service-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(::getpid())) /
+        "analytics.db";
+    ASSERT_EQ(sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*), MAX(value) FROM records", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 1);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(count, 1)), "Clicked");
+    sqlite3_finalize(count);
+    sqlite3_close(db);
 }
 
 } // namespace

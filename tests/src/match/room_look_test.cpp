@@ -90,7 +90,7 @@ TEST_F(RoomLook, TheLampFadesOnlyWhileTheOwnTurnsCameraIsAboveIt) {
     EXPECT_EQ(shade->SharedMaterial(), opaque);
 }
 
-TEST_F(RoomLook, AScreenWhoseDownloadFailedShowsBlank) {
+TEST_F(RoomLook, AScreenWhoseDownloadFailedShowsDark) {
     GameObject* room = GameObject::Create("Room");
     room->SetActive(false);
     auto* tv = room->AddComponent<ZuhmelTv>();
@@ -111,6 +111,8 @@ TEST_F(RoomLook, AScreenWhoseDownloadFailedShowsBlank) {
     tv->OnTessamTextureOnTv1(nullptr);
     EXPECT_TRUE(screens[0]->GetGameObject()->ActiveSelf()) << "a failed download still switches the screen on";
     EXPECT_EQ(screens[0]->GetMaterial()->GetTexture("_MainTex"), nullptr);
+    EXPECT_LT(screens[0]->GetMaterial()->GetMainColor().r, 0.2f) << "switched off, not blank white";
+    EXPECT_EQ(screens[1]->GetMaterial()->GetMainColor().r, 1.0f);
     tv->OnTessamTextureOnTv4(picture); // no fourth screen: nothing happens
 }
 

@@ -6,6 +6,7 @@
 #include "social/chat_flow_controller.h"
 #include "frame/panels/i_lobby_panel_host.h"
 #include "social/duel_controller.h"
+#include "social/friend_finder.h"
 #include "social/friend_list_panel.h"
 #include "tests/src/social/quiet_lobby.h"
 #include "tests/src/web/login/web_client_fixture.h"
@@ -16,6 +17,8 @@
 #include "web/records/user_data.h"
 #include "web/records/web_routes.h"
 #include "web/signal_r_connection.h"
+#include "platform/services/social_network.h"
+#include <cstdlib>
 
 namespace Quendra {
 namespace {
@@ -239,6 +242,50 @@ TEST_F(SocialServiceTest, TheFriendListAsksOnShowAndEverySixtySecondsWhileShown)
     panel->HidePanel();
     RunFor(125);
     EXPECT_EQ(replies, 3);
+}
+
+// Friends on the social network who play here become friends; the count is of the friends no relation
+// had, and a second search finds none of them new.
+TEST_F(SocialServiceTest, TheFriendFinderBefriendsTheSocialNetworksPlayersAndCountsTheNewOnes) {
+    const auto facebookLogin = [&](WebApiConnection* connection, const char* account) {
+        ::setenv("QUENDRA_SOCIAL_ACCOUNT", account, 1);
+        connection->InitLoginProvider(QuendraService::LoginProvider::Facebook);
+        EXPECT_TRUE(StepUntil([&] { return LoggedIn(*connection); })) << account;
+    };
+    WebApiConnection* other = MakeWebConnection();
+    facebookLogin(other, "fb-friend");
+    const std::string friendId = other->PlayerData->UserData->UserId;
+    facebookLogin(web, "fb-me");
+    ::setenv("QUENDRA_SOCIAL_FRIENDS", "fb-friend,fb-stranger,\"bad\"", 1);
+
+    FriendFinder finder(web);
+    std::vector<QuendraService::KorvelRelationData> relations;
+    const auto search = [&] {
+        std::optional<ResponseResult> reply;
+        finder.GetSocialNetworkFriends([&](const ResponseResult& r) { reply = r; }, nullptr);
+        EXPECT_TRUE(StepUntil([&] { return reply.has_value(); }));
+        relations = Relations(reply.value_or(ResponseResult{}));
+        finder.UpdateUserRelations(relations);
+    };
+    search();
+    EXPECT_EQ(finder.NewFriendsCount, 3) << "every id without a relation counts, players or not";
+    ASSERT_EQ(relations.size(), 1u);
+    EXPECT_EQ(relations[0].UserId, friendId);
+    EXPECT_EQ(relations[0].KorvelRelationType, KorvelRelationType::Friend);
+    EXPECT_EQ(relations[0].FacebookId, "fb-friend");
+    search();
+    EXPECT_EQ(finder.NewFriendsCount, 2) << "the friend made by the first search is not new";
+    EXPECT_EQ(relations.size(), 1u);
+
+    // Without a social-network login nothing is asked and nothing posted.
+    SocialNetwork::Shared().LogOut();
+    bool answered = false;
+    finder.GetSocialNetworkFriends([&](const ResponseResult&) { answered = true; }, nullptr);
+    RunFor(1);
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(finder.NewFriendsCount, 0);
+    ::unsetenv("QUENDRA_SOCIAL_FRIENDS");
+    ::unsetenv("QUENDRA_SOCIAL_ACCOUNT");
 }
 
 } // namespace

@@ -50,6 +50,13 @@ TEST_F(DownloadsTest, FlagsComeFromTheContentHostThenFromMemoryAndDiskAndAMissin
     EXPECT_EQ(stored->Width(), 16);
     // Nothing to download: the fallback picture.
     EXPECT_EQ(Flag(*other, "zz"), fallback);
+    // A player's picture that does not download is the guest picture.
+    other->GuestTexture = Texture::Create(3, 3);
+    std::shared_ptr<Texture> profile;
+    other->DownloadProfileTexture([&](const std::shared_ptr<Texture>& t) { profile = t; }, 4,
+                                  service->ContentHost() + "images/nobody.png", "", "", false);
+    StepUntil([&] { return profile != nullptr; });
+    EXPECT_EQ(profile, other->GuestTexture);
     // A hidden flag never downloads.
     std::shared_ptr<Texture> hidden;
     other->DownloadFlagTexture(WebApiConnection::FlagType::Square, "gb", 2, false, [&](const std::shared_ptr<Texture>& t) { hidden = t; });

@@ -8,7 +8,9 @@
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/quality_settings.h"
+#include "platform/services/engine_analytics.h"
 #include "platform/services/push_notification_service.h"
+#include "platform/storage/settings_store.h"
 #include "web/player_data.h"
 #include "web/records/division_data.h"
 #include "web/records/login_data.h"
@@ -73,6 +75,51 @@ TEST(FeatureServices, PushTagsFollowTheProfileInTheirOrderWithWholeEloAndThirtyT
     web->SendMobilePushData(PushNotificationService::Shared().PlayerId());
     EXPECT_EQ(PushNotificationService::Shared().Tags().at("Division"), "Gold");
     EXPECT_EQ(PushNotificationService::Shared().Tags().at("Elo"), "999");
+}
+
+// Offline a ticket is counted for the replay and the caller is not told the service took it.
+TEST(FeatureServices, AnOfflineTicketIsCountedForTheReplayAndNoCompletionRuns) {
+    Engine engine;
+    EngineScope engineCurrent{engine};
+    SettingsStore::Shared().DeleteKey("TicketsConsumed");
+    WebApiConnection::IsOfflineModeEnabled = true;
+    auto* web = GameObject::Create("WebConnection")->AddComponent<WebApiConnection>();
+    int completions = 0;
+    web->SendConsumeTicketRequest([&completions] { ++completions; });
+    web->SendConsumeTicketRequest();
+    WebApiConnection::IsOfflineModeEnabled = false;
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(SettingsStore::Shared().GetInt("TicketsConsumed", 0), 2);
+    SettingsStore::Shared().DeleteKey("TicketsConsumed");
+}
+
+// Each funnel step reaches the engine analytics once, and only when it is further than any sent before.
+TEST(FeatureServices, FunnelStepsAreSentOnceInTheirOrder) {
+    using QuendraService::ClientFunnel;
+    Engine engine;
+    EngineScope engineCurrent{engine};
+    SettingsStore::Shared().DeleteKey(WebApiConnection::ClientFunnelStepKey);
+    WebApiConnection::IsOfflineModeEnabled = false;
+    auto* web = GameObject::Create("WebConnection")->AddComponent<WebApiConnection>();
+    const auto actions = [] {
+        std::vector<std::string> sent;
+        for (const auto& e : EngineAnalytics::Shared().Events())
+            if (e.Name == "ClientFunnel") sent.push_back(e.Attributes.at("Action"));
+        return sent;
+    };
+    const auto before = actions();
+    web->IsOffline = true;
+    web->SendClientFunnel(ClientFunnel::InLobby);
+    web->IsOffline = false;
+    // The first step goes by number, later ones by name; a step not further than the stored one is dropped.
+    for (ClientFunnel step : {ClientFunnel::GameInited, ClientFunnel::InLobby, ClientFunnel::InLobby,
+                              ClientFunnel::LoggedIn, ClientFunnel::FinishedGame})
+        web->SendClientFunnel(step);
+    auto sent = actions();
+    sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before.size()));
+    EXPECT_EQ(sent, (std::vector<std::string>{"0", "InLobby", "FinishedGame"}));
+    EXPECT_EQ(SettingsStore::Shared().GetInt(WebApiConnection::ClientFunnelStepKey, -1), 180);
+    SettingsStore::Shared().DeleteKey(WebApiConnection::ClientFunnelStepKey);
 }
 
 } // namespace

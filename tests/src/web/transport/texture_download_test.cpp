@@ -133,8 +133,10 @@ TEST_F(TextureDownloadTest, AFailedDownloadHandsOverTheDefaultTexture) {
         std::lock_guard lock(mutex);
         EXPECT_NE(logged.find("Download Texture Error: " + c.url), std::string::npos) << logged;
     }
-    // Without a default nothing is handed over.
-    EXPECT_TRUE(Download(web->ContentHost + "images/none.png", 3, nullptr, 300ms).empty());
+    // Without a default the caller still hears of the failure, once, with no picture.
+    const auto none = Download(web->ContentHost + "images/none.png", 3, nullptr);
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_EQ(none[0], nullptr);
     EXPECT_EQ(peer->RequestsTo("images/none.png").size(), 1u);
     Console::SetSink(console);
     EXPECT_FALSE(std::filesystem::exists(cacheFolder)) << "nothing failed is cached";

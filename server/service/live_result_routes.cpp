@@ -1,0 +1,65 @@
+#include <cstdio>
+#include <memory>
+#include <string>
+#include "platform/json/json.h"
+#include "server/service/live_match_store.h"
+#include "server/service/route_table.h"
+#include "realtime/records/v2_game_over_data.h"
+#include "web/records/match_result_request.h"
+
+namespace Quendra {
+
+namespace {
+
+using QuendraService::GameResultType;
+using QuendraService::ResponseCode;
+
+// Not a route of the game's client: only the realtime game server posts here.
+constexpr const char* kLiveResultRoute = "gameserver/liveresult";
+
+// Seat 1 of the report is P1; each player's own result is settled as a result of theirs, so the
+// standings, statistics, wallet and tournament see it as they see a result against the computer.
+RouteReply LiveResult(RouteCall& call, LiveMatchStore& store, const std::string& key) {
+    if (key.empty() || call.Bearer != key) return {ResponseCode::NotAllowed, "null"};
+    const auto read = Json::Read<QuendraService::MatchResultRequest>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    const QuendraService::MatchResultRequest& report = read.Value();
+    if (report.Result != GameResultType::Player1Win && report.Result != GameResultType::Player2Win)
+        return RouteReply::Fail();
+    const auto match = store.Find(report.RequestId);
+    const bool samePlayers = match && ((match->Player1 == report.P1PlayerId && match->Player2 == report.P2PlayerId) ||
+                                       (match->Player1 == report.P2PlayerId && match->Player2 == report.P1PlayerId));
+    if (!samePlayers) {
+        std::fprintf(stderr, "quendra_server: live result for an unknown match or other players refused\n");
+        return {ResponseCode::RecordNotFound, "null"};
+    }
+    if (!store.Settle(report.RequestId)) return {ResponseCode::Success, "false"};
+    const bool firstWon = report.Result == GameResultType::Player1Win;
+    for (int seat = 0; seat < 2; ++seat) {
+        QuendraService::MatchResultRequest own = report;
+        own.P1PlayerId = seat == 0 ? report.P1PlayerId : report.P2PlayerId;
+        own.P2PlayerId = seat == 0 ? report.P2PlayerId : report.P1PlayerId;
+        own.Result = (seat == 0) == firstWon ? GameResultType::Player1Win : GameResultType::Player2Win;
+        own.GameType = static_cast<QuendraService::GameType>(match->GameType);
+        own.MatchType = static_cast<QuendraService::MatchType>(match->MatchType);
+        own.Bet = static_cast<QuendraService::Bet>(match->Bet);
+        own.RequestId = report.RequestId + "/" + own.P1PlayerId;
+        RouteCall player{call.Body, own.P1PlayerId, call.Store, call.Hub, call.Content, call.Additions, ""};
+        SettleMatchResult(player, own);
+    }
+    return {ResponseCode::Success, "true"};
+}
+
+} // namespace
+
+void AddLiveResultRoutes(RouteTable& table, const std::filesystem::path& dataFolder, std::string gameServerKey) {
+    auto store = std::make_shared<LiveMatchStore>(dataFolder / "live_matches.db");
+    table.Additions.LiveMatch.push_back([store](RouteCall&, const LiveMatchMade& made) {
+        store->Add({made.MatchId, made.Player1, made.Player2, static_cast<std::int32_t>(made.GameType),
+                    static_cast<std::int32_t>(made.MatchType), static_cast<std::int32_t>(made.Bet), false});
+    });
+    table.Add(kLiveResultRoute, false,
+              [store, key = std::move(gameServerKey)](RouteCall& call) { return LiveResult(call, *store, key); });
+}
+
+} // namespace Quendra

@@ -1,0 +1,143 @@
+// A live match made by the service and played through the game server counts for both players: the game
+// server reports how it ended, and only a report of a match the service made, with the right key, counts.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+#include "platform/json/json.h"
+#include "realtime/v2_realtime_records.h"
+#include "server/game/game_server.h"
+#include "server/game/result_reporter.h"
+#include "tests/server/game_server/raw_game_client.h"
+#include "tests/server/service_process/service_process.h"
+#include "web/records/match_result_request.h"
+#include "web/records/player_statistics.h"
+#include "web/records/player_statistics_response.h"
+
+namespace Quendra {
+namespace {
+
+using Rsp = V2ClientRpcCode;
+using Op = V2ServerRpcCode;
+using R = V2RealtimeRecords;
+using nlohmann::json;
+
+struct LiveResultTest : ::testing::Test {
+    std::unique_ptr<ServiceProcess> service;
+    void SetUp() override {
+        const auto dir = std::filesystem::temp_directory_path() / ("quendra-live-result-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        auto started = ServiceProcess::Start(dir);
+        ASSERT_TRUE(started) << started.Error();
+        service = std::move(started.Value());
+    }
+    json Post(const std::string& route, const std::string& body, const std::string& bearer) {
+        const auto reply = service->Post(route, body, bearer);
+        EXPECT_EQ(reply.Status, 200) << route << ": " << reply.Body;
+        return json::parse(reply.Body, nullptr, false);
+    }
+    struct Player {
+        std::string Token, Id;
+    };
+    Player Guest(const std::string& device) {
+        const json body = {{"LoginProvider", 6},
+                           {"Platform", 2},
+                           {"ClientVersion", "1.34"},
+                           {"GuestLoginData", {{"DeviceId", device}}}};
+        const json reply = Post("user/v2login/", body.dump(), "");
+        return {reply["Data"]["LoginData"]["Token"], reply["Data"]["UserData"]["UserId"]};
+    }
+    json Search(const Player& p, bool first, int flag) {
+        const json body = {{"UserId", p.Id},   {"MatchFlag", flag}, {"RoomId", 5},        {"Cancelled", false},
+                           {"SubVersion", 34}, {"MainVersion", 1},  {"FirstTime", first}, {"GameType", flag & 0xF}};
+        return Post("match/register/", body.dump(), p.Token);
+    }
+    // Played and won of a player's eight-ball block.
+    std::pair<std::string, std::string> EightBall(const Player& asker, const std::string& id) {
+        const json reply = Post("user/GetPlayerStatistics", json{{"UserId", id}}.dump(), asker.Token);
+        const auto read = Json::Read<QuendraService::PlayerStatisticsResponse>(reply["Data"].dump());
+        if (!read.Ok() || !read.Value().PlayerStatistics || read.Value().PlayerStatistics->empty()) return {};
+        std::pair<std::string, std::string> counts;
+        for (const auto& [name, value] : read.Value().PlayerStatistics->front().StatsData) {
+            if (name == "ID_StatsMatchesPlayed") counts.first = value;
+            if (name == "ID_StatsMatchesWon") counts.second = value;
+        }
+        return counts;
+    }
+    double Elo(const Player& p) { return Post("user/getuserdata/", "\"getuserdata\"", p.Token)["Data"]["Elo"]; }
+    std::string Report(const std::string& matchId, const std::string& p1, const std::string& p2) {
+        QuendraService::MatchResultRequest report;
+        report.RequestId = matchId;
+        report.P1PlayerId = p1;
+        report.P2PlayerId = p2;
+        report.Result = QuendraService::GameResultType::Player1Win;
+        report.NormalFinished = true;
+        return Json::Write(report);
+    }
+};
+
+TEST_F(LiveResultTest, AMatchPlayedThroughTheGameServerCountsOnceForBothPlayers) {
+    const Player a = Guest("live-a"), b = Guest("live-b");
+    const double eloA = Elo(a), eloB = Elo(b);
+    // Two searches of eight-ball, casual, meet.
+    ASSERT_EQ(Search(a, true, 0)["Status"], 3);
+    const json found = Search(b, true, 0);
+    ASSERT_EQ(found["Status"], 1);
+    const std::string matchId = found["Data"]["MatchId"];
+    ASSERT_EQ(Search(a, false, 0)["Data"]["MatchId"], matchId);
+
+    const std::string key = GameClientTokenHash();
+    V2RealtimeRecords::InitSerializers();
+    ResultReporter reporter("127.0.0.1", service->WebPort(), key);
+    GameServer::Options options;
+    options.ExpectedToken = key;
+    options.OnMatchOver = [&reporter](const GameServer::MatchOver& over) { reporter.Report(over); };
+    auto server = GameServer::Start(options);
+    ASSERT_TRUE(server) << server.Error();
+    TestClient seatA, seatB;
+    struct Seat {
+        TestClient* Client;
+        std::string Me, Other;
+    };
+    for (const Seat& seat : {Seat{&seatA, a.Id, b.Id}, Seat{&seatB, b.Id, a.Id}}) {
+        TestClient* client = seat.Client;
+        ASSERT_TRUE(client->Peer.Connect("127.0.0.1:" + std::to_string(server.Value()->Port()), "QuendraGameServer1"));
+        ASSERT_TRUE(ServiceUntil({client}, [&] { return client->Peer.PeerState() == RealtimePeer::State::Connected; }));
+        client->Send(Op::Auth, {{0, key}});
+        ASSERT_TRUE(ServiceUntil({client}, [&] { return client->Count(Rsp::Auth) > 0; }));
+        QuendraNetwork::ClientData join;
+        join.PlayerId = seat.Me;
+        join.OpponentId = seat.Other;
+        join.ClientCueData = QuendraNetwork::CueData();
+        join.MatchId = Guid::Parse(matchId).value();
+        client->Send(Op::JoinSession, {{0, R::ToValue(join)}});
+    }
+    ASSERT_TRUE(ServiceUntil({&seatA, &seatB}, [&] { return seatB.Count(Rsp::StartGameSession) > 0; }));
+    const auto won =
+        R::ToValue(QuendraNetwork::GameResultData(QuendraService::GameResultType::Player1Win, false, false));
+    seatA.Send(Op::GetGameResult, {{0, won}});
+    seatB.Send(Op::GetGameResult, {{0, won}});
+    ASSERT_TRUE(ServiceUntil({&seatA, &seatB}, [&] { return seatB.Count(Rsp::GetGameOver) > 0; }));
+    for (int i = 0; i < 500 && reporter.Delivered() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(reporter.Delivered(), 1);
+
+    EXPECT_EQ(EightBall(a, a.Id), std::make_pair(std::string("1"), std::string("1")));
+    EXPECT_EQ(EightBall(a, b.Id), std::make_pair(std::string("1"), std::string("0")));
+    EXPECT_GT(Elo(a), eloA);
+    EXPECT_LT(Elo(b), eloB);
+
+    // The same report again, a wrong key, other players or an unknown match change nothing.
+    EXPECT_EQ(Post("gameserver/liveresult", Report(matchId, a.Id, b.Id), key)["Data"], false);
+    EXPECT_EQ(Post("gameserver/liveresult", Report(matchId, a.Id, b.Id), a.Token)["Status"], 5);
+    EXPECT_EQ(Post("gameserver/liveresult", Report(matchId, a.Id, "someone"), key)["Status"], 11);
+    EXPECT_EQ(Post("gameserver/liveresult", Report(Guid::NewGuid().ToString(), a.Id, b.Id), key)["Status"], 11);
+    EXPECT_EQ(EightBall(a, a.Id), std::make_pair(std::string("1"), std::string("1")));
+    EXPECT_EQ(EightBall(a, b.Id), std::make_pair(std::string("1"), std::string("0")));
+}
+
+} // namespace
+} // namespace Quendra
