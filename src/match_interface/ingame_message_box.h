@@ -57,7 +57,8 @@ public:
     bool BlockBackInput = false;
     // Presses the button at `index` (out of range: nothing).
     void Press(int index);
-    void Hide();
+    // Derived boxes animate the hide.
+    virtual void Hide();
     bool IsShown() const { return mShown; }
     const Content& Current() const { return mContent; }
 
