@@ -14,14 +14,17 @@ namespace {
 // A small painter over a square RGBA canvas: shapes are blended with a one-pixel soft edge.
 class Canvas {
 public:
-    explicit Canvas(int size) : mSize(size), mPixels(static_cast<std::size_t>(size * size), Color{0, 0, 0, 0}) {}
+    // Shapes are given in `logical` units across; the canvas has `size` pixels across.
+    explicit Canvas(int size, float logical = 0)
+        : mSize(size), mScale(logical > 0 ? static_cast<float>(size) / logical : 1.0f),
+          mPixels(static_cast<std::size_t>(size * size), Color{0, 0, 0, 0}) {}
 
     // Coverage of a shape is its signed distance turned into alpha.
     template <class Distance>
     void Paint(Color colour, Distance distance) {
         for (int y = 0; y < mSize; ++y)
             for (int x = 0; x < mSize; ++x) {
-                const float d = distance(x + 0.5f, y + 0.5f);
+                const float d = distance((x + 0.5f) / mScale, (y + 0.5f) / mScale) * mScale;
                 const float cover = std::clamp(0.5f - d, 0.0f, 1.0f) * colour.a;
                 if (cover <= 0) continue;
                 Color& p = mPixels[static_cast<std::size_t>(y * mSize + x)];
@@ -67,7 +70,8 @@ public:
         texture->Apply();
         return Sprite::FromTexture(texture);
     }
-    int Size() const { return mSize; }
+    // The width in logical units.
+    float Size() const { return static_cast<float>(mSize) / mScale; }
 
 private:
     // Distance to a five-pointed star, point up, as the outline of ten corners.
@@ -92,10 +96,13 @@ private:
     }
 
     int mSize;
+    float mScale;
     std::vector<Color> mPixels;
 };
 
-constexpr int kSize = 192;
+// The set pictures are drawn on a 192-unit square and shown at their own size in the step cells.
+constexpr float kLogical = 192;
+constexpr int kSize = 112;
 constexpr Color kWhite{0.97f, 0.96f, 0.92f, 1};
 constexpr Color kShadow{0, 0, 0, 0.35f};
 constexpr Color kWood{0.45f, 0.27f, 0.14f, 1};
@@ -115,7 +122,7 @@ void Ball(Canvas& c, float x, float y, float r, Color colour, bool striped = fal
 
 // The table top: rails, cloth and, for the pocket games, six pockets.
 void Table(Canvas& c, Color cloth, bool pockets) {
-    const float s = static_cast<float>(c.Size());
+    const float s = c.Size();
     c.Box(4, 20, s - 4, s - 20, 18, kWood);
     c.Box(16, 32, s - 16, s - 32, 8, cloth);
     if (!pockets) {
@@ -150,18 +157,18 @@ void AimLine(Canvas& c, float ax, float ay, float bx, float by) {
 
 std::vector<SpritePtr> EightBall() {
     constexpr Color cloth{0.10f, 0.48f, 0.26f, 1};
-    Canvas rack(kSize);
+    Canvas rack(kSize, kLogical);
     Table(rack, cloth, true);
-    const float r = 10;
+    const float r = 9;
     int n = 0;
     const int order[] = {1, 9, 2, 10, 8, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};
     for (int row = 0; row < 5; ++row)
         for (int i = 0; i <= row; ++i) {
             const int number = order[n++];
-            Ball(rack, 118 + row * r * 1.75f, 96 + (i - row / 2.0f) * r * 2.05f, r, kPool[(number - 1) % 8], number > 8);
+            Ball(rack, 100 + row * r * 1.75f, 96 + (i - row / 2.0f) * r * 2.05f, r, kPool[(number - 1) % 8], number > 8);
         }
     Ball(rack, 52, 96, r, kWhite);
-    Canvas shot(kSize);
+    Canvas shot(kSize, kLogical);
     Table(shot, cloth, true);
     AimLine(shot, 70, 118, 150, 48);
     Ball(shot, 150, 58, 11, kPool[7]);
@@ -172,20 +179,20 @@ std::vector<SpritePtr> EightBall() {
 
 std::vector<SpritePtr> NineBall() {
     constexpr Color cloth{0.12f, 0.36f, 0.66f, 1};
-    Canvas rack(kSize);
+    Canvas rack(kSize, kLogical);
     Table(rack, cloth, true);
-    const float r = 10;
+    const float r = 9;
     const int rows[] = {1, 2, 3, 2, 1};
     const int numbers[] = {1, 2, 3, 4, 9, 5, 6, 7, 8};
     int n = 0;
     for (int row = 0; row < 5; ++row)
         for (int i = 0; i < rows[row]; ++i) {
             const int number = numbers[n++];
-            Ball(rack, 110 + row * r * 1.75f, 96 + (i - (rows[row] - 1) / 2.0f) * r * 2.05f, r, kPool[(number - 1) % 8],
+            Ball(rack, 104 + row * r * 1.75f, 96 + (i - (rows[row] - 1) / 2.0f) * r * 2.05f, r, kPool[(number - 1) % 8],
                  number == 9);
         }
     Ball(rack, 52, 96, r, kWhite);
-    Canvas shot(kSize);
+    Canvas shot(kSize, kLogical);
     Table(shot, cloth, true);
     AimLine(shot, 72, 120, 160, 132);
     Ball(shot, 150, 128, 11, kPool[0], true);
@@ -197,7 +204,7 @@ std::vector<SpritePtr> NineBall() {
 std::vector<SpritePtr> Snooker() {
     constexpr Color cloth{0.09f, 0.42f, 0.20f, 1};
     constexpr Color red{0.80f, 0.08f, 0.08f, 1};
-    Canvas rack(kSize);
+    Canvas rack(kSize, kLogical);
     Table(rack, cloth, true);
     const float r = 7;
     for (int row = 0; row < 5; ++row)
@@ -208,7 +215,7 @@ std::vector<SpritePtr> Snooker() {
     Ball(rack, 50, 74, r, kPool[0]);
     Ball(rack, 50, 96, r, Color{0.45f, 0.25f, 0.10f, 1});
     Ball(rack, 50, 118, r, kPool[5]);
-    Canvas shot(kSize);
+    Canvas shot(kSize, kLogical);
     Table(shot, cloth, true);
     AimLine(shot, 84, 110, 160, 52);
     Ball(shot, 150, 62, 10, kPool[7]);
@@ -223,12 +230,12 @@ std::vector<SpritePtr> Carom(bool threeCushion) {
     constexpr Color cloth{0.14f, 0.40f, 0.72f, 1};
     constexpr Color yellow{0.96f, 0.84f, 0.30f, 1};
     constexpr Color red{0.82f, 0.12f, 0.10f, 1};
-    Canvas balls(kSize);
+    Canvas balls(kSize, kLogical);
     Table(balls, threeCushion ? Color{0.10f, 0.46f, 0.55f, 1} : cloth, false);
     Ball(balls, 60, 110, 12, kWhite);
     Ball(balls, 120, 80, 12, yellow);
     Ball(balls, 140, 122, 12, red);
-    Canvas path(kSize);
+    Canvas path(kSize, kLogical);
     Table(path, threeCushion ? Color{0.10f, 0.46f, 0.55f, 1} : cloth, false);
     const float pts[][2] = {{50, 130}, {100, 42}, {172, 90}, {120, 150}, {60, 70}};
     const int legs = threeCushion ? 4 : 1;
@@ -260,7 +267,7 @@ std::vector<SpritePtr> ChallengePictures::SetPictures(ChallengeItemType set) {
 
 SpritePtr ChallengePictures::Lock() {
     static const SpritePtr sprite = [] {
-        Canvas c(96);
+        Canvas c(72, 96);
         constexpr Color metal{0.62f, 0.66f, 0.74f, 1};
         c.Ring(48, 40, 18, 8, metal);
         c.Box(22, 42, 74, 84, 8, Color{0.82f, 0.66f, 0.24f, 1});

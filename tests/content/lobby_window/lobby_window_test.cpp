@@ -43,7 +43,9 @@
 #include "content/tables/table_layouts.h"
 #include "content/tutorial/built_in_tutorial.h"
 #include "match/v2_instantiator.h"
-#include "match_interface/ingame_message_box.h"
+#include "modes/challenge_info_popup_panel.h"
+#include "modes/challenge_message_box.h"
+#include "modes/ingame_challenge_panel.h"
 #include "frame/input/korvel_button.h"
 #include "modes/challenge_manager.h"
 #include "modes/challenge_panels/challange_steps_panel.h"
@@ -579,13 +581,16 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     ASSERT_TRUE(gm->IsChallenge);
     ASSERT_TRUE(StepUntil([&] { return user()->GetUserTicketCount() == tickets - 1; }, 600)) << "one ticket spent";
     auto* manager = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<ChallengeManager>();
-    IngameMessageBox& box = *gm->IngameUIManager->MessageBox;
-    // The welcome, the ticket note and the step's goal, each pressed on.
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(StepUntil([&] { return box.IsShown(); }, 300));
+    auto* challengePanel = GameObject::Find("IngameChallengePanel")->GetComponent<IngameChallengePanel>();
+    ChallengeMessageBox& box = *challengePanel->ChallengeMessage;
+    // The welcome and the ticket note, each pressed on, then the step's popup started.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(StepUntil([&] { return box.IsShown() && !box.IsHiding(); }, 300));
         box.Press(0);
-        Step(30);
     }
+    ChallengeInfoPopupPanel& popup = *challengePanel->InfoPopup;
+    ASSERT_TRUE(StepUntil([&] { return popup.IsVisible && !popup.IsAnimationActive(); }, 300));
+    popup.OnClickStart();
     ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 600));
     // The step's one ball into the corner pocket it sits before.
     gm->HitCueBall(Testing::FirstStepPot(*gm));
