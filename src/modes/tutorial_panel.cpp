@@ -8,6 +8,7 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "modes/tutorial_manager.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/wait.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "web/web_api_connection.h"
@@ -57,6 +58,7 @@ void TutorialPanel::Start() {
     manager.Initialize(web, TutorialData);
     GameObject* lobbyObject = GameObject::Find("LobbyCanvas");
     Initialize(manager, lobbyObject ? lobbyObject->GetComponent<LobbyManager>() : nullptr);
+    StartCoroutine(DelayedTriggerCheck());
     if (auto* main = dynamic_cast<KorvelPanel*>(MainPanel.Get())) {
         // The main panel lives in this scene, as the overlay does.
         main->VisibilityChanged.Add([](bool visible) {
@@ -76,8 +78,7 @@ void TutorialPanel::Start() {
             TutorialManager& tutorial = TutorialManager::Instance();
             const int moduleId = TutorialManager::ModuleIdOf(starter.Flag);
             if (visible && !(starter.FirstShowOnly && starter.Shown) && (!starter.When || starter.When()) &&
-                tutorial.ControlAndStartTutorialModule(starter.Flag) && (moduleId == 5 || moduleId == 6) &&
-                tutorial.IsGuest())
+                tutorial.ControlAndStartTutorialModule(starter.Flag) && (moduleId == 5 || moduleId == 6))
                 p->ArmMergeStep();
             if (visible) starter.Shown = true;
             if (moduleId == 5 || moduleId == 6) tutorial.OneStepMergePanelPanelVisibility(moduleId, 1, visible);
@@ -149,17 +150,46 @@ void TutorialPanel::OnNextButtonClicked() {
     mManager->ShowHideTutorialPopup(false);
 }
 
-void TutorialPanel::ArmMergeStep() {
+void TutorialPanel::WhenMainPanelShown(std::function<bool()> check) {
     auto* main = dynamic_cast<KorvelPanel*>(MainPanel.Get());
     if (!main) return;
-    // A guest's second step asks to link the account once the main page shows again.
+    // The check stays on the main page's shows until it reports that it has acted.
     auto token = std::make_shared<EventToken>(0);
     const Ref<KorvelPanel> page(main);
-    *token = main->VisibilityChanged.Add([page, token](bool visible) {
-        if (!visible) return;
-        TutorialManager::Instance().AdvanceRequested.Invoke();
+    *token = main->VisibilityChanged.Add([page, token, check = std::move(check)](bool visible) {
+        if (!visible || !check()) return;
         if (KorvelPanel* p = page.Get()) p->VisibilityChanged.Remove(*token);
     });
+}
+
+void TutorialPanel::ArmMergeStep() {
+    // A guest's second step asks to link the account once the main page shows again.
+    if (!mManager || !mManager->IsGuest()) return;
+    WhenMainPanelShown([] {
+        TutorialManager::Instance().AdvanceRequested.Invoke();
+        return true;
+    });
+}
+
+Routine TutorialPanel::DelayedTriggerCheck() {
+    co_await Wait::FixedStep();
+    TutorialManager* manager = mManager;
+    if (!manager) co_return;
+    if (manager->IsTutorialActive(2)) {
+        // Back from the ranked match: the main page's next show leads on from the match result.
+        const Ref<TutorialPanel> self(this);
+        WhenMainPanelShown([self] {
+            TutorialPanel* p = self.Get();
+            if (!p || !p->mManager || !p->mManager->IsAt(2, 5)) return false;
+            p->mManager->ShowHideTutorialPopup(true);
+            p->OnNextButtonClicked();
+            return true;
+        });
+    }
+    if (manager->IsTutorialActive(5)) {
+        ArmMergeStep();
+        manager->ShowHideTutorialPopup(false);
+    }
 }
 
 void TutorialPanel::OnNextPressed() {

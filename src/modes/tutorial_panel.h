@@ -7,6 +7,7 @@
 #include "platform/core/event.h"
 #include "platform/core/vector2.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 
 namespace Quendra {
 
@@ -34,6 +35,8 @@ public:
     void OnNextPressed();
     // Guests: the main page's next show advances modules 5 and 6 to their account-linking step.
     void ArmMergeStep();
+    // Runs the check on every show of the main page until it returns true.
+    void WhenMainPanelShown(std::function<bool()> check);
     void WriteInformationToText(const std::string& key, int position);
     void ClearInformationText();
     void ShowBackground(bool shown);
@@ -78,6 +81,8 @@ protected:
 
 private:
     void Unsubscribe();
+    // One physics step after the lobby starts: a module that runs on from a match picks up its lobby cues.
+    Routine DelayedTriggerCheck();
     void SetInformationPosition(int position);
     void Show(bool open);
 

@@ -16,7 +16,9 @@
 #include "platform/ui/default_controls.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "web/player_data.h"
 #include "web/records/user_data.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
 namespace {
@@ -54,6 +56,26 @@ struct TutorialModulePanels : ::testing::Test {
     }
     void TearDown() override { tutorial.IsPlayerConnectionEnded(); }
     bool OverlayOpen() const { return overlay->Overlay->ActiveSelf(); }
+    // The lobby built anew, as after a match: a new overlay and main page; the tour runs on in the manager.
+    void ReturnToLobby(bool guest) {
+        Object::Destroy(overlay->GetGameObject());
+        UI::RectTransform* root = UI::DefaultControls::CreateElement("TutorialPanel", nullptr);
+        overlay = root->GetGameObject()->AddComponent<TutorialPanel>();
+        overlay->TutorialData = BuiltInTutorial::TutorialData();
+        overlay->Overlay = Ref<GameObject>(UI::DefaultControls::CreateElement("Overlay", root)->GetGameObject());
+        main = Page("Main");
+        overlay->MainPanel = Ref<KorvelBehaviour>(main);
+        // The lobby binds the account of the connection.
+        if (!web) {
+            web = GameObject::Create("WebConnection")->AddComponent<WebApiConnection>();
+            web->PlayerData = std::make_shared<PlayerData>();
+            web->PlayerData->UserData = user;
+        }
+        web->CurrentLoginProvider = guest ? QuendraService::LoginProvider::Guest : QuendraService::LoginProvider::Google;
+        engine.Step(1.0 / 60.0);
+        engine.Step(1.0 / 60.0);
+    }
+    WebApiConnection* web = nullptr;
 };
 
 TEST_F(TutorialModulePanels, APageStartsItsDueModuleOnItsFirstShowOnly) {
@@ -97,6 +119,34 @@ TEST_F(TutorialModulePanels, AGuestIsAskedToLinkTheAccountWhenTheMainPageShowsAg
     main->OnVisibilityChanged(false);
     main->OnVisibilityChanged(true);
     EXPECT_TRUE(tutorial.IsTutorialActive(5, 2)) << "once";
+}
+
+TEST_F(TutorialModulePanels, ALobbyBuiltWhileAModuleRunsPicksUpItsMainPageCues) {
+    // Module 2, back from its ranked match at the result step: the main page's show leads on.
+    ranked = true;
+    play->OnVisibilityChanged(true);
+    ASSERT_TRUE(tutorial.IsTutorialActive(2, 2));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tutorial.NextStep());
+    ASSERT_TRUE(tutorial.IsTutorialActive(2, 5));
+    ReturnToLobby(false);
+    EXPECT_TRUE(tutorial.IsAt(2, 5)) << "nothing moves before the main page shows";
+    main->OnVisibilityChanged(true);
+    EXPECT_TRUE(tutorial.IsTutorialActive(2, 6));
+    EXPECT_TRUE(OverlayOpen());
+    main->OnVisibilityChanged(false);
+    main->OnVisibilityChanged(true);
+    EXPECT_TRUE(tutorial.IsAt(2, 6)) << "once";
+    tutorial.IsPlayerConnectionEnded();
+
+    // A guest's module 5, back from a challenge match: the overlay closes until the main page shows.
+    tutorial.BindAccount(user, true, nullptr);
+    ASSERT_TRUE(tutorial.ControlAndStartTutorialModule(TutorialState::Module5));
+    ASSERT_TRUE(tutorial.IsTutorialActive(5, 1));
+    ReturnToLobby(true);
+    EXPECT_FALSE(OverlayOpen());
+    main->OnVisibilityChanged(true);
+    EXPECT_TRUE(tutorial.IsTutorialActive(5, 2));
+    EXPECT_TRUE(OverlayOpen());
 }
 
 TEST_F(TutorialModulePanels, TheWelcomeNamesTheGame) {
