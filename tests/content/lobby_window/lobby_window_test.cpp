@@ -57,6 +57,7 @@
 #include "match/v2_state_manager.h"
 #include "modes/tutorial_game_data.h"
 #include "modes/tutorial_manager.h"
+#include "modes/tutorial_panel.h"
 #include "modes/tutorial_mode.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/storage/settings_store.h"
@@ -635,6 +636,63 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
                p.StepScore == stars;
     });
     EXPECT_TRUE(kept);
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// A new player on the local service meets the tour on the main page: the step that asks for the play
+// button shows a copy of it over the dimmed lobby, and pressing the copy leads into the tutorial match.
+struct TourLobbyWindow : LobbyWindow {
+    TourLobbyWindow() {
+        online = true;
+        shots = std::filesystem::temp_directory_path() / "quendra-tour-window";
+    }
+    void ClickAt(GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        ScriptedInput::MoveMouse(go->GetComponent<UI::RectTransform>()->ScreenRect().Center());
+        Step(2);
+        ScriptedInput::PressMouse(0);
+        Step(2);
+        ScriptedInput::ReleaseMouse(0);
+        Step(2);
+    }
+};
+
+TEST_F(TourLobbyWindow, TheStepThatAsksForPlayShowsACopyOfItOverTheDimmedLobby) {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && tutorial.IsTutorialActive(1, 1); }));
+    auto* overlay = Object::FindObjectOfType<TutorialPanel>();
+    ASSERT_NE(overlay, nullptr);
+    GameObject* play = GameObject::Find("PlayButton");
+    ASSERT_NE(play, nullptr);
+    const Rect where = play->GetComponent<UI::RectTransform>()->ScreenRect();
+    Step(30);
+    EXPECT_EQ(overlay->HighlightedCopy(), nullptr) << "the welcome step highlights nothing";
+    Click("NextButton");
+    ASSERT_TRUE(StepUntil([&] { return overlay->HighlightedCopy() != nullptr; }, 10));
+    ASSERT_TRUE(tutorial.IsTutorialActive(1, 2));
+    EXPECT_FALSE(play->ActiveSelf()) << "the element hides under its copy";
+    const Rect copied = overlay->HighlightedCopy()->GetComponent<UI::RectTransform>()->ScreenRect();
+    EXPECT_NEAR(copied.x, where.x, 1);
+    EXPECT_NEAR(copied.y, where.y, 1);
+    EXPECT_NEAR(copied.width, where.width, 1);
+    Step(10);
+    Shot("tour-1-2.png");
+
+    // The copy does what the play button does: at the game-pick step it takes the game and moves on.
+    ClickAt(overlay->HighlightedCopy());
+    ASSERT_TRUE(StepUntil([&] { return tutorial.IsAt(1, 3) && overlay->HighlightedCopy(); }, 10));
+    Step(10);
+    Shot("tour-1-3.png");
+    ClickAt(overlay->HighlightedCopy());
+    EXPECT_TRUE(tutorial.IsAt(1, 4)) << "the pick starts the tutorial match";
+    EXPECT_EQ(overlay->HighlightedCopy(), nullptr);
+    EXPECT_TRUE(play->ActiveSelf()) << "the element is back";
+    tutorial.IsPlayerConnectionEnded();
 }
 
 } // namespace
