@@ -90,7 +90,8 @@ ChallangeStepsPanel* BuildChallengeStepsView(RectTransform* parent) {
     panel->ProgressSlider = Ref<Slider>(slider);
     // The set's two pictures in the upper corners.
     for (bool right : {false, true}) {
-        Image* corner = DefaultControls::CreateImage(right ? "UpRightCornerImage" : "UpLeftCornerImage", rt, {150, 150});
+        Image* corner =
+            DefaultControls::CreateImage(right ? "UpRightCornerImage" : "UpLeftCornerImage", rt, {150, 150});
         corner->SetPreserveAspect(true);
         corner->SetRaycastTarget(false);
         // The right one stands clear of the close button.

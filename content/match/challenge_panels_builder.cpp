@@ -53,7 +53,7 @@ Image* Face(const std::string& name, RectTransform* parent, Vector2 size, Color 
 }
 
 IngameButton* HudButton(const std::string& name, RectTransform* parent, Vector2 size, Color colour, Vector2 anchor,
-                     Vector2 at, Text** caption, int fontSize = 28) {
+                        Vector2 at, Text** caption, int fontSize = 28) {
     Image* image = Face(name, parent, size, colour);
     Place(image->GetRectTransform(), anchor, at);
     auto* button = image->GetGameObject()->AddComponent<IngameButton>();
@@ -105,8 +105,8 @@ void BuildMessageBox(ChallengeMessageBox& box, RectTransform* overlay) {
         const float size = i == 1 ? 130.0f : 104.0f;
         const Vector2 at{(i - 1) * 128.0f, i == 1 ? 0.0f : -14.0f};
         Picture("Slot" + std::to_string(i), stars, {size, size}, ChallengePictures::Stars()[0], {0.5f, 0.5f}, at);
-        Image* star = Picture("Star" + std::to_string(i), stars, {size, size}, ChallengePictures::Stars()[1],
-                              {0.5f, 0.5f}, at);
+        Image* star =
+            Picture("Star" + std::to_string(i), stars, {size, size}, ChallengePictures::Stars()[1], {0.5f, 0.5f}, at);
         box.Stars.emplace_back(star->GetRectTransform());
     }
     Text* title = Label(top, "", {800, 64}, 44, kAccent);
@@ -121,8 +121,10 @@ void BuildMessageBox(ChallengeMessageBox& box, RectTransform* overlay) {
 
     Text* confirmCaption = nullptr;
     Text* cancelCaption = nullptr;
-    box.ConfirmButton = Ref<IngameButton>(HudButton("ConfirmButton", rt, {300, 84}, kYellow, {0.5f, 0}, {-170, 34}, &confirmCaption));
-    box.CancelButton = Ref<IngameButton>(HudButton("CancelButton", rt, {300, 84}, kBlue, {0.5f, 0}, {170, 34}, &cancelCaption));
+    box.ConfirmButton =
+        Ref<IngameButton>(HudButton("ConfirmButton", rt, {300, 84}, kYellow, {0.5f, 0}, {-170, 34}, &confirmCaption));
+    box.CancelButton =
+        Ref<IngameButton>(HudButton("CancelButton", rt, {300, 84}, kBlue, {0.5f, 0}, {170, 34}, &cancelCaption));
     box.ConfirmButtonText = Ref<Text>(confirmCaption);
     box.CancelButtonText = Ref<Text>(cancelCaption);
     IngameButton* close = HudButton("CloseButton", rt, {60, 60}, kRow, {1, 1}, {-14, -14}, nullptr);
@@ -133,8 +135,8 @@ void BuildMessageBox(ChallengeMessageBox& box, RectTransform* overlay) {
     IngameButton* ticket = HudButton("TicketOkButton", rt, {300, 84}, kYellow, {0.5f, 0}, {170, 34}, &ticketCaption);
     ticketCaption->GetRectTransform()->SetSizeDelta({220, 84});
     ticketCaption->GetRectTransform()->SetAnchoredPosition({-30, 0});
-    Image* mark = Picture("TicketObject", UiLayout::RectOf(ticket), {72, 72}, ChallengePictures::Ticket(), {1, 0.5f},
-                          {-10, 0});
+    Image* mark =
+        Picture("TicketObject", UiLayout::RectOf(ticket), {72, 72}, ChallengePictures::Ticket(), {1, 0.5f}, {-10, 0});
     Label(mark->GetRectTransform(), "-1", {72, 72}, 24, Color{0.35f, 0.2f, 0.02f, 1});
     box.TicketOkButton = Ref<IngameButton>(ticket);
     box.LeftTicketText = Ref<Text>(ticketCaption);
@@ -143,8 +145,8 @@ void BuildMessageBox(ChallengeMessageBox& box, RectTransform* overlay) {
 
     Text* videoCaption = nullptr;
     IngameButton* video = HudButton("RewardedVideoButton", rt, {300, 84}, kVideo, {0.5f, 0}, {170, 34}, &videoCaption);
-    RectTransform* shineHolder = Place(DefaultControls::CreateElement("Shine", UiLayout::RectOf(video), {70, 70}),
-                                       {0, 0.5f}, {6, 0});
+    RectTransform* shineHolder =
+        Place(DefaultControls::CreateElement("Shine", UiLayout::RectOf(video), {70, 70}), {0, 0.5f}, {6, 0});
     Image* shine = Picture("ShineImage", shineHolder, {70, 70}, ChallengePictures::Stars()[1], {0.5f, 0.5f}, {0, 0});
     shine->SetColor(Color{1, 1, 1, 0.6f});
     auto* rotate = shineHolder->GetGameObject()->AddComponent<UIAnimation>();
@@ -202,7 +204,8 @@ void BuildInfoPopup(ChallengeInfoPopupPanel& popup, RectTransform* holder) {
                     {-260.0f + (s - row / 2.0f) * 42.0f, -68.0f - row * 54.0f});
     Ref<Text> seconds[3], shots[3];
     Column(table, 0, popup.TimeText, seconds);
-    RectTransform* shotsRow = Place(DefaultControls::CreateElement("ShotsContainer", table, {220, 230}), {0.5f, 1}, {260, 0});
+    RectTransform* shotsRow =
+        Place(DefaultControls::CreateElement("ShotsContainer", table, {220, 230}), {0.5f, 1}, {260, 0});
     Column(table, 260, popup.ShotsText, shots, shotsRow);
     popup.ShotsContainer = Ref<GameObject>(shotsRow->GetGameObject());
     popup.OneStarSecondsText = seconds[0];
@@ -212,7 +215,8 @@ void BuildInfoPopup(ChallengeInfoPopupPanel& popup, RectTransform* holder) {
     popup.TwoStarShotsText = shots[1];
     popup.ThreeStarShotsText = shots[2];
 
-    RectTransform* target = Place(DefaultControls::CreateElement("TargetScoreContainer", rt, {780, 56}), {0.5f, 1}, {0, -430});
+    RectTransform* target =
+        Place(DefaultControls::CreateElement("TargetScoreContainer", rt, {780, 56}), {0.5f, 1}, {0, -430});
     Text* targetTitle = Label(target, "", {420, 56}, 28, kSoft, TextAnchor::MiddleRight);
     Place(targetTitle->GetRectTransform(), {0.5f, 0.5f}, {-110, 0});
     Text* targetValue = Label(target, "", {200, 56}, 36, kAccent, TextAnchor::MiddleLeft);

@@ -16,7 +16,8 @@ class Canvas {
 public:
     // Shapes are given in `logical` units across; the canvas has `size` pixels across.
     explicit Canvas(int size, float logical = 0)
-        : mSize(size), mScale(logical > 0 ? static_cast<float>(size) / logical : 1.0f),
+        : mSize(size),
+          mScale(logical > 0 ? static_cast<float>(size) / logical : 1.0f),
           mPixels(static_cast<std::size_t>(size * size), Color{0, 0, 0, 0}) {}
 
     // Coverage of a shape is its signed distance turned into alpha.
@@ -30,7 +31,8 @@ public:
                 Color& p = mPixels[static_cast<std::size_t>(y * mSize + x)];
                 const float a = cover + p.a * (1 - cover);
                 if (a <= 0) continue;
-                p = Color{(colour.r * cover + p.r * p.a * (1 - cover)) / a, (colour.g * cover + p.g * p.a * (1 - cover)) / a,
+                p = Color{(colour.r * cover + p.r * p.a * (1 - cover)) / a,
+                          (colour.g * cover + p.g * p.a * (1 - cover)) / a,
                           (colour.b * cover + p.b * p.a * (1 - cover)) / a, a};
             }
     }
@@ -43,7 +45,8 @@ public:
     void Box(float x0, float y0, float x1, float y1, float radius, Color c) {
         Paint(c, [=](float x, float y) {
             const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-            const float qx = std::fabs(x - cx) - ((x1 - x0) / 2 - radius), qy = std::fabs(y - cy) - ((y1 - y0) / 2 - radius);
+            const float qx = std::fabs(x - cx) - ((x1 - x0) / 2 - radius),
+                        qy = std::fabs(y - cy) - ((y1 - y0) / 2 - radius);
             return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
         });
     }
@@ -90,7 +93,8 @@ private:
             const float vx = px[i] - px[j], vy = py[i] - py[j];
             const float t = std::clamp(((x - px[j]) * vx + (y - py[j]) * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
             best = std::min(best, std::hypot(x - px[j] - t * vx, y - py[j] - t * vy));
-            if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i]) inside = !inside;
+            if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i])
+                inside = !inside;
         }
         return inside ? -best : best;
     }
@@ -165,7 +169,8 @@ std::vector<SpritePtr> EightBall() {
     for (int row = 0; row < 5; ++row)
         for (int i = 0; i <= row; ++i) {
             const int number = order[n++];
-            Ball(rack, 100 + row * r * 1.75f, 96 + (i - row / 2.0f) * r * 2.05f, r, kPool[(number - 1) % 8], number > 8);
+            Ball(rack, 100 + row * r * 1.75f, 96 + (i - row / 2.0f) * r * 2.05f, r, kPool[(number - 1) % 8],
+                 number > 8);
         }
     Ball(rack, 52, 96, r, kWhite);
     Canvas shot(kSize, kLogical);
@@ -300,7 +305,8 @@ SpritePtr ChallengePictures::Glow() {
             for (int x = 0; x < n; ++x) {
                 const float d = std::hypot(x + 0.5f - n / 2.0f, y + 0.5f - n / 2.0f) / (n / 2.0f);
                 const float a = std::clamp(1.0f - d, 0.0f, 1.0f);
-                texture->SetPixel(x, y, Color32{255, 255, 255, static_cast<uint8_t>(std::lround(std::pow(a, 1.4f) * 255))});
+                texture->SetPixel(x, y,
+                                  Color32{255, 255, 255, static_cast<uint8_t>(std::lround(std::pow(a, 1.4f) * 255))});
             }
         texture->Apply();
         return Sprite::FromTexture(texture);

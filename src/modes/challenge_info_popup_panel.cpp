@@ -130,7 +130,8 @@ bool ChallengeInfoPopupPanel::IsCloseButtonShown() const {
 void ChallengeInfoPopupPanel::FillInfo() {
     const UI::ChallengeStepData* step = ChallengeStep;
     if (!step) return;
-    Set(HeaderText, OtherExtensions::UpperCase(Localization::Format(L("ID_StepNumber"), {std::to_string(step->StepIndex + 1)})));
+    Set(HeaderText,
+        OtherExtensions::UpperCase(Localization::Format(L("ID_StepNumber"), {std::to_string(step->StepIndex + 1)})));
     Set(DescriptionText, L("ID_ChallengeNoShotLimit"));
     Set(StarsText, Upper("ID_Stars"));
     Set(TimeText, Upper("ID_Time"));

@@ -35,8 +35,7 @@ void ChallengeMessageBox::Initialize(IngameUIManager* hub) {
     IngameMessageBox::Initialize(hub);
     mHub = Ref<IngameUIManager>(hub);
     mStarPositions.clear();
-    for (const auto& star : Stars)
-        mStarPositions.push_back(star ? star->AnchoredPosition() : Vector2{});
+    for (const auto& star : Stars) mStarPositions.push_back(star ? star->AnchoredPosition() : Vector2{});
     const Ref<ChallengeMessageBox> self(this);
     if (IngameButton* b = TicketOkButton.Get())
         b->Initialize(
@@ -156,12 +155,12 @@ void ChallengeMessageBox::SetupAdConfirmMessageBox(bool enableCloseButton, const
 }
 
 void ChallengeMessageBox::SetupTicketOkMessageBox(const std::string& title, const std::string& description,
-                                                  std::function<void()> okCallback,
-                                                  std::function<void()> extraCallback, const std::string& leftText,
-                                                  const std::string& retryText, bool ticketOn, bool hide,
-                                                  bool redGlow) {
+                                                  std::function<void()> okCallback, std::function<void()> extraCallback,
+                                                  const std::string& leftText, const std::string& retryText,
+                                                  bool ticketOn, bool hide, bool redGlow) {
     const bool extra = static_cast<bool>(extraCallback);
-    SetupInfoMessageBox(title, description, std::move(extraCallback), ButtonType::Blue, retryText, hide, redGlow, false);
+    SetupInfoMessageBox(title, description, std::move(extraCallback), ButtonType::Blue, retryText, hide, redGlow,
+                        false);
     if (IngameButton* confirm = ConfirmButton.Get()) confirm->GetGameObject()->SetActive(extra);
     // Without a retry the box has the ticket button alone.
     if (!extra) IngameMessageBox::UpdateMessageBox(title, description);

@@ -250,9 +250,6 @@ void IngameChallengePanel::ShowFailMessage() {
     const std::string title = Upper(L("ID_Fail"));
     const std::string text = L("ID_ChallengeFailDescription");
     const Ref<IngameChallengePanel> self(this);
-    auto back = [self] {
-        if (auto* p = self.Get()) p->ReturnToLobby();
-    };
     if (completed || Tickets() > 0) {
         // The mark on the button says a ticket will be spent on the retry.
         box->SetupTicketOkMessageBox(
@@ -261,29 +258,8 @@ void IngameChallengePanel::ShowFailMessage() {
                 if (auto* p = self.Get()) p->OnRetryStepApproved();
             },
             nullptr, L("ID_TryAgain"), "", !completed, true, true);
-    } else if (IsOffline()) {
-        SetLobbyReason(false);
-        box->SetupInfoMessageBox(title, text + " " + L("ID_GoOnlineToBuyTickets"), back, ButtonType::Yellow, "", true,
-                                 true, false);
     } else {
-        const std::string more = text + "\n" + L("ID_TryAgainNeedsMoreToken");
-        if (IsVideoReady()) {
-            box->SetupAdConfirmMessageBox(
-                false, title, more + " " + L("ID_WatchVideoTryAgain"),
-                [self] {
-                    if (auto* p = self.Get()) {
-                        p->SetLobbyReason(true);
-                        p->ReturnToLobby();
-                    }
-                },
-                [self] {
-                    if (auto* p = self.Get()) p->ShowVideoAdForTicket(false);
-                },
-                L("ID_ReturnToLobby"), Upper(L("ID_TryAgain")), false, true);
-        } else {
-            SetLobbyReason(true);
-            box->SetupInfoMessageBox(title, more, back, ButtonType::Blue, "", true, true, false);
-        }
+        ShowOutOfTicketsMessage(title, text, false);
     }
 }
 
@@ -332,9 +308,6 @@ void IngameChallengePanel::ShowNextStepMessage() {
         Localization::Format(L("ID_ChallengeStepCompletedDescriptionNoReward"), {std::to_string(step + 1)});
     const bool nextCompleted = IsCompleted(step + 1);
     const Ref<IngameChallengePanel> self(this);
-    auto back = [self] {
-        if (auto* p = self.Get()) p->ReturnToLobby();
-    };
     if (nextCompleted || Tickets() > 0) {
         box->SetupTicketOkMessageBox(
             title, text,
@@ -345,29 +318,46 @@ void IngameChallengePanel::ShowNextStepMessage() {
                 if (auto* p = self.Get()) p->OnRetryWithoutTicket();
             },
             L("ID_NextStep"), L("ID_Retry"), !nextCompleted, false, false);
-    } else if (IsOffline()) {
+    } else {
+        ShowOutOfTicketsMessage(title, text, true);
+    }
+}
+
+void IngameChallengePanel::ShowOutOfTicketsMessage(const std::string& title, const std::string& text,
+                                                   bool isTriggeredFromSuccess) {
+    ChallengeMessageBox* box = ChallengeMessage.Get();
+    if (!box) return;
+    const Ref<IngameChallengePanel> self(this);
+    auto back = [self] {
+        if (auto* p = self.Get()) p->ReturnToLobby();
+    };
+    if (IsOffline()) {
+        SetLobbyReason(false);
         box->SetupInfoMessageBox(title, text + " " + L("ID_GoOnlineToBuyTickets"), back, ButtonType::Yellow, "", true,
                                  true, false);
-    } else {
-        const std::string more = text + "\n" + L("ID_NextStepNeedsMoreTokens");
-        if (IsVideoReady()) {
-            box->SetupAdConfirmMessageBox(
-                false, title, more + " " + L("ID_WatchVideoNextStep"),
-                [self] {
-                    if (auto* p = self.Get()) {
-                        p->SetLobbyReason(true);
-                        p->ReturnToLobby();
-                    }
-                },
-                [self] {
-                    if (auto* p = self.Get()) p->ShowVideoAdForTicket(true);
-                },
-                L("ID_ReturnToLobby"), L("ID_NextStep"), false, false);
-        } else {
-            SetLobbyReason(true);
-            box->SetupInfoMessageBox(title, more, back, ButtonType::Blue, "", true, true, false);
-        }
+        return;
     }
+    const std::string more =
+        text + "\n" + L(isTriggeredFromSuccess ? "ID_NextStepNeedsMoreTokens" : "ID_TryAgainNeedsMoreToken");
+    if (!IsVideoReady()) {
+        SetLobbyReason(true);
+        box->SetupInfoMessageBox(title, more, back, ButtonType::Blue, "", true, true, false);
+        return;
+    }
+    // A rewarded video stands in for the ticket; leaving instead runs the no-tickets flow in the lobby.
+    box->SetupAdConfirmMessageBox(
+        false, title, more + " " + L(isTriggeredFromSuccess ? "ID_WatchVideoNextStep" : "ID_WatchVideoTryAgain"),
+        [self] {
+            if (auto* p = self.Get()) {
+                p->SetLobbyReason(true);
+                p->ReturnToLobby();
+            }
+        },
+        [self, isTriggeredFromSuccess] {
+            if (auto* p = self.Get()) p->ShowVideoAdForTicket(isTriggeredFromSuccess);
+        },
+        L("ID_ReturnToLobby"), isTriggeredFromSuccess ? L("ID_NextStep") : Upper(L("ID_TryAgain")), false,
+        !isTriggeredFromSuccess);
 }
 
 void IngameChallengePanel::ShowChallengeCompletedMessage() {

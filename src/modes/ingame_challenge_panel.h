@@ -62,6 +62,8 @@ private:
     bool IsCompleted(int stepIndex) const;
     bool IsOffline() const;
     bool IsVideoReady() const;
+    // No ticket for what the player chose: offline the go-online note, online a video or the way out.
+    void ShowOutOfTicketsMessage(const std::string& title, const std::string& text, bool isTriggeredFromSuccess);
     void SetLobbyReason(bool failed);
     void OnStepOpened(int stepIndex);
     void OnSucceeded(int stars);

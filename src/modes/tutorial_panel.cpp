@@ -125,7 +125,8 @@ void TutorialPanel::LoadStep() {
     if (!step) return;
     // A step loaded again must not copy an element its last copy has hidden.
     ResetHighlightedObject();
-    if (GameObject* element = GetHighlightedObject()) mCreation = StartCoroutine(DelayedCreation(Ref<GameObject>(element)));
+    if (GameObject* element = GetHighlightedObject())
+        mCreation = StartCoroutine(DelayedCreation(Ref<GameObject>(element)));
     if (RectTransform* hand = HelperHand.Get()) {
         if (!mManager->IsAt(3, 4)) {
             hand->SetAnchorMin({step->HelperHandAnchor.x, step->HelperHandAnchor.y});
@@ -356,7 +357,8 @@ Routine TutorialPanel::DelayedCreation(Ref<GameObject> element) {
         }
 
     // The copy only shows: its own behaviours and scrolling are off, and the element's layout holds still.
-    for (KorvelBehaviour* behaviour : copy->GetComponentsInChildren<KorvelBehaviour>(true)) behaviour->SetEnabled(false);
+    for (KorvelBehaviour* behaviour : copy->GetComponentsInChildren<KorvelBehaviour>(true))
+        behaviour->SetEnabled(false);
     if (auto* scroll = copy->GetComponent<UI::ScrollRect>()) scroll->SetEnabled(false);
     if (auto* layout = NearestUp<UI::LayoutGroup>(source)) {
         layout->SetEnabled(false);

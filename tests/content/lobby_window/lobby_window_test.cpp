@@ -144,8 +144,11 @@ struct LobbyWindow : ::testing::Test {
     void Click(const std::string& objectName) {
         GameObject* go = GameObject::Find(objectName);
         ASSERT_NE(go, nullptr) << objectName;
-        const Vector2 at = go->GetComponent<UI::RectTransform>()->ScreenRect().Center();
-        ScriptedInput::MoveMouse(at);
+        ClickObject(go);
+    }
+    void ClickObject(GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        ScriptedInput::MoveMouse(go->GetComponent<UI::RectTransform>()->ScreenRect().Center());
         Step(2);
         ScriptedInput::PressMouse(0);
         Step(2);
@@ -509,15 +512,6 @@ struct ChallengeLobbyWindow : LobbyWindow {
         // Its own service and client folders: the other online window test may run beside it.
         shots = std::filesystem::temp_directory_path() / "quendra-challenge-window";
     }
-    void ClickObject(GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        ScriptedInput::MoveMouse(go->GetComponent<UI::RectTransform>()->ScreenRect().Center());
-        Step(2);
-        ScriptedInput::PressMouse(0);
-        Step(2);
-        ScriptedInput::ReleaseMouse(0);
-        Step(2);
-    }
     bool Shown(PanelType type) {
         return Lobby() && Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&
                !Lobby()->IsShowHideAnimationActive();
@@ -651,15 +645,6 @@ struct TourLobbyWindow : LobbyWindow {
         online = true;
         shots = std::filesystem::temp_directory_path() / "quendra-tour-window";
     }
-    void ClickAt(GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        ScriptedInput::MoveMouse(go->GetComponent<UI::RectTransform>()->ScreenRect().Center());
-        Step(2);
-        ScriptedInput::PressMouse(0);
-        Step(2);
-        ScriptedInput::ReleaseMouse(0);
-        Step(2);
-    }
 };
 
 TEST_F(TourLobbyWindow, TheStepThatAsksForPlayShowsACopyOfItOverTheDimmedLobby) {
@@ -684,11 +669,11 @@ TEST_F(TourLobbyWindow, TheStepThatAsksForPlayShowsACopyOfItOverTheDimmedLobby) 
     Shot("tour-1-2.png");
 
     // The copy does what the play button does: at the game-pick step it takes the game and moves on.
-    ClickAt(overlay->HighlightedCopy());
+    ClickObject(overlay->HighlightedCopy());
     ASSERT_TRUE(StepUntil([&] { return tutorial.IsAt(1, 3) && overlay->HighlightedCopy(); }, 10));
     Step(10);
     Shot("tour-1-3.png");
-    ClickAt(overlay->HighlightedCopy());
+    ClickObject(overlay->HighlightedCopy());
     EXPECT_TRUE(tutorial.IsAt(1, 4)) << "the pick starts the tutorial match";
     EXPECT_EQ(overlay->HighlightedCopy(), nullptr);
     EXPECT_TRUE(play->ActiveSelf()) << "the element is back";

@@ -80,7 +80,8 @@ struct TutorialModulePanels : ::testing::Test {
             web->PlayerData = std::make_shared<PlayerData>();
             web->PlayerData->UserData = user;
         }
-        web->CurrentLoginProvider = guest ? QuendraService::LoginProvider::Guest : QuendraService::LoginProvider::Google;
+        web->CurrentLoginProvider =
+            guest ? QuendraService::LoginProvider::Guest : QuendraService::LoginProvider::Google;
         engine.Step(1.0 / 60.0);
         engine.Step(1.0 / 60.0);
     }
@@ -167,7 +168,8 @@ TEST_F(TutorialModulePanels, AStepsElementIsCopiedOverTheOverlayAndItsCopyActsFo
     item->GetGameObject()->AddComponent<ItemBehaviour>();
     int pressed = 0;
     button->OnClick.Add([&] { ++pressed; });
-    UI::RectTransform* holder = UI::DefaultControls::CreateElement("HighlightedObject", overlay->Overlay->GetComponent<UI::RectTransform>());
+    UI::RectTransform* holder =
+        UI::DefaultControls::CreateElement("HighlightedObject", overlay->Overlay->GetComponent<UI::RectTransform>());
     holder->Stretch();
     overlay->HighlightedObject = Ref<UI::RectTransform>(holder);
     overlay->HelperHand = Ref<UI::RectTransform>(UI::DefaultControls::CreateElement("Hand", holder, {60, 60}));
