@@ -418,6 +418,9 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->ActiveInHierarchy()) << "module 1 opens for a fresh account";
     EXPECT_EQ(At(), (std::pair{1, 1}));
+    // The play button hides under its copy while the tour asks for it; a press there is the copy's.
+    GameObject* play = GameObject::Find("PlayButton");
+    ASSERT_NE(play, nullptr);
     Shot("tutorial-1-welcome.png");
     Click("NextButton");
     EXPECT_EQ(At(), (std::pair{1, 2}));
@@ -427,7 +430,7 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
     EXPECT_EQ(GameObject::Find("NextButton"), nullptr) << "the player picks a game here";
     Shot("tutorial-3-pick-a-game.png");
     // Play picks eight-ball, the one game offered, and the tutorial match loads.
-    Click("PlayButton");
+    ClickObject(play);
     EXPECT_EQ(At(), (std::pair{1, 4}));
     Step(5);
     Shot("tutorial-4-transition.png");

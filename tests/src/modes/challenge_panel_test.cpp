@@ -67,6 +67,8 @@ TEST_F(ChallengePanelTest, WelcomeLeadsToThePopupAndOnlyItsStartRunsTheTimer) {
     ASSERT_TRUE(Box().IsShown());
     EXPECT_EQ(Box().Current().Title, "WELCOME");
     EXPECT_FALSE(Box().IsRedGlow());
+    gm->IngameUIManager->GoBack();
+    EXPECT_FALSE(gm->IngameUIManager->MessageBox->IsShown()) << "device back opens no quit box under the message";
     PressAndWait(0);
     ASSERT_TRUE(Box().IsShown()) << "the ticket explanation follows the hidden welcome";
     EXPECT_NE(Box().Current().Text.find("You have 0 tickets"), std::string::npos) << Box().Current().Text;
