@@ -439,7 +439,8 @@ TutorialPanel* BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
     panel->InformationBox = Ref<GameObject>(box->GetGameObject());
     Text* text = Label(box->GetRectTransform(), "InformationText", "", {1040, 160}, 34, Palette::Soft);
     panel->InformationText = Ref<Text>(text);
-    Text* hand = Label(overlay, "HelperHand", "\u261D", {90, 90}, 80, Palette::Gold);
+    // The box is taller than the glyph's line, so the line is not cut away.
+    Text* hand = Label(overlay, "HelperHand", "\u261D", {130, 130}, 80, Palette::Gold);
     hand->SetRaycastTarget(false);
     panel->HelperHand = Ref<RectTransform>(hand->GetRectTransform());
     KorvelButton* next = MakeButton(box->GetRectTransform(), "NextButton", "", {220, 70}, true, 30);
