@@ -534,10 +534,15 @@ struct ChallengeLobbyWindow : LobbyWindow {
 TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
     Step(30);
-    if (GameObject* overlay = GameObject::Find("Overlay"); overlay && overlay->ActiveInHierarchy())
-        Click("SkipAllButton");
-    Step(10);
+    // A fresh account opens on the tour; it is skipped, and the service's answer must be in before the
+    // challenges page, which would start its own module on a loaded machine.
+    TutorialManager& tutorial = TutorialManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return tutorial.IsTutorialActive(1, 1); }));
+    Click("SkipAllButton");
     auto user = [&] { return web->PlayerData->UserData; };
+    ASSERT_TRUE(StepUntil(
+        [&] { return !TutorialManager::IsDue(user()->TutorialState, QuendraService::TutorialState::Module5); }));
+    Step(10);
     const int tickets = user()->GetUserTicketCount();
     ASSERT_GT(tickets, 0) << "a new account starts with tickets ";
 
