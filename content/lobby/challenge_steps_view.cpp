@@ -1,6 +1,7 @@
 #include "content/lobby/challenge_steps_view.h"
 
 #include "content/lobby/lobby_widgets.h"
+#include "content/visuals/challenge_pictures.h"
 #include "content/visuals/palette.h"
 #include "modes/challenge_panels/challange_steps_panel.h"
 #include "modes/challenge_panels/challenge_scroll_item_adapter.h"
@@ -31,16 +32,18 @@ RectTransform* MakeStepCell(RectTransform* content) {
     disc->SetRaycastTarget(false);
     RectTransform* d = disc->GetRectTransform();
     Place(d, {0.5f, 0.5f}, {0, -150});
-    Image* icon = DefaultControls::CreateImage("Icon", d, {70, 70});
+    Image* icon = DefaultControls::CreateImage("Icon", d, {112, 112});
     icon->SetRaycastTarget(false);
-    Place(icon->GetRectTransform(), {0.5f, 0.5f}, {0, 30});
+    icon->SetPreserveAspect(true);
+    Place(icon->GetRectTransform(), {0.5f, 0.5f}, {0, 44});
     Text* step = Label(d, "StepText", "", {190, 44}, 26, Color::White());
     Place(step->GetRectTransform(), {0.5f, 0.5f}, {0, -40});
     Image* badge = DefaultControls::CreateImage("TicketBadge", d, {120, 44});
     badge->SetColor(Palette::Blue);
     Place(badge->GetRectTransform(), {0.5f, 0}, {0, -10});
-    Image* ticket = DefaultControls::CreateImage("Ticket", badge->GetRectTransform(), {30, 24});
-    ticket->SetColor(Palette::Gold);
+    Image* ticket = DefaultControls::CreateImage("Ticket", badge->GetRectTransform(), {40, 40});
+    ticket->SetSprite(ChallengePictures::Ticket());
+    ticket->SetPreserveAspect(true);
     Place(ticket->GetRectTransform(), {0, 0.5f}, {10, 0});
     Text* amount = Label(badge->GetRectTransform(), "Amount", "", {60, 40}, 26, Color::White());
     Place(amount->GetRectTransform(), {1, 0.5f}, {-6, 0});
@@ -85,6 +88,26 @@ ChallangeStepsPanel* BuildChallengeStepsView(RectTransform* parent) {
     slider->SetInteractable(false);
     Place(RectOf(slider), {0.5f, 1}, {-120, -175});
     panel->ProgressSlider = Ref<Slider>(slider);
+    // The set's two pictures in the upper corners.
+    for (bool right : {false, true}) {
+        Image* corner =
+            DefaultControls::CreateImage(right ? "UpRightCornerImage" : "UpLeftCornerImage", rt, {150, 150});
+        corner->SetPreserveAspect(true);
+        corner->SetRaycastTarget(false);
+        // The right one stands clear of the close button.
+        Place(corner->GetRectTransform(), {right ? 1.0f : 0.0f, 1}, {right ? -130.0f : 40.0f, -36});
+        corner->SetEnabled(false);
+        (right ? panel->ChallengeImageOnUpRightCorner : panel->ChallengeImageOnUpLeftCorner) = Ref<Image>(corner);
+    }
+    using QuendraService::ChallengeItemType;
+    panel->ZuhmelChallengeIcons = ChallengePictures::SetPictures(ChallengeItemType::Zuhmel);
+    panel->QuorlinChallengeIcons = ChallengePictures::SetPictures(ChallengeItemType::Quorlin);
+    panel->KorvelChallengeIcons = ChallengePictures::SetPictures(ChallengeItemType::Korvel);
+    panel->SnookerChallengeIcons = ChallengePictures::SetPictures(ChallengeItemType::Snooker);
+    panel->CaromChallengeicons = ChallengePictures::SetPictures(ChallengeItemType::Carom);
+    panel->CushionChallengeIcons = ChallengePictures::SetPictures(ChallengeItemType::ThreeCushion);
+    panel->LockIcon = ChallengePictures::Lock();
+    panel->StarSprites = ChallengePictures::Stars();
     Text* counter = Label(rt, "StarCounter", "", {220, 50}, 32, Palette::Gold);
     Place(counter->GetRectTransform(), {0.5f, 1}, {470, -175});
     panel->StarCounter = Ref<Text>(counter);

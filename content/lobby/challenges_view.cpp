@@ -2,6 +2,7 @@
 
 #include "content/challenges/built_in_challenges.h"
 #include "content/lobby/lobby_widgets.h"
+#include "content/visuals/challenge_pictures.h"
 #include "content/visuals/palette.h"
 #include "frame/localization/localization.h"
 #include "modes/challenge_panels/challenges_panel.h"
@@ -39,8 +40,16 @@ ChallengesPanel* BuildChallengesView(RectTransform* parent) {
         Place(Label(b, "Title", Localization::Format("ID_Challenge{0}_Title", {number}), {300, 90}, 34, Color::White())
                   ->GetRectTransform(),
               {0.5f, 1}, {0, -60});
-        Text* tip = Label(b, "Tip", "", {290, 200}, 22, Palette::Soft);
-        Place(tip->GetRectTransform(), {0.5f, 0.5f}, {0, 10});
+        // The set's picture under its title; a set without one shows none.
+        const std::vector<SpritePtr> pictures = ChallengePictures::SetPictures(set.Set);
+        Image* picture = DefaultControls::CreateImage("Picture", b, {140, 140});
+        picture->SetPreserveAspect(true);
+        picture->SetRaycastTarget(false);
+        if (pictures.empty() || !pictures[0]) picture->SetEnabled(false);
+        else picture->SetSprite(pictures[0]);
+        Place(picture->GetRectTransform(), {0.5f, 1}, {0, -132});
+        Text* tip = Label(b, "Tip", "", {290, 90}, 22, Palette::Soft);
+        Place(tip->GetRectTransform(), {0.5f, 0.5f}, {0, -80});
         RectTransform* resume = Place(DefaultControls::CreateElement("Resume", b, {300, 80}), {0.5f, 0}, {0, 60});
         Text* resumeTitle = Label(resume, "ResumeTitle", "", {140, 50}, 24, Palette::Gold);
         Place(resumeTitle->GetRectTransform(), {0, 0.5f}, {75, 0});

@@ -417,6 +417,10 @@ TutorialPanel* BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
     dim->GetRectTransform()->Stretch();
     dim->SetColor(Color(0, 0, 0, 0.6f));
     panel->Background = Ref<GameObject>(dim->GetGameObject());
+    // The copy of the element a step asks for stands over the dimmed lobby, under the step's text.
+    RectTransform* highlight = DefaultControls::CreateElement("HighlightedObject", overlay);
+    highlight->Stretch();
+    panel->HighlightedObject = Ref<RectTransform>(highlight);
     RectTransform* top = DefaultControls::CreateElement("TopBlocker", overlay);
     top->SetAnchorMin({0, 1});
     top->SetAnchorMax({1, 1});
@@ -435,7 +439,8 @@ TutorialPanel* BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
     panel->InformationBox = Ref<GameObject>(box->GetGameObject());
     Text* text = Label(box->GetRectTransform(), "InformationText", "", {1040, 160}, 34, Palette::Soft);
     panel->InformationText = Ref<Text>(text);
-    Text* hand = Label(overlay, "HelperHand", "\u261D", {90, 90}, 80, Palette::Gold);
+    // The box is taller than the glyph's line, so the line is not cut away.
+    Text* hand = Label(overlay, "HelperHand", "\u261D", {130, 130}, 80, Palette::Gold);
     hand->SetRaycastTarget(false);
     panel->HelperHand = Ref<RectTransform>(hand->GetRectTransform());
     KorvelButton* next = MakeButton(box->GetRectTransform(), "NextButton", "", {220, 70}, true, 30);
@@ -452,6 +457,10 @@ TutorialPanel* BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
     skipAll->OnClick.Add([panel] { panel->OnSkipAllTutorial(); });
     panel->SkipAllCaption = Ref<Text>(skipAll->GetGameObject()->GetComponentInChildren<Text>());
     overlay->GetGameObject()->SetActive(false);
+    // The first module's steps that ask for a game point at the main page's play button.
+    if (Selectable* play = mainPanel ? mainPanel->DefaultHighlightedButton.Get() : nullptr)
+        for (int step : {2, 3})
+            panel->SetHighlightedObject(play->GetGameObject(), QuendraService::TutorialState::Module1, step);
     return panel;
 }
 

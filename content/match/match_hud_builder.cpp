@@ -1,4 +1,5 @@
 #include "content/match/match_hud_builder.h"
+#include "content/match/challenge_panels_builder.h"
 #include "content/match/notification_banner_builder.h"
 #include "content/match/tutorial_hints_builder.h"
 
@@ -618,7 +619,7 @@ void CaromPanel(IngameUIManager& ui, RectTransform* root) {
 }
 
 // The challenge line under the top edge (time, shots and score of the step), shown in challenge matches only.
-void ChallengeStats(RectTransform* root) {
+IngameChallengePanel* ChallengeStats(RectTransform* root) {
     RectTransform* holder =
         Place(DefaultControls::CreateElement("IngameChallengePanel", root, {900, 56}), {0.5f, 1}, {0, -110});
     auto* panel = holder->GetGameObject()->AddComponent<IngameChallengePanel>();
@@ -654,6 +655,7 @@ void ChallengeStats(RectTransform* root) {
     panel->GameStatsWithShotLimit = block("GameStatsWithShotLimit", true, false);
     panel->GameStatsSnooker = block("GameStatsSnooker", true, true);
     back->GetGameObject()->SetActive(false);
+    return panel;
 }
 
 // The one modal box: a title, a text and up to two buttons with a close cross, over a shade.
@@ -1054,7 +1056,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
         Ref<TurnIndicator>(Banner("RightTurnIndicator", root, TurnIndicator::PlayerSideType::RightPlayer, ui.RightPlayerInfo.Get()));
     ui.Scoreboards = Ref<ScoreboardController>(Scoreboards(root));
     CentreMessage(ui, root);
-    ChallengeStats(root);
+    IngameChallengePanel* challenge = ChallengeStats(root);
     Chat(ui, root);
     // Over everything else: the result panel, then the modal box.
     Canvas* top = DefaultControls::CreateCanvas("IngameOverlay_Canvas", 20);
@@ -1094,6 +1096,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
         },
         true);
     if (IngameMessageBox* box = ui.MessageBox.Get()) MessageBoxView(*box, topRoot);
+    ChallengePanelsBuilder::Build(*challenge, topRoot, challenge->View->GetComponent<RectTransform>());
     // Over everything while a purchase is on its way: it takes every press.
     Image* blocker = DefaultControls::CreateImage("Blocker", topRoot, {100, 100});
     blocker->SetColor(Color{0, 0, 0, 0.25f});

@@ -68,7 +68,10 @@ void IngameMessageBox::Show(Content content) {
     BlockBackInput = false;
     const bool wasShown = mShown;
     mShown = true;
-    if (!wasShown) CrossPlatformInput::SetGameplayInput(false);
+    if (!wasShown) {
+        ++sShownCount;
+        CrossPlatformInput::SetGameplayInput(false);
+    }
     if (mHub) mHub->SetEnableMouseAim(false);
     Apply();
 }
@@ -76,9 +79,15 @@ void IngameMessageBox::Show(Content content) {
 void IngameMessageBox::Hide() {
     if (!mShown) return;
     mShown = false;
+    --sShownCount;
     Apply();
     CrossPlatformInput::SetGameplayInput(true);
     if (mHub) mHub->SetEnableMouseAim(true);
+}
+
+void IngameMessageBox::OnDestroy() {
+    if (mShown) --sShownCount;
+    mShown = false;
 }
 
 void IngameMessageBox::Apply() {

@@ -57,11 +57,18 @@ public:
     bool BlockBackInput = false;
     // Presses the button at `index` (out of range: nothing).
     void Press(int index);
-    void Hide();
+    // Derived boxes animate the hide.
+    virtual void Hide();
     bool IsShown() const { return mShown; }
+    // Whether any in-match box shows now (the hub's own or a panel's); device back then does nothing.
+    static bool IsAnyShown() { return sShownCount > 0; }
     const Content& Current() const { return mContent; }
 
+protected:
+    void OnDestroy() override;
+
 private:
+    static inline int sShownCount = 0;
     void Show(Content content);
     void Apply();
     IngameUIManager* mHub = nullptr;

@@ -722,7 +722,7 @@ void IngameUIManager::Update() {
 }
 
 void IngameUIManager::GoBack() {
-    if (const IngameMessageBox* box = MessageBox.Get(); box && box->IsShown()) return;
+    if (IngameMessageBox::IsAnyShown()) return;
     while (!mPanelList.empty() && !mPanelList.back()) mPanelList.pop_back();
     if (!mPanelList.empty()) {
         mPanelList.back()->BackInput();

@@ -6,11 +6,14 @@
 #include "frame/localization/localization.h"
 #include "match/v2_korvel_game_manager.h"
 #include "platform/engine/game_object.h"
-#include "match_interface/ingame_message_box.h"
+#include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "modes/challenge_game_stats_panel.h"
+#include "modes/challenge_info_popup_panel.h"
+#include "modes/challenge_message_box.h"
 #include "modes/challenge_manager.h"
 #include "modes/challenges/challenge_identifier.h"
+#include "services/video_ad_manager.h"
 #include "web/player_data.h"
 #include "web/web_api_connection.h"
 
@@ -24,12 +27,6 @@ std::string Upper(std::string text) {
     return text;
 }
 std::string L(std::string_view key) { return Localization::Localize(key); }
-std::string Number(float value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
-}
 
 } // namespace
 
@@ -38,6 +35,34 @@ void IngameChallengePanel::Initialize(ChallengeManager* manager, IngameUIManager
     mHub = Ref<IngameUIManager>(hub);
     if (GameObject* view = View.Get()) view->SetActive(true);
     const Ref<IngameChallengePanel> self(this);
+    const Ref<ChallengeManager> managerRef(manager);
+    ChallengeMessageBox* box = ChallengeMessage.Get();
+    if (box) box->Initialize(hub);
+    if (ChallengeInfoPopupPanel* popup = InfoPopup.Get()) {
+        popup->Initialize(hub);
+        popup->Manager = managerRef;
+        popup->MessageBox = ChallengeMessage;
+        popup->ChallengeStep = manager->ChallengeStep();
+        if (box) box->InfoPopup = InfoPopup;
+        popup->StartChallenge.Add([managerRef] {
+            if (ChallengeManager* m = managerRef.Get()) m->PlayClicked();
+        });
+        popup->NextStep.Add([managerRef] {
+            if (ChallengeManager* m = managerRef.Get()) m->StartCurrentStep();
+        });
+    }
+    if (IngameButton* info = InfoButton.Get())
+        info->Initialize(
+            hub,
+            [self] {
+                IngameChallengePanel* p = self.Get();
+                ChallengeInfoPopupPanel* popup = p ? p->InfoPopup.Get() : nullptr;
+                // Only to read the step: not over a message, nor twice.
+                if (!popup || popup->IsVisible || (p->ChallengeMessage && p->ChallengeMessage->IsShown())) return;
+                if (const ChallengeManager* m = p->mManager.Get()) popup->ChallengeStep = m->ChallengeStep();
+                popup->ShowInfo();
+            },
+            true);
     manager->StepOpened.Add([self](int step) {
         if (auto* p = self.Get()) p->OnStepOpened(step);
     });
@@ -101,67 +126,70 @@ bool IngameChallengePanel::IsCompleted(int stepIndex) const {
 
 bool IngameChallengePanel::IsOffline() const { return WebApiConnection::IsOfflineModeEnabled; }
 
+namespace {
+VideoAdManager* Videos(const ChallengeManager* m) {
+    const V2KorvelGameManager* gm = m ? m->GameManager() : nullptr;
+    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    return web ? web->GetGameObject()->GetComponent<VideoAdManager>() : nullptr;
+}
+} // namespace
+
+bool IngameChallengePanel::IsVideoReady() const {
+    VideoAdManager* videos = Videos(mManager.Get());
+    return videos && videos->IsVideoAdReady(QuendraService::VideoAdType::ContinueChallenge);
+}
+
 void IngameChallengePanel::OnStepOpened(int stepIndex) {
+    ChallengeManager* m = mManager.Get();
+    if (ChallengeInfoPopupPanel* popup = InfoPopup.Get(); popup && m) popup->ChallengeStep = m->ChallengeStep();
+    if (mNextStepChosen) {
+        // The popup of the new step opens once the box has hidden.
+        mNextStepChosen = false;
+        if (ChallengeMessageBox* box = ChallengeMessage.Get()) {
+            box->BeginNextSteOnHide = true;
+            box->Hide();
+        }
+        return;
+    }
     if (stepIndex == 0) ShowWelcomeMessage();
-    else ShowInfo(false);
+    else ShowInfo();
 }
 
 void IngameChallengePanel::ShowWelcomeMessage() {
     IngameUIManager* hub = mHub.Get();
-    if (!hub || !hub->MessageBox) return;
+    ChallengeMessageBox* box = ChallengeMessage.Get();
+    if (!hub || !box) return;
     hub->PlaySound(SoundType::ChallengeWelcome, true);
+    box->DeactivateStars();
+    box->SetupInfoMessageBox(Upper(L("ID_Welcome")), L("ID_LetsImproveAndCleanTable"), nullptr, ButtonType::Yellow,
+                             L("ID_ContinueNoQuestionMark"), true, false, true);
+    // The ticket explanation follows once, when this box has hidden.
     const Ref<IngameChallengePanel> self(this);
-    hub->MessageBox->SetupInfoMessageBox(
-        Upper(L("ID_Welcome")), L("ID_LetsImproveAndCleanTable"),
-        [self] {
-            if (auto* p = self.Get()) p->ShowSecondWelcomeMessage();
-        },
-        ButtonType::Yellow, L("ID_ContinueNoQuestionMark"), true, true, false);
+    box->WhenHidden([self] {
+        if (auto* p = self.Get()) p->ShowSecondWelcomeMessage();
+    });
 }
 
 void IngameChallengePanel::ShowSecondWelcomeMessage() {
-    IngameUIManager* hub = mHub.Get();
-    if (!hub || !hub->MessageBox) return;
+    ChallengeMessageBox* box = ChallengeMessage.Get();
+    if (!box) return;
     const Ref<IngameChallengePanel> self(this);
-    hub->MessageBox->SetupInfoMessageBox(
+    box->SetupInfoMessageBox(
         Upper(L("ID_Welcome")), Localization::Format(L("ID_ChallengeTokenDescription"), {std::to_string(Tickets())}),
         [self] {
-            if (auto* p = self.Get()) p->ShowInfo(false);
+            if (auto* p = self.Get()) p->ShowInfo();
         },
-        ButtonType::Yellow, L("ID_Play"), true, true, false);
+        ButtonType::Yellow, L("ID_Play"), true, false, true);
 }
 
-std::string IngameChallengePanel::InfoText() const {
+void IngameChallengePanel::ShowInfo() {
     const ChallengeManager* m = mManager.Get();
-    const UI::ChallengeStepData* step = m ? m->ChallengeStep() : nullptr;
-    if (!step || !m->Rules()) return {};
-    const bool shots = m->Rules()->ShotLimitExists();
-    std::string text = L(shots ? "ID_ChallengeWithShotLimit" : "ID_ChallengeNoShotLimit");
-    if (const auto* snooker = dynamic_cast<const UI::SnookerChallengeStepData*>(step))
-        text = L("ID_SnookerChallengeDescription") + " " + L("ID_SnookerChallengeTargetScore") + " " +
-               std::to_string(snooker->TargetScore);
-    // One star for any win; two and three need time (and shots) left.
-    auto stars = [&](int count, const UI::ChallengeScoreRequirement& r) {
-        std::string out = std::to_string(count) + " " + L("ID_Stars") + ": " + L("ID_Time") + " " +
-                          (step->TimeLimit > 0 ? Number(r.LeftoverTime) : "0");
-        if (shots) out += ", " + L("ID_Shots") + " " + std::to_string(r.LeftoverAttemptCount);
-        return out;
-    };
-    return text + "\n" + stars(2, step->TwoStarsRequirement) + "\n" + stars(3, step->ThreeStarsRequirement);
-}
-
-void IngameChallengePanel::ShowInfo(bool next) {
-    IngameUIManager* hub = mHub.Get();
-    const ChallengeManager* m = mManager.Get();
-    const UI::ChallengeStepData* step = m ? m->ChallengeStep() : nullptr;
-    if (!hub || !hub->MessageBox || !step) return;
-    const Ref<ChallengeManager> manager(mManager);
-    hub->MessageBox->SetupInfoMessageBox(
-        Upper(Localization::Format(L("ID_StepNumber"), {std::to_string(step->StepIndex + 1)})), InfoText(),
-        [manager, next] {
-            if (ChallengeManager* mm = manager.Get()) next ? mm->StartCurrentStep() : mm->PlayClicked();
-        },
-        ButtonType::Yellow, L("ID_Play"), true, false, false);
+    ChallengeInfoPopupPanel* popup = InfoPopup.Get();
+    if (!popup || !m || !m->ChallengeStep()) return;
+    popup->ChallengeStep = m->ChallengeStep();
+    if (IngameButton* close = popup->CloseButton.Get()) close->GetGameObject()->SetActive(false);
+    if (IngameButton* start = popup->StartButton.Get()) start->GetGameObject()->SetActive(true);
+    popup->ShowPanel();
 }
 
 void IngameChallengePanel::SetLobbyReason(bool failed) {
@@ -180,98 +208,165 @@ void IngameChallengePanel::ReturnToLobby() {
     if (IngameUIManager* hub = mHub.Get()) hub->DirectReturnToLobby();
 }
 
+void IngameChallengePanel::OnRetryStepApproved() {
+    if (ChallengeMessageBox* box = ChallengeMessage.Get()) box->DeactivateStars();
+    if (ChallengeManager* m = mManager.Get()) m->StartCurrentStep();
+    if (ChallengeMessageBox* box = ChallengeMessage.Get()) box->Hide();
+}
+
+void IngameChallengePanel::OnRetryWithoutTicket() { OnRetryStepApproved(); }
+
+void IngameChallengePanel::OnNextStepClicked() {
+    if (ChallengeMessageBox* box = ChallengeMessage.Get()) box->DeactivateStars();
+    ChallengeManager* m = mManager.Get();
+    if (!m) return;
+    mNextStepChosen = true;
+    m->NextStep();
+    mNextStepChosen = false;
+}
+
+void IngameChallengePanel::ShowVideoAdForTicket(bool isTriggeredFromSuccess) {
+    VideoAdManager* videos = Videos(mManager.Get());
+    if (!videos) return;
+    const Ref<IngameChallengePanel> self(this);
+    videos->VideoAdWatched.Add([self, isTriggeredFromSuccess](QuendraService::VideoAdType) {
+        IngameChallengePanel* p = self.Get();
+        if (!p) return;
+        if (isTriggeredFromSuccess) p->OnNextStepClicked();
+        else p->OnRetryStepApproved();
+    });
+    videos->ShowVideoAd(QuendraService::VideoAdType::ContinueChallenge);
+}
+
 void IngameChallengePanel::ShowFailMessage() {
     IngameUIManager* hub = mHub.Get();
+    ChallengeMessageBox* box = ChallengeMessage.Get();
     const ChallengeManager* m = mManager.Get();
-    if (!hub || !hub->MessageBox || !m || !m->ChallengeGame()) return;
+    if (!hub || !box || !m || !m->ChallengeGame()) return;
     hub->SetEnableMouseAim(false);
+    box->DeactivateStars();
     const int step = m->ChallengeGame()->LastPlayedStepIndex;
     const bool completed = IsCompleted(step);
+    const std::string title = Upper(L("ID_Fail"));
     const std::string text = L("ID_ChallengeFailDescription");
     const Ref<IngameChallengePanel> self(this);
-    const Ref<ChallengeManager> manager(mManager);
-    auto back = [self] {
-        if (auto* p = self.Get()) p->ReturnToLobby();
-    };
     if (completed || Tickets() > 0) {
-        // A ticket is spent on the retry unless the step was completed before.
-        const std::string retry = L("ID_TryAgain") + (completed ? std::string() : " (1 " + L("ID_Ticket") + ")");
-        hub->MessageBox->SetupConfirmMessageBox(
-            false, Upper(L("ID_Fail")), text,
-            [manager] {
-                if (ChallengeManager* mm = manager.Get()) mm->StartCurrentStep();
+        // The mark on the button says a ticket will be spent on the retry.
+        box->SetupTicketOkMessageBox(
+            title, text,
+            [self] {
+                if (auto* p = self.Get()) p->OnRetryStepApproved();
             },
-            back, ButtonType::Yellow, ButtonType::Blue, retry, L("ID_ReturnToLobby"), true, false);
-    } else if (IsOffline()) {
-        SetLobbyReason(false);
-        hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Fail")), text + " " + L("ID_GoOnlineToBuyTickets"), back,
-                                             ButtonType::Yellow, "", true, false, false);
+            nullptr, L("ID_TryAgain"), "", !completed, true, true);
     } else {
-        SetLobbyReason(true);
-        hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Fail")), text + "\n" + L("ID_TryAgainNeedsMoreToken"), back,
-                                             ButtonType::Blue, "", true, false, false);
+        ShowOutOfTicketsMessage(title, text, false);
     }
 }
 
-void IngameChallengePanel::OnSucceeded(int stars) { mLastStars = stars; }
+void IngameChallengePanel::OnSucceeded(int stars) {
+    mLastStars = stars;
+    // Online the stars come first and the message follows the service's answer; offline the message
+    // is set up at once and the stars come over it.
+    ChallengeMessageBox* box = ChallengeMessage.Get();
+    if (!box || IsOffline()) return;
+    if (IngameUIManager* hub = mHub.Get()) hub->SetEnableMouseAim(false);
+    box->SetupInfoMessageBox(Upper(L("ID_Success")), "", nullptr, ButtonType::Yellow, "", false, false, false);
+    box->UpdateMessageBox(Upper(L("ID_Success")), "");
+    box->ActivateStars(stars);
+}
 
 void IngameChallengePanel::OnUploadFinished(bool accepted) {
-    // A refused upload leaves the player on the success screen; the exit still leads back.
-    if (!accepted) return;
+    ChallengeMessageBox* box = ChallengeMessage.Get();
     const ChallengeManager* m = mManager.Get();
-    if (!m || !m->ChallengeGame()) return;
-    if (m->ChallengeGame()->HasNextStep()) ShowNextStepMessage();
+    if (!box || !m || !m->ChallengeGame()) return;
+    if (!accepted) {
+        // The step is not recorded; the box keeps its stars but must not hold the player in the match.
+        const Ref<IngameChallengePanel> self(this);
+        box->UpdateMessageBox(
+            Upper(L("ID_Success")), "",
+            [self] {
+                if (auto* p = self.Get()) p->ReturnToLobby();
+            },
+            L("ID_ReturnToLobby"));
+        return;
+    }
+    const bool next = m->ChallengeGame()->HasNextStep();
+    if (next) ShowNextStepMessage();
     else ShowChallengeCompletedMessage();
+    if (next && IsOffline()) box->ActivateStars(mLastStars);
 }
 
 void IngameChallengePanel::ShowNextStepMessage() {
     IngameUIManager* hub = mHub.Get();
+    ChallengeMessageBox* box = ChallengeMessage.Get();
     const ChallengeManager* m = mManager.Get();
-    if (!hub || !hub->MessageBox || !m || !m->ChallengeStep()) return;
+    if (!hub || !box || !m || !m->ChallengeStep()) return;
     hub->SetEnableMouseAim(false);
     const int step = m->ChallengeStep()->StepIndex;
-    const std::string stars = std::to_string(std::clamp(mLastStars, 0, 3)) + " " + L("ID_Stars");
+    const std::string title = Upper(L("ID_Success"));
     const std::string text =
-        stars + "\n" +
         Localization::Format(L("ID_ChallengeStepCompletedDescriptionNoReward"), {std::to_string(step + 1)});
     const bool nextCompleted = IsCompleted(step + 1);
     const Ref<IngameChallengePanel> self(this);
-    const Ref<ChallengeManager> manager(mManager);
-    auto back = [self] {
-        if (auto* p = self.Get()) p->ReturnToLobby();
-    };
     if (nextCompleted || Tickets() > 0) {
-        hub->MessageBox->SetupConfirmMessageBox(
-            false, Upper(L("ID_Success")), text,
-            [self, manager] {
-                ChallengeManager* mm = manager.Get();
-                if (!mm) return;
-                mm->NextStep();
-                if (auto* p = self.Get()) p->ShowInfo(true);
+        box->SetupTicketOkMessageBox(
+            title, text,
+            [self] {
+                if (auto* p = self.Get()) p->OnNextStepClicked();
             },
-            [manager] {
-                // The step just completed is played again for free.
-                if (ChallengeManager* mm = manager.Get()) mm->StartCurrentStep();
+            [self] {
+                if (auto* p = self.Get()) p->OnRetryWithoutTicket();
             },
-            ButtonType::Yellow, ButtonType::Blue,
-            L("ID_NextStep") + (nextCompleted ? std::string() : " (1 " + L("ID_Ticket") + ")"), L("ID_Retry"), true,
-            false);
-    } else if (IsOffline()) {
-        hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Success")), text + " " + L("ID_GoOnlineToBuyTickets"), back,
-                                             ButtonType::Yellow, "", true, false, false);
+            L("ID_NextStep"), L("ID_Retry"), !nextCompleted, false, false);
     } else {
-        SetLobbyReason(true);
-        hub->MessageBox->SetupInfoMessageBox(Upper(L("ID_Success")), text + "\n" + L("ID_NextStepNeedsMoreTokens"),
-                                             back, ButtonType::Blue, "", true, false, false);
+        ShowOutOfTicketsMessage(title, text, true);
     }
 }
 
-void IngameChallengePanel::ShowChallengeCompletedMessage() {
-    IngameUIManager* hub = mHub.Get();
-    const ChallengeManager* m = mManager.Get();
-    if (!hub || !hub->MessageBox || !m || !m->ChallengeGame()) return;
+void IngameChallengePanel::ShowOutOfTicketsMessage(const std::string& title, const std::string& text,
+                                                   bool isTriggeredFromSuccess) {
+    ChallengeMessageBox* box = ChallengeMessage.Get();
+    if (!box) return;
     const Ref<IngameChallengePanel> self(this);
-    hub->MessageBox->SetupInfoMessageBox(
+    auto back = [self] {
+        if (auto* p = self.Get()) p->ReturnToLobby();
+    };
+    if (IsOffline()) {
+        SetLobbyReason(false);
+        box->SetupInfoMessageBox(title, text + " " + L("ID_GoOnlineToBuyTickets"), back, ButtonType::Yellow, "", true,
+                                 true, false);
+        return;
+    }
+    const std::string more =
+        text + "\n" + L(isTriggeredFromSuccess ? "ID_NextStepNeedsMoreTokens" : "ID_TryAgainNeedsMoreToken");
+    if (!IsVideoReady()) {
+        SetLobbyReason(true);
+        box->SetupInfoMessageBox(title, more, back, ButtonType::Blue, "", true, true, false);
+        return;
+    }
+    // A rewarded video stands in for the ticket; leaving instead runs the no-tickets flow in the lobby.
+    box->SetupAdConfirmMessageBox(
+        false, title, more + " " + L(isTriggeredFromSuccess ? "ID_WatchVideoNextStep" : "ID_WatchVideoTryAgain"),
+        [self] {
+            if (auto* p = self.Get()) {
+                p->SetLobbyReason(true);
+                p->ReturnToLobby();
+            }
+        },
+        [self, isTriggeredFromSuccess] {
+            if (auto* p = self.Get()) p->ShowVideoAdForTicket(isTriggeredFromSuccess);
+        },
+        L("ID_ReturnToLobby"), isTriggeredFromSuccess ? L("ID_NextStep") : Upper(L("ID_TryAgain")), false,
+        !isTriggeredFromSuccess);
+}
+
+void IngameChallengePanel::ShowChallengeCompletedMessage() {
+    ChallengeMessageBox* box = ChallengeMessage.Get();
+    const ChallengeManager* m = mManager.Get();
+    if (!box || !m || !m->ChallengeGame()) return;
+    const Ref<IngameChallengePanel> self(this);
+    box->DeactivateStars();
+    box->SetupInfoMessageBox(
         Upper(L("ID_Success")),
         Localization::Format(L("ID_XChallengeCompleted"), {EnumName(m->ChallengeGame()->TheChallengeItemType)}),
         [self] {

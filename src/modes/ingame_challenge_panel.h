@@ -7,12 +7,15 @@
 namespace Quendra {
 
 class ChallengeGameStatsPanel;
+class ChallengeInfoPopupPanel;
 class ChallengeManager;
+class ChallengeMessageBox;
+class IngameButton;
 class IngameUIManager;
 
-// What the player is told in a challenge match, through the match's message box: the welcome of a
-// set's first step, each step's goal before it starts, a failed step, a completed step and a completed
-// set. Its buttons apply the ticket rule (a step costs a ticket unless it was completed before) and
+// What the player is told in a challenge match, through the challenge message box and the step's
+// information popup: the welcome of a set's first step, each step's goal before it starts, a failed
+// step, a completed step with its stars and a completed set. Its buttons apply the ticket rule (a step costs a ticket unless it was completed before) and
 // lead back to the lobby with the reason for the return. Main thread.
 class IngameChallengePanel : public KorvelBehaviour {
 public:
@@ -25,6 +28,10 @@ public:
     // The statistics blocks (scene; each may be absent): snooker (time, shots, score), with a shot limit
     // (time, shots) and without (time); the one of the step shows as GameStats.
     Ref<ChallengeGameStatsPanel> GameStatsSnooker, GameStatsWithShotLimit, GameStatsNoShotLimit, GameStats;
+    // The panel's message box, the step's information popup and the button that opens it (scene).
+    Ref<ChallengeMessageBox> ChallengeMessage;
+    Ref<ChallengeInfoPopupPanel> InfoPopup;
+    Ref<IngameButton> InfoButton;
 
     // Picks and titles the block of the step.
     void ShowChallengeStats(bool noShotLimit);
@@ -32,23 +39,31 @@ public:
 
     void ShowWelcomeMessage();
     void ShowSecondWelcomeMessage();
-    // The step's goal, time and star requirements, with the start button; `next` starts a new step.
-    void ShowInfo(bool next);
+    // The step's information popup with its start button.
+    void ShowInfo();
     void ShowFailMessage();
     void ShowNextStepMessage();
     void ShowChallengeCompletedMessage();
+    // The message box's buttons: the stars go, then a retry (a ticket unless completed), the next step,
+    // or a free retry of the step just completed.
+    void OnRetryStepApproved();
+    void OnNextStepClicked();
+    void OnRetryWithoutTicket();
+    // A rewarded video instead of a ticket: the retry or the next step once it was watched.
+    void ShowVideoAdForTicket(bool isTriggeredFromSuccess);
     // Stores the step to reopen and leaves the match.
     void ReturnToLobby();
 
     // "Time left : 34   Shots left : 2   Score : 5", as the statistics line shows it.
     std::string StatsText() const { return mStats; }
-    // The step's goal and requirements, as the information box shows it.
-    std::string InfoText() const;
 
 private:
     int Tickets() const;
     bool IsCompleted(int stepIndex) const;
     bool IsOffline() const;
+    bool IsVideoReady() const;
+    // No ticket for what the player chose: offline the go-online note, online a video or the way out.
+    void ShowOutOfTicketsMessage(const std::string& title, const std::string& text, bool isTriggeredFromSuccess);
     void SetLobbyReason(bool failed);
     void OnStepOpened(int stepIndex);
     void OnSucceeded(int stars);
@@ -58,6 +73,8 @@ private:
     Ref<IngameUIManager> mHub;
     std::string mStats;
     int mLastStars = 0;
+    // The next step was chosen: its opening waits for the box to hide.
+    bool mNextStepChosen = false;
 };
 
 } // namespace Quendra

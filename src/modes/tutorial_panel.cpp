@@ -1,6 +1,7 @@
 #include "modes/tutorial_panel.h"
 
 #include "frame/localization/localization.h"
+#include "frame/log/logger.h"
 #include <memory>
 #include "frame/panels/korvel_panel.h"
 #include "frame/tools/other_extensions.h"
@@ -8,7 +9,13 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "modes/tutorial_manager.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/wait.h"
+#include "platform/render/screen.h"
+#include "platform/ui/button.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "web/web_api_connection.h"
 
@@ -57,6 +64,7 @@ void TutorialPanel::Start() {
     manager.Initialize(web, TutorialData);
     GameObject* lobbyObject = GameObject::Find("LobbyCanvas");
     Initialize(manager, lobbyObject ? lobbyObject->GetComponent<LobbyManager>() : nullptr);
+    StartCoroutine(DelayedTriggerCheck());
     if (auto* main = dynamic_cast<KorvelPanel*>(MainPanel.Get())) {
         // The main panel lives in this scene, as the overlay does.
         main->VisibilityChanged.Add([](bool visible) {
@@ -76,8 +84,7 @@ void TutorialPanel::Start() {
             TutorialManager& tutorial = TutorialManager::Instance();
             const int moduleId = TutorialManager::ModuleIdOf(starter.Flag);
             if (visible && !(starter.FirstShowOnly && starter.Shown) && (!starter.When || starter.When()) &&
-                tutorial.ControlAndStartTutorialModule(starter.Flag) && (moduleId == 5 || moduleId == 6) &&
-                tutorial.IsGuest())
+                tutorial.ControlAndStartTutorialModule(starter.Flag) && (moduleId == 5 || moduleId == 6))
                 p->ArmMergeStep();
             if (visible) starter.Shown = true;
             if (moduleId == 5 || moduleId == 6) tutorial.OneStepMergePanelPanelVisibility(moduleId, 1, visible);
@@ -101,6 +108,8 @@ void TutorialPanel::SetButtonsLocalization() {
 }
 
 void TutorialPanel::Show(bool open) {
+    // A closed overlay never keeps a lobby element hidden behind its copy.
+    if (!open) ResetHighlightedObject();
     if (GameObject* o = Overlay.Get()) o->SetActive(open);
 }
 
@@ -114,6 +123,10 @@ void TutorialPanel::SetInformationPosition(int position) {
 void TutorialPanel::LoadStep() {
     const TutorialStep* step = mManager ? mManager->CurrentTutorialStep() : nullptr;
     if (!step) return;
+    // A step loaded again must not copy an element its last copy has hidden.
+    ResetHighlightedObject();
+    if (GameObject* element = GetHighlightedObject())
+        mCreation = StartCoroutine(DelayedCreation(Ref<GameObject>(element)));
     if (RectTransform* hand = HelperHand.Get()) {
         if (!mManager->IsAt(3, 4)) {
             hand->SetAnchorMin({step->HelperHandAnchor.x, step->HelperHandAnchor.y});
@@ -136,6 +149,7 @@ void TutorialPanel::LoadStep() {
 
 void TutorialPanel::OnNextButtonClicked() {
     if (!mManager) return;
+    ResetHighlightedObject();
     const bool advanced = mManager->NextStep();
     const bool onward = advanced || (!mManager->IsTutorialSkippedForNextModule() && mManager->IsNextModuleAvailable());
     if (onward && !mManager->IsTutorialActive(1, 5)) {
@@ -149,17 +163,46 @@ void TutorialPanel::OnNextButtonClicked() {
     mManager->ShowHideTutorialPopup(false);
 }
 
-void TutorialPanel::ArmMergeStep() {
+void TutorialPanel::WhenMainPanelShown(std::function<bool()> check) {
     auto* main = dynamic_cast<KorvelPanel*>(MainPanel.Get());
     if (!main) return;
-    // A guest's second step asks to link the account once the main page shows again.
+    // The check stays on the main page's shows until it reports that it has acted.
     auto token = std::make_shared<EventToken>(0);
     const Ref<KorvelPanel> page(main);
-    *token = main->VisibilityChanged.Add([page, token](bool visible) {
-        if (!visible) return;
-        TutorialManager::Instance().AdvanceRequested.Invoke();
+    *token = main->VisibilityChanged.Add([page, token, check = std::move(check)](bool visible) {
+        if (!visible || !check()) return;
         if (KorvelPanel* p = page.Get()) p->VisibilityChanged.Remove(*token);
     });
+}
+
+void TutorialPanel::ArmMergeStep() {
+    // A guest's second step asks to link the account once the main page shows again.
+    if (!mManager || !mManager->IsGuest()) return;
+    WhenMainPanelShown([] {
+        TutorialManager::Instance().AdvanceRequested.Invoke();
+        return true;
+    });
+}
+
+Routine TutorialPanel::DelayedTriggerCheck() {
+    co_await Wait::FixedStep();
+    TutorialManager* manager = mManager;
+    if (!manager) co_return;
+    if (manager->IsTutorialActive(2)) {
+        // Back from the ranked match: the main page's next show leads on from the match result.
+        const Ref<TutorialPanel> self(this);
+        WhenMainPanelShown([self] {
+            TutorialPanel* p = self.Get();
+            if (!p || !p->mManager || !p->mManager->IsAt(2, 5)) return false;
+            p->mManager->ShowHideTutorialPopup(true);
+            p->OnNextButtonClicked();
+            return true;
+        });
+    }
+    if (manager->IsTutorialActive(5)) {
+        ArmMergeStep();
+        manager->ShowHideTutorialPopup(false);
+    }
 }
 
 void TutorialPanel::OnNextPressed() {
@@ -172,6 +215,7 @@ void TutorialPanel::OnNextPressed() {
 
 void TutorialPanel::OnSkipTutorial() {
     if (!mManager) return;
+    ResetHighlightedObject();
     const TutorialStep* step = mManager->CurrentTutorialStep();
     if (!step || step->ModuleId != 1 || mManager->IsAt(1, 5)) {
         mManager->SkipTutorial();
@@ -185,6 +229,7 @@ void TutorialPanel::OnSkipTutorial() {
 
 void TutorialPanel::OnSkipAllTutorial() {
     if (!mManager) return;
+    ResetHighlightedObject();
     mManager->SkipAllTutorials();
     mManager->ShowHideTutorialPopup(false);
 }
@@ -221,6 +266,161 @@ void TutorialPanel::OnSkipAllInMatch() {
 void TutorialPanel::ClearInformationText() {
     if (GameObject* box = InformationBox.Get()) box->SetActive(false);
     if (RectTransform* hand = HelperHand.Get()) hand->SetAnchoredPosition({0, -5000});
+}
+
+// ---- highlighted copies
+
+std::vector<Ref<GameObject>>* TutorialPanel::ModuleArray(int moduleId) {
+    switch (moduleId) {
+    case 2: return &Module2;
+    case 3: return &Module3;
+    case 4: return &Module4;
+    case 5: return &Module5;
+    case 6: return &Module6;
+    default: return &Module1;
+    }
+}
+
+void TutorialPanel::SetHighlightedObject(GameObject* object, QuendraService::TutorialState flag, int stepId) {
+    const int moduleId = TutorialManager::ModuleIdOf(flag);
+    if (moduleId == 0 || stepId < 1) return;
+    std::vector<Ref<GameObject>>& slots = *ModuleArray(moduleId);
+    if (static_cast<int>(slots.size()) < stepId) slots.resize(static_cast<std::size_t>(stepId));
+    slots[static_cast<std::size_t>(stepId - 1)] = Ref<GameObject>(object);
+}
+
+GameObject* TutorialPanel::GetHighlightedObject() const {
+    const TutorialStep* step = mManager ? mManager->CurrentTutorialStep() : nullptr;
+    if (!step) return nullptr;
+    const auto& slots = *const_cast<TutorialPanel*>(this)->ModuleArray(step->ModuleId);
+    const int index = step->StepId - 1;
+    if (index < 0 || index >= static_cast<int>(slots.size())) return nullptr;
+    return slots[static_cast<std::size_t>(index)].Get();
+}
+
+namespace {
+
+// The first component of the kind on the object or above it.
+template <class T>
+T* NearestUp(GameObject* object) {
+    for (Transform* t = object ? object->GetTransform() : nullptr; t; t = t->Parent())
+        if (T* found = t->GetGameObject()->GetComponent<T>()) return found;
+    return nullptr;
+}
+
+// The child indices from `root` down to `node`.
+std::vector<int> PathOf(const Transform* root, const Transform* node) {
+    std::vector<int> path;
+    for (const Transform* t = node; t && t != root; t = t->Parent()) path.insert(path.begin(), t->GetSiblingIndex());
+    return path;
+}
+
+Transform* Follow(Transform* root, const std::vector<int>& path) {
+    Transform* at = root;
+    for (int index : path) at = at && index < at->ChildCount() ? at->GetChild(index) : nullptr;
+    return at;
+}
+
+} // namespace
+
+Routine TutorialPanel::DelayedCreation(Ref<GameObject> element) {
+    co_await Wait::EndOfFrame();
+    GameObject* source = element.Get();
+    RectTransform* holder = HighlightedObject.Get();
+    auto* sourceRect = source ? dynamic_cast<RectTransform*>(source->GetTransform()) : nullptr;
+    if (!source || !holder || !sourceRect || !mManager) co_return;
+    // The copy stands where the element stands on the screen.
+    const Rect placed = sourceRect->CanvasRect();
+    const Rect area = holder->CanvasRect();
+    GameObject* copy = Object::Instantiate(*source, holder, false);
+    copy->SetActive(true);
+    auto* copyRect = dynamic_cast<RectTransform*>(copy->GetTransform());
+    const Vector2 pivot = sourceRect->Pivot();
+    copyRect->SetAnchors({0, 0}, {0, 0});
+    copyRect->SetPivot(pivot);
+    const Vector2 scale = sourceRect->CanvasScale();
+    copyRect->SetLocalScale({scale.x, scale.y, 1});
+    copyRect->SetSizeDelta({placed.width / (scale.x != 0 ? scale.x : 1), placed.height / (scale.y != 0 ? scale.y : 1)});
+    copyRect->SetAnchoredPosition(
+        {placed.x + pivot.x * placed.width - area.x, placed.y + pivot.y * placed.height - area.y});
+    mCreatedObject = Ref<GameObject>(copy);
+    mHighlightSource = element;
+
+    if (mManager->IsAt(3, 4))
+        if (RectTransform* hand = HelperHand.Get()) {
+            // The hand points at the copy, its offset scaled to the screen's short side.
+            const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+            const float s = height < width ? height / 622.0f : width / 1106.0f;
+            const float perUnit = holder->ScaleFactor() > 0 ? holder->ScaleFactor() : 1.0f;
+            hand->SetAnchors(copyRect->AnchorMax(), copyRect->AnchorMax());
+            hand->SetAnchoredPosition(copyRect->AnchoredPosition() + Vector2{77.1f * s, -27.6f * s} / perUnit);
+        }
+
+    // The copy only shows: its own behaviours and scrolling are off, and the element's layout holds still.
+    for (KorvelBehaviour* behaviour : copy->GetComponentsInChildren<KorvelBehaviour>(true))
+        behaviour->SetEnabled(false);
+    if (auto* scroll = copy->GetComponent<UI::ScrollRect>()) scroll->SetEnabled(false);
+    if (auto* layout = NearestUp<UI::LayoutGroup>(source)) {
+        layout->SetEnabled(false);
+        mDisabledLayout = Ref<UI::LayoutGroup>(layout);
+    }
+    if (auto* fitter = NearestUp<UI::ContentSizeFitter>(source)) {
+        fitter->SetEnabled(false);
+        mDisabledFitter = Ref<UI::ContentSizeFitter>(fitter);
+    }
+    source->SetActive(false);
+
+    // Each button of the copy stands for the element's button at the same place.
+    const Ref<TutorialPanel> self(this);
+    for (UI::Button* button : copy->GetComponentsInChildren<UI::Button>(true)) {
+        Transform* twin = Follow(source->GetTransform(), PathOf(copy->GetTransform(), button->GetTransform()));
+        const Ref<UI::Button> original(twin ? twin->GetGameObject()->GetComponent<UI::Button>() : nullptr);
+        button->OnClick.Add([self, original] {
+            if (TutorialPanel* p = self.Get()) p->OnHighlightedCopyClicked(original);
+        });
+    }
+
+    if (mManager->IsAt(4, 2))
+        if (RectTransform* hand = HelperHand.Get()) {
+            // Two hands: the step's, and a second one 490 units to its right, on the copy.
+            const TutorialStep* step = mManager->CurrentTutorialStep();
+            GameObject* second = Object::Instantiate(*hand->GetGameObject(), copyRect, false);
+            auto* secondRect = dynamic_cast<RectTransform*>(second->GetTransform());
+            secondRect->SetAnchors(hand->AnchorMin(), hand->AnchorMax());
+            secondRect->SetAnchoredPosition({step->HelperHandPosition.X + 490.0f, step->HelperHandPosition.Y});
+            secondRect->SetLocalEulerAngles({0, 0, static_cast<float>(step->HelperHandRotation)});
+            mSecondHand = Ref<RectTransform>(secondRect);
+        }
+}
+
+void TutorialPanel::OnHighlightedCopyClicked(const Ref<UI::Button>& original) {
+    if (!mManager) return;
+    const TutorialStep* step = mManager->CurrentTutorialStep();
+    if (!step) return;
+    const int moduleId = step->ModuleId, stepId = step->StepId;
+    const bool advances = !mManager->IsAt(2, 6) && !mManager->IsAt(1, 5);
+    if (UI::Button* button = original.Get()) button->OnClick.Invoke();
+    // The element's own action may have moved the tour on (or ended it); then the copy adds nothing.
+    const TutorialStep* now = mManager->CurrentTutorialStep();
+    const bool moved = !now || now->ModuleId != moduleId || now->StepId != stepId;
+    if (advances && !moved) OnNextButtonClicked();
+}
+
+GameObject* TutorialPanel::HighlightedCopy() const { return mCreatedObject.Get(); }
+
+RectTransform* TutorialPanel::SecondHelperHand() const { return mSecondHand.Get(); }
+
+void TutorialPanel::ResetHighlightedObject() {
+    if (mCreation.IsRunning()) StopCoroutine(mCreation);
+    mCreation = {};
+    if (GameObject* source = mHighlightSource.Get()) source->SetActive(true);
+    if (UI::LayoutGroup* layout = mDisabledLayout.Get()) layout->SetEnabled(true);
+    if (UI::ContentSizeFitter* fitter = mDisabledFitter.Get()) fitter->SetEnabled(true);
+    if (GameObject* copy = mCreatedObject.Get()) Object::Destroy(copy);
+    mCreatedObject = mHighlightSource = {};
+    mDisabledLayout = {};
+    mDisabledFitter = {};
+    mSecondHand = {};
 }
 
 } // namespace Quendra

@@ -7,6 +7,8 @@
 #include "platform/core/event.h"
 #include "platform/core/vector2.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/coroutine.h"
+#include "platform/engine/routine.h"
 
 namespace Quendra {
 
@@ -16,6 +18,9 @@ class IngameUIManager;
 class LobbyManager;
 class TutorialManager;
 namespace UI {
+class Button;
+class ContentSizeFitter;
+class LayoutGroup;
 class RectTransform;
 class Text;
 } // namespace UI
@@ -34,6 +39,8 @@ public:
     void OnNextPressed();
     // Guests: the main page's next show advances modules 5 and 6 to their account-linking step.
     void ArmMergeStep();
+    // Runs the check on every show of the main page until it returns true.
+    void WhenMainPanelShown(std::function<bool()> check);
     void WriteInformationToText(const std::string& key, int position);
     void ClearInformationText();
     void ShowBackground(bool shown);
@@ -71,6 +78,19 @@ public:
     Ref<GameObject> NextButton;
     Ref<UI::Text> NextCaption, SkipCaption, SkipAllCaption;
 
+    // Where the copy of the element a step is about stands, above the dimming background.
+    Ref<UI::RectTransform> HighlightedObject;
+    // Per module, the element each step highlights, at index step id - 1 (empty: nothing).
+    std::vector<Ref<GameObject>> Module1, Module2, Module3, Module4, Module5, Module6;
+    // A panel registers the element of a module's step (any other flag: nothing).
+    void SetHighlightedObject(GameObject* object, QuendraService::TutorialState flag, int stepId);
+    // The current step's element, if it has one.
+    GameObject* GetHighlightedObject() const;
+    // The element shown again with its layout, the copy gone.
+    void ResetHighlightedObject();
+    GameObject* HighlightedCopy() const;
+    UI::RectTransform* SecondHelperHand() const;
+
 protected:
     // The lobby is up: the manager binds the account and reads the steps, the overlay resumes or starts.
     void Start() override;
@@ -78,9 +98,21 @@ protected:
 
 private:
     void Unsubscribe();
+    std::vector<Ref<GameObject>>* ModuleArray(int moduleId);
+    // After the end of the frame: the copy placed over the element, which hides.
+    Routine DelayedCreation(Ref<GameObject> element);
+    // The copy's button does what the element's does; the tour moves on unless that already moved it.
+    void OnHighlightedCopyClicked(const Ref<UI::Button>& original);
+    // One physics step after the lobby starts: a module that runs on from a match picks up its lobby cues.
+    Routine DelayedTriggerCheck();
     void SetInformationPosition(int position);
     void Show(bool open);
 
+    Ref<GameObject> mCreatedObject, mHighlightSource;
+    Ref<UI::LayoutGroup> mDisabledLayout;
+    Ref<UI::ContentSizeFitter> mDisabledFitter;
+    Ref<UI::RectTransform> mSecondHand;
+    Coroutine mCreation;
     TutorialManager* mManager = nullptr;
     EventToken mVisibilityToken = 0, mAdvanceToken = 0;
     LobbyManager* mLobby = nullptr;

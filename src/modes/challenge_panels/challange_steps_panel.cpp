@@ -65,6 +65,15 @@ void ChallangeStepsPanel::ShowPanel() {
 
 void ChallangeStepsPanel::CreateChallengeList() {
     LastPlayedIndex = 0;
+    using Set = QuendraService::ChallengeItemType;
+    switch (ChallengeItemType) {
+    case Set::Zuhmel: mChallengeIcon = ZuhmelChallengeIcons; break;
+    case Set::Quorlin: mChallengeIcon = QuorlinChallengeIcons; break;
+    case Set::Snooker: mChallengeIcon = SnookerChallengeIcons; break;
+    case Set::Carom: mChallengeIcon = CaromChallengeicons; break;
+    case Set::ThreeCushion: mChallengeIcon = CushionChallengeIcons; break;
+    default: mChallengeIcon = KorvelChallengeIcons; break;
+    }
     ChallengeIndex = static_cast<int>(ChallengeItemType);
     ChallengesPanel* sets = ChallengesPanel::Of(mLobbyManager);
     ChallengeScrollItemAdapter* list = ScrollAdapter.Get();
@@ -72,7 +81,8 @@ void ChallangeStepsPanel::CreateChallengeList() {
         Logger::LogError("ChallangeStepsPanel: no challenge levels or step list");
         return;
     }
-    StartCoroutine(list->UpdateData(this, &sets->ChallengeData, mWebConnection, ChallengeItemType, nullptr, {}, {}));
+    StartCoroutine(list->UpdateData(this, &sets->ChallengeData, mWebConnection, ChallengeItemType, LockIcon,
+                                    mChallengeIcon, StarSprites));
 }
 
 int ChallangeStepsPanel::StepCount() const {
@@ -89,6 +99,16 @@ float ChallangeStepsPanel::SliderValue(int lastPlayedIndex, int stepCount) {
 void ChallangeStepsPanel::SetSliderAndUI() {
     if (UI::Text* header = HeaderText.Get()) header->SetText(L(SetKey(CHALLENGE_X_TITLE, ChallengeIndex)));
     if (UI::Text* footer = FooterText.Get()) footer->SetText(L(SetKey(CHALLENGE_X_DESCRIPTION, ChallengeIndex)));
+    // A corner without its picture stays empty.
+    const auto corner = [this](const Ref<UI::Image>& image, std::size_t index) {
+        UI::Image* i = image.Get();
+        if (!i) return;
+        const SpritePtr sprite = index < mChallengeIcon.size() ? mChallengeIcon[index] : nullptr;
+        i->SetEnabled(static_cast<bool>(sprite));
+        if (sprite) i->SetSprite(sprite);
+    };
+    corner(ChallengeImageOnUpLeftCorner, 0);
+    corner(ChallengeImageOnUpRightCorner, 1);
     if (UI::Slider* slider = ProgressSlider.Get()) slider->SetValue(SliderValue(LastPlayedIndex, StepCount()));
     mStarCounter = GetCollectedStarCount(ChallengeItemType);
     if (UI::Text* counter = StarCounter.Get())

@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "frame/panels/korvel_panel.h"
 #include "platform/engine/ref.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "web/records/challenge_item_type.h"
@@ -37,6 +40,13 @@ public:
     Ref<UI::Slider> ProgressSlider;
     Ref<UI::CanvasGroup> ChallengeRewardsContainer;
     Ref<ChallengeScrollItemAdapter> ScrollAdapter;
+    // Per set: picture 0 for the step cells and the upper left corner, picture 1 for the upper right.
+    std::vector<SpritePtr> ZuhmelChallengeIcons, QuorlinChallengeIcons, KorvelChallengeIcons, SnookerChallengeIcons,
+        CaromChallengeicons, CushionChallengeIcons;
+    SpritePtr LockIcon;
+    // Index 0 an empty star, index 1 a full star.
+    std::vector<SpritePtr> StarSprites;
+    Ref<UI::Image> ChallengeImageOnUpLeftCorner, ChallengeImageOnUpRightCorner;
     // The list position of the current step, set by the step list.
     int LastPlayedIndex = 0;
 
@@ -76,6 +86,7 @@ private:
     void CreateChallengeList();
     int StepCount() const;
 
+    std::vector<SpritePtr> mChallengeIcon;
     int mStarCounter = 0;
     int mStepIndex = 0;
     bool mIsPlayed = false;

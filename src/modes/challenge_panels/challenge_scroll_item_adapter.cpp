@@ -98,12 +98,12 @@ void Holder::SetLock(bool isLocked) {
     mIsLocked = isLocked;
     if (ChallangeIconImage) {
         const SpritePtr& icon = isLocked ? LockedIconSprite : mChallengeIconSprite;
+        // A missing picture leaves the slot empty rather than showing a bare square.
+        ChallangeIconImage->SetEnabled(static_cast<bool>(icon));
         if (icon) {
             ChallangeIconImage->SetSprite(icon);
             ChallangeIconImage->SetNativeSize();
         }
-        // Without pictures the icon's tint tells a locked step from an open one.
-        ChallangeIconImage->SetColor(isLocked ? Color(0.35f, 0.38f, 0.45f, 1) : Color(0.95f, 0.77f, 0.26f, 1));
     }
     SetActive(StepUnlocked, !isLocked);
 }
@@ -122,8 +122,10 @@ void Holder::ShowStar(int starCount) {
         if (!star) continue;
         SetActive(star, true);
         const bool filled = i < starCount;
-        if (const SpritePtr& sprite = filled ? full : empty) star->SetSprite(sprite);
-        star->SetColor(filled ? Color(1, 0.82f, 0.2f, 1) : Color(0.3f, 0.32f, 0.38f, 1));
+        const SpritePtr& sprite = filled ? full : empty;
+        if (sprite) star->SetSprite(sprite);
+        // The star pictures carry their own colours; without them the tint tells full from empty.
+        star->SetColor(sprite ? Color::White() : filled ? Color(1, 0.82f, 0.2f, 1) : Color(0.3f, 0.32f, 0.38f, 1));
     }
     if (starCount <= 0) {
         SetActive(PlayIconImage, false);

@@ -198,6 +198,44 @@ TEST_F(ChallengePanels, TheStepListMarksCompletedCurrentAndLockedSteps) {
     EXPECT_EQ(Steps()->StarCounter->GetText(), "2/" + std::to_string(3 * count));
 }
 
+TEST_F(ChallengePanels, StepsShowTheirSetsPicturesAndAMissingPictureLeavesItsPlaceEmpty) {
+    Build();
+    User().ChallengeProgress = {Progress(ChallengeItemType::Quorlin, 0, 1)};
+    OpenSet(ChallengeItemType::Quorlin);
+    ChallangeStepsPanel& steps = *Steps();
+    ASSERT_EQ(steps.QuorlinChallengeIcons.size(), 2u);
+    ASSERT_NE(steps.QuorlinChallengeIcons[0], steps.ZuhmelChallengeIcons[0]) << "each set has its own pictures";
+    auto* list = steps.ScrollAdapter->GetAdapter();
+    ASSERT_NE(list, nullptr);
+    auto* done = list->GetItemViewsHolderIfVisible(0);
+    auto* locked = list->GetItemViewsHolderIfVisible(2);
+    ASSERT_TRUE(done && locked);
+    EXPECT_EQ(done->ChallangeIconImage->GetSprite(), steps.QuorlinChallengeIcons[0]);
+    EXPECT_EQ(locked->ChallangeIconImage->GetSprite(), steps.LockIcon);
+    EXPECT_EQ(done->StarImages[0]->GetSprite(), steps.StarSprites[1]);
+    EXPECT_EQ(done->StarImages[1]->GetSprite(), steps.StarSprites[0]);
+    EXPECT_EQ(steps.ChallengeImageOnUpLeftCorner->GetSprite(), steps.QuorlinChallengeIcons[0]);
+    EXPECT_EQ(steps.ChallengeImageOnUpRightCorner->GetSprite(), steps.QuorlinChallengeIcons[1]);
+    EXPECT_TRUE(steps.ChallengeImageOnUpRightCorner->Enabled());
+
+    // Without pictures the cells and corners show nothing in their place, not a bare square.
+    lobby->Back();
+    Frames(40);
+    steps.QuorlinChallengeIcons.resize(1);
+    steps.QuorlinChallengeIcons[0] = nullptr;
+    steps.LockIcon = nullptr;
+    OpenSet(ChallengeItemType::Quorlin);
+    list = steps.ScrollAdapter->GetAdapter();
+    ASSERT_NE(list, nullptr);
+    for (int i : {0, 2}) {
+        auto* cell = list->GetItemViewsHolderIfVisible(i);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_FALSE(cell->ChallangeIconImage->Enabled()) << i;
+    }
+    EXPECT_FALSE(steps.ChallengeImageOnUpLeftCorner->Enabled());
+    EXPECT_FALSE(steps.ChallengeImageOnUpRightCorner->Enabled());
+}
+
 TEST_F(ChallengePanels, TheSliderRunsFromAFloorToFull) {
     EXPECT_FLOAT_EQ(ChallangeStepsPanel::SliderValue(0, 10), 0.05f);
     EXPECT_FLOAT_EQ(ChallangeStepsPanel::SliderValue(3, 10), 3.0f / 9.0f);

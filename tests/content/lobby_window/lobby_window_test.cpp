@@ -43,7 +43,9 @@
 #include "content/tables/table_layouts.h"
 #include "content/tutorial/built_in_tutorial.h"
 #include "match/v2_instantiator.h"
-#include "match_interface/ingame_message_box.h"
+#include "modes/challenge_info_popup_panel.h"
+#include "modes/challenge_message_box.h"
+#include "modes/ingame_challenge_panel.h"
 #include "frame/input/korvel_button.h"
 #include "modes/challenge_manager.h"
 #include "modes/challenge_panels/challange_steps_panel.h"
@@ -55,6 +57,7 @@
 #include "match/v2_state_manager.h"
 #include "modes/tutorial_game_data.h"
 #include "modes/tutorial_manager.h"
+#include "modes/tutorial_panel.h"
 #include "modes/tutorial_mode.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/storage/settings_store.h"
@@ -141,8 +144,11 @@ struct LobbyWindow : ::testing::Test {
     void Click(const std::string& objectName) {
         GameObject* go = GameObject::Find(objectName);
         ASSERT_NE(go, nullptr) << objectName;
-        const Vector2 at = go->GetComponent<UI::RectTransform>()->ScreenRect().Center();
-        ScriptedInput::MoveMouse(at);
+        ClickObject(go);
+    }
+    void ClickObject(GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        ScriptedInput::MoveMouse(go->GetComponent<UI::RectTransform>()->ScreenRect().Center());
         Step(2);
         ScriptedInput::PressMouse(0);
         Step(2);
@@ -412,6 +418,9 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->ActiveInHierarchy()) << "module 1 opens for a fresh account";
     EXPECT_EQ(At(), (std::pair{1, 1}));
+    // The play button hides under its copy while the tour asks for it; a press there is the copy's.
+    GameObject* play = GameObject::Find("PlayButton");
+    ASSERT_NE(play, nullptr);
     Shot("tutorial-1-welcome.png");
     Click("NextButton");
     EXPECT_EQ(At(), (std::pair{1, 2}));
@@ -421,7 +430,7 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
     EXPECT_EQ(GameObject::Find("NextButton"), nullptr) << "the player picks a game here";
     Shot("tutorial-3-pick-a-game.png");
     // Play picks eight-ball, the one game offered, and the tutorial match loads.
-    Click("PlayButton");
+    ClickObject(play);
     EXPECT_EQ(At(), (std::pair{1, 4}));
     Step(5);
     Shot("tutorial-4-transition.png");
@@ -506,15 +515,6 @@ struct ChallengeLobbyWindow : LobbyWindow {
         // Its own service and client folders: the other online window test may run beside it.
         shots = std::filesystem::temp_directory_path() / "quendra-challenge-window";
     }
-    void ClickObject(GameObject* go) {
-        ASSERT_NE(go, nullptr);
-        ScriptedInput::MoveMouse(go->GetComponent<UI::RectTransform>()->ScreenRect().Center());
-        Step(2);
-        ScriptedInput::PressMouse(0);
-        Step(2);
-        ScriptedInput::ReleaseMouse(0);
-        Step(2);
-    }
     bool Shown(PanelType type) {
         return Lobby() && Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&
                !Lobby()->IsShowHideAnimationActive();
@@ -534,10 +534,15 @@ struct ChallengeLobbyWindow : LobbyWindow {
 TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
     Step(30);
-    if (GameObject* overlay = GameObject::Find("Overlay"); overlay && overlay->ActiveInHierarchy())
-        Click("SkipAllButton");
-    Step(10);
+    // A fresh account opens on the tour; it is skipped, and the service's answer must be in before the
+    // challenges page, which would start its own module on a loaded machine.
+    TutorialManager& tutorial = TutorialManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return tutorial.IsTutorialActive(1, 1); }));
+    Click("SkipAllButton");
     auto user = [&] { return web->PlayerData->UserData; };
+    ASSERT_TRUE(StepUntil(
+        [&] { return !TutorialManager::IsDue(user()->TutorialState, QuendraService::TutorialState::Module5); }));
+    Step(10);
     const int tickets = user()->GetUserTicketCount();
     ASSERT_GT(tickets, 0) << "a new account starts with tickets ";
 
@@ -579,13 +584,16 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     ASSERT_TRUE(gm->IsChallenge);
     ASSERT_TRUE(StepUntil([&] { return user()->GetUserTicketCount() == tickets - 1; }, 600)) << "one ticket spent";
     auto* manager = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<ChallengeManager>();
-    IngameMessageBox& box = *gm->IngameUIManager->MessageBox;
-    // The welcome, the ticket note and the step's goal, each pressed on.
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(StepUntil([&] { return box.IsShown(); }, 300));
+    auto* challengePanel = GameObject::Find("IngameChallengePanel")->GetComponent<IngameChallengePanel>();
+    ChallengeMessageBox& box = *challengePanel->ChallengeMessage;
+    // The welcome and the ticket note, each pressed on, then the step's popup started.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(StepUntil([&] { return box.IsShown() && !box.IsHiding(); }, 300));
         box.Press(0);
-        Step(30);
     }
+    ChallengeInfoPopupPanel& popup = *challengePanel->InfoPopup;
+    ASSERT_TRUE(StepUntil([&] { return popup.IsVisible && !popup.IsAnimationActive(); }, 300));
+    popup.OnClickStart();
     ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 600));
     // The step's one ball into the corner pocket it sits before.
     gm->HitCueBall(Testing::FirstStepPot(*gm));
@@ -630,6 +638,54 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
                p.StepScore == stars;
     });
     EXPECT_TRUE(kept);
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// A new player on the local service meets the tour on the main page: the step that asks for the play
+// button shows a copy of it over the dimmed lobby, and pressing the copy leads into the tutorial match.
+struct TourLobbyWindow : LobbyWindow {
+    TourLobbyWindow() {
+        online = true;
+        shots = std::filesystem::temp_directory_path() / "quendra-tour-window";
+    }
+};
+
+TEST_F(TourLobbyWindow, TheStepThatAsksForPlayShowsACopyOfItOverTheDimmedLobby) {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && tutorial.IsTutorialActive(1, 1); }));
+    auto* overlay = Object::FindObjectOfType<TutorialPanel>();
+    ASSERT_NE(overlay, nullptr);
+    GameObject* play = GameObject::Find("PlayButton");
+    ASSERT_NE(play, nullptr);
+    const Rect where = play->GetComponent<UI::RectTransform>()->ScreenRect();
+    Step(30);
+    EXPECT_EQ(overlay->HighlightedCopy(), nullptr) << "the welcome step highlights nothing";
+    Click("NextButton");
+    ASSERT_TRUE(StepUntil([&] { return overlay->HighlightedCopy() != nullptr; }, 10));
+    ASSERT_TRUE(tutorial.IsTutorialActive(1, 2));
+    EXPECT_FALSE(play->ActiveSelf()) << "the element hides under its copy";
+    const Rect copied = overlay->HighlightedCopy()->GetComponent<UI::RectTransform>()->ScreenRect();
+    EXPECT_NEAR(copied.x, where.x, 1);
+    EXPECT_NEAR(copied.y, where.y, 1);
+    EXPECT_NEAR(copied.width, where.width, 1);
+    Step(10);
+    Shot("tour-1-2.png");
+
+    // The copy does what the play button does: at the game-pick step it takes the game and moves on.
+    ClickObject(overlay->HighlightedCopy());
+    ASSERT_TRUE(StepUntil([&] { return tutorial.IsAt(1, 3) && overlay->HighlightedCopy(); }, 10));
+    Step(10);
+    Shot("tour-1-3.png");
+    ClickObject(overlay->HighlightedCopy());
+    EXPECT_TRUE(tutorial.IsAt(1, 4)) << "the pick starts the tutorial match";
+    EXPECT_EQ(overlay->HighlightedCopy(), nullptr);
+    EXPECT_TRUE(play->ActiveSelf()) << "the element is back";
+    tutorial.IsPlayerConnectionEnded();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// A challenge level in the window: through the welcome and the step's goal, a pot that clears the table,
-// and the success message with the next step; the frames are kept as pictures.
+// A challenge level in the window: through the welcome and the step's information popup, a pot that
+// clears the table, the success message with its stars and ticket button, and the next step's popup;
+// the frames are kept as pictures.
 #include <gtest/gtest.h>
 #include "tests/src/match/challenge_pot_shot.h"
 
@@ -12,7 +13,10 @@
 #include "match/v2_instantiator.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/ingame_message_box.h"
+#include "modes/challenge_info_popup_panel.h"
+#include "modes/challenge_message_box.h"
+#include "modes/ingame_challenge_panel.h"
+#include "platform/ui/text.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "modes/challenge_manager.h"
 #include "platform/engine/game_object.h"
@@ -61,15 +65,20 @@ TEST(ChallengeWindow, AStepIsPlayedThroughItsMessagesToTheNextStep) {
     gm->WebConnection->PlayerData->UserData->UserItems->push_back(
         QuendraService::UserItemData(ticket, std::nullopt, 2, false, std::nullopt));
     auto* manager = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<ChallengeManager>();
-    IngameMessageBox& box = *gm->IngameUIManager->MessageBox;
+    auto* panel = GameObject::Find("IngameChallengePanel")->GetComponent<IngameChallengePanel>();
+    ChallengeMessageBox& box = *panel->ChallengeMessage;
+    ChallengeInfoPopupPanel& popup = *panel->InfoPopup;
     ASSERT_TRUE(until([&] { return box.IsShown(); }, 300));
+    step(20);
     capture("challenge_welcome.png");
     box.Press(0);
-    step(30);
+    ASSERT_TRUE(until([&] { return !box.IsHiding() && box.IsShown(); }, 120));
     box.Press(0);
-    step(30);
-    ASSERT_EQ(box.Current().Title, "STEP 1");
-    box.Press(0);
+    ASSERT_TRUE(until([&] { return popup.IsVisible && !popup.IsAnimationActive(); }, 120));
+    ASSERT_EQ(popup.HeaderText->GetText(), "STEP 1");
+    step(10);
+    capture("challenge_popup.png");
+    popup.OnClickStart();
     ASSERT_TRUE(until([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 600));
     step(20);
     capture("challenge_step.png");
@@ -80,12 +89,18 @@ TEST(ChallengeWindow, AStepIsPlayedThroughItsMessagesToTheNextStep) {
     EXPECT_EQ(manager->Rules()->Outcome(), UI::ChallengeStepOutcome::Success)
         << "shots " << manager->Rules()->CurrentShotCount() << ", time left " << manager->Rules()->TimeLeft();
     ASSERT_TRUE(until([&] { return box.IsShown() && box.Current().Title == "SUCCESS"; }, 300));
-    ASSERT_EQ(box.Current().Buttons.size(), 2u) << "next step and retry";
-    EXPECT_EQ(box.Current().Buttons[0].Name, "Next step (1 Ticket)");
-    EXPECT_EQ(box.Current().Text.rfind(std::to_string(manager->Rules()->Stars()) + " stars\n", 0), 0u)
-        << box.Current().Text;
+    EXPECT_TRUE(box.IsTicketButtonShown()) << "the next step, for a ticket";
+    EXPECT_TRUE(box.IsTicketMarkShown());
+    ASSERT_EQ(box.Current().Buttons.size(), 1u) << "and the free retry";
+    const int stars = manager->Rules()->Stars();
+    ASSERT_TRUE(until([&] { return box.StarsGrown() == stars; }, 600));
     step(20);
     capture("challenge_success.png");
+    box.OnNextStepWithTicketClicked();
+    ASSERT_TRUE(until([&] { return popup.IsVisible && !popup.IsAnimationActive(); }, 120));
+    EXPECT_EQ(popup.HeaderText->GetText(), "STEP 2");
+    step(10);
+    capture("challenge_next_step.png");
     match.reset();
     Input::Reset();
     WebApiConnection::IsOfflineModeEnabled = false;

@@ -1,5 +1,6 @@
 // The in-match challenge messages on a real eight-ball challenge: the first step's welcome leads to the
-// step's goal and starts the timer only then; a failed step offers what the ticket rule allows.
+// step's information popup, whose start alone runs the timer; a failed step offers what the ticket rule
+// allows; a success shows its stars one after another and its ticket button opens the next step.
 #include <gtest/gtest.h>
 #include "frame/localization/localization.h"
 #include "tests/src/match/real_table_match.h"
@@ -7,7 +8,9 @@
 #include "content/match/local_match_launcher.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_korvel_game_manager.h"
-#include "match_interface/ingame_message_box.h"
+#include "match_interface/ingame_button.h"
+#include "modes/challenge_info_popup_panel.h"
+#include "modes/challenge_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "modes/challenge_game_stats_panel.h"
 #include "modes/challenge_manager.h"
@@ -15,6 +18,8 @@
 #include "modes/ingame_challenge_panel.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "web/player_data.h"
 #include "web/web_api_connection.h"
 
@@ -42,7 +47,14 @@ struct ChallengePanelTest : ::testing::Test, Testing::RealTableMatch {
         Input::Detach();
         Input::Reset();
     }
-    IngameMessageBox& Box() { return *gm->IngameUIManager->MessageBox; }
+    ChallengeMessageBox& Box() { return *panel->ChallengeMessage; }
+    ChallengeInfoPopupPanel& Popup() { return *panel->InfoPopup; }
+    // Presses a box button and waits for the box's hide to finish.
+    void PressAndWait(int index) {
+        Box().Press(index);
+        ASSERT_TRUE(StepUntil([&] { return !Box().IsHiding(); }, 120));
+        Step(2);
+    }
     QuendraService::UserData& User() { return *gm->WebConnection->PlayerData->UserData; }
     void GiveTickets(int amount) {
         QuendraService::ItemData ticket(Guid(), QuendraService::ItemClassType::Ticket, "Ticket", "", 0, 0, 0, 0, 0, "",
@@ -51,21 +63,33 @@ struct ChallengePanelTest : ::testing::Test, Testing::RealTableMatch {
     }
 };
 
-TEST_F(ChallengePanelTest, WelcomeLeadsToTheGoalAndOnlyItsStartRunsTheTimer) {
+TEST_F(ChallengePanelTest, WelcomeLeadsToThePopupAndOnlyItsStartRunsTheTimer) {
     ASSERT_TRUE(Box().IsShown());
     EXPECT_EQ(Box().Current().Title, "WELCOME");
-    Box().Press(0);
-    Step(20);
+    EXPECT_FALSE(Box().IsRedGlow());
+    gm->IngameUIManager->GoBack();
+    EXPECT_FALSE(gm->IngameUIManager->MessageBox->IsShown()) << "device back opens no quit box under the message";
+    PressAndWait(0);
+    ASSERT_TRUE(Box().IsShown()) << "the ticket explanation follows the hidden welcome";
     EXPECT_NE(Box().Current().Text.find("You have 0 tickets"), std::string::npos) << Box().Current().Text;
-    Box().Press(0);
-    Step(20);
-    EXPECT_EQ(Box().Current().Title, "STEP 1");
-    EXPECT_NE(Box().Current().Text.find("shots left"), std::string::npos) << "the eight-ball step has a shot limit";
+    EXPECT_FALSE(Popup().IsVisible) << "the popup waits until the box has hidden";
+    PressAndWait(0);
+    EXPECT_FALSE(Box().IsShown());
+    ASSERT_TRUE(Popup().IsVisible);
+    EXPECT_EQ(Popup().HeaderText->GetText(), "STEP 1");
+    EXPECT_EQ(Popup().DescriptionText->GetText(), Localization::Localize("ID_ChallengeWithShotLimit"));
+    EXPECT_TRUE(Popup().ShotsContainer->ActiveSelf()) << "the eight-ball step has a shot limit";
+    EXPECT_FALSE(Popup().TargetScoreContainer->ActiveSelf());
+    const UI::ChallengeStepData& step = *manager->ChallengeStep();
+    EXPECT_EQ(Popup().TwoStarShotsText->GetText(), std::to_string(step.TwoStarsRequirement.LeftoverAttemptCount));
+    EXPECT_TRUE(Popup().IsStartButtonShown());
+    EXPECT_FALSE(Popup().IsCloseButtonShown());
     EXPECT_FALSE(manager->IsTimerRunning());
     const int before = manager->Rules()->TimeLeft();
     Step(180);
     EXPECT_EQ(manager->Rules()->TimeLeft(), before) << "no time passes before the start";
-    Box().Press(0);
+    // Back on the popup opened to start a step starts it.
+    Popup().BackInput();
     EXPECT_TRUE(manager->IsTimerRunning());
     Step(130);
     EXPECT_EQ(manager->Rules()->TimeLeft(), before - 2);
@@ -77,6 +101,26 @@ TEST_F(ChallengePanelTest, WelcomeLeadsToTheGoalAndOnlyItsStartRunsTheTimer) {
     EXPECT_FALSE(panel->GameStatsSnooker->GetGameObject()->ActiveSelf());
     EXPECT_EQ(panel->GameStats->TimeLeftText->GetText(), std::to_string(before - 2));
     EXPECT_EQ(panel->GameStats->ShotsLeftTitleText->GetText(), "Shots left : ");
+
+    // The information button only shows the step: back closes it and the timer keeps its course.
+    Step(40);
+    Popup().ShowInfo();
+    EXPECT_TRUE(Popup().IsCloseButtonShown());
+    EXPECT_FALSE(Popup().IsStartButtonShown());
+    const int running = manager->Rules()->TimeLeft();
+    Popup().BackInput();
+    ASSERT_TRUE(StepUntil([&] { return !Popup().IsVisible; }, 120));
+    EXPECT_LE(manager->Rules()->TimeLeft(), running) << "closing the card restarts nothing";
+
+    // A snooker step: the target row and the snooker description in place of the shot-limit one.
+    UI::SnookerChallengeStepData snooker(step, 25, 0);
+    snooker.ChallengeIndex = static_cast<int>(ChallengeItemType::Snooker);
+    Popup().ChallengeStep = &snooker;
+    Popup().FillInfo();
+    EXPECT_TRUE(Popup().TargetScoreContainer->ActiveSelf());
+    EXPECT_EQ(Popup().TargetScoreText->GetText(), "25");
+    EXPECT_EQ(Popup().DescriptionText->GetText(), Localization::Localize("ID_SnookerChallengeDescription"));
+    Popup().ChallengeStep = manager->ChallengeStep();
 }
 
 TEST_F(ChallengePanelTest, AFailedStepOffersWhatTheTicketRuleAllows) {
@@ -85,15 +129,15 @@ TEST_F(ChallengePanelTest, AFailedStepOffersWhatTheTicketRuleAllows) {
         bool completed;
         int tickets;
         bool offline;
-        size_t buttons;
+        bool ticketButton;
+        bool ticketMark;
         const char* textEnd;
-        bool retryTakesTicket;
         NewLobbyInitState reason;
     } cases[] = {
-        {"completed before: a free retry", true, 0, true, 2, "step.", false, NewLobbyInitState::Normal},
-        {"a ticket left: the retry costs it", false, 3, false, 2, "step.", true, NewLobbyInitState::Normal},
-        {"offline without tickets", false, 0, true, 1, "more tickets.", false, NewLobbyInitState::Challenge},
-        {"online without tickets", false, 0, false, 1, "try again.", false, NewLobbyInitState::ChallengeFailed},
+        {"completed before: a free retry", true, 0, true, true, false, "step.", NewLobbyInitState::Normal},
+        {"a ticket left: the retry costs it", false, 3, false, true, true, "step.", NewLobbyInitState::Normal},
+        {"offline without tickets", false, 0, true, false, false, "more tickets.", NewLobbyInitState::Challenge},
+        {"online without tickets", false, 0, false, false, false, "try again.", NewLobbyInitState::ChallengeFailed},
     };
     WebApiConnection& web = *gm->WebConnection;
     for (const Case& c : cases) {
@@ -107,13 +151,64 @@ TEST_F(ChallengePanelTest, AFailedStepOffersWhatTheTicketRuleAllows) {
         panel->ShowFailMessage();
         const auto& shown = Box().Current();
         EXPECT_EQ(shown.Title, "FAILED");
-        ASSERT_EQ(shown.Buttons.size(), c.buttons);
+        EXPECT_TRUE(Box().IsRedGlow());
+        EXPECT_EQ(Box().IsTicketButtonShown(), c.ticketButton);
+        EXPECT_EQ(Box().IsTicketMarkShown(), c.ticketMark);
+        // The ticket box has its ticket button alone; the others one button back to the lobby.
+        EXPECT_EQ(shown.Buttons.size(), c.ticketButton ? 0u : 1u);
         EXPECT_EQ(shown.Text.substr(shown.Text.size() - std::string(c.textEnd).size()), c.textEnd) << shown.Text;
-        EXPECT_EQ(shown.Buttons[0].Name.find(Localization::Localize("ID_Ticket")) != std::string::npos, c.retryTakesTicket)
-            << shown.Buttons[0].Name;
         EXPECT_EQ(web.LobbyInitState, c.reason);
     }
+    // A retry from the ticket box starts the step again and hides the box.
+    User().ChallengeProgress.emplace();
+    GiveTickets(1);
+    panel->ShowFailMessage();
+    Box().OnNextStepWithTicketClicked();
+    EXPECT_TRUE(manager->IsTimerRunning());
+    ASSERT_TRUE(StepUntil([&] { return !Box().IsShown(); }, 120)) << Box().Current().Title;
     WebApiConnection::IsOfflineModeEnabled = true;
+}
+
+TEST_F(ChallengePanelTest, ASuccessShowsItsStarsInTurnAndTheTicketButtonOpensTheNextStep) {
+    PressAndWait(0);
+    PressAndWait(0);
+    Popup().OnClickStart();
+    ASSERT_TRUE(StepUntil([&] { return !Popup().IsVisible; }, 120));
+    GiveTickets(2);
+    // Offline: the next-step message first, the stars over it.
+    WebApiConnection::IsOfflineModeEnabled = true;
+    manager->StepSucceeded.Invoke(3);
+    manager->UploadFinished.Invoke(true);
+    ASSERT_TRUE(Box().IsShown());
+    EXPECT_EQ(Box().Current().Title, "SUCCESS");
+    EXPECT_TRUE(Box().IsTicketButtonShown());
+    EXPECT_TRUE(Box().IsTicketMarkShown()) << "the next step has not been completed";
+    ASSERT_EQ(Box().Current().Buttons.size(), 1u) << "a free retry of the step just completed";
+    EXPECT_EQ(Box().Current().Buttons[0].Name, Localization::Localize("ID_Retry"));
+    auto shown = [&](int i) { return Box().Stars[static_cast<size_t>(i)]->GetGameObject()->ActiveSelf(); };
+    EXPECT_TRUE(Box().StarsContainer->ActiveSelf());
+    EXPECT_FALSE(shown(0));
+    ASSERT_TRUE(StepUntil([&] { return shown(0); }, 240));
+    EXPECT_TRUE(Box().SuccessPlayed());
+    EXPECT_FALSE(shown(1)) << "the stars come one after another";
+    ASSERT_TRUE(StepUntil([&] { return Box().StarsGrown() == 3; }, 480));
+    EXPECT_TRUE(shown(2));
+    EXPECT_FALSE(Box().IsStarHigher(0));
+    EXPECT_TRUE(Box().IsStarHigher(1));
+    EXPECT_FALSE(Box().IsStarHigher(2));
+
+    Box().OnNextStepWithTicketClicked();
+    EXPECT_EQ(manager->ChallengeGame()->LastPlayedStepIndex, 1);
+    EXPECT_FALSE(Popup().IsVisible) << "the popup opens once the box has hidden";
+    ASSERT_TRUE(StepUntil([&] { return Popup().IsVisible; }, 120));
+    EXPECT_FALSE(Box().IsShown());
+    EXPECT_FALSE(Box().BeginNextSteOnHide);
+    EXPECT_EQ(Popup().HeaderText->GetText(), "STEP 2");
+    EXPECT_TRUE(Popup().IsStartButtonShown());
+    EXPECT_FALSE(Popup().IsCloseButtonShown());
+    Popup().BackInput();
+    EXPECT_TRUE(manager->IsTimerRunning()) << "the next step's start begins the step";
+    EXPECT_EQ(manager->Rules()->Step().StepIndex, 1);
 }
 
 } // namespace

@@ -13,15 +13,26 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/default_controls.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "web/player_data.h"
 #include "web/records/user_data.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
 namespace {
 
 using QuendraService::TutorialState;
+
+// A behaviour of the element, which its copy must not run.
+struct ItemBehaviour : KorvelBehaviour {
+    ItemBehaviour() = default;
+    ItemBehaviour(const ItemBehaviour& other) : KorvelBehaviour(other) {}
+};
 
 struct TutorialModulePanels : ::testing::Test {
     Engine engine;
@@ -54,6 +65,27 @@ struct TutorialModulePanels : ::testing::Test {
     }
     void TearDown() override { tutorial.IsPlayerConnectionEnded(); }
     bool OverlayOpen() const { return overlay->Overlay->ActiveSelf(); }
+    // The lobby built anew, as after a match: a new overlay and main page; the tour runs on in the manager.
+    void ReturnToLobby(bool guest) {
+        Object::Destroy(overlay->GetGameObject());
+        UI::RectTransform* root = UI::DefaultControls::CreateElement("TutorialPanel", nullptr);
+        overlay = root->GetGameObject()->AddComponent<TutorialPanel>();
+        overlay->TutorialData = BuiltInTutorial::TutorialData();
+        overlay->Overlay = Ref<GameObject>(UI::DefaultControls::CreateElement("Overlay", root)->GetGameObject());
+        main = Page("Main");
+        overlay->MainPanel = Ref<KorvelBehaviour>(main);
+        // The lobby binds the account of the connection.
+        if (!web) {
+            web = GameObject::Create("WebConnection")->AddComponent<WebApiConnection>();
+            web->PlayerData = std::make_shared<PlayerData>();
+            web->PlayerData->UserData = user;
+        }
+        web->CurrentLoginProvider =
+            guest ? QuendraService::LoginProvider::Guest : QuendraService::LoginProvider::Google;
+        engine.Step(1.0 / 60.0);
+        engine.Step(1.0 / 60.0);
+    }
+    WebApiConnection* web = nullptr;
 };
 
 TEST_F(TutorialModulePanels, APageStartsItsDueModuleOnItsFirstShowOnly) {
@@ -97,6 +129,83 @@ TEST_F(TutorialModulePanels, AGuestIsAskedToLinkTheAccountWhenTheMainPageShowsAg
     main->OnVisibilityChanged(false);
     main->OnVisibilityChanged(true);
     EXPECT_TRUE(tutorial.IsTutorialActive(5, 2)) << "once";
+}
+
+TEST_F(TutorialModulePanels, ALobbyBuiltWhileAModuleRunsPicksUpItsMainPageCues) {
+    // Module 2, back from its ranked match at the result step: the main page's show leads on.
+    ranked = true;
+    play->OnVisibilityChanged(true);
+    ASSERT_TRUE(tutorial.IsTutorialActive(2, 2));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tutorial.NextStep());
+    ASSERT_TRUE(tutorial.IsTutorialActive(2, 5));
+    ReturnToLobby(false);
+    EXPECT_TRUE(tutorial.IsAt(2, 5)) << "nothing moves before the main page shows";
+    main->OnVisibilityChanged(true);
+    EXPECT_TRUE(tutorial.IsTutorialActive(2, 6));
+    EXPECT_TRUE(OverlayOpen());
+    main->OnVisibilityChanged(false);
+    main->OnVisibilityChanged(true);
+    EXPECT_TRUE(tutorial.IsAt(2, 6)) << "once";
+    tutorial.IsPlayerConnectionEnded();
+
+    // A guest's module 5, back from a challenge match: the overlay closes until the main page shows.
+    tutorial.BindAccount(user, true, nullptr);
+    ASSERT_TRUE(tutorial.ControlAndStartTutorialModule(TutorialState::Module5));
+    ASSERT_TRUE(tutorial.IsTutorialActive(5, 1));
+    ReturnToLobby(true);
+    EXPECT_FALSE(OverlayOpen());
+    main->OnVisibilityChanged(true);
+    EXPECT_TRUE(tutorial.IsTutorialActive(5, 2));
+    EXPECT_TRUE(OverlayOpen());
+}
+
+TEST_F(TutorialModulePanels, AStepsElementIsCopiedOverTheOverlayAndItsCopyActsForIt) {
+    // An inventory item in a laid-out row: its copy, a behaviour of its own, and a button.
+    UI::RectTransform* row = UI::DefaultControls::CreateElement("Row", nullptr, {600, 100});
+    auto* layout = row->GetGameObject()->AddComponent<UI::HorizontalLayoutGroup>();
+    UI::Image* item = UI::DefaultControls::CreateImage("Item", row, {120, 80});
+    auto* button = item->GetGameObject()->AddComponent<UI::Button>();
+    item->GetGameObject()->AddComponent<ItemBehaviour>();
+    int pressed = 0;
+    button->OnClick.Add([&] { ++pressed; });
+    UI::RectTransform* holder =
+        UI::DefaultControls::CreateElement("HighlightedObject", overlay->Overlay->GetComponent<UI::RectTransform>());
+    holder->Stretch();
+    overlay->HighlightedObject = Ref<UI::RectTransform>(holder);
+    overlay->HelperHand = Ref<UI::RectTransform>(UI::DefaultControls::CreateElement("Hand", holder, {60, 60}));
+    overlay->SetHighlightedObject(item->GetGameObject(), TutorialState::Module4, 2);
+
+    inventory->OnVisibilityChanged(true);
+    ASSERT_TRUE(tutorial.IsTutorialActive(4, 1));
+    engine.Step(1.0 / 60.0);
+    EXPECT_EQ(overlay->HighlightedCopy(), nullptr) << "step 1 has no element";
+    overlay->OnNextButtonClicked();
+    ASSERT_TRUE(tutorial.IsTutorialActive(4, 2));
+    EXPECT_TRUE(item->GetGameObject()->ActiveSelf()) << "the copy comes at the end of the frame";
+    engine.Step(1.0 / 60.0);
+    GameObject* copy = overlay->HighlightedCopy();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetTransform()->Parent(), holder);
+    EXPECT_FALSE(item->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(layout->Enabled()) << "the row holds still while its item is away";
+    EXPECT_FALSE(copy->GetComponent<ItemBehaviour>()->Enabled());
+    ASSERT_NE(overlay->SecondHelperHand(), nullptr) << "the inventory step points with two hands";
+    const TutorialStep& step = *tutorial.CurrentTutorialStep();
+    EXPECT_EQ(overlay->SecondHelperHand()->AnchoredPosition().x, step.HelperHandPosition.X + 490.0f);
+
+    // Loading the step again makes one copy, not a copy of the hidden element.
+    overlay->LoadStep();
+    engine.Step(1.0 / 60.0);
+    ASSERT_NE(overlay->HighlightedCopy(), nullptr);
+    EXPECT_TRUE(overlay->HighlightedCopy()->ActiveSelf());
+
+    // The copy's press is the element's press, and it moves the tour on (module 4 ends at step 2).
+    overlay->HighlightedCopy()->GetComponent<UI::Button>()->OnClick.Invoke();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(tutorial.IsModuleActive());
+    EXPECT_EQ(overlay->HighlightedCopy(), nullptr);
+    EXPECT_TRUE(item->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(layout->Enabled());
 }
 
 TEST_F(TutorialModulePanels, TheWelcomeNamesTheGame) {
