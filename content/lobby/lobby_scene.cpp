@@ -1,4 +1,6 @@
 #include "content/lobby/lobby_scene.h"
+#include "content/lobby/cue_inspector_views.h"
+#include "inventory/cue_inspect_panel.h"
 #include "content/lobby/lobby_widgets.h"
 #include "content/lobby/season_pass_views.h"
 #include "inventory/rookie_pack_panel.h"
@@ -504,6 +506,7 @@ LobbyManager* LobbyScene::Build() {
             sounds->Sounds.push_back(GameSounds::Get(EnumName(static_cast<SoundType>(i))));
     }
 
+    CueInspectorViews::RegisterScenes();
     auto* lobby = canvas->GetGameObject()->AddComponent<LobbyManager>();
     ProgressionPanels::AddDivisionManager(canvas->GetGameObject());
     ProgressionPanels::AttachPushes();
@@ -546,6 +549,7 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::RateUs: panel = BuildRateUsView(popups); break;
         case PanelType::AppPromotionPopupPanel: panel = BuildAppPromotionView(popups); break;
         case PanelType::TutorialWelcome: panel = BuildTutorialWelcome(popups); break;
+        case PanelType::CueInspectPanel: panel = CueInspectorViews::BuildInspectPanel(panelsRoot); break;
         default:
             panel = ProgressionPanels::Build(panelsRoot, type);
             if (!panel) panel = SeasonPassViews::Build(panelsRoot, type);
@@ -590,6 +594,18 @@ LobbyManager* LobbyScene::Build() {
         return nullptr;
     };
     ShopScreens::SetLobbySprites(*lobby);
+    // A payment that ends while a cue is inspected gives its buttons back.
+    for (PanelType shop : {PanelType::BuyChipPanel, PanelType::BuyGoldPanel}) {
+        auto* payment = dynamic_cast<PaymentPanel*>(lobby->PanelFields[shop].Get());
+        if (!payment) continue;
+        const auto toInspect = [lobby](bool success) {
+            auto* inspect = dynamic_cast<CueInspectPanel*>(lobby->GetPanel(PanelType::CueInspectPanel));
+            if (inspect && inspect->GetGameObject()->ActiveInHierarchy()) inspect->SetButtonsAfterPaymentStatus(success);
+        };
+        payment->PaymentSuccess.Add([toInspect] { toInspect(true); });
+        payment->PaymentFailed.Add([toInspect] { toInspect(false); });
+        payment->PaymentClosed.Add([toInspect] { toInspect(false); });
+    }
     canvas->GetGameObject()->AddComponent<DuelController>();
     NotificationBannerBuilder::Build(root, false);
     TutorialPanel* overlay =
