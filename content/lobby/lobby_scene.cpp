@@ -1,6 +1,8 @@
 #include "content/lobby/lobby_scene.h"
 #include "content/lobby/cue_inspector_views.h"
 #include "inventory/cue_inspect_panel.h"
+#include "inventory/item_recharge_panel.h"
+#include "services/video_ad_manager.h"
 #include "content/lobby/lobby_widgets.h"
 #include "content/lobby/season_pass_views.h"
 #include "inventory/rookie_pack_panel.h"
@@ -594,6 +596,17 @@ LobbyManager* LobbyScene::Build() {
         return nullptr;
     };
     ShopScreens::SetLobbySprites(*lobby);
+    // The lobby's offer to recharge items that ran out in a match, with videos.
+    if (auto* recharge = dynamic_cast<ItemRechargePanel*>(lobby->PanelFields[PanelType::ItemRecharge].Get())) {
+        Ref<ItemRechargePanel> rechargeRef(recharge);
+        lobby->SetRechargeAmounts = [rechargeRef](const std::map<Guid, std::int32_t>& amounts) {
+            if (ItemRechargePanel* p = rechargeRef.Get()) p->SetRechargeAmounts(amounts);
+        };
+        lobby->IsVideoAdReady = [rechargeRef](QuendraService::VideoAdType type) {
+            ItemRechargePanel* p = rechargeRef.Get();
+            return p && p->IsVideoAdReady && p->IsVideoAdReady(type);
+        };
+    }
     // A payment that ends while a cue is inspected gives its buttons back.
     for (PanelType shop : {PanelType::BuyChipPanel, PanelType::BuyGoldPanel}) {
         auto* payment = dynamic_cast<PaymentPanel*>(lobby->PanelFields[shop].Get());

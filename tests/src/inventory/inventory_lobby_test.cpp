@@ -14,6 +14,7 @@
 #include "inventory/cue_inspect_panel.h"
 #include "inventory/cue_inspector.h"
 #include "inventory/inventory_panel.h"
+#include "inventory/item_recharge_panel.h"
 #include "inventory/open_chest_panel.h"
 #include "inventory/reward_popup_panel.h"
 #include "lobby/lobby_manager.h"
@@ -394,6 +395,93 @@ TEST_F(InventoryLobbyTest, TheCueInspectionTurnsTheTappedCueInItsViewWithTheButt
     EXPECT_FALSE(SceneManager::GetSceneByName("CueInspector").IsLoaded());
     EXPECT_EQ(CueInspector::Instance(), nullptr);
     EXPECT_TRUE(lobby->TopBar.Get()->GetGameObject()->ActiveSelf());
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+TEST_F(InventoryLobbyTest, TheRechargePopupWalksTheEmptyItemsCueFirstAndStopsAtFullCharge) {
+    auto* panel = dynamic_cast<ItemRechargePanel*>(lobby->GetPanel(PanelType::ItemRecharge));
+    ASSERT_NE(panel, nullptr);
+    using State = ItemRechargePanel::RechargeState;
+    bool videoReady = true;
+    std::vector<Guid> videosFor;
+    panel->IsVideoAdReady = [&](QuendraService::VideoAdType) { return videoReady; };
+    panel->ShowVideoAd = [&](QuendraService::VideoAdType, Guid id) { videosFor.push_back(id); };
+    auto watch = Item("PocketWatch", ItemClassType::Watch, ShopItemType::Charged);
+    auto cue = Item("VoltCue", ItemClassType::CueStick, ShopItemType::Charged);
+    watch.ItemType->ItemValue = 50;
+    cue.ItemType->ItemValue = 50;
+    me->UserItems->push_back({watch, std::nullopt, 40, true, std::nullopt});
+    me->UserItems->push_back({cue, std::nullopt, 0, false, std::nullopt});
+    // Opened without amounts it shows nothing.
+    panel->ShowPanel();
+    EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
+
+    lobby->SetRechargeAmounts({{watch.ItemId, 30}, {cue.ItemId, 25}, {Guid::NewGuid(), 10}});
+    lobby->GoToPanel(PanelType::ItemRecharge);
+    Frames([&] { return lobby->CurrentPanel() == panel && !lobby->IsShowHideAnimationActive(); });
+    ASSERT_EQ(panel->OrderedItems().size(), 2u) << "an id the player does not own is skipped";
+    EXPECT_EQ(panel->OrderedItems()[0].UserItem.ItemData->ItemId, cue.ItemId) << "the cue comes before the watch";
+    EXPECT_EQ(panel->State(), State::Default);
+    EXPECT_TRUE(panel->RechargeButtonContainer.Get()->ActiveSelf());
+    EXPECT_FALSE(panel->ContinueButtonContainer.Get()->ActiveSelf());
+
+    // 0 + 25 of 50, again; then full and done.
+    panel->OnRechargeButtonClicked();
+    ASSERT_EQ(videosFor.size(), 1u);
+    EXPECT_EQ(videosFor[0], cue.ItemId);
+    panel->OnVideoAdRewardArrived(QuendraService::VideoAdType::RechargeItem);
+    EXPECT_EQ(Mine(cue).Amount, 25);
+    EXPECT_EQ(panel->State(), State::RechargeAgain);
+    EXPECT_EQ(panel->CurrentChargeText.Get()->GetText(), "25");
+    panel->OnVideoAdRewardArrived(QuendraService::VideoAdType::RechargeItem);
+    EXPECT_EQ(Mine(cue).Amount, 50);
+    EXPECT_EQ(panel->State(), State::Done);
+    EXPECT_FALSE(panel->RechargeButtonContainer.Get()->ActiveSelf());
+    EXPECT_TRUE(panel->ContinueButtonContainer.Get()->ActiveSelf());
+
+    // The watch: 40 + 30 stops at 50; with no further video it is done at once.
+    panel->OnContinueButtonClicked();
+    EXPECT_EQ(panel->CurrentItemIndex(), 1);
+    EXPECT_EQ(panel->State(), State::Default);
+    videoReady = false;
+    panel->OnVideoAdRewardArrived(QuendraService::VideoAdType::RechargeItem);
+    EXPECT_EQ(Mine(watch).Amount, 50);
+    EXPECT_EQ(panel->State(), State::Done);
+    // Continue on the last item closes the popup.
+    panel->OnContinueButtonClicked();
+    Frames([&] { return lobby->CurrentPanel() != panel && !lobby->IsShowHideAnimationActive(); });
+    EXPECT_NE(lobby->CurrentPanel(), panel);
+}
+
+TEST_F(InventoryLobbyTest, ARechargeWithNoFurtherVideoEndsTheItemAndContinueThenCloses) {
+    auto* panel = dynamic_cast<ItemRechargePanel*>(lobby->GetPanel(PanelType::ItemRecharge));
+    ASSERT_NE(panel, nullptr);
+    bool videoReady = true;
+    panel->IsVideoAdReady = [&](QuendraService::VideoAdType) { return videoReady; };
+    panel->ShowVideoAd = [](QuendraService::VideoAdType, Guid) {};
+    auto cue = Item("VoltCue", ItemClassType::CueStick, ShopItemType::Charged);
+    auto chalk = Item("BlueChalk", ItemClassType::Chalk, ShopItemType::Charged);
+    cue.ItemType->ItemValue = 50;
+    chalk.ItemType->ItemValue = 50;
+    me->UserItems->push_back({cue, std::nullopt, 0, true, std::nullopt});
+    me->UserItems->push_back({chalk, std::nullopt, 0, true, std::nullopt});
+    lobby->SetRechargeAmounts({{cue.ItemId, 25}, {chalk.ItemId, 25}});
+    lobby->GoToPanel(PanelType::ItemRecharge);
+    Frames([&] { return lobby->CurrentPanel() == panel && !lobby->IsShowHideAnimationActive(); });
+    videoReady = false;
+    panel->OnVideoAdRewardArrived(QuendraService::VideoAdType::RechargeItem);
+    EXPECT_EQ(Mine(cue).Amount, 25);
+    EXPECT_EQ(panel->State(), ItemRechargePanel::RechargeState::Done);
+    // No video for the next item: continue closes instead of showing it.
+    panel->OnContinueButtonClicked();
+    Frames([&] { return lobby->CurrentPanel() != panel && !lobby->IsShowHideAnimationActive(); });
+    EXPECT_NE(lobby->CurrentPanel(), panel);
+    EXPECT_EQ(Mine(chalk).Amount, 0);
 }
 
 } // namespace
