@@ -33,6 +33,11 @@ void RechargePopupPanel::Initialize(IIngamePanelHost* ingameUIManager) {
         });
 }
 
+WebApiConnection* RechargePopupPanel::Web() const {
+    WebApiConnection* web = mIngameUIManager ? mIngameUIManager->GetWebConnection() : nullptr;
+    return web ? web : mWebConnection;
+}
+
 void RechargePopupPanel::ShowPanel(const std::vector<Guid>& outOfChargeItems) {
     mOutOfChargeItems = outOfChargeItems;
     mSelectedItem.reset();
@@ -42,8 +47,8 @@ void RechargePopupPanel::ShowPanel(const std::vector<Guid>& outOfChargeItems) {
             break;
         }
     if (!mSelectedItem) return;
-    const QuendraService::UserData* user =
-        mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
+    WebApiConnection* web = Web();
+    const QuendraService::UserData* user = web && web->PlayerData ? web->PlayerData->UserData.get() : nullptr;
     const QuendraService::ItemData* item = nullptr;
     if (user && user->UserItems)
         for (const auto& owned : *user->UserItems)
@@ -78,13 +83,13 @@ void RechargePopupPanel::OnYesButtonClicked() {
     if (mIngameUIManager) mIngameUIManager->PlaySound(SoundType::ButtonClick, true);
     HidePanel();
     if (!mSelectedItem) return;
-    if (mWebConnection && !WebApiConnection::IsOfflineModeEnabled) {
+    if (WebApiConnection* web = Web(); web && !WebApiConnection::IsOfflineModeEnabled) {
         Ref<RechargePopupPanel> self(this);
-        mWebConnection->PostData(std::string(QuendraService::WebRoutes::GetChargedPurchasableItemData),
+        web->PostData(std::string(QuendraService::WebRoutes::GetChargedPurchasableItemData),
                                  Json::Write(*mSelectedItem), [self](const ResponseResult& reply) {
                                      if (RechargePopupPanel* p = self.Get()) p->GetChargedPurchasableItemDataResponse(reply);
                                  });
-        LobbyRechargePopupManager::Of(*mWebConnection).RemoveOutOfChargeItem(*mSelectedItem);
+        LobbyRechargePopupManager::Of(*web).RemoveOutOfChargeItem(*mSelectedItem);
     }
     MarkShown();
 }

@@ -39,6 +39,8 @@ public:
 
 private:
     void MarkShown();
+    // The hub's connection as it is now (the panel is made before the hub has one).
+    WebApiConnection* Web() const;
 
     std::optional<QuendraService::PurchasableItemData> purchasableItemData;
     std::vector<Guid> mOutOfChargeItems;
