@@ -2,6 +2,7 @@
 #include "content/lobby/cue_inspector_views.h"
 #include "inventory/cue_inspect_panel.h"
 #include "inventory/item_recharge_panel.h"
+#include "progression/korvel_pass_season_popups.h"
 #include "services/video_ad_manager.h"
 #include "content/lobby/lobby_widgets.h"
 #include "content/lobby/season_pass_views.h"
@@ -641,6 +642,16 @@ LobbyManager* LobbyScene::Build() {
             return;
         tutorial.RookiePackNeedsToSee = false;
         lobby->GoToPanel(PanelType::RookiePackPanel);
+    });
+    // The season's announcement, once per lobby, when the main page shows with no tour running.
+    auto announced = std::make_shared<bool>(false);
+    lobby->PanelFields[PanelType::Main]->VisibilityChanged.Add([lobby, announced](bool visible) {
+        TutorialManager& tutorial = TutorialManager::Instance();
+        if (*announced || !visible || WebApiConnection::IsOfflineModeEnabled || tutorial.IsModuleActive() ||
+            tutorial.RookiePackNeedsToSee || lobby->CurrentPanel() != lobby->GetPanel(PanelType::Main))
+            return;
+        *announced = true;
+        KorvelPassSeasonPopups::QueueForCurrentSeason(*lobby);
     });
     lobby->AnalyticsSink = [](const std::string& category, const std::string& action, const std::string& label,
                               int64_t value) {

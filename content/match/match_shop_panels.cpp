@@ -8,6 +8,7 @@
 #include "frame/panels/button_type.h"
 #include "frame/panels/show_hide_animation.h"
 #include "frame/widgets/in_game_notification_manager.h"
+#include "inventory/detailed_item_info.h"
 #include "inventory/ingame_recharge_view.h"
 #include "inventory/item_stats_panel.h"
 #include "inventory/out_of_charge_panel.h"
@@ -97,6 +98,63 @@ RectTransform* GuiPanelObject(RectTransform* root, const char* name, Vector2 siz
     return frame->GetRectTransform();
 }
 
+// The four stat bars as ten cells each, painted from the bar pictures.
+ItemStatsPanel* StatsAt(RectTransform* f, Vector2 at) {
+    RectTransform* stats = Place(DefaultControls::CreateElement("ItemStats", f, {600, 170}), {0.5f, 0.5f}, at);
+    auto* bars = stats->GetGameObject()->AddComponent<ItemStatsPanel>();
+    const char* keys[] = {"ID_Power", "ID_Spin", "ID_Aim", "ID_Time"};
+    for (int i = 0; i < 4; ++i) {
+        Text* label = TextAt(stats, "StatName", {-200, 60.0f - 40 * i}, {180, 34}, 24, Palette::Soft);
+        label->SetText(Localization::Localize(keys[i]));
+        Image* bar = DefaultControls::CreateImage(std::string("Stat") + keys[i], stats, {300, 20});
+        Place(bar->GetRectTransform(), {0.5f, 0.5f}, {80, 60.0f - 40 * i});
+        bar->SetRaycastTarget(false);
+        bars->Stats[static_cast<std::size_t>(i)] = Ref<Image>(bar);
+    }
+    for (int n = 0; n <= 10; ++n) {
+        bars->Bars.push_back(CellBar(n, Color(0.35f, 0.85f, 0.4f, 1)));
+        bars->NoEnergyBars.push_back(CellBar(n, Color(0.45f, 0.5f, 0.6f, 1)));
+    }
+    return bars;
+}
+
+// A small solid picture for the charge marks.
+SpritePtr Solid(Color colour) {
+    TexturePtr t = Texture::Create(40, 24, Color32::FromColor(colour));
+    return Sprite::Create(t, Rect{0, 0, 40, 24});
+}
+
+DetailedItemInfo* BuildItemInfo(RectTransform* root) {
+    GameObject* object = nullptr;
+    RectTransform* f = GuiPanelObject(root, "DetailedItemInfo", {900, 620}, object);
+    auto* panel = object->AddComponent<DetailedItemInfo>();
+    panel->ItemNameHeader = TextAt(f, "ItemNameHeader", {0, 250}, {820, 70}, 42, Palette::Gold);
+    RectTransform* charge = Place(DefaultControls::CreateElement("Charge", f, {260, 40}), {0.5f, 0.5f}, {0, 190});
+    Image* battery = DefaultControls::CreateImage("ChargeImageHeader", charge, {40, 24});
+    Place(battery->GetRectTransform(), {0.5f, 0.5f}, {-50, 0});
+    panel->ChargeImageHeader = Ref<Image>(battery);
+    panel->ChargeTextHeader = TextAt(charge, "ChargeTextHeader", {30, 0}, {100, 40}, 30, Color::White());
+    panel->FullChargeSprite = Solid(Color(0.3f, 0.85f, 0.35f, 1));
+    panel->NormalChargeSprite = Solid(Color(0.95f, 0.75f, 0.2f, 1));
+    panel->LowChargeSprite = Solid(Color(0.9f, 0.25f, 0.2f, 1));
+    panel->ItemStats = Ref<ItemStatsPanel>(StatsAt(f, {0, 60}));
+    RectTransform* offer = Place(DefaultControls::CreateElement("DescriptionContainer", f, {820, 50}), {0.5f, 0.5f}, {0, -70});
+    panel->DescriptionContainer = offer->GetGameObject();
+    panel->Description = TextAt(offer, "Description", {0, 0}, {820, 50}, 30, Color::White());
+    RectTransform* buttons = Place(DefaultControls::CreateElement("ButtonsContainer", f, {820, 120}), {0.5f, 0}, {0, 40});
+    panel->ButtonsContainer = buttons->GetGameObject();
+    Text* chipCaption = nullptr;
+    Text* goldCaption = nullptr;
+    panel->ChipButton = ButtonAt(buttons, "ChipButton", {0.5f, 0.5f}, {-200, 10}, {330, 96}, Color(0.16f, 0.42f, 0.78f, 1),
+                                 "", &chipCaption);
+    panel->GoldButton = ButtonAt(buttons, "GoldButton", {0.5f, 0.5f}, {200, 10}, {330, 96}, Palette::Gold, "", &goldCaption);
+    panel->ChipButtonPriceText = chipCaption;
+    panel->GoldButtonPriceText = goldCaption;
+    panel->CloseButton = ButtonAt(f, "CloseButton", {1, 1}, {-14, -14}, {60, 60}, Palette::Gold, "X");
+    object->SetActive(false);
+    return panel;
+}
+
 RechargePopupPanel* BuildRechargePopup(RectTransform* root) {
     GameObject* object = nullptr;
     RectTransform* f = GuiPanelObject(root, "RechargePopupPanel", {900, 420}, object);
@@ -117,23 +175,7 @@ OutOfChargePanel* BuildOutOfCharge(RectTransform* root) {
     auto* panel = object->AddComponent<OutOfChargePanel>();
     panel->NameText = TextAt(f, "NameText", {0, 260}, {900, 70}, 42, Palette::Gold);
     panel->DescriptionText = TextAt(f, "DescriptionText", {0, 190}, {900, 60}, 28, Color::White());
-    // The four stat bars as ten cells each, painted from the bar pictures.
-    RectTransform* stats = Place(DefaultControls::CreateElement("ItemStats", f, {600, 170}), {0.5f, 0.5f}, {0, 40});
-    auto* bars = stats->GetGameObject()->AddComponent<ItemStatsPanel>();
-    const char* keys[] = {"ID_Power", "ID_Spin", "ID_Aim", "ID_Time"};
-    for (int i = 0; i < 4; ++i) {
-        Text* label = TextAt(stats, "StatName", {-200, 60.0f - 40 * i}, {180, 34}, 24, Palette::Soft);
-        label->SetText(Localization::Localize(keys[i]));
-        Image* bar = DefaultControls::CreateImage(std::string("Stat") + keys[i], stats, {300, 20});
-        Place(bar->GetRectTransform(), {0.5f, 0.5f}, {80, 60.0f - 40 * i});
-        bar->SetRaycastTarget(false);
-        bars->Stats[static_cast<std::size_t>(i)] = Ref<Image>(bar);
-    }
-    for (int n = 0; n <= 10; ++n) {
-        bars->Bars.push_back(CellBar(n, Color(0.35f, 0.85f, 0.4f, 1)));
-        bars->NoEnergyBars.push_back(CellBar(n, Color(0.45f, 0.5f, 0.6f, 1)));
-    }
-    panel->ItemStats = Ref<ItemStatsPanel>(bars);
+    panel->ItemStats = Ref<ItemStatsPanel>(StatsAt(f, {0, 40}));
     Text* chipCaption = nullptr;
     Text* goldCaption = nullptr;
     KorvelButton* chips = ButtonAt(f, "ChipRechargeButton", {0.5f, 0}, {-200, 50}, {330, 96},
@@ -198,8 +240,11 @@ void BuildRecharge(IngameUIManager& ui, V2KorvelGameManager& gm, RectTransform* 
     view->GameManager = Ref<V2KorvelGameManager>(&gm);
     RechargePopupPanel* question = BuildRechargePopup(root);
     OutOfChargePanel* offer = BuildOutOfCharge(root);
+    DetailedItemInfo* info = BuildItemInfo(root);
     question->Initialize(&ui);
     offer->Initialize(&ui);
+    info->Initialize(&ui);
+    view->ItemInfo = Ref<DetailedItemInfo>(info);
     view->RechargePopup = Ref<RechargePopupPanel>(question);
     view->OutOfCharge = Ref<OutOfChargePanel>(offer);
     Ref<IngameUIManager> hub(&ui);

@@ -2,6 +2,7 @@
 
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "inventory/detailed_item_info.h"
 #include "inventory/ingame_recharge_view.h"
 #include "inventory/out_of_charge_panel.h"
 #include "progression/progression_popups.h"
@@ -337,6 +338,7 @@ void IngameRechargeManager::RechargeItemResponse(const ResponseResult& reply) {
         {Localization::Localize(first.Description), std::to_string(response.Price),
          Localization::Localize("ID_" + std::string(EnumName(response.PriceType)))});
     if (view && view->Notify) view->Notify(Localization::Localize(header), text, first.Extended && first.MaxAmount);
+    if (DetailedItemInfo* info = view ? view->ItemInfo.Get() : nullptr; info && info->IsVisible) info->HidePanel();
     done();
 }
 

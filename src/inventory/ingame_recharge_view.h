@@ -8,9 +8,11 @@
 #include "frame/core/korvel_behaviour.h"
 #include "platform/engine/ref.h"
 #include "web/records/price_type.h"
+#include "web/records/user_item_data.h"
 
 namespace Quendra {
 
+class DetailedItemInfo;
 class OutOfChargePanel;
 class V2KorvelGameManager;
 class RechargePopupPanel;
@@ -31,6 +33,7 @@ public:
     // The match whose recharge the panels' buttons drive.
     Ref<V2KorvelGameManager> GameManager;
     Ref<RechargePopupPanel> RechargePopup;
+    Ref<DetailedItemInfo> ItemInfo;
     Ref<OutOfChargePanel> OutOfCharge;
     // A yes-or-cancel box: title, text, the confirm button's caption, what confirm does.
     std::function<void(const std::string&, const std::string&, const std::string&, std::function<void()>)> ShowConfirm;
@@ -40,6 +43,10 @@ public:
     std::function<void(const std::string&, const std::string&, bool)> Notify;
     // A recharge purchase is on its way; the item detail's buy buttons wait for it.
     bool IsWaitingForResponse = false;
+
+    // A tap on a player's equipped item: this player's charged item below full charge opens with its recharge
+    // offer (fetched from the game server), anything else on its own.
+    void ShowItemDetail(const QuendraService::UserItemData& item, bool thisPlayer);
 
     // Opens the recharge question for the first item not asked about yet in this match.
     void ShowRechargePopupPanel(const std::vector<Guid>& outOfChargeItems);
