@@ -11,6 +11,7 @@
 #include "content/lobby/lobby_scene.h"
 #include "content/match/match_hud_builder.h"
 #include "content/match/match_shop_panels.h"
+#include "inventory/detailed_item_info.h"
 #include "inventory/ingame_recharge_manager.h"
 #include "inventory/ingame_recharge_view.h"
 #include "inventory/out_of_charge_panel.h"
@@ -206,6 +207,35 @@ TEST_F(MatchShopTest, AnEmptyCueIsAskedAboutOnceAndRechargedForChipsThroughTheSe
     OutOfChargePanel& offer = *view->OutOfCharge;
     const Guid voltId = *Guid::Parse(volt);
 
+    // The player details' tap on the empty cue: its recharge offer; the opponent's cue shows no charge.
+    DetailedItemInfo& info = *view->ItemInfo;
+    QuendraService::UserItemData mine;
+    for (const auto& item : *User().UserItems)
+        if (item.ItemData && item.ItemData->ItemId == voltId) mine = item;
+    gm->WebConnection = Ref<WebApiConnection>(Web());
+    view->ShowItemDetail(mine, true);
+    ASSERT_TRUE(StepUntil([&] { return info.IsVisible; }));
+    EXPECT_TRUE(info.ChargeTextHeader->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(info.ChargeTextHeader->GetText(), "0");
+    EXPECT_EQ(DetailedItemInfo::ChargeSpriteOf(0), DetailedItemInfo::ChargeSprite::Low);
+    EXPECT_TRUE(info.ButtonsContainer->ActiveSelf());
+    EXPECT_EQ(info.ChipButtonPriceText->GetText(), "1500");
+    // While a purchase is on its way the buttons do nothing.
+    view->IsWaitingForResponse = true;
+    info.OnChipButtonClicked();
+    for (int i = 0; i < 5; ++i) engine->Step(1.0 / 60.0);
+    EXPECT_FALSE(hub->MessageBox->IsShown());
+    info.HidePanel();
+    ASSERT_TRUE(StepUntil([&] { return !info.IsVisible && !info.IsAnimationActive(); }));
+    view->ShowItemDetail(mine, false);
+    ASSERT_TRUE(info.IsVisible);
+    EXPECT_FALSE(info.ChargeTextHeader->GetGameObject()->ActiveSelf()) << "the opponent's charge stays private";
+    EXPECT_FALSE(info.ButtonsContainer->ActiveSelf());
+    info.HidePanel();
+    ASSERT_TRUE(StepUntil([&] { return !info.IsVisible && !info.IsAnimationActive(); }));
+
+    // The lobby behind this fixture refreshes the profile meanwhile; a match keeps the items it started with.
+    User().UserItems = owned.Value();
     gm->RechargeManager->GetOutOfChargeItems(QuendraNetwork::ItemIdData({voltId}));
     ASSERT_TRUE(question.IsVisible);
     EXPECT_EQ(question.QuestionText->GetText(), Localization::Format(Localization::Localize("ID_RechargeInfo"),
