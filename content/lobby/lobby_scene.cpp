@@ -614,7 +614,8 @@ LobbyManager* LobbyScene::Build() {
         if (!payment) continue;
         const auto toInspect = [lobby](bool success) {
             auto* inspect = dynamic_cast<CueInspectPanel*>(lobby->GetPanel(PanelType::CueInspectPanel));
-            if (inspect && inspect->GetGameObject()->ActiveInHierarchy()) inspect->SetButtonsAfterPaymentStatus(success);
+            if (inspect && inspect->GetGameObject()->ActiveInHierarchy())
+                inspect->SetButtonsAfterPaymentStatus(success);
         };
         payment->PaymentSuccess.Add([toInspect] { toInspect(true); });
         payment->PaymentFailed.Add([toInspect] { toInspect(false); });

@@ -144,8 +144,8 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     auto* tapButton = tap->GetGameObject()->AddComponent<KorvelButton>();
     tapButton->SetTargetGraphic(tapGraphic);
     cell->ItemButton = tapButton;
-    cell->CueViewImage = TextAt(f, "Image_CueView", {1, 1}, {-10, -150}, {70, 30}, 20, Palette::Gold, "3D")
-                             ->GetGameObject();
+    cell->CueViewImage =
+        TextAt(f, "Image_CueView", {1, 1}, {-10, -150}, {70, 30}, 20, Palette::Gold, "3D")->GetGameObject();
     cell->EquippedImage = TextAt(f, "Image_Container", {0.5f, 1}, {0, -180}, {200, 30}, 22, Palette::Gold,
                                  Localization::Localize("ID_Equipped"))
                               ->GetGameObject();

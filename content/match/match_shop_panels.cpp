@@ -138,16 +138,19 @@ DetailedItemInfo* BuildItemInfo(RectTransform* root) {
     panel->NormalChargeSprite = Solid(Color(0.95f, 0.75f, 0.2f, 1));
     panel->LowChargeSprite = Solid(Color(0.9f, 0.25f, 0.2f, 1));
     panel->ItemStats = Ref<ItemStatsPanel>(StatsAt(f, {0, 60}));
-    RectTransform* offer = Place(DefaultControls::CreateElement("DescriptionContainer", f, {820, 50}), {0.5f, 0.5f}, {0, -70});
+    RectTransform* offer =
+        Place(DefaultControls::CreateElement("DescriptionContainer", f, {820, 50}), {0.5f, 0.5f}, {0, -70});
     panel->DescriptionContainer = offer->GetGameObject();
     panel->Description = TextAt(offer, "Description", {0, 0}, {820, 50}, 30, Color::White());
-    RectTransform* buttons = Place(DefaultControls::CreateElement("ButtonsContainer", f, {820, 120}), {0.5f, 0}, {0, 40});
+    RectTransform* buttons =
+        Place(DefaultControls::CreateElement("ButtonsContainer", f, {820, 120}), {0.5f, 0}, {0, 40});
     panel->ButtonsContainer = buttons->GetGameObject();
     Text* chipCaption = nullptr;
     Text* goldCaption = nullptr;
-    panel->ChipButton = ButtonAt(buttons, "ChipButton", {0.5f, 0.5f}, {-200, 10}, {330, 96}, Color(0.16f, 0.42f, 0.78f, 1),
-                                 "", &chipCaption);
-    panel->GoldButton = ButtonAt(buttons, "GoldButton", {0.5f, 0.5f}, {200, 10}, {330, 96}, Palette::Gold, "", &goldCaption);
+    panel->ChipButton = ButtonAt(buttons, "ChipButton", {0.5f, 0.5f}, {-200, 10}, {330, 96},
+                                 Color(0.16f, 0.42f, 0.78f, 1), "", &chipCaption);
+    panel->GoldButton =
+        ButtonAt(buttons, "GoldButton", {0.5f, 0.5f}, {200, 10}, {330, 96}, Palette::Gold, "", &goldCaption);
     panel->ChipButtonPriceText = chipCaption;
     panel->GoldButtonPriceText = goldCaption;
     panel->CloseButton = ButtonAt(f, "CloseButton", {1, 1}, {-14, -14}, {60, 60}, Palette::Gold, "X");
@@ -163,8 +166,8 @@ RechargePopupPanel* BuildRechargePopup(RectTransform* root) {
     panel->QuestionText = TextAt(f, "QuestionText", {0, 30}, {820, 140}, 30, Color::White());
     panel->LaterButton = ButtonAt(f, "LaterButton", {0.5f, 0}, {-200, 40}, {320, 86}, Color(0.16f, 0.42f, 0.78f, 1),
                                   Localization::Localize("ID_Later"));
-    panel->YesButton = ButtonAt(f, "YesButton", {0.5f, 0}, {200, 40}, {320, 86}, Palette::Gold,
-                                Localization::Localize("ID_Yes"));
+    panel->YesButton =
+        ButtonAt(f, "YesButton", {0.5f, 0}, {200, 40}, {320, 86}, Palette::Gold, Localization::Localize("ID_Yes"));
     object->SetActive(false);
     return panel;
 }
@@ -180,8 +183,8 @@ OutOfChargePanel* BuildOutOfCharge(RectTransform* root) {
     Text* goldCaption = nullptr;
     KorvelButton* chips = ButtonAt(f, "ChipRechargeButton", {0.5f, 0}, {-200, 50}, {330, 96},
                                    Color(0.16f, 0.42f, 0.78f, 1), "", &chipCaption);
-    KorvelButton* gold = ButtonAt(f, "GoldRechargeButton", {0.5f, 0}, {200, 50}, {330, 96}, Palette::Gold, "",
-                                  &goldCaption);
+    KorvelButton* gold =
+        ButtonAt(f, "GoldRechargeButton", {0.5f, 0}, {200, 50}, {330, 96}, Palette::Gold, "", &goldCaption);
     panel->ChipRechargeButton = chips;
     panel->GoldRechargeButton = gold;
     panel->ChipPriceText = chipCaption;

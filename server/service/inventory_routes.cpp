@@ -151,7 +151,8 @@ RouteReply GetChargedPurchasableItemData(const Inventory& inv, RouteCall& call) 
     if (!read.Ok()) return RouteReply::Fail();
     const std::string id = read.Value().ToString();
     const auto* entry = inv.Catalogue->Find(id);
-    if (!entry || ItemOf(*entry).ItemType->ShopItemType != ShopItemType::Charged) return {ResponseCode::ItemNotFound, "null"};
+    if (!entry || ItemOf(*entry).ItemType->ShopItemType != ShopItemType::Charged)
+        return {ResponseCode::ItemNotFound, "null"};
     QuendraService::PurchasableItemData listed = *entry;
     for (const OwnedItem& o : inv.Store->Items(call.UserId, inv.Catalogue->Starter()))
         if (o.ItemId == id) {
@@ -251,9 +252,9 @@ RouteReply BuyItem(const Inventory& inv, RouteCall& call) {
     for (const auto& owned : UserItems(inv, call.UserId)) {
         if (!owned.ItemData || owned.ItemData->ItemId != request.ItemId) continue;
         const auto& item = *owned.ItemData;
-        response.BuyData->push_back(QuendraService::ItemBuyData(item.ItemId, item.Name, item.Description,
-                                                                owned.ExpireTime, extended, owned.Equipped, owned.Amount,
-                                                                item.ItemType->ItemValue, owned.AutoRecharge));
+        response.BuyData->push_back(
+            QuendraService::ItemBuyData(item.ItemId, item.Name, item.Description, owned.ExpireTime, extended,
+                                        owned.Equipped, owned.Amount, item.ItemType->ItemValue, owned.AutoRecharge));
     }
     return {ResponseCode::Success, Json::Write(response)};
 }

@@ -75,7 +75,8 @@ void DetailedItemInfo::ShowCharge(int value) {
 }
 
 void DetailedItemInfo::Fill(const QuendraService::ItemData& item, bool charged) {
-    if (ItemStatsPanel* stats = ItemStats.Get()) stats->InitData({item.Power, item.Spin, item.Helper, item.Time}, charged);
+    if (ItemStatsPanel* stats = ItemStats.Get())
+        stats->InitData({item.Power, item.Spin, item.Helper, item.Time}, charged);
     if (UI::Text* name = ItemNameHeader.Get()) name->SetText(Localization::Localize(item.Description));
     if (UI::Image* picture = ItemImage.Get(); picture && ItemSprite) picture->SetSprite(ItemSprite(item.ImageName));
 }

@@ -301,7 +301,8 @@ void IngameRechargeManager::ConfirmRecharge(const QuendraService::PurchasableIte
     web->PostData(std::string(QuendraService::WebRoutes::RechargeBuyItem), Json::Write(request),
                   [weak](const ResponseResult& reply) {
                       if (const auto self = weak.lock()) self->RechargeItemResponse(reply);
-                      else if (IngameRechargeView* view = IngameRechargeView::Find()) view->IsWaitingForResponse = false;
+                      else if (IngameRechargeView* view = IngameRechargeView::Find())
+                          view->IsWaitingForResponse = false;
                   });
 }
 
@@ -333,10 +334,10 @@ void IngameRechargeManager::RechargeItemResponse(const ResponseResult& reply) {
     UpdateUserItems(recharged);
     const char* header = "ID_ItemBought";
     if (first.Extended) header = first.MaxAmount ? "ID_ItemRecharged" : "ID_ItemExtended";
-    const std::string text = Localization::Format(
-        Localization::Localize("ID_AutoRechargeNotification"),
-        {Localization::Localize(first.Description), std::to_string(response.Price),
-         Localization::Localize("ID_" + std::string(EnumName(response.PriceType)))});
+    const std::string text =
+        Localization::Format(Localization::Localize("ID_AutoRechargeNotification"),
+                             {Localization::Localize(first.Description), std::to_string(response.Price),
+                              Localization::Localize("ID_" + std::string(EnumName(response.PriceType)))});
     if (view && view->Notify) view->Notify(Localization::Localize(header), text, first.Extended && first.MaxAmount);
     if (DetailedItemInfo* info = view ? view->ItemInfo.Get() : nullptr; info && info->IsVisible) info->HidePanel();
     done();

@@ -31,8 +31,8 @@ void IngameRechargeView::ShowItemDetail(const QuendraService::UserItemData& item
     }
     Ref<DetailedItemInfo> infoRef(info);
     const QuendraService::UserItemData owned = item;
-    web->PostData(std::string(QuendraService::WebRoutes::GetChargedPurchasableItemData), Json::Write(item.ItemData->ItemId),
-                  [infoRef, owned](const ResponseResult& reply) {
+    web->PostData(std::string(QuendraService::WebRoutes::GetChargedPurchasableItemData),
+                  Json::Write(item.ItemData->ItemId), [infoRef, owned](const ResponseResult& reply) {
                       DetailedItemInfo* panel = infoRef.Get();
                       if (!panel) return;
                       const bool success = reply.Status == QuendraService::ResponseCode::Success;

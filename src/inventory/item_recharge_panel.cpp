@@ -136,8 +136,7 @@ void ItemRechargePanel::UpdateUI(const ItemRechargeData& data, RechargeState sta
 void ItemRechargePanel::OnRechargeButtonClicked() {
     if (mCurrentItemIndex < 0 || mCurrentItemIndex >= static_cast<int>(mOrderedItems.size())) return;
     if (LobbyManager* lobby = Lobby()) lobby->PlaySound(SoundType::MenuClick, true);
-    if (ShowVideoAd)
-        ShowVideoAd(VideoAdType::RechargeItem, mOrderedItems[mCurrentItemIndex].UserItem.ItemData->ItemId);
+    if (ShowVideoAd) ShowVideoAd(VideoAdType::RechargeItem, mOrderedItems[mCurrentItemIndex].UserItem.ItemData->ItemId);
 }
 
 void ItemRechargePanel::OnVideoAdRewardArrived(VideoAdType) {

@@ -86,9 +86,9 @@ void RechargePopupPanel::OnYesButtonClicked() {
     if (WebApiConnection* web = Web(); web && !WebApiConnection::IsOfflineModeEnabled) {
         Ref<RechargePopupPanel> self(this);
         web->PostData(std::string(QuendraService::WebRoutes::GetChargedPurchasableItemData),
-                                 Json::Write(*mSelectedItem), [self](const ResponseResult& reply) {
-                                     if (RechargePopupPanel* p = self.Get()) p->GetChargedPurchasableItemDataResponse(reply);
-                                 });
+                      Json::Write(*mSelectedItem), [self](const ResponseResult& reply) {
+                          if (RechargePopupPanel* p = self.Get()) p->GetChargedPurchasableItemDataResponse(reply);
+                      });
         LobbyRechargePopupManager::Of(*web).RemoveOutOfChargeItem(*mSelectedItem);
     }
     MarkShown();

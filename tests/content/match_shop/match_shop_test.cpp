@@ -171,14 +171,15 @@ TEST_F(MatchShopTest, AnEmptyCueIsAskedAboutOnceAndRechargedForChipsThroughTheSe
     const std::string token = Web()->PlayerData->LoginData->Token;
     const std::string volt = "5a1c0001-0000-4000-8000-000000000004";
     // The player owns the charged cue and has played it empty.
-    const auto bought = service->Post(
-        "items/buyitem/", R"({"ItemId":")" + volt + R"(","ItemTypeData":null,"PriceType":1,"TransactionOrigin":1})",
-        token);
+    const auto bought =
+        service->Post("items/buyitem/",
+                      R"({"ItemId":")" + volt + R"(","ItemTypeData":null,"PriceType":1,"TransactionOrigin":1})", token);
     ASSERT_EQ(nlohmann::json::parse(bought.Body, nullptr, false).value("Status", 0), 1) << bought.Body;
-    const auto spent = service->Post("user/setchargeamount/",
-                                     R"({"P1SpentItemCharges":{")" + volt + R"(":50},"P2SpentItemCharges":{},"P1Id":")" +
-                                         User().UserId + R"(","P2Id":""})",
-                                     token);
+    const auto spent =
+        service->Post("user/setchargeamount/",
+                      R"({"P1SpentItemCharges":{")" + volt + R"(":50},"P2SpentItemCharges":{},"P1Id":")" +
+                          User().UserId + R"(","P2Id":""})",
+                      token);
     ASSERT_EQ(nlohmann::json::parse(spent.Body, nullptr, false).value("Status", 0), 1) << spent.Body;
     const auto items = nlohmann::json::parse(service->Post("Items/GetUseritemData/", "\"\"", token).Body);
     auto owned = Json::Read<std::vector<QuendraService::UserItemData>>(items["Data"].dump());
@@ -238,8 +239,8 @@ TEST_F(MatchShopTest, AnEmptyCueIsAskedAboutOnceAndRechargedForChipsThroughTheSe
     User().UserItems = owned.Value();
     gm->RechargeManager->GetOutOfChargeItems(QuendraNetwork::ItemIdData({voltId}));
     ASSERT_TRUE(question.IsVisible);
-    EXPECT_EQ(question.QuestionText->GetText(), Localization::Format(Localization::Localize("ID_RechargeInfo"),
-                                                                      {Localization::Localize("ID_CueStick")}));
+    EXPECT_EQ(question.QuestionText->GetText(),
+              Localization::Format(Localization::Localize("ID_RechargeInfo"), {Localization::Localize("ID_CueStick")}));
     question.OnYesButtonClicked();
     ASSERT_TRUE(StepUntil([&] { return offer.IsVisible; }));
     ASSERT_TRUE(offer.CurrentItem());
@@ -254,12 +255,13 @@ TEST_F(MatchShopTest, AnEmptyCueIsAskedAboutOnceAndRechargedForChipsThroughTheSe
     offer.OnRechargeWithChipsButtonClicked();
     IngameMessageBox& box = *hub->MessageBox;
     ASSERT_TRUE(StepUntil([&] { return box.IsShown(); }));
-    EXPECT_EQ(box.Current().Text, Localization::Format(Localization::Localize("ID_DoYouWantoRecharge"),
-                                                       {Localization::Localize("ID_Item_VoltCue"), "1500",
-                                                        Localization::Localize("ID_Chips")}) +
-                                      "\n" +
-                                      Localization::Format(Localization::Localize("ID_YouHaveCurrency"),
-                                                           {std::to_string(chipsBefore), Localization::Localize("ID_Chips")}));
+    EXPECT_EQ(
+        box.Current().Text,
+        Localization::Format(Localization::Localize("ID_DoYouWantoRecharge"),
+                             {Localization::Localize("ID_Item_VoltCue"), "1500", Localization::Localize("ID_Chips")}) +
+            "\n" +
+            Localization::Format(Localization::Localize("ID_YouHaveCurrency"),
+                                 {std::to_string(chipsBefore), Localization::Localize("ID_Chips")}));
     box.Press(0);
     EXPECT_TRUE(view->IsWaitingForResponse);
     ASSERT_TRUE(StepUntil([&] { return !view->IsWaitingForResponse; }));

@@ -387,7 +387,8 @@ TEST_F(InventoryLobbyTest, TheCueInspectionTurnsTheTappedCueInItsViewWithTheButt
     inspect->SetButtonsAfterPaymentStatus(false);
     EXPECT_TRUE(shown(inspect->YellowButton));
     // The buy tap opened the offer box over the page; leaving both unloads the view and brings the top bar back.
-    Frames([&] { return lobby->CurrentPanel() == lobby->MessageBoxPanel.Get() && !lobby->IsShowHideAnimationActive(); });
+    Frames(
+        [&] { return lobby->CurrentPanel() == lobby->MessageBoxPanel.Get() && !lobby->IsShowHideAnimationActive(); });
     lobby->Back();
     Frames([&] { return lobby->CurrentPanel() == inspect && !lobby->IsShowHideAnimationActive(); });
     lobby->Back();

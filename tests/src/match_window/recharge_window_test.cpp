@@ -30,8 +30,8 @@ TEST_F(RechargeWindowTest, TheQuestionAndTheOfferOfAnEmptyCueShowOverTheMatch) {
     charged.ShopItemType = QuendraService::ShopItemType::Charged;
     charged.ItemValue = 50;
     const Guid id = Guid::NewGuid();
-    QuendraService::ItemData volt(id, QuendraService::ItemClassType::CueStick, "VoltCue", "ID_Item_VoltCue", 45, 35,
-                                  30, 20, 0, "VoltCue", charged, QuendraService::ItemRarityType::Epic);
+    QuendraService::ItemData volt(id, QuendraService::ItemClassType::CueStick, "VoltCue", "ID_Item_VoltCue", 45, 35, 30,
+                                  20, 0, "VoltCue", charged, QuendraService::ItemRarityType::Epic);
     auto& items = web->PlayerData->UserData->UserItems;
     if (!items) items.emplace();
     items->push_back({volt, std::nullopt, 0, true, std::nullopt});

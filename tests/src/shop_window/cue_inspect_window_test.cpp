@@ -33,13 +33,7 @@ TEST_F(ShopWindowTest, ATappedCueTurnsInTheInspectionViewAndOffersItsPurchase) {
     lobby->GoToPanel(PanelType::Inventory);
     auto* inventory = dynamic_cast<InventoryPanel*>(lobby->GetPanel(PanelType::Inventory));
     ASSERT_NE(inventory, nullptr);
-    const auto cellOf = [&](const std::string& name) -> InventoryItemCell* {
-        for (const auto& cell : inventory->Cells)
-            if (cell.Get() && cell.Get()->GetGameObject()->ActiveSelf() && cell.Get()->Shown().ItemData &&
-                cell.Get()->Shown().ItemData->Name == name)
-                return cell.Get();
-        return nullptr;
-    };
+    const auto cellOf = [&](const std::string& name) { return CellOf(*inventory, name); };
     ASSERT_TRUE(StepUntil([&] { return inventory->IsActive && cellOf("AshStriker"); }));
     EXPECT_TRUE(cellOf("AshStriker")->CueViewImage.Get()->ActiveSelf()) << "a cue says it can be seen in 3D";
     Click(cellOf("AshStriker")->ItemButton.Get());
@@ -48,8 +42,8 @@ TEST_F(ShopWindowTest, ATappedCueTurnsInTheInspectionViewAndOffersItsPurchase) {
     ASSERT_NE(inspect, nullptr);
     ASSERT_TRUE(StepUntil([&] {
         const CueInspector* view = CueInspector::Instance();
-        return lobby->CurrentPanel() == inspect && view && view->CurrentCue.Get() && inspect->CueView.Get()->Enabled() &&
-               !lobby->IsShowHideAnimationActive();
+        return lobby->CurrentPanel() == inspect && view && view->CurrentCue.Get() &&
+               inspect->CueView.Get()->Enabled() && !lobby->IsShowHideAnimationActive();
     }));
     EXPECT_EQ(CueInspector::Instance()->CurrentCue.Get()->Name(), "AshStriker");
     for (int i = 0; i < 10; ++i) Step();
