@@ -93,8 +93,7 @@ void InventoryItemCell::Fill(InventoryPanel& panel, LobbyManager& lobby, Quendra
         // A cue opens its inspection, with the listed entry as the inventory shows it.
         Show(CueViewImage, true);
         Ref<LobbyManager> lobbyRef(&lobby);
-        const auto shown = listed;
-        OnTap(ItemButton, [lobbyRef, shown] {
+        OnTap(ItemButton, [lobbyRef, shown = listed] {
             LobbyManager* l = lobbyRef.Get();
             auto* inspect = l ? dynamic_cast<CueInspectPanel*>(l->GetPanel(PanelType::CueInspectPanel)) : nullptr;
             if (!inspect) return;
