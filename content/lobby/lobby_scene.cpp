@@ -1,4 +1,9 @@
 #include "content/lobby/lobby_scene.h"
+#include "content/lobby/cue_inspector_views.h"
+#include "inventory/cue_inspect_panel.h"
+#include "inventory/item_recharge_panel.h"
+#include "progression/korvel_pass_season_popups.h"
+#include "services/video_ad_manager.h"
 #include "content/lobby/lobby_widgets.h"
 #include "content/lobby/season_pass_views.h"
 #include "inventory/rookie_pack_panel.h"
@@ -513,6 +518,7 @@ LobbyManager* LobbyScene::Build() {
             sounds->Sounds.push_back(GameSounds::Get(EnumName(static_cast<SoundType>(i))));
     }
 
+    CueInspectorViews::RegisterScenes();
     auto* lobby = canvas->GetGameObject()->AddComponent<LobbyManager>();
     ProgressionPanels::AddDivisionManager(canvas->GetGameObject());
     ProgressionPanels::AttachPushes();
@@ -555,6 +561,7 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::RateUs: panel = BuildRateUsView(popups); break;
         case PanelType::AppPromotionPopupPanel: panel = BuildAppPromotionView(popups); break;
         case PanelType::TutorialWelcome: panel = BuildTutorialWelcome(popups); break;
+        case PanelType::CueInspectPanel: panel = CueInspectorViews::BuildInspectPanel(panelsRoot); break;
         default:
             panel = ProgressionPanels::Build(panelsRoot, type);
             if (!panel) panel = SeasonPassViews::Build(panelsRoot, type);
@@ -599,6 +606,30 @@ LobbyManager* LobbyScene::Build() {
         return nullptr;
     };
     ShopScreens::SetLobbySprites(*lobby);
+    // The lobby's offer to recharge items that ran out in a match, with videos.
+    if (auto* recharge = dynamic_cast<ItemRechargePanel*>(lobby->PanelFields[PanelType::ItemRecharge].Get())) {
+        Ref<ItemRechargePanel> rechargeRef(recharge);
+        lobby->SetRechargeAmounts = [rechargeRef](const std::map<Guid, std::int32_t>& amounts) {
+            if (ItemRechargePanel* p = rechargeRef.Get()) p->SetRechargeAmounts(amounts);
+        };
+        lobby->IsVideoAdReady = [rechargeRef](QuendraService::VideoAdType type) {
+            ItemRechargePanel* p = rechargeRef.Get();
+            return p && p->IsVideoAdReady && p->IsVideoAdReady(type);
+        };
+    }
+    // A payment that ends while a cue is inspected gives its buttons back.
+    for (PanelType shop : {PanelType::BuyChipPanel, PanelType::BuyGoldPanel}) {
+        auto* payment = dynamic_cast<PaymentPanel*>(lobby->PanelFields[shop].Get());
+        if (!payment) continue;
+        const auto toInspect = [lobby](bool success) {
+            auto* inspect = dynamic_cast<CueInspectPanel*>(lobby->GetPanel(PanelType::CueInspectPanel));
+            if (inspect && inspect->GetGameObject()->ActiveInHierarchy())
+                inspect->SetButtonsAfterPaymentStatus(success);
+        };
+        payment->PaymentSuccess.Add([toInspect] { toInspect(true); });
+        payment->PaymentFailed.Add([toInspect] { toInspect(false); });
+        payment->PaymentClosed.Add([toInspect] { toInspect(false); });
+    }
     canvas->GetGameObject()->AddComponent<DuelController>();
     NotificationBannerBuilder::Build(root, false);
     TutorialPanel* overlay =
@@ -621,6 +652,16 @@ LobbyManager* LobbyScene::Build() {
             return;
         tutorial.RookiePackNeedsToSee = false;
         lobby->GoToPanel(PanelType::RookiePackPanel);
+    });
+    // The season's announcement, once per lobby, when the main page shows with no tour running.
+    auto announced = std::make_shared<bool>(false);
+    lobby->PanelFields[PanelType::Main]->VisibilityChanged.Add([lobby, announced](bool visible) {
+        TutorialManager& tutorial = TutorialManager::Instance();
+        if (*announced || !visible || WebApiConnection::IsOfflineModeEnabled || tutorial.IsModuleActive() ||
+            tutorial.RookiePackNeedsToSee || lobby->CurrentPanel() != lobby->GetPanel(PanelType::Main))
+            return;
+        *announced = true;
+        KorvelPassSeasonPopups::QueueForCurrentSeason(*lobby);
     });
     lobby->AnalyticsSink = [](const std::string& category, const std::string& action, const std::string& label,
                               int64_t value) {

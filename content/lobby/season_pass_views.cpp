@@ -1,5 +1,7 @@
 #include "content/lobby/season_pass_views.h"
 
+#include "content/lobby/cue_inspector_views.h"
+
 #include "content/lobby/lobby_widgets.h"
 #include "content/lobby/shop_screens.h"
 #include "content/visuals/palette.h"
@@ -92,6 +94,7 @@ KorvelPassItemDetail* SeasonPassViews::BuildItemDetail(RectTransform* parent, Ve
         listed.ItemType = chest.ItemType;
         page->UpdateOpenChestPanel(listed);
     };
+    CueInspectorViews::AttachToItemDetail(*detail);
     back->GetTransform()->SetLocalScale({scale, scale, 1});
     back->GetGameObject()->SetActive(false);
     return detail;

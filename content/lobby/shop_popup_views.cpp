@@ -9,6 +9,7 @@
 #include "inventory/currency_info_panel.h"
 #include "inventory/expired_items_panel.h"
 #include "inventory/item_detail_popup_panel.h"
+#include "inventory/item_recharge_panel.h"
 #include "inventory/rookie_pack_panel.h"
 #include "inventory/ticket_offer_panel.h"
 #include "platform/engine/game_object.h"
@@ -141,6 +142,34 @@ TicketOfferPanel* BuildTicketOffer(RectTransform* parent) {
     return panel;
 }
 
+ItemRechargePanel* BuildItemRecharge(RectTransform* parent) {
+    RectTransform* f = nullptr;
+    Text* title = nullptr;
+    auto* panel = PopupObject<ItemRechargePanel>(parent, "ItemRechargePanel", {900, 720}, f, title, "ID_Recharge");
+    panel->ItemNameText = TextAt(f, "ItemNameText", {0.5f, 1}, {0, -110}, {820, 50}, 34, Color::White());
+    panel->ItemImage = BoxAt(f, "ItemImage", {0.5f, 1}, {0, -170}, {420, 130}, Color::White());
+    panel->ItemImage.Get()->SetPreserveAspect(true);
+    panel->ItemSprite = ShopScreens::ItemPicture;
+    RectTransform* charge = Place(DefaultControls::CreateElement("Charge", f, {300, 50}), {0.5f, 1}, {0, -315});
+    panel->CurrentChargeImage = BoxAt(charge, "CurrentChargeImage", {0, 0.5f}, {60, 0}, {48, 26}, Color::White());
+    panel->CurrentChargeText = TextAt(charge, "CurrentChargeText", {0, 0.5f}, {130, 0}, {120, 50}, 32, Color::White());
+    const auto bars = StatBars(f, {0.5f, 1}, {-20, -375});
+    panel->PowerImage = bars[0];
+    panel->SpinImage = bars[1];
+    panel->HelperImage = bars[2];
+    panel->TimeImage = bars[3];
+    panel->DescriptionText = TextAt(f, "DescriptionText", {0.5f, 0}, {0, 140}, {820, 90}, 26, Palette::Soft);
+    KorvelButton* recharge = ButtonAt(f, "RechargeButton", "", {0.5f, 0}, {0, 40}, {360, 90}, true, 32);
+    panel->RechargeButtonContainer = recharge->GetGameObject();
+    panel->RechargeButtonText = CaptionOf(recharge);
+    recharge->OnClick.Add([panel] { panel->OnRechargeButtonClicked(); });
+    KorvelButton* next = ButtonAt(f, "ContinueButton", "ID_Continue", {0.5f, 0}, {0, 40}, {360, 90}, false, 32);
+    panel->ContinueButtonContainer = next->GetGameObject();
+    next->OnClick.Add([panel] { panel->OnContinueButtonClicked(); });
+    FrameCloseButton(panel, f, [panel] { panel->OnCloseButtonClicked(); });
+    return panel;
+}
+
 } // namespace
 
 KorvelPanel* ShopPopupViews::Build(RectTransform* parent, PanelType type) {
@@ -150,6 +179,7 @@ KorvelPanel* ShopPopupViews::Build(RectTransform* parent, PanelType type) {
     case PanelType::ExpiredItemsPanel: return BuildExpiredItems(parent);
     case PanelType::RookiePackPanel: return BuildRookiePack(parent);
     case PanelType::TicketOfferPanel: return BuildTicketOffer(parent);
+    case PanelType::ItemRecharge: return BuildItemRecharge(parent);
     default: return nullptr;
     }
 }

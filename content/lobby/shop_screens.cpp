@@ -1,5 +1,7 @@
 #include "content/lobby/shop_screens.h"
 
+#include "platform/ui/non_drawing_graphic.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -136,6 +138,14 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     cell->ItemTitle = TextAt(f, "Text_ItemTitle", {0.5f, 1}, {0, -16}, {310, 44}, 26, Color::White());
     cell->ItemImage = ImageAt(f, "Image_Item", {300, 110}, {0.5f, 1}, {0, -66});
     cell->ItemSprite = ShopScreens::ItemPicture;
+    // A tap on a cue's picture opens its 3D inspection; the mark says so.
+    RectTransform* tap = Place(DefaultControls::CreateElement("ItemButton", f, {300, 110}), {0.5f, 1}, {0, -66});
+    auto* tapGraphic = tap->GetGameObject()->AddComponent<NonDrawingGraphic>();
+    auto* tapButton = tap->GetGameObject()->AddComponent<KorvelButton>();
+    tapButton->SetTargetGraphic(tapGraphic);
+    cell->ItemButton = tapButton;
+    cell->CueViewImage =
+        TextAt(f, "Image_CueView", {1, 1}, {-10, -150}, {70, 30}, 20, Palette::Gold, "3D")->GetGameObject();
     cell->EquippedImage = TextAt(f, "Image_Container", {0.5f, 1}, {0, -180}, {200, 30}, 22, Palette::Gold,
                                  Localization::Localize("ID_Equipped"))
                               ->GetGameObject();

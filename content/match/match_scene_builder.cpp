@@ -1,4 +1,5 @@
 #include "content/match/match_scene_builder.h"
+#include "content/match/match_shop_panels.h"
 #include "opponents/korvel_agent.h"
 #include "opponents/korvel_agent_builder.h"
 
@@ -634,6 +635,7 @@ GameObject* MatchSceneBuilder::Build() {
     BuildCue(*gm, TableLayouts::ForGame(game));
     ui->GameManager = Ref<V2KorvelGameManager>(gm);
     hud->GameManager = Ref<V2KorvelGameManager>(gm);
+    MatchShopPanels::Build(*ui, *gm);
     // The match's frame-rate regulator (the window starts a measurement) and the screen watcher.
     GameObject* frameRate = GameObject::Create("FPSRegulator");
     frameRate->AddComponent<FPSRegulator>()->SetGameManager(gm);

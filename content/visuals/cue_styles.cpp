@@ -5,7 +5,8 @@
 
 namespace Quendra {
 
-CueStyle CueStyles::For(std::string_view imageName) {
+namespace {
+const auto& Styles() {
     static const std::array<std::pair<std::string_view, CueStyle>, 5> styles = {{
         {"Hardwood",
          {Color::FromBytes(40, 90, 170), Color::FromBytes(226, 196, 150), Color::FromBytes(200, 200, 205),
@@ -23,9 +24,20 @@ CueStyle CueStyles::For(std::string_view imageName) {
          {Color::FromBytes(240, 200, 60), Color::FromBytes(230, 200, 150), Color::FromBytes(240, 200, 60),
           Color::FromBytes(18, 16, 20), false, CueSpecial::Fire}},
     }};
-    for (const auto& [name, style] : styles)
+    return styles;
+}
+} // namespace
+
+CueStyle CueStyles::For(std::string_view imageName) {
+    for (const auto& [name, style] : Styles())
         if (name == imageName) return style;
-    return styles[0].second;
+    return Styles()[0].second;
+}
+
+std::vector<std::string_view> CueStyles::Names() {
+    std::vector<std::string_view> names;
+    for (const auto& entry : Styles()) names.push_back(entry.first);
+    return names;
 }
 
 } // namespace Quendra

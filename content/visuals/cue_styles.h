@@ -1,5 +1,6 @@
 #pragma once
 #include <string_view>
+#include <vector>
 #include "platform/core/color.h"
 
 namespace Quendra {
@@ -22,6 +23,8 @@ struct CueStyle {
 struct CueStyles {
     // The style of a model name; an unknown or empty name gives the plain house cue.
     static CueStyle For(std::string_view imageName);
+    // Every model name with a style of its own.
+    static std::vector<std::string_view> Names();
 };
 
 } // namespace Quendra

@@ -145,6 +145,25 @@ RouteReply GetUserItems(const Inventory& inv, RouteCall& call) {
     return {ResponseCode::Success, Json::Write(response)};
 }
 
+// One charged item as the match's recharge offer shows it: its prices and, when owned, its charge left.
+RouteReply GetChargedPurchasableItemData(const Inventory& inv, RouteCall& call) {
+    const auto read = Json::Read<Guid>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    const std::string id = read.Value().ToString();
+    const auto* entry = inv.Catalogue->Find(id);
+    if (!entry || ItemOf(*entry).ItemType->ShopItemType != ShopItemType::Charged)
+        return {ResponseCode::ItemNotFound, "null"};
+    QuendraService::PurchasableItemData listed = *entry;
+    for (const OwnedItem& o : inv.Store->Items(call.UserId, inv.Catalogue->Starter()))
+        if (o.ItemId == id) {
+            listed.Owned = true;
+            listed.CurrentAmount = o.Amount;
+            listed.IsAutoRecharge = o.AutoRecharge.has_value();
+        }
+    listed.IsRecharge = true;
+    return {ResponseCode::Success, Json::Write(listed)};
+}
+
 // Equips or unequips an owned item; an equip takes the equipped mark off the class's other items.
 RouteReply EquipItem(const Inventory& inv, RouteCall& call) {
     const auto read = Json::Read<QuendraService::EquipItemRequest>(call.Body);
@@ -211,7 +230,10 @@ RouteReply BuyItem(const Inventory& inv, RouteCall& call) {
     if (price <= 0) return {ResponseCode::NotAllowed, "null"};
     std::optional<Account> after;
     bool refused = false;
+    bool extended = false;
     inv.Store->Update(call.UserId, inv.Catalogue->Starter(), [&](std::vector<OwnedItem>& items) {
+        // An item already owned is recharged or extended rather than bought.
+        extended = FindOwned(items, request.ItemId.ToString()) != nullptr;
         if (!Grant(inv, items, *entry)) return false;
         after = call.Store.ChangeWallet(call.UserId, request.PriceType == PriceType::Chip ? -price : 0,
                                         request.PriceType == PriceType::Gold ? -price : 0);
@@ -230,9 +252,9 @@ RouteReply BuyItem(const Inventory& inv, RouteCall& call) {
     for (const auto& owned : UserItems(inv, call.UserId)) {
         if (!owned.ItemData || owned.ItemData->ItemId != request.ItemId) continue;
         const auto& item = *owned.ItemData;
-        response.BuyData->push_back(QuendraService::ItemBuyData(item.ItemId, item.Name, item.Description,
-                                                                owned.ExpireTime, false, owned.Equipped, owned.Amount,
-                                                                item.ItemType->ItemValue, owned.AutoRecharge));
+        response.BuyData->push_back(
+            QuendraService::ItemBuyData(item.ItemId, item.Name, item.Description, owned.ExpireTime, extended,
+                                        owned.Equipped, owned.Amount, item.ItemType->ItemValue, owned.AutoRecharge));
     }
     return {ResponseCode::Success, Json::Write(response)};
 }
@@ -451,6 +473,7 @@ void AddInventoryRoutes(RouteTable& table, std::shared_ptr<InventoryStore> store
     bind(Routes::EquipItem, EquipItem);
     bind(Routes::SetAutoRecharge, SetAutoRecharge);
     bind(Routes::BuyItem, BuyItem);
+    bind(Routes::GetChargedPurchasableItemData, GetChargedPurchasableItemData);
     bind(Routes::GetChestInfo, GetChestInfo);
     bind(Routes::GetChestReward, GetChestReward);
     bind(Routes::BuyOffer, BuyOffer);

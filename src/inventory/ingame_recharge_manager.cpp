@@ -1,6 +1,15 @@
 #include "inventory/ingame_recharge_manager.h"
 
+#include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "inventory/detailed_item_info.h"
+#include "inventory/ingame_recharge_view.h"
+#include "inventory/out_of_charge_panel.h"
+#include "progression/progression_popups.h"
+#include "web/records/buy_item_request.h"
+#include "web/records/buy_item_response.h"
+#include "web/records/web_routes.h"
+#include "web/player_data.h"
 #include "lobby/lobby_recharge_popup_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -193,6 +202,7 @@ void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply,
 }
 
 void IngameRechargeManager::GetOutOfChargeItems(const QuendraNetwork::ItemIdData& outOfChargeItems) {
+    if (IngameRechargeView* view = IngameRechargeView::Find()) view->ShowRechargePopupPanel(outOfChargeItems.ItemIds);
     // The next item refresh leaves the cue-stick models alone.
     if (V2KorvelGameManager* gm = mGameManager.Get()) gm->IgnoreItemTextureUpdate = true;
     // The lobby offers to recharge them after the match.
@@ -232,6 +242,105 @@ void IngameRechargeManager::GetUserItemsResponse(const ResponseResult& reply,
     if (V2KorvelPlayer* player = ThisPlayer()) player->UpdateUserItem(items.Value(), rechargedItems);
     if (!rechargedItems.ItemIds.empty()) RemoveSpentItem(rechargedItems.ItemIds.front());
     if (V2KorvelGameManager* gm = mGameManager.Get()) gm->IgnoreItemTextureUpdate = false;
+}
+
+void IngameRechargeManager::RechargeItemPopup(const QuendraService::PurchasableItemData& purchasableItemData,
+                                              bool quickCharge, QuendraService::PriceType itemPriceType) {
+    using QuendraService::PriceType;
+    WebApiConnection* web = WebConnection();
+    const QuendraService::UserData* user = web && web->PlayerData ? web->PlayerData->UserData.get() : nullptr;
+    if (!user || !purchasableItemData.ItemData) return;
+    if (itemPriceType != PriceType::Chip && itemPriceType != PriceType::Gold) return;
+    const bool chip = itemPriceType == PriceType::Chip;
+    const std::string name = Localization::Localize(purchasableItemData.ItemData->Description);
+    const std::string currency = Localization::Localize(chip ? "ID_Chips" : "ID_Gold");
+    const std::int64_t wallet = chip ? user->Chips : user->Gold;
+    const std::int32_t price = chip ? purchasableItemData.ChipPrice : purchasableItemData.GoldPrice;
+    IngameRechargeView* view = IngameRechargeView::Find();
+    if (!view) return;
+    if (wallet < price) {
+        if (view->NotEnoughCurrency)
+            view->NotEnoughCurrency(itemPriceType, price, purchasableItemData.Owned, name, quickCharge);
+        return;
+    }
+    const auto kind = purchasableItemData.ItemData->ItemType ? purchasableItemData.ItemData->ItemType->ShopItemType
+                                                             : QuendraService::ShopItemType::Permanent;
+    const char* title = "ID_BuyFor";
+    const char* question = "ID_DoYouWantoBuy";
+    const char* confirm = "ID_Buy";
+    if (purchasableItemData.Owned && kind == QuendraService::ShopItemType::Charged) {
+        title = "ID_RechargeFor";
+        question = "ID_DoYouWantoRecharge";
+        confirm = "ID_Recharge";
+    } else if (purchasableItemData.Owned) {
+        title = "ID_ExtendFor";
+        question = "ID_DoYouWantoExtend";
+        confirm = "ID_Extend";
+    }
+    std::string titleText = Localization::Format(Localization::Localize(title), {name, currency});
+    if (purchasableItemData.Owned && kind == QuendraService::ShopItemType::Charged)
+        titleText = ProgressionPopups::Upper(titleText);
+    const std::string text =
+        Localization::Format(Localization::Localize(question), {name, std::to_string(price), currency}) + "\n" +
+        Localization::Format(Localization::Localize("ID_YouHaveCurrency"), {std::to_string(wallet), currency});
+    const std::weak_ptr<IngameRechargeManager> weak = weak_from_this();
+    if (view->ShowConfirm)
+        view->ShowConfirm(titleText, text, Localization::Localize(confirm), [weak, purchasableItemData, itemPriceType] {
+            if (const auto self = weak.lock()) self->ConfirmRecharge(purchasableItemData, itemPriceType);
+        });
+}
+
+void IngameRechargeManager::ConfirmRecharge(const QuendraService::PurchasableItemData& item,
+                                            QuendraService::PriceType itemPriceType) {
+    WebApiConnection* web = WebConnection();
+    if (!web || !item.ItemData || WebApiConnection::IsOfflineModeEnabled) return;
+    QuendraService::BuyItemRequest request(item.ItemData->ItemId, item.ItemData->ItemType, itemPriceType,
+                                           QuendraService::TransactionOrigin::Unknown);
+    if (IngameRechargeView* view = IngameRechargeView::Find()) view->IsWaitingForResponse = true;
+    const std::weak_ptr<IngameRechargeManager> weak = weak_from_this();
+    web->PostData(std::string(QuendraService::WebRoutes::RechargeBuyItem), Json::Write(request),
+                  [weak](const ResponseResult& reply) {
+                      if (const auto self = weak.lock()) self->RechargeItemResponse(reply);
+                      else if (IngameRechargeView* view = IngameRechargeView::Find())
+                          view->IsWaitingForResponse = false;
+                  });
+}
+
+void IngameRechargeManager::RechargeItemResponse(const ResponseResult& reply) {
+    IngameRechargeView* view = IngameRechargeView::Find();
+    const auto done = [view] {
+        if (view) view->IsWaitingForResponse = false;
+    };
+    if (reply.Status != ResponseCode::Success) {
+        Logger::Log("IngameRechargeManager.RechargeItemResponse: status = " + StatusName(reply.Status));
+        done();
+        return;
+    }
+    const auto read = Json::Read<QuendraService::BuyItemResponse>(reply.Data);
+    if (!read.Ok() || read.Value().FinalChips < 0 || read.Value().FinalGolds < 0 || !read.Value().BuyData ||
+        read.Value().BuyData->empty()) {
+        Logger::LogError("IngameRechargeManager.RechargeItemResponse: unreadable purchase reply, the wallet is kept");
+        done();
+        return;
+    }
+    const QuendraService::BuyItemResponse& response = read.Value();
+    const QuendraService::ItemBuyData& first = response.BuyData->front();
+    if (OutOfChargePanel* panel = view ? view->OutOfCharge.Get() : nullptr; panel && panel->IsVisible)
+        panel->HidePanel();
+    if (WebApiConnection* web = WebConnection()) web->UpdateUserCurrency(response.FinalChips, response.FinalGolds);
+    QuendraNetwork::ItemIdData recharged;
+    for (const auto& bought : *response.BuyData)
+        if (bought.MaxAmount) recharged.ItemIds.push_back(bought.ItemId);
+    UpdateUserItems(recharged);
+    const char* header = "ID_ItemBought";
+    if (first.Extended) header = first.MaxAmount ? "ID_ItemRecharged" : "ID_ItemExtended";
+    const std::string text =
+        Localization::Format(Localization::Localize("ID_AutoRechargeNotification"),
+                             {Localization::Localize(first.Description), std::to_string(response.Price),
+                              Localization::Localize("ID_" + std::string(EnumName(response.PriceType)))});
+    if (view && view->Notify) view->Notify(Localization::Localize(header), text, first.Extended && first.MaxAmount);
+    if (DetailedItemInfo* info = view ? view->ItemInfo.Get() : nullptr; info && info->IsVisible) info->HidePanel();
+    done();
 }
 
 void IngameRechargeManager::RemoveSpentItem(const Guid& itemId) { mSpentItemCharges.erase(itemId); }

@@ -7,6 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "web/records/price_type.h"
+#include "web/records/purchasable_item_data.h"
+
 namespace QuendraService {
 struct ChargeAmountRequest;
 }
@@ -55,6 +58,15 @@ class IngameRechargeManager : public std::enable_shared_from_this<IngameRecharge
     void GetChargeAmountResponse(const ResponseResult& reply, const std::map<Guid, std::int32_t>& reported);
     // The reply to the item refresh of UpdateUserItems.
     void GetUserItemsResponse(const ResponseResult& reply, const QuendraNetwork::ItemIdData& rechargedItems);
+
+    // The wallet check and the confirmation box of a recharge, from the out-of-charge panel (a quick charge)
+    // or the item detail; a short wallet opens the match's shop instead.
+    void RechargeItemPopup(const QuendraService::PurchasableItemData& purchasableItemData, bool quickCharge,
+                           QuendraService::PriceType itemPriceType);
+    // Posts the purchase ("items/buyitem").
+    void ConfirmRecharge(const QuendraService::PurchasableItemData& item, QuendraService::PriceType itemPriceType);
+    // The purchase reply: the wallet from the reply, the recharged items refreshed, a notification.
+    void RechargeItemResponse(const ResponseResult& reply);
 
     // The report of the charges counted since the last accepted report (this player's only).
     QuendraService::ChargeAmountRequest GetChargeAmountRequest() const;

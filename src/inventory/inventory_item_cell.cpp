@@ -1,5 +1,7 @@
 #include "inventory/inventory_item_cell.h"
 
+#include "inventory/cue_inspect_panel.h"
+
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
 #include "inventory/inventory_item_list.h"
@@ -59,6 +61,8 @@ void InventoryItemCell::Reset() {
     Show(StatsContainer, true);
     Show(PriceContainer, false);
     Show(InventoryNewItemMark, false);
+    OnTap(ItemButton, nullptr);
+    Show(CueViewImage, false);
 }
 
 void InventoryItemCell::Clear() {
@@ -84,6 +88,19 @@ void InventoryItemCell::Fill(InventoryPanel& panel, LobbyManager& lobby, Quendra
         picture->SetSprite(sprite);
         picture->SetPreserveAspect(true);
         picture->GetGameObject()->SetActive(sprite != nullptr);
+    }
+    if (item.ItemClass == ItemClassType::CueStick) {
+        // A cue opens its inspection, with the listed entry as the inventory shows it.
+        Show(CueViewImage, true);
+        Ref<LobbyManager> lobbyRef(&lobby);
+        OnTap(ItemButton, [lobbyRef, shown = listed] {
+            LobbyManager* l = lobbyRef.Get();
+            auto* inspect = l ? dynamic_cast<CueInspectPanel*>(l->GetPanel(PanelType::CueInspectPanel)) : nullptr;
+            if (!inspect) return;
+            l->PlaySound(SoundType::MenuClick, true);
+            inspect->SetCueData(shown);
+            l->GoToPanel(PanelType::CueInspectPanel);
+        });
     }
     if (owned) {
         switch (kind) {

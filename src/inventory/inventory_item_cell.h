@@ -47,6 +47,9 @@ public:
     Ref<KorvelButton> AutoRechargeButton;
     Ref<UI::Image> AutoRechargeImage;
     Ref<GameObject> InventoryNewItemMark;
+    // The picture's button (a cue opens its inspection) and the 3D-view mark a cue shows on it.
+    Ref<KorvelButton> ItemButton;
+    Ref<GameObject> CueViewImage;
     // The item picture for an ImageName (the scene's generated pictures); none leaves it hidden.
     std::function<SpritePtr(const std::string&)> ItemSprite;
 

@@ -27,6 +27,29 @@ void RookiePackPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelTy
     SetTexts();
 }
 
+void RookiePackPanel::Initialize(IIngamePanelHost* ingameUIManager) {
+    KorvelPanel::Initialize(ingameUIManager);
+    ShowOption = ShowPanelOption::Popup;
+    SetTexts();
+}
+
+WebApiConnection* RookiePackPanel::Web() const {
+    IPanelHost* host = Host();
+    return host ? host->GetWebConnection() : nullptr;
+}
+
+void RookiePackPanel::ShowIngameRookiePack() {
+    if (GameObject* go = GetGameObject(); !go->ActiveSelf()) {
+        if (!FirstTimeShown) {
+            FirstTimeShown = true;
+            OnShownForFirstTime();
+        }
+        go->SetActive(true);
+    }
+    RookiePackSeen = true;
+    SendEquipRookieItemsRequest();
+}
+
 void RookiePackPanel::SetTexts() {
     if (UI::Text* text = ClaimButtonText.Get()) text->SetText(Localization::Localize("ID_Claim"));
     if (UI::Text* text = TitleText.Get()) text->SetText(ProgressionPopups::UpperKey("ID_RookiePackTitle"));
@@ -67,8 +90,7 @@ void RookiePackPanel::OnHide() {
 
 void RookiePackPanel::SendEquipRookieItemsRequest() {
     RookiePackSeen = true;
-    LobbyManager* lobby = Lobby();
-    WebApiConnection* web = lobby ? lobby->GetWebConnection() : nullptr;
+    WebApiConnection* web = Web();
     if (!web || WebApiConnection::IsOfflineModeEnabled) return;
     Ref<RookiePackPanel> self(this);
     web->PostData(std::string(QuendraService::WebRoutes::GiveRookiePacks), Json::Write(std::string()),
@@ -103,8 +125,8 @@ void RookiePackPanel::GetRookieItemsResponse(const ResponseResult& reply) {
         Logger::LogError("RookiePackPanel: the pack holds an unknown item or a negative amount, the items are kept");
         return;
     }
-    LobbyManager* lobby = Lobby();
-    PlayerData* player = lobby ? ProgressionPopups::Player(*lobby) : nullptr;
+    WebApiConnection* web = Web();
+    PlayerData* player = web ? web->PlayerData.get() : nullptr;
     if (granted.empty() || !player || !player->UserData) return;
     if (!player->UserData->UserItems) player->UserData->UserItems.emplace();
     AddGrantedItems(*player->UserData->UserItems, granted);

@@ -8,6 +8,7 @@ namespace Quendra {
 
 class KorvelButton;
 class LobbyManager;
+class WebApiConnection;
 struct ResponseResult;
 namespace UI {
 class Text;
@@ -31,6 +32,10 @@ public:
     using KorvelPanel::Initialize;
     using KorvelPanel::OnShown;
     void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
+    // The guided first match's instance: its hub gives the web connection.
+    void Initialize(IIngamePanelHost* ingameUIManager) override;
+    // In the guided first match, after the player's first pocketed ball: the pack shows and is granted.
+    void ShowIngameRookiePack();
     void ShowPanel() override;
     void OnShown(bool visibleAtBackground) override;
     void HidePanel() override;
@@ -45,6 +50,7 @@ public:
 
 private:
     LobbyManager* Lobby() const;
+    WebApiConnection* Web() const;
     void SetTexts();
 };
 

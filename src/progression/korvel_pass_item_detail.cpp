@@ -7,8 +7,11 @@
 #include "frame/tools/helper_manager.h"
 #include "lobby/lobby_manager.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/wait.h"
 #include "platform/json/guid.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "progression/progression_popups.h"
 
@@ -72,6 +75,8 @@ void KorvelPassItemDetail::ResetUI() {
         image->SetSprite(nullptr);
         image->SetEnabled(false);
     }
+    if (UI::RawImage* cue = CueImage.Get()) cue->SetEnabled(false);
+    mCueDownloadName.clear();
     GetGameObject()->SetActive(false);
 }
 
@@ -100,6 +105,11 @@ void KorvelPassItemDetail::FillInfo(const QuendraService::ItemDetailData& reward
         Show(DurationText, true);
         SetText(DurationText, DaysText(item.ItemType->ItemDuration));
     }
+    if (cls == ItemClassType::CueStick) {
+        ShowCue(item.ImageName);
+        SetItemStats(item);
+        return;
+    }
     if (cls == ItemClassType::Chest) {
         Show(ItemStatsContainer, false);
         if (KorvelButton* button = ButtonView.Get()) {
@@ -119,12 +129,55 @@ void KorvelPassItemDetail::FillInfo(const QuendraService::ItemDetailData& reward
 void KorvelPassItemDetail::SetItemImage(const QuendraService::ItemDetailData& reward) {
     UI::Image* image = ItemImage.Get();
     if (!image || !ItemSprite) return;
+    // A cue turns in the 3D view instead.
+    if (reward.ItemData && reward.ItemData->ItemClass == ItemClassType::CueStick) return;
     // The season's pictures are drawn in memory, so a cue shows its picture at once too.
     const std::string name = Tools::HelperManager::GetItemDetailImageName(reward);
     if (SpritePtr sprite = ItemSprite(name)) {
         image->SetSprite(sprite);
         image->SetEnabled(true);
     }
+}
+
+void KorvelPassItemDetail::ShowCue(const std::string& imageName) {
+    mCueDownloadName = imageName;
+    if (!SceneManager::GetSceneByName(CueDetailScene).IsLoaded() && SceneManager::CanLoadScene(CueDetailScene))
+        SceneManager::LoadSceneAsync(CueDetailScene, LoadSceneMode::Additive);
+    // The models are built here, so the one asked for arrives at once.
+    OnCueModel(imageName);
+}
+
+void KorvelPassItemDetail::OnCueModel(const std::string& modelName) {
+    // A model for an earlier tap is dropped.
+    if (modelName != mCueDownloadName) return;
+    if (SceneManager::GetSceneByName(CueDetailScene).IsLoaded()) {
+        if (!CueViewHooks.Inspect) return;
+        TexturePtr drawn = CueViewHooks.Inspect(modelName, false, false);
+        if (UI::RawImage* cue = CueImage.Get(); cue && drawn) {
+            cue->SetTexture(drawn);
+            cue->SetEnabled(true);
+        }
+        return;
+    }
+    if (mCueViewWait.IsRunning()) StopCoroutine(mCueViewWait);
+    if (GetGameObject()->ActiveInHierarchy()) mCueViewWait = StartCoroutine(WaitForCueView(modelName));
+}
+
+Routine KorvelPassItemDetail::WaitForCueView(std::string modelName) {
+    while (!SceneManager::GetSceneByName(CueDetailScene).IsLoaded()) co_await Wait::NextFrame();
+    // The view's inspector wakes with its scene; one frame more lets it take its place.
+    co_await Wait::NextFrame();
+    if (modelName != mCueDownloadName || !CueViewHooks.Inspect) co_return;
+    TexturePtr drawn = CueViewHooks.Inspect(modelName, false, true);
+    if (UI::RawImage* cue = CueImage.Get(); cue && drawn) {
+        cue->SetTexture(drawn);
+        cue->SetEnabled(true);
+    }
+}
+
+void KorvelPassItemDetail::OnCuePointer(bool entered) {
+    if (!SceneManager::GetSceneByName(CueDetailScene).IsLoaded() || !CueViewHooks.SetControlActive) return;
+    CueViewHooks.SetControlActive(entered);
 }
 
 void KorvelPassItemDetail::SetItemStats(const QuendraService::ItemData& item) {

@@ -4,7 +4,9 @@
 
 #include "frame/core/korvel_behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "web/records/item_detail_data.h"
 
 namespace Quendra {
@@ -13,6 +15,7 @@ class KorvelButton;
 class LobbyManager;
 namespace UI {
 class Image;
+class RawImage;
 class Text;
 } // namespace UI
 
@@ -36,10 +39,25 @@ public:
     std::function<SpritePtr(const std::string&)> ItemSprite;
     // Hands a chest to the chest page once it is open (the page lives with the inventory).
     std::function<void(const QuendraService::ItemData&)> OpenChest;
+    // The 3D view of a cue reward (the inspector of the "CueDetail" scene, which lives with the
+    // inventory): what it draws, shown in CueImage.
+    static constexpr const char* CueDetailScene = "CueDetail";
+    Ref<UI::RawImage> CueImage;
+    struct CueView {
+        // The name of the model the view shows, empty when none.
+        std::function<std::string()> ShownCueName;
+        // Shows a cue by picture name (zoom, control) and gives what the view draws; none without a view.
+        std::function<TexturePtr(const std::string&, bool, bool)> Inspect;
+        std::function<void(bool)> SetControlActive;
+    } CueViewHooks;
 
     void Initialize(LobbyManager* lobbyManager) { mLobbyManager = lobbyManager; }
     void FillInfo(const QuendraService::ItemDetailData& itemDetailData);
     void ResetUI();
+    // The pointer over the cue view turns its control on, off when it leaves.
+    void OnCuePointer(bool entered);
+    // The cue the pane asked for last, empty when none.
+    const std::string& CueDownloadName() const { return mCueDownloadName; }
 
     // "<rarity> | <class>" for equipment, the class (or the next-season bonus) for boosters, tickets and
     // chests, the kind of a currency, XP or trophy line, else empty.
@@ -52,8 +70,13 @@ public:
 private:
     void SetItemImage(const QuendraService::ItemDetailData& reward);
     void SetItemStats(const QuendraService::ItemData& item);
+    void ShowCue(const std::string& imageName);
+    void OnCueModel(const std::string& modelName);
+    Routine WaitForCueView(std::string modelName);
 
     LobbyManager* mLobbyManager = nullptr;
+    std::string mCueDownloadName;
+    Coroutine mCueViewWait;
 };
 
 } // namespace Quendra

@@ -1,5 +1,7 @@
 #include "progression/korvel_pass_reward_panel.h"
 
+#include "platform/engine/scene_manager.h"
+
 #include <algorithm>
 
 #include "frame/input/korvel_button.h"
@@ -81,6 +83,8 @@ void KorvelPassRewardPanel::HidePanel() {
     KorvelPanel::HidePanel();
     mPreviousData.reset();
     if (KorvelPassItemDetail* detail = ItemDetail.Get()) detail->ResetUI();
+    if (SceneManager::GetSceneByName(KorvelPassItemDetail::CueDetailScene).IsLoaded())
+        SceneManager::UnloadSceneAsync(KorvelPassItemDetail::CueDetailScene);
 }
 
 void KorvelPassRewardPanel::SetupRewardData() {

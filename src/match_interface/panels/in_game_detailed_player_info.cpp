@@ -1,5 +1,7 @@
 #include "match_interface/panels/in_game_detailed_player_info.h"
 
+#include "inventory/ingame_recharge_view.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -178,6 +180,14 @@ void InGameDetailedPlayerInfo::UpdateEquippedItems() {
             return static_cast<std::size_t>(item.ItemData->ItemClass) == slot + 1;
         });
         InGameItems[slot].UpdateUI(it == items.end() ? nullptr : &*it, web, GetInstanceID());
+        // A tap shows the item (and, for this player's charged item below full, its recharge offer).
+        if (IngameButton* button = InGameItems[slot].ItemButton.Get(); button && it != items.end())
+            button->Initialize(
+                mIngameUIManager.Get(),
+                [item = *it, mine = mThisPlayer] {
+                    if (IngameRechargeView* view = IngameRechargeView::Find()) view->ShowItemDetail(item, mine);
+                },
+                true);
     }
 }
 

@@ -171,6 +171,7 @@ TEST_F(LobbyNoticesTest, TheRechargeOfferDropsRechargedItemsAndOpensWithTheServi
     std::optional<std::map<Guid, std::int32_t>> amounts;
     Lobby()->SetRechargeAmounts = [&](const std::map<Guid, std::int32_t>& given) { amounts = given; };
     // Without a rewarded video nothing is offered.
+    Lobby()->IsVideoAdReady = [](QuendraService::VideoAdType) { return false; };
     Lobby()->CheckRechargeableItems();
     StepFor(0.3);
     EXPECT_FALSE(amounts);

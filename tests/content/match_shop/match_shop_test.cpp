@@ -1,6 +1,7 @@
 // The match's chip and gold shops against the local service: a logged-in player buys a chip offer with
 // gold during a match, and an offer the wallet cannot pay opens the gold shop without a confirmation.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -9,6 +10,17 @@
 #include "content/loading/loading_scene.h"
 #include "content/lobby/lobby_scene.h"
 #include "content/match/match_hud_builder.h"
+#include "content/match/match_shop_panels.h"
+#include "inventory/detailed_item_info.h"
+#include "inventory/ingame_recharge_manager.h"
+#include "inventory/ingame_recharge_view.h"
+#include "inventory/out_of_charge_panel.h"
+#include "inventory/recharge_popup_panel.h"
+#include "platform/json/json.h"
+#include "realtime/records/item_id_data.h"
+#include "realtime/v2_multi_session_client.h"
+#include "web/records/login_data.h"
+#include "web/records/user_item_data.h"
 #include "match_interface/panels/ingame_payment_panel.h"
 #include "lobby/lobby_manager.h"
 #include "match/v2_korvel_game_manager.h"
@@ -20,6 +32,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/event_system.h"
+#include "frame/localization/localization.h"
 #include "platform/ui/text.h"
 #include "table/cross_platform_input.h"
 #include "tests/content/service_scenes.h"
@@ -152,6 +165,118 @@ TEST_F(MatchShopTest, ARecordedOriginFollowsTheKindOfShortage) {
         EXPECT_EQ(Shop(true).IsVisible, c.goldShop);
         EXPECT_EQ(Shop(false).IsVisible, !c.goldShop);
     }
+}
+
+TEST_F(MatchShopTest, AnEmptyCueIsAskedAboutOnceAndRechargedForChipsThroughTheService) {
+    const std::string token = Web()->PlayerData->LoginData->Token;
+    const std::string volt = "5a1c0001-0000-4000-8000-000000000004";
+    // The player owns the charged cue and has played it empty.
+    const auto bought =
+        service->Post("items/buyitem/",
+                      R"({"ItemId":")" + volt + R"(","ItemTypeData":null,"PriceType":1,"TransactionOrigin":1})", token);
+    ASSERT_EQ(nlohmann::json::parse(bought.Body, nullptr, false).value("Status", 0), 1) << bought.Body;
+    const auto spent =
+        service->Post("user/setchargeamount/",
+                      R"({"P1SpentItemCharges":{")" + volt + R"(":50},"P2SpentItemCharges":{},"P1Id":")" +
+                          User().UserId + R"(","P2Id":""})",
+                      token);
+    ASSERT_EQ(nlohmann::json::parse(spent.Body, nullptr, false).value("Status", 0), 1) << spent.Body;
+    const auto items = nlohmann::json::parse(service->Post("Items/GetUseritemData/", "\"\"", token).Body);
+    auto owned = Json::Read<std::vector<QuendraService::UserItemData>>(items["Data"].dump());
+    ASSERT_TRUE(owned.Ok()) << owned.Error();
+    User().UserItems = owned.Value();
+    // The charge the service keeps.
+    const auto charge = [&] {
+        const auto list = nlohmann::json::parse(service->Post("Items/GetUseritemData/", "\"\"", token).Body);
+        for (const auto& item : list["Data"])
+            if (item["ItemData"]["ItemId"] == volt) return item["Amount"].get<int>();
+        return -1;
+    };
+    ASSERT_EQ(charge(), 0);
+    const std::int64_t chipsBefore = User().Chips;
+
+    // The match's recharge over the hub, against a computer stand-in.
+    V2KorvelGameManager* gm = hub->GameManager.Get();
+    gm->TheMatchType = QuendraService::MatchType::VersusAI;
+    auto* session = GameObject::Create("V2MultiSessionClient")->AddComponent<V2MultiSessionClient>();
+    session->WebConnection = Ref<WebApiConnection>(Web());
+    gm->RechargeManager = std::make_shared<IngameRechargeManager>(gm, session);
+    MatchShopPanels::Build(*hub, *gm);
+    IngameRechargeView* view = IngameRechargeView::Find();
+    ASSERT_NE(view, nullptr);
+    RechargePopupPanel& question = *view->RechargePopup;
+    OutOfChargePanel& offer = *view->OutOfCharge;
+    const Guid voltId = *Guid::Parse(volt);
+
+    // The player details' tap on the empty cue: its recharge offer; the opponent's cue shows no charge.
+    DetailedItemInfo& info = *view->ItemInfo;
+    QuendraService::UserItemData mine;
+    for (const auto& item : *User().UserItems)
+        if (item.ItemData && item.ItemData->ItemId == voltId) mine = item;
+    gm->WebConnection = Ref<WebApiConnection>(Web());
+    view->ShowItemDetail(mine, true);
+    ASSERT_TRUE(StepUntil([&] { return info.IsVisible; }));
+    EXPECT_TRUE(info.ChargeTextHeader->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(info.ChargeTextHeader->GetText(), "0");
+    EXPECT_EQ(DetailedItemInfo::ChargeSpriteOf(0), DetailedItemInfo::ChargeSprite::Low);
+    EXPECT_TRUE(info.ButtonsContainer->ActiveSelf());
+    EXPECT_EQ(info.ChipButtonPriceText->GetText(), "1500");
+    // While a purchase is on its way the buttons do nothing.
+    view->IsWaitingForResponse = true;
+    info.OnChipButtonClicked();
+    for (int i = 0; i < 5; ++i) engine->Step(1.0 / 60.0);
+    EXPECT_FALSE(hub->MessageBox->IsShown());
+    info.HidePanel();
+    ASSERT_TRUE(StepUntil([&] { return !info.IsVisible && !info.IsAnimationActive(); }));
+    view->ShowItemDetail(mine, false);
+    ASSERT_TRUE(info.IsVisible);
+    EXPECT_FALSE(info.ChargeTextHeader->GetGameObject()->ActiveSelf()) << "the opponent's charge stays private";
+    EXPECT_FALSE(info.ButtonsContainer->ActiveSelf());
+    info.HidePanel();
+    ASSERT_TRUE(StepUntil([&] { return !info.IsVisible && !info.IsAnimationActive(); }));
+
+    // The lobby behind this fixture refreshes the profile meanwhile; a match keeps the items it started with.
+    User().UserItems = owned.Value();
+    gm->RechargeManager->GetOutOfChargeItems(QuendraNetwork::ItemIdData({voltId}));
+    ASSERT_TRUE(question.IsVisible);
+    EXPECT_EQ(question.QuestionText->GetText(),
+              Localization::Format(Localization::Localize("ID_RechargeInfo"), {Localization::Localize("ID_CueStick")}));
+    question.OnYesButtonClicked();
+    ASSERT_TRUE(StepUntil([&] { return offer.IsVisible; }));
+    ASSERT_TRUE(offer.CurrentItem());
+    EXPECT_EQ(offer.ChipPriceText->GetText(), "1500");
+    EXPECT_TRUE(offer.ChipButtonObj->ActiveSelf());
+    EXPECT_TRUE(offer.GoldButtonObj->ActiveSelf());
+    // Asked once per match: the same report again asks nothing.
+    ASSERT_TRUE(StepUntil([&] { return !question.IsVisible && !question.IsAnimationActive(); }));
+    gm->RechargeManager->GetOutOfChargeItems(QuendraNetwork::ItemIdData({voltId}));
+    EXPECT_FALSE(question.IsVisible);
+
+    offer.OnRechargeWithChipsButtonClicked();
+    IngameMessageBox& box = *hub->MessageBox;
+    ASSERT_TRUE(StepUntil([&] { return box.IsShown(); }));
+    EXPECT_EQ(
+        box.Current().Text,
+        Localization::Format(Localization::Localize("ID_DoYouWantoRecharge"),
+                             {Localization::Localize("ID_Item_VoltCue"), "1500", Localization::Localize("ID_Chips")}) +
+            "\n" +
+            Localization::Format(Localization::Localize("ID_YouHaveCurrency"),
+                                 {std::to_string(chipsBefore), Localization::Localize("ID_Chips")}));
+    box.Press(0);
+    EXPECT_TRUE(view->IsWaitingForResponse);
+    ASSERT_TRUE(StepUntil([&] { return !view->IsWaitingForResponse; }));
+    EXPECT_EQ(charge(), 50);
+    EXPECT_EQ(User().Chips, chipsBefore - 1500) << "the wallet comes from the reply";
+    ASSERT_TRUE(StepUntil([&] { return !offer.IsVisible; })) << "a recharged item closes the offer";
+
+    // A wallet below the price goes to the chip shop without a box.
+    box.Hide();
+    User().Chips = 100;
+    QuendraService::PurchasableItemData again = *question.Offer();
+    gm->RechargeManager->RechargeItemPopup(again, true, QuendraService::PriceType::Chip);
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_TRUE(Shop(false).IsVisible);
+    EXPECT_EQ(hub->PaymentOriginData, QuendraService::PaymentOrigin::InGameOutOfChargePanel);
 }
 
 } // namespace

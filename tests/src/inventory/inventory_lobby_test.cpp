@@ -10,7 +10,11 @@
 #include "content/languages/built_in_languages.h"
 #include "content/lobby/lobby_scene.h"
 #include "frame/input/korvel_button.h"
+#include "frame/localization/localization.h"
+#include "inventory/cue_inspect_panel.h"
+#include "inventory/cue_inspector.h"
 #include "inventory/inventory_panel.h"
+#include "inventory/item_recharge_panel.h"
 #include "inventory/open_chest_panel.h"
 #include "inventory/reward_popup_panel.h"
 #include "lobby/lobby_manager.h"
@@ -18,10 +22,12 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/player_data.h"
 #include "web/records/user_data.h"
@@ -316,6 +322,167 @@ TEST_F(InventoryLobbyTest, OpeningTheLastChestShowsEachRewardAndLeavesTheOpenBut
     EXPECT_EQ(shownChips, (std::vector<std::int32_t>{0, 2500}));
     EXPECT_EQ(peer->RequestsTo("api/items/GetChestReward/").size(), 1u);
     EXPECT_FALSE(panel->OpenButton.Get()->IsInteractable());
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+TEST_F(InventoryLobbyTest, TheCueInspectionTurnsTheTappedCueInItsViewWithTheButtonsItsOwnershipAllows) {
+    auto* inspect = dynamic_cast<CueInspectPanel*>(lobby->GetPanel(PanelType::CueInspectPanel));
+    ASSERT_NE(inspect, nullptr);
+    const auto listed = [](const QuendraService::ItemData& item, int amount) {
+        QuendraService::PurchasableItemData data;
+        data.ItemData = item;
+        data.ItemType = item.ItemType;
+        data.ChipPrice = 300;
+        data.CurrentAmount = amount;
+        return data;
+    };
+    const auto shown = [](const Ref<KorvelButton>& b) { return b.Get()->GetGameObject()->ActiveSelf(); };
+    // The equipped cue: neither equip nor recharge (it is not charged, so always full).
+    inspect->SetCueData(listed(oldCue, 1));
+    EXPECT_EQ(inspect->CueModelName, "hardwood");
+    lobby->GoToPanel(PanelType::CueInspectPanel);
+    Frames([&] {
+        const CueInspector* view = CueInspector::Instance();
+        return view && view->CurrentCue.Get() && inspect->CueView.Get()->Enabled();
+    });
+    ASSERT_TRUE(SceneManager::GetSceneByName("CueInspector").IsLoaded());
+    ASSERT_NE(CueInspector::Instance()->CurrentCue.Get(), nullptr);
+    EXPECT_EQ(CueInspector::Instance()->CurrentCue.Get()->Name(), "Hardwood");
+    EXPECT_EQ(inspect->CueView.Get()->GetTexture(), CueInspector::Instance()->ViewTexture);
+    EXPECT_FALSE(shown(inspect->YellowButton));
+    EXPECT_FALSE(shown(inspect->BlueButton));
+    EXPECT_FALSE(lobby->TopBar.Get()->GetGameObject()->ActiveSelf()) << "the view takes the whole screen";
+    // An owned cue not equipped: equip, and the tap posts it.
+    inspect->SetCueData(listed(newCue, 1));
+    EXPECT_TRUE(shown(inspect->YellowButton));
+    EXPECT_EQ(inspect->YellowButtonText.Get()->GetText(), Localization::Localize("ID_Equip"));
+    inspect->YellowButton.Get()->OnClick.Invoke();
+    EXPECT_FALSE(shown(inspect->YellowButton));
+    Frames([&] { return !Bodies("api/items/equipitem/").empty(); });
+    ASSERT_FALSE(Bodies("api/items/equipitem/").empty());
+    EXPECT_EQ(Bodies("api/items/equipitem/").front()["ItemData"]["ItemId"], newCue.ItemId.ToString());
+    // A charged cue below full charge offers the recharge; full, it does not.
+    const auto volt = Item("VoltCue", ItemClassType::CueStick, ShopItemType::Charged, 50);
+    me->UserItems->push_back({volt, std::nullopt, 12, false, std::nullopt});
+    inspect->SetCueData(listed(volt, 12));
+    EXPECT_TRUE(shown(inspect->BlueButton));
+    EXPECT_TRUE(inspect->ChargeContainer.Get()->ActiveSelf());
+    EXPECT_EQ(inspect->CueRemainingCharge.Get()->GetText(), "12");
+    Mine(volt).Amount = 30;
+    inspect->SetCueData(listed(volt, 30));
+    EXPECT_FALSE(shown(inspect->BlueButton));
+    // A cue on sale: buy only; a failed payment gives the button back.
+    const auto onSale = Item("EbonyLegend", ItemClassType::CueStick, ShopItemType::Permanent, 60);
+    inspect->SetCueData(listed(onSale, 0));
+    EXPECT_TRUE(shown(inspect->YellowButton));
+    EXPECT_FALSE(shown(inspect->BlueButton));
+    EXPECT_FALSE(inspect->ChargeContainer.Get()->ActiveSelf());
+    inspect->YellowButton.Get()->OnClick.Invoke();
+    EXPECT_FALSE(shown(inspect->YellowButton));
+    inspect->SetButtonsAfterPaymentStatus(false);
+    EXPECT_TRUE(shown(inspect->YellowButton));
+    // The buy tap opened the offer box over the page; leaving both unloads the view and brings the top bar back.
+    Frames(
+        [&] { return lobby->CurrentPanel() == lobby->MessageBoxPanel.Get() && !lobby->IsShowHideAnimationActive(); });
+    lobby->Back();
+    Frames([&] { return lobby->CurrentPanel() == inspect && !lobby->IsShowHideAnimationActive(); });
+    lobby->Back();
+    Frames([&] { return !SceneManager::GetSceneByName("CueInspector").IsLoaded(); });
+    EXPECT_FALSE(SceneManager::GetSceneByName("CueInspector").IsLoaded());
+    EXPECT_EQ(CueInspector::Instance(), nullptr);
+    EXPECT_TRUE(lobby->TopBar.Get()->GetGameObject()->ActiveSelf());
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+TEST_F(InventoryLobbyTest, TheRechargePopupWalksTheEmptyItemsCueFirstAndStopsAtFullCharge) {
+    auto* panel = dynamic_cast<ItemRechargePanel*>(lobby->GetPanel(PanelType::ItemRecharge));
+    ASSERT_NE(panel, nullptr);
+    using State = ItemRechargePanel::RechargeState;
+    bool videoReady = true;
+    std::vector<Guid> videosFor;
+    panel->IsVideoAdReady = [&](QuendraService::VideoAdType) { return videoReady; };
+    panel->ShowVideoAd = [&](QuendraService::VideoAdType, Guid id) { videosFor.push_back(id); };
+    auto watch = Item("PocketWatch", ItemClassType::Watch, ShopItemType::Charged);
+    auto cue = Item("VoltCue", ItemClassType::CueStick, ShopItemType::Charged);
+    watch.ItemType->ItemValue = 50;
+    cue.ItemType->ItemValue = 50;
+    me->UserItems->push_back({watch, std::nullopt, 40, true, std::nullopt});
+    me->UserItems->push_back({cue, std::nullopt, 0, false, std::nullopt});
+    // Opened without amounts it shows nothing.
+    panel->ShowPanel();
+    EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
+
+    lobby->SetRechargeAmounts({{watch.ItemId, 30}, {cue.ItemId, 25}, {Guid::NewGuid(), 10}});
+    lobby->GoToPanel(PanelType::ItemRecharge);
+    Frames([&] { return lobby->CurrentPanel() == panel && !lobby->IsShowHideAnimationActive(); });
+    ASSERT_EQ(panel->OrderedItems().size(), 2u) << "an id the player does not own is skipped";
+    EXPECT_EQ(panel->OrderedItems()[0].UserItem.ItemData->ItemId, cue.ItemId) << "the cue comes before the watch";
+    EXPECT_EQ(panel->State(), State::Default);
+    EXPECT_TRUE(panel->RechargeButtonContainer.Get()->ActiveSelf());
+    EXPECT_FALSE(panel->ContinueButtonContainer.Get()->ActiveSelf());
+
+    // 0 + 25 of 50, again; then full and done.
+    panel->OnRechargeButtonClicked();
+    ASSERT_EQ(videosFor.size(), 1u);
+    EXPECT_EQ(videosFor[0], cue.ItemId);
+    panel->OnVideoAdRewardArrived(QuendraService::VideoAdType::RechargeItem);
+    EXPECT_EQ(Mine(cue).Amount, 25);
+    EXPECT_EQ(panel->State(), State::RechargeAgain);
+    EXPECT_EQ(panel->CurrentChargeText.Get()->GetText(), "25");
+    panel->OnVideoAdRewardArrived(QuendraService::VideoAdType::RechargeItem);
+    EXPECT_EQ(Mine(cue).Amount, 50);
+    EXPECT_EQ(panel->State(), State::Done);
+    EXPECT_FALSE(panel->RechargeButtonContainer.Get()->ActiveSelf());
+    EXPECT_TRUE(panel->ContinueButtonContainer.Get()->ActiveSelf());
+
+    // The watch: 40 + 30 stops at 50; with no further video it is done at once.
+    panel->OnContinueButtonClicked();
+    EXPECT_EQ(panel->CurrentItemIndex(), 1);
+    EXPECT_EQ(panel->State(), State::Default);
+    videoReady = false;
+    panel->OnVideoAdRewardArrived(QuendraService::VideoAdType::RechargeItem);
+    EXPECT_EQ(Mine(watch).Amount, 50);
+    EXPECT_EQ(panel->State(), State::Done);
+    // Continue on the last item closes the popup.
+    panel->OnContinueButtonClicked();
+    Frames([&] { return lobby->CurrentPanel() != panel && !lobby->IsShowHideAnimationActive(); });
+    EXPECT_NE(lobby->CurrentPanel(), panel);
+}
+
+TEST_F(InventoryLobbyTest, ARechargeWithNoFurtherVideoEndsTheItemAndContinueThenCloses) {
+    auto* panel = dynamic_cast<ItemRechargePanel*>(lobby->GetPanel(PanelType::ItemRecharge));
+    ASSERT_NE(panel, nullptr);
+    bool videoReady = true;
+    panel->IsVideoAdReady = [&](QuendraService::VideoAdType) { return videoReady; };
+    panel->ShowVideoAd = [](QuendraService::VideoAdType, Guid) {};
+    auto cue = Item("VoltCue", ItemClassType::CueStick, ShopItemType::Charged);
+    auto chalk = Item("BlueChalk", ItemClassType::Chalk, ShopItemType::Charged);
+    cue.ItemType->ItemValue = 50;
+    chalk.ItemType->ItemValue = 50;
+    me->UserItems->push_back({cue, std::nullopt, 0, true, std::nullopt});
+    me->UserItems->push_back({chalk, std::nullopt, 0, true, std::nullopt});
+    lobby->SetRechargeAmounts({{cue.ItemId, 25}, {chalk.ItemId, 25}});
+    lobby->GoToPanel(PanelType::ItemRecharge);
+    Frames([&] { return lobby->CurrentPanel() == panel && !lobby->IsShowHideAnimationActive(); });
+    videoReady = false;
+    panel->OnVideoAdRewardArrived(QuendraService::VideoAdType::RechargeItem);
+    EXPECT_EQ(Mine(cue).Amount, 25);
+    EXPECT_EQ(panel->State(), ItemRechargePanel::RechargeState::Done);
+    // No video for the next item: continue closes instead of showing it.
+    panel->OnContinueButtonClicked();
+    Frames([&] { return lobby->CurrentPanel() != panel && !lobby->IsShowHideAnimationActive(); });
+    EXPECT_NE(lobby->CurrentPanel(), panel);
+    EXPECT_EQ(Mine(chalk).Amount, 0);
 }
 
 } // namespace

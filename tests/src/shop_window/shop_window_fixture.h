@@ -126,6 +126,14 @@ struct ShopWindowTest : ::testing::Test {
         ASSERT_TRUE(button->IsInteractable()) << button->GetGameObject()->Name();
         button->OnClick.Invoke();
     }
+    // The shown inventory cell of a catalogue item, or none.
+    static InventoryItemCell* CellOf(const InventoryPanel& inventory, const std::string& name) {
+        for (const auto& cell : inventory.Cells)
+            if (cell.Get() && cell.Get()->GetGameObject()->ActiveSelf() && cell.Get()->Shown().ItemData &&
+                cell.Get()->Shown().ItemData->Name == name)
+                return cell.Get();
+        return nullptr;
+    }
     const QuendraService::UserItemData* Owned(const std::string& name) {
         for (const auto& item : *web->PlayerData->UserData->UserItems)
             if (item.ItemData && item.ItemData->Name == name) return &item;

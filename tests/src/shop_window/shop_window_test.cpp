@@ -23,13 +23,7 @@ TEST_F(ShopWindowTest, ACueBoughtAndEquippedInTheInventoryIsTheCueOfTheNextMatch
     lobby->GoToPanel(PanelType::Inventory);
     auto* inventory = dynamic_cast<InventoryPanel*>(lobby->GetPanel(PanelType::Inventory));
     ASSERT_NE(inventory, nullptr);
-    const auto cellOf = [&](const std::string& name) -> InventoryItemCell* {
-        for (const auto& cell : inventory->Cells)
-            if (cell.Get() && cell.Get()->GetGameObject()->ActiveSelf() && cell.Get()->Shown().ItemData &&
-                cell.Get()->Shown().ItemData->Name == name)
-                return cell.Get();
-        return nullptr;
-    };
+    const auto cellOf = [&](const std::string& name) { return CellOf(*inventory, name); };
     ASSERT_TRUE(StepUntil([&] { return inventory->IsActive && cellOf("AshStriker") && Owned("Hardwood"); }));
     // The equipped starter cue leads the tab; the cue on sale shows its price.
     ASSERT_FALSE(inventory->Datas.empty());
