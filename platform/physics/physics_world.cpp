@@ -186,11 +186,16 @@ struct PhysicsWorld::Impl {
     };
     std::vector<uint32_t> ballList;
     std::vector<NearPart> analyticParts, bulletParts;
-    std::vector<uint32_t> clothParts;    // the flat cloth boxes among analyticParts (touches read after the move)
     std::vector<uint32_t> movingOthers;  // bodies other than balls that move by themselves or are moved
     std::vector<BallNear> ballNear;      // by body index
     std::vector<BallPair> lastPairs;     // ball pairs in contact in the last substep (a contact lasts to kBreak apart)
     std::vector<uint8_t> aabbStale;      // balls moved without Bullet since their bounding box was refreshed
+    struct SweepBall {
+        float x, y, z, r;
+        uint32_t index;
+        bool awake;
+    };
+    std::vector<SweepBall> sweep;
     uint64_t partsVersion = 1;
     bool clothPartsDirty = true;
     bool bulletSubstep = true;  // the present substep goes through Bullet
@@ -242,11 +247,6 @@ struct PhysicsWorld::Impl {
 
     bool IsDynamic(const Body& b) const { return b.desc.Type == BodyType::Dynamic; }
 
-    // A static, unplaced box of cloth: its contact with a ball is one closest-point test.
-    static bool IsClothPart(const Body& b) {
-        return IsAnalyticPart(b) && b.desc.Shapes[0].Type == ColliderShape::Kind::Box && !b.desc.Shapes[0].IsTrigger &&
-               b.desc.Shapes[0].Material.Surface == BilliardsSurface::Cloth;
-    }
     // A static part of one unplaced box, cylinder or plane whose contacts with balls are ours alone: cloth,
     // cushion or trigger (Bullet's solver resolves the other surfaces).
     static bool IsAnalyticPart(const Body& b) {
@@ -270,7 +270,6 @@ struct PhysicsWorld::Impl {
         ballList.clear();
         analyticParts.clear();
         bulletParts.clear();
-        clothParts.clear();
         movingOthers.clear();
         bool swept = false;
         for (uint32_t i = 0; i < bodies.size(); ++i) {
@@ -282,7 +281,6 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             if (IsAnalyticPart(b)) {
-                if (IsClothPart(b)) clothParts.push_back(static_cast<uint32_t>(analyticParts.size()));
                 analyticParts.push_back(NearPartOf(i, b));
                 continue;
             }
@@ -967,35 +965,48 @@ void PhysicsWorld::Impl::FindBallContacts() {
                 const float reach = PhysicsSettings::kContactSlop + (cloth ? std::max(0.0f, -Vector3::Dot(v, normal)) * substep : 0.0f);
                 if (separation <= reach) statics.push_back({i, p, normal, separation, shape.Material.Surface});
             }
-            // The cloth boxes' touches are read after the move, in CollectTouching.
-            if ((cloth && IsClothPart(part)) || separation > (shape.IsTrigger ? 0.0f : PhysicsSettings::kContactSlop)) continue;
-            // As a manifold of the ball (A) on the part (B) reports it: the point on B, the normal from B to A.
-            ContactEvent e;
-            e.A = {HandleOf(i), 0};
-            e.B = {HandleOf(p), 0};
-            e.Points[0] = {c - normal * (ball.radius + separation), normal, separation};
-            e.PointCount = 1;
-            e.RelativeVelocity = part.preVelocity - ball.preVelocity;
+            if (separation > (shape.IsTrigger ? 0.0f : PhysicsSettings::kContactSlop)) continue;
+            // As a manifold of the lower body (A) on the other (B) reports it: the point on B, the normal from B to A.
             const bool swap = i > p;
-            near.touches.push_back({swap ? PairKey{p, 0, i, 0} : PairKey{i, 0, p, 0}, Touch{swap ? e.Swapped() : e, shape.IsTrigger}});
+            Found& f = near.touches.emplace_back();
+            f.key = swap ? PairKey{p, 0, i, 0} : PairKey{i, 0, p, 0};
+            f.touch.trigger = shape.IsTrigger;
+            ContactEvent& e = f.touch.event;
+            e.A = {HandleOf(swap ? p : i), 0};
+            e.B = {HandleOf(swap ? i : p), 0};
+            e.Points[0] = {c - normal * (ball.radius + separation), swap ? -normal : normal, separation};
+            e.PointCount = 1;
+            e.RelativeVelocity = (part.preVelocity - ball.preVelocity) * (swap ? -1.0f : 1.0f);
         }
     }
-    // Ball pairs with at least one awake ball.
+    // Ball pairs with at least one awake ball: the balls sorted along x (nearly sorted from the last
+    // substep), and only those closer along x than they could touch are looked at.
     std::vector<BallPair>& pairs = solvePairs;
-    for (size_t x = 0; x < ballList.size(); ++x) {
-        const uint32_t i = ballList[x];
-        const Body& a = bodies[i];
-        if (!a.inWorld) continue;
-        const bool awakeA = a.rigid()->isActive();
-        const btVector3& pa = a.object->getWorldTransform().getOrigin();
-        for (size_t y = x + 1; y < ballList.size(); ++y) {
-            const uint32_t j = ballList[y];
+    sweep.clear();
+    for (uint32_t i : ballList) {
+        const Body& b = bodies[i];
+        if (!b.inWorld) continue;
+        const btVector3& p = b.object->getWorldTransform().getOrigin();
+        sweep.push_back({p.x(), p.y(), p.z(), b.radius, i, b.rigid()->isActive()});
+    }
+    for (size_t x = 1; x < sweep.size(); ++x)
+        for (size_t y = x; y > 0 && sweep[y].x < sweep[y - 1].x; --y) std::swap(sweep[y], sweep[y - 1]);
+    float widest = 0.0f;
+    for (const SweepBall& b : sweep) widest = std::max(widest, b.r);
+    for (size_t x = 0; x < sweep.size(); ++x) {
+        const SweepBall& sa = sweep[x];
+        const float limit = sa.x + sa.r + widest + kBreak;
+        for (size_t y = x + 1; y < sweep.size() && sweep[y].x <= limit; ++y) {
+            const SweepBall& sb = sweep[y];
+            if (!sa.awake && !sb.awake) continue;
+            const float dx = sb.x - sa.x, dy = sb.y - sa.y, dz = sb.z - sa.z;
+            const float reach = sa.r + sb.r;
+            const float dist2 = dx * dx + dy * dy + dz * dz;
+            if (dist2 > (reach + kBreak) * (reach + kBreak)) continue;
+            const uint32_t i = std::min(sa.index, sb.index), j = std::max(sa.index, sb.index);
+            const Body& a = bodies[i];
             const Body& b = bodies[j];
-            if (!b.inWorld || (!awakeA && !b.rigid()->isActive())) continue;
-            const btVector3 d = b.object->getWorldTransform().getOrigin() - pa;
-            const float reach = a.radius + b.radius;
-            const float dist2 = d.length2();
-            if (dist2 > (reach + kBreak) * (reach + kBreak) || !Collides(a, b)) continue;
+            if (!Collides(a, b)) continue;
             const float dist = std::sqrt(dist2);
             if (dist > reach && !std::binary_search(lastPairs.begin(), lastPairs.end(), BallPair{i, j}, [](const BallPair& l, const BallPair& r) {
                     return std::tie(l.a, l.b) < std::tie(r.a, r.b);
@@ -1003,16 +1014,19 @@ void PhysicsWorld::Impl::FindBallContacts() {
                 continue;
             pairs.push_back({i, j});
             if (dist > reach + PhysicsSettings::kContactSlop || dist < 1e-6f) continue;
-            const Vector3 n = -FromBt(d) / dist;  // from b towards a
-            ContactEvent e;
+            const Vector3 pa = FromBt(a.object->getWorldTransform().getOrigin()), pb = FromBt(b.object->getWorldTransform().getOrigin());
+            const Vector3 n = (pa - pb) / dist;  // from b towards a
+            Found& f = ballNear[i].pairTouches.emplace_back();
+            f.key = PairKey{i, 0, j, 0};
+            ContactEvent& e = f.touch.event;
             e.A = {HandleOf(i), 0};
             e.B = {HandleOf(j), 0};
-            e.Points[0] = {FromBt(b.object->getWorldTransform().getOrigin()) + n * b.radius, n, dist - reach};
+            e.Points[0] = {pb + n * b.radius, n, dist - reach};
             e.PointCount = 1;
             e.RelativeVelocity = b.preVelocity - a.preVelocity;
-            ballNear[i].pairTouches.push_back({PairKey{i, 0, j, 0}, Touch{e, false}});
         }
     }
+    std::sort(pairs.begin(), pairs.end(), [](const BallPair& x, const BallPair& y) { return std::tie(x.a, x.b) < std::tie(y.a, y.b); });
     lastPairs = pairs;
 }
 
@@ -1155,33 +1169,6 @@ void PhysicsWorld::Impl::CollectTouching() {
         if (!bodies[i].inWorld) continue;
         for (const auto* list : {&ballNear[i].touches, &ballNear[i].pairTouches})
             for (const Found& f : *list) touchingNow.Add(f.key, f.touch);
-    }
-    // Balls lying on the flat cloth parts, from where they are after the move.
-    for (uint32_t k : clothParts) {
-        const uint32_t part = analyticParts[k].body;
-        const Body& cloth = bodies[part];
-        if (!cloth.inWorld) continue;
-        for (uint32_t i : ballList) {
-            const Body& ball = bodies[i];
-            if (!ball.inWorld || !Collides(ball, cloth)) continue;
-            const bool swap = i > part;
-            const PairKey key = swap ? PairKey{part, 0, i, 0} : PairKey{i, 0, part, 0};
-            if (touchingNow.Contains(key)) continue;
-            const Vector3 centre = FromBt(ball.object->getWorldTransform().getOrigin());
-            Vector3 normal;
-            float separation = 1e30f;
-            ExactContact(cloth, 0, centre, ball.radius, normal, separation);
-            if (separation > PhysicsSettings::kContactSlop) continue;
-            // As a manifold of the ball (A) on the cloth (B) reports it: the point on B, the normal from B to A.
-            ContactEvent e;
-            e.A = {HandleOf(i), 0};
-            e.B = {HandleOf(part), 0};
-            e.Points[0] = {centre - normal * (ball.radius + separation), normal, separation};
-            e.PointCount = 1;
-            e.RelativeVelocity = cloth.preVelocity - ball.preVelocity;
-            if (swap) e = e.Swapped();
-            touchingNow.Add(key, Touch{e, false});
-        }
     }
 }
 
