@@ -125,11 +125,17 @@ struct PhysicsWorld::Impl {
             return it != index.end() && it->first == key ? &entries[it->second].second : nullptr;
         }
         bool Contains(const PairKey& key) const { return Find(key) != nullptr; }
-        void Add(const PairKey& key, const Touch& touch) {
+        // A new entry to fill in, or nullptr when the pair is in already.
+        Touch* AddNew(const PairKey& key) {
             auto it = std::lower_bound(index.begin(), index.end(), key, [](const auto& e, const PairKey& k) { return e.first < k; });
-            if (it != index.end() && it->first == key) return;
+            if (it != index.end() && it->first == key) return nullptr;
             index.insert(it, {key, static_cast<uint32_t>(entries.size())});
-            entries.emplace_back(key, touch);
+            entries.emplace_back();
+            entries.back().first = key;
+            return &entries.back().second;
+        }
+        void Add(const PairKey& key, const Touch& touch) {
+            if (Touch* t = AddNew(key)) *t = touch;
         }
         void Clear() {
             entries.clear();
@@ -173,9 +179,13 @@ struct PhysicsWorld::Impl {
         uint32_t body;
         btVector3 lo, hi;  // bounding box; kept for static parts, read again for moving ones
     };
+    // A touch found by the world itself, as a manifold of body A (the lower index) on body B reports it: the
+    // point on B, the normal from B to A; made into a contact event only when it is new in the step.
     struct Found {
         PairKey key;
-        Touch touch;
+        ContactPoint point;
+        Vector3 relativeVelocity;  // B's minus A's
+        bool trigger = false;
     };
     struct BallNear {
         uint64_t version = 0;  // partsVersion the lists were made for
@@ -949,7 +959,8 @@ void PhysicsWorld::Impl::FindBallContacts() {
         near.pairTouches.clear();
         const Vector3 c = FromBt(ball.object->getWorldTransform().getOrigin());
         const Vector3 v = FromBt(ball.rigid()->getLinearVelocity());
-        EnsureNear(i, c, v.Magnitude() * substep + PhysicsSettings::kContactSlop);
+        // Without Bullet, NeedsBullet has made the lists of every awake ball for a longer reach.
+        if (bulletSubstep) EnsureNear(i, c, v.Magnitude() * substep + PhysicsSettings::kContactSlop);
         for (uint32_t k : near.analytic) {
             const uint32_t p = analyticParts[k].body;
             const Body& part = bodies[p];
@@ -968,15 +979,9 @@ void PhysicsWorld::Impl::FindBallContacts() {
             if (separation > (shape.IsTrigger ? 0.0f : PhysicsSettings::kContactSlop)) continue;
             // As a manifold of the lower body (A) on the other (B) reports it: the point on B, the normal from B to A.
             const bool swap = i > p;
-            Found& f = near.touches.emplace_back();
-            f.key = swap ? PairKey{p, 0, i, 0} : PairKey{i, 0, p, 0};
-            f.touch.trigger = shape.IsTrigger;
-            ContactEvent& e = f.touch.event;
-            e.A = {HandleOf(swap ? p : i), 0};
-            e.B = {HandleOf(swap ? i : p), 0};
-            e.Points[0] = {c - normal * (ball.radius + separation), swap ? -normal : normal, separation};
-            e.PointCount = 1;
-            e.RelativeVelocity = (part.preVelocity - ball.preVelocity) * (swap ? -1.0f : 1.0f);
+            near.touches.push_back({swap ? PairKey{p, 0, i, 0} : PairKey{i, 0, p, 0},
+                                    {c - normal * (ball.radius + separation), swap ? -normal : normal, separation},
+                                    (part.preVelocity - ball.preVelocity) * (swap ? -1.0f : 1.0f), shape.IsTrigger});
         }
     }
     // Ball pairs with at least one awake ball: the balls sorted along x (nearly sorted from the last
@@ -1016,14 +1021,7 @@ void PhysicsWorld::Impl::FindBallContacts() {
             if (dist > reach + PhysicsSettings::kContactSlop || dist < 1e-6f) continue;
             const Vector3 pa = FromBt(a.object->getWorldTransform().getOrigin()), pb = FromBt(b.object->getWorldTransform().getOrigin());
             const Vector3 n = (pa - pb) / dist;  // from b towards a
-            Found& f = ballNear[i].pairTouches.emplace_back();
-            f.key = PairKey{i, 0, j, 0};
-            ContactEvent& e = f.touch.event;
-            e.A = {HandleOf(i), 0};
-            e.B = {HandleOf(j), 0};
-            e.Points[0] = {pb + n * b.radius, n, dist - reach};
-            e.PointCount = 1;
-            e.RelativeVelocity = b.preVelocity - a.preVelocity;
+            ballNear[i].pairTouches.push_back({PairKey{i, 0, j, 0}, {pb + n * b.radius, n, dist - reach}, b.preVelocity - a.preVelocity, false});
         }
     }
     std::sort(pairs.begin(), pairs.end(), [](const BallPair& x, const BallPair& y) { return std::tie(x.a, x.b) < std::tie(y.a, y.b); });
@@ -1168,7 +1166,16 @@ void PhysicsWorld::Impl::CollectTouching() {
     for (uint32_t i : ballList) {
         if (!bodies[i].inWorld) continue;
         for (const auto* list : {&ballNear[i].touches, &ballNear[i].pairTouches})
-            for (const Found& f : *list) touchingNow.Add(f.key, f.touch);
+            for (const Found& f : *list) {
+                Touch* t = touchingNow.AddNew(f.key);
+                if (!t) continue;
+                t->trigger = f.trigger;
+                t->event.A = {HandleOf(f.key.bodyA), 0};
+                t->event.B = {HandleOf(f.key.bodyB), 0};
+                t->event.Points[0] = f.point;
+                t->event.PointCount = 1;
+                t->event.RelativeVelocity = f.relativeVelocity;
+            }
     }
 }
 
