@@ -44,7 +44,8 @@ std::vector<QuendraService::GameType> SoakGames() {
         const std::size_t end = std::min(list.find(',', at), list.size());
         const std::string name = list.substr(at, end - at);
         bool known = false;
-        for (const GameType g : {GameType::EightBall, GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion})
+        for (const GameType g :
+             {GameType::EightBall, GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion})
             if (name == Quendra::EnumName(g)) {
                 games.push_back(g);
                 known = true;

@@ -119,15 +119,17 @@ struct PhysicsWorld::Impl {
     // Touching pairs in the order they were found, with a sorted index to look them up.
     struct TouchSet {
         std::vector<std::pair<PairKey, Touch>> entries;
-        std::vector<std::pair<PairKey, uint32_t>> index;  // sorted by key
+        std::vector<std::pair<PairKey, uint32_t>> index; // sorted by key
         const Touch* Find(const PairKey& key) const {
-            auto it = std::lower_bound(index.begin(), index.end(), key, [](const auto& e, const PairKey& k) { return e.first < k; });
+            auto it = std::lower_bound(index.begin(), index.end(), key,
+                                       [](const auto& e, const PairKey& k) { return e.first < k; });
             return it != index.end() && it->first == key ? &entries[it->second].second : nullptr;
         }
         bool Contains(const PairKey& key) const { return Find(key) != nullptr; }
         // A new entry to fill in, or nullptr when the pair is in already.
         Touch* AddNew(const PairKey& key) {
-            auto it = std::lower_bound(index.begin(), index.end(), key, [](const auto& e, const PairKey& k) { return e.first < k; });
+            auto it = std::lower_bound(index.begin(), index.end(), key,
+                                       [](const auto& e, const PairKey& k) { return e.first < k; });
             if (it != index.end() && it->first == key) return nullptr;
             index.insert(it, {key, static_cast<uint32_t>(entries.size())});
             entries.emplace_back();
@@ -177,29 +179,29 @@ struct PhysicsWorld::Impl {
     // in which no ball is near anything of Bullet's and nothing else moves does not go through Bullet at all.
     struct NearPart {
         uint32_t body;
-        btVector3 lo, hi;  // bounding box; kept for static parts, read again for moving ones
+        btVector3 lo, hi; // bounding box; kept for static parts, read again for moving ones
     };
     // A touch found by the world itself, as a manifold of body A (the lower index) on body B reports it: the
     // point on B, the normal from B to A; made into a contact event only when it is new in the step.
     struct Found {
         PairKey key;
         ContactPoint point;
-        Vector3 relativeVelocity;  // B's minus A's
+        Vector3 relativeVelocity; // B's minus A's
         bool trigger = false;
     };
     struct BallNear {
-        uint64_t version = 0;  // partsVersion the lists were made for
-        Vector3 centre;        // where the ball was then
-        std::vector<uint32_t> analytic, bullet;  // indexes into analyticParts and bulletParts
-        std::vector<Found> touches;      // with parts, from the ball's last substep awake
-        std::vector<Found> pairTouches;  // with higher-numbered balls
+        uint64_t version = 0;                   // partsVersion the lists were made for
+        Vector3 centre;                         // where the ball was then
+        std::vector<uint32_t> analytic, bullet; // indexes into analyticParts and bulletParts
+        std::vector<Found> touches;             // with parts, from the ball's last substep awake
+        std::vector<Found> pairTouches;         // with higher-numbered balls
     };
     std::vector<uint32_t> ballList;
     std::vector<NearPart> analyticParts, bulletParts;
-    std::vector<uint32_t> movingOthers;  // bodies other than balls that move by themselves or are moved
-    std::vector<BallNear> ballNear;      // by body index
-    std::vector<BallPair> lastPairs;     // ball pairs in contact in the last substep (a contact lasts to kBreak apart)
-    std::vector<uint8_t> aabbStale;      // balls moved without Bullet since their bounding box was refreshed
+    std::vector<uint32_t> movingOthers; // bodies other than balls that move by themselves or are moved
+    std::vector<BallNear> ballNear;     // by body index
+    std::vector<BallPair> lastPairs;    // ball pairs in contact in the last substep (a contact lasts to kBreak apart)
+    std::vector<uint8_t> aabbStale;     // balls moved without Bullet since their bounding box was refreshed
     struct SweepBall {
         float x, y, z, r;
         uint32_t index;
@@ -208,7 +210,7 @@ struct PhysicsWorld::Impl {
     std::vector<SweepBall> sweep;
     uint64_t partsVersion = 1;
     bool clothPartsDirty = true;
-    bool bulletSubstep = true;  // the present substep goes through Bullet
+    bool bulletSubstep = true; // the present substep goes through Bullet
 
     explicit Impl(const BilliardsCoefficients& c) : coefficients(c), responses(c) {
         layerMasks.fill(0xFFFFFFFFu);
@@ -262,9 +264,11 @@ struct PhysicsWorld::Impl {
     static bool IsAnalyticPart(const Body& b) {
         if (!b.alive || b.desc.Type != BodyType::Static || b.compound || b.desc.Shapes.size() != 1) return false;
         const ColliderShape& s = b.desc.Shapes[0];
-        if (s.Type != ColliderShape::Kind::Box && s.Type != ColliderShape::Kind::Cylinder && s.Type != ColliderShape::Kind::Plane)
+        if (s.Type != ColliderShape::Kind::Box && s.Type != ColliderShape::Kind::Cylinder &&
+            s.Type != ColliderShape::Kind::Plane)
             return false;
-        return s.IsTrigger || s.Material.Surface == BilliardsSurface::Cloth || s.Material.Surface == BilliardsSurface::Cushion;
+        return s.IsTrigger || s.Material.Surface == BilliardsSurface::Cloth ||
+               s.Material.Surface == BilliardsSurface::Cushion;
     }
     bool Collides(const Body& a, const Body& b) const {
         return (Group(a) & Mask(b)) && (Group(b) & Mask(a));
@@ -305,10 +309,11 @@ struct PhysicsWorld::Impl {
     }
     // Makes sure the ball's part lists cover every part within `reach` of its surface.
     void EnsureNear(uint32_t index, Vector3 centre, float reach) {
-        constexpr float kMargin = 1.0f;  // lists cover parts this far beyond the ball's surface
+        constexpr float kMargin = 1.0f; // lists cover parts this far beyond the ball's surface
         BallNear& n = ballNear[index];
         const Vector3 moved = centre - n.centre;
-        if (n.version == partsVersion && std::max({std::fabs(moved.x), std::fabs(moved.y), std::fabs(moved.z)}) + reach <= kMargin)
+        if (n.version == partsVersion &&
+            std::max({std::fabs(moved.x), std::fabs(moved.y), std::fabs(moved.z)}) + reach <= kMargin)
             return;
         n.version = partsVersion;
         n.centre = centre;
@@ -317,14 +322,15 @@ struct PhysicsWorld::Impl {
         const float e = bodies[index].radius + kMargin;
         const btVector3 lo = ToBt(centre) - btVector3(e, e, e), hi = ToBt(centre) + btVector3(e, e, e);
         auto overlaps = [&](const NearPart& p) {
-            return p.lo.x() <= hi.x() && p.hi.x() >= lo.x() && p.lo.y() <= hi.y() && p.hi.y() >= lo.y() && p.lo.z() <= hi.z() &&
-                   p.hi.z() >= lo.z();
+            return p.lo.x() <= hi.x() && p.hi.x() >= lo.x() && p.lo.y() <= hi.y() && p.hi.y() >= lo.y() &&
+                   p.lo.z() <= hi.z() && p.hi.z() >= lo.z();
         };
         for (uint32_t k = 0; k < analyticParts.size(); ++k)
             if (overlaps(analyticParts[k])) n.analytic.push_back(k);
         // Dynamic parts move: they are always near.
         for (uint32_t k = 0; k < bulletParts.size(); ++k)
-            if (overlaps(bulletParts[k]) || bodies[bulletParts[k].body].desc.Type == BodyType::Dynamic) n.bullet.push_back(k);
+            if (overlaps(bulletParts[k]) || bodies[bulletParts[k].body].desc.Type == BodyType::Dynamic)
+                n.bullet.push_back(k);
     }
     // Forgets what a ball touched (after a teleport), so its contacts are found afresh.
     void ForgetBallContacts(uint32_t index) {
@@ -476,7 +482,7 @@ struct PhysicsWorld::Impl {
         b.movedStep = stepCount + 1;
         ForgetContacts(b);
         if (b.isBall) ForgetBallContacts(static_cast<uint32_t>(b.object->getUserIndex()));
-        else clothPartsDirty = true;  // its bounding box moved
+        else clothPartsDirty = true; // its bounding box moved
     }
 
     static void PreTick(btDynamicsWorld* w, btScalar h) {
@@ -936,7 +942,7 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
 namespace {
 // Bullet keeps a contact until the two shapes are this far apart (gContactBreakingThreshold).
 constexpr float kBreak = 0.01f * PhysicsSettings::kUnitsPerMetre;
-}  // namespace
+} // namespace
 
 // The substep's contacts of awake balls with each other and with the simple parts, as Bullet's manifolds
 // would hold them: a ball pair touches once the balls overlap and stays in contact until they are kBreak
@@ -973,7 +979,8 @@ void PhysicsWorld::Impl::FindBallContacts() {
             if (!shape.IsTrigger) {
                 // The cloth is met ahead of time: a ball that reaches it within this substep lands now, so it
                 // never sinks in and is pushed back out (which would feed a bounce).
-                const float reach = PhysicsSettings::kContactSlop + (cloth ? std::max(0.0f, -Vector3::Dot(v, normal)) * substep : 0.0f);
+                const float reach =
+                    PhysicsSettings::kContactSlop + (cloth ? std::max(0.0f, -Vector3::Dot(v, normal)) * substep : 0.0f);
                 if (separation <= reach) statics.push_back({i, p, normal, separation, shape.Material.Surface});
             }
             if (separation > (shape.IsTrigger ? 0.0f : PhysicsSettings::kContactSlop)) continue;
@@ -981,7 +988,8 @@ void PhysicsWorld::Impl::FindBallContacts() {
             const bool swap = i > p;
             near.touches.push_back({swap ? PairKey{p, 0, i, 0} : PairKey{i, 0, p, 0},
                                     {c - normal * (ball.radius + separation), swap ? -normal : normal, separation},
-                                    (part.preVelocity - ball.preVelocity) * (swap ? -1.0f : 1.0f), shape.IsTrigger});
+                                    (part.preVelocity - ball.preVelocity) * (swap ? -1.0f : 1.0f),
+                                    shape.IsTrigger});
         }
     }
     // Ball pairs with at least one awake ball: the balls sorted along x (nearly sorted from the last
@@ -1013,18 +1021,22 @@ void PhysicsWorld::Impl::FindBallContacts() {
             const Body& b = bodies[j];
             if (!Collides(a, b)) continue;
             const float dist = std::sqrt(dist2);
-            if (dist > reach && !std::binary_search(lastPairs.begin(), lastPairs.end(), BallPair{i, j}, [](const BallPair& l, const BallPair& r) {
-                    return std::tie(l.a, l.b) < std::tie(r.a, r.b);
-                }))
+            if (dist > reach && !std::binary_search(lastPairs.begin(), lastPairs.end(), BallPair{i, j},
+                                                    [](const BallPair& l, const BallPair& r) {
+                                                        return std::tie(l.a, l.b) < std::tie(r.a, r.b);
+                                                    }))
                 continue;
             pairs.push_back({i, j});
             if (dist > reach + PhysicsSettings::kContactSlop || dist < 1e-6f) continue;
-            const Vector3 pa = FromBt(a.object->getWorldTransform().getOrigin()), pb = FromBt(b.object->getWorldTransform().getOrigin());
-            const Vector3 n = (pa - pb) / dist;  // from b towards a
-            ballNear[i].pairTouches.push_back({PairKey{i, 0, j, 0}, {pb + n * b.radius, n, dist - reach}, b.preVelocity - a.preVelocity, false});
+            const Vector3 pa = FromBt(a.object->getWorldTransform().getOrigin()),
+                          pb = FromBt(b.object->getWorldTransform().getOrigin());
+            const Vector3 n = (pa - pb) / dist; // from b towards a
+            ballNear[i].pairTouches.push_back(
+                {PairKey{i, 0, j, 0}, {pb + n * b.radius, n, dist - reach}, b.preVelocity - a.preVelocity, false});
         }
     }
-    std::sort(pairs.begin(), pairs.end(), [](const BallPair& x, const BallPair& y) { return std::tie(x.a, x.b) < std::tie(y.a, y.b); });
+    std::sort(pairs.begin(), pairs.end(),
+              [](const BallPair& x, const BallPair& y) { return std::tie(x.a, x.b) < std::tie(y.a, y.b); });
     lastPairs = pairs;
 }
 
@@ -1042,7 +1054,8 @@ bool PhysicsWorld::Impl::NeedsBullet() {
         const Body& ball = bodies[i];
         if (!ball.inWorld || !ball.rigid()->isActive()) continue;
         const btVector3& c = ball.object->getWorldTransform().getOrigin();
-        const float reach = ball.rigid()->getLinearVelocity().length() * substep + fall + PhysicsSettings::kContactSlop + kBreak;
+        const float reach =
+            ball.rigid()->getLinearVelocity().length() * substep + fall + PhysicsSettings::kContactSlop + kBreak;
         EnsureNear(i, FromBt(c), reach);
         const float e = ball.radius + reach;
         for (uint32_t k : ballNear[i].bullet) {
@@ -1051,8 +1064,8 @@ bool PhysicsWorld::Impl::NeedsBullet() {
             const btBroadphaseProxy* proxy = part.object->getBroadphaseHandle();
             const btVector3& lo = proxy ? proxy->m_aabbMin : bulletParts[k].lo;
             const btVector3& hi = proxy ? proxy->m_aabbMax : bulletParts[k].hi;
-            if (lo.x() <= c.x() + e && hi.x() >= c.x() - e && lo.y() <= c.y() + e && hi.y() >= c.y() - e && lo.z() <= c.z() + e &&
-                hi.z() >= c.z() - e)
+            if (lo.x() <= c.x() + e && hi.x() >= c.x() - e && lo.y() <= c.y() + e && hi.y() >= c.y() - e &&
+                lo.z() <= c.z() + e && hi.z() >= c.z() - e)
                 return true;
         }
     }
@@ -1114,7 +1127,8 @@ void PhysicsWorld::Impl::CollectTouching() {
         Body& b0 = bodies[IndexOf(o0)];
         Body& b1 = bodies[IndexOf(o1)];
         // A substep without Bullet left the manifolds of awake balls behind (none of them is near).
-        if (!bulletSubstep && ((b0.isBall && b0.rigid()->isActive()) || (b1.isBall && b1.rigid()->isActive()))) continue;
+        if (!bulletSubstep && ((b0.isBall && b0.rigid()->isActive()) || (b1.isBall && b1.rigid()->isActive())))
+            continue;
         const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
         auto touches = [&](const btManifoldPoint& cp) {
             // Bullet's solver also acts on points a little apart (speculative contacts): those touch too.
@@ -1661,7 +1675,8 @@ const std::vector<ContactEvent>& PhysicsWorld::Events() const { return mImpl->ev
 int PhysicsWorld::LastSubstepCount() const { return mImpl->lastSubsteps; }
 const StepReport& PhysicsWorld::LastStep() const { return mImpl->report; }
 
-std::unique_ptr<PhysicsWorld> PhysicsWorld::CopyWith(const std::vector<BodyHandle>& bodies, std::vector<BodyHandle>& copies) const {
+std::unique_ptr<PhysicsWorld> PhysicsWorld::CopyWith(const std::vector<BodyHandle>& bodies,
+                                                     std::vector<BodyHandle>& copies) const {
     auto copy = std::make_unique<PhysicsWorld>(mImpl->coefficients);
     copy->mImpl->layerMasks = mImpl->layerMasks;
     copy->SetGravity(GetGravity());

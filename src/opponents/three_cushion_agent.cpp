@@ -136,8 +136,7 @@ void ThreeCushionAgent::CategorizePositionNow() {
         for (int next = 0; next < DirectionCount && !zeroCost;)
             next = ScanDirections(preset, next, DirectionCount, zeroCost);
     ChooseCandidate();
-    for (int k = 0; k < TrialTotal() && !TryTrial(k); ++k) {
-    }
+    for (int k = 0; k < TrialTotal() && !TryTrial(k); ++k) {}
 }
 
 int ThreeCushionAgent::TrialTotal() const {

@@ -160,7 +160,8 @@ TEST_F(ThreeCushionVersusComputer, TheScanKeepsValidPathsCheapestFirst) {
     const Vector3 planned = Vector3{agent->CueTarget.x - o.x, 0.0f, agent->CueTarget.z - o.z}.Normalized();
     const auto near = std::find_if(agent->ShotCandidates.begin(), agent->ShotCandidates.end(), [&](const auto& c) {
         const Vector3 d{c.CueTarget.x - o.x, 0.0f, c.CueTarget.z - o.z};
-        return Vector3::Angle(d, planned) <= 1.01f && agent->PowerBarCount == static_cast<float>(c.Power) && agent->Spin == c.SpinVector;
+        return Vector3::Angle(d, planned) <= 1.01f && agent->PowerBarCount == static_cast<float>(c.Power) &&
+               agent->Spin == c.SpinVector;
     });
     EXPECT_NE(near, agent->ShotCandidates.end());
     ThreeCushionScanPreset preset;
