@@ -1,6 +1,6 @@
 // CPU time of one decision of the computer on a real match scene: the pocket-game decision (ball search,
 // pocket search, ordering) on the full eight-ball rack, and the three-cushion scan (six presets, 1440
-// directions each) from the opening position.
+// directions each, then its paths tried on a scratch copy of the table) from the opening position.
 #include <benchmark/benchmark.h>
 
 #include "content/match/local_match_launcher.h"
@@ -73,6 +73,8 @@ void BM_ThreeCushionScan(benchmark::State& state) {
     }
     state.counters["candidates"] = agent->PossibleShotCount;
     state.counters["illegal_casts"] = agent->IllegalRaycastCount;
+    state.counters["trials"] = agent->TrialCount;
+    state.counters["trial_scored"] = agent->TrialScored ? 1 : 0;
 }
 BENCHMARK(BM_ThreeCushionScan)->Unit(benchmark::kMillisecond);
 

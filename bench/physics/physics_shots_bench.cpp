@@ -25,17 +25,19 @@ struct Table {
 // Strikes the cue ball at `speed` m/s along `angle` degrees and steps until every ball sleeps. Reports
 // the CPU time per simulated second too, and fails when a step hits the substep cap or travel limit.
 void ShotToRest(benchmark::State& state, const TableLayout& layout, float speed, float angle) {
-    int steps = 0;
+    int steps = 0, substeps = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Table t(layout);
         const float a = angle / 57.2957795f;
         t.world->SetVelocity(t.bodies.Balls[0], Vector3{std::cos(a), 0, std::sin(a)} * (speed * PhysicsSettings::kUnitsPerMetre));
         state.ResumeTiming();
-        steps = 0;
+        steps = substeps = 0;
         bool limited = false;
         while (!t.Resting() && steps < 60 * 120) {
-            limited = t.world->Step(PhysicsSettings::kFixedStep).Limited() || limited;
+            const StepReport& report = t.world->Step(PhysicsSettings::kFixedStep);
+            limited = report.Limited() || limited;
+            substeps += report.Substeps;
             ++steps;
         }
         if (limited) {
@@ -45,6 +47,7 @@ void ShotToRest(benchmark::State& state, const TableLayout& layout, float speed,
     }
     const double simulated = steps * PhysicsSettings::kFixedStep;
     state.counters["simulated_s"] = simulated;
+    state.counters["substeps"] = substeps;
     // CPU seconds per simulated second (printed with an SI prefix: 1.2m is 1.2 ms of CPU per simulated second).
     state.counters["cpu_s_per_sim_s"] =
         benchmark::Counter(simulated, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -332,6 +332,8 @@ bool PlaceCueBall(const V2KorvelGameManager& gm, V2EightballReposition& rep, con
 
 struct AutoPlayTally {
     int Shots = 0, Pocketed = 0, CueLost = 0;
+    // Carom games: the turns that passed without a point.
+    int InningsEnded = 0;
 };
 
 // Plays the match on its own, one shot per turn, until it ends or `maxShots` were played. A judged
@@ -341,6 +343,8 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
     const TableLayout layout = TableLayouts::ForGame(options.TheGameType);
     gm.BallPocketed.Add([&tally](GameObject*) { ++tally.Pocketed; });
     gm.CueBallPocketed.Add([&tally] { ++tally.CueLost; });
+    if (auto* carom = dynamic_cast<V2CaromRules*>(gm.GameRules.get()))
+        carom->OnTurnPassed.Add([&tally] { ++tally.InningsEnded; });
     constexpr int kTurnLimit = 30000;
     // Live: the opponent's turns are played in the other process.
     const auto myTurn = [&] { return !gLivePacing || (gm.GamePlayerManager && gm.GamePlayerManager->IsItMyTurn()); };
@@ -463,10 +467,15 @@ int PlayVersusAI(Engine& engine, const LocalMatchLauncher::Options& options) {
     const bool played = AutoPlay(engine, *gm, options, kMaxShots, true, tally, localAgent);
     // The computer's shots happen between the local ones; count the balls it pocketed too.
     const auto result = gm->GamePlayerManager->GameResult();
-    std::printf("Quendra versus computer%s: %s, seed %llu, %d local shots, %d balls pocketed, game over %s, result %s\n",
-                options.AiVsAi ? " (computer against computer)" : "", std::string(EnumName(options.TheGameType)).c_str(),
-                static_cast<unsigned long long>(options.Seed), tally.Shots, tally.Pocketed, gm->IsGameOver ? "yes" : "no",
-                std::string(EnumName(result)).c_str());
+    const V2PlayerManager& players = *gm->GamePlayerManager;
+    std::printf(
+        "Quendra versus computer%s: %s, seed %llu, %d local shots, %d balls pocketed, points %d-%d in %d innings, game "
+        "over %s, "
+        "result %s\n",
+        options.AiVsAi ? " (computer against computer)" : "", std::string(EnumName(options.TheGameType)).c_str(),
+        static_cast<unsigned long long>(options.Seed), tally.Shots, tally.Pocketed, players.ThisPlayer()->Points,
+        players.OtherPlayer()->Points, tally.InningsEnded + 1, gm->IsGameOver ? "yes" : "no",
+        std::string(EnumName(result)).c_str());
     if (!played)
         std::fprintf(stderr, "quendra: play got stuck in state %d on the %s turn\n",
                      gm->GameStateManager ? gm->GameStateManager->CurrentState() : -1,

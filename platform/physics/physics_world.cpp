@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_map>
 #include <string>
 #include "platform/core/console.h"
 #include "platform/physics/billiards_responses.h"
@@ -29,12 +28,6 @@ void LogError(const std::string& what) { Console::Error("ERROR: Physics: " + wha
 struct PairKey {
     uint32_t bodyA, shapeA, bodyB, shapeB;
     auto operator<=>(const PairKey&) const = default;
-};
-struct PairKeyHash {
-    size_t operator()(const PairKey& k) const {
-        const uint64_t a = (uint64_t{k.bodyA} << 40) ^ (uint64_t{k.shapeA} << 32) ^ (uint64_t{k.bodyB} << 8) ^ k.shapeB;
-        return std::hash<uint64_t>{}(a * 0x9E3779B97F4A7C15ull);
-    }
 };
 
 } // namespace
@@ -123,9 +116,43 @@ struct PhysicsWorld::Impl {
     std::vector<uint32_t> freeSlots;
     std::array<uint32_t, 32> layerMasks{};
     std::vector<ContactEvent> events;
+    // Touching pairs in the order they were found, with a sorted index to look them up.
+    struct TouchSet {
+        std::vector<std::pair<PairKey, Touch>> entries;
+        std::vector<std::pair<PairKey, uint32_t>> index; // sorted by key
+        const Touch* Find(const PairKey& key) const {
+            auto it = std::lower_bound(index.begin(), index.end(), key,
+                                       [](const auto& e, const PairKey& k) { return e.first < k; });
+            return it != index.end() && it->first == key ? &entries[it->second].second : nullptr;
+        }
+        bool Contains(const PairKey& key) const { return Find(key) != nullptr; }
+        // A new entry to fill in, or nullptr when the pair is in already.
+        Touch* AddNew(const PairKey& key) {
+            auto it = std::lower_bound(index.begin(), index.end(), key,
+                                       [](const auto& e, const PairKey& k) { return e.first < k; });
+            if (it != index.end() && it->first == key) return nullptr;
+            index.insert(it, {key, static_cast<uint32_t>(entries.size())});
+            entries.emplace_back();
+            entries.back().first = key;
+            return &entries.back().second;
+        }
+        void Add(const PairKey& key, const Touch& touch) {
+            if (Touch* t = AddNew(key)) *t = touch;
+        }
+        void Clear() {
+            entries.clear();
+            index.clear();
+        }
+        // Drops the pairs of one body.
+        void Forget(uint32_t body) {
+            std::erase_if(entries, [&](const auto& e) { return e.first.bodyA == body || e.first.bodyB == body; });
+            index.clear();
+            for (uint32_t i = 0; i < entries.size(); ++i) index.push_back({entries[i].first, i});
+            std::sort(index.begin(), index.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        }
+    };
     // Pairs touching after the last step, and during this one (looked up every substep).
-    std::unordered_map<PairKey, Touch, PairKeyHash> touching, touchingNow;
-    std::vector<PairKey> touchOrder;
+    TouchSet touching, touchingNow;
     uint64_t stepCount = 0;
     int lastSubsteps = 0;
     float substep = 0.0f;
@@ -146,9 +173,44 @@ struct PhysicsWorld::Impl {
     std::vector<BallContact> solveStatics;
     std::vector<BallPair> solvePairs;
     std::vector<int> solveClothOf;
-    // Flat cloth parts (static boxes) whose contacts with balls are found here rather than by Bullet.
-    std::vector<uint32_t> clothParts;
+    // Contacts of balls with each other and with the simple static parts of a table (boxes, cylinders and
+    // planes of cloth or cushion, and triggers) are found here rather than by Bullet: those parts never move,
+    // so each ball keeps a short list of the parts near it. Bullet sees only the other pairs, and a substep
+    // in which no ball is near anything of Bullet's and nothing else moves does not go through Bullet at all.
+    struct NearPart {
+        uint32_t body;
+        btVector3 lo, hi; // bounding box; kept for static parts, read again for moving ones
+    };
+    // A touch found by the world itself, as a manifold of body A (the lower index) on body B reports it: the
+    // point on B, the normal from B to A; made into a contact event only when it is new in the step.
+    struct Found {
+        PairKey key;
+        ContactPoint point;
+        Vector3 relativeVelocity; // B's minus A's
+        bool trigger = false;
+    };
+    struct BallNear {
+        uint64_t version = 0;                   // partsVersion the lists were made for
+        Vector3 centre;                         // where the ball was then
+        std::vector<uint32_t> analytic, bullet; // indexes into analyticParts and bulletParts
+        std::vector<Found> touches;             // with parts, from the ball's last substep awake
+        std::vector<Found> pairTouches;         // with higher-numbered balls
+    };
+    std::vector<uint32_t> ballList;
+    std::vector<NearPart> analyticParts, bulletParts;
+    std::vector<uint32_t> movingOthers; // bodies other than balls that move by themselves or are moved
+    std::vector<BallNear> ballNear;     // by body index
+    std::vector<BallPair> lastPairs;    // ball pairs in contact in the last substep (a contact lasts to kBreak apart)
+    std::vector<uint8_t> aabbStale;     // balls moved without Bullet since their bounding box was refreshed
+    struct SweepBall {
+        float x, y, z, r;
+        uint32_t index;
+        bool awake;
+    };
+    std::vector<SweepBall> sweep;
+    uint64_t partsVersion = 1;
     bool clothPartsDirty = true;
+    bool bulletSubstep = true; // the present substep goes through Bullet
 
     explicit Impl(const BilliardsCoefficients& c) : coefficients(c), responses(c) {
         layerMasks.fill(0xFFFFFFFFu);
@@ -197,32 +259,88 @@ struct PhysicsWorld::Impl {
 
     bool IsDynamic(const Body& b) const { return b.desc.Type == BodyType::Dynamic; }
 
-    // A static, unplaced box of cloth: its contact with a ball is one closest-point test, so the pair
-    // never goes through Bullet's broad and narrow phase.
-    static bool IsClothPart(const Body& b) {
+    // A static part of one unplaced box, cylinder or plane whose contacts with balls are ours alone: cloth,
+    // cushion or trigger (Bullet's solver resolves the other surfaces).
+    static bool IsAnalyticPart(const Body& b) {
         if (!b.alive || b.desc.Type != BodyType::Static || b.compound || b.desc.Shapes.size() != 1) return false;
         const ColliderShape& s = b.desc.Shapes[0];
-        return s.Type == ColliderShape::Kind::Box && !s.IsTrigger && s.Material.Surface == BilliardsSurface::Cloth;
+        if (s.Type != ColliderShape::Kind::Box && s.Type != ColliderShape::Kind::Cylinder &&
+            s.Type != ColliderShape::Kind::Plane)
+            return false;
+        return s.IsTrigger || s.Material.Surface == BilliardsSurface::Cloth ||
+               s.Material.Surface == BilliardsSurface::Cushion;
     }
     bool Collides(const Body& a, const Body& b) const {
         return (Group(a) & Mask(b)) && (Group(b) & Mask(a));
     }
-    // The cloth parts, and whether any body other than a ball wants sweeps, found again after bodies change.
+    static NearPart NearPartOf(uint32_t index, const Body& b) {
+        NearPart p{index, {}, {}};
+        b.object->getCollisionShape()->getAabb(b.object->getWorldTransform(), p.lo, p.hi);
+        return p;
+    }
+    // The part lists, and whether any body other than a ball wants sweeps, found again after bodies change.
     void RefreshParts() {
         if (!clothPartsDirty) return;
-        clothParts.clear();
+        ballList.clear();
+        analyticParts.clear();
+        bulletParts.clear();
+        movingOthers.clear();
         bool swept = false;
         for (uint32_t i = 0; i < bodies.size(); ++i) {
-            if (IsClothPart(bodies[i])) clothParts.push_back(i);
             const Body& b = bodies[i];
-            swept = swept || (b.alive && b.desc.Continuous && b.desc.Type == BodyType::Dynamic && !b.isBall);
+            if (!b.alive) continue;
+            swept = swept || (b.desc.Continuous && b.desc.Type == BodyType::Dynamic && !b.isBall);
+            if (b.isBall) {
+                ballList.push_back(i);
+                continue;
+            }
+            if (IsAnalyticPart(b)) {
+                analyticParts.push_back(NearPartOf(i, b));
+                continue;
+            }
+            bulletParts.push_back(NearPartOf(i, b));
+            if (b.desc.Type != BodyType::Static) movingOthers.push_back(i);
         }
         world.getDispatchInfo().m_useContinuous = swept;
+        ballNear.resize(bodies.size());
+        aabbStale.resize(bodies.size(), 0);
+        ++partsVersion;
         clothPartsDirty = false;
     }
-    const std::vector<uint32_t>& ClothParts() {
-        RefreshParts();
-        return clothParts;
+    // Makes sure the ball's part lists cover every part within `reach` of its surface.
+    void EnsureNear(uint32_t index, Vector3 centre, float reach) {
+        constexpr float kMargin = 1.0f; // lists cover parts this far beyond the ball's surface
+        BallNear& n = ballNear[index];
+        const Vector3 moved = centre - n.centre;
+        if (n.version == partsVersion &&
+            std::max({std::fabs(moved.x), std::fabs(moved.y), std::fabs(moved.z)}) + reach <= kMargin)
+            return;
+        n.version = partsVersion;
+        n.centre = centre;
+        n.analytic.clear();
+        n.bullet.clear();
+        const float e = bodies[index].radius + kMargin;
+        const btVector3 lo = ToBt(centre) - btVector3(e, e, e), hi = ToBt(centre) + btVector3(e, e, e);
+        auto overlaps = [&](const NearPart& p) {
+            return p.lo.x() <= hi.x() && p.hi.x() >= lo.x() && p.lo.y() <= hi.y() && p.hi.y() >= lo.y() &&
+                   p.lo.z() <= hi.z() && p.hi.z() >= lo.z();
+        };
+        for (uint32_t k = 0; k < analyticParts.size(); ++k)
+            if (overlaps(analyticParts[k])) n.analytic.push_back(k);
+        // Dynamic parts move: they are always near.
+        for (uint32_t k = 0; k < bulletParts.size(); ++k)
+            if (overlaps(bulletParts[k]) || bodies[bulletParts[k].body].desc.Type == BodyType::Dynamic)
+                n.bullet.push_back(k);
+    }
+    // Forgets what a ball touched (after a teleport), so its contacts are found afresh.
+    void ForgetBallContacts(uint32_t index) {
+        if (index >= ballNear.size()) return;
+        ballNear[index].version = 0;
+        ballNear[index].touches.clear();
+        ballNear[index].pairTouches.clear();
+        for (BallNear& n : ballNear)
+            std::erase_if(n.pairTouches, [&](const Found& f) { return f.key.bodyA == index || f.key.bodyB == index; });
+        std::erase_if(lastPairs, [&](const BallPair& p) { return p.a == index || p.b == index; });
     }
 
     std::unique_ptr<btCollisionShape> MakeShape(const ColliderShape& s) {
@@ -276,12 +394,15 @@ struct PhysicsWorld::Impl {
         if (btRigidBody* rb = b.rigid()) world.addRigidBody(rb, Group(b), Mask(b));
         else world.addCollisionObject(b.object.get(), Group(b), Mask(b));
         b.inWorld = true;
+        clothPartsDirty = true;
     }
     void RemoveFromWorld(Body& b) {
         if (!b.inWorld) return;
         if (btRigidBody* rb = b.rigid()) world.removeRigidBody(rb);
         else world.removeCollisionObject(b.object.get());
         b.inWorld = false;
+        clothPartsDirty = true;
+        if (b.isBall) ForgetBallContacts(static_cast<uint32_t>(b.object->getUserIndex()));
     }
 
     // Applies type, mass, damping, gravity, constraints and flags of the description to the object.
@@ -360,6 +481,8 @@ struct PhysicsWorld::Impl {
         }
         b.movedStep = stepCount + 1;
         ForgetContacts(b);
+        if (b.isBall) ForgetBallContacts(static_cast<uint32_t>(b.object->getUserIndex()));
+        else clothPartsDirty = true; // its bounding box moved
     }
 
     static void PreTick(btDynamicsWorld* w, btScalar h) {
@@ -404,6 +527,10 @@ struct PhysicsWorld::Impl {
     }
 
     void SolveBilliards(btPersistentManifold** manifolds, int count, btAlignedObjectArray<btPersistentManifold*>& rest);
+    void FindBallContacts();
+    bool NeedsBullet();
+    void SubstepWithoutBullet(float h);
+    void RefreshStaleAabbs();
     void ExactContact(const Body& other, int shape, Vector3 centre, float radius, Vector3& normal, float& separation) const;
     void CollectTouching();
     float FastestTravelRate(float remaining) const;
@@ -477,7 +604,9 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     const auto& b0 = world->bodies[PhysicsWorld::Impl::IndexOf(o0)];
     const auto& b1 = world->bodies[PhysicsWorld::Impl::IndexOf(o1)];
     if (b0.allTriggers && b1.allTriggers) return false;
-    if ((b0.isBall && PhysicsWorld::Impl::IsClothPart(b1)) || (b1.isBall && PhysicsWorld::Impl::IsClothPart(b0))) return false;
+    // Ball pairs and balls with the simple table parts are found by the world itself.
+    if (b0.isBall && (b1.isBall || PhysicsWorld::Impl::IsAnalyticPart(b1))) return false;
+    if (b1.isBall && PhysicsWorld::Impl::IsAnalyticPart(b0)) return false;
     const bool d0 = b0.desc.Type == BodyType::Dynamic, d1 = b1.desc.Type == BodyType::Dynamic;
     if (d0 || d1) return true;
     // Neither moves by itself: only a kinematic body entering a trigger is of interest.
@@ -616,36 +745,28 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
                                         btAlignedObjectArray<btPersistentManifold*>& rest) {
     // Bullet integrates forces (gravity included) inside its solver; do it here so the ball responses
     // see this substep's velocities, and leave Bullet's solver nothing to add.
-    for (auto& b : bodies) {
+    auto applyForces = [this](Body& b) {
         btRigidBody* rb = b.alive ? b.rigid() : nullptr;
-        if (!rb) continue;
+        if (!rb) return;
         if (b.inWorld && IsDynamic(b) && rb->isActive()) {
             rb->setLinearVelocity(rb->getLinearVelocity() + rb->getTotalForce() * (rb->getInvMass() * substep));
             rb->setAngularVelocity(rb->getAngularVelocity() + rb->getInvInertiaTensorWorld() * rb->getTotalTorque() * substep);
         }
         rb->clearForces();
         b.preVelocity = FromBt(rb->getLinearVelocity());
+    };
+    // Without Bullet only balls move.
+    if (bulletSubstep) {
+        for (auto& b : bodies) applyForces(b);
+    } else {
+        for (uint32_t i : ballList) applyForces(bodies[i]);
     }
 
     std::vector<BallContact>& statics = solveStatics;
     std::vector<BallPair>& pairs = solvePairs;
     statics.clear();
     pairs.clear();
-    // Balls on the flat cloth parts, found directly (these pairs never reach Bullet).
-    for (uint32_t part : ClothParts()) {
-        const Body& cloth = bodies[part];
-        if (!cloth.inWorld) continue;
-        for (uint32_t i = 0; i < bodies.size(); ++i) {
-            const Body& ball = bodies[i];
-            if (!ball.isBall || !ball.inWorld || !ball.rigid()->isActive() || !Collides(ball, cloth)) continue;
-            Vector3 normal;
-            float separation = 1e30f;
-            ExactContact(cloth, 0, FromBt(ball.object->getWorldTransform().getOrigin()), ball.radius, normal, separation);
-            const float falling = std::max(0.0f, -Vector3::Dot(FromBt(ball.rigid()->getLinearVelocity()), normal));
-            if (separation <= PhysicsSettings::kContactSlop + falling * substep)
-                statics.push_back({i, part, normal, separation, BilliardsSurface::Cloth});
-        }
-    }
+    FindBallContacts();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = manifolds[i];
         const btCollisionObject* o0 = m->getBody0();
@@ -708,7 +829,7 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         if (!ball.rigid()->isActive()) continue;
         if (clothOf[c.ball] < 0 || c.separation < statics[clothOf[c.ball]].separation) clothOf[c.ball] = static_cast<int>(i);
     }
-    for (size_t i = 0; i < bodies.size(); ++i) {
+    for (uint32_t i : ballList) {
         bodies[i].onCloth = clothOf[i] >= 0;
         if (clothOf[i] < 0) continue;
         const BallContact& c = statics[clothOf[i]];
@@ -810,11 +931,186 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
     }
 
     // Cloth friction over the substep.
-    for (size_t i = 0; i < bodies.size(); ++i) {
+    for (uint32_t i : ballList) {
         if (clothOf[i] < 0) continue;
         BallMotion m = MotionOf(bodies[i]);
         responses.Cloth(m, statics[clothOf[i]].normal, h);
         Store(bodies[i], m);
+    }
+}
+
+namespace {
+// Bullet keeps a contact until the two shapes are this far apart (gContactBreakingThreshold).
+constexpr float kBreak = 0.01f * PhysicsSettings::kUnitsPerMetre;
+} // namespace
+
+// The substep's contacts of awake balls with each other and with the simple parts, as Bullet's manifolds
+// would hold them: a ball pair touches once the balls overlap and stays in contact until they are kBreak
+// apart. The touches of sleeping balls are kept from their last substep awake, as Bullet keeps a sleeping
+// body's manifolds.
+void PhysicsWorld::Impl::FindBallContacts() {
+    std::vector<BallContact>& statics = solveStatics;
+    for (uint32_t i : ballList) {
+        Body& ball = bodies[i];
+        BallNear& near = ballNear[i];
+        if (!ball.inWorld || !ball.rigid()->isActive()) {
+            // A sleeping ball's pair touches are found again where the other ball is awake.
+            std::erase_if(near.pairTouches, [&](const Found& f) {
+                const Body& other = bodies[f.key.bodyB];
+                return !other.inWorld || other.rigid()->isActive();
+            });
+            continue;
+        }
+        near.touches.clear();
+        near.pairTouches.clear();
+        const Vector3 c = FromBt(ball.object->getWorldTransform().getOrigin());
+        const Vector3 v = FromBt(ball.rigid()->getLinearVelocity());
+        // Without Bullet, NeedsBullet has made the lists of every awake ball for a longer reach.
+        if (bulletSubstep) EnsureNear(i, c, v.Magnitude() * substep + PhysicsSettings::kContactSlop);
+        for (uint32_t k : near.analytic) {
+            const uint32_t p = analyticParts[k].body;
+            const Body& part = bodies[p];
+            if (!part.inWorld || !Collides(ball, part)) continue;
+            Vector3 normal;
+            float separation = 1e30f;
+            ExactContact(part, 0, c, ball.radius, normal, separation);
+            const ColliderShape& shape = part.desc.Shapes[0];
+            const bool cloth = shape.Material.Surface == BilliardsSurface::Cloth;
+            if (!shape.IsTrigger) {
+                // The cloth is met ahead of time: a ball that reaches it within this substep lands now, so it
+                // never sinks in and is pushed back out (which would feed a bounce).
+                const float reach =
+                    PhysicsSettings::kContactSlop + (cloth ? std::max(0.0f, -Vector3::Dot(v, normal)) * substep : 0.0f);
+                if (separation <= reach) statics.push_back({i, p, normal, separation, shape.Material.Surface});
+            }
+            if (separation > (shape.IsTrigger ? 0.0f : PhysicsSettings::kContactSlop)) continue;
+            // As a manifold of the lower body (A) on the other (B) reports it: the point on B, the normal from B to A.
+            const bool swap = i > p;
+            near.touches.push_back({swap ? PairKey{p, 0, i, 0} : PairKey{i, 0, p, 0},
+                                    {c - normal * (ball.radius + separation), swap ? -normal : normal, separation},
+                                    (part.preVelocity - ball.preVelocity) * (swap ? -1.0f : 1.0f),
+                                    shape.IsTrigger});
+        }
+    }
+    // Ball pairs with at least one awake ball: the balls sorted along x (nearly sorted from the last
+    // substep), and only those closer along x than they could touch are looked at.
+    std::vector<BallPair>& pairs = solvePairs;
+    sweep.clear();
+    for (uint32_t i : ballList) {
+        const Body& b = bodies[i];
+        if (!b.inWorld) continue;
+        const btVector3& p = b.object->getWorldTransform().getOrigin();
+        sweep.push_back({p.x(), p.y(), p.z(), b.radius, i, b.rigid()->isActive()});
+    }
+    for (size_t x = 1; x < sweep.size(); ++x)
+        for (size_t y = x; y > 0 && sweep[y].x < sweep[y - 1].x; --y) std::swap(sweep[y], sweep[y - 1]);
+    float widest = 0.0f;
+    for (const SweepBall& b : sweep) widest = std::max(widest, b.r);
+    for (size_t x = 0; x < sweep.size(); ++x) {
+        const SweepBall& sa = sweep[x];
+        const float limit = sa.x + sa.r + widest + kBreak;
+        for (size_t y = x + 1; y < sweep.size() && sweep[y].x <= limit; ++y) {
+            const SweepBall& sb = sweep[y];
+            if (!sa.awake && !sb.awake) continue;
+            const float dx = sb.x - sa.x, dy = sb.y - sa.y, dz = sb.z - sa.z;
+            const float reach = sa.r + sb.r;
+            const float dist2 = dx * dx + dy * dy + dz * dz;
+            if (dist2 > (reach + kBreak) * (reach + kBreak)) continue;
+            const uint32_t i = std::min(sa.index, sb.index), j = std::max(sa.index, sb.index);
+            const Body& a = bodies[i];
+            const Body& b = bodies[j];
+            if (!Collides(a, b)) continue;
+            const float dist = std::sqrt(dist2);
+            if (dist > reach && !std::binary_search(lastPairs.begin(), lastPairs.end(), BallPair{i, j},
+                                                    [](const BallPair& l, const BallPair& r) {
+                                                        return std::tie(l.a, l.b) < std::tie(r.a, r.b);
+                                                    }))
+                continue;
+            pairs.push_back({i, j});
+            if (dist > reach + PhysicsSettings::kContactSlop || dist < 1e-6f) continue;
+            const Vector3 pa = FromBt(a.object->getWorldTransform().getOrigin()),
+                          pb = FromBt(b.object->getWorldTransform().getOrigin());
+            const Vector3 n = (pa - pb) / dist; // from b towards a
+            ballNear[i].pairTouches.push_back(
+                {PairKey{i, 0, j, 0}, {pb + n * b.radius, n, dist - reach}, b.preVelocity - a.preVelocity, false});
+        }
+    }
+    std::sort(pairs.begin(), pairs.end(),
+              [](const BallPair& x, const BallPair& y) { return std::tie(x.a, x.b) < std::tie(y.a, y.b); });
+    lastPairs = pairs;
+}
+
+// Whether this substep needs Bullet: a body other than a ball moves (or wants sweeps), or an awake ball
+// may reach a part whose contact Bullet resolves.
+bool PhysicsWorld::Impl::NeedsBullet() {
+    if (world.getDispatchInfo().m_useContinuous) return true;
+    for (uint32_t o : movingOthers) {
+        const Body& b = bodies[o];
+        if (!b.inWorld) continue;
+        if (b.desc.Type == BodyType::Dynamic ? b.rigid()->isActive() : b.movedStep >= stepCount) return true;
+    }
+    const float fall = world.getGravity().length() * substep * substep;
+    for (uint32_t i : ballList) {
+        const Body& ball = bodies[i];
+        if (!ball.inWorld || !ball.rigid()->isActive()) continue;
+        const btVector3& c = ball.object->getWorldTransform().getOrigin();
+        const float reach =
+            ball.rigid()->getLinearVelocity().length() * substep + fall + PhysicsSettings::kContactSlop + kBreak;
+        EnsureNear(i, FromBt(c), reach);
+        const float e = ball.radius + reach;
+        for (uint32_t k : ballNear[i].bullet) {
+            const Body& part = bodies[bulletParts[k].body];
+            if (!part.inWorld || !Collides(ball, part)) continue;
+            const btBroadphaseProxy* proxy = part.object->getBroadphaseHandle();
+            const btVector3& lo = proxy ? proxy->m_aabbMin : bulletParts[k].lo;
+            const btVector3& hi = proxy ? proxy->m_aabbMax : bulletParts[k].hi;
+            if (lo.x() <= c.x() + e && hi.x() >= c.x() - e && lo.y() <= c.y() + e && hi.y() >= c.y() - e &&
+                lo.z() <= c.z() + e && hi.z() >= c.z() - e)
+                return true;
+        }
+    }
+    return false;
+}
+
+// One substep of balls alone, as Bullet's step would run it: gravity, drag, the responses, the move, and
+// sleep (each ball is an island of its own, as no ball contact goes through Bullet).
+void PhysicsWorld::Impl::SubstepWithoutBullet(float h) {
+    for (uint32_t i : ballList) {
+        btRigidBody* rb = bodies[i].inWorld ? bodies[i].rigid() : nullptr;
+        if (!rb) continue;
+        if (rb->isActive()) rb->applyGravity();
+        if (rb->getActivationState() == WANTS_DEACTIVATION) rb->setActivationState(ISLAND_SLEEPING);
+    }
+    PreTick(&world, h);
+    btAlignedObjectArray<btPersistentManifold*> none;
+    SolveBilliards(nullptr, 0, none);
+    ClampAngular();
+    for (uint32_t i : ballList) {
+        btRigidBody* rb = bodies[i].inWorld ? bodies[i].rigid() : nullptr;
+        if (!rb) continue;
+        if (rb->isActive()) {
+            IntegrateBall(rb, h);
+            aabbStale[i] = 1;
+        }
+        rb->updateDeactivation(h);
+        if (rb->wantsSleeping()) {
+            if (rb->getActivationState() == ACTIVE_TAG) rb->setActivationState(WANTS_DEACTIVATION);
+            if (rb->getActivationState() == ISLAND_SLEEPING) {
+                rb->setLinearVelocity(btVector3(0, 0, 0));
+                rb->setAngularVelocity(btVector3(0, 0, 0));
+            }
+        } else if (rb->getActivationState() != DISABLE_DEACTIVATION) {
+            rb->setActivationState(ACTIVE_TAG);
+        }
+    }
+}
+
+// Bounding boxes of balls moved without Bullet, for Bullet's pairs and for queries.
+void PhysicsWorld::Impl::RefreshStaleAabbs() {
+    for (uint32_t i : ballList) {
+        if (!aabbStale[i]) continue;
+        aabbStale[i] = 0;
+        if (bodies[i].inWorld) world.updateSingleAabb(bodies[i].object.get());
     }
 }
 
@@ -830,6 +1126,9 @@ void PhysicsWorld::Impl::CollectTouching() {
         if (o0->getUserIndex() < 0 || o1->getUserIndex() < 0) continue;
         Body& b0 = bodies[IndexOf(o0)];
         Body& b1 = bodies[IndexOf(o1)];
+        // A substep without Bullet left the manifolds of awake balls behind (none of them is near).
+        if (!bulletSubstep && ((b0.isBall && b0.rigid()->isActive()) || (b1.isBall && b1.rigid()->isActive())))
+            continue;
         const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
         auto touches = [&](const btManifoldPoint& cp) {
             // Bullet's solver also acts on points a little apart (speculative contacts): those touch too.
@@ -847,7 +1146,7 @@ void PhysicsWorld::Impl::CollectTouching() {
         const bool swap = IndexOf(o0) > IndexOf(o1);
         const PairKey key = swap ? PairKey{IndexOf(o1), static_cast<uint32_t>(shape1), IndexOf(o0), static_cast<uint32_t>(shape0)}
                                  : PairKey{IndexOf(o0), static_cast<uint32_t>(shape0), IndexOf(o1), static_cast<uint32_t>(shape1)};
-        if (touchingNow.count(key)) continue;
+        if (touchingNow.Contains(key)) continue;
         ContactEvent e;
         int touchingPoints = 0;
         for (int p = first; p < m->getNumContacts(); ++p) {
@@ -875,43 +1174,31 @@ void PhysicsWorld::Impl::CollectTouching() {
         e.RelativeVelocity = b1.preVelocity - b0.preVelocity;
         if (swap) e = e.Swapped();
         Touch t{e, b0.desc.Shapes[shape0].IsTrigger || b1.desc.Shapes[shape1].IsTrigger};
-        touchingNow.emplace(key, t);
-        touchOrder.push_back(key);
+        touchingNow.Add(key, t);
     }
-    // Balls lying on the flat cloth parts, which Bullet does not see.
-    for (uint32_t part : ClothParts()) {
-        const Body& cloth = bodies[part];
-        if (!cloth.inWorld) continue;
-        for (uint32_t i = 0; i < bodies.size(); ++i) {
-            const Body& ball = bodies[i];
-            if (!ball.isBall || !ball.inWorld || !Collides(ball, cloth)) continue;
-            const bool swap = i > part;
-            const PairKey key = swap ? PairKey{part, 0, i, 0} : PairKey{i, 0, part, 0};
-            if (touchingNow.count(key)) continue;
-            const Vector3 centre = FromBt(ball.object->getWorldTransform().getOrigin());
-            Vector3 normal;
-            float separation = 1e30f;
-            ExactContact(cloth, 0, centre, ball.radius, normal, separation);
-            if (separation > PhysicsSettings::kContactSlop) continue;
-            // As a manifold of the ball (A) on the cloth (B) reports it: the point on B, the normal from B to A.
-            ContactEvent e;
-            e.A = {HandleOf(i), 0};
-            e.B = {HandleOf(part), 0};
-            e.Points[0] = {centre - normal * (ball.radius + separation), normal, separation};
-            e.PointCount = 1;
-            e.RelativeVelocity = cloth.preVelocity - ball.preVelocity;
-            if (swap) e = e.Swapped();
-            touchingNow.emplace(key, Touch{e, false});
-            touchOrder.push_back(key);
-        }
+    // The ball contacts found by the world itself.
+    for (uint32_t i : ballList) {
+        if (!bodies[i].inWorld) continue;
+        for (const auto* list : {&ballNear[i].touches, &ballNear[i].pairTouches})
+            for (const Found& f : *list) {
+                Touch* t = touchingNow.AddNew(f.key);
+                if (!t) continue;
+                t->trigger = f.trigger;
+                t->event.A = {HandleOf(f.key.bodyA), 0};
+                t->event.B = {HandleOf(f.key.bodyB), 0};
+                t->event.Points[0] = f.point;
+                t->event.PointCount = 1;
+                t->event.RelativeVelocity = f.relativeVelocity;
+            }
     }
 }
 
 // Substeps per second the fastest awake ball needs to stay within the travel limit.
 float PhysicsWorld::Impl::FastestTravelRate(float remaining) const {
     float rate = 0.0f;
-    for (const auto& b : bodies) {
-        const btRigidBody* rb = b.isBall && b.alive && b.inWorld ? b.rigid() : nullptr;
+    for (uint32_t i : ballList) {
+        const Body& b = bodies[i];
+        const btRigidBody* rb = b.inWorld ? b.rigid() : nullptr;
         if (!rb || !rb->isActive()) continue;
         // A ball in the air (dropping into a pocket) gains speed as it falls.
         const float speed = rb->getLinearVelocity().length() + (b.onCloth ? 0.0f : rb->getGravity().length() * remaining);
@@ -922,8 +1209,9 @@ float PhysicsWorld::Impl::FastestTravelRate(float remaining) const {
 
 // The farthest an awake ball moves in the substep just integrated, in radii, into the step's report.
 void PhysicsWorld::Impl::MeasureTravel() {
-    for (auto& b : bodies) {
-        const btRigidBody* rb = b.isBall && b.alive && b.inWorld ? b.rigid() : nullptr;
+    for (uint32_t i : ballList) {
+        const Body& b = bodies[i];
+        const btRigidBody* rb = b.inWorld ? b.rigid() : nullptr;
         if (!rb || !rb->isActive()) continue;
         report.MaxTravel = std::max(report.MaxTravel, rb->getLinearVelocity().length() * substep / b.radius);
     }
@@ -931,20 +1219,16 @@ void PhysicsWorld::Impl::MeasureTravel() {
 
 void PhysicsWorld::Impl::FinishStep() {
     events.clear();
-    for (const PairKey& key : touchOrder) {
-        const Touch& t = touchingNow.at(key);
-        if (touching.count(key)) continue;
+    for (const auto& [key, t] : touchingNow.entries) {
+        if (touching.Contains(key)) continue;
         ContactEvent e = t.event;
         e.Type = t.trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter;
         events.push_back(e);
     }
     // Ends in the order of the pairs' bodies, whatever the table's order.
-    std::vector<const std::pair<const PairKey, Touch>*> ended;
-    for (const auto& entry : touching)
-        if (!touchingNow.count(entry.first)) ended.push_back(&entry);
-    std::sort(ended.begin(), ended.end(), [](auto* x, auto* y) { return x->first < y->first; });
-    for (const auto* entry : ended) {
-        const Touch& t = entry->second;
+    for (const auto& [key, at] : touching.index) {
+        if (touchingNow.Contains(key)) continue;
+        const Touch& t = touching.entries[at].second;
         // A pair whose body went away ends silently.
         if (!Get(t.event.A.Body) || !Get(t.event.B.Body)) continue;
         ContactEvent e = t.event;
@@ -952,9 +1236,8 @@ void PhysicsWorld::Impl::FinishStep() {
         e.PointCount = 0;
         events.push_back(e);
     }
-    touching.swap(touchingNow);
-    touchingNow.clear();
-    touchOrder.clear();
+    std::swap(touching, touchingNow);
+    touchingNow.Clear();
 }
 
 // ---- PhysicsWorld ----
@@ -1016,9 +1299,7 @@ void PhysicsWorld::DestroyBody(BodyHandle body) {
     if (!b) return;
     mImpl->RemoveFromWorld(*b);
     // Its contacts end with it: a body that reuses the slot must start with none.
-    std::erase_if(mImpl->touching, [&](const auto& entry) {
-        return entry.first.bodyA == body.Index || entry.first.bodyB == body.Index;
-    });
+    mImpl->touching.Forget(body.Index);
     const uint32_t generation = b->generation;
     *b = Impl::Body{};
     b->generation = generation;
@@ -1362,7 +1643,13 @@ const StepReport& PhysicsWorld::Step(float dt) {
         const int left = std::min(needed, PhysicsSettings::kMaxSubsteps - n);
         if (needed > left) w.report.SubstepCapHit = true;
         w.substep = left == 1 ? remaining : remaining / static_cast<float>(left);
-        w.world.stepSimulation(w.substep, 0, w.substep);
+        w.bulletSubstep = w.NeedsBullet();
+        if (w.bulletSubstep) {
+            w.RefreshStaleAabbs();
+            w.world.stepSimulation(w.substep, 0, w.substep);
+        } else {
+            w.SubstepWithoutBullet(w.substep);
+        }
         w.CollectTouching();
         w.MeasureTravel();
         remaining -= w.substep;
@@ -1379,6 +1666,7 @@ const StepReport& PhysicsWorld::Step(float dt) {
                  std::to_string(PhysicsSettings::kMaxTravelPerSubstep) + ", " + std::to_string(n) + " substeps" +
                  (w.report.SubstepCapHit ? ", at the cap" : "") + "); reported once per world");
     }
+    w.RefreshStaleAabbs();
     w.FinishStep();
     return w.report;
 }
@@ -1386,6 +1674,39 @@ const StepReport& PhysicsWorld::Step(float dt) {
 const std::vector<ContactEvent>& PhysicsWorld::Events() const { return mImpl->events; }
 int PhysicsWorld::LastSubstepCount() const { return mImpl->lastSubsteps; }
 const StepReport& PhysicsWorld::LastStep() const { return mImpl->report; }
+
+std::unique_ptr<PhysicsWorld> PhysicsWorld::CopyWith(const std::vector<BodyHandle>& bodies,
+                                                     std::vector<BodyHandle>& copies) const {
+    auto copy = std::make_unique<PhysicsWorld>(mImpl->coefficients);
+    copy->mImpl->layerMasks = mImpl->layerMasks;
+    copy->SetGravity(GetGravity());
+    auto posed = [this](uint32_t index) {
+        BodyDesc d = mImpl->bodies[index].desc;
+        d.Position = GetPosition(mImpl->HandleOf(index));
+        d.Rotation = GetRotation(mImpl->HandleOf(index));
+        return d;
+    };
+    for (uint32_t i = 0; i < mImpl->bodies.size(); ++i) {
+        const Impl::Body& b = mImpl->bodies[i];
+        if (b.alive && b.inWorld && b.desc.Type == BodyType::Static) copy->CreateBody(posed(i));
+    }
+    copies.clear();
+    for (BodyHandle h : bodies) {
+        const Impl::Body* b = mImpl->Get(h);
+        if (!b || !b->inWorld) {
+            copies.push_back({});
+            continue;
+        }
+        const BodyHandle c = copy->CreateBody(posed(h.Index));
+        if (b->desc.Type == BodyType::Dynamic) {
+            copy->SetVelocity(c, GetVelocity(h));
+            copy->SetAngularVelocity(c, GetAngularVelocity(h));
+            if (IsSleeping(h)) copy->Sleep(c);
+        }
+        copies.push_back(c);
+    }
+    return copy;
+}
 
 // ---- Queries ----
 

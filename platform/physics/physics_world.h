@@ -96,6 +96,12 @@ public:
     const StepReport& LastStep() const;
     int LastSubstepCount() const;
 
+    // A new world with this one's coefficients, gravity, layer rules and static bodies, and copies of the
+    // listed bodies at their present poses and velocities (`copies`, in order; a null handle for a stale
+    // one): a scratch table to try a shot on.
+    std::unique_ptr<PhysicsWorld> CopyWith(const std::vector<BodyHandle>& bodies,
+                                           std::vector<BodyHandle>& copies) const;
+
     // Queries: layer masks select bodies by layer bit; triggers are hit unless hitTriggers is false.
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask = kAllLayers,
                  bool hitTriggers = true) const;

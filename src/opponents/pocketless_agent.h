@@ -93,7 +93,9 @@ public:
     // The yaw (degrees) of the cue aimed at the point, turned by the offset when asked.
     float GetCueRotationForTarget(Vector3 targetPos, bool addOffset, float rotationMultiplier) const;
     bool CanTargetFarBall() const;
-    float GetPower() const;
+    float GetPower() const { return GetPowerFor(PowerBarCount); }
+    // The cue power of a shot of that many 32nds of the power bar.
+    float GetPowerFor(float powerBarCount) const;
     float GetActionTime(ActionTime actionTime);
     // The agent's ball and the two others, found on the table.
     V2CaromBall* OpponentCueBall() const;

@@ -10,6 +10,10 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_scene.h"
+#include "platform/physics/physics_settings.h"
+#include "platform/physics/physics_world.h"
+#include "match/v2_cue.h"
+#include "realtime/records/hit_ball_data.h"
 #include "frame/core/physics_curves.h"
 #include "frame/log/logger.h"
 #include "table/table_tags.h"
@@ -102,6 +106,8 @@ void ThreeCushionAgent::ChooseCandidate() {
     std::stable_sort(
         ShotCandidates.begin(), ShotCandidates.end(),
         [](const ThreeCushionShotCandidate& a, const ThreeCushionShotCandidate& b) { return a.Cost < b.Cost; });
+    TrialCount = 0;
+    TrialScored = false;
     if (!ShotCandidates.empty()) {
         CueTarget = ShotCandidates.front().CueTarget;
         Spin = ShotCandidates.front().SpinVector;
@@ -116,6 +122,11 @@ Routine ThreeCushionAgent::CategorizePosition() {
     BeginScan();
     co_await ThreeCushionScan();
     ChooseCandidate();
+    // The simple model's paths are tried on the real table, a few a frame, until one scores.
+    for (int k = 0; k < TrialTotal(); ++k) {
+        if (TryTrial(k)) break;
+        if (k % 4 == 3) co_await Wait::NextFrame();
+    }
 }
 
 void ThreeCushionAgent::CategorizePositionNow() {
@@ -125,6 +136,92 @@ void ThreeCushionAgent::CategorizePositionNow() {
         for (int next = 0; next < DirectionCount && !zeroCost;)
             next = ScanDirections(preset, next, DirectionCount, zeroCost);
     ChooseCandidate();
+    for (int k = 0; k < TrialTotal() && !TryTrial(k); ++k) {}
+}
+
+int ThreeCushionAgent::TrialTotal() const {
+    constexpr int perCandidate = static_cast<int>(std::size(TrialOffsets));
+    return std::min(static_cast<int>(ShotCandidates.size()), MaxTrialCandidates) * perCandidate;
+}
+
+bool ThreeCushionAgent::TryTrial(int k) {
+    constexpr int perCandidate = static_cast<int>(std::size(TrialOffsets));
+    const ThreeCushionShotCandidate& c = ShotCandidates[static_cast<std::size_t>(k / perCandidate)];
+    const Vector3 o = PositionOf(AgentCueBall);
+    const Vector3 d = Vector3::RotateYDegree(Vector3{c.CueTarget.x - o.x, 0.0f, c.CueTarget.z - o.z}.Normalized(),
+                                             TrialOffsets[k % perCandidate]);
+    ThreeCushionScanPreset preset;
+    preset.SpinVector = c.SpinVector;
+    preset.Power = c.Power;
+    ++TrialCount;
+    if (!ScoresOnCopy(d, preset)) return false;
+    TrialScored = true;
+    CueTarget = o + d;
+    Spin = c.SpinVector;
+    PowerBarCount = static_cast<float>(c.Power);
+    return true;
+}
+
+bool ThreeCushionAgent::ScoresOnCopy(Vector3 direction, const ThreeCushionScanPreset& preset) const {
+    PhysicsScene* scene = PhysicsScene::Current();
+    const V2CueBall* cueBall = AgentCueBall ? AgentCueBall->GetComponent<V2CueBall>() : nullptr;
+    const V2Ball* body = AgentCueBall ? AgentCueBall->BallScript() : nullptr;
+    if (!scene || !cueBall || !body) return false;
+    std::vector<BodyHandle> balls{scene->BodyOf(AgentCueBall->GetGameObject())};
+    for (const Ref<V2CaromBall>& ball : {RedBall, YellowBall, WhiteBall})
+        if (ball && ball.Get() != AgentCueBall.Get()) balls.push_back(scene->BodyOf(ball->GetGameObject()));
+    if (balls.size() != 3) return false;
+    scene->Sync();
+    std::vector<BodyHandle> copies;
+    std::unique_ptr<PhysicsWorld> table = scene->World().CopyWith(balls, copies);
+    const BodyHandle cue = copies[0];
+    if (cue.IsNull() || copies[1].IsNull() || copies[2].IsNull()) return false;
+    const V2Cue* stick = CueStick.Get();
+    const QuendraNetwork::HitBallData shot({direction.x, stick ? stick->VerticalDownForce : 0.0f, direction.z},
+                                           {preset.SpinVector.x, preset.SpinVector.y, 0.0f},
+                                           GetPowerFor(static_cast<float>(preset.Power)));
+    Vector3 force, torque;
+    cueBall->ShotImpulse(shot, force, torque);
+    table->SetMaxAngularVelocity(cue, cueBall->maxAngularVelo);
+    table->AddForce(cue, force, ForceMode::Impulse);
+    table->AddTorque(cue, torque, ForceMode::Impulse);
+    auto tagged = [&](ColliderRef other, const char* tag) {
+        const auto* collider = static_cast<const Collider*>(table->GetUserData(other));
+        return collider && collider->GetGameObject() && collider->GetGameObject()->CompareTag(tag);
+    };
+    // The rules count contacts as they end, as the cue ball reports them.
+    bool onCloth = true;
+    int cushions = 0;
+    BodyHandle first;
+    constexpr int kSteps = static_cast<int>(12.0f / PhysicsSettings::kFixedStep);
+    for (int step = 0; step < kSteps; ++step) {
+        const Vector3 v = table->GetVelocity(cue), w = table->GetAngularVelocity(cue);
+        table->Step(PhysicsSettings::kFixedStep);
+        for (const ContactEvent& e : table->Events()) {
+            const bool isA = e.A.Body == cue;
+            if (!isA && e.B.Body != cue) continue;
+            const ColliderRef other = isA ? e.B : e.A;
+            if (e.Type == ContactEvent::Kind::CollisionEnter) {
+                if (tagged(other, TableTags::Base)) onCloth = true;
+                Vector3 velocity, spin;
+                if (onCloth && e.PointCount > 0 && tagged(other, TableTags::Border) &&
+                    body->CushionCorrection(v, w, table->GetVelocity(cue), table->GetAngularVelocity(cue),
+                                            isA ? e.Points[0].Normal : -e.Points[0].Normal, velocity, spin)) {
+                    table->SetVelocity(cue, velocity);
+                    table->SetAngularVelocity(cue, spin);
+                }
+            } else if (e.Type == ContactEvent::Kind::CollisionExit) {
+                if (tagged(other, TableTags::Base)) onCloth = false;
+                else if (tagged(other, TableTags::Border)) ++cushions;
+                else if (other.Body == copies[1] || other.Body == copies[2]) {
+                    if (first.IsNull()) first = other.Body;
+                    else if (other.Body != first) return cushions >= 3;
+                }
+            }
+        }
+        if (table->IsSleeping(cue) && table->IsSleeping(copies[1]) && table->IsSleeping(copies[2])) return false;
+    }
+    return false;
 }
 
 Routine ThreeCushionAgent::ThreeCushionScan() {

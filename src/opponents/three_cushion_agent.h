@@ -74,6 +74,16 @@ public:
     int ScanDirections(int preset, int from, int to, bool& zeroCost);
     // The whole scan and choice without frame waits (benchmarks, tests).
     void CategorizePositionNow();
+    // Plays a shot along `direction` with a preset's power and spin on a scratch copy of the table, with
+    // the match's own cushion correction, and tells whether it makes the point.
+    bool ScoresOnCopy(Vector3 direction, const ThreeCushionScanPreset& preset) const;
+    // Trials of the last choice on the scratch table, and whether one of them made the point.
+    int TrialCount = 0;
+    bool TrialScored = false;
+
+    // The most candidates tried on the scratch table, and the turns tried around each.
+    static constexpr int MaxTrialCandidates = 12;
+    static constexpr float TrialOffsets[] = {0.0f, 0.5f, -0.5f, 1.0f, -1.0f};
     const PhysicsCurves* Curves() const { return mCurves.Get(); }
 
 protected:
@@ -85,6 +95,9 @@ private:
     Routine ThreeCushionScan();
     void BeginScan();
     void ChooseCandidate();
+    // Tries trial k of the sorted candidates; true when it scores (the plan then takes it).
+    bool TryTrial(int k);
+    int TrialTotal() const;
     GameObject* GetFirstNewBallHitByRay(int count, const GameObject* previouslyHitBall, RaycastHit& ballHit);
     bool GetBorderHitFromRaycast(int count, RaycastHit& borderHit) const;
     Vector3 GetRayDirectionReflectedFromBall(Vector3 p, Vector3 d, const RaycastHit& hit, float c, float& v,

@@ -345,11 +345,18 @@ bool V2Ball::TakeLeftTableReport() {
 
 void V2Ball::ManuelCollision(Vector3 nc) {
     if (!IsBallTouchingTheTable) return;
+    Rigidbody* rb = Body();
+    Vector3 velocity, spin;
+    if (!CushionCorrection(mLastVelo, mLastAngVelo, rb->Velocity(), rb->AngularVelocity(), nc, velocity, spin)) return;
+    rb->SetVelocity(velocity);
+    rb->SetAngularVelocity(spin);
+}
+
+bool V2Ball::CushionCorrection(Vector3 v, Vector3 w, Vector3 u, Vector3 spin, Vector3 nc, Vector3& velocityOut,
+                               Vector3& spinOut) const {
     Vector3 n = Vector3{nc.x, 0.0f, nc.z}.Normalized();
     auto between = [](float a) { return a > 0.005f && a < 0.995f; };
-    if (between(std::fabs(n.x)) || between(std::fabs(n.z))) return;
-    Rigidbody* rb = Body();
-    const Vector3 v = mLastVelo, w = mLastAngVelo, u = rb->Velocity();
+    if (between(std::fabs(n.x)) || between(std::fabs(n.z))) return false;
     const float R = mBallRadius;
     const Vector3 up = Vector3::Up();
     const Vector3 h{v.x, 0.0f, v.z};
@@ -383,11 +390,11 @@ void V2Ball::ManuelCollision(Vector3 nc) {
     // no-spin bounce curve describes for a rolling ball, and also right for a sliding one; the curve
     // stands in only when the bounce leaves the ball without speed.
     const Vector3 flat{u.x, 0.0f, u.z};
-    const Vector3 slip = (flat + Vector3::Cross(rb->AngularVelocity(), Vector3{0.0f, -R, 0.0f})).Flattened();
+    const Vector3 slip = (flat + Vector3::Cross(spin, Vector3{0.0f, -R, 0.0f})).Flattened();
     const Vector3 rolled = flat - slip * (2.0f / 7.0f);
     const Vector3 d = rolled.SqrMagnitude() > 1e-8f ? rolled : TransformExtensions::RotateYDegree(r, S * NoSpinBounceAngles.Evaluate(a));
     const Vector3 u2 = TransformExtensions::RotateYDegree(d.Normalized() * rolled.Magnitude(), S * k);
-    rb->SetVelocity(u2);
+    velocityOut = u2;
     float ax = u2.z / R, az = -u2.x / R;
     const float p = std::fabs(v.x) > 0.01f && std::fabs(w.z) > 0.01f ? R / (v.x / -w.z) : 0.0f;
     const float p2 = std::fabs(v.z) > 0.01f && std::fabs(w.x) > 0.01f ? R / (v.z / w.x) : 0.0f;
@@ -401,7 +408,8 @@ void V2Ball::ManuelCollision(Vector3 nc) {
         else if (p > 2.5f) az = Sign(w.z) * (std::fabs(w.z) - 3.5f * std::fabs(v.x));
         if (std::fabs(p2) > 1.2f) ax = w.x - w.x * HorizontalRollingSkid.Evaluate(w.z / 100.0f);
     }
-    rb->SetAngularVelocity({ax, wy, az});
+    spinOut = {ax, wy, az};
+    return true;
 }
 
 } // namespace Quendra

@@ -73,6 +73,11 @@ public:
     Vector3 ParkingPlace() const;
     // The cushion correction for a contact normal nc; public for the table tests.
     void ManuelCollision(Vector3 contactNormal);
+    // The correction itself: the velocity and spin a ball leaves a cushion with, from its velocity and spin
+    // at the start of the step (v, w), at its end (u, spin) and the contact normal. False (outputs
+    // untouched) for a contact that is not with a straight cushion.
+    bool CushionCorrection(Vector3 v, Vector3 w, Vector3 u, Vector3 spin, Vector3 contactNormal, Vector3& velocityOut,
+                           Vector3& spinOut) const;
 
     void FixedUpdate() override;
     void OnCollisionEnter(const Collision& collision) override;

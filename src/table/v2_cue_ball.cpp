@@ -100,15 +100,20 @@ void V2CueBall::FixedUpdate() {
     mHitRequest = false;
 }
 
+void V2CueBall::ShotImpulse(const QuendraNetwork::HitBallData& shot, Vector3& force, Vector3& torque) const {
+    const float P = shot.CuePower;
+    const Vector3 d = shot.ForceDirection, s = shot.ForcePosition;
+    force = d * P;
+    const float k = s.y > 0.0f ? P * VerticalUpTorque * VerticalUpTorqueMultiplier : P * VerticalDownTorque;
+    torque = {k * d.z * s.y, -(P * HorizontalTorque * HorizontalTorqueMultiplier * s.x), -(k * d.x * s.y)};
+}
+
 void V2CueBall::ApplyHit() {
     Rigidbody* rb = rigidbody();
     if (!rb) return Logger::LogError("V2CueBall: no rigid body");
     const float P = mLastHitBallData.CuePower;
-    const Vector3 d = mLastHitBallData.ForceDirection, s = mLastHitBallData.ForcePosition;
     rb->SetMaxAngularVelocity(maxAngularVelo);
-    forceVec3 = d * P;
-    const float k = s.y > 0.0f ? P * VerticalUpTorque * VerticalUpTorqueMultiplier : P * VerticalDownTorque;
-    torqueVec3 = {k * d.z * s.y, -(P * HorizontalTorque * HorizontalTorqueMultiplier * s.x), -(k * d.x * s.y)};
+    ShotImpulse(mLastHitBallData, forceVec3, torqueVec3);
     rb->AddForce(forceVec3, ForceMode::Impulse);
     rb->AddTorque(torqueVec3, ForceMode::Impulse);
     if (V2Ball* ball = mBallScript.Get()) ball->PlaySfx(SfxType::CueHit, P / MaxPower());

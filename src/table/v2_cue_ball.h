@@ -37,6 +37,8 @@ public:
     // out-of-range power, direction or spin point is refused with a logged error.
     void Hit(const QuendraNetwork::HitBallData& hitBallData);
     bool HitPending() const { return mHitRequest; }
+    // The impulse force and torque a shot gives this ball.
+    void ShotImpulse(const QuendraNetwork::HitBallData& shot, Vector3& force, Vector3& torque) const;
     // The last shot taken (pending or applied).
     const QuendraNetwork::HitBallData& LastHitBallData() const { return mLastHitBallData; }
     V2Ball* BallScript() const;

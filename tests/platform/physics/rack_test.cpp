@@ -110,6 +110,27 @@ TEST(Rack, TheSameShotFromTheSameStartEndsTheSame) {
     }
 }
 
+// A copy of a world with its balls (a scratch table) plays the break as a fresh table does; bodies not
+// listed are left out unless they are static.
+TEST(Rack, ACopyOfTheTablePlaysTheBreakAsTheTableItself) {
+    const auto original = BreakEnd(TableLayouts::EightBall());
+    RackTable t(TableLayouts::EightBall());
+    std::vector<BodyHandle> copies;
+    EXPECT_EQ(t.World.CopyWith(t.Balls, copies)->BodyCount(), t.World.BodyCount());
+    ASSERT_EQ(copies.size(), t.Balls.size());
+    const std::vector<BodyHandle> partial = {t.Balls[0], BodyHandle{}};
+    EXPECT_EQ(t.World.CopyWith(partial, copies)->BodyCount(),
+              t.World.BodyCount() - static_cast<int>(t.Balls.size()) + 1);
+    EXPECT_TRUE(copies[1].IsNull()) << "a stale handle has no copy";
+    const std::unique_ptr<PhysicsWorld> table = t.World.CopyWith(t.Balls, copies);
+    const float a = 0.5f / 57.2957795f;
+    table->SetVelocity(copies[0], Vector3{std::cos(a), 0, std::sin(a)} * t.Units(7.0f));
+    table->SetAngularVelocity(copies[0], {0, 30.0f, 0});
+    for (int i = 0; i < 60 * 60; ++i) table->Step(PhysicsSettings::kFixedStep);
+    for (size_t i = 0; i < copies.size(); ++i)
+        EXPECT_LT(Vector3::Distance(table->GetPosition(copies[i]), original[i]), 1e-4f) << i;
+}
+
 TEST(Rack, ReplayInTheSameWorldAfterPuttingTheBallsBack) {
     RackTable t(TableLayouts::NineBall());
     auto shoot = [&] {

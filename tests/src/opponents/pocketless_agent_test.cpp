@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include "content/match/local_match_launcher.h"
 #include "content/tables/table_layouts.h"
@@ -151,9 +152,23 @@ TEST_F(ThreeCushionVersusComputer, TheScanKeepsValidPathsCheapestFirst) {
         EXPECT_EQ(c.BorderVelocityLossValues.size(), 3u) << "three cushions before the second ball";
         EXPECT_FLOAT_EQ(c.Cost, static_cast<float>(3 - c.FirstBallHitIndex) + 10.0f * c.SpinVector.Magnitude());
     }
-    const ThreeCushionShotCandidate& best = agent->ShotCandidates.front();
-    EXPECT_EQ(agent->CueTarget, best.CueTarget);
-    EXPECT_EQ(agent->PowerBarCount, static_cast<float>(best.Power));
+    // The plan is the first of the model's paths, or a turn of at most a degree off one, that makes the
+    // point when it is played on a copy of the real table.
+    ASSERT_TRUE(agent->TrialScored) << "the opening table has a point the real table makes";
+    EXPECT_GE(agent->TrialCount, 1);
+    const Vector3 o = agent->YellowBall->GetTransform()->Position();
+    const Vector3 planned = Vector3{agent->CueTarget.x - o.x, 0.0f, agent->CueTarget.z - o.z}.Normalized();
+    const auto near = std::find_if(agent->ShotCandidates.begin(), agent->ShotCandidates.end(), [&](const auto& c) {
+        const Vector3 d{c.CueTarget.x - o.x, 0.0f, c.CueTarget.z - o.z};
+        return Vector3::Angle(d, planned) <= 1.01f && agent->PowerBarCount == static_cast<float>(c.Power) &&
+               agent->Spin == c.SpinVector;
+    });
+    EXPECT_NE(near, agent->ShotCandidates.end());
+    ThreeCushionScanPreset preset;
+    preset.Power = static_cast<int>(agent->PowerBarCount);
+    preset.SpinVector = agent->Spin;
+    EXPECT_TRUE(agent->ScoresOnCopy(planned, preset)) << "the same trial again gives the same point";
+    const float plannedPower = agent->PowerBarCount;
 
     // Without object balls no path can score.
     agent->WhiteBall->GetGameObject()->SetActive(false);
@@ -163,7 +178,8 @@ TEST_F(ThreeCushionVersusComputer, TheScanKeepsValidPathsCheapestFirst) {
     EXPECT_TRUE(agent->ShotCandidates.empty());
     EXPECT_EQ(agent->CueTarget, (Vector3{1, 0, 0}));
     EXPECT_EQ(agent->Spin.Magnitude(), 0.0f);
-    EXPECT_EQ(agent->PowerBarCount, static_cast<float>(best.Power)) << "the power of the previous plan";
+    EXPECT_EQ(agent->PowerBarCount, plannedPower) << "the power of the previous plan";
+    EXPECT_EQ(agent->TrialCount, 0);
 }
 
 // The carom games get their agents; an unknown difficulty plays as medium.
