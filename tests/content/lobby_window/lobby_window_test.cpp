@@ -17,6 +17,7 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
@@ -593,11 +594,15 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     }
     ChallengeInfoPopupPanel& popup = *challengePanel->InfoPopup;
     ASSERT_TRUE(StepUntil([&] { return popup.IsVisible && !popup.IsAnimationActive(); }, 300));
+    // The step's clock runs on game time: frames of a fixed length keep a loaded machine's long frames from
+    // spending it faster than the table plays.
+    Time::SetCaptureFramerate(60);
     popup.OnClickStart();
     ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 600));
     // The step's one ball into the corner pocket it sits before.
     gm->HitCueBall(Testing::FirstStepPot(*gm));
     ASSERT_TRUE(StepUntil([&] { return manager->Rules()->Outcome() != UI::ChallengeStepOutcome::Playing; }, 3000));
+    Time::SetCaptureFramerate(0);
     ASSERT_EQ(manager->Rules()->Outcome(), UI::ChallengeStepOutcome::Success);
     const int stars = manager->Rules()->Stars();
     ASSERT_TRUE(StepUntil([&] { return box.IsShown() && box.Current().Title == "SUCCESS"; }, 600));
