@@ -40,10 +40,11 @@ function(quendra_module target)
   quendra_register_layer(${target} DIRS ${dirs} EXCLUDE ${excluded} DEPS ${ARG_DEPS} FILES ${sources} ${headers})
 endfunction()
 
-# quendra_test(<name> [LABELS <labels>...] [DEPS <targets>...])
-# Builds every .cpp of the calling folder into one GoogleTest program, discovered at test time.
+# quendra_test(<name> [SERIAL] [LABELS <labels>...] [DEPS <targets>...])
+# Builds every .cpp of the calling folder into one GoogleTest program, discovered at test time. SERIAL runs
+# its tests alone: for those whose game clock a fully loaded machine outruns.
 function(quendra_test name)
-  cmake_parse_arguments(ARG "" "" "LABELS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "LABELS;DEPS" ${ARGN})
   # The ThreadSanitizer build holds only the test programs that start threads.
   if(QUENDRA_TSAN AND NOT "threads" IN_LIST ARG_LABELS)
     return()
@@ -56,10 +57,14 @@ function(quendra_test name)
   if(NOT ARG_LABELS)
     set(ARG_LABELS ${name})
   endif()
+  set(serial FALSE)
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "SDL_AUDIODRIVER=dummy" RUN_SERIAL ${serial})
 endfunction()
 
 # quendra_bench(<name> [DEPS <targets>...]): a Google Benchmark program from the given source.
