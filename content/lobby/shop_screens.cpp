@@ -38,17 +38,6 @@ SpritePtr Whole(const TexturePtr& t) {
     return Sprite::Create(t, {0, 0, static_cast<float>(t->Width()), static_cast<float>(t->Height())}, {0.5f, 0.5f});
 }
 
-// A bar of ten cells of which `filled` carry the colour.
-SpritePtr BarSprite(int filled, Color on) {
-    const int cell = 16, gap = 3, w = 10 * cell + 9 * gap, h = 14;
-    TexturePtr t = Texture::Create(w, h, Color32{0, 0, 0, 0});
-    for (int i = 0; i < 10; ++i)
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < cell; ++x)
-                t->SetPixel(i * (cell + gap) + x, y, C32(i < filled ? on : Color(0.2f, 0.24f, 0.3f, 1)));
-    return Whole(t);
-}
-
 SpritePtr Solid(int w, int h, Color c) { return Whole(Texture::Create(w, h, C32(c))); }
 
 SpritePtr Disc(int size, Color fill, Color ring) {
@@ -209,8 +198,8 @@ void ShopScreens::SetLobbySprites(LobbyManager& lobby) {
     lobby.Bars.clear();
     lobby.PassiveBars.clear();
     for (int n = 0; n <= 10; ++n) {
-        lobby.Bars.push_back(BarSprite(n, Color(0.35f, 0.85f, 0.4f, 1)));
-        lobby.PassiveBars.push_back(BarSprite(n, Color(0.45f, 0.5f, 0.6f, 1)));
+        lobby.Bars.push_back(UiLayout::CellBarSprite(n, Color(0.35f, 0.85f, 0.4f, 1)));
+        lobby.PassiveBars.push_back(UiLayout::CellBarSprite(n, Color(0.45f, 0.5f, 0.6f, 1)));
     }
     lobby.StatSprites = {Solid(16, 14, Color(0.2f, 0.24f, 0.3f, 1)), Solid(16, 14, Color(0.35f, 0.85f, 0.4f, 1)),
                          Solid(16, 14, Color(0.45f, 0.5f, 0.6f, 1))};

@@ -33,16 +33,6 @@ constexpr Color kVideo{0.55f, 0.25f, 0.75f, 1};
 
 RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 at) { return UiLayout::Place(rt, anchor, at); }
 
-Text* Label(RectTransform* parent, const std::string& text, Vector2 size, int fontSize, Color colour,
-            TextAnchor align = TextAnchor::MiddleCenter) {
-    Text* label = DefaultControls::CreateText("Text", parent, text, size);
-    label->SetAlignment(align);
-    label->SetFontSize(fontSize);
-    label->SetColor(colour);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
 Image* Face(const std::string& name, RectTransform* parent, Vector2 size, Color colour) {
     Image* image = DefaultControls::CreateImage(name, parent, size);
     // A white face: the image's colour tints it, so the box can recolour its buttons.
@@ -58,7 +48,7 @@ IngameButton* HudButton(const std::string& name, RectTransform* parent, Vector2 
     Place(image->GetRectTransform(), anchor, at);
     auto* button = image->GetGameObject()->AddComponent<IngameButton>();
     button->SetTargetGraphic(image);
-    Text* text = Label(image->GetRectTransform(), "", size, fontSize, Color::White());
+    Text* text = UiLayout::Label(image->GetRectTransform(), "", size, fontSize, Color::White());
     if (caption) *caption = text;
     return button;
 }
@@ -109,9 +99,9 @@ void BuildMessageBox(ChallengeMessageBox& box, RectTransform* overlay) {
             Picture("Star" + std::to_string(i), stars, {size, size}, ChallengePictures::Stars()[1], {0.5f, 0.5f}, at);
         box.Stars.emplace_back(star->GetRectTransform());
     }
-    Text* title = Label(top, "", {800, 64}, 44, kAccent);
+    Text* title = UiLayout::Label(top, "", {800, 64}, 44, kAccent);
     Place(title->GetRectTransform(), {0.5f, 1}, {0, -62});
-    Text* text = Label(rt, "", {780, 170}, 30, Color::White());
+    Text* text = UiLayout::Label(rt, "", {780, 170}, 30, Color::White());
     Place(text->GetRectTransform(), {0.5f, 0.5f}, {0, 10});
     box.Panel = Ref<GameObject>(holder->GetGameObject());
     box.TitleText = Ref<Text>(title);
@@ -128,7 +118,7 @@ void BuildMessageBox(ChallengeMessageBox& box, RectTransform* overlay) {
     box.ConfirmButtonText = Ref<Text>(confirmCaption);
     box.CancelButtonText = Ref<Text>(cancelCaption);
     IngameButton* close = HudButton("CloseButton", rt, {60, 60}, kRow, {1, 1}, {-14, -14}, nullptr);
-    Label(UiLayout::RectOf(close), "X", {60, 60}, 28, Color::White());
+    UiLayout::Label(UiLayout::RectOf(close), "X", {60, 60}, 28, Color::White());
     box.CloseButton = Ref<IngameButton>(close);
 
     Text* ticketCaption = nullptr;
@@ -137,7 +127,7 @@ void BuildMessageBox(ChallengeMessageBox& box, RectTransform* overlay) {
     ticketCaption->GetRectTransform()->SetAnchoredPosition({-30, 0});
     Image* mark =
         Picture("TicketObject", UiLayout::RectOf(ticket), {72, 72}, ChallengePictures::Ticket(), {1, 0.5f}, {-10, 0});
-    Label(mark->GetRectTransform(), "-1", {72, 72}, 24, Color{0.35f, 0.2f, 0.02f, 1});
+    UiLayout::Label(mark->GetRectTransform(), "-1", {72, 72}, 24, Color{0.35f, 0.2f, 0.02f, 1});
     box.TicketOkButton = Ref<IngameButton>(ticket);
     box.LeftTicketText = Ref<Text>(ticketCaption);
     box.TicketObject = Ref<GameObject>(mark->GetGameObject());
@@ -164,11 +154,11 @@ void BuildMessageBox(ChallengeMessageBox& box, RectTransform* overlay) {
 // One column of the requirement table: the title, then one, two and three stars' values.
 void Column(RectTransform* table, float x, Ref<Text>& title, Ref<Text>* values, RectTransform* row = nullptr) {
     RectTransform* parent = row ? row : table;
-    Text* t = Label(parent, "", {220, 50}, 26, kAccent);
+    Text* t = UiLayout::Label(parent, "", {220, 50}, 26, kAccent);
     Place(t->GetRectTransform(), {0.5f, 1}, {row ? 0 : x, -10});
     title = Ref<Text>(t);
     for (int i = 0; i < 3; ++i) {
-        Text* v = Label(parent, "", {220, 50}, 30, Color::White());
+        Text* v = UiLayout::Label(parent, "", {220, 50}, 30, Color::White());
         Place(v->GetRectTransform(), {0.5f, 1}, {row ? 0 : x, -64.0f - i * 54.0f});
         values[i] = Ref<Text>(v);
     }
@@ -183,10 +173,10 @@ void BuildInfoPopup(ChallengeInfoPopupPanel& popup, RectTransform* holder) {
     back->SetType(Image::Type::Sliced);
     Place(back->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     RectTransform* rt = back->GetRectTransform();
-    Text* header = Label(rt, "", {800, 70}, 48, kAccent);
+    Text* header = UiLayout::Label(rt, "", {800, 70}, 48, kAccent);
     Place(header->GetRectTransform(), {0.5f, 1}, {0, -22});
     popup.HeaderText = Ref<Text>(header);
-    Text* description = Label(rt, "", {800, 90}, 28, kSoft);
+    Text* description = UiLayout::Label(rt, "", {800, 90}, 28, kSoft);
     Place(description->GetRectTransform(), {0.5f, 1}, {0, -92});
     popup.DescriptionText = Ref<Text>(description);
 
@@ -195,7 +185,7 @@ void BuildInfoPopup(ChallengeInfoPopupPanel& popup, RectTransform* holder) {
     Place(tableBack->GetRectTransform(), {0.5f, 1}, {0, -190});
     RectTransform* table = tableBack->GetRectTransform();
     // The stars column: one, two and three stars drawn.
-    Text* starsTitle = Label(table, "", {220, 50}, 26, kAccent);
+    Text* starsTitle = UiLayout::Label(table, "", {220, 50}, 26, kAccent);
     Place(starsTitle->GetRectTransform(), {0.5f, 1}, {-260, -10});
     popup.StarsText = Ref<Text>(starsTitle);
     for (int row = 0; row < 3; ++row)
@@ -217,9 +207,9 @@ void BuildInfoPopup(ChallengeInfoPopupPanel& popup, RectTransform* holder) {
 
     RectTransform* target =
         Place(DefaultControls::CreateElement("TargetScoreContainer", rt, {780, 56}), {0.5f, 1}, {0, -430});
-    Text* targetTitle = Label(target, "", {420, 56}, 28, kSoft, TextAnchor::MiddleRight);
+    Text* targetTitle = UiLayout::Label(target, "", {420, 56}, 28, kSoft, TextAnchor::MiddleRight);
     Place(targetTitle->GetRectTransform(), {0.5f, 0.5f}, {-110, 0});
-    Text* targetValue = Label(target, "", {200, 56}, 36, kAccent, TextAnchor::MiddleLeft);
+    Text* targetValue = UiLayout::Label(target, "", {200, 56}, 36, kAccent, TextAnchor::MiddleLeft);
     Place(targetValue->GetRectTransform(), {0.5f, 0.5f}, {210, 0});
     popup.TargetScoreContainer = Ref<GameObject>(target->GetGameObject());
     popup.TargetScoreDescriptionText = Ref<Text>(targetTitle);

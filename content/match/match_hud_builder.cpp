@@ -1,4 +1,6 @@
 #include "content/match/match_hud_builder.h"
+
+#include "content/visuals/ui_layout.h"
 #include "content/match/challenge_panels_builder.h"
 #include "content/match/notification_banner_builder.h"
 #include "content/match/tutorial_hints_builder.h"
@@ -85,22 +87,13 @@ RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) {
     return rt;
 }
 
-Text* Label(RectTransform* parent, const std::string& text, Vector2 size, int fontSize, Color colour) {
-    Text* label = DefaultControls::CreateText("Text", parent, text, size);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetFontSize(fontSize);
-    label->SetColor(colour);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
 template <class ButtonType = IngameButton>
 ButtonType* HudButton(const std::string& name, RectTransform* parent, const std::string& caption, Vector2 size, Color colour) {
     Image* image = DefaultControls::CreateImage(name, parent, size);
     image->SetColor(colour);
     auto* button = image->GetGameObject()->AddComponent<ButtonType>();
     button->SetTargetGraphic(image);
-    if (!caption.empty()) Label(image->GetRectTransform(), caption, size, 26, Color::White());
+    if (!caption.empty()) UiLayout::Label(image->GetRectTransform(), caption, size, 26, Color::White());
     return button;
 }
 
@@ -157,7 +150,7 @@ TurnIndicator* Banner(const char* name, RectTransform* root, TurnIndicator::Play
     Image* banner = Rounded("IndicatorMessageBox", holder, {0, 56}, kTurnGreen);
     banner->SetRaycastTarget(false);
     Place(banner->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {0, 0});
-    Text* text = Label(holder, "", {360, 84}, 28, Color::White());
+    Text* text = UiLayout::Label(holder, "", {360, 84}, 28, Color::White());
     indicator->IndicatorMessageBox = Ref<RectTransform>(banner->GetRectTransform());
     indicator->IndicatorText = Ref<Text>(text);
     indicator->TurnPassFx = GameSounds::Get("TurnPass");
@@ -200,7 +193,7 @@ V2PowerController* PowerBar(RectTransform* hudRect) {
     cue->SetRaycastTarget(false);
     bar->CueTexture = Ref<RectTransform>(Place(cue->GetRectTransform(), {0.5f, 1}, {-26, 0}));
 
-    Text* number = Label(track, "0", {110, 48}, 30, Color::White());
+    Text* number = UiLayout::Label(track, "0", {110, 48}, 30, Color::White());
     Place(number->GetRectTransform(), {0.5f, 1}, {0, 44});
     number->GetGameObject()->SetActive(false);
     bar->NumberObject = Ref<GameObject>(number->GetGameObject());
@@ -234,7 +227,8 @@ V2SpinController* SpinSelector(IngameUIManager& ui, RectTransform* hudRect) {
     auto* spin = zoom->GetGameObject()->AddComponent<V2SpinController>();
     Image* zoomDot = Picture("ZoomDot", zoom->GetRectTransform(), {48, 48}, kSpinDot, {0.5f, 0.5f}, {0, 0});
     zoomDot->GetRectTransform()->SetPivot({0.5f, 0.5f});
-    Place(Label(overlayRect, Localization::Localize("ID_Spin"), {300, 60}, 34, kAccent)->GetRectTransform(), {0.5f, 0.5f}, {0, kZoom * 0.5f + 50});
+    Place(UiLayout::Label(overlayRect, Localization::Localize("ID_Spin"), {300, 60}, 34, kAccent)->GetRectTransform(),
+          {0.5f, 0.5f}, {0, kZoom * 0.5f + 50});
 
     spin->IngameUIManager = Ref<IngameUIManager>(&ui);
     spin->SmallDot = Ref<RectTransform>(smallDot->GetRectTransform());
@@ -265,15 +259,15 @@ V2PlayerInfo* PlayerPanel(const char* name, RectTransform* root, bool left) {
     Image* disc = Picture("Photo", rt, {72, 72}, left ? Color{0.22f, 0.45f, 0.78f, 1} : Color{0.78f, 0.32f, 0.26f, 1},
                           {left ? 0.0f : 1.0f, 0.5f}, {left ? 14.0f : -14.0f, 6});
     disc->SetSprite(DiscSprite());
-    Text* initials = Label(disc->GetRectTransform(), "", {72, 72}, 30, Color::White());
-    Text* player = Label(rt, "", {280, 44}, 30, Color::White());
+    Text* initials = UiLayout::Label(disc->GetRectTransform(), "", {72, 72}, 30, Color::White());
+    Text* player = UiLayout::Label(rt, "", {280, 44}, 30, Color::White());
     player->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     Place(player->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -100.0f, 18});
     // The level number with its caption before it ("LV 1"), mirrored on the right panel.
-    Text* levelCaption = Label(rt, Localization::Localize("ID_LevelShort"), {44, 30}, 20, kAccent);
+    Text* levelCaption = UiLayout::Label(rt, Localization::Localize("ID_LevelShort"), {44, 30}, 20, kAccent);
     levelCaption->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     Place(levelCaption->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -150.0f, -14});
-    Text* level = Label(rt, "", {120, 30}, 22, kAccent);
+    Text* level = UiLayout::Label(rt, "", {120, 30}, 22, kAccent);
     level->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     Place(level->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 136.0f : -100.0f, -14});
     panel->NameText = Ref<Text>(player);
@@ -290,13 +284,14 @@ Ref<ScoreboardBall> BoardBall(RectTransform* parent, int number, Vector2 positio
     disc->SetSprite(DiscSprite());
     auto* ball = disc->GetGameObject()->AddComponent<ScoreboardBall>();
     ball->Picture = Ref<Image>(disc);
-    ball->Label = Ref<Text>(Label(disc->GetRectTransform(), "", {size, size}, static_cast<int>(size * 0.5f), Color::White()));
+    ball->Label = Ref<Text>(
+        UiLayout::Label(disc->GetRectTransform(), "", {size, size}, static_cast<int>(size * 0.5f), Color::White()));
     ball->SetBall(number);
     return Ref<ScoreboardBall>(ball);
 }
 
 Text* BoardText(RectTransform* parent, const std::string& text, Vector2 size, int fontSize, Color colour, TextAnchor align, Vector2 at) {
-    Text* t = Label(parent, text, size, fontSize, colour);
+    Text* t = UiLayout::Label(parent, text, size, fontSize, colour);
     t->SetAlignment(align);
     Place(t->GetRectTransform(), {0.5f, 0.5f}, at);
     return t;
@@ -393,9 +388,9 @@ V2CenterMessage* CentreMessage(IngameUIManager& ui, RectTransform* root) {
     Image* band = Rounded("CenterMessageBackground", root, {980, 150}, Color{0.05f, 0.07f, 0.10f, 0.78f});
     Place(band->GetRectTransform(), {0.5f, 0.5f}, {0, 170});
     band->SetRaycastTarget(false);
-    Text* header = Label(root, "", {1200, 64}, 46, Color::White());
+    Text* header = UiLayout::Label(root, "", {1200, 64}, 46, Color::White());
     Place(header->GetRectTransform(), {0.5f, 0.5f}, {0, 196});
-    Text* line = Label(root, "", {1200, 48}, 32, Color::White());
+    Text* line = UiLayout::Label(root, "", {1200, 48}, 32, Color::White());
     Place(line->GetRectTransform(), {0.5f, 0.5f}, {0, 146});
     centre->HeaderText = Ref<Text>(header);
     centre->MessageText = Ref<Text>(line);
@@ -408,7 +403,7 @@ IngameButton* PanelButton(const char* name, RectTransform* parent, Vector2 size,
     Place(image->GetRectTransform(), anchor, at);
     auto* button = image->GetGameObject()->AddComponent<IngameButton>();
     button->SetTargetGraphic(image);
-    Text* text = Label(image->GetRectTransform(), "", size, 28, Color::White());
+    Text* text = UiLayout::Label(image->GetRectTransform(), "", size, 28, Color::White());
     if (caption) *caption = text;
     return button;
 }
@@ -450,7 +445,7 @@ V2ChatController* Chat(IngameUIManager& ui, RectTransform* root) {
     Place(log->GetRectTransform(), {0, 0}, {0, 84});
     log->SetRaycastTarget(false);
     chat->ChatPanel = Ref<CanvasGroup>(log->GetGameObject()->AddComponent<CanvasGroup>());
-    Text* text = Label(log->GetRectTransform(), "", {600, 180}, 22, Color::White());
+    Text* text = UiLayout::Label(log->GetRectTransform(), "", {600, 180}, 22, Color::White());
     text->SetAlignment(TextAnchor::LowerLeft);
     chat->ChatText = Ref<Text>(text);
 
@@ -460,7 +455,7 @@ V2ChatController* Chat(IngameUIManager& ui, RectTransform* root) {
     auto* minimize = slide->GetGameObject()->AddComponent<ChatMinimize>();
     minimize->ChatPanelGroup = chat->ChatPanel;
     minimize->ChatButtonImage = Ref<Image>(slide->GetGameObject()->GetComponent<Image>());
-    Text* fake = Label(holder, "", {560, 40}, 22, Color::White());
+    Text* fake = UiLayout::Label(holder, "", {560, 40}, 22, Color::White());
     fake->SetAlignment(TextAnchor::MiddleLeft);
     Place(fake->GetRectTransform(), {0, 0}, {12, 88});
     minimize->FakeText = Ref<Text>(fake);
@@ -475,10 +470,10 @@ V2ChatController* Chat(IngameUIManager& ui, RectTransform* root) {
     Place(entry->GetRectTransform(), {0, 0}, {166, 0});
     auto* field = entry->GetGameObject()->AddComponent<IngameInputField>();
     field->SetTargetGraphic(entry);
-    Text* hint = Label(entry->GetRectTransform(), Localization::Localize("ID_EnterTextHere"), {440, 56}, 24,
-                       Color{0.45f, 0.45f, 0.50f, 1});
+    Text* hint = UiLayout::Label(entry->GetRectTransform(), Localization::Localize("ID_EnterTextHere"), {440, 56}, 24,
+                                 Color{0.45f, 0.45f, 0.50f, 1});
     hint->SetAlignment(TextAnchor::MiddleLeft);
-    Text* typed = Label(entry->GetRectTransform(), "", {440, 56}, 24, Color{0.08f, 0.08f, 0.10f, 1});
+    Text* typed = UiLayout::Label(entry->GetRectTransform(), "", {440, 56}, 24, Color{0.08f, 0.08f, 0.10f, 1});
     typed->SetAlignment(TextAnchor::MiddleLeft);
     typed->SetSupportRichText(false);
     Image* caret = DefaultControls::CreateImage("Caret", typed->GetRectTransform(), {2, 0});
@@ -512,7 +507,7 @@ V2ChatController* Chat(IngameUIManager& ui, RectTransform* root) {
         group->SetBlocksRaycasts(false);
         Image* back = Rounded("Bubble", bubble, {360, 60}, Color{0.96f, 0.95f, 0.90f, 0.95f});
         back->SetRaycastTarget(false);
-        Text* line = Label(bubble, "", {340, 60}, 24, Color{0.1f, 0.1f, 0.12f, 1});
+        Text* line = UiLayout::Label(bubble, "", {340, 60}, 24, Color{0.1f, 0.1f, 0.12f, 1});
         (left ? chat->ThisPlayerChatBubleCanvasGroup : chat->OtherPlayerChatBubleCanvasGroup) = Ref<CanvasGroup>(group);
         (left ? chat->ThisPlayerChatBubleText : chat->OtherPlayerChatBubleText) = Ref<Text>(line);
     }
@@ -553,7 +548,7 @@ void CaromPanel(IngameUIManager& ui, RectTransform* root) {
         return back;
     };
     const auto line = [&](Image* in, const std::string& text, Vector2 at, int size, Color colour) {
-        Text* t = Label(in->GetRectTransform(), text, {600, static_cast<float>(size) + 24.0f}, size, colour);
+        Text* t = UiLayout::Label(in->GetRectTransform(), text, {600, static_cast<float>(size) + 24.0f}, size, colour);
         Place(t->GetRectTransform(), {0.5f, 0.5f}, at);
         return Ref<Text>(t);
     };
@@ -600,7 +595,8 @@ void CaromPanel(IngameUIManager& ui, RectTransform* root) {
     for (int i = 0; i < 6; ++i) {
         const Vector2 at{-200.0f + 200.0f * static_cast<float>(i % 3), i < 3 ? 50.0f : -50.0f};
         Ref<IngameButton> offer = button(offers->GetRectTransform(), "Offer", "", {180, 80}, at, kControl);
-        Label(offer->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "", {180, 80}, 34, Color::White());
+        UiLayout::Label(offer->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "", {180, 80}, 34,
+                        Color::White());
     }
     panel->ScoreOfferPanel = Ref<GameObject>(offers->GetGameObject());
     offers->GetGameObject()->SetActive(false);
@@ -634,10 +630,10 @@ IngameChallengePanel* ChallengeStats(RectTransform* root) {
         const float width = 880.0f / columns;
         float x = -440.0f + width / 2;
         auto pair = [&](Ref<Text>& title, Ref<Text>& value, const std::string& caption) {
-            Text* t = Label(rt, caption, {width * 0.7f, 50}, 26, kAccent);
+            Text* t = UiLayout::Label(rt, caption, {width * 0.7f, 50}, 26, kAccent);
             t->SetAlignment(TextAnchor::MiddleRight);
             Place(t->GetRectTransform(), {0.5f, 0.5f}, {x - width * 0.15f, 0});
-            Text* v = Label(rt, "", {width * 0.3f, 50}, 28, Color::White());
+            Text* v = UiLayout::Label(rt, "", {width * 0.3f, 50}, 28, Color::White());
             v->SetAlignment(TextAnchor::MiddleLeft);
             Place(v->GetRectTransform(), {0.5f, 0.5f}, {x + width * 0.35f, 0});
             if (title.Get() == nullptr) title = Ref<Text>(t);
@@ -668,16 +664,17 @@ void MessageBoxView(IngameMessageBox& box, RectTransform* root) {
     Image* panel = Rounded("Box", holder, {820, 380}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
     Place(panel->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     RectTransform* rt = panel->GetRectTransform();
-    Text* title = Label(rt, "", {760, 60}, 38, kAccent);
+    Text* title = UiLayout::Label(rt, "", {760, 60}, 38, kAccent);
     Place(title->GetRectTransform(), {0.5f, 1}, {0, -26});
-    Text* text = Label(rt, "", {740, 170}, 30, Color::White());
+    Text* text = UiLayout::Label(rt, "", {740, 170}, 30, Color::White());
     Place(text->GetRectTransform(), {0.5f, 0.5f}, {0, 20});
     Text* confirmCaption = nullptr;
     Text* cancelCaption = nullptr;
     IngameButton* confirm = PanelButton("ConfirmButton", rt, {260, 76}, kAccent, {0.5f, 0}, {-150, 30}, &confirmCaption);
     IngameButton* cancel = PanelButton("CancelButton", rt, {260, 76}, kAccent, {0.5f, 0}, {150, 30}, &cancelCaption);
     IngameButton* close = PanelButton("CloseButton", rt, {56, 56}, kControl, {1, 1}, {-14, -14}, nullptr);
-    Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28, Color::White());
+    UiLayout::Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28,
+                    Color::White());
     box.Panel = Ref<GameObject>(holder->GetGameObject());
     box.TitleText = Ref<Text>(title);
     box.DescriptionText = Ref<Text>(text);
@@ -706,7 +703,7 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     Image* light = Rounded("HeaderLight", rt, {1040, 110}, kTurnGreen);
     Place(light->GetRectTransform(), {0.5f, 1}, {0, 0});
     rewards->HeaderLight = Ref<Image>(light);
-    Text* header = Label(rt, "", {1000, 90}, 56, Color::White());
+    Text* header = UiLayout::Label(rt, "", {1000, 90}, 56, Color::White());
     Place(header->GetRectTransform(), {0.5f, 1}, {0, -10});
     rewards->HeaderText = Ref<Text>(header);
 
@@ -714,11 +711,11 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
         const float x = side == 0 ? -300.0f : 300.0f;
         Image* glow = Picture("PPGlow", rt, {150, 150}, kTurnGreen, {0.5f, 1}, {x, -140});
         glow->SetSprite(DiscSprite());
-        Text* name = Label(rt, "", {420, 48}, 34, Color::White());
+        Text* name = UiLayout::Label(rt, "", {420, 48}, 34, Color::White());
         Place(name->GetRectTransform(), {0.5f, 1}, {x, -300});
-        Text* outcome = Label(rt, "", {420, 40}, 28, kAccent);
+        Text* outcome = UiLayout::Label(rt, "", {420, 40}, 28, kAccent);
         Place(outcome->GetRectTransform(), {0.5f, 1}, {x, -344});
-        Text* score = Label(glow->GetRectTransform(), "0", {150, 150}, 64, Color::White());
+        Text* score = UiLayout::Label(glow->GetRectTransform(), "0", {150, 150}, 64, Color::White());
         (side == 0 ? rewards->PPGlowLeft : rewards->PPGlowRight) = Ref<Image>(glow);
         (side == 0 ? rewards->LeftName : rewards->RightName) = Ref<Text>(name);
         (side == 0 ? rewards->LeftOutcome : rewards->RightOutcome) = Ref<Text>(outcome);
@@ -739,7 +736,7 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
         badge->SetEnabled(false);
         flag->SetEnabled(false);
         profile->DivisionImage = Ref<Image>(badge);
-        Text* level = Label(rt, "", {90, 36}, 26, kAccent);
+        Text* level = UiLayout::Label(rt, "", {90, 36}, 26, kAccent);
         Place(level->GetRectTransform(), {0.5f, 1}, {x + 120, -212});
         profile->LevelText = Ref<Text>(level);
     }
@@ -747,7 +744,7 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     profiles[1]->Name = rewards->RightName;
     rewards->PlayerProgress = Ref<PlayerProgressInformation>(static_cast<PlayerProgressInformation*>(profiles[0]));
     rewards->OpponentInformation = Ref<ProfileGeneralInformation>(profiles[1]);
-    Text* versus = Label(rt, ":", {80, 150}, 64, kAccent);
+    Text* versus = UiLayout::Label(rt, ":", {80, 150}, 64, kAccent);
     Place(versus->GetRectTransform(), {0.5f, 1}, {0, -140});
 
     RectTransform* progress = DefaultControls::CreateElement("RewardsAndProgress", rt, {900, 180});
@@ -783,7 +780,8 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
         (i == 0 ? bars->EloAnimation : bars->XPAnimation) = Ref<GameObject>(burst->GetGameObject());
     }
     rewards->RewardsAndProgress = Ref<GameObject>(progress->GetGameObject());
-    Text* notRanked = Label(rt, Localization::Localize("ID_NotRanked"), {900, 60}, 28, Color{0.8f, 0.82f, 0.86f, 1});
+    Text* notRanked =
+        UiLayout::Label(rt, Localization::Localize("ID_NotRanked"), {900, 60}, 28, Color{0.8f, 0.82f, 0.86f, 1});
     Place(notRanked->GetRectTransform(), {0.5f, 1}, {0, -430});
     rewards->NotRankedText = Ref<GameObject>(notRanked->GetGameObject());
 
@@ -813,7 +811,8 @@ IngamePaymentPanel* ShopPanel(const char* name, RectTransform* root, QuendraServ
     Image* panel = Rounded("Shop", holder, {920, 640}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
     Place(panel->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     RectTransform* rt = panel->GetRectTransform();
-    Place(Label(rt, Localization::Localize(titleKey), {800, 70}, 40, kAccent)->GetRectTransform(), {0.5f, 1}, {0, -20});
+    Place(UiLayout::Label(rt, Localization::Localize(titleKey), {800, 70}, 40, kAccent)->GetRectTransform(), {0.5f, 1},
+          {0, -20});
     for (int i = 0; i < 4; ++i) {
         Image* back = Rounded("PaymentItem", rt, {840, 112}, kControl);
         Place(back->GetRectTransform(), {0.5f, 1}, {0, -110.0f - i * 124.0f});
@@ -838,7 +837,8 @@ IngamePaymentPanel* ShopPanel(const char* name, RectTransform* root, QuendraServ
         shop->PaymentItems.push_back(line);
     }
     IngameButton* close = PanelButton("CloseButton", rt, {56, 56}, kControl, {1, 1}, {-14, -14}, nullptr);
-    Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28, Color::White());
+    UiLayout::Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28,
+                    Color::White());
     shop->CloseButton = Ref<IngameButton>(close);
     holder->GetGameObject()->SetActive(false);
     return shop;
@@ -950,7 +950,8 @@ PlayerDetailsPanel* DetailsPanel(RectTransform* root) {
     panel->RightPlayerInfo = Ref<InGameDetailedPlayerInfo>(DetailBlock(frame->GetRectTransform(), false));
     IngameButton* close =
         PanelButton("CloseButton", frame->GetRectTransform(), {56, 56}, kControl, {1, 1}, {-10, -10}, nullptr);
-    Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28, Color::White());
+    UiLayout::Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28,
+                    Color::White());
     panel->CloseButton = Ref<IngameButton>(close);
     holder->GetGameObject()->SetActive(false);
     return panel;
@@ -983,7 +984,9 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
 
     Image* panel = DefaultControls::CreateImage("MenuPanel", menuRect, {560, 600});
     panel->SetColor(kPanel);
-    Place(Label(panel->GetRectTransform(), Localization::Localize("ID_Menu"), {400, 60}, 36, kAccent)->GetRectTransform(), {0.5f, 1}, {0, -24});
+    Place(UiLayout::Label(panel->GetRectTransform(), Localization::Localize("ID_Menu"), {400, 60}, 36, kAccent)
+              ->GetRectTransform(),
+          {0.5f, 1}, {0, -24});
     Text* exitCaption = nullptr;
     IngameButton* exit = PanelButton("ExitButton", panel->GetRectTransform(), {400, 84}, Color{0.16f, 0.42f, 0.78f, 1},
                                      {0.5f, 0.5f}, {0, -30}, &exitCaption);

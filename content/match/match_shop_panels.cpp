@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/visuals/palette.h"
+#include "content/visuals/ui_layout.h"
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
 #include "frame/panels/button_type.h"
@@ -40,34 +41,13 @@ namespace {
 
 constexpr float kRookiePackDelay = 2.0f;
 
-// A bar of ten cells with `n` filled, for the item stats.
-SpritePtr CellBar(int n, Color on) {
-    const int w = 200, h = 14;
-    TexturePtr t = Texture::Create(w, h, Color32{0, 0, 0, 0});
-    for (int c = 0; c < 10; ++c)
-        for (int x = c * 20 + 1; x < c * 20 + 18; ++x)
-            for (int y = 0; y < h; ++y) {
-                const Color colour = c < n ? on : Color(0.2f, 0.24f, 0.3f, 1);
-                t->SetPixel(x, y, Color32::FromColor(colour));
-            }
-    return Sprite::Create(t, Rect{0, 0, static_cast<float>(w), static_cast<float>(h)});
-}
-
-RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 at) {
-    rt->SetAnchorMin(anchor);
-    rt->SetAnchorMax(anchor);
-    rt->SetPivot(anchor);
-    rt->SetAnchoredPosition(at);
-    return rt;
-}
-
 Text* TextAt(RectTransform* parent, const char* name, Vector2 at, Vector2 size, int font, Color colour) {
     Text* text = DefaultControls::CreateText(name, parent, "", size);
     text->SetFontSize(font);
     text->SetColor(colour);
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
-    Place(text->GetRectTransform(), {0.5f, 0.5f}, at);
+    UiLayout::Place(text->GetRectTransform(), {0.5f, 0.5f}, at);
     return text;
 }
 
@@ -75,11 +55,11 @@ KorvelButton* ButtonAt(RectTransform* parent, const char* name, Vector2 anchor, 
                        const std::string& caption, Text** captionOut = nullptr) {
     Image* image = DefaultControls::CreateImage(name, parent, size);
     image->SetColor(face);
-    Place(image->GetRectTransform(), anchor, at);
+    UiLayout::Place(image->GetRectTransform(), anchor, at);
     auto* button = image->GetGameObject()->AddComponent<KorvelButton>();
     button->SetTargetGraphic(image);
     Text* text = TextAt(image->GetRectTransform(), "Text", {0, 0}, size, 30, Color::White());
-    Place(text->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    UiLayout::Place(text->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     text->SetText(caption);
     if (captionOut) *captionOut = text;
     return button;
@@ -100,20 +80,21 @@ RectTransform* GuiPanelObject(RectTransform* root, const char* name, Vector2 siz
 
 // The four stat bars as ten cells each, painted from the bar pictures.
 ItemStatsPanel* StatsAt(RectTransform* f, Vector2 at) {
-    RectTransform* stats = Place(DefaultControls::CreateElement("ItemStats", f, {600, 170}), {0.5f, 0.5f}, at);
+    RectTransform* stats =
+        UiLayout::Place(DefaultControls::CreateElement("ItemStats", f, {600, 170}), {0.5f, 0.5f}, at);
     auto* bars = stats->GetGameObject()->AddComponent<ItemStatsPanel>();
     const char* keys[] = {"ID_Power", "ID_Spin", "ID_Aim", "ID_Time"};
     for (int i = 0; i < 4; ++i) {
         Text* label = TextAt(stats, "StatName", {-200, 60.0f - 40 * i}, {180, 34}, 24, Palette::Soft);
         label->SetText(Localization::Localize(keys[i]));
         Image* bar = DefaultControls::CreateImage(std::string("Stat") + keys[i], stats, {300, 20});
-        Place(bar->GetRectTransform(), {0.5f, 0.5f}, {80, 60.0f - 40 * i});
+        UiLayout::Place(bar->GetRectTransform(), {0.5f, 0.5f}, {80, 60.0f - 40 * i});
         bar->SetRaycastTarget(false);
         bars->Stats[static_cast<std::size_t>(i)] = Ref<Image>(bar);
     }
     for (int n = 0; n <= 10; ++n) {
-        bars->Bars.push_back(CellBar(n, Color(0.35f, 0.85f, 0.4f, 1)));
-        bars->NoEnergyBars.push_back(CellBar(n, Color(0.45f, 0.5f, 0.6f, 1)));
+        bars->Bars.push_back(UiLayout::CellBarSprite(n, Color(0.35f, 0.85f, 0.4f, 1)));
+        bars->NoEnergyBars.push_back(UiLayout::CellBarSprite(n, Color(0.45f, 0.5f, 0.6f, 1)));
     }
     return bars;
 }
@@ -129,9 +110,10 @@ DetailedItemInfo* BuildItemInfo(RectTransform* root) {
     RectTransform* f = GuiPanelObject(root, "DetailedItemInfo", {900, 620}, object);
     auto* panel = object->AddComponent<DetailedItemInfo>();
     panel->ItemNameHeader = TextAt(f, "ItemNameHeader", {0, 250}, {820, 70}, 42, Palette::Gold);
-    RectTransform* charge = Place(DefaultControls::CreateElement("Charge", f, {260, 40}), {0.5f, 0.5f}, {0, 190});
+    RectTransform* charge =
+        UiLayout::Place(DefaultControls::CreateElement("Charge", f, {260, 40}), {0.5f, 0.5f}, {0, 190});
     Image* battery = DefaultControls::CreateImage("ChargeImageHeader", charge, {40, 24});
-    Place(battery->GetRectTransform(), {0.5f, 0.5f}, {-50, 0});
+    UiLayout::Place(battery->GetRectTransform(), {0.5f, 0.5f}, {-50, 0});
     panel->ChargeImageHeader = Ref<Image>(battery);
     panel->ChargeTextHeader = TextAt(charge, "ChargeTextHeader", {30, 0}, {100, 40}, 30, Color::White());
     panel->FullChargeSprite = Solid(Color(0.3f, 0.85f, 0.35f, 1));
@@ -139,11 +121,11 @@ DetailedItemInfo* BuildItemInfo(RectTransform* root) {
     panel->LowChargeSprite = Solid(Color(0.9f, 0.25f, 0.2f, 1));
     panel->ItemStats = Ref<ItemStatsPanel>(StatsAt(f, {0, 60}));
     RectTransform* offer =
-        Place(DefaultControls::CreateElement("DescriptionContainer", f, {820, 50}), {0.5f, 0.5f}, {0, -70});
+        UiLayout::Place(DefaultControls::CreateElement("DescriptionContainer", f, {820, 50}), {0.5f, 0.5f}, {0, -70});
     panel->DescriptionContainer = offer->GetGameObject();
     panel->Description = TextAt(offer, "Description", {0, 0}, {820, 50}, 30, Color::White());
     RectTransform* buttons =
-        Place(DefaultControls::CreateElement("ButtonsContainer", f, {820, 120}), {0.5f, 0}, {0, 40});
+        UiLayout::Place(DefaultControls::CreateElement("ButtonsContainer", f, {820, 120}), {0.5f, 0}, {0, 40});
     panel->ButtonsContainer = buttons->GetGameObject();
     Text* chipCaption = nullptr;
     Text* goldCaption = nullptr;
@@ -215,18 +197,18 @@ RookiePackPanel* BuildRookiePack(RectTransform* root) {
     panel->TitleText = TextAt(f, "TitleText", {0, 240}, {920, 80}, 48, Palette::Gold);
     Image* logo = DefaultControls::CreateImage("LogoObject", f, {120, 40});
     logo->SetColor(Palette::Gold);
-    Place(logo->GetRectTransform(), {0.5f, 1}, {0, -20});
+    UiLayout::Place(logo->GetRectTransform(), {0.5f, 1}, {0, -20});
     panel->LogoObject = logo->GetGameObject();
     panel->DesriptionText = TextAt(f, "DesriptionText", {0, 60}, {900, 160}, 32, Color::White());
     panel->InformationText = TextAt(f, "InformationText", {0, -90}, {900, 100}, 26, Palette::Soft);
     Image* claimFace = DefaultControls::CreateImage("RookieClaimButton", f, {340, 90});
     claimFace->SetColor(Palette::Gold);
-    Place(claimFace->GetRectTransform(), {0.5f, 0}, {0, 40});
+    UiLayout::Place(claimFace->GetRectTransform(), {0.5f, 0}, {0, 40});
     auto* claim = claimFace->GetGameObject()->AddComponent<KorvelButton>();
     claim->SetTargetGraphic(claimFace);
     panel->ClaimButton = claim;
     Text* caption = TextAt(claimFace->GetRectTransform(), "Text", {0, 0}, {340, 90}, 34, Palette::Background);
-    Place(caption->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    UiLayout::Place(caption->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     panel->ClaimButtonText = caption;
     // The pack is granted as it shows; the claim button only closes it.
     Ref<GameObject> self(shade->GetGameObject());

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "platform/render/texture.h"
+#include "platform/ui/default_controls.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace Quendra {
 
@@ -15,6 +17,16 @@ UI::RectTransform* UiLayout::Place(UI::RectTransform* rt, Vector2 anchor, Vector
     rt->SetPivot(anchor);
     rt->SetAnchoredPosition(position);
     return rt;
+}
+
+UI::Text* UiLayout::Label(UI::RectTransform* parent, const std::string& text, Vector2 size, int fontSize, Color colour,
+                          TextAnchor align) {
+    UI::Text* label = UI::DefaultControls::CreateText("Text", parent, text, size);
+    label->SetAlignment(align);
+    label->SetFontSize(fontSize);
+    label->SetColor(colour);
+    label->SetRaycastTarget(false);
+    return label;
 }
 
 SpritePtr UiLayout::ButtonSprite(Color top, Color bottom) {
@@ -31,6 +43,17 @@ SpritePtr UiLayout::ButtonSprite(Color top, Color bottom) {
         }
     t->Apply();
     return Sprite::Create(t, {0, 0, n, n}, {0.5f, 0.5f}, SpriteBorder{10, 10, 10, 10});
+}
+
+SpritePtr UiLayout::CellBarSprite(int filled, Color on) {
+    const int cell = 16, gap = 3, w = 10 * cell + 9 * gap, h = 14;
+    TexturePtr t = Texture::Create(w, h, Color32{0, 0, 0, 0});
+    const Color32 lit = Color32::FromColor(on), dark = Color32::FromColor(Color(0.2f, 0.24f, 0.3f, 1));
+    for (int i = 0; i < 10; ++i)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < cell; ++x) t->SetPixel(i * (cell + gap) + x, y, i < filled ? lit : dark);
+    t->Apply();
+    return Sprite::Create(t, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f});
 }
 
 } // namespace Quendra
