@@ -130,6 +130,21 @@ int RunWindowedGame(int argc, char** argv) {
         capture->folder = captureFolder;
         if (captureRate > 0) capture->frameRate = captureRate;
     }
+    // A live match with --autoplay: this seat plays its turns itself in the window (scripted shots), as
+    // the headless seat does, and the screenshot shows the result.
+    bool autoplay = false;
+    for (int i = 1; i < argc; ++i) autoplay = autoplay || std::strcmp(argv[i], "--autoplay") == 0;
+    if (match && autoplay && !options->Room.empty()) {
+        const int code = LocalMatchLauncher::PlayLive(engine, *options);
+        if (!screenshot.empty()) {
+            engine.Step(PhysicsSettings::kFixedStep);
+            const auto saved = window.Renderer().SaveScreenshot(screenshot);
+            if (!saved) Console::Error("Screenshot failed: " + saved.Error());
+        }
+        engine.Shutdown();
+        AudioDevice::Close();
+        return code;
+    }
     bool cueBallLabelled = false;
     for (long frame = 0; !Application::IsQuitRequested() && (frames <= 0 || frame < frames); ++frame) {
         // In a developer's match the cue ball carries a label with its name and position.

@@ -71,7 +71,10 @@ int main(int argc, char** argv) {
     if (servicePort > 0) {
         reporter = std::make_unique<Quendra::ResultReporter>("127.0.0.1", static_cast<std::uint16_t>(servicePort),
                                                              options.ExpectedToken);
-        options.OnMatchOver = [r = reporter.get()](const Quendra::GameServer::MatchOver& over) { r->Report(over); };
+        options.OnMatchOver = [r = reporter.get()](const Quendra::GameServer::MatchOver& over,
+                                                   Quendra::GameServer::Options::Settled settled) {
+            r->Report(over, std::move(settled));
+        };
     }
     auto started = Quendra::GameServer::Start(options);
     if (!started) return std::fprintf(stderr, "quendra_game_server: %s\n", started.Error().c_str()), 1;

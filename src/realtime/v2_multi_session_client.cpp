@@ -4,6 +4,7 @@
 #include <string>
 #include "frame/log/logger.h"
 #include "frame/settings/quick_config.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/json/guid.h"
 #include "realtime/records/cue_sync_data.h"
@@ -21,6 +22,7 @@
 #include "realtime/v2_realtime_records.h"
 #include "realtime/v2_session_events.h"
 #include "web/records/match_data.h"
+#include "web/player_data.h"
 #include "web/records/user_data.h"
 #include "web/token_generator.h"
 #include "web/web_api_connection.h"
@@ -119,7 +121,11 @@ void V2MultiSessionClient::OnConnectedToServer() {
     }
     if (Events) Events->ShowLinkNotice(Notice::WaitingForOpponent);
     mNextPing = Now() + 1.0f;
-    mClientData = QuendraNetwork::ClientData(*MatchData, ClientCueData, false, false, IsChallenger,
+    // A rematch says so, and who broke in the game before, so the other player breaks this one.
+    const WebApiConnection* web = WebConnection.Get();
+    const bool rematch = web && web->PlayerData && web->PlayerData->Rematch;
+    const bool lastBreak = web && web->PlayerData && web->PlayerData->LastGameBreak;
+    mClientData = QuendraNetwork::ClientData(*MatchData, ClientCueData, rematch, lastBreak, IsChallenger,
                                              QuendraService::DuelType::None);
     mPhotonInstance->Send(Op::JoinSession, {{0, R::ToValue(*mClientData)}});
 }
@@ -366,6 +372,12 @@ void V2MultiSessionClient::StartGameSession(const QuendraNetwork::StartSettingsD
     }
     if (mClientData) mClientData->ClientType = settings.PlayerClientType;
     mSessionId = settings.SessionId;
+    if (WebApiConnection* web = WebConnection.Get(); web && web->PlayerData) {
+        using QuendraNetwork::ClientType;
+        if (settings.PlayerClientType == ClientType::Player1 || settings.PlayerClientType == ClientType::Player2)
+            web->PlayerData->LastGameBreak =
+                (settings.PlayerClientType == ClientType::Player1) == (settings.TurnIndex == 0);
+    }
     if (Events) Events->StartGame(settings);
 }
 
@@ -412,7 +424,7 @@ void V2MultiSessionClient::GetEndRepositionClient(Vector3 position) {
 void V2MultiSessionClient::GetGameOver(const QuendraNetwork::V2GameOverData& record) {
     mGracefulDisconnect = true;
     mDisconnectCheck = true;
-    mNextPing = -1;
+    // The pings go on: the room stays for a rematch while the result is shown.
     if (Events) Events->GameOver(record);
 }
 
@@ -502,6 +514,15 @@ void V2MultiSessionClient::GetSessionItems(const QuendraNetwork::SessionItemData
 
 void V2MultiSessionClient::GetRematchRequest() {
     if (Events) Events->RematchRequest();
+}
+
+void V2MultiSessionClient::StartRematch() {
+    mGracefulDisconnect = true;
+    mNextPing = -1;
+    if (WebApiConnection* web = WebConnection.Get(); web && web->PlayerData) web->PlayerData->Rematch = true;
+    if (mPhotonInstance) mPhotonInstance->Disconnect();
+    Logger::Log("Rematch: the match scene loads again");
+    SceneManager::LoadScene(SceneManager::GetActiveScene().Name());
 }
 
 } // namespace Quendra

@@ -170,6 +170,9 @@ public:
     void GetSessionItems(const QuendraNetwork::SessionItemData& player1Items,
                          const QuendraNetwork::SessionItemData& player2Items, bool chargeUpdate);
     void GetRematchRequest();
+    // Both players asked for a rematch: this session ends and the match scene loads again for the new
+    // game in the same room.
+    void StartRematch();
 
     // Pause and resume of the application: acknowledgements go on from a thread of their own.
     void OnApplicationPause(bool paused) override;
