@@ -135,11 +135,14 @@ int RunWindowedGame(int argc, char** argv) {
     bool autoplay = false;
     for (int i = 1; i < argc; ++i) autoplay = autoplay || std::strcmp(argv[i], "--autoplay") == 0;
     if (match && autoplay && !options->Room.empty()) {
+        // Played at the speed of the physics steps: a drawn frame every few of them is enough to watch.
+        window.DrawEvery(6);
         const int code = LocalMatchLauncher::PlayLive(engine, *options);
-        if (!screenshot.empty()) {
+        window.DrawEvery(1);
+        // The result panel has shown for a moment when the frame is saved with its interface.
+        for (int i = 0; i < 90; ++i) {
+            if (!screenshot.empty() && i == 88) window.Renderer().RequestFrameCapture(screenshot);
             engine.Step(PhysicsSettings::kFixedStep);
-            const auto saved = window.Renderer().SaveScreenshot(screenshot);
-            if (!saved) Console::Error("Screenshot failed: " + saved.Error());
         }
         engine.Shutdown();
         AudioDevice::Close();
