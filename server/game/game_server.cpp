@@ -16,6 +16,7 @@
 #include <vector>
 #include <fcntl.h>
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
 #include "platform/json/guid.h"
 #include "platform/realtime/realtime_framing.h"
 #include "realtime/records/carom_sync_data.h"
@@ -68,7 +69,15 @@ struct Link : std::enable_shared_from_this<Link> {
     std::weak_ptr<Room> InRoom;
     int Seat = -1; // 0 or 1 for a player, -1 for a spectator or nobody yet
 
+    // Set on a TLS server: the link's stream over the socket.
+    std::unique_ptr<asio::ssl::stream<tcp::socket&>> Secure;
+
     explicit Link(tcp::socket socket) : Socket(std::move(socket)) {}
+    template <class Use>
+    void WithStream(Use use) {
+        if (Secure) use(*Secure);
+        else use(Socket);
+    }
 };
 
 struct Seat {
@@ -120,6 +129,8 @@ struct GameServer::Impl {
     Options Settings;
     asio::io_context Io;
     tcp::acceptor Acceptor{Io};
+    // Set when the server offers TLS only.
+    std::unique_ptr<asio::ssl::context> Tls;
     asio::steady_timer Tick{Io};
     std::thread Thread;
     std::map<std::string, std::shared_ptr<Room>> Rooms;
@@ -157,13 +168,15 @@ struct GameServer::Impl {
     void WriteNext(const std::shared_ptr<Link>& link) {
         if (link->Writing || link->Outgoing.empty() || link->Closed) return;
         link->Writing = true;
-        asio::async_write(link->Socket, asio::buffer(link->Outgoing.front()),
-                          [this, link](const boost::system::error_code& ec, std::size_t) {
-                              link->Writing = false;
-                              if (ec) return Close(link, "send failed: " + ec.message());
-                              link->Outgoing.pop_front();
-                              WriteNext(link);
-                          });
+        link->WithStream([&](auto& stream) {
+            asio::async_write(stream, asio::buffer(link->Outgoing.front()),
+                              [this, link](const boost::system::error_code& ec, std::size_t) {
+                                  link->Writing = false;
+                                  if (ec) return Close(link, "send failed: " + ec.message());
+                                  link->Outgoing.pop_front();
+                                  WriteNext(link);
+                              });
+        });
     }
 
     void ToSeat(Room& room, int seat, Rsp code, const RealtimeParameters& parameters = {}) {
@@ -190,48 +203,61 @@ struct GameServer::Impl {
             ::fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
             auto link = std::make_shared<Link>(std::move(socket));
             Links.push_back(link);
-            ReadHeader(link);
             Accept();
+            if (!Tls) return ReadHeader(link);
+            link->Secure = std::make_unique<asio::ssl::stream<tcp::socket&>>(link->Socket, *Tls);
+            link->Secure->async_handshake(asio::ssl::stream_base::server,
+                                          [this, link](const boost::system::error_code& failed) {
+                                              if (failed)
+                                                  return Close(link, "TLS handshake failed: " + failed.message());
+                                              ReadHeader(link);
+                                          });
         });
     }
 
     void ReadHeader(const std::shared_ptr<Link>& link) {
-        asio::async_read(link->Socket, asio::buffer(link->Header),
-                         [this, link](const boost::system::error_code& ec, std::size_t) {
-                             if (ec) return Close(link, "receive ended: " + ec.message());
-                             link->LastHeard = Clock::now();
-                             const std::uint32_t length = RealtimeFraming::PayloadLength(link->Header);
-                             if (length > RealtimeFraming::kMaxPayloadBytes) {
-                                 ++Dropped;
-                                 Log("frame of " + std::to_string(length) + " bytes dropped: larger than the limit");
-                                 link->DiscardLeft = length;
-                                 return Discard(link);
-                             }
-                             link->Body.resize(length);
-                             asio::async_read(link->Socket, asio::buffer(link->Body),
-                                              [this, link](const boost::system::error_code& error, std::size_t) {
-                                                  if (error) return Close(link, "receive ended: " + error.message());
-                                                  auto message = RealtimeFraming::Decode(link->Body);
-                                                  if (!message) {
-                                                      ++Dropped;
-                                                      Log("malformed frame dropped: " + message.Error());
-                                                  } else if (message.Value().Kind == RealtimeMessageKind::Operation) {
-                                                      Handle(link, message.Value().Code, message.Value().Parameters);
-                                                  }
-                                                  if (!link->Closed) ReadHeader(link);
-                                              });
-                         });
+        link->WithStream([&](auto& stream) {
+            asio::async_read(
+                stream, asio::buffer(link->Header), [this, link](const boost::system::error_code& ec, std::size_t) {
+                    if (ec) return Close(link, "receive ended: " + ec.message());
+                    link->LastHeard = Clock::now();
+                    const std::uint32_t length = RealtimeFraming::PayloadLength(link->Header);
+                    if (length > RealtimeFraming::kMaxPayloadBytes) {
+                        ++Dropped;
+                        Log("frame of " + std::to_string(length) + " bytes dropped: larger than the limit");
+                        link->DiscardLeft = length;
+                        return Discard(link);
+                    }
+                    link->Body.resize(length);
+                    link->WithStream([&](auto& inner) {
+                        asio::async_read(inner, asio::buffer(link->Body),
+                                         [this, link](const boost::system::error_code& error, std::size_t) {
+                                             if (error) return Close(link, "receive ended: " + error.message());
+                                             auto message = RealtimeFraming::Decode(link->Body);
+                                             if (!message) {
+                                                 ++Dropped;
+                                                 Log("malformed frame dropped: " + message.Error());
+                                             } else if (message.Value().Kind == RealtimeMessageKind::Operation) {
+                                                 Handle(link, message.Value().Code, message.Value().Parameters);
+                                             }
+                                             if (!link->Closed) ReadHeader(link);
+                                         });
+                    });
+                });
+        });
     }
 
     void Discard(const std::shared_ptr<Link>& link) {
         if (link->DiscardLeft == 0) return ReadHeader(link);
         link->Body.resize(std::min<std::size_t>(link->DiscardLeft, 4096));
-        asio::async_read(link->Socket, asio::buffer(link->Body),
-                         [this, link](const boost::system::error_code& ec, std::size_t n) {
-                             if (ec) return Close(link, "receive ended: " + ec.message());
-                             link->DiscardLeft -= n;
-                             Discard(link);
-                         });
+        link->WithStream([&](auto& stream) {
+            asio::async_read(stream, asio::buffer(link->Body),
+                             [this, link](const boost::system::error_code& ec, std::size_t n) {
+                                 if (ec) return Close(link, "receive ended: " + ec.message());
+                                 link->DiscardLeft -= n;
+                                 Discard(link);
+                             });
+        });
     }
 
     void Close(const std::shared_ptr<Link>& link, const std::string& why) {
@@ -679,6 +705,17 @@ Result<std::unique_ptr<GameServer>> GameServer::Start(const Options& options) {
     auto impl = std::make_unique<Impl>();
     impl->Settings = options;
     boost::system::error_code ec;
+    if (!options.CertificateFile.empty() || !options.PrivateKeyFile.empty()) {
+        impl->Tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+        impl->Tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                               asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                               asio::ssl::context::no_tlsv1_1);
+        impl->Tls->use_certificate_chain_file(options.CertificateFile, ec);
+        if (!ec) impl->Tls->use_private_key_file(options.PrivateKeyFile, asio::ssl::context::pem, ec);
+        if (ec)
+            return Result<std::unique_ptr<GameServer>>::Fail("game server cannot use the TLS certificate " +
+                                                             options.CertificateFile + ": " + ec.message());
+    }
     const tcp::endpoint at(asio::ip::make_address("127.0.0.1"), options.Port);
     impl->Acceptor.open(at.protocol(), ec);
     // Processes this one starts must not inherit the listening socket.

@@ -29,6 +29,9 @@ public:
     struct Options {
         std::uint16_t Port = 0;    // 0: any free port
         std::string ExpectedToken; // the token hash clients must present
+        // PEM files of the certificate (with its chain) and its key: the server then speaks TLS only.
+        // Both empty: plain TCP, the local default.
+        std::string CertificateFile, PrivateKeyFile;
         double ReconnectWindowSeconds = 55.0;
         double IdleTimeoutSeconds = 15.0; // no frame for this long: the link counts as dropped
         double WaitingTimeoutSeconds = 120.0;

@@ -56,10 +56,20 @@ bool V2MultiSessionClient::ConnectGameServer(bool) {
         const QuickConfig config(WebApiConnection::ResourcesFolder() + "/" + WebApiConnection::ConfigResource + ".txt");
         AuthToken = config.GetConfig("AuthToken").value_or("");
         QuendraService::TokenGenerator::Instance().Configure(config);
+        // TLS to the game server where the deployment asks for it, verified against its authorities
+        // (a file beside the resources; none named: the system's).
+        if (config.GetConfig("RealtimeTls").value_or("") == "true") {
+            const std::string authorities = config.GetConfig("RealtimeCaFile").value_or("");
+            mTlsAuthorities = authorities.empty() || authorities.front() == '/'
+                                  ? authorities
+                                  : WebApiConnection::ResourcesFolder() + "/" + authorities;
+        }
     }
-    if (!mPhotonInstance)
+    if (!mPhotonInstance) {
         mPhotonInstance = std::make_unique<V2QdPhotonClient>(
             QuendraService::TokenGenerator::Instance().GenerateSha1(AuthToken), this, RealtimeProtocol::Tcp);
+        if (mTlsAuthorities) mPhotonInstance->RequireTls(*mTlsAuthorities);
+    }
     if (mPhotonInstance->ConnectToGameServer(MatchData->ServerAddress, MatchData->TcpPort, MatchData->WebSocketPort)) {
         if (!mClientData && !mReconnect) mConnectDeadline = Now() + ConnectTimeout;
         return true;

@@ -200,6 +200,8 @@ private:
     float mCurrentReconnectTime = 0, mPreviousReconnectTime = 0, mFirstReconnectTime = 0;
     bool mReconnect = false;
     bool mGracefulDisconnect = false;
+    // Set when the deployment asks for TLS: the authorities' file (empty: the system's).
+    std::optional<std::string> mTlsAuthorities;
     bool mGivenUp = false;
     bool mDisconnectCheck = true;
     float mCurrentConnectionCheckTime = 0, mPreviousConnectionCheckTime = 0;

@@ -92,6 +92,8 @@ void V2QdPhotonClient::Disconnect() {
         mState = ClientConnectionState::Disconnected;
 }
 
+void V2QdPhotonClient::RequireTls(std::string caFile) { mPeer->RequireTls(std::move(caFile)); }
+
 void V2QdPhotonClient::SendAcksOnly() {
     if (mPeer) mPeer->SendAcksOnly();
 }
