@@ -189,6 +189,12 @@ struct RealtimePeer::Impl {
         });
     }
 
+    void ConnectFailed(std::string why) {
+        Note(1, std::move(why));
+        Close();
+        Events.emplace_back(RealtimeStatus::ExceptionOnConnect);
+    }
+
     // The link is up (after the TLS handshake, for a TLS link).
     void Up() {
         CurrentState = State::Connected;
@@ -258,23 +264,15 @@ bool RealtimePeer::Connect(const std::string& address, const std::string& applic
     asio::async_connect(*s.Lowest(), endpoints,
                         [&s, gen](const boost::system::error_code& error, const tcp::endpoint&) {
                             if (gen != s.Generation) return;
-                            if (error) {
-                                s.Note(1, "Connect failed: " + error.message());
-                                s.Close();
-                                s.Events.emplace_back(RealtimeStatus::ExceptionOnConnect);
-                                return;
-                            }
+                            if (error) return s.ConnectFailed("Connect failed: " + error.message());
                             s.Lowest()->set_option(tcp::no_delay(true));
                             if (!s.Secure) return s.Up();
                             s.Secure->async_handshake(asio::ssl::stream_base::client,
                                                       [&s, gen](const boost::system::error_code& failed) {
                                                           if (gen != s.Generation) return;
-                                                          if (failed) {
-                                                              s.Note(1, "TLS handshake failed: " + failed.message());
-                                                              s.Close();
-                                                              s.Events.emplace_back(RealtimeStatus::ExceptionOnConnect);
-                                                              return;
-                                                          }
+                                                          if (failed)
+                                                              return s.ConnectFailed("TLS handshake failed: " +
+                                                                                     failed.message());
                                                           s.Up();
                                                       });
                         });
