@@ -267,14 +267,12 @@ bool RealtimePeer::Connect(const std::string& address, const std::string& applic
                             if (error) return s.ConnectFailed("Connect failed: " + error.message());
                             s.Lowest()->set_option(tcp::no_delay(true));
                             if (!s.Secure) return s.Up();
-                            s.Secure->async_handshake(asio::ssl::stream_base::client,
-                                                      [&s, gen](const boost::system::error_code& failed) {
-                                                          if (gen != s.Generation) return;
-                                                          if (failed)
-                                                              return s.ConnectFailed("TLS handshake failed: " +
-                                                                                     failed.message());
-                                                          s.Up();
-                                                      });
+                            s.Secure->async_handshake(
+                                asio::ssl::stream_base::client, [&s, gen](const boost::system::error_code& failed) {
+                                    if (gen != s.Generation) return;
+                                    if (failed) return s.ConnectFailed("TLS handshake failed: " + failed.message());
+                                    s.Up();
+                                });
                         });
     return true;
 }
