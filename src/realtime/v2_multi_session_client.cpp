@@ -132,11 +132,13 @@ void V2MultiSessionClient::OnConnectedToServer() {
     if (Events) Events->ShowLinkNotice(Notice::WaitingForOpponent);
     mNextPing = Now() + 1.0f;
     // A rematch says so, and who broke in the game before, so the other player breaks this one.
-    const WebApiConnection* web = WebConnection.Get();
+    WebApiConnection* web = WebConnection.Get();
     const bool rematch = web && web->PlayerData && web->PlayerData->Rematch;
     const bool lastBreak = web && web->PlayerData && web->PlayerData->LastGameBreak;
     mClientData = QuendraNetwork::ClientData(*MatchData, ClientCueData, rematch, lastBreak, IsChallenger,
                                              QuendraService::DuelType::None);
+    // The flag is for this start of the match scene only: a later match from the lobby is no rematch.
+    if (rematch) web->PlayerData->Rematch = false;
     mPhotonInstance->Send(Op::JoinSession, {{0, R::ToValue(*mClientData)}});
 }
 
