@@ -387,6 +387,12 @@ void ShopScreens::AddMainPanelButtons(LobbyManager& lobby, MainPanel& main) {
             l->GoToPanel(target);
         });
     }
+    // The shop button tells that the daily market opens with a later season.
+    KorvelButton* shop = PlacedButton(RectOf(&main), "ShopButton", {300, 90}, {0, 0}, {1000, 40}, false, 30);
+    Ref<MainPanel> mainRef(&main);
+    shop->SetButtonProperties(Localization::Localize("ID_Shop"), [mainRef] {
+        if (MainPanel* panel = mainRef.Get()) panel->OnShopButtonClicked();
+    });
 }
 
 } // namespace Quendra

@@ -222,7 +222,9 @@ RouteReply Accepted(RouteCall&) { return {ResponseCode::Success, "true"}; }
 
 QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraService::MatchResultRequest& request) {
     const bool won = request.Result == QuendraService::GameResultType::Player1Win;
-    const std::int64_t chips = won ? 100 : 0;
+    // A friend duel is played for nothing at stake: it wins no chips.
+    const bool friendly = request.MatchType == QuendraService::MatchType::Friendly;
+    const std::int64_t chips = won && !friendly ? 100 : 0;
     const std::int32_t xp = won ? 50 : 10;
     const bool recorded = call.Store.RecordResult(request.RequestId, call.UserId, won, chips, xp);
     QuendraNetwork::V2GameOverData over;

@@ -11,6 +11,7 @@
 #include "server/service/progression_store.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
+#include "server/service/shop_catalogue.h"
 #include "platform/json/date_time.h"
 #include "platform/json/guid.h"
 #include "web/records/buy_rank_request.h"
@@ -108,6 +109,36 @@ struct Progression {
             if (const int ball = pick(Random); ball != exclude) return ball;
     }
 };
+
+// An item prize of the content names a catalogue item by its id alone; it is shown with the catalogue's
+// whole record. A prize naming an item the catalogue does not know is logged and left out.
+void CompletePrizeItems(ProgressionRules& rules, const ShopCatalogue& catalogue) {
+    const auto complete = [&catalogue](std::optional<QuendraService::ItemDetailData>& prize) {
+        if (!prize || !prize->ItemData) return;
+        const std::string id = prize->ItemData->ItemId.ToString();
+        if (const auto* entry = catalogue.Find(id); entry && entry->ItemData) {
+            prize->ItemData = entry->ItemData;
+            return;
+        }
+        std::fprintf(stderr, "quendra_server: prize item %s is not in the catalogue; left out\n", id.c_str());
+        prize.reset();
+    };
+    auto& season = rules.SeasonRewards;
+    for (auto* track : {&season.FreePassRewards, &season.KorvelPassRewards}) {
+        if (!*track) continue;
+        for (auto& reward : **track) complete(reward.RewardedItem);
+        std::erase_if(**track, [](const QuendraService::SeasonRewardData& r) { return !r.RewardedItem; });
+    }
+    complete(season.PlusFreePassReward);
+    complete(season.PlusKorvelPassReward);
+    if (auto& spin = rules.MiniGamesData.LuckySpinData)
+        for (auto& pack : spin->LuckySpinPacks)
+            for (auto& cell : pack.Items) complete(cell.ItemDetailData);
+    if (auto& highLow = rules.MiniGamesData.HighLowData)
+        for (auto& packet : highLow->HighLowPackets)
+            if (packet.HighLowPacketSteps)
+                for (auto& step : *packet.HighLowPacketSteps) complete(step.ItemDetailData);
+}
 
 ProgressionRules ReadRules(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -257,6 +288,8 @@ RouteReply QuitTier(Progression& p, RouteCall& call) {
 // A recorded ranked result moves the player's round: a win pays the round's prize and opens the next round,
 // or wins the tier and unlocks the one after it; a loss ends the run in the tier.
 void RankedResult(Progression& p, RouteCall& call, const QuendraService::MatchResultRequest& request, bool won) {
+    if (request.MatchType == QuendraService::MatchType::Friendly)
+        Progress(p, call.UserId, QuendraService::ObjectiveType::PlayFriendlyMatch);
     if (request.Bet != QuendraService::Bet::Ranked) return;
     if (request.GameType == QuendraService::GameType::EightBall) {
         Progress(p, call.UserId, QuendraService::ObjectiveType::PlayEightBallTournament);
@@ -301,14 +334,19 @@ RouteReply BuyRanks(Progression& p, RouteCall& call) {
     return Ok(response);
 }
 
-// Pays a prize line: chips, gold and stars; items belong to the inventory's own routes and are left out.
+// Pays a prize line: chips, gold and stars here, an item through the inventory that keeps it.
 void Grant(Progression& p, RouteCall& call, const QuendraService::ItemDetailData& prize) {
     if (prize.ChipAmount != 0 || prize.GoldAmount != 0)
         call.Store.ChangeWallet(call.UserId, prize.ChipAmount, prize.GoldAmount);
     if (prize.StarAmount != 0) p.Store.AddStars(call.UserId, prize.StarAmount);
-    if (prize.ItemData)
-        std::fprintf(stderr, "quendra_server: prize item %s is not granted by this service\n",
-                     prize.ItemData->Name.c_str());
+    if (!prize.ItemData) return;
+    const std::string id = prize.ItemData->ItemId.ToString();
+    bool given = false;
+    if (call.Additions)
+        for (const auto& give : call.Additions->ItemPrize) given = give(call, id) || given;
+    if (!given)
+        std::fprintf(stderr, "quendra_server: prize item %s not given to %s (unknown, or owned for good)\n",
+                     id.c_str(), call.UserId.c_str());
 }
 
 RouteReply LuckySpin(Progression& p, RouteCall& call) {
@@ -555,8 +593,9 @@ RouteReply ReplaceObjective(Progression& p, RouteCall& call) {
 
 void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
                           const std::filesystem::path& contentFolder) {
-    auto p =
-        std::make_shared<Progression>(ReadRules(contentFolder / "progression.json"), dataFolder / "progression.db");
+    ProgressionRules rules = ReadRules(contentFolder / "progression.json");
+    CompletePrizeItems(rules, ShopCatalogue(contentFolder / "shop.json"));
+    auto p = std::make_shared<Progression>(std::move(rules), dataFolder / "progression.db");
     auto route = [&table, p](std::string_view name, RouteReply (*handler)(Progression&, RouteCall&)) {
         table.Add(name, true, [p, handler](RouteCall& call) { return handler(*p, call); });
     };

@@ -106,6 +106,40 @@ TEST_F(SessionTest, PushesReachTheirReceiversAndUnknownPairsAreIgnored) {
     EXPECT_EQ(chat, std::vector<std::string>{"OnChatMessagesReceived"});
 }
 
+// The divisions of the shipped game data start at 1200 (Silver) above Bronze; a new account's rating is
+// 1000 and each win adds 16, so the thirteenth win lifts it into Silver, once.
+TEST_F(SessionTest, AResultThatLiftsTheRatingIntoAHigherDivisionSendsTheDivisionUpNotice) {
+    LogIn(*web);
+    ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
+    std::vector<std::pair<int, std::string>> popups;
+    int currency = 0;
+    web->PopupPushReceived.Add([&](int panel, const std::string& argument) { popups.emplace_back(panel, argument); });
+    web->UserCurrencyUpdated.Add([&] { ++currency; });
+    const auto post = [&](QuendraService::MatchResultRequest request) {
+        ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(request), Token()).Status, 200);
+        const int pushed = currency;
+        ASSERT_TRUE(StepUntil([&] { return currency > pushed; }));
+    };
+    auto win = Defeat();
+    win.Result = QuendraService::GameResultType::Player1Win;
+    for (int i = 0; i < 12; ++i) {
+        win.RequestId = Guid::NewGuid().ToString();
+        post(win);
+    }
+    EXPECT_TRUE(popups.empty()) << "1192 is still Bronze";
+    win.RequestId = Guid::NewGuid().ToString();
+    post(win);
+    ASSERT_TRUE(StepUntil([&] { return !popups.empty(); }));
+    EXPECT_EQ(popups[0], std::make_pair(43, std::string("2")));
+    // Another win inside Silver, and a loss back into Bronze, send nothing more.
+    win.RequestId = Guid::NewGuid().ToString();
+    post(win);
+    post(Defeat());
+    post(Defeat());
+    RunFor(0.5);
+    EXPECT_EQ(popups.size(), 1u);
+}
+
 // The service dies while the stored result is posted: the result stays stored, and after a restart of
 // both it is replayed and counted once.
 TEST_F(SessionTest, StoredResultSurvivesAServiceCrashAndIsCountedOnce) {
