@@ -8,6 +8,7 @@
 #include "frame/panels/message_box_panel.h"
 #include "inventory/cue_inspector.h"
 #include "inventory/inventory_panel.h"
+#include "lobby/popup_queue_manager.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/input/scripted_input.h"
 #include "platform/ui/raw_image.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/text.h"
 #include "progression/korvel_pass_item_detail.h"
 #include "progression/korvel_pass_reward_panel.h"
+#include "progression/rank_up_panel.h"
 #include "tests/content/lobby_service_window.h"
 
 namespace Quendra {
@@ -113,6 +115,22 @@ TEST_F(ShopWindow, TheShopNoticeThePassItemRewardsAndTheInventoryOpenAsAPlayerCl
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::BuyChipPanel); }));
     Settle();
     Shot("shop-6-buy-chips.png");
+
+    // Thirteen wins lift a new account's 1000 into Silver: the service's notice queues the division-up
+    // popup, which the main panel shows when it is back.
+    const std::string me = Web()->PlayerData->UserData->UserId;
+    const std::string token = Web()->PlayerData->LoginData->Token;
+    for (int i = 0; i < 13; ++i)
+        ASSERT_EQ(Post("user/result", {{"RequestId", "win-" + std::to_string(i)}, {"P1PlayerId", me}, {"Result", 0}},
+                       token)["Status"],
+                  1);
+    // The notice is queued when it arrives; the queue runs when the main panel shows again.
+    ASSERT_TRUE(StepUntil([&] { return !Lobby()->PopupQueue()->IsQueueEmpty(); }));
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RankUpPanel); }));
+    Settle();
+    Shot("shop-7-division-up.png");
+    EXPECT_EQ(Panel<RankUpPanel>(PanelType::RankUpPanel)->RankText->GetText(), "Silver");
 }
 
 } // namespace
