@@ -14,6 +14,7 @@
 #include "server/service/shop_catalogue.h"
 #include "platform/json/date_time.h"
 #include "platform/json/guid.h"
+#include "realtime/records/level_up_data.h"
 #include "web/records/buy_rank_request.h"
 #include "web/records/claim_objective_reward_request.h"
 #include "web/records/claim_objective_reward_response.h"
@@ -64,8 +65,9 @@ struct ProgressionRules {
     QuendraService::MiniGamesData MiniGamesData{std::nullopt, std::nullopt};
     // The lucky spin's draw weight of each cell, by SpinIndex; a missing weight counts as 1.
     std::vector<std::int32_t> LuckySpinWeights;
-    // Season stars for a won ranked match.
+    // Season stars for a won ranked match, and for each level reached.
     std::int32_t RankedWinStars = 0;
+    std::int32_t LevelUpStars = 0;
     // The missions handed out, as templates: their Id names the template.
     std::vector<QuendraService::PlayerObjectiveData> Objectives;
     // How long a mission runs, and how long a claimed one stays listed before the next arrives.
@@ -80,6 +82,7 @@ struct ProgressionRules {
             JsonField("MiniGamesData", &ProgressionRules::MiniGamesData),
             JsonField("LuckySpinWeights", &ProgressionRules::LuckySpinWeights),
             JsonField("RankedWinStars", &ProgressionRules::RankedWinStars),
+            JsonField("LevelUpStars", &ProgressionRules::LevelUpStars),
             JsonField("Objectives", &ProgressionRules::Objectives),
             JsonField("ObjectiveHours", &ProgressionRules::ObjectiveHours),
             JsonField("ClaimedObjectiveMinutes", &ProgressionRules::ClaimedObjectiveMinutes));
@@ -656,6 +659,11 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
         });
     table.Additions.Result.push_back([p](RouteCall& call, const QuendraService::MatchResultRequest& request, bool won) {
         RankedResult(*p, call, request, won);
+    });
+    table.Additions.LevelUp.push_back([p](RouteCall& call, QuendraNetwork::LevelUpData& level) {
+        const int stars = p->Rules.LevelUpStars * (level.NewLevel() - level.OldLevel());
+        level.SetStarsGained(stars);
+        level.SetFinalStarAmount(stars > 0 ? RaiseStars(*p, call, stars) : p->Store.Season(call.UserId).TotalStarsGained);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/json/guid.h"
 #include "platform/json/json.h"
+#include "realtime/records/level_up_data.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/records/charge_amount_request.h"
 #include "web/records/login_data.h"
@@ -106,6 +107,33 @@ TEST_F(SessionTest, PushesReachTheirReceiversAndUnknownPairsAreIgnored) {
     EXPECT_EQ(chat, std::vector<std::string>{"OnChatMessagesReceived"});
 }
 
+// Level 2 starts at 55 experience: a win gives 50 and a loss 10, so the second result reaches it, once,
+// with the season stars the service gives a level.
+TEST_F(SessionTest, AResultThatReachesANewLevelSendsTheLevelUpNoticeWithItsStars) {
+    LogIn(*web);
+    ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
+    std::vector<std::pair<int, std::string>> popups;
+    web->PopupPushReceived.Add([&](int panel, const std::string& argument) { popups.emplace_back(panel, argument); });
+    auto win = Defeat();
+    win.Result = QuendraService::GameResultType::Player1Win;
+    ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(win), Token()).Status, 200);
+    RunFor(0.5);
+    EXPECT_TRUE(popups.empty()) << "50 is still level 1";
+    ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(Defeat()), Token()).Status, 200);
+    ASSERT_TRUE(StepUntil([&] { return !popups.empty(); }));
+    EXPECT_EQ(popups[0].first, 41);
+    const auto level = Json::Read<QuendraNetwork::LevelUpData>(popups[0].second);
+    ASSERT_TRUE(level.Ok()) << popups[0].second;
+    EXPECT_EQ(level.Value().OldLevel(), 1);
+    EXPECT_EQ(level.Value().NewLevel(), 2);
+    EXPECT_EQ(level.Value().StarsGained(), 5);
+    EXPECT_EQ(level.Value().FinalStarAmount(), 5);
+    // The same result again is not counted, and tells nothing.
+    ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(win), Token()).Status, 200);
+    RunFor(0.5);
+    EXPECT_EQ(popups.size(), 1u);
+}
+
 // The divisions of the shipped game data start at 1200 (Silver) above Bronze; a new account's rating is
 // 1000 and each win adds 16, so the thirteenth win lifts it into Silver, once.
 TEST_F(SessionTest, AResultThatLiftsTheRatingIntoAHigherDivisionSendsTheDivisionUpNotice) {
@@ -113,7 +141,10 @@ TEST_F(SessionTest, AResultThatLiftsTheRatingIntoAHigherDivisionSendsTheDivision
     ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
     std::vector<std::pair<int, std::string>> popups;
     int currency = 0;
-    web->PopupPushReceived.Add([&](int panel, const std::string& argument) { popups.emplace_back(panel, argument); });
+    // The levels these wins reach send notices of their own.
+    web->PopupPushReceived.Add([&](int panel, const std::string& argument) {
+        if (panel != 41) popups.emplace_back(panel, argument);
+    });
     web->UserCurrencyUpdated.Add([&] { ++currency; });
     const auto post = [&](QuendraService::MatchResultRequest request) {
         ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(request), Token()).Status, 200);
