@@ -237,8 +237,8 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     chat->Initialize(web);
     // One list for every language that ships: a player may write in any of them.
     for (int language = 0; language <= static_cast<int>(QuendraService::LanguageSetting::Italian); ++language) {
-        const std::string list = WebApiConnection::ResourcesFolder() + "/BadWords/" +
-                                 SettingsManager::LanguageName(language) + ".txt";
+        const std::string list =
+            WebApiConnection::ResourcesFolder() + "/BadWords/" + SettingsManager::LanguageName(language) + ".txt";
         if (!chat->Filter.AddFile(list)) Logger::LogError("LoadingScene: no bad-word list " + list);
     }
     return web;

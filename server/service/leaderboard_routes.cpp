@@ -178,8 +178,7 @@ void AddLeaderboardRoutes(RouteTable& table, StandingsStore& store, SocialStore&
             if (!account) return;
             const double now = Seconds(DateTime::UtcNow());
             const std::int32_t before = Standings::Rating(account->Elo, store.TallyOf(call.UserId, now + 1));
-            if (!store.AddResult(request.RequestId, call.UserId, won, static_cast<std::int32_t>(request.GameType),
-                                 now))
+            if (!store.AddResult(request.RequestId, call.UserId, won, static_cast<std::int32_t>(request.GameType), now))
                 return;
             const std::int32_t after = Standings::Rating(account->Elo, store.TallyOf(call.UserId, now + 1));
             const auto& divisions = call.Content.GameData().Divisions;

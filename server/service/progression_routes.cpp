@@ -29,6 +29,7 @@
 #include "web/records/play_high_low_game_request.h"
 #include "web/records/progress_in_game_objective_request.h"
 #include "web/records/purchase_rank_response.h"
+#include "web/records/rank_up_data.h"
 #include "web/records/quit_tier_request.h"
 #include "web/records/quit_tier_response.h"
 #include "web/records/renew_high_low_game_request.h"
@@ -222,11 +223,19 @@ void PayRankRewards(Progression& p, RouteCall& call, int fromRank, int toRank, b
     }
 }
 
+// How ranks reached by stars reach the player: as the rank-up notice, or in the reply of a purchase whose
+// panel shows them itself.
+enum class RankNotice { Push, InReply };
+
 // Season stars gained: the new total, with the rewards of every rank they reach paid.
-std::int16_t RaiseStars(Progression& p, RouteCall& call, int stars) {
+std::int16_t RaiseStars(Progression& p, RouteCall& call, int stars, RankNotice notice) {
     const int before = p.Store.Season(call.UserId).TotalStarsGained;
     const std::int16_t after = p.Store.AddStars(call.UserId, stars);
-    if (RankOf(after) > RankOf(before)) PayRankRewards(p, call, RankOf(before), RankOf(after), false);
+    if (RankOf(after) <= RankOf(before)) return after;
+    PayRankRewards(p, call, RankOf(before), RankOf(after), false);
+    if (notice == RankNotice::Push)
+        call.Hub.Push(call.UserId, "WebConnection", "OnPlayerRankUp",
+                      Json::Write(QuendraService::RankUpData(RankOf(before), RankOf(after))));
     return after;
 }
 
@@ -309,7 +318,7 @@ void RankedResult(Progression& p, RouteCall& call, const QuendraService::MatchRe
         progress.RemoveProgress();
     } else {
         Pay(call, rounds[round].RoundRewardPriceType, rounds[round].RoundReward);
-        RaiseStars(p, call, p.Rules.RankedWinStars);
+        RaiseStars(p, call, p.Rules.RankedWinStars, RankNotice::Push);
         if (round + 1 < rounds.size()) {
             progress.CurrentRoundIndex = static_cast<std::uint8_t>(round + 1);
         } else {
@@ -328,7 +337,7 @@ RouteReply BuyRanks(Progression& p, RouteCall& call) {
     const std::int64_t price = std::int64_t{call.Content.GameData().RankPrice} * read.Value().Amount;
     if (!call.Store.ChangeWallet(call.UserId, 0, -price)) return Reply(ResponseCode::InsufficientChips);
     QuendraService::PurchaseRankResponse response;
-    response.FinalStars = RaiseStars(p, call, kStarsPerRank * read.Value().Amount);
+    response.FinalStars = RaiseStars(p, call, kStarsPerRank * read.Value().Amount, RankNotice::InReply);
     // The balances after the ranks' rewards were paid.
     const auto account = call.Store.Get(call.UserId);
     if (!account) return RouteReply::Fail();
@@ -341,15 +350,15 @@ RouteReply BuyRanks(Progression& p, RouteCall& call) {
 void Grant(Progression& p, RouteCall& call, const QuendraService::ItemDetailData& prize) {
     if (prize.ChipAmount != 0 || prize.GoldAmount != 0)
         call.Store.ChangeWallet(call.UserId, prize.ChipAmount, prize.GoldAmount);
-    if (prize.StarAmount != 0) p.Store.AddStars(call.UserId, prize.StarAmount);
+    if (prize.StarAmount != 0) RaiseStars(p, call, prize.StarAmount, RankNotice::Push);
     if (!prize.ItemData) return;
     const std::string id = prize.ItemData->ItemId.ToString();
     bool given = false;
     if (call.Additions)
         for (const auto& give : call.Additions->ItemPrize) given = give(call, id) || given;
     if (!given)
-        std::fprintf(stderr, "quendra_server: prize item %s not given to %s (unknown, or owned for good)\n",
-                     id.c_str(), call.UserId.c_str());
+        std::fprintf(stderr, "quendra_server: prize item %s not given to %s (unknown, or owned for good)\n", id.c_str(),
+                     call.UserId.c_str());
 }
 
 RouteReply LuckySpin(Progression& p, RouteCall& call) {
@@ -561,7 +570,7 @@ RouteReply ClaimObjective(Progression& p, RouteCall& call) {
         mission.ExpireTicks = Now() + std::int64_t{p.Rules.ClaimedObjectiveMinutes} * 60 * TimeSpan::TicksPerSecond;
         p.Store.PutMission(call.UserId, mission);
         QuendraService::ClaimObjectiveRewardResponse response;
-        response.FinalStars = RaiseStars(p, call, data.RewardValue);
+        response.FinalStars = RaiseStars(p, call, data.RewardValue, RankNotice::Push);
         if (const auto account = call.Store.Get(call.UserId)) {
             response.FinalChips = static_cast<std::int32_t>(account->Chips);
             response.FinalGolds = static_cast<std::int32_t>(account->Gold);
@@ -650,7 +659,7 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
             const int rank = RankOf(p->Store.Season(call.UserId).TotalStarsGained);
             PayRankRewards(*p, call, rank, rank, true);
             response.FinalStars = offer.OfferType == ItemOfferType::KorvelPassWith25Ranks
-                                      ? RaiseStars(*p, call, kStarsPerRank * kBundleRanks)
+                                      ? RaiseStars(*p, call, kStarsPerRank * kBundleRanks, RankNotice::InReply)
                                       : p->Store.Season(call.UserId).TotalStarsGained;
             if (const auto account = call.Store.Get(call.UserId)) {
                 response.FinalChips = static_cast<std::int32_t>(std::min<std::int64_t>(account->Chips, INT32_MAX));
@@ -663,7 +672,8 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
     table.Additions.LevelUp.push_back([p](RouteCall& call, QuendraNetwork::LevelUpData& level) {
         const int stars = p->Rules.LevelUpStars * (level.NewLevel() - level.OldLevel());
         level.SetStarsGained(stars);
-        level.SetFinalStarAmount(stars > 0 ? RaiseStars(*p, call, stars) : p->Store.Season(call.UserId).TotalStarsGained);
+        level.SetFinalStarAmount(stars > 0 ? RaiseStars(*p, call, stars, RankNotice::Push)
+                                           : p->Store.Season(call.UserId).TotalStarsGained);
     });
 }
 

@@ -141,14 +141,15 @@ void MainPanel::OnShopButtonClicked() {
     if (!box) return;
     std::vector<MessageBoxButtonData> buttons;
     Ref<LobbyManager> self(lobby);
-    buttons.emplace_back(lobby->Localize("ID_Ok"), nullptr,
-                         [self] {
-                             if (LobbyManager* l = self.Get()) l->Back();
-                         },
-                         ButtonType::Yellow);
-    box->ShowMessageBox(GuiLocalize::ProcessCaseType(lobby->Localize("ID_ComingSoonNoExclamation"),
-                                                     GuiLocalize::CaseType::AllUpper),
-                        lobby->Localize("ID_MarketAvaibleNextSeason"), buttons);
+    buttons.emplace_back(
+        lobby->Localize("ID_Ok"), nullptr,
+        [self] {
+            if (LobbyManager* l = self.Get()) l->Back();
+        },
+        ButtonType::Yellow);
+    box->ShowMessageBox(
+        GuiLocalize::ProcessCaseType(lobby->Localize("ID_ComingSoonNoExclamation"), GuiLocalize::CaseType::AllUpper),
+        lobby->Localize("ID_MarketAvaibleNextSeason"), buttons);
 }
 
 void MainPanel::OnMinigamesButtonClicked() {

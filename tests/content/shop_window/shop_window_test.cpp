@@ -2,6 +2,7 @@
 // and the inventory, as a player opens them with the mouse in the lobby's window on the local service.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
@@ -117,19 +118,36 @@ TEST_F(ShopWindow, TheShopNoticeThePassItemRewardsAndTheInventoryOpenAsAPlayerCl
     Shot("shop-6-buy-chips.png");
 
     // Thirteen wins lift a new account's 1000 into Silver: the service's notice queues the division-up
-    // popup, which the main panel shows when it is back.
+    // popup.
     const std::string me = Web()->PlayerData->UserData->UserId;
     const std::string token = Web()->PlayerData->LoginData->Token;
     for (int i = 0; i < 13; ++i)
         ASSERT_EQ(Post("user/result", {{"RequestId", "win-" + std::to_string(i)}, {"P1PlayerId", me}, {"Result", 0}},
                        token)["Status"],
                   1);
-    // The notice is queued when it arrives; the queue runs when the main panel shows again.
-    ASSERT_TRUE(StepUntil([&] { return !Lobby()->PopupQueue()->IsQueueEmpty(); }));
+    // The notices are queued as they arrive (the levels these wins reach first); the queue runs when the
+    // main panel shows again, one popup after another.
+    const auto queued = [&](PanelType type) {
+        const auto& items = Lobby()->PopupQueue()->PopupQueue;
+        return std::any_of(items.begin(), items.end(), [type](const auto& item) { return item.PanelType == type; });
+    };
+    ASSERT_TRUE(StepUntil([&] { return queued(PanelType::RankUpPanel); }));
     Lobby()->Back();
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RankUpPanel); }));
+    bool levelShown = false;
+    for (int popup = 0; popup < 30; ++popup) {
+        ASSERT_TRUE(StepUntil([&] {
+            return Lobby()->CurrentPanel()->PanelType != PanelType::Main && !Lobby()->IsShowHideAnimationActive();
+        }));
+        Settle();
+        if (Shown(PanelType::RankUpPanel)) break;
+        if (Shown(PanelType::LevelUpPanel) && !levelShown) Shot("shop-7-level-up.png");
+        levelShown = levelShown || Shown(PanelType::LevelUpPanel);
+        Lobby()->Back();
+    }
+    EXPECT_TRUE(levelShown);
+    ASSERT_TRUE(Shown(PanelType::RankUpPanel));
     Settle();
-    Shot("shop-7-division-up.png");
+    Shot("shop-8-division-up.png");
     EXPECT_EQ(Panel<RankUpPanel>(PanelType::RankUpPanel)->RankText->GetText(), "Silver");
 }
 

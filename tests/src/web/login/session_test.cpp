@@ -107,31 +107,43 @@ TEST_F(SessionTest, PushesReachTheirReceiversAndUnknownPairsAreIgnored) {
     EXPECT_EQ(chat, std::vector<std::string>{"OnChatMessagesReceived"});
 }
 
-// Level 2 starts at 55 experience: a win gives 50 and a loss 10, so the second result reaches it, once,
-// with the season stars the service gives a level.
-TEST_F(SessionTest, AResultThatReachesANewLevelSendsTheLevelUpNoticeWithItsStars) {
+// Level 2 starts at 55 experience and level 3 at 110: a win gives 50 and a loss 10, and each level five
+// season stars, so the second result reaches level 2 and the third level 3 with rank 2 (ten stars).
+TEST_F(SessionTest, ResultsThatReachANewLevelOrRankSendTheirNotices) {
     LogIn(*web);
     ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
-    std::vector<std::pair<int, std::string>> popups;
-    web->PopupPushReceived.Add([&](int panel, const std::string& argument) { popups.emplace_back(panel, argument); });
+    std::vector<QuendraNetwork::LevelUpData> levels;
+    std::vector<std::string> ranks;
+    web->PopupPushReceived.Add([&](int panel, const std::string& argument) {
+        if (panel == 60) ranks.push_back(argument);
+        const auto level = Json::Read<QuendraNetwork::LevelUpData>(argument);
+        if (panel == 41 && level.Ok()) levels.push_back(level.Value());
+    });
+    const auto post = [&](const QuendraService::MatchResultRequest& request) {
+        ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(request), Token()).Status, 200);
+    };
     auto win = Defeat();
     win.Result = QuendraService::GameResultType::Player1Win;
-    ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(win), Token()).Status, 200);
+    post(win);
     RunFor(0.5);
-    EXPECT_TRUE(popups.empty()) << "50 is still level 1";
-    ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(Defeat()), Token()).Status, 200);
-    ASSERT_TRUE(StepUntil([&] { return !popups.empty(); }));
-    EXPECT_EQ(popups[0].first, 41);
-    const auto level = Json::Read<QuendraNetwork::LevelUpData>(popups[0].second);
-    ASSERT_TRUE(level.Ok()) << popups[0].second;
-    EXPECT_EQ(level.Value().OldLevel(), 1);
-    EXPECT_EQ(level.Value().NewLevel(), 2);
-    EXPECT_EQ(level.Value().StarsGained(), 5);
-    EXPECT_EQ(level.Value().FinalStarAmount(), 5);
+    EXPECT_TRUE(levels.empty()) << "50 is still level 1";
+    post(Defeat());
+    ASSERT_TRUE(StepUntil([&] { return levels.size() == 1; }));
+    EXPECT_EQ(levels[0].OldLevel(), 1);
+    EXPECT_EQ(levels[0].NewLevel(), 2);
+    EXPECT_EQ(levels[0].StarsGained(), 5);
+    EXPECT_EQ(levels[0].FinalStarAmount(), 5);
+    EXPECT_TRUE(ranks.empty()) << "five stars are still rank 1";
     // The same result again is not counted, and tells nothing.
-    ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(win), Token()).Status, 200);
+    post(win);
     RunFor(0.5);
-    EXPECT_EQ(popups.size(), 1u);
+    EXPECT_EQ(levels.size(), 1u);
+    win.RequestId = Guid::NewGuid().ToString();
+    post(win);
+    ASSERT_TRUE(StepUntil([&] { return levels.size() == 2 && ranks.size() == 1; }));
+    EXPECT_EQ(levels[1].NewLevel(), 3);
+    EXPECT_EQ(levels[1].FinalStarAmount(), 10);
+    EXPECT_EQ(ranks[0], R"({"OldRank":1,"NewRank":2})");
 }
 
 // The divisions of the shipped game data start at 1200 (Silver) above Bronze; a new account's rating is
@@ -141,9 +153,9 @@ TEST_F(SessionTest, AResultThatLiftsTheRatingIntoAHigherDivisionSendsTheDivision
     ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
     std::vector<std::pair<int, std::string>> popups;
     int currency = 0;
-    // The levels these wins reach send notices of their own.
+    // The levels and ranks these wins reach send notices of their own.
     web->PopupPushReceived.Add([&](int panel, const std::string& argument) {
-        if (panel != 41) popups.emplace_back(panel, argument);
+        if (panel == 43) popups.emplace_back(panel, argument);
     });
     web->UserCurrencyUpdated.Add([&] { ++currency; });
     const auto post = [&](QuendraService::MatchResultRequest request) {
