@@ -3,6 +3,7 @@
 #include "platform/json/guid.h"
 #include "platform/json/json.h"
 #include "realtime/records/level_up_data.h"
+#include "web/records/trophy_item_data.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/records/charge_amount_request.h"
 #include "web/records/login_data.h"
@@ -144,6 +145,28 @@ TEST_F(SessionTest, ResultsThatReachANewLevelOrRankSendTheirNotices) {
     EXPECT_EQ(levels[1].NewLevel(), 3);
     EXPECT_EQ(levels[1].FinalStarAmount(), 10);
     EXPECT_EQ(ranks[0], R"({"OldRank":1,"NewRank":2})");
+}
+
+// The hundredth match played earns its medal: told once, as the trophy notice.
+TEST_F(SessionTest, TheHundredthMatchSendsItsTrophyOnce) {
+    LogIn(*web);
+    ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
+    std::vector<std::string> trophies;
+    web->PopupPushReceived.Add([&](int panel, const std::string& argument) {
+        if (panel == 39) trophies.push_back(argument);
+    });
+    for (int i = 0; i < 99; ++i)
+        ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(Defeat()), Token()).Status, 200);
+    RunFor(0.5);
+    EXPECT_TRUE(trophies.empty());
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(Defeat()), Token()).Status, 200);
+    ASSERT_TRUE(StepUntil([&] { return !trophies.empty(); }));
+    RunFor(0.5);
+    ASSERT_EQ(trophies.size(), 1u);
+    const auto trophy = Json::Read<QuendraService::TrophyItemData>(trophies[0]);
+    ASSERT_TRUE(trophy.Ok()) << trophies[0];
+    EXPECT_EQ(trophy.Value().TrophyType, QuendraService::TrophyType::OneHundredMatchMedal);
 }
 
 // The divisions of the shipped game data start at 1200 (Silver) above Bronze; a new account's rating is
