@@ -111,6 +111,11 @@ TEST_F(ShopWindow, TheShopNoticeThePassItemRewardsAndTheInventoryOpenAsAPlayerCl
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Inventory); }));
     Settle();
     Shot("shop-5-inventory.png");
+    // A tap on a cue's picture turns it in the inspection view.
+    Click("Cell1/ItemButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::CueInspectPanel); }));
+    Settle();
+    Shot("shop-5-cue-inspection.png");
     BackToMain();
     Click("BuyChipsButton");
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::BuyChipPanel); }));
