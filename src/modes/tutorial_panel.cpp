@@ -140,8 +140,7 @@ void TutorialPanel::LoadStep() {
     if (Text* t = InformationText.Get(); t && text) t->SetText(Localization::Localize(step->InformationTextKey));
     SetInformationPosition(static_cast<int>(step->InformationTextPosition));
     if (GameObject* b = Background.Get()) b->SetActive(!step->IsBackgroundClosed);
-    if (GameObject* b = TopBlocker.Get()) b->SetActive(mManager->IsTopBlockerActive());
-    if (GameObject* b = FullBlocker.Get()) b->SetActive(false);
+    EnableBlocker(mManager->IsTopBlockerActive(), false);
     if (GameObject* b = NextButton.Get()) b->SetActive(step->IsNextButtonEnable);
     mManager->SendTutorialPlayerState();
     mManager->ControlIsTutorialFinished();
@@ -245,6 +244,11 @@ void TutorialPanel::ShowBackground(bool shown) {
     if (GameObject* b = Background.Get()) b->SetActive(shown);
 }
 
+void TutorialPanel::EnableBlocker(bool top, bool full) {
+    if (GameObject* b = TopBlocker.Get()) b->SetActive(top);
+    if (GameObject* b = FullBlocker.Get()) b->SetActive(full);
+}
+
 void TutorialPanel::PlaceHelperHand(Vector2 anchor, Vector2 position, float rotation) {
     RectTransform* hand = HelperHand.Get();
     if (!hand) return;
@@ -329,6 +333,8 @@ Routine TutorialPanel::DelayedCreation(Ref<GameObject> element) {
     RectTransform* holder = HighlightedObject.Get();
     auto* sourceRect = source ? dynamic_cast<RectTransform*>(source->GetTransform()) : nullptr;
     if (!source || !holder || !sourceRect || !mManager) co_return;
+    // A closed overlay would hide the element behind a copy nobody sees.
+    if (GameObject* o = Overlay.Get(); o && !o->ActiveInHierarchy()) co_return;
     // The copy stands where the element stands on the screen.
     const Rect placed = sourceRect->CanvasRect();
     const Rect area = holder->CanvasRect();

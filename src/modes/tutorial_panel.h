@@ -44,6 +44,7 @@ public:
     void WriteInformationToText(const std::string& key, int position);
     void ClearInformationText();
     void ShowBackground(bool shown);
+    void EnableBlocker(bool top, bool full);
     // The helper hand at one anchor point (minimum and maximum alike), a position and a rotation in degrees.
     void PlaceHelperHand(Vector2 anchor, Vector2 position, float rotation);
     // The match overlay's skip buttons: the skip, then back to the lobby.
