@@ -669,6 +669,7 @@ struct TourLobbyWindow : LobbyWindow {
     // and a failed step does not leave its module running.
     void SetUp() override {
         TutorialManager::Instance().IsPlayerConnectionEnded();
+        TutorialManager::Instance().RookiePackNeedsToSee = false;
         LobbyWindow::SetUp();
     }
     void TearDown() override {
