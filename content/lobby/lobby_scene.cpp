@@ -435,10 +435,13 @@ TutorialPanel* BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
     full->GetGameObject()->SetActive(false);
     panel->FullBlocker = Ref<GameObject>(full->GetGameObject());
     // The step's text above, the next button inside the box's lower right corner.
-    Image* box = DefaultControls::CreateImage("InformationBox", overlay, {1100, 240});
-    box->SetColor(Palette::Panel);
-    Place(box->GetRectTransform(), {0.5f, 0.5f}, {0, -67});
-    panel->InformationBox = Ref<GameObject>(box->GetGameObject());
+    // A gold edge sets the box apart from pages of the same colour.
+    Image* edge = DefaultControls::CreateImage("InformationBox", overlay, {1106, 246});
+    edge->SetColor(Palette::Gold);
+    Place(edge->GetRectTransform(), {0.5f, 0.5f}, {0, -67});
+    panel->InformationBox = Ref<GameObject>(edge->GetGameObject());
+    Image* box = DefaultControls::CreateImage("Box", edge->GetRectTransform(), {1100, 240});
+    box->SetColor(Color(Palette::Panel.r, Palette::Panel.g, Palette::Panel.b, 1));
     Text* text = Label(box->GetRectTransform(), "InformationText", "", {1040, 130}, 34, Palette::Soft);
     Place(text->GetRectTransform(), {0.5f, 1}, {0, -16});
     panel->InformationText = Ref<Text>(text);

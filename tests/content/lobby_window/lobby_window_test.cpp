@@ -661,6 +661,14 @@ struct TourLobbyWindow : LobbyWindow {
         online = true;
         shots = std::filesystem::temp_directory_path() / "quendra-tour-window";
     }
+    // The lobby's overlay once a fresh account's tour shows its first step.
+    TutorialPanel* FirstStepOverlay() {
+        if (!StepUntil([&] {
+                return Lobby() && Lobby()->CurrentPanel() && TutorialManager::Instance().IsTutorialActive(1, 1);
+            }))
+            return nullptr;
+        return Object::FindObjectOfType<TutorialPanel>();
+    }
     std::pair<int, int> At() const {
         const TutorialStep* step = TutorialManager::Instance().CurrentTutorialStep();
         return step ? std::pair{step->ModuleId, step->StepId} : std::pair{0, 0};
@@ -681,9 +689,8 @@ struct TourLobbyWindow : LobbyWindow {
 
 TEST_F(TourLobbyWindow, TheStepThatAsksForPlayShowsACopyOfItOverTheDimmedLobby) {
     TutorialManager& tutorial = TutorialManager::Instance();
-    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && tutorial.IsTutorialActive(1, 1); }));
-    auto* overlay = Object::FindObjectOfType<TutorialPanel>();
-    ASSERT_NE(overlay, nullptr);
+    TutorialPanel* overlay = FirstStepOverlay();
+    ASSERT_NE(overlay, nullptr) << "a fresh account's lobby opens on the tour's first step";
     GameObject* play = GameObject::Find("PlayButton");
     ASSERT_NE(play, nullptr);
     const Rect where = play->GetComponent<UI::RectTransform>()->ScreenRect();
@@ -716,9 +723,8 @@ TEST_F(TourLobbyWindow, TheStepThatAsksForPlayShowsACopyOfItOverTheDimmedLobby) 
 // copy does what its element does, and the search for an opponent runs under the overlay's full blocker.
 TEST_F(TourLobbyWindow, TheRankedStepsPointAtTheFirstTierAndThenAtTheCurrentRound) {
     TutorialManager& tutorial = TutorialManager::Instance();
-    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && tutorial.IsTutorialActive(1, 1); }));
-    auto* overlay = Object::FindObjectOfType<TutorialPanel>();
-    ASSERT_NE(overlay, nullptr);
+    TutorialPanel* overlay = FirstStepOverlay();
+    ASSERT_NE(overlay, nullptr) << "a fresh account's lobby opens on the tour's first step";
     // The account as it is after the tutorial match: the rookie pack seen, the ranked module running.
     tutorial.RookiePackNeedsToSee = false;
     RookiePackPanel::RookiePackSeen = true;
@@ -785,9 +791,8 @@ TEST_F(TourLobbyWindow, TheRankedStepsPointAtTheFirstTierAndThenAtTheCurrentRoun
 // cue tapped there opens its inspection page with no dimmed overlay left over it.
 TEST_F(TourLobbyWindow, TheInventoryStepPointsAtTheCuesAndACueOpensItsPageUndimmed) {
     TutorialManager& tutorial = TutorialManager::Instance();
-    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && tutorial.IsTutorialActive(1, 1); }));
-    auto* overlay = Object::FindObjectOfType<TutorialPanel>();
-    ASSERT_NE(overlay, nullptr);
+    TutorialPanel* overlay = FirstStepOverlay();
+    ASSERT_NE(overlay, nullptr) << "a fresh account's lobby opens on the tour's first step";
     // The first module left aside: the inventory's module starts on the page's first show.
     tutorial.IsPlayerConnectionEnded();
     tutorial.ShowHideTutorialPopup(false);
