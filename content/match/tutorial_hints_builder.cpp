@@ -192,6 +192,10 @@ void TutorialHintsBuilder::BuildOverlay(IngameUIManager& ui, RectTransform* root
     panel->NextCaption = Ref<Text>(CaptionOf(next));
     panel->NextButton = Ref<GameObject>(next->GetGameObject());
     overlay->GetGameObject()->SetActive(false);
+    const Ref<TutorialPanel> tour(panel);
+    ui.TutorialOnReturnToLobby = [tour] {
+        if (TutorialPanel* t = tour.Get()) t->OnMatchLeft();
+    };
 }
 
 void TutorialHintsBuilder::Build(IngameUIManager& ui, RectTransform* hudRoot) {

@@ -98,6 +98,8 @@ public:
     Ref<UI::CanvasGroup> StateCanvas;
     // The guided match's hint controller while one lives (it sets and clears this itself).
     ITutorialHints* TutorialHints = nullptr;
+    // The tour's step of the match, moved on as the match is left (set by the tour's overlay; may be empty).
+    std::function<void()> TutorialOnReturnToLobby;
     // The popup of both players' details (may be absent).
     Ref<Quendra::PlayerDetailsPanel> PlayerDetailsPanel;
     // The in-match chip and gold shops (may be absent).

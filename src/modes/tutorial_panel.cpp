@@ -274,6 +274,12 @@ void TutorialPanel::OnSkipAllInMatch() {
     if (IngameUIManager* ui = MatchInterface.Get()) ui->DirectReturnToLobby();
 }
 
+void TutorialPanel::OnMatchLeft() {
+    if (!mManager || !mManager->IsTutorialActive(2, 4)) return;
+    OnNextButtonClicked();
+    mManager->ShowHideTutorialPopup(false);
+}
+
 void TutorialPanel::ClearInformationText() {
     if (GameObject* box = InformationBox.Get()) box->SetActive(false);
     if (RectTransform* hand = HelperHand.Get()) hand->SetAnchoredPosition({0, -5000});

@@ -50,6 +50,8 @@ public:
     // The match overlay's skip buttons: the skip, then back to the lobby.
     void OnSkipInMatch();
     void OnSkipAllInMatch();
+    // The match is left: the ranked step of the tour moves on to its result step, the overlay closed.
+    void OnMatchLeft();
     void SetButtonsLocalization();
 
     // A lobby panel that starts a module when it shows (only its first show, when so marked), while the

@@ -116,6 +116,21 @@ TEST_F(TutorialModulePanels, TheLastNextOfAModuleClosesTheOverlayWhenNoModuleFol
     }
 }
 
+// The tour's ranked match is left: its search step moves on to the result step and the overlay closes until
+// the lobby's main page shows it again; leaving any other match moves nothing.
+TEST_F(TutorialModulePanels, LeavingTheToursRankedMatchMovesItToTheResultStep) {
+    ranked = true;
+    play->OnVisibilityChanged(true);
+    ASSERT_TRUE(tutorial.IsTutorialActive(2, 2));
+    overlay->OnMatchLeft();
+    EXPECT_TRUE(tutorial.IsAt(2, 2));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(tutorial.NextStep());
+    ASSERT_TRUE(tutorial.IsTutorialActive(2, 4));
+    overlay->OnMatchLeft();
+    EXPECT_TRUE(tutorial.IsTutorialActive(2, 5));
+    EXPECT_FALSE(OverlayOpen());
+}
+
 TEST_F(TutorialModulePanels, ThePlayPageStartsModuleTwoOnlyForRankedPlay) {
     play->OnVisibilityChanged(true);
     EXPECT_FALSE(tutorial.IsModuleActive());
