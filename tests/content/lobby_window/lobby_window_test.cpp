@@ -659,7 +659,9 @@ namespace {
 struct TourLobbyWindow : LobbyWindow {
     TourLobbyWindow() {
         online = true;
-        shots = std::filesystem::temp_directory_path() / "quendra-tour-window";
+        // A folder per test: a repeated or neighbouring test never meets the last one's service files.
+        shots = std::filesystem::temp_directory_path() /
+                ("quendra-tour-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     }
     // The lobby's overlay once a fresh account's tour shows its first step.
     TutorialPanel* FirstStepOverlay() {
