@@ -422,10 +422,6 @@ TutorialPanel* BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
     dim->GetRectTransform()->Stretch();
     dim->SetColor(Color(0, 0, 0, 0.6f));
     panel->Background = Ref<GameObject>(dim->GetGameObject());
-    // The copy of the element a step asks for stands over the dimmed lobby, under the step's text.
-    RectTransform* highlight = DefaultControls::CreateElement("HighlightedObject", overlay);
-    highlight->Stretch();
-    panel->HighlightedObject = Ref<RectTransform>(highlight);
     RectTransform* top = DefaultControls::CreateElement("TopBlocker", overlay);
     top->SetAnchorMin({0, 1});
     top->SetAnchorMax({1, 1});
@@ -438,27 +434,38 @@ TutorialPanel* BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
     full->GetGameObject()->AddComponent<NonDrawingGraphic>();
     full->GetGameObject()->SetActive(false);
     panel->FullBlocker = Ref<GameObject>(full->GetGameObject());
-    Image* box = DefaultControls::CreateImage("InformationBox", overlay, {1100, 180});
-    box->SetColor(Palette::Panel);
-    Place(box->GetRectTransform(), {0.5f, 0.5f}, {0, -67});
-    panel->InformationBox = Ref<GameObject>(box->GetGameObject());
-    Text* text = Label(box->GetRectTransform(), "InformationText", "", {1040, 160}, 34, Palette::Soft);
+    // The step's text above, the next button inside the box's lower right corner.
+    // A gold edge sets the box apart from pages of the same colour.
+    Image* edge = DefaultControls::CreateImage("InformationBox", overlay, {1106, 246});
+    edge->SetColor(Palette::Gold);
+    Place(edge->GetRectTransform(), {0.5f, 0.5f}, {0, -67});
+    panel->InformationBox = Ref<GameObject>(edge->GetGameObject());
+    Image* box = DefaultControls::CreateImage("Box", edge->GetRectTransform(), {1100, 240});
+    box->SetColor(Color(Palette::Panel.r, Palette::Panel.g, Palette::Panel.b, 1));
+    Text* text = Label(box->GetRectTransform(), "InformationText", "", {1040, 130}, 34, Palette::Soft);
+    Place(text->GetRectTransform(), {0.5f, 1}, {0, -16});
     panel->InformationText = Ref<Text>(text);
+    // The copy of the element a step asks for stands over the dimmed lobby and over the step's text box,
+    // which on a low element would otherwise cover what the player is to press.
+    RectTransform* highlight = DefaultControls::CreateElement("HighlightedObject", overlay);
+    highlight->Stretch();
+    panel->HighlightedObject = Ref<RectTransform>(highlight);
     // The box is taller than the glyph's line, so the line is not cut away.
     Text* hand = Label(overlay, "HelperHand", "\u261D", {130, 130}, 80, Palette::Gold);
     hand->SetRaycastTarget(false);
     panel->HelperHand = Ref<RectTransform>(hand->GetRectTransform());
     KorvelButton* next = MakeButton(box->GetRectTransform(), "NextButton", "", {220, 70}, true, 30);
-    Place(RectOf(next), {1, 0}, {-130, -20});
+    Place(RectOf(next), {1, 0}, {-24, 18});
     next->OnClick.Add([panel] { panel->OnNextPressed(); });
     panel->NextButton = Ref<GameObject>(next->GetGameObject());
     panel->NextCaption = Ref<Text>(next->GetGameObject()->GetComponentInChildren<Text>());
     KorvelButton* skip = MakeButton(overlay, "SkipButton", "", {300, 64}, false, 24);
-    Place(RectOf(skip), {1, 1}, {-170, -kTopBarHeight - 50});
+    // Both in the lower right corner, beside the step's box and clear of the pages' titles and close buttons.
+    Place(RectOf(skip), {1, 0}, {-24, 24});
     skip->OnClick.Add([panel] { panel->OnSkipTutorial(); });
     panel->SkipCaption = Ref<Text>(skip->GetGameObject()->GetComponentInChildren<Text>());
     KorvelButton* skipAll = MakeButton(overlay, "SkipAllButton", "", {300, 64}, false, 24);
-    Place(RectOf(skipAll), {1, 1}, {-490, -kTopBarHeight - 50});
+    Place(RectOf(skipAll), {1, 0}, {-24, 100});
     skipAll->OnClick.Add([panel] { panel->OnSkipAllTutorial(); });
     panel->SkipAllCaption = Ref<Text>(skipAll->GetGameObject()->GetComponentInChildren<Text>());
     overlay->GetGameObject()->SetActive(false);
@@ -634,6 +641,21 @@ LobbyManager* LobbyScene::Build() {
     NotificationBannerBuilder::Build(root, false);
     TutorialPanel* overlay =
         BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));
+    // The lobby's pages reach the tour through the lobby.
+    const Ref<TutorialPanel> tour(overlay);
+    lobby->Tour.IsStepActive = [](int moduleId, int stepId) {
+        return TutorialManager::Instance().IsTutorialActive(moduleId, stepId);
+    };
+    lobby->Tour.SetHighlightedObject = [tour](GameObject* element, QuendraService::TutorialState module, int step) {
+        if (TutorialPanel* p = tour.Get()) p->SetHighlightedObject(element, module, step);
+    };
+    lobby->Tour.LoadStep = [tour] {
+        if (TutorialPanel* p = tour.Get()) p->LoadStep();
+    };
+    lobby->Tour.ShowHidePopup = [](bool open) { TutorialManager::Instance().ShowHideTutorialPopup(open); };
+    lobby->Tour.EnableBlocker = [tour](bool top, bool full) {
+        if (TutorialPanel* p = tour.Get()) p->EnableBlocker(top, full);
+    };
     // The pages that start the later modules of the tour.
     using QuendraService::TutorialState;
     auto* playPage = dynamic_cast<PlayPanel*>(lobby->PanelFields[PanelType::Play].Get());

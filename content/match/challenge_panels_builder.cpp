@@ -243,6 +243,11 @@ void ChallengePanelsBuilder::Build(IngameChallengePanel& panel, RectTransform* o
     auto* box = boxObject->AddComponent<ChallengeMessageBox>();
     BuildMessageBox(*box, overlay);
     panel.ChallengeMessage = Ref<ChallengeMessageBox>(box);
+    // The set's host stands at the box's left edge and comes and goes with it.
+    Image* host = Picture("CelebrityImage", box->BoxFrame.Get(), {240, 240}, nullptr, {0, 0.5f}, {-70, 40});
+    host->GetGameObject()->SetActive(false);
+    panel.CelebrityImage = Ref<Image>(host);
+    panel.CelebritySprites = ChallengePictures::Celebrities();
 
     if (statsLine) {
         Text* caption = nullptr;

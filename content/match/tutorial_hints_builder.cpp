@@ -170,10 +170,12 @@ void TutorialHintsBuilder::BuildOverlay(IngameUIManager& ui, RectTransform* root
     dim->SetColor(Color(0, 0, 0, 0.5f));
     dim->GetGameObject()->SetActive(false);
     panel->Background = Ref<GameObject>(dim->GetGameObject());
-    Image* box = HintPanel(overlay, "InformationBox", {1100, 170});
+    // The text above, the next button inside the box's lower right corner.
+    Image* box = HintPanel(overlay, "InformationBox", {1100, 210});
     At(box->GetRectTransform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -399});
     panel->InformationBox = Ref<GameObject>(box->GetGameObject());
-    Text* text = HintText(box->GetRectTransform(), "InformationText", {1040, 150}, 32, Palette::Soft);
+    Text* text = HintText(box->GetRectTransform(), "InformationText", {1040, 120}, 32, Palette::Soft);
+    At(text->GetRectTransform(), {0.5f, 1}, {0.5f, 1}, {0, -12});
     panel->InformationText = Ref<Text>(text);
     box->GetGameObject()->SetActive(false);
     Text* hand = Hand(overlay, {0.5f, 0.5f}, {0, -5000}, 0);
@@ -186,10 +188,14 @@ void TutorialHintsBuilder::BuildOverlay(IngameUIManager& ui, RectTransform* root
     panel->SkipAllCaption = Ref<Text>(
         CaptionOf(OverlayButton(overlay, "SkipAllButton", {300, 64}, {340, 28}, [p] { p->OnSkipAllInMatch(); })));
     Button* next =
-        OverlayButton(box->GetRectTransform(), "NextButton", {220, 64}, {860, -30}, [p] { p->OnNextButtonClicked(); });
+        OverlayButton(box->GetRectTransform(), "NextButton", {220, 64}, {860, 14}, [p] { p->OnNextButtonClicked(); });
     panel->NextCaption = Ref<Text>(CaptionOf(next));
     panel->NextButton = Ref<GameObject>(next->GetGameObject());
     overlay->GetGameObject()->SetActive(false);
+    const Ref<TutorialPanel> tour(panel);
+    ui.TutorialOnReturnToLobby = [tour] {
+        if (TutorialPanel* t = tour.Get()) t->OnMatchLeft();
+    };
 }
 
 void TutorialHintsBuilder::Build(IngameUIManager& ui, RectTransform* hudRoot) {

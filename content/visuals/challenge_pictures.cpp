@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include "platform/render/texture.h"
 
 namespace Quendra {
@@ -252,7 +253,125 @@ std::vector<SpritePtr> Carom(bool threeCushion) {
     return {balls.ToSprite(), path.ToSprite()};
 }
 
+// A set's host: who they are (shirt, hair, skin) and how they look at the player's result.
+struct Host {
+    Color Backdrop, Shirt, Hair, Skin;
+    bool Cap;
+};
+
+enum class Mood { Welcome, Fail, Success };
+
+// An arc of the circle around (cx, cy) from angle a0 to a1 (radians, y down), drawn as short lines.
+void Arc(Canvas& c, float cx, float cy, float r, float a0, float a1, float width, Color colour) {
+    constexpr int kParts = 10;
+    for (int i = 0; i < kParts; ++i) {
+        const float t0 = a0 + (a1 - a0) * static_cast<float>(i) / kParts;
+        const float t1 = a0 + (a1 - a0) * static_cast<float>(i + 1) / kParts;
+        c.Line(cx + r * std::cos(t0), cy + r * std::sin(t0), cx + r * std::cos(t1), cy + r * std::sin(t1), width,
+               colour);
+    }
+}
+
+SpritePtr Portrait(const Host& host, Mood mood) {
+    constexpr float pi = 3.14159265f;
+    constexpr Color ink{0.12f, 0.09f, 0.08f, 1};
+    Canvas c(160, 160);
+    c.Disc(80, 80, 76, host.Backdrop);
+    c.Ring(80, 80, 74, 4, Color{1, 1, 1, 0.25f});
+    // Shoulders and collar, then the head with its hair or cap.
+    c.Box(26, 118, 134, 190, 34, host.Shirt);
+    c.Line(66, 120, 80, 138, 5, kWhite);
+    c.Line(94, 120, 80, 138, 5, kWhite);
+    c.Box(70, 98, 90, 124, 6, host.Skin);
+    c.Disc(80, 72, 34, host.Skin);
+    if (host.Cap) {
+        c.Box(46, 36, 114, 58, 14, host.Hair);
+        c.Box(70, 48, 132, 58, 5, host.Hair);
+    } else {
+        c.Box(46, 36, 114, 56, 16, host.Hair);
+        c.Disc(50, 60, 9, host.Hair);
+        c.Disc(110, 60, 9, host.Hair);
+    }
+    c.Disc(49, 76, 6, host.Skin);
+    c.Disc(111, 76, 6, host.Skin);
+    // Eyes and brows, then the mouth: a smile, a frown, a wide open laugh.
+    // Raised at the inner ends on a failure, level otherwise.
+    const float brow = mood == Mood::Fail ? -4.0f : 0.0f;
+    c.Line(60, 62 - brow, 72, 62 + brow, 3, ink);
+    c.Line(88, 62 + brow, 100, 62 - brow, 3, ink);
+    c.Disc(67, 72, 4, ink);
+    c.Disc(93, 72, 4, ink);
+    switch (mood) {
+    case Mood::Welcome: Arc(c, 80, 80, 14, pi * 0.2f, pi * 0.8f, 3.5f, ink); break;
+    case Mood::Fail: Arc(c, 80, 104, 12, pi * 1.25f, pi * 1.75f, 3.5f, ink); break;
+    case Mood::Success:
+        c.Box(66, 86, 94, 98, 6, ink);
+        c.Box(70, 86, 90, 90, 2, kWhite);
+        break;
+    }
+    // What the host adds: a greeting wave, a falling tear, a star won.
+    if (mood == Mood::Welcome) {
+        c.Box(122, 92, 142, 120, 9, host.Skin);
+        c.Line(132, 116, 122, 140, 10, host.Shirt);
+    } else if (mood == Mood::Fail) {
+        c.Disc(64, 86, 3.5f, Color{0.55f, 0.80f, 1, 0.9f});
+    } else {
+        c.Star(128, 34, 22, 9, Color{0.70f, 0.42f, 0.05f, 1});
+        c.Star(128, 34, 17, 7, Color{1.00f, 0.82f, 0.22f, 1});
+    }
+    return c.ToSprite();
+}
+
 } // namespace
+
+std::vector<SpritePtr> ChallengePictures::Celebrities() {
+    static const std::vector<SpritePtr> sprites = [] {
+        // One host per set index of the built-in challenges.
+        const Host hosts[] = {
+            {{0.16f, 0.36f, 0.24f, 1},
+             {0.12f, 0.30f, 0.62f, 1},
+             {0.22f, 0.14f, 0.08f, 1},
+             {0.93f, 0.76f, 0.62f, 1},
+             false},
+            {{0.48f, 0.30f, 0.10f, 1},
+             {0.80f, 0.62f, 0.12f, 1},
+             {0.10f, 0.08f, 0.08f, 1},
+             {0.62f, 0.42f, 0.28f, 1},
+             true},
+            {{0.30f, 0.16f, 0.40f, 1},
+             {0.55f, 0.14f, 0.16f, 1},
+             {0.85f, 0.68f, 0.30f, 1},
+             {0.96f, 0.82f, 0.70f, 1},
+             false},
+            {{0.10f, 0.30f, 0.16f, 1},
+             {0.08f, 0.08f, 0.10f, 1},
+             {0.55f, 0.55f, 0.58f, 1},
+             {0.86f, 0.66f, 0.52f, 1},
+             false},
+            {{0.12f, 0.28f, 0.48f, 1},
+             {0.90f, 0.90f, 0.92f, 1},
+             {0.40f, 0.20f, 0.10f, 1},
+             {0.45f, 0.30f, 0.20f, 1},
+             true},
+            {{0.08f, 0.36f, 0.40f, 1},
+             {0.20f, 0.45f, 0.30f, 1},
+             {0.70f, 0.25f, 0.12f, 1},
+             {0.95f, 0.80f, 0.66f, 1},
+             false},
+        };
+        const std::pair<Mood, const char*> moods[] = {
+            {Mood::Welcome, "Welcome"}, {Mood::Fail, "Fail"}, {Mood::Success, "Success"}};
+        std::vector<SpritePtr> made;
+        for (int i = 0; i < 6; ++i)
+            for (const auto& [mood, name] : moods) {
+                SpritePtr sprite = Portrait(hosts[i], mood);
+                sprite->Name = "UI_Celebrity_Challenge_" + std::to_string(i + 1) + "_" + name;
+                made.push_back(sprite);
+            }
+        return made;
+    }();
+    return sprites;
+}
 
 std::vector<SpritePtr> ChallengePictures::SetPictures(ChallengeItemType set) {
     static std::map<ChallengeItemType, std::vector<SpritePtr>> made;

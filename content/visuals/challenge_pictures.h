@@ -18,6 +18,9 @@ struct ChallengePictures {
     static SpritePtr Glow();
     // The small ticket mark of the message box's ticket button.
     static SpritePtr Ticket();
+    // The host of each set beside the in-match challenge messages, three moods per set, each sprite named
+    // "UI_Celebrity_Challenge_{set index}_{Welcome|Fail|Success}".
+    static std::vector<SpritePtr> Celebrities();
 };
 
 } // namespace Quendra

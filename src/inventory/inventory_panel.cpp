@@ -66,6 +66,13 @@ void InventoryPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelTyp
             if (InventoryPanel* p = self.Get()) p->AddAutoRechargeRequest(id, price);
         };
         statManager.GetStatBarSprites(lobby->StatSprites);
+        // The tour's second inventory step points at the item grid of the cue page.
+        const bool cues = std::any_of(TabClasses.begin(), TabClasses.end(), [](const auto& classes) {
+            return std::find(classes.begin(), classes.end(), ItemClassType::CueStick) != classes.end();
+        });
+        InventoryItemCell* first = Cells.empty() ? nullptr : Cells.front().Get();
+        if (Transform* grid = first ? first->GetTransform()->Parent() : nullptr; cues && grid)
+            lobby->Tour.Highlight(grid->GetGameObject(), QuendraService::TutorialState::Module4, 2, false);
         // The session's owned items as the server has them, for the bars here and the next match.
         lobby->SendGetUserItemsRequest();
     }

@@ -360,9 +360,17 @@ void LobbyManager::OnShowStarted() {
     mShowHideAnimActiveState = true;
 }
 
+void LobbyManager::SetPagesBelowActive(bool active) {
+    for (std::size_t i = mPageStack.size() - std::min<std::size_t>(mPageStack.size(), 1); i-- > 0;) {
+        KorvelPanel* panel = GetPanel(mPageStack[i]);
+        if (!panel) continue;
+        if (panel->gameObject()->ActiveSelf() != active) panel->gameObject()->SetActive(active);
+        if (!IsPopup(panel->ShowOption)) break;
+    }
+}
+
 void LobbyManager::OnHideStarted() {
-    if (KorvelPanel* previous = GetPreviousPanel())
-        if (!previous->gameObject()->ActiveSelf()) previous->gameObject()->SetActive(true);
+    SetPagesBelowActive(true);
     EnableBlocker();
     mShowHideAnimActiveState = true;
 }
@@ -378,7 +386,8 @@ void LobbyManager::OnShowCompleted() {
             break;
         case ShowPanelOption::Popup: SetTopBarInteractable(false); break;
         case ShowPanelOption::HidePrevious:
-            if (previous) previous->gameObject()->SetActive(false);
+            // A page opened over a popup (a box left open on the page below) hides the page under the box too.
+            SetPagesBelowActive(false);
             break;
         case ShowPanelOption::DontHidePrevious: break;
         }

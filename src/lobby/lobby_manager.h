@@ -10,6 +10,7 @@
 #include "frame/panels/message_box_panel.h"
 #include "frame/audio/ingame_audio_manager.h"
 #include "lobby/lobby_background_music.h"
+#include "lobby/lobby_tour.h"
 #include "lobby/top_bar.h"
 #include "web/records/match_response.h"
 #include "web/response_result.h"
@@ -105,6 +106,8 @@ public:
     void GoToTutorialWelcomePanel() { GoToPanel(PanelType::TutorialWelcome); }
     void Back() override;
     KorvelPanel* GetPreviousPanel() const;
+    // The pages under the current one down to the first full page: popups let the pages below show through.
+    void SetPagesBelowActive(bool active);
     bool CheckIfPanelInStack(PanelType type) const;
     bool IsPanelAlreadyInStack(PanelType type) const { return CheckIfPanelInStack(type); }
     void PullAPanelFromStack(PanelType type);
@@ -142,6 +145,9 @@ public:
     // The guided first match on the game type the tutorial chose.
     void OnTutorialPlayButtonClicked(QuendraService::GameType gameType);
     void SetSelectedGameType(QuendraService::GameType gameType) { SelectedGameType = gameType; }
+
+    // The guided tour, as the lobby's pages reach it.
+    LobbyTour Tour;
 
     // ---- Challenges ----
     // The steps panel of a set; the panel (which lives above the lobby) sets the hook when it initialises.

@@ -738,6 +738,7 @@ void IngameUIManager::GoBack() {
 }
 
 void IngameUIManager::DirectReturnToLobby() {
+    if (TutorialOnReturnToLobby) TutorialOnReturnToLobby();
     SaveAimCameraPref();
     if (V2KorvelGameManager* gm = GameManager.Get()) {
         WebApiConnection* web = gm->WebConnection.Get();

@@ -97,6 +97,8 @@ public:
     // The top bar and the state canvas, faded out while the player drags the camera (may be absent).
     Ref<UI::CanvasGroup> StateTopBar;
     Ref<UI::CanvasGroup> StateCanvas;
+    // The tour's step of the match, moved on as the match is left (set by the tour's overlay; may be empty).
+    std::function<void()> TutorialOnReturnToLobby;
     // The popup of both players' details (may be absent).
     Ref<Quendra::PlayerDetailsPanel> PlayerDetailsPanel;
     // The in-match chip and gold shops (may be absent).

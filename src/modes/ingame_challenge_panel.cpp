@@ -168,6 +168,25 @@ void IngameChallengePanel::ShowWelcomeMessage() {
     box->WhenHidden([self] {
         if (auto* p = self.Get()) p->ShowSecondWelcomeMessage();
     });
+    SetCelebrityPicture(WELCOME_SPRITE);
+}
+
+void IngameChallengePanel::SetCelebrityPicture(std::string_view spriteName) {
+    UI::Image* image = CelebrityImage.Get();
+    if (!image) return;
+    const ChallengeManager* m = mManager.Get();
+    SpritePtr found;
+    if (m && m->ChallengeGame() && m->ChallengeGame()->Step) {
+        const std::string name =
+            Localization::Format(std::string(spriteName), {std::to_string(m->ChallengeGame()->Step->ChallengeIndex)});
+        for (const SpritePtr& sprite : CelebritySprites)
+            if (sprite && sprite->Name == name) {
+                found = sprite;
+                break;
+            }
+    }
+    image->SetSprite(found);
+    image->GetGameObject()->SetActive(found != nullptr);
 }
 
 void IngameChallengePanel::ShowSecondWelcomeMessage() {
@@ -261,6 +280,7 @@ void IngameChallengePanel::ShowFailMessage() {
     } else {
         ShowOutOfTicketsMessage(title, text, false);
     }
+    SetCelebrityPicture(FAIL_SPRITE);
 }
 
 void IngameChallengePanel::OnSucceeded(int stars) {
@@ -321,6 +341,7 @@ void IngameChallengePanel::ShowNextStepMessage() {
     } else {
         ShowOutOfTicketsMessage(title, text, true);
     }
+    SetCelebrityPicture(SUCCESS_SPRITE);
 }
 
 void IngameChallengePanel::ShowOutOfTicketsMessage(const std::string& title, const std::string& text,
@@ -379,6 +400,7 @@ void IngameChallengePanel::ShowChallengeCompletedMessage() {
             }
         },
         ButtonType::Yellow, L("ID_ContinueNoQuestionMark"), true, false, false);
+    SetCelebrityPicture(SUCCESS_SPRITE);
 }
 
 } // namespace Quendra

@@ -1,7 +1,11 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 #include "frame/core/korvel_behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace Quendra {
@@ -32,6 +36,14 @@ public:
     Ref<ChallengeMessageBox> ChallengeMessage;
     Ref<ChallengeInfoPopupPanel> InfoPopup;
     Ref<IngameButton> InfoButton;
+    // The set's host beside the messages, and the pictures found by name (scene; may be absent).
+    Ref<UI::Image> CelebrityImage;
+    std::vector<SpritePtr> CelebritySprites;
+    static constexpr std::string_view WELCOME_SPRITE = "UI_Celebrity_Challenge_{0}_Welcome";
+    static constexpr std::string_view FAIL_SPRITE = "UI_Celebrity_Challenge_{0}_Fail";
+    static constexpr std::string_view SUCCESS_SPRITE = "UI_Celebrity_Challenge_{0}_Success";
+    // The picture of the name with the set's index; the image hides when there is none.
+    void SetCelebrityPicture(std::string_view spriteName);
 
     // Picks and titles the block of the step.
     void ShowChallengeStats(bool noShotLimit);

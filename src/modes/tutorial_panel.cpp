@@ -140,8 +140,7 @@ void TutorialPanel::LoadStep() {
     if (Text* t = InformationText.Get(); t && text) t->SetText(Localization::Localize(step->InformationTextKey));
     SetInformationPosition(static_cast<int>(step->InformationTextPosition));
     if (GameObject* b = Background.Get()) b->SetActive(!step->IsBackgroundClosed);
-    if (GameObject* b = TopBlocker.Get()) b->SetActive(mManager->IsTopBlockerActive());
-    if (GameObject* b = FullBlocker.Get()) b->SetActive(false);
+    EnableBlocker(mManager->IsTopBlockerActive(), false);
     if (GameObject* b = NextButton.Get()) b->SetActive(step->IsNextButtonEnable);
     mManager->SendTutorialPlayerState();
     mManager->ControlIsTutorialFinished();
@@ -150,8 +149,15 @@ void TutorialPanel::LoadStep() {
 void TutorialPanel::OnNextButtonClicked() {
     if (!mManager) return;
     ResetHighlightedObject();
+    const TutorialStep* before = mManager->CurrentTutorialStep();
+    const int moduleBefore = before ? before->ModuleId : 0;
     const bool advanced = mManager->NextStep();
-    const bool onward = advanced || (!mManager->IsTutorialSkippedForNextModule() && mManager->IsNextModuleAvailable());
+    // A module that ended with no following module due leaves its last step current: showing that step
+    // again would dim whatever page the player went on to.
+    const TutorialStep* now = mManager->CurrentTutorialStep();
+    const bool nextModule = now && now->ModuleId != moduleBefore;
+    const bool onward =
+        advanced || (nextModule && !mManager->IsTutorialSkippedForNextModule() && mManager->IsNextModuleAvailable());
     if (onward && !mManager->IsTutorialActive(1, 5)) {
         if (mManager->IsAt(1, 4)) {
             if (mLobby) mLobby->OnTutorialPlayButtonClicked(mManager->TutorialGameType);
@@ -245,6 +251,11 @@ void TutorialPanel::ShowBackground(bool shown) {
     if (GameObject* b = Background.Get()) b->SetActive(shown);
 }
 
+void TutorialPanel::EnableBlocker(bool top, bool full) {
+    if (GameObject* b = TopBlocker.Get()) b->SetActive(top);
+    if (GameObject* b = FullBlocker.Get()) b->SetActive(full);
+}
+
 void TutorialPanel::PlaceHelperHand(Vector2 anchor, Vector2 position, float rotation) {
     RectTransform* hand = HelperHand.Get();
     if (!hand) return;
@@ -261,6 +272,12 @@ void TutorialPanel::OnSkipInMatch() {
 void TutorialPanel::OnSkipAllInMatch() {
     OnSkipAllTutorial();
     if (IngameUIManager* ui = MatchInterface.Get()) ui->DirectReturnToLobby();
+}
+
+void TutorialPanel::OnMatchLeft() {
+    if (!mManager || !mManager->IsTutorialActive(2, 4)) return;
+    OnNextButtonClicked();
+    mManager->ShowHideTutorialPopup(false);
 }
 
 void TutorialPanel::ClearInformationText() {
@@ -329,6 +346,8 @@ Routine TutorialPanel::DelayedCreation(Ref<GameObject> element) {
     RectTransform* holder = HighlightedObject.Get();
     auto* sourceRect = source ? dynamic_cast<RectTransform*>(source->GetTransform()) : nullptr;
     if (!source || !holder || !sourceRect || !mManager) co_return;
+    // A closed overlay would hide the element behind a copy nobody sees.
+    if (GameObject* o = Overlay.Get(); o && !o->ActiveInHierarchy()) co_return;
     // The copy stands where the element stands on the screen.
     const Rect placed = sourceRect->CanvasRect();
     const Rect area = holder->CanvasRect();
@@ -383,11 +402,19 @@ Routine TutorialPanel::DelayedCreation(Ref<GameObject> element) {
     if (mManager->IsAt(4, 2))
         if (RectTransform* hand = HelperHand.Get()) {
             // Two hands: the step's, and a second one 490 units to its right, on the copy.
+            // The second hand lives on the copy, so it stands where the step's hand stands, 490 units on.
             const TutorialStep* step = mManager->CurrentTutorialStep();
+            const Rect at = hand->CanvasRect();
+            const Rect on = copyRect->CanvasRect();
+            const Vector2 handPivot = hand->Pivot();
+            const Vector2 copyScale = copyRect->CanvasScale();
             GameObject* second = Object::Instantiate(*hand->GetGameObject(), copyRect, false);
             auto* secondRect = dynamic_cast<RectTransform*>(second->GetTransform());
-            secondRect->SetAnchors(hand->AnchorMin(), hand->AnchorMax());
-            secondRect->SetAnchoredPosition({step->HelperHandPosition.X + 490.0f, step->HelperHandPosition.Y});
+            secondRect->SetAnchors({0, 0}, {0, 0});
+            secondRect->SetPivot(handPivot);
+            const float sx = copyScale.x != 0 ? copyScale.x : 1, sy = copyScale.y != 0 ? copyScale.y : 1;
+            secondRect->SetAnchoredPosition(
+                {(at.x + handPivot.x * at.width + 490.0f - on.x) / sx, (at.y + handPivot.y * at.height - on.y) / sy});
             secondRect->SetLocalEulerAngles({0, 0, static_cast<float>(step->HelperHandRotation)});
             mSecondHand = Ref<RectTransform>(secondRect);
         }

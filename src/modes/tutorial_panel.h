@@ -44,11 +44,14 @@ public:
     void WriteInformationToText(const std::string& key, int position);
     void ClearInformationText();
     void ShowBackground(bool shown);
+    void EnableBlocker(bool top, bool full);
     // The helper hand at one anchor point (minimum and maximum alike), a position and a rotation in degrees.
     void PlaceHelperHand(Vector2 anchor, Vector2 position, float rotation);
     // The match overlay's skip buttons: the skip, then back to the lobby.
     void OnSkipInMatch();
     void OnSkipAllInMatch();
+    // The match is left: the ranked step of the tour moves on to its result step, the overlay closed.
+    void OnMatchLeft();
     void SetButtonsLocalization();
 
     // A lobby panel that starts a module when it shows (only its first show, when so marked), while the

@@ -106,6 +106,35 @@ void RoundEntryPanel::UpdateRounds() {
         if (GameObject* root = Cells[i].Root.Get()) root->SetActive(i < mModels.size());
         if (i < mModels.size()) FillCell(Cells[i], mModels[i], i + 1 == mModels.size());
     }
+    StartCoroutine(FocusOnPlayButton());
+}
+
+Routine RoundEntryPanel::FocusOnPlayButton() {
+    co_await Wait::NextFrame();
+    LobbyManager* lobby = Lobby();
+    if (!lobby || !lobby->Tour.IsActive(2, 3)) co_return;
+    // The list shows every round at once; the current round's cell is the one the list would scroll to.
+    std::size_t focus = 0;
+    for (std::size_t i = 0; i < mModels.size(); ++i)
+        if (mModels[i].State == S::CurrentStep) {
+            focus = i;
+            break;
+        }
+    if (focus >= Cells.size()) co_return;
+    KorvelButton* play = Cells[focus].PlayButton.Get();
+    if (!play || !play->GetGameObject()->ActiveSelf()) co_return;
+    if (Transform* parent = play->GetTransform()->Parent()) ShowHighlightedTutorialObject(parent->GetGameObject());
+}
+
+void RoundEntryPanel::ShowHighlightedTutorialObject(GameObject* object) {
+    if (LobbyManager* lobby = Lobby(); lobby && object)
+        lobby->Tour.Highlight(object, QuendraService::TutorialState::Module2, 3, true);
+}
+
+void RoundEntryPanel::OnVisibilityChanged(bool visibility) {
+    KorvelPanel::OnVisibilityChanged(visibility);
+    if (LobbyManager* lobby = Lobby(); lobby && lobby->Tour.IsActive(2, 5) && lobby->Tour.ShowHidePopup)
+        lobby->Tour.ShowHidePopup(visibility);
 }
 
 void RoundEntryPanel::FillCell(RoundCell& cell, const RoundEntryItemModel& model, bool last) {

@@ -66,6 +66,7 @@ public:
     using KorvelPanel::OnShown;
     void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
     void OnShown(bool visibleAtBackground) override;
+    void OnVisibilityChanged(bool visibility) override;
     void UpdateUI();
     void UpdateRounds();
     void StartGame();
@@ -78,11 +79,15 @@ public:
     bool IsRequestPending() const { return mIsRequestPending; }
     bool IsQuitRequestPending() const { return mQuitTournamentRequestPending; }
     const std::vector<RoundEntryItemModel>& Models() const { return mModels; }
+    // The tour's round step points at this object (the cell around the current round's play button).
+    void ShowHighlightedTutorialObject(GameObject* object);
 
 private:
     LobbyManager* Lobby() const;
     void FillCell(RoundCell& cell, const RoundEntryItemModel& model, bool last);
     Routine CheckIfMessageBoxClosed();
+    // One frame after the rounds are filled: the tour's round step gets the current round's cell.
+    Routine FocusOnPlayButton();
 
     std::vector<RoundEntryItemModel> mModels;
     bool mIsRequestPending = false;

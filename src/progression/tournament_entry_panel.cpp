@@ -8,6 +8,7 @@
 #include "frame/panels/message_box_panel.h"
 #include "lobby/lobby_manager.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/wait.h"
 #include "platform/json/json.h"
 #include "platform/ui/text.h"
 #include "progression/progression_popups.h"
@@ -102,6 +103,29 @@ void TournamentEntryPanel::UpdateBets() {
         Logger::LogWarning("TournamentEntryPanel: " + std::to_string(mListed.size() - Cells.size()) +
                            " tiers not shown");
     OnRequestPending(false);
+    StartCoroutine(FocusOnFirstButton());
+}
+
+Routine TournamentEntryPanel::FocusOnFirstButton() {
+    co_await Wait::NextFrame();
+    LobbyManager* lobby = Lobby();
+    if (!lobby || !lobby->Tour.IsActive(2, 2) || Cells.empty() || mListed.empty()) co_return;
+    if (KorvelButton* play = Cells.front().PlayButton.Get()) ShowHighlightedTutorialObject(play->GetGameObject());
+}
+
+void TournamentEntryPanel::ShowHighlightedTutorialObject(GameObject* button) {
+    LobbyManager* lobby = Lobby();
+    if (!lobby || !button) return;
+    // The listed tiers are the enabled ones of the game in ViewIndex order, so the first cell holds the tier
+    // the tour enters: its copy's click enters it through the cell's own button.
+    lobby->Tour.Highlight(button, QuendraService::TutorialState::Module2, 2, true);
+}
+
+void TournamentEntryPanel::OnVisibilityChanged(bool visibility) {
+    KorvelPanel::OnVisibilityChanged(visibility);
+    // The ranked step's result text stays with the tier list while the player is on it.
+    if (LobbyManager* lobby = Lobby(); lobby && lobby->Tour.IsActive(2, 5) && lobby->Tour.ShowHidePopup)
+        lobby->Tour.ShowHidePopup(visibility);
 }
 
 void TournamentEntryPanel::FillCell(TierCell& cell, std::size_t position, int highestUnlocked, int userLevel) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/panels/korvel_panel.h"
+#include "platform/engine/routine.h"
 #include "web/records/tournament_tier_data.h"
 #include "web/records/game_type.h"
 
@@ -58,6 +59,7 @@ public:
     void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
     void ShowPanel() override;
     void OnShown(bool visibleAtBackground) override;
+    void OnVisibilityChanged(bool visibility) override;
     void UpdateUI();
     void UpdateBets();
     void OnTournamentPlayButtonClicked(const Model::TournamentTierData& tier);
@@ -66,10 +68,14 @@ public:
     void OnRequestPending(bool pending);
     bool IsRequestPending() const { return mIsRequestPending; }
     const std::vector<Model::TournamentTierData>& Listed() const { return mListed; }
+    // The tour's tier step points at this play button; its tier is the one the step enters.
+    void ShowHighlightedTutorialObject(GameObject* button);
 
 private:
     LobbyManager* Lobby() const;
     void FillCell(TierCell& cell, std::size_t position, int highestUnlocked, int userLevel);
+    // One frame after the list is filled: the tour's tier step gets the first tier's play button.
+    Routine FocusOnFirstButton();
 
     std::vector<Model::TournamentTierData> mListed;
     bool mIsRequestPending = false;

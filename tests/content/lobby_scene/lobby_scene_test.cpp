@@ -124,6 +124,20 @@ TEST_F(LobbySceneTest, BackOnTheMainPanelAsksToQuitAndCancelClosesTheBox) {
     EXPECT_TRUE(TopBarInteractable());
 }
 
+// A page that opens while a box is still up (a notice shown on the return to the lobby) covers the page
+// under the box as well, so nothing shows through it; leaving the page shows both again.
+TEST_F(LobbySceneTest, APageOpenedOverABoxHidesThePageUnderTheBoxTooAndBackShowsBoth) {
+    Back();
+    Open(P::Leaderboards);
+    EXPECT_EQ(lobby->PageStack(), (std::vector<PanelType>{P::Main, P::MessageBox, P::Leaderboards}));
+    EXPECT_FALSE(Active(P::MessageBox));
+    EXPECT_FALSE(Active(P::Main));
+    Back();
+    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::MessageBox);
+    EXPECT_TRUE(Active(P::MessageBox));
+    EXPECT_TRUE(Active(P::Main)) << "the box is a popup over the main page";
+}
+
 TEST_F(LobbySceneTest, CloseAllPopupsTakesTheLowerOnesOffAtOnceAndHidesTheTopOne) {
     for (PanelType type : {P::LevelUpPanel, P::RankUpPanel, P::TrophyEarnedPanel}) lobby->GetPanel(type)->ShowOption = ShowPanelOption::Popup;
     Open(P::Play);

@@ -33,6 +33,9 @@
 #include "web/player_data.h"
 #include "platform/ui/text.h"
 #include "progression/tournament_entry_panel.h"
+#include "inventory/inventory_item_cell.h"
+#include "inventory/inventory_panel.h"
+#include "inventory/rookie_pack_panel.h"
 #include "web/records/game_data.h"
 #include "web/records/login_data.h"
 #include "web/records/lucky_spin_data.h"
@@ -656,15 +659,40 @@ namespace {
 struct TourLobbyWindow : LobbyWindow {
     TourLobbyWindow() {
         online = true;
-        shots = std::filesystem::temp_directory_path() / "quendra-tour-window";
+        // A folder per test: a repeated or neighbouring test never meets the last one's service files.
+        shots = std::filesystem::temp_directory_path() /
+                ("quendra-tour-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    }
+    // The lobby's overlay once a fresh account's tour shows its first step.
+    TutorialPanel* FirstStepOverlay() {
+        if (!StepUntil([&] {
+                return Lobby() && Lobby()->CurrentPanel() && TutorialManager::Instance().IsTutorialActive(1, 1);
+            }))
+            return nullptr;
+        return Object::FindObjectOfType<TutorialPanel>();
+    }
+    std::pair<int, int> At() const {
+        const TutorialStep* step = TutorialManager::Instance().CurrentTutorialStep();
+        return step ? std::pair{step->ModuleId, step->StepId} : std::pair{0, 0};
+    }
+    // The tour's manager outlives the test's lobby: no module of an earlier test runs on into this one,
+    // and a failed step does not leave its module running.
+    void SetUp() override {
+        TutorialManager::Instance().IsPlayerConnectionEnded();
+        TutorialManager::Instance().RookiePackNeedsToSee = false;
+        LobbyWindow::SetUp();
+    }
+    void TearDown() override {
+        TutorialManager::Instance().IsPlayerConnectionEnded();
+        RookiePackPanel::RookiePackSeen = false;
+        LobbyWindow::TearDown();
     }
 };
 
 TEST_F(TourLobbyWindow, TheStepThatAsksForPlayShowsACopyOfItOverTheDimmedLobby) {
     TutorialManager& tutorial = TutorialManager::Instance();
-    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && tutorial.IsTutorialActive(1, 1); }));
-    auto* overlay = Object::FindObjectOfType<TutorialPanel>();
-    ASSERT_NE(overlay, nullptr);
+    TutorialPanel* overlay = FirstStepOverlay();
+    ASSERT_NE(overlay, nullptr) << "a fresh account's lobby opens on the tour's first step";
     GameObject* play = GameObject::Find("PlayButton");
     ASSERT_NE(play, nullptr);
     const Rect where = play->GetComponent<UI::RectTransform>()->ScreenRect();
@@ -690,6 +718,119 @@ TEST_F(TourLobbyWindow, TheStepThatAsksForPlayShowsACopyOfItOverTheDimmedLobby) 
     EXPECT_TRUE(tutorial.IsAt(1, 4)) << "the pick starts the tutorial match";
     EXPECT_EQ(overlay->HighlightedCopy(), nullptr);
     EXPECT_TRUE(play->ActiveSelf()) << "the element is back";
+    tutorial.IsPlayerConnectionEnded();
+}
+
+// The ranked module of the tour points at the first tier's play button, then at the current round; each
+// copy does what its element does, and the search for an opponent runs under the overlay's full blocker.
+TEST_F(TourLobbyWindow, TheRankedStepsPointAtTheFirstTierAndThenAtTheCurrentRound) {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    TutorialPanel* overlay = FirstStepOverlay();
+    ASSERT_NE(overlay, nullptr) << "a fresh account's lobby opens on the tour's first step";
+    // The account as it is after the tutorial match: the rookie pack seen, the ranked module running.
+    tutorial.RookiePackNeedsToSee = false;
+    RookiePackPanel::RookiePackSeen = true;
+    Step(30);
+    if (Lobby()->CurrentPanel()->PanelType == PanelType::RookiePackPanel) Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::Main && !Lobby()->IsShowHideAnimationActive();
+    }));
+    tutorial.StartTutorial(QuendraService::TutorialState::Module2);
+    tutorial.ShowHideTutorialPopup(true);
+    ASSERT_TRUE(tutorial.IsTutorialActive(2, 2));
+    Step(10);
+    Click("PlayButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::TournamentEntry &&
+               !Lobby()->IsShowHideAnimationActive() && overlay->HighlightedCopy();
+    })) << PanelTypeName(Lobby()->CurrentPanel()->PanelType)
+        << " at " << At().first << "," << At().second;
+    auto* tiers = dynamic_cast<TournamentEntryPanel*>(Lobby()->CurrentPanel());
+    ASSERT_TRUE(tiers && !tiers->Cells.empty() && tiers->Cells.front().PlayButton);
+    GameObject* tierPlay = tiers->Cells.front().PlayButton->GetGameObject();
+    EXPECT_FALSE(tierPlay->ActiveSelf()) << "the first tier's play button hides under its copy";
+    const auto near = [](const Rect& a, const Rect& b) {
+        return std::abs(a.x - b.x) < 1 && std::abs(a.y - b.y) < 1 && std::abs(a.width - b.width) < 1;
+    };
+    tierPlay->SetActive(true);
+    const Rect tierRect = tierPlay->GetComponent<UI::RectTransform>()->ScreenRect();
+    tierPlay->SetActive(false);
+    EXPECT_TRUE(near(overlay->HighlightedCopy()->GetComponent<UI::RectTransform>()->ScreenRect(), tierRect));
+    Step(5);
+    Shot("tour-2-2.png");
+
+    // The copy enters the tier on the service and the tour moves to the round step.
+    ClickObject(overlay->HighlightedCopy());
+    EXPECT_TRUE(tutorial.IsTutorialActive(2, 3));
+    EXPECT_TRUE(tierPlay->ActiveSelf()) << "the element is back";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return Lobby()->CurrentPanel()->PanelType == PanelType::RoundEntry &&
+                   !Lobby()->IsShowHideAnimationActive() && overlay->HighlightedCopy();
+        },
+        1200));
+    GameObject* copy = overlay->HighlightedCopy();
+    EXPECT_EQ(copy->Name().rfind("RoundCell0", 0), 0u) << copy->Name() << ": the current round's cell";
+    Step(5);
+    Shot("tour-2-3.png");
+    Transform* copiedPlay = copy->GetTransform()->Find("RoundPlayButton0");
+    ASSERT_NE(copiedPlay, nullptr);
+    ClickObject(copiedPlay->GetGameObject());
+    EXPECT_TRUE(tutorial.IsAt(2, 4));
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::FindingOpponent &&
+               !Lobby()->IsShowHideAnimationActive();
+    }));
+    EXPECT_EQ(Lobby()->CurrentGameMode, GameMode::Ranked);
+    GameObject* full = GameObject::Find("FullBlocker");
+    ASSERT_NE(full, nullptr);
+    EXPECT_TRUE(full->ActiveInHierarchy()) << "nothing is pressed while the search runs";
+    Shot("tour-2-4.png");
+    tutorial.IsPlayerConnectionEnded();
+}
+
+// The inventory module of the tour: its second step points at the cue page's items with two hands, and a
+// cue tapped there opens its inspection page with no dimmed overlay left over it.
+TEST_F(TourLobbyWindow, TheInventoryStepPointsAtTheCuesAndACueOpensItsPageUndimmed) {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    TutorialPanel* overlay = FirstStepOverlay();
+    ASSERT_NE(overlay, nullptr) << "a fresh account's lobby opens on the tour's first step";
+    // The first module left aside: the inventory's module starts on the page's first show.
+    tutorial.IsPlayerConnectionEnded();
+    tutorial.ShowHideTutorialPopup(false);
+    Step(5);
+    Click("InventoryButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::Inventory && !Lobby()->IsShowHideAnimationActive() &&
+               tutorial.IsTutorialActive(4, 1);
+    }));
+    Step(30);
+    Shot("tour-4-1.png");
+    Click("NextButton");
+    ASSERT_TRUE(tutorial.IsTutorialActive(4, 2));
+    ASSERT_TRUE(StepUntil([&] { return overlay->HighlightedCopy() != nullptr; }, 10));
+    auto* inventory = dynamic_cast<InventoryPanel*>(Lobby()->GetPanel(PanelType::Inventory));
+    ASSERT_TRUE(inventory && !inventory->Cells.empty());
+    GameObject* grid = inventory->Cells.front()->GetTransform()->Parent()->GetGameObject();
+    EXPECT_FALSE(grid->ActiveSelf()) << "the cue page's items hide under their copy";
+    ASSERT_NE(overlay->SecondHelperHand(), nullptr);
+    Step(5);
+    Shot("tour-4-2.png");
+
+    Transform* cue = overlay->HighlightedCopy()->GetTransform()->Find("Cell0/ItemButton");
+    ASSERT_NE(cue, nullptr);
+    ClickObject(cue->GetGameObject());
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::CueInspectPanel &&
+               !Lobby()->IsShowHideAnimationActive();
+    }));
+    EXPECT_FALSE(tutorial.IsTutorialActive(4)) << "the module is done";
+    EXPECT_TRUE(grid->ActiveSelf());
+    Step(10);
+    Shot("tour-4-3-cue-page.png");
+    GameObject* dim = overlay->Background.Get();
+    EXPECT_FALSE(overlay->Overlay->ActiveInHierarchy() && dim && dim->ActiveInHierarchy())
+        << "no dimmed overlay over the cue's page";
     tutorial.IsPlayerConnectionEnded();
 }
 

@@ -17,7 +17,13 @@
 #include "modes/challenges/challenge_progress_book.h"
 #include "modes/ingame_challenge_panel.h"
 #include "platform/engine/game_object.h"
+#include "platform/core/service_locator.h"
 #include "platform/input/input.h"
+#include "platform/services/advert_network.h"
+#include "services/quendra_iron_source.h"
+#include "services/video_ad_manager.h"
+#include "web/records/game_data.h"
+#include "web/records/video_ads_data.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "web/player_data.h"
@@ -209,6 +215,96 @@ TEST_F(ChallengePanelTest, ASuccessShowsItsStarsInTurnAndTheTicketButtonOpensThe
     Popup().BackInput();
     EXPECT_TRUE(manager->IsTimerRunning()) << "the next step's start begins the step";
     EXPECT_EQ(manager->Rules()->Step().StepIndex, 1);
+}
+
+// Out of tickets online, a rewarded video stands in for the ticket: the box offers it, the video plays
+// through the advert network, and its reward retries the failed step or opens the next one.
+TEST_F(ChallengePanelTest, AVideoWatchedForTheMissingTicketRetriesOrOpensTheNextStep) {
+    AdvertNetwork network;
+    ServiceLocator::Provide(&network);
+    QuendraIronSource::Instance()->Initialize("player");
+    WebApiConnection& web = *gm->WebConnection;
+    auto* videos = web.GetGameObject()->AddComponent<VideoAdManager>();
+    videos->Initialize(&web);
+    if (!web.PlayerData->GameData) web.PlayerData->GameData = std::make_shared<QuendraService::GameData>();
+    QuendraService::VideoAdData ad;
+    ad.Type = QuendraService::VideoAdType::ContinueChallenge;
+    QuendraService::VideoAdsData ads;
+    ads.VideoAds.push_back(ad);
+    web.PlayerData->GameData->VideoAdsData = ads;
+    QuendraService::UserVideoAdsData counter;
+    counter.AdType = QuendraService::VideoAdType::ContinueChallenge;
+    counter.CountRemaining = 5;
+    counter.CoolsDownAt = DateTime::UtcNow();
+    web.PlayerData->GameData->UserVideoAdsData = std::vector<QuendraService::UserVideoAdsData>{counter};
+    const auto remaining = [&] { return web.PlayerData->GameData->UserVideoAdsData->front().CountRemaining; };
+
+    PressAndWait(0);
+    PressAndWait(0);
+    Popup().OnClickStart();
+    ASSERT_TRUE(StepUntil([&] { return !Popup().IsVisible; }, 120));
+    WebApiConnection::IsOfflineModeEnabled = false;
+    User().ChallengeProgress.emplace();
+    User().UserItems.emplace();
+    web.LobbyInitState = NewLobbyInitState::Normal;
+
+    // A failed step: the video's reward starts the step again, and the player stays in the match.
+    panel->ShowFailMessage();
+    ASSERT_TRUE(Box().IsVideoButtonShown());
+    EXPECT_FALSE(Box().IsTicketButtonShown());
+    EXPECT_NE(Box().Current().Text.find(Localization::Localize("ID_WatchVideoTryAgain")), std::string::npos);
+    Box().OnVideoClicked();
+    EXPECT_EQ(network.RewardedVideosShown(), 1);
+    EXPECT_EQ(remaining(), 4) << "the placement's count goes down with the video";
+    EXPECT_TRUE(manager->IsTimerRunning());
+    EXPECT_EQ(manager->ChallengeGame()->LastPlayedStepIndex, 0);
+    EXPECT_EQ(web.LobbyInitState, NewLobbyInitState::Normal);
+    ASSERT_TRUE(StepUntil([&] { return !Box().IsShown(); }, 120));
+
+    // A success without the ticket for the next step: the video opens it.
+    manager->StepSucceeded.Invoke(2);
+    manager->UploadFinished.Invoke(true);
+    ASSERT_TRUE(Box().IsShown());
+    ASSERT_TRUE(Box().IsVideoButtonShown());
+    EXPECT_NE(Box().Current().Text.find(Localization::Localize("ID_WatchVideoNextStep")), std::string::npos);
+    Box().OnVideoClicked();
+    EXPECT_EQ(network.RewardedVideosShown(), 2);
+    EXPECT_EQ(manager->ChallengeGame()->LastPlayedStepIndex, 1);
+    ASSERT_TRUE(StepUntil([&] { return Popup().IsVisible; }, 120)) << "the next step's popup";
+
+    // Without fill the box has no video to offer and leads back to the lobby.
+    network.SetFill(false);
+    panel->ShowFailMessage();
+    EXPECT_FALSE(Box().IsVideoButtonShown());
+    EXPECT_EQ(web.LobbyInitState, NewLobbyInitState::ChallengeFailed);
+    ServiceLocator::Withdraw(&network);
+    QuendraIronSource::RewardedVideoAdRewarded.Clear();
+    WebApiConnection::IsOfflineModeEnabled = true;
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// The set's host beside the box follows the message; a set without its picture shows no host at all.
+TEST_F(ChallengePanelTest, TheSetsHostFollowsTheMessageAndAMissingPictureHidesIt) {
+    ASSERT_TRUE(panel->CelebrityImage);
+    const std::string set = std::to_string(manager->ChallengeGame()->Step->ChallengeIndex);
+    const auto shown = [&]() -> std::string {
+        const UI::Image* image = panel->CelebrityImage.Get();
+        if (!image->GetGameObject()->ActiveSelf() || !image->GetSprite()) return "hidden";
+        return image->GetSprite()->Name;
+    };
+    EXPECT_EQ(shown(), "UI_Celebrity_Challenge_" + set + "_Welcome");
+    panel->ShowFailMessage();
+    EXPECT_EQ(shown(), "UI_Celebrity_Challenge_" + set + "_Fail");
+    panel->ShowChallengeCompletedMessage();
+    EXPECT_EQ(shown(), "UI_Celebrity_Challenge_" + set + "_Success");
+    std::erase_if(panel->CelebritySprites, [&](const SpritePtr& s) { return s->Name.ends_with("_Fail"); });
+    panel->ShowFailMessage();
+    EXPECT_EQ(shown(), "hidden");
 }
 
 } // namespace

@@ -99,6 +99,38 @@ TEST_F(TutorialModulePanels, APageStartsItsDueModuleOnItsFirstShowOnly) {
     EXPECT_FALSE(tutorial.IsModuleActive()) << "the page's later shows start nothing";
 }
 
+// The inventory's module ends on its next button: the next module's start step follows when that module is
+// due; with none due the overlay closes instead of dimming the page again with the step just finished.
+TEST_F(TutorialModulePanels, TheLastNextOfAModuleClosesTheOverlayWhenNoModuleFollows) {
+    for (const bool challengesDue : {true, false}) {
+        SCOPED_TRACE(challengesDue ? "module 5 due" : "no module due after module 4");
+        tutorial.IsPlayerConnectionEnded();
+        user->TutorialState = static_cast<TutorialState>(challengesDue ? 32 | 64 : 32);
+        ASSERT_TRUE(tutorial.ControlAndStartTutorialModule(TutorialState::Module4));
+        overlay->OnNextButtonClicked();
+        ASSERT_TRUE(tutorial.IsTutorialActive(4, 2));
+        overlay->OnNextButtonClicked();
+        EXPECT_FALSE(tutorial.IsModuleActive());
+        EXPECT_FALSE(OverlayOpen());
+        EXPECT_EQ(tutorial.IsAt(5, 1), challengesDue);
+    }
+}
+
+// The tour's ranked match is left: its search step moves on to the result step and the overlay closes until
+// the lobby's main page shows it again; leaving any other match moves nothing.
+TEST_F(TutorialModulePanels, LeavingTheToursRankedMatchMovesItToTheResultStep) {
+    ranked = true;
+    play->OnVisibilityChanged(true);
+    ASSERT_TRUE(tutorial.IsTutorialActive(2, 2));
+    overlay->OnMatchLeft();
+    EXPECT_TRUE(tutorial.IsAt(2, 2));
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(tutorial.NextStep());
+    ASSERT_TRUE(tutorial.IsTutorialActive(2, 4));
+    overlay->OnMatchLeft();
+    EXPECT_TRUE(tutorial.IsTutorialActive(2, 5));
+    EXPECT_FALSE(OverlayOpen());
+}
+
 TEST_F(TutorialModulePanels, ThePlayPageStartsModuleTwoOnlyForRankedPlay) {
     play->OnVisibilityChanged(true);
     EXPECT_FALSE(tutorial.IsModuleActive());
@@ -190,8 +222,10 @@ TEST_F(TutorialModulePanels, AStepsElementIsCopiedOverTheOverlayAndItsCopyActsFo
     EXPECT_FALSE(layout->Enabled()) << "the row holds still while its item is away";
     EXPECT_FALSE(copy->GetComponent<ItemBehaviour>()->Enabled());
     ASSERT_NE(overlay->SecondHelperHand(), nullptr) << "the inventory step points with two hands";
-    const TutorialStep& step = *tutorial.CurrentTutorialStep();
-    EXPECT_EQ(overlay->SecondHelperHand()->AnchoredPosition().x, step.HelperHandPosition.X + 490.0f);
+    // On the copy, yet 490 units right of the step's hand on the screen.
+    const Rect first = overlay->HelperHand->CanvasRect(), second = overlay->SecondHelperHand()->CanvasRect();
+    EXPECT_NEAR(second.x - first.x, 490.0f, 0.5f);
+    EXPECT_NEAR(second.y, first.y, 0.5f);
 
     // Loading the step again makes one copy, not a copy of the hidden element.
     overlay->LoadStep();
