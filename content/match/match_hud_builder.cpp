@@ -439,6 +439,7 @@ V2ChatController* Chat(IngameUIManager& ui, RectTransform* root) {
     RectTransform* holder =
         Place(DefaultControls::CreateElement("MobileChatController", root, {640, 300}), {0, 0}, {24, 24});
     auto* chat = holder->GetGameObject()->AddComponent<V2ChatController>();
+    chat->ChatGroup = Ref<CanvasGroup>(holder->GetGameObject()->AddComponent<CanvasGroup>());
     chat->QuickChatMessages = {"ID_GoodLuck", "ID_NiceShot", "ID_WellPlayed", "ID_Thanks"};
 
     Image* log = Rounded("ChatPanel", holder, {640, 200}, Color{0.05f, 0.07f, 0.10f, 0.7f});

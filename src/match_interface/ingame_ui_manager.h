@@ -288,6 +288,9 @@ public:
     WebApiConnection* GetWebConnection() override;
     void SendAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label,
                             int64_t value) override;
+    // A named event of the match's screens (the in-match shops' clicks and purchases): the attribution,
+    // engine and web analytics each hear it.
+    void SendNamedEvent(const std::string& name);
     std::string Localize(const std::string& key) override;
 
     // An offer chosen in an in-match shop: a short wallet goes to the shop of the offer's currency, else

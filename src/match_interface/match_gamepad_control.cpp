@@ -28,15 +28,8 @@ namespace Quendra {
 
 namespace {
 
-// Keys typed into a focused text field (the chat) are the field's, not the table's.
-bool Typing() {
-    const UI::EventSystem* events = UI::EventSystem::Current();
-    const GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
-    const UI::InputField* field = selected ? selected->GetComponent<UI::InputField>() : nullptr;
-    return field && field->IsFocused();
-}
-bool Key(KeyCode key) { return Input::GetKey(key) && !Typing(); }
-bool KeyDown(KeyCode key) { return Input::GetKeyDown(key) && !Typing(); }
+bool Key(KeyCode key) { return Input::GetKey(key) && !MatchGamepadControl::Typing(); }
+bool KeyDown(KeyCode key) { return Input::GetKeyDown(key) && !MatchGamepadControl::Typing(); }
 
 float KeyPair(KeyCode negative, KeyCode positive) {
     return (Key(positive) ? 1.0f : 0.0f) - (Key(negative) ? 1.0f : 0.0f);
@@ -57,6 +50,13 @@ Vector3 OnTable(Vector3 v, Vector3 fallback) {
 }
 
 } // namespace
+
+bool MatchGamepadControl::Typing() {
+    const UI::EventSystem* events = UI::EventSystem::Current();
+    const GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    const UI::InputField* field = selected ? selected->GetComponent<UI::InputField>() : nullptr;
+    return field && field->IsFocused();
+}
 
 void MatchGamepadControl::Start() { BindPadActions(); }
 

@@ -33,6 +33,8 @@ public:
 
     // Maps the match's pad buttons on the adapter and makes it current.
     void BindPadActions();
+    // Keys typed into a focused text field (the chat) are the field's, not the table's or a shortcut's.
+    static bool Typing();
     // The power held so far (0..1 of the bar), 0 while no power key is held.
     float HeldPower() const { return mPower; }
 

@@ -57,8 +57,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // A wallet reply: the wallet replaced and the success box, or the blocker released and the failure raised.
-    void Credited(const ResponseResult& reply);
+    // A wallet reply: the wallet replaced and the success box, or the blocker released and the failure raised
+    // (then false).
+    bool Credited(const ResponseResult& reply);
     Ref<IngameUIManager> mHub;
     SpritePtr mCurrentPaymentItemSprite;
     EventToken mSuccessToken = 0, mFailedToken = 0;

@@ -17,6 +17,7 @@
 #include "inventory/out_of_charge_panel.h"
 #include "inventory/recharge_popup_panel.h"
 #include "platform/json/json.h"
+#include "platform/services/engine_analytics.h"
 #include "realtime/records/item_id_data.h"
 #include "realtime/v2_multi_session_client.h"
 #include "web/records/login_data.h"
@@ -43,6 +44,13 @@
 
 namespace Quendra {
 namespace {
+
+// How often the engine's analytics heard the named event (no attributes).
+std::size_t EngineEvents(const std::string& name) {
+    std::size_t n = 0;
+    for (const auto& e : EngineAnalytics::Shared().Events()) n += e.Name == name && e.Attributes.empty();
+    return n;
+}
 
 struct MatchShopTest : ::testing::Test {
     std::unique_ptr<Engine> engine;
@@ -114,6 +122,8 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     EXPECT_EQ(Shop(true).PaymentItems[2].AmountText->GetText(), "1,200");
     const std::int64_t chipsBefore = User().Chips;
     ASSERT_EQ(User().Gold, 20);
+    const std::size_t clicksBefore = EngineEvents("CLICKED_CHIP_PACKAGE_PURCHASE");
+    const std::size_t boughtBefore = EngineEvents("PURCHASE_CHIP_4000");
 
     hub->ShowPaymentPanelChip();
     ASSERT_TRUE(chips.IsVisible);
@@ -134,6 +144,8 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     ASSERT_TRUE(box.IsShown());
     EXPECT_EQ(box.Current().Title, "Success");
     ASSERT_TRUE(StepUntil([&] { return !chips.IsVisible; })) << "a bought offer closes the chip shop";
+    EXPECT_EQ(EngineEvents("CLICKED_CHIP_PACKAGE_PURCHASE"), clicksBefore + 2) << "every tap on an offer is heard";
+    EXPECT_EQ(EngineEvents("PURCHASE_CHIP_4000"), boughtBefore + 1) << "the purchase is heard by its price";
 
     // 90 gold against an empty purse: straight to the gold shop, nothing posted.
     box.Hide();
