@@ -77,7 +77,8 @@ void TestClientIngame::ToggleWanderCam() {
     V2KorvelGameManager* gm = mGameManager.Get();
     V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr;
     if (!cameras) return;
-    if (cameras->ManagerState() == V2CamManagerState::Wander) {
+    // The match may have moved the manager on while the tour kept the view; the running tour is what counts.
+    if (cameras->ManagerState() == V2CamManagerState::Wander || cameras->IsWandering()) {
         cameras->StopWandering();
         if (gm->GameStateManager) gm->GameStateManager->StartState(0);
         return;

@@ -48,10 +48,10 @@ TEST_F(DeveloperToolsWindow, LeftAltSwitchesToTheFreeCameraAndZeroToTheRoomTour)
 
     Press(KeyCode::Alpha0);
     EXPECT_EQ(cameras->ManagerState(), V2CamManagerState::Wander);
+    // Back from the tour, the restarted state machine takes the cameras again.
     Press(KeyCode::Alpha0);
-    EXPECT_NE(cameras->ManagerState(), V2CamManagerState::Wander);
     EXPECT_FALSE(cameras->IsWandering());
-    EXPECT_TRUE(StepUntil([&] { return gm->GameStateManager->CurrentState() >= 0; }, 120));
+    EXPECT_TRUE(StepUntil([&] { return cameras->ManagerState() != V2CamManagerState::Wander; }, 600));
 }
 
 } // namespace

@@ -153,6 +153,18 @@ TEST_F(MatchGamepadWindow, StartOpensTheMenuOverTheCentreMessageAndThePadWalksIt
     Tap(GamepadButton::DPadUp);
     Tap(GamepadButton::DPadUp);
     EXPECT_EQ(Selected(), shown.back()->GetGameObject());
+    // A mouse resting on another entry lights it, until the pad moves on: one entry shows lit.
+    const Rect exitRect = dynamic_cast<const UI::RectTransform*>(hud.ExitButton->GetTransform())->ScreenRect();
+    ScriptedInput::MoveMouse({5, 5});
+    Step(2);
+    ScriptedInput::MoveMouse(exitRect.Center());
+    Step(2);
+    EXPECT_TRUE(Lit(hud.ExitButton.Get()));
+    Tap(GamepadButton::DPadDown);
+    EXPECT_EQ(Selected(), shown[0]->GetGameObject()) << "down from the bottom wraps to the top row";
+    int lit = 0;
+    for (IngameButton* e : shown) lit += Lit(e);
+    EXPECT_EQ(lit, 1) << "the entry under the resting pointer stays lit beside the selected one";
 
     const std::string path = std::string(QUENDRA_BINARY_DIR) + "/match_gamepad_menu.png";
     std::remove(path.c_str());
