@@ -51,6 +51,7 @@
 #include "platform/ui/default_controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "match_interface/v2_camera_ui_manager.h"
@@ -150,7 +151,11 @@ TurnIndicator* Banner(const char* name, RectTransform* root, TurnIndicator::Play
     Image* banner = Rounded("IndicatorMessageBox", holder, {0, 56}, kTurnGreen);
     banner->SetRaycastTarget(false);
     Place(banner->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {0, 0});
-    Text* text = UiLayout::Label(holder, "", {360, 84}, 28, Color::White());
+    // The text sits on the banner, held at the side it opens from, and shows only over the banner: it is
+    // uncovered as the banner opens and covered as it closes.
+    banner->GetGameObject()->AddComponent<RectMask2D>();
+    Text* text = UiLayout::Label(banner->GetRectTransform(), "", {360, 84}, 28, Color::White());
+    Place(text->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {0, 0});
     indicator->IndicatorMessageBox = Ref<RectTransform>(banner->GetRectTransform());
     indicator->IndicatorText = Ref<Text>(text);
     indicator->TurnPassFx = GameSounds::Get("TurnPass");
@@ -208,8 +213,12 @@ V2PowerController* PowerBar(RectTransform* hudRect) {
 V2SpinController* SpinSelector(IngameUIManager& ui, RectTransform* hudRect) {
     constexpr float kSmall = 68, kZoom = 392;
     auto* button = HudButton("SpinButton", hudRect, "", {kSmall, kSmall}, kBall);
-    RectTransform* small = Place(button->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {-50, 400});
+    // The cue ball and its dots are round, the small one and the zoomed one.
+    Image* smallBall = button->GetGameObject()->GetComponent<Image>();
+    smallBall->SetSprite(DiscSprite());
+    RectTransform* small = Place(smallBall->GetRectTransform(), {1, 0.5f}, {-50, 400});
     Image* smallDot = Picture("SmallDot", small, {12, 12}, kSpinDot, {0.5f, 0.5f}, {0, 0});
+    smallDot->SetSprite(DiscSprite());
     smallDot->GetRectTransform()->SetPivot({0.5f, 0.5f});
 
     RectTransform* overlayRect = DefaultControls::CreateElement("SpinOverlay", hudRect);
@@ -223,9 +232,11 @@ V2SpinController* SpinSelector(IngameUIManager& ui, RectTransform* hudRect) {
 
     Image* zoom = DefaultControls::CreateImage("ZoomCircle", overlayRect, {kZoom, kZoom});
     zoom->SetColor(kBall);
+    zoom->SetSprite(DiscSprite());
     Place(zoom->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     auto* spin = zoom->GetGameObject()->AddComponent<V2SpinController>();
     Image* zoomDot = Picture("ZoomDot", zoom->GetRectTransform(), {48, 48}, kSpinDot, {0.5f, 0.5f}, {0, 0});
+    zoomDot->SetSprite(DiscSprite());
     zoomDot->GetRectTransform()->SetPivot({0.5f, 0.5f});
     Place(UiLayout::Label(overlayRect, Localization::Localize("ID_Spin"), {300, 60}, 34, kAccent)->GetRectTransform(),
           {0.5f, 0.5f}, {0, kZoom * 0.5f + 50});

@@ -56,15 +56,20 @@ Vector2 TurnIndicator::Size() const {
 }
 
 void TurnIndicator::SetSize(Vector2 size) {
-    if (UI::RectTransform* banner = IndicatorMessageBox.Get()) banner->SetSizeDelta(size);
+    UI::RectTransform* banner = IndicatorMessageBox.Get();
+    if (banner) banner->SetSizeDelta(size);
+    UI::Text* t = IndicatorText.Get();
+    if (!t) return;
+    // On the banner the text spans at least the open banner, so it stays centred on the larger warning one.
+    auto* rect = dynamic_cast<UI::RectTransform*>(t->GetTransform());
+    if (rect && banner && rect->Parent() == banner)
+        rect->SetSizeDelta({std::max(size.x, GreenIndicatorMessageBoxSize.x), rect->SizeDelta().y});
     // The text shows as much as the banner is open, so it never stands beside a narrow banner.
-    if (UI::Text* t = IndicatorText.Get()) {
-        if (!mTextColour) mTextColour = t->GetColor();
-        Color c = *mTextColour;
-        const float open = GreenIndicatorMessageBoxSize.x > 0 ? size.x / GreenIndicatorMessageBoxSize.x : 1.0f;
-        c.a *= std::clamp(open, 0.0f, 1.0f);
-        t->SetColor(c);
-    }
+    if (!mTextColour) mTextColour = t->GetColor();
+    Color c = *mTextColour;
+    const float open = GreenIndicatorMessageBoxSize.x > 0 ? size.x / GreenIndicatorMessageBoxSize.x : 1.0f;
+    c.a *= std::clamp(open, 0.0f, 1.0f);
+    t->SetColor(c);
 }
 
 const char* TurnIndicator::TurnTextKey() const {
