@@ -53,6 +53,7 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "match_interface/v2_camera_ui_manager.h"
 #include "frame/input/game_pad_adapter.h"
@@ -1124,7 +1125,38 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     ui.LowestDivisionName = DivisionEmblems::All().front().Name;
     // Pads and keys: the hub's button map, current while the match runs, and the sticks and keys at the table.
     GameObject* pad = GameObject::Create("KorvelInputManager");
-    pad->AddComponent<KorvelInputManager>()->Initialize(static_cast<IPanelHost*>(&ui));
+    auto* padInput = pad->AddComponent<KorvelInputManager>();
+    padInput->Initialize(static_cast<IPanelHost*>(&ui));
+    // A direction or South with nothing in focus lands on the topmost open box or page, so a pad alone
+    // answers the quit box and leaves the result panel.
+    padInput->FocusFallback = [hub = Ref<IngameUIManager>(&ui), settings = Ref<SettingsPanel>(settingsPage)]() -> Selectable* {
+        IngameUIManager* h = hub.Get();
+        if (!h) return nullptr;
+        const auto first = [](const Component* root) -> Selectable* {
+            if (!root || !root->GetGameObject()->ActiveInHierarchy()) return nullptr;
+            for (Selectable* control : root->GetGameObject()->GetComponentsInChildren<Selectable>())
+                if (control->IsInteractable()) return control;
+            return nullptr;
+        };
+        if (IngameMessageBox* box = h->MessageBox.Get(); box && box->IsShown())
+            for (const Ref<IngameButton>& b : {box->ConfirmButton, box->CancelButton, box->CloseButton})
+                if (IngameButton* button = b.Get(); button && button->GetGameObject()->ActiveInHierarchy() && button->IsInteractable())
+                    return button;
+        if (SettingsPanel* page = settings.Get(); page && page->IsVisible) {
+            if (Selectable* preferred = page->DefaultHighlightedButton.Get()) return preferred;
+            if (Selectable* control = first(page)) return control;
+        }
+        for (GuiPanel* panel : {h->IngameBuyChipPanel.Get(), h->IngameBuyGoldPanel.Get(),
+                                static_cast<GuiPanel*>(h->PlayerDetailsPanel.Get())})
+            if (panel && panel->IsVisible)
+                if (Selectable* control = first(panel)) return control;
+        if (MatchResultPanel* result = h->MatchResultPanel.Get(); result && result->IsVisible())
+            return first(result);
+        if (IngameHUD* shownHud = h->IngameHUD.Get(); shownHud && shownHud->IsMenuOpen())
+            for (const Ref<IngameButton>& entry : shownHud->MenuEntries)
+                if (IngameButton* b = entry.Get(); b && b->GetGameObject()->ActiveInHierarchy()) return b;
+        return nullptr;
+    };
     auto* control = pad->AddComponent<MatchGamepadControl>();
     control->Hub = Ref<IngameUIManager>(&ui);
     control->InGamePadAdapter = Ref<GamePadAdapter>(pad->AddComponent<GamePadAdapter>());

@@ -16,6 +16,7 @@
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_hud.h"
+#include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
 #include "match_interface/scoreboards/scoreboards.h"
@@ -200,6 +201,16 @@ TEST_F(MatchGamepadWindow, StartOpensTheMenuOverTheCentreMessageAndThePadWalksIt
     Tap(GamepadButton::East);
     EXPECT_FALSE(hud.IsMenuOpen());
     EXPECT_EQ(Selected(), nullptr);
+
+    // The quit box takes the pad's first press on one of its answers.
+    ui->ShowQuitMessageBox();
+    Step(30);
+    IngameMessageBox& box = *ui->MessageBox;
+    ASSERT_TRUE(box.IsShown());
+    Tap(GamepadButton::DPadDown);
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_TRUE(Selected() == box.ConfirmButton->GetGameObject() || Selected() == box.CancelButton->GetGameObject());
+    box.Hide();
 }
 
 // Snooker's ball in hand in the D: the stick moves the marker although the mouse rests elsewhere, and
