@@ -1129,7 +1129,8 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     padInput->Initialize(static_cast<IPanelHost*>(&ui));
     // A direction or South with nothing in focus lands on the topmost open box or page, so a pad alone
     // answers the quit box and leaves the result panel.
-    padInput->FocusFallback = [hub = Ref<IngameUIManager>(&ui), settings = Ref<SettingsPanel>(settingsPage)]() -> Selectable* {
+    padInput->FocusFallback = [hub = Ref<IngameUIManager>(&ui),
+                               settings = Ref<SettingsPanel>(settingsPage)]() -> Selectable* {
         IngameUIManager* h = hub.Get();
         if (!h) return nullptr;
         const auto first = [](const Component* root) -> Selectable* {
@@ -1140,7 +1141,8 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
         };
         if (IngameMessageBox* box = h->MessageBox.Get(); box && box->IsShown())
             for (const Ref<IngameButton>& b : {box->ConfirmButton, box->CancelButton, box->CloseButton})
-                if (IngameButton* button = b.Get(); button && button->GetGameObject()->ActiveInHierarchy() && button->IsInteractable())
+                if (IngameButton* button = b.Get();
+                    button && button->GetGameObject()->ActiveInHierarchy() && button->IsInteractable())
                     return button;
         if (SettingsPanel* page = settings.Get(); page && page->IsVisible) {
             if (Selectable* preferred = page->DefaultHighlightedButton.Get()) return preferred;
@@ -1150,8 +1152,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
                                 static_cast<GuiPanel*>(h->PlayerDetailsPanel.Get())})
             if (panel && panel->IsVisible)
                 if (Selectable* control = first(panel)) return control;
-        if (MatchResultPanel* result = h->MatchResultPanel.Get(); result && result->IsVisible())
-            return first(result);
+        if (MatchResultPanel* result = h->MatchResultPanel.Get(); result && result->IsVisible()) return first(result);
         if (IngameHUD* shownHud = h->IngameHUD.Get(); shownHud && shownHud->IsMenuOpen())
             for (const Ref<IngameButton>& entry : shownHud->MenuEntries)
                 if (IngameButton* b = entry.Get(); b && b->GetGameObject()->ActiveInHierarchy()) return b;

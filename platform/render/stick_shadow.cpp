@@ -6,29 +6,19 @@
 #include "platform/engine/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/shadow_material.h"
 
 namespace Quendra {
 namespace {
 // Soft across the strip and at both ends, opaque along its middle.
 const MaterialPtr& ShadowMaterial() {
     static const MaterialPtr m = [] {
-        constexpr int kSize = 64;
-        auto tex = Texture::Create(kSize, kSize, Color32{0, 0, 0, 0});
         const auto ramp = [](float d, float edge) { return std::clamp(d / edge, 0.0f, 1.0f); };
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const float u = (x + 0.5f) / kSize, v = (y + 0.5f) / kSize;
-                const float across = ramp(0.5f - std::fabs(v - 0.5f), 0.4f);
-                const float along = ramp(0.5f - std::fabs(u - 0.5f), 0.08f);
-                tex->SetPixel(x, y, Color32{0, 0, 0, static_cast<uint8_t>(across * across * along * 255)});
-            }
-        tex->WrapMode = TextureWrapMode::Clamp;
-        tex->Name = "StickShadow";
-        auto mat = Material::Create(ShaderKind::Transparent);
-        mat->SetMainTexture(tex);
+        MaterialPtr mat = MakeShadowMaterial("StickShadow", [ramp](float u, float v) {
+            const float across = ramp(0.5f - std::fabs(v - 0.5f), 0.4f);
+            return across * across * ramp(0.5f - std::fabs(u - 0.5f), 0.08f);
+        });
         mat->DoubleSided = true;
-        mat->SetRenderQueue(RenderQueue::Transparent - 10);
-        mat->Name = "StickShadow";
         return mat;
     }();
     return m;
@@ -45,8 +35,14 @@ Vector3 OnGround(Vector3 p, Vector3 d, float ground) {
 StickShadow::StickShadow() : mStrip(Mesh::Create()) { SetSharedMaterial(ShadowMaterial()->Clone()); }
 
 StickShadow::StickShadow(const StickShadow& other)
-    : Renderer(other), GroundHeight(other.GroundHeight), Length(other.Length), FrontRadius(other.FrontRadius),
-      BackRadius(other.BackRadius), Opacity(other.Opacity), AreaMin(other.AreaMin), AreaMax(other.AreaMax),
+    : Renderer(other),
+      GroundHeight(other.GroundHeight),
+      Length(other.Length),
+      FrontRadius(other.FrontRadius),
+      BackRadius(other.BackRadius),
+      Opacity(other.Opacity),
+      AreaMin(other.AreaMin),
+      AreaMax(other.AreaMax),
       mStrip(Mesh::Create()) {}
 
 std::optional<StickShadow::Strip> StickShadow::Project(Vector3 front, Vector3 back, Vector3 lightDirection) const {

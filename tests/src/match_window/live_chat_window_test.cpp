@@ -175,7 +175,8 @@ TEST_F(LiveChatWindow, ThePlayerTypesAndPicksQuickMessagesAndReadsTheOpponent) {
     const auto menuShot = Screenshot("live_chat_menu.png");
     ASSERT_TRUE(menuShot);
     // White text dimmed by the shade would still be a mid grey.
-    EXPECT_EQ(BrightPixels(*menuShot, RectOf(chat->ChatText.Get()), 40, 90), 0) << "the log shows under the menu's shade";
+    EXPECT_EQ(BrightPixels(*menuShot, RectOf(chat->ChatText.Get()), 40, 90), 0)
+        << "the log shows under the menu's shade";
     hud.OnMenuButtonClicked();
     Step(2);
     EXPECT_EQ(chat->ChatGroup->Alpha(), 1.0f);
