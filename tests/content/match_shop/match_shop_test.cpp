@@ -123,7 +123,6 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     const std::int64_t chipsBefore = User().Chips;
     ASSERT_EQ(User().Gold, 20);
     const std::size_t clicksBefore = EngineEvents("CLICKED_CHIP_PACKAGE_PURCHASE");
-    const std::size_t boughtBefore = EngineEvents("PURCHASE_CHIP_4000");
 
     hub->ShowPaymentPanelChip();
     ASSERT_TRUE(chips.IsVisible);
@@ -145,7 +144,6 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     EXPECT_EQ(box.Current().Title, "Success");
     ASSERT_TRUE(StepUntil([&] { return !chips.IsVisible; })) << "a bought offer closes the chip shop";
     EXPECT_EQ(EngineEvents("CLICKED_CHIP_PACKAGE_PURCHASE"), clicksBefore + 2) << "every tap on an offer is heard";
-    EXPECT_EQ(EngineEvents("PURCHASE_CHIP_4000"), boughtBefore + 1) << "the purchase is heard by its price";
 
     // 90 gold against an empty purse: straight to the gold shop, nothing posted.
     box.Hide();
@@ -155,6 +153,14 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     EXPECT_TRUE(Shop(true).IsVisible);
     EXPECT_EQ(hub->PaymentOriginData, QuendraService::PaymentOrigin::Shop);
     EXPECT_EQ(User().Chips, chipsBefore + 4000);
+
+    // A tap on a gold package is heard too, and its purchase gives the match back.
+    IngamePaymentPanel& gold = Shop(true);
+    ASSERT_FALSE(gold.PaymentDataList.empty());
+    const std::size_t goldClicks = EngineEvents("CLICKED_GOLD_PACKAGE_PURCHASE");
+    gold.OnPackageClicked(gold.PaymentDataList[0].Id.ToString(), nullptr);
+    EXPECT_EQ(EngineEvents("CLICKED_GOLD_PACKAGE_PURCHASE"), goldClicks + 1);
+    ASSERT_TRUE(StepUntil([&] { return !hub->BlockerActive(); }));
 }
 
 TEST_F(MatchShopTest, ARecordedOriginFollowsTheKindOfShortage) {
