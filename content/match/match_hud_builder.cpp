@@ -853,6 +853,8 @@ IngamePaymentPanel* ShopPanel(const char* name, RectTransform* root, QuendraServ
     UiLayout::Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28,
                     Color::White());
     shop->CloseButton = Ref<IngameButton>(close);
+    shop->NoShopText = Ref<Text>(UiLayout::Label(rt, "", {760, 120}, 30, Color{0.8f, 0.82f, 0.86f, 1}));
+    shop->NoShopText->GetGameObject()->SetActive(false);
     holder->GetGameObject()->SetActive(false);
     return shop;
 }

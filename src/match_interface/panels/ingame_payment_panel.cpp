@@ -85,6 +85,12 @@ void IngamePaymentPanel::Initialize(IIngamePanelHost* host) {
     // Rows beyond the entries keep what the scene gave them.
     for (std::size_t i = 0; i < filled; ++i)
         if (GameObject* root = PaymentItems[i].Root.Get()) root->SetActive(true);
+    // Offline or signed out there is nothing to buy: the shop says so rather than stand empty.
+    if (UI::Text* notice = NoShopText.Get()) {
+        const bool noShop = filled == 0 && (!player || WebApiConnection::IsOfflineModeEnabled);
+        notice->SetText(noShop ? Localization::Localize("ID_ActiveConnectionIsRequired") : "");
+        notice->GetGameObject()->SetActive(noShop);
+    }
     if (IngameButton* close = CloseButton.Get())
         close->Initialize(
             hub,

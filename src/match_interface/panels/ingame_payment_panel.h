@@ -38,6 +38,8 @@ public:
     QuendraService::PriceType PaymentItemType = QuendraService::PriceType::Chip;
     std::vector<Row> PaymentItems;
     Ref<IngameButton> CloseButton;
+    // Says why a shop without a signed-in player lists nothing (scene; may be absent).
+    Ref<UI::Text> NoShopText;
     std::vector<QuendraService::OfferData> OfferDataList;
     std::vector<QuendraService::PaymentItemData> PaymentDataList;
     Event<> PaymentSuccess, PaymentFailed;
