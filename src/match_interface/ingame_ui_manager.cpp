@@ -791,7 +791,11 @@ void IngameUIManager::SendAnalyticsEvent(const std::string& category, const std:
     if (analytics->Tracker().IsInitialized()) analytics->SendEvent(category, action, label, value);
 }
 
-void IngameUIManager::SendNamedEvent(const std::string& name) { QuendraAdjust::SendNamedEvent(name); }
+void IngameUIManager::SendNamedEvent(const std::string& name) {
+    // The web analytics hear it through the hub, which waits for its tracker.
+    QuendraAdjust::SendNamedEvent(name, false);
+    SendAnalyticsEvent(name, name, name, 1);
+}
 
 std::string IngameUIManager::Localize(const std::string& key) { return Localization::Localize(key); }
 

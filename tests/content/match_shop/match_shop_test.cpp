@@ -20,6 +20,7 @@
 #include "platform/services/engine_analytics.h"
 #include "realtime/records/item_id_data.h"
 #include "realtime/v2_multi_session_client.h"
+#include "services/quendra_google_analytics.h"
 #include "web/records/login_data.h"
 #include "web/records/user_item_data.h"
 #include "match_interface/panels/ingame_payment_panel.h"
@@ -160,6 +161,11 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     const std::size_t goldClicks = EngineEvents("CLICKED_GOLD_PACKAGE_PURCHASE");
     gold.OnPackageClicked(gold.PaymentDataList[0].Id.ToString(), nullptr);
     EXPECT_EQ(EngineEvents("CLICKED_GOLD_PACKAGE_PURCHASE"), goldClicks + 1);
+    // The web analytics, which the start-up screen started, hear the same name.
+    const auto& web = QuendraGoogleAnalytics::Instance()->Tracker().Events();
+    ASSERT_FALSE(web.empty());
+    EXPECT_EQ(web.back().Category, "CLICKED_GOLD_PACKAGE_PURCHASE");
+    EXPECT_EQ(web.back().Label, "CLICKED_GOLD_PACKAGE_PURCHASE");
     ASSERT_TRUE(StepUntil([&] { return !hub->BlockerActive(); }));
 }
 
