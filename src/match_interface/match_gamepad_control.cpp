@@ -97,6 +97,18 @@ void MatchGamepadControl::BindPadActions() {
         V2SpinController* spin = h ? h->SpinController.Get() : nullptr;
         if (spin && spin->HasInteraction()) spin->SetDotToCenter();
     });
+    // Snooker's turn buttons beside the camera button, while they show: right skips the offered turn, left asks
+    // to concede (the box confirms). The d-pad walks the menu and the boxes, which switch gameplay input off.
+    const auto pressShown = [hub](Ref<IngameButton> IngameUIManager::*button) {
+        if (Typing() || !CrossPlatformInput::IsGameplayInputEnabled()) return;
+        IngameUIManager* h = hub.Get();
+        IngameButton* b = h ? (h->*button).Get() : nullptr;
+        if (b && b->GetGameObject()->ActiveInHierarchy() && b->IsInteractable()) b->ClickFromPad();
+    };
+    adapter->AddGamepadAction(GamePadActionType::DPadRight,
+                              [pressShown] { pressShown(&IngameUIManager::SkipTurnButton); });
+    adapter->AddGamepadAction(GamePadActionType::DPadLeft,
+                              [pressShown] { pressShown(&IngameUIManager::ConcedeButton); });
     KorvelInputManager::SetGamePadAdapter(adapter);
 }
 

@@ -15,7 +15,9 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_button.h"
+#include "frame/localization/localization.h"
 #include "match_interface/ingame_hud.h"
+#include "table/cross_platform_input.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
@@ -235,6 +237,20 @@ TEST_F(MatchGamepadWindow, APadPlacesTheCueBallInTheSnookerD) {
     Tap(GamepadButton::South);
     ASSERT_TRUE(StepUntil([&] { return !rep.IsActive(); }, 60)) << "South drops the cue ball";
     EXPECT_LT((gm->Balls()[0]->GetTransform()->Position() - moved).Flattened().Magnitude(), 0.05f);
+
+    // The turn buttons beside the camera button: the d-pad's left asks to concede, its right skips an offered turn.
+    ui = gm->IngameUIManager.Get(); // this test's own match
+    ui->EnableConcede();
+    ASSERT_TRUE(ui->ConcedeShown()) << "hot-seat: the seat at the table may concede";
+    Tap(GamepadButton::DPadLeft);
+    ASSERT_TRUE(ui->MessageBox->IsShown()) << "the pad asks to concede";
+    EXPECT_EQ(ui->MessageBox->Current().Text, Localization::Localize("ID_ConcedeSnookerMessage"));
+    ui->MessageBox->Hide();
+    ASSERT_TRUE(StepUntil([&] { return CrossPlatformInput::IsGameplayInputEnabled(); }, 120));
+    ui->SetEnableSnookerSkip(true);
+    ASSERT_TRUE(ui->SkipTurnButton->GetGameObject()->ActiveInHierarchy());
+    Tap(GamepadButton::DPadRight);
+    EXPECT_FALSE(ui->SkipTurnButton->GetGameObject()->ActiveInHierarchy()) << "the pad skips the offered turn";
 }
 
 // The same match from the keyboard: arrows and Enter place the cue ball, arrows turn the aim, W sets top
