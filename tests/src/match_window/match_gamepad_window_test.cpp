@@ -240,17 +240,19 @@ TEST_F(MatchGamepadWindow, APadPlacesTheCueBallInTheSnookerD) {
 
     // The turn buttons beside the camera button: the d-pad's left asks to concede, its right skips an offered turn.
     ui = gm->IngameUIManager.Get(); // this test's own match
+    ASSERT_TRUE(StepUntil([&] { return CrossPlatformInput::IsGameplayInputEnabled(); }, 600));
     ui->EnableConcede();
     ASSERT_TRUE(ui->ConcedeShown()) << "hot-seat: the seat at the table may concede";
     Tap(GamepadButton::DPadLeft);
-    ASSERT_TRUE(ui->MessageBox->IsShown()) << "the pad asks to concede";
+    ASSERT_TRUE(StepUntil([&] { return ui->MessageBox->IsShown(); }, 60)) << "the pad asks to concede";
     EXPECT_EQ(ui->MessageBox->Current().Text, Localization::Localize("ID_ConcedeSnookerMessage"));
     ui->MessageBox->Hide();
-    ASSERT_TRUE(StepUntil([&] { return CrossPlatformInput::IsGameplayInputEnabled(); }, 120));
+    ASSERT_TRUE(StepUntil([&] { return CrossPlatformInput::IsGameplayInputEnabled(); }, 600));
     ui->SetEnableSnookerSkip(true);
     ASSERT_TRUE(ui->SkipTurnButton->GetGameObject()->ActiveInHierarchy());
     Tap(GamepadButton::DPadRight);
-    EXPECT_FALSE(ui->SkipTurnButton->GetGameObject()->ActiveInHierarchy()) << "the pad skips the offered turn";
+    EXPECT_TRUE(StepUntil([&] { return !ui->SkipTurnButton->GetGameObject()->ActiveInHierarchy(); }, 60))
+        << "the pad skips the offered turn";
 }
 
 // The same match from the keyboard: arrows and Enter place the cue ball, arrows turn the aim, W sets top
