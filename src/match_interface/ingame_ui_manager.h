@@ -240,7 +240,7 @@ public:
     void ResetPowerBar(bool blockSync) override;
     // The power bar and the spin selector take the stats of the player whose turn it is.
     void UpdateItemStats() override;
-    virtual void SetEnableMouseAim(bool enable) override;
+    void SetEnableMouseAim(bool enable) override;
     // Practice: the controls and the three buttons' operations, each a no-op without a practice mode.
     void SetPracticeMode(bool enabled);
     void SetPracticeReplayResetInteraction(bool interaction);
