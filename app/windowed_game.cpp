@@ -15,6 +15,7 @@
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "content/lobby/lobby_scene.h"
+#include "content/match/developer_match_tools.h"
 #include "content/match/local_match_launcher.h"
 #include "content/match/windowed_match.h"
 #include "content/visuals/table_showcase.h"
@@ -158,6 +159,8 @@ int RunWindowedGame(int argc, char** argv) {
                     ball->RenderedBall->GetGameObject()->AddComponent<DebugObject>()->InfoOffset = {24, 24};
                     cueBallLabelled = true;
                 }
+        // A developer's match, also one started from the lobby, gets the harness and the free camera.
+        if (developer) DeveloperMatchTools::AttachIfMissing();
         // The last frame of a timed run is saved with its HUD.
         if (!screenshot.empty() && frame + 1 == frames) window.Renderer().RequestFrameCapture(screenshot);
         engine.RunFrame();

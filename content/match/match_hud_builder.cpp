@@ -51,7 +51,9 @@
 #include "platform/ui/default_controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "match_interface/v2_camera_ui_manager.h"
 #include "frame/input/game_pad_adapter.h"
@@ -150,7 +152,11 @@ TurnIndicator* Banner(const char* name, RectTransform* root, TurnIndicator::Play
     Image* banner = Rounded("IndicatorMessageBox", holder, {0, 56}, kTurnGreen);
     banner->SetRaycastTarget(false);
     Place(banner->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {0, 0});
-    Text* text = UiLayout::Label(holder, "", {360, 84}, 28, Color::White());
+    // The text sits on the banner, held at the side it opens from, and shows only over the banner: it is
+    // uncovered as the banner opens and covered as it closes.
+    banner->GetGameObject()->AddComponent<RectMask2D>();
+    Text* text = UiLayout::Label(banner->GetRectTransform(), "", {360, 84}, 28, Color::White());
+    Place(text->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {0, 0});
     indicator->IndicatorMessageBox = Ref<RectTransform>(banner->GetRectTransform());
     indicator->IndicatorText = Ref<Text>(text);
     indicator->TurnPassFx = GameSounds::Get("TurnPass");
@@ -208,8 +214,12 @@ V2PowerController* PowerBar(RectTransform* hudRect) {
 V2SpinController* SpinSelector(IngameUIManager& ui, RectTransform* hudRect) {
     constexpr float kSmall = 68, kZoom = 392;
     auto* button = HudButton("SpinButton", hudRect, "", {kSmall, kSmall}, kBall);
-    RectTransform* small = Place(button->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {-50, 400});
+    // The cue ball and its dots are round, the small one and the zoomed one.
+    Image* smallBall = button->GetGameObject()->GetComponent<Image>();
+    smallBall->SetSprite(DiscSprite());
+    RectTransform* small = Place(smallBall->GetRectTransform(), {1, 0.5f}, {-50, 400});
     Image* smallDot = Picture("SmallDot", small, {12, 12}, kSpinDot, {0.5f, 0.5f}, {0, 0});
+    smallDot->SetSprite(DiscSprite());
     smallDot->GetRectTransform()->SetPivot({0.5f, 0.5f});
 
     RectTransform* overlayRect = DefaultControls::CreateElement("SpinOverlay", hudRect);
@@ -223,9 +233,11 @@ V2SpinController* SpinSelector(IngameUIManager& ui, RectTransform* hudRect) {
 
     Image* zoom = DefaultControls::CreateImage("ZoomCircle", overlayRect, {kZoom, kZoom});
     zoom->SetColor(kBall);
+    zoom->SetSprite(DiscSprite());
     Place(zoom->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     auto* spin = zoom->GetGameObject()->AddComponent<V2SpinController>();
     Image* zoomDot = Picture("ZoomDot", zoom->GetRectTransform(), {48, 48}, kSpinDot, {0.5f, 0.5f}, {0, 0});
+    zoomDot->SetSprite(DiscSprite());
     zoomDot->GetRectTransform()->SetPivot({0.5f, 0.5f});
     Place(UiLayout::Label(overlayRect, Localization::Localize("ID_Spin"), {300, 60}, 34, kAccent)->GetRectTransform(),
           {0.5f, 0.5f}, {0, kZoom * 0.5f + 50});
@@ -439,6 +451,7 @@ V2ChatController* Chat(IngameUIManager& ui, RectTransform* root) {
     RectTransform* holder =
         Place(DefaultControls::CreateElement("MobileChatController", root, {640, 300}), {0, 0}, {24, 24});
     auto* chat = holder->GetGameObject()->AddComponent<V2ChatController>();
+    chat->ChatGroup = Ref<CanvasGroup>(holder->GetGameObject()->AddComponent<CanvasGroup>());
     chat->QuickChatMessages = {"ID_GoodLuck", "ID_NiceShot", "ID_WellPlayed", "ID_Thanks"};
 
     Image* log = Rounded("ChatPanel", holder, {640, 200}, Color{0.05f, 0.07f, 0.10f, 0.7f});
@@ -840,6 +853,8 @@ IngamePaymentPanel* ShopPanel(const char* name, RectTransform* root, QuendraServ
     UiLayout::Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28,
                     Color::White());
     shop->CloseButton = Ref<IngameButton>(close);
+    shop->NoShopText = Ref<Text>(UiLayout::Label(rt, "", {760, 120}, 30, Color{0.8f, 0.82f, 0.86f, 1}));
+    shop->NoShopText->GetGameObject()->SetActive(false);
     holder->GetGameObject()->SetActive(false);
     return shop;
 }
@@ -1112,7 +1127,39 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     ui.LowestDivisionName = DivisionEmblems::All().front().Name;
     // Pads and keys: the hub's button map, current while the match runs, and the sticks and keys at the table.
     GameObject* pad = GameObject::Create("KorvelInputManager");
-    pad->AddComponent<KorvelInputManager>()->Initialize(static_cast<IPanelHost*>(&ui));
+    auto* padInput = pad->AddComponent<KorvelInputManager>();
+    padInput->Initialize(static_cast<IPanelHost*>(&ui));
+    // A direction or South with nothing in focus lands on the topmost open box or page, so a pad alone
+    // answers the quit box and leaves the result panel.
+    padInput->FocusFallback = [hub = Ref<IngameUIManager>(&ui),
+                               settings = Ref<SettingsPanel>(settingsPage)]() -> Selectable* {
+        IngameUIManager* h = hub.Get();
+        if (!h) return nullptr;
+        const auto first = [](const Component* root) -> Selectable* {
+            if (!root || !root->GetGameObject()->ActiveInHierarchy()) return nullptr;
+            for (Selectable* control : root->GetGameObject()->GetComponentsInChildren<Selectable>())
+                if (control->IsInteractable()) return control;
+            return nullptr;
+        };
+        if (IngameMessageBox* box = h->MessageBox.Get(); box && box->IsShown())
+            for (const Ref<IngameButton>& b : {box->ConfirmButton, box->CancelButton, box->CloseButton})
+                if (IngameButton* button = b.Get();
+                    button && button->GetGameObject()->ActiveInHierarchy() && button->IsInteractable())
+                    return button;
+        if (SettingsPanel* page = settings.Get(); page && page->IsVisible) {
+            if (Selectable* preferred = page->DefaultHighlightedButton.Get()) return preferred;
+            if (Selectable* control = first(page)) return control;
+        }
+        for (GuiPanel* panel : {h->IngameBuyChipPanel.Get(), h->IngameBuyGoldPanel.Get(),
+                                static_cast<GuiPanel*>(h->PlayerDetailsPanel.Get())})
+            if (panel && panel->IsVisible)
+                if (Selectable* control = first(panel)) return control;
+        if (MatchResultPanel* result = h->MatchResultPanel.Get(); result && result->IsVisible()) return first(result);
+        if (IngameHUD* shownHud = h->IngameHUD.Get(); shownHud && shownHud->IsMenuOpen())
+            for (const Ref<IngameButton>& entry : shownHud->MenuEntries)
+                if (IngameButton* b = entry.Get(); b && b->GetGameObject()->ActiveInHierarchy()) return b;
+        return nullptr;
+    };
     auto* control = pad->AddComponent<MatchGamepadControl>();
     control->Hub = Ref<IngameUIManager>(&ui);
     control->InGamePadAdapter = Ref<GamePadAdapter>(pad->AddComponent<GamePadAdapter>());

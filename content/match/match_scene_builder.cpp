@@ -49,6 +49,7 @@
 #include "frame/settings/fps_regulator.h"
 #include "match/synchronized_orbiter.h"
 #include "platform/render/blob_shadow.h"
+#include "platform/render/stick_shadow.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/lod_group.h"
 #include "table/synchronized_aim_line.h"
@@ -554,6 +555,16 @@ void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
     LoadEquippedCueModels();
     GameObject* model = CueModels::Build("");
     model->GetTransform()->SetParent(rendered->GetTransform(), false);
+    // The cue's shadow on the cloth, beside the balls' own; it shows and hides with the cue's renderers.
+    GameObject* shadowObject = GameObject::Create("CueShadow");
+    shadowObject->GetTransform()->SetParent(rendered->GetTransform(), false);
+    auto* shadow = shadowObject->AddComponent<StickShadow>();
+    shadow->Length = CueModels::Length();
+    shadow->FrontRadius = CueModels::Length() * TableVisuals::CueTipShare;
+    shadow->BackRadius = CueModels::Length() * TableVisuals::CueButtShare;
+    shadow->Opacity = 0.6f;
+    shadow->AreaMax = Vector2{layout.Length / 2, layout.Width / 2};
+    shadow->AreaMin = Vector2{-shadow->AreaMax.x, -shadow->AreaMax.y};
 
     GameObject* help = GameObject::Create("CueHelp");
     Shape(help, MeshBuilder::Disc(layout.BallRadius * 0.25f), Color{1, 1, 1, 0.7f}, false);

@@ -79,7 +79,7 @@ GameObject* TableVisuals::BuildCue(float length, std::string_view model) {
         Color colour;
         float gloss;
     };
-    const float tip = length * 0.0045f, butt = length * 0.0105f;
+    const float tip = length * CueTipShare, butt = length * CueButtShare;
     const Section sections[] = {
         {"Tip", 0.0f, 0.006f, tip, tip, style.Tip, 0.1f},
         {"Ferrule", 0.006f, 0.025f, tip, tip * 1.02f, Color::FromBytes(240, 238, 230), 0.6f},

@@ -18,6 +18,8 @@ public:
     // A cue stick along its local +z from the tip (at the origin) backwards, `length` long in table units.
     // `model` names the cue's look (CueStyles); empty gives the house cue.
     static GameObject* BuildCue(float length, std::string_view model = {});
+    // The cue's radius at its tip and at its butt, as shares of its length.
+    static constexpr float CueTipShare = 0.0045f, CueButtShare = 0.0105f;
     // A key light and two fill lights over a table of this size.
     static GameObject* BuildLights(const TableLayout& layout);
 };

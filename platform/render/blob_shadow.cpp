@@ -7,29 +7,18 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_builder.h"
+#include "platform/render/shadow_material.h"
 
 namespace Quendra {
 namespace {
 // A radial falloff: opaque in the middle, clear at the rim.
 const MaterialPtr& ShadowMaterial() {
-    static const MaterialPtr m = [] {
-        constexpr int kSize = 64;
-        auto tex = Texture::Create(kSize, kSize, Color32{0, 0, 0, 0});
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x) {
-                const float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
-                const float d = std::sqrt(dx * dx + dy * dy);
-                const float a = std::clamp(1.0f - (d - 0.45f) / 0.55f, 0.0f, 1.0f);
-                tex->SetPixel(x, y, Color32{0, 0, 0, static_cast<uint8_t>(a * a * 255)});
-            }
-        tex->WrapMode = TextureWrapMode::Clamp;
-        tex->Name = "BlobShadow";
-        auto mat = Material::Create(ShaderKind::Transparent);
-        mat->SetMainTexture(tex);
-        mat->SetRenderQueue(RenderQueue::Transparent - 10);
-        mat->Name = "BlobShadow";
-        return mat;
-    }();
+    static const MaterialPtr m = MakeShadowMaterial("BlobShadow", [](float u, float v) {
+        const float dx = u * 2 - 1, dy = v * 2 - 1;
+        const float d = std::sqrt(dx * dx + dy * dy);
+        const float a = std::clamp(1.0f - (d - 0.45f) / 0.55f, 0.0f, 1.0f);
+        return a * a;
+    });
     return m;
 }
 const MeshPtr& UnitQuad() {

@@ -197,11 +197,15 @@ void PaymentPanel::OnOfferCompleted(const ResponseResult& reply, const QuendraSe
     // A bought chip offer is reported by its price.
     LobbyManager* lobby = Lobby();
     if (!lobby || reply.Status != QuendraService::ResponseCode::Success) return;
-    const std::int32_t price = offer.Price.value_or(0);
+    if (const auto name = PurchaseChipEventName(offer.Price.value_or(0))) lobby->SendNamedEvent(*name);
+}
+
+std::optional<std::string> PaymentPanel::PurchaseChipEventName(std::int32_t price) {
     for (const std::int32_t listed : {4000, 20000, 40000, 110000, 225000, 500000})
-        if (price == listed) return lobby->SendNamedEvent("PURCHASE_CHIP_" + std::to_string(price));
+        if (price == listed) return "PURCHASE_CHIP_" + std::to_string(price);
     Logger::Log("PaymentHelper.SendPurchaseChipEvents: the price amount " + std::to_string(price) + " is invalid",
                 Logger::LogLevel::Debug_1);
+    return std::nullopt;
 }
 
 void PaymentPanel::Credited(const ResponseResult& reply, const QuendraService::ItemDetailData& line) {

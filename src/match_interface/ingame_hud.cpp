@@ -58,7 +58,7 @@ void IngameHUD::OnMenuButtonClicked() {
     CrossPlatformInput::SetGameplayInput(wasOpen);
     if (Quendra::IngameUIManager* hub = IngameUIManager.Get()) {
         if (IngameButton* camera = hub->CameraUIMgr.Get()) camera->SetInteraction(wasOpen, false);
-        if (V2ChatController* chat = hub->CurrentChatController()) chat->MenuButtonClicked();
+        if (V2ChatController* chat = hub->CurrentChatController()) chat->MenuButtonClicked(!wasOpen);
     }
     SetShown(CloseMenuBackground, !wasOpen);
     SetShown(CloseMenuButton, !wasOpen);

@@ -1,4 +1,5 @@
 #include "match_interface/ingame_ui_manager.h"
+
 #include <algorithm>
 
 #include "frame/audio/ingame_audio_manager.h"
@@ -21,6 +22,8 @@
 #include "match_interface/scoreboards/scoreboard_controller.h"
 #include "match_interface/v2_center_message.h"
 #include "platform/input/input.h"
+#include "services/quendra_adjust.h"
+#include "services/quendra_google_analytics.h"
 #include "table/cross_platform_input.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
@@ -784,6 +787,15 @@ void IngameUIManager::SendAnalyticsEvent(const std::string& category, const std:
                                          const std::string& label, int64_t value) {
     Logger::Log("analytics " + category + "/" + action + "/" + label + "/" + std::to_string(value),
                 Logger::LogLevel::Debug_2);
+    // Before the tracker is started (a match opened without the loading scene) the hub only logs.
+    QuendraGoogleAnalytics* analytics = QuendraGoogleAnalytics::Instance();
+    if (analytics->Tracker().IsInitialized()) analytics->SendEvent(category, action, label, value);
+}
+
+void IngameUIManager::SendNamedEvent(const std::string& name) {
+    // The web analytics hear it through the hub, which waits for its tracker.
+    QuendraAdjust::SendNamedEvent(name, false);
+    SendAnalyticsEvent(name, name, name, 1);
 }
 
 std::string IngameUIManager::Localize(const std::string& key) { return Localization::Localize(key); }

@@ -242,7 +242,7 @@ public:
     void ResetPowerBar(bool blockSync) override;
     // The power bar and the spin selector take the stats of the player whose turn it is.
     void UpdateItemStats() override;
-    virtual void SetEnableMouseAim(bool enable) override;
+    void SetEnableMouseAim(bool enable) override;
     // Practice: the controls and the three buttons' operations, each a no-op without a practice mode.
     void SetPracticeMode(bool enabled);
     void SetPracticeReplayResetInteraction(bool interaction);
@@ -287,6 +287,9 @@ public:
     WebApiConnection* GetWebConnection() override;
     void SendAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label,
                             int64_t value) override;
+    // A named event of the match's screens (the in-match shops' clicks and purchases): the attribution,
+    // engine and web analytics each hear it.
+    void SendNamedEvent(const std::string& name);
     std::string Localize(const std::string& key) override;
 
     // An offer chosen in an in-match shop: a short wallet goes to the shop of the offer's currency, else

@@ -28,15 +28,8 @@ namespace Quendra {
 
 namespace {
 
-// Keys typed into a focused text field (the chat) are the field's, not the table's.
-bool Typing() {
-    const UI::EventSystem* events = UI::EventSystem::Current();
-    const GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
-    const UI::InputField* field = selected ? selected->GetComponent<UI::InputField>() : nullptr;
-    return field && field->IsFocused();
-}
-bool Key(KeyCode key) { return Input::GetKey(key) && !Typing(); }
-bool KeyDown(KeyCode key) { return Input::GetKeyDown(key) && !Typing(); }
+bool Key(KeyCode key) { return Input::GetKey(key) && !MatchGamepadControl::Typing(); }
+bool KeyDown(KeyCode key) { return Input::GetKeyDown(key) && !MatchGamepadControl::Typing(); }
 
 float KeyPair(KeyCode negative, KeyCode positive) {
     return (Key(positive) ? 1.0f : 0.0f) - (Key(negative) ? 1.0f : 0.0f);
@@ -57,6 +50,13 @@ Vector3 OnTable(Vector3 v, Vector3 fallback) {
 }
 
 } // namespace
+
+bool MatchGamepadControl::Typing() {
+    const UI::EventSystem* events = UI::EventSystem::Current();
+    const GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    const UI::InputField* field = selected ? selected->GetComponent<UI::InputField>() : nullptr;
+    return field && field->IsFocused();
+}
 
 void MatchGamepadControl::Start() { BindPadActions(); }
 
@@ -97,6 +97,18 @@ void MatchGamepadControl::BindPadActions() {
         V2SpinController* spin = h ? h->SpinController.Get() : nullptr;
         if (spin && spin->HasInteraction()) spin->SetDotToCenter();
     });
+    // Snooker's turn buttons beside the camera button, while they show: right skips the offered turn, left asks
+    // to concede (the box confirms). The d-pad walks the menu and the boxes, which switch gameplay input off.
+    const auto pressShown = [hub](Ref<IngameButton> IngameUIManager::*button) {
+        if (Typing() || !CrossPlatformInput::IsGameplayInputEnabled()) return;
+        IngameUIManager* h = hub.Get();
+        IngameButton* b = h ? (h->*button).Get() : nullptr;
+        if (b && b->GetGameObject()->ActiveInHierarchy() && b->IsInteractable()) b->ClickFromPad();
+    };
+    adapter->AddGamepadAction(GamePadActionType::DPadRight,
+                              [pressShown] { pressShown(&IngameUIManager::SkipTurnButton); });
+    adapter->AddGamepadAction(GamePadActionType::DPadLeft,
+                              [pressShown] { pressShown(&IngameUIManager::ConcedeButton); });
     KorvelInputManager::SetGamePadAdapter(adapter);
 }
 

@@ -13,7 +13,8 @@ class IngameUIManager;
 // spin point, holding South or Space pulls the power bar and letting go strikes; during ball in hand the
 // stick or arrows move the marker and South or Enter drops the ball. The match's pad buttons go through
 // the hub's adapter: Menu opens the HUD menu, Info switches fine aim, Option (or Tab) the camera, R3
-// centres the spin. Acts only while gameplay input is on; main thread.
+// centres the spin, and the d-pad's right and left press snooker's skip-turn and concede buttons while they
+// show. Acts only while gameplay input is on; main thread.
 class MatchGamepadControl : public KorvelBehaviour {
 public:
     // Degrees per second at full deflection, and the factor of fine aim.
@@ -33,6 +34,8 @@ public:
 
     // Maps the match's pad buttons on the adapter and makes it current.
     void BindPadActions();
+    // Keys typed into a focused text field (the chat) are the field's, not the table's or a shortcut's.
+    static bool Typing();
     // The power held so far (0..1 of the bar), 0 while no power key is held.
     float HeldPower() const { return mPower; }
 

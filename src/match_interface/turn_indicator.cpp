@@ -56,7 +56,31 @@ Vector2 TurnIndicator::Size() const {
 }
 
 void TurnIndicator::SetSize(Vector2 size) {
-    if (UI::RectTransform* banner = IndicatorMessageBox.Get()) banner->SetSizeDelta(size);
+    UI::RectTransform* banner = IndicatorMessageBox.Get();
+    if (banner) banner->SetSizeDelta(size);
+    UI::Text* t = IndicatorText.Get();
+    if (!t) return;
+    // On the banner the text spans at least the open banner, so it stays centred on the larger warning one.
+    auto* rect = dynamic_cast<UI::RectTransform*>(t->GetTransform());
+    if (rect && banner && rect->Parent() == banner)
+        rect->SetSizeDelta({std::max(size.x, GreenIndicatorMessageBoxSize.x), rect->SizeDelta().y});
+    // The text shows as much as the banner is open, so it never stands beside a narrow banner.
+    if (!mTextColour) mTextColour = t->GetColor();
+    Color c = *mTextColour;
+    const float open = GreenIndicatorMessageBoxSize.x > 0 ? size.x / GreenIndicatorMessageBoxSize.x : 1.0f;
+    c.a *= std::clamp(open, 0.0f, 1.0f);
+    t->SetColor(c);
+}
+
+const char* TurnIndicator::TurnTextKey() const {
+    const V2KorvelGameManager* gm = mGameManager.Get();
+    if (!gm || !gm->IsHotseat) return "ID_YourTurn";
+    return PlayerSide == PlayerSideType::LeftPlayer ? "ID_Player1Turn" : "ID_Player2Turn";
+}
+
+float TurnIndicator::TextOpacity() const {
+    const UI::Text* t = IndicatorText.Get();
+    return t ? t->GetColor().a : 0.0f;
 }
 
 void TurnIndicator::TurnStart(bool playSound) {
@@ -77,7 +101,9 @@ void TurnIndicator::TurnStart(bool playSound) {
         mWarnTween.Running = false;
         SetColour(GreenColor);
         if (UI::Image* bar = ProgressBarImage.Get()) bar->SetColor(GreenColor);
-        SetText("");
+        // The text rides on the banner from its first frame, fading in as it opens, so a slow frame never
+        // shows an empty banner.
+        SetText(Localization::Localize(TurnTextKey()));
         mSizeTween = Tween{true, 0.0f, AnimationSpeed, Size(), GreenIndicatorMessageBoxSize, {}, {}, true, false, kShow};
         TutorialMatchNotices::PlayerHasTurn().Invoke(mMyTurnCount);
     }
@@ -95,7 +121,7 @@ void TurnIndicator::TurnEnd() {
     mWarning = false;
     mWarnTween.Running = false;
     if (!GetGameObject()->ActiveInHierarchy()) return;
-    SetText("");
+    // The text fades out with the closing banner and goes when it is closed.
     mSizeTween = Tween{true, 0.0f, AnimationSpeed, Size(), {0, GreenIndicatorMessageBoxSize.y}, {}, {}, true, false, kHide};
 }
 
@@ -130,10 +156,9 @@ void TurnIndicator::Advance(Tween& tween, float dt) {
     if (tween.T < 1.0f) return;
     tween.Running = false;
     if (tween.Kind == kShow) {
-        const V2KorvelGameManager* gm = mGameManager.Get();
-        const char* key = gm && gm->IsHotseat ? (PlayerSide == PlayerSideType::LeftPlayer ? "ID_Player1Turn" : "ID_Player2Turn") : "ID_YourTurn";
-        if (!mWarning) SetText(Localization::Localize(key));
+        if (!mWarning) SetText(Localization::Localize(TurnTextKey()));
     } else if (tween.Kind == kHide) {
+        SetText("");
         SetColour(GreenColor);
         if (UI::Image* bar = ProgressBarImage.Get()) bar->SetColor(GreenColor);
     }

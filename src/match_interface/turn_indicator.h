@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include "frame/core/korvel_behaviour.h"
 #include "platform/audio/audio_clip.h"
@@ -18,8 +19,9 @@ class V2KorvelGameManager;
 class V2TurnTimer;
 
 // The turn banner beside one player panel. Only a shown side (the left one, or either in a hot-seat
-// match) opens its banner: it slides open at the turn start with the your-turn text, turns red in the
-// timer's warning phase, counts the last seconds with a beat on even seconds, and closes at the turn end.
+// match) opens its banner: it slides open at the turn start with the your-turn text fading in, turns red
+// in the timer's warning phase, counts the last seconds with a beat on even seconds, and closes at the
+// turn end with its text fading out. Text and banner always show together.
 // Main thread only.
 class TurnIndicator : public KorvelBehaviour {
 public:
@@ -58,6 +60,9 @@ public:
     bool IsShownSide() const;
     const std::string& Text() const { return mText; }
     bool IsWarning() const { return mWarning; }
+    // How much of the text shows (its alpha): it follows how far the banner is open.
+    float TextOpacity() const;
+    float BannerWidth() const { return Size().x; }
 
 protected:
     void Update() override;
@@ -77,6 +82,7 @@ private:
     void SetColour(Color colour);
     Vector2 Size() const;
     void SetSize(Vector2 size);
+    const char* TurnTextKey() const;
     void Advance(Tween& tween, float dt);
 
     Ref<V2KorvelGameManager> mGameManager;
@@ -86,6 +92,8 @@ private:
     bool mSubscribed = false;
     bool mWarning = false;
     std::string mText;
+    // The text's own colour, taken at its first fade.
+    std::optional<Color> mTextColour;
     Tween mSizeTween, mWarnTween;
     // The beat: up to full size fast, back to 0.9 slowly.
     int mBeatLeg = 0;

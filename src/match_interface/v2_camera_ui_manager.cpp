@@ -121,11 +121,17 @@ void V2CameraUIManager::ResetCameraDistane() {
     if (V2MouseOrbiter* rig = cameras ? cameras->CueCameraOrbiter() : nullptr) rig->ResetDistance();
 }
 
+bool V2CameraUIManager::QuickCameraKeyHeld() {
+    if (!CrossPlatformInput::IsGameplayInputEnabled()) return false;
+    return Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl) ||
+           Input::GetGamepadButton(GamepadButton::LeftStick);
+}
+
 void V2CameraUIManager::Update() {
     V2CameraManager* cameras = vCamManager.Get();
     if (!mHasInteraction || !cameras) return;
     if (CrossPlatformInput::GetDoubleTap() && cameras->CursorLock) ChangeCamera();
-    const bool quick = CrossPlatformInput::GetQuickCameraInput();
+    const bool quick = CrossPlatformInput::GetQuickCameraInput() || QuickCameraKeyHeld();
     if (mQuickTop && !quick) DisableQuickCamera();
     else if (!mQuickTop && quick) EnableQuickCamera();
     if (Input::GetKeyDown(KeyCode::Alpha1)) {

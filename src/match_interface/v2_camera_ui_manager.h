@@ -35,6 +35,9 @@ public:
     // Only the focus camera (2) is kept; any other value becomes the top camera (1).
     void SetAimCameraIndex(int index) { mCamIndex = KeptIndex(index); }
     bool QuickTop() const { return mQuickTop; }
+    // The quick top view's own key on a keyboard or pad, held: either Control, or a press on the left
+    // stick. The touch screen has none; gameplay input off (menu, game over) releases it.
+    static bool QuickCameraKeyHeld();
     // The aim rig back to its first radius.
     void ResetCameraDistane();
     V2CameraManager* CameraManager() const;

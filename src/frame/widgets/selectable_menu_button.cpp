@@ -15,6 +15,17 @@ void SelectableMenuButton::Focused(bool focus) {
     if (Behaviour* info = text_Info.Get()) info->SetEnabled(focus);
 }
 
+void SelectableMenuButton::OnSelected() {
+    for (SelectableMenuButton* other : FindObjectsOfType<SelectableMenuButton>())
+        if (other != this && other->mIsHighlighted && !other->mIsSelected) other->Focused(false);
+    Focused(true);
+}
+
+bool SelectableMenuButton::IsLit() const {
+    const GameObject* light = backLight.Get();
+    return light && light->ActiveSelf();
+}
+
 void SelectableMenuButton::Start() {
     const UI::EventSystem* events = UI::EventSystem::Current();
     const bool selected = events && events->CurrentSelectedGameObject() == GetGameObject();

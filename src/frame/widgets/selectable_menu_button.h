@@ -21,10 +21,13 @@ public:
     bool KeepEnabledOnInit = false;
 
     void Focused(bool focus);
-    void OnSelected() override { Focused(true); }
+    // One entry shows lit at a time for the keys and the pad: a selection that moves darkens an entry lit
+    // only by a resting pointer, and a pointer leaving the selected entry leaves it lit.
+    void OnSelected() override;
     void OnPointerEntered() override { Focused(true); }
     void OnDeselected() override { Focused(false); }
-    void OnPointerExited() override { Focused(false); }
+    void OnPointerExited() override { Focused(mIsSelected); }
+    bool IsLit() const;
 
 protected:
     void Start() override;

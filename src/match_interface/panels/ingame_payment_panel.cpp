@@ -85,6 +85,12 @@ void IngamePaymentPanel::Initialize(IIngamePanelHost* host) {
     // Rows beyond the entries keep what the scene gave them.
     for (std::size_t i = 0; i < filled; ++i)
         if (GameObject* root = PaymentItems[i].Root.Get()) root->SetActive(true);
+    // Offline or signed out there is nothing to buy: the shop says so rather than stand empty.
+    if (UI::Text* notice = NoShopText.Get()) {
+        const bool noShop = filled == 0 && (!player || WebApiConnection::IsOfflineModeEnabled);
+        notice->SetText(noShop ? Localization::Localize("ID_ActiveConnectionIsRequired") : "");
+        notice->GetGameObject()->SetActive(noShop);
+    }
     if (IngameButton* close = CloseButton.Get())
         close->Initialize(
             hub,
@@ -119,13 +125,14 @@ void IngamePaymentPanel::OnOfferItemClicked(const std::string& offerId, SpritePt
                   [self](const ResponseResult& reply, const QuendraService::OfferData& bought) {
                       if (IngamePaymentPanel* p = self.Get()) p->OnOfferCompleted(reply, bought);
                   });
-    hub->SendAnalyticsEvent("CLICKED_CHIP_PACKAGE_PURCHASE", "CLICKED_CHIP_PACKAGE_PURCHASE", offerId, 1);
+    hub->SendNamedEvent("CLICKED_CHIP_PACKAGE_PURCHASE");
 }
 
 void IngamePaymentPanel::OnPackageClicked(const std::string& packageId, SpritePtr sprite) {
     IngameUIManager* hub = mHub.Get();
     if (!hub) return;
     hub->PlaySound(SoundType::MenuClick, true);
+    hub->SendNamedEvent("CLICKED_GOLD_PACKAGE_PURCHASE");
     mCurrentPaymentItemSprite = std::move(sprite);
     hub->SetBlockerActive(true);
     Ref<IngamePaymentPanel> self(this);
@@ -134,11 +141,15 @@ void IngamePaymentPanel::OnPackageClicked(const std::string& packageId, SpritePt
     });
 }
 
-void IngamePaymentPanel::OnOfferCompleted(const ResponseResult& reply, const QuendraService::OfferData&) {
-    Credited(reply);
+void IngamePaymentPanel::OnOfferCompleted(const ResponseResult& reply, const QuendraService::OfferData& offer) {
+    if (!Credited(reply)) return;
+    // A bought chip offer is reported by its price, as the lobby's chip shop reports it.
+    IngameUIManager* hub = mHub.Get();
+    if (const auto name = PaymentPanel::PurchaseChipEventName(offer.Price.value_or(0)); hub && name)
+        hub->SendNamedEvent(*name);
 }
 
-void IngamePaymentPanel::Credited(const ResponseResult& reply) {
+bool IngamePaymentPanel::Credited(const ResponseResult& reply) {
     IngameUIManager* hub = mHub.Get();
     std::optional<QuendraService::BaseTransactionResponse> balances;
     if (reply.Status == QuendraService::ResponseCode::Success) {
@@ -151,7 +162,7 @@ void IngamePaymentPanel::Credited(const ResponseResult& reply) {
         Logger::Log("IngamePaymentPanel.OnOfferCompleted - Status: " + std::string(EnumName(reply.Status)),
                     Logger::LogLevel::Debug_1);
         OnPaymentFailed();
-        return;
+        return false;
     }
     if (mWebConnection) mWebConnection->UpdateUserCurrency(balances->FinalChips, balances->FinalGolds);
     if (hub) {
@@ -162,6 +173,7 @@ void IngamePaymentPanel::Credited(const ResponseResult& reply) {
                                      nullptr, ButtonType::Yellow, "", true, false, false);
     }
     OnPaymentSuccess();
+    return true;
 }
 
 } // namespace Quendra

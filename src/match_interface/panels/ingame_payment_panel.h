@@ -38,6 +38,8 @@ public:
     QuendraService::PriceType PaymentItemType = QuendraService::PriceType::Chip;
     std::vector<Row> PaymentItems;
     Ref<IngameButton> CloseButton;
+    // Says why a shop without a signed-in player lists nothing (scene; may be absent).
+    Ref<UI::Text> NoShopText;
     std::vector<QuendraService::OfferData> OfferDataList;
     std::vector<QuendraService::PaymentItemData> PaymentDataList;
     Event<> PaymentSuccess, PaymentFailed;
@@ -57,8 +59,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // A wallet reply: the wallet replaced and the success box, or the blocker released and the failure raised.
-    void Credited(const ResponseResult& reply);
+    // A wallet reply: the wallet replaced and the success box, or the blocker released and the failure raised
+    // (then false).
+    bool Credited(const ResponseResult& reply);
     Ref<IngameUIManager> mHub;
     SpritePtr mCurrentPaymentItemSprite;
     EventToken mSuccessToken = 0, mFailedToken = 0;

@@ -202,8 +202,11 @@ void V2ChatController::OnQuickChatItemClicked(int id) {
     CloseQuickChat();
 }
 
-void V2ChatController::MenuButtonClicked() {
+void V2ChatController::MenuButtonClicked(bool menuOpen) {
     if (IsShowingQuickChat) CloseQuickChat();
+    ShowGroup(ChatGroup.Get(), !menuOpen);
+    if (!menuOpen) return;
+    if (IngameInputField* field = InputField.Get(); field && field->IsFocused()) field->DeactivateInputField();
 }
 
 void V2ChatController::ShowBubble(bool thisPlayer, const std::string& text) {

@@ -44,6 +44,8 @@ public:
     std::vector<Ref<IngameButton>> ChatButtons;
     Ref<IngameInputField> InputField;
     Ref<Quendra::ChatMinimize> ChatMinimize;
+    // The group over the whole chat block (scene; may be absent), hidden while the menu is open.
+    Ref<UI::CanvasGroup> ChatGroup;
     // The quick messages' keys, one per quick button.
     std::vector<std::string> QuickChatMessages;
     // Where this player's messages go (the match sends them to the game server); unset: nowhere.
@@ -70,7 +72,9 @@ public:
     // Selects the text entry and opens it for typing.
     void FocusInputField();
     void SetIsMuted(bool muted) { IsMuted = muted; }
-    void MenuButtonClicked();
+    // The menu opened (menuOpen) or closed: the quick list closes, and the whole chat (log, entry and buttons)
+    // steps out from under the menu's shade until it closes; a focused entry lets go of its keys.
+    void MenuButtonClicked(bool menuOpen = false);
 
     // Removes markup brackets, line breaks and other control characters, then trims.
     static std::string CleanText(const std::string& text);

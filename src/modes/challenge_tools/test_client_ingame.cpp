@@ -5,14 +5,18 @@
 #include "frame/log/logger.h"
 #include "frame/settings/settings_manager.h"
 #include "match/v2_aim_helper.h"
+#include "match/v2_camera_manager.h"
+#include "match/v2_state_manager.h"
 #include "match/v2_cue.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/match_gamepad_control.h"
 #include "modes/challenges/challenge_data_reader.h"
 #include "modes/challenges/challenge_editor.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas_group.h"
 #include "table/cross_platform_input.h"
 
@@ -52,7 +56,7 @@ std::optional<TestClientIngame::Shortcut> TestClientIngame::ReadShortcut() {
 }
 
 void TestClientIngame::Update() {
-    if (ChallengeEditorActive) return;
+    if (ChallengeEditorActive || MatchGamepadControl::Typing()) return;
     if (const auto shortcut = ReadShortcut()) Act(*shortcut);
 }
 
@@ -63,14 +67,29 @@ void TestClientIngame::Act(Shortcut shortcut) {
     case Shortcut::Quality0: ApplyVideoSetting(0); break;
     case Shortcut::Quality1: ApplyVideoSetting(1); break;
     case Shortcut::Quality2: ApplyVideoSetting(2); break;
-    // This build's match camera has no wandering or free test camera, and the window's mode is the
-    // start-up's: the keys are read and logged.
-    case Shortcut::WanderCam:
-    case Shortcut::FullScreen:
-    case Shortcut::FreeCam:
-        Logger::Log("TestClientIngame: shortcut not available in this build", Logger::LogLevel::Debug_1);
-        break;
+    case Shortcut::WanderCam: ToggleWanderCam(); break;
+    case Shortcut::FullScreen: Screen::SetFullScreen(!Screen::FullScreen()); break;
+    case Shortcut::FreeCam: ToggleTestClientFreeCam(); break;
     }
+}
+
+void TestClientIngame::ToggleWanderCam() {
+    V2KorvelGameManager* gm = mGameManager.Get();
+    V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr;
+    if (!cameras) return;
+    // The match may have moved the manager on while the tour kept the view; the running tour is what counts.
+    if (cameras->ManagerState() == V2CamManagerState::Wander || cameras->IsWandering()) {
+        cameras->StopWandering();
+        if (gm->GameStateManager) gm->GameStateManager->StartState(0);
+        return;
+    }
+    cameras->SwitchState(V2CamManagerState::Wander);
+    if (IngameUIManager* hub = mIngameUIManager.Get()) hub->SetHitPanelInteraction(true, false);
+}
+
+void TestClientIngame::ToggleTestClientFreeCam() {
+    V2KorvelGameManager* gm = mGameManager.Get();
+    if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->ToggleTestClientFreeCam();
 }
 
 void TestClientIngame::DisableCue() {

@@ -17,7 +17,7 @@ class V2KorvelGameManager;
 // The developer harness of a match scene: registered with the game manager, it takes keyboard shortcuts
 // for the cue and the picture quality, loads a step straight from the authoring tool's file and ends a
 // challenge with a full-screen button that goes back to the first scene. Made only by a developer set-up
-// (the --challenge-editor switch); the player's game never makes one.
+// (the --challenge-editor and --developer switches); the player's game never makes one.
 class TestClientIngame : public KorvelBehaviour {
 public:
     // The first shortcut pressed this frame, in this order.
@@ -43,6 +43,10 @@ public:
     bool InitTestClientChallengeData(int challengeType, int challengeStepIndex);
     void EndChallenge(bool success);
     void DisableCue();
+    // The room tour on, or off with the match's state machine restarted.
+    void ToggleWanderCam();
+    // The developer's free camera in place of the match camera, or back.
+    void ToggleTestClientFreeCam();
     void ToggleUI();
     void ApplyVideoSetting(int videoSetting);
     V2KorvelGameManager* GameManager() const;

@@ -17,8 +17,10 @@
 #include "inventory/out_of_charge_panel.h"
 #include "inventory/recharge_popup_panel.h"
 #include "platform/json/json.h"
+#include "platform/services/engine_analytics.h"
 #include "realtime/records/item_id_data.h"
 #include "realtime/v2_multi_session_client.h"
+#include "services/quendra_google_analytics.h"
 #include "web/records/login_data.h"
 #include "web/records/user_item_data.h"
 #include "match_interface/panels/ingame_payment_panel.h"
@@ -43,6 +45,13 @@
 
 namespace Quendra {
 namespace {
+
+// How often the engine's analytics heard the named event (no attributes).
+std::size_t EngineEvents(const std::string& name) {
+    std::size_t n = 0;
+    for (const auto& e : EngineAnalytics::Shared().Events()) n += e.Name == name && e.Attributes.empty();
+    return n;
+}
 
 struct MatchShopTest : ::testing::Test {
     std::unique_ptr<Engine> engine;
@@ -114,6 +123,7 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     EXPECT_EQ(Shop(true).PaymentItems[2].AmountText->GetText(), "1,200");
     const std::int64_t chipsBefore = User().Chips;
     ASSERT_EQ(User().Gold, 20);
+    const std::size_t clicksBefore = EngineEvents("CLICKED_CHIP_PACKAGE_PURCHASE");
 
     hub->ShowPaymentPanelChip();
     ASSERT_TRUE(chips.IsVisible);
@@ -134,6 +144,7 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     ASSERT_TRUE(box.IsShown());
     EXPECT_EQ(box.Current().Title, "Success");
     ASSERT_TRUE(StepUntil([&] { return !chips.IsVisible; })) << "a bought offer closes the chip shop";
+    EXPECT_EQ(EngineEvents("CLICKED_CHIP_PACKAGE_PURCHASE"), clicksBefore + 2) << "every tap on an offer is heard";
 
     // 90 gold against an empty purse: straight to the gold shop, nothing posted.
     box.Hide();
@@ -143,6 +154,19 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     EXPECT_TRUE(Shop(true).IsVisible);
     EXPECT_EQ(hub->PaymentOriginData, QuendraService::PaymentOrigin::Shop);
     EXPECT_EQ(User().Chips, chipsBefore + 4000);
+
+    // A tap on a gold package is heard too, and its purchase gives the match back.
+    IngamePaymentPanel& gold = Shop(true);
+    ASSERT_FALSE(gold.PaymentDataList.empty());
+    const std::size_t goldClicks = EngineEvents("CLICKED_GOLD_PACKAGE_PURCHASE");
+    gold.OnPackageClicked(gold.PaymentDataList[0].Id.ToString(), nullptr);
+    EXPECT_EQ(EngineEvents("CLICKED_GOLD_PACKAGE_PURCHASE"), goldClicks + 1);
+    // The web analytics, which the start-up screen started, hear the same name.
+    const auto& web = QuendraGoogleAnalytics::Instance()->Tracker().Events();
+    ASSERT_FALSE(web.empty());
+    EXPECT_EQ(web.back().Category, "CLICKED_GOLD_PACKAGE_PURCHASE");
+    EXPECT_EQ(web.back().Label, "CLICKED_GOLD_PACKAGE_PURCHASE");
+    ASSERT_TRUE(StepUntil([&] { return !hub->BlockerActive(); }));
 }
 
 TEST_F(MatchShopTest, ARecordedOriginFollowsTheKindOfShortage) {

@@ -8,6 +8,7 @@
 #include "frame/widgets/in_game_notification_manager.h"
 #include "frame/widgets/info_manager.h"
 #include "frame/widgets/info_tip_box.h"
+#include "frame/widgets/selectable_menu_button.h"
 #include "frame/widgets/tips_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/render/texture.h"
@@ -99,6 +100,41 @@ TEST(ButtonHighlight, AHelperOffAButtonRemovesItselfAndAButtonStaysLitWhileSelec
     EXPECT_EQ(button->GetImage()->GetSprite(), lit) << "still selected";
     helper->OnDeselect(base);
     EXPECT_EQ(button->GetImage()->GetSprite(), normal);
+}
+
+// Menu entries walked by the keys under a resting pointer: one entry shows lit, the selected one.
+TEST(ButtonHighlight, AMenuWalkedByTheKeysLightsOnlyTheSelectedEntry) {
+    PanelFixture f;
+    std::vector<SelectableMenuButton*> entries;
+    for (const char* name : {"Exit", "Settings", "Sound"}) {
+        UI::Button* button = UI::DefaultControls::CreateButton(name, f.root, name);
+        GameObject* light = UI::DefaultControls::CreateElement("BackLight", f.root)->GetGameObject();
+        auto* entry = button->GetGameObject()->AddComponent<SelectableMenuButton>();
+        entry->backLight = Ref<GameObject>(light);
+        entries.push_back(entry);
+    }
+    f.engine.Step(1.0 / 60.0);
+    const auto lit = [&] {
+        std::string out;
+        for (const SelectableMenuButton* e : entries) out += e->IsLit() ? '1' : '0';
+        return out;
+    };
+    UI::PointerEventData pointer(nullptr);
+    UI::BaseEventData base(nullptr);
+    entries[0]->OnPointerEnter(pointer);
+    entries[1]->OnSelect(base);
+    EXPECT_EQ(lit(), "010") << "the entry under the resting pointer goes dark when the keys move on";
+    entries[1]->OnDeselect(base);
+    entries[2]->OnSelect(base);
+    EXPECT_EQ(lit(), "001");
+    // The pointer passing over the selected entry and off again leaves it lit; a hovered one lights.
+    entries[2]->OnPointerEnter(pointer);
+    entries[2]->OnPointerExit(pointer);
+    EXPECT_EQ(lit(), "001");
+    entries[1]->OnPointerEnter(pointer);
+    EXPECT_EQ(lit(), "011");
+    entries[1]->OnPointerExit(pointer);
+    EXPECT_EQ(lit(), "001");
 }
 
 TEST(ButtonHighlight, DeselectingStopsThePulseAtFullSizeWithTheDefaultSprite) {

@@ -215,6 +215,44 @@ TEST_F(MatchInterface, TurnTimerWarnsAtAFifthOfItsLengthAndCountsTheLastSecondsO
     EXPECT_EQ(hub->RightPlayerTurnIndicator->Text(), "Player 2's turn") << "both banners work in a hot-seat match";
 }
 
+// A banner never shows empty: its text comes with it as it opens (also when the turn clock runs far ahead of
+// slow frames and warns before the banner is open), and stays while it closes.
+TEST_F(MatchInterface, TheTurnBannerCarriesItsTextWheneverItShows) {
+    Build(GameType::Snooker);
+    TurnIndicator& banner = *hub->LeftPlayerTurnIndicator;
+    std::vector<std::string> faults;
+    const auto watch = [&](int frames, const char* phase) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            if (banner.BannerWidth() > 1.0f && (banner.Text().empty() || banner.TextOpacity() <= 0.0f))
+                faults.push_back(std::string(phase) + " frame " + std::to_string(i));
+        }
+    };
+    hub->StartTimer(true);
+    banner.TurnStart(true);
+    EXPECT_EQ(banner.Text(), "Player 1's turn") << "the text is there from the first frame";
+    Step();
+    EXPECT_GT(banner.TextOpacity(), 0.0f);
+    EXPECT_LT(banner.TextOpacity(), 1.0f) << "it fades in with the opening banner";
+    watch(30, "opening");
+    EXPECT_FLOAT_EQ(banner.TextOpacity(), 1.0f);
+    banner.TurnEnd();
+    watch(30, "closing");
+    EXPECT_LT(banner.BannerWidth(), 1.0f);
+    EXPECT_EQ(banner.Text(), "") << "a closed banner keeps no text";
+
+    // A loaded machine: the next turn's clock reaches the warning before the banner's first frame.
+    hub->StopTimer();
+    hub->StartTimer(true);
+    banner.TurnStart(true);
+    Step();
+    clock += hub->LeftPlayerInfo->TurnTimer->TimeLeft() - 2.0;
+    watch(30, "warning");
+    EXPECT_TRUE(banner.IsWarning());
+    EXPECT_FALSE(banner.Text().empty());
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 TEST_F(MatchInterface, EightBallBoardFollowsPocketsAndTheGroups) {
     Build();
     hub->InitEightballScoreboard();

@@ -12,6 +12,7 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "match/v2_player_manager.h"
 #include "match_interface/panels/carom_match_panel.h"
+#include "match_interface/ingame_hud.h"
 #include "match_interface/panels/v2_chat_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
@@ -82,14 +83,14 @@ struct LiveChatWindow : ::testing::Test {
         EXPECT_TRUE(shot) << shot.Error();
         return shot ? shot.Value() : nullptr;
     }
-    // Bright pixels (text) in the lowest `rows` rows of a screen rect.
-    static int BrightPixels(const Texture& shot, Rect r, int rows) {
+    // Bright pixels (text; every channel above `level`) in the lowest `rows` rows of a screen rect.
+    static int BrightPixels(const Texture& shot, Rect r, int rows, int level = 200) {
         int bright = 0;
         for (int y = static_cast<int>(r.YMin()); y < static_cast<int>(r.YMin()) + rows; ++y)
             for (int x = static_cast<int>(r.XMin()); x < static_cast<int>(r.XMax()); ++x) {
                 if (x < 0 || y < 0 || x >= shot.Width() || y >= shot.Height()) continue;
                 const Color32 c = shot.GetPixel(x, y);
-                bright += c.r > 200 && c.g > 200 && c.b > 200;
+                bright += c.r > level && c.g > level && c.b > level;
             }
         return bright;
     }
@@ -162,6 +163,24 @@ TEST_F(LiveChatWindow, ThePlayerTypesAndPicksQuickMessagesAndReadsTheOpponent) {
     const auto shot = Screenshot("live_chat_window.png");
     ASSERT_TRUE(shot);
     EXPECT_GT(BrightPixels(*shot, RectOf(chat->ChatText.Get()), 40), 40) << "no line drawn at the bottom of the log";
+
+    // The open menu takes the chat away (a focused entry lets go of the keys) and gives it back on closing.
+    Click(chat->InputField.Get());
+    ASSERT_TRUE(chat->InputField->IsFocused());
+    IngameHUD& hud = *gm->IngameUIManager->IngameHUD;
+    hud.OnMenuButtonClicked();
+    Step(2);
+    ASSERT_TRUE(hud.IsMenuOpen());
+    EXPECT_FALSE(chat->InputField->IsFocused());
+    const auto menuShot = Screenshot("live_chat_menu.png");
+    ASSERT_TRUE(menuShot);
+    // White text dimmed by the shade would still be a mid grey.
+    EXPECT_EQ(BrightPixels(*menuShot, RectOf(chat->ChatText.Get()), 40, 90), 0)
+        << "the log shows under the menu's shade";
+    hud.OnMenuButtonClicked();
+    Step(2);
+    EXPECT_EQ(chat->ChatGroup->Alpha(), 1.0f);
+    EXPECT_TRUE(chat->ChatGroup->BlocksRaycasts());
 }
 
 // The opponent's end-score offer opens the carom panel over the table; the player accepts it with a click.

@@ -15,7 +15,10 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_button.h"
+#include "frame/localization/localization.h"
 #include "match_interface/ingame_hud.h"
+#include "table/cross_platform_input.h"
+#include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
 #include "match_interface/scoreboards/scoreboards.h"
@@ -153,6 +156,18 @@ TEST_F(MatchGamepadWindow, StartOpensTheMenuOverTheCentreMessageAndThePadWalksIt
     Tap(GamepadButton::DPadUp);
     Tap(GamepadButton::DPadUp);
     EXPECT_EQ(Selected(), shown.back()->GetGameObject());
+    // A mouse resting on another entry lights it, until the pad moves on: one entry shows lit.
+    const Rect exitRect = dynamic_cast<const UI::RectTransform*>(hud.ExitButton->GetTransform())->ScreenRect();
+    ScriptedInput::MoveMouse({5, 5});
+    Step(2);
+    ScriptedInput::MoveMouse(exitRect.Center());
+    Step(2);
+    EXPECT_TRUE(Lit(hud.ExitButton.Get()));
+    Tap(GamepadButton::DPadDown);
+    EXPECT_EQ(Selected(), shown[0]->GetGameObject()) << "down from the bottom wraps to the top row";
+    int lit = 0;
+    for (IngameButton* e : shown) lit += Lit(e);
+    EXPECT_EQ(lit, 1) << "the entry under the resting pointer stays lit beside the selected one";
 
     const std::string path = std::string(QUENDRA_BINARY_DIR) + "/match_gamepad_menu.png";
     std::remove(path.c_str());
@@ -188,6 +203,16 @@ TEST_F(MatchGamepadWindow, StartOpensTheMenuOverTheCentreMessageAndThePadWalksIt
     Tap(GamepadButton::East);
     EXPECT_FALSE(hud.IsMenuOpen());
     EXPECT_EQ(Selected(), nullptr);
+
+    // The quit box takes the pad's first press on one of its answers.
+    ui->ShowQuitMessageBox();
+    Step(30);
+    IngameMessageBox& box = *ui->MessageBox;
+    ASSERT_TRUE(box.IsShown());
+    Tap(GamepadButton::DPadDown);
+    ASSERT_NE(Selected(), nullptr);
+    EXPECT_TRUE(Selected() == box.ConfirmButton->GetGameObject() || Selected() == box.CancelButton->GetGameObject());
+    box.Hide();
 }
 
 // Snooker's ball in hand in the D: the stick moves the marker although the mouse rests elsewhere, and
@@ -212,6 +237,22 @@ TEST_F(MatchGamepadWindow, APadPlacesTheCueBallInTheSnookerD) {
     Tap(GamepadButton::South);
     ASSERT_TRUE(StepUntil([&] { return !rep.IsActive(); }, 60)) << "South drops the cue ball";
     EXPECT_LT((gm->Balls()[0]->GetTransform()->Position() - moved).Flattened().Magnitude(), 0.05f);
+
+    // The turn buttons beside the camera button: the d-pad's left asks to concede, its right skips an offered turn.
+    ui = gm->IngameUIManager.Get(); // this test's own match
+    ASSERT_TRUE(StepUntil([&] { return CrossPlatformInput::IsGameplayInputEnabled(); }, 600));
+    ui->EnableConcede();
+    ASSERT_TRUE(ui->ConcedeShown()) << "hot-seat: the seat at the table may concede";
+    Tap(GamepadButton::DPadLeft);
+    ASSERT_TRUE(StepUntil([&] { return ui->MessageBox->IsShown(); }, 60)) << "the pad asks to concede";
+    EXPECT_EQ(ui->MessageBox->Current().Text, Localization::Localize("ID_ConcedeSnookerMessage"));
+    ui->MessageBox->Hide();
+    ASSERT_TRUE(StepUntil([&] { return CrossPlatformInput::IsGameplayInputEnabled(); }, 600));
+    ui->SetEnableSnookerSkip(true);
+    ASSERT_TRUE(ui->SkipTurnButton->GetGameObject()->ActiveInHierarchy());
+    Tap(GamepadButton::DPadRight);
+    EXPECT_TRUE(StepUntil([&] { return !ui->SkipTurnButton->GetGameObject()->ActiveInHierarchy(); }, 60))
+        << "the pad skips the offered turn";
 }
 
 // The same match from the keyboard: arrows and Enter place the cue ball, arrows turn the aim, W sets top

@@ -10,6 +10,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
+#include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/scoreboards/scoreboard_ball.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
@@ -175,6 +176,18 @@ TEST_F(MatchInterfaceWindow, GameOverShowsTheResultPanel) {
     EXPECT_EQ(rewards.RightOutcome->GetText(), "WIN") << "player 2 won";
     EXPECT_GT(BrightPixels(*shot.Value(), RectOf(rewards.HeaderText.Get())), 300);
     EXPECT_GT(BrightPixels(*shot.Value(), RectOf(rewards.RightName.Get())), 60);
+
+    // Keys or a pad alone leave the result: the first direction lands on one of its two ways out.
+    ASSERT_EQ(UI::EventSystem::Current()->CurrentSelectedGameObject(), nullptr);
+    ScriptedInput::PressKey(KeyCode::DownArrow);
+    Step();
+    ScriptedInput::ReleaseKey(KeyCode::DownArrow);
+    Step();
+    const GameObject* focused = UI::EventSystem::Current()->CurrentSelectedGameObject();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused == ui->MatchResultPanel->LobbyButton->GetGameObject() ||
+                focused == rewards.RematchButton->GetGameObject())
+        << focused->Name();
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 
 #include "windowed_match_test.h"
 #include "frame/input/korvel_slider.h"
+#include "frame/localization/localization.h"
 #include "frame/settings/language_dropdown.h"
 #include "frame/settings/settings_manager.h"
 #include "frame/settings/settings_panel.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_hud.h"
+#include "match_interface/panels/ingame_payment_panel.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 #include "platform/ui/pointer_event_data.h"
@@ -83,6 +85,11 @@ TEST_F(MatchSettingsWindowTest, TheMenuOpensTheChipAndGoldShops) {
             GameObject::Find(std::string(name) == "BuyChipsButton" ? "IngameBuyChipPanel" : "IngameBuyGoldPanel");
         ASSERT_NE(shop, nullptr);
         ASSERT_TRUE(shop->ActiveInHierarchy());
+        // This match has no signed-in player: the shop says why it lists nothing.
+        const auto* notice = shop->GetComponent<IngamePaymentPanel>()->NoShopText.Get();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->GetGameObject()->ActiveInHierarchy());
+        EXPECT_EQ(notice->GetText(), Localization::Localize("ID_ActiveConnectionIsRequired"));
         match->GetWindow().Renderer().RequestFrameCapture(
             (dir / (std::string("match_shop_") + name + ".png")).string());
         Step(2);

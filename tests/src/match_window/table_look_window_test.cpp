@@ -17,9 +17,11 @@
 #include "match/v2_instantiator.h"
 #include "match/v2_transparent_decoration.h"
 #include "match/synchronized_orbiter.h"
+#include "table/synchronized_render_object.h"
 #include "platform/render/camera.h"
 #include "platform/engine/transform.h"
 #include "platform/render/render_system.h"
+#include "platform/render/stick_shadow.h"
 #include "platform/render/texture.h"
 #include "platform/render/window.h"
 
@@ -104,6 +106,30 @@ TEST_F(TableLook, TheSpecialCuesShowTheirEffectsInTheAimView) {
         Shot(std::string("cue_") + cue);
         gm->Cue->SetAimDistance(0.0f);
     }
+}
+
+// The cue lays its own shadow on the cloth beside the balls' while it aims, and takes it away with it.
+TEST_F(TableLook, TheCueCastsAShadowOnTheClothWhileItShows) {
+    ASSERT_NO_FATAL_FAILURE(OpenStarted(GameType::ThreeCushion));
+    auto* shadow = gm->Cue->RenderedCue->GetGameObject()->GetComponentInChildren<StickShadow>(true);
+    ASSERT_NE(shadow, nullptr);
+    ASSERT_TRUE(gm->Cue->IsCueEnabled());
+    EXPECT_TRUE(shadow->Enabled());
+    const Camera* camera = Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    std::vector<RenderBackend::DrawItem> draws;
+    shadow->CollectDraws(*camera, draws);
+    ASSERT_EQ(draws.size(), 1u) << "the cue over the cloth throws one strip";
+    // The strip starts by the cue ball, on the cloth, and runs back under the cue.
+    const Vector3 tip = shadow->GetTransform()->Position();
+    const auto& strip = draws[0].MeshData->Vertices();
+    const Vector3 front = (strip[0] + strip[1]) * 0.5f;
+    EXPECT_LT(Vector3::Distance(Vector3{front.x, 0, front.z}, Vector3{tip.x, 0, tip.z}), 1.0f);
+    EXPECT_NEAR(front.y, 0.0f, 0.01f);
+    Shot("look_cue_shadow");
+    gm->Cue->SetRenderers(false);
+    EXPECT_FALSE(shadow->Enabled()) << "no shadow of a hidden cue";
+    gm->Cue->SetRenderers(true);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_center_message.h"
 #include "platform/input/scripted_input.h"
+#include "table/cross_platform_input.h"
 #include "platform/storage/settings_store.h"
 #include "realtime/v2_multi_session_client.h"
 #include "match_interface/v2_camera_ui_manager.h"
@@ -195,6 +196,34 @@ TEST_F(CameraButtonTest, ToggleQuickTopViewKeysAndSpectatorTaps) {
     ASSERT_EQ(Input::TouchCount(), 0);
     button->ChangeCamera();
     EXPECT_EQ(s.cameras->CurrentCameraType(), Type::TournamentCam);
+}
+
+TEST_F(CameraButtonTest, QuickTopViewFollowsItsHeldKeyAndLetsGoWithGameplayInput) {
+    Start();
+    s.cameras->SwitchState(V2CamManagerState::Aim);
+    button->SetAimCameraIndex(2);
+    button->SelectCamera(2, false);
+    // Control held: the top view for as long as it is held, then back to the chosen camera.
+    ScriptedInput::PressKey(KeyCode::LeftControl);
+    for (int i = 0; i < 3; ++i) s.Frame();
+    EXPECT_TRUE(button->QuickTop()) << "the held key keeps the quick view frame after frame";
+    EXPECT_EQ(s.cameras->CurrentCameraType(), Type::TopCam);
+    ScriptedInput::ReleaseKey(KeyCode::LeftControl);
+    s.Frame();
+    EXPECT_FALSE(button->QuickTop());
+    EXPECT_EQ(s.cameras->CurrentCameraType(), Type::TargetBallFocusCam);
+    // The pad's left stick press does the same; gameplay input going off (the menu) lets go of it.
+    ScriptedInput::ConnectGamepad();
+    ScriptedInput::PressButton(GamepadButton::LeftStick);
+    s.Frame();
+    EXPECT_TRUE(button->QuickTop());
+    CrossPlatformInput::SetGameplayInput(false);
+    s.Frame();
+    CrossPlatformInput::SetGameplayInput(true);
+    EXPECT_FALSE(button->QuickTop());
+    EXPECT_EQ(s.cameras->CurrentCameraType(), Type::TargetBallFocusCam);
+    ScriptedInput::ReleaseButton(GamepadButton::LeftStick);
+    s.Frame();
 }
 
 } // namespace

@@ -1,0 +1,42 @@
+#include "content/match/developer_match_tools.h"
+
+#include "match/free_debug_cam.h"
+#include "match/v2_camera_manager.h"
+#include "match/v2_korvel_game_manager.h"
+#include "modes/challenge_tools/test_client_ingame.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/render/camera.h"
+
+namespace Quendra {
+
+bool DeveloperMatchTools::AttachIfMissing() {
+    V2KorvelGameManager* gm = Object::FindObjectOfType<V2KorvelGameManager>();
+    if (!gm || gm->TestClient) return gm != nullptr;
+    return Attach(*gm);
+}
+
+bool DeveloperMatchTools::Attach(V2KorvelGameManager& gm) {
+    V2CameraManager* cameras = gm.GameCameraManager.Get();
+    const Camera* current = cameras ? cameras->GetCurrentCamera() : nullptr;
+    if (!cameras || !current) return false;
+    GameObject* freeObject = GameObject::Create("TestClientFreeCam");
+    freeObject->GetTransform()->SetPosition(current->GetTransform()->Position());
+    freeObject->GetTransform()->SetRotation(current->GetTransform()->Rotation());
+    auto* free = freeObject->AddComponent<Camera>();
+    free->FieldOfView = current->FieldOfView;
+    free->NearClipPlane = current->NearClipPlane;
+    free->FarClipPlane = current->FarClipPlane;
+    free->BackgroundColor = current->BackgroundColor;
+    // Drawn after the match cameras while both are on.
+    free->Depth = current->Depth + 10.0f;
+    free->SetEnabled(false);
+    freeObject->AddComponent<FreeDebugCam>();
+    cameras->TestClientFreeCam = Ref<Camera>(free);
+    // The harness registers itself with the match when it starts.
+    auto* harness = GameObject::Create("TestClientIngame")->AddComponent<TestClientIngame>();
+    gm.TestClient = Ref<KorvelBehaviour>(harness);
+    return true;
+}
+
+} // namespace Quendra

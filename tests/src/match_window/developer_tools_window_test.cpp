@@ -1,0 +1,58 @@
+// The developer switch's match tools in the window: left Alt swaps the match camera for the free camera
+// and back, 0 sends the view on the room tour and back into the match.
+#include <gtest/gtest.h>
+
+#include "windowed_match_test.h"
+#include "content/match/developer_match_tools.h"
+#include "match/v2_camera_manager.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_state_manager.h"
+#include "modes/challenge_tools/test_client_ingame.h"
+#include "platform/input/scripted_input.h"
+#include "platform/render/camera.h"
+
+namespace Quendra {
+namespace {
+
+struct DeveloperToolsWindow : WindowedMatchTest {
+    void Press(KeyCode key) {
+        ScriptedInput::PressKey(key);
+        Step();
+        ScriptedInput::ReleaseKey(key);
+        Step();
+    }
+};
+
+TEST_F(DeveloperToolsWindow, LeftAltSwitchesToTheFreeCameraAndZeroToTheRoomTour) {
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+    Step(10);
+    ASSERT_TRUE(DeveloperMatchTools::AttachIfMissing());
+    ASSERT_NE(gm->TestClient.Get(), nullptr);
+    const KorvelBehaviour* harness = gm->TestClient.Get();
+    EXPECT_TRUE(DeveloperMatchTools::AttachIfMissing());
+    EXPECT_EQ(gm->TestClient.Get(), harness) << "a match gets its tools once";
+    Step();
+
+    V2CameraManager* cameras = gm->GameCameraManager.Get();
+    Camera* free = cameras->TestClientFreeCam.Get();
+    ASSERT_NE(free, nullptr);
+    Camera* matchCamera = cameras->GetCurrentCamera();
+    ASSERT_NE(matchCamera, nullptr);
+    EXPECT_FALSE(free->Enabled());
+    Press(KeyCode::LeftAlt);
+    EXPECT_TRUE(free->Enabled());
+    EXPECT_FALSE(matchCamera->Enabled());
+    Press(KeyCode::LeftAlt);
+    EXPECT_FALSE(free->Enabled());
+    EXPECT_TRUE(matchCamera->Enabled());
+
+    Press(KeyCode::Alpha0);
+    EXPECT_EQ(cameras->ManagerState(), V2CamManagerState::Wander);
+    // Back from the tour, the restarted state machine takes the cameras again.
+    Press(KeyCode::Alpha0);
+    EXPECT_FALSE(cameras->IsWandering());
+    EXPECT_TRUE(StepUntil([&] { return cameras->ManagerState() != V2CamManagerState::Wander; }, 600));
+}
+
+} // namespace
+} // namespace Quendra
