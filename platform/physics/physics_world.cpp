@@ -1666,7 +1666,7 @@ const StepReport& PhysicsWorld::Step(float dt) {
                  std::to_string(PhysicsSettings::kMaxTravelPerSubstep) + ", " + std::to_string(n) + " substeps" +
                  (w.report.SubstepCapHit ? ", at the cap" : "") + "); reported once per world");
     }
-    w.RefreshStaleAabbs();
+    // Balls moved without Bullet get their boxes when Bullet or a query next needs them.
     w.FinishStep();
     return w.report;
 }
@@ -1848,6 +1848,7 @@ constexpr float kFarthest = 1.0e7f;
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                            bool hitTriggers) const {
     if (!ValidCast(origin, direction, maxDistance, "Raycast")) return false;
+    mImpl->RefreshStaleAabbs();
     const Vector3 to = origin + direction.Normalized() * std::min(maxDistance, kFarthest);
     RayCollector c(*mImpl, {mImpl.get(), layerMask, hitTriggers}, false, ToBt(origin), ToBt(to));
     mImpl->world.rayTest(ToBt(origin), ToBt(to), c);
@@ -1859,6 +1860,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                                  bool hitTriggers) const {
     if (!ValidCast(origin, direction, maxDistance, "RaycastAll")) return {};
+    mImpl->RefreshStaleAabbs();
     const Vector3 to = origin + direction.Normalized() * std::min(maxDistance, kFarthest);
     RayCollector c(*mImpl, {mImpl.get(), layerMask, hitTriggers}, true, ToBt(origin), ToBt(to));
     mImpl->world.rayTest(ToBt(origin), ToBt(to), c);
@@ -1868,6 +1870,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                                     int layerMask, bool hitTriggers) const {
     if (!ValidCast(origin, direction, maxDistance, "SphereCast") || !(radius > 0.0f) || !Finite(radius)) return {};
+    mImpl->RefreshStaleAabbs();
     const QueryFilter filter{mImpl.get(), layerMask, hitTriggers};
     const Vector3 dir = direction.Normalized();
     btSphereShape sphere(radius);
@@ -1912,6 +1915,7 @@ std::vector<ColliderRef> PhysicsWorld::OverlapSphere(Vector3 center, float radiu
         LogError("OverlapSphere: invalid centre or radius");
         return {};
     }
+    mImpl->RefreshStaleAabbs();
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
