@@ -78,6 +78,14 @@ struct PairFilter final : public btOverlapFilterCallback {
 } // namespace
 
 struct PhysicsWorld::Impl {
+    // A table keeps well under a few hundred contact manifolds; Bullet's default pools of 4096 cost more
+    // to set up than a whole shot on a scratch copy of the table (beyond the pools Bullet allocates).
+    static btDefaultCollisionConstructionInfo SmallPools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
     static bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                                  const btCollisionObjectWrapper* w1, int, int index1);
     struct Body {
@@ -105,7 +113,7 @@ struct PhysicsWorld::Impl {
 
     BilliardsCoefficients coefficients;
     BilliardsResponses responses;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{SmallPools()};
     btCollisionDispatcher dispatcher{&config};
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
     btDbvtBroadphase broadphase;
