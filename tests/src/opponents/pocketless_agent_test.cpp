@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <algorithm>
 #include <cmath>
 #include "content/match/local_match_launcher.h"
@@ -206,6 +208,27 @@ TEST(ComputerAgainstComputer, CaromPlaysToGameOver) {
     options.Seed = 3;
     EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0);
     WebApiConnection::IsOfflineModeEnabled = false;
+}
+
+// The three-cushion computer draws nothing at random for its shots: a seeded game against itself plays the
+// same way each time, in one process after another game as well as alone.
+TEST(ComputerAgainstComputer, ASeededThreeCushionGameRepeats) {
+    LocalMatchLauncher::Options options;
+    options.TheMatchType = MatchType::VersusAI;
+    options.TheGameType = GameType::ThreeCushion;
+    options.AiVsAi = true;
+    options.Seed = 11;
+    std::string runs[2];
+    for (std::string& run : runs) {
+        testing::internal::CaptureStdout();
+        const int status = LocalMatchLauncher::RunHeadless(options, 0);
+        run = testing::internal::GetCapturedStdout();
+        WebApiConnection::IsOfflineModeEnabled = false;
+        EXPECT_EQ(status, 0) << run;
+    }
+    EXPECT_NE(runs[0].find("ThreeCushion, seed 11"), std::string::npos) << runs[0];
+    EXPECT_NE(runs[0].find("game over yes"), std::string::npos) << runs[0];
+    EXPECT_EQ(runs[0], runs[1]);
 }
 
 } // namespace
