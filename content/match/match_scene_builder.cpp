@@ -18,6 +18,7 @@
 #include "frame/core/physics_curves.h"
 #include "frame/log/logger.h"
 #include "frame/audio/ingame_audio_manager.h"
+#include "inventory/ingame_recharge_manager.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_snooker_reposition.h"
@@ -616,6 +617,7 @@ GameObject* MatchSceneBuilder::Build() {
     gm->TableInstantiator = Ref<V2Instantiator>(instantiator);
     gm->ClientConnection = Ref<V2MultiSessionClient>(session);
     gm->IngameUIManager = Ref<IngameUIManager>(ui);
+    gm->MakeItemChargeCounter = &IngameRechargeManager::Make;
     gm->GameAudioManager = Ref<IngameAudioManager>(audio);
     const bool matchData = web && web->PlayerData && web->PlayerData->MatchData;
     const GameType game = matchData ? web->PlayerData->MatchData->GameType : GameType::EightBall;

@@ -130,7 +130,8 @@ void DetailedItemInfo::Buy(QuendraService::PriceType priceType) {
     if (!view || view->IsWaitingForResponse || !mPurchasableItemData) return;
     if (mIngameUIManager) mIngameUIManager->PlaySound(SoundType::MenuClick, true);
     V2KorvelGameManager* gm = view->GameManager.Get();
-    if (gm && gm->RechargeManager) gm->RechargeManager->RechargeItemPopup(*mPurchasableItemData, false, priceType);
+    if (IngameRechargeManager* recharge = IngameRechargeManager::Of(gm))
+        recharge->RechargeItemPopup(*mPurchasableItemData, false, priceType);
 }
 
 void DetailedItemInfo::OnChipButtonClicked() { Buy(QuendraService::PriceType::Chip); }

@@ -42,6 +42,15 @@ bool IsCharged(const QuendraService::UserItemData& item) {
 }
 } // namespace
 
+IngameRechargeManager* IngameRechargeManager::Of(const V2KorvelGameManager* gameManager) {
+    return gameManager ? dynamic_cast<IngameRechargeManager*>(gameManager->RechargeManager.get()) : nullptr;
+}
+
+std::shared_ptr<IItemChargeCounter> IngameRechargeManager::Make(V2KorvelGameManager* gameManager,
+                                                                V2MultiSessionClient* clientConnection) {
+    return std::make_shared<IngameRechargeManager>(gameManager, clientConnection);
+}
+
 IngameRechargeManager::IngameRechargeManager(V2KorvelGameManager* gameManager,
                                              V2MultiSessionClient* clientConnection)
     : mGameManager(gameManager), mClientConnection(clientConnection) {}

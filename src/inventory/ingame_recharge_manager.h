@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "match/i_item_charge_counter.h"
 #include "web/records/price_type.h"
 #include "web/records/purchasable_item_data.h"
 
@@ -30,21 +31,26 @@ struct ResponseResult;
 // them; against a computer opponent that stands in for a person (from the opponent database) the client
 // counts them itself, keeps the pending report in the stored settings ("SpentItemCharges") and reports it
 // to the game server. The stored report goes only once the server has it, so a failed report is sent
-// again after the next login. One per match, made by the game manager; hold it in a shared_ptr (replies
+// again after the next login. One per match, made for the game manager by the maker its scene builder sets; hold it in a shared_ptr (replies
 // reach it through a weak reference). Main thread only.
-class IngameRechargeManager : public std::enable_shared_from_this<IngameRechargeManager> {
-  public:
+class IngameRechargeManager : public IItemChargeCounter, public std::enable_shared_from_this<IngameRechargeManager> {
+public:
     static constexpr const char* SetChargeAmountRoute = "user/setchargeamount/";
     static constexpr const char* GetUserItemDataRoute = "items/GetUserItemData/";
 
     IngameRechargeManager(V2KorvelGameManager* gameManager, V2MultiSessionClient* clientConnection);
+    // The match's counter when it is this kind, else null.
+    static IngameRechargeManager* Of(const V2KorvelGameManager* gameManager);
+    // The maker the scene builder hands the match.
+    static std::shared_ptr<IItemChargeCounter> Make(V2KorvelGameManager* gameManager,
+                                                    V2MultiSessionClient* clientConnection);
 
     // After every shot of this client: one charge of each equipped charged item, counted against a
     // database opponent only. An item that runs empty makes the report go out at once.
-    void SpendItemCharges();
+    void SpendItemCharges() override;
     // After the match result was posted: reports the charges counted in the match; with nothing to
     // report the stored report is deleted.
-    void CheckSpentItemCharges();
+    void CheckSpentItemCharges() override;
     // The game server reported these items out of charge.
     void GetOutOfChargeItems(const QuendraNetwork::ItemIdData& outOfChargeItems);
     // Refreshes this player's items after an item update; rechargedItems names the items whose charges

@@ -68,7 +68,8 @@ void OutOfChargePanel::Recharge(QuendraService::PriceType priceType) {
     if (mIngameUIManager) mIngameUIManager->PlaySound(SoundType::MenuClick, true);
     IngameRechargeView* view = IngameRechargeView::Find();
     V2KorvelGameManager* gm = view ? view->GameManager.Get() : nullptr;
-    if (gm && gm->RechargeManager) gm->RechargeManager->RechargeItemPopup(*mCurrentItem, true, priceType);
+    if (IngameRechargeManager* recharge = IngameRechargeManager::Of(gm))
+        recharge->RechargeItemPopup(*mCurrentItem, true, priceType);
 }
 
 void OutOfChargePanel::OnRechargeWithChipsButtonClicked() { Recharge(QuendraService::PriceType::Chip); }

@@ -6,7 +6,7 @@
 #include "match/v2_aim_helper.h"
 #include "match/v2_cue.h"
 #include "match/v2_korvel_game_manager.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/input/input.h"
@@ -57,7 +57,7 @@ void BallCollisionTest::Update() {
     if (Input::GetKeyDown(KeyCode::Alpha2)) mCached.push_back({mSpeed, mShotAimAngle, mResultAngle});
     if (Input::GetKeyDown(KeyCode::Alpha3))
         if (V2KorvelGameManager* gm = mGameManager.Get())
-            if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->PracticeReplayShot();
+            if (IngameUIBase* ui = gm->UI()) ui->PracticeReplayShot();
     if (Input::GetKeyDown(KeyCode::Alpha4)) {
         std::vector<Keyframe> keys;
         for (const Pair& p : mCached) keys.push_back({p.AimAngle, p.ResultAngle, 0, 0});

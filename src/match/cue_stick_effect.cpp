@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "match_interface/ingame_ui_manager.h"
-#include "match_interface/v2_power_controller.h"
+#include "match/ingame_ui_base.h"
 
 #include "match/v2_cue.h"
 #include "match/v2_korvel_game_manager.h"
@@ -68,9 +67,8 @@ float CueStickEffect::RigDistance() const {
 
 float CueStickEffect::MirroredPower() const {
     const V2KorvelGameManager* gm = mGameManager.Get();
-    const IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
-    const V2PowerController* bar = ui ? ui->PowerController.Get() : nullptr;
-    return bar ? bar->PowerSync : 0.0f;
+    const IngameUIBase* ui = gm ? gm->UI() : nullptr;
+    return ui ? ui->MirroredPower() : 0.0f;
 }
 
 void CueStickEffect::OnHit() {

@@ -6,8 +6,7 @@
 #include "match/v2_cue.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_player_manager.h"
-#include "match_interface/ingame_ui_manager.h"
-#include "match_interface/v2_power_controller.h"
+#include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/transform.h"
@@ -115,8 +114,8 @@ void CueStickModelManager::Show(CueStickModel* model) {
     if (!model) return;
     model->GetGameObject()->SetActive(true);
     V2KorvelGameManager* gm = GameManager.Get();
-    IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
-    if (V2PowerController* bar = ui ? ui->PowerController.Get() : nullptr) bar->SetCueTexture(model->GuiTexture);
+    IngameUIBase* ui = gm ? gm->UI() : nullptr;
+    if (ui) ui->SetPowerBarCueTexture(model->GuiTexture);
     model->ChargeEffects();
 }
 

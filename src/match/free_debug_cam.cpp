@@ -8,7 +8,7 @@
 #include "match/v2_camera_manager.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_korvel_game_manager.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
@@ -21,17 +21,17 @@ namespace Quendra {
 
 void FreeDebugCam::Start() {
     GameObject* canvas = GameObject::Find("ClientCanvas");
-    mUi = Ref<IngameUIManager>(canvas ? canvas->GetComponent<IngameUIManager>() : nullptr);
+    mUi = Ref<IngameUIBase>(canvas ? canvas->GetComponent<IngameUIBase>() : nullptr);
     GameObject* manager = GameObject::Find("V2KorvelGameManager");
     mGm = Ref<V2KorvelGameManager>(manager ? manager->GetComponent<V2KorvelGameManager>() : nullptr);
-    if (!mUi && mGm) mUi = mGm->IngameUIManager;
+    if (!mUi && mGm) mUi = mGm->UI();
     const Vector3 e = transform()->EulerAngles();
     mX = e.y;
     mY = -(e.x > 180 ? e.x - 360 : e.x);
 }
 
 void FreeDebugCam::Message(const std::string& text, float seconds) {
-    if (IngameUIManager* ui = mUi.Get()) ui->SetInfoMessageNoWait("", text, seconds, false);
+    if (IngameUIBase* ui = mUi.Get()) ui->SetInfoMessageNoWait("", text, seconds, false);
 }
 
 void FreeDebugCam::NextTable() {

@@ -4,7 +4,7 @@
 
 namespace Quendra {
 
-class IngameUIManager;
+class IngameUIBase;
 class V2KorvelGameManager;
 
 // The developer's free camera of a match: the mouse turns it (while the camera manager lets drags through),
@@ -25,7 +25,7 @@ private:
     void Message(const std::string& text, float seconds);
     void NextTable();
 
-    Ref<IngameUIManager> mUi;
+    Ref<IngameUIBase> mUi;
     Ref<V2KorvelGameManager> mGm;
     int mScale = 1;
     int mTableCounter = 0;

@@ -6,9 +6,8 @@
 #include "frame/log/logger.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_player_manager.h"
-#include "match_interface/i_tutorial_hints.h"
-#include "match_interface/ingame_ui_manager.h"
-#include "match_interface/v2_center_message.h"
+#include "match/i_tutorial_hints.h"
+#include "match/ingame_ui_base.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
@@ -36,7 +35,6 @@ void V2CameraManager::Initialize() {
         Logger::LogError("V2CameraManager.Initialize: no game manager");
         return;
     }
-    if (IngameUIManager* ui = gm->IngameUIManager.Get()) mCenterMessage = ui->CenterMessage;
     if (SynchronizedOrbiter* cue = gm->CueCamera.Get()) {
         cue->Initialize(gm);
         mCueCamera = cue->RenderedCamera;
@@ -219,10 +217,8 @@ void V2CameraManager::ChangeToSpectateCamera(bool showMessage) {
 
 void V2CameraManager::ShowCameraMessage(const std::string& message) {
     // The interface may come up after the cameras.
-    if (!mCenterMessage)
-        if (V2KorvelGameManager* gm = KorvelGameManager.Get(); gm && gm->IngameUIManager)
-            mCenterMessage = gm->IngameUIManager->CenterMessage;
-    if (V2CenterMessage* centre = mCenterMessage.Get()) centre->ShowMessageNoWait("", message, 4.0f, false);
+    V2KorvelGameManager* gm = KorvelGameManager.Get();
+    if (IngameUIBase* ui = gm ? gm->UI() : nullptr) ui->SetInfoMessageNoWait("", message, 4.0f, false);
 }
 
 V2MouseOrbiter* V2CameraManager::CueCameraOrbiter() const { return mCueCameraOrbiter.Get(); }
@@ -309,7 +305,7 @@ bool V2CameraManager::DragAllowed() const {
 
 void V2CameraManager::SetInterfaceFaded(bool faded) {
     V2KorvelGameManager* gm = KorvelGameManager.Get();
-    IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
+    IngameUIBase* ui = gm ? gm->UI() : nullptr;
     if (!ui) return;
     ui->StateTopBarAlphaAnimation(faded);
     ui->StateCanvasAlphaAnimation(faded);
@@ -318,7 +314,7 @@ void V2CameraManager::SetInterfaceFaded(bool faded) {
 void V2CameraManager::Update() {
     V2MouseOrbiter* rig = mCueCameraOrbiter.Get();
     const V2KorvelGameManager* gm = KorvelGameManager.Get();
-    const IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
+    const IngameUIBase* ui = gm ? gm->UI() : nullptr;
     if (const ITutorialHints* hints = ui ? ui->TutorialHints : nullptr; hints && hints->IsCameraTutorialPlaying()) {
         // The guided match's demonstration turns the rig with the pointer free.
         CrossPlatformInput::SetCursorLockState(CursorLockMode::None);

@@ -16,7 +16,6 @@ namespace Quendra {
 
 class Camera;
 class Transform;
-class V2CenterMessage;
 class V2KorvelGameManager;
 class V2MouseOrbiter;
 class V2RoomWanderer;
@@ -113,7 +112,6 @@ private:
     Ref<Transform> mSideCamTarget;
     int mSideCamIndex = 0;
     Ref<Camera> mCurrentCamera;
-    Ref<V2CenterMessage> mCenterMessage;
     Ref<Camera> mCueCamera;
     Ref<V2MouseOrbiter> mCueCameraOrbiter;
     V2CameraType mCurrentCameraType = V2CameraType::NoCam;

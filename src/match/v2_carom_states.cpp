@@ -7,7 +7,7 @@
 #include "match/v2_player_manager.h"
 #include "match/v2_rule_state_support.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "platform/engine/transform.h"
 #include "table/v2_ball.h"
 #include "match/v2_camera_manager.h"
@@ -137,7 +137,7 @@ void V2CaromState::ProceedAfterShot() {
 void V2CaromStartState::Enter() {
     V2CaromState::Enter();
     S::StopWandering(*mGameManager);
-    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) {
+    if (IngameUIBase* ui = mGameManager->UI()) {
         const char* header = S::IsMyTurn(*mGameManager) ? "ID_YouBreak" : "ID_OpponentBreak";
         ui->SetInfoMessage(Localization::Localize(header),
                            ScoreToWin(*mGameManager) + ", " + ui->GetGoodLuckMessage(), 7.0f);
@@ -159,7 +159,7 @@ void V2CaromBreakState::Enter() {
     V2CaromState::Enter();
     mGameManager->SendTurnStart();
     if (!mFirstBreak)
-        if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) {
+        if (IngameUIBase* ui = mGameManager->UI()) {
             ui->SetInfoMessage(
                 Localization::Localize(S::IsMyTurn(*mGameManager) ? "ID_YouBreak" : "ID_OpponentBreak"), "",
                 7.0f);
@@ -205,7 +205,7 @@ V2CaromGuiUpdateState::V2CaromGuiUpdateState(V2KorvelGameManager* gm)
 
 void V2CaromGuiUpdateState::Enter() {
     const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
-    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get())
+    if (IngameUIBase* ui = mGameManager->UI())
         ui->InitCaromScoreboard(!players || players->ThisPlayer() == players->CurrentPlayer());
 }
 
@@ -228,7 +228,7 @@ void V2CaromGuiUpdateState::TurnPassed() {
 
 void V2CaromGuiUpdateState::RefreshScoreboard(bool leftPlayerTurn) {
     const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
-    IngameUIManager* ui = mGameManager->IngameUIManager.Get();
+    IngameUIBase* ui = mGameManager->UI();
     if (!players || !ui || !players->OtherPlayer()) return;
     const V2KorvelPlayer& left = *players->ThisPlayer();
     const V2KorvelPlayer& right = *players->OtherPlayer();

@@ -8,8 +8,8 @@
 #include "frame/settings/settings_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/i_tutorial_hints.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/i_tutorial_hints.h"
+#include "match/ingame_ui_base.h"
 #include "platform/core/mathf.h"
 #include "platform/core/random.h"
 #include "platform/engine/game_object.h"
@@ -22,7 +22,6 @@
 #include "match/cue_auto_aimer.h"
 #include "table/synchronized_render_object.h"
 #include "match/v2_camera_manager.h"
-#include "match_interface/v2_camera_ui_manager.h"
 #include "match/v2_aim_helper.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
@@ -150,7 +149,7 @@ void V2Cue::DisableCue() {
     mCueSyncData.reset();
     mEnableSync = false;
     if (V2KorvelGameManager* gm = GameManager.Get())
-        if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->SetHitPanelInteraction(false, false);
+        if (IngameUIBase* ui = gm->UI()) ui->SetHitPanelInteraction(false, false);
     mIsCueEnabled = false;
     CancelInvoke(kSendCueSync);
     mLastSentCueSyncData.reset();
@@ -184,7 +183,7 @@ void V2Cue::SetCueSticksDirty(bool user, bool opponent) {
 void V2Cue::Update() {
     V2KorvelGameManager* gm = GameManager.Get();
     if (!gm || !gm->IsGameStarted) return;
-    IngameUIManager* ui = gm->IngameUIManager.Get();
+    IngameUIBase* ui = gm->UI();
     if (mIsCueEnabled && gm->IsAvailableToPlay()) {
         UpdateForceDirection();
         UpdateCueRotation();
@@ -235,8 +234,8 @@ void V2Cue::UpdateCueRotation() {
 
 bool V2Cue::TopCameraAiming(const V2CameraManager& cameras) const {
     const V2KorvelGameManager* gm = GameManager.Get();
-    const V2CameraUIManager* cameraButton = gm && gm->IngameUIManager ? gm->IngameUIManager->CameraUIMgr.Get() : nullptr;
-    const bool quickTop = cameraButton && cameraButton->QuickTop();
+    const IngameUIBase* ui = gm ? gm->UI() : nullptr;
+    const bool quickTop = ui && ui->QuickTopView();
     return !quickTop && cameras.CurrentCameraType() == V2CameraType::TopCam;
 }
 

@@ -8,7 +8,7 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
 #include "platform/json/json_enum_entry.h"
 #include "realtime/records/eight_ball_rule_data.h"
@@ -176,12 +176,12 @@ void V2EightBallRules::DetermineBallTypes(EightBallType shooter, EightBallType o
     if (mOpponentPlayer) mOpponentPlayer->PocketedBallType = opponent;
     FollowCurrentPlayer();
     DisplayMessageForBallTypes();
-    Quendra::IngameUIManager* ui = mGameManager ? mGameManager->IngameUIManager.Get() : nullptr;
+    IngameUIBase* ui = mGameManager ? mGameManager->UI() : nullptr;
     if (ui && Players()) ui->InitEightBallBed(Players()->ThisPlayer()->PocketedBallType);
 }
 
 void V2EightBallRules::DisplayMessageForBallTypes() {
-    Quendra::IngameUIManager* ui = mGameManager ? mGameManager->IngameUIManager.Get() : nullptr;
+    IngameUIBase* ui = mGameManager ? mGameManager->UI() : nullptr;
     if (!ui || !Players()) return;
     const std::string group = Players()->ThisPlayer()->GetBallTypeSingularString(false);
     ui->SetInfoMessage("", Localization::Format(Localization::Localize("ID_PotBalls"), {group}), 8.0f);

@@ -7,7 +7,7 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 
 namespace Quendra {
 
@@ -52,7 +52,7 @@ void V2EightBallState::TurnTimerRunout() {
 }
 
 void V2EightBallState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
-    IngameUIManager* ui = mGameManager->IngameUIManager.Get();
+    IngameUIBase* ui = mGameManager->UI();
     if (!ui) return;
     const char* key = isHotseat ? (isMyTurn ? "ID_Player1Turn" : "ID_Player2Turn") : (isMyTurn ? "ID_YourTurn" : "ID_OpponentTurn");
     // After a foul its message is on screen; the whose-turn message waits behind it instead of hiding it.
@@ -78,7 +78,7 @@ std::string Named(const char* key, const std::string& name) {
 } // namespace
 
 void V2EightBallState::DisplayTimerRunoutMessage() {
-    IngameUIManager* ui = mGameManager->IngameUIManager.Get();
+    IngameUIBase* ui = mGameManager->UI();
     if (!ui) return;
     const std::string other = OtherName(mGameManager);
     if (MyTurn(mGameManager))
@@ -88,7 +88,7 @@ void V2EightBallState::DisplayTimerRunoutMessage() {
 }
 
 void V2EightBallState::DisplayFoulMessage(int foul) {
-    IngameUIManager* ui = mGameManager->IngameUIManager.Get();
+    IngameUIBase* ui = mGameManager->UI();
     if (!ui) return;
     const bool own = MyTurn(mGameManager);
     const std::string other = OtherName(mGameManager);

@@ -3,7 +3,7 @@
 
 namespace Quendra {
 
-class IngameUIManager;
+class IngameUIBase;
 
 // Eight-ball global state 6: sets up the scoreboard; leaves the sync flags alone.
 class V2EightballGuiUpdateState : public V2EightBallState {
@@ -15,7 +15,7 @@ public:
     void Proceed() override {}
 
 private:
-    IngameUIManager* mGuiManager = nullptr;
+    IngameUIBase* mGuiManager = nullptr;
 };
 
 } // namespace Quendra

@@ -3,7 +3,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_reposition_marker.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "platform/core/mathf.h"
 #include "platform/core/ray.h"
 #include "platform/engine/game_object.h"
@@ -82,14 +82,14 @@ void V2EightballReposition::StartAt(GameObject* simulatedArea, GameObject* rende
     SetShown(RepositionHandRenderer.Get(), false);
     if (V2KorvelGameManager* gm = mGameManager.Get()) {
         if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
-        if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->SetEnableMouseAim(false);
+        if (IngameUIBase* ui = gm->UI()) ui->SetEnableMouseAim(false);
     }
 }
 
 void V2EightballReposition::Update() {
     if (!CrossPlatformInput::IsGameplayInputEnabled()) return;
     V2KorvelGameManager* gm = mGameManager.Get();
-    IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
+    IngameUIBase* ui = gm ? gm->UI() : nullptr;
     // A press that began on a HUD control belongs to the interface, also when it is let go over the table.
     if (mIsActive && ui && ui->RepositionActive && !ui->InterfaceHoldsPointer()) {
         Transform* marker = SimulatedRepositionMarker.Get();

@@ -13,7 +13,7 @@
 #include "match/v2_player_manager.h"
 #include "match/v2_rule_state_support.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 
 namespace Quendra {
 
@@ -30,7 +30,7 @@ void V2EightballStartState::Enter() {
     V2RuleStateSupport::StopWandering(*mGameManager);
     mStateManager->TurnSync.Request();
     DisableCue();
-    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) ui->OpponentArrived = true;
+    if (IngameUIBase* ui = mGameManager->UI()) ui->OpponentArrived = true;
 }
 void V2EightballStartState::Update() { V2EightBallState::Update(); }
 void V2EightballStartState::Exit() { V2EightBallState::Exit(); }
@@ -46,7 +46,7 @@ void V2EightballBreakRepositionState::Enter() {
     const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
     const bool mine = players && players->IsItMyTurn();
     const bool hotseat = players && players->IsItHotseatsTurn();
-    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) {
+    if (IngameUIBase* ui = mGameManager->UI()) {
         const char* header = mine ? "ID_YouBreak" : (hotseat ? "ID_HotseatBreak" : "ID_OpponentBreak");
         ui->SetInfoMessage(Localization::Localize(header), ui->GetGoodLuckMessage(), 7.0f);
         if (mine) ui->PlaySound(SoundType::YouAreBreaking, true);
@@ -133,7 +133,7 @@ void V2EightballFaulRepositionState::TurnTimerRunout() {
 void V2EightballGameoverState::Enter() {
     V2EightBallState::Enter();
     DisableCue();
-    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) ui->StopTimer();
+    if (IngameUIBase* ui = mGameManager->UI()) ui->StopTimer();
     if (mStateManager->IsGameOver) return;
     if (mEightballRules) {
         PGR result = mEightballRules->PlayerGameResult();
@@ -154,7 +154,7 @@ void V2EightballGameoverState::TurnTimerRunout() {
 
 // 6: scoreboard.
 V2EightballGuiUpdateState::V2EightballGuiUpdateState(V2KorvelGameManager* gameManager)
-    : V2EightBallState(StateType::GuiUpdate, gameManager), mGuiManager(gameManager ? gameManager->IngameUIManager.Get() : nullptr) {}
+    : V2EightBallState(StateType::GuiUpdate, gameManager), mGuiManager(gameManager ? gameManager->UI() : nullptr) {}
 void V2EightballGuiUpdateState::Enter() {
     if (mGuiManager) mGuiManager->InitEightballScoreboard();
 }

@@ -4,9 +4,10 @@
 #include <string>
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "platform/engine/object_registry.h"
 #include "frame/settings/graphic_option_manager.h"
 #include "frame/settings/settings_manager.h"
-#include "inventory/ingame_recharge_manager.h"
+#include "match/i_item_charge_counter.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_match_network.h"
@@ -15,8 +16,7 @@
 #include "match/v2_player_manager.h"
 #include "match/v2_shot_flow.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/ingame_hud.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/texture.h"
 #include "realtime/records/cue_sync_data.h"
@@ -87,16 +87,19 @@ void V2KorvelGameManager::Awake() {
     GameStateManager = std::make_unique<V2StateManager>();
     if (GameObject* events = GameObject::Find("ClientEventSystem")) events->AddComponent<InputModuleManager>();
     else Logger::LogWarning("V2KorvelGameManager.Awake: no ClientEventSystem in the scene; no input module manager");
-    IngameHUD = Ref<Quendra::IngameHUD>(FindObjectOfType<Quendra::IngameHUD>(true));
-    if (!IngameHUD) Logger::LogWarning("V2KorvelGameManager.Awake: no IngameHUD in the scene");
+}
+
+IngameUIBase* V2KorvelGameManager::UI() const {
+    // The reference names an IngameUIManager, which is an IngameUIBase.
+    return static_cast<IngameUIBase*>(ObjectRegistry::Resolve(IngameUIManager.Id()));
 }
 
 void V2KorvelGameManager::Initialize() {
-    if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->Initialize();
+    if (IngameUIBase* ui = UI()) ui->Initialize();
 }
 
 void V2KorvelGameManager::Start() {
-    if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->LateInitialize();
+    if (IngameUIBase* ui = UI()) ui->LateInitialize();
     IsGameOver = false;
     mShots->Restart();
     AreSnookerBallResting = true;
@@ -105,7 +108,7 @@ void V2KorvelGameManager::Start() {
     IsGameStarted = false;
     TimeExpiredCount = 0;
     PreciseAimOn = false;
-    RechargeManager = std::make_shared<IngameRechargeManager>(this, mNetwork->Session());
+    RechargeManager = MakeItemChargeCounter ? MakeItemChargeCounter(this, mNetwork->Session()) : nullptr;
     const auto match = CurrentMatchData();
     InitRoom(GetAndroidRoomName(match && match->User ? match->User->RoomId : 0));
 }
@@ -251,7 +254,7 @@ void V2KorvelGameManager::SendGameRuleData(bool fullSync) { mNetwork->SendGameRu
 void V2KorvelGameManager::ApproveSync() { mNetwork->ApproveSync(); }
 
 void V2KorvelGameManager::OutOfSync() {
-    if (Quendra::IngameUIManager* ui = IngameUIManager.Get())
+    if (IngameUIBase* ui = UI())
         ui->SetInfoMessageNoWait(Localization::Localize("ID_OutOfSync"), Localization::Localize("ID_MayReturnLobby"), 2.0f, false);
 }
 
@@ -302,7 +305,7 @@ void V2KorvelGameManager::SendRematchRequest() { mNetwork->SendRematchRequest();
 
 void V2KorvelGameManager::GetEnableConcede() {
     if (TheGameType != GameType::Snooker) return;
-    if (Quendra::IngameUIManager* ui = IngameUIManager.Get()) ui->EnableConcede();
+    if (IngameUIBase* ui = UI()) ui->EnableConcede();
 }
 
 void V2KorvelGameManager::ShowSessionTimeOut() { mResults->ShowSessionTimeOut(); }

@@ -36,13 +36,13 @@ struct CueSyncData;
 
 namespace Quendra {
 
-class IngameRechargeManager;
+class IItemChargeCounter;
 class Texture;
 class GameObject;
 class GraphicOptionManager;
 class IngameAudioManager;
-class IngameHUD;
 class KorvelBehaviour;
+class IngameUIBase;
 class IngameUIManager;
 class SettingsManager;
 class SynchronizedOrbiter;
@@ -78,6 +78,7 @@ public:
     // Scene references (set by the scene builder).
     Ref<V2Instantiator> TableInstantiator;
     Ref<V2MultiSessionClient> ClientConnection;
+    // The in-match interface; the match itself reaches it only through UI().
     Ref<Quendra::IngameUIManager> IngameUIManager;
     // The room's graphics switches (handed over with the room scene).
     Ref<Quendra::GraphicOptionManager> GraphicOptionManager;
@@ -96,16 +97,21 @@ public:
     Ref<V2EightballReposition> EightballRep;
     Ref<V2PracticeMode> GamePracticeMode;
     Ref<WebApiConnection> WebConnection;
-    // Found on creation: the web connection's settings and the scene's HUD.
+    // Found on creation: the web connection's settings.
     Ref<SettingsManager> GameSettingsManager;
-    Ref<Quendra::IngameHUD> IngameHUD;
     // The developer harness of the match, when a developer set-up made one.
     Ref<KorvelBehaviour> TestClient;
     std::unique_ptr<V2StateManager> GameStateManager;
     std::shared_ptr<V2PlayerManager> GamePlayerManager;
     std::shared_ptr<V2IGameRules> GameRules;
-    // Made when the component starts; counts the item charges of this client's shots.
-    std::shared_ptr<IngameRechargeManager> RechargeManager;
+    // Made when the component starts, by the maker the scene builder sets (none: no counting); counts the
+    // item charges of this client's shots.
+    std::shared_ptr<IItemChargeCounter> RechargeManager;
+    std::function<std::shared_ptr<IItemChargeCounter>(V2KorvelGameManager*, V2MultiSessionClient*)>
+        MakeItemChargeCounter;
+
+    // The in-match interface as the match sees it, or null when the scene has none.
+    IngameUIBase* UI() const;
 
     // Registered by the computer opponents; without it a versus-computer match has no agent.
     static KorvelAgentBuilderHook AgentBuilder;

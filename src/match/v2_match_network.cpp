@@ -16,7 +16,7 @@
 #include "match/v2_state_manager.h"
 #include "match/v2_turn_sync.h"
 #include "platform/engine/wait.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "realtime/records/cue_sync_data.h"
 #include "realtime/records/eight_ball_sync_data.h"
 #include "realtime/records/snooker_sync_data.h"
@@ -132,7 +132,7 @@ void V2MatchNetwork::SendTurnStart() {
     if (!NoPeer() && mGm.GamePlayerManager)
         if (V2MultiSessionClient* session = Session())
             session->SendTurnStart(QuendraNetwork::TurnStartData(states.TurnNumber, mGm.GamePlayerManager->CurrentPlayer()->PlayerType));
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->NotifyTurnStart();
+    if (IngameUIBase* ui = mGm.UI()) ui->NotifyTurnStart();
 }
 
 void V2MatchNetwork::SendGameRuleData(bool fullSync) {
@@ -168,7 +168,7 @@ void V2MatchNetwork::UpdateEightBallRuleData(const QuendraNetwork::EightBallRule
         return;
     }
     if (!rules->UpdateEightBallRuleData(record)) return;
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->UpdateBallbed(record.PocketedBalls);
+    if (IngameUIBase* ui = mGm.UI()) ui->UpdateBallbed(record.PocketedBalls);
 }
 
 // --- Run-out, skip, inactivity, concede ---
@@ -187,7 +187,7 @@ void V2MatchNetwork::SendTimeExpired() {
 
 void V2MatchNetwork::CheckTimeExpire() {
     if (mGm.GamePlayerManager && mGm.GamePlayerManager->IsItMyTurn()) ++mGm.TimeExpiredCount;
-    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    IngameUIBase* ui = mGm.UI();
     if (mGm.TimeExpiredCount == 2) {
         if (ui)
             ui->SetInfoMessageNoWait(Localization::Localize("ID_InactiveWarning"), Localization::Localize("ID_Warning") + "!",
@@ -211,7 +211,7 @@ void V2MatchNetwork::TurnTimerRunout(int turnNumber) {
 
 void V2MatchNetwork::SendSkipTurn() {
     mGm.IsTurnSkipped = true;
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) {
+    if (IngameUIBase* ui = mGm.UI()) {
         ui->SetHitPanelInteraction(false, false);
         ui->StopTimer();
     }
@@ -228,7 +228,7 @@ void V2MatchNetwork::TurnSkipped(int turnNumber) {
 }
 
 void V2MatchNetwork::GetTurnSkipConfirm() {
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) {
+    if (IngameUIBase* ui = mGm.UI()) {
         ui->SetHitPanelInteraction(false, false);
         ui->StopTimer();
     }
@@ -279,15 +279,15 @@ void V2MatchNetwork::SendRematchRequest() {
 }
 
 void V2MatchNetwork::GetChatMessage(const std::string& text, bool isQuickChat) {
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->PostOpponentChatMessage(text, isQuickChat);
+    if (IngameUIBase* ui = mGm.UI()) ui->PostOpponentChatMessage(text, isQuickChat);
 }
 
 void V2MatchNetwork::GetMatchScoreOffer(int score) {
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->GetMatchScoreOffer(score);
+    if (IngameUIBase* ui = mGm.UI()) ui->GetMatchScoreOffer(score);
 }
 
 void V2MatchNetwork::GetMatchScoreOfferResponse(bool accepted) {
-    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    IngameUIBase* ui = mGm.UI();
     const int score = ui ? ui->GetMatchScoreOfferResponse(accepted) : 0;
     const bool carom = mGm.TheGameType == GameType::Carom || mGm.TheGameType == GameType::ThreeCushion;
     if (accepted && carom && score > 0 && mGm.GamePlayerManager) mGm.GamePlayerManager->SetMatchScore(score);
@@ -301,7 +301,7 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
     }
     V2PlayerManager& players = *mGm.GamePlayerManager;
     players.UpdateUserItems(player1Items, player2Items);
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->SetItemModifiers(mGm.IsSinglePlayer());
+    if (IngameUIBase* ui = mGm.UI()) ui->SetItemModifiers(mGm.IsSinglePlayer());
     WebApiConnection* web = mGm.WebConnection.Get();
     if (!chargeUpdate && !mGm.IgnoreItemTextureUpdate && web && web->PlayerData) {
         // The session's equipped cue sticks follow what each side now has equipped.
@@ -329,7 +329,7 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
 }
 
 void V2MatchNetwork::RematchRequest() {
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->NotifyRematchRequest();
+    if (IngameUIBase* ui = mGm.UI()) ui->NotifyRematchRequest();
 }
 
 // --- The live session's messages ---
@@ -342,7 +342,7 @@ bool V2MatchNetwork::IsSyncPending() const {
 int V2MatchNetwork::TurnNumber() const { return mGm.GameStateManager ? mGm.GameStateManager->TurnNumber : 0; }
 bool V2MatchNetwork::IsTurnSkipped() const { return mGm.IsTurnSkipped; }
 void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings) {
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->SetInfoMessageNoWait("", "", 0.0f, false);
+    if (IngameUIBase* ui = mGm.UI()) ui->SetInfoMessageNoWait("", "", 0.0f, false);
     // The room tour of the wait ends: the table from above until the turn's own camera takes over.
     if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
     mGm.StartGame(settings);
@@ -410,7 +410,7 @@ void V2MatchNetwork::Reset(const std::optional<QuendraNetwork::ResetSyncData>& r
     (rules->*update)(*ruleData);
     if constexpr (requires { ruleData->PocketedBalls; })
         if (mGm.AmericanGameType)
-            if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->UpdateBallbed(ruleData->PocketedBalls);
+            if (IngameUIBase* ui = mGm.UI()) ui->UpdateBallbed(ruleData->PocketedBalls);
     ApplyResetSyncTurn(*reset, fullSync);
     rules->UpdateTurnData();
 }
@@ -433,7 +433,7 @@ void V2MatchNetwork::ShowSessionTimeOut() { mGm.ShowSessionTimeOut(); }
 void V2MatchNetwork::GameOver(const QuendraNetwork::V2GameOverData& record) { mGm.GameOver(record); }
 
 void V2MatchNetwork::ShowLinkNotice(LinkNotice notice) {
-    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    IngameUIBase* ui = mGm.UI();
     const char* key = "ID_WaitingForOpponent";
     switch (notice) {
     case LinkNotice::WaitingForOpponent:
@@ -474,7 +474,7 @@ void V2MatchNetwork::ShowLinkNotice(LinkNotice notice) {
 void V2MatchNetwork::Reconnected(bool thisPlayer, int chancesLeft) {
     Logger::Log(std::string("Link notice: ") +
                 (thisPlayer ? "ID_ReconnectedToServer" : "ID_OpponentReconnectedToServer"));
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->Reconnected(thisPlayer, chancesLeft);
+    if (IngameUIBase* ui = mGm.UI()) ui->Reconnected(thisPlayer, chancesLeft);
 }
 
 } // namespace Quendra

@@ -4,7 +4,7 @@
 #include "frame/localization/localization.h"
 #include "web/records/bet.h"
 #include "frame/log/logger.h"
-#include "inventory/ingame_recharge_manager.h"
+#include "match/i_item_charge_counter.h"
 #include "lobby/popup_queue_manager.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_korvel_game_manager.h"
@@ -12,8 +12,7 @@
 #include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/ingame_message_box.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "platform/crypto/hmac.h"
 #include "platform/crypto/secure_random.h"
 #include "platform/engine/scene_manager.h"
@@ -181,7 +180,7 @@ QuendraNetwork::V2GameOverData V2MatchResults::GetOfflineVersusAIGameOverData() 
 void V2MatchResults::GameOver(const QuendraNetwork::V2GameOverData& record) {
     CrossPlatformInput::SetGameplayInput(false);
     mGm.IsGameOver = true;
-    Quendra::IngameUIManager* ui = mGm.IngameUIManager.Get();
+    IngameUIBase* ui = mGm.UI();
     if (ui && record.Conceded && record.Win)
         ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentConceded"), "", 2.0f, false);
     if (ui) ui->OpenGameOverWindow(record);
@@ -297,32 +296,15 @@ Routine V2MatchResults::RestartGameAsVersusAIRoutine(bool fromDatabase, bool bot
 
 void V2MatchResults::ShowSessionTimeOut() {
     if (mGm.IsGameStarted) return;
-    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    IngameUIBase* ui = mGm.UI();
     if (!ui) return;
-    ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentTimeout"), Localization::Localize("ID_MayReturnLobby"), 2.0f, false);
-    IngameMessageBox* box = ui->MessageBox.Get();
-    if (!box) return;
+    ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentTimeout"), Localization::Localize("ID_MayReturnLobby"),
+                             2.0f, false);
     const auto match = mGm.CurrentMatchData();
-    Ref<IngameUIManager> uiRef(ui);
-    auto toLobby = [uiRef] {
-        if (IngameUIManager* u = uiRef.Get()) u->DirectReturnToLobby();
-    };
     const bool casualPool = match && match->Bet == QuendraService::Bet::Casual &&
                             match->MatchType == QuendraService::MatchType::Normal &&
                             (match->GameType == QuendraService::GameType::EightBall || match->GameType == QuendraService::GameType::NineBall);
-    if (casualPool) {
-        Ref<V2KorvelGameManager> self(&mGm);
-        box->SetupConfirmMessageBox(
-            false, Localization::Localize("ID_SessionTimeout"), Localization::Localize("ID_OpponentNotShowup"), toLobby,
-            [self] {
-                if (V2KorvelGameManager* gm = self.Get()) gm->RestartGameAsVersusAI(true, false);
-            },
-            ButtonType::Blue, ButtonType::Yellow, Localization::Localize("ID_ReturnToLobby"), Localization::Localize("ID_NewOpponent"),
-            true, false);
-    } else {
-        box->SetupInfoMessageBox(Localization::Localize("ID_SessionTimeout"), Localization::Localize("ID_OpponentNotShowupNew"),
-                                 toLobby, ButtonType::Yellow, Localization::Localize("ID_Ok"), true, false, false);
-    }
+    ui->ShowOpponentTimeout(casualPool);
 }
 
 } // namespace Quendra

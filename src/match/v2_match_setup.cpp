@@ -24,9 +24,7 @@
 #include "match/target_ball_focus_cam.h"
 #include "match/v2_table_cam_controller.h"
 #include "match/v2_table_lod_controller.h"
-#include "match_interface/ingame_hud.h"
-#include "match_interface/ingame_ui_manager.h"
-#include "match_interface/turn_indicator.h"
+#include "match/ingame_ui_base.h"
 #include "match/v2_practice_gui_update_state.h"
 #include "match/v2_practice_play_state.h"
 #include "match/v2_practice_reposition_state.h"
@@ -86,7 +84,7 @@ void V2MatchSetup::ApplyKind(V2KorvelGameManager& gm, V2MatchKind kind) {
 
 void V2MatchSetup::InitRoom(const std::string& roomName) {
     Localization::OnLocalizeChanged().Clear();
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get())
+    if (IngameUIBase* ui = mGm.UI())
         ui->SetInfoMessageNoWait(Localization::Localize("ID_LoadingWait"), "...", 0.0f, true);
     mGm.RegisterInvokable("CheckRoomIsLoaded", [this] { CheckRoomIsLoaded(); });
     // The room-load routine: ask every 0.1 s whether the room can be loaded, then load it additively.
@@ -113,12 +111,12 @@ void V2MatchSetup::CheckRoomIsLoaded() {
     }
     mGm.CancelInvoke("CheckRoomIsLoaded");
     const auto match = mGm.CurrentMatchData();
-    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    IngameUIBase* ui = mGm.UI();
     if (ui && !(match && match->MatchType == MatchType::Tutorial)) ui->SetInfoMessageNoWait("", "", 0.0f, false);
     if (match) InitTable(match->GameType);
     InitClient();
     mGm.StartCoroutine(ApplySettings());
-    if (TurnIndicator* right = ui ? ui->RightPlayerTurnIndicator.Get() : nullptr) right->ClientLoaded();
+    if (ui) ui->OpponentClientLoaded();
     if (!mGm.IsTutorial) SetMenuButtonInteraction(true);
 }
 
@@ -133,7 +131,7 @@ Routine V2MatchSetup::ApplySettings() {
 }
 
 void V2MatchSetup::SetMenuButtonInteraction(bool interactive) {
-    if (Quendra::IngameHUD* hud = mGm.IngameHUD.Get()) hud->SetMenuButtonInteraction(interactive);
+    if (IngameUIBase* ui = mGm.UI()) ui->SetMenuButtonInteraction(interactive);
 }
 
 void V2MatchSetup::InitClient() {
@@ -191,7 +189,8 @@ void V2MatchSetup::StartGame(const QuendraNetwork::StartSettingsData& settings) 
         mGm.GamePlayerManager->OnTurnChanged.Add([self = Ref<V2KorvelGameManager>(&mGm)](bool mine, bool hotseat) {
             if (V2KorvelGameManager* gm = self.Get(); gm && gm->GameStateManager) gm->GameStateManager->NotifyTurnChanged(mine, hotseat);
         });
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->InitGui(mGm.IsTutorial, mGm.IsPractice, mGm.IsChallenge, mGm.IsVersusAI, mGm.IsHotseat);
+    if (IngameUIBase* ui = mGm.UI())
+        ui->InitGui(mGm.IsTutorial, mGm.IsPractice, mGm.IsChallenge, mGm.IsVersusAI, mGm.IsHotseat);
     InitDynamicReferences();
     if (!InitMatchAndGameType() || !mGm.GameStateManager->HasState(0)) {
         Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(mGm.TheGameType)));

@@ -1,6 +1,6 @@
 #include "match/v2_mouse_orbiter.h"
-#include "match_interface/i_tutorial_hints.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/i_tutorial_hints.h"
+#include "match/ingame_ui_base.h"
 
 #include <cmath>
 #include "frame/log/logger.h"
@@ -119,7 +119,7 @@ void V2MouseOrbiter::Update() {
 
 const ITutorialHints* V2MouseOrbiter::TutorialHints() const {
     const V2KorvelGameManager* gm = mGameManager.Get();
-    const IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
+    const IngameUIBase* ui = gm ? gm->UI() : nullptr;
     return ui ? ui->TutorialHints : nullptr;
 }
 

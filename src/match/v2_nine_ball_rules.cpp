@@ -6,7 +6,7 @@
 #include "match/v2_player_manager.h"
 #include "match/v2_rules_support.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/wait.h"
 #include "platform/physics/rigidbody.h"
@@ -148,8 +148,7 @@ void V2NineBallRules::BallsAreRestingNow() {
 }
 
 void V2NineBallRules::EnableIndicator(int ballNumber) {
-    if (IngameUIManager* ui = mGameManager ? mGameManager->IngameUIManager.Get() : nullptr)
-        ui->EnableNineBallIndicator(ballNumber);
+    if (IngameUIBase* ui = mGameManager ? mGameManager->UI() : nullptr) ui->EnableNineBallIndicator(ballNumber);
     V2PoolBall* pool = PoolBallNumbered(ballNumber);
     V2BallIndicator* indicator = mGameManager ? mGameManager->BallIndicator() : nullptr;
     if (!pool || !indicator) return;
@@ -163,8 +162,7 @@ void V2NineBallRules::EnableIndicator(int ballNumber) {
 void V2NineBallRules::DisableIndicator() {
     if (V2BallIndicator* indicator = mGameManager ? mGameManager->BallIndicator() : nullptr)
         indicator->DisableIndicator();
-    if (IngameUIManager* ui = mGameManager ? mGameManager->IngameUIManager.Get() : nullptr)
-        ui->DisableNineBallIndicator();
+    if (IngameUIBase* ui = mGameManager ? mGameManager->UI() : nullptr) ui->DisableNineBallIndicator();
 }
 
 void V2NineBallRules::StartLowestIndicator() {

@@ -6,7 +6,7 @@
 #include "match/v2_player_manager.h"
 #include "match/v2_rule_state_support.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "match/v2_camera_manager.h"
 
 #include <iterator>
@@ -131,7 +131,7 @@ void V2NineBallStartState::Enter() {
     S::StopWandering(*mGameManager);
     mStateManager->TurnSync.Request();
     mGameManager->DisableCue();
-    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) ui->OpponentArrived = true;
+    if (IngameUIBase* ui = mGameManager->UI()) ui->OpponentArrived = true;
 }
 void V2NineBallStartState::Proceed() {
     V2NineBallState::Proceed();
@@ -145,8 +145,7 @@ void V2NineBallStartState::TurnTimerRunout() {
 void V2NineBallBreakRepositionState::Enter() {
     V2NineBallState::Enter();
     mGameManager->SendTurnStart();
-    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get())
-        S::BreakMessage(*mGameManager, ui->GetGoodLuckMessage(), 7.0f);
+    if (IngameUIBase* ui = mGameManager->UI()) S::BreakMessage(*mGameManager, ui->GetGoodLuckMessage(), 7.0f);
     const bool newUserBreaks =
         S::IsMyTurn(*mGameManager) ? mGameManager->IsNewUser() : mGameManager->IsOpponentNewUser();
     if (newUserBreaks) {
@@ -249,7 +248,7 @@ void V2NineBallGameoverState::TurnTimerRunout() {
 
 // 6: scoreboard.
 void V2NineBallGuiUpdateState::Enter() {
-    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) ui->InitNineBallScoreboard();
+    if (IngameUIBase* ui = mGameManager->UI()) ui->InitNineBallScoreboard();
 }
 
 } // namespace Quendra

@@ -1,5 +1,5 @@
 #pragma once
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "match/v2_practice_state.h"
 #include "platform/engine/ref.h"
 
@@ -15,7 +15,7 @@ public:
     void Proceed() override {}
 
 private:
-    Ref<IngameUIManager> mGuiManager;
+    Ref<IngameUIBase> mGuiManager;
 };
 
 } // namespace Quendra

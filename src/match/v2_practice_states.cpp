@@ -3,7 +3,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "match/v2_practice_gui_update_state.h"
 #include "match/v2_practice_play_state.h"
 #include "match/v2_practice_reposition_state.h"
@@ -68,7 +68,7 @@ void V2PracticeStartState::Proceed() {
 void V2PracticePlayState::Enter() {
     V2PracticeState::Enter();
     EnableCueForThisPlayer();
-    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) ui->NotifyPracticeTurnStart();
+    if (IngameUIBase* ui = mGameManager->UI()) ui->NotifyPracticeTurnStart();
 }
 
 void V2PracticePlayState::Proceed() {
@@ -78,6 +78,6 @@ void V2PracticePlayState::Proceed() {
 
 V2PracticeGuiUpdateState::V2PracticeGuiUpdateState(V2KorvelGameManager* gameManager)
     : V2PracticeState(StateType::GuiUpdate, gameManager),
-      mGuiManager(gameManager ? gameManager->IngameUIManager : Ref<IngameUIManager>()) {}
+      mGuiManager(gameManager ? gameManager->UI() : Ref<IngameUIBase>()) {}
 
 } // namespace Quendra

@@ -1,7 +1,7 @@
 #include "match/v2_reposition_marker.h"
 
 #include "match/v2_korvel_game_manager.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/physics.h"
@@ -53,11 +53,11 @@ bool V2RepositionMarker::ShowBlocked(const V2KorvelGameManager& gm, Transform* r
 }
 
 void V2RepositionMarker::HideMessage(V2KorvelGameManager* gm) {
-    if (IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr) ui->HideInfoMessage();
+    if (IngameUIBase* ui = gm ? gm->UI() : nullptr) ui->HideInfoMessage();
 }
 
 void V2RepositionMarker::Drop(V2KorvelGameManager& gm, Vector3 spot) {
-    IngameUIManager* ui = gm.IngameUIManager.Get();
+    IngameUIBase* ui = gm.UI();
     if (ui) ui->SetEnableMouseAim(true);
     gm.EndReposition(spot, [cameras = gm.GameCameraManager] {
         if (V2CameraManager* c = cameras.Get()) c->SwitchState(V2CamManagerState::Aim);

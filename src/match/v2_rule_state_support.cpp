@@ -7,7 +7,7 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 
 namespace Quendra {
 
@@ -52,12 +52,11 @@ std::string V2RuleStateSupport::Named(const char* key, const V2KorvelGameManager
 
 void V2RuleStateSupport::Message(V2KorvelGameManager& gm, const std::string& header, const std::string& text,
                                  float seconds) {
-    if (IngameUIManager* ui = gm.IngameUIManager.Get())
-        ui->SetInfoMessageNoWait(header, text, seconds, false);
+    if (IngameUIBase* ui = gm.UI()) ui->SetInfoMessageNoWait(header, text, seconds, false);
 }
 
 void V2RuleStateSupport::DisplayWhoseTurnMessage(V2KorvelGameManager& gm, bool isMyTurn, bool isHotseat) {
-    IngameUIManager* ui = gm.IngameUIManager.Get();
+    IngameUIBase* ui = gm.UI();
     if (!ui) return;
     const char* key = isHotseat ? (isMyTurn ? "ID_Player1Turn" : "ID_Player2Turn")
                                 : (isMyTurn ? "ID_YourTurn" : "ID_OpponentTurn");
@@ -77,7 +76,7 @@ void V2RuleStateSupport::EnableCueForThisPlayer(V2KorvelGameManager& gm) {
 }
 
 void V2RuleStateSupport::BreakMessage(V2KorvelGameManager& gm, const std::string& text, float seconds) {
-    IngameUIManager* ui = gm.IngameUIManager.Get();
+    IngameUIBase* ui = gm.UI();
     if (!ui) return;
     const char* header =
         IsMyTurn(gm) ? "ID_YouBreak" : (IsHotseatsTurn(gm) ? "ID_HotseatBreak" : "ID_OpponentBreak");
@@ -86,7 +85,7 @@ void V2RuleStateSupport::BreakMessage(V2KorvelGameManager& gm, const std::string
 
 void V2RuleStateSupport::EnterGameOver(V2KorvelGameManager& gm, const std::function<void()>& settle) {
     gm.DisableCue();
-    if (IngameUIManager* ui = gm.IngameUIManager.Get()) ui->StopTimer();
+    if (IngameUIBase* ui = gm.UI()) ui->StopTimer();
     V2StateManager& sm = *gm.GameStateManager;
     if (sm.IsGameOver) return;
     settle();

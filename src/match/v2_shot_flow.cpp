@@ -4,7 +4,7 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/tools/helper_manager.h"
-#include "inventory/ingame_recharge_manager.h"
+#include "match/i_item_charge_counter.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_game_rules_factory.h"
@@ -16,7 +16,7 @@
 #include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/wait.h"
@@ -53,7 +53,7 @@ void V2ShotFlow::Restart() {
 
 void V2ShotFlow::InformBallPocketed(GameObject* ball) {
     if (mGm.AmericanGameType)
-        if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
+        if (IngameUIBase* ui = mGm.UI()) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
     ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallPocketed(ball); });
     mGm.BallPocketed.Invoke(ball);
     if (mGm.IsPractice && ball)
@@ -61,7 +61,7 @@ void V2ShotFlow::InformBallPocketed(GameObject* ball) {
 }
 
 void V2ShotFlow::InformBallJumpOffTable(GameObject* ball) {
-    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    IngameUIBase* ui = mGm.UI();
     if (mGm.AmericanGameType && ui) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
     if (mGm.IsPractice && mGm.PocketlessGameType && ui) ui->PracticeReplayShot();
     ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallJumpOffTable(ball); });
@@ -76,7 +76,7 @@ void V2ShotFlow::SelectTopCameraIfTracking() {
 
 void V2ShotFlow::CueBallLeftPlay(void (V2IGameRules::*report)(), Event<>& raised) {
     if (mGm.IsPractice)
-        if (IngameUIManager* ui = mGm.IngameUIManager.Get()) ui->PracticeReplayShot();
+        if (IngameUIBase* ui = mGm.UI()) ui->PracticeReplayShot();
     ToRules(mGm, [report](V2IGameRules& r) { (r.*report)(); });
     SelectTopCameraIfTracking();
     raised.Invoke();
@@ -103,7 +103,7 @@ void V2ShotFlow::InformBallHitRails(GameObject* ball) {
 // --- Shots ---
 
 void V2ShotFlow::HitCueBall(const QuendraNetwork::HitBallData& shot) {
-    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    IngameUIBase* ui = mGm.UI();
     V2MatchMode* mode = mGm.IsSinglePlayer() ? mGm.mMatchMode.Get() : nullptr;
     if (mode && !mode->AcceptsShot()) return;
     if (mode) mode->SaveLastPositions();
@@ -125,7 +125,7 @@ void V2ShotFlow::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
         cue = ball == CaromBallType::White ? mGm.WhiteBall.Get() : ball == CaromBallType::Yellow ? mGm.YellowBall.Get() : nullptr;
     }
     if (cue) cue->Hit(shot);
-    if ((mGm.IsPractice || mGm.IsChallenge) && mGm.IngameUIManager) mGm.IngameUIManager->SetPracticeRepositionInteraction(false);
+    if ((mGm.IsPractice || mGm.IsChallenge) && mGm.UI()) mGm.UI()->SetPracticeRepositionInteraction(false);
     OnShotApplied();
     // The cue's listeners (hit effects, challenge and tutorial counters) hear of the strike last.
     if (V2Cue* stick = mGm.Cue.Get()) stick->OnCueBallHit();
@@ -140,7 +140,7 @@ void V2ShotFlow::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) {
 void V2ShotFlow::OnShotApplied() {
     mGm.AreBallsResting = false;
     mGm.GameStateManager->TurnSync.Request();
-    if (IngameUIManager* ui = mGm.IngameUIManager.Get()) {
+    if (IngameUIBase* ui = mGm.UI()) {
         ui->StopTimer();
         ui->ResetPowerBar(true);
         ui->UpdateItemStats();
@@ -301,7 +301,7 @@ void V2ShotFlow::StartPoolReposition(bool breakArea) {
         if (!rep) return;
         breakArea ? rep->StartBreakReposition() : rep->StartFreeReposition();
     };
-    IngameUIManager* ui = mGm.IngameUIManager.Get();
+    IngameUIBase* ui = mGm.UI();
     const V2PlayerManager* players = mGm.GamePlayerManager.get();
     const bool mine = players && players->IsItMyTurn();
     auto youHaveBallInHand = [ui] {

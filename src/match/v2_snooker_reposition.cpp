@@ -6,7 +6,7 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_reposition_marker.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "platform/core/ray.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -49,7 +49,7 @@ void V2SnookerReposition::StartForTurn(V2KorvelGameManager& gm) {
     const bool local = players && (players->IsItMyTurn() || players->IsItHotseatsTurn());
     if (rep && local) {
         rep->StartReposition();
-        if (IngameUIManager* ui = gm.IngameUIManager.Get())
+        if (IngameUIBase* ui = gm.UI())
             ui->SetInfoMessageNoWait(Localization::Localize("ID_YouHaveBallHand"), "", 6.0f, false);
     } else if (rep) {
         rep->StartRepositionSync();
@@ -89,14 +89,14 @@ void V2SnookerReposition::StartReposition() {
     if (V2KorvelGameManager* gm = mGameManager.Get()) {
         if (V2CameraManager* cameras = gm->GameCameraManager.Get())
             cameras->SwitchState(V2CamManagerState::Reposition);
-        if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->SetEnableMouseAim(false);
+        if (IngameUIBase* ui = gm->UI()) ui->SetEnableMouseAim(false);
     }
 }
 
 void V2SnookerReposition::Update() {
     if (!CrossPlatformInput::IsGameplayInputEnabled()) return;
     V2KorvelGameManager* gm = mGameManager.Get();
-    const IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
+    const IngameUIBase* ui = gm ? gm->UI() : nullptr;
     if (mIsActive && ui && ui->RepositionActive) {
         const Transform* marker = SimulatedRepositionMarker.Get();
         // A resting mouse leaves the marker where a pad or the keys put it.

@@ -8,7 +8,7 @@
 #include "match/v2_snooker_rules.h"
 #include "match/v2_snooker_state.h"
 #include "match/v2_state_manager.h"
-#include "match_interface/ingame_ui_manager.h"
+#include "match/ingame_ui_base.h"
 #include "table/v2_ball.h"
 #include "table/v2_snooker_ball.h"
 
@@ -80,12 +80,12 @@ void V2SnookerState::TurnSkipped() {
 void V2SnookerState::TrySkipTurn() {
     if (!mSnookerRules) return;
     if ((S::IsMyTurn(*mGameManager) || S::IsHotseatsTurn(*mGameManager)) && mSnookerRules->CanSkipTurn)
-        if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) ui->SetEnableSnookerSkip(true);
+        if (IngameUIBase* ui = mGameManager->UI()) ui->SetEnableSnookerSkip(true);
     mSnookerRules->CanSkipTurn = false;
 }
 
 void V2SnookerState::DisableSkipTurn() {
-    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) ui->SetEnableSnookerSkip(false);
+    if (IngameUIBase* ui = mGameManager->UI()) ui->SetEnableSnookerSkip(false);
 }
 
 void V2SnookerState::DisplayFoulMessage(int foul, int penalty) {
@@ -127,7 +127,7 @@ void V2SnookerStartState::Enter() {
     S::StopWandering(*mGameManager);
     mStateManager->TurnSync.Request();
     mGameManager->DisableCue();
-    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get()) {
+    if (IngameUIBase* ui = mGameManager->UI()) {
         S::BreakMessage(*mGameManager, ui->GetGoodLuckMessage(), 7.0f);
         ui->OpponentArrived = true;
     }
@@ -236,7 +236,7 @@ V2SnookerGuiUpdateState::V2SnookerGuiUpdateState(V2KorvelGameManager* gm)
 
 void V2SnookerGuiUpdateState::Enter() {
     const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
-    if (IngameUIManager* ui = mGameManager->IngameUIManager.Get())
+    if (IngameUIBase* ui = mGameManager->UI())
         ui->InitSnookerScoreboard(!players || players->ThisPlayer() == players->CurrentPlayer());
 }
 
@@ -246,7 +246,7 @@ void V2SnookerGuiUpdateState::ScoreUpdated(V2SnookerBall* lastSpottedBall, int) 
     const bool thisPlayer = players->ThisPlayer() == players->CurrentPlayer();
     if (lastSpottedBall) {
         players->CurrentPlayer()->StreakPoints += static_cast<int>(lastSpottedBall->BallType);
-        if (IngameUIManager* ui = mGameManager->IngameUIManager.Get())
+        if (IngameUIBase* ui = mGameManager->UI())
             ui->AddBallToSnookerScoreboard(thisPlayer, static_cast<int>(lastSpottedBall->BallType));
     }
     RefreshScoreboard(thisPlayer);
@@ -263,7 +263,7 @@ void V2SnookerGuiUpdateState::TurnPassed() {
 
 void V2SnookerGuiUpdateState::RefreshScoreboard(bool leftPlayerTurn) {
     const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
-    IngameUIManager* ui = mGameManager->IngameUIManager.Get();
+    IngameUIBase* ui = mGameManager->UI();
     if (!players || !ui || !players->OtherPlayer()) return;
     const V2KorvelPlayer& left = *players->ThisPlayer();
     const V2KorvelPlayer& right = *players->OtherPlayer();

@@ -902,4 +902,50 @@ Routine IngameUIManager::FadeRoutine(Ref<UI::CanvasGroup> group, float to) {
     }
 }
 
+void IngameUIManager::OpponentClientLoaded() {
+    if (TurnIndicator* right = RightPlayerTurnIndicator.Get()) right->ClientLoaded();
+}
+
+void IngameUIManager::SetMenuButtonInteraction(bool interactive) {
+    if (Quendra::IngameHUD* hud = IngameHUD.Get()) hud->SetMenuButtonInteraction(interactive);
+}
+
+float IngameUIManager::MirroredPower() const {
+    const V2PowerController* bar = PowerController.Get();
+    return bar ? bar->PowerSync : 0.0f;
+}
+
+void IngameUIManager::SetPowerBarCueTexture(const std::shared_ptr<Texture>& texture) {
+    if (V2PowerController* bar = PowerController.Get()) bar->SetCueTexture(texture);
+}
+
+bool IngameUIManager::QuickTopView() const {
+    const V2CameraUIManager* cameraButton = CameraUIMgr.Get();
+    return cameraButton && cameraButton->QuickTop();
+}
+
+void IngameUIManager::ShowOpponentTimeout(bool offerNewOpponent) {
+    IngameMessageBox* box = MessageBox.Get();
+    if (!box) return;
+    Ref<IngameUIManager> self(this);
+    auto toLobby = [self] {
+        if (IngameUIManager* u = self.Get()) u->DirectReturnToLobby();
+    };
+    if (offerNewOpponent) {
+        box->SetupConfirmMessageBox(
+            false, Localization::Localize("ID_SessionTimeout"), Localization::Localize("ID_OpponentNotShowup"), toLobby,
+            [self] {
+                IngameUIManager* u = self.Get();
+                if (V2KorvelGameManager* gm = u ? u->GameManager.Get() : nullptr)
+                    gm->RestartGameAsVersusAI(true, false);
+            },
+            ButtonType::Blue, ButtonType::Yellow, Localization::Localize("ID_ReturnToLobby"),
+            Localization::Localize("ID_NewOpponent"), true, false);
+    } else {
+        box->SetupInfoMessageBox(Localization::Localize("ID_SessionTimeout"),
+                                 Localization::Localize("ID_OpponentNotShowupNew"), toLobby, ButtonType::Yellow,
+                                 Localization::Localize("ID_Ok"), true, false, false);
+    }
+}
+
 } // namespace Quendra

@@ -5,6 +5,7 @@
 #include "frame/audio/sound_type.h"
 #include <functional>
 #include "frame/core/korvel_behaviour.h"
+#include "match/ingame_ui_base.h"
 #include "frame/panels/i_ingame_panel_host.h"
 #include "platform/core/event.h"
 #include "platform/core/vector2.h"
@@ -55,7 +56,7 @@ class EventSystem;
 // The hub of the in-match interface: centre message, player panels with their turn timers, ball bed
 // and the switches of the hit panel. The match drives it through these operations; the panels and
 // controls it holds are scene objects. Main thread only.
-class IngameUIManager : public KorvelBehaviour, public IIngamePanelHost {
+class IngameUIManager : public IngameUIBase, public IIngamePanelHost {
 public:
     // The reply of an offer purchase with the offer bought.
     using OfferCallback = std::function<void(const ResponseResult&, const QuendraService::OfferData&)>;
@@ -96,8 +97,6 @@ public:
     // The top bar and the state canvas, faded out while the player drags the camera (may be absent).
     Ref<UI::CanvasGroup> StateTopBar;
     Ref<UI::CanvasGroup> StateCanvas;
-    // The guided match's hint controller while one lives (it sets and clears this itself).
-    ITutorialHints* TutorialHints = nullptr;
     // The popup of both players' details (may be absent).
     Ref<Quendra::PlayerDetailsPanel> PlayerDetailsPanel;
     // The in-match chip and gold shops (may be absent).
@@ -114,28 +113,25 @@ public:
     std::string LowestDivisionName;
     // Where the shop was last opened from.
     QuendraService::PaymentOrigin PaymentOriginData = QuendraService::PaymentOrigin::InGameBuyItem;
-    // Set by the start states once the match begins.
-    bool OpponentArrived = false;
-    // Whether the interface allows ball-in-hand placement now.
-    bool RepositionActive = true;
 
     // Wires the interface to the game manager of the scene and registers this object's audio source as
     // the match's interface sound source.
-    void Initialize();
-    void LateInitialize();
+    void Initialize() override;
+    void LateInitialize() override;
     // Single-player when any of the first three is set: no right panel timer, no chat.
-    void InitGui(bool tutorial, bool practice, bool challenge, bool versusAI, bool hotseat);
+    void InitGui(bool tutorial, bool practice, bool challenge, bool versusAI, bool hotseat) override;
 
-    void SetInfoMessage(const std::string& header, const std::string& message, float duration);
-    void SetInfoMessageNoWait(const std::string& header, const std::string& message, float duration, bool background);
-    void HideInfoMessage();
-    std::string GetGoodLuckMessage() const;
+    void SetInfoMessage(const std::string& header, const std::string& message, float duration) override;
+    void SetInfoMessageNoWait(const std::string& header, const std::string& message, float duration,
+                              bool background) override;
+    void HideInfoMessage() override;
+    std::string GetGoodLuckMessage() const override;
     // 10 s while this device's player is below level 5, else 5 s.
-    float TurnMessageDuration() const;
+    float TurnMessageDuration() const override;
 
     // Stops both timers, then starts this client's (left) or the opponent's (right), with the first-turn bonus.
     void StartTimer(bool thisClient);
-    void StopTimer();
+    void StopTimer() override;
     void PauseTimer();
     void ResumeTimer();
     // The camera button's aim camera: read when the interface starts, stored when leaving for the lobby.
@@ -144,7 +140,7 @@ public:
     // The cameras aim on this client's turn and spectate otherwise.
     void SetCameraStates(bool isMyTurn);
     // A new turn: cameras, timers and item stats for whose turn it is.
-    void NotifyTurnStart();
+    void NotifyTurnStart() override;
 
     // The power bar's release: the shot goes to the cue with the bar value and the current spin point.
     virtual void CueHit(float power);
@@ -155,7 +151,7 @@ public:
     void ApplyCuePoweSync(float power);
     void ApplySpinPosSync(Vector2 spinPosition);
     // The power bar and the spin selector take this device's player's power and spin stats.
-    void SetItemModifiers(bool isSinglePlayer);
+    void SetItemModifiers(bool isSinglePlayer) override;
     UI::EventSystem* UIEventSystem() const;
 
     // Passes the warning state of a side's timer to that side's turn indicator (0 left, else right).
@@ -163,20 +159,21 @@ public:
 
     // Scoreboard forwarding: a pocketed ball goes to the game type's ball tray (not the nine-ball 9, not in
     // an eight-ball solo challenge); scores go to the snooker and carom boards.
-    void AddBallToBed(int ballNumber);
-    void UpdateBallbed(const std::vector<int>& pocketedBalls);
-    void InitEightBallBed(QuendraNetwork::EightBallType localGroup);
-    void InitEightballScoreboard();
-    void InitNineBallScoreboard();
-    void InitSnookerScoreboard(bool leftPlayerTurn);
-    void InitCaromScoreboard(bool leftPlayerTurn);
-    void AddBallToSnookerScoreboard(bool thisPlayer, int ball);
-    void EnableNineBallIndicator(int ballNumber);
-    void DisableNineBallIndicator();
-    void UpdateSnookerScore(int leftScore, int rightScore, int leftStreak, int rightStreak, bool leftPlayerTurn);
+    void AddBallToBed(int ballNumber) override;
+    void UpdateBallbed(const std::vector<int>& pocketedBalls) override;
+    void InitEightBallBed(QuendraNetwork::EightBallType localGroup) override;
+    void InitEightballScoreboard() override;
+    void InitNineBallScoreboard() override;
+    void InitSnookerScoreboard(bool leftPlayerTurn) override;
+    void InitCaromScoreboard(bool leftPlayerTurn) override;
+    void AddBallToSnookerScoreboard(bool thisPlayer, int ball) override;
+    void EnableNineBallIndicator(int ballNumber) override;
+    void DisableNineBallIndicator() override;
+    void UpdateSnookerScore(int leftScore, int rightScore, int leftStreak, int rightStreak,
+                            bool leftPlayerTurn) override;
     // Averages are score / turns, 0 for a side without a turn.
-    void UpdateCaromScore(int leftScore, int rightScore, int leftStreak, int rightStreak, bool leftPlayerTurn, int leftTurns,
-                          int rightTurns);
+    void UpdateCaromScore(int leftScore, int rightScore, int leftStreak, int rightStreak, bool leftPlayerTurn,
+                          int leftTurns, int rightTurns) override;
     // Game over: the active board greys out and both turn banners close.
     void ResetScoreboard();
 
@@ -192,15 +189,15 @@ public:
     // Shows the sound-off button while muted, else the sound-on button.
     void CheckSoundButtons();
     // The opponent's chat line or quick message, from the match.
-    void PostOpponentChatMessage(const std::string& message, bool isQuickChat);
+    void PostOpponentChatMessage(const std::string& message, bool isQuickChat) override;
     // The opponent left: a system line in the chat, no rematch, and the notice when no result shows.
-    void NotifyOpponentQuit();
-    void NotifyRematchRequest();
+    void NotifyOpponentQuit() override;
+    void NotifyRematchRequest() override;
     // The opponent's end-score offer: the notification sound and the offer panel.
-    void GetMatchScoreOffer(int score);
+    void GetMatchScoreOffer(int score) override;
     // The opponent's answer to this player's offer; gives the agreed end score (the offer when accepted,
     // the standard limit when refused, 0 without a panel).
-    int GetMatchScoreOfferResponse(bool accepted);
+    int GetMatchScoreOfferResponse(bool accepted) override;
     // The carom scoreboard was tapped: the panel with the agreed end score (not after game over).
     void OpenCaromMatchSettings();
     // A carom or three-cushion match sets its offer table up.
@@ -208,20 +205,20 @@ public:
 
     // The live link's dialogs. The local link dropped with chances left (thisPlayer) or the opponent's
     // did: a reconnect / disconnect choice, or a blocking notice; both turn timers pause.
-    void OpenConnectionProblemWindow(bool thisPlayer);
+    void OpenConnectionProblemWindow(bool thisPlayer) override;
     void OnReconnectButtonPressed();
     void OnDisconnectButtonPressed();
     // Reconnecting failed or was refused: a notice for 3 s, then the session is over.
-    void CantReconnect();
+    void CantReconnect() override;
     // A player is back: a notice for 1.5 s, then the box closes and the timers resume.
-    void Reconnected(bool thisPlayer, int reconnectLeft);
+    void Reconnected(bool thisPlayer, int reconnectLeft) override;
     void CloseReconnectWindow();
     // The link ended for good: centre messages and a box back to the lobby (only the rematch button goes
     // when the result panel shows).
-    void NotifySessionOver();
-    void NotifyReconnectionChancesLeft();
+    void NotifySessionOver() override;
+    void NotifyReconnectionChancesLeft() override;
     // The game server did not answer the dial.
-    void NotifyCantConnect();
+    void NotifyCantConnect() override;
     bool IsConnectionProblemWindowVisible = false;
     bool IsConnectionProblemMine = false;
     bool IsReconnectChoicePending() const { return mIsReconnectChoicePending; }
@@ -230,52 +227,52 @@ public:
     void GoBack();
     // Whether the current press began on an interface control; the table then leaves it alone (ball in
     // hand, aim). Decided when the press begins, kept until it ends.
-    bool InterfaceHoldsPointer();
+    bool InterfaceHoldsPointer() override;
     // Switches the power bar and the spin selector; the reposition flag has no effect.
-    void SetHitPanelInteraction(bool interaction, bool reposition);
+    void SetHitPanelInteraction(bool interaction, bool reposition) override;
     // Shows or hides the skip-turn button; a shown one calls attention 0.5 s later.
-    void SetEnableSnookerSkip(bool enable);
+    void SetEnableSnookerSkip(bool enable) override;
     // The skip-turn button: skips the turn when the button is up; aiming comes back and the button hides.
     void OnSkipTurnButtonClicked();
-    void SendSkipTurn();
+    void SendSkipTurn() override;
     // Empties the bar and restores its drag handling; with the flag, mirrored powers are ignored until
     // the next turn starts.
-    void ResetPowerBar(bool blockSync);
+    void ResetPowerBar(bool blockSync) override;
     // The power bar and the spin selector take the stats of the player whose turn it is.
-    void UpdateItemStats();
-    virtual void SetEnableMouseAim(bool enable);
+    void UpdateItemStats() override;
+    virtual void SetEnableMouseAim(bool enable) override;
     // Practice: the controls and the three buttons' operations, each a no-op without a practice mode.
     void SetPracticeMode(bool enabled);
     void SetPracticeReplayResetInteraction(bool interaction);
-    void SetPracticeRepositionInteraction(bool interaction);
+    void SetPracticeRepositionInteraction(bool interaction) override;
     void PracticeResetTable();
-    void PracticeReplayShot();
+    void PracticeReplayShot() override;
     void PracticeToggleReposition();
     // The three practice requests, carried out by the practice mode of the match while it is enabled.
     Event<> PracticeResetRequested, PracticeReplayRequested, PracticeRepositionToggleRequested;
     // A practice turn starts: aiming and the reposition button back on.
-    void NotifyPracticeTurnStart();
+    void NotifyPracticeTurnStart() override;
     // Keeps the spin point of a shot for a later replay, and restores it.
-    void SaveLastSpin();
+    void SaveLastSpin() override;
     void LoadLastSpin();
     // Conceding became allowed: the button shows at once on a turn taken at this device, else at the
     // next such turn start.
-    void EnableConcede();
+    void EnableConcede() override;
     // Turn start: a pending concede shows now when the turn is a local one; interactivity follows it.
     void CheckConcedeButton(bool isCorrectTurn);
     // The concede button asks for confirmation; the confirmation concedes.
     void OnConcedeButtonClicked();
     // True concedes (ends the frame at once in a match without a peer, else tells the game server) and
     // takes the button away; false gives it back.
-    void SendConcede(bool concedeActive);
-    void OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data);
+    void SendConcede(bool concedeActive) override;
+    void OpenGameOverWindow(const QuendraNetwork::V2GameOverData& data) override;
     // Leaves the match for the lobby; a ranked match against the computer still running is reported as
     // quit first, and an interstitial advert is asked for when none was.
-    void DirectReturnToLobby();
+    void DirectReturnToLobby() override;
     // True fades the top bar (resp. the state canvas) out, false back in; a fade the same way already
     // running goes on, one the other way is stopped.
-    void StateTopBarAlphaAnimation(bool fadeOut);
-    void StateCanvasAlphaAnimation(bool fadeOut);
+    void StateTopBarAlphaAnimation(bool fadeOut) override;
+    void StateCanvasAlphaAnimation(bool fadeOut) override;
     // Plays an interface sound through the match's audio manager.
     void PlaySound(SoundType sound, bool normalVolume) override;
 
@@ -310,6 +307,14 @@ public:
     void SetBlockerActive(bool active);
     bool BlockerActive() const { return mBlockerActive; }
 
+    // The match's asks that reach into the panels this object holds.
+    void OpponentClientLoaded() override;
+    void SetMenuButtonInteraction(bool interactive) override;
+    float MirroredPower() const override;
+    void SetPowerBarCueTexture(const std::shared_ptr<Texture>& texture) override;
+    bool QuickTopView() const override;
+    void ShowOpponentTimeout(bool offerNewOpponent) override;
+
     // What the interface shows, for the panels that draw it.
     const std::vector<int>& BallBed() const { return mBallBed; }
     QuendraNetwork::EightBallType EightBallBedGroup() const { return mBedGroup; }
@@ -320,7 +325,7 @@ public:
     bool ConcedePending() const { return mConcedePending; }
     const std::optional<QuendraNetwork::V2GameOverData>& GameOverWindow() const { return mGameOver; }
     std::optional<SoundType> LastSound() const { return mLastSound; }
-    bool IsSinglePlayer() const { return mSinglePlayer; }
+    bool IsSinglePlayer() const override { return mSinglePlayer; }
     bool GameOverDataArrived() const { return mGameOverDataArrived; }
     // A practice replay was pressed since the last practice turn start.
     bool ReplayPressed() const { return mReplayPressed; }

@@ -1,5 +1,5 @@
 #include "match_interface/v2_power_controller.h"
-#include "match_interface/i_tutorial_hints.h"
+#include "match/i_tutorial_hints.h"
 
 #include <algorithm>
 #include <cmath>

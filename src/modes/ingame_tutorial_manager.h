@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/core/korvel_behaviour.h"
-#include "match_interface/i_tutorial_hints.h"
+#include "match/i_tutorial_hints.h"
 #include "platform/core/event.h"
 #include "platform/engine/ref.h"
 #include "web/records/game_type.h"

@@ -1,23 +1,29 @@
 #include "frame/assets/asset_bundle.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json/json.h"
 
 namespace Quendra {
 
 std::optional<AssetBundle> AssetBundle::Read(std::string_view bytes, std::string& error) {
-    const auto json = nlohmann::json::parse(bytes, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("Assets") || !json["Assets"].is_object()) {
+    JsonDocument document;
+    std::string parseError;
+    std::optional<JsonValue> assets;
+    if (Json::Parse(bytes, JsonOptions{}, document, parseError) && document.Root().IsObject())
+        assets = document.Root().Find("Assets");
+    if (!assets || !assets->IsObject()) {
         error = "not an asset bundle";
         return std::nullopt;
     }
     AssetBundle bundle;
-    for (const auto& [name, text] : json["Assets"].items()) {
-        if (!text.is_string()) {
+    const bool allTexts = assets->ForEachMember([&](const std::string& name, JsonValue text) {
+        if (!text.IsString()) {
             error = "asset " + name + " is not a text";
-            return std::nullopt;
+            return false;
         }
-        bundle.mAssets.emplace(name, text.get<std::string>());
-    }
+        bundle.mAssets.emplace(name, text.GetString());
+        return true;
+    });
+    if (!allTexts) return std::nullopt;
     return bundle;
 }
 

@@ -237,7 +237,7 @@ TEST_F(MatchShopTest, AnEmptyCueIsAskedAboutOnceAndRechargedForChipsThroughTheSe
 
     // The lobby behind this fixture refreshes the profile meanwhile; a match keeps the items it started with.
     User().UserItems = owned.Value();
-    gm->RechargeManager->GetOutOfChargeItems(QuendraNetwork::ItemIdData({voltId}));
+    IngameRechargeManager::Of(gm)->GetOutOfChargeItems(QuendraNetwork::ItemIdData({voltId}));
     ASSERT_TRUE(question.IsVisible);
     EXPECT_EQ(question.QuestionText->GetText(),
               Localization::Format(Localization::Localize("ID_RechargeInfo"), {Localization::Localize("ID_CueStick")}));
@@ -249,7 +249,7 @@ TEST_F(MatchShopTest, AnEmptyCueIsAskedAboutOnceAndRechargedForChipsThroughTheSe
     EXPECT_TRUE(offer.GoldButtonObj->ActiveSelf());
     // Asked once per match: the same report again asks nothing.
     ASSERT_TRUE(StepUntil([&] { return !question.IsVisible && !question.IsAnimationActive(); }));
-    gm->RechargeManager->GetOutOfChargeItems(QuendraNetwork::ItemIdData({voltId}));
+    IngameRechargeManager::Of(gm)->GetOutOfChargeItems(QuendraNetwork::ItemIdData({voltId}));
     EXPECT_FALSE(question.IsVisible);
 
     offer.OnRechargeWithChipsButtonClicked();
@@ -273,7 +273,7 @@ TEST_F(MatchShopTest, AnEmptyCueIsAskedAboutOnceAndRechargedForChipsThroughTheSe
     box.Hide();
     User().Chips = 100;
     QuendraService::PurchasableItemData again = *question.Offer();
-    gm->RechargeManager->RechargeItemPopup(again, true, QuendraService::PriceType::Chip);
+    IngameRechargeManager::Of(gm)->RechargeItemPopup(again, true, QuendraService::PriceType::Chip);
     EXPECT_FALSE(box.IsShown());
     EXPECT_TRUE(Shop(false).IsVisible);
     EXPECT_EQ(hub->PaymentOriginData, QuendraService::PaymentOrigin::InGameOutOfChargePanel);

@@ -361,7 +361,7 @@ TEST_F(MatchFixture, OwnShotsSpendChargesAgainstADatabaseOpponentAndMatchEndRepo
     Rest();
     gm->ApplyHitCueBall(shot);  // the computer's shot spends nothing
     EXPECT_EQ(chalk.Amount, 4);
-    EXPECT_EQ(gm->RechargeManager->SpentItemCharges().at(id), 1);
+    EXPECT_EQ(IngameRechargeManager::Of(gm)->SpentItemCharges().at(id), 1);
 
     // Settling the match reports the counts; with no web interface the report stays stored, as sent.
     const std::string key = UnresolvedHttpRequestManager::SpentItemChargesKey;
@@ -370,7 +370,8 @@ TEST_F(MatchFixture, OwnShotsSpendChargesAgainstADatabaseOpponentAndMatchEndRepo
     gm->ReportGameResult();
     for (int i = 0; i < 3 && !gm->IsGameOver; ++i) engine.Step(1.0 / 60.0);  // the post fails: no web host
     EXPECT_TRUE(gm->IsGameOver);
-    EXPECT_EQ(SettingsStore::Shared().GetString(key), Json::Write(gm->RechargeManager->GetChargeAmountRequest()));
+    EXPECT_EQ(SettingsStore::Shared().GetString(key),
+              Json::Write(IngameRechargeManager::Of(gm)->GetChargeAmountRequest()));
 }
 
 TEST_F(MatchFixture, BillboardsOfTheTournamentRoomTakeTheDownloadedTexture) {

@@ -74,7 +74,7 @@ struct SceneEntry : ::testing::Test {
         while (Time::GameTimeAsDouble() < entered + seconds) Step();
     }
     bool RoomLoaded() const { return !gm->IsInvoking("CheckRoomIsLoaded"); }
-    bool MenuInteractive() const { return gm->IngameHUD->MenuButton->HasInteraction(); }
+    bool MenuInteractive() const { return gm->IngameUIManager->IngameHUD->MenuButton->HasInteraction(); }
     bool BannerActive(const Ref<TurnIndicator>& side) const {
         return side->IndicatorMessageBox->GetGameObject()->ActiveSelf();
     }
@@ -82,7 +82,7 @@ struct SceneEntry : ::testing::Test {
 
 TEST_F(SceneEntry, MenuButtonBecomesUsableThirtySecondsAfterANeverLoadingRoom) {
     Enter(MatchType::Practice, 0);
-    ASSERT_TRUE(gm->IngameHUD);
+    ASSERT_TRUE(gm->IngameUIManager->IngameHUD);
     StepUntilTime(29.9);
     EXPECT_FALSE(MenuInteractive());
     StepUntilTime(30.05);
@@ -162,7 +162,7 @@ TEST_F(SceneEntry, SettingsRoutineAppliesStoredMuteAndVideoTwoFramesAfterTheRoom
 
 TEST_F(SceneEntry, HudMenuAndPreciseAimButtons) {
     Enter(MatchType::Practice);
-    IngameHUD& hud = *gm->IngameHUD;
+    IngameHUD& hud = *gm->IngameUIManager->IngameHUD;
     UI::PointerEventData click;
     auto shown = [](const Ref<IngameButton>& b) { return b->GetGameObject()->ActiveSelf(); };
     // Not yet usable while the room loads: a click does nothing.

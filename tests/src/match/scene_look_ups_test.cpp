@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 #include "match/v2_korvel_game_manager.h"
-#include "match_interface/ingame_hud.h"
 #include "platform/core/console.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
@@ -16,7 +15,7 @@
 namespace Quendra {
 namespace {
 
-TEST(SceneLookUps, GameManagerFindsTheEventSystemAndHudBuiltAfterItOrSaysTheyAreMissing) {
+TEST(SceneLookUps, GameManagerFindsTheEventSystemBuiltAfterItOrSaysItIsMissing) {
     for (const bool others : {true, false}) {
         SCOPED_TRACE(others ? "built after the game manager" : "missing");
         Engine engine;
@@ -27,18 +26,15 @@ TEST(SceneLookUps, GameManagerFindsTheEventSystemAndHudBuiltAfterItOrSaysTheyAre
         });
         V2KorvelGameManager* gm = nullptr;
         GameObject* events = nullptr;
-        IngameHUD* hud = nullptr;
         SceneManager::RegisterScene(0, "Match", [&](Scene) {
             gm = GameObject::Create("V2KorvelGameManager")->AddComponent<V2KorvelGameManager>();
             if (!others) return;
             events = GameObject::Create("ClientEventSystem");
             events->AddComponent<UI::EventSystem>();
-            hud = GameObject::Create("IngameHUD")->AddComponent<IngameHUD>();
         });
         SceneManager::LoadScene(0);
         Console::SetSink(std::move(previous));
         ASSERT_NE(gm, nullptr);
-        EXPECT_EQ(gm->IngameHUD.Get(), hud);
         if (others) {
             EXPECT_NE(events->GetComponent<InputModuleManager>(), nullptr);
         }
@@ -48,7 +44,6 @@ TEST(SceneLookUps, GameManagerFindsTheEventSystemAndHudBuiltAfterItOrSaysTheyAre
             return false;
         };
         EXPECT_EQ(mentions("ClientEventSystem"), !others);
-        EXPECT_EQ(mentions("IngameHUD"), !others);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include "inventory/ingame_recharge_manager.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
@@ -46,6 +47,7 @@ struct TablelessMatch {
         gm = gmObject->AddComponent<V2KorvelGameManager>();
         gm->ClientConnection = Ref<V2MultiSessionClient>(session);
         gm->IngameUIManager = Ref<IngameUIManager>(ui);
+        gm->MakeItemChargeCounter = &IngameRechargeManager::Make;
         ui->GameManager = Ref<V2KorvelGameManager>(gm);
         if (BeforeWake) BeforeWake(*gm);
         gmObject->SetActive(true);

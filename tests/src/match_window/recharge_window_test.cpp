@@ -38,7 +38,7 @@ TEST_F(RechargeWindowTest, TheQuestionAndTheOfferOfAnEmptyCueShowOverTheMatch) {
 
     IngameRechargeView* view = IngameRechargeView::Find();
     ASSERT_NE(view, nullptr);
-    gm->RechargeManager->GetOutOfChargeItems(QuendraNetwork::ItemIdData({id}));
+    IngameRechargeManager::Of(gm)->GetOutOfChargeItems(QuendraNetwork::ItemIdData({id}));
     ASSERT_TRUE(view->RechargePopup->IsVisible);
     Step(40);
     const std::string question = std::string(QUENDRA_BINARY_DIR) + "/recharge-question.png";
