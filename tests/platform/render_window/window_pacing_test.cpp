@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -26,33 +27,41 @@ TEST(WindowPacing, NoDisplayIsAFailureNotAnOffScreenWindow) {
     EXPECT_NE(opened.Error().find("display"), std::string::npos) << opened.Error();
 }
 
+// A hidden window paced by a target frame rate alone (no vertical sync); the settings go back afterwards.
+struct PacedWindow {
+    Engine engine;
+    EngineScope engineCurrent{engine};
+    Result<std::unique_ptr<Window>> opened;
+    explicit PacedWindow(int framesPerSecond) : opened(Window::Open(Hidden())) {
+        QualitySettings::SetVSyncCount(0);
+        QualitySettings::SetTargetFrameRate(framesPerSecond);
+    }
+    ~PacedWindow() {
+        QualitySettings::SetVSyncCount(1);
+        QualitySettings::SetTargetFrameRate(-1);
+    }
+    static WindowSettings Hidden() {
+        WindowSettings settings;
+        settings.Hidden = true;
+        return settings;
+    }
+};
+
 TEST(WindowPacing, FramesWaitOutTheTargetRateWhenTheSwapDoesNot) {
-    WindowSettings settings;
-    settings.Hidden = true;
-    auto opened = Window::Open(settings);
-    ASSERT_TRUE(opened) << opened.Error();
-    Window& window = *opened.Value();
-    QualitySettings::SetVSyncCount(0);
-    QualitySettings::SetTargetFrameRate(50);
+    PacedWindow paced(50);
+    ASSERT_TRUE(paced.opened) << paced.opened.Error();
+    Window& window = *paced.opened.Value();
     window.PaceFrame();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 10; ++i) window.PaceFrame();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    QualitySettings::SetVSyncCount(1);
-    QualitySettings::SetTargetFrameRate(-1);
     EXPECT_GE(seconds, 10 / 50.0 * 0.95) << "ten frames at 50 a second take 0.2 s";
 }
 
 TEST(WindowPacing, StillFramesFallToTheIdleRateAndInputBringsTheFullRateBack) {
-    Engine engine;
-    EngineScope engineCurrent{engine};
-    WindowSettings settings;
-    settings.Hidden = true;
-    auto opened = Window::Open(settings);
-    ASSERT_TRUE(opened) << opened.Error();
-    Window& window = *opened.Value();
-    QualitySettings::SetVSyncCount(0);
-    QualitySettings::SetTargetFrameRate(100);
+    PacedWindow paced(100);
+    ASSERT_TRUE(paced.opened) << paced.opened.Error();
+    Window& window = *paced.opened.Value();
     // Nothing is drawn and no input comes: after a second the frames come at the idle rate.
     const auto start = std::chrono::steady_clock::now();
     int frames = 0;
@@ -74,8 +83,6 @@ TEST(WindowPacing, StillFramesFallToTheIdleRateAndInputBringsTheFullRateBack) {
     window.PumpEvents();
     window.PaceFrame();
     EXPECT_FALSE(window.IsIdle()) << "the frame that took the key press counts as active";
-    QualitySettings::SetVSyncCount(1);
-    QualitySettings::SetTargetFrameRate(-1);
 }
 
 } // namespace
