@@ -161,6 +161,8 @@ struct PhysicsWorld::Impl {
     };
     // Pairs touching after the last step, and during this one (looked up every substep).
     TouchSet touching, touchingNow;
+    // FinishStep's marks: which pairs of touchingNow touched before, which of touching have ended.
+    std::vector<uint8_t> stillTouching, touchEnded;
     uint64_t stepCount = 0;
     int lastSubsteps = 0;
     float substep = 0.0f;
@@ -1227,16 +1229,33 @@ void PhysicsWorld::Impl::MeasureTravel() {
 
 void PhysicsWorld::Impl::FinishStep() {
     events.clear();
-    for (const auto& [key, t] : touchingNow.entries) {
-        if (touching.Contains(key)) continue;
+    // Both indexes are sorted by key: one walk through them finds the pairs that touched before and still do.
+    stillTouching.assign(touchingNow.entries.size(), 0);
+    std::vector<uint8_t>& ended = touchEnded;
+    ended.assign(touching.index.size(), 1);
+    for (size_t a = 0, b = 0; a < touching.index.size() && b < touchingNow.index.size();) {
+        const PairKey& before = touching.index[a].first;
+        const PairKey& now = touchingNow.index[b].first;
+        if (before < now) {
+            ++a;
+        } else if (now < before) {
+            ++b;
+        } else {
+            ended[a++] = 0;
+            stillTouching[touchingNow.index[b++].second] = 1;
+        }
+    }
+    for (size_t i = 0; i < touchingNow.entries.size(); ++i) {
+        if (stillTouching[i]) continue;
+        const Touch& t = touchingNow.entries[i].second;
         ContactEvent e = t.event;
         e.Type = t.trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter;
         events.push_back(e);
     }
     // Ends in the order of the pairs' bodies, whatever the table's order.
-    for (const auto& [key, at] : touching.index) {
-        if (touchingNow.Contains(key)) continue;
-        const Touch& t = touching.entries[at].second;
+    for (size_t k = 0; k < touching.index.size(); ++k) {
+        if (!ended[k]) continue;
+        const Touch& t = touching.entries[touching.index[k].second].second;
         // A pair whose body went away ends silently.
         if (!Get(t.event.A.Body) || !Get(t.event.B.Body)) continue;
         ContactEvent e = t.event;
