@@ -15,6 +15,8 @@
 #include "frame/loading/loading_manager.h"
 #include "frame/loading/loading_message_box_panel.h"
 #include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "frame/settings/settings_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/button.h"
@@ -29,6 +31,7 @@
 #include "content/visuals/palette.h"
 #include "content/visuals/player_pictures.h"
 #include "web/player_data.h"
+#include "web/records/language_setting.h"
 #include "web/records/user_data.h"
 #include "services/korvel_url_manager.h"
 #include "services/one_signal_connection.h"
@@ -232,7 +235,12 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     };
     auto* chat = webObject->AddComponent<ChatFlowController>();
     chat->Initialize(web);
-    chat->Filter.LoadFile(WebApiConnection::ResourcesFolder() + "/BadWords/English.txt");
+    // One list for every language that ships: a player may write in any of them.
+    for (int language = 0; language <= static_cast<int>(QuendraService::LanguageSetting::Italian); ++language) {
+        const std::string list =
+            WebApiConnection::ResourcesFolder() + "/BadWords/" + SettingsManager::LanguageName(language) + ".txt";
+        if (!chat->Filter.AddFile(list)) Logger::LogError("LoadingScene: no bad-word list " + list);
+    }
     return web;
 }
 

@@ -149,7 +149,7 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
         Text* none = Label(empty, "Empty", kSlotKeys[i], {180, 30}, 20, Palette::Soft);
         Place(none->GetRectTransform(), {0.5f, 0}, {0, 95});
         KorvelButton* shop = MakeButton(empty, "ItemButton", "+", {60, 60}, true, 30);
-        Place(RectOf(shop), {0.5f, 1}, {0, -75});
+        Place(RectOf(shop), {0.5f, 1}, {0, -50});
         view.ItemButton = Ref<GameObject>(shop->GetGameObject());
         shop->OnClick.Add([] {
             GameObject* canvas = GameObject::Find("LobbyCanvas");

@@ -374,10 +374,16 @@ void ShopScreens::AddMainPanelButtons(LobbyManager& lobby, MainPanel& main) {
                    {"BuyChipsButton", "ID_BuyChips", PanelType::BuyChipPanel, 360},
                    {"BuyGoldButton", "ID_BuyGold", PanelType::BuyGoldPanel, 680}};
     Ref<LobbyManager> lobbyRef(&lobby);
+    // Key captions follow the language switch.
+    const auto place = [&main](const char* name, const char* caption, float x) {
+        KorvelButton* button = MakeButton(RectOf(&main), name, caption, {300, 90}, false, 30);
+        Place(RectOf(button), {0, 0}, {x, 40});
+        return button;
+    };
     for (const auto& b : buttons) {
-        KorvelButton* button = PlacedButton(RectOf(&main), b.name, {300, 90}, {0, 0}, {b.x, 40}, false, 30);
+        KorvelButton* button = place(b.name, b.caption, b.x);
         const PanelType target = b.panel;
-        button->SetButtonProperties(Localization::Localize(b.caption), [lobbyRef, target] {
+        button->SetButtonProperties([lobbyRef, target] {
             LobbyManager* l = lobbyRef.Get();
             if (!l) return;
             l->PlaySound(SoundType::MenuClick, true);
@@ -387,6 +393,12 @@ void ShopScreens::AddMainPanelButtons(LobbyManager& lobby, MainPanel& main) {
             l->GoToPanel(target);
         });
     }
+    // The shop button tells that the daily market opens with a later season.
+    KorvelButton* shop = place("ShopButton", "ID_Shop", 1000);
+    Ref<MainPanel> mainRef(&main);
+    shop->SetButtonProperties([mainRef] {
+        if (MainPanel* panel = mainRef.Get()) panel->OnShopButtonClicked();
+    });
 }
 
 } // namespace Quendra

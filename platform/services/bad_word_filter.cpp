@@ -19,6 +19,10 @@ bool WordByte(char c) {
 
 void BadWordFilter::LoadWords(std::string_view text) {
     mWords.clear();
+    AddWords(text);
+}
+
+void BadWordFilter::AddWords(std::string_view text) {
     std::istringstream lines{std::string(text)};
     std::string line;
     while (std::getline(lines, line)) {
@@ -30,14 +34,16 @@ void BadWordFilter::LoadWords(std::string_view text) {
 }
 
 bool BadWordFilter::LoadFile(const std::string& path) {
+    mWords.clear();
+    return AddFile(path);
+}
+
+bool BadWordFilter::AddFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        mWords.clear();
-        return false;
-    }
+    if (!in) return false;
     std::ostringstream text;
     text << in.rdbuf();
-    LoadWords(text.str());
+    AddWords(text.str());
     return true;
 }
 

@@ -11,8 +11,12 @@ class BadWordFilter {
 public:
     // Replaces the list with the words of `text`.
     void LoadWords(std::string_view text);
+    // Adds the words of `text` to the list.
+    void AddWords(std::string_view text);
     // Reads the list file; false (the list left empty) when it cannot be read.
     bool LoadFile(const std::string& path);
+    // Adds the words of a list file; false (the list unchanged) when it cannot be read.
+    bool AddFile(const std::string& path);
     std::string Filter(std::string_view text) const;
     size_t WordCount() const { return mWords.size(); }
 

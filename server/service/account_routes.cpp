@@ -3,6 +3,7 @@
 #include "platform/json/date_time.h"
 #include "platform/json/guid.h"
 #include "platform/json/json.h"
+#include "realtime/records/level_up_data.h"
 #include "realtime/records/v2_game_over_data.h"
 #include "server/service/account_store.h"
 #include "server/service/game_content.h"
@@ -222,8 +223,11 @@ RouteReply Accepted(RouteCall&) { return {ResponseCode::Success, "true"}; }
 
 QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraService::MatchResultRequest& request) {
     const bool won = request.Result == QuendraService::GameResultType::Player1Win;
-    const std::int64_t chips = won ? 100 : 0;
+    // A friend duel is played for nothing at stake: it wins no chips.
+    const bool friendly = request.MatchType == QuendraService::MatchType::Friendly;
+    const std::int64_t chips = won && !friendly ? 100 : 0;
     const std::int32_t xp = won ? 50 : 10;
+    const auto before = call.Store.Get(call.UserId);
     const bool recorded = call.Store.RecordResult(request.RequestId, call.UserId, won, chips, xp);
     QuendraNetwork::V2GameOverData over;
     over.Result = request.Result;
@@ -232,6 +236,14 @@ QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraS
     if (recorded) {
         over.P1MatchRewards = {{"Chips", static_cast<std::int32_t>(chips)}, {"XP", xp}};
         call.Hub.Push(call.UserId, "WebConnection", "OnUserCurrencyUpdated", "");
+        // The experience may reach a new level: the player is told, with what the level gave.
+        const std::int32_t oldLevel = before ? QuendraService::UserData::GetLevel(before->XP) : 1;
+        const std::int32_t newLevel = before ? QuendraService::UserData::GetLevel(before->XP + xp) : 1;
+        if (newLevel > oldLevel) {
+            QuendraNetwork::LevelUpData level(oldLevel, newLevel, 0, 0);
+            if (call.Additions) RouteAdditions::Apply(call.Additions->LevelUp, call, level);
+            call.Hub.Push(call.UserId, "WebConnection", "OnPlayerLevelUp", Json::Write(level));
+        }
     }
     return over;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include "platform/json/json.h"
 #include "server/service/account_store.h"
+#include "server/service/game_content.h"
 #include "server/service/player_profiles.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
@@ -168,11 +169,22 @@ void AddLeaderboardRoutes(RouteTable& table, StandingsStore& store, SocialStore&
     table.Add(Routes::GetLeaderboard, true, [&store](RouteCall& call) { return Leaderboard(call, store); });
     table.Add(Routes::GetFriendsRanking, true,
               [&store, &social](RouteCall& call) { return FriendsRanking(call, store, social); });
-    // Every result the service records counts towards the standings.
+    // Every result the service records counts towards the standings but a friend duel's, which moves no
+    // rating. A result that lifts the rating into a higher division sends the division-up notice.
     table.Additions.Result.push_back(
         [&store](RouteCall& call, const QuendraService::MatchResultRequest& request, bool won) {
-            store.AddResult(request.RequestId, call.UserId, won, static_cast<std::int32_t>(request.GameType),
-                            Seconds(DateTime::UtcNow()));
+            if (request.MatchType == QuendraService::MatchType::Friendly) return;
+            const auto account = call.Store.Get(call.UserId);
+            if (!account) return;
+            const double now = Seconds(DateTime::UtcNow());
+            const std::int32_t before = Standings::Rating(account->Elo, store.TallyOf(call.UserId, now + 1));
+            if (!store.AddResult(request.RequestId, call.UserId, won, static_cast<std::int32_t>(request.GameType), now))
+                return;
+            const std::int32_t after = Standings::Rating(account->Elo, store.TallyOf(call.UserId, now + 1));
+            const auto& divisions = call.Content.GameData().Divisions;
+            if (!divisions) return;
+            if (const auto risen = Standings::RisenDivision(*divisions, before, after))
+                call.Hub.Push(call.UserId, "WebConnection", "OnPlayerDivisionUp", std::to_string(*risen));
         });
     // The profile's rating follows the recorded results.
     table.Additions.Profile.push_back([&store](RouteCall& call, QuendraService::UserData& user) {

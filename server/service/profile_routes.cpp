@@ -4,9 +4,11 @@
 #include "server/service/account_store.h"
 #include "server/service/game_content.h"
 #include "server/service/player_profiles.h"
+#include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 #include "server/service/standings_store.h"
 #include "web/records/get_player_details_request.h"
+#include "web/records/match_result_request.h"
 #include "web/records/player_detail_data.h"
 #include "web/records/player_statistics_request.h"
 #include "web/records/player_statistics_response.h"
@@ -91,11 +93,9 @@ RouteReply PlayerStatistics(RouteCall& call, StandingsStore& store) {
 }
 
 // The medals the caller's results and level have earned.
-RouteReply TrophyData(RouteCall& call, StandingsStore& store) {
-    const auto account = call.Store.Get(call.UserId);
-    if (!account) return {ResponseCode::RecordNotFound, "null"};
-    const StandingsStore::Tally tally = store.TallyOf(call.UserId, NowSeconds() + 1);
-    const std::int32_t level = QuendraService::UserData::GetLevel(account->XP);
+std::vector<QuendraService::TrophyItemData> EarnedTrophies(const Account& account, StandingsStore& store) {
+    const StandingsStore::Tally tally = store.TallyOf(account.UserId, NowSeconds() + 1);
+    const std::int32_t level = QuendraService::UserData::GetLevel(account.XP);
     std::vector<QuendraService::TrophyItemData> trophies;
     const auto earn = [&trophies](TrophyType type, bool earned) {
         if (!earned) return;
@@ -111,7 +111,13 @@ RouteReply TrophyData(RouteCall& call, StandingsStore& store) {
     earn(TrophyType::Level10Medal, level >= 10);
     earn(TrophyType::Level20Medal, level >= 20);
     earn(TrophyType::Level50Medal, level >= 50);
-    return {ResponseCode::Success, Json::Write(trophies)};
+    return trophies;
+}
+
+RouteReply TrophyData(RouteCall& call, StandingsStore& store) {
+    const auto account = call.Store.Get(call.UserId);
+    if (!account) return {ResponseCode::RecordNotFound, "null"};
+    return {ResponseCode::Success, Json::Write(EarnedTrophies(*account, store))};
 }
 
 } // namespace
@@ -124,6 +130,15 @@ void AddProfileRoutes(RouteTable& table, StandingsStore& store) {
     table.Add(Routes::UserIsRated, true, [&store](RouteCall& call) {
         store.MarkRated(call.UserId);
         return RouteReply{ResponseCode::Success, "true"};
+    });
+    // A result that earns a trophy tells the player once. The standings count the result before this runs
+    // (their routes are added first).
+    table.Additions.Result.push_back([&store](RouteCall& call, const QuendraService::MatchResultRequest&, bool) {
+        const auto account = call.Store.Get(call.UserId);
+        if (!account) return;
+        for (const auto& trophy : EarnedTrophies(*account, store))
+            if (store.MarkTrophyTold(call.UserId, static_cast<std::int32_t>(trophy.TrophyType)))
+                call.Hub.Push(call.UserId, "WebConnection", "OnTrophyGained", Json::Write(trophy));
     });
     table.Additions.Profile.push_back([&store](RouteCall& call, QuendraService::UserData& user) {
         user.IsRateUsProposalActive =

@@ -11,8 +11,10 @@
 #include "server/service/progression_store.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
+#include "server/service/shop_catalogue.h"
 #include "platform/json/date_time.h"
 #include "platform/json/guid.h"
+#include "realtime/records/level_up_data.h"
 #include "web/records/buy_rank_request.h"
 #include "web/records/claim_objective_reward_request.h"
 #include "web/records/claim_objective_reward_response.h"
@@ -27,6 +29,7 @@
 #include "web/records/play_high_low_game_request.h"
 #include "web/records/progress_in_game_objective_request.h"
 #include "web/records/purchase_rank_response.h"
+#include "web/records/rank_up_data.h"
 #include "web/records/quit_tier_request.h"
 #include "web/records/quit_tier_response.h"
 #include "web/records/renew_high_low_game_request.h"
@@ -63,8 +66,9 @@ struct ProgressionRules {
     QuendraService::MiniGamesData MiniGamesData{std::nullopt, std::nullopt};
     // The lucky spin's draw weight of each cell, by SpinIndex; a missing weight counts as 1.
     std::vector<std::int32_t> LuckySpinWeights;
-    // Season stars for a won ranked match.
+    // Season stars for a won ranked match, and for each level reached.
     std::int32_t RankedWinStars = 0;
+    std::int32_t LevelUpStars = 0;
     // The missions handed out, as templates: their Id names the template.
     std::vector<QuendraService::PlayerObjectiveData> Objectives;
     // How long a mission runs, and how long a claimed one stays listed before the next arrives.
@@ -79,6 +83,7 @@ struct ProgressionRules {
             JsonField("MiniGamesData", &ProgressionRules::MiniGamesData),
             JsonField("LuckySpinWeights", &ProgressionRules::LuckySpinWeights),
             JsonField("RankedWinStars", &ProgressionRules::RankedWinStars),
+            JsonField("LevelUpStars", &ProgressionRules::LevelUpStars),
             JsonField("Objectives", &ProgressionRules::Objectives),
             JsonField("ObjectiveHours", &ProgressionRules::ObjectiveHours),
             JsonField("ClaimedObjectiveMinutes", &ProgressionRules::ClaimedObjectiveMinutes));
@@ -108,6 +113,36 @@ struct Progression {
             if (const int ball = pick(Random); ball != exclude) return ball;
     }
 };
+
+// An item prize of the content names a catalogue item by its id alone; it is shown with the catalogue's
+// whole record. A prize naming an item the catalogue does not know is logged and left out.
+void CompletePrizeItems(ProgressionRules& rules, const ShopCatalogue& catalogue) {
+    const auto complete = [&catalogue](std::optional<QuendraService::ItemDetailData>& prize) {
+        if (!prize || !prize->ItemData) return;
+        const std::string id = prize->ItemData->ItemId.ToString();
+        if (const auto* entry = catalogue.Find(id); entry && entry->ItemData) {
+            prize->ItemData = entry->ItemData;
+            return;
+        }
+        std::fprintf(stderr, "quendra_server: prize item %s is not in the catalogue; left out\n", id.c_str());
+        prize.reset();
+    };
+    auto& season = rules.SeasonRewards;
+    for (auto* track : {&season.FreePassRewards, &season.KorvelPassRewards}) {
+        if (!*track) continue;
+        for (auto& reward : **track) complete(reward.RewardedItem);
+        std::erase_if(**track, [](const QuendraService::SeasonRewardData& r) { return !r.RewardedItem; });
+    }
+    complete(season.PlusFreePassReward);
+    complete(season.PlusKorvelPassReward);
+    if (auto& spin = rules.MiniGamesData.LuckySpinData)
+        for (auto& pack : spin->LuckySpinPacks)
+            for (auto& cell : pack.Items) complete(cell.ItemDetailData);
+    if (auto& highLow = rules.MiniGamesData.HighLowData)
+        for (auto& packet : highLow->HighLowPackets)
+            if (packet.HighLowPacketSteps)
+                for (auto& step : *packet.HighLowPacketSteps) complete(step.ItemDetailData);
+}
 
 ProgressionRules ReadRules(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -188,11 +223,19 @@ void PayRankRewards(Progression& p, RouteCall& call, int fromRank, int toRank, b
     }
 }
 
+// How ranks reached by stars reach the player: as the rank-up notice, or in the reply of a purchase whose
+// panel shows them itself.
+enum class RankNotice { Push, InReply };
+
 // Season stars gained: the new total, with the rewards of every rank they reach paid.
-std::int16_t RaiseStars(Progression& p, RouteCall& call, int stars) {
+std::int16_t RaiseStars(Progression& p, RouteCall& call, int stars, RankNotice notice) {
     const int before = p.Store.Season(call.UserId).TotalStarsGained;
     const std::int16_t after = p.Store.AddStars(call.UserId, stars);
-    if (RankOf(after) > RankOf(before)) PayRankRewards(p, call, RankOf(before), RankOf(after), false);
+    if (RankOf(after) <= RankOf(before)) return after;
+    PayRankRewards(p, call, RankOf(before), RankOf(after), false);
+    if (notice == RankNotice::Push)
+        call.Hub.Push(call.UserId, "WebConnection", "OnPlayerRankUp",
+                      Json::Write(QuendraService::RankUpData(RankOf(before), RankOf(after))));
     return after;
 }
 
@@ -257,6 +300,8 @@ RouteReply QuitTier(Progression& p, RouteCall& call) {
 // A recorded ranked result moves the player's round: a win pays the round's prize and opens the next round,
 // or wins the tier and unlocks the one after it; a loss ends the run in the tier.
 void RankedResult(Progression& p, RouteCall& call, const QuendraService::MatchResultRequest& request, bool won) {
+    if (request.MatchType == QuendraService::MatchType::Friendly)
+        Progress(p, call.UserId, QuendraService::ObjectiveType::PlayFriendlyMatch);
     if (request.Bet != QuendraService::Bet::Ranked) return;
     if (request.GameType == QuendraService::GameType::EightBall) {
         Progress(p, call.UserId, QuendraService::ObjectiveType::PlayEightBallTournament);
@@ -273,7 +318,7 @@ void RankedResult(Progression& p, RouteCall& call, const QuendraService::MatchRe
         progress.RemoveProgress();
     } else {
         Pay(call, rounds[round].RoundRewardPriceType, rounds[round].RoundReward);
-        RaiseStars(p, call, p.Rules.RankedWinStars);
+        RaiseStars(p, call, p.Rules.RankedWinStars, RankNotice::Push);
         if (round + 1 < rounds.size()) {
             progress.CurrentRoundIndex = static_cast<std::uint8_t>(round + 1);
         } else {
@@ -292,7 +337,7 @@ RouteReply BuyRanks(Progression& p, RouteCall& call) {
     const std::int64_t price = std::int64_t{call.Content.GameData().RankPrice} * read.Value().Amount;
     if (!call.Store.ChangeWallet(call.UserId, 0, -price)) return Reply(ResponseCode::InsufficientChips);
     QuendraService::PurchaseRankResponse response;
-    response.FinalStars = RaiseStars(p, call, kStarsPerRank * read.Value().Amount);
+    response.FinalStars = RaiseStars(p, call, kStarsPerRank * read.Value().Amount, RankNotice::InReply);
     // The balances after the ranks' rewards were paid.
     const auto account = call.Store.Get(call.UserId);
     if (!account) return RouteReply::Fail();
@@ -301,14 +346,19 @@ RouteReply BuyRanks(Progression& p, RouteCall& call) {
     return Ok(response);
 }
 
-// Pays a prize line: chips, gold and stars; items belong to the inventory's own routes and are left out.
+// Pays a prize line: chips, gold and stars here, an item through the inventory that keeps it.
 void Grant(Progression& p, RouteCall& call, const QuendraService::ItemDetailData& prize) {
     if (prize.ChipAmount != 0 || prize.GoldAmount != 0)
         call.Store.ChangeWallet(call.UserId, prize.ChipAmount, prize.GoldAmount);
-    if (prize.StarAmount != 0) p.Store.AddStars(call.UserId, prize.StarAmount);
-    if (prize.ItemData)
-        std::fprintf(stderr, "quendra_server: prize item %s is not granted by this service\n",
-                     prize.ItemData->Name.c_str());
+    if (prize.StarAmount != 0) RaiseStars(p, call, prize.StarAmount, RankNotice::Push);
+    if (!prize.ItemData) return;
+    const std::string id = prize.ItemData->ItemId.ToString();
+    bool given = false;
+    if (call.Additions)
+        for (const auto& give : call.Additions->ItemPrize) given = give(call, id) || given;
+    if (!given)
+        std::fprintf(stderr, "quendra_server: prize item %s not given to %s (unknown, or owned for good)\n", id.c_str(),
+                     call.UserId.c_str());
 }
 
 RouteReply LuckySpin(Progression& p, RouteCall& call) {
@@ -520,7 +570,7 @@ RouteReply ClaimObjective(Progression& p, RouteCall& call) {
         mission.ExpireTicks = Now() + std::int64_t{p.Rules.ClaimedObjectiveMinutes} * 60 * TimeSpan::TicksPerSecond;
         p.Store.PutMission(call.UserId, mission);
         QuendraService::ClaimObjectiveRewardResponse response;
-        response.FinalStars = RaiseStars(p, call, data.RewardValue);
+        response.FinalStars = RaiseStars(p, call, data.RewardValue, RankNotice::Push);
         if (const auto account = call.Store.Get(call.UserId)) {
             response.FinalChips = static_cast<std::int32_t>(account->Chips);
             response.FinalGolds = static_cast<std::int32_t>(account->Gold);
@@ -555,8 +605,9 @@ RouteReply ReplaceObjective(Progression& p, RouteCall& call) {
 
 void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
                           const std::filesystem::path& contentFolder) {
-    auto p =
-        std::make_shared<Progression>(ReadRules(contentFolder / "progression.json"), dataFolder / "progression.db");
+    ProgressionRules rules = ReadRules(contentFolder / "progression.json");
+    CompletePrizeItems(rules, ShopCatalogue(contentFolder / "shop.json"));
+    auto p = std::make_shared<Progression>(std::move(rules), dataFolder / "progression.db");
     auto route = [&table, p](std::string_view name, RouteReply (*handler)(Progression&, RouteCall&)) {
         table.Add(name, true, [p, handler](RouteCall& call) { return handler(*p, call); });
     };
@@ -608,7 +659,7 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
             const int rank = RankOf(p->Store.Season(call.UserId).TotalStarsGained);
             PayRankRewards(*p, call, rank, rank, true);
             response.FinalStars = offer.OfferType == ItemOfferType::KorvelPassWith25Ranks
-                                      ? RaiseStars(*p, call, kStarsPerRank * kBundleRanks)
+                                      ? RaiseStars(*p, call, kStarsPerRank * kBundleRanks, RankNotice::InReply)
                                       : p->Store.Season(call.UserId).TotalStarsGained;
             if (const auto account = call.Store.Get(call.UserId)) {
                 response.FinalChips = static_cast<std::int32_t>(std::min<std::int64_t>(account->Chips, INT32_MAX));
@@ -617,6 +668,12 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
         });
     table.Additions.Result.push_back([p](RouteCall& call, const QuendraService::MatchResultRequest& request, bool won) {
         RankedResult(*p, call, request, won);
+    });
+    table.Additions.LevelUp.push_back([p](RouteCall& call, QuendraNetwork::LevelUpData& level) {
+        const int stars = p->Rules.LevelUpStars * (level.NewLevel() - level.OldLevel());
+        level.SetStarsGained(stars);
+        level.SetFinalStarAmount(stars > 0 ? RaiseStars(*p, call, stars, RankNotice::Push)
+                                           : p->Store.Season(call.UserId).TotalStarsGained);
     });
 }
 

@@ -25,6 +25,7 @@ struct UserItemData;
 } // namespace QuendraService
 
 namespace QuendraNetwork {
+class LevelUpData;
 struct V2GameOverData;
 } // namespace QuendraNetwork
 
@@ -85,6 +86,11 @@ struct RouteAdditions {
     // An offer paid for: what it gives beyond its chips and gold, and the reply's season stars.
     std::vector<std::function<void(RouteCall&, const QuendraService::OfferData&, QuendraService::BuyOfferResponse&)>>
         OfferBought;
+    // A level reached by a result: what it gives (season stars), written into the notice the player is sent.
+    std::vector<std::function<void(RouteCall&, QuendraNetwork::LevelUpData&)>> LevelUp;
+    // Gives the caller one catalogue item won elsewhere (a season rank, a mini game): false when the
+    // catalogue does not know it or it cannot be given (a permanent item already owned).
+    std::vector<std::function<bool(RouteCall&, const std::string& itemId)>> ItemPrize;
 
     template <class T, class... A>
     static void Apply(const std::vector<T>& hooks, RouteCall& call, A&... args) {

@@ -52,4 +52,17 @@ std::int32_t Trend(std::optional<std::int32_t> before, std::int32_t now) {
     return now < *before ? 1 : 2;
 }
 
+std::optional<std::int32_t> RisenDivision(const std::vector<QuendraService::DivisionData>& divisions, double before,
+                                          double after) {
+    const auto of = [&divisions](double elo) -> const QuendraService::DivisionData* {
+        for (const auto& d : divisions)
+            if (d.MinElo <= elo && elo < d.MaxElo) return &d;
+        return nullptr;
+    };
+    const auto* from = of(before);
+    const auto* to = of(after);
+    if (!to || to == from || (from && to->MinElo <= from->MinElo)) return std::nullopt;
+    return to->DivisionId;
+}
+
 } // namespace Quendra::Standings

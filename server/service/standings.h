@@ -6,6 +6,7 @@
 #include <vector>
 #include "platform/json/date_time.h"
 #include "server/service/standings_store.h"
+#include "web/records/division_data.h"
 
 namespace Quendra {
 
@@ -30,6 +31,12 @@ std::map<std::string, std::int32_t> Ranks(std::vector<Entry> entries);
 
 // 0 stable, 1 up, 2 down, as the ranking's trend numbers; a player not ranked before is stable.
 std::int32_t Trend(std::optional<std::int32_t> before, std::int32_t now);
+
+// The id of the division a rating change from `before` to `after` rose into, or none when the player
+// stays, falls or `after` lies in no division. A division holds MinElo <= rating < MaxElo; the first
+// listed holding a rating is its division.
+std::optional<std::int32_t> RisenDivision(const std::vector<QuendraService::DivisionData>& divisions, double before,
+                                          double after);
 
 } // namespace Standings
 

@@ -14,6 +14,10 @@ StandingsStore::StandingsStore(const std::filesystem::path& file) {
             "CREATE TABLE IF NOT EXISTS players (user_id TEXT PRIMARY KEY, joined INTEGER NOT NULL, rated INTEGER NOT "
             "NULL DEFAULT 0)",
             "standings store");
+    ExecSql(mDb,
+            "CREATE TABLE IF NOT EXISTS trophies_told (user_id TEXT NOT NULL, trophy_type INTEGER NOT NULL, PRIMARY "
+            "KEY (user_id, trophy_type))",
+            "standings store");
 }
 
 StandingsStore::~StandingsStore() { sqlite3_close(mDb); }
@@ -82,6 +86,13 @@ bool StandingsStore::HasRated(const std::string& userId) {
     Statement s(mDb, "SELECT rated FROM players WHERE user_id = ?1");
     s.Bind(1, userId);
     return s.Step() && s.Int(0) != 0;
+}
+
+bool StandingsStore::MarkTrophyTold(const std::string& userId, std::int32_t trophyType) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "INSERT OR IGNORE INTO trophies_told (user_id, trophy_type) VALUES (?1, ?2)");
+    s.Bind(1, userId).Bind(2, trophyType).Step();
+    return sqlite3_changes(mDb) > 0;
 }
 
 } // namespace Quendra

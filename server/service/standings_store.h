@@ -45,6 +45,8 @@ public:
     // The player told the service the game was rated.
     void MarkRated(const std::string& userId);
     bool HasRated(const std::string& userId);
+    // Notes that the player was told of a trophy earned; false when told before.
+    bool MarkTrophyTold(const std::string& userId, std::int32_t trophyType);
 
 private:
     std::mutex mMutex;

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "frame/input/korvel_button.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/log/logger.h"
+#include "frame/panels/message_box_panel.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/play_panel.h"
 #include "platform/engine/game_object.h"
@@ -127,6 +129,27 @@ void MainPanel::OnSeasonButtonClicked() {
     mLobbyManager->PlaySound(SoundType::MenuClick, true);
     if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->SendNamedEvent("OPEN_KORVEL_PASS_SCREEN");
     mLobbyManager->GoToPanel(PanelType::KorvelPassReward);
+}
+
+void MainPanel::OnShopButtonClicked() {
+    auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
+    if (!lobby) return;
+    lobby->PlaySound(SoundType::MenuClick, true);
+    lobby->SendNamedEvent("OPEN_DAILY_MARKET_SCREEN");
+    // The daily market opens with a later season; the purchases live on their own buttons.
+    MessageBoxPanel* box = lobby->MessageBoxPanel.Get();
+    if (!box) return;
+    std::vector<MessageBoxButtonData> buttons;
+    Ref<LobbyManager> self(lobby);
+    buttons.emplace_back(
+        lobby->Localize("ID_Ok"), nullptr,
+        [self] {
+            if (LobbyManager* l = self.Get()) l->Back();
+        },
+        ButtonType::Yellow);
+    box->ShowMessageBox(
+        GuiLocalize::ProcessCaseType(lobby->Localize("ID_ComingSoonNoExclamation"), GuiLocalize::CaseType::AllUpper),
+        lobby->Localize("ID_MarketAvaibleNextSeason"), buttons);
 }
 
 void MainPanel::OnMinigamesButtonClicked() {

@@ -75,6 +75,8 @@ public:
     void OnSeasonButtonClicked();
     // The menu of the mini games.
     void OnMinigamesButtonClicked();
+    // The shop: the daily market's notice (it opens with a later season).
+    void OnShopButtonClicked();
 
     void TabManager_OnButtonPressed(int index);
     void UpdateMissionContainers();

@@ -45,7 +45,6 @@ std::string KorvelPassItemDetail::DaysText(std::int64_t seconds) {
 }
 
 std::string KorvelPassItemDetail::GetItemDescription(const QuendraService::ItemDetailData& reward) {
-    if (reward.ItemData) return Localization::Localize(reward.ItemData->Description);
     return ProgressionPopups::RewardText(reward);
 }
 

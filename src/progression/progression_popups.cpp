@@ -54,7 +54,8 @@ void ProgressionPopups::ShowRewards(LobbyManager& lobby, const std::vector<Quend
 }
 
 std::string ProgressionPopups::RewardText(const QuendraService::ItemDetailData& reward) {
-    if (reward.ItemData) return reward.ItemData->Name;
+    // An item is named by its description key; its Name is the catalogue's own.
+    if (reward.ItemData) return Localization::Localize(reward.ItemData->Description);
     if (reward.TrophyItemData) return Localization::Localize(reward.TrophyItemData->Description);
     if (reward.ChipAmount != 0) return std::to_string(reward.ChipAmount) + " " + Localization::Localize("ID_Chips");
     if (reward.GoldAmount != 0) return std::to_string(reward.GoldAmount) + " " + Localization::Localize("ID_Gold");

@@ -50,6 +50,8 @@ namespace {
 using SocialWindow = LobbyServiceWindow;
 
 TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
+    // The new account's tour would cover every page; it has tests of its own.
+    if (GameObject* tutorial = GameObject::Find("TutorialPanel")) tutorial->SetActive(false);
     const std::string me = Web()->PlayerData->UserData->UserId;
     const std::string myToken = Web()->PlayerData->LoginData->Token;
     nlohmann::json login = {{"LoginProvider", 6},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 #include "platform/services/simulated_store.h"
@@ -114,6 +115,20 @@ TEST_F(SeasonOfferRoutesTest, TheBundleBringsItsRanksWithTheirRewardsAndTheTicke
             }
     EXPECT_EQ(bundle["Data"]["FinalChips"], chips + rewardChips);
     EXPECT_EQ(bundle["Data"]["FinalGolds"], 1220 - 900 + rewardGold);
+    // The item rewards are shown with the catalogue's record and given into the inventory: the cues of
+    // ranks 10, 12 and 20 and the chests of ranks 6 and 26.
+    std::set<std::string> rewardItems;
+    for (const char* track : {"FreePassRewards", "KorvelPassRewards"})
+        for (const auto& reward : rewards[track])
+            if (const json& item = reward["RewardedItem"]["ItemData"]; item.is_object()) {
+                EXPECT_FALSE(item["ImageName"].get<std::string>().empty()) << item.dump();
+                if (reward["RequiredRank"].get<int>() <= 26) rewardItems.insert(item["Name"]);
+            }
+    EXPECT_EQ(rewardItems, (std::set<std::string>{"AshStriker", "BlueChalk", "BronzeChest", "MaplePro", "VoltCue"}));
+    for (const auto& name : rewardItems) EXPECT_TRUE(Owned(name).is_object()) << name;
+    EXPECT_EQ(Owned("BronzeChest")["Amount"], 2);
+    EXPECT_EQ(Owned("MaplePro")["ItemData"]["ItemClass"], 1);
+    EXPECT_TRUE(Owned("EbonyLegend").is_null()) << "rank 40 is not reached";
 
     const auto tickets = [&] {
         const json items = Profile()["UserItems"];

@@ -16,6 +16,7 @@
 #include "social/mailbox_item.h"
 #include "social/mailbox_panel.h"
 #include "web/records/duel_request_from_user.h"
+#include "web/records/language_setting.h"
 #include "web/records/korvel_relation_data.h"
 #include "web/records/match_response.h"
 #include "web/web_api_connection.h"
@@ -101,10 +102,19 @@ TEST(BadWordFilter, MasksWholeListedWordsInAnyCase) {
     EXPECT_EQ(ChatFlowPanel::LanguageCheck("topa crap", "English", chat), "topa crap");
     EXPECT_EQ(ChatFlowPanel::LanguageCheck("topa crap", "Italian", chat), "**** ****");
     EXPECT_EQ(ChatFlowPanel::LanguageCheck("crap", "English", chat), "****");
-    // The shipped list loads.
+    // A list for every language that ships; each adds to the others, and a missing one changes nothing.
     BadWordFilter shipped;
-    EXPECT_TRUE(shipped.LoadFile(std::string(QUENDRA_SOURCE_DIR) + "/content/resources/BadWords/English.txt"));
-    EXPECT_GT(shipped.WordCount(), 10u);
+    size_t words = 0;
+    for (int language = 0; language <= static_cast<int>(QuendraService::LanguageSetting::Italian); ++language) {
+        const std::string name(EnumName(static_cast<QuendraService::LanguageSetting>(language)));
+        EXPECT_TRUE(shipped.AddFile(std::string(QUENDRA_SOURCE_DIR) + "/content/resources/BadWords/" + name + ".txt"))
+            << name;
+        EXPECT_GT(shipped.WordCount(), words) << name;
+        words = shipped.WordCount();
+    }
+    EXPECT_FALSE(shipped.AddFile("/nonexistent/Klingon.txt"));
+    EXPECT_EQ(shipped.WordCount(), words);
+    EXPECT_EQ(shipped.Filter("Crap! Merda, kurwa, I got it"), "****! *****, *****, I got it");
 }
 
 struct SocialClockTest : ::testing::Test {

@@ -8,12 +8,14 @@
 #include "social/duel_controller.h"
 #include "social/friend_finder.h"
 #include "social/friend_list_panel.h"
+#include "tests/server/game_server/raw_game_client.h"
 #include "tests/src/social/quiet_lobby.h"
 #include "tests/src/web/login/web_client_fixture.h"
 #include "web/records/chat_message_response.h"
 #include "web/records/korvel_relation_request.h"
 #include "web/records/korvel_relation_response.h"
 #include "web/records/login_data.h"
+#include "web/records/match_result_request.h"
 #include "web/records/user_data.h"
 #include "web/records/web_routes.h"
 #include "web/signal_r_connection.h"
@@ -154,6 +156,27 @@ TEST_F(SocialServiceTest, TwoPlayersBefriendChatAndStartADuel) {
     const std::string again = R"({"DuelId":")" + duelId + R"(","Accepted":true,"SubVersion":34,"MainVersion":1})";
     for (const Player* who : {&b, &a})
         EXPECT_EQ(Post(*who, Routes::DuelResponseFromUser, again).Status, QuendraService::ResponseCode::MatchNotFound);
+
+    // The game server reports the duel won by A: a friendly match wins no chips and moves no rating, and
+    // its experience still counts.
+    const auto profile = [&](const Player& p) {
+        return nlohmann::json::parse(service->Post("user/getuserdata/", "\"getuserdata\"", p.Token()).Body)["Data"];
+    };
+    const nlohmann::json beforeA = profile(a), beforeB = profile(b);
+    QuendraService::MatchResultRequest report;
+    report.RequestId = atSender->MatchId.ToString();
+    report.P1PlayerId = a.Id();
+    report.P2PlayerId = b.Id();
+    report.Result = QuendraService::GameResultType::Player1Win;
+    report.NormalFinished = true;
+    const auto settled = service->Post("gameserver/liveresult", Json::Write(report), GameClientTokenHash());
+    ASSERT_EQ(nlohmann::json::parse(settled.Body)["Data"], true) << settled.Body;
+    for (const auto& [who, before] : {std::pair{&a, beforeA}, std::pair{&b, beforeB}}) {
+        const nlohmann::json after = profile(*who);
+        EXPECT_EQ(after["Chips"], before["Chips"]);
+        EXPECT_EQ(after["Elo"], before["Elo"]);
+        EXPECT_GT(after["XP"].get<int>(), before["XP"].get<int>());
+    }
 }
 
 // What one account sends can never reach or change another account's relations, chat or duels.

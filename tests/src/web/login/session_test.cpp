@@ -2,6 +2,8 @@
 
 #include "platform/json/guid.h"
 #include "platform/json/json.h"
+#include "realtime/records/level_up_data.h"
+#include "web/records/trophy_item_data.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/records/charge_amount_request.h"
 #include "web/records/login_data.h"
@@ -104,6 +106,104 @@ TEST_F(SessionTest, PushesReachTheirReceiversAndUnknownPairsAreIgnored) {
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0], std::make_pair(43, std::string("7")));
     EXPECT_EQ(chat, std::vector<std::string>{"OnChatMessagesReceived"});
+}
+
+// Level 2 starts at 55 experience and level 3 at 110: a win gives 50 and a loss 10, and each level five
+// season stars, so the second result reaches level 2 and the third level 3 with rank 2 (ten stars).
+TEST_F(SessionTest, ResultsThatReachANewLevelOrRankSendTheirNotices) {
+    LogIn(*web);
+    ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
+    std::vector<QuendraNetwork::LevelUpData> levels;
+    std::vector<std::string> ranks;
+    web->PopupPushReceived.Add([&](int panel, const std::string& argument) {
+        if (panel == 60) ranks.push_back(argument);
+        const auto level = Json::Read<QuendraNetwork::LevelUpData>(argument);
+        if (panel == 41 && level.Ok()) levels.push_back(level.Value());
+    });
+    const auto post = [&](const QuendraService::MatchResultRequest& request) {
+        ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(request), Token()).Status, 200);
+    };
+    auto win = Defeat();
+    win.Result = QuendraService::GameResultType::Player1Win;
+    post(win);
+    RunFor(0.5);
+    EXPECT_TRUE(levels.empty()) << "50 is still level 1";
+    post(Defeat());
+    ASSERT_TRUE(StepUntil([&] { return levels.size() == 1; }));
+    EXPECT_EQ(levels[0].OldLevel(), 1);
+    EXPECT_EQ(levels[0].NewLevel(), 2);
+    EXPECT_EQ(levels[0].StarsGained(), 5);
+    EXPECT_EQ(levels[0].FinalStarAmount(), 5);
+    EXPECT_TRUE(ranks.empty()) << "five stars are still rank 1";
+    // The same result again is not counted, and tells nothing.
+    post(win);
+    RunFor(0.5);
+    EXPECT_EQ(levels.size(), 1u);
+    win.RequestId = Guid::NewGuid().ToString();
+    post(win);
+    ASSERT_TRUE(StepUntil([&] { return levels.size() == 2 && ranks.size() == 1; }));
+    EXPECT_EQ(levels[1].NewLevel(), 3);
+    EXPECT_EQ(levels[1].FinalStarAmount(), 10);
+    EXPECT_EQ(ranks[0], R"({"OldRank":1,"NewRank":2})");
+}
+
+// The hundredth match played earns its medal: told once, as the trophy notice.
+TEST_F(SessionTest, TheHundredthMatchSendsItsTrophyOnce) {
+    LogIn(*web);
+    ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
+    std::vector<std::string> trophies;
+    web->PopupPushReceived.Add([&](int panel, const std::string& argument) {
+        if (panel == 39) trophies.push_back(argument);
+    });
+    for (int i = 0; i < 99; ++i)
+        ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(Defeat()), Token()).Status, 200);
+    RunFor(0.5);
+    EXPECT_TRUE(trophies.empty());
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(Defeat()), Token()).Status, 200);
+    ASSERT_TRUE(StepUntil([&] { return !trophies.empty(); }));
+    RunFor(0.5);
+    ASSERT_EQ(trophies.size(), 1u);
+    const auto trophy = Json::Read<QuendraService::TrophyItemData>(trophies[0]);
+    ASSERT_TRUE(trophy.Ok()) << trophies[0];
+    EXPECT_EQ(trophy.Value().TrophyType, QuendraService::TrophyType::OneHundredMatchMedal);
+}
+
+// The divisions of the shipped game data start at 1200 (Silver) above Bronze; a new account's rating is
+// 1000 and each win adds 16, so the thirteenth win lifts it into Silver, once.
+TEST_F(SessionTest, AResultThatLiftsTheRatingIntoAHigherDivisionSendsTheDivisionUpNotice) {
+    LogIn(*web);
+    ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
+    std::vector<std::pair<int, std::string>> popups;
+    int currency = 0;
+    // The levels and ranks these wins reach send notices of their own.
+    web->PopupPushReceived.Add([&](int panel, const std::string& argument) {
+        if (panel == 43) popups.emplace_back(panel, argument);
+    });
+    web->UserCurrencyUpdated.Add([&] { ++currency; });
+    const auto post = [&](QuendraService::MatchResultRequest request) {
+        ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(request), Token()).Status, 200);
+        const int pushed = currency;
+        ASSERT_TRUE(StepUntil([&] { return currency > pushed; }));
+    };
+    auto win = Defeat();
+    win.Result = QuendraService::GameResultType::Player1Win;
+    for (int i = 0; i < 12; ++i) {
+        win.RequestId = Guid::NewGuid().ToString();
+        post(win);
+    }
+    EXPECT_TRUE(popups.empty()) << "1192 is still Bronze";
+    win.RequestId = Guid::NewGuid().ToString();
+    post(win);
+    ASSERT_TRUE(StepUntil([&] { return !popups.empty(); }));
+    EXPECT_EQ(popups[0], std::make_pair(43, std::string("2")));
+    // Another win inside Silver, and a loss back into Bronze, send nothing more.
+    win.RequestId = Guid::NewGuid().ToString();
+    post(win);
+    post(Defeat());
+    post(Defeat());
+    RunFor(0.5);
+    EXPECT_EQ(popups.size(), 1u);
 }
 
 // The service dies while the stored result is posted: the result stays stored, and after a restart of
