@@ -59,6 +59,8 @@ int ParseFrames(int argc, char** argv) {
                 "       quendra --hotseat                                         an eight-ball hot-seat match\n"
                 "       quendra --match-type TYPE [--game-type TYPE] [--seed N] --window   that match in the window\n"
                 "       quendra --match-type TYPE [--game-type TYPE] [--seed N] [--frames N]  headless\n"
+                "       quendra --match-type Ranked --room NAME --seat 1|2 [--game-server HOST:PORT] [--rematches N] "
+                "[--window [--autoplay]]   a live match, this seat playing itself (headless or --autoplay)\n"
                 "       quendra --ai-vs-ai [--game-type TYPE] [--seed N]   the computer against itself, headless\n"
                 "       quendra --challenge-editor [--game-type TYPE] --window   the challenge authoring form "
                 "(developers)\n"

@@ -130,6 +130,24 @@ int RunWindowedGame(int argc, char** argv) {
         capture->folder = captureFolder;
         if (captureRate > 0) capture->frameRate = captureRate;
     }
+    // A live match with --autoplay: this seat plays its turns itself in the window (scripted shots), as
+    // the headless seat does, and the screenshot shows the result.
+    bool autoplay = false;
+    for (int i = 1; i < argc; ++i) autoplay = autoplay || std::strcmp(argv[i], "--autoplay") == 0;
+    if (match && autoplay && !options->Room.empty()) {
+        // Played at the speed of the physics steps: a drawn frame every few of them is enough to watch.
+        window.DrawEvery(6);
+        const int code = LocalMatchLauncher::PlayLive(engine, *options);
+        window.DrawEvery(1);
+        // The result panel has shown for a moment when the frame is saved with its interface.
+        for (int i = 0; i < 90; ++i) {
+            if (!screenshot.empty() && i == 88) window.Renderer().RequestFrameCapture(screenshot);
+            engine.Step(PhysicsSettings::kFixedStep);
+        }
+        engine.Shutdown();
+        AudioDevice::Close();
+        return code;
+    }
     bool cueBallLabelled = false;
     for (long frame = 0; !Application::IsQuitRequested() && (frames <= 0 || frame < frames); ++frame) {
         // In a developer's match the cue ball carries a label with its name and position.

@@ -42,6 +42,9 @@
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/panels/carom_match_panel.h"
+#include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/match_result_panel_data.h"
 #include "content/match/challenge_editor_form.h"
 #include "web/player_data.h"
 #include "web/records/bet.h"
@@ -98,6 +101,18 @@ void AnswerConnectionProblem() {
     }
 }
 
+// Nor to answer the opponent's offer of an end score (carom games): the seat takes it.
+void AnswerScoreOffer() {
+    const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
+    const V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
+    IngameUIManager* hub = gm ? gm->IngameUIManager.Get() : nullptr;
+    CaromMatchPanel* carom = hub ? hub->CaromPanel.Get() : nullptr;
+    if (carom && carom->ActiveOffer()) {
+        std::printf("Quendra live: the end score %d offered is taken\n", carom->OfferedScore());
+        carom->OnOpponentOfferedAccepted();
+    }
+}
+
 // Steps the engine until the condition holds; false after `limit` steps.
 template <class Done>
 bool StepUntil(Engine& engine, Done done, int limit) {
@@ -105,6 +120,7 @@ bool StepUntil(Engine& engine, Done done, int limit) {
         engine.Step(PhysicsSettings::kFixedStep);
         if (!gLivePacing) continue;
         AnswerConnectionProblem();
+        AnswerScoreOffer();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
@@ -483,49 +499,93 @@ int PlayVersusAI(Engine& engine, const LocalMatchLauncher::Options& options) {
     return gm->IsGameOver ? 0 : 1;
 }
 
-// A live match: this seat plays its turns, the other process the other seat's, until the server ends it.
-int PlayLive(Engine& engine, const LocalMatchLauncher::Options& options) {
-    gLivePacing = true;
-    constexpr int kMaxShots = 400;
-    // The other player may start a while later.
-    const GameObject* gmObject = nullptr;
+// The live match's manager once its game started (or its session ended); none when it did not start.
+V2KorvelGameManager* StartedLiveMatch(Engine& engine) {
     V2KorvelGameManager* gm = nullptr;
     StepUntil(
         engine,
         [&] {
-            gmObject = GameObject::Find("V2KorvelGameManager");
+            const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
             gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
             return gm && ((gm->IsGameStarted && gm->WhiteBall) || LiveSessionEnded(*gm));
         },
         60000);
-    if (!gm || !gm->IsGameStarted || !gm->GamePlayerManager) {
-        std::fprintf(stderr, "quendra: the live match did not start (is the game server at %s?)\n",
-                     options.GameServer.c_str());
-        return 1;
+    return gm && gm->IsGameStarted && gm->GamePlayerManager ? gm : nullptr;
+}
+
+// After a game: asks for a rematch on the result panel as a player would, and waits until the new game
+// has loaded (true: the old match's objects are gone) or the opponent leaves instead (false).
+bool AskForRematch(Engine& engine, V2KorvelGameManager& gm) {
+    IngameUIManager* hub = gm.IngameUIManager.Get();
+    MatchResultPanel* panel = hub ? hub->MatchResultPanel.Get() : nullptr;
+    if (!panel) return false;
+    panel->OnRematchButtonClicked();
+    std::printf("Quendra live: rematch asked\n");
+    std::fflush(stdout);
+    const Ref<IngameUIManager> oldHub(hub);
+    // The scene loads again when both asked: the old match's objects are then gone.
+    StepUntil(
+        engine, [&] { return !oldHub.Get() || oldHub.Get()->OpponentQuitted(); }, 120000);
+    return !oldHub.Get();
+}
+
+// A live match: this seat plays its turns, the other process the other seat's, until the server ends it;
+// then as many rematches as asked for, each in the same room.
+int PlayLiveGames(Engine& engine, const LocalMatchLauncher::Options& options) {
+    gLivePacing = true;
+    constexpr int kMaxShots = 400;
+    for (int game = 1;; ++game) {
+        // The other player may start a while later.
+        V2KorvelGameManager* gm = StartedLiveMatch(engine);
+        if (!gm) {
+            std::fprintf(stderr, "quendra: the live match did not start (is the game server at %s?)\n",
+                         options.GameServer.c_str());
+            return 1;
+        }
+        AutoPlayTally tally;
+        const bool played = AutoPlay(engine, *gm, options, kMaxShots, true, tally);
+        if (!gm->IsGameOver)
+            StepUntil(
+                engine, [&] { return gm->IsGameOver || LiveSessionEnded(*gm); }, 60000);
+        if (LiveSessionEnded(*gm)) {
+            std::fprintf(stderr, "quendra: the live session ended before game over\n");
+            return 1;
+        }
+        const auto result = gm->GamePlayerManager->GameResult();
+        // The points by seat, so both processes print the same figures for the same match.
+        const auto points = [&](QuendraNetwork::ClientType seat) {
+            const auto player = gm->GamePlayerManager->GetPlayerWithType(seat);
+            return player ? player->Points : 0;
+        };
+        // The result panel's figures of this player.
+        const IngameUIManager* hub = gm->IngameUIManager.Get();
+        const MatchResultPanel* panel = hub ? hub->MatchResultPanel.Get() : nullptr;
+        const MatchResultPanelData figures = panel && panel->ResultData ? *panel->ResultData : MatchResultPanelData{};
+        std::printf(
+            "Quendra live: %s, room %s, seat %d, game %d, %d own shots, %d balls pocketed, broke %s, elo "
+            "%.1f (%+.1f), xp %d (%+d), game over %s, result %s, points %d-%d\n",
+            std::string(EnumName(options.TheGameType)).c_str(), options.Room.c_str(), options.Seat, game, tally.Shots,
+            tally.Pocketed,
+            gm->WebConnection.Get() && gm->WebConnection.Get()->PlayerData &&
+                    gm->WebConnection.Get()->PlayerData->LastGameBreak
+                ? "yes"
+                : "no",
+            figures.CurrentElo, figures.CurrentElo - figures.PreviousElo, figures.CurrentExperience,
+            figures.CurrentExperience - figures.PreviousExperience, gm->IsGameOver ? "yes" : "no",
+            std::string(EnumName(result)).c_str(), points(QuendraNetwork::ClientType::Player1),
+            points(QuendraNetwork::ClientType::Player2));
+        std::fflush(stdout);
+        if (!played) {
+            std::fprintf(stderr, "quendra: live play got stuck in state %d\n", gm->GameStateManager->CurrentState());
+            return 1;
+        }
+        if (!gm->IsGameOver) return 1;
+        if (game > options.Rematches) return 0;
+        if (!AskForRematch(engine, *gm)) {
+            std::printf("Quendra live: no rematch, the opponent left\n");
+            return 0;
+        }
     }
-    AutoPlayTally tally;
-    const bool played = AutoPlay(engine, *gm, options, kMaxShots, true, tally);
-    if (!gm->IsGameOver)
-        StepUntil(
-            engine, [&] { return gm->IsGameOver || LiveSessionEnded(*gm); }, 60000);
-    if (LiveSessionEnded(*gm)) {
-        std::fprintf(stderr, "quendra: the live session ended before game over\n");
-        return 1;
-    }
-    const auto result = gm->GamePlayerManager->GameResult();
-    // The points by seat, so both processes print the same figures for the same match.
-    const auto points = [&](QuendraNetwork::ClientType seat) {
-        const auto player = gm->GamePlayerManager->GetPlayerWithType(seat);
-        return player ? player->Points : 0;
-    };
-    std::printf(
-        "Quendra live: %s, room %s, seat %d, %d own shots, %d balls pocketed, game over %s, result %s, points %d-%d\n",
-        std::string(EnumName(options.TheGameType)).c_str(), options.Room.c_str(), options.Seat, tally.Shots,
-        tally.Pocketed, gm->IsGameOver ? "yes" : "no", std::string(EnumName(result)).c_str(),
-        points(QuendraNetwork::ClientType::Player1), points(QuendraNetwork::ClientType::Player2));
-    if (!played)
-        std::fprintf(stderr, "quendra: live play got stuck in state %d\n", gm->GameStateManager->CurrentState());
-    return gm->IsGameOver ? 0 : 1;
 }
 
 // The same match id for the same room name in every process.
@@ -556,7 +616,7 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
             continue;
         }
         if (flag != "--match-type" && flag != "--game-type" && flag != "--seed" && flag != "--challenge-step" &&
-            flag != "--room" && flag != "--seat" && flag != "--game-server")
+            flag != "--room" && flag != "--seat" && flag != "--game-server" && flag != "--rematches")
             continue;
         any = true;
         if (i + 1 >= argc) {
@@ -596,6 +656,12 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
                 return std::nullopt;
             }
             options.Seat = value == "1" ? 1 : 2;
+        } else if (flag == "--rematches") {
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.Rematches);
+            if (ec != std::errc() || end != value.data() + value.size() || options.Rematches < 0) {
+                error = "--rematches needs a count, not '" + std::string(value) + "'";
+                return std::nullopt;
+            }
         } else if (flag == "--game-server") {
             if (value.find(':') == std::string_view::npos) {
                 error = "--game-server needs HOST:PORT, not '" + std::string(value) + "'";
@@ -683,6 +749,8 @@ void LocalMatchLauncher::Launch(const Options& options) {
     }
 }
 
+int LocalMatchLauncher::PlayLive(Engine& engine, const Options& options) { return PlayLiveGames(engine, options); }
+
 int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {
     Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
     EngineScope engineCurrent{engine};
@@ -692,7 +760,7 @@ int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {
     // A hot-seat or versus-computer match plays itself to the end.
     if (options.TheMatchType == MatchType::Hotseat) return PlayHotseat(engine, options);
     if (options.TheMatchType == MatchType::VersusAI) return PlayVersusAI(engine, options);
-    if (!options.Room.empty()) return PlayLive(engine, options);
+    if (!options.Room.empty()) return PlayLiveGames(engine, options);
     for (int i = 0; i < frames; ++i) engine.Step(PhysicsSettings::kFixedStep);
     const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
     const V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;

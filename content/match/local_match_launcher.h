@@ -12,6 +12,7 @@ struct MatchData;
 
 namespace Quendra {
 
+class Engine;
 class GameObject;
 class WebApiConnection;
 
@@ -35,12 +36,13 @@ struct LocalMatchLauncher {
         std::string Room;
         int Seat = 1;
         std::string GameServer = "127.0.0.1:15055";
+        // Live: rematches this seat asks for from the result panel, one after each game.
+        int Rematches = 0;
     };
 
     // Reads --match-type, --game-type (member names or numbers), --seed, --challenge-step (a challenge match),
     // --ai-vs-ai (a versus-computer match unless another type is given), --challenge-editor and, for a live
-    // match, --room, --seat
-    // and --game-server. None of them given: no
+    // match, --room, --seat, --game-server and --rematches. None of them given: no
     // options. A bad value: no options and `error` says why.
     static std::optional<Options> Parse(int argc, char** argv, std::string& error);
     // The match data of the lobby's start of such a match, for the offline local player; against the
@@ -52,6 +54,9 @@ struct LocalMatchLauncher {
     // Launches and runs the match headless for `frames` frames (a practice match: a few scripted shots);
     // prints one status line; 0 on success.
     static int RunHeadless(const Options& options, int frames);
+    // Plays this seat of a live match (and the rematches asked for) on an engine whose match is launched,
+    // with or without a window; prints one status line per game; 0 when every game ended.
+    static int PlayLive(Engine& engine, const Options& options);
 };
 
 } // namespace Quendra

@@ -589,6 +589,8 @@ GameObject* MatchSceneBuilder::Build() {
     GameObject* sessionObject = GameObject::Create("V2MultiSessionClient");
     auto* session = sessionObject->AddComponent<V2MultiSessionClient>();
     if (web && web->PlayerData) session->MatchData = web->PlayerData->MatchData;
+    // A rematch reports nothing under the last game's match id.
+    if (web && web->PlayerData) session->IsMatchIdValid = !web->PlayerData->Rematch;
     session->WebConnection = Ref<WebApiConnection>(const_cast<WebApiConnection*>(web));
 
     IngameAudioManager* audio = BuildAudioManager();

@@ -8,6 +8,8 @@
 #include <vector>
 #include <utility>
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <openssl/ssl.h>
 #include "platform/realtime/realtime_framing.h"
 
 namespace Quendra {
@@ -50,6 +52,9 @@ struct RealtimePeer::Impl {
     RealtimeProtocol Protocol;
     asio::io_context Io;
     std::unique_ptr<tcp::socket> Socket;
+    // Set for a TLS link: the socket is its lowest layer.
+    std::unique_ptr<asio::ssl::context> Tls;
+    std::unique_ptr<asio::ssl::stream<tcp::socket>> Secure;
     State CurrentState = State::Disconnected;
     // Handlers of an earlier link see another generation and do nothing.
     unsigned Generation = 0;
@@ -73,14 +78,23 @@ struct RealtimePeer::Impl {
         Events.emplace_back(RealtimeStatus::Disconnect);
     }
 
+    // Reads and writes go through the TLS stream when there is one.
+    template <class Use>
+    void WithStream(Use use) {
+        if (Secure) use(*Secure);
+        else use(*Socket);
+    }
+    tcp::socket* Lowest() { return Secure ? &Secure->next_layer() : Socket.get(); }
+
     void Close() {
         ++Generation;
-        if (Socket) {
+        if (tcp::socket* socket = Lowest()) {
             boost::system::error_code ignored;
-            Socket->shutdown(tcp::socket::shutdown_both, ignored);
-            Socket->close(ignored);
+            socket->shutdown(tcp::socket::shutdown_both, ignored);
+            socket->close(ignored);
         }
         Socket.reset();
+        Secure.reset();
         Outgoing.clear();
         Writing = false;
         DiscardLeft = 0;
@@ -89,19 +103,22 @@ struct RealtimePeer::Impl {
 
     void ReadHeader() {
         const unsigned gen = Generation;
-        asio::async_read(*Socket, asio::buffer(Header), [this, gen](const boost::system::error_code& ec, std::size_t) {
-            if (gen != Generation) return;
-            if (ec) return ReadFailed(ec);
-            const std::uint32_t length = RealtimeFraming::PayloadLength(Header);
-            if (length > RealtimeFraming::kMaxPayloadBytes) {
-                // Too big to hold: skip its bytes so the frames after it still line up.
-                ++Dropped;
-                Note(1, "Frame of " + std::to_string(length) + " bytes dropped: larger than the limit");
-                DiscardLeft = length;
-                return Discard();
-            }
-            Body.resize(length);
-            ReadBody();
+        WithStream([&](auto& stream) {
+            asio::async_read(
+                stream, asio::buffer(Header), [this, gen](const boost::system::error_code& ec, std::size_t) {
+                    if (gen != Generation) return;
+                    if (ec) return ReadFailed(ec);
+                    const std::uint32_t length = RealtimeFraming::PayloadLength(Header);
+                    if (length > RealtimeFraming::kMaxPayloadBytes) {
+                        // Too big to hold: skip its bytes so the frames after it still line up.
+                        ++Dropped;
+                        Note(1, "Frame of " + std::to_string(length) + " bytes dropped: larger than the limit");
+                        DiscardLeft = length;
+                        return Discard();
+                    }
+                    Body.resize(length);
+                    ReadBody();
+                });
         });
     }
 
@@ -109,34 +126,40 @@ struct RealtimePeer::Impl {
         if (DiscardLeft == 0) return ReadHeader();
         const unsigned gen = Generation;
         Body.resize(std::min(DiscardLeft, kDiscardChunk));
-        asio::async_read(*Socket, asio::buffer(Body), [this, gen](const boost::system::error_code& ec, std::size_t n) {
-            if (gen != Generation) return;
-            if (ec) return ReadFailed(ec);
-            DiscardLeft -= n;
-            Discard();
+        WithStream([&](auto& stream) {
+            asio::async_read(stream, asio::buffer(Body),
+                             [this, gen](const boost::system::error_code& ec, std::size_t n) {
+                                 if (gen != Generation) return;
+                                 if (ec) return ReadFailed(ec);
+                                 DiscardLeft -= n;
+                                 Discard();
+                             });
         });
     }
 
     void ReadBody() {
         const unsigned gen = Generation;
-        asio::async_read(*Socket, asio::buffer(Body), [this, gen](const boost::system::error_code& ec, std::size_t) {
-            if (gen != Generation) return;
-            if (ec) return ReadFailed(ec);
-            auto message = RealtimeFraming::Decode(Body);
-            if (!message) {
-                ++Dropped;
-                Note(1, "Malformed frame dropped: " + message.Error());
-            } else if (message.Value().Kind == RealtimeMessageKind::Response ||
-                       message.Value().Kind == RealtimeMessageKind::Event) {
-                Events.emplace_back(std::move(message).Value());
-            }
-            ReadHeader();
+        WithStream([&](auto& stream) {
+            asio::async_read(stream, asio::buffer(Body), [this, gen](const boost::system::error_code& ec, std::size_t) {
+                if (gen != Generation) return;
+                if (ec) return ReadFailed(ec);
+                auto message = RealtimeFraming::Decode(Body);
+                if (!message) {
+                    ++Dropped;
+                    Note(1, "Malformed frame dropped: " + message.Error());
+                } else if (message.Value().Kind == RealtimeMessageKind::Response ||
+                           message.Value().Kind == RealtimeMessageKind::Event) {
+                    Events.emplace_back(std::move(message).Value());
+                }
+                ReadHeader();
+            });
         });
     }
 
     void ReadFailed(const boost::system::error_code& ec) {
         if (ec == asio::error::operation_aborted) return;
-        const bool closedByServer = ec == asio::error::eof || ec == asio::error::connection_reset;
+        const bool closedByServer =
+            ec == asio::error::eof || ec == asio::error::connection_reset || ec == asio::ssl::error::stream_truncated;
         Note(closedByServer ? 3 : 1, "Receive ended: " + ec.message());
         Lost(closedByServer ? RealtimeStatus::DisconnectByServer : RealtimeStatus::ExceptionOnReceive);
     }
@@ -147,21 +170,37 @@ struct RealtimePeer::Impl {
     }
 
     void WriteNext() {
-        if (Writing || Outgoing.empty() || !Socket || CurrentState != State::Connected) return;
+        if (Writing || Outgoing.empty() || !Lowest() || CurrentState != State::Connected) return;
         Writing = true;
         const unsigned gen = Generation;
-        asio::async_write(*Socket, asio::buffer(Outgoing.front()),
-                          [this, gen](const boost::system::error_code& ec, std::size_t) {
-                              if (gen != Generation) return;
-                              Writing = false;
-                              if (ec) {
-                                  Note(1, "Send failed: " + ec.message());
-                                  Events.emplace_back(RealtimeStatus::SendError);
-                                  return Lost(RealtimeStatus::Exception);
-                              }
-                              Outgoing.pop_front();
-                              WriteNext();
-                          });
+        WithStream([&](auto& stream) {
+            asio::async_write(stream, asio::buffer(Outgoing.front()),
+                              [this, gen](const boost::system::error_code& ec, std::size_t) {
+                                  if (gen != Generation) return;
+                                  Writing = false;
+                                  if (ec) {
+                                      Note(1, "Send failed: " + ec.message());
+                                      Events.emplace_back(RealtimeStatus::SendError);
+                                      return Lost(RealtimeStatus::Exception);
+                                  }
+                                  Outgoing.pop_front();
+                                  WriteNext();
+                              });
+        });
+    }
+
+    void ConnectFailed(std::string why) {
+        Note(1, std::move(why));
+        Close();
+        Events.emplace_back(RealtimeStatus::ExceptionOnConnect);
+    }
+
+    // The link is up (after the TLS handshake, for a TLS link).
+    void Up() {
+        CurrentState = State::Connected;
+        Events.emplace_back(RealtimeStatus::Connect);
+        ReadHeader();
+        WriteNext();
     }
 
     void Poll() {
@@ -174,6 +213,19 @@ RealtimePeer::RealtimePeer(RealtimeListener& listener, RealtimeProtocol protocol
     : mImpl(std::make_unique<Impl>(listener, protocol)) {}
 
 RealtimePeer::~RealtimePeer() { mImpl->Close(); }
+
+void RealtimePeer::RequireTls(std::string caFile) {
+    auto context = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_client);
+    context->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                         asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+    boost::system::error_code ec;
+    if (caFile.empty()) context->set_default_verify_paths(ec);
+    else context->load_verify_file(caFile, ec);
+    // Without the authorities nothing verifies, and every handshake fails: the link is never plain.
+    if (ec) mImpl->Listener.DebugReturn(1, "TLS authorities not loaded from '" + caFile + "': " + ec.message());
+    context->set_verify_mode(asio::ssl::verify_peer);
+    mImpl->Tls = std::move(context);
+}
 
 bool RealtimePeer::Connect(const std::string& address, const std::string& applicationName) {
     Impl& s = *mImpl;
@@ -198,23 +250,30 @@ bool RealtimePeer::Connect(const std::string& address, const std::string& applic
         return false;
     }
     (void)applicationName; // our server serves one application
-    s.Socket = std::make_unique<tcp::socket>(s.Io);
+    const std::string host = address.substr(0, colon);
+    if (s.Tls) {
+        s.Secure = std::make_unique<asio::ssl::stream<tcp::socket>>(s.Io, *s.Tls);
+        // The name the certificate must carry, also sent for the server to pick its certificate.
+        SSL_set_tlsext_host_name(s.Secure->native_handle(), host.c_str());
+        s.Secure->set_verify_callback(asio::ssl::host_name_verification(host));
+    } else {
+        s.Socket = std::make_unique<tcp::socket>(s.Io);
+    }
     s.CurrentState = State::Connecting;
     const unsigned gen = ++s.Generation;
-    asio::async_connect(*s.Socket, endpoints, [&s, gen](const boost::system::error_code& error, const tcp::endpoint&) {
-        if (gen != s.Generation) return;
-        if (error) {
-            s.Note(1, "Connect failed: " + error.message());
-            s.Close();
-            s.Events.emplace_back(RealtimeStatus::ExceptionOnConnect);
-            return;
-        }
-        s.Socket->set_option(tcp::no_delay(true));
-        s.CurrentState = State::Connected;
-        s.Events.emplace_back(RealtimeStatus::Connect);
-        s.ReadHeader();
-        s.WriteNext();
-    });
+    asio::async_connect(*s.Lowest(), endpoints,
+                        [&s, gen](const boost::system::error_code& error, const tcp::endpoint&) {
+                            if (gen != s.Generation) return;
+                            if (error) return s.ConnectFailed("Connect failed: " + error.message());
+                            s.Lowest()->set_option(tcp::no_delay(true));
+                            if (!s.Secure) return s.Up();
+                            s.Secure->async_handshake(
+                                asio::ssl::stream_base::client, [&s, gen](const boost::system::error_code& failed) {
+                                    if (gen != s.Generation) return;
+                                    if (failed) return s.ConnectFailed("TLS handshake failed: " + failed.message());
+                                    s.Up();
+                                });
+                        });
     return true;
 }
 

@@ -8,7 +8,7 @@
 
 namespace Quendra {
 
-// The client end of a realtime link: framed operations out, responses and events in, over TCP.
+// The client end of a realtime link: framed operations out, responses and events in, over TCP or TLS.
 // Polled: nothing happens between calls; Service does the socket work and raises every callback.
 // One thread at a time (the caller's); a pause thread may call SendAcksOnly while nobody calls Service.
 class RealtimePeer {
@@ -20,6 +20,9 @@ public:
     RealtimePeer(const RealtimePeer&) = delete;
     RealtimePeer& operator=(const RealtimePeer&) = delete;
 
+    // The next links run over TLS, the server's certificate verified against `caFile` (PEM; empty: the
+    // system's trusted authorities) and its name against the host connected to.
+    void RequireTls(std::string caFile);
     // Starts connecting to "host:port"; false (and a DebugReturn line) when the address or the protocol
     // cannot be used or a link is already up. The outcome arrives as a status.
     bool Connect(const std::string& address, const std::string& applicationName);

@@ -206,6 +206,7 @@ void Window::AttachTo(Engine& engine) {
     mHooks[0] = engine.FrameStartHook.Add([this] { PumpEvents(); });
     Input::AttachTo(engine);
     mHooks[2] = engine.RenderHook.Add([this] {
+        if (mFramesSeen++ % static_cast<std::uint64_t>(mDrawEvery) != 0) return;
         const double start = ThreadCpuSeconds();
         mRenderer->RenderFrame(Width(), Height());
         // Something on screen moved since the last frame.

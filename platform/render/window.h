@@ -54,6 +54,9 @@ public:
     double RefreshRate() const;
     // Main-thread CPU seconds the last frame's draw and swap took (our draw lists and the GL driver).
     double LastDrawCpuSeconds() const { return mLastDrawCpu; }
+    // Draws only every `frames`-th engine frame (1: every frame), for runs that play faster than they
+    // need to be watched; events are still read every frame.
+    void DrawEvery(int frames) { mDrawEvery = frames > 1 ? frames : 1; }
     RenderSystem& Renderer() { return *mRenderer; }
     SDL_Window* Handle() const { return mWindow; }
 
@@ -73,6 +76,8 @@ private:
     // When the last frame began (after its wait), and when the last PaceFrame was called.
     std::chrono::steady_clock::time_point mLastPace, mLastCheck;
     double mLastDrawCpu = 0.0;
+    int mDrawEvery = 1;
+    std::uint64_t mFramesSeen = 0;
     std::chrono::steady_clock::time_point mNextFrame;
     std::unique_ptr<RenderSystem> mRenderer;
     std::unique_ptr<SdlInput> mInput;

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <future>
@@ -15,6 +16,8 @@
 #include <vector>
 #include <fcntl.h>
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include "platform/json/guid.h"
 #include "platform/realtime/realtime_framing.h"
 #include "realtime/records/carom_sync_data.h"
 #include "realtime/records/eight_ball_sync_data.h"
@@ -66,7 +69,15 @@ struct Link : std::enable_shared_from_this<Link> {
     std::weak_ptr<Room> InRoom;
     int Seat = -1; // 0 or 1 for a player, -1 for a spectator or nobody yet
 
+    // Set on a TLS server: the link's stream over the socket.
+    std::unique_ptr<asio::ssl::stream<tcp::socket&>> Secure;
+
     explicit Link(tcp::socket socket) : Socket(std::move(socket)) {}
+    template <class Use>
+    void WithStream(Use use) {
+        if (Secure) use(*Secure);
+        else use(Socket);
+    }
 };
 
 struct Seat {
@@ -80,6 +91,12 @@ struct Seat {
     RealtimeParameters TurnRecord;
     Op TurnOp = Op::GetEightBallSyncTurn;
     std::optional<QuendraNetwork::GameResultData> Result;
+    // From the join: a rematch of the last game, and whether this player broke in it.
+    bool Rematch = false, LastGameBreak = false;
+    // The player's Elo as the join gave it: the result's figure when the web service gives none.
+    double Elo = 0.0;
+    // Asked for a rematch after this game; left after it (no rematch then).
+    bool RematchAsked = false, Left = false;
 };
 
 struct Shot {
@@ -96,6 +113,8 @@ struct Room {
     int Players = 0;
     std::vector<std::shared_ptr<Link>> Spectators;
     bool Started = false, Over = false;
+    // Both players asked for a rematch: they leave this room for a new one of the same match.
+    bool Rematching = false;
     Clock::time_point Created = Clock::now();
     std::vector<Shot> Shots;
     // The snapshot round of the last shot was approved for both seats.
@@ -110,6 +129,8 @@ struct GameServer::Impl {
     Options Settings;
     asio::io_context Io;
     tcp::acceptor Acceptor{Io};
+    // Set when the server offers TLS only.
+    std::unique_ptr<asio::ssl::context> Tls;
     asio::steady_timer Tick{Io};
     std::thread Thread;
     std::map<std::string, std::shared_ptr<Room>> Rooms;
@@ -123,6 +144,13 @@ struct GameServer::Impl {
         Vector3 Offset;
     };
     std::optional<Nudge> PendingNudge;
+    int OfferedEndScore = 0;
+    // Closed at the stop: a settlement that comes later has no server to go to.
+    struct SettleGate {
+        std::mutex Mutex;
+        bool Open = true;
+    };
+    std::shared_ptr<SettleGate> Gate = std::make_shared<SettleGate>();
 
     // --- Sending ---
 
@@ -140,13 +168,15 @@ struct GameServer::Impl {
     void WriteNext(const std::shared_ptr<Link>& link) {
         if (link->Writing || link->Outgoing.empty() || link->Closed) return;
         link->Writing = true;
-        asio::async_write(link->Socket, asio::buffer(link->Outgoing.front()),
-                          [this, link](const boost::system::error_code& ec, std::size_t) {
-                              link->Writing = false;
-                              if (ec) return Close(link, "send failed: " + ec.message());
-                              link->Outgoing.pop_front();
-                              WriteNext(link);
-                          });
+        link->WithStream([&](auto& stream) {
+            asio::async_write(stream, asio::buffer(link->Outgoing.front()),
+                              [this, link](const boost::system::error_code& ec, std::size_t) {
+                                  link->Writing = false;
+                                  if (ec) return Close(link, "send failed: " + ec.message());
+                                  link->Outgoing.pop_front();
+                                  WriteNext(link);
+                              });
+        });
     }
 
     void ToSeat(Room& room, int seat, Rsp code, const RealtimeParameters& parameters = {}) {
@@ -173,48 +203,61 @@ struct GameServer::Impl {
             ::fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
             auto link = std::make_shared<Link>(std::move(socket));
             Links.push_back(link);
-            ReadHeader(link);
             Accept();
+            if (!Tls) return ReadHeader(link);
+            link->Secure = std::make_unique<asio::ssl::stream<tcp::socket&>>(link->Socket, *Tls);
+            link->Secure->async_handshake(asio::ssl::stream_base::server,
+                                          [this, link](const boost::system::error_code& failed) {
+                                              if (failed)
+                                                  return Close(link, "TLS handshake failed: " + failed.message());
+                                              ReadHeader(link);
+                                          });
         });
     }
 
     void ReadHeader(const std::shared_ptr<Link>& link) {
-        asio::async_read(link->Socket, asio::buffer(link->Header),
-                         [this, link](const boost::system::error_code& ec, std::size_t) {
-                             if (ec) return Close(link, "receive ended: " + ec.message());
-                             link->LastHeard = Clock::now();
-                             const std::uint32_t length = RealtimeFraming::PayloadLength(link->Header);
-                             if (length > RealtimeFraming::kMaxPayloadBytes) {
-                                 ++Dropped;
-                                 Log("frame of " + std::to_string(length) + " bytes dropped: larger than the limit");
-                                 link->DiscardLeft = length;
-                                 return Discard(link);
-                             }
-                             link->Body.resize(length);
-                             asio::async_read(link->Socket, asio::buffer(link->Body),
-                                              [this, link](const boost::system::error_code& error, std::size_t) {
-                                                  if (error) return Close(link, "receive ended: " + error.message());
-                                                  auto message = RealtimeFraming::Decode(link->Body);
-                                                  if (!message) {
-                                                      ++Dropped;
-                                                      Log("malformed frame dropped: " + message.Error());
-                                                  } else if (message.Value().Kind == RealtimeMessageKind::Operation) {
-                                                      Handle(link, message.Value().Code, message.Value().Parameters);
-                                                  }
-                                                  if (!link->Closed) ReadHeader(link);
-                                              });
-                         });
+        link->WithStream([&](auto& stream) {
+            asio::async_read(
+                stream, asio::buffer(link->Header), [this, link](const boost::system::error_code& ec, std::size_t) {
+                    if (ec) return Close(link, "receive ended: " + ec.message());
+                    link->LastHeard = Clock::now();
+                    const std::uint32_t length = RealtimeFraming::PayloadLength(link->Header);
+                    if (length > RealtimeFraming::kMaxPayloadBytes) {
+                        ++Dropped;
+                        Log("frame of " + std::to_string(length) + " bytes dropped: larger than the limit");
+                        link->DiscardLeft = length;
+                        return Discard(link);
+                    }
+                    link->Body.resize(length);
+                    link->WithStream([&](auto& inner) {
+                        asio::async_read(inner, asio::buffer(link->Body),
+                                         [this, link](const boost::system::error_code& error, std::size_t) {
+                                             if (error) return Close(link, "receive ended: " + error.message());
+                                             auto message = RealtimeFraming::Decode(link->Body);
+                                             if (!message) {
+                                                 ++Dropped;
+                                                 Log("malformed frame dropped: " + message.Error());
+                                             } else if (message.Value().Kind == RealtimeMessageKind::Operation) {
+                                                 Handle(link, message.Value().Code, message.Value().Parameters);
+                                             }
+                                             if (!link->Closed) ReadHeader(link);
+                                         });
+                    });
+                });
+        });
     }
 
     void Discard(const std::shared_ptr<Link>& link) {
         if (link->DiscardLeft == 0) return ReadHeader(link);
         link->Body.resize(std::min<std::size_t>(link->DiscardLeft, 4096));
-        asio::async_read(link->Socket, asio::buffer(link->Body),
-                         [this, link](const boost::system::error_code& ec, std::size_t n) {
-                             if (ec) return Close(link, "receive ended: " + ec.message());
-                             link->DiscardLeft -= n;
-                             Discard(link);
-                         });
+        link->WithStream([&](auto& stream) {
+            asio::async_read(stream, asio::buffer(link->Body),
+                             [this, link](const boost::system::error_code& ec, std::size_t n) {
+                                 if (ec) return Close(link, "receive ended: " + ec.message());
+                                 link->DiscardLeft -= n;
+                                 Discard(link);
+                             });
+        });
     }
 
     void Close(const std::shared_ptr<Link>& link, const std::string& why) {
@@ -231,7 +274,12 @@ struct GameServer::Impl {
         Seat& seat = room->Seats[static_cast<std::size_t>(link->Seat)];
         if (seat.Current != link) return;
         seat.Current.reset();
-        if (room->Over) return;
+        if (room->Over) {
+            // Gone from the result: no rematch with this player.
+            if (!room->Rematching && !seat.Left) ToOthers(*room, link->Seat, Rsp::GetOpponentQuit);
+            seat.Left = true;
+            return;
+        }
         Log("player " + seat.PlayerId + " dropped (" + why + "); room " + room->MatchId +
             " kept for the reconnection window");
         seat.Down = true;
@@ -262,6 +310,13 @@ struct GameServer::Impl {
         if (!room->Started) return Refuse(code, "the room is not playing");
         // What the players say to each other goes on after the game is over (the rematch request).
         if (Talk(*room, seat, code, p)) return;
+        if (static_cast<Op>(code) == Op::QuitRequest) {
+            // A quit from the result refuses the rematch; the game is over either way.
+            Seat& own = room->Seats[static_cast<std::size_t>(seat)];
+            if (!room->Rematching && !own.Left) ToOthers(*room, seat, Rsp::GetOpponentQuit);
+            own.Left = room->Over = true;
+            return;
+        }
         if (room->Over) return Refuse(code, "the room is not playing");
         switch (static_cast<Op>(code)) {
         case Op::GetHitBallServer: {
@@ -311,11 +366,6 @@ struct GameServer::Impl {
             room->Seats[static_cast<std::size_t>(seat)].Result = result;
             return MaybeEnd(*room);
         }
-        case Op::QuitRequest: {
-            ToOthers(*room, seat, Rsp::GetOpponentQuit);
-            room->Over = true;
-            return;
-        }
         case Op::GetLostByTimerExpire:
             return EndWith(
                 *room,
@@ -351,21 +401,37 @@ struct GameServer::Impl {
             else ToSeat(room, 1 - seat, Rsp::GetMatchScoreOfferResponse, {{0, *accepted}});
             return true;
         }
-        case Op::GetRematchRequest: ToSeat(room, 1 - seat, Rsp::GetRematchRequest); return true;
+        case Op::GetRematchRequest: Rematch(room, seat); return true;
         default: return false;
         }
+    }
+
+    // A rematch asked after the game: the opponent is asked; when both asked, both start it.
+    void Rematch(Room& room, int seat) {
+        Seat& own = room.Seats[static_cast<std::size_t>(seat)];
+        Seat& other = room.Seats[static_cast<std::size_t>(1 - seat)];
+        if (!room.Over || room.Rematching) return Refuse(22, "no game over to rematch");
+        if (own.Left || other.Left) return Refuse(22, "a player left: no rematch");
+        if (own.RematchAsked) return;
+        own.RematchAsked = true;
+        if (!other.RematchAsked) return ToSeat(room, 1 - seat, Rsp::GetRematchRequest);
+        room.Rematching = true;
+        Log("rematch in room " + room.MatchId);
+        ToSeat(room, 0, Rsp::StartRematch);
+        ToSeat(room, 1, Rsp::StartRematch);
     }
 
     void Join(const std::shared_ptr<Link>& link, const RealtimeParameters& p) {
         auto data = R::Record<QuendraNetwork::ClientData>(p, 0);
         if (!data || data->PlayerId.empty() || data->PlayerId.size() > 128) return Refuse(10, "no join record");
         const std::string key = data->MatchId.ToString();
-        auto& room = Rooms[key];
-        if (!room || room->Over) {
-            room = std::make_shared<Room>();
-            room->MatchId = key;
-            room->SessionId = NextSession++;
+        auto& slot = Rooms[key];
+        if (!slot || slot->Over) {
+            slot = std::make_shared<Room>();
+            slot->MatchId = key;
+            slot->SessionId = NextSession++;
         }
+        const std::shared_ptr<Room> room = slot;
         link->InRoom = room;
         for (int i = 0; i < room->Players; ++i)
             if (room->Seats[static_cast<std::size_t>(i)].PlayerId == data->PlayerId)
@@ -378,6 +444,9 @@ struct GameServer::Impl {
         const int seat = room->Players++;
         room->Seats[static_cast<std::size_t>(seat)].PlayerId = data->PlayerId;
         room->Seats[static_cast<std::size_t>(seat)].Current = link;
+        room->Seats[static_cast<std::size_t>(seat)].Rematch = data->IsRematch;
+        room->Seats[static_cast<std::size_t>(seat)].LastGameBreak = data->LastGameBreak;
+        room->Seats[static_cast<std::size_t>(seat)].Elo = std::isfinite(data->Elo) ? data->Elo : 0.0;
         link->Seat = seat;
         Log("player " + data->PlayerId + " joined room " + key + " in seat " + std::to_string(seat + 1));
         if (room->Players < 2) return;
@@ -386,12 +455,24 @@ struct GameServer::Impl {
         room->TheMatchType = data->MatchType;
         SendStart(*room, 0);
         SendStart(*room, 1);
+        if (OfferedEndScore > 0) ToAll(*room, Rsp::GetMatchScoreOffer, {{0, std::int32_t{OfferedEndScore}}});
+        if (room->Seats[0].Rematch && room->Seats[1].Rematch) {
+            // A rematch is a match of its own: a new id, which the players' next rematch joins under.
+            const std::string renewed = Guid::NewGuid().ToString();
+            Rooms.erase(key);
+            Rooms[renewed] = room;
+            room->MatchId = renewed;
+            ToAll(*room, Rsp::GetNewMatchId, {{0, renewed}});
+        }
     }
 
     void SendStart(Room& room, int seat) {
+        // In a rematch the player who broke last time lets the other break.
+        const Seat& first = room.Seats[0];
+        const std::uint8_t breaker = first.Rematch && room.Seats[1].Rematch && first.LastGameBreak ? 1 : 0;
         const QuendraNetwork::StartSettingsData settings(
-            seat == 0 ? QuendraNetwork::ClientType::Player1 : QuendraNetwork::ClientType::Player2, 0, room.TheGameType,
-            room.TheMatchType, "local game server", room.SessionId);
+            seat == 0 ? QuendraNetwork::ClientType::Player1 : QuendraNetwork::ClientType::Player2, breaker,
+            room.TheGameType, room.TheMatchType, "local game server", room.SessionId);
         ToSeat(room, seat, Rsp::StartGameSession, {{0, R::ToValue(settings)}});
     }
 
@@ -547,13 +628,41 @@ struct GameServer::Impl {
     void EndWith(Room& room, QuendraService::GameResultType result, bool normal) {
         if (room.Over) return;
         room.Over = true;
-        QuendraNetwork::V2GameOverData over;
+        Log("room " + room.MatchId + " over: result " + std::to_string(static_cast<int>(result)));
+        const auto kept = Rooms.find(room.MatchId);
+        if (!Settings.OnMatchOver || !room.Started || kept == Rooms.end())
+            return SendGameOver(room, result, normal, std::nullopt);
+        // The players' record carries the service's figures of the match: it waits for the settlement.
+        const std::weak_ptr<Room> waiting = kept->second;
+        Settings.OnMatchOver(
+            {room.MatchId, room.Seats[0].PlayerId, room.Seats[1].PlayerId, result, normal},
+            [this, gate = Gate, waiting, result, normal](std::optional<QuendraNetwork::V2GameOverData> figures) {
+                const std::lock_guard lock(gate->Mutex);
+                if (!gate->Open) return;
+                asio::post(Io, [this, waiting, result, normal, figures = std::move(figures)] {
+                    if (auto r = waiting.lock()) SendGameOver(*r, result, normal, figures);
+                });
+            });
+    }
+
+    // Each player's game-over record says whether that player won; spectators' say no.
+    void SendGameOver(Room& room, QuendraService::GameResultType result, bool normal,
+                      const std::optional<QuendraNetwork::V2GameOverData>& figures) {
+        QuendraNetwork::V2GameOverData over = figures.value_or(QuendraNetwork::V2GameOverData{});
+        if (!figures) {
+            // Unsettled: the Elo stands as it was.
+            over.P1Elo = room.Seats[0].Elo;
+            over.P2Elo = room.Seats[1].Elo;
+        }
         over.Result = result;
         over.NormalFinished = normal;
-        Log("room " + room.MatchId + " over: result " + std::to_string(static_cast<int>(result)));
-        ToAll(room, Rsp::GetGameOver, {{0, R::ToValue(over)}});
-        if (Settings.OnMatchOver && room.Started)
-            Settings.OnMatchOver({room.MatchId, room.Seats[0].PlayerId, room.Seats[1].PlayerId, result, normal});
+        for (int seat = 0; seat < 2; ++seat) {
+            over.Win = result == (seat == 0 ? QuendraService::GameResultType::Player1Win
+                                            : QuendraService::GameResultType::Player2Win);
+            ToSeat(room, seat, Rsp::GetGameOver, {{0, R::ToValue(over)}});
+        }
+        over.Win = false;
+        for (const auto& s : room.Spectators) Send(s, Rsp::GetGameOver, {{0, R::ToValue(over)}});
     }
 
     void OnTick() {
@@ -596,6 +705,17 @@ Result<std::unique_ptr<GameServer>> GameServer::Start(const Options& options) {
     auto impl = std::make_unique<Impl>();
     impl->Settings = options;
     boost::system::error_code ec;
+    if (!options.CertificateFile.empty() || !options.PrivateKeyFile.empty()) {
+        impl->Tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+        impl->Tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                               asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                               asio::ssl::context::no_tlsv1_1);
+        impl->Tls->use_certificate_chain_file(options.CertificateFile, ec);
+        if (!ec) impl->Tls->use_private_key_file(options.PrivateKeyFile, asio::ssl::context::pem, ec);
+        if (ec)
+            return Result<std::unique_ptr<GameServer>>::Fail("game server cannot use the TLS certificate " +
+                                                             options.CertificateFile + ": " + ec.message());
+    }
     const tcp::endpoint at(asio::ip::make_address("127.0.0.1"), options.Port);
     impl->Acceptor.open(at.protocol(), ec);
     // Processes this one starts must not inherit the listening socket.
@@ -617,6 +737,10 @@ std::uint16_t GameServer::Port() const { return mImpl->Acceptor.local_endpoint()
 
 void GameServer::Stop() {
     if (!mImpl || !mImpl->Thread.joinable()) return;
+    {
+        const std::lock_guard lock(mImpl->Gate->Mutex);
+        mImpl->Gate->Open = false;
+    }
     asio::post(mImpl->Io, [this] {
         boost::system::error_code ignored;
         mImpl->Acceptor.close(ignored);
@@ -640,6 +764,15 @@ void GameServer::NudgeBallOnce(int seat, Vector3 offset) {
     std::promise<void> done;
     asio::post(mImpl->Io, [this, &done, seat, offset] {
         mImpl->PendingNudge = Impl::Nudge{seat - 1, offset};
+        done.set_value();
+    });
+    done.get_future().wait();
+}
+
+void GameServer::OfferEndScore(int score) {
+    std::promise<void> done;
+    asio::post(mImpl->Io, [this, &done, score] {
+        mImpl->OfferedEndScore = score;
         done.set_value();
     });
     done.get_future().wait();

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include "platform/core/result.h"
+#include <optional>
 #include "platform/core/vector3.h"
+#include "realtime/records/v2_game_over_data.h"
 #include "web/records/game_result_type.h"
 
 namespace Quendra {
@@ -27,11 +29,17 @@ public:
     struct Options {
         std::uint16_t Port = 0;    // 0: any free port
         std::string ExpectedToken; // the token hash clients must present
+        // PEM files of the certificate (with its chain) and its key: the server then speaks TLS only.
+        // Both empty: plain TCP, the local default.
+        std::string CertificateFile, PrivateKeyFile;
         double ReconnectWindowSeconds = 55.0;
         double IdleTimeoutSeconds = 15.0; // no frame for this long: the link counts as dropped
         double WaitingTimeoutSeconds = 120.0;
-        // Told, on the server's thread, how each match of two seated players ended; it must not block.
-        std::function<void(const MatchOver&)> OnMatchOver;
+        // Told, on the server's thread, how each match of two seated players ended; it must not block,
+        // and calls `settled` once, from any thread, with the web service's figures of the match (seat 1
+        // as P1), or none: the players' game-over record waits for it.
+        using Settled = std::function<void(std::optional<QuendraNetwork::V2GameOverData>)>;
+        std::function<void(const MatchOver&, Settled settled)> OnMatchOver;
     };
 
     static Result<std::unique_ptr<GameServer>> Start(const Options& options);
@@ -50,6 +58,9 @@ public:
     // snapshot with its first object ball on the table moved by `offset` instead of the approval, so
     // that one side's table differs from the other's (for the tests of a healed divergence).
     void NudgeBallOnce(int seat, Vector3 offset);
+    // From now on, every room that starts offers both its players the end score `score` as if the
+    // opponent had offered it (for short tests of the games played to an agreed score); 0: none.
+    void OfferEndScore(int score);
 
     struct Impl;
 

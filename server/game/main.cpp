@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
             options.Port = static_cast<std::uint16_t>(port);
         } else if (arg == "--reconnect-window" && hasValue) {
             options.ReconnectWindowSeconds = std::strtod(argv[++i], &end);
+        } else if (arg == "--tls-certificate" && hasValue) {
+            options.CertificateFile = argv[++i];
+        } else if (arg == "--tls-key" && hasValue) {
+            options.PrivateKeyFile = argv[++i];
         } else if (arg == "--config" && hasValue) {
             configFile = argv[++i];
         } else if (arg == "--ready-file" && hasValue) {
@@ -56,7 +60,7 @@ int main(int argc, char** argv) {
         } else {
             std::fprintf(stderr,
                          "usage: quendra_game_server [--config FILE] [--port N] [--reconnect-window SECONDS] "
-                         "[--ready-file FILE] [--service-port N]\n");
+                         "[--ready-file FILE] [--service-port N] [--tls-certificate PEM --tls-key PEM]\n");
             return 2;
         }
     }
@@ -71,7 +75,10 @@ int main(int argc, char** argv) {
     if (servicePort > 0) {
         reporter = std::make_unique<Quendra::ResultReporter>("127.0.0.1", static_cast<std::uint16_t>(servicePort),
                                                              options.ExpectedToken);
-        options.OnMatchOver = [r = reporter.get()](const Quendra::GameServer::MatchOver& over) { r->Report(over); };
+        options.OnMatchOver = [r = reporter.get()](const Quendra::GameServer::MatchOver& over,
+                                                   Quendra::GameServer::Options::Settled settled) {
+            r->Report(over, std::move(settled));
+        };
     }
     auto started = Quendra::GameServer::Start(options);
     if (!started) return std::fprintf(stderr, "quendra_game_server: %s\n", started.Error().c_str()), 1;

@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <utility>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include "platform/json/json.h"
 #include "web/records/match_result_request.h"
+#include "web/response_result.h"
 
 namespace Quendra {
 
@@ -27,7 +29,7 @@ ResultReporter::~ResultReporter() {
     mThread.join();
 }
 
-void ResultReporter::Report(const GameServer::MatchOver& over) {
+void ResultReporter::Report(const GameServer::MatchOver& over, GameServer::Options::Settled settled) {
     QuendraService::MatchResultRequest report;
     report.RequestId = over.MatchId;
     report.P1PlayerId = over.Player1Id;
@@ -36,7 +38,7 @@ void ResultReporter::Report(const GameServer::MatchOver& over) {
     report.NormalFinished = over.NormalFinished;
     {
         const std::lock_guard lock(mMutex);
-        mQueue.push_back(Json::Write(report));
+        mQueue.push_back({Json::Write(report), std::move(settled)});
     }
     mWake.notify_all();
 }
@@ -52,14 +54,17 @@ void ResultReporter::Run() {
         mWake.wait(lock, [this] { return mStopping || !mQueue.empty(); });
         // Reports still queued at a stop are tried once each.
         if (mQueue.empty()) return;
-        const std::string body = mQueue.front();
+        Pending next = std::move(mQueue.front());
         mQueue.pop_front();
         const int attempts = mStopping ? 1 : Attempts;
         lock.unlock();
         bool taken = false;
         for (int attempt = 0; attempt < attempts && !taken; ++attempt) {
             if (attempt > 0) std::this_thread::sleep_for(std::chrono::seconds(1));
-            taken = Post(body);
+            std::optional<QuendraNetwork::V2GameOverData> figures;
+            taken = Post(next.Body, figures);
+            // The players wait for their result: the first attempt settles it, with or without figures.
+            if (next.Settled) std::exchange(next.Settled, {})(std::move(figures));
         }
         if (!taken) std::fprintf(stderr, "game_server: a match result did not reach the web service; dropped\n");
         lock.lock();
@@ -67,7 +72,7 @@ void ResultReporter::Run() {
     }
 }
 
-bool ResultReporter::Post(const std::string& body) {
+bool ResultReporter::Post(const std::string& body, std::optional<QuendraNetwork::V2GameOverData>& figures) {
     try {
         net::io_context io;
         net::ip::tcp::resolver resolver(io);
@@ -92,6 +97,17 @@ bool ResultReporter::Post(const std::string& body) {
                          static_cast<unsigned>(response.result_int()));
             return response.result_int() < 500;
         }
+        ResponseResult envelope;
+        std::string error;
+        if (!ResponseResult::ReadEnvelope(response.body(), envelope, error)) {
+            std::fprintf(stderr, "game_server: the web service's answer to a match result is unreadable: %s\n",
+                         error.c_str());
+            return true;
+        }
+        if (envelope.Status != QuendraService::ResponseCode::Success) return true;
+        // A settled match comes back with its figures; one settled before, with none.
+        if (auto read = Json::Read<QuendraNetwork::V2GameOverData>(envelope.Data); read.Ok())
+            figures = std::move(read.Value());
         return true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "game_server: match result not sent: %s\n", e.what());

@@ -10,8 +10,10 @@
 namespace Quendra {
 
 // Tells the local web service how each live match ended (its "gameserver/liveresult" route, the key as
-// bearer), from a thread of its own so the game server never waits on it. A report the service does not
-// answer is tried again a few times, a second apart; then it is logged and dropped.
+// bearer), from a thread of its own so the game server never waits on it, and hands back the service's
+// figures of the match (Elo, XP, chips and their changes). A report the service does not answer is
+// settled without figures at once and tried again a few times, a second apart; then it is logged and
+// dropped.
 class ResultReporter {
 public:
     ResultReporter(std::string host, std::uint16_t port, std::string key);
@@ -19,7 +21,7 @@ public:
     ResultReporter(const ResultReporter&) = delete;
     ResultReporter& operator=(const ResultReporter&) = delete;
 
-    void Report(const GameServer::MatchOver& over);
+    void Report(const GameServer::MatchOver& over, GameServer::Options::Settled settled = {});
     // Reports the service answered since start (a refusal is final too).
     int Delivered() const;
 
@@ -27,14 +29,19 @@ public:
 
 private:
     void Run();
-    bool Post(const std::string& body);
+    struct Pending {
+        std::string Body;
+        GameServer::Options::Settled Settled;
+    };
+    // False when the service did not answer; `figures` gets the settled match's record, if any.
+    bool Post(const std::string& body, std::optional<QuendraNetwork::V2GameOverData>& figures);
 
     std::string mHost;
     std::uint16_t mPort;
     std::string mKey;
     mutable std::mutex mMutex;
     std::condition_variable mWake;
-    std::deque<std::string> mQueue;
+    std::deque<Pending> mQueue;
     bool mStopping = false;
     int mDelivered = 0;
     std::thread mThread;

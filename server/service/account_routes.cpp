@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include "platform/json/date_time.h"
 #include "platform/json/guid.h"
@@ -227,11 +228,20 @@ QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraS
     const bool friendly = request.MatchType == QuendraService::MatchType::Friendly;
     const std::int64_t chips = won && !friendly ? 100 : 0;
     const std::int32_t xp = won ? 50 : 10;
-    const auto before = call.Store.Get(call.UserId);
+    // The caller's Elo, chips and XP as its profile shows them (the rating follows the standings).
+    const auto profile = [&call]() -> std::optional<QuendraService::UserData> {
+        const auto account = call.Store.Get(call.UserId);
+        if (!account) return std::nullopt;
+        QuendraService::UserData user = ProfileOf(*account);
+        if (call.Additions) RouteAdditions::Apply(call.Additions->Profile, call, user);
+        return user;
+    };
+    const auto before = profile();
     const bool recorded = call.Store.RecordResult(request.RequestId, call.UserId, won, chips, xp);
     QuendraNetwork::V2GameOverData over;
     over.Result = request.Result;
     over.NormalFinished = request.NormalFinished;
+    over.Win = won;
     if (recorded && call.Additions) RouteAdditions::Apply(call.Additions->Result, call, request, won);
     if (recorded) {
         over.P1MatchRewards = {{"Chips", static_cast<std::int32_t>(chips)}, {"XP", xp}};
@@ -244,6 +254,15 @@ QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraS
             if (call.Additions) RouteAdditions::Apply(call.Additions->LevelUp, call, level);
             call.Hub.Push(call.UserId, "WebConnection", "OnPlayerLevelUp", Json::Write(level));
         }
+    }
+    // The caller is P1 of its own result: its figures after the match and what this match changed.
+    if (const auto after = profile(); before && after) {
+        over.P1Elo = after->Elo;
+        over.P1EloDif = after->Elo - before->Elo;
+        over.P1Chips = after->Chips;
+        over.P1ChipDif = static_cast<std::int32_t>(after->Chips - before->Chips);
+        over.P1XP = after->XP;
+        over.P1XpDif = after->XP - before->XP;
     }
     return over;
 }

@@ -35,6 +35,10 @@ RouteReply LiveResult(RouteCall& call, LiveMatchStore& store, const std::string&
     }
     if (!store.Settle(report.RequestId)) return {ResponseCode::Success, "false"};
     const bool firstWon = report.Result == GameResultType::Player1Win;
+    // Both players' figures in one record, seat 1 of the report as P1, for the game server to pass on.
+    QuendraNetwork::V2GameOverData both;
+    both.Result = report.Result;
+    both.NormalFinished = report.NormalFinished;
     for (int seat = 0; seat < 2; ++seat) {
         QuendraService::MatchResultRequest own = report;
         own.P1PlayerId = seat == 0 ? report.P1PlayerId : report.P2PlayerId;
@@ -45,9 +49,22 @@ RouteReply LiveResult(RouteCall& call, LiveMatchStore& store, const std::string&
         own.Bet = static_cast<QuendraService::Bet>(match->Bet);
         own.RequestId = report.RequestId + "/" + own.P1PlayerId;
         RouteCall player{call.Body, own.P1PlayerId, call.Store, call.Hub, call.Content, call.Additions, ""};
-        SettleMatchResult(player, own);
+        const QuendraNetwork::V2GameOverData settled = SettleMatchResult(player, own);
+        if (seat == 0) {
+            static_cast<QuendraNetwork::GameOverFigures&>(both) = settled;
+            both.P1MatchRewards = settled.P1MatchRewards;
+        } else {
+            both.P2Elo = settled.P1Elo;
+            both.P2EloDif = settled.P1EloDif;
+            both.P2Chips = settled.P1Chips;
+            both.P2ChipDif = settled.P1ChipDif;
+            both.P2XP = settled.P1XP;
+            both.P2XpDif = settled.P1XpDif;
+            both.P2MatchRewards = settled.P1MatchRewards;
+        }
     }
-    return {ResponseCode::Success, "true"};
+    both.Win = false;
+    return {ResponseCode::Success, Json::Write(both)};
 }
 
 } // namespace

@@ -327,6 +327,8 @@ public:
     std::optional<SoundType> LastSound() const { return mLastSound; }
     bool IsSinglePlayer() const override { return mSinglePlayer; }
     bool GameOverDataArrived() const { return mGameOverDataArrived; }
+    // The opponent left the match (before or after its result).
+    bool OpponentQuitted() const { return mOpponentQuitted; }
     // A practice replay was pressed since the last practice turn start.
     bool ReplayPressed() const { return mReplayPressed; }
 

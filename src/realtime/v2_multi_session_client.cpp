@@ -4,6 +4,7 @@
 #include <string>
 #include "frame/log/logger.h"
 #include "frame/settings/quick_config.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/json/guid.h"
 #include "realtime/records/cue_sync_data.h"
@@ -21,6 +22,7 @@
 #include "realtime/v2_realtime_records.h"
 #include "realtime/v2_session_events.h"
 #include "web/records/match_data.h"
+#include "web/player_data.h"
 #include "web/records/user_data.h"
 #include "web/token_generator.h"
 #include "web/web_api_connection.h"
@@ -54,10 +56,20 @@ bool V2MultiSessionClient::ConnectGameServer(bool) {
         const QuickConfig config(WebApiConnection::ResourcesFolder() + "/" + WebApiConnection::ConfigResource + ".txt");
         AuthToken = config.GetConfig("AuthToken").value_or("");
         QuendraService::TokenGenerator::Instance().Configure(config);
+        // TLS to the game server where the deployment asks for it, verified against its authorities
+        // (a file beside the resources; none named: the system's).
+        if (config.GetConfig("RealtimeTls").value_or("") == "true") {
+            const std::string authorities = config.GetConfig("RealtimeCaFile").value_or("");
+            mTlsAuthorities = authorities.empty() || authorities.front() == '/'
+                                  ? authorities
+                                  : WebApiConnection::ResourcesFolder() + "/" + authorities;
+        }
     }
-    if (!mPhotonInstance)
+    if (!mPhotonInstance) {
         mPhotonInstance = std::make_unique<V2QdPhotonClient>(
             QuendraService::TokenGenerator::Instance().GenerateSha1(AuthToken), this, RealtimeProtocol::Tcp);
+        if (mTlsAuthorities) mPhotonInstance->RequireTls(*mTlsAuthorities);
+    }
     if (mPhotonInstance->ConnectToGameServer(MatchData->ServerAddress, MatchData->TcpPort, MatchData->WebSocketPort)) {
         if (!mClientData && !mReconnect) mConnectDeadline = Now() + ConnectTimeout;
         return true;
@@ -119,8 +131,14 @@ void V2MultiSessionClient::OnConnectedToServer() {
     }
     if (Events) Events->ShowLinkNotice(Notice::WaitingForOpponent);
     mNextPing = Now() + 1.0f;
-    mClientData = QuendraNetwork::ClientData(*MatchData, ClientCueData, false, false, IsChallenger,
+    // A rematch says so, and who broke in the game before, so the other player breaks this one.
+    WebApiConnection* web = WebConnection.Get();
+    const bool rematch = web && web->PlayerData && web->PlayerData->Rematch;
+    const bool lastBreak = web && web->PlayerData && web->PlayerData->LastGameBreak;
+    mClientData = QuendraNetwork::ClientData(*MatchData, ClientCueData, rematch, lastBreak, IsChallenger,
                                              QuendraService::DuelType::None);
+    // The flag is for this start of the match scene only: a later match from the lobby is no rematch.
+    if (rematch) web->PlayerData->Rematch = false;
     mPhotonInstance->Send(Op::JoinSession, {{0, R::ToValue(*mClientData)}});
 }
 
@@ -366,6 +384,12 @@ void V2MultiSessionClient::StartGameSession(const QuendraNetwork::StartSettingsD
     }
     if (mClientData) mClientData->ClientType = settings.PlayerClientType;
     mSessionId = settings.SessionId;
+    if (WebApiConnection* web = WebConnection.Get(); web && web->PlayerData) {
+        using QuendraNetwork::ClientType;
+        if (settings.PlayerClientType == ClientType::Player1 || settings.PlayerClientType == ClientType::Player2)
+            web->PlayerData->LastGameBreak =
+                (settings.PlayerClientType == ClientType::Player1) == (settings.TurnIndex == 0);
+    }
     if (Events) Events->StartGame(settings);
 }
 
@@ -412,7 +436,7 @@ void V2MultiSessionClient::GetEndRepositionClient(Vector3 position) {
 void V2MultiSessionClient::GetGameOver(const QuendraNetwork::V2GameOverData& record) {
     mGracefulDisconnect = true;
     mDisconnectCheck = true;
-    mNextPing = -1;
+    // The pings go on: the room stays for a rematch while the result is shown.
     if (Events) Events->GameOver(record);
 }
 
@@ -502,6 +526,15 @@ void V2MultiSessionClient::GetSessionItems(const QuendraNetwork::SessionItemData
 
 void V2MultiSessionClient::GetRematchRequest() {
     if (Events) Events->RematchRequest();
+}
+
+void V2MultiSessionClient::StartRematch() {
+    mGracefulDisconnect = true;
+    mNextPing = -1;
+    if (WebApiConnection* web = WebConnection.Get(); web && web->PlayerData) web->PlayerData->Rematch = true;
+    if (mPhotonInstance) mPhotonInstance->Disconnect();
+    Logger::Log("Rematch: the match scene loads again");
+    SceneManager::LoadScene(SceneManager::GetActiveScene().Name());
 }
 
 } // namespace Quendra

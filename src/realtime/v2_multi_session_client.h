@@ -170,6 +170,9 @@ public:
     void GetSessionItems(const QuendraNetwork::SessionItemData& player1Items,
                          const QuendraNetwork::SessionItemData& player2Items, bool chargeUpdate);
     void GetRematchRequest();
+    // Both players asked for a rematch: this session ends and the match scene loads again for the new
+    // game in the same room.
+    void StartRematch();
 
     // Pause and resume of the application: acknowledgements go on from a thread of their own.
     void OnApplicationPause(bool paused) override;
@@ -197,6 +200,8 @@ private:
     float mCurrentReconnectTime = 0, mPreviousReconnectTime = 0, mFirstReconnectTime = 0;
     bool mReconnect = false;
     bool mGracefulDisconnect = false;
+    // Set when the deployment asks for TLS: the authorities' file (empty: the system's).
+    std::optional<std::string> mTlsAuthorities;
     bool mGivenUp = false;
     bool mDisconnectCheck = true;
     float mCurrentConnectionCheckTime = 0, mPreviousConnectionCheckTime = 0;

@@ -92,6 +92,8 @@ void V2QdPhotonClient::Disconnect() {
         mState = ClientConnectionState::Disconnected;
 }
 
+void V2QdPhotonClient::RequireTls(std::string caFile) { mPeer->RequireTls(std::move(caFile)); }
+
 void V2QdPhotonClient::SendAcksOnly() {
     if (mPeer) mPeer->SendAcksOnly();
 }
@@ -282,9 +284,9 @@ void V2QdPhotonClient::InitRpcs() {
         const auto accepted = R::Value<bool>(p, 0);
         if (Need(accepted, 33, "accepted flag")) s->GetMatchScoreOfferResponse(*accepted);
     });
-    // The responses of the other games, the rematch start and the charge notices are served by the parts
-    // of the match that handle them; until then they are logged.
-    for (C code : {C::StartRematch, C::GetOutOfChargeItems, C::GetAutoRechargedItems})
+    on(C::StartRematch, [&s](const RealtimeParameters&) { s->StartRematch(); });
+    // The charge notices are served by the parts of the match that handle them; until then they are logged.
+    for (C code : {C::GetOutOfChargeItems, C::GetAutoRechargedItems})
         on(code, [code](const RealtimeParameters&) {
             Logger::Log("Response " + std::to_string(static_cast<int>(code)) + " is not played in this build; ignored");
         });

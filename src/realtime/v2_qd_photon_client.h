@@ -52,6 +52,8 @@ public:
     bool ConnectToGameServer(const std::string& address, int tcpPort, int webSocketPort);
     void Disconnect();
     void SendAcksOnly();
+    // Every later link runs over TLS, verified against the authorities of `caFile` (empty: the system's).
+    void RequireTls(std::string caFile);
     bool IsConnectedAndReady() const;
     ClientConnectionState State() const { return mState; }
     void SetState(ClientConnectionState state) { mState = state; }

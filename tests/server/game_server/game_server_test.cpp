@@ -39,14 +39,25 @@ protected:
         ASSERT_TRUE(ServiceUntil({&c}, [&] { return c.Count(Rsp::Auth) > 0; }));
     }
 
-    void Join(TestClient& c, const std::string& id, const std::string& opponent) {
+    void Join(TestClient& c, const std::string& id, const std::string& opponent, bool rematch = false,
+              bool lastBreak = false) {
         Connect(c);
         QuendraNetwork::ClientData join;
         join.PlayerId = id;
         join.OpponentId = opponent;
         join.ClientCueData = QuendraNetwork::CueData();
         join.MatchId = mMatch;
+        join.IsRematch = rematch;
+        join.LastGameBreak = lastBreak;
         c.Send(Op::JoinSession, {{0, R::ToValue(join)}});
+    }
+    // Both players report that A won.
+    void EndMatch() {
+        const auto won =
+            R::ToValue(QuendraNetwork::GameResultData(QuendraService::GameResultType::Player1Win, false, false));
+        mA.Send(Op::GetGameResult, {{0, won}});
+        mB.Send(Op::GetGameResult, {{0, won}});
+        ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::GetGameOver) && mB.Count(Rsp::GetGameOver); }));
     }
 
     // Both players seated and started.
@@ -72,6 +83,65 @@ protected:
     Guid mMatch = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff").value();
     TestClient mA, mB;
 };
+
+TEST_F(GameServerTest, EachPlayersGameOverSaysWhoWonAndCarriesTheJoinedElo) {
+    StartMatch();
+    EndMatch();
+    const auto a = R::Record<QuendraNetwork::V2GameOverData>(*mA.Last(Rsp::GetGameOver), 0);
+    const auto b = R::Record<QuendraNetwork::V2GameOverData>(*mB.Last(Rsp::GetGameOver), 0);
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(a->Win);
+    EXPECT_FALSE(b->Win);
+    EXPECT_EQ(a->Result, QuendraService::GameResultType::Player1Win);
+    EXPECT_EQ(b->Result, QuendraService::GameResultType::Player1Win);
+}
+
+// A asks, B is asked; when B asks too both start the rematch, rejoin, and the one who broke lets the other
+// break under a new match id; a rematch asked again is not relayed again.
+TEST_F(GameServerTest, ARematchBothAskForStartsANewGameBrokenByTheOther) {
+    StartMatch();
+    EndMatch();
+    mA.Send(Op::GetRematchRequest);
+    mA.Send(Op::GetRematchRequest);
+    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mB.Count(Rsp::GetRematchRequest) > 0; }));
+    EXPECT_EQ(mA.Count(Rsp::StartRematch), 0);
+    mB.Send(Op::GetRematchRequest);
+    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::StartRematch) && mB.Count(Rsp::StartRematch); }));
+    EXPECT_EQ(mB.Count(Rsp::GetRematchRequest), 1);
+    EXPECT_EQ(mA.Count(Rsp::GetRematchRequest), 0);
+    // Each leaves its link and joins again; A (seat 1) broke the first game.
+    mA.Peer.Disconnect();
+    mB.Peer.Disconnect();
+    TestClient a2, b2;
+    Join(b2, "B", "A", true, false);
+    Join(a2, "A", "B", true, true);
+    ASSERT_TRUE(ServiceUntil({&a2, &b2}, [&] { return a2.Count(Rsp::GetNewMatchId) && b2.Count(Rsp::GetNewMatchId); }));
+    // B joined first: seat 1, and breaks, since seat 2's A broke last time.
+    const auto start = R::Record<QuendraNetwork::StartSettingsData>(*b2.Last(Rsp::StartGameSession), 0);
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->PlayerClientType, QuendraNetwork::ClientType::Player1);
+    EXPECT_EQ(start->TurnIndex, 0);
+    const auto newId = R::Value<std::string>(*a2.Last(Rsp::GetNewMatchId), 0);
+    ASSERT_TRUE(newId);
+    EXPECT_EQ(newId, R::Value<std::string>(*b2.Last(Rsp::GetNewMatchId), 0));
+    EXPECT_NE(*newId, mMatch.ToString());
+}
+
+TEST_F(GameServerTest, AfterTheResultAPlayerWhoLeavesRefusesTheRematch) {
+    StartMatch();
+    EndMatch();
+    mA.Send(Op::GetRematchRequest);
+    mB.Send(Op::QuitRequest);
+    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::GetOpponentQuit) > 0; }));
+    mB.Send(Op::GetRematchRequest);
+    // Links keep their order: each side's pong comes after whatever B's late request caused.
+    mB.Send(Op::PingServer);
+    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mB.Count(Rsp::PongClient) > 0; }));
+    mA.Send(Op::PingServer);
+    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::PongClient) > 0; }));
+    EXPECT_EQ(mA.Count(Rsp::StartRematch), 0);
+    EXPECT_EQ(mB.Count(Rsp::StartRematch), 0);
+}
 
 TEST_F(GameServerTest, AWrongTokenIsRefusedAndTheRightOneAccepted) {
     TestClient bad, good;
@@ -180,7 +250,8 @@ TEST_F(GameServerTest, WhatThePlayersSayReachesTheOtherSeatOnlyAndABadOneIsDropp
         {Op::GetMatchScoreOffer, {{0, std::int32_t{1000000}}}, Rsp::GetMatchScoreOffer, true},
         {Op::GetMatchScoreOfferResponse, {{0, true}}, Rsp::GetMatchScoreOfferResponse, false},
         {Op::GetMatchScoreOfferResponse, {{0, std::int32_t{1}}}, Rsp::GetMatchScoreOfferResponse, true},
-        {Op::GetRematchRequest, {}, Rsp::GetRematchRequest, false},
+        // A rematch is for after the game.
+        {Op::GetRematchRequest, {}, Rsp::GetRematchRequest, true},
     };
     for (const auto& c : cases) {
         const int before = mB.Count(c.Relayed), dropped = mServer->DroppedFrames();

@@ -1,125 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
 #include <thread>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include "frame/settings/quick_config.h"
+#include <vector>
 #include "server/game/game_server.h"
-#include "web/token_generator.h"
-
-extern char** environ;
+#include "tests/server/game_server/game_process.h"
 
 namespace Quendra {
 namespace {
 
 namespace fs = std::filesystem;
-
-// One headless game process playing its seat of a live match.
-struct GameProcess {
-    pid_t Pid = -1;
-    fs::path Log;
-    int ExitCode = -1;
-
-    GameProcess(int seat, const std::string& room, std::uint16_t port, const fs::path& folder,
-                const std::string& gameType = "EightBall") {
-        Log = folder / ("seat" + std::to_string(seat) + ".log");
-        const std::string data = "QUENDRA_DATA_DIR=" + (folder / ("data" + std::to_string(seat))).string();
-        const std::string game = std::string(QUENDRA_BINARY_DIR) + "/app/quendra";
-        const std::string seatText = std::to_string(seat), server = "127.0.0.1:" + std::to_string(port);
-        std::vector<std::string> args{game,     "--match-type",  "Ranked", "--room",      room,    "--seat",
-                                      seatText, "--game-server", server,   "--game-type", gameType};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> env{data, "SDL_AUDIODRIVER=dummy"};
-        for (char** e = environ; *e; ++e)
-            if (std::string_view(*e).rfind("QUENDRA_DATA_DIR=", 0) != 0) env.emplace_back(*e);
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&files, 1, 2);
-        EXPECT_EQ(posix_spawn(&Pid, game.c_str(), &files, nullptr, argv.data(), envp.data()), 0);
-        posix_spawn_file_actions_destroy(&files);
-    }
-    ~GameProcess() {
-        if (Pid > 0 && ExitCode < 0) {
-            kill(Pid, SIGKILL);
-            waitpid(Pid, nullptr, 0);
-        }
-    }
-    // False when it had not ended after `seconds`.
-    bool Wait(int seconds) {
-        for (int i = 0; i < seconds * 10; ++i) {
-            int status = 0;
-            if (waitpid(Pid, &status, WNOHANG) == Pid) {
-                ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
-    }
-    std::string Output() const {
-        std::ifstream in(Log);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    // "Player1Win" from the status line; empty without one.
-    std::string Result() const { return StatusPart("result (\\w+)"); }
-    // "Player1Win, points 10-7": the result with both seats' points.
-    std::string ResultAndPoints() const { return StatusPart("result (\\w+, points \\d+-\\d+)"); }
-    std::string StatusPart(const std::string& pattern) const {
-        std::smatch m;
-        const std::string out = Output();
-        return std::regex_search(out, m, std::regex("Quendra live: .* game over yes, " + pattern)) ? m[1].str()
-                                                                                                   : std::string();
-    }
-};
-
-class LiveMatchTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        mFolder = fs::temp_directory_path() / ("quendra-live-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(mFolder);
-        fs::create_directories(mFolder);
-        // The token and salt the game's configuration resource gives its clients.
-        const QuickConfig config(std::string(QUENDRA_SOURCE_DIR) +
-                                 "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt");
-        QuendraService::TokenGenerator tokens;
-        ASSERT_TRUE(tokens.Configure(config));
-        mOptions.ExpectedToken = tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
-        StartServer();
-    }
-    void TearDown() override { fs::remove_all(mFolder); }
-    void StartServer() {
-        auto started = GameServer::Start(mOptions);
-        // The old server's links linger until the games close their ends, which a loaded machine may
-        // take long to get to: the new server keeps trying for a minute.
-        for (int i = 0; i < 600 && !started; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            started = GameServer::Start(mOptions);
-        }
-        ASSERT_TRUE(started) << started.Error();
-        mServer = std::move(started).Value();
-        mOptions.Port = mServer->Port();
-    }
-
-    fs::path mFolder;
-    GameServer::Options mOptions;
-    std::unique_ptr<GameServer> mServer;
-};
 
 constexpr int kMatchSeconds = 240;
 
@@ -133,8 +24,8 @@ void ExpectOneResult(GameProcess& one, GameProcess& two, int seconds = kMatchSec
 }
 
 // From the break to the result, each process simulating every shot itself: the two tables never differ,
-// so the server never has to send a side the other's. (Three-cushion plays the same loop; its games of
-// some four hundred shots are left to the manual runs.)
+// so the server never has to send a side the other's. (Three-cushion's game to ten points runs some four
+// hundred shots: it is played below to an agreed end score.)
 class LiveGameTest : public LiveMatchTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LiveGameTest, TwoHeadlessGamesPlayOneMatchToTheSameResultOnOneTable) {
@@ -147,6 +38,23 @@ TEST_P(LiveGameTest, TwoHeadlessGamesPlayOneMatchToTheSameResultOnOneTable) {
 INSTANTIATE_TEST_SUITE_P(EveryGame, LiveGameTest, ::testing::Values("EightBall", "NineBall", "Carom", "Snooker"),
                          [](const auto& info) { return std::string(info.param); });
 
+// Both players take an end score of one point offered at the start (as the carom games let them agree on
+// one), so a three-cushion game ends at its first point, alike on both sides.
+TEST_F(LiveMatchTest, ThreeCushionPlayedToAnAgreedEndScoreEndsAlike) {
+    mServer->OfferEndScore(1);
+    GameProcess one(1, "table-cushions", mServer->Port(), mFolder, "ThreeCushion"),
+        two(2, "table-cushions", mServer->Port(), mFolder, "ThreeCushion");
+    ExpectOneResult(one, two, 3 * kMatchSeconds);
+    // The first to take it answers the other's offer too: the other side then holds that end score.
+    const auto took = [](const GameProcess& game) {
+        return game.Output().find("the end score 1 offered is taken") != std::string::npos;
+    };
+    EXPECT_TRUE(took(one) || took(two)) << one.Output() << two.Output();
+    const std::string points = one.ResultAndPoints();
+    EXPECT_TRUE(points.ends_with("points 1-0") || points.ends_with("points 0-1")) << points;
+    EXPECT_EQ(mServer->SnapshotMismatches(), 0);
+}
+
 // One side's ball is put a little elsewhere after the break: the next snapshots differ, the shooter's
 // table and turn record are taken by the other side, and from there both play on alike to one result.
 TEST_F(LiveMatchTest, ATableThatDivergedIsHealedByTheShootersTurn) {
@@ -154,6 +62,35 @@ TEST_F(LiveMatchTest, ATableThatDivergedIsHealedByTheShootersTurn) {
     GameProcess one(1, "table-nudged", mServer->Port(), mFolder), two(2, "table-nudged", mServer->Port(), mFolder);
     ExpectOneResult(one, two);
     EXPECT_EQ(mServer->SnapshotMismatches(), 1);
+}
+
+// Both ask for a rematch from the result: the second game is played in the same room, broken by the other.
+TEST_F(LiveMatchTest, ARematchBothPlayersAskForIsASecondGameInTheSameRoom) {
+    const std::vector<std::string> rematch{"--rematches", "1"};
+    GameProcess one(1, "table-again", mServer->Port(), mFolder, "EightBall", rematch),
+        two(2, "table-again", mServer->Port(), mFolder, "EightBall", rematch);
+    ASSERT_TRUE(one.Wait(2 * kMatchSeconds) && two.Wait(2 * kMatchSeconds)) << one.Output() << two.Output();
+    EXPECT_EQ(one.ExitCode, 0) << one.Output();
+    EXPECT_EQ(two.ExitCode, 0) << two.Output();
+    for (int game : {1, 2}) {
+        const std::string a = one.GameOf(game), b = two.GameOf(game);
+        ASSERT_FALSE(a.empty()) << game << one.Output();
+        ASSERT_FALSE(b.empty()) << game << two.Output();
+        // One seat broke; both saw the same result.
+        EXPECT_NE(a.substr(0, 3), b.substr(0, 3)) << a << " / " << b;
+        EXPECT_EQ(a.substr(a.find(' ')), b.substr(b.find(' ')));
+    }
+    EXPECT_NE(one.GameOf(1).substr(0, 3), one.GameOf(2).substr(0, 3)) << "the same seat broke both games";
+    EXPECT_NE(one.Output().find("Rematch: the match scene loads again"), std::string::npos) << one.Output();
+}
+
+// The opponent leaves from the result instead: the seat that asked is told and no second game starts.
+TEST_F(LiveMatchTest, ARematchTheOpponentLeavesInsteadOfIsRefused) {
+    GameProcess one(1, "table-alone", mServer->Port(), mFolder, "EightBall", {"--rematches", "1"}),
+        two(2, "table-alone", mServer->Port(), mFolder);
+    ExpectOneResult(one, two);
+    EXPECT_NE(one.Output().find("Quendra live: no rematch, the opponent left"), std::string::npos) << one.Output();
+    EXPECT_TRUE(one.GameOf(2).empty());
 }
 
 TEST_F(LiveMatchTest, ACutLinkRejoinsAndTheMatchStillEndsAlike) {

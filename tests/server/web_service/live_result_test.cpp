@@ -13,6 +13,7 @@
 #include "server/game/result_reporter.h"
 #include "tests/server/game_server/raw_game_client.h"
 #include "tests/server/service_process/service_process.h"
+#include "realtime/records/v2_game_over_data.h"
 #include "web/records/match_result_request.h"
 #include "web/records/player_statistics.h"
 #include "web/records/player_statistics_response.h"
@@ -94,7 +95,9 @@ TEST_F(LiveResultTest, AMatchPlayedThroughTheGameServerCountsOnceForBothPlayers)
     ResultReporter reporter("127.0.0.1", service->WebPort(), key);
     GameServer::Options options;
     options.ExpectedToken = key;
-    options.OnMatchOver = [&reporter](const GameServer::MatchOver& over) { reporter.Report(over); };
+    options.OnMatchOver = [&reporter](const GameServer::MatchOver& over, GameServer::Options::Settled settled) {
+        reporter.Report(over, std::move(settled));
+    };
     auto server = GameServer::Start(options);
     ASSERT_TRUE(server) << server.Error();
     TestClient seatA, seatB;
@@ -129,6 +132,23 @@ TEST_F(LiveResultTest, AMatchPlayedThroughTheGameServerCountsOnceForBothPlayers)
     EXPECT_EQ(EightBall(a, b.Id), std::make_pair(std::string("1"), std::string("0")));
     EXPECT_GT(Elo(a), eloA);
     EXPECT_LT(Elo(b), eloB);
+
+    // Both players' game-over records carry the service's figures, seat 1 as P1, and say who won.
+    ASSERT_TRUE(ServiceUntil({&seatA, &seatB}, [&] { return seatA.Count(Rsp::GetGameOver) > 0; }));
+    for (TestClient* client : {&seatA, &seatB}) {
+        const auto over = R::Record<QuendraNetwork::V2GameOverData>(*client->Last(Rsp::GetGameOver), 0);
+        ASSERT_TRUE(over);
+        EXPECT_EQ(over->Win, client == &seatA);
+        EXPECT_DOUBLE_EQ(over->P1Elo, Elo(a));
+        EXPECT_DOUBLE_EQ(over->P2Elo, Elo(b));
+        EXPECT_DOUBLE_EQ(over->P1EloDif, Elo(a) - eloA);
+        EXPECT_DOUBLE_EQ(over->P2EloDif, Elo(b) - eloB);
+        EXPECT_GT(over->P1XpDif, over->P2XpDif);
+        EXPECT_GT(over->P1ChipDif, 0);
+        EXPECT_EQ(over->P2ChipDif, 0);
+        EXPECT_EQ(over->P1XP, Post("user/getuserdata/", "\"getuserdata\"", a.Token)["Data"]["XP"].get<int>());
+        EXPECT_FALSE(over->P1MatchRewards.empty());
+    }
 
     // The same report again, a wrong key, other players or an unknown match change nothing.
     EXPECT_EQ(Post("gameserver/liveresult", Report(matchId, a.Id, b.Id), key)["Data"], false);
