@@ -18,6 +18,11 @@ public:
     // Frames per second when vertical sync is off; -1 (or any value below 1) is the platform's default.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+    // Frames per second while nothing on screen moves and no input comes (IdleRegulator); 0 keeps the full
+    // rate always.
+    static constexpr int kDefaultIdleFrameRate = 5;
+    static int IdleFrameRate();
+    static void SetIdleFrameRate(int framesPerSecond);
     // Seconds per frame with these settings on a display refreshing refreshHz times a second.
     static double FrameInterval(double refreshHz);
 };

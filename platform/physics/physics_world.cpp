@@ -78,6 +78,14 @@ struct PairFilter final : public btOverlapFilterCallback {
 } // namespace
 
 struct PhysicsWorld::Impl {
+    // A table keeps well under a few hundred contact manifolds; Bullet's default pools of 4096 cost more
+    // to set up than a whole shot on a scratch copy of the table (beyond the pools Bullet allocates).
+    static btDefaultCollisionConstructionInfo SmallPools() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 256;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+        return info;
+    }
     static bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                                  const btCollisionObjectWrapper* w1, int, int index1);
     struct Body {
@@ -105,7 +113,7 @@ struct PhysicsWorld::Impl {
 
     BilliardsCoefficients coefficients;
     BilliardsResponses responses;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{SmallPools()};
     btCollisionDispatcher dispatcher{&config};
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
     btDbvtBroadphase broadphase;
@@ -153,6 +161,8 @@ struct PhysicsWorld::Impl {
     };
     // Pairs touching after the last step, and during this one (looked up every substep).
     TouchSet touching, touchingNow;
+    // FinishStep's marks: which pairs of touchingNow touched before, which of touching have ended.
+    std::vector<uint8_t> stillTouching, touchEnded;
     uint64_t stepCount = 0;
     int lastSubsteps = 0;
     float substep = 0.0f;
@@ -1219,16 +1229,33 @@ void PhysicsWorld::Impl::MeasureTravel() {
 
 void PhysicsWorld::Impl::FinishStep() {
     events.clear();
-    for (const auto& [key, t] : touchingNow.entries) {
-        if (touching.Contains(key)) continue;
+    // Both indexes are sorted by key: one walk through them finds the pairs that touched before and still do.
+    stillTouching.assign(touchingNow.entries.size(), 0);
+    std::vector<uint8_t>& ended = touchEnded;
+    ended.assign(touching.index.size(), 1);
+    for (size_t a = 0, b = 0; a < touching.index.size() && b < touchingNow.index.size();) {
+        const PairKey& before = touching.index[a].first;
+        const PairKey& now = touchingNow.index[b].first;
+        if (before < now) {
+            ++a;
+        } else if (now < before) {
+            ++b;
+        } else {
+            ended[a++] = 0;
+            stillTouching[touchingNow.index[b++].second] = 1;
+        }
+    }
+    for (size_t i = 0; i < touchingNow.entries.size(); ++i) {
+        if (stillTouching[i]) continue;
+        const Touch& t = touchingNow.entries[i].second;
         ContactEvent e = t.event;
         e.Type = t.trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter;
         events.push_back(e);
     }
     // Ends in the order of the pairs' bodies, whatever the table's order.
-    for (const auto& [key, at] : touching.index) {
-        if (touchingNow.Contains(key)) continue;
-        const Touch& t = touching.entries[at].second;
+    for (size_t k = 0; k < touching.index.size(); ++k) {
+        if (!ended[k]) continue;
+        const Touch& t = touching.entries[touching.index[k].second].second;
         // A pair whose body went away ends silently.
         if (!Get(t.event.A.Body) || !Get(t.event.B.Body)) continue;
         ContactEvent e = t.event;
@@ -1666,7 +1693,7 @@ const StepReport& PhysicsWorld::Step(float dt) {
                  std::to_string(PhysicsSettings::kMaxTravelPerSubstep) + ", " + std::to_string(n) + " substeps" +
                  (w.report.SubstepCapHit ? ", at the cap" : "") + "); reported once per world");
     }
-    w.RefreshStaleAabbs();
+    // Balls moved without Bullet get their boxes when Bullet or a query next needs them.
     w.FinishStep();
     return w.report;
 }
@@ -1848,6 +1875,7 @@ constexpr float kFarthest = 1.0e7f;
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                            bool hitTriggers) const {
     if (!ValidCast(origin, direction, maxDistance, "Raycast")) return false;
+    mImpl->RefreshStaleAabbs();
     const Vector3 to = origin + direction.Normalized() * std::min(maxDistance, kFarthest);
     RayCollector c(*mImpl, {mImpl.get(), layerMask, hitTriggers}, false, ToBt(origin), ToBt(to));
     mImpl->world.rayTest(ToBt(origin), ToBt(to), c);
@@ -1859,6 +1887,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
                                                  bool hitTriggers) const {
     if (!ValidCast(origin, direction, maxDistance, "RaycastAll")) return {};
+    mImpl->RefreshStaleAabbs();
     const Vector3 to = origin + direction.Normalized() * std::min(maxDistance, kFarthest);
     RayCollector c(*mImpl, {mImpl.get(), layerMask, hitTriggers}, true, ToBt(origin), ToBt(to));
     mImpl->world.rayTest(ToBt(origin), ToBt(to), c);
@@ -1868,6 +1897,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                                     int layerMask, bool hitTriggers) const {
     if (!ValidCast(origin, direction, maxDistance, "SphereCast") || !(radius > 0.0f) || !Finite(radius)) return {};
+    mImpl->RefreshStaleAabbs();
     const QueryFilter filter{mImpl.get(), layerMask, hitTriggers};
     const Vector3 dir = direction.Normalized();
     btSphereShape sphere(radius);
@@ -1912,6 +1942,7 @@ std::vector<ColliderRef> PhysicsWorld::OverlapSphere(Vector3 center, float radiu
         LogError("OverlapSphere: invalid centre or radius");
         return {};
     }
+    mImpl->RefreshStaleAabbs();
     btSphereShape sphere(radius);
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include "platform/core/console.h"
 #include "platform/engine/engine.h"
@@ -95,6 +96,33 @@ void RenderSystem::BuildView(Camera& camera, RenderBackend::View& view) {
     }
 }
 
+namespace {
+// FNV-1a over the bytes of plain values: cheap enough to run over every drawn pose each frame.
+struct Digest {
+    uint64_t Value = 1469598103934665603ull;
+    template <class T>
+    void Add(const T& value) {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (unsigned char b : bytes) Value = (Value ^ b) * 1099511628211ull;
+    }
+};
+
+void DigestView(const RenderBackend::View& view, Digest& d) {
+    d.Add(view.ViewMatrix);
+    d.Add(view.Projection);
+    d.Add(view.Viewport);
+    d.Add(view.Target.get());
+    for (const auto* list : {&view.Opaque, &view.Transparent})
+        for (const RenderBackend::DrawItem& item : *list) {
+            d.Add(item.MeshData);
+            d.Add(item.SubMesh);
+            d.Add(item.MaterialData);
+            d.Add(item.Model);
+        }
+}
+} // namespace
+
 void RenderSystem::RenderFrame(int width, int height) {
     const auto start = std::chrono::steady_clock::now();
     RenderScene::SetScreenSize(width, height);
@@ -103,13 +131,27 @@ void RenderSystem::RenderFrame(int width, int height) {
     std::vector<Camera*> cameras = Camera::AllCameras();
     std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* c) { return c->TargetTexture != nullptr; });
     double scene = 0;
+    Digest sceneDigest;
+    sceneDigest.Add(width);
+    sceneDigest.Add(height);
     for (Camera* camera : cameras) {
         RenderBackend::View view;
         const auto built = std::chrono::steady_clock::now();
         BuildView(*camera, view);
+        DigestView(view, sceneDigest);
         scene += std::chrono::duration<double>(std::chrono::steady_clock::now() - built).count();
         mBackend->DrawView(view);
     }
+    mSceneDigest = sceneDigest.Value;
+    // The overlay's make-up, not its vertices: a bar or a clock that creeps along is no motion, a panel or
+    // message that comes or goes is.
+    Digest overlayDigest;
+    overlayDigest.Add(mOverlay.Vertices().size());
+    for (const Batch2D& b : mOverlay.Batches()) {
+        overlayDigest.Add(b.Texture.get());
+        overlayDigest.Add(b.IndexCount);
+    }
+    mOverlayDigest = overlayDigest.Value;
     mBackend->DrawOverlay(mOverlay, width, height);
     mOverlay.Clear();
     if (!mFrameCapturePath.empty()) SaveFrameCapture();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/color.h"
@@ -48,6 +49,11 @@ public:
     double LastFrameSeconds() const { return mLastFrameSeconds; }
     // Of that, the time in our own scene code (gathering, culling, sorting the views), in seconds.
     double LastSceneCpuSeconds() const { return mLastSceneSeconds; }
+    // Digests of what the last RenderFrame drew: the cameras' views with every mesh, material and pose in
+    // them, and the make-up of the 2D overlay (its pieces and pictures, not where they stand). Equal digests
+    // on two frames mean nothing on screen came, went or moved in 3D between them.
+    uint64_t LastSceneDigest() const { return mSceneDigest; }
+    uint64_t LastOverlayDigest() const { return mOverlayDigest; }
 
 private:
     void BuildView(class Camera& camera, RenderBackend::View& view);
@@ -57,6 +63,7 @@ private:
     std::string mFrameCapturePath;
     double mLastFrameSeconds = 0;
     double mLastSceneSeconds = 0;
+    uint64_t mSceneDigest = 0, mOverlayDigest = 0;
     EventToken mHookToken = 0;
     Engine* mEngine = nullptr;
 };

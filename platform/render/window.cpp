@@ -139,14 +139,33 @@ void Window::PaceFrame() {
         mVSyncCountApplied = wanted;
         SetVSync(wanted > 0);
     }
-    const auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(QualitySettings::FrameInterval(RefreshRate())));
     Clock::time_point now = Clock::now();
-    if (mPaced && now < mNextFrame) {
-        std::this_thread::sleep_until(mNextFrame);
-        now = mNextFrame;
+    mIdle.Frame(mActivity, mPaced ? std::chrono::duration<double>(now - mLastCheck).count() : 0.0);
+    mLastCheck = now;
+    mActivity = false;
+    const double full = QualitySettings::FrameInterval(RefreshRate());
+    auto interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mIdle.Interval(full)));
+    // Leaving the idle rate does not wait out the idle interval the last frame planned.
+    const Clock::time_point due = std::min(mNextFrame, mLastPace + interval);
+    if (mPaced && mIdle.IsIdle()) {
+        // Idle frames are far apart: wait on the event queue so that input starts the next frame at once.
+        while (now < due) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count();
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<long long>(1, left))) == 1) {
+                mIdle.Wake();
+                interval = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(full));
+                break;
+            }
+            now = Clock::now();
+        }
+        now = Clock::now();
+    } else if (mPaced && now < due) {
+        std::this_thread::sleep_until(due);
+        now = due;
     }
+    mLastPace = now;
     // A frame that ran late starts the count again rather than rushing the next ones.
-    mNextFrame = (mPaced && now - mNextFrame < interval ? mNextFrame : now) + interval;
+    mNextFrame = std::min((mPaced && now - mNextFrame < interval ? mNextFrame : now) + interval, now + interval);
     mPaced = true;
 }
 
@@ -174,6 +193,7 @@ void Window::PumpEvents() {
         else if (e.type == SDL_APP_WILLENTERBACKGROUND) Application::SetPaused(true);
         else if (e.type == SDL_APP_DIDENTERFOREGROUND) Application::SetPaused(false);
         else mInput->HandleEvent(e);
+        mActivity = true;
     }
     Screen::Report(Width(), Height(), IsFullScreen());
 }
@@ -189,6 +209,12 @@ void Window::AttachTo(Engine& engine) {
         if (mFramesSeen++ % static_cast<std::uint64_t>(mDrawEvery) != 0) return;
         const double start = ThreadCpuSeconds();
         mRenderer->RenderFrame(Width(), Height());
+        // Something on screen moved since the last frame.
+        if (mRenderer->LastSceneDigest() != mSceneDigest || mRenderer->LastOverlayDigest() != mOverlayDigest) {
+            mActivity = true;
+            mSceneDigest = mRenderer->LastSceneDigest();
+            mOverlayDigest = mRenderer->LastOverlayDigest();
+        }
         Present();
         mLastDrawCpu = ThreadCpuSeconds() - start;
     });

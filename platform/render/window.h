@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/result.h"
+#include "platform/engine/idle_regulator.h"
 #include "platform/render/window_settings.h"
 
 struct SDL_Window;
@@ -44,8 +45,11 @@ public:
     bool VSync() const { return mVSync; }
     // Ends a frame of the run loop at the pace QualitySettings asks for: the swap waits for the display
     // when vertical sync works, and the thread sleeps out the rest of the frame's time either way (a
-    // virtual display swaps at once).
+    // virtual display swaps at once). While nothing on screen moves and no input comes the frames slow to
+    // the idle rate; input during the wait starts the next frame at once.
     void PaceFrame();
+    // Whether the frames run at the idle rate now.
+    bool IsIdle() const { return mIdle.IsIdle(); }
     // The display's refresh rate in Hz (the platform's default rate when it does not say).
     double RefreshRate() const;
     // Main-thread CPU seconds the last frame's draw and swap took (our draw lists and the GL driver).
@@ -65,6 +69,12 @@ private:
     bool mVSync = false;
     int mVSyncCountApplied = -1;
     bool mPaced = false;
+    // Input or a change on screen since the last PaceFrame, and the digests of the last drawn frame.
+    bool mActivity = true;
+    uint64_t mSceneDigest = 0, mOverlayDigest = 0;
+    IdleRegulator mIdle;
+    // When the last frame began (after its wait), and when the last PaceFrame was called.
+    std::chrono::steady_clock::time_point mLastPace, mLastCheck;
     double mLastDrawCpu = 0.0;
     int mDrawEvery = 1;
     std::uint64_t mFramesSeen = 0;

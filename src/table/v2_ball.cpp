@@ -153,18 +153,26 @@ void V2Ball::FixedUpdate() {
     }
 }
 
-bool V2Ball::BeyondTheCushions(Vector3 p) const {
+bool V2Ball::BeyondTheCushions(Vector3 p, float radii) const {
     // The bounds hold the centres of balls on the cloth clear of the cushions; a ball pressed into a cushion
     // or hanging in a pocket mouth lies a little beyond them and is still on the bed.
-    const float margin = 2.0f * mBallRadius;
+    const float margin = radii * mBallRadius;
     const Vector3 lo = TableBounds.Min(), hi = TableBounds.Max();
     return p.x < lo.x - margin || p.x > hi.x + margin || p.z < lo.z - margin || p.z > hi.z + margin;
 }
 
+namespace {
+// How far beyond the cushions, in ball radii, a ball under the bed lies clear of the pockets.
+constexpr float kBesideTheTableRadii = 6.0f;
+} // namespace
+
 bool V2Ball::RestsOffTheBed(Vector3 p) const {
     // Under the bed it is dropping into a pocket or parked; far above it, the cue ball is parked in hand.
     const float bed = TableBounds.center.y;
-    if (p.y < bed - mBallRadius || p.y > bed + 4.0f * mBallRadius) return false;
+    if (p.y > bed + 4.0f * mBallRadius) return false;
+    // Under the bed a ball drops into a pocket; one that lies there clear of every pocket, out beyond the
+    // rails, came to rest on the frame beside the table.
+    if (p.y < bed - mBallRadius) return BeyondTheCushions(p, kBesideTheTableRadii);
     return BeyondTheCushions(p) || p.y > bed + 0.5f * mBallRadius;
 }
 

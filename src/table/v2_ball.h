@@ -98,7 +98,8 @@ private:
 
     Rigidbody* Body();
     void TrySleepBalls(bool sleeping);
-    bool BeyondTheCushions(Vector3 position) const;
+    // Beyond the cushions by more than `margin` ball radii.
+    bool BeyondTheCushions(Vector3 position, float margin = 2.0f) const;
     bool RestsOffTheBed(Vector3 position) const;
     void RestoreDrag(bool sleeping);
     void RequestSync(const SyncData& data, std::function<void()> callback);

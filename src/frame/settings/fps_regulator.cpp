@@ -27,6 +27,7 @@ void FPSRegulator::Start() {
 
 void FPSRegulator::OnDestroy() {
     if (SettingsManager* settings = mSettings.Get()) settings->VideoSettingsChanged.Remove(mVideoToken);
+    if (mRegulationEnabled) QualitySettings::SetIdleFrameRate(mIdleFps);
 }
 
 int FPSRegulator::StoredQuality() const {
@@ -37,6 +38,7 @@ int FPSRegulator::StoredQuality() const {
 void FPSRegulator::StartRegulation() {
     if (StoredQuality() <= 0) return;
     CancelInvoke(kStartCallback);
+    if (mRegulationEnabled) QualitySettings::SetIdleFrameRate(mIdleFps);
     mRegulationEnabled = false;
     Invoke(kStartCallback, RegulationStartDelay);
 }
@@ -50,6 +52,8 @@ void FPSRegulator::StartRegulationCallback() {
     SaveDefaultTargetFramerate();
     QualitySettings::SetVSyncCount(0);
     QualitySettings::SetTargetFrameRate(300);
+    mIdleFps = QualitySettings::IdleFrameRate();
+    QualitySettings::SetIdleFrameRate(0);
     mRegulationTimer = mAverageFps = 0.0f;
     // The first measured frame is the one the cap changed in; it is not counted.
     mFrames = -1;
@@ -76,6 +80,7 @@ void FPSRegulator::StopRegulation() {
         QualitySettings::SetTargetFrameRate(mFpsLimit);
         QualitySettings::SetVSyncCount(mVsyncCount);
     }
+    QualitySettings::SetIdleFrameRate(mIdleFps);
     mRegulationEnabled = false;
 }
 

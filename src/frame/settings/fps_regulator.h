@@ -62,6 +62,8 @@ private:
     int mFrames = 0;
     int mVsyncCount = 0;
     int mFpsLimit = -1;
+    // The window's idle frame rate, off while measuring (a still table would read as a slow device).
+    int mIdleFps = 0;
     Ref<SettingsManager> mSettings;
     EventToken mVideoToken = 0;
     std::function<void(const std::string&, const std::string&)> mShowMessage;

@@ -63,8 +63,10 @@ TEST_F(FrameRateTest, MeasuresAfterTheDelayThenActsOnTheAverage) {
         ASSERT_TRUE(mRegulator->IsRegulating());
         EXPECT_EQ(QualitySettings::VSyncCount(), 0);
         EXPECT_EQ(QualitySettings::TargetFrameRate(), 300);
+        EXPECT_EQ(QualitySettings::IdleFrameRate(), 0) << "a still table must not slow the measured frames";
         Run(1.0 / c.fps, 7.5);
         EXPECT_FALSE(mRegulator->IsRegulating());
+        EXPECT_EQ(QualitySettings::IdleFrameRate(), QualitySettings::kDefaultIdleFrameRate);
         EXPECT_NEAR(mRegulator->AverageFps(), c.fps, 0.5);
         EXPECT_EQ(mSettings->VideoSettings(), c.quality);
         EXPECT_EQ(QualitySettings::VSyncCount(), c.vsync);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include "content/match/local_match_launcher.h"
 #include "content/tables/table_layouts.h"
 #include "match/v2_korvel_game_manager.h"
@@ -197,15 +201,34 @@ TEST(PocketlessAgentBuilder, CaromGamesGetTheirAgentsAndAnUnknownDifficultyPlays
               nullptr);
 }
 
-// A person's opponent on the carom table plays its turns: the computer against itself to game over.
-TEST(ComputerAgainstComputer, CaromPlaysToGameOver) {
+// The computer against itself, headless, from the break to game over: the exit status and what it printed.
+std::pair<int, std::string> ComputerAgainstItself(GameType game, std::uint64_t seed) {
     LocalMatchLauncher::Options options;
     options.TheMatchType = MatchType::VersusAI;
-    options.TheGameType = GameType::Carom;
+    options.TheGameType = game;
     options.AiVsAi = true;
-    options.Seed = 3;
-    EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0);
+    options.Seed = seed;
+    testing::internal::CaptureStdout();
+    const int status = LocalMatchLauncher::RunHeadless(options, 0);
     WebApiConnection::IsOfflineModeEnabled = false;
+    return {status, testing::internal::GetCapturedStdout()};
+}
+
+// A person's opponent on the carom table plays its turns: the computer against itself to game over.
+TEST(ComputerAgainstComputer, CaromPlaysToGameOver) {
+    const auto [status, printed] = ComputerAgainstItself(GameType::Carom, 3);
+    EXPECT_EQ(status, 0) << printed;
+}
+
+// The three-cushion computer draws nothing at random for its shots: a seeded game against itself plays the
+// same way each time, in one process after another game as well as alone.
+TEST(ComputerAgainstComputer, ASeededThreeCushionGameRepeats) {
+    const auto first = ComputerAgainstItself(GameType::ThreeCushion, 11);
+    const auto second = ComputerAgainstItself(GameType::ThreeCushion, 11);
+    EXPECT_EQ(first.first, 0) << first.second;
+    EXPECT_NE(first.second.find("ThreeCushion, seed 11"), std::string::npos) << first.second;
+    EXPECT_NE(first.second.find("game over yes"), std::string::npos) << first.second;
+    EXPECT_EQ(first.second, second.second);
 }
 
 } // namespace

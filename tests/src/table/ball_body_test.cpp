@@ -1,6 +1,7 @@
 // The ball body on a real table: landing pose, teleports one step apart, parking, the sleep brake,
 // pockets, the cushion correction and refused snapshots.
 #include <gtest/gtest.h>
+#include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
 #include "table_fixture.h"
 #include "table/v2_cue_ball.h"
@@ -216,6 +217,31 @@ TEST(BallBody, BallThatComesToRestOnARailIsOffTheTable) {
     for (int i = 0; i < 600 && fallen == 0; ++i) s.Step();
     EXPECT_EQ(fallen, 1);
     EXPECT_EQ(s.BallScript("RedBall_5")->State(), BallState::Out);
+    EXPECT_TRUE(s.SettleAll()) << "the table comes to rest";
+}
+
+TEST(BallBody, BallThatComesToRestOnTheFrameBesideTheTableIsOffTheTable) {
+    TableScene s(TableLayouts::Snooker());
+    ASSERT_TRUE(s.SettleAll());
+    int fallen = 0;
+    s.manager->BallJumpOffTable.Add([&](GameObject*) { ++fallen; });
+    // A ledge of the frame under the bed, out beyond the side rail: a ball that jumps the rail lands there.
+    const TableLayout& l = s.layout;
+    const float outside = l.Width / 2 + l.CushionDepth + l.RailWidth + 2 * l.BallRadius;
+    GameObject* ledge = GameObject::Create("Ledge");
+    ledge->GetTransform()->SetPosition({0, -3.0f, -outside});
+    auto* top = ledge->AddComponent<BoxCollider>();
+    top->SetSize({10, 1, 2});
+    PhysicMaterial felt;
+    felt.Surface = BilliardsSurface::Cloth;
+    top->SetMaterial(felt);
+    Rigidbody* body = s.Body("RedBall_10");
+    body->SetPosition({0.5f, -2.5f + l.BallRadius + 0.01f, -outside});
+    body->SetVelocity({});
+    body->SetAngularVelocity({});
+    for (int i = 0; i < 600 && fallen == 0; ++i) s.Step();
+    EXPECT_EQ(fallen, 1);
+    EXPECT_EQ(s.BallScript("RedBall_10")->State(), BallState::Out);
     EXPECT_TRUE(s.SettleAll()) << "the table comes to rest";
 }
 
