@@ -170,7 +170,8 @@ TEST_F(SocialServiceTest, TwoPlayersBefriendChatAndStartADuel) {
     report.Result = QuendraService::GameResultType::Player1Win;
     report.NormalFinished = true;
     const auto settled = service->Post("gameserver/liveresult", Json::Write(report), GameClientTokenHash());
-    ASSERT_EQ(nlohmann::json::parse(settled.Body)["Data"], true) << settled.Body;
+    // Settled: the reply carries both players' figures (false would mean the match was not taken).
+    ASSERT_TRUE(nlohmann::json::parse(settled.Body)["Data"].is_object()) << settled.Body;
     for (const auto& [who, before] : {std::pair{&a, beforeA}, std::pair{&b, beforeB}}) {
         const nlohmann::json after = profile(*who);
         EXPECT_EQ(after["Chips"], before["Chips"]);
