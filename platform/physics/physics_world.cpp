@@ -179,6 +179,7 @@ struct PhysicsWorld::Impl {
     };
     struct BallPair {
         uint32_t a, b;
+        auto operator<=>(const BallPair&) const = default;
     };
     std::vector<BallContact> solveStatics;
     std::vector<BallPair> solvePairs;
@@ -790,10 +791,8 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
             rest.push_back(m);
             continue;
         }
-        if (b0.isBall && b1.isBall) {
-            pairs.push_back({std::min(IndexOf(o0), IndexOf(o1)), std::max(IndexOf(o0), IndexOf(o1))});
-            continue;
-        }
+        // Ball pairs never reach Bullet (the pair filter); FindBallContacts has listed them.
+        if (b0.isBall && b1.isBall) continue;
         const btCollisionObject* ballObj = b0.isBall ? o0 : o1;
         const btCollisionObject* otherObj = b0.isBall ? o1 : o0;
         const Body& other = bodies[IndexOf(otherObj)];
@@ -827,7 +826,6 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
     std::sort(statics.begin(), statics.end(), [](const BallContact& x, const BallContact& y) {
         return std::tie(x.ball, x.other) < std::tie(y.ball, y.other);
     });
-    std::sort(pairs.begin(), pairs.end(), [](const BallPair& x, const BallPair& y) { return std::tie(x.a, x.b) < std::tie(y.a, y.b); });
 
     // The cloth first: which balls lie on it, settle their landing and lift any that sank.
     std::vector<int>& clothOf = solveClothOf;
@@ -1031,11 +1029,7 @@ void PhysicsWorld::Impl::FindBallContacts() {
             const Body& b = bodies[j];
             if (!Collides(a, b)) continue;
             const float dist = std::sqrt(dist2);
-            if (dist > reach && !std::binary_search(lastPairs.begin(), lastPairs.end(), BallPair{i, j},
-                                                    [](const BallPair& l, const BallPair& r) {
-                                                        return std::tie(l.a, l.b) < std::tie(r.a, r.b);
-                                                    }))
-                continue;
+            if (dist > reach && !std::binary_search(lastPairs.begin(), lastPairs.end(), BallPair{i, j})) continue;
             pairs.push_back({i, j});
             if (dist > reach + PhysicsSettings::kContactSlop || dist < 1e-6f) continue;
             const Vector3 pa = FromBt(a.object->getWorldTransform().getOrigin()),
@@ -1045,8 +1039,7 @@ void PhysicsWorld::Impl::FindBallContacts() {
                 {PairKey{i, 0, j, 0}, {pb + n * b.radius, n, dist - reach}, b.preVelocity - a.preVelocity, false});
         }
     }
-    std::sort(pairs.begin(), pairs.end(),
-              [](const BallPair& x, const BallPair& y) { return std::tie(x.a, x.b) < std::tie(y.a, y.b); });
+    std::sort(pairs.begin(), pairs.end());
     lastPairs = pairs;
 }
 

@@ -30,9 +30,20 @@ Vector3 OnGround(Vector3 p, Vector3 d, float ground) {
     const float t = std::max(p.y - ground, 0.0f) / down;
     return Vector3{p.x + d.x * t, ground, p.z + d.z * t};
 }
+// The strip's four corners keep their normals, texture coordinates and triangles; only the corners'
+// places and shades change from frame to frame.
+MeshPtr StripMesh() {
+    MeshPtr strip = Mesh::Create();
+    strip->SetVertices(std::vector<Vector3>(4));
+    strip->SetNormals({Vector3::Up(), Vector3::Up(), Vector3::Up(), Vector3::Up()});
+    strip->SetUvs({Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 0}, Vector2{1, 1}});
+    strip->SetTriangles({0, 1, 3, 0, 3, 2});
+    return strip;
+}
+
 } // namespace
 
-StickShadow::StickShadow() : mStrip(Mesh::Create()) { SetSharedMaterial(ShadowMaterial()->Clone()); }
+StickShadow::StickShadow() : mStrip(StripMesh()) { SetSharedMaterial(ShadowMaterial()->Clone()); }
 
 StickShadow::StickShadow(const StickShadow& other)
     : Renderer(other),
@@ -43,7 +54,7 @@ StickShadow::StickShadow(const StickShadow& other)
       Opacity(other.Opacity),
       AreaMin(other.AreaMin),
       AreaMax(other.AreaMax),
-      mStrip(Mesh::Create()) {}
+      mStrip(StripMesh()) {}
 
 std::optional<StickShadow::Strip> StickShadow::Project(Vector3 front, Vector3 back, Vector3 lightDirection) const {
     const Vector3 d = lightDirection.Normalized();
@@ -101,11 +112,8 @@ void StickShadow::CollectDraws(const Camera& camera, std::vector<RenderBackend::
     const End& k = strip->Back;
     mStrip->SetVertices({f.Point + lift - side * (f.Width / 2), f.Point + lift + side * (f.Width / 2),
                          k.Point + lift - side * (k.Width / 2), k.Point + lift + side * (k.Width / 2)});
-    mStrip->SetNormals({Vector3::Up(), Vector3::Up(), Vector3::Up(), Vector3::Up()});
-    mStrip->SetUvs({Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 0}, Vector2{1, 1}});
     const Color fc(1, 1, 1, f.Alpha), kc(1, 1, 1, k.Alpha);
     mStrip->SetColors({fc, fc, kc, kc});
-    mStrip->SetTriangles({0, 1, 3, 0, 3, 2});
     const Vector3 middle = (f.Point + k.Point) * 0.5f;
     out.push_back({mStrip.get(), 0, GetMaterial().get(), Matrix4x4::Identity(),
                    Vector3::Distance(camera.GetTransform()->Position(), middle)});

@@ -233,9 +233,10 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddAccountRoutes(impl->routes);
         AddLobbyRoutes(impl->routes);
         AddChallengeRoutes(impl->routes, options.DataFolder);
-        AddProgressionRoutes(impl->routes, options.DataFolder, options.ContentFolder);
-        AddInventoryRoutes(impl->routes, std::make_shared<InventoryStore>(options.DataFolder / "inventory.db"),
-                           std::make_shared<ShopCatalogue>(options.ContentFolder / "shop.json"));
+        // One read of the shop: the season's item prizes and the inventory both name its items.
+        const auto shop = std::make_shared<ShopCatalogue>(options.ContentFolder / "shop.json");
+        AddProgressionRoutes(impl->routes, options.DataFolder, options.ContentFolder, *shop);
+        AddInventoryRoutes(impl->routes, std::make_shared<InventoryStore>(options.DataFolder / "inventory.db"), shop);
         impl->social = std::make_unique<SocialStore>(options.DataFolder / "social.db");
         impl->mail = std::make_unique<MailStore>(options.DataFolder / "mail.db");
         AddSocialRoutes(impl->routes, *impl->social, *impl->mail);

@@ -604,9 +604,9 @@ RouteReply ReplaceObjective(Progression& p, RouteCall& call) {
 } // namespace
 
 void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
-                          const std::filesystem::path& contentFolder) {
+                          const std::filesystem::path& contentFolder, const ShopCatalogue& shop) {
     ProgressionRules rules = ReadRules(contentFolder / "progression.json");
-    CompletePrizeItems(rules, ShopCatalogue(contentFolder / "shop.json"));
+    CompletePrizeItems(rules, shop);
     auto p = std::make_shared<Progression>(std::move(rules), dataFolder / "progression.db");
     auto route = [&table, p](std::string_view name, RouteReply (*handler)(Progression&, RouteCall&)) {
         table.Add(name, true, [p, handler](RouteCall& call) { return handler(*p, call); });

@@ -37,6 +37,7 @@ class GameContent;
 class PushHub;
 class MailStore;
 class SocialStore;
+class ShopCatalogue;
 class StandingsStore;
 class AdvertStore;
 
@@ -146,9 +147,10 @@ void AddProfileFiller(std::function<void(const std::string& userId, QuendraServi
 void AddUserItemFiller(
     std::function<void(const std::string& userId, std::vector<QuendraService::UserItemData>& items)> filler);
 void FillUserItems(const std::string& userId, std::vector<QuendraService::UserItemData>& items);
-// The season, tournaments and mini games: their rules and odds from `contentFolder`, their store in `dataFolder`.
+// The season, tournaments and mini games: their rules and odds from `contentFolder`, their store in `dataFolder`;
+// item prizes are named by shop id and completed from `shop`.
 void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
-                          const std::filesystem::path& contentFolder);
+                          const std::filesystem::path& contentFolder, const ShopCatalogue& shop);
 // Friends, chat and duels, kept in their own store; friend requests and acceptances also become mail.
 void AddSocialRoutes(RouteTable& table, SocialStore& social, MailStore& mail);
 // The mailbox, kept in its own store.

@@ -50,8 +50,7 @@ void FindingOpponentPanel::OnShown(bool visibleAtBackground) {
     mIsMusicOff = !lobbyManager || lobbyManager->IsBackgroundMusicOff();
     if (!mIsMusicOff) lobbyManager->LobbyBackgroundMusicSetSilence(true);
     // The tour's ranked step: nothing is pressed while the search runs into the match.
-    if (lobbyManager && lobbyManager->Tour.IsActive(2, 4) && lobbyManager->Tour.EnableBlocker)
-        lobbyManager->Tour.EnableBlocker(false, true);
+    if (lobbyManager && lobbyManager->Tour.IsActive(2, 4)) lobbyManager->Tour.Block(false, true);
 }
 
 void FindingOpponentPanel::StartSearch() {

@@ -25,6 +25,12 @@ struct LobbyTour {
         if (SetHighlightedObject) SetHighlightedObject(element, module, stepId);
         if (reload && LoadStep) LoadStep();
     }
+    void ShowPopup(bool open) const {
+        if (ShowHidePopup) ShowHidePopup(open);
+    }
+    void Block(bool top, bool full) const {
+        if (EnableBlocker) EnableBlocker(top, full);
+    }
 };
 
 } // namespace Quendra

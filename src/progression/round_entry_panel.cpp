@@ -133,8 +133,7 @@ void RoundEntryPanel::ShowHighlightedTutorialObject(GameObject* object) {
 
 void RoundEntryPanel::OnVisibilityChanged(bool visibility) {
     KorvelPanel::OnVisibilityChanged(visibility);
-    if (LobbyManager* lobby = Lobby(); lobby && lobby->Tour.IsActive(2, 5) && lobby->Tour.ShowHidePopup)
-        lobby->Tour.ShowHidePopup(visibility);
+    if (LobbyManager* lobby = Lobby(); lobby && lobby->Tour.IsActive(2, 5)) lobby->Tour.ShowPopup(visibility);
 }
 
 void RoundEntryPanel::FillCell(RoundCell& cell, const RoundEntryItemModel& model, bool last) {

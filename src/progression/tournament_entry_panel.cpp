@@ -124,8 +124,7 @@ void TournamentEntryPanel::ShowHighlightedTutorialObject(GameObject* button) {
 void TournamentEntryPanel::OnVisibilityChanged(bool visibility) {
     KorvelPanel::OnVisibilityChanged(visibility);
     // The ranked step's result text stays with the tier list while the player is on it.
-    if (LobbyManager* lobby = Lobby(); lobby && lobby->Tour.IsActive(2, 5) && lobby->Tour.ShowHidePopup)
-        lobby->Tour.ShowHidePopup(visibility);
+    if (LobbyManager* lobby = Lobby(); lobby && lobby->Tour.IsActive(2, 5)) lobby->Tour.ShowPopup(visibility);
 }
 
 void TournamentEntryPanel::FillCell(TierCell& cell, std::size_t position, int highestUnlocked, int userLevel) {
