@@ -93,6 +93,7 @@ struct PhysicsWorld::Impl {
         bool alive = false;
         BodyDesc desc;
         std::unique_ptr<btCollisionObject> object;  // btRigidBody for kinematic and dynamic bodies
+        btRigidBody* body = nullptr;                 // object as a rigid body, or null for a static one
         std::vector<std::unique_ptr<btCollisionShape>> shapes;
         std::unique_ptr<btCompoundShape> compound;
         bool enabled = true;
@@ -104,7 +105,7 @@ struct PhysicsWorld::Impl {
         Vector3 pendingForce, pendingTorque;
         Vector3 preVelocity;  // velocity before the responses of the current substep
         bool onCloth = false;  // the cloth carried the ball in the last substep (gravity does not speed it up)
-        btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
+        btRigidBody* rigid() const { return body; }
     };
     struct Touch {
         ContactEvent event;
@@ -206,6 +207,8 @@ struct PhysicsWorld::Impl {
         std::vector<uint32_t> analytic, bullet; // indexes into analyticParts and bulletParts
         std::vector<Found> touches;             // with parts, from the ball's last substep awake
         std::vector<Found> pairTouches;         // with higher-numbered balls
+        uint64_t recordedStep = 0;              // step whose touching pairs `recorded` lists
+        std::vector<PairKey> recorded;          // keys of touches and pairTouches already in touchingNow
     };
     std::vector<uint32_t> ballList;
     std::vector<NearPart> analyticParts, bulletParts;
@@ -222,6 +225,7 @@ struct PhysicsWorld::Impl {
     uint64_t partsVersion = 1;
     bool clothPartsDirty = true;
     bool bulletSubstep = true; // the present substep goes through Bullet
+    bool mayShorten = false;   // the present substep may end early (see ShortenForImpulses)
 
     explicit Impl(const BilliardsCoefficients& c) : coefficients(c), responses(c) {
         layerMasks.fill(0xFFFFFFFFu);
@@ -498,22 +502,24 @@ struct PhysicsWorld::Impl {
 
     static void PreTick(btDynamicsWorld* w, btScalar h) {
         auto* self = static_cast<Impl*>(w->getWorldUserInfo());
-        for (auto& b : self->bodies) {
-            btRigidBody* rb = b.alive ? b.rigid() : nullptr;
-            if (!rb || !b.inWorld || !self->IsDynamic(b) || !rb->isActive()) continue;
-            if (b.desc.Drag > 0) rb->setLinearVelocity(rb->getLinearVelocity() / (1.0f + b.desc.Drag * h));
-            if (b.desc.AngularDrag > 0) rb->setAngularVelocity(rb->getAngularVelocity() / (1.0f + b.desc.AngularDrag * h));
-        }
+        for (auto& b : self->bodies) self->Damp(b, h);
+    }
+    void Damp(Body& b, float h) const {
+        btRigidBody* rb = b.alive ? b.rigid() : nullptr;
+        if (!rb || !b.inWorld || !IsDynamic(b) || !rb->isActive()) return;
+        if (b.desc.Drag > 0) rb->setLinearVelocity(rb->getLinearVelocity() / (1.0f + b.desc.Drag * h));
+        if (b.desc.AngularDrag > 0) rb->setAngularVelocity(rb->getAngularVelocity() / (1.0f + b.desc.AngularDrag * h));
     }
 
     void ClampAngular() {
-        for (auto& b : bodies) {
-            btRigidBody* rb = b.alive ? b.rigid() : nullptr;
-            if (!rb || !b.inWorld || !IsDynamic(b)) continue;
-            const btVector3 w = rb->getAngularVelocity();
-            const float max = b.desc.MaxAngularVelocity;
-            if (w.length2() > max * max) rb->setAngularVelocity(w * (max / w.length()));
-        }
+        for (auto& b : bodies) ClampAngular(b);
+    }
+    void ClampAngular(Body& b) const {
+        btRigidBody* rb = b.alive ? b.rigid() : nullptr;
+        if (!rb || !b.inWorld || !IsDynamic(b)) return;
+        const btVector3 w = rb->getAngularVelocity();
+        const float max = b.desc.MaxAngularVelocity;
+        if (w.length2() > max * max) rb->setAngularVelocity(w * (max / w.length()));
     }
 
     BallMotion MotionOf(const Body& b) const {
@@ -544,8 +550,9 @@ struct PhysicsWorld::Impl {
     void RefreshStaleAabbs();
     void ExactContact(const Body& other, int shape, Vector3 centre, float radius, Vector3& normal, float& separation) const;
     void CollectTouching();
-    float FastestTravelRate(float remaining) const;
-    void MeasureTravel();
+    float TravelRate(float remaining, float done);
+    bool OthersMove() const;
+    void ShortenForImpulses();
     void FinishStep();
 };
 
@@ -579,7 +586,8 @@ void BilliardsDynamicsWorld::integrateTransforms(btScalar h) {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* rb = m_nonStaticRigidBodies[i];
         const int index = rb->getUserIndex();
-        if (index >= 0 && impl->bodies[static_cast<size_t>(index)].isBall && rb->isActive()) IntegrateBall(rb, h);
+        // A ball's substep may have been shortened after its impulses (only while nothing else moves).
+        if (index >= 0 && impl->bodies[static_cast<size_t>(index)].isBall && rb->isActive()) IntegrateBall(rb, impl->substep);
         else others.push_back(rb);
     }
     if (others.size() > 0) integrateTransformsInternal(&others[0], others.size(), h);
@@ -761,7 +769,8 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         if (!rb) return;
         if (b.inWorld && IsDynamic(b) && rb->isActive()) {
             rb->setLinearVelocity(rb->getLinearVelocity() + rb->getTotalForce() * (rb->getInvMass() * substep));
-            rb->setAngularVelocity(rb->getAngularVelocity() + rb->getInvInertiaTensorWorld() * rb->getTotalTorque() * substep);
+            if (!rb->getTotalTorque().isZero())
+                rb->setAngularVelocity(rb->getAngularVelocity() + rb->getInvInertiaTensorWorld() * rb->getTotalTorque() * substep);
         }
         rb->clearForces();
         b.preVelocity = FromBt(rb->getLinearVelocity());
@@ -823,9 +832,11 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
             reach += std::max(0.0f, -Vector3::Dot(FromBt(static_cast<const btRigidBody*>(ballObj)->getLinearVelocity()), d.normal)) * substep;
         if (d.separation <= reach) statics.push_back({IndexOf(ballObj), IndexOf(otherObj), d.normal, d.separation, s});
     }
-    std::sort(statics.begin(), statics.end(), [](const BallContact& x, const BallContact& y) {
+    // The world's own contacts come in order; only Bullet's manifolds can upset it.
+    auto byBodies = [](const BallContact& x, const BallContact& y) {
         return std::tie(x.ball, x.other) < std::tie(y.ball, y.other);
-    });
+    };
+    if (!std::is_sorted(statics.begin(), statics.end(), byBodies)) std::sort(statics.begin(), statics.end(), byBodies);
 
     // The cloth first: which balls lie on it, settle their landing and lift any that sank.
     std::vector<int>& clothOf = solveClothOf;
@@ -938,11 +949,12 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         if (c.separation < 0) Move(ball, c.normal * -c.separation);
     }
 
+    ShortenForImpulses();
     // Cloth friction over the substep.
     for (uint32_t i : ballList) {
         if (clothOf[i] < 0) continue;
         BallMotion m = MotionOf(bodies[i]);
-        responses.Cloth(m, statics[clothOf[i]].normal, h);
+        responses.Cloth(m, statics[clothOf[i]].normal, substep);
         Store(bodies[i], m);
     }
 }
@@ -1043,15 +1055,40 @@ void PhysicsWorld::Impl::FindBallContacts() {
     lastPairs = pairs;
 }
 
-// Whether this substep needs Bullet: a body other than a ball moves (or wants sweeps), or an awake ball
-// may reach a part whose contact Bullet resolves.
-bool PhysicsWorld::Impl::NeedsBullet() {
+// Whether a body other than a ball moves (or wants sweeps) in this substep.
+bool PhysicsWorld::Impl::OthersMove() const {
     if (world.getDispatchInfo().m_useContinuous) return true;
     for (uint32_t o : movingOthers) {
         const Body& b = bodies[o];
         if (!b.inWorld) continue;
         if (b.desc.Type == BodyType::Dynamic ? b.rigid()->isActive() : b.movedStep >= stepCount) return true;
     }
+    return false;
+}
+
+// A substep is planned from the speeds at its start, but its impulses come before its move: a ball struck
+// across its own path leaves faster than either ball came (up to 1.4 times), and side or follow can run a
+// ball off a cushion faster. The substep then ends where the fastest ball reaches the travel limit, the
+// cloth's speed-up over it included; the step plans its rest afresh.
+void PhysicsWorld::Impl::ShortenForImpulses() {
+    if (!mayShorten) return;
+    const float gain = coefficients.ClothSliding * world.getGravity().length() * substep;
+    float shortest = substep;
+    for (uint32_t i : ballList) {
+        const Body& b = bodies[i];
+        const btRigidBody* rb = b.inWorld ? b.rigid() : nullptr;
+        if (!rb || !rb->isActive()) continue;
+        const float speed = rb->getLinearVelocity().length() + (b.onCloth ? gain : 0.0f);
+        const float reach = PhysicsSettings::kMaxTravelPerSubstep * b.radius;
+        if (speed * shortest > reach) shortest = reach / speed;
+    }
+    substep = shortest;
+}
+
+// Whether this substep needs Bullet: a body other than a ball moves (or wants sweeps), or an awake ball
+// may reach a part whose contact Bullet resolves.
+bool PhysicsWorld::Impl::NeedsBullet() {
+    if (OthersMove()) return true;
     const float fall = world.getGravity().length() * substep * substep;
     for (uint32_t i : ballList) {
         const Body& ball = bodies[i];
@@ -1084,15 +1121,16 @@ void PhysicsWorld::Impl::SubstepWithoutBullet(float h) {
         if (rb->isActive()) rb->applyGravity();
         if (rb->getActivationState() == WANTS_DEACTIVATION) rb->setActivationState(ISLAND_SLEEPING);
     }
-    PreTick(&world, h);
+    // Only balls move: the other bodies need neither damping nor clamping.
+    for (uint32_t i : ballList) Damp(bodies[i], h);
     btAlignedObjectArray<btPersistentManifold*> none;
     SolveBilliards(nullptr, 0, none);
-    ClampAngular();
+    for (uint32_t i : ballList) ClampAngular(bodies[i]);
     for (uint32_t i : ballList) {
         btRigidBody* rb = bodies[i].inWorld ? bodies[i].rigid() : nullptr;
         if (!rb) continue;
         if (rb->isActive()) {
-            IntegrateBall(rb, h);
+            IntegrateBall(rb, substep);
             aabbStale[i] = 1;
         }
         rb->updateDeactivation(h);
@@ -1179,11 +1217,19 @@ void PhysicsWorld::Impl::CollectTouching() {
         Touch t{e, b0.desc.Shapes[shape0].IsTrigger || b1.desc.Shapes[shape1].IsTrigger};
         touchingNow.Add(key, t);
     }
-    // The ball contacts found by the world itself.
+    // The ball contacts found by the world itself. A ball touches the same few parts substep after
+    // substep: each ball keeps the keys it has put in this step, so those are not looked up again.
     for (uint32_t i : ballList) {
         if (!bodies[i].inWorld) continue;
-        for (const auto* list : {&ballNear[i].touches, &ballNear[i].pairTouches})
+        BallNear& near = ballNear[i];
+        if (near.recordedStep != stepCount) {
+            near.recordedStep = stepCount;
+            near.recorded.clear();
+        }
+        for (const auto* list : {&near.touches, &near.pairTouches})
             for (const Found& f : *list) {
+                if (std::find(near.recorded.begin(), near.recorded.end(), f.key) != near.recorded.end()) continue;
+                near.recorded.push_back(f.key);
                 Touch* t = touchingNow.AddNew(f.key);
                 if (!t) continue;
                 t->trigger = f.trigger;
@@ -1196,28 +1242,23 @@ void PhysicsWorld::Impl::CollectTouching() {
     }
 }
 
-// Substeps per second the fastest awake ball needs to stay within the travel limit.
-float PhysicsWorld::Impl::FastestTravelRate(float remaining) const {
-    float rate = 0.0f;
+// Substeps per second the fastest awake ball needs to stay within the travel limit over the `remaining`
+// time of the step; with `done` > 0 also the farthest an awake ball moved in the substep of that length
+// just integrated (in radii, into the step's report): one pass over the speeds serves both.
+float PhysicsWorld::Impl::TravelRate(float remaining, float done) {
+    float rate = 0.0f, travel = report.MaxTravel;
     for (uint32_t i : ballList) {
         const Body& b = bodies[i];
         const btRigidBody* rb = b.inWorld ? b.rigid() : nullptr;
         if (!rb || !rb->isActive()) continue;
+        const float speed = rb->getLinearVelocity().length();
+        travel = std::max(travel, speed * done / b.radius);
         // A ball in the air (dropping into a pocket) gains speed as it falls.
-        const float speed = rb->getLinearVelocity().length() + (b.onCloth ? 0.0f : rb->getGravity().length() * remaining);
-        rate = std::max(rate, speed / (PhysicsSettings::kMaxTravelPerSubstep * b.radius));
+        const float fastest = speed + (b.onCloth ? 0.0f : rb->getGravity().length() * remaining);
+        rate = std::max(rate, fastest / (PhysicsSettings::kMaxTravelPerSubstep * b.radius));
     }
+    report.MaxTravel = travel;
     return rate;
-}
-
-// The farthest an awake ball moves in the substep just integrated, in radii, into the step's report.
-void PhysicsWorld::Impl::MeasureTravel() {
-    for (uint32_t i : ballList) {
-        const Body& b = bodies[i];
-        const btRigidBody* rb = b.inWorld ? b.rigid() : nullptr;
-        if (!rb || !rb->isActive()) continue;
-        report.MaxTravel = std::max(report.MaxTravel, rb->getLinearVelocity().length() * substep / b.radius);
-    }
 }
 
 void PhysicsWorld::Impl::FinishStep() {
@@ -1305,7 +1346,9 @@ BodyHandle PhysicsWorld::CreateBody(const BodyDesc& desc) {
     } else {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape);
         info.m_startWorldTransform = pose;
-        b.object = std::make_unique<btRigidBody>(info);
+        auto rigid = std::make_unique<btRigidBody>(info);
+        b.body = rigid.get();
+        b.object = std::move(rigid);
     }
     b.object->setUserIndex(static_cast<int>(index));
     mImpl->ApplyDynamics(b);
@@ -1657,13 +1700,16 @@ const StepReport& PhysicsWorld::Step(float dt) {
     // The rest of the step is split evenly into as many substeps as the fastest ball needs, planned again
     // after every substep: a ball kicked to speed inside the step gets shorter substeps at once.
     float remaining = dt;
+    float rate = w.TravelRate(remaining, 0.0f);
     int n = 0;
     while (remaining > 1e-9f && n < PhysicsSettings::kMaxSubsteps) {
-        const int needed = std::max(1, static_cast<int>(std::ceil(remaining * w.FastestTravelRate(remaining))));
+        const int needed = std::max(1, static_cast<int>(std::ceil(remaining * rate)));
         const int left = std::min(needed, PhysicsSettings::kMaxSubsteps - n);
         if (needed > left) w.report.SubstepCapHit = true;
         w.substep = left == 1 ? remaining : remaining / static_cast<float>(left);
         w.bulletSubstep = w.NeedsBullet();
+        // The last substep the cap allows takes the whole rest; another body moving keeps the substep's length.
+        w.mayShorten = n + 1 < PhysicsSettings::kMaxSubsteps && !w.OthersMove();
         if (w.bulletSubstep) {
             w.RefreshStaleAabbs();
             w.world.stepSimulation(w.substep, 0, w.substep);
@@ -1671,15 +1717,14 @@ const StepReport& PhysicsWorld::Step(float dt) {
             w.SubstepWithoutBullet(w.substep);
         }
         w.CollectTouching();
-        w.MeasureTravel();
         remaining -= w.substep;
+        rate = w.TravelRate(remaining, w.substep);
         ++n;
     }
     w.report.Substeps = w.lastSubsteps = n;
-    // Substeps are planned from the speeds at their start; the cloth speeding up a sliding ball with follow or
-    // a contact inside the substep (side running off a cushion) can leave a ball a little faster than planned.
-    // Only a clear overshoot means the plan failed.
-    w.report.TravelLimitExceeded = w.report.MaxTravel > PhysicsSettings::kMaxTravelPerSubstep * 1.1f;
+    // Substeps end early when impulses speed a ball up (ShortenForImpulses), so any overshoot beyond rounding
+    // means the plan failed.
+    w.report.TravelLimitExceeded = w.report.MaxTravel > PhysicsSettings::kMaxTravelPerSubstep * 1.001f;
     if (w.report.Limited() && !w.limitLogged) {
         w.limitLogged = true;
         LogError("Step: a ball travelled " + std::to_string(w.report.MaxTravel) + " radii in one substep (limit " +
