@@ -148,6 +148,17 @@ struct PhysicsWorld::Impl {
         void Add(const PairKey& key, const Touch& touch) {
             if (Touch* t = AddNew(key)) *t = touch;
         }
+        // A new entry for a key the caller knows is not in yet, left out of the index until Reindex.
+        Touch& Append(const PairKey& key) {
+            entries.emplace_back();
+            entries.back().first = key;
+            return entries.back().second;
+        }
+        void Reindex() {
+            index.clear();
+            for (uint32_t i = 0; i < entries.size(); ++i) index.push_back({entries[i].first, i});
+            std::sort(index.begin(), index.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        }
         void Clear() {
             entries.clear();
             index.clear();
@@ -155,9 +166,7 @@ struct PhysicsWorld::Impl {
         // Drops the pairs of one body.
         void Forget(uint32_t body) {
             std::erase_if(entries, [&](const auto& e) { return e.first.bodyA == body || e.first.bodyB == body; });
-            index.clear();
-            for (uint32_t i = 0; i < entries.size(); ++i) index.push_back({entries[i].first, i});
-            std::sort(index.begin(), index.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+            Reindex();
         }
     };
     // Pairs touching after the last step, and during this one (looked up every substep).
@@ -552,7 +561,7 @@ struct PhysicsWorld::Impl {
     void CollectTouching();
     float TravelRate(float remaining, float done);
     bool OthersMove() const;
-    void ShortenForImpulses();
+    void ShortenForImpulses(const std::vector<int>& clothOf);
     void FinishStep();
 };
 
@@ -693,7 +702,13 @@ namespace {
 // the centre) and the separation of the ball's surface. Other shapes keep the manifold's values.
 void ExactContactImpl(const btTransform& pose, const ColliderShape& shape, Vector3 centre, float radius, Vector3& normal,
                       float& separation) {
-    const Vector3 q = FromBt(pose.invXform(ToBt(centre)));
+    // Most table parts are not turned (the bed, the straight cushions): their frame is a shift alone.
+    const btMatrix3x3& basis = pose.getBasis();
+    const bool turned = !(basis[0].x() == 1 && basis[0].y() == 0 && basis[0].z() == 0 && basis[1].x() == 0 &&
+                          basis[1].y() == 1 && basis[1].z() == 0 && basis[2].x() == 0 && basis[2].y() == 0 &&
+                          basis[2].z() == 1);
+    auto toWorld = [&](Vector3 v) { return turned ? FromBt(basis * ToBt(v)) : v; };
+    const Vector3 q = turned ? FromBt(pose.invXform(ToBt(centre))) : centre - FromBt(pose.getOrigin());
     Vector3 closest = q, n;
     float inside = 0.0f;  // depth of the centre inside the shape, when it is inside
     switch (shape.Type) {
@@ -730,21 +745,21 @@ void ExactContactImpl(const btTransform& pose, const ColliderShape& shape, Vecto
     case ColliderShape::Kind::Plane: {
         const Vector3 pn = shape.Normal.Normalized();
         const float dist = Vector3::Dot(q - shape.Center, pn);
-        normal = FromBt(pose.getBasis() * ToBt(pn));
+        normal = toWorld(pn);
         separation = dist - radius;
         return;
     }
     default: return;
     }
     if (inside > 0.0f) {
-        normal = FromBt(pose.getBasis() * ToBt(n));
+        normal = toWorld(n);
         separation = -inside - radius;
         return;
     }
     const Vector3 d = q - closest;
     const float dl = d.Magnitude();
     if (dl < 1e-7f) return;
-    normal = FromBt(pose.getBasis() * ToBt(d / dl));
+    normal = toWorld(d / dl);
     separation = dl - radius;
 }
 
@@ -949,7 +964,7 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         if (c.separation < 0) Move(ball, c.normal * -c.separation);
     }
 
-    ShortenForImpulses();
+    ShortenForImpulses(clothOf);
     // Cloth friction over the substep.
     for (uint32_t i : ballList) {
         if (clothOf[i] < 0) continue;
@@ -1070,16 +1085,18 @@ bool PhysicsWorld::Impl::OthersMove() const {
 // across its own path leaves faster than either ball came (up to 1.4 times), and side or follow can run a
 // ball off a cushion faster. The substep then ends where the fastest ball reaches the travel limit, the
 // cloth's speed-up over it included; the step plans its rest afresh.
-void PhysicsWorld::Impl::ShortenForImpulses() {
+void PhysicsWorld::Impl::ShortenForImpulses(const std::vector<int>& clothOf) {
     if (!mayShorten) return;
-    const float gain = coefficients.ClothSliding * world.getGravity().length() * substep;
+    const float mostGain = coefficients.ClothSliding * world.getGravity().length() * substep;
     float shortest = substep;
     for (uint32_t i : ballList) {
         const Body& b = bodies[i];
         const btRigidBody* rb = b.inWorld ? b.rigid() : nullptr;
         if (!rb || !rb->isActive()) continue;
-        const float speed = rb->getLinearVelocity().length() + (b.onCloth ? gain : 0.0f);
+        float speed = rb->getLinearVelocity().length();
         const float reach = PhysicsSettings::kMaxTravelPerSubstep * b.radius;
+        if ((speed + mostGain) * shortest <= reach) continue;
+        if (clothOf[i] >= 0) speed += responses.ClothSpeedGain(MotionOf(b), solveStatics[clothOf[i]].normal, substep);
         if (speed * shortest > reach) shortest = reach / speed;
     }
     substep = shortest;
@@ -1218,7 +1235,8 @@ void PhysicsWorld::Impl::CollectTouching() {
         touchingNow.Add(key, t);
     }
     // The ball contacts found by the world itself. A ball touches the same few parts substep after
-    // substep: each ball keeps the keys it has put in this step, so those are not looked up again.
+    // substep: each ball keeps the keys it has put in this step, so those are not looked up again. Bullet
+    // never sees these pairs, so a key new to its ball is new to the step; FinishStep indexes them.
     for (uint32_t i : ballList) {
         if (!bodies[i].inWorld) continue;
         BallNear& near = ballNear[i];
@@ -1230,14 +1248,13 @@ void PhysicsWorld::Impl::CollectTouching() {
             for (const Found& f : *list) {
                 if (std::find(near.recorded.begin(), near.recorded.end(), f.key) != near.recorded.end()) continue;
                 near.recorded.push_back(f.key);
-                Touch* t = touchingNow.AddNew(f.key);
-                if (!t) continue;
-                t->trigger = f.trigger;
-                t->event.A = {HandleOf(f.key.bodyA), 0};
-                t->event.B = {HandleOf(f.key.bodyB), 0};
-                t->event.Points[0] = f.point;
-                t->event.PointCount = 1;
-                t->event.RelativeVelocity = f.relativeVelocity;
+                Touch& t = touchingNow.Append(f.key);
+                t.trigger = f.trigger;
+                t.event.A = {HandleOf(f.key.bodyA), 0};
+                t.event.B = {HandleOf(f.key.bodyB), 0};
+                t.event.Points[0] = f.point;
+                t.event.PointCount = 1;
+                t.event.RelativeVelocity = f.relativeVelocity;
             }
     }
 }
@@ -1263,6 +1280,7 @@ float PhysicsWorld::Impl::TravelRate(float remaining, float done) {
 
 void PhysicsWorld::Impl::FinishStep() {
     events.clear();
+    touchingNow.Reindex();
     // Both indexes are sorted by key: one walk through them finds the pairs that touched before and still do.
     stillTouching.assign(touchingNow.entries.size(), 0);
     std::vector<uint8_t>& ended = touchEnded;
