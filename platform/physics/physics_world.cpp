@@ -94,6 +94,7 @@ struct PhysicsWorld::Impl {
         BodyDesc desc;
         std::unique_ptr<btCollisionObject> object;  // btRigidBody for kinematic and dynamic bodies
         btRigidBody* body = nullptr;                 // object as a rigid body, or null for a static one
+        bool unturned = false;                       // a static body whose frame is a shift alone (RefreshParts)
         std::vector<std::unique_ptr<btCollisionShape>> shapes;
         std::unique_ptr<btCompoundShape> compound;
         bool enabled = true;
@@ -311,8 +312,13 @@ struct PhysicsWorld::Impl {
         movingOthers.clear();
         bool swept = false;
         for (uint32_t i = 0; i < bodies.size(); ++i) {
-            const Body& b = bodies[i];
+            Body& b = bodies[i];
             if (!b.alive) continue;
+            const btMatrix3x3& basis = b.object->getWorldTransform().getBasis();
+            auto row = [&](int r, float x, float y, float z) {
+                return basis[r].x() == x && basis[r].y() == y && basis[r].z() == z;
+            };
+            b.unturned = b.desc.Type == BodyType::Static && row(0, 1, 0, 0) && row(1, 0, 1, 0) && row(2, 0, 0, 1);
             swept = swept || (b.desc.Continuous && b.desc.Type == BodyType::Dynamic && !b.isBall);
             if (b.isBall) {
                 ballList.push_back(i);
@@ -700,13 +706,11 @@ namespace {
 
 // Exact closest point of a box, cylinder or plane to a ball centre: the normal (from the shape towards
 // the centre) and the separation of the ball's surface. Other shapes keep the manifold's values.
-void ExactContactImpl(const btTransform& pose, const ColliderShape& shape, Vector3 centre, float radius, Vector3& normal,
-                      float& separation) {
-    // Most table parts are not turned (the bed, the straight cushions): their frame is a shift alone.
+// A pose known to be unturned skips the change of frame (most table parts: the bed, the straight cushions).
+void ExactContactImpl(const btTransform& pose, bool unturned, const ColliderShape& shape, Vector3 centre, float radius,
+                      Vector3& normal, float& separation) {
     const btMatrix3x3& basis = pose.getBasis();
-    const bool turned = !(basis[0].x() == 1 && basis[0].y() == 0 && basis[0].z() == 0 && basis[1].x() == 0 &&
-                          basis[1].y() == 1 && basis[1].z() == 0 && basis[2].x() == 0 && basis[2].y() == 0 &&
-                          basis[2].z() == 1);
+    const bool turned = !unturned;
     auto toWorld = [&](Vector3 v) { return turned ? FromBt(basis * ToBt(v)) : v; };
     const Vector3 q = turned ? FromBt(pose.invXform(ToBt(centre))) : centre - FromBt(pose.getOrigin());
     Vector3 closest = q, n;
@@ -769,8 +773,8 @@ void PhysicsWorld::Impl::ExactContact(const Body& other, int shape, Vector3 cent
                                       float& separation) const {
     const ColliderShape& s = other.desc.Shapes[shape];
     const btTransform& world = other.object->getWorldTransform();
-    if (!other.compound) return ExactContactImpl(world, s, centre, radius, normal, separation);
-    ExactContactImpl(world * other.compound->getChildTransform(shape), s, centre, radius, normal, separation);
+    if (!other.compound) return ExactContactImpl(world, other.unturned, s, centre, radius, normal, separation);
+    ExactContactImpl(world * other.compound->getChildTransform(shape), false, s, centre, radius, normal, separation);
 }
 
 // Our ball responses for one substep. Contacts are processed in the order of body indexes, so the
