@@ -566,7 +566,7 @@ struct PhysicsWorld::Impl {
     void ExactContact(const Body& other, int shape, Vector3 centre, float radius, Vector3& normal, float& separation) const;
     void CollectTouching();
     float TravelRate(float remaining, float done);
-    bool OthersMove() const;
+    bool OthersMove(bool byThemselves) const;
     void ShortenForImpulses(const std::vector<int>& clothOf);
     void FinishStep();
 };
@@ -1074,13 +1074,15 @@ void PhysicsWorld::Impl::FindBallContacts() {
     lastPairs = pairs;
 }
 
-// Whether a body other than a ball moves (or wants sweeps) in this substep.
-bool PhysicsWorld::Impl::OthersMove() const {
+// Whether a body other than a ball moves (or wants sweeps) in this substep; with byThemselves, only one
+// that Bullet moves on by its velocity (a kinematic body moved by the game is placed, not integrated).
+bool PhysicsWorld::Impl::OthersMove(bool byThemselves) const {
     if (world.getDispatchInfo().m_useContinuous) return true;
     for (uint32_t o : movingOthers) {
         const Body& b = bodies[o];
         if (!b.inWorld) continue;
-        if (b.desc.Type == BodyType::Dynamic ? b.rigid()->isActive() : b.movedStep >= stepCount) return true;
+        if (b.desc.Type == BodyType::Dynamic ? b.rigid()->isActive() : !byThemselves && b.movedStep >= stepCount)
+            return true;
     }
     return false;
 }
@@ -1109,7 +1111,7 @@ void PhysicsWorld::Impl::ShortenForImpulses(const std::vector<int>& clothOf) {
 // Whether this substep needs Bullet: a body other than a ball moves (or wants sweeps), or an awake ball
 // may reach a part whose contact Bullet resolves.
 bool PhysicsWorld::Impl::NeedsBullet() {
-    if (OthersMove()) return true;
+    if (OthersMove(false)) return true;
     const float fall = world.getGravity().length() * substep * substep;
     for (uint32_t i : ballList) {
         const Body& ball = bodies[i];
@@ -1125,9 +1127,20 @@ bool PhysicsWorld::Impl::NeedsBullet() {
             const btBroadphaseProxy* proxy = part.object->getBroadphaseHandle();
             const btVector3& lo = proxy ? proxy->m_aabbMin : bulletParts[k].lo;
             const btVector3& hi = proxy ? proxy->m_aabbMax : bulletParts[k].hi;
-            if (lo.x() <= c.x() + e && hi.x() >= c.x() - e && lo.y() <= c.y() + e && hi.y() >= c.y() - e &&
-                lo.z() <= c.z() + e && hi.z() >= c.z() - e)
-                return true;
+            if (!(lo.x() <= c.x() + e && hi.x() >= c.x() - e && lo.y() <= c.y() + e && hi.y() >= c.y() - e &&
+                  lo.z() <= c.z() + e && hi.z() >= c.z() - e))
+                continue;
+            // A turned part's box is loose (a pocket's back wall at 45 degrees): a simple static part is
+            // measured exactly before the substep is given to Bullet.
+            const ColliderShape::Kind kind = part.desc.Shapes[0].Type;
+            if (part.desc.Type == BodyType::Static && !part.compound &&
+                (kind == ColliderShape::Kind::Box || kind == ColliderShape::Kind::Cylinder)) {
+                Vector3 normal;
+                float separation = -1.0f;
+                ExactContact(part, 0, FromBt(c), ball.radius, normal, separation);
+                if (separation > reach) continue;
+            }
+            return true;
         }
     }
     return false;
@@ -1730,8 +1743,9 @@ const StepReport& PhysicsWorld::Step(float dt) {
         if (needed > left) w.report.SubstepCapHit = true;
         w.substep = left == 1 ? remaining : remaining / static_cast<float>(left);
         w.bulletSubstep = w.NeedsBullet();
-        // The last substep the cap allows takes the whole rest; another body moving keeps the substep's length.
-        w.mayShorten = n + 1 < PhysicsSettings::kMaxSubsteps && !w.OthersMove();
+        // The last substep the cap allows takes the whole rest; another body that Bullet moves on keeps the
+        // substep's length.
+        w.mayShorten = n + 1 < PhysicsSettings::kMaxSubsteps && !w.OthersMove(true);
         if (w.bulletSubstep) {
             w.RefreshStaleAabbs();
             w.world.stepSimulation(w.substep, 0, w.substep);

@@ -77,15 +77,23 @@ TEST(Rack, AStepTooLongForTheSubstepCapSaysSo) {
 
 // Substeps are planned from the speeds at a substep's start, but what happens in it can leave a ball
 // faster: the cloth speeding up a ball with heavy follow, or a ball struck across its own path (it keeps
-// its own speed and takes the other's). Each case starts just slow enough for one substep by speed alone;
-// no ball may then travel past the limit in any substep, and no step may report one.
+// its own speed and takes the other's), also while the game moves a kinematic body (as the match moves its
+// cue) so that the substeps go through Bullet. Each case starts just slow enough for one substep by speed
+// alone; no ball may then travel past the limit in any substep, and no step may report one.
 TEST(Rack, NoBallPassesTheTravelLimitWhenASubstepSpeedsItUp) {
     struct Case {
         const char* name;
         bool crossing; // a second ball crosses the first one's path, else a lone ball with heavy follow
+        bool kinematic;
     };
-    for (const Case c : {Case{"follow on the cloth", false}, Case{"struck across its path", true}}) {
+    for (const Case c : {Case{"follow on the cloth", false, false}, Case{"struck across its path", true, false},
+                         Case{"struck across its path, a kinematic body moved", true, true}}) {
         ShotTable t(TableLayouts::EightBall());
+        BodyDesc stick;
+        stick.Type = BodyType::Kinematic;
+        stick.Position = {10, 5, 0};
+        stick.Shapes = {ColliderShape::Box({1, 1, 1})};
+        const BodyHandle moved = c.kinematic ? t.World.CreateBody(stick) : BodyHandle{};
         const float R = t.Layout.BallRadius;
         const float v = 0.97f * PhysicsSettings::kMaxTravelPerSubstep * R / PhysicsSettings::kFixedStep;
         const BodyHandle first = t.AddBall({0, 0, 0});
@@ -99,6 +107,7 @@ TEST(Rack, NoBallPassesTheTravelLimitWhenASubstepSpeedsItUp) {
         }
         float fastest = 0, travel = 0;
         for (int i = 0; i < 30; ++i) {
+            if (c.kinematic) t.World.SetPosition(moved, {10, 5, 0.01f * i});
             const StepReport& r = t.World.Step(PhysicsSettings::kFixedStep);
             EXPECT_FALSE(r.Limited()) << c.name << " step " << i << ": " << r.MaxTravel << " radii";
             travel = std::max(travel, r.MaxTravel);
