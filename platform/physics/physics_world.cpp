@@ -93,8 +93,8 @@ struct PhysicsWorld::Impl {
         bool alive = false;
         BodyDesc desc;
         std::unique_ptr<btCollisionObject> object;  // btRigidBody for kinematic and dynamic bodies
-        btRigidBody* body = nullptr;                 // object as a rigid body, or null for a static one
-        bool unturned = false;                       // a static body whose frame is a shift alone (RefreshParts)
+        btRigidBody* body = nullptr;                // object as a rigid body, or null for a static one
+        bool unturned = false;                      // a static body whose frame is a shift alone (RefreshParts)
         std::vector<std::unique_ptr<btCollisionShape>> shapes;
         std::unique_ptr<btCompoundShape> compound;
         bool enabled = true;
@@ -602,7 +602,8 @@ void BilliardsDynamicsWorld::integrateTransforms(btScalar h) {
         btRigidBody* rb = m_nonStaticRigidBodies[i];
         const int index = rb->getUserIndex();
         // A ball's substep may have been shortened after its impulses (only while nothing else moves).
-        if (index >= 0 && impl->bodies[static_cast<size_t>(index)].isBall && rb->isActive()) IntegrateBall(rb, impl->substep);
+        if (index >= 0 && impl->bodies[static_cast<size_t>(index)].isBall && rb->isActive())
+            IntegrateBall(rb, impl->substep);
         else others.push_back(rb);
     }
     if (others.size() > 0) integrateTransformsInternal(&others[0], others.size(), h);
@@ -789,7 +790,8 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         if (b.inWorld && IsDynamic(b) && rb->isActive()) {
             rb->setLinearVelocity(rb->getLinearVelocity() + rb->getTotalForce() * (rb->getInvMass() * substep));
             if (!rb->getTotalTorque().isZero())
-                rb->setAngularVelocity(rb->getAngularVelocity() + rb->getInvInertiaTensorWorld() * rb->getTotalTorque() * substep);
+                rb->setAngularVelocity(rb->getAngularVelocity() +
+                                       rb->getInvInertiaTensorWorld() * rb->getTotalTorque() * substep);
         }
         rb->clearForces();
         b.preVelocity = FromBt(rb->getLinearVelocity());
