@@ -126,6 +126,7 @@ struct PhysicsWorld::Impl {
     std::vector<uint32_t> freeSlots;
     std::array<uint32_t, 32> layerMasks{};
     std::vector<ContactEvent> events;
+    std::vector<uint32_t> pushed; // bodies given a force or torque for the next step (AddForce, AddTorque)
     // Touching pairs in the order they were found, with a sorted index to look them up.
     struct TouchSet {
         std::vector<std::pair<PairKey, Touch>> entries;
@@ -1043,8 +1044,12 @@ void PhysicsWorld::Impl::FindBallContacts() {
         const btVector3& p = b.object->getWorldTransform().getOrigin();
         sweep.push_back({p.x(), p.y(), p.z(), b.radius, i, b.rigid()->isActive()});
     }
-    for (size_t x = 1; x < sweep.size(); ++x)
-        for (size_t y = x; y > 0 && sweep[y].x < sweep[y - 1].x; --y) std::swap(sweep[y], sweep[y - 1]);
+    for (size_t x = 1; x < sweep.size(); ++x) {
+        const SweepBall moving = sweep[x];
+        size_t y = x;
+        for (; y > 0 && moving.x < sweep[y - 1].x; --y) sweep[y] = sweep[y - 1];
+        sweep[y] = moving;
+    }
     float widest = 0.0f;
     for (const SweepBall& b : sweep) widest = std::max(widest, b.r);
     for (size_t x = 0; x < sweep.size(); ++x) {
@@ -1263,8 +1268,8 @@ void PhysicsWorld::Impl::CollectTouching() {
             near.recordedStep = stepCount;
             near.recorded.clear();
         }
-        for (const auto* list : {&near.touches, &near.pairTouches})
-            for (const Found& f : *list) {
+        auto record = [&](const std::vector<Found>& list) {
+            for (const Found& f : list) {
                 if (std::find(near.recorded.begin(), near.recorded.end(), f.key) != near.recorded.end()) continue;
                 near.recorded.push_back(f.key);
                 Touch& t = touchingNow.Append(f.key);
@@ -1275,6 +1280,9 @@ void PhysicsWorld::Impl::CollectTouching() {
                 t.event.PointCount = 1;
                 t.event.RelativeVelocity = f.relativeVelocity;
             }
+        };
+        record(near.touches);
+        record(near.pairTouches);
     }
 }
 
@@ -1490,8 +1498,14 @@ void PhysicsWorld::AddForce(BodyHandle body, Vector3 force, ForceMode mode) {
     if (!rb) return;
     Impl::Body& b = *mImpl->Get(body);
     switch (mode) {
-    case ForceMode::Force: b.pendingForce += force; break;
-    case ForceMode::Acceleration: b.pendingForce += force * b.desc.Mass; break;
+    case ForceMode::Force:
+        b.pendingForce += force;
+        mImpl->pushed.push_back(body.Index);
+        break;
+    case ForceMode::Acceleration:
+        b.pendingForce += force * b.desc.Mass;
+        mImpl->pushed.push_back(body.Index);
+        break;
     case ForceMode::Impulse: rb->applyCentralImpulse(ToBt(force)); break;
     case ForceMode::VelocityChange: rb->applyCentralImpulse(ToBt(force * b.desc.Mass)); break;
     }
@@ -1502,10 +1516,14 @@ void PhysicsWorld::AddTorque(BodyHandle body, Vector3 torque, ForceMode mode) {
     if (!rb) return;
     Impl::Body& b = *mImpl->Get(body);
     switch (mode) {
-    case ForceMode::Force: b.pendingTorque += torque; break;
+    case ForceMode::Force:
+        b.pendingTorque += torque;
+        mImpl->pushed.push_back(body.Index);
+        break;
     case ForceMode::Acceleration: {
         btVector3 inertia = rb->getLocalInertia();
         b.pendingTorque += torque * (inertia.x() + inertia.y() + inertia.z()) / 3.0f;
+        mImpl->pushed.push_back(body.Index);
         break;
     }
     case ForceMode::Impulse: rb->applyTorqueImpulse(ToBt(torque)); break;
@@ -1724,14 +1742,18 @@ const StepReport& PhysicsWorld::Step(float dt) {
         return w.report = StepReport{};
     }
     ++w.stepCount;
-    for (auto& b : w.bodies) {
+    // Only the bodies pushed since the last step carry forces; one out of the world keeps its force.
+    std::erase_if(w.pushed, [&](uint32_t i) {
+        Impl::Body& b = w.bodies[i];
         btRigidBody* rb = b.alive ? b.rigid() : nullptr;
-        if (!rb || !b.inWorld || b.desc.Type != BodyType::Dynamic) continue;
+        if (!rb) return true;
+        if (!b.inWorld || b.desc.Type != BodyType::Dynamic) return false;
         const Vector3 impulse = b.pendingForce * dt, angular = b.pendingTorque * dt;
         if (impulse.SqrMagnitude() > 0) rb->applyCentralImpulse(ToBt(impulse));
         if (angular.SqrMagnitude() > 0) rb->applyTorqueImpulse(ToBt(angular));
         b.pendingForce = b.pendingTorque = Vector3{};
-    }
+        return true;
+    });
     w.report = StepReport{};
     w.RefreshParts();
     // The rest of the step is split evenly into as many substeps as the fastest ball needs, planned again
