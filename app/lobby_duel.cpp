@@ -121,7 +121,6 @@ int PlayLobbyDuel(Engine& engine, Window& window, bool send, const std::string& 
     options.TheMatchType = match->MatchType;
     options.TheGameType = match->GameType;
     options.Room = match->ServerIdentifier;
-    options.Seat = send ? 1 : 2;
     options.GameServer = match->ServerAddress + ":" + std::to_string(match->TcpPort);
     window.DrawEvery(6);
     const int code = LocalMatchLauncher::PlayLive(engine, options);

@@ -110,8 +110,9 @@ TEST_F(DuelWindowTest, TwoFriendsPlayADuelFromTheLobbyToTheResult) {
     // One match, both seats agreeing how it ended.
     EXPECT_FALSE(alice->ResultAndPoints().empty()) << alice->Output();
     EXPECT_EQ(alice->ResultAndPoints(), bob->ResultAndPoints());
-    EXPECT_NE(alice->Output().find(", seat 1, "), std::string::npos);
-    EXPECT_NE(bob->Output().find(", seat 2, "), std::string::npos);
+    // Each took one seat of the room.
+    const bool aliceFirst = alice->Output().find(", seat 1, ") != std::string::npos;
+    EXPECT_NE(bob->Output().find(aliceFirst ? ", seat 2, " : ", seat 1, "), std::string::npos) << bob->Output();
     // The service settled the duel for both: each gained experience.
     const std::regex xp("Quendra live: .* xp \\d+ \\(\\+([1-9]\\d*)\\)");
     EXPECT_TRUE(std::regex_search(alice->Output(), xp)) << alice->Output();
