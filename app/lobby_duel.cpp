@@ -61,11 +61,13 @@ bool SendDuel(Engine& engine, Window& window) {
             FriendItem* row = list && !list->FriendItemsList.empty() ? list->FriendItemsList[0].Get() : nullptr;
             return row && row->FriendType == FriendType::OnlineFriend ? row : nullptr;
         };
-        RunUntil(engine, window, [&] { return online() != nullptr; }, 3);
+        RunUntil(
+            engine, window, [&] { return online() != nullptr; }, 3);
         if (FriendItem* row = online()) {
             row->OnFriendButtonClicked();
             auto* detail = PanelOf<FriendDetailPanel>(PanelType::FriendDetail);
-            if (!detail || !RunUntil(engine, window, [&] { return detail->GetGameObject()->ActiveInHierarchy(); }, 20))
+            if (!detail || !RunUntil(
+                               engine, window, [&] { return detail->GetGameObject()->ActiveInHierarchy(); }, 20))
                 return false;
             std::printf("Quendra duel: sending a duel to %s\n", detail->PlayerId().c_str());
             std::fflush(stdout);
@@ -73,7 +75,8 @@ bool SendDuel(Engine& engine, Window& window) {
             return true;
         }
         lobby.Back();
-        RunUntil(engine, window, [] { return false; }, 1);
+        RunUntil(
+            engine, window, [] { return false; }, 1);
     }
     return false;
 }
@@ -81,9 +84,11 @@ bool SendDuel(Engine& engine, Window& window) {
 // The other player: the detail panel in its received-duel form, accepted.
 bool AcceptDuel(Engine& engine, Window& window) {
     auto* detail = PanelOf<FriendDetailPanel>(PanelType::FriendDetail);
-    const bool received = detail && RunUntil(engine, window, [&] {
-        return detail->GetGameObject()->ActiveInHierarchy() && detail->IsReceivedDuelForm();
-    }, 240);
+    const bool received =
+        detail &&
+        RunUntil(
+            engine, window,
+            [&] { return detail->GetGameObject()->ActiveInHierarchy() && detail->IsReceivedDuelForm(); }, 240);
     if (!received) return false;
     std::printf("Quendra duel: accepting the duel of %s\n", detail->PlayerId().c_str());
     std::fflush(stdout);
@@ -94,11 +99,14 @@ bool AcceptDuel(Engine& engine, Window& window) {
 } // namespace
 
 int PlayLobbyDuel(Engine& engine, Window& window, bool send, const std::string& screenshot) {
-    const bool inLobby = RunUntil(engine, window, [] {
-        LobbyManager* lobby = Lobby();
-        WebApiConnection* web = Web();
-        return lobby && lobby->CurrentPanel() && web && web->PlayerData && web->PlayerData->LoginData;
-    }, 180);
+    const bool inLobby = RunUntil(
+        engine, window,
+        [] {
+            LobbyManager* lobby = Lobby();
+            WebApiConnection* web = Web();
+            return lobby && lobby->CurrentPanel() && web && web->PlayerData && web->PlayerData->LoginData;
+        },
+        180);
     if (!inLobby) {
         std::fprintf(stderr, "quendra: the lobby did not open logged in\n");
         return 1;
@@ -112,7 +120,8 @@ int PlayLobbyDuel(Engine& engine, Window& window, bool send, const std::string& 
         return 1;
     }
     // Both players are taken into the match the accepted duel made.
-    if (!RunUntil(engine, window, [&] { return web->PlayerData->MatchData != nullptr; }, 240)) {
+    if (!RunUntil(
+            engine, window, [&] { return web->PlayerData->MatchData != nullptr; }, 240)) {
         std::fprintf(stderr, "quendra: the accepted duel started no match\n");
         return 1;
     }

@@ -567,8 +567,7 @@ int PlayLiveGames(Engine& engine, const LocalMatchLauncher::Options& options) {
             std::string(EnumName(options.TheGameType)).c_str(), options.Room.c_str(),
             // The seat the game server gave this player.
             gm->GamePlayerManager->ThisPlayer()->PlayerType == QuendraNetwork::ClientType::Player2 ? 2 : 1, game,
-            tally.Shots,
-            tally.Pocketed,
+            tally.Shots, tally.Pocketed,
             gm->WebConnection.Get() && gm->WebConnection.Get()->PlayerData &&
                     gm->WebConnection.Get()->PlayerData->LastGameBreak
                 ? "yes"

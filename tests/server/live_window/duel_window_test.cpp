@@ -57,8 +57,10 @@ struct DuelWindowTest : LiveMatchTest {
         std::stringstream text;
         text << in.rdbuf();
         in.close();
-        std::string edited = std::regex_replace(text.str(), std::regex("\nHost = [^\n]*"), "\nHost = " + service->Host());
-        edited = std::regex_replace(edited, std::regex("\nContentHost = [^\n]*"), "\nContentHost = " + service->ContentHost());
+        std::string edited =
+            std::regex_replace(text.str(), std::regex("\nHost = [^\n]*"), "\nHost = " + service->Host());
+        edited = std::regex_replace(edited, std::regex("\nContentHost = [^\n]*"),
+                                    "\nContentHost = " + service->ContentHost());
         std::ofstream(config) << edited;
         return folder;
     }
