@@ -50,6 +50,7 @@
 #include "frame/audio/sound_manager.h"
 #include "frame/input/korvel_button.h"
 #include "frame/input/korvel_input_manager.h"
+#include "platform/ui/scrollbar.h"
 #include "frame/localization/localization.h"
 #include "frame/localization/gui_localize.h"
 #include "frame/settings/language_dropdown.h"
@@ -605,12 +606,38 @@ LobbyManager* LobbyScene::Build() {
         return transition && transition->IsVisible;
     });
     pad->FocusFallback = [lobby]() -> Selectable* {
+        // Once the page has come in: its controls may be filled as it shows.
         KorvelPanel* shown = lobby->CurrentPanel();
-        if (!shown) return nullptr;
-        if (Selectable* preferred = shown->DefaultHighlightedButton.Get()) return preferred;
+        if (!shown || lobby->IsShowHideAnimationActive()) return nullptr;
+        // Back on a page: the control it had; else its default; else its first usable control.
+        const auto usable = [](Selectable* s) { return s && s->GetGameObject()->ActiveInHierarchy() ? s : nullptr; };
+        if (Selectable* last = usable(shown->LastHighlightedButton.Get())) return last;
+        if (Selectable* preferred = usable(shown->DefaultHighlightedButton.Get())) return preferred;
+        // The close button and the scroll bars only when the page has nothing else: Back closes the
+        // page, and a first Submit should not; the lists scroll with the focus.
+        Selectable* spare = nullptr;
+        const GameObject* close = shown->CloseButtonObject.Get();
         for (Selectable* control : shown->GetGameObject()->GetComponentsInChildren<Selectable>())
-            if (control->IsInteractable()) return control;
-        return nullptr;
+            if (control->GetGameObject()->ActiveInHierarchy() && control->IsInteractable() &&
+                control->GetNavigation().mode != Navigation::Mode::None) {
+                const bool minor = dynamic_cast<Scrollbar*>(control) || control->GetGameObject() == close ||
+                                   control->Name() == "Close";
+                if (!minor) return control;
+                if (!spare) spare = control;
+            }
+        return spare;
+    };
+    pad->KeepFocus = true;
+    // A control of a page that is not the shown one (a closed page, a page under a popup) loses the
+    // focus; the top bar, the tour's box and the banners keep it.
+    pad->FocusUsable = [lobby](GameObject* focused) {
+        if (!focused->ActiveInHierarchy()) return false;
+        const Transform* t = focused->GetTransform();
+        const KorvelPanel* shown = lobby->CurrentPanel();
+        if (shown && t->IsChildOf(shown->GetTransform())) return true;
+        for (const Ref<RectTransform>& root : {lobby->PanelsRoot, lobby->StackedPanelsRoot, lobby->PopupPanelsRoot})
+            if (root.Get() && t->IsChildOf(root.Get())) return false;
+        return true;
     };
     ShopScreens::SetLobbySprites(*lobby);
     // The lobby's offer to recharge items that ran out in a match, with videos.

@@ -4,6 +4,7 @@
 
 #include "frame/input/game_pad_adapter.h"
 #include "frame/panels/i_lobby_panel_host.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
@@ -41,18 +42,26 @@ void KorvelInputManager::LateUpdate() { FocusIfNone(); }
 
 void KorvelInputManager::FocusIfNone() {
     UI::EventSystem* events = UI::EventSystem::Current();
-    if (!events || events->CurrentSelectedGameObject() || !FocusFallback) return;
+    if (!events) return;
+    // A page that closed under the focus leaves it on a control no one sees.
+    if (GameObject* selected = events->CurrentSelectedGameObject(); selected && FocusUsable && !FocusUsable(selected))
+        events->SetSelectedGameObject(nullptr);
+    if (events->CurrentSelectedGameObject() || !FocusFallback) return;
     const bool pressed = Input::GetButtonDown("DPadUp") || Input::GetButtonDown("DPadDown") ||
                          Input::GetButtonDown("DPadLeft") || Input::GetButtonDown("DPadRight") ||
                          Input::GetButtonDown("Submit") || Input::GetKeyDown(KeyCode::UpArrow) ||
                          Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::LeftArrow) ||
                          Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::Tab);
-    if (!pressed) return;
-    if (UI::Selectable* target = FocusFallback()) events->SetSelectedGameObject(target->GetGameObject());
+    if (!pressed && !(KeepFocus && mNavigating)) return;
+    if (UI::Selectable* target = FocusFallback()) {
+        events->SetSelectedGameObject(target->GetGameObject());
+        mNavigating = true;
+    }
 }
 
 void KorvelInputManager::Poll() {
     // A touch or click ends the gamepad highlight; a text field the click gave the focus keeps it.
+    if (Input::PrimaryPointerUp()) mNavigating = false;
     if (Input::PrimaryPointerUp())
         if (UI::EventSystem* events = UI::EventSystem::Current();
             events && events->CurrentSelectedGameObject() &&

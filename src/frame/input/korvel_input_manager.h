@@ -28,6 +28,13 @@ public:
     std::function<bool()> IsTutorialModuleActive;
     // The control a direction or Submit first lands on when nothing has the focus (the shown panel's).
     std::function<UI::Selectable*()> FocusFallback;
+    // Once a key or the pad moved the focus, a page that opens or comes back takes it at once, without
+    // a press; a touch or a click ends that until the next key. Off by default.
+    bool KeepFocus = false;
+    // Whether the focused object still belongs to what is shown; a focus that does not is dropped.
+    std::function<bool(GameObject*)> FocusUsable;
+    // Whether keys or the pad lead now (the last such press came after the last pointer release).
+    bool IsNavigating() const { return mNavigating; }
 
     static void SetGamePadAdapter(GamePadAdapter* adapter);
     static void ResetInputActions();
@@ -47,6 +54,7 @@ private:
     ILobbyPanelHost* mLobbyManager = nullptr;
     IPanelHost* mIngameUiManager = nullptr;
     std::function<bool()> mTransitionVisible;
+    bool mNavigating = false;
 };
 
 } // namespace Quendra
