@@ -42,6 +42,7 @@
 
 #include <cmath>
 
+#include "content/lobby/lobby_focus_frames.h"
 #include "content/match/match_scene_builder.h"
 #include "content/settings/settings_panel_builder.h"
 #include "content/tutorial/built_in_tutorial.h"
@@ -665,6 +666,7 @@ LobbyManager* LobbyScene::Build() {
         payment->PaymentClosed.Add([toInspect] { toInspect(false); });
     }
     canvas->GetGameObject()->AddComponent<DuelController>();
+    canvas->GetGameObject()->AddComponent<LobbyFocusFrames>();
     NotificationBannerBuilder::Build(root, false);
     TutorialPanel* overlay =
         BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));
