@@ -672,6 +672,26 @@ LobbyManager* LobbyScene::Build() {
         BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));
     // The lobby's pages reach the tour through the lobby.
     const Ref<TutorialPanel> tour(overlay);
+    // While the tour's box shows a control (its next button, the copy of the element a step asks for, its
+    // skip buttons), the keys and the pad stay in it.
+    const auto tourControl = [tour]() -> Selectable* {
+        const TutorialPanel* t = tour.Get();
+        const GameObject* shown = t ? t->Overlay.Get() : nullptr;
+        if (!shown || !shown->ActiveInHierarchy()) return nullptr;
+        for (Selectable* control : shown->GetComponentsInChildren<Selectable>())
+            if (control->GetGameObject()->ActiveInHierarchy() && control->IsInteractable() &&
+                control->GetNavigation().mode != Navigation::Mode::None)
+                return control;
+        return nullptr;
+    };
+    pad->FocusFallback = [tourControl, page = pad->FocusFallback]() -> Selectable* {
+        Selectable* inTour = tourControl();
+        return inTour ? inTour : page();
+    };
+    pad->FocusUsable = [tour, tourControl, page = pad->FocusUsable](GameObject* focused) {
+        if (tourControl()) return focused->GetTransform()->IsChildOf(tour.Get()->Overlay.Get()->GetTransform());
+        return page(focused);
+    };
     lobby->Tour.IsStepActive = [](int moduleId, int stepId) {
         return TutorialManager::Instance().IsTutorialActive(moduleId, stepId);
     };

@@ -18,6 +18,12 @@ Ref<GamePadAdapter>& Current() {
     static Ref<GamePadAdapter> adapter;
     return adapter;
 }
+// The manager whose FocusUsable filters the arrows' search: the last one enabled (a scene's new one
+// may come before the old one goes).
+KorvelInputManager*& FilterOwner() {
+    static KorvelInputManager* owner = nullptr;
+    return owner;
+}
 } // namespace
 
 void KorvelInputManager::Initialize(ILobbyPanelHost* lobbyManager, std::function<bool()> transitionVisible) {
@@ -34,6 +40,18 @@ void KorvelInputManager::SetGamePadAdapter(GamePadAdapter* adapter) {
 void KorvelInputManager::ResetInputActions() { Current() = Ref<GamePadAdapter>(); }
 
 GamePadAdapter* KorvelInputManager::CurrentGamePadAdapter() { return Current().Get(); }
+
+void KorvelInputManager::OnEnable() {
+    FilterOwner() = this;
+    UI::Selectable::SetNavigationFilter(
+        [this](const UI::Selectable& control) { return !FocusUsable || FocusUsable(control.GetGameObject()); });
+}
+
+void KorvelInputManager::OnDisable() {
+    if (FilterOwner() != this) return;
+    FilterOwner() = nullptr;
+    UI::Selectable::SetNavigationFilter({});
+}
 
 void KorvelInputManager::Update() { Poll(); }
 

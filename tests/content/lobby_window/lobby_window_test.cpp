@@ -728,6 +728,42 @@ TEST_F(TourLobbyWindow, TheStepThatAsksForPlayShowsACopyOfItOverTheDimmedLobby) 
     tutorial.IsPlayerConnectionEnded();
 }
 
+// With the keys alone: the tour's box holds the focus, Return on its next button moves on, and the copy
+// of the play button the next step asks for takes the focus and picks the game.
+TEST_F(TourLobbyWindow, TheKeysWalkTheToursFirstSteps) {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    TutorialPanel* overlay = FirstStepOverlay();
+    ASSERT_NE(overlay, nullptr);
+    Step(30);
+    const auto key = [&](KeyCode k) {
+        ScriptedInput::PressKey(k);
+        Step(2);
+        ScriptedInput::ReleaseKey(k);
+        Step(2);
+    };
+    const auto selected = [] {
+        GameObject* go = UI::EventSystem::Current() ? UI::EventSystem::Current()->CurrentSelectedGameObject() : nullptr;
+        return go ? go->Name() : std::string("nothing");
+    };
+    key(KeyCode::DownArrow);
+    EXPECT_EQ(selected(), "NextButton") << "the box's next button, not the page under the dim";
+    key(KeyCode::Return);
+    ASSERT_TRUE(StepUntil([&] { return overlay->HighlightedCopy() != nullptr; }, 10));
+    ASSERT_TRUE(tutorial.IsTutorialActive(1, 2));
+    Step(5);
+    ASSERT_NE(UI::EventSystem::Current()->CurrentSelectedGameObject(), nullptr);
+    EXPECT_TRUE(UI::EventSystem::Current()->CurrentSelectedGameObject()->GetTransform()->IsChildOf(
+        overlay->Overlay.Get()->GetTransform()))
+        << selected() << " is not in the tour's box";
+    Shot("tour-keys-1-2.png");
+    // Up from the box's next button reaches the copy over the dimmed page, not the page beneath it.
+    key(KeyCode::UpArrow);
+    EXPECT_EQ(UI::EventSystem::Current()->CurrentSelectedGameObject(), overlay->HighlightedCopy()) << selected();
+    key(KeyCode::Return);
+    EXPECT_TRUE(StepUntil([&] { return tutorial.IsAt(1, 3); }, 10)) << "the copy takes the game";
+    tutorial.IsPlayerConnectionEnded();
+}
+
 // The ranked module of the tour points at the first tier's play button, then at the current round; each
 // copy does what its element does, and the search for an opponent runs under the overlay's full blocker.
 TEST_F(TourLobbyWindow, TheRankedStepsPointAtTheFirstTierAndThenAtTheCurrentRound) {
@@ -844,6 +880,11 @@ TEST_F(TourLobbyWindow, TheInventoryStepPointsAtTheCuesAndACueOpensItsPageUndimm
 // The lobby driven by SDL's virtual pad or by the keyboard alone, as a player without a mouse does.
 struct PadLobbyWindow : LobbyWindow {
     std::unique_ptr<VirtualPad> pad;
+    // No rookie pack left owed by an earlier test of this process over the main page.
+    void SetUp() override {
+        TutorialManager::Instance().RookiePackNeedsToSee = false;
+        LobbyWindow::SetUp();
+    }
     void ConnectPad() {
         pad = std::make_unique<VirtualPad>();
         ASSERT_TRUE(pad->joystick) << SDL_GetError();
