@@ -14,6 +14,7 @@
 #include "social/detailed_player_info.h"
 #include "social/profile_panel.h"
 #include "social/profile_tag_panel.h"
+#include "progression/trophy_item.h"
 
 namespace Quendra {
 
@@ -157,17 +158,36 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
                 lobby->GoToPanel(PanelType::Inventory);
         });
     }
-    // Trophies: the grid's first child is its caption, the cells follow.
+    // Trophies: a grid of three columns under its caption; the grid's first child is a fixed spacer cell,
+    // the trophy cells follow it.
+    Text* caption = Label(profile, "TrophiesTitle", "ID_Trophies", {1000, 40}, 28, Palette::Gold);
+    Place(caption->GetRectTransform(), {1, 1}, {-40, -280});
     RectTransform* grid =
-        Place(DefaultControls::CreateElement("TrophyGridLayout", profile, {1000, 300}), {1, 1}, {-40, -290});
-    grid->GetGameObject()->AddComponent<VerticalLayoutGroup>()->SetSpacing(8);
-    Label(grid, "TrophiesTitle", "ID_Trophies", {1000, 40}, 28, Palette::Gold);
+        Place(DefaultControls::CreateElement("TrophyGridLayout", profile, {1000, 340}), {1, 1}, {-40, -325});
+    auto* layout = grid->GetGameObject()->AddComponent<GridLayoutGroup>();
+    layout->SetCellSize({326, 50});
+    layout->SetSpacing({11, 6});
+    layout->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(3);
+    DefaultControls::CreateElement("TrophyGridStart", grid, {0, 0})->GetGameObject()->SetActive(false);
     tab->TrophyGridLayout = Ref<Transform>(grid->GetTransform());
     tab->MakeTrophyCell = [](RectTransform* into, const QuendraService::TrophyItemData& trophy) {
-        Image* cell = DefaultControls::CreateImage("TrophyItem", into, {1000, 56});
+        Image* cell = DefaultControls::CreateImage("TrophyItem", into, {326, 50});
         cell->SetColor(Color(0.2f, 0.18f, 0.1f, 1));
-        Text* title = Label(cell->GetRectTransform(), "Description", trophy.Description, {960, 50}, 24, Palette::Gold);
+        auto* item = cell->GetGameObject()->AddComponent<TrophyItem>();
+        RawImage* picture = Picture(cell->GetRectTransform(), "TrophyImage", {44, 44});
+        Place(picture->GetRectTransform(), {0, 0.5f}, {27, 0});
+        item->TrophyImage = Ref<RawImage>(picture);
+        Text* mark = Label(cell->GetRectTransform(), "QuestionMarkImage", "?", {44, 44}, 30, Palette::Soft);
+        Place(mark->GetRectTransform(), {0, 0.5f}, {27, 0});
+        item->QuestionMarkImage = Ref<GameObject>(mark->GetGameObject());
+        Text* title = Label(cell->GetRectTransform(), "TrophyText", "", {266, 46}, 19, Palette::Gold);
         title->SetAlignment(TextAnchor::MiddleLeft);
+        Place(title->GetRectTransform(), {0, 0.5f}, {188, 0});
+        item->TrophyText = Ref<Text>(title);
+        GameObject* canvas = GameObject::Find("LobbyCanvas");
+        auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
+        item->InitData(lobby ? lobby->GetWebConnection() : nullptr, item->GetInstanceID(), trophy, nullptr);
     };
     // The statistics tab: a column of rows.
     RectTransform* stats = DefaultControls::CreateElement("ProfileStatsScrollView", containers);
