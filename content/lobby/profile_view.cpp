@@ -176,14 +176,14 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
         cell->SetColor(Color(0.2f, 0.18f, 0.1f, 1));
         auto* item = cell->GetGameObject()->AddComponent<TrophyItem>();
         RawImage* picture = Picture(cell->GetRectTransform(), "TrophyImage", {44, 44});
-        Place(picture->GetRectTransform(), {0, 0.5f}, {27, 0});
+        Place(picture->GetRectTransform(), {0, 0.5f}, {6, 0});
         item->TrophyImage = Ref<RawImage>(picture);
         Text* mark = Label(cell->GetRectTransform(), "QuestionMarkImage", "?", {44, 44}, 30, Palette::Soft);
-        Place(mark->GetRectTransform(), {0, 0.5f}, {27, 0});
+        Place(mark->GetRectTransform(), {0, 0.5f}, {6, 0});
         item->QuestionMarkImage = Ref<GameObject>(mark->GetGameObject());
-        Text* title = Label(cell->GetRectTransform(), "TrophyText", "", {266, 46}, 19, Palette::Gold);
+        Text* title = Label(cell->GetRectTransform(), "TrophyText", "", {264, 46}, 18, Palette::Gold);
         title->SetAlignment(TextAnchor::MiddleLeft);
-        Place(title->GetRectTransform(), {0, 0.5f}, {188, 0});
+        Place(title->GetRectTransform(), {0, 0.5f}, {58, 0});
         item->TrophyText = Ref<Text>(title);
         GameObject* canvas = GameObject::Find("LobbyCanvas");
         auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr;

@@ -264,12 +264,12 @@ RoundUnlockedAndChampionPanel* BuildRoundUnlocked(RectTransform* parent) {
 TrophyEarnedPanel* BuildTrophyEarned(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
-    auto* panel = W::PopupObject<TrophyEarnedPanel>(parent, "TrophyEarnedPanel", {700, 420}, f, title);
+    auto* panel = W::PopupObject<TrophyEarnedPanel>(parent, "TrophyEarnedPanel", {700, 480}, f, title);
     title->SetText(Localization::Localize("ID_TrophyEarned"));
     RawImage* picture = W::Picture(f, "ItemRawImage", {120, 120});
-    Place(picture->GetRectTransform(), {0.5f, 0.5f}, {0, 70});
+    Place(picture->GetRectTransform(), {0.5f, 0.5f}, {0, 35});
     panel->ItemRawImage = Ref<RawImage>(picture);
-    panel->TrophyNameText = W::TextAt(f, "TrophyNameText", {0.5f, 0.5f}, {0, -30}, {620, 60}, 34, Color::White());
+    panel->TrophyNameText = W::TextAt(f, "TrophyNameText", {0.5f, 0.5f}, {0, -62}, {620, 60}, 34, Color::White());
     panel->ContinueButton = W::ButtonAt(f, "TrophyContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
                                         {0, 60}, {300, 80}, true);
     return panel;

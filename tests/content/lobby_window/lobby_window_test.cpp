@@ -69,6 +69,15 @@
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "tests/server/service_process/service_process.h"
+#include "lobby/popup_queue_manager.h"
+#include "progression/trophy_earned_panel.h"
+#include "progression/trophy_item.h"
+#include "web/records/match_result_request.h"
+#include "platform/json/guid.h"
+#include "platform/json/json.h"
+#include "platform/pushhub/hub_connection.h"
+#include "web/signal_r_connection.h"
+#include <nlohmann/json.hpp>
 #include "web/records/user_data.h"
 
 namespace Quendra {
@@ -832,6 +841,99 @@ TEST_F(TourLobbyWindow, TheInventoryStepPointsAtTheCuesAndACueOpensItsPageUndimm
     EXPECT_FALSE(overlay->Overlay->ActiveInHierarchy() && dim && dim->ActiveInHierarchy())
         << "no dimmed overlay over the cue's page";
     tutorial.IsPlayerConnectionEnded();
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// A player on the local service wins a Rookie tier: the trophy pops up in the lobby, and the profile's
+// trophy tab shows it earned beside the trophies still to earn.
+struct TrophyLobbyWindow : LobbyWindow {
+    TrophyLobbyWindow() {
+        online = true;
+        shots = std::filesystem::temp_directory_path() / "quendra-trophy-window";
+    }
+    bool Shown(PanelType type) {
+        return Lobby() && Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&
+               !Lobby()->IsShowHideAnimationActive();
+    }
+    nlohmann::json Post(const std::string& route, const nlohmann::json& body) {
+        const auto reply = service->Post(route, body.dump(), web->PlayerData->LoginData->Token);
+        return nlohmann::json::parse(reply.Body, nullptr, false);
+    }
+};
+
+TEST_F(TrophyLobbyWindow, AWonTierPopsUpItsTrophyAndTheProfileShowsItEarned) {
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    // A fresh account opens on the tour; it is skipped.
+    TutorialManager& tutorial = TutorialManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return tutorial.IsTutorialActive(1, 1); }));
+    Click("SkipAllButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return !TutorialManager::IsDue(web->PlayerData->UserData->TutorialState,
+                                       QuendraService::TutorialState::Module5);
+    }));
+    ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
+    ASSERT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}})["Status"], 1);
+    const std::size_t rounds = web->PlayerData->LoginData->TournamentTierData->front().Rounds->size();
+    for (std::size_t round = 0; round < rounds; ++round) {
+        QuendraService::MatchResultRequest request;
+        request.P1PlayerId = web->PlayerData->UserData->UserId;
+        request.P2PlayerId = "AI";
+        request.Result = QuendraService::GameResultType::Player1Win;
+        request.Bet = QuendraService::Bet::Ranked;
+        request.RequestId = Guid::NewGuid().ToString();
+        ASSERT_EQ(Post("user/result", nlohmann::json::parse(Json::Write(request)))["Status"], 1);
+    }
+    // The pushes are queued; the lobby shows the queue when the player comes back to its main page.
+    ASSERT_TRUE(StepUntil([&] {
+        for (const auto& item : Lobby()->PopupQueue()->PopupQueue)
+            if (item.PanelType == PanelType::TrophyEarnedPanel) return true;
+        return false;
+    }));
+    Step(60);
+    Lobby()->GoToPanel(PanelType::Minigames);
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Minigames); }));
+    Lobby()->Back();
+    // The wins' other popups (rank and level) come first; each is closed as the player would.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (Shown(PanelType::TrophyEarnedPanel)) return true;
+            if (Lobby()->CurrentPanel()->PanelType != PanelType::Main && !Lobby()->IsShowHideAnimationActive())
+                Lobby()->Back();
+            return false;
+        },
+        3000));
+    auto* popup = dynamic_cast<TrophyEarnedPanel*>(Lobby()->CurrentPanel());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return popup->ItemRawImage->Enabled(); }))
+        << "the trophy's picture from the content host";
+    Step(10);
+    Shot("1-trophy-earned.png");
+    EXPECT_EQ(GameObject::Find("TrophyNameText")->GetComponent<UI::Text>()->GetText(), "Rookie tier champion");
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+
+    Lobby()->GoToPanel(PanelType::Profile);
+    std::vector<TrophyItem*> cells;
+    ASSERT_TRUE(StepUntil([&] {
+        GameObject* grid = GameObject::Find("TrophyGridLayout");
+        cells = grid ? grid->GetComponentsInChildren<TrophyItem>() : std::vector<TrophyItem*>{};
+        return Shown(PanelType::Profile) && cells.size() >= 18;
+    }));
+    Step(30);
+    Shot("2-profile-trophies.png");
+    int earned = 0;
+    for (TrophyItem* cell : cells) {
+        const std::string text = cell->TrophyText->GetText();
+        const bool champion = text == "Rookie tier champion x1";
+        earned += champion;
+        EXPECT_EQ(cell->QuestionMarkImage->ActiveSelf(), !champion) << text;
+    }
+    EXPECT_EQ(earned, 1);
 }
 
 } // namespace
