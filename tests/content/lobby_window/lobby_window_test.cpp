@@ -880,13 +880,8 @@ TEST_F(TrophyLobbyWindow, AWonTierPopsUpItsTrophyAndTheProfileShowsItEarned) {
     ASSERT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}})["Status"], 1);
     const std::size_t rounds = web->PlayerData->LoginData->TournamentTierData->front().Rounds->size();
     for (std::size_t round = 0; round < rounds; ++round) {
-        QuendraService::MatchResultRequest request;
-        request.P1PlayerId = web->PlayerData->UserData->UserId;
-        request.P2PlayerId = "AI";
-        request.Result = QuendraService::GameResultType::Player1Win;
-        request.Bet = QuendraService::Bet::Ranked;
-        request.RequestId = Guid::NewGuid().ToString();
-        ASSERT_EQ(Post("user/result", nlohmann::json::parse(Json::Write(request)))["Status"], 1);
+        const std::string won = ServiceProcess::RankedResultBody(web->PlayerData->UserData->UserId, true);
+        ASSERT_EQ(Post("user/result", nlohmann::json::parse(won))["Status"], 1);
     }
     // The pushes are queued; the lobby shows the queue when the player comes back to its main page.
     ASSERT_TRUE(StepUntil([&] {

@@ -8,12 +8,9 @@
 #include <thread>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
-#include "platform/json/guid.h"
-#include "platform/json/json.h"
 #include "platform/pushhub/hub_connection.h"
 #include "platform/services/simulated_store.h"
 #include "tests/server/service_process/service_process.h"
-#include "web/records/match_result_request.h"
 
 namespace Quendra {
 namespace {
@@ -80,13 +77,7 @@ struct TrophyRoutesTest : ::testing::Test {
     }
     void BuyRanks(int amount) { ASSERT_EQ(Post("items/buyranks/", {{"Amount", amount}})["Status"], 1); }
     void RankedResult(bool won) {
-        QuendraService::MatchResultRequest request;
-        request.P1PlayerId = userId;
-        request.P2PlayerId = "AI";
-        request.Result = won ? QuendraService::GameResultType::Player1Win : QuendraService::GameResultType::Player2Win;
-        request.Bet = QuendraService::Bet::Ranked;
-        request.RequestId = Guid::NewGuid().ToString();
-        ASSERT_EQ(Post("user/result", json::parse(Json::Write(request)))["Status"], 1);
+        ASSERT_EQ(Post("user/result", json::parse(ServiceProcess::RankedResultBody(userId, won)))["Status"], 1);
     }
     // The listed trophy of a name.
     json Trophy(const std::string& name) {
