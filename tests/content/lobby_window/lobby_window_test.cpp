@@ -78,6 +78,7 @@
 #include "platform/pushhub/hub_connection.h"
 #include "web/signal_r_connection.h"
 #include <nlohmann/json.hpp>
+#include <set>
 #include "web/records/user_data.h"
 
 namespace Quendra {
@@ -893,12 +894,16 @@ TEST_F(TrophyLobbyWindow, AWonTierPopsUpItsTrophyAndTheProfileShowsItEarned) {
     Lobby()->GoToPanel(PanelType::Minigames);
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Minigames); }));
     Lobby()->Back();
-    // The wins' other popups (rank and level) come first; each is closed as the player would.
+    // The wins' other popups (rank and level) come first; each is looked at and closed as the player would.
+    std::set<PanelType> seen;
     ASSERT_TRUE(StepUntil(
         [&] {
             if (Shown(PanelType::TrophyEarnedPanel)) return true;
-            if (Lobby()->CurrentPanel()->PanelType != PanelType::Main && !Lobby()->IsShowHideAnimationActive())
+            const PanelType shown = Lobby()->CurrentPanel()->PanelType;
+            if (shown != PanelType::Main && !Lobby()->IsShowHideAnimationActive()) {
+                if (seen.insert(shown).second) Shot("0-before-" + std::string(EnumName(shown)) + ".png");
                 Lobby()->Back();
+            }
             return false;
         },
         3000));

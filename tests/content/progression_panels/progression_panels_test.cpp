@@ -240,6 +240,9 @@ TEST_F(SeasonPassPanelsTest, ARankUpRevealsItsRewardsOneByOneAndOneWithNoneClose
     Settle();
     ASSERT_TRUE(ranks->IsRewardsMode());
     EXPECT_EQ(ranks->RewardCountText.Get()->GetText(), "REWARD 1/3");
+    // The push comes before the profile's stars: the rank reached is the pushed one, not the stale 7.
+    EXPECT_NE(ranks->DescriptionText.Get()->GetText().find(">10!<"), std::string::npos)
+        << ranks->DescriptionText.Get()->GetText();
     ranks->NextButton.Get()->OnClick.Invoke();
     EXPECT_EQ(ranks->RewardCountText.Get()->GetText(), "REWARD 2/3");
     EXPECT_TRUE(ranks->IsNextButtonVisible());
