@@ -166,6 +166,21 @@ TEST_F(TrophyRoutesTest, EveryTierWonGivesTheTierTrophyAgain) {
         << "told once, with its latest count";
 }
 
+TEST_F(TrophyRoutesTest, RisingIntoADivisionGivesItsTrophyOnce) {
+    // 1000 and 16 a win: the thirteenth win rises into Silver (1200).
+    for (int win = 0; win < 12; ++win) RankedResult(true);
+    EXPECT_EQ(Trophy("SilverDivision")["EarnedCount"], 0);
+    RankedResult(true);
+    EXPECT_EQ(Trophy("SilverDivision")["EarnedCount"], 1);
+    // Falling back and rising again gives it no second time.
+    RankedResult(false);
+    RankedResult(false);
+    RankedResult(true);
+    RankedResult(true);
+    EXPECT_EQ(Trophy("SilverDivision")["EarnedCount"], 1);
+    EXPECT_EQ(Trophy("GoldDivision")["EarnedCount"], 0);
+}
+
 TEST_F(TrophyRoutesTest, ASeasonPrizeOwnedForGoodIsPaidAsItsShopPrice) {
     // The rank-12 prize is the 4000-chip cue the player buys first.
     ASSERT_EQ(Post("items/buyitem/", {{"ItemId", "5a1c0001-0000-4000-8000-000000000002"}, {"PriceType", 0}})["Status"],
