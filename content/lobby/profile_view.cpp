@@ -2,6 +2,8 @@
 
 #include "content/lobby/lobby_widgets.h"
 #include "content/visuals/palette.h"
+#include "frame/input/korvel_button.h"
+#include "frame/widgets/info_tip_box.h"
 #include "frame/input/game_pad_adapter.h"
 #include "lobby/lobby_manager.h"
 #include "platform/engine/transform.h"
@@ -171,10 +173,32 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
     layout->SetConstraintCount(3);
     DefaultControls::CreateElement("TrophyGridStart", grid, {0, 0})->GetGameObject()->SetActive(false);
     tab->TrophyGridLayout = Ref<Transform>(grid->GetTransform());
-    tab->MakeTrophyCell = [](RectTransform* into, const QuendraService::TrophyItemData& trophy) {
+    // The trophy tip: a titled box over the tab, with its pointer under it.
+    Image* tipBox = DefaultControls::CreateImage("TrophyTipBox", profile, {520, 150});
+    tipBox->SetColor(Color(0.08f, 0.1f, 0.14f, 0.96f));
+    tipBox->SetRaycastTarget(false);
+    auto* tip = tipBox->GetGameObject()->AddComponent<InfoTipBox>();
+    Text* tipTitle = Label(tipBox->GetRectTransform(), "TipTitle", "", {490, 40}, 24, Palette::Gold);
+    Place(tipTitle->GetRectTransform(), {0.5f, 1}, {0, -12});
+    tip->TitleText = Ref<Text>(tipTitle);
+    Text* tipText = Label(tipBox->GetRectTransform(), "TipText", "", {490, 80}, 20, Color::White());
+    Place(tipText->GetRectTransform(), {0.5f, 0}, {0, 12});
+    tip->InfoText = Ref<Text>(tipText);
+    Image* pointer = DefaultControls::CreateImage("TipTriangle", tipBox->GetRectTransform(), {24, 24});
+    pointer->SetColor(Color(0.08f, 0.1f, 0.14f, 0.96f));
+    Place(pointer->GetRectTransform(), {0.5f, 0}, {0, -10});
+    pointer->GetRectTransform()->SetLocalEulerAngles({0, 0, 45});
+    tip->TriangleTransform = Ref<RectTransform>(pointer->GetRectTransform());
+    tipBox->GetGameObject()->SetActive(false);
+    tab->TipBoxObject = Ref<InfoTipBox>(tip);
+    tab->MakeTrophyCell = [owner = Ref<ProfileTab>(tab)](RectTransform* into,
+                                                         const QuendraService::TrophyItemData& trophy) {
         Image* cell = DefaultControls::CreateImage("TrophyItem", into, {326, 50});
         cell->SetColor(Color(0.2f, 0.18f, 0.1f, 1));
+        auto* button = cell->GetGameObject()->AddComponent<KorvelButton>();
+        button->SetTargetGraphic(cell);
         auto* item = cell->GetGameObject()->AddComponent<TrophyItem>();
+        item->ItemButton = Ref<KorvelButton>(button);
         RawImage* picture = Picture(cell->GetRectTransform(), "TrophyImage", {44, 44});
         Place(picture->GetRectTransform(), {0, 0.5f}, {6, 0});
         item->TrophyImage = Ref<RawImage>(picture);
@@ -187,7 +211,10 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
         item->TrophyText = Ref<Text>(title);
         GameObject* canvas = GameObject::Find("LobbyCanvas");
         auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
-        item->InitData(lobby ? lobby->GetWebConnection() : nullptr, item->GetInstanceID(), trophy, nullptr);
+        item->InitData(lobby ? lobby->GetWebConnection() : nullptr, item->GetInstanceID(), trophy, nullptr,
+                       [owner](const QuendraService::TrophyItemData& shown, Vector3 at) {
+                           if (ProfileTab* t = owner.Get()) t->ShowTrophyInfo(shown, at.x, at.y);
+                       });
     };
     // The statistics tab: a column of rows.
     RectTransform* stats = DefaultControls::CreateElement("ProfileStatsScrollView", containers);

@@ -1,8 +1,10 @@
 #include "progression/trophy_item.h"
 
+#include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "web/web_api_connection.h"
 
@@ -27,8 +29,17 @@ std::string TrophyItem::TrophyUrl(const std::string& contentHost, const std::str
 }
 
 void TrophyItem::InitData(WebApiConnection* web, int ownerId, const QuendraService::TrophyItemData& trophy,
-                          std::function<void(const std::string& url)> downloaded) {
+                          std::function<void(const std::string& url)> downloaded,
+                          std::function<void(const QuendraService::TrophyItemData&, Vector3)> showInfo) {
     const bool earned = IsEarned(trophy);
+    if (KorvelButton* button = ItemButton.Get())
+        button->SetButtonProperties([self = Ref<TrophyItem>(this), trophy, showInfo] {
+            TrophyItem* cell = self.Get();
+            const UI::RectTransform* rect = cell ? cell->rectTransform() : nullptr;
+            if (!rect || !showInfo) return;
+            const Rect screen = rect->ScreenRect();
+            showInfo(trophy, {screen.x + screen.width * 0.5f, screen.y + screen.height, 0});
+        });
     if (UI::Text* text = TrophyText.Get()) text->SetText(CellText(trophy));
     if (GameObject* mark = QuestionMarkImage.Get()) mark->SetActive(!earned);
     UI::RawImage* image = TrophyImage.Get();

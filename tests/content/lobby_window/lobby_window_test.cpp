@@ -934,6 +934,21 @@ TEST_F(TrophyLobbyWindow, AWonTierPopsUpItsTrophyAndTheProfileShowsItEarned) {
         EXPECT_EQ(cell->QuestionMarkImage->ActiveSelf(), !champion) << text;
     }
     EXPECT_EQ(earned, 1);
+
+    // A cell's tap tells how its trophy is earned; the tip closes with the profile.
+    TrophyItem* champion = nullptr;
+    for (TrophyItem* cell : cells)
+        if (cell->TrophyText->GetText() == "Rookie tier champion x1") champion = cell;
+    ASSERT_NE(champion, nullptr);
+    ClickObject(champion->GetGameObject());
+    GameObject* tip = GameObject::Find("TrophyTipBox");
+    ASSERT_TRUE(tip && tip->ActiveSelf());
+    EXPECT_EQ(GameObject::Find("TipText")->GetComponent<UI::Text>()->GetText(), "Win every round of a Rookie tier.");
+    Step(5);
+    Shot("3-trophy-tip.png");
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    EXPECT_FALSE(tip->ActiveSelf());
 }
 
 } // namespace
