@@ -200,7 +200,14 @@ void ProfileTab::ShowTrophyInfo(const QuendraService::TrophyItemData& trophy, fl
     UI::RectTransform* box = tip ? tip->rectTransform() : nullptr;
     const UI::RectTransform* parent = box ? box->ParentRect() : nullptr;
     if (!parent) return;
-    if (UI::Text* title = tip->TitleText.Get()) title->SetText(Localization::Localize(trophy.Description));
+    UI::Text* title = tip->TitleText.Get();
+    const std::string name = Localization::Localize(trophy.Description);
+    // A second tap on the same trophy closes its tip.
+    if (tip->GetGameObject()->ActiveSelf() && title && title->GetText() == name) {
+        tip->GetGameObject()->SetActive(false);
+        return;
+    }
+    if (title) title->SetText(name);
     if (UI::Text* text = tip->InfoText.Get()) text->SetText(Localization::Localize(trophy.EarnDescription));
     tip->GetGameObject()->SetActive(true);
     // The screen point (pixels from the lower left) in the tab's own units: the box stands just above it,

@@ -946,6 +946,9 @@ TEST_F(TrophyLobbyWindow, AWonTierPopsUpItsTrophyAndTheProfileShowsItEarned) {
     EXPECT_EQ(GameObject::Find("TipText")->GetComponent<UI::Text>()->GetText(), "Win every round of a Rookie tier.");
     Step(5);
     Shot("3-trophy-tip.png");
+    ClickObject(champion->GetGameObject());
+    EXPECT_FALSE(tip->ActiveSelf()) << "a second tap closes it";
+    ClickObject(champion->GetGameObject());
     Lobby()->Back();
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
     EXPECT_FALSE(tip->ActiveSelf());
