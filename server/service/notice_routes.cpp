@@ -5,6 +5,7 @@
 #include "server/service/account_store.h"
 #include "server/service/content_record.h"
 #include "server/service/notice_store.h"
+#include "server/service/player_profiles.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 #include "web/records/reward_response.h"
@@ -82,13 +83,6 @@ RouteReply PushNotifReward(Notices& n, RouteCall& call) {
     reply.FinalGolds = static_cast<std::int32_t>(account->Gold);
     call.Hub.Push(call.UserId, "WebConnection", "OnUserCurrencyUpdated", "");
     return {ResponseCode::Success, Json::Write(reply)};
-}
-
-// The caller's full profile as every other reply builds it (its items come from the inventory's filler).
-QuendraService::UserData CallerProfile(RouteCall& call, const Account& account) {
-    QuendraService::UserData user = ProfileOf(account);
-    if (call.Additions) RouteAdditions::Apply(call.Additions->Profile, call, user);
-    return user;
 }
 
 // What one video would recharge of each listed item the caller owns; other ids are left out.

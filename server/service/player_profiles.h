@@ -6,14 +6,18 @@
 
 namespace Quendra {
 
-// Another player's profile as the service would send it to that player: the account's record with every
-// feature's part added (season progress, items, rating, ...). For the screens that show other players.
-inline QuendraService::UserData FullProfileOf(RouteCall& call, const Account& account) {
+// The caller's full profile as every reply builds it: the account's record with every feature's part added
+// (season progress, items, rating, ...).
+inline QuendraService::UserData CallerProfile(RouteCall& call, const Account& account) {
     QuendraService::UserData profile = ProfileOf(account);
-    if (!call.Additions) return profile;
-    RouteCall theirs{call.Body, account.UserId, call.Store, call.Hub, call.Content, call.Additions, ""};
-    RouteAdditions::Apply(call.Additions->Profile, theirs, profile);
+    if (call.Additions) RouteAdditions::Apply(call.Additions->Profile, call, profile);
     return profile;
+}
+
+// Another player's profile as the service would send it to that player. For the screens that show other players.
+inline QuendraService::UserData FullProfileOf(RouteCall& call, const Account& account) {
+    RouteCall theirs{call.Body, account.UserId, call.Store, call.Hub, call.Content, call.Additions, ""};
+    return CallerProfile(theirs, account);
 }
 
 } // namespace Quendra
