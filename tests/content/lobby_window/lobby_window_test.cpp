@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include "content/loading/loading_scene.h"
 #include "content/lobby/lobby_scene.h"
 #include "frame/settings/language_dropdown.h"
@@ -68,7 +69,9 @@
 #include "realtime/records/hit_ball_data.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
+#include "tests/content/service_client.h"
 #include "tests/server/service_process/service_process.h"
+#include "tests/server/service_process/test_folder.h"
 #include "web/records/user_data.h"
 
 namespace Quendra {
@@ -82,6 +85,9 @@ struct LobbyWindow : ::testing::Test {
     std::filesystem::path shots = std::filesystem::temp_directory_path() / "quendra-lobby-window";
     // Online: a fresh guest account on the local game service, as a first start makes it.
     bool online = false;
+    // The service's and the client's files, this process's own: the same test run from another tree at the
+    // same time must not log in to this one's account, nor remove its files.
+    std::optional<TestFolder> state;
     std::unique_ptr<ServiceProcess> service;
     WebApiConnection* web = nullptr;
 
@@ -106,15 +112,14 @@ struct LobbyWindow : ::testing::Test {
         Object::DontDestroyOnLoad(webObject);
         web = webObject->AddComponent<WebApiConnection>();
         if (online) {
-            SettingsStore::StartShared(shots / "client");
-            auto started = ServiceProcess::Start(shots / "service");
+            state.emplace("lobby-window-state");
+            SettingsStore::StartShared(state->Path() / "client");
+            auto started = ServiceProcess::Start(state->Path() / "service");
             ASSERT_TRUE(started) << started.Error();
             service = std::move(started.Value());
             web->Initialize();
-            web->Host = service->Host();
-            web->ApiHost = service->Host() + "api/";
-            web->SignalRHost = service->Host() + "signalr/";
-            web->ContentHost = service->ContentHost();
+            // The connectivity probe too: the configured policy file is not this service's.
+            ServiceClient::PointAt(*web, service->Host(), service->ContentHost());
             web->InitLoginProvider(QuendraService::LoginProvider::Guest);
             ASSERT_TRUE(StepUntil([&] { return web->PlayerData && web->PlayerData->GameData; }, 3000));
         }
@@ -131,8 +136,7 @@ struct LobbyWindow : ::testing::Test {
         WebApiConnection::IsOfflineModeEnabled = false;
         service.reset();
         if (online) SettingsStore::StopShared();
-        std::error_code ec;
-        if (online) std::filesystem::remove_all(shots / "service", ec);
+        state.reset();
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine->RunFrame();
@@ -516,7 +520,6 @@ namespace {
 struct ChallengeLobbyWindow : LobbyWindow {
     ChallengeLobbyWindow() {
         online = true;
-        // Its own service and client folders: the other online window test may run beside it.
         shots = std::filesystem::temp_directory_path() / "quendra-challenge-window";
     }
     bool Shown(PanelType type) {
@@ -604,7 +607,8 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 600));
     // The step's one ball into the corner pocket it sits before.
     gm->HitCueBall(Testing::FirstStepPot(*gm));
-    ASSERT_TRUE(StepUntil([&] { return manager->Rules()->Outcome() != UI::ChallengeStepOutcome::Playing; }, 3000));
+    ASSERT_TRUE(StepUntil([&] { return manager->Rules()->Outcome() != UI::ChallengeStepOutcome::Playing; }, 3000))
+        << manager->Rules()->CurrentShotCount() << " shots, " << manager->Rules()->TimeLeft() << " s left";
     Time::SetCaptureFramerate(0);
     ASSERT_EQ(manager->Rules()->Outcome(), UI::ChallengeStepOutcome::Success);
     const int stars = manager->Rules()->Stars();
@@ -659,7 +663,6 @@ namespace {
 struct TourLobbyWindow : LobbyWindow {
     TourLobbyWindow() {
         online = true;
-        // A folder per test: a repeated or neighbouring test never meets the last one's service files.
         shots = std::filesystem::temp_directory_path() /
                 ("quendra-tour-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     }
