@@ -85,6 +85,8 @@ struct LobbyWindow : ::testing::Test {
     std::filesystem::path shots = std::filesystem::temp_directory_path() / "quendra-lobby-window";
     // Online: a fresh guest account on the local game service, as a first start makes it.
     bool online = false;
+    // The machine's devices reach the game (a test's virtual pad); otherwise input comes from the script alone.
+    bool deviceInput = false;
     // The service's and the client's files, this process's own: the same test run from another tree at the
     // same time must not log in to this one's account, nor remove its files.
     std::optional<TestFolder> state;
@@ -100,6 +102,7 @@ struct LobbyWindow : ::testing::Test {
         physics = std::make_unique<PhysicsScene>(*engine);
         WindowSettings settings;
         settings.VSync = false;
+        settings.DeviceInput = deviceInput;
         auto opened = Window::Open(settings);
         ASSERT_TRUE(opened) << opened.Error();
         window = std::move(opened.Value());
@@ -221,7 +224,12 @@ struct VirtualPad {
 
 // The same way with SDL's virtual gamepad alone: up to the settings button, into the settings page,
 // along the quality row, and a new quality stored; Back leaves the page.
-TEST_F(LobbyWindow, APadOpensTheSettingsAndChangesTheQuality) {
+// A pad of SDL's own, as the machine's device.
+struct LobbyPadWindow : LobbyWindow {
+    LobbyPadWindow() { deviceInput = true; }
+};
+
+TEST_F(LobbyPadWindow, APadOpensTheSettingsAndChangesTheQuality) {
     SettingsStore::Shared().SetInt("VideoSettings", 0);
     ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
     Step(30);
