@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace Quendra {
 
@@ -21,9 +22,11 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = net::ip::tcp;
 
-Result<std::unique_ptr<ServiceProcess>> ServiceProcess::Start(std::filesystem::path dataFolder) {
+Result<std::unique_ptr<ServiceProcess>> ServiceProcess::Start(std::filesystem::path dataFolder,
+                                                              std::uint16_t gameServerPort) {
     std::unique_ptr<ServiceProcess> process(new ServiceProcess());
     process->mData = std::move(dataFolder);
+    process->mGameServerPort = gameServerPort;
     std::filesystem::create_directories(process->mData);
     if (!process->Spawn(0, 0)) return Result<std::unique_ptr<ServiceProcess>>::Fail("the local game service did not start");
     return Result<std::unique_ptr<ServiceProcess>>::Ok(std::move(process));
@@ -54,8 +57,13 @@ bool ServiceProcess::Spawn(std::uint16_t webPort, std::uint16_t contentPort) {
             dup2(log, STDERR_FILENO);
             close(log);
         }
-        execl(QUENDRA_SERVER_BINARY, QUENDRA_SERVER_BINARY, "--web-port", web.c_str(), "--content-port", content.c_str(), "--data",
-              data.c_str(), "--ready-file", readyText.c_str(), static_cast<char*>(nullptr));
+        std::string gameServer = std::to_string(mGameServerPort);
+        std::vector<const char*> args{QUENDRA_SERVER_BINARY, "--web-port",    web.c_str(),
+                                      "--content-port",      content.c_str(), "--data",
+                                      data.c_str(),          "--ready-file",  readyText.c_str()};
+        if (mGameServerPort) args.insert(args.end(), {"--game-server-port", gameServer.c_str()});
+        args.push_back(nullptr);
+        execv(QUENDRA_SERVER_BINARY, const_cast<char* const*>(args.data()));
         _exit(127);
     }
     mPid = pid;

@@ -14,8 +14,10 @@ namespace Quendra {
 // The first start picks free ports; a restart takes the same ones so clients keep their addresses.
 class ServiceProcess {
 public:
-    // `dataFolder` keeps the service's SQLite file across restarts.
-    static Result<std::unique_ptr<ServiceProcess>> Start(std::filesystem::path dataFolder);
+    // `dataFolder` keeps the service's SQLite file across restarts; a `gameServerPort` is the realtime game
+    // server's port it hands out with live matches (0: its content's).
+    static Result<std::unique_ptr<ServiceProcess>> Start(std::filesystem::path dataFolder,
+                                                         std::uint16_t gameServerPort = 0);
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess&) = delete;
     ServiceProcess& operator=(const ServiceProcess&) = delete;
@@ -49,6 +51,7 @@ private:
     pid_t mPid = -1;
     std::uint16_t mWebPort = 0;
     std::uint16_t mContentPort = 0;
+    std::uint16_t mGameServerPort = 0;
 };
 
 } // namespace Quendra
