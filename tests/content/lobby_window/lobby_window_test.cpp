@@ -891,6 +891,7 @@ TEST_F(TourLobbyWindow, TheInventoryStepPointsAtTheCuesAndACueOpensItsPageUndimm
 // The lobby driven by SDL's virtual pad or by the keyboard alone, as a player without a mouse does.
 struct PadLobbyWindow : LobbyWindow {
     std::unique_ptr<VirtualPad> pad;
+    PadLobbyWindow() { deviceInput = true; }
     // No rookie pack left owed by an earlier test of this process over the main page.
     void SetUp() override {
         TutorialManager::Instance().RookiePackNeedsToSee = false;

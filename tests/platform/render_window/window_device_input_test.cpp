@@ -39,8 +39,11 @@ TEST(WindowDeviceInput, AScriptedWindowKeepsTheScriptedPointerAndAPlayersWindowF
         ASSERT_NO_FATAL_FAILURE(DisplayPointerMoves(window));
         engine.Step(1.0 / 60.0);
         engine.Step(1.0 / 60.0);
-        if (device) EXPECT_NE(Input::MousePosition(), Vector2(100, 50)) << "the player's own mouse counts";
-        else EXPECT_EQ(Input::MousePosition(), Vector2(100, 50)) << "the display's pointer came between";
+        if (device) {
+            EXPECT_NE(Input::MousePosition(), Vector2(100, 50)) << "the player's own mouse counts";
+        } else {
+            EXPECT_EQ(Input::MousePosition(), Vector2(100, 50)) << "the display's pointer came between";
+        }
         opened.Value().reset();
         Input::Reset();
     }

@@ -56,7 +56,9 @@ TEST(TextGenerator, ColourSpansKeepTheirSpacesAndStandWhereThePlainTextStands) {
             std::string laidOut;
             for (size_t i = 0; i < runs.size(); ++i) {
                 laidOut += runs[i].text;
-                if (i > 0) EXPECT_FLOAT_EQ(runs[i].x, runs[i - 1].x + runs[i - 1].width) << markup;
+                if (i > 0) {
+                    EXPECT_FLOAT_EQ(runs[i].x, runs[i - 1].x + runs[i - 1].width) << markup;
+                }
             }
             EXPECT_EQ(laidOut, visible) << "every space once: " << markup;
 
