@@ -163,6 +163,9 @@ int RunWindowedGame(int argc, char** argv) {
             return code;
         }
     bool cueBallLabelled = false;
+    // A developer's match, also one started from the lobby, gets the harness and the free camera.
+    std::optional<DeveloperMatchTools::Watch> developerTools;
+    if (developer) developerTools.emplace(engine);
     for (long frame = 0; !Application::IsQuitRequested() && (frames <= 0 || frame < frames); ++frame) {
         // In a developer's match the cue ball carries a label with its name and position.
         if (developer && match && !cueBallLabelled)
@@ -172,8 +175,7 @@ int RunWindowedGame(int argc, char** argv) {
                     ball->RenderedBall->GetGameObject()->AddComponent<DebugObject>()->InfoOffset = {24, 24};
                     cueBallLabelled = true;
                 }
-        // A developer's match, also one started from the lobby, gets the harness and the free camera.
-        if (developer) DeveloperMatchTools::AttachIfMissing();
+        if (developerTools) developerTools->Frame();
         // The last frame of a timed run is saved with its HUD.
         if (!screenshot.empty() && frame + 1 == frames) window.Renderer().RequestFrameCapture(screenshot);
         engine.RunFrame();

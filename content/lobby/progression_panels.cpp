@@ -199,8 +199,11 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
     previous->OnClick.Add([panel] { panel->OnPreviosPageButtonClicked(); });
     KorvelButton* next = W::ButtonAt(rt, "NextPageButton", ">", {0.5f, 0.5f}, {-480, -300}, {90, 80}, false, 40);
     next->OnClick.Add([panel] { panel->OnNextPageButtonClicked(); });
-    panel->PageText = W::TextAt(rt, "PageText", {0.5f, 0.5f}, {-625, -300}, {60, 60}, 34, Color::White());
-    panel->TotalPageText = W::TextAt(rt, "TotalPageText", {0.5f, 0.5f}, {-575, -300}, {70, 60}, 34, Palette::Soft);
+    // "2/8" between the buttons: the page ends where the total begins, each a box of its own.
+    panel->PageText = W::TextAt(rt, "PageText", {0.5f, 0.5f}, {-630, -300}, {60, 60}, 34, Color::White());
+    panel->PageText->SetAlignment(TextAnchor::MiddleRight);
+    panel->TotalPageText = W::TextAt(rt, "TotalPageText", {0.5f, 0.5f}, {-565, -300}, {70, 60}, 34, Palette::Soft);
+    panel->TotalPageText->SetAlignment(TextAnchor::MiddleLeft);
     KorvelButton* upgrade = W::ButtonAt(rt, "UpgradeNow_Button", Localization::Localize("ID_UpgradeNow"), {0.5f, 0.5f},
                                         {500, -300}, {360, 80}, true);
     upgrade->OnClick.Add([panel] { panel->OnUpgradeNowButtonClicked(); });

@@ -4,7 +4,9 @@
 #include "match/v2_camera_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "modes/challenge_tools/test_client_ingame.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
 #include "platform/render/camera.h"
 
@@ -37,6 +39,22 @@ bool DeveloperMatchTools::Attach(V2KorvelGameManager& gm) {
     auto* harness = GameObject::Create("TestClientIngame")->AddComponent<TestClientIngame>();
     gm.TestClient = Ref<KorvelBehaviour>(harness);
     return true;
+}
+
+DeveloperMatchTools::Watch::Watch(Engine& engine) : mEngine(engine) {
+    mLoaded = engine.SceneLoaded.Add([this](Scene, LoadSceneMode) { mLook = true; });
+}
+
+DeveloperMatchTools::Watch::~Watch() { mEngine.SceneLoaded.Remove(mLoaded); }
+
+void DeveloperMatchTools::Watch::Frame() {
+    if (mLook) {
+        mLook = false;
+        mMatch = Ref<V2KorvelGameManager>(Object::FindObjectOfType<V2KorvelGameManager>());
+    }
+    V2KorvelGameManager* gm = mMatch.Get();
+    if (!gm) return;
+    if (gm->TestClient || Attach(*gm)) mMatch = nullptr;
 }
 
 } // namespace Quendra

@@ -1,7 +1,10 @@
 #pragma once
+#include "platform/core/event.h"
+#include "platform/engine/ref.h"
 
 namespace Quendra {
 
+class Engine;
 class V2KorvelGameManager;
 
 // The developer switch's match tools: the in-match harness with its shortcuts (0 the room tour, 7 the cue,
@@ -12,6 +15,24 @@ struct DeveloperMatchTools {
     // camera manager yet. Safe to call every frame: a reloaded match scene gets its own.
     static bool AttachIfMissing();
     static bool Attach(V2KorvelGameManager& gm);
+
+    // A developer's window: every match it shows gets its tools. The match is looked for once after each
+    // scene load, not every frame, and given its tools on the first frame its cameras are up.
+    class Watch {
+    public:
+        explicit Watch(Engine& engine);
+        ~Watch();
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+        // Once a frame, before the frame runs.
+        void Frame();
+
+    private:
+        Engine& mEngine;
+        EventToken mLoaded = 0;
+        bool mLook = true;
+        Ref<V2KorvelGameManager> mMatch;
+    };
 };
 
 } // namespace Quendra

@@ -11,6 +11,7 @@
 #include <boost/asio/ssl.hpp>
 #include <openssl/ssl.h>
 #include "platform/realtime/realtime_framing.h"
+#include "platform/realtime/tls_floor.h"
 
 namespace Quendra {
 
@@ -216,8 +217,7 @@ RealtimePeer::~RealtimePeer() { mImpl->Close(); }
 
 void RealtimePeer::RequireTls(std::string caFile) {
     auto context = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_client);
-    context->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
-                         asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+    ApplyTlsFloor(context->native_handle());
     boost::system::error_code ec;
     if (caFile.empty()) context->set_default_verify_paths(ec);
     else context->load_verify_file(caFile, ec);

@@ -82,7 +82,7 @@ void Draw2D::DrawSprite(const Rect& area, const Sprite& sprite, Color tint, floa
 void Draw2D::DrawText(const Rect& area, std::string_view utf8, const TextStyle& style) {
     if (!style.Font || utf8.empty() || style.Size <= 0.0f) return;
     Font& font = *style.Font;
-    const int pixelSize = std::clamp(static_cast<int>(std::lround(style.Size)), 1, 256);
+    const int pixelSize = Font::PixelSize(style.Size);
     const float size = static_cast<float>(pixelSize);
     const std::vector<TextLine> lines = font.BreakLines(utf8, size, style.Wrap ? area.width : 0.0f);
     const float lineHeight = font.LineHeight(size) * style.LineSpacing;

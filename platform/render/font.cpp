@@ -205,6 +205,8 @@ std::vector<TextLine> Font::BreakLines(std::string_view utf8, float size, float 
     return lines;
 }
 
+int Font::PixelSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, 256); }
+
 const AtlasGlyph& Font::GetAtlasGlyph(char32_t codepoint, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 256);
     if (Font* fallback = FallbackFor(codepoint)) return fallback->GetAtlasGlyph(codepoint, pixelSize);

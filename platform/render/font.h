@@ -83,6 +83,9 @@ public:
     // (a single word wider than maxWidth is broken between characters).
     std::vector<TextLine> BreakLines(std::string_view utf8, float size, float maxWidth = 0.0f) const;
 
+    // The whole pixel size (1..256) text of `size` is drawn at; lay out at it so the drawn glyphs fill
+    // exactly the widths measured for them.
+    static int PixelSize(float size);
     // The glyph rasterised at a whole pixel size (clamped to 1..256), packed into this font's atlas.
     const AtlasGlyph& GetAtlasGlyph(char32_t codepoint, int pixelSize);
     // Decodes UTF-8, replacing malformed sequences with U+FFFD.

@@ -60,6 +60,7 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& s) {
     if (s.Resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (s.FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::unique_ptr<Window> w(new Window());
+    w->mDeviceInput = s.DeviceInput;
     w->mWindow = SDL_CreateWindow(s.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(s.Width, 320),
                                   std::max(s.Height, 240), flags);
     if (!w->mWindow) {
@@ -192,7 +193,7 @@ void Window::PumpEvents() {
         else if (e.type == SDL_WINDOWEVENT) HandleWindowEvent(e);
         else if (e.type == SDL_APP_WILLENTERBACKGROUND) Application::SetPaused(true);
         else if (e.type == SDL_APP_DIDENTERFOREGROUND) Application::SetPaused(false);
-        else mInput->HandleEvent(e);
+        else if (mDeviceInput) mInput->HandleEvent(e);
         mActivity = true;
     }
     Screen::Report(Width(), Height(), IsFullScreen());

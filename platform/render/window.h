@@ -71,6 +71,7 @@ private:
     bool mPaced = false;
     // Input or a change on screen since the last PaceFrame, and the digests of the last drawn frame.
     bool mActivity = true;
+    bool mDeviceInput = true;
     uint64_t mSceneDigest = 0, mOverlayDigest = 0;
     IdleRegulator mIdle;
     // When the last frame began (after its wait), and when the last PaceFrame was called.

@@ -13,6 +13,10 @@ struct WindowSettings {
     bool VSync = true;
     // Keep the window off screen (tests and benchmarks under a virtual display).
     bool Hidden = false;
+    // Take the machine's mouse, keys and pads. A test that scripts all of its input turns it off: the
+    // display's own pointer, which stays where it was and is reported again whenever the display likes
+    // (the window mapped, the cursor changed), would otherwise land between the scripted moves.
+    bool DeviceInput = true;
 };
 
 } // namespace Quendra

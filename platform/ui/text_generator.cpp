@@ -26,7 +26,10 @@ std::vector<Piece> Split(std::string_view text, const TextGenerator::Settings& s
     else runs.push_back({std::string(text), std::nullopt, false, false, 0});
     std::vector<Piece> pieces;
     for (const auto& run : runs) {
-        const float size = run.size > 0 ? static_cast<float>(run.size) : s.fontSize;
+        // At the whole pixel size the glyphs are drawn at: a run measured at 15.4 but drawn at 15 would
+        // end short of the next run's start, or overlap it, and eat the space between them.
+        const float size =
+            static_cast<float>(Font::PixelSize(run.size > 0 ? static_cast<float>(run.size) : s.fontSize));
         const Color color = run.color ? *run.color : s.color;
         size_t i = 0;
         while (i < run.text.size()) {
@@ -71,7 +74,7 @@ std::vector<Line> BreakIntoLines(const std::vector<Piece>& pieces, const TextGen
         target.maxSize = std::max(target.maxSize, p.size);
     }
     for (auto& l : lines)
-        if (l.maxSize <= 0.0f) l.maxSize = s.fontSize;
+        if (l.maxSize <= 0.0f) l.maxSize = static_cast<float>(Font::PixelSize(s.fontSize));
     return lines;
 }
 
@@ -95,18 +98,25 @@ std::vector<TextGenerator::PlacedRun> TextGenerator::Layout(std::string_view tex
         const float advance = LineAdvance(s, l.maxSize);
         if (s.truncate && y - advance < area.y - 0.5f) break;
         const float baseline = y - s.font->Ascent(l.maxSize);
+        // Neighbouring pieces of one style make one run, measured whole as the renderer draws it (with the
+        // kerning across its words); each run starts where the one before it ends.
+        const size_t first = out.size();
+        float width = 0.0f;
+        for (size_t i = 0; i < l.pieces.size(); ++i) {
+            const Piece& p = l.pieces[i];
+            if (i > 0 && out.back().color == p.color && out.back().size == p.size) out.back().text += p.text;
+            else out.push_back({p.text, p.color, p.size, 0.0f, baseline, 0.0f});
+        }
+        for (size_t r = first; r < out.size(); ++r) {
+            out[r].width = s.font->MeasureWidth(out[r].text, out[r].size);
+            width += out[r].width;
+        }
         float x = area.x;
-        if (col == 1) x = area.x + (area.width - l.width) * 0.5f;
-        else if (col == 2) x = area.XMax() - l.width;
-        for (const auto& p : l.pieces) {
-            if (!out.empty() && out.back().baseline == baseline && out.back().color == p.color &&
-                out.back().size == p.size && out.back().x + out.back().width == x) {
-                out.back().text += p.text;
-                out.back().width += p.width;
-            } else {
-                out.push_back({p.text, p.color, p.size, x, baseline, p.width});
-            }
-            x += p.width;
+        if (col == 1) x = area.x + (area.width - width) * 0.5f;
+        else if (col == 2) x = area.XMax() - width;
+        for (size_t r = first; r < out.size(); ++r) {
+            out[r].x = x;
+            x += out[r].width;
         }
         y -= advance;
     }

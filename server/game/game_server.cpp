@@ -19,6 +19,7 @@
 #include <boost/asio/ssl.hpp>
 #include "platform/json/guid.h"
 #include "platform/realtime/realtime_framing.h"
+#include "platform/realtime/tls_floor.h"
 #include "realtime/records/carom_sync_data.h"
 #include "realtime/records/eight_ball_sync_data.h"
 #include "realtime/records/nine_ball_sync_data.h"
@@ -276,8 +277,7 @@ struct GameServer::Impl {
         seat.Current.reset();
         if (room->Over) {
             // Gone from the result: no rematch with this player.
-            if (!room->Rematching && !seat.Left) ToOthers(*room, link->Seat, Rsp::GetOpponentQuit);
-            seat.Left = true;
+            LeaveRoom(*room, link->Seat);
             return;
         }
         Log("player " + seat.PlayerId + " dropped (" + why + "); room " + room->MatchId +
@@ -285,6 +285,13 @@ struct GameServer::Impl {
         seat.Down = true;
         seat.DroppedAt = Clock::now();
         if (room->Started) ToOthers(*room, link->Seat, Rsp::OpponentConnectionProblem);
+    }
+
+    // The seat's player is gone for good: the opponent hears it once (not while a rematch is being set up).
+    void LeaveRoom(Room& room, int seat) {
+        Seat& own = room.Seats[static_cast<std::size_t>(seat)];
+        if (!room.Rematching && !own.Left) ToOthers(room, seat, Rsp::GetOpponentQuit);
+        own.Left = true;
     }
 
     void Refuse(std::uint8_t code, const std::string& why) {
@@ -312,9 +319,8 @@ struct GameServer::Impl {
         if (Talk(*room, seat, code, p)) return;
         if (static_cast<Op>(code) == Op::QuitRequest) {
             // A quit from the result refuses the rematch; the game is over either way.
-            Seat& own = room->Seats[static_cast<std::size_t>(seat)];
-            if (!room->Rematching && !own.Left) ToOthers(*room, seat, Rsp::GetOpponentQuit);
-            own.Left = room->Over = true;
+            LeaveRoom(*room, seat);
+            room->Over = true;
             return;
         }
         if (room->Over) return Refuse(code, "the room is not playing");
@@ -707,9 +713,7 @@ Result<std::unique_ptr<GameServer>> GameServer::Start(const Options& options) {
     boost::system::error_code ec;
     if (!options.CertificateFile.empty() || !options.PrivateKeyFile.empty()) {
         impl->Tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
-        impl->Tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
-                               asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
-                               asio::ssl::context::no_tlsv1_1);
+        ApplyTlsFloor(impl->Tls->native_handle());
         impl->Tls->use_certificate_chain_file(options.CertificateFile, ec);
         if (!ec) impl->Tls->use_private_key_file(options.PrivateKeyFile, asio::ssl::context::pem, ec);
         if (ec)

@@ -11,6 +11,7 @@
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 #include "server/service/inventory_routes.h"
+#include "server/service/player_profiles.h"
 #include "web/records/charge_amount_request.h"
 #include "web/records/charge_amount_response.h"
 #include "web/records/game_data.h"
@@ -182,9 +183,7 @@ RouteReply GameDataReply(RouteCall& call) {
 RouteReply UserDataReply(RouteCall& call) {
     const auto account = call.Store.Get(call.UserId);
     if (!account) return {ResponseCode::RecordNotFound, "null"};
-    QuendraService::UserData profile = ProfileOf(*account);
-    if (call.Additions) RouteAdditions::Apply(call.Additions->Profile, call, profile);
-    return {ResponseCode::Success, Json::Write(profile)};
+    return {ResponseCode::Success, Json::Write(CallerProfile(call, *account))};
 }
 
 RouteReply UpdatePlayerState(RouteCall& call) {
@@ -235,11 +234,7 @@ QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraS
     const auto profile = [&call]() -> std::optional<QuendraService::UserData> {
         const auto account = call.Store.Get(call.UserId);
         if (!account) return std::nullopt;
-        QuendraService::UserData user = ProfileOf(*account);
-        RouteCall figures = call;
-        figures.Onlooker = true;
-        if (call.Additions) RouteAdditions::Apply(call.Additions->Profile, figures, user);
-        return user;
+        return CallerProfile(call, *account, true);
     };
     const auto before = profile();
     const bool recorded = call.Store.RecordResult(request.RequestId, call.UserId, won, chips, xp);

@@ -5,6 +5,7 @@
 #include "server/service/account_store.h"
 #include "server/service/content_record.h"
 #include "server/service/notice_store.h"
+#include "server/service/player_profiles.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 #include "web/records/reward_response.h"
@@ -84,22 +85,13 @@ RouteReply PushNotifReward(Notices& n, RouteCall& call) {
     return {ResponseCode::Success, Json::Write(reply)};
 }
 
-// The caller's full profile as every other reply builds it (its items come from the inventory's filler).
-QuendraService::UserData CallerProfile(RouteCall& call, const Account& account) {
-    QuendraService::UserData user = ProfileOf(account);
-    RouteCall figures = call;
-    figures.Onlooker = true;
-    if (call.Additions) RouteAdditions::Apply(call.Additions->Profile, figures, user);
-    return user;
-}
-
 // What one video would recharge of each listed item the caller owns; other ids are left out.
 RouteReply RechargeInfo(Notices& n, RouteCall& call) {
     const auto read = Json::Read<QuendraService::VideoAdRechargeInfoRequest>(call.Body);
     if (!read.Ok()) return RouteReply::Fail();
     const auto account = call.Store.Get(call.UserId);
     if (!account) return Status(ResponseCode::RecordNotFound);
-    const QuendraService::UserData user = CallerProfile(call, *account);
+    const QuendraService::UserData user = CallerProfile(call, *account, true);
     QuendraService::VideoAdRechargeInfoResponse reply;
     for (const Guid& id : read.Value().ItemIds.value_or(std::vector<Guid>{}))
         for (const auto& owned : user.UserItems.value_or(std::vector<QuendraService::UserItemData>{}))

@@ -6,14 +6,22 @@
 
 namespace Quendra {
 
-// Another player's profile as the service would send it to that player: the account's record with every
-// feature's part added (season progress, items, rating, ...). For the screens that show other players.
-inline QuendraService::UserData FullProfileOf(RouteCall& call, const Account& account) {
+// The caller's full profile as every reply builds it: the account's record with every feature's part added
+// (season progress, items, rating, ...). `onlooker` when the caller is not shown it, so nothing it tells (an
+// untold trophy) is used up.
+inline QuendraService::UserData CallerProfile(RouteCall& call, const Account& account, bool onlooker = false) {
     QuendraService::UserData profile = ProfileOf(account);
     if (!call.Additions) return profile;
-    RouteCall theirs{call.Body, account.UserId, call.Store, call.Hub, call.Content, call.Additions, "", true};
-    RouteAdditions::Apply(call.Additions->Profile, theirs, profile);
+    RouteCall figures = call;
+    figures.Onlooker = onlooker || call.Onlooker;
+    RouteAdditions::Apply(call.Additions->Profile, figures, profile);
     return profile;
+}
+
+// Another player's profile as the service would send it to that player. For the screens that show other players.
+inline QuendraService::UserData FullProfileOf(RouteCall& call, const Account& account) {
+    RouteCall theirs{call.Body, account.UserId, call.Store, call.Hub, call.Content, call.Additions, "", true};
+    return CallerProfile(theirs, account, true);
 }
 
 } // namespace Quendra

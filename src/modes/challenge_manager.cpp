@@ -153,8 +153,7 @@ void ChallengeManager::SetBallPositions() {
         const bool named = step->BallPositions.count(b->ID) > 0;
         if (SynchronizedRenderObject* rendered = b->RenderedBall.Get()) rendered->GetGameObject()->SetActive(named);
         if (!named) continue;
-        b->LandingPosition = step->GetBallPosition(b->ID);
-        b->Restart();
+        b->RestartAt(step->GetBallPosition(b->ID));
     }
     mBallsPositioned = true;
 }

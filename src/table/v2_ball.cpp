@@ -73,6 +73,12 @@ void V2Ball::Restart() {
     mRestartRequest = true;
 }
 
+void V2Ball::RestartAt(const Vector3& position) {
+    LandingPosition = position;
+    mFirstPosSet = true;
+    Restart();
+}
+
 void V2Ball::MakeInactive(BallState state) {
     SetState(state);
     // A move home asked for earlier and not yet begun is superseded: it would put the ball back unseen.

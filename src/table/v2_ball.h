@@ -58,6 +58,9 @@ public:
     void SetState(BallState state);
     // Back to the landing pose, on the table.
     void Restart();
+    // On the table at a place the game lays out (a challenge or tutorial step): it becomes the landing
+    // position, and the ball's first rest, which may come only after this on a slow machine, keeps it.
+    void RestartAt(const Vector3& position);
     // Sets the state and parks the ball off the table.
     void MakeInactive(BallState state);
     // Teleports to the snapshot's pose and state; endPositionCallback (may be empty) runs once after.

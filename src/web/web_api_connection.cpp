@@ -178,12 +178,20 @@ void WebApiConnection::Initialize() {
 // Connectivity probe.
 
 void WebApiConnection::CheckInternet() {
+    // A slow answer must not let the repeating timer stack probes, whose failures would then land together.
+    if (mProbeInFlight) return;
     Logger::Log("Check Internet Connection - [" + DateTime::UtcNow().ToString() + "]: - ReachableViaLocalAreaNetwork ",
                 Constants::LogLevel::Debug_4);
     StartCoroutine(SendRequestForCheckInternet());
 }
 
 Routine WebApiConnection::SendRequestForCheckInternet() {
+    mProbeInFlight = true;
+    // Cleared however the probe ends, a routine stopped with its object included.
+    struct InFlight {
+        bool& Flag;
+        ~InFlight() { Flag = false; }
+    } inFlight{mProbeInFlight};
     HttpClient& http = HttpClient::Shared();
     http.AttachTo(Engine::Current());
     auto operation = http.Send(HttpRequest::Get(CrossDomainHost));

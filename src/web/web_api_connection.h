@@ -342,6 +342,8 @@ private:
     double mRoomLoadStart = 0.0;
     float mLoginTimer = 0.0f;
     bool mInitialized = false;
+    // A probe is waiting for its answer: the next one starts after it, so each failure counted is one probe's.
+    bool mProbeInFlight = false;
 };
 
 } // namespace Quendra

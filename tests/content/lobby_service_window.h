@@ -54,6 +54,7 @@ struct LobbyServiceWindow : ::testing::Test {
         Engine::SetCurrent(engine.get());
         WindowSettings settings;
         settings.VSync = false;
+        settings.DeviceInput = false; // input comes from the script alone
         auto opened = Window::Open(settings);
         ASSERT_TRUE(opened) << opened.Error();
         window = std::move(opened.Value());

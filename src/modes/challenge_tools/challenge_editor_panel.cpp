@@ -167,8 +167,7 @@ void ChallengeEditorPanel::SetBallPositions() {
         if (!ball) continue;
         const auto at = BallPositions.find(ball->ID);
         if (at == BallPositions.end()) continue;
-        ball->LandingPosition = at->second.ToVector3();
-        ball->Restart();
+        ball->RestartAt(at->second.ToVector3());
     }
 }
 

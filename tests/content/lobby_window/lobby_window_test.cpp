@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include "content/loading/loading_scene.h"
 #include "content/lobby/lobby_scene.h"
 #include "frame/settings/language_dropdown.h"
@@ -69,6 +70,7 @@
 #include "realtime/records/hit_ball_data.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
+#include "tests/content/service_client.h"
 #include "tests/server/service_process/service_process.h"
 #include "lobby/popup_queue_manager.h"
 #include "progression/trophy_earned_panel.h"
@@ -80,6 +82,7 @@
 #include "web/signal_r_connection.h"
 #include <nlohmann/json.hpp>
 #include <set>
+#include "tests/server/service_process/test_folder.h"
 #include "web/records/user_data.h"
 
 namespace Quendra {
@@ -93,6 +96,11 @@ struct LobbyWindow : ::testing::Test {
     std::filesystem::path shots = std::filesystem::temp_directory_path() / "quendra-lobby-window";
     // Online: a fresh guest account on the local game service, as a first start makes it.
     bool online = false;
+    // The machine's devices reach the game (a test's virtual pad); otherwise input comes from the script alone.
+    bool deviceInput = false;
+    // The service's and the client's files, this process's own: the same test run from another tree at the
+    // same time must not log in to this one's account, nor remove its files.
+    std::optional<TestFolder> state;
     std::unique_ptr<ServiceProcess> service;
     WebApiConnection* web = nullptr;
 
@@ -105,6 +113,7 @@ struct LobbyWindow : ::testing::Test {
         physics = std::make_unique<PhysicsScene>(*engine);
         WindowSettings settings;
         settings.VSync = false;
+        settings.DeviceInput = deviceInput;
         auto opened = Window::Open(settings);
         ASSERT_TRUE(opened) << opened.Error();
         window = std::move(opened.Value());
@@ -117,15 +126,14 @@ struct LobbyWindow : ::testing::Test {
         Object::DontDestroyOnLoad(webObject);
         web = webObject->AddComponent<WebApiConnection>();
         if (online) {
-            SettingsStore::StartShared(shots / "client");
-            auto started = ServiceProcess::Start(shots / "service");
+            state.emplace("lobby-window-state");
+            SettingsStore::StartShared(state->Path() / "client");
+            auto started = ServiceProcess::Start(state->Path() / "service");
             ASSERT_TRUE(started) << started.Error();
             service = std::move(started.Value());
             web->Initialize();
-            web->Host = service->Host();
-            web->ApiHost = service->Host() + "api/";
-            web->SignalRHost = service->Host() + "signalr/";
-            web->ContentHost = service->ContentHost();
+            // The connectivity probe too: the configured policy file is not this service's.
+            ServiceClient::PointAt(*web, service->Host(), service->ContentHost());
             web->InitLoginProvider(QuendraService::LoginProvider::Guest);
             ASSERT_TRUE(StepUntil([&] { return web->PlayerData && web->PlayerData->GameData; }, 3000));
         }
@@ -142,8 +150,7 @@ struct LobbyWindow : ::testing::Test {
         WebApiConnection::IsOfflineModeEnabled = false;
         service.reset();
         if (online) SettingsStore::StopShared();
-        std::error_code ec;
-        if (online) std::filesystem::remove_all(shots / "service", ec);
+        state.reset();
     }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine->RunFrame();
@@ -279,7 +286,12 @@ struct VirtualPad {
 
 // The same way with SDL's virtual gamepad alone: up to the settings button, into the settings page,
 // along the quality row, and a new quality stored; Back leaves the page.
-TEST_F(LobbyWindow, APadOpensTheSettingsAndChangesTheQuality) {
+// A pad of SDL's own, as the machine's device.
+struct LobbyPadWindow : LobbyWindow {
+    LobbyPadWindow() { deviceInput = true; }
+};
+
+TEST_F(LobbyPadWindow, APadOpensTheSettingsAndChangesTheQuality) {
     SettingsStore::Shared().SetInt("VideoSettings", 0);
     ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
     Step(30);
@@ -533,7 +545,6 @@ namespace {
 struct ChallengeLobbyWindow : LobbyWindow {
     ChallengeLobbyWindow() {
         online = true;
-        // Its own service and client folders: the other online window test may run beside it.
         shots = std::filesystem::temp_directory_path() / "quendra-challenge-window";
     }
     bool Shown(PanelType type) {
@@ -621,7 +632,8 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 600));
     // The step's one ball into the corner pocket it sits before.
     gm->HitCueBall(Testing::FirstStepPot(*gm));
-    ASSERT_TRUE(StepUntil([&] { return manager->Rules()->Outcome() != UI::ChallengeStepOutcome::Playing; }, 3000));
+    ASSERT_TRUE(StepUntil([&] { return manager->Rules()->Outcome() != UI::ChallengeStepOutcome::Playing; }, 3000))
+        << manager->Rules()->CurrentShotCount() << " shots, " << manager->Rules()->TimeLeft() << " s left";
     Time::SetCaptureFramerate(0);
     ASSERT_EQ(manager->Rules()->Outcome(), UI::ChallengeStepOutcome::Success);
     const int stars = manager->Rules()->Stars();
@@ -676,7 +688,6 @@ namespace {
 struct TourLobbyWindow : LobbyWindow {
     TourLobbyWindow() {
         online = true;
-        // A folder per test: a repeated or neighbouring test never meets the last one's service files.
         shots = std::filesystem::temp_directory_path() /
                 ("quendra-tour-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     }
@@ -890,6 +901,7 @@ TEST_F(TourLobbyWindow, TheInventoryStepPointsAtTheCuesAndACueOpensItsPageUndimm
 // The lobby driven by SDL's virtual pad or by the keyboard alone, as a player without a mouse does.
 struct PadLobbyWindow : LobbyWindow {
     std::unique_ptr<VirtualPad> pad;
+    PadLobbyWindow() { deviceInput = true; }
     // No rookie pack left owed by an earlier test of this process over the main page.
     void SetUp() override {
         TutorialManager::Instance().RookiePackNeedsToSee = false;

@@ -8,6 +8,7 @@
 #include "platform/json/guid.h"
 #include "platform/json/json.h"
 #include "tests/server/service_process/service_process.h"
+#include "tests/server/service_process/test_folder.h"
 #include "web/records/match_result_request.h"
 
 namespace Quendra {
@@ -16,18 +17,14 @@ namespace {
 using nlohmann::json;
 
 struct ProgressionServiceTest : ::testing::Test {
+    TestFolder folder{"progression"};
     std::unique_ptr<ServiceProcess> service;
     std::string token;
     std::string userId;
     json login;
 
     void SetUp() override {
-        const auto dir =
-            std::filesystem::temp_directory_path() /
-            ("quendra-progression-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        auto started = ServiceProcess::Start(dir);
+        auto started = ServiceProcess::Start(folder);
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
         json body = {{"LoginProvider", 6},

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include "platform/json/json.h"
 #include "tests/server/service_process/service_process.h"
+#include "tests/server/service_process/test_folder.h"
 #include "web/records/challenge_step_result_request.h"
 #include "web/token_generator.h"
 
@@ -14,15 +15,11 @@ namespace Quendra {
 namespace {
 
 struct ChallengeServiceTest : ::testing::Test {
+    TestFolder folder{"challenge"};
     std::unique_ptr<ServiceProcess> service;
     std::string token, userId;
     void SetUp() override {
-        const auto dir =
-            std::filesystem::temp_directory_path() /
-            ("quendra-challenge-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-             std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        auto started = ServiceProcess::Start(dir);
+        auto started = ServiceProcess::Start(folder);
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
         nlohmann::json body = {{"LoginProvider", 6},

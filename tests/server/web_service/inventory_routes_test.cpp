@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include "platform/services/simulated_store.h"
 #include "tests/server/service_process/service_process.h"
+#include "tests/server/service_process/test_folder.h"
 #include <cstdlib>
 
 namespace Quendra {
@@ -16,15 +17,11 @@ constexpr const char* LegendCue = "5a1c0001-0000-4000-8000-000000000005"; // 600
 constexpr const char* Chest = "5a1c0009-0000-4000-8000-000000000001";     // 2000 chips
 
 struct InventoryRoutesTest : ::testing::Test {
+    TestFolder folder{"inventory"};
     std::unique_ptr<ServiceProcess> service;
     void SetUp() override {
-        const auto dir =
-            std::filesystem::temp_directory_path() /
-            ("quendra-inventory-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-             std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
         ::setenv("QUENDRA_STORE_KEY", "test-store-key", 1);
-        auto started = ServiceProcess::Start(dir);
+        auto started = ServiceProcess::Start(folder);
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
     }

@@ -8,20 +8,17 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 #include "tests/server/service_process/service_process.h"
+#include "tests/server/service_process/test_folder.h"
 
 namespace Quendra {
 namespace {
 
 struct NoticeAndLinkRoutesTest : ::testing::Test {
+    TestFolder folder{"notices"};
     std::unique_ptr<ServiceProcess> service;
     std::string token, userId;
     void SetUp() override {
-        const auto dir =
-            std::filesystem::temp_directory_path() /
-            ("quendra-notices-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-             std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        auto started = ServiceProcess::Start(dir);
+        auto started = ServiceProcess::Start(folder);
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
         const auto login = Login(Guest("dev"));

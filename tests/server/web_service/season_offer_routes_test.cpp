@@ -9,6 +9,7 @@
 #include "platform/services/simulated_store.h"
 #include "server/service/sqlite_statement.h"
 #include "tests/server/service_process/service_process.h"
+#include "tests/server/service_process/test_folder.h"
 
 namespace Quendra {
 namespace {
@@ -16,15 +17,11 @@ namespace {
 using nlohmann::json;
 
 struct SeasonOfferRoutesTest : ::testing::Test {
-    std::filesystem::path dir;
+    TestFolder dir{"season-offers"};
     std::unique_ptr<ServiceProcess> service;
     std::string token;
 
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("quendra-season-offers-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-               "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
         ::setenv("QUENDRA_STORE_KEY", "test-store-key", 1);
         Start();
         json body = {{"LoginProvider", 6},
@@ -164,7 +161,7 @@ TEST_F(SeasonOfferRoutesTest, AnItemPastItsTimeLeavesTheAccountAndIsReportedOnce
               1);
     ASSERT_FALSE(Owned("TimeKeeper").is_null());
     service.reset();
-    sqlite3* db = OpenDatabase(dir / "inventory.db", "test");
+    sqlite3* db = OpenDatabase(dir.Path() / "inventory.db", "test");
     ExecSql(db, "UPDATE items SET expire_time = '2020-01-01T00:00:00Z' WHERE item_id LIKE '5a1c0005%'", "test");
     sqlite3_close(db);
     Start();

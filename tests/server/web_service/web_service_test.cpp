@@ -9,6 +9,7 @@
 #include "platform/json/json.h"
 #include "server/service/route_table.h"
 #include "tests/server/service_process/service_process.h"
+#include "tests/server/service_process/test_folder.h"
 #include "web/records/login_request.h"
 #include "web/records/match_result_request.h"
 #include "web/records/web_routes.h"
@@ -16,16 +17,11 @@
 namespace Quendra {
 namespace {
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("quendra-service-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
-
 struct WebServiceTest : ::testing::Test {
+    TestFolder folder{"service"};
     std::unique_ptr<ServiceProcess> service;
     void SetUp() override {
-        auto started = ServiceProcess::Start(FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        auto started = ServiceProcess::Start(folder);
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
     }
@@ -139,11 +135,7 @@ TEST_F(WebServiceTest, AnalyticsRecordsAreKeptAndBadOnesRefused) {
     EXPECT_EQ(Envelope(service->Post("log/logcustomanalyticsdata", "{broken"))["Status"], 0);
     service->Stop();
     sqlite3* db = nullptr;
-    const auto file =
-        std::filesystem::temp_directory_path() /
-        ("quendra-service-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-         std::to_string(::getpid())) /
-        "analytics.db";
+    const auto file = folder.Path() / "analytics.db";
     ASSERT_EQ(sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* count = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*), MAX(value) FROM records", -1, &count, nullptr), SQLITE_OK);

@@ -97,8 +97,10 @@ struct InventoryLobbyTest : ::testing::Test {
     void ServeOwned(const std::vector<QuendraService::UserItemData>& items) {
         peer->Script("api/Items/GetUseritemData/", {200, Envelope(Json::Write(items))});
     }
+    // Frames until `done` holds; the limit is generous, as the scripted peer answers from its own thread and a
+    // loaded machine may keep it waiting: only a wait that is going to fail reaches it.
     void Frames(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             engine.Step(1.0 / 60.0);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -39,6 +39,7 @@ TEST(ChallengeWindow, AStepIsPlayedThroughItsMessagesToTheNextStep) {
     Input::Reset();
     WindowSettings settings;
     settings.VSync = false;
+    settings.DeviceInput = false; // input comes from the script alone
     LocalMatchLauncher::Options options;
     options.TheMatchType = QuendraService::MatchType::SoloChallenge;
     auto opened = WindowedMatch::Open(options, settings);

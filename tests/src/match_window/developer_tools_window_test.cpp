@@ -8,6 +8,8 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
 #include "modes/challenge_tools/test_client_ingame.h"
+#include "content/match/match_scene_builder.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/camera.h"
 
@@ -52,6 +54,30 @@ TEST_F(DeveloperToolsWindow, LeftAltSwitchesToTheFreeCameraAndZeroToTheRoomTour)
     Press(KeyCode::Alpha0);
     EXPECT_FALSE(cameras->IsWandering());
     EXPECT_TRUE(StepUntil([&] { return cameras->ManagerState() != V2CamManagerState::Wander; }, 600));
+}
+
+// The window's watch gives the match its tools once, and a reloaded match scene's new match its own.
+TEST_F(DeveloperToolsWindow, TheWatchGivesEachLoadedMatchItsToolsOnce) {
+    DeveloperMatchTools::Watch watch(match->GetEngine());
+    const auto watched = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            watch.Frame();
+            Step();
+        }
+    };
+    watched(30);
+    ASSERT_NE(gm->TestClient.Get(), nullptr);
+    const KorvelBehaviour* harness = gm->TestClient.Get();
+    watched(30);
+    EXPECT_EQ(gm->TestClient.Get(), harness);
+    EXPECT_EQ(Object::FindObjectsOfType<TestClientIngame>().size(), 1u);
+
+    SceneManager::LoadScene(MatchSceneBuilder::BuildIndex);
+    Step();
+    gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+    ASSERT_EQ(gm->TestClient.Get(), nullptr) << "a new match";
+    watched(30);
+    EXPECT_NE(gm->TestClient.Get(), nullptr);
 }
 
 } // namespace

@@ -60,6 +60,7 @@ struct LiveChatWindow : ::testing::Test {
         options.GameServer = "127.0.0.1:" + std::to_string(server->Port());
         WindowSettings settings;
         settings.VSync = false;
+        settings.DeviceInput = false; // input comes from the script alone
         auto opened = WindowedMatch::Open(options, settings);
         ASSERT_TRUE(opened) << opened.Error();
         match = std::move(opened.Value());

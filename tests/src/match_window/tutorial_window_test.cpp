@@ -47,6 +47,7 @@ struct TutorialWindow : ::testing::Test {
         Input::Reset();
         WindowSettings settings;
         settings.VSync = false;
+        settings.DeviceInput = false; // input comes from the script alone
         LocalMatchLauncher::Options options;
         options.TheMatchType = type;
         options.TheGameType = QuendraService::GameType::EightBall;

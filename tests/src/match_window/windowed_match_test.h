@@ -24,6 +24,7 @@ struct WindowedMatchTest : ::testing::Test {
         Input::Reset();
         WindowSettings settings;
         settings.VSync = false;
+        settings.DeviceInput = false; // input comes from the script alone
         auto opened = WindowedMatch::Open(LocalMatchLauncher::Options{}, settings);
         ASSERT_TRUE(opened) << opened.Error();
         match = std::move(opened.Value());
@@ -47,6 +48,7 @@ struct WindowedMatchTest : ::testing::Test {
         match.reset();
         WindowSettings settings;
         settings.VSync = false;
+        settings.DeviceInput = false; // input comes from the script alone
         auto opened = WindowedMatch::Open(options, settings);
         ASSERT_TRUE(opened) << opened.Error();
         match = std::move(opened.Value());

@@ -33,6 +33,7 @@ struct WindowedVersusComputer : ::testing::Test {
     void SetUp() override {
         WindowSettings settings;
         settings.VSync = false;
+        settings.DeviceInput = false; // input comes from the script alone
         LocalMatchLauncher::Options options;
         options.TheMatchType = QuendraService::MatchType::VersusAI;
         options.TheGameType = Game();

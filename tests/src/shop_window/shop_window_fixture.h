@@ -63,6 +63,7 @@ struct ShopWindowTest : ::testing::Test {
         service = std::move(started.Value());
         WindowSettings settings;
         settings.VSync = false;
+        settings.DeviceInput = false; // input comes from the script alone
         auto opened = Window::Open(settings);
         ASSERT_TRUE(opened) << opened.Error();
         window = std::move(opened.Value());

@@ -93,6 +93,27 @@ TEST(BallBody, ParkingRightAfterARestartKeepsTheBallParked) {
     EXPECT_LT(Vector3::Distance(body->Position(), ball->LandingPosition), 1e-3f);
 }
 
+// A step's layout given as the rack first comes to rest (on a slow machine the match's clock runs ahead of
+// the physics steps, and the layout comes while the rack still settles): the first rest must not take the
+// ball back to its rack spot.
+TEST(BallBody, APlaceGivenBeforeTheFirstRestIsKept) {
+    TableScene s(TableLayouts::EightBall());
+    // The step in which the racked ball falls asleep; its own update has not seen that yet.
+    for (int i = 0; i < 600 && !s.Body("Ball_1")->IsSleeping(); ++i) s.Step();
+    ASSERT_TRUE(s.Body("Ball_1")->IsSleeping());
+    V2Ball* ball = s.BallScript("Ball_1");
+    const Vector3 target{-4.0f, s.layout.BallRadius, 2.5f};
+    ball->RestartAt(target);
+    ASSERT_TRUE(s.SettleAll());
+    EXPECT_LT(Vector3::Distance(s.Body("Ball_1")->Position(), target), 1e-3f);
+    EXPECT_LT(Vector3::Distance(ball->LandingPosition, target), 1e-3f);
+    // An already settled ball goes there too.
+    const Vector3 other{3.0f, s.layout.BallRadius, -2.0f};
+    s.BallScript("Ball_2")->RestartAt(other);
+    ASSERT_TRUE(s.SettleAll());
+    EXPECT_LT(Vector3::Distance(s.Body("Ball_2")->Position(), other), 1e-3f);
+}
+
 TEST(BallBody, CueBallParksAtTheMirroredBedHeight) {
     TableScene s(TableLayouts::EightBall());
     V2Ball* cue = s.BallScript("BallWhite");

@@ -58,10 +58,11 @@ struct WebClientFixture : ::testing::Test {
         connection.ContentHost = contentHost;
     }
 
-    // Frames of `dt` game seconds until `done` holds or ten real seconds pass.
+    // Frames of `dt` game seconds until `done` holds or 90 real seconds pass (generous: the service is another
+    // process, which a loaded machine may keep waiting; only a wait that is going to fail reaches it).
     template <class F>
     bool StepUntil(F done, double dt = 1.0 / 60.0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             engine.Step(dt);

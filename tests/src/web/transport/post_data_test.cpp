@@ -314,5 +314,24 @@ TEST(WebConfig, HostsComeFromTheConfigurationResource) {
     EXPECT_EQ(web->ContentHost, "");
 }
 
+// A connectivity probe whose answer is slow: the repeating timer stacks no more probes behind it, so each
+// failure counted is one probe's (stacked ones would land together and count two at once).
+TEST_F(PostDataTest, ASlowProbeIsNotStackedAndItsFailureCountsOnce) {
+    WebPeer::Reply slow{404, "", "text/plain"};
+    slow.Delay = 4000ms;
+    peer->Script("crossdomain.xml", slow);
+    web->Initialize();
+    web->CrossDomainHost = peer->BaseUrl() + "crossdomain.xml";
+    // Twenty game seconds while the first answer is held back: probes fall due at 1, 6, 11 and 16 s.
+    for (int i = 0; i < 80; ++i) {
+        engine.Step(0.25);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(peer->RequestsTo("crossdomain.xml").size(), 1u);
+    StepUntil([&] { return web->TotalWebExceptionCount > 0; });
+    EXPECT_EQ(web->TotalWebExceptionCount, 1);
+    EXPECT_FALSE(web->IsOffline);
+}
+
 } // namespace
 } // namespace Quendra
