@@ -12,16 +12,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <malloc.h>
 #include <mutex>
 #include <string>
-#include <unistd.h>
 #include <vector>
+#include "bench_settings.h"
 #include "content/match/local_match_launcher.h"
 #include "platform/core/console.h"
-#include "platform/storage/settings_store.h"
 #include "platform/json/json_enum_entry.h"
 #include "web/web_api_connection.h"
 
@@ -113,10 +111,7 @@ void BM_ComputerAgainstComputerSoak(benchmark::State& state) {
     // Where the trend is read off besides the start and the end.
     const int tenth = std::max(1, matches / 10), half = std::max(1, matches / 2);
     ErrorCounter errors;
-    // The stored settings open as the game opens them, in a folder of this run's own.
-    const std::filesystem::path settingsFolder =
-        std::filesystem::temp_directory_path() / ("quendra-soak-" + std::to_string(getpid()));
-    Quendra::SettingsStore::StartShared(settingsFolder);
+    const Quendra::Bench::SharedSettings settings;
     for (auto _ : state) {
         // One warm-up match of each game, so the start figures include the one-time allocations of
         // every table's first scene.
@@ -170,9 +165,6 @@ void BM_ComputerAgainstComputerSoak(benchmark::State& state) {
                      matches, seconds, matches / seconds, failed, errors.Errors(), rssStart, rssTenth, rssHalf, rssEnd,
                      heapStart, heapTenth, heapHalf, heapEnd, tenth, half, 100.0 * (rssEnd - rssStart) / rssStart);
     }
-    Quendra::SettingsStore::StopShared();
-    std::error_code ignored;
-    std::filesystem::remove_all(settingsFolder, ignored);
 }
 BENCHMARK(BM_ComputerAgainstComputerSoak)->Iterations(1)->Unit(benchmark::kSecond);
 
