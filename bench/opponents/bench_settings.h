@@ -12,8 +12,7 @@ namespace Quendra::Bench {
 
 class SharedSettings {
 public:
-    SharedSettings()
-        : mFolder(std::filesystem::temp_directory_path() / ("quendra-bench-" + std::to_string(getpid()))) {
+    SharedSettings() : mFolder(std::filesystem::temp_directory_path() / ("quendra-bench-" + std::to_string(getpid()))) {
         SettingsStore::StartShared(mFolder);
     }
     ~SharedSettings() {

@@ -80,7 +80,8 @@ public:
                 std::fprintf(stderr, "[error] (match %d) %.*s\n", mMatch, static_cast<int>(line.size()), line.data());
                 return;
             }
-            std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(level)], static_cast<int>(line.size()), line.data());
+            std::fprintf(stderr, "%s%.*s\n", kPrefix[static_cast<int>(level)], static_cast<int>(line.size()),
+                         line.data());
         });
     }
     ~ErrorCounter() { Quendra::Console::SetSink(std::move(mPrevious)); }
