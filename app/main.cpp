@@ -63,6 +63,8 @@ int ParseFrames(int argc, char** argv) {
                 "[--window [--autoplay]]   a live match, this seat playing itself (headless or --autoplay)\n"
                 "       quendra --match-type VersusAI [--game-type TYPE] [--seed N] --window --autoplay   this seat "
                 "plays itself against the computer in the window\n"
+                "       quendra --autoplay --duel send|accept [--screenshot FILE]   the lobby duels its first "
+                "friend (or accepts the duel it gets) and plays the live match by itself\n"
                 "       quendra --ai-vs-ai [--game-type TYPE] [--seed N]   the computer against itself, headless\n"
                 "       quendra --challenge-editor [--game-type TYPE] --window   the challenge authoring form "
                 "(developers)\n"

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "content/visuals/challenge_pictures.h"
 #include "content/visuals/division_emblems.h"
 #include "content/visuals/game_sounds.h"
 #include "frame/localization/localization.h"
@@ -58,7 +59,7 @@
 #include "match_interface/v2_camera_ui_manager.h"
 #include "frame/input/game_pad_adapter.h"
 #include "frame/input/korvel_input_manager.h"
-#include "frame/widgets/selectable_menu_button.h"
+#include "frame/widgets/ui_animation.h"
 #include "match_interface/match_gamepad_control.h"
 
 namespace Quendra {
@@ -418,31 +419,6 @@ IngameButton* PanelButton(const char* name, RectTransform* parent, Vector2 size,
     Text* text = UiLayout::Label(image->GetRectTransform(), "", size, 28, Color::White());
     if (caption) *caption = text;
     return button;
-}
-
-// A menu entry's frame that lights while a pad or the keys select it (or the pointer hovers).
-void MenuHighlight(IngameButton* entry) {
-    auto* rect = dynamic_cast<RectTransform*>(entry->GetTransform());
-    RectTransform* light = DefaultControls::CreateElement("BackLight", rect);
-    light->Stretch();
-    constexpr float kEdge = 6.0f;
-    const struct {
-        Vector2 min, max, size;
-    } edges[] = {{{0, 0}, {1, 0}, {0, kEdge}},
-                 {{0, 1}, {1, 1}, {0, kEdge}},
-                 {{0, 0}, {0, 1}, {kEdge, 0}},
-                 {{1, 0}, {1, 1}, {kEdge, 0}}};
-    for (const auto& e : edges) {
-        Image* bar = DefaultControls::CreateImage("Edge", light, {0, 0});
-        bar->SetColor(Color{1.0f, 0.85f, 0.25f, 1});
-        bar->SetRaycastTarget(false);
-        bar->GetRectTransform()->SetAnchors(e.min, e.max);
-        bar->GetRectTransform()->SetPivot({0.5f, 0.5f});
-        bar->GetRectTransform()->SetAnchoredPosition({0, 0});
-        bar->GetRectTransform()->SetSizeDelta(e.size);
-    }
-    light->GetGameObject()->SetActive(false);
-    entry->GetGameObject()->AddComponent<SelectableMenuButton>()->backLight = Ref<GameObject>(light->GetGameObject());
 }
 
 // The chat at the bottom left: the quick-message button and its list, the text entry and the log
@@ -806,6 +782,25 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     rematchCaption->SetText(Localization::Localize("ID_Rematch"));
     result->LobbyButton = Ref<IngameButton>(lobby);
     rewards->RematchButton = Ref<IngameButton>(rematch);
+
+    // The rewarded-video offer beside the total, its star shine turning behind it.
+    Text* videoCaption = nullptr;
+    IngameButton* video = PanelButton("FreeVideoButton", rt, {200, 76}, Color{0.55f, 0.25f, 0.75f, 1}, {1, 1},
+                                      {-20, -432}, &videoCaption);
+    RectTransform* shineHolder =
+        Place(DefaultControls::CreateElement("Shine", UiLayout::RectOf(video), {56, 56}), {0, 0.5f}, {4, 0});
+    Image* shine = Picture("ShineImage", shineHolder, {56, 56}, Color{1, 1, 1, 0.6f}, {0.5f, 0.5f}, {0, 0});
+    shine->SetSprite(ChallengePictures::Stars()[1]);
+    auto* rotate = shineHolder->GetGameObject()->AddComponent<UIAnimation>();
+    rotate->AnimatedObject = Ref<Transform>(shine->GetRectTransform());
+    rotate->Speed = 2.0f;
+    videoCaption->GetRectTransform()->SetAnchoredPosition({24, 0});
+    videoCaption->GetRectTransform()->SetSizeDelta({146, 76});
+    videoCaption->SetFontSize(22);
+    rewards->FreeVideoButtonObj = Ref<IngameButton>(video);
+    rewards->FreeVideoButtonText = Ref<Text>(videoCaption);
+    rewards->VideoShineRotateAnimation = Ref<UIAnimation>(rotate);
+    video->GetGameObject()->SetActive(false);
     holder->GetGameObject()->SetActive(false);
     return result;
 }
@@ -1030,7 +1025,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     hud->MenuPanel = Ref<GameObject>(panel->GetGameObject());
     for (IngameButton* entry :
          {shopButtons[0], shopButtons[1], settingsButton, exit, ui.SoundOnButton.Get(), ui.SoundOffButton.Get()}) {
-        MenuHighlight(entry);
+        UiLayout::FocusFrame(entry);
         hud->MenuEntries.push_back(Ref<IngameButton>(entry));
     }
 

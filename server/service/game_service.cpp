@@ -230,6 +230,7 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
     try {
         impl->store = std::make_unique<AccountStore>(options.DataFolder / "accounts.db");
         impl->content = std::make_unique<GameContent>(options.ContentFolder);
+        if (options.GameServerPort) impl->content->SetGameServerPort(*options.GameServerPort);
         AddAccountRoutes(impl->routes);
         AddLobbyRoutes(impl->routes);
         AddChallengeRoutes(impl->routes, options.DataFolder);
@@ -247,6 +248,7 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         impl->adverts = std::make_unique<AdvertStore>(options.DataFolder / "adverts.db");
         AddLeaderboardRoutes(impl->routes, *impl->standings, *impl->social);
         AddProfileRoutes(impl->routes, *impl->standings);
+        AddTrophyRoutes(impl->routes, *impl->standings, options.DataFolder, options.ContentFolder);
         AddNewsRoutes(impl->routes, options.ContentFolder);
         AddAdvertRoutes(impl->routes, *impl->adverts, options.ContentFolder);
         AddLiveResultRoutes(impl->routes, options.DataFolder, options.GameServerKey);

@@ -1,5 +1,9 @@
 #include "tests/server/service_process/service_process.h"
 
+#include "platform/json/guid.h"
+#include "platform/json/json.h"
+#include "web/records/match_result_request.h"
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
@@ -13,6 +17,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace Quendra {
 
@@ -21,9 +26,11 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = net::ip::tcp;
 
-Result<std::unique_ptr<ServiceProcess>> ServiceProcess::Start(std::filesystem::path dataFolder) {
+Result<std::unique_ptr<ServiceProcess>> ServiceProcess::Start(std::filesystem::path dataFolder,
+                                                              std::uint16_t gameServerPort) {
     std::unique_ptr<ServiceProcess> process(new ServiceProcess());
     process->mData = std::move(dataFolder);
+    process->mGameServerPort = gameServerPort;
     std::filesystem::create_directories(process->mData);
     if (!process->Spawn(0, 0)) return Result<std::unique_ptr<ServiceProcess>>::Fail("the local game service did not start");
     return Result<std::unique_ptr<ServiceProcess>>::Ok(std::move(process));
@@ -54,8 +61,13 @@ bool ServiceProcess::Spawn(std::uint16_t webPort, std::uint16_t contentPort) {
             dup2(log, STDERR_FILENO);
             close(log);
         }
-        execl(QUENDRA_SERVER_BINARY, QUENDRA_SERVER_BINARY, "--web-port", web.c_str(), "--content-port", content.c_str(), "--data",
-              data.c_str(), "--ready-file", readyText.c_str(), static_cast<char*>(nullptr));
+        std::string gameServer = std::to_string(mGameServerPort);
+        std::vector<const char*> args{QUENDRA_SERVER_BINARY, "--web-port",    web.c_str(),
+                                      "--content-port",      content.c_str(), "--data",
+                                      data.c_str(),          "--ready-file",  readyText.c_str()};
+        if (mGameServerPort) args.insert(args.end(), {"--game-server-port", gameServer.c_str()});
+        args.push_back(nullptr);
+        execv(QUENDRA_SERVER_BINARY, const_cast<char* const*>(args.data()));
         _exit(127);
     }
     mPid = pid;
@@ -125,6 +137,16 @@ ServiceProcess::Reply ServiceProcess::Post(const std::string& route, const std::
         reply.Status = 0;
     }
     return reply;
+}
+
+std::string ServiceProcess::RankedResultBody(const std::string& userId, bool won) {
+    QuendraService::MatchResultRequest request;
+    request.P1PlayerId = userId;
+    request.P2PlayerId = "AI";
+    request.Result = won ? QuendraService::GameResultType::Player1Win : QuendraService::GameResultType::Player2Win;
+    request.Bet = QuendraService::Bet::Ranked;
+    request.RequestId = Guid::NewGuid().ToString();
+    return Json::Write(request);
 }
 
 } // namespace Quendra

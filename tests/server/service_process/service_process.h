@@ -14,8 +14,10 @@ namespace Quendra {
 // The first start picks free ports; a restart takes the same ones so clients keep their addresses.
 class ServiceProcess {
 public:
-    // `dataFolder` keeps the service's SQLite file across restarts.
-    static Result<std::unique_ptr<ServiceProcess>> Start(std::filesystem::path dataFolder);
+    // `dataFolder` keeps the service's SQLite file across restarts; a `gameServerPort` is the realtime game
+    // server's port it hands out with live matches (0: its content's).
+    static Result<std::unique_ptr<ServiceProcess>> Start(std::filesystem::path dataFolder,
+                                                         std::uint16_t gameServerPort = 0);
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess&) = delete;
     ServiceProcess& operator=(const ServiceProcess&) = delete;
@@ -41,6 +43,10 @@ public:
     };
     Reply Post(const std::string& route, const std::string& body, const std::string& bearer = {}) const;
 
+    // The body of a "user/result" post: a ranked match against the computer that the player won or lost,
+    // under a fresh request id.
+    static std::string RankedResultBody(const std::string& userId, bool won);
+
 private:
     ServiceProcess() = default;
     bool Spawn(std::uint16_t webPort, std::uint16_t contentPort);
@@ -49,6 +55,7 @@ private:
     pid_t mPid = -1;
     std::uint16_t mWebPort = 0;
     std::uint16_t mContentPort = 0;
+    std::uint16_t mGameServerPort = 0;
 };
 
 } // namespace Quendra
