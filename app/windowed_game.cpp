@@ -136,14 +136,16 @@ int RunWindowedGame(int argc, char** argv) {
         capture->folder = captureFolder;
         if (captureRate > 0) capture->frameRate = captureRate;
     }
-    // A live match with --autoplay: this seat plays its turns itself in the window (scripted shots), as
-    // the headless seat does, and the screenshot shows the result.
+    // A live or versus-computer match with --autoplay: this seat plays its turns itself in the window
+    // (scripted shots), as the headless seat does, and the screenshot shows the result.
     bool autoplay = false;
     for (int i = 1; i < argc; ++i) autoplay = autoplay || std::strcmp(argv[i], "--autoplay") == 0;
-    if (match && autoplay && !options->Room.empty()) {
+    const bool versusComputer = match && options->TheMatchType == QuendraService::MatchType::VersusAI;
+    if (match && autoplay && (!options->Room.empty() || versusComputer)) {
         // Played at the speed of the physics steps: a drawn frame every few of them is enough to watch.
         window.DrawEvery(6);
-        const int code = LocalMatchLauncher::PlayLive(engine, *options);
+        const int code = versusComputer ? LocalMatchLauncher::PlayVersusComputer(engine, *options)
+                                        : LocalMatchLauncher::PlayLive(engine, *options);
         window.DrawEvery(1);
         // The result panel has shown for a moment when the frame is saved with its interface.
         for (int i = 0; i < 90; ++i) {

@@ -3,6 +3,7 @@
 // directions each, then its paths tried on a scratch copy of the table) from the opening position.
 #include <benchmark/benchmark.h>
 
+#include "bench_settings.h"
 #include "content/match/local_match_launcher.h"
 #include "match/v2_korvel_game_manager.h"
 #include "opponents/eight_ball_agent.h"
@@ -19,6 +20,7 @@ namespace {
 
 // A versus-computer match of the game type on its own engine, once its balls stand on the table.
 struct BenchMatch {
+    Quendra::Bench::SharedSettings settings;
     Quendra::Engine engine{Quendra::EngineSettings{Quendra::PhysicsSettings::kFixedStep, 8, 1.0f}};
     Quendra::EngineScope current{engine};
     Quendra::PhysicsScene physics{engine};

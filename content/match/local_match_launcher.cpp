@@ -753,6 +753,10 @@ void LocalMatchLauncher::Launch(const Options& options) {
 
 int LocalMatchLauncher::PlayLive(Engine& engine, const Options& options) { return PlayLiveGames(engine, options); }
 
+int LocalMatchLauncher::PlayVersusComputer(Engine& engine, const Options& options) {
+    return PlayVersusAI(engine, options);
+}
+
 int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {
     Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
     EngineScope engineCurrent{engine};

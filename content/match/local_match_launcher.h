@@ -57,6 +57,9 @@ struct LocalMatchLauncher {
     // Plays this seat of a live match (and the rematches asked for) on an engine whose match is launched,
     // with or without a window; prints one status line per game; 0 when every game ended.
     static int PlayLive(Engine& engine, const Options& options);
+    // Plays a versus-computer match on an engine whose match is launched, with or without a window: this seat
+    // plays scripted shots (with AiVsAi a second computer plays it); prints one status line; 0 at game over.
+    static int PlayVersusComputer(Engine& engine, const Options& options);
 };
 
 } // namespace Quendra

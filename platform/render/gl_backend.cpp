@@ -340,6 +340,7 @@ struct GlBackend::Impl {
 };
 
 GlBackend::GlBackend() : mImpl(std::make_unique<Impl>()) {
+    GpuReleaseQueue::Listen();
     Impl& d = *mImpl;
     d.scene = Link(kSceneVertex, kSceneFragment);
     d.overlay = Link(kOverlayVertex, kOverlayFragment);
@@ -388,6 +389,7 @@ GlBackend::~GlBackend() {
     glDeleteBuffers(1, &d.overlayEbo);
     if (d.scene) glDeleteProgram(d.scene);
     if (d.overlay) glDeleteProgram(d.overlay);
+    GpuReleaseQueue::StopListening();
 }
 
 bool GlBackend::IsReady() const { return mImpl->scene && mImpl->overlay; }

@@ -1,5 +1,6 @@
 #include "match/v2_match_setup.h"
 
+#include <cmath>
 #include <string>
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
@@ -62,6 +63,30 @@ using QuendraNetwork::ClientType;
 using QuendraService::GameType;
 using QuendraService::MatchType;
 using Controller = V2KorvelPlayer::PlayerControllerType;
+
+namespace {
+
+// The computer's profile as the match shows it. A damaged match record may name none, an empty name or a
+// rating that is not a number: those become the plain computer profile's, and the log says so.
+std::shared_ptr<QuendraService::UserData> CheckedComputerProfile(std::shared_ptr<QuendraService::UserData> profile,
+                                                                 WebApiConnection* web) {
+    if (!profile) {
+        Logger::LogWarning("InitMultiplayerPlayers: the match names no computer opponent; the plain computer plays");
+        if (web) return web->GetRandomAIOpponent(true);
+        profile = std::make_shared<QuendraService::UserData>();
+    }
+    if (profile->Name.empty() && profile->DisplayName.empty()) {
+        Logger::LogWarning("InitMultiplayerPlayers: the computer opponent has no name; it plays as the plain computer");
+        profile->Name = profile->DisplayName = Localization::Localize("ID_AI_Player_Name");
+    }
+    if (!std::isfinite(profile->Elo)) {
+        Logger::LogWarning("InitMultiplayerPlayers: the computer opponent's Elo is not a number; it plays at 1000");
+        profile->Elo = 1000.0;
+    }
+    return profile;
+}
+
+} // namespace
 
 V2MatchKind V2MatchSetup::KindOf(MatchType type) {
     switch (type) {
@@ -238,10 +263,11 @@ void V2MatchSetup::InitMultiplayerPlayers(ClientType clientType, int startTurnIn
         Logger::LogError("InitMultiplayerPlayers: no match data");
         return;
     }
-    const WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mGm.WebConnection.Get();
     const Controller opponentController =
         mGm.IsVersusAI ? (web && web->IsAIOpponentFromDatabase ? Controller::AIFromDatabase : Controller::AI) : Controller::Player;
-    std::shared_ptr<QuendraService::UserData> opponent = match->Opponent;
+    std::shared_ptr<QuendraService::UserData> opponent =
+        mGm.IsVersusAI ? CheckedComputerProfile(match->Opponent, web) : match->Opponent;
     if (mGm.IsHotseat) {
         auto copy = Json::Read<QuendraService::UserData>(Json::Write(*match->User));
         opponent = copy.Ok() ? std::make_shared<QuendraService::UserData>(copy.Value()) : std::make_shared<QuendraService::UserData>(*match->User);

@@ -70,7 +70,10 @@ double AIUserGenerator::CalculateAIUserElo(double activeUserElo) const {
 double AIUserGenerator::CalculateAIUserElo(double e, Random& random) {
     const double band = std::fmod(e / 250.0, 8.0);
     const bool weaker = band < 3.0;
-    if (!(band < 8.0)) return kDefaultElo;  // not a number
+    if (!(band < 8.0)) {
+        Logger::LogWarning("AIUserGenerator: the player's Elo is not a number, using " + std::to_string(kDefaultElo));
+        return kDefaultElo;
+    }
     const auto lo = ToInt(weaker ? e - 1100.0 : e - 180.0), hi = ToInt(weaker ? e - 110.0 : e + 30.0);
     if (!lo || !hi) {
         // Far outside any account's range: the plain rating rather than an overflow.

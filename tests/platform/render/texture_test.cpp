@@ -1,5 +1,8 @@
 #include "platform/render/texture.h"
 
+#include "platform/render/gpu_release_queue.h"
+#include "platform/render/mesh.h"
+
 #include <gtest/gtest.h>
 
 using namespace Quendra;
@@ -40,4 +43,34 @@ TEST(Texture, ApplyBumpsVersionAndSizesAreClamped) {
     EXPECT_GT(tex->Version(), v);
     tex->Reinitialize(4, 4);
     EXPECT_EQ(tex->Pixels().size(), 16u);
+}
+
+// The backend frees the GPU copies of what was dropped; with no backend there are none, and the ids of a long
+// headless run must not pile up.
+TEST(GpuReleaseQueue, KeepsDroppedIdsOnlyWhileABackendListens) {
+    std::vector<uint64_t> textures, meshes;
+    GpuReleaseQueue::Drain(textures, meshes);
+    Texture::Create(1, 1, Color32{});
+    Mesh::Create();
+    GpuReleaseQueue::Drain(textures, meshes);
+    EXPECT_TRUE(textures.empty());
+    EXPECT_TRUE(meshes.empty());
+
+    GpuReleaseQueue::Listen();
+    uint64_t textureId = 0, meshId = 0;
+    {
+        const auto texture = Texture::Create(1, 1, Color32{});
+        const auto mesh = Mesh::Create();
+        textureId = texture->Id();
+        meshId = mesh->Id();
+    }
+    GpuReleaseQueue::Drain(textures, meshes);
+    EXPECT_EQ(textures, std::vector<uint64_t>{textureId});
+    EXPECT_EQ(meshes, std::vector<uint64_t>{meshId});
+
+    // The last listener going drops what it never drained.
+    Texture::Create(1, 1, Color32{});
+    GpuReleaseQueue::StopListening();
+    GpuReleaseQueue::Drain(textures, meshes);
+    EXPECT_TRUE(textures.empty());
 }
