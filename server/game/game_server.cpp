@@ -371,6 +371,9 @@ struct GameServer::Impl {
                 *room,
                 seat == 0 ? QuendraService::GameResultType::Player2Win : QuendraService::GameResultType::Player1Win,
                 false);
+        case Op::GetUpdateUserItems:
+            if (!R::Record<QuendraNetwork::ItemIdData>(p, 0)) return Refuse(code, "no item ids");
+            return PassOnItems(*room);
         case Op::EndPositionApplied:
         case Op::ConfirmSyncApprove:
         case Op::ConfirmTurnSkip: return;
@@ -641,6 +644,30 @@ struct GameServer::Impl {
                 if (!gate->Open) return;
                 asio::post(Io, [this, waiting, result, normal, figures = std::move(figures)] {
                     if (auto r = waiting.lock()) SendGameOver(*r, result, normal, figures);
+                });
+            });
+    }
+
+    // A player's items changed: both seats' items, as the web service has them now, go to everyone in the
+    // room as a charge update (the equipped cues stay as they are).
+    void PassOnItems(Room& room) {
+        if (!Settings.OnItemsWanted)
+            return Log("item update of room " + room.MatchId + " not passed on: no web service");
+        const auto kept = Rooms.find(room.MatchId);
+        if (kept == Rooms.end()) return;
+        const std::weak_ptr<Room> waiting = kept->second;
+        Settings.OnItemsWanted(
+            room.Seats[0].PlayerId, room.Seats[1].PlayerId,
+            [this, gate = Gate, waiting](std::optional<std::array<QuendraNetwork::SessionItemData, 2>> seats) {
+                const std::lock_guard lock(gate->Mutex);
+                if (!gate->Open) return;
+                asio::post(Io, [this, waiting, seats = std::move(seats)] {
+                    const auto r = waiting.lock();
+                    if (!r || r->Over) return;
+                    if (!seats)
+                        return Log("item update of room " + r->MatchId + " dropped: no items from the web service");
+                    ToAll(*r, Rsp::GetSessionItems,
+                          {{0, R::ToValue((*seats)[0])}, {1, R::ToValue((*seats)[1])}, {2, true}});
                 });
             });
     }

@@ -57,6 +57,7 @@ const Quendra::JsonRecordInfo& UserData::JsonInfo() {
         JsonField("ScreenHasNewItemStatusDictionary", &R::ScreenHasNewItemStatusDictionary),
         JsonField("DisplayName", &R::DisplayName),
         JsonField("RewardItems", &R::RewardItems),
+        JsonField("PaymentTestUser", &R::PaymentTestUser),
         JsonField("IsRateUsProposalActive", &R::IsRateUsProposalActive),
         JsonField("ExpiredItemList", &R::ExpiredItemList),
         JsonField("UserSeasonProgressData", &R::UserSeasonProgressData),

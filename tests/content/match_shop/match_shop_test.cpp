@@ -124,6 +124,7 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     const std::int64_t chipsBefore = User().Chips;
     ASSERT_EQ(User().Gold, 20);
     const std::size_t clicksBefore = EngineEvents("CLICKED_CHIP_PACKAGE_PURCHASE");
+    const std::size_t boughtBefore = EngineEvents("PURCHASE_CHIP_4000");
 
     hub->ShowPaymentPanelChip();
     ASSERT_TRUE(chips.IsVisible);
@@ -145,6 +146,7 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     EXPECT_EQ(box.Current().Title, "Success");
     ASSERT_TRUE(StepUntil([&] { return !chips.IsVisible; })) << "a bought offer closes the chip shop";
     EXPECT_EQ(EngineEvents("CLICKED_CHIP_PACKAGE_PURCHASE"), clicksBefore + 2) << "every tap on an offer is heard";
+    EXPECT_EQ(EngineEvents("PURCHASE_CHIP_4000"), boughtBefore + 1) << "the bought offer is counted by its price";
 
     // 90 gold against an empty purse: straight to the gold shop, nothing posted.
     box.Hide();
@@ -167,6 +169,20 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     EXPECT_EQ(web.back().Category, "CLICKED_GOLD_PACKAGE_PURCHASE");
     EXPECT_EQ(web.back().Label, "CLICKED_GOLD_PACKAGE_PURCHASE");
     ASSERT_TRUE(StepUntil([&] { return !hub->BlockerActive(); }));
+}
+
+// A test account buys as any other, but its purchase is not counted.
+TEST_F(MatchShopTest, ATestAccountsChipPurchaseSendsNoEvent) {
+    User().PaymentTestUser = true;
+    IngamePaymentPanel& chips = Shop(false);
+    const std::int64_t chipsBefore = User().Chips;
+    const std::size_t boughtBefore = EngineEvents("PURCHASE_CHIP_4000");
+    hub->ShowPaymentPanelChip();
+    chips.OnOfferItemClicked(chips.OfferDataList[0].OfferId, nullptr);
+    hub->MessageBox->Press(0);
+    ASSERT_TRUE(StepUntil([&] { return !hub->BlockerActive(); }));
+    EXPECT_EQ(User().Chips, chipsBefore + 4000);
+    EXPECT_EQ(EngineEvents("PURCHASE_CHIP_4000"), boughtBefore);
 }
 
 TEST_F(MatchShopTest, ARecordedOriginFollowsTheKindOfShortage) {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace Quendra {
 
@@ -21,9 +22,11 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = net::ip::tcp;
 
-Result<std::unique_ptr<ServiceProcess>> ServiceProcess::Start(std::filesystem::path dataFolder) {
+Result<std::unique_ptr<ServiceProcess>> ServiceProcess::Start(std::filesystem::path dataFolder,
+                                                              std::filesystem::path contentFolder) {
     std::unique_ptr<ServiceProcess> process(new ServiceProcess());
     process->mData = std::move(dataFolder);
+    process->mContent = std::move(contentFolder);
     std::filesystem::create_directories(process->mData);
     if (!process->Spawn(0, 0)) return Result<std::unique_ptr<ServiceProcess>>::Fail("the local game service did not start");
     return Result<std::unique_ptr<ServiceProcess>>::Ok(std::move(process));
@@ -43,6 +46,12 @@ bool ServiceProcess::Spawn(std::uint16_t webPort, std::uint16_t contentPort) {
     const std::string data = mData.string();
     const std::string readyText = ready.string();
     const std::string logText = (mData / "service.log").string();
+    std::vector<std::string> args = {
+        QUENDRA_SERVER_BINARY, "--web-port", web, "--content-port", content, "--data", data, "--ready-file", readyText};
+    if (!mContent.empty()) args.insert(args.end(), {"--content", mContent.string()});
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
@@ -54,8 +63,7 @@ bool ServiceProcess::Spawn(std::uint16_t webPort, std::uint16_t contentPort) {
             dup2(log, STDERR_FILENO);
             close(log);
         }
-        execl(QUENDRA_SERVER_BINARY, QUENDRA_SERVER_BINARY, "--web-port", web.c_str(), "--content-port", content.c_str(), "--data",
-              data.c_str(), "--ready-file", readyText.c_str(), static_cast<char*>(nullptr));
+        execv(QUENDRA_SERVER_BINARY, argv.data());
         _exit(127);
     }
     mPid = pid;

@@ -14,8 +14,10 @@ namespace Quendra {
 // The first start picks free ports; a restart takes the same ones so clients keep their addresses.
 class ServiceProcess {
 public:
-    // `dataFolder` keeps the service's SQLite file across restarts.
-    static Result<std::unique_ptr<ServiceProcess>> Start(std::filesystem::path dataFolder);
+    // `dataFolder` keeps the service's SQLite file across restarts; `contentFolder`, when given, replaces the
+    // shipped settings and data files.
+    static Result<std::unique_ptr<ServiceProcess>> Start(std::filesystem::path dataFolder,
+                                                         std::filesystem::path contentFolder = {});
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess&) = delete;
     ServiceProcess& operator=(const ServiceProcess&) = delete;
@@ -46,6 +48,7 @@ private:
     bool Spawn(std::uint16_t webPort, std::uint16_t contentPort);
 
     std::filesystem::path mData;
+    std::filesystem::path mContent;
     pid_t mPid = -1;
     std::uint16_t mWebPort = 0;
     std::uint16_t mContentPort = 0;

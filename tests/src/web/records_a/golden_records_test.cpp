@@ -43,7 +43,7 @@ const std::string kUserData =
     R"("BotMatchForceChance":255,"WaitingOpponent":false,"NewsData":null,"UnreadMailBoxItemCount":4,"LobbyOffers":null,)"
     R"("UserObjectiveList":[],"ScreenHasNewItemStatusDictionary":{"Shop":true,"Chips":false},"DisplayName":"Ada B.",)"
     R"("RewardItems":[{"ItemData":null,"TrophyItemData":null,"ChipAmount":100,"GoldAmount":0,"StarAmount":0,"XPAmount":0}],)"
-    R"("IsRateUsProposalActive":true,"ExpiredItemList":null,"UserSeasonProgressData":{"TotalStarsGained":25,)"
+    R"("PaymentTestUser":true,"IsRateUsProposalActive":true,"ExpiredItemList":null,"UserSeasonProgressData":{"TotalStarsGained":25,)"
     R"("IsKorvelPassPlayer":true,"IsNewSeasonUser":false,"IsObjectiveReplacedThisDay":true,"IsUserHaveFreeRankForNewSeason":false},)"
     R"("TutorialState":13,"IsTutorialSkipped":false})";
 
