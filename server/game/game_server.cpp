@@ -93,6 +93,8 @@ struct Seat {
     std::optional<QuendraNetwork::GameResultData> Result;
     // From the join: a rematch of the last game, and whether this player broke in it.
     bool Rematch = false, LastGameBreak = false;
+    // The score the player last reported (snooker, carom), for the log of how the game ended.
+    std::int32_t Score = 0;
     // The player's Elo as the join gave it: the result's figure when the web service gives none.
     double Elo = 0.0;
     // Asked for a rematch after this game; left after it (no rematch then).
@@ -371,6 +373,12 @@ struct GameServer::Impl {
                 *room,
                 seat == 0 ? QuendraService::GameResultType::Player2Win : QuendraService::GameResultType::Player1Win,
                 false);
+        case Op::GetScore: {
+            const auto score = R::Value<std::int32_t>(p, 0);
+            if (!score || *score < 0) return Refuse(code, "no score");
+            room->Seats[static_cast<std::size_t>(seat)].Score = *score;
+            return;
+        }
         case Op::GetUpdateUserItems:
             if (!R::Record<QuendraNetwork::ItemIdData>(p, 0)) return Refuse(code, "no item ids");
             return PassOnItems(*room);
@@ -631,7 +639,8 @@ struct GameServer::Impl {
     void EndWith(Room& room, QuendraService::GameResultType result, bool normal) {
         if (room.Over) return;
         room.Over = true;
-        Log("room " + room.MatchId + " over: result " + std::to_string(static_cast<int>(result)));
+        Log("room " + room.MatchId + " over: result " + std::to_string(static_cast<int>(result)) + ", scores " +
+            std::to_string(room.Seats[0].Score) + ":" + std::to_string(room.Seats[1].Score));
         const auto kept = Rooms.find(room.MatchId);
         if (!Settings.OnMatchOver || !room.Started || kept == Rooms.end())
             return SendGameOver(room, result, normal, std::nullopt);

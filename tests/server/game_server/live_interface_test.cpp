@@ -199,6 +199,14 @@ TEST_F(LiveInterfaceTest, TheOpponentsEndScoreOfferIsAnsweredThroughTheCaromPane
     ASSERT_TRUE(Until([&] { return hub->LastSound() == SoundType::IngameMatchNotif && !panel->ActiveOffer(); }));
     Until([] { return false; }, 20);
     EXPECT_EQ(gm->GamePlayerManager->SetScore, 40);
+
+    // The board's score goes to the game server, which takes a sane one and refuses a negative one.
+    const int dropped = server->DroppedFrames();
+    hub->UpdateCaromScore(3, 1, 2, 0, true, 2, 1);
+    Until([] { return false; }, 40);
+    EXPECT_EQ(server->DroppedFrames(), dropped);
+    hub->UpdateCaromScore(-1, 1, 0, 0, true, 2, 1);
+    EXPECT_TRUE(Until([&] { return server->DroppedFrames() == dropped + 1; }));
 }
 
 TEST_F(LiveInterfaceTest, ACutLinkAsksThePlayerReconnectsAndTheBoxCloses) {
