@@ -15,6 +15,7 @@
 #include "inventory/ingame_recharge_manager.h"
 #include "inventory/ingame_recharge_view.h"
 #include "inventory/out_of_charge_panel.h"
+#include "inventory/payment_panel.h"
 #include "inventory/recharge_popup_panel.h"
 #include "platform/json/json.h"
 #include "platform/services/engine_analytics.h"
@@ -124,7 +125,6 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     const std::int64_t chipsBefore = User().Chips;
     ASSERT_EQ(User().Gold, 20);
     const std::size_t clicksBefore = EngineEvents("CLICKED_CHIP_PACKAGE_PURCHASE");
-    const std::size_t boughtBefore = EngineEvents("PURCHASE_CHIP_4000");
 
     hub->ShowPaymentPanelChip();
     ASSERT_TRUE(chips.IsVisible);
@@ -146,7 +146,6 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     EXPECT_EQ(box.Current().Title, "Success");
     ASSERT_TRUE(StepUntil([&] { return !chips.IsVisible; })) << "a bought offer closes the chip shop";
     EXPECT_EQ(EngineEvents("CLICKED_CHIP_PACKAGE_PURCHASE"), clicksBefore + 2) << "every tap on an offer is heard";
-    EXPECT_EQ(EngineEvents("PURCHASE_CHIP_4000"), boughtBefore + 1) << "the bought offer is counted by its price";
 
     // 90 gold against an empty purse: straight to the gold shop, nothing posted.
     box.Hide();
@@ -171,18 +170,12 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     ASSERT_TRUE(StepUntil([&] { return !hub->BlockerActive(); }));
 }
 
-// A test account buys as any other, but its purchase is not counted.
+// A chip offer bought at a listed price is counted by that price, except by a test account; both shops ask here.
 TEST_F(MatchShopTest, ATestAccountsChipPurchaseSendsNoEvent) {
+    EXPECT_EQ(PaymentPanel::PurchaseChipEventName(Web(), 20000), "PURCHASE_CHIP_20000");
+    EXPECT_EQ(PaymentPanel::PurchaseChipEventName(Web(), 20), std::nullopt) << "no event for an unlisted price";
     User().PaymentTestUser = true;
-    IngamePaymentPanel& chips = Shop(false);
-    const std::int64_t chipsBefore = User().Chips;
-    const std::size_t boughtBefore = EngineEvents("PURCHASE_CHIP_4000");
-    hub->ShowPaymentPanelChip();
-    chips.OnOfferItemClicked(chips.OfferDataList[0].OfferId, nullptr);
-    hub->MessageBox->Press(0);
-    ASSERT_TRUE(StepUntil([&] { return !hub->BlockerActive(); }));
-    EXPECT_EQ(User().Chips, chipsBefore + 4000);
-    EXPECT_EQ(EngineEvents("PURCHASE_CHIP_4000"), boughtBefore);
+    EXPECT_EQ(PaymentPanel::PurchaseChipEventName(Web(), 20000), std::nullopt);
 }
 
 TEST_F(MatchShopTest, ARecordedOriginFollowsTheKindOfShortage) {

@@ -56,21 +56,7 @@ struct LiveItemsTest : ::testing::Test {
         auto made = GameServer::Start(options);
         ASSERT_TRUE(made) << made.Error();
         server = std::move(made).Value();
-        const Guid matchId = Guid::NewGuid();
-        for (auto [client, me, other] : {std::tuple{&seatA, a.Id, b.Id}, std::tuple{&seatB, b.Id, a.Id}}) {
-            ASSERT_TRUE(client->Peer.Connect("127.0.0.1:" + std::to_string(server->Port()), "QuendraGameServer1"));
-            ASSERT_TRUE(
-                ServiceUntil({client}, [&] { return client->Peer.PeerState() == RealtimePeer::State::Connected; }));
-            client->Send(Op::Auth, {{0, key}});
-            ASSERT_TRUE(ServiceUntil({client}, [&] { return client->Count(Rsp::Auth) > 0; }));
-            QuendraNetwork::ClientData join;
-            join.PlayerId = me;
-            join.OpponentId = other;
-            join.ClientCueData = QuendraNetwork::CueData();
-            join.MatchId = matchId;
-            client->Send(Op::JoinSession, {{0, R::ToValue(join)}});
-        }
-        ASSERT_TRUE(ServiceUntil({&seatA, &seatB}, [&] { return seatB.Count(Rsp::StartGameSession) > 0; }));
+        ASSERT_TRUE(SeatBoth(seatA, seatB, server->Port(), key, a.Id, b.Id, Guid::NewGuid()));
     }
     void TearDown() override {
         server.reset();

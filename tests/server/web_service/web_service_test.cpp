@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -146,7 +147,12 @@ TEST_F(WebServiceTest, TheSettingsMarkTestAccountsAndNoOthers) {
     };
     EXPECT_FALSE(profileMark(testToken)) << "none by default";
 
-    std::ofstream(content / "service.txt", std::ios::app) << "PaymentTestUsers = someone-else, " << testId << " \n";
+    std::ifstream shipped(content / "service.txt");
+    std::string settings((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const auto at = settings.find("PaymentTestUsers =");
+    ASSERT_NE(at, std::string::npos);
+    settings.insert(at + 18, " someone-else, " + testId + " ");
+    std::ofstream(content / "service.txt") << settings;
     ASSERT_TRUE(service->Restart());
     EXPECT_TRUE(profileMark(testToken));
     EXPECT_FALSE(profileMark(otherToken));
