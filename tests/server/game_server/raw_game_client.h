@@ -67,15 +67,16 @@ inline std::string GameClientTokenHash() {
 // joins `matchId` as itself against the other; true once the second seat's game has started.
 inline bool SeatBoth(TestClient& first, TestClient& second, std::uint16_t port, const std::string& key,
                      const std::string& firstId, const std::string& secondId, const Guid& matchId) {
-    for (auto [client, me, other] : {std::tuple{&first, firstId, secondId}, std::tuple{&second, secondId, firstId}}) {
+    for (const auto& seat : {std::tuple{&first, firstId, secondId}, std::tuple{&second, secondId, firstId}}) {
+        TestClient* client = std::get<0>(seat);
         if (!client->Peer.Connect("127.0.0.1:" + std::to_string(port), "QuendraGameServer1")) return false;
         if (!ServiceUntil({client}, [&] { return client->Peer.PeerState() == RealtimePeer::State::Connected; }))
             return false;
         client->Send(V2ServerRpcCode::Auth, {{0, key}});
         if (!ServiceUntil({client}, [&] { return client->Count(V2ClientRpcCode::Auth) > 0; })) return false;
         QuendraNetwork::ClientData join;
-        join.PlayerId = me;
-        join.OpponentId = other;
+        join.PlayerId = std::get<1>(seat);
+        join.OpponentId = std::get<2>(seat);
         join.ClientCueData = QuendraNetwork::CueData();
         join.MatchId = matchId;
         client->Send(V2ServerRpcCode::JoinSession, {{0, V2RealtimeRecords::ToValue(join)}});
