@@ -61,6 +61,8 @@ int ParseFrames(int argc, char** argv) {
                 "       quendra --match-type TYPE [--game-type TYPE] [--seed N] [--frames N]  headless\n"
                 "       quendra --match-type Ranked --room NAME --seat 1|2 [--game-server HOST:PORT] [--rematches N] "
                 "[--window [--autoplay]]   a live match, this seat playing itself (headless or --autoplay)\n"
+                "       quendra --autoplay --duel send|accept [--screenshot FILE]   the lobby duels its first "
+                "friend (or accepts the duel it gets) and plays the live match by itself\n"
                 "       quendra --ai-vs-ai [--game-type TYPE] [--seed N]   the computer against itself, headless\n"
                 "       quendra --challenge-editor [--game-type TYPE] --window   the challenge authoring form "
                 "(developers)\n"

@@ -1,4 +1,5 @@
 #include "windowed_game.h"
+#include "lobby_duel.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/http/http_client.h"
+#include "platform/physics/physics_scene.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
@@ -78,6 +80,7 @@ int RunWindowedGame(int argc, char** argv) {
     std::unique_ptr<WindowedMatch> match;
     std::unique_ptr<Engine> showcaseEngine;
     std::unique_ptr<Window> showcaseWindow;
+    std::unique_ptr<PhysicsScene> physics;
     if (options) {
         auto opened = WindowedMatch::Open(*options, settings);
         if (!opened) return NoDisplay(opened.Error());
@@ -92,6 +95,8 @@ int RunWindowedGame(int argc, char** argv) {
         // One fixed step for the whole game: the physics module chose it.
         showcaseEngine = std::make_unique<Engine>(EngineSettings{PhysicsSettings::kFixedStep});
         Engine::SetCurrent(showcaseEngine.get());
+        // The matches the lobby starts play on this engine: their balls need its physics world.
+        physics = std::make_unique<PhysicsScene>(*showcaseEngine);
         auto window = Window::Open(settings);
         if (!window) return NoDisplay(window.Error());
         showcaseWindow = std::move(window.Value());
@@ -149,6 +154,14 @@ int RunWindowedGame(int argc, char** argv) {
         AudioDevice::Close();
         return code;
     }
+    // --autoplay --duel send|accept: a lobby seat that duels its friend and plays the match by itself.
+    for (int i = 1; i + 1 < argc && startUp && autoplay; ++i)
+        if (std::strcmp(argv[i], "--duel") == 0) {
+            const int code = PlayLobbyDuel(engine, window, std::strcmp(argv[i + 1], "send") == 0, screenshot);
+            engine.Shutdown();
+            AudioDevice::Close();
+            return code;
+        }
     bool cueBallLabelled = false;
     for (long frame = 0; !Application::IsQuitRequested() && (frames <= 0 || frame < frames); ++frame) {
         // In a developer's match the cue ball carries a label with its name and position.

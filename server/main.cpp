@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     std::string readyFile;
     bool webGiven = false;
     bool contentGiven = false;
+    std::uint16_t gameServerPort = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -55,9 +56,12 @@ int main(int argc, char** argv) {
         else if (arg == "--content" && hasValue) options.ContentFolder = argv[++i];
         else if (arg == "--config" && hasValue) configFile = argv[++i];
         else if (arg == "--ready-file" && hasValue) readyFile = argv[++i];
+        else if (arg == "--game-server-port" && hasValue && ParsePort(argv[i + 1], gameServerPort))
+            options.GameServerPort = gameServerPort, ++i;
         else {
-            std::fprintf(stderr, "usage: quendra_server [--config FILE] [--web-port N] [--content-port N] [--data DIR] "
-                                 "[--content DIR] [--ready-file FILE]\n");
+            std::fprintf(stderr,
+                         "usage: quendra_server [--config FILE] [--web-port N] [--content-port N] [--data DIR] "
+                         "[--content DIR] [--ready-file FILE] [--game-server-port N]\n");
             return 2;
         }
     }

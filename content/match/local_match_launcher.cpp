@@ -564,8 +564,10 @@ int PlayLiveGames(Engine& engine, const LocalMatchLauncher::Options& options) {
         std::printf(
             "Quendra live: %s, room %s, seat %d, game %d, %d own shots, %d balls pocketed, broke %s, elo "
             "%.1f (%+.1f), xp %d (%+d), game over %s, result %s, points %d-%d\n",
-            std::string(EnumName(options.TheGameType)).c_str(), options.Room.c_str(), options.Seat, game, tally.Shots,
-            tally.Pocketed,
+            std::string(EnumName(options.TheGameType)).c_str(), options.Room.c_str(),
+            // The seat the game server gave this player.
+            gm->GamePlayerManager->ThisPlayer()->PlayerType == QuendraNetwork::ClientType::Player2 ? 2 : 1, game,
+            tally.Shots, tally.Pocketed,
             gm->WebConnection.Get() && gm->WebConnection.Get()->PlayerData &&
                     gm->WebConnection.Get()->PlayerData->LastGameBreak
                 ? "yes"

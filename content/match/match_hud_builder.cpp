@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "content/visuals/challenge_pictures.h"
 #include "content/visuals/division_emblems.h"
 #include "content/visuals/game_sounds.h"
 #include "frame/localization/localization.h"
@@ -59,6 +60,7 @@
 #include "frame/input/game_pad_adapter.h"
 #include "frame/input/korvel_input_manager.h"
 #include "frame/widgets/selectable_menu_button.h"
+#include "frame/widgets/ui_animation.h"
 #include "match_interface/match_gamepad_control.h"
 
 namespace Quendra {
@@ -806,6 +808,25 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     rematchCaption->SetText(Localization::Localize("ID_Rematch"));
     result->LobbyButton = Ref<IngameButton>(lobby);
     rewards->RematchButton = Ref<IngameButton>(rematch);
+
+    // The rewarded-video offer beside the total, its star shine turning behind it.
+    Text* videoCaption = nullptr;
+    IngameButton* video = PanelButton("FreeVideoButton", rt, {200, 76}, Color{0.55f, 0.25f, 0.75f, 1}, {1, 1},
+                                      {-20, -432}, &videoCaption);
+    RectTransform* shineHolder =
+        Place(DefaultControls::CreateElement("Shine", UiLayout::RectOf(video), {56, 56}), {0, 0.5f}, {4, 0});
+    Image* shine = Picture("ShineImage", shineHolder, {56, 56}, Color{1, 1, 1, 0.6f}, {0.5f, 0.5f}, {0, 0});
+    shine->SetSprite(ChallengePictures::Stars()[1]);
+    auto* rotate = shineHolder->GetGameObject()->AddComponent<UIAnimation>();
+    rotate->AnimatedObject = Ref<Transform>(shine->GetRectTransform());
+    rotate->Speed = 2.0f;
+    videoCaption->GetRectTransform()->SetAnchoredPosition({24, 0});
+    videoCaption->GetRectTransform()->SetSizeDelta({146, 76});
+    videoCaption->SetFontSize(22);
+    rewards->FreeVideoButtonObj = Ref<IngameButton>(video);
+    rewards->FreeVideoButtonText = Ref<Text>(videoCaption);
+    rewards->VideoShineRotateAnimation = Ref<UIAnimation>(rotate);
+    video->GetGameObject()->SetActive(false);
     holder->GetGameObject()->SetActive(false);
     return result;
 }

@@ -27,6 +27,13 @@ float BilliardsCoefficients::BallFriction(float slideSpeed) const {
     return BallFrictionA + BallFrictionB * std::exp(-BallFrictionC * slideSpeed);
 }
 
+float BilliardsResponses::ClothSpeedGain(const BallMotion& ball, Vector3 normal, float dt) const {
+    const Vector3 v = Tangential(ball.Velocity, normal);
+    const Vector3 slip = v + Vector3::Cross(ball.AngularVelocity, normal * -ball.Radius);
+    if (slip.Magnitude() <= kTinySpeed || Vector3::Dot(v, slip) >= 0.0f) return 0.0f;
+    return mCoefficients.ClothSliding * kG * dt;
+}
+
 void BilliardsResponses::ClothLanding(BallMotion& ball, Vector3 normal, float dt) const {
     const float vn = Vector3::Dot(ball.Velocity, normal);
     if (vn >= 0.0f) return;

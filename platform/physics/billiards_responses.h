@@ -18,6 +18,9 @@ public:
     // Undoes Cloth over the last dt seconds, for a ball that kept sliding (or kept rolling) through them:
     // the state at an earlier moment of the step, such as the touch of two balls.
     void ClothBackward(BallMotion& ball, Vector3 normal, float dt) const;
+    // The most the cloth can add to the ball's speed over dt: only the slip of a ball with more follow
+    // than rolling needs pushes it forward.
+    float ClothSpeedGain(const BallMotion& ball, Vector3 normal, float dt) const;
     // A ball arriving on the cloth: settles (normal speed removed) or bounces when it lands fast; the
     // speed gravity adds in two steps of dt seconds (the one before touching and this one) counts as resting.
     void ClothLanding(BallMotion& ball, Vector3 normal, float dt) const;

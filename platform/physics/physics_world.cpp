@@ -93,6 +93,8 @@ struct PhysicsWorld::Impl {
         bool alive = false;
         BodyDesc desc;
         std::unique_ptr<btCollisionObject> object;  // btRigidBody for kinematic and dynamic bodies
+        btRigidBody* body = nullptr;                // object as a rigid body, or null for a static one
+        bool unturned = false;                      // a static body whose frame is a shift alone (RefreshParts)
         std::vector<std::unique_ptr<btCollisionShape>> shapes;
         std::unique_ptr<btCompoundShape> compound;
         bool enabled = true;
@@ -104,7 +106,7 @@ struct PhysicsWorld::Impl {
         Vector3 pendingForce, pendingTorque;
         Vector3 preVelocity;  // velocity before the responses of the current substep
         bool onCloth = false;  // the cloth carried the ball in the last substep (gravity does not speed it up)
-        btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
+        btRigidBody* rigid() const { return body; }
     };
     struct Touch {
         ContactEvent event;
@@ -124,6 +126,7 @@ struct PhysicsWorld::Impl {
     std::vector<uint32_t> freeSlots;
     std::array<uint32_t, 32> layerMasks{};
     std::vector<ContactEvent> events;
+    std::vector<uint32_t> pushed; // bodies given a force or torque for the next step (AddForce, AddTorque)
     // Touching pairs in the order they were found, with a sorted index to look them up.
     struct TouchSet {
         std::vector<std::pair<PairKey, Touch>> entries;
@@ -147,6 +150,17 @@ struct PhysicsWorld::Impl {
         void Add(const PairKey& key, const Touch& touch) {
             if (Touch* t = AddNew(key)) *t = touch;
         }
+        // A new entry for a key the caller knows is not in yet, left out of the index until Reindex.
+        Touch& Append(const PairKey& key) {
+            entries.emplace_back();
+            entries.back().first = key;
+            return entries.back().second;
+        }
+        void Reindex() {
+            index.clear();
+            for (uint32_t i = 0; i < entries.size(); ++i) index.push_back({entries[i].first, i});
+            std::sort(index.begin(), index.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        }
         void Clear() {
             entries.clear();
             index.clear();
@@ -154,9 +168,7 @@ struct PhysicsWorld::Impl {
         // Drops the pairs of one body.
         void Forget(uint32_t body) {
             std::erase_if(entries, [&](const auto& e) { return e.first.bodyA == body || e.first.bodyB == body; });
-            index.clear();
-            for (uint32_t i = 0; i < entries.size(); ++i) index.push_back({entries[i].first, i});
-            std::sort(index.begin(), index.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+            Reindex();
         }
     };
     // Pairs touching after the last step, and during this one (looked up every substep).
@@ -206,6 +218,8 @@ struct PhysicsWorld::Impl {
         std::vector<uint32_t> analytic, bullet; // indexes into analyticParts and bulletParts
         std::vector<Found> touches;             // with parts, from the ball's last substep awake
         std::vector<Found> pairTouches;         // with higher-numbered balls
+        uint64_t recordedStep = 0;              // step whose touching pairs `recorded` lists
+        std::vector<PairKey> recorded;          // keys of touches and pairTouches already in touchingNow
     };
     std::vector<uint32_t> ballList;
     std::vector<NearPart> analyticParts, bulletParts;
@@ -222,6 +236,7 @@ struct PhysicsWorld::Impl {
     uint64_t partsVersion = 1;
     bool clothPartsDirty = true;
     bool bulletSubstep = true; // the present substep goes through Bullet
+    bool mayShorten = false;   // the present substep may end early (see ShortenForImpulses)
 
     explicit Impl(const BilliardsCoefficients& c) : coefficients(c), responses(c) {
         layerMasks.fill(0xFFFFFFFFu);
@@ -298,8 +313,13 @@ struct PhysicsWorld::Impl {
         movingOthers.clear();
         bool swept = false;
         for (uint32_t i = 0; i < bodies.size(); ++i) {
-            const Body& b = bodies[i];
+            Body& b = bodies[i];
             if (!b.alive) continue;
+            const btMatrix3x3& basis = b.object->getWorldTransform().getBasis();
+            auto row = [&](int r, float x, float y, float z) {
+                return basis[r].x() == x && basis[r].y() == y && basis[r].z() == z;
+            };
+            b.unturned = b.desc.Type == BodyType::Static && row(0, 1, 0, 0) && row(1, 0, 1, 0) && row(2, 0, 0, 1);
             swept = swept || (b.desc.Continuous && b.desc.Type == BodyType::Dynamic && !b.isBall);
             if (b.isBall) {
                 ballList.push_back(i);
@@ -498,22 +518,24 @@ struct PhysicsWorld::Impl {
 
     static void PreTick(btDynamicsWorld* w, btScalar h) {
         auto* self = static_cast<Impl*>(w->getWorldUserInfo());
-        for (auto& b : self->bodies) {
-            btRigidBody* rb = b.alive ? b.rigid() : nullptr;
-            if (!rb || !b.inWorld || !self->IsDynamic(b) || !rb->isActive()) continue;
-            if (b.desc.Drag > 0) rb->setLinearVelocity(rb->getLinearVelocity() / (1.0f + b.desc.Drag * h));
-            if (b.desc.AngularDrag > 0) rb->setAngularVelocity(rb->getAngularVelocity() / (1.0f + b.desc.AngularDrag * h));
-        }
+        for (auto& b : self->bodies) self->Damp(b, h);
+    }
+    void Damp(Body& b, float h) const {
+        btRigidBody* rb = b.alive ? b.rigid() : nullptr;
+        if (!rb || !b.inWorld || !IsDynamic(b) || !rb->isActive()) return;
+        if (b.desc.Drag > 0) rb->setLinearVelocity(rb->getLinearVelocity() / (1.0f + b.desc.Drag * h));
+        if (b.desc.AngularDrag > 0) rb->setAngularVelocity(rb->getAngularVelocity() / (1.0f + b.desc.AngularDrag * h));
     }
 
     void ClampAngular() {
-        for (auto& b : bodies) {
-            btRigidBody* rb = b.alive ? b.rigid() : nullptr;
-            if (!rb || !b.inWorld || !IsDynamic(b)) continue;
-            const btVector3 w = rb->getAngularVelocity();
-            const float max = b.desc.MaxAngularVelocity;
-            if (w.length2() > max * max) rb->setAngularVelocity(w * (max / w.length()));
-        }
+        for (auto& b : bodies) ClampAngular(b);
+    }
+    void ClampAngular(Body& b) const {
+        btRigidBody* rb = b.alive ? b.rigid() : nullptr;
+        if (!rb || !b.inWorld || !IsDynamic(b)) return;
+        const btVector3 w = rb->getAngularVelocity();
+        const float max = b.desc.MaxAngularVelocity;
+        if (w.length2() > max * max) rb->setAngularVelocity(w * (max / w.length()));
     }
 
     BallMotion MotionOf(const Body& b) const {
@@ -544,8 +566,9 @@ struct PhysicsWorld::Impl {
     void RefreshStaleAabbs();
     void ExactContact(const Body& other, int shape, Vector3 centre, float radius, Vector3& normal, float& separation) const;
     void CollectTouching();
-    float FastestTravelRate(float remaining) const;
-    void MeasureTravel();
+    float TravelRate(float remaining, float done);
+    bool OthersMove(bool byThemselves) const;
+    void ShortenForImpulses(const std::vector<int>& clothOf);
     void FinishStep();
 };
 
@@ -579,7 +602,9 @@ void BilliardsDynamicsWorld::integrateTransforms(btScalar h) {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* rb = m_nonStaticRigidBodies[i];
         const int index = rb->getUserIndex();
-        if (index >= 0 && impl->bodies[static_cast<size_t>(index)].isBall && rb->isActive()) IntegrateBall(rb, h);
+        // A ball's substep may have been shortened after its impulses (only while nothing else moves).
+        if (index >= 0 && impl->bodies[static_cast<size_t>(index)].isBall && rb->isActive())
+            IntegrateBall(rb, impl->substep);
         else others.push_back(rb);
     }
     if (others.size() > 0) integrateTransformsInternal(&others[0], others.size(), h);
@@ -683,9 +708,13 @@ namespace {
 
 // Exact closest point of a box, cylinder or plane to a ball centre: the normal (from the shape towards
 // the centre) and the separation of the ball's surface. Other shapes keep the manifold's values.
-void ExactContactImpl(const btTransform& pose, const ColliderShape& shape, Vector3 centre, float radius, Vector3& normal,
-                      float& separation) {
-    const Vector3 q = FromBt(pose.invXform(ToBt(centre)));
+// A pose known to be unturned skips the change of frame (most table parts: the bed, the straight cushions).
+void ExactContactImpl(const btTransform& pose, bool unturned, const ColliderShape& shape, Vector3 centre, float radius,
+                      Vector3& normal, float& separation) {
+    const btMatrix3x3& basis = pose.getBasis();
+    const bool turned = !unturned;
+    auto toWorld = [&](Vector3 v) { return turned ? FromBt(basis * ToBt(v)) : v; };
+    const Vector3 q = turned ? FromBt(pose.invXform(ToBt(centre))) : centre - FromBt(pose.getOrigin());
     Vector3 closest = q, n;
     float inside = 0.0f;  // depth of the centre inside the shape, when it is inside
     switch (shape.Type) {
@@ -722,21 +751,21 @@ void ExactContactImpl(const btTransform& pose, const ColliderShape& shape, Vecto
     case ColliderShape::Kind::Plane: {
         const Vector3 pn = shape.Normal.Normalized();
         const float dist = Vector3::Dot(q - shape.Center, pn);
-        normal = FromBt(pose.getBasis() * ToBt(pn));
+        normal = toWorld(pn);
         separation = dist - radius;
         return;
     }
     default: return;
     }
     if (inside > 0.0f) {
-        normal = FromBt(pose.getBasis() * ToBt(n));
+        normal = toWorld(n);
         separation = -inside - radius;
         return;
     }
     const Vector3 d = q - closest;
     const float dl = d.Magnitude();
     if (dl < 1e-7f) return;
-    normal = FromBt(pose.getBasis() * ToBt(d / dl));
+    normal = toWorld(d / dl);
     separation = dl - radius;
 }
 
@@ -746,8 +775,8 @@ void PhysicsWorld::Impl::ExactContact(const Body& other, int shape, Vector3 cent
                                       float& separation) const {
     const ColliderShape& s = other.desc.Shapes[shape];
     const btTransform& world = other.object->getWorldTransform();
-    if (!other.compound) return ExactContactImpl(world, s, centre, radius, normal, separation);
-    ExactContactImpl(world * other.compound->getChildTransform(shape), s, centre, radius, normal, separation);
+    if (!other.compound) return ExactContactImpl(world, other.unturned, s, centre, radius, normal, separation);
+    ExactContactImpl(world * other.compound->getChildTransform(shape), false, s, centre, radius, normal, separation);
 }
 
 // Our ball responses for one substep. Contacts are processed in the order of body indexes, so the
@@ -761,7 +790,9 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         if (!rb) return;
         if (b.inWorld && IsDynamic(b) && rb->isActive()) {
             rb->setLinearVelocity(rb->getLinearVelocity() + rb->getTotalForce() * (rb->getInvMass() * substep));
-            rb->setAngularVelocity(rb->getAngularVelocity() + rb->getInvInertiaTensorWorld() * rb->getTotalTorque() * substep);
+            if (!rb->getTotalTorque().isZero())
+                rb->setAngularVelocity(rb->getAngularVelocity() +
+                                       rb->getInvInertiaTensorWorld() * rb->getTotalTorque() * substep);
         }
         rb->clearForces();
         b.preVelocity = FromBt(rb->getLinearVelocity());
@@ -823,9 +854,11 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
             reach += std::max(0.0f, -Vector3::Dot(FromBt(static_cast<const btRigidBody*>(ballObj)->getLinearVelocity()), d.normal)) * substep;
         if (d.separation <= reach) statics.push_back({IndexOf(ballObj), IndexOf(otherObj), d.normal, d.separation, s});
     }
-    std::sort(statics.begin(), statics.end(), [](const BallContact& x, const BallContact& y) {
+    // The world's own contacts come in order; only Bullet's manifolds can upset it.
+    auto byBodies = [](const BallContact& x, const BallContact& y) {
         return std::tie(x.ball, x.other) < std::tie(y.ball, y.other);
-    });
+    };
+    if (!std::is_sorted(statics.begin(), statics.end(), byBodies)) std::sort(statics.begin(), statics.end(), byBodies);
 
     // The cloth first: which balls lie on it, settle their landing and lift any that sank.
     std::vector<int>& clothOf = solveClothOf;
@@ -938,11 +971,12 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         if (c.separation < 0) Move(ball, c.normal * -c.separation);
     }
 
+    ShortenForImpulses(clothOf);
     // Cloth friction over the substep.
     for (uint32_t i : ballList) {
         if (clothOf[i] < 0) continue;
         BallMotion m = MotionOf(bodies[i]);
-        responses.Cloth(m, statics[clothOf[i]].normal, h);
+        responses.Cloth(m, statics[clothOf[i]].normal, substep);
         Store(bodies[i], m);
     }
 }
@@ -1010,8 +1044,12 @@ void PhysicsWorld::Impl::FindBallContacts() {
         const btVector3& p = b.object->getWorldTransform().getOrigin();
         sweep.push_back({p.x(), p.y(), p.z(), b.radius, i, b.rigid()->isActive()});
     }
-    for (size_t x = 1; x < sweep.size(); ++x)
-        for (size_t y = x; y > 0 && sweep[y].x < sweep[y - 1].x; --y) std::swap(sweep[y], sweep[y - 1]);
+    for (size_t x = 1; x < sweep.size(); ++x) {
+        const SweepBall moving = sweep[x];
+        size_t y = x;
+        for (; y > 0 && moving.x < sweep[y - 1].x; --y) sweep[y] = sweep[y - 1];
+        sweep[y] = moving;
+    }
     float widest = 0.0f;
     for (const SweepBall& b : sweep) widest = std::max(widest, b.r);
     for (size_t x = 0; x < sweep.size(); ++x) {
@@ -1043,15 +1081,44 @@ void PhysicsWorld::Impl::FindBallContacts() {
     lastPairs = pairs;
 }
 
-// Whether this substep needs Bullet: a body other than a ball moves (or wants sweeps), or an awake ball
-// may reach a part whose contact Bullet resolves.
-bool PhysicsWorld::Impl::NeedsBullet() {
+// Whether a body other than a ball moves (or wants sweeps) in this substep; with byThemselves, only one
+// that Bullet moves on by its velocity (a kinematic body moved by the game is placed, not integrated).
+bool PhysicsWorld::Impl::OthersMove(bool byThemselves) const {
     if (world.getDispatchInfo().m_useContinuous) return true;
     for (uint32_t o : movingOthers) {
         const Body& b = bodies[o];
         if (!b.inWorld) continue;
-        if (b.desc.Type == BodyType::Dynamic ? b.rigid()->isActive() : b.movedStep >= stepCount) return true;
+        if (b.desc.Type == BodyType::Dynamic ? b.rigid()->isActive() : !byThemselves && b.movedStep >= stepCount)
+            return true;
     }
+    return false;
+}
+
+// A substep is planned from the speeds at its start, but its impulses come before its move: a ball struck
+// across its own path leaves faster than either ball came (up to 1.4 times), and side or follow can run a
+// ball off a cushion faster. The substep then ends where the fastest ball reaches the travel limit, the
+// cloth's speed-up over it included; the step plans its rest afresh.
+void PhysicsWorld::Impl::ShortenForImpulses(const std::vector<int>& clothOf) {
+    if (!mayShorten) return;
+    const float mostGain = coefficients.ClothSliding * world.getGravity().length() * substep;
+    float shortest = substep;
+    for (uint32_t i : ballList) {
+        const Body& b = bodies[i];
+        const btRigidBody* rb = b.inWorld ? b.rigid() : nullptr;
+        if (!rb || !rb->isActive()) continue;
+        float speed = rb->getLinearVelocity().length();
+        const float reach = PhysicsSettings::kMaxTravelPerSubstep * b.radius;
+        if ((speed + mostGain) * shortest <= reach) continue;
+        if (clothOf[i] >= 0) speed += responses.ClothSpeedGain(MotionOf(b), solveStatics[clothOf[i]].normal, substep);
+        if (speed * shortest > reach) shortest = reach / speed;
+    }
+    substep = shortest;
+}
+
+// Whether this substep needs Bullet: a body other than a ball moves (or wants sweeps), or an awake ball
+// may reach a part whose contact Bullet resolves.
+bool PhysicsWorld::Impl::NeedsBullet() {
+    if (OthersMove(false)) return true;
     const float fall = world.getGravity().length() * substep * substep;
     for (uint32_t i : ballList) {
         const Body& ball = bodies[i];
@@ -1067,9 +1134,20 @@ bool PhysicsWorld::Impl::NeedsBullet() {
             const btBroadphaseProxy* proxy = part.object->getBroadphaseHandle();
             const btVector3& lo = proxy ? proxy->m_aabbMin : bulletParts[k].lo;
             const btVector3& hi = proxy ? proxy->m_aabbMax : bulletParts[k].hi;
-            if (lo.x() <= c.x() + e && hi.x() >= c.x() - e && lo.y() <= c.y() + e && hi.y() >= c.y() - e &&
-                lo.z() <= c.z() + e && hi.z() >= c.z() - e)
-                return true;
+            if (!(lo.x() <= c.x() + e && hi.x() >= c.x() - e && lo.y() <= c.y() + e && hi.y() >= c.y() - e &&
+                  lo.z() <= c.z() + e && hi.z() >= c.z() - e))
+                continue;
+            // A turned part's box is loose (a pocket's back wall at 45 degrees): a simple static part is
+            // measured exactly before the substep is given to Bullet.
+            const ColliderShape::Kind kind = part.desc.Shapes[0].Type;
+            if (part.desc.Type == BodyType::Static && !part.compound &&
+                (kind == ColliderShape::Kind::Box || kind == ColliderShape::Kind::Cylinder)) {
+                Vector3 normal;
+                float separation = -1.0f;
+                ExactContact(part, 0, FromBt(c), ball.radius, normal, separation);
+                if (separation > reach) continue;
+            }
+            return true;
         }
     }
     return false;
@@ -1084,15 +1162,16 @@ void PhysicsWorld::Impl::SubstepWithoutBullet(float h) {
         if (rb->isActive()) rb->applyGravity();
         if (rb->getActivationState() == WANTS_DEACTIVATION) rb->setActivationState(ISLAND_SLEEPING);
     }
-    PreTick(&world, h);
+    // Only balls move: the other bodies need neither damping nor clamping.
+    for (uint32_t i : ballList) Damp(bodies[i], h);
     btAlignedObjectArray<btPersistentManifold*> none;
     SolveBilliards(nullptr, 0, none);
-    ClampAngular();
+    for (uint32_t i : ballList) ClampAngular(bodies[i]);
     for (uint32_t i : ballList) {
         btRigidBody* rb = bodies[i].inWorld ? bodies[i].rigid() : nullptr;
         if (!rb) continue;
         if (rb->isActive()) {
-            IntegrateBall(rb, h);
+            IntegrateBall(rb, substep);
             aabbStale[i] = 1;
         }
         rb->updateDeactivation(h);
@@ -1179,49 +1258,56 @@ void PhysicsWorld::Impl::CollectTouching() {
         Touch t{e, b0.desc.Shapes[shape0].IsTrigger || b1.desc.Shapes[shape1].IsTrigger};
         touchingNow.Add(key, t);
     }
-    // The ball contacts found by the world itself.
+    // The ball contacts found by the world itself. A ball touches the same few parts substep after
+    // substep: each ball keeps the keys it has put in this step, so those are not looked up again. Bullet
+    // never sees these pairs, so a key new to its ball is new to the step; FinishStep indexes them.
     for (uint32_t i : ballList) {
         if (!bodies[i].inWorld) continue;
-        for (const auto* list : {&ballNear[i].touches, &ballNear[i].pairTouches})
-            for (const Found& f : *list) {
-                Touch* t = touchingNow.AddNew(f.key);
-                if (!t) continue;
-                t->trigger = f.trigger;
-                t->event.A = {HandleOf(f.key.bodyA), 0};
-                t->event.B = {HandleOf(f.key.bodyB), 0};
-                t->event.Points[0] = f.point;
-                t->event.PointCount = 1;
-                t->event.RelativeVelocity = f.relativeVelocity;
+        BallNear& near = ballNear[i];
+        if (near.recordedStep != stepCount) {
+            near.recordedStep = stepCount;
+            near.recorded.clear();
+        }
+        auto record = [&](const std::vector<Found>& list) {
+            for (const Found& f : list) {
+                if (std::find(near.recorded.begin(), near.recorded.end(), f.key) != near.recorded.end()) continue;
+                near.recorded.push_back(f.key);
+                Touch& t = touchingNow.Append(f.key);
+                t.trigger = f.trigger;
+                t.event.A = {HandleOf(f.key.bodyA), 0};
+                t.event.B = {HandleOf(f.key.bodyB), 0};
+                t.event.Points[0] = f.point;
+                t.event.PointCount = 1;
+                t.event.RelativeVelocity = f.relativeVelocity;
             }
+        };
+        record(near.touches);
+        record(near.pairTouches);
     }
 }
 
-// Substeps per second the fastest awake ball needs to stay within the travel limit.
-float PhysicsWorld::Impl::FastestTravelRate(float remaining) const {
-    float rate = 0.0f;
+// Substeps per second the fastest awake ball needs to stay within the travel limit over the `remaining`
+// time of the step; with `done` > 0 also the farthest an awake ball moved in the substep of that length
+// just integrated (in radii, into the step's report): one pass over the speeds serves both.
+float PhysicsWorld::Impl::TravelRate(float remaining, float done) {
+    float rate = 0.0f, travel = report.MaxTravel;
     for (uint32_t i : ballList) {
         const Body& b = bodies[i];
         const btRigidBody* rb = b.inWorld ? b.rigid() : nullptr;
         if (!rb || !rb->isActive()) continue;
+        const float speed = rb->getLinearVelocity().length();
+        travel = std::max(travel, speed * done / b.radius);
         // A ball in the air (dropping into a pocket) gains speed as it falls.
-        const float speed = rb->getLinearVelocity().length() + (b.onCloth ? 0.0f : rb->getGravity().length() * remaining);
-        rate = std::max(rate, speed / (PhysicsSettings::kMaxTravelPerSubstep * b.radius));
+        const float fastest = speed + (b.onCloth ? 0.0f : rb->getGravity().length() * remaining);
+        rate = std::max(rate, fastest / (PhysicsSettings::kMaxTravelPerSubstep * b.radius));
     }
+    report.MaxTravel = travel;
     return rate;
-}
-
-// The farthest an awake ball moves in the substep just integrated, in radii, into the step's report.
-void PhysicsWorld::Impl::MeasureTravel() {
-    for (uint32_t i : ballList) {
-        const Body& b = bodies[i];
-        const btRigidBody* rb = b.inWorld ? b.rigid() : nullptr;
-        if (!rb || !rb->isActive()) continue;
-        report.MaxTravel = std::max(report.MaxTravel, rb->getLinearVelocity().length() * substep / b.radius);
-    }
 }
 
 void PhysicsWorld::Impl::FinishStep() {
     events.clear();
+    touchingNow.Reindex();
     // Both indexes are sorted by key: one walk through them finds the pairs that touched before and still do.
     stillTouching.assign(touchingNow.entries.size(), 0);
     std::vector<uint8_t>& ended = touchEnded;
@@ -1305,7 +1391,9 @@ BodyHandle PhysicsWorld::CreateBody(const BodyDesc& desc) {
     } else {
         btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape);
         info.m_startWorldTransform = pose;
-        b.object = std::make_unique<btRigidBody>(info);
+        auto rigid = std::make_unique<btRigidBody>(info);
+        b.body = rigid.get();
+        b.object = std::move(rigid);
     }
     b.object->setUserIndex(static_cast<int>(index));
     mImpl->ApplyDynamics(b);
@@ -1410,8 +1498,14 @@ void PhysicsWorld::AddForce(BodyHandle body, Vector3 force, ForceMode mode) {
     if (!rb) return;
     Impl::Body& b = *mImpl->Get(body);
     switch (mode) {
-    case ForceMode::Force: b.pendingForce += force; break;
-    case ForceMode::Acceleration: b.pendingForce += force * b.desc.Mass; break;
+    case ForceMode::Force:
+        b.pendingForce += force;
+        mImpl->pushed.push_back(body.Index);
+        break;
+    case ForceMode::Acceleration:
+        b.pendingForce += force * b.desc.Mass;
+        mImpl->pushed.push_back(body.Index);
+        break;
     case ForceMode::Impulse: rb->applyCentralImpulse(ToBt(force)); break;
     case ForceMode::VelocityChange: rb->applyCentralImpulse(ToBt(force * b.desc.Mass)); break;
     }
@@ -1422,10 +1516,14 @@ void PhysicsWorld::AddTorque(BodyHandle body, Vector3 torque, ForceMode mode) {
     if (!rb) return;
     Impl::Body& b = *mImpl->Get(body);
     switch (mode) {
-    case ForceMode::Force: b.pendingTorque += torque; break;
+    case ForceMode::Force:
+        b.pendingTorque += torque;
+        mImpl->pushed.push_back(body.Index);
+        break;
     case ForceMode::Acceleration: {
         btVector3 inertia = rb->getLocalInertia();
         b.pendingTorque += torque * (inertia.x() + inertia.y() + inertia.z()) / 3.0f;
+        mImpl->pushed.push_back(body.Index);
         break;
     }
     case ForceMode::Impulse: rb->applyTorqueImpulse(ToBt(torque)); break;
@@ -1644,26 +1742,34 @@ const StepReport& PhysicsWorld::Step(float dt) {
         return w.report = StepReport{};
     }
     ++w.stepCount;
-    for (auto& b : w.bodies) {
+    // Only the bodies pushed since the last step carry forces; one out of the world keeps its force.
+    std::erase_if(w.pushed, [&](uint32_t i) {
+        Impl::Body& b = w.bodies[i];
         btRigidBody* rb = b.alive ? b.rigid() : nullptr;
-        if (!rb || !b.inWorld || b.desc.Type != BodyType::Dynamic) continue;
+        if (!rb) return true;
+        if (!b.inWorld || b.desc.Type != BodyType::Dynamic) return false;
         const Vector3 impulse = b.pendingForce * dt, angular = b.pendingTorque * dt;
         if (impulse.SqrMagnitude() > 0) rb->applyCentralImpulse(ToBt(impulse));
         if (angular.SqrMagnitude() > 0) rb->applyTorqueImpulse(ToBt(angular));
         b.pendingForce = b.pendingTorque = Vector3{};
-    }
+        return true;
+    });
     w.report = StepReport{};
     w.RefreshParts();
     // The rest of the step is split evenly into as many substeps as the fastest ball needs, planned again
     // after every substep: a ball kicked to speed inside the step gets shorter substeps at once.
     float remaining = dt;
+    float rate = w.TravelRate(remaining, 0.0f);
     int n = 0;
     while (remaining > 1e-9f && n < PhysicsSettings::kMaxSubsteps) {
-        const int needed = std::max(1, static_cast<int>(std::ceil(remaining * w.FastestTravelRate(remaining))));
+        const int needed = std::max(1, static_cast<int>(std::ceil(remaining * rate)));
         const int left = std::min(needed, PhysicsSettings::kMaxSubsteps - n);
         if (needed > left) w.report.SubstepCapHit = true;
         w.substep = left == 1 ? remaining : remaining / static_cast<float>(left);
         w.bulletSubstep = w.NeedsBullet();
+        // The last substep the cap allows takes the whole rest; another body that Bullet moves on keeps the
+        // substep's length.
+        w.mayShorten = n + 1 < PhysicsSettings::kMaxSubsteps && !w.OthersMove(true);
         if (w.bulletSubstep) {
             w.RefreshStaleAabbs();
             w.world.stepSimulation(w.substep, 0, w.substep);
@@ -1671,15 +1777,14 @@ const StepReport& PhysicsWorld::Step(float dt) {
             w.SubstepWithoutBullet(w.substep);
         }
         w.CollectTouching();
-        w.MeasureTravel();
         remaining -= w.substep;
+        rate = w.TravelRate(remaining, w.substep);
         ++n;
     }
     w.report.Substeps = w.lastSubsteps = n;
-    // Substeps are planned from the speeds at their start; the cloth speeding up a sliding ball with follow or
-    // a contact inside the substep (side running off a cushion) can leave a ball a little faster than planned.
-    // Only a clear overshoot means the plan failed.
-    w.report.TravelLimitExceeded = w.report.MaxTravel > PhysicsSettings::kMaxTravelPerSubstep * 1.1f;
+    // Substeps end early when impulses speed a ball up (ShortenForImpulses), so any overshoot beyond rounding
+    // means the plan failed.
+    w.report.TravelLimitExceeded = w.report.MaxTravel > PhysicsSettings::kMaxTravelPerSubstep * 1.001f;
     if (w.report.Limited() && !w.limitLogged) {
         w.limitLogged = true;
         LogError("Step: a ball travelled " + std::to_string(w.report.MaxTravel) + " radii in one substep (limit " +

@@ -222,11 +222,14 @@ RouteReply Accepted(RouteCall&) { return {ResponseCode::Success, "true"}; }
 
 } // namespace
 
+std::int64_t MatchChipReward(const QuendraService::MatchResultRequest& request, bool won) {
+    // A friend duel is played for nothing at stake: it wins no chips.
+    return won && request.MatchType != QuendraService::MatchType::Friendly ? 100 : 0;
+}
+
 QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraService::MatchResultRequest& request) {
     const bool won = request.Result == QuendraService::GameResultType::Player1Win;
-    // A friend duel is played for nothing at stake: it wins no chips.
-    const bool friendly = request.MatchType == QuendraService::MatchType::Friendly;
-    const std::int64_t chips = won && !friendly ? 100 : 0;
+    const std::int64_t chips = MatchChipReward(request, won);
     const std::int32_t xp = won ? 50 : 10;
     // The caller's Elo, chips and XP as its profile shows them (the rating follows the standings).
     const auto profile = [&call]() -> std::optional<QuendraService::UserData> {

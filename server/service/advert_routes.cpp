@@ -12,6 +12,10 @@
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 #include "web/records/game_data.h"
+#include "web/records/login_data.h"
+#include "web/records/match_result_request.h"
+#include "web/records/tournament_tier_data.h"
+#include "web/records/user_data.h"
 #include "web/records/video_ad_request.h"
 #include "web/records/video_ad_response.h"
 #include "web/records/video_ads_data.h"
@@ -76,8 +80,41 @@ std::vector<QuendraService::UserVideoAdsData> CountersOf(AdvertStore& store, con
     return counters;
 }
 
-// Pays a watched video in chips. The placements whose screens claim in their own way (a continued
-// challenge, the mini games) and item recharges are not paid here.
+// The chip entry fee of the tournament tier the caller is playing in that game, 0 outside one; read as the
+// player's profile and login show them.
+std::int64_t TierEntryFee(RouteCall& call, QuendraService::GameType gameType) {
+    if (!call.Additions) return 0;
+    QuendraService::UserData user;
+    RouteAdditions::Apply(call.Additions->Profile, call, user);
+    QuendraService::LoginData login;
+    RouteAdditions::Apply(call.Additions->Login, call, login);
+    if (!user.UserTournamentProgressList || !login.TournamentTierData) return 0;
+    for (const auto& progress : *user.UserTournamentProgressList) {
+        if (progress.GameType != gameType || !progress.CurrentTierIndex) continue;
+        for (const auto& tier : *login.TournamentTierData)
+            if (tier.IsEnabled && tier.GameType == gameType && tier.TierIndex == *progress.CurrentTierIndex)
+                return tier.EntryChipFee;
+    }
+    return 0;
+}
+
+// What watching a video after this result pays: a win's chips multiplied by the placement's value (the
+// extra share), or after a loss the value's share of the tier's entry fee. A friend duel offers none.
+void OfferMatchVideo(RouteCall& call, AdvertStore& store, const QuendraService::VideoAdsData& ads,
+                     const QuendraService::MatchResultRequest& request, bool won) {
+    if (request.MatchType == QuendraService::MatchType::Friendly) return;
+    const VideoAdType type = won ? VideoAdType::MultiplyMatchRewards : VideoAdType::RecoverTournamentEntry;
+    const QuendraService::VideoAdData* ad = Placement(ads, type);
+    if (!ad) return;
+    const auto value = static_cast<std::int64_t>(ad->Value);
+    const std::int64_t chips =
+        won ? MatchChipReward(request, won) * std::max<std::int64_t>(0, value - 1)
+            : static_cast<std::int64_t>(std::floor(ad->Value * TierEntryFee(call, request.GameType)));
+    store.OfferMatchVideo(call.UserId, request.RequestId, static_cast<std::int32_t>(type), chips);
+}
+
+// Pays a watched video in chips: a placement's value, or what the last match offered. The placements whose
+// screens claim in their own way (a continued challenge, the mini games) and item recharges are not paid here.
 RouteReply Claim(RouteCall& call, AdvertStore& store, const QuendraService::VideoAdsData& ads) {
     const auto read = Json::Read<QuendraService::VideoAdRequest>(call.Body);
     if (!read.Ok() || !EnumIsDefined(read.Value().Type)) return RouteReply::Fail();
@@ -91,7 +128,14 @@ RouteReply Claim(RouteCall& call, AdvertStore& store, const QuendraService::Vide
     const QuendraService::UserVideoAdsData counter = CounterOf(store, call.UserId, *ad, now);
     if (counter.CountRemaining <= 0 || AtSeconds(now + kCooldownLeewaySeconds) < counter.CoolsDownAt)
         return {ResponseCode::NotAllowed, "null"};
-    const auto account = call.Store.ChangeWallet(call.UserId, static_cast<std::int64_t>(ad->Value), 0);
+    std::int64_t chips = static_cast<std::int64_t>(ad->Value);
+    if (type == VideoAdType::MultiplyMatchRewards || type == VideoAdType::RecoverTournamentEntry) {
+        // Once per match, and only for the placement its result offered.
+        const auto offered = store.TakeMatchVideo(call.UserId, static_cast<std::int32_t>(type));
+        if (!offered || *offered <= 0) return {ResponseCode::NotAllowed, "null"};
+        chips = *offered;
+    }
+    const auto account = call.Store.ChangeWallet(call.UserId, chips, 0);
     if (!account) return {ResponseCode::RecordNotFound, "null"};
     store.Add(call.UserId, static_cast<std::int32_t>(type), now);
     QuendraService::VideoAdResponse response;
@@ -108,6 +152,10 @@ void AddAdvertRoutes(RouteTable& table, AdvertStore& store, const std::filesyste
     auto ads = std::make_shared<const QuendraService::VideoAdsData>(ReadAdverts(contentFolder / "adverts.json"));
     table.Add(QuendraService::WebRoutes::ClaimVideoAdReward, true,
               [&store, ads](RouteCall& call) { return Claim(call, store, *ads); });
+    // Ahead of the tournament's own hook, which ends a lost run: the run's entry fee is still known here.
+    table.Additions.Result.insert(table.Additions.Result.begin(),
+                                  [&store, ads](RouteCall& call, const QuendraService::MatchResultRequest& request,
+                                                bool won) { OfferMatchVideo(call, store, *ads, request, won); });
     table.Additions.GameData.push_back([&store, ads](RouteCall& call, QuendraService::GameData& data) {
         data.VideoAdsData = *ads;
         data.UserVideoAdsData = CountersOf(store, call.UserId, *ads);

@@ -14,6 +14,10 @@ AdvertStore::AdvertStore(const std::filesystem::path& file) {
             "CREATE TABLE IF NOT EXISTS watched (user_id TEXT NOT NULL, ad_type INTEGER NOT NULL, day INTEGER NOT NULL,"
             " count INTEGER NOT NULL, last_at REAL NOT NULL, PRIMARY KEY(user_id, ad_type))",
             "advert store");
+    ExecSql(mDb,
+            "CREATE TABLE IF NOT EXISTS match_video (user_id TEXT PRIMARY KEY, match_id TEXT NOT NULL,"
+            " ad_type INTEGER NOT NULL, chips INTEGER NOT NULL, claimed INTEGER NOT NULL)",
+            "advert store");
 }
 
 AdvertStore::~AdvertStore() { sqlite3_close(mDb); }
@@ -38,6 +42,25 @@ void AdvertStore::Add(const std::string& userId, std::int32_t adType, double now
                 " day = ?3, last_at = ?4");
     s.Bind(1, userId).Bind(2, adType).Bind(3, Day(nowSeconds)).Bind(4, nowSeconds);
     s.Step();
+}
+
+void AdvertStore::OfferMatchVideo(const std::string& userId, const std::string& matchId, std::int32_t adType,
+                                  std::int64_t chips) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb,
+                "INSERT INTO match_video (user_id, match_id, ad_type, chips, claimed) VALUES (?1, ?2, ?3, ?4, 0)"
+                " ON CONFLICT(user_id) DO UPDATE SET match_id = ?2, ad_type = ?3, chips = ?4, claimed = 0");
+    s.Bind(1, userId).Bind(2, matchId).Bind(3, adType).Bind(4, chips);
+    s.Step();
+}
+
+std::optional<std::int64_t> AdvertStore::TakeMatchVideo(const std::string& userId, std::int32_t adType) {
+    const std::lock_guard lock(mMutex);
+    Statement s(
+        mDb, "UPDATE match_video SET claimed = 1 WHERE user_id = ?1 AND ad_type = ?2 AND claimed = 0 RETURNING chips");
+    s.Bind(1, userId).Bind(2, adType);
+    if (!s.Step()) return std::nullopt;
+    return s.Int(0);
 }
 
 } // namespace Quendra

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -28,6 +29,14 @@ public:
     Watched Of(const std::string& userId, std::int32_t adType, double nowSeconds);
     // Counts one paid video at `nowSeconds`.
     void Add(const std::string& userId, std::int32_t adType, double nowSeconds);
+
+    // The video the account's last recorded match offers (its placement and the chips it pays), in place
+    // of the one before, whether that was claimed or not.
+    void OfferMatchVideo(const std::string& userId, const std::string& matchId, std::int32_t adType,
+                         std::int64_t chips);
+    // The chips of the offered match video of that placement, taken once; none when there is no such offer
+    // or it was taken already.
+    std::optional<std::int64_t> TakeMatchVideo(const std::string& userId, std::int32_t adType);
 
 private:
     std::mutex mMutex;

@@ -15,6 +15,7 @@ public:
     explicit GameContent(std::filesystem::path folder);
 
     const ServiceSettings& Settings() const { return mSettings; }
+    void SetGameServerPort(int port) { mSettings.GameServerPort = port; }
     const QuendraService::GameData& GameData() const { return mGameData; }
     // What the content host serves for a request path: a file below host/, or for
     // "<kind>/Android/<kind>" the bundle made of the files below bundles/<kind>/ (each named by its path

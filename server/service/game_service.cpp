@@ -230,6 +230,7 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
     try {
         impl->store = std::make_unique<AccountStore>(options.DataFolder / "accounts.db");
         impl->content = std::make_unique<GameContent>(options.ContentFolder);
+        if (options.GameServerPort) impl->content->SetGameServerPort(*options.GameServerPort);
         AddAccountRoutes(impl->routes);
         AddLobbyRoutes(impl->routes);
         AddChallengeRoutes(impl->routes, options.DataFolder);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 #include "platform/core/result.h"
@@ -18,6 +19,8 @@ struct ServiceOptions {
     // The bearer the realtime game server presents when it reports how a live match ended; empty: no
     // report is taken.
     std::string GameServerKey;
+    // The realtime game server's port handed out with live matches, in place of service.txt's.
+    std::optional<int> GameServerPort;
 };
 
 // The local game service on 127.0.0.1: the web interface (POST /api/<route>, envelope replies), the

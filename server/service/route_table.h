@@ -176,6 +176,8 @@ void AddAdvertRoutes(RouteTable& table, AdvertStore& adverts, const std::filesys
 // Records the caller's result (P1 of `request`) once per request id, with its chips, XP and every feature's
 // share of it, and answers with the game-over record the caller is shown.
 QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraService::MatchResultRequest& request);
+// The chips a recorded result pays its player.
+std::int64_t MatchChipReward(const QuendraService::MatchResultRequest& request, bool won);
 // The game server's report of how a live match ended, accepted with `gameServerKey` as bearer and only for a
 // match the service set up, once; the matches are kept in their own store in `dataFolder`.
 void AddLiveResultRoutes(RouteTable& table, const std::filesystem::path& dataFolder, std::string gameServerKey);

@@ -2,6 +2,15 @@
 #include "match_interface/tutorial_match_notices.h"
 
 #include <cmath>
+#include <sstream>
+#include "frame/widgets/ui_animation.h"
+#include "services/video_ad_manager.h"
+#include "web/player_data.h"
+#include "web/records/game_data.h"
+#include "web/records/login_data.h"
+#include "web/records/tournament_tier_data.h"
+#include "web/records/user_tournament_progress_data.h"
+#include "web/records/video_ads_data.h"
 #include "frame/localization/localization.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_button.h"
@@ -56,6 +65,14 @@ void MatchRewardsPanel::Initialize(IngameUIManager* hub) {
     if (PlayerProgressInformation* progress = PlayerProgress.Get()) progress->Initialize(hub);
     if (MatchResultPanel* parent = hub ? hub->MatchResultPanel.Get() : nullptr)
         if (IngameButton* rematch = RematchButton.Get()) rematch->Initialize(hub, [parent] { parent->OnRematchButtonClicked(); }, true);
+    if (IngameButton* video = FreeVideoButtonObj.Get())
+        video->Initialize(
+            hub,
+            [self = Ref<MatchRewardsPanel>(this)] {
+                if (MatchRewardsPanel* panel = self.Get()) panel->OnFreeVideoClickedButton();
+            },
+            true);
+    ShowVideoButton(false);
 }
 
 void MatchRewardsPanel::UpdateRewards(const std::vector<std::pair<std::string, int>>& rewards) {
@@ -126,10 +143,99 @@ void MatchRewardsPanel::ShowPanel() {
             if (bars && match && match->GamePlayerManager) bars->UpdateUI(match->GamePlayerManager->ThisPlayer());
         });
     }
+    ArrangeVideoButton(hotseat, generatedOpponent);
     Write(EloText, Localization::Format("{0}:{1}", {Localization::Localize("ID_Elo"),
                                                     std::to_string(static_cast<long long>(std::floor(data.CurrentElo)))}));
     Write(XPText, Localization::Format("{0}:+{1}", {Localization::Localize("ID_XP_Caps"),
                                                     std::to_string(data.CurrentExperience - data.PreviousExperience)}));
+}
+
+std::optional<MatchRewardsPanel::VideoOffer> MatchRewardsPanel::OfferedVideo(bool offline, bool hotseat,
+                                                                             QuendraService::MatchType matchType,
+                                                                             bool won) {
+    if (offline || hotseat || matchType == QuendraService::MatchType::Friendly) return std::nullopt;
+    if (won) return VideoOffer{QuendraService::VideoAdType::MultiplyMatchRewards, "ID_WatchToDouble"};
+    return VideoOffer{QuendraService::VideoAdType::RecoverTournamentEntry, "ID_WatchToRecover"};
+}
+
+bool MatchRewardsPanel::ShowsVideoButton(const std::optional<VideoOffer>& offer, bool generatedOpponent,
+                                         const std::function<bool(QuendraService::VideoAdType)>& isReady) {
+    return offer && !generatedOpponent && isReady && isReady(offer->Type);
+}
+
+VideoAdManager* MatchRewardsPanel::Videos() const {
+    const V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
+    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    if (!web) return nullptr;
+    if (VideoAdManager* videos = web->VideoAdManager.Get()) return videos;
+    return web->GetGameObject()->GetComponent<VideoAdManager>();
+}
+
+void MatchRewardsPanel::ShowVideoButton(bool shown) {
+    if (IngameButton* video = FreeVideoButtonObj.Get()) video->GetGameObject()->SetActive(shown);
+    if (UIAnimation* shine = VideoShineRotateAnimation.Get()) {
+        if (shown) shine->StartRotateAnimation();
+        else shine->StopRotateAnimation();
+    }
+}
+
+void MatchRewardsPanel::ArrangeVideoButton(bool hotseat, bool generatedOpponent) {
+    const V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
+    const auto match = gm ? gm->CurrentMatchData() : nullptr;
+    const auto offer = OfferedVideo(WebApiConnection::IsOfflineModeEnabled, hotseat,
+                                    match ? match->MatchType : QuendraService::MatchType::Normal, IsWon);
+    if (!offer) {
+        ShowVideoButton(false);
+        return;
+    }
+    mLastVideoAdType = offer->Type;
+    VideoAdManager* videos = Videos();
+    const bool shown = ShowsVideoButton(offer, generatedOpponent, [videos](QuendraService::VideoAdType type) {
+        return videos && videos->IsVideoAdReady(type);
+    });
+    if (shown) Write(FreeVideoButtonText, Localization::Localize(offer->LabelKey));
+    ShowVideoButton(shown);
+}
+
+void MatchRewardsPanel::OnFreeVideoClickedButton() {
+    ShowVideoButton(false);
+    VideoAdManager* videos = Videos();
+    if (!videos) return;
+    videos->VideoAdWatched.Add([self = Ref<MatchRewardsPanel>(this)](QuendraService::VideoAdType type) {
+        if (MatchRewardsPanel* panel = self.Get()) panel->VideoAdManager_VideoAdWatched(type);
+    });
+    videos->ShowVideoAd(mLastVideoAdType);
+}
+
+void MatchRewardsPanel::VideoAdManager_VideoAdWatched(QuendraService::VideoAdType type) {
+    ShowVideoButton(false);
+    const V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
+    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    PlayerData* player = web ? web->PlayerData.get() : nullptr;
+    const QuendraService::VideoAdData* ad = nullptr;
+    if (player && player->GameData && player->GameData->VideoAdsData)
+        for (const auto& entry : player->GameData->VideoAdsData->VideoAds)
+            if (entry.Type == type) {
+                ad = &entry;
+                break;
+            }
+    UI::Text* total = TotalReward.AmountText.Get();
+    if (!ad || !total) return;
+    if (type == QuendraService::VideoAdType::MultiplyMatchRewards) {
+        total->SetText(total->GetText() + " x " + std::to_string(static_cast<int>(ad->Value)));
+    } else if (type == QuendraService::VideoAdType::RecoverTournamentEntry) {
+        const auto* progress = player->GetUserTournamentProgress(gm->TheGameType);
+        if (!progress || !progress->CurrentTierIndex || !player->LoginData || !player->LoginData->TournamentTierData)
+            return;
+        for (const auto& tier : *player->LoginData->TournamentTierData)
+            if (tier.IsEnabled && tier.GameType == gm->TheGameType && tier.TierIndex == *progress->CurrentTierIndex) {
+                // The shortest plain form of the real number.
+                std::ostringstream amount;
+                amount << static_cast<double>(ad->Value) * tier.EntryChipFee;
+                total->SetText(total->GetText() + " + " + amount.str());
+                return;
+            }
+    }
 }
 
 void MatchRewardsPanel::ShowOpponentRematchRequest() {

@@ -1,10 +1,14 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 #include "frame/core/korvel_behaviour.h"
 #include "platform/core/color.h"
 #include "platform/engine/ref.h"
+#include "web/records/match_type.h"
+#include "web/records/video_ad_type.h"
 
 namespace Quendra {
 
@@ -17,6 +21,8 @@ class IngameButton;
 class IngameUIManager;
 class PlayerProgressInformation;
 class ProfileGeneralInformation;
+class UIAnimation;
+class VideoAdManager;
 
 // One line of the rewards list: its text and its amount.
 struct MatchRewardDescription {
@@ -38,6 +44,10 @@ public:
     Ref<GameObject> RewardsAndProgress, NotRankedText;
     Ref<IngameButton> RematchButton;
     Ref<GameObject> RematchBuble;
+    // The rewarded-video offer (double the rewards, or recover the entry fee) and the shine behind it.
+    Ref<IngameButton> FreeVideoButtonObj;
+    Ref<UI::Text> FreeVideoButtonText;
+    Ref<UIAnimation> VideoShineRotateAnimation;
     // The opponent's profile and this player's progress (may be absent).
     Ref<ProfileGeneralInformation> OpponentInformation;
     Ref<PlayerProgressInformation> PlayerProgress;
@@ -52,9 +62,28 @@ public:
     void HideRematchButton();
     bool IsWon = false;
 
+    // What the match offers a video for, with the label key; none for an offline, hot-seat or friend match.
+    struct VideoOffer {
+        QuendraService::VideoAdType Type;
+        const char* LabelKey;
+    };
+    static std::optional<VideoOffer> OfferedVideo(bool offline, bool hotseat, QuendraService::MatchType matchType,
+                                                  bool won);
+    // Whether the offer's button shows: not against a generated computer player, and only with a video ready.
+    static bool ShowsVideoButton(const std::optional<VideoOffer>& offer, bool generatedOpponent,
+                                 const std::function<bool(QuendraService::VideoAdType)>& isReady);
+    void OnFreeVideoClickedButton();
+    void VideoAdManager_VideoAdWatched(QuendraService::VideoAdType type);
+    QuendraService::VideoAdType LastVideoAdType() const { return mLastVideoAdType; }
+
 private:
+    void ArrangeVideoButton(bool hotseat, bool generatedOpponent);
+    void ShowVideoButton(bool shown);
+    VideoAdManager* Videos() const;
+
     IngameUIManager* mHub = nullptr;
     bool mBubbleShown = false;
+    QuendraService::VideoAdType mLastVideoAdType = QuendraService::VideoAdType::MultiplyMatchRewards;
 };
 
 } // namespace Quendra

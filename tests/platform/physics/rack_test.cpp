@@ -1,5 +1,6 @@
 // Whole-table shots: full racks at break speed and at the maximum speed, replays.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include "shot_recorder.h"
 
@@ -74,21 +75,48 @@ TEST(Rack, AStepTooLongForTheSubstepCapSaysSo) {
     EXPECT_TRUE(t.World.LastStep().Limited());
 }
 
-// A slow ball with heavy follow is sped up by the cloth inside its one substep: a little over the planned
-// travel, which is not a failed plan.
-TEST(Rack, ASlidingBallSpedUpByTheClothIsNotAFailedPlan) {
-    ShotTable t(TableLayouts::EightBall());
-    t.AddBall({0, 0, 0});
-    t.Step(); // settles on the cloth
-    // Just slow enough for one substep by its speed alone.
-    const Vector3 v{0.97f * PhysicsSettings::kMaxTravelPerSubstep * t.Layout.BallRadius / PhysicsSettings::kFixedStep,
-                    0, 0};
-    t.World.SetVelocity(t.Balls[0], v);
-    t.World.SetAngularVelocity(t.Balls[0], t.Rolling(v) * 5.0f);
-    const StepReport first = t.World.Step(PhysicsSettings::kFixedStep);
-    EXPECT_GT(t.World.GetVelocity(t.Balls[0]).Magnitude(), v.Magnitude() * 1.03f);
-    EXPECT_GT(first.MaxTravel, PhysicsSettings::kMaxTravelPerSubstep);
-    EXPECT_FALSE(first.Limited());
+// Substeps are planned from the speeds at a substep's start, but what happens in it can leave a ball
+// faster: the cloth speeding up a ball with heavy follow, or a ball struck across its own path (it keeps
+// its own speed and takes the other's), also while the game moves a kinematic body (as the match moves its
+// cue) so that the substeps go through Bullet. Each case starts just slow enough for one substep by speed
+// alone; no ball may then travel past the limit in any substep, and no step may report one.
+TEST(Rack, NoBallPassesTheTravelLimitWhenASubstepSpeedsItUp) {
+    struct Case {
+        const char* name;
+        bool crossing; // a second ball crosses the first one's path, else a lone ball with heavy follow
+        bool kinematic;
+    };
+    for (const Case c : {Case{"follow on the cloth", false, false}, Case{"struck across its path", true, false},
+                         Case{"struck across its path, a kinematic body moved", true, true}}) {
+        ShotTable t(TableLayouts::EightBall());
+        BodyDesc stick;
+        stick.Type = BodyType::Kinematic;
+        stick.Position = {10, 5, 0};
+        stick.Shapes = {ColliderShape::Box({1, 1, 1})};
+        const BodyHandle moved = c.kinematic ? t.World.CreateBody(stick) : BodyHandle{};
+        const float R = t.Layout.BallRadius;
+        const float v = 0.97f * PhysicsSettings::kMaxTravelPerSubstep * R / PhysicsSettings::kFixedStep;
+        const BodyHandle first = t.AddBall({0, 0, 0});
+        const BodyHandle second = c.crossing ? t.AddBall({-2.2f * R, 0, -0.3f * R}) : BodyHandle{};
+        t.Step(); // settle on the cloth
+        t.World.SetVelocity(first, {0, 0, v});
+        t.World.SetAngularVelocity(first, t.Rolling({0, 0, v}) * (c.crossing ? 1.0f : 5.0f));
+        if (c.crossing) {
+            t.World.SetVelocity(second, {v, 0, 0});
+            t.World.SetAngularVelocity(second, t.Rolling({v, 0, 0}));
+        }
+        float fastest = 0, travel = 0;
+        for (int i = 0; i < 30; ++i) {
+            if (c.kinematic) t.World.SetPosition(moved, {10, 5, 0.01f * i});
+            const StepReport& r = t.World.Step(PhysicsSettings::kFixedStep);
+            EXPECT_FALSE(r.Limited()) << c.name << " step " << i << ": " << r.MaxTravel << " radii";
+            travel = std::max(travel, r.MaxTravel);
+            fastest = std::max(fastest, t.World.GetVelocity(first).Magnitude());
+        }
+        EXPECT_GT(fastest, v * (c.crossing ? 1.25f : 1.03f)) << c.name << ": the case must speed the ball up";
+        EXPECT_LE(travel, PhysicsSettings::kMaxTravelPerSubstep * 1.001f) << c.name;
+        EXPECT_GT(travel, PhysicsSettings::kMaxTravelPerSubstep * 0.9f) << c.name;
+    }
 }
 
 std::vector<Vector3> BreakEnd(const TableLayout& layout) {

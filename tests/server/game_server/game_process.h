@@ -28,28 +28,17 @@ struct GameProcess {
 
     GameProcess(int seat, const std::string& room, std::uint16_t port, const std::filesystem::path& folder,
                 const std::string& gameType = "EightBall", const std::vector<std::string>& extra = {}) {
-        Log = folder / ("seat" + std::to_string(seat) + ".log");
-        const std::string data = "QUENDRA_DATA_DIR=" + (folder / ("data" + std::to_string(seat))).string();
-        const std::string game = std::string(QUENDRA_BINARY_DIR) + "/app/quendra";
         const std::string seatText = std::to_string(seat), server = "127.0.0.1:" + std::to_string(port);
-        std::vector<std::string> args{game,     "--match-type",  "Ranked", "--room",      room,    "--seat",
-                                      seatText, "--game-server", server,   "--game-type", gameType};
+        std::vector<std::string> args{"--match-type", "Ranked",        "--room", room,          "--seat",
+                                      seatText,       "--game-server", server,   "--game-type", gameType};
         args.insert(args.end(), extra.begin(), extra.end());
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> env{data, "SDL_AUDIODRIVER=dummy"};
-        for (char** e = environ; *e; ++e)
-            if (std::string_view(*e).rfind("QUENDRA_DATA_DIR=", 0) != 0) env.emplace_back(*e);
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&files, 1, 2);
-        EXPECT_EQ(posix_spawn(&Pid, game.c_str(), &files, nullptr, argv.data(), envp.data()), 0);
-        posix_spawn_file_actions_destroy(&files);
+        Spawn(args, {"QUENDRA_DATA_DIR=" + (folder / ("data" + seatText)).string()},
+              folder / ("seat" + seatText + ".log"));
+    }
+    // The game with these arguments and environment variables (beside the test's own, which they replace).
+    GameProcess(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+                const std::filesystem::path& log) {
+        Spawn(args, environment, log);
     }
     ~GameProcess() {
         if (Pid > 0 && ExitCode < 0) {
@@ -86,6 +75,34 @@ struct GameProcess {
         const std::regex line("Quendra live: .* game " + std::to_string(n) +
                               ", .* broke (yes|no), .* game over yes, result (\\w+, points \\d+-\\d+)");
         return std::regex_search(out, m, line) ? m[1].str() + " " + m[2].str() : std::string();
+    }
+    void Spawn(const std::vector<std::string>& gameArgs, const std::vector<std::string>& environment,
+               const std::filesystem::path& log) {
+        Log = log;
+        const std::string game = std::string(QUENDRA_BINARY_DIR) + "/app/quendra";
+        std::vector<std::string> args{game};
+        args.insert(args.end(), gameArgs.begin(), gameArgs.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> env{environment};
+        env.emplace_back("SDL_AUDIODRIVER=dummy");
+        const auto given = [&](std::string_view e) {
+            for (const auto& mine : env)
+                if (e.substr(0, e.find('=') + 1) == std::string_view(mine).substr(0, mine.find('=') + 1)) return true;
+            return false;
+        };
+        for (char** e = environ; *e; ++e)
+            if (!given(*e)) env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, Log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&files, 1, 2);
+        EXPECT_EQ(posix_spawn(&Pid, game.c_str(), &files, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&files);
     }
     std::string StatusPart(const std::string& pattern) const {
         std::smatch m;

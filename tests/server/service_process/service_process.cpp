@@ -23,9 +23,11 @@ namespace http = beast::http;
 using tcp = net::ip::tcp;
 
 Result<std::unique_ptr<ServiceProcess>> ServiceProcess::Start(std::filesystem::path dataFolder,
+                                                              std::uint16_t gameServerPort,
                                                               std::filesystem::path contentFolder) {
     std::unique_ptr<ServiceProcess> process(new ServiceProcess());
     process->mData = std::move(dataFolder);
+    process->mGameServerPort = gameServerPort;
     process->mContent = std::move(contentFolder);
     std::filesystem::create_directories(process->mData);
     if (!process->Spawn(0, 0)) return Result<std::unique_ptr<ServiceProcess>>::Fail("the local game service did not start");
@@ -46,12 +48,6 @@ bool ServiceProcess::Spawn(std::uint16_t webPort, std::uint16_t contentPort) {
     const std::string data = mData.string();
     const std::string readyText = ready.string();
     const std::string logText = (mData / "service.log").string();
-    std::vector<std::string> args = {
-        QUENDRA_SERVER_BINARY, "--web-port", web, "--content-port", content, "--data", data, "--ready-file", readyText};
-    if (!mContent.empty()) args.insert(args.end(), {"--content", mContent.string()});
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
@@ -63,7 +59,15 @@ bool ServiceProcess::Spawn(std::uint16_t webPort, std::uint16_t contentPort) {
             dup2(log, STDERR_FILENO);
             close(log);
         }
-        execv(QUENDRA_SERVER_BINARY, argv.data());
+        std::string gameServer = std::to_string(mGameServerPort);
+        std::vector<const char*> args{QUENDRA_SERVER_BINARY, "--web-port",    web.c_str(),
+                                      "--content-port",      content.c_str(), "--data",
+                                      data.c_str(),          "--ready-file",  readyText.c_str()};
+        if (mGameServerPort) args.insert(args.end(), {"--game-server-port", gameServer.c_str()});
+        const std::string contentText = mContent.string();
+        if (!mContent.empty()) args.insert(args.end(), {"--content", contentText.c_str()});
+        args.push_back(nullptr);
+        execv(QUENDRA_SERVER_BINARY, const_cast<char* const*>(args.data()));
         _exit(127);
     }
     mPid = pid;

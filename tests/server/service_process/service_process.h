@@ -14,9 +14,11 @@ namespace Quendra {
 // The first start picks free ports; a restart takes the same ones so clients keep their addresses.
 class ServiceProcess {
 public:
-    // `dataFolder` keeps the service's SQLite file across restarts; `contentFolder`, when given, replaces the
+    // `dataFolder` keeps the service's SQLite file across restarts; a `gameServerPort` is the realtime game
+    // server's port it hands out with live matches (0: its content's); `contentFolder`, when given, replaces the
     // shipped settings and data files.
     static Result<std::unique_ptr<ServiceProcess>> Start(std::filesystem::path dataFolder,
+                                                         std::uint16_t gameServerPort = 0,
                                                          std::filesystem::path contentFolder = {});
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess&) = delete;
@@ -48,10 +50,11 @@ private:
     bool Spawn(std::uint16_t webPort, std::uint16_t contentPort);
 
     std::filesystem::path mData;
-    std::filesystem::path mContent;
     pid_t mPid = -1;
     std::uint16_t mWebPort = 0;
     std::uint16_t mContentPort = 0;
+    std::uint16_t mGameServerPort = 0;
+    std::filesystem::path mContent;
 };
 
 } // namespace Quendra

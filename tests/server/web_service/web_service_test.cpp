@@ -135,7 +135,7 @@ namespace {
 TEST_F(WebServiceTest, TheSettingsMarkTestAccountsAndNoOthers) {
     const auto content = FreshFolder("payment-test-content");
     std::filesystem::copy(QUENDRA_SOURCE_DIR "/server/content", content, std::filesystem::copy_options::recursive);
-    auto started = ServiceProcess::Start(FreshFolder("payment-test-data"), content);
+    auto started = ServiceProcess::Start(FreshFolder("payment-test-data"), 0, content);
     ASSERT_TRUE(started) << started.Error();
     service = std::move(started.Value());
     const auto [testToken, testId] = GuestLogin("device-test");

@@ -56,6 +56,15 @@
 #include "web/player_data.h"
 #include "web/records/game_data.h"
 #include "web/web_api_connection.h"
+#include "platform/core/service_locator.h"
+#include "platform/services/advert_network.h"
+#include "frame/widgets/ui_animation.h"
+#include "services/quendra_iron_source.h"
+#include "services/video_ad_manager.h"
+#include "web/records/login_data.h"
+#include "web/records/tournament_tier_data.h"
+#include "web/records/user_tournament_progress_data.h"
+#include "web/records/video_ads_data.h"
 
 namespace Quendra {
 namespace {
@@ -801,6 +810,104 @@ TEST_F(MatchInterface, ConcedeOfferedOnTheOpponentsTurnWaitsForTheNextLocalTurn)
     EXPECT_TRUE(hub->ConcedeButton->IsInteractable());
     hub->CheckConcedeButton(false);
     EXPECT_FALSE(hub->ConcedeButton->IsInteractable()) << "shown, but not usable on the opponent's turn";
+}
+
+TEST_F(MatchInterface, TheRewardsVideoIsOfferedOnlyWhereTheMatchAllowsIt) {
+    using QuendraService::VideoAdType;
+    struct Case {
+        bool offline, hotseat;
+        MatchType match;
+        bool won, generated, ready;
+        std::optional<VideoAdType> shown;
+    };
+    const auto ready = [](bool yes) { return [yes](VideoAdType) { return yes; }; };
+    for (const Case& c : {
+             Case{false, false, MatchType::Normal, true, false, true, VideoAdType::MultiplyMatchRewards},
+             Case{false, false, MatchType::Normal, false, false, true, VideoAdType::RecoverTournamentEntry},
+             Case{false, false, MatchType::Tournament, false, false, true, VideoAdType::RecoverTournamentEntry},
+             Case{false, false, MatchType::VersusAI, true, false, true, VideoAdType::MultiplyMatchRewards},
+             Case{true, false, MatchType::Normal, true, false, true, std::nullopt},
+             Case{false, true, MatchType::Hotseat, true, false, true, std::nullopt},
+             Case{false, false, MatchType::Friendly, true, false, true, std::nullopt},
+             Case{false, false, MatchType::VersusAI, true, true, true, std::nullopt},
+             Case{false, false, MatchType::Normal, true, false, false, std::nullopt},
+         }) {
+        const auto offer = MatchRewardsPanel::OfferedVideo(c.offline, c.hotseat, c.match, c.won);
+        const bool shown = MatchRewardsPanel::ShowsVideoButton(offer, c.generated, ready(c.ready));
+        EXPECT_EQ(shown, c.shown.has_value()) << EnumName(c.match) << " won " << c.won << " offline " << c.offline;
+        if (c.shown && offer) {
+            EXPECT_EQ(offer->Type, *c.shown);
+            EXPECT_STREQ(offer->LabelKey, c.won ? "ID_WatchToDouble" : "ID_WatchToRecover");
+        }
+    }
+
+    // In the panel: a ready video after a won online match is offered with its label; watching it shows the
+    // multiplier beside the total, and after a loss the share of the current tier's entry fee.
+    AdvertNetwork network;
+    ServiceLocator::Provide(&network);
+    network.Init("0123abcd", {AdvertNetwork::AdUnit::RewardedVideo});
+    GameObject* webObject = GameObject::Create("WebConnectionForVideos");
+    auto* web = webObject->AddComponent<WebApiConnection>();
+    auto* videos = webObject->AddComponent<VideoAdManager>();
+    web->VideoAdManager = Ref<VideoAdManager>(videos);
+    videos->Initialize(web);
+    // Inactive: the claim that follows the video fails at once, without a post.
+    webObject->SetActive(false);
+    web->PlayerData = std::make_shared<PlayerData>();
+    auto& player = *web->PlayerData;
+    player.UserData = std::make_shared<QuendraService::UserData>();
+    QuendraService::UserTournamentProgressData progress;
+    progress.GameType = GameType::EightBall;
+    progress.CurrentTierIndex = 1;
+    player.UserData->UserTournamentProgressList = std::vector{progress};
+    player.LoginData = std::make_shared<QuendraService::LoginData>();
+    Model::TournamentTierData tier;
+    tier.GameType = GameType::EightBall;
+    tier.TierIndex = 1;
+    tier.EntryChipFee = 500;
+    tier.IsEnabled = true;
+    player.LoginData->TournamentTierData = std::vector{tier};
+    player.GameData = std::make_shared<QuendraService::GameData>();
+    player.GameData->VideoAdsData = QuendraService::VideoAdsData{};
+    player.GameData->UserVideoAdsData.emplace();
+    for (const auto& [type, value] :
+         {std::pair{VideoAdType::MultiplyMatchRewards, 2.0f}, std::pair{VideoAdType::RecoverTournamentEntry, 0.5f}}) {
+        QuendraService::VideoAdData ad;
+        ad.Type = type;
+        ad.Value = value;
+        player.GameData->VideoAdsData->VideoAds.push_back(ad);
+        QuendraService::UserVideoAdsData counter;
+        counter.AdType = type;
+        counter.CountRemaining = 3;
+        player.GameData->UserVideoAdsData->push_back(counter);
+    }
+    QuendraNetwork::V2GameOverData record;
+    record.P1MatchRewards = {{"ID_MatchReward", 100}, {"ID_WinBonus", 50}};
+    for (const bool won : {true, false}) {
+        Build(GameType::EightBall, false, MatchType::Normal);
+        gm->WebConnection = Ref<WebApiConnection>(web);
+        record.Win = won;
+        hub->OpenGameOverWindow(record);
+        MatchRewardsPanel& rewards = *hub->MatchResultPanel->MatchRewardPanel;
+        ASSERT_TRUE(rewards.FreeVideoButtonObj->GetGameObject()->ActiveSelf()) << won;
+        EXPECT_TRUE(rewards.VideoShineRotateAnimation->IsRotating());
+        EXPECT_EQ(TextOf(rewards.FreeVideoButtonText), won ? "Watch to double" : "Watch to recover");
+        rewards.OnFreeVideoClickedButton();
+        EXPECT_EQ(network.RewardedVideosShown(), won ? 1 : 2);
+        EXPECT_FALSE(rewards.FreeVideoButtonObj->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(rewards.VideoShineRotateAnimation->IsRotating());
+        EXPECT_EQ(TextOf(rewards.TotalReward.AmountText), won ? "150 x 2" : "150 + 250");
+        EXPECT_EQ(videos->LastVideoAdType(),
+                  won ? VideoAdType::MultiplyMatchRewards : VideoAdType::RecoverTournamentEntry);
+    }
+    // Without a video left the button stays hidden.
+    for (auto& counter : *player.GameData->UserVideoAdsData) counter.CountRemaining = 0;
+    Build(GameType::EightBall, false, MatchType::Normal);
+    gm->WebConnection = Ref<WebApiConnection>(web);
+    hub->OpenGameOverWindow(record);
+    EXPECT_FALSE(hub->MatchResultPanel->MatchRewardPanel->FreeVideoButtonObj->GetGameObject()->ActiveSelf());
+    ServiceLocator::Withdraw(&network);
+    QuendraIronSource::RewardedVideoAdRewarded.Clear();
 }
 
 } // namespace

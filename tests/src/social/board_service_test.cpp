@@ -26,7 +26,9 @@
 #include "web/records/korvel_relation_request.h"
 #include "web/records/login_data.h"
 #include "web/records/match_result_request.h"
+#include "web/records/tournament_entry_request.h"
 #include "web/records/user_data.h"
+#include "web/records/video_ad_response.h"
 #include "web/records/video_ad_request.h"
 #include "web/records/web_routes.h"
 
@@ -64,11 +66,15 @@ struct BoardServiceTest : WebClientFixture {
         EXPECT_TRUE(StepUntil([&] { return reply.has_value(); })) << route;
         return reply.value_or(ResponseResult{});
     }
-    void Result(WebApiConnection* player, const std::string& requestId, bool won) {
+    void Result(WebApiConnection* player, const std::string& requestId, bool won,
+                QuendraService::MatchType matchType = QuendraService::MatchType::VersusAI,
+                QuendraService::Bet bet = QuendraService::Bet::Casual) {
         QuendraService::MatchResultRequest request;
         request.RequestId = requestId;
         request.P1PlayerId = Id(player);
         request.Result = won ? QuendraService::GameResultType::Player1Win : QuendraService::GameResultType::Player2Win;
+        request.MatchType = matchType;
+        request.Bet = bet;
         EXPECT_EQ(Post(player, Routes::Result, Json::Write(request)).Status, ResponseCode::Success);
     }
     void Befriend(WebApiConnection* a, WebApiConnection* b) {
@@ -282,6 +288,64 @@ TEST_F(BoardServiceTest, AWatchedVideoIsPaidByTheServiceWithinItsDailyLimitAndCo
     EXPECT_EQ(Post(web, Routes::ClaimVideoAdReward, Json::Write(claim)).Status, ResponseCode::NotAllowed);
     claim.Type = VideoAdType::LuckySpin;
     EXPECT_EQ(Post(web, Routes::ClaimVideoAdReward, Json::Write(claim)).Status, ResponseCode::NotAllowed);
+    ServiceLocator::Withdraw(&network);
+    QuendraIronSource::RewardedVideoAdRewarded.Clear();
+}
+
+TEST_F(BoardServiceTest, AMatchVideoPaysItsMatchOnceDoublingAWinOrGivingBackALostTiersFee) {
+    AdvertNetwork network;
+    ServiceLocator::Provide(&network);
+    auto* videos = web->GetGameObject()->AddComponent<VideoAdManager>();
+    videos->Initialize(web);
+    LogIn(web, "match-video-a");
+    // The wallet as the service keeps it.
+    const auto serviceChips = [&] {
+        const auto user = Json::Read<QuendraService::UserData>(Post(web, Routes::GetUserData, "").Data);
+        return user.Ok() ? user.Value().Chips : -1;
+    };
+    const auto claim = [&](VideoAdType type) {
+        QuendraService::VideoAdRequest request;
+        request.Type = type;
+        return Post(web, Routes::ClaimVideoAdReward, Json::Write(request));
+    };
+    // Nothing was played yet: nothing to double.
+    EXPECT_EQ(claim(VideoAdType::MultiplyMatchRewards).Status, ResponseCode::NotAllowed);
+
+    // A won match paid 100 chips; the watched video (value 2) pays them once more, and only once.
+    Result(web, "video-win", true);
+    const std::int64_t afterWin = serviceChips();
+    ASSERT_TRUE(videos->IsVideoAdReady(VideoAdType::MultiplyMatchRewards));
+    std::optional<VideoAdType> paid;
+    videos->GetVideoAdRewardResponseArrived.Add([&](VideoAdType t) { paid = t; });
+    videos->ShowVideoAd(VideoAdType::MultiplyMatchRewards);
+    ASSERT_TRUE(StepUntil([&] { return paid.has_value(); }));
+    EXPECT_EQ(web->PlayerData->UserData->Chips, afterWin + 100);
+    EXPECT_EQ(claim(VideoAdType::MultiplyMatchRewards).Status, ResponseCode::NotAllowed);
+    EXPECT_EQ(claim(VideoAdType::RecoverTournamentEntry).Status, ResponseCode::NotAllowed) << "a win recovers nothing";
+    EXPECT_EQ(serviceChips(), afterWin + 100);
+
+    // A friend duel offers no video.
+    Result(web, "video-duel", true, QuendraService::MatchType::Friendly);
+    EXPECT_EQ(claim(VideoAdType::MultiplyMatchRewards).Status, ResponseCode::NotAllowed);
+
+    // A lost tournament round gives back the tier's entry fee (100 chips, value 1), once.
+    const std::int64_t beforeEntry = serviceChips();
+    QuendraService::TournamentEntryRequest entry;
+    entry.GameType = QuendraService::GameType::EightBall;
+    entry.TierIndex = 0;
+    ASSERT_EQ(Post(web, Routes::TournamentEntry, Json::Write(entry)).Status, ResponseCode::Success);
+    EXPECT_EQ(serviceChips(), beforeEntry - 100);
+    Result(web, "video-round", false, QuendraService::MatchType::Tournament, QuendraService::Bet::Ranked);
+    // (The result's experience may reach a level whose season rank pays chips of its own.)
+    const std::int64_t afterLoss = serviceChips();
+    EXPECT_EQ(claim(VideoAdType::MultiplyMatchRewards).Status, ResponseCode::NotAllowed) << "a loss doubles nothing";
+    const ResponseResult recovered = claim(VideoAdType::RecoverTournamentEntry);
+    ASSERT_EQ(recovered.Status, ResponseCode::Success);
+    const auto reply = Json::Read<QuendraService::VideoAdResponse>(recovered.Data);
+    ASSERT_TRUE(reply.Ok());
+    EXPECT_EQ(reply.Value().FinalChips, afterLoss + 100);
+    EXPECT_EQ(claim(VideoAdType::RecoverTournamentEntry).Status, ResponseCode::NotAllowed);
+    EXPECT_EQ(serviceChips(), afterLoss + 100);
     ServiceLocator::Withdraw(&network);
     QuendraIronSource::RewardedVideoAdRewarded.Clear();
 }

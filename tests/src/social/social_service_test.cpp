@@ -16,6 +16,9 @@
 #include "web/records/korvel_relation_response.h"
 #include "web/records/login_data.h"
 #include "web/records/match_result_request.h"
+#include "web/records/collect_mail_box_reward_request.h"
+#include "web/records/delete_mail_box_item_request.h"
+#include "web/records/get_user_mail_box_items_response.h"
 #include "web/records/user_data.h"
 #include "web/records/web_routes.h"
 #include "web/signal_r_connection.h"
@@ -181,6 +184,37 @@ TEST_F(SocialServiceTest, TwoPlayersBefriendChatAndStartADuel) {
 }
 
 // What one account sends can never reach or change another account's relations, chat or duels.
+TEST_F(SocialServiceTest, MailIsEachAccountsOwnAndAGiftPaysOnce) {
+    const Player a = LogIn(web, "mail-a");
+    const Player b = LogIn(MakeWebConnection(), "mail-b");
+    using QuendraService::ResponseCode;
+    const auto mailOf = [&](const Player& p) {
+        const auto read =
+            Json::Read<QuendraService::GetUserMailBoxItemsResponse>(Post(p, Routes::GetUserMailBoxItems, "\"\"").Data);
+        return read.Ok() && read.Value().MailBoxItemDataList ? *read.Value().MailBoxItemDataList
+                                                             : std::vector<QuendraService::UserMailBoxItemData>{};
+    };
+    const auto claim = [&](const Player& p, const std::string& id) {
+        QuendraService::CollectMailBoxRewardRequest request;
+        request.MailBoxItemId = id;
+        return Post(p, Routes::CollectMailBoxReward, Json::Write(request)).Status;
+    };
+    // Each account's first list holds its own welcome gift only.
+    const auto mine = mailOf(a), theirs = mailOf(b);
+    ASSERT_EQ(mine.size(), 1u);
+    ASSERT_EQ(theirs.size(), 1u);
+    EXPECT_NE(mine[0].Id, theirs[0].Id);
+    // Another account can neither claim nor delete it; its owner claims it once.
+    EXPECT_EQ(claim(b, mine[0].Id), ResponseCode::Fail);
+    QuendraService::DeleteMailBoxItemRequest drop;
+    drop.MailBoxItemIdList = {mine[0].Id};
+    Post(b, Routes::DeleteMailBoxItem, Json::Write(drop));
+    ASSERT_EQ(mailOf(a).size(), 1u);
+    EXPECT_EQ(claim(a, mine[0].Id), ResponseCode::Success);
+    EXPECT_EQ(claim(a, mine[0].Id), ResponseCode::Fail);
+    EXPECT_EQ(claim(a, "no-such-mail"), ResponseCode::Fail);
+}
+
 TEST_F(SocialServiceTest, UnknownPlayersStrangersAndOfflineFriendsAreRefused) {
     const Player a = LogIn(web, "social-c");
     const Player b = LogIn(MakeWebConnection(), "social-d");
