@@ -42,6 +42,7 @@
 
 #include <cmath>
 
+#include "content/lobby/lobby_focus_frames.h"
 #include "content/match/match_scene_builder.h"
 #include "content/settings/settings_panel_builder.h"
 #include "content/tutorial/built_in_tutorial.h"
@@ -50,6 +51,7 @@
 #include "frame/audio/sound_manager.h"
 #include "frame/input/korvel_button.h"
 #include "frame/input/korvel_input_manager.h"
+#include "platform/ui/scrollbar.h"
 #include "frame/localization/localization.h"
 #include "frame/localization/gui_localize.h"
 #include "frame/settings/language_dropdown.h"
@@ -605,12 +607,38 @@ LobbyManager* LobbyScene::Build() {
         return transition && transition->IsVisible;
     });
     pad->FocusFallback = [lobby]() -> Selectable* {
+        // Once the page has come in: its controls may be filled as it shows.
         KorvelPanel* shown = lobby->CurrentPanel();
-        if (!shown) return nullptr;
-        if (Selectable* preferred = shown->DefaultHighlightedButton.Get()) return preferred;
+        if (!shown || lobby->IsShowHideAnimationActive()) return nullptr;
+        // Back on a page: the control it had; else its default; else its first usable control.
+        const auto usable = [](Selectable* s) { return s && s->GetGameObject()->ActiveInHierarchy() ? s : nullptr; };
+        if (Selectable* last = usable(shown->LastHighlightedButton.Get())) return last;
+        if (Selectable* preferred = usable(shown->DefaultHighlightedButton.Get())) return preferred;
+        // The close button and the scroll bars only when the page has nothing else: Back closes the
+        // page, and a first Submit should not; the lists scroll with the focus.
+        Selectable* spare = nullptr;
+        const GameObject* close = shown->CloseButtonObject.Get();
         for (Selectable* control : shown->GetGameObject()->GetComponentsInChildren<Selectable>())
-            if (control->IsInteractable()) return control;
-        return nullptr;
+            if (control->GetGameObject()->ActiveInHierarchy() && control->IsInteractable() &&
+                control->GetNavigation().mode != Navigation::Mode::None) {
+                const bool minor = dynamic_cast<Scrollbar*>(control) || control->GetGameObject() == close ||
+                                   control->Name() == "Close";
+                if (!minor) return control;
+                if (!spare) spare = control;
+            }
+        return spare;
+    };
+    pad->KeepFocus = true;
+    // A control of a page that is not the shown one (a closed page, a page under a popup) loses the
+    // focus; the top bar, the tour's box and the banners keep it.
+    pad->FocusUsable = [lobby](GameObject* focused) {
+        if (!focused->ActiveInHierarchy()) return false;
+        const Transform* t = focused->GetTransform();
+        const KorvelPanel* shown = lobby->CurrentPanel();
+        if (shown && t->IsChildOf(shown->GetTransform())) return true;
+        for (const Ref<RectTransform>& root : {lobby->PanelsRoot, lobby->StackedPanelsRoot, lobby->PopupPanelsRoot})
+            if (root.Get() && t->IsChildOf(root.Get())) return false;
+        return true;
     };
     ShopScreens::SetLobbySprites(*lobby);
     // The lobby's offer to recharge items that ran out in a match, with videos.
@@ -638,11 +666,32 @@ LobbyManager* LobbyScene::Build() {
         payment->PaymentClosed.Add([toInspect] { toInspect(false); });
     }
     canvas->GetGameObject()->AddComponent<DuelController>();
+    canvas->GetGameObject()->AddComponent<LobbyFocusFrames>();
     NotificationBannerBuilder::Build(root, false);
     TutorialPanel* overlay =
         BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));
     // The lobby's pages reach the tour through the lobby.
     const Ref<TutorialPanel> tour(overlay);
+    // While the tour's box shows a control (its next button, the copy of the element a step asks for, its
+    // skip buttons), the keys and the pad stay in it.
+    const auto tourControl = [tour]() -> Selectable* {
+        const TutorialPanel* t = tour.Get();
+        const GameObject* shown = t ? t->Overlay.Get() : nullptr;
+        if (!shown || !shown->ActiveInHierarchy()) return nullptr;
+        for (Selectable* control : shown->GetComponentsInChildren<Selectable>())
+            if (control->GetGameObject()->ActiveInHierarchy() && control->IsInteractable() &&
+                control->GetNavigation().mode != Navigation::Mode::None)
+                return control;
+        return nullptr;
+    };
+    pad->FocusFallback = [tourControl, page = pad->FocusFallback]() -> Selectable* {
+        Selectable* inTour = tourControl();
+        return inTour ? inTour : page();
+    };
+    pad->FocusUsable = [tour, tourControl, page = pad->FocusUsable](GameObject* focused) {
+        if (tourControl()) return focused->GetTransform()->IsChildOf(tour.Get()->Overlay.Get()->GetTransform());
+        return page(focused);
+    };
     lobby->Tour.IsStepActive = [](int moduleId, int stepId) {
         return TutorialManager::Instance().IsTutorialActive(moduleId, stepId);
     };

@@ -59,7 +59,6 @@
 #include "match_interface/v2_camera_ui_manager.h"
 #include "frame/input/game_pad_adapter.h"
 #include "frame/input/korvel_input_manager.h"
-#include "frame/widgets/selectable_menu_button.h"
 #include "frame/widgets/ui_animation.h"
 #include "match_interface/match_gamepad_control.h"
 
@@ -420,31 +419,6 @@ IngameButton* PanelButton(const char* name, RectTransform* parent, Vector2 size,
     Text* text = UiLayout::Label(image->GetRectTransform(), "", size, 28, Color::White());
     if (caption) *caption = text;
     return button;
-}
-
-// A menu entry's frame that lights while a pad or the keys select it (or the pointer hovers).
-void MenuHighlight(IngameButton* entry) {
-    auto* rect = dynamic_cast<RectTransform*>(entry->GetTransform());
-    RectTransform* light = DefaultControls::CreateElement("BackLight", rect);
-    light->Stretch();
-    constexpr float kEdge = 6.0f;
-    const struct {
-        Vector2 min, max, size;
-    } edges[] = {{{0, 0}, {1, 0}, {0, kEdge}},
-                 {{0, 1}, {1, 1}, {0, kEdge}},
-                 {{0, 0}, {0, 1}, {kEdge, 0}},
-                 {{1, 0}, {1, 1}, {kEdge, 0}}};
-    for (const auto& e : edges) {
-        Image* bar = DefaultControls::CreateImage("Edge", light, {0, 0});
-        bar->SetColor(Color{1.0f, 0.85f, 0.25f, 1});
-        bar->SetRaycastTarget(false);
-        bar->GetRectTransform()->SetAnchors(e.min, e.max);
-        bar->GetRectTransform()->SetPivot({0.5f, 0.5f});
-        bar->GetRectTransform()->SetAnchoredPosition({0, 0});
-        bar->GetRectTransform()->SetSizeDelta(e.size);
-    }
-    light->GetGameObject()->SetActive(false);
-    entry->GetGameObject()->AddComponent<SelectableMenuButton>()->backLight = Ref<GameObject>(light->GetGameObject());
 }
 
 // The chat at the bottom left: the quick-message button and its list, the text entry and the log
@@ -1051,7 +1025,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     hud->MenuPanel = Ref<GameObject>(panel->GetGameObject());
     for (IngameButton* entry :
          {shopButtons[0], shopButtons[1], settingsButton, exit, ui.SoundOnButton.Get(), ui.SoundOffButton.Get()}) {
-        MenuHighlight(entry);
+        UiLayout::FocusFrame(entry);
         hud->MenuEntries.push_back(Ref<IngameButton>(entry));
     }
 

@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "frame/widgets/selectable_menu_button.h"
+#include "platform/engine/game_object.h"
 #include "platform/render/texture.h"
 #include "platform/ui/default_controls.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
 namespace Quendra {
@@ -43,6 +47,30 @@ SpritePtr UiLayout::ButtonSprite(Color top, Color bottom) {
         }
     t->Apply();
     return Sprite::Create(t, {0, 0, n, n}, {0.5f, 0.5f}, SpriteBorder{10, 10, 10, 10});
+}
+
+void UiLayout::FocusFrame(UI::Selectable* control, Color colour) {
+    auto* rect = dynamic_cast<UI::RectTransform*>(control->GetTransform());
+    UI::RectTransform* light = UI::DefaultControls::CreateElement("BackLight", rect);
+    light->Stretch();
+    constexpr float kEdge = 6.0f;
+    const struct {
+        Vector2 min, max, size;
+    } edges[] = {{{0, 0}, {1, 0}, {0, kEdge}},
+                 {{0, 1}, {1, 1}, {0, kEdge}},
+                 {{0, 0}, {0, 1}, {kEdge, 0}},
+                 {{1, 0}, {1, 1}, {kEdge, 0}}};
+    for (const auto& e : edges) {
+        UI::Image* bar = UI::DefaultControls::CreateImage("Edge", light, {0, 0});
+        bar->SetColor(colour);
+        bar->SetRaycastTarget(false);
+        bar->GetRectTransform()->SetAnchors(e.min, e.max);
+        bar->GetRectTransform()->SetPivot({0.5f, 0.5f});
+        bar->GetRectTransform()->SetAnchoredPosition({0, 0});
+        bar->GetRectTransform()->SetSizeDelta(e.size);
+    }
+    light->GetGameObject()->SetActive(false);
+    control->GetGameObject()->AddComponent<SelectableMenuButton>()->backLight = Ref<GameObject>(light->GetGameObject());
 }
 
 SpritePtr UiLayout::CellBarSprite(int filled, Color on) {

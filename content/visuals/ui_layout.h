@@ -10,6 +10,7 @@ namespace Quendra {
 class Component;
 namespace UI {
 class RectTransform;
+class Selectable;
 class Text;
 } // namespace UI
 
@@ -24,6 +25,8 @@ struct UiLayout {
                            TextAnchor align = TextAnchor::MiddleCenter);
     // A rounded-looking button face: a vertical gradient with a nine-slice border.
     static SpritePtr ButtonSprite(Color top, Color bottom);
+    // A frame around the control that lights while the keys or a pad select it, or a pointer hovers.
+    static void FocusFrame(UI::Selectable* control, Color colour = Color{1.0f, 0.85f, 0.25f, 1});
     // A stat bar of ten cells of which `filled` carry the colour `on` (the others dark).
     static SpritePtr CellBarSprite(int filled, Color on);
 };

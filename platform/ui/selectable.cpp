@@ -167,6 +167,18 @@ Selectable* Selectable::FindSelectableOnRight() const { return Navigate(mNavigat
 Selectable* Selectable::FindSelectableOnUp() const { return Navigate(mNavigation.selectOnUp, {0, 1}, false); }
 Selectable* Selectable::FindSelectableOnDown() const { return Navigate(mNavigation.selectOnDown, {0, -1}, false); }
 
+namespace {
+Selectable::NavigationFilter& Filter() {
+    static Selectable::NavigationFilter filter;
+    return filter;
+}
+} // namespace
+
+Selectable::NavigationFilter Selectable::SetNavigationFilter(NavigationFilter filter) {
+    std::swap(Filter(), filter);
+    return filter;
+}
+
 Selectable* Selectable::FindSelectable(Vector2 dir) const {
     const auto* rt = dynamic_cast<const RectTransform*>(GetTransform());
     if (!rt) return nullptr;
@@ -175,6 +187,7 @@ Selectable* Selectable::FindSelectable(Vector2 dir) const {
     float bestScore = -std::numeric_limits<float>::infinity();
     for (Selectable* s : All()) {
         if (s == this || !s->IsInteractable() || s->mNavigation.mode == Navigation::Mode::None) continue;
+        if (Filter() && !Filter()(*s)) continue;
         const auto* other = dynamic_cast<const RectTransform*>(s->GetTransform());
         if (!other) continue;
         const Vector2 v = other->ScreenRect().Center() - from;

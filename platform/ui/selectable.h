@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
@@ -61,6 +62,10 @@ public:
     Selectable* FindSelectableOnDown() const;
     // Every enabled selectable, in enabling order.
     static const std::vector<Selectable*>& AllSelectables();
+    // Which selectables the nearest-in-direction search may land on (all when empty): a screen keeps
+    // the arrows on what it shows. Explicit links are not filtered. Returns the old filter.
+    using NavigationFilter = std::function<bool(const Selectable&)>;
+    static NavigationFilter SetNavigationFilter(NavigationFilter filter);
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;

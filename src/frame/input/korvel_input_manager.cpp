@@ -4,6 +4,7 @@
 
 #include "frame/input/game_pad_adapter.h"
 #include "frame/panels/i_lobby_panel_host.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/input/input.h"
 #include "platform/ui/event_system.h"
@@ -16,6 +17,12 @@ namespace {
 Ref<GamePadAdapter>& Current() {
     static Ref<GamePadAdapter> adapter;
     return adapter;
+}
+// The manager whose FocusUsable filters the arrows' search: the last one enabled (a scene's new one
+// may come before the old one goes).
+KorvelInputManager*& FilterOwner() {
+    static KorvelInputManager* owner = nullptr;
+    return owner;
 }
 } // namespace
 
@@ -34,6 +41,18 @@ void KorvelInputManager::ResetInputActions() { Current() = Ref<GamePadAdapter>()
 
 GamePadAdapter* KorvelInputManager::CurrentGamePadAdapter() { return Current().Get(); }
 
+void KorvelInputManager::OnEnable() {
+    FilterOwner() = this;
+    UI::Selectable::SetNavigationFilter(
+        [this](const UI::Selectable& control) { return !FocusUsable || FocusUsable(control.GetGameObject()); });
+}
+
+void KorvelInputManager::OnDisable() {
+    if (FilterOwner() != this) return;
+    FilterOwner() = nullptr;
+    UI::Selectable::SetNavigationFilter({});
+}
+
 void KorvelInputManager::Update() { Poll(); }
 
 // After the event system's own step, so the press that brings the focus does not also move or submit.
@@ -41,18 +60,26 @@ void KorvelInputManager::LateUpdate() { FocusIfNone(); }
 
 void KorvelInputManager::FocusIfNone() {
     UI::EventSystem* events = UI::EventSystem::Current();
-    if (!events || events->CurrentSelectedGameObject() || !FocusFallback) return;
+    if (!events) return;
+    // A page that closed under the focus leaves it on a control no one sees.
+    if (GameObject* selected = events->CurrentSelectedGameObject(); selected && FocusUsable && !FocusUsable(selected))
+        events->SetSelectedGameObject(nullptr);
+    if (events->CurrentSelectedGameObject() || !FocusFallback) return;
     const bool pressed = Input::GetButtonDown("DPadUp") || Input::GetButtonDown("DPadDown") ||
                          Input::GetButtonDown("DPadLeft") || Input::GetButtonDown("DPadRight") ||
                          Input::GetButtonDown("Submit") || Input::GetKeyDown(KeyCode::UpArrow) ||
                          Input::GetKeyDown(KeyCode::DownArrow) || Input::GetKeyDown(KeyCode::LeftArrow) ||
                          Input::GetKeyDown(KeyCode::RightArrow) || Input::GetKeyDown(KeyCode::Tab);
-    if (!pressed) return;
-    if (UI::Selectable* target = FocusFallback()) events->SetSelectedGameObject(target->GetGameObject());
+    if (!pressed && !(KeepFocus && mNavigating)) return;
+    if (UI::Selectable* target = FocusFallback()) {
+        events->SetSelectedGameObject(target->GetGameObject());
+        mNavigating = true;
+    }
 }
 
 void KorvelInputManager::Poll() {
     // A touch or click ends the gamepad highlight; a text field the click gave the focus keeps it.
+    if (Input::PrimaryPointerUp()) mNavigating = false;
     if (Input::PrimaryPointerUp())
         if (UI::EventSystem* events = UI::EventSystem::Current();
             events && events->CurrentSelectedGameObject() &&

@@ -28,6 +28,14 @@ public:
     std::function<bool()> IsTutorialModuleActive;
     // The control a direction or Submit first lands on when nothing has the focus (the shown panel's).
     std::function<UI::Selectable*()> FocusFallback;
+    // Once a key or the pad moved the focus, a page that opens or comes back takes it at once, without
+    // a press; a touch or a click ends that until the next key. Off by default.
+    bool KeepFocus = false;
+    // Whether the focused object still belongs to what is shown; a focus that does not is dropped, and
+    // while this manager is enabled the arrows' nearest-control search passes over such controls.
+    std::function<bool(GameObject*)> FocusUsable;
+    // Whether keys or the pad lead now (the last such press came after the last pointer release).
+    bool IsNavigating() const { return mNavigating; }
 
     static void SetGamePadAdapter(GamePadAdapter* adapter);
     static void ResetInputActions();
@@ -40,6 +48,8 @@ public:
     void FocusIfNone();
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
 
@@ -47,6 +57,7 @@ private:
     ILobbyPanelHost* mLobbyManager = nullptr;
     IPanelHost* mIngameUiManager = nullptr;
     std::function<bool()> mTransitionVisible;
+    bool mNavigating = false;
 };
 
 } // namespace Quendra

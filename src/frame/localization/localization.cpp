@@ -71,9 +71,8 @@ void Localization::Load(const LanguageFile& file, bool force) {
                     for (auto& [key, text] : ByteReader(fallback.Bytes).ReadDictionary())
                         if (entries.emplace(key, std::move(text)).second) ++missing;
                     if (missing > 0)
-                        Logger::LogWarning(
-                            "Language " + file.Name + ": " + std::to_string(missing) + " keys shown in English",
-                            Logger::LogLevel::Debug_5);
+                        Logger::LogWarning("Language " + file.Name + ": " + std::to_string(missing) +
+                                           " keys shown in English");
                     break;
                 }
         Dictionary() = std::move(entries);

@@ -29,9 +29,9 @@ constexpr const char* kLanguage = "LanguageSettings";
 template <class T>
 T InRange(const char* key, T value, T minimum, T maximum, T fallback) {
     if (value >= minimum && value <= maximum) return value;
+    // Logged in every build: a bad stored value is a fault worth seeing.
     Logger::LogWarning(std::string("Stored setting ") + key + " out of range (" + std::to_string(value) + "); using " +
-                           std::to_string(fallback),
-                       Logger::LogLevel::Debug_5);
+                       std::to_string(fallback));
     return fallback;
 }
 int StoredInt(const char* key, int minimum, int maximum, int fallback) {

@@ -51,6 +51,7 @@
 #include "modes/challenge_message_box.h"
 #include "modes/ingame_challenge_panel.h"
 #include "frame/input/korvel_button.h"
+#include "frame/widgets/selectable_menu_button.h"
 #include "modes/challenge_manager.h"
 #include "modes/challenge_panels/challange_steps_panel.h"
 #include "modes/challenge_panels/challenges_panel.h"
@@ -163,6 +164,57 @@ struct LobbyWindow : ::testing::Test {
         window->Renderer().RequestFrameCapture((shots / name).string());
         Step();
     }
+    // A signed-in player's session, as the login leaves it: a 40-rank season at rank 8 and three
+    // tournament tiers of four rounds.
+    PlayerData& SignInWithASeasonAndTiers() {
+        WebApiConnection* connection = GameObject::Find("WebConnection")->GetComponent<WebApiConnection>();
+        connection->PlayerData =
+            std::make_shared<PlayerData>(QuendraService::UserData(), QuendraService::LoginData(), nullptr);
+        PlayerData& player = *connection->PlayerData;
+        QuendraService::SeasonData season;
+        season.MaxSeasonLevel = 40;
+        season.SeasonIndex = 2;
+        season.SeasonLengthAsDays = 30;
+        season.StartDate = DateTime::UtcNow();
+        player.LoginData->SeasonData = season;
+        QuendraService::SeasonRewards rewards;
+        rewards.FreePassRewards = std::vector<QuendraService::SeasonRewardData>{};
+        rewards.KorvelPassRewards = std::vector<QuendraService::SeasonRewardData>{};
+        for (int rank = 1; rank <= 40; ++rank) {
+            QuendraService::SeasonRewardData reward;
+            reward.RequiredRank = static_cast<std::int16_t>(rank);
+            reward.RewardedItem = QuendraService::ItemDetailData();
+            reward.RewardedItem->ChipAmount = 100 * rank;
+            if (rank % 2 == 0) rewards.FreePassRewards->push_back(reward);
+            reward.IsKorvelPassReward = true;
+            reward.RewardedItem->ChipAmount = 0;
+            reward.RewardedItem->GoldAmount = rank;
+            if (rank % 3 == 0) rewards.KorvelPassRewards->push_back(reward);
+        }
+        player.GameData = std::make_shared<QuendraService::GameData>();
+        player.GameData->SeasonRewards = rewards;
+        player.UserData->UserSeasonProgressData = QuendraService::UserSeasonProgressData();
+        player.UserData->UserSeasonProgressData->TotalStarsGained = 73; // rank 8, three stars lit
+        std::vector<Model::TournamentTierData> tiers;
+        for (int i = 0; i < 3; ++i) {
+            Model::TournamentTierData tier;
+            tier.TierIndex = i;
+            tier.ViewIndex = static_cast<std::uint8_t>(i);
+            tier.IsEnabled = true;
+            tier.EntryChipFee = 100 * (i + 1);
+            tier.LevelRequirement = static_cast<std::uint8_t>(1 + 4 * i);
+            tier.Rounds = std::vector<Model::TournamentRoundData>(4);
+            for (int r = 0; r < 4; ++r) {
+                (*tier.Rounds)[static_cast<std::size_t>(r)].RoundIndex = static_cast<std::uint8_t>(r);
+                (*tier.Rounds)[static_cast<std::size_t>(r)].RoundReward = 150 * (r + 1);
+                (*tier.Rounds)[static_cast<std::size_t>(r)].SkipPriceType = QuendraService::PriceType::Gold;
+                (*tier.Rounds)[static_cast<std::size_t>(r)].SkipAmount = 5 * (r + 1);
+            }
+            tiers.push_back(tier);
+        }
+        player.LoginData->TournamentTierData = tiers;
+        return player;
+    }
 };
 
 TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
@@ -267,52 +319,7 @@ TEST_F(LobbyWindow, APadOpensTheSettingsAndChangesTheQuality) {
 // The season pass and the ranked tiers and rounds as a player opens them from the main panel.
 TEST_F(LobbyWindow, TheSeasonPassAndATournamentFromTheLobby) {
     ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
-    // A signed-in player's session, as the login leaves it.
-    WebApiConnection* web = GameObject::Find("WebConnection")->GetComponent<WebApiConnection>();
-    web->PlayerData = std::make_shared<PlayerData>(QuendraService::UserData(), QuendraService::LoginData(), nullptr);
-    PlayerData& player = *web->PlayerData;
-    QuendraService::SeasonData season;
-    season.MaxSeasonLevel = 40;
-    season.SeasonIndex = 2;
-    season.SeasonLengthAsDays = 30;
-    season.StartDate = DateTime::UtcNow();
-    player.LoginData->SeasonData = season;
-    QuendraService::SeasonRewards rewards;
-    rewards.FreePassRewards = std::vector<QuendraService::SeasonRewardData>{};
-    rewards.KorvelPassRewards = std::vector<QuendraService::SeasonRewardData>{};
-    for (int rank = 1; rank <= 40; ++rank) {
-        QuendraService::SeasonRewardData reward;
-        reward.RequiredRank = static_cast<std::int16_t>(rank);
-        reward.RewardedItem = QuendraService::ItemDetailData();
-        reward.RewardedItem->ChipAmount = 100 * rank;
-        if (rank % 2 == 0) rewards.FreePassRewards->push_back(reward);
-        reward.IsKorvelPassReward = true;
-        reward.RewardedItem->ChipAmount = 0;
-        reward.RewardedItem->GoldAmount = rank;
-        if (rank % 3 == 0) rewards.KorvelPassRewards->push_back(reward);
-    }
-    player.GameData = std::make_shared<QuendraService::GameData>();
-    player.GameData->SeasonRewards = rewards;
-    player.UserData->UserSeasonProgressData = QuendraService::UserSeasonProgressData();
-    player.UserData->UserSeasonProgressData->TotalStarsGained = 73; // rank 8, three stars lit
-    std::vector<Model::TournamentTierData> tiers;
-    for (int i = 0; i < 3; ++i) {
-        Model::TournamentTierData tier;
-        tier.TierIndex = i;
-        tier.ViewIndex = static_cast<std::uint8_t>(i);
-        tier.IsEnabled = true;
-        tier.EntryChipFee = 100 * (i + 1);
-        tier.LevelRequirement = static_cast<std::uint8_t>(1 + 4 * i);
-        tier.Rounds = std::vector<Model::TournamentRoundData>(4);
-        for (int r = 0; r < 4; ++r) {
-            (*tier.Rounds)[static_cast<std::size_t>(r)].RoundIndex = static_cast<std::uint8_t>(r);
-            (*tier.Rounds)[static_cast<std::size_t>(r)].RoundReward = 150 * (r + 1);
-            (*tier.Rounds)[static_cast<std::size_t>(r)].SkipPriceType = QuendraService::PriceType::Gold;
-            (*tier.Rounds)[static_cast<std::size_t>(r)].SkipAmount = 5 * (r + 1);
-        }
-        tiers.push_back(tier);
-    }
-    player.LoginData->TournamentTierData = tiers;
+    PlayerData& player = SignInWithASeasonAndTiers();
     Step(30);
 
     Click("SeasonButton");
@@ -721,6 +728,42 @@ TEST_F(TourLobbyWindow, TheStepThatAsksForPlayShowsACopyOfItOverTheDimmedLobby) 
     tutorial.IsPlayerConnectionEnded();
 }
 
+// With the keys alone: the tour's box holds the focus, Return on its next button moves on, and the copy
+// of the play button the next step asks for takes the focus and picks the game.
+TEST_F(TourLobbyWindow, TheKeysWalkTheToursFirstSteps) {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    TutorialPanel* overlay = FirstStepOverlay();
+    ASSERT_NE(overlay, nullptr);
+    Step(30);
+    const auto key = [&](KeyCode k) {
+        ScriptedInput::PressKey(k);
+        Step(2);
+        ScriptedInput::ReleaseKey(k);
+        Step(2);
+    };
+    const auto selected = [] {
+        GameObject* go = UI::EventSystem::Current() ? UI::EventSystem::Current()->CurrentSelectedGameObject() : nullptr;
+        return go ? go->Name() : std::string("nothing");
+    };
+    key(KeyCode::DownArrow);
+    EXPECT_EQ(selected(), "NextButton") << "the box's next button, not the page under the dim";
+    key(KeyCode::Return);
+    ASSERT_TRUE(StepUntil([&] { return overlay->HighlightedCopy() != nullptr; }, 10));
+    ASSERT_TRUE(tutorial.IsTutorialActive(1, 2));
+    Step(5);
+    ASSERT_NE(UI::EventSystem::Current()->CurrentSelectedGameObject(), nullptr);
+    EXPECT_TRUE(UI::EventSystem::Current()->CurrentSelectedGameObject()->GetTransform()->IsChildOf(
+        overlay->Overlay.Get()->GetTransform()))
+        << selected() << " is not in the tour's box";
+    Shot("tour-keys-1-2.png");
+    // Up from the box's next button reaches the copy over the dimmed page, not the page beneath it.
+    key(KeyCode::UpArrow);
+    EXPECT_EQ(UI::EventSystem::Current()->CurrentSelectedGameObject(), overlay->HighlightedCopy()) << selected();
+    key(KeyCode::Return);
+    EXPECT_TRUE(StepUntil([&] { return tutorial.IsAt(1, 3); }, 10)) << "the copy takes the game";
+    tutorial.IsPlayerConnectionEnded();
+}
+
 // The ranked module of the tour points at the first tier's play button, then at the current round; each
 // copy does what its element does, and the search for an opponent runs under the overlay's full blocker.
 TEST_F(TourLobbyWindow, TheRankedStepsPointAtTheFirstTierAndThenAtTheCurrentRound) {
@@ -832,6 +875,170 @@ TEST_F(TourLobbyWindow, TheInventoryStepPointsAtTheCuesAndACueOpensItsPageUndimm
     EXPECT_FALSE(overlay->Overlay->ActiveInHierarchy() && dim && dim->ActiveInHierarchy())
         << "no dimmed overlay over the cue's page";
     tutorial.IsPlayerConnectionEnded();
+}
+
+// The lobby driven by SDL's virtual pad or by the keyboard alone, as a player without a mouse does.
+struct PadLobbyWindow : LobbyWindow {
+    std::unique_ptr<VirtualPad> pad;
+    // No rookie pack left owed by an earlier test of this process over the main page.
+    void SetUp() override {
+        TutorialManager::Instance().RookiePackNeedsToSee = false;
+        LobbyWindow::SetUp();
+    }
+    void ConnectPad() {
+        pad = std::make_unique<VirtualPad>();
+        ASSERT_TRUE(pad->joystick) << SDL_GetError();
+        Step(5);
+        ASSERT_TRUE(Input::GamepadConnected());
+    }
+    void TearDown() override {
+        pad.reset();
+        LobbyWindow::TearDown();
+    }
+    void Press(SDL_GameControllerButton button) {
+        SDL_JoystickSetVirtualButton(pad->joystick, button, 1);
+        Step(2);
+        SDL_JoystickSetVirtualButton(pad->joystick, button, 0);
+        Step(2);
+    }
+    void Key(KeyCode key) {
+        ScriptedInput::PressKey(key);
+        Step(2);
+        ScriptedInput::ReleaseKey(key);
+        Step(2);
+    }
+    static GameObject* Selected() {
+        return UI::EventSystem::Current() ? UI::EventSystem::Current()->CurrentSelectedGameObject() : nullptr;
+    }
+    static std::string SelectedName() { return Selected() ? Selected()->Name() : std::string("nothing"); }
+    static Vector2 Centre(GameObject* go) { return go->GetComponent<UI::RectTransform>()->ScreenRect().Center(); }
+    // Steps the focus toward a control with the arrows (the pad's or the keyboard's), the longer way
+    // first and the other when that one does not move it; false when the focus gets stuck.
+    bool MoveTo(GameObject* target, bool keys = false) {
+        for (int i = 0; i < 24 && target; ++i) {
+            GameObject* now = Selected();
+            if (now == target) return true;
+            if (!now) return false;
+            const Vector2 d = Centre(target) - Centre(now);
+            const bool wide = std::fabs(d.x) >= std::fabs(d.y);
+            const int across = d.x > 0 ? 3 : 2, along = d.y > 0 ? 0 : 1; // up, down, left, right
+            bool moved = false;
+            for (int dir : {wide ? across : along, wide ? along : across}) {
+                if (keys) {
+                    static constexpr KeyCode kKeys[] = {KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow,
+                                                        KeyCode::RightArrow};
+                    Key(kKeys[dir]);
+                } else {
+                    static constexpr SDL_GameControllerButton kPad[] = {
+                        SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                        SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
+                    Press(kPad[dir]);
+                }
+                if (Selected() != now) {
+                    moved = true;
+                    break;
+                }
+            }
+            if (!moved) return false;
+        }
+        return Selected() == target;
+    }
+    bool MoveTo(const std::string& name, bool keys = false) { return MoveTo(GameObject::Find(name), keys); }
+    bool Shown(PanelType type) {
+        return StepUntil([&] {
+            return Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&
+                   !Lobby()->IsShowHideAnimationActive() && Selected();
+        });
+    }
+    // The focused control shows it: the lobby's buttons by their frame, the settings rows by their own look.
+    static bool Lit(GameObject* go) {
+        if (!go) return false;
+        if (auto* frame = go->GetComponent<SelectableMenuButton>()) return frame->IsLit();
+        auto* control = go->GetComponent<UI::Selectable>();
+        return control && control->CurrentSelectionState() == UI::Selectable::SelectionState::Selected;
+    }
+};
+
+// With the pad alone: into the inventory and to its second tab, back with the focus where it was,
+// then the season pass and one of its rewards.
+TEST_F(PadLobbyWindow, ThePadWalksIntoTheInventoryAndTheSeasonPass) {
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
+    SignInWithASeasonAndTiers();
+    Step(30);
+    ConnectPad();
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_EQ(SelectedName(), "PlayButton");
+    ASSERT_TRUE(MoveTo("InventoryButton")) << "stuck on " << SelectedName();
+    Shot("pad-1-main-inventory-lit.png");
+    EXPECT_TRUE(Lit(Selected()));
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(Shown(PanelType::Inventory)) << "the inventory opens and takes the focus";
+    auto* inventory = dynamic_cast<InventoryPanel*>(Lobby()->CurrentPanel());
+    ASSERT_NE(inventory, nullptr);
+    EXPECT_TRUE(Selected()->GetTransform()->IsChildOf(inventory->GetTransform())) << SelectedName();
+    ASSERT_TRUE(MoveTo(inventory->TabButtons.at(1)->GetGameObject())) << "stuck on " << SelectedName();
+    Press(SDL_CONTROLLER_BUTTON_A);
+    Step(20);
+    EXPECT_EQ(inventory->SelectedIndex, 1) << "Submit on the second tab shows its page";
+    Shot("pad-2-inventory-second-tab.png");
+    Press(SDL_CONTROLLER_BUTTON_B);
+    ASSERT_TRUE(Shown(PanelType::Main));
+    EXPECT_EQ(SelectedName(), "InventoryButton") << "back on the main page, the focus is where it was";
+
+    ASSERT_TRUE(MoveTo("SeasonButton")) << "stuck on " << SelectedName();
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(Shown(PanelType::KorvelPassReward));
+    ASSERT_TRUE(MoveTo("FreeSlot2")) << "stuck on " << SelectedName();
+    Press(SDL_CONTROLLER_BUTTON_A);
+    Step(5);
+    Shot("pad-3-season-pass-reward.png");
+    ASSERT_NE(GameObject::Find("ItemDetail/ItemName"), nullptr);
+    EXPECT_FALSE(GameObject::Find("ItemDetail/ItemName")->GetComponent<UI::Text>()->GetText().empty())
+        << "Submit on a reward shows its detail";
+    EXPECT_TRUE(Lit(Selected()));
+    Press(SDL_CONTROLLER_BUTTON_B);
+    ASSERT_TRUE(Shown(PanelType::Main));
+    EXPECT_EQ(SelectedName(), "SeasonButton");
+}
+
+// With the keyboard alone: the settings page, one value changed, Escape back; then the offline
+// modes' page and the box of an online-only mode, each closed by Escape.
+TEST_F(PadLobbyWindow, TheKeyboardAloneChangesASettingAndClosesAPageAndABox) {
+    SettingsStore::Shared().SetInt("VideoSettings", 0);
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
+    Step(30);
+    Key(KeyCode::UpArrow);
+    ASSERT_EQ(SelectedName(), "PlayButton");
+    ASSERT_TRUE(MoveTo("SettingsButton", true)) << "stuck on " << SelectedName();
+    Key(KeyCode::Return);
+    ASSERT_TRUE(Shown(PanelType::SettingsPanel));
+    auto* page = dynamic_cast<SettingsPanel*>(Lobby()->CurrentPanel());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(MoveTo(page->MediumGraphicQualityToggle->GetGameObject(), true)) << "stuck on " << SelectedName();
+    Key(KeyCode::Return);
+    EXPECT_EQ(SettingsStore::Shared().GetInt("VideoSettings", -1), 1);
+    Shot("keys-1-settings.png");
+    EXPECT_TRUE(Lit(Selected()));
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(Shown(PanelType::Main));
+    EXPECT_EQ(SelectedName(), "SettingsButton");
+
+    ASSERT_TRUE(MoveTo("OfflineModesButton", true)) << "stuck on " << SelectedName();
+    Key(KeyCode::Return);
+    ASSERT_TRUE(Shown(PanelType::ChooseSinglePlayerMode));
+    Shot("keys-2-offline-modes.png");
+    EXPECT_TRUE(Selected()->GetTransform()->IsChildOf(Lobby()->CurrentPanel()->GetTransform())) << SelectedName();
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(Shown(PanelType::Main));
+    EXPECT_EQ(SelectedName(), "OfflineModesButton");
+    // Back on the main page asks to quit; Escape on the box cancels it.
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(Shown(PanelType::MessageBox));
+    Shot("keys-3-quit-box.png");
+    EXPECT_TRUE(Lit(Selected()));
+    Key(KeyCode::Escape);
+    ASSERT_TRUE(Shown(PanelType::Main));
+    EXPECT_EQ(SelectedName(), "OfflineModesButton");
 }
 
 } // namespace

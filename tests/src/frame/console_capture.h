@@ -16,6 +16,13 @@ public:
         });
     }
     ~ConsoleCapture() { Quendra::Console::SetSink(std::move(mOld)); }
+    // Whether a captured line contains the text.
+    bool Has(std::string_view text) {
+        std::lock_guard guard(mLock);
+        for (const auto& line : mLines)
+            if (line.second.find(text) != std::string::npos) return true;
+        return false;
+    }
     std::vector<std::pair<Quendra::Console::Level, std::string>> Lines() {
         std::lock_guard guard(mLock);
         return mLines;

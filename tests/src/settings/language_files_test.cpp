@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "../frame/console_capture.h"
 #include "content/languages/built_in_languages.h"
 #include "frame/localization/byte_reader.h"
 #include "frame/localization/localization.h"
@@ -76,11 +77,13 @@ TEST(LanguageFiles, TheFontsDrawEveryCharacter) {
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 TEST(LanguageFiles, AKeyATranslationLacksShowsTheEnglishText) {
+    ConsoleCapture console;
     Localization::SetLanguages(
         {{"English", Bytes("ID_A = Apple\nID_B = Bread\n")}, {"Dutch", Bytes("ID_A = Appel\n")}});
     Localization::SetCurrentLanguage("Dutch");
     EXPECT_EQ(Localization::Localize("ID_A"), "Appel");
     EXPECT_EQ(Localization::Localize("ID_B"), "Bread");
+    EXPECT_TRUE(console.Has("Language Dutch: 1 keys shown in English")) << "the fallback is logged";
     Localization::SetLanguages(BuiltInLanguages::Files());
     Localization::SetCurrentLanguage("English");
 }

@@ -4,6 +4,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "../frame/console_capture.h"
 #include "../frame/settings_fixture.h"
 #include "../frame_ui/panel_fixture.h"
 #include "frame/input/game_pad_adapter.h"
@@ -193,6 +194,7 @@ protected:
 };
 
 TEST_F(StoredSettingsTest, AValueOutOfRangeReadsAsItsDefault) {
+    ConsoleCapture console;
     SettingsStore& store = SettingsStore::Shared();
     store.SetInt("VideoSettings", 7);
     store.SetInt("LanguageSettings", 40);
@@ -202,6 +204,8 @@ TEST_F(StoredSettingsTest, AValueOutOfRangeReadsAsItsDefault) {
     EXPECT_EQ(mSettings->LanguageSetting(), 0);
     EXPECT_FLOAT_EQ(mSettings->MusicVolume(), 1.0f);
     EXPECT_FLOAT_EQ(mSettings->CameraSensitivity(), 0.5f);
+    EXPECT_TRUE(console.Has("Stored setting VideoSettings out of range (7)")) << "the fallback is logged";
+    EXPECT_TRUE(console.Has("Stored setting MusicVolume out of range"));
     store.SetInt("LanguageSettings", 12);
     EXPECT_EQ(mSettings->LanguageSetting(), 12);
     EXPECT_EQ(SettingsManager::LanguageName(12), "Italian");
