@@ -519,6 +519,8 @@ const QuendraService::UserItemData* EquippedCue(const QuendraService::UserData* 
 // Keeps both players' equipped cues and their models in the session, for the cue's model manager: this
 // player's from the logged-in profile, the opponent's from the match data.
 void LoadEquippedCueModels() {
+    // Cue sticks equipped during the match load their models the same way.
+    WebApiConnection::CueStickModelOf = [](const std::string& imageName) { return CueModels::Template(imageName); };
     GameObject* host = GameObject::Find("WebConnection");
     WebApiConnection* web = host ? host->GetComponent<WebApiConnection>() : nullptr;
     PlayerData* session = web ? web->PlayerData.get() : nullptr;

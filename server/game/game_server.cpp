@@ -94,6 +94,8 @@ struct Seat {
     std::optional<QuendraNetwork::GameResultData> Result;
     // From the join: a rematch of the last game, and whether this player broke in it.
     bool Rematch = false, LastGameBreak = false;
+    // The score the player last reported (snooker, carom), for the log of how the game ended.
+    std::int32_t Score = 0;
     // The player's Elo as the join gave it: the result's figure when the web service gives none.
     double Elo = 0.0;
     // Asked for a rematch after this game; left after it (no rematch then).
@@ -377,6 +379,15 @@ struct GameServer::Impl {
                 *room,
                 seat == 0 ? QuendraService::GameResultType::Player2Win : QuendraService::GameResultType::Player1Win,
                 false);
+        case Op::GetScore: {
+            const auto score = R::Value<std::int32_t>(p, 0);
+            if (!score || *score < 0) return Refuse(code, "no score");
+            room->Seats[static_cast<std::size_t>(seat)].Score = *score;
+            return;
+        }
+        case Op::GetUpdateUserItems:
+            if (!R::Record<QuendraNetwork::ItemIdData>(p, 0)) return Refuse(code, "no item ids");
+            return PassOnItems(*room);
         case Op::EndPositionApplied:
         case Op::ConfirmSyncApprove:
         case Op::ConfirmTurnSkip: return;
@@ -634,7 +645,8 @@ struct GameServer::Impl {
     void EndWith(Room& room, QuendraService::GameResultType result, bool normal) {
         if (room.Over) return;
         room.Over = true;
-        Log("room " + room.MatchId + " over: result " + std::to_string(static_cast<int>(result)));
+        Log("room " + room.MatchId + " over: result " + std::to_string(static_cast<int>(result)) + ", scores " +
+            std::to_string(room.Seats[0].Score) + ":" + std::to_string(room.Seats[1].Score));
         const auto kept = Rooms.find(room.MatchId);
         if (!Settings.OnMatchOver || !room.Started || kept == Rooms.end())
             return SendGameOver(room, result, normal, std::nullopt);
@@ -647,6 +659,30 @@ struct GameServer::Impl {
                 if (!gate->Open) return;
                 asio::post(Io, [this, waiting, result, normal, figures = std::move(figures)] {
                     if (auto r = waiting.lock()) SendGameOver(*r, result, normal, figures);
+                });
+            });
+    }
+
+    // A player's items changed: both seats' items, as the web service has them now, go to everyone in the
+    // room as a charge update (the equipped cues stay as they are).
+    void PassOnItems(Room& room) {
+        if (!Settings.OnItemsWanted)
+            return Log("item update of room " + room.MatchId + " not passed on: no web service");
+        const auto kept = Rooms.find(room.MatchId);
+        if (kept == Rooms.end()) return;
+        const std::weak_ptr<Room> waiting = kept->second;
+        Settings.OnItemsWanted(
+            room.Seats[0].PlayerId, room.Seats[1].PlayerId,
+            [this, gate = Gate, waiting](std::optional<std::array<QuendraNetwork::SessionItemData, 2>> seats) {
+                const std::lock_guard lock(gate->Mutex);
+                if (!gate->Open) return;
+                asio::post(Io, [this, waiting, seats = std::move(seats)] {
+                    const auto r = waiting.lock();
+                    if (!r || r->Over) return;
+                    if (!seats)
+                        return Log("item update of room " + r->MatchId + " dropped: no items from the web service");
+                    ToAll(*r, Rsp::GetSessionItems,
+                          {{0, R::ToValue((*seats)[0])}, {1, R::ToValue((*seats)[1])}, {2, true}});
                 });
             });
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -6,6 +7,7 @@
 #include "platform/core/result.h"
 #include <optional>
 #include "platform/core/vector3.h"
+#include "realtime/records/session_item_data.h"
 #include "realtime/records/v2_game_over_data.h"
 #include "web/records/game_result_type.h"
 
@@ -40,6 +42,12 @@ public:
         // as P1), or none: the players' game-over record waits for it.
         using Settled = std::function<void(std::optional<QuendraNetwork::V2GameOverData>)>;
         std::function<void(const MatchOver&, Settled settled)> OnMatchOver;
+        // Asked, on the server's thread, for both seats' items and wallets (seat 1 first) when a player's
+        // items changed (a recharge, a charge report); it must not block, and calls `fetched` once, from any
+        // thread, with them, or none: then no update goes out. Unset: item changes are not passed on.
+        using ItemsFetched = std::function<void(std::optional<std::array<QuendraNetwork::SessionItemData, 2>>)>;
+        std::function<void(const std::string& player1Id, const std::string& player2Id, ItemsFetched fetched)>
+            OnItemsWanted;
     };
 
     static Result<std::unique_ptr<GameServer>> Start(const Options& options);

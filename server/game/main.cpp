@@ -79,6 +79,10 @@ int main(int argc, char** argv) {
                                                    Quendra::GameServer::Options::Settled settled) {
             r->Report(over, std::move(settled));
         };
+        options.OnItemsWanted = [r = reporter.get()](const std::string& player1Id, const std::string& player2Id,
+                                                     Quendra::GameServer::Options::ItemsFetched fetched) {
+            r->FetchSessionItems(player1Id, player2Id, std::move(fetched));
+        };
     }
     auto started = Quendra::GameServer::Start(options);
     if (!started) return std::fprintf(stderr, "quendra_game_server: %s\n", started.Error().c_str()), 1;

@@ -1,6 +1,8 @@
 #include "server/game/result_reporter.h"
 
+#include <array>
 #include <chrono>
+#include <vector>
 #include <cstdio>
 #include <utility>
 #include <boost/asio/connect.hpp>
@@ -8,7 +10,10 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include "platform/json/json.h"
+#include "realtime/records/session_item_data.h"
 #include "web/records/match_result_request.h"
+#include "web/records/user_data.h"
+#include "web/records/user_item_data.h"
 #include "web/response_result.h"
 
 namespace Quendra {
@@ -36,9 +41,46 @@ void ResultReporter::Report(const GameServer::MatchOver& over, GameServer::Optio
     report.P2PlayerId = over.Player2Id;
     report.Result = over.Result;
     report.NormalFinished = over.NormalFinished;
+    Answered answered;
+    if (settled)
+        answered = [settled = std::move(settled)](std::optional<std::string> data) {
+            // A settled match comes back with its figures; one settled before, with none.
+            std::optional<QuendraNetwork::V2GameOverData> figures;
+            if (data)
+                if (auto read = Json::Read<QuendraNetwork::V2GameOverData>(*data); read.Ok())
+                    figures = std::move(read.Value());
+            settled(std::move(figures));
+        };
     {
         const std::lock_guard lock(mMutex);
-        mQueue.push_back({Json::Write(report), std::move(settled)});
+        mQueue.push_back({"gameserver/liveresult", Json::Write(report), std::move(answered), true});
+    }
+    mWake.notify_all();
+}
+
+void ResultReporter::FetchSessionItems(const std::string& player1Id, const std::string& player2Id,
+                                       GameServer::Options::ItemsFetched fetched) {
+    Answered answered = [fetched = std::move(fetched)](std::optional<std::string> data) {
+        std::optional<std::array<QuendraNetwork::SessionItemData, 2>> seats;
+        auto read = Json::Read<std::vector<QuendraService::UserData>>(data.value_or("null"));
+        if (data && read.Ok() && read.Value().size() == 2) {
+            seats.emplace();
+            for (std::size_t i = 0; i < 2; ++i) {
+                const QuendraService::UserData& user = read.Value()[i];
+                std::vector<QuendraNetwork::SessionUserItemData> items;
+                for (const auto& owned : user.UserItems.value_or(std::vector<QuendraService::UserItemData>{}))
+                    if (owned.ItemData) items.emplace_back(owned);
+                (*seats)[i] = QuendraNetwork::SessionItemData(std::move(items), user.Chips, user.Gold);
+            }
+        } else {
+            std::fprintf(stderr, "game_server: the web service gave no items of both seats\n");
+        }
+        fetched(std::move(seats));
+    };
+    {
+        const std::lock_guard lock(mMutex);
+        mQueue.push_back({"gameserver/sessionitems", Json::Write(std::vector<std::string>{player1Id, player2Id}),
+                          std::move(answered), false});
     }
     mWake.notify_all();
 }
@@ -52,38 +94,40 @@ void ResultReporter::Run() {
     std::unique_lock lock(mMutex);
     for (;;) {
         mWake.wait(lock, [this] { return mStopping || !mQueue.empty(); });
-        // Reports still queued at a stop are tried once each.
+        // Requests still queued at a stop are tried once each.
         if (mQueue.empty()) return;
         Pending next = std::move(mQueue.front());
         mQueue.pop_front();
-        const int attempts = mStopping ? 1 : Attempts;
+        const int attempts = mStopping || !next.IsResult ? 1 : Attempts;
         lock.unlock();
         bool taken = false;
         for (int attempt = 0; attempt < attempts && !taken; ++attempt) {
             if (attempt > 0) std::this_thread::sleep_for(std::chrono::seconds(1));
-            std::optional<QuendraNetwork::V2GameOverData> figures;
-            taken = Post(next.Body, figures);
-            // The players wait for their result: the first attempt settles it, with or without figures.
-            if (next.Settled) std::exchange(next.Settled, {})(std::move(figures));
+            std::optional<std::string> data;
+            taken = Post(next, data);
+            // The players wait for the answer: the first attempt gives it, with or without data.
+            if (next.OnAnswer) std::exchange(next.OnAnswer, {})(std::move(data));
         }
-        if (!taken) std::fprintf(stderr, "game_server: a match result did not reach the web service; dropped\n");
+        if (!taken)
+            std::fprintf(stderr, "game_server: a request to %s did not reach the web service; dropped\n",
+                         next.Route.c_str());
         lock.lock();
-        if (taken) ++mDelivered;
+        if (taken && next.IsResult) ++mDelivered;
     }
 }
 
-bool ResultReporter::Post(const std::string& body, std::optional<QuendraNetwork::V2GameOverData>& figures) {
+bool ResultReporter::Post(const Pending& pending, std::optional<std::string>& data) {
     try {
         net::io_context io;
         net::ip::tcp::resolver resolver(io);
         beast::tcp_stream stream(io);
         stream.expires_after(std::chrono::seconds(5));
         stream.connect(resolver.resolve(mHost, std::to_string(mPort)));
-        http::request<http::string_body> request{http::verb::post, "/api/gameserver/liveresult", 11};
+        http::request<http::string_body> request{http::verb::post, "/api/" + pending.Route, 11};
         request.set(http::field::host, mHost);
         request.set(http::field::content_type, "application/json");
         request.set(http::field::authorization, "Bearer " + mKey);
-        request.body() = body;
+        request.body() = pending.Body;
         request.prepare_payload();
         http::write(stream, request);
         beast::flat_buffer buffer;
@@ -93,24 +137,21 @@ bool ResultReporter::Post(const std::string& body, std::optional<QuendraNetwork:
         stream.socket().shutdown(net::ip::tcp::socket::shutdown_both, ignored);
         // The envelope's status says whether the service took it; a refusal is final.
         if (response.result() != http::status::ok) {
-            std::fprintf(stderr, "game_server: the web service answered a match result with HTTP %u\n",
+            std::fprintf(stderr, "game_server: the web service answered %s with HTTP %u\n", pending.Route.c_str(),
                          static_cast<unsigned>(response.result_int()));
             return response.result_int() < 500;
         }
         ResponseResult envelope;
         std::string error;
         if (!ResponseResult::ReadEnvelope(response.body(), envelope, error)) {
-            std::fprintf(stderr, "game_server: the web service's answer to a match result is unreadable: %s\n",
-                         error.c_str());
+            std::fprintf(stderr, "game_server: the web service's answer to %s is unreadable: %s\n",
+                         pending.Route.c_str(), error.c_str());
             return true;
         }
-        if (envelope.Status != QuendraService::ResponseCode::Success) return true;
-        // A settled match comes back with its figures; one settled before, with none.
-        if (auto read = Json::Read<QuendraNetwork::V2GameOverData>(envelope.Data); read.Ok())
-            figures = std::move(read.Value());
+        if (envelope.Status == QuendraService::ResponseCode::Success) data = envelope.Data;
         return true;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "game_server: match result not sent: %s\n", e.what());
+        std::fprintf(stderr, "game_server: %s not sent: %s\n", pending.Route.c_str(), e.what());
         return false;
     }
 }

@@ -2,18 +2,21 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include "server/game/game_server.h"
 
 namespace Quendra {
 
-// Tells the local web service how each live match ended (its "gameserver/liveresult" route, the key as
-// bearer), from a thread of its own so the game server never waits on it, and hands back the service's
-// figures of the match (Elo, XP, chips and their changes). A report the service does not answer is
-// settled without figures at once and tried again a few times, a second apart; then it is logged and
-// dropped.
+// The game server's line to the local web service (the key as bearer), from a thread of its own so the
+// game server never waits on it. It tells the service how each live match ended (its
+// "gameserver/liveresult" route) and hands back the service's figures of the match (Elo, XP, chips and
+// their changes): a report the service does not answer is settled without figures at once and tried again
+// a few times, a second apart; then it is logged and dropped. It also fetches both seats' items and wallets
+// (its "gameserver/sessionitems" route), once: an unanswered fetch gives none.
 class ResultReporter {
 public:
     ResultReporter(std::string host, std::uint16_t port, std::string key);
@@ -22,6 +25,8 @@ public:
     ResultReporter& operator=(const ResultReporter&) = delete;
 
     void Report(const GameServer::MatchOver& over, GameServer::Options::Settled settled = {});
+    void FetchSessionItems(const std::string& player1Id, const std::string& player2Id,
+                           GameServer::Options::ItemsFetched fetched);
     // Reports the service answered since start (a refusal is final too).
     int Delivered() const;
 
@@ -29,12 +34,17 @@ public:
 
 private:
     void Run();
+    // Told the envelope's data of a successful answer, or none.
+    using Answered = std::function<void(std::optional<std::string> data)>;
     struct Pending {
+        std::string Route;
         std::string Body;
-        GameServer::Options::Settled Settled;
+        Answered OnAnswer;
+        // Results are tried again and counted; item fetches are not.
+        bool IsResult = false;
     };
-    // False when the service did not answer; `figures` gets the settled match's record, if any.
-    bool Post(const std::string& body, std::optional<QuendraNetwork::V2GameOverData>& figures);
+    // False when the service did not answer; `data` gets the data of a successful answer.
+    bool Post(const Pending& request, std::optional<std::string>& data);
 
     std::string mHost;
     std::uint16_t mPort;

@@ -34,6 +34,14 @@ GameContent::GameContent(std::filesystem::path folder) : mFolder(std::move(folde
         if (auto v = config.GetConfig("AssetBundleVersion")) mSettings.AssetBundleVersion = std::atoi(v->c_str());
         if (auto v = config.GetConfig("MatchSearchSeconds")) mSettings.MatchSearchSeconds = std::atof(v->c_str());
         if (auto v = config.GetConfig("GameServerAddress")) mSettings.GameServerAddress = *v;
+        if (auto v = config.GetConfig("PaymentTestUsers")) {
+            std::istringstream list(*v);
+            for (std::string entry; std::getline(list, entry, ',');) {
+                const auto first = entry.find_first_not_of(" \t"), last = entry.find_last_not_of(" \t");
+                if (first != std::string::npos)
+                    mSettings.PaymentTestUsers.push_back(entry.substr(first, last - first + 1));
+            }
+        }
         if (auto v = config.GetConfig("GameServerPort")) {
             const int port = std::atoi(v->c_str());
             if (port > 0 && port < 65536) mSettings.GameServerPort = port;

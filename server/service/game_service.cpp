@@ -253,6 +253,8 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddAdvertRoutes(impl->routes, *impl->adverts, options.ContentFolder);
         AddLiveResultRoutes(impl->routes, options.DataFolder, options.GameServerKey);
         AddAnalyticsRoutes(impl->routes, options.DataFolder);
+        AddPaymentTestRoutes(impl->routes);
+        AddSessionItemRoutes(impl->routes, options.GameServerKey);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);
     } catch (const std::exception& e) {

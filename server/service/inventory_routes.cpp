@@ -484,6 +484,9 @@ void AddInventoryRoutes(RouteTable& table, std::shared_ptr<InventoryStore> store
     table.Add(Routes::UpdateOfferSeenData, true, [](RouteCall&) { return RouteReply{ResponseCode::Success, "true"}; });
     table.Additions.Profile.push_back(
         [inv](RouteCall& call, QuendraService::UserData& user) { TakeExpiredItems(inv, call, user); });
+    table.Additions.OwnedItems.push_back([inv](RouteCall& call, std::vector<QuendraService::UserItemData>& items) {
+        items = UserItems(inv, call.UserId);
+    });
     table.Additions.ItemPrize.push_back([inv](RouteCall& call, const std::string& itemId) {
         const auto* entry = inv.Catalogue->Find(itemId);
         return entry && inv.Store->Update(call.UserId, inv.Catalogue->Starter(),

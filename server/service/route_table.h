@@ -88,6 +88,8 @@ struct RouteAdditions {
     std::vector<std::function<void(RouteCall&, QuendraService::LoginResponse&)>> LoginReply;
     std::vector<std::function<void(RouteCall&, QuendraService::GameData&)>> GameData;
     std::vector<std::function<void(RouteCall&, QuendraService::UserData&)>> Profile;
+    // The caller's owned items as the item routes list them.
+    std::vector<std::function<void(RouteCall&, std::vector<QuendraService::UserItemData>&)>> OwnedItems;
     // A live match set up for two players (match-making or an accepted duel).
     std::vector<std::function<void(RouteCall&, const LiveMatchMade&)>> LiveMatch;
     // A match result recorded for the first time, with whether the caller won.
@@ -198,6 +200,10 @@ std::int64_t MatchChipReward(const QuendraService::MatchResultRequest& request, 
 // match the service set up, once; the matches are kept in their own store in `dataFolder`.
 void AddLiveResultRoutes(RouteTable& table, const std::filesystem::path& dataFolder, std::string gameServerKey);
 
+// Both seats' items and wallets of a live match, for the game server (`gameServerKey` as bearer).
+void AddSessionItemRoutes(RouteTable& table, std::string gameServerKey);
+// Marks the profiles of the test accounts the settings name.
+void AddPaymentTestRoutes(RouteTable& table);
 // The game's own analytics records, kept in their own store in `dataFolder`.
 void AddAnalyticsRoutes(RouteTable& table, const std::filesystem::path& dataFolder);
 

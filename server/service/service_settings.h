@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 #include "platform/json/date_time.h"
 
 namespace Quendra {
@@ -18,6 +19,8 @@ struct ServiceSettings {
     // The realtime game server both players of a live match are sent to.
     std::string GameServerAddress = "127.0.0.1";
     int GameServerPort = 15055;
+    // Test accounts (user ids): their profiles say so and their purchases are not counted.
+    std::vector<std::string> PaymentTestUsers;
 };
 
 } // namespace Quendra

@@ -197,10 +197,12 @@ void PaymentPanel::OnOfferCompleted(const ResponseResult& reply, const QuendraSe
     // A bought chip offer is reported by its price.
     LobbyManager* lobby = Lobby();
     if (!lobby || reply.Status != QuendraService::ResponseCode::Success) return;
-    if (const auto name = PurchaseChipEventName(offer.Price.value_or(0))) lobby->SendNamedEvent(*name);
+    if (const auto name = PurchaseChipEventName(mWebConnection, offer.Price.value_or(0))) lobby->SendNamedEvent(*name);
 }
 
-std::optional<std::string> PaymentPanel::PurchaseChipEventName(std::int32_t price) {
+std::optional<std::string> PaymentPanel::PurchaseChipEventName(const WebApiConnection* web, std::int32_t price) {
+    if (web && web->PlayerData && web->PlayerData->UserData && web->PlayerData->UserData->PaymentTestUser)
+        return std::nullopt;
     for (const std::int32_t listed : {4000, 20000, 40000, 110000, 225000, 500000})
         if (price == listed) return "PURCHASE_CHIP_" + std::to_string(price);
     Logger::Log("PaymentHelper.SendPurchaseChipEvents: the price amount " + std::to_string(price) + " is invalid",

@@ -63,8 +63,9 @@ public:
     static std::vector<QuendraService::PaymentItemData> GoldPackages(const PlayerData* player);
     // "{0:n0}": thousands separated.
     static std::string Grouped(std::int64_t value);
-    // The named event of a chip offer bought at this price in gold, or none (logged) for a price with no event.
-    static std::optional<std::string> PurchaseChipEventName(std::int32_t price);
+    // The named event of a chip offer bought at this price in gold by the logged-in player: none for a test
+    // account (its purchases are not counted), none (logged) for a price with no event.
+    static std::optional<std::string> PurchaseChipEventName(const WebApiConnection* web, std::int32_t price);
     // Buys a gold package in the simulated store and has the game server credit its signed receipt; a
     // declined purchase reaches the handler as a failure.
     static void PurchasePackage(WebApiConnection* web, const std::string& packageId,

@@ -3,6 +3,7 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "match/v2_camera_manager.h"
+#include "match/v2_cue.h"
 #include "match/v2_carom_rules.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_nine_ball_rules.h"
@@ -304,8 +305,11 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
     if (IngameUIBase* ui = mGm.UI()) ui->SetItemModifiers(mGm.IsSinglePlayer());
     WebApiConnection* web = mGm.WebConnection.Get();
     if (!chargeUpdate && !mGm.IgnoreItemTextureUpdate && web && web->PlayerData) {
-        // The session's equipped cue sticks follow what each side now has equipped.
-        const auto follow = [](const std::shared_ptr<EquippedItemData>& equipped, const V2KorvelPlayer& player) {
+        // The session's equipped cue sticks follow what each side now has equipped: true when one changed,
+        // with the new cue stick (none when the side has none now).
+        using Cue = std::optional<QuendraService::UserItemData>;
+        const auto follow = [](const std::shared_ptr<EquippedItemData>& equipped, const V2KorvelPlayer& player,
+                               Cue& taken) {
             const QuendraService::UserItemData* now = player.GetEquippedCueItem();
             if (!equipped) return false;
             const auto id = [](const QuendraService::UserItemData& item) {
@@ -316,14 +320,18 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
             if (!changed) return false;
             equipped->EquippedCueStick.reset();
             equipped->EquippedCueStickModel.reset();
-            if (now) equipped->EquippedCueStick = *now;
+            if (now) equipped->EquippedCueStick = taken = *now;
             return true;
         };
-        const bool own = follow(web->PlayerData->UserEquippedItemData, *players.ThisPlayer());
-        const bool opponent = follow(web->PlayerData->OpponentEquippedItemData, *players.OtherPlayer());
-        if (own || opponent)
+        Cue ownCue, opponentCue;
+        const bool own = follow(web->PlayerData->UserEquippedItemData, *players.ThisPlayer(), ownCue);
+        const bool opponent = follow(web->PlayerData->OpponentEquippedItemData, *players.OtherPlayer(), opponentCue);
+        if (own || opponent) {
             Logger::Log(std::string("Equipped cue sticks changed:") + (own ? " own" : "") +
                         (opponent ? " opponent" : ""));
+            if (V2Cue* cue = mGm.Cue.Get()) cue->SetCueSticksDirty(own, opponent);
+            web->UpdateEquippedCuestickPrefab(ownCue, opponentCue);
+        }
     }
     mGm.IgnoreItemTextureUpdate = false;
 }

@@ -52,6 +52,7 @@
 #include "web/records/web_routes.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
+#include "realtime/v2_multi_session_client.h"
 
 namespace Quendra {
 
@@ -369,6 +370,14 @@ void IngameUIManager::DisableNineBallIndicator() {
 
 void IngameUIManager::UpdateSnookerScore(int leftScore, int rightScore, int leftStreak, int rightStreak, bool leftPlayerTurn) {
     if (ScoreboardController* boards = Scoreboards.Get()) boards->UpdateNumericScore(leftScore, rightScore, leftStreak, rightStreak, leftPlayerTurn);
+    SendScore(leftScore);
+}
+
+void IngameUIManager::SendScore(int leftScore) {
+    // The game server hears the local player's score in a match against a person who plays elsewhere.
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (!gm || gm->IsVersusAI || gm->IsHotseat) return;
+    if (V2MultiSessionClient* session = gm->ClientConnection.Get()) session->SendScore(leftScore);
 }
 
 void IngameUIManager::UpdateCaromScore(int leftScore, int rightScore, int leftStreak, int rightStreak, bool leftPlayerTurn,
@@ -379,6 +388,7 @@ void IngameUIManager::UpdateCaromScore(int leftScore, int rightScore, int leftSt
     const auto average = [](int score, int turns) { return turns == 0 ? 0.0f : static_cast<float>(score) / static_cast<float>(turns); };
     boards->UpdateCaromAverageScore(average(leftScore, leftTurns), average(rightScore, rightTurns));
     if (CaromMatchPanel* carom = CaromPanel.Get()) carom->TurnPassed();
+    SendScore(leftScore);
 }
 
 void IngameUIManager::ResetScoreboard() {

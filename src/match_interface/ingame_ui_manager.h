@@ -341,6 +341,8 @@ protected:
     void Update() override;
 
 private:
+    // A snooker or carom score change for the game server of a live match.
+    void SendScore(int leftScore);
     // The match's cue stick, or null when the scene has none.
     V2Cue* MatchCue() const;
     // The two directions of one group's fade; at most one runs.

@@ -341,6 +341,7 @@ void V2MultiSessionClient::SendMatchScoreOffer(int score) {
 void V2MultiSessionClient::SendMatchScoreOfferResponse(bool accepted) {
     QUENDRA_FORWARD(SendMatchScoreOfferResponse, GetMatchScoreOfferResponse, {{0, accepted}})
 }
+void V2MultiSessionClient::SendScore(int score) { QUENDRA_FORWARD(SendScore, GetScore, {{0, std::int32_t{score}}}) }
 void V2MultiSessionClient::SendRematchRequest() { QUENDRA_FORWARD(SendRematchRequest, GetRematchRequest, {}) }
 void V2MultiSessionClient::SendUpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems) {
     QUENDRA_FORWARD(SendUpdateUserItems, GetUpdateUserItems, {{0, R::ToValue(rechargedItems)}})

@@ -124,6 +124,8 @@ public:
     // offer and its answer, and a rematch request.
     void SendChatMessage(const std::string& text, bool isQuickChat);
     void SendChatUsed();
+    // The local player's score of a snooker or carom game, after each change.
+    void SendScore(int score);
     void SendMatchScoreOffer(int score);
     void SendMatchScoreOfferResponse(bool accepted);
     void SendRematchRequest();

@@ -713,6 +713,19 @@ void WebApiConnection::HandleObjectiveProgress(std::optional<QuendraService::Gam
     PostData(std::string(Routes::ProgressPlayerObjective), Json::Write(request));
 }
 
+void WebApiConnection::UpdateEquippedCuestickPrefab(const std::optional<QuendraService::UserItemData>& own,
+                                                    const std::optional<QuendraService::UserItemData>& opponent) {
+    if (!PlayerData) return;
+    const auto load = [](const std::shared_ptr<EquippedItemData>& slot,
+                         const std::optional<QuendraService::UserItemData>& cue) {
+        if (!slot || !cue) return;
+        slot->EquippedCueStickModel =
+            cue->ItemData && CueStickModelOf ? CueStickModelOf(cue->ItemData->ImageName) : nullptr;
+    };
+    load(PlayerData->UserEquippedItemData, own);
+    load(PlayerData->OpponentEquippedItemData, opponent);
+}
+
 void WebApiConnection::UpdateUserCurrency(std::int64_t finalChips, std::int64_t finalGold) {
     if (!PlayerData || !PlayerData->UserData) {
         Logger::LogError("UpdateUserCurrency: no user data");

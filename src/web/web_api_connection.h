@@ -18,6 +18,7 @@
 #include "web/unresolved_http_request_manager.h"
 #include "platform/json/date_time.h"
 #include "web/records/item_detail_data.h"
+#include "web/records/user_item_data.h"
 #include "web/records/response_code.h"
 #include <vector>
 #include "web/records/duel_type.h"
@@ -46,6 +47,7 @@ class KorvelAssetManager;
 class LobbyRechargePopupManager;
 class PlayerData;
 class Texture;
+struct ObjectTemplate;
 class QuickConfig;
 class ILoginConnection;
 class GuestConnection;
@@ -314,6 +316,12 @@ public:
     static inline std::function<std::shared_ptr<QuendraService::UserData>(
         const std::optional<std::vector<QuendraService::DivisionData>>&, const std::string&, double)>
         GenerateAIOpponent;
+    // The cue model of a cue stick's picture name; registered by the match content, which builds the models.
+    static inline std::function<std::shared_ptr<const ObjectTemplate>(const std::string& imageName)> CueStickModelOf;
+    // Loads the models of the newly equipped cue sticks into the session's equipped items: the player's and the
+    // opponent's, each only when given.
+    void UpdateEquippedCuestickPrefab(const std::optional<QuendraService::UserItemData>& own,
+                                      const std::optional<QuendraService::UserItemData>& opponent);
     // A computer opponent profile: a fixed bot offline or for a bot match; kept as AIOpponentUser.
     std::shared_ptr<QuendraService::UserData> GetRandomAIOpponent(bool botMatch);
 

@@ -145,7 +145,7 @@ void IngamePaymentPanel::OnOfferCompleted(const ResponseResult& reply, const Que
     if (!Credited(reply)) return;
     // A bought chip offer is reported by its price, as the lobby's chip shop reports it.
     IngameUIManager* hub = mHub.Get();
-    if (const auto name = PaymentPanel::PurchaseChipEventName(offer.Price.value_or(0)); hub && name)
+    if (const auto name = PaymentPanel::PurchaseChipEventName(mWebConnection, offer.Price.value_or(0)); hub && name)
         hub->SendNamedEvent(*name);
 }
 

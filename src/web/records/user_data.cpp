@@ -9,6 +9,8 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& UserData::JsonInfo() {
     using Quendra::JsonField;
     using R = UserData;
+    // One member a line, in declaration order.
+    // clang-format off
     static const auto info = Quendra::JsonRecord<R>(
         "QuendraService.UserData",
         JsonField("FacebookId", &R::FacebookId),
@@ -57,11 +59,13 @@ const Quendra::JsonRecordInfo& UserData::JsonInfo() {
         JsonField("ScreenHasNewItemStatusDictionary", &R::ScreenHasNewItemStatusDictionary),
         JsonField("DisplayName", &R::DisplayName),
         JsonField("RewardItems", &R::RewardItems),
+        JsonField("PaymentTestUser", &R::PaymentTestUser),
         JsonField("IsRateUsProposalActive", &R::IsRateUsProposalActive),
         JsonField("ExpiredItemList", &R::ExpiredItemList),
         JsonField("UserSeasonProgressData", &R::UserSeasonProgressData),
         JsonField("TutorialState", &R::TutorialState),
         JsonField("IsTutorialSkipped", &R::IsTutorialSkipped));
+    // clang-format on
     return info;
 }
 

@@ -81,6 +81,8 @@ struct UserData {
     std::optional<std::map<QuendraService::ScreenHasNewItemStatus, bool>> ScreenHasNewItemStatusDictionary;
     std::string DisplayName;
     std::optional<std::vector<QuendraService::ItemDetailData>> RewardItems;
+    // A test account: its purchases send no analytics.
+    bool PaymentTestUser = false;
     bool IsRateUsProposalActive = false;
     std::optional<std::vector<QuendraService::ItemDetailData>> ExpiredItemList;
     std::optional<QuendraService::UserSeasonProgressData> UserSeasonProgressData;

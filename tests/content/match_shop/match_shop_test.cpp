@@ -15,6 +15,7 @@
 #include "inventory/ingame_recharge_manager.h"
 #include "inventory/ingame_recharge_view.h"
 #include "inventory/out_of_charge_panel.h"
+#include "inventory/payment_panel.h"
 #include "inventory/recharge_popup_panel.h"
 #include "platform/json/json.h"
 #include "platform/services/engine_analytics.h"
@@ -167,6 +168,14 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     EXPECT_EQ(web.back().Category, "CLICKED_GOLD_PACKAGE_PURCHASE");
     EXPECT_EQ(web.back().Label, "CLICKED_GOLD_PACKAGE_PURCHASE");
     ASSERT_TRUE(StepUntil([&] { return !hub->BlockerActive(); }));
+}
+
+// A chip offer bought at a listed price is counted by that price, except by a test account; both shops ask here.
+TEST_F(MatchShopTest, ATestAccountsChipPurchaseSendsNoEvent) {
+    EXPECT_EQ(PaymentPanel::PurchaseChipEventName(Web(), 20000), "PURCHASE_CHIP_20000");
+    EXPECT_EQ(PaymentPanel::PurchaseChipEventName(Web(), 20), std::nullopt) << "no event for an unlisted price";
+    User().PaymentTestUser = true;
+    EXPECT_EQ(PaymentPanel::PurchaseChipEventName(Web(), 20000), std::nullopt);
 }
 
 TEST_F(MatchShopTest, ARecordedOriginFollowsTheKindOfShortage) {

@@ -1,37 +1,89 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "content/visuals/game_sounds.h"
 #include "content/visuals/procedural_textures.h"
+#include "src/web/web_api_connection.h"
+#include "tests/src/frame/console_capture.h"
 
 using namespace Quendra;
 
-TEST(GameSounds, EveryEffectAndInterfaceSoundIsAShortAudibleClip) {
-    const char* names[] = {"BallHitBall", "BallPocketed", "CueHit", "CushionHit", "ClothPocketed", "Info", "ButtonClick",
-                           "MenuClick", "GetReady", "Win", "Lose", "YouAreBreaking", "MouseOver", "TurnWarning", "TimeRunOut"};
-    // The effects, the interface sounds, the energy blade's seven, the turn timer's two and the lobby's music loop.
-    EXPECT_EQ(GameSounds::Names().size(), 5u + 23u + 7u + 2u + 1u);
-    for (const char* name : names) {
+// Every clip the game plays comes from its shipped file: mono 16-bit at 22.05 kHz, short (the lobby loop
+// aside), audible, within range, fading out so it ends or loops without a click; the set stays small.
+TEST(GameSounds, EveryClipTheGamePlaysLoadsFromItsShippedFile) {
+    namespace fs = std::filesystem;
+    std::set<std::string> files;
+    uintmax_t bytes = 0;
+    for (const auto& entry : fs::directory_iterator(GameSounds::Folder())) {
+        files.insert(entry.path().stem().string());
+        bytes += entry.file_size();
+    }
+    EXPECT_LT(bytes, 1'500'000u);
+    for (std::string_view name : GameSounds::Names()) {
+        SCOPED_TRACE(std::string(name));
+        EXPECT_EQ(files.erase(std::string(name)), 1u); // its own file
+        std::ifstream in(GameSounds::Folder() + "/" + std::string(name) + ".wav", std::ios::binary);
+        char header[36] = {};
+        in.read(header, sizeof header);
+        uint16_t channels = 0, bits = 0;
+        uint32_t rate = 0;
+        std::memcpy(&channels, header + 22, 2);
+        std::memcpy(&rate, header + 24, 4);
+        std::memcpy(&bits, header + 34, 2);
+        EXPECT_EQ(std::string(header + 8, 4), "WAVE");
+        EXPECT_EQ(channels, 1);
+        EXPECT_EQ(rate, 22050u);
+        EXPECT_EQ(bits, 16);
+
         const AudioClipPtr clip = GameSounds::Get(name);
-        ASSERT_TRUE(clip) << name;
-        EXPECT_LE(clip->Length(), 1.5f) << name;
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->Frequency(), 22050);
+        EXPECT_GT(clip->Length(), 0.02f);
+        EXPECT_LE(clip->Length(), name == "LobbyMusic" ? 10.0f : 1.5f);
         float peak = 0;
         for (float s : clip->Samples()) peak = std::max(peak, std::fabs(s));
-        EXPECT_GT(peak, 0.1f) << name;
-        EXPECT_LE(peak, 1.0f) << name;
-        EXPECT_NEAR(clip->Samples().back(), 0.0f, 0.02f) << name; // ends without a click
+        EXPECT_GT(peak, 0.1f);
+        EXPECT_LE(peak, 1.0f);
+        EXPECT_NEAR(clip->Samples().back(), 0.0f, 0.02f);
+        EXPECT_EQ(GameSounds::Get(name), clip); // read once
     }
-    const AudioClipPtr music = GameSounds::Get("LobbyMusic");
-    ASSERT_TRUE(music);
-    EXPECT_GE(music->Length(), 4.0f);
-    float peak = 0;
-    for (float s : music->Samples()) peak = std::max(peak, std::fabs(s));
-    EXPECT_GT(peak, 0.1f);
-    EXPECT_LE(peak, 1.0f);
-    EXPECT_NEAR(music->Samples().back(), 0.0f, 0.02f); // loops without a click
+    EXPECT_TRUE(files.empty()) << "a file no sound uses: " << *files.begin();
     EXPECT_EQ(GameSounds::Get("NoSuchSound"), nullptr);
-    EXPECT_EQ(GameSounds::Get("CueHit"), GameSounds::Get("CueHit")); // made once
+}
+
+// A missing or malformed file is logged once and leaves that sound silent; the others still load.
+TEST(GameSounds, ABrokenFileIsLoggedAndThatSoundIsSilent) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("quendra_sounds_" + std::to_string(::getpid()));
+    fs::create_directories(folder / "Sounds");
+    fs::copy_file(GameSounds::Folder() + "/CueHit.wav", folder / "Sounds/CueHit.wav");
+    std::ofstream(folder / "Sounds/CushionHit.wav") << "RIFF0000WAVEfmt nonsense";
+    std::ofstream(folder / "Sounds/Win.wav"); // empty
+    WebApiConnection::ResourcesFolderOverride = folder.string();
+    ConsoleCapture log;
+    EXPECT_TRUE(GameSounds::Get("CueHit"));
+    for (const char* name : {"CushionHit", "Win", "BallHitBall"}) { // malformed, empty, missing
+        EXPECT_EQ(GameSounds::Get(name), nullptr) << name;
+        EXPECT_EQ(GameSounds::Get(name), nullptr) << name;
+    }
+    WebApiConnection::ResourcesFolderOverride.clear();
+    fs::remove_all(folder);
+    std::vector<std::string> errors;
+    for (const auto& [level, line] : log.Lines())
+        if (level == Console::Level::Error) errors.push_back(line);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("CushionHit"), std::string::npos);
+    EXPECT_NE(errors[1].find("Win"), std::string::npos);
+    EXPECT_NE(errors[2].find("BallHitBall"), std::string::npos);
+    EXPECT_NE(errors[2].find("silent"), std::string::npos);
+    EXPECT_TRUE(GameSounds::Get("CushionHit")); // the shipped folder again
 }
 
 TEST(ProceduralTextures, StripedAndNumberedBallMaps) {

@@ -6,7 +6,13 @@
 #include <boost/asio.hpp>
 #include "content/match/local_match_launcher.h"
 #include "frame/localization/localization.h"
+#include "match/cue_stick_model_manager.h"
+#include "platform/engine/object_template.h"
+#include "match/v2_cue.h"
 #include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "realtime/records/session_item_data.h"
+#include "realtime/v2_session_events.h"
 #include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
 #include "match_interface/ingame_message_box.h"
@@ -136,6 +142,41 @@ TEST_F(LiveInterfaceTest, ChatLinesAndQuickMessagesGoBothWays) {
     EXPECT_EQ(gm->GamePlayerManager->SetScore, 0);
 }
 
+// The game server's item update gives both match players their items; only an update that is not about
+// charges takes a newly equipped cue stick, marks its model for rebuilding and loads it.
+TEST_F(LiveInterfaceTest, AnItemUpdateTakesANewCueStickOnlyWhenItIsNotAChargeUpdate) {
+    StartMatch();
+    const auto cue = [](const char* id, const char* name) {
+        return QuendraNetwork::SessionUserItemData(Guid::Parse(id).value(), QuendraService::ItemClassType::CueStick,
+                                                   name, "ID_Item_" + std::string(name), 40, 30, 30, 0, 0,
+                                                   QuendraService::ShopItemType::Permanent, 1, true, name);
+    };
+    const QuendraNetwork::SessionItemData own({cue("5a1c0001-0000-4000-8000-000000000001", "Hardwood")}, 100, 2);
+    const QuendraNetwork::SessionItemData other({cue("5a1c0001-0000-4000-8000-000000000002", "AshStriker")}, 900, 7);
+    PlayerData& session = *gm->WebConnection->PlayerData;
+    ASSERT_TRUE(session.OpponentEquippedItemData);
+    auto* models = gm->Cue->GetComponent<CueStickModelManager>();
+    ASSERT_NE(models, nullptr);
+    const auto opponentCue = [&] {
+        const auto& held = session.OpponentEquippedItemData->EquippedCueStick;
+        return held && held->ItemData ? held->ItemData->Name : std::string("none");
+    };
+    const std::string before = opponentCue();
+    ASSERT_NE(before, "AshStriker");
+
+    gm->SessionEvents().UpdateUserItems(own, other, true);
+    EXPECT_EQ(gm->GamePlayerManager->OtherPlayer()->Chips(), 900) << "the wallet follows at once";
+    EXPECT_EQ(opponentCue(), before) << "a charge update leaves the cue sticks alone";
+    EXPECT_FALSE(models->IsOpponentCuestickDirty);
+
+    gm->SessionEvents().UpdateUserItems(own, other, false);
+    EXPECT_EQ(opponentCue(), "AshStriker");
+    ASSERT_TRUE(session.OpponentEquippedItemData->EquippedCueStickModel);
+    EXPECT_EQ(session.OpponentEquippedItemData->EquippedCueStickModel->Name, "AshStriker");
+    EXPECT_TRUE(models->IsOpponentCuestickDirty);
+    EXPECT_FALSE(gm->IgnoreItemTextureUpdate);
+}
+
 TEST_F(LiveInterfaceTest, TheOpponentsEndScoreOfferIsAnsweredThroughTheCaromPanel) {
     StartMatch(GameType::Carom);
     CaromMatchPanel* panel = hub->CaromPanel.Get();
@@ -158,6 +199,14 @@ TEST_F(LiveInterfaceTest, TheOpponentsEndScoreOfferIsAnsweredThroughTheCaromPane
     ASSERT_TRUE(Until([&] { return hub->LastSound() == SoundType::IngameMatchNotif && !panel->ActiveOffer(); }));
     Until([] { return false; }, 20);
     EXPECT_EQ(gm->GamePlayerManager->SetScore, 40);
+
+    // The board's score goes to the game server, which takes a sane one and refuses a negative one.
+    const int dropped = server->DroppedFrames();
+    hub->UpdateCaromScore(3, 1, 2, 0, true, 2, 1);
+    Until([] { return false; }, 40);
+    EXPECT_EQ(server->DroppedFrames(), dropped);
+    hub->UpdateCaromScore(-1, 1, 0, 0, true, 2, 1);
+    EXPECT_TRUE(Until([&] { return server->DroppedFrames() == dropped + 1; }));
 }
 
 TEST_F(LiveInterfaceTest, ACutLinkAsksThePlayerReconnectsAndTheBoxCloses) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 #include "platform/realtime/realtime_peer.h"
 #include "frame/settings/quick_config.h"
 #include "realtime/records/client_data.h"
+#include "realtime/v2_realtime_records.h"
 #include "realtime/v2_rpc_codes.h"
 #include "web/token_generator.h"
 
@@ -58,6 +61,27 @@ inline std::string GameClientTokenHash() {
     QuendraService::TokenGenerator tokens;
     EXPECT_TRUE(tokens.Configure(config));
     return tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
+}
+
+// Seats two raw players in one room of the game server on 127.0.0.1: each connects, authenticates with `key` and
+// joins `matchId` as itself against the other; true once the second seat's game has started.
+inline bool SeatBoth(TestClient& first, TestClient& second, std::uint16_t port, const std::string& key,
+                     const std::string& firstId, const std::string& secondId, const Guid& matchId) {
+    for (const auto& seat : {std::tuple{&first, firstId, secondId}, std::tuple{&second, secondId, firstId}}) {
+        TestClient* client = std::get<0>(seat);
+        if (!client->Peer.Connect("127.0.0.1:" + std::to_string(port), "QuendraGameServer1")) return false;
+        if (!ServiceUntil({client}, [&] { return client->Peer.PeerState() == RealtimePeer::State::Connected; }))
+            return false;
+        client->Send(V2ServerRpcCode::Auth, {{0, key}});
+        if (!ServiceUntil({client}, [&] { return client->Count(V2ClientRpcCode::Auth) > 0; })) return false;
+        QuendraNetwork::ClientData join;
+        join.PlayerId = std::get<1>(seat);
+        join.OpponentId = std::get<2>(seat);
+        join.ClientCueData = QuendraNetwork::CueData();
+        join.MatchId = matchId;
+        client->Send(V2ServerRpcCode::JoinSession, {{0, V2RealtimeRecords::ToValue(join)}});
+    }
+    return ServiceUntil({&first, &second}, [&] { return second.Count(V2ClientRpcCode::StartGameSession) > 0; });
 }
 
 // The join of the second seat of a launched live match, whose first seat is the game's own.

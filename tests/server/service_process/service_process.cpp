@@ -27,10 +27,12 @@ namespace http = beast::http;
 using tcp = net::ip::tcp;
 
 Result<std::unique_ptr<ServiceProcess>> ServiceProcess::Start(std::filesystem::path dataFolder,
-                                                              std::uint16_t gameServerPort) {
+                                                              std::uint16_t gameServerPort,
+                                                              std::filesystem::path contentFolder) {
     std::unique_ptr<ServiceProcess> process(new ServiceProcess());
     process->mData = std::move(dataFolder);
     process->mGameServerPort = gameServerPort;
+    process->mContent = std::move(contentFolder);
     std::filesystem::create_directories(process->mData);
     if (!process->Spawn(0, 0)) return Result<std::unique_ptr<ServiceProcess>>::Fail("the local game service did not start");
     return Result<std::unique_ptr<ServiceProcess>>::Ok(std::move(process));
@@ -66,6 +68,8 @@ bool ServiceProcess::Spawn(std::uint16_t webPort, std::uint16_t contentPort) {
                                       "--content-port",      content.c_str(), "--data",
                                       data.c_str(),          "--ready-file",  readyText.c_str()};
         if (mGameServerPort) args.insert(args.end(), {"--game-server-port", gameServer.c_str()});
+        const std::string contentText = mContent.string();
+        if (!mContent.empty()) args.insert(args.end(), {"--content", contentText.c_str()});
         args.push_back(nullptr);
         execv(QUENDRA_SERVER_BINARY, const_cast<char* const*>(args.data()));
         _exit(127);

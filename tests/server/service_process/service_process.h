@@ -15,9 +15,11 @@ namespace Quendra {
 class ServiceProcess {
 public:
     // `dataFolder` keeps the service's SQLite file across restarts; a `gameServerPort` is the realtime game
-    // server's port it hands out with live matches (0: its content's).
+    // server's port it hands out with live matches (0: its content's); `contentFolder`, when given, replaces the
+    // shipped settings and data files.
     static Result<std::unique_ptr<ServiceProcess>> Start(std::filesystem::path dataFolder,
-                                                         std::uint16_t gameServerPort = 0);
+                                                         std::uint16_t gameServerPort = 0,
+                                                         std::filesystem::path contentFolder = {});
     ~ServiceProcess();
     ServiceProcess(const ServiceProcess&) = delete;
     ServiceProcess& operator=(const ServiceProcess&) = delete;
@@ -56,6 +58,7 @@ private:
     std::uint16_t mWebPort = 0;
     std::uint16_t mContentPort = 0;
     std::uint16_t mGameServerPort = 0;
+    std::filesystem::path mContent;
 };
 
 } // namespace Quendra

@@ -101,24 +101,7 @@ TEST_F(LiveResultTest, AMatchPlayedThroughTheGameServerCountsOnceForBothPlayers)
     auto server = GameServer::Start(options);
     ASSERT_TRUE(server) << server.Error();
     TestClient seatA, seatB;
-    struct Seat {
-        TestClient* Client;
-        std::string Me, Other;
-    };
-    for (const Seat& seat : {Seat{&seatA, a.Id, b.Id}, Seat{&seatB, b.Id, a.Id}}) {
-        TestClient* client = seat.Client;
-        ASSERT_TRUE(client->Peer.Connect("127.0.0.1:" + std::to_string(server.Value()->Port()), "QuendraGameServer1"));
-        ASSERT_TRUE(ServiceUntil({client}, [&] { return client->Peer.PeerState() == RealtimePeer::State::Connected; }));
-        client->Send(Op::Auth, {{0, key}});
-        ASSERT_TRUE(ServiceUntil({client}, [&] { return client->Count(Rsp::Auth) > 0; }));
-        QuendraNetwork::ClientData join;
-        join.PlayerId = seat.Me;
-        join.OpponentId = seat.Other;
-        join.ClientCueData = QuendraNetwork::CueData();
-        join.MatchId = Guid::Parse(matchId).value();
-        client->Send(Op::JoinSession, {{0, R::ToValue(join)}});
-    }
-    ASSERT_TRUE(ServiceUntil({&seatA, &seatB}, [&] { return seatB.Count(Rsp::StartGameSession) > 0; }));
+    ASSERT_TRUE(SeatBoth(seatA, seatB, server.Value()->Port(), key, a.Id, b.Id, Guid::Parse(matchId).value()));
     const auto won =
         R::ToValue(QuendraNetwork::GameResultData(QuendraService::GameResultType::Player1Win, false, false));
     seatA.Send(Op::GetGameResult, {{0, won}});

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -125,6 +127,40 @@ namespace {
 
 // The game's own analytics records are kept as they come, before a login too; a malformed or overlong
 // record is refused and not kept.
+// The settings name test accounts by user id; only their profiles (login and refresh) carry the mark.
+TEST_F(WebServiceTest, TheSettingsMarkTestAccountsAndNoOthers) {
+    const auto content = FreshFolder("payment-test-content");
+    std::filesystem::copy(QUENDRA_SOURCE_DIR "/server/content", content, std::filesystem::copy_options::recursive);
+    auto started = ServiceProcess::Start(FreshFolder("payment-test-data"), 0, content);
+    ASSERT_TRUE(started) << started.Error();
+    service = std::move(started.Value());
+    const auto [testToken, testId] = GuestLogin("device-test");
+    const auto [otherToken, otherId] = GuestLogin("device-other");
+    ASSERT_FALSE(testId.empty());
+    const auto profileMark = [&](const std::string& token) {
+        return Envelope(service->Post("user/getuserdata/", "\"getuserdata\"", token))["Data"].value("PaymentTestUser",
+                                                                                                    true);
+    };
+    EXPECT_FALSE(profileMark(testToken)) << "none by default";
+
+    std::ifstream shipped(content / "service.txt");
+    std::string settings((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const auto at = settings.find("PaymentTestUsers =");
+    ASSERT_NE(at, std::string::npos);
+    settings.insert(at + 18, " someone-else, " + testId + " ");
+    std::ofstream(content / "service.txt") << settings;
+    ASSERT_TRUE(service->Restart());
+    EXPECT_TRUE(profileMark(testToken));
+    EXPECT_FALSE(profileMark(otherToken));
+    nlohmann::json body = {{"LoginProvider", 6},
+                           {"Platform", 2},
+                           {"ClientVersion", "1.34"},
+                           {"GuestLoginData", {{"DeviceId", "device-test"}}}};
+    EXPECT_EQ(Envelope(service->Post("user/v2login/", body.dump()))["Data"]["UserData"]["PaymentTestUser"], true);
+    service.reset();
+    std::filesystem::remove_all(content);
+}
+
 TEST_F(WebServiceTest, AnalyticsRecordsAreKeptAndBadOnesRefused) {
     const auto record = [](const std::string& value) {
         return nlohmann::json{{"DeviceId", "device-a"}, {"Platform", "Guest"}, {"Category", "Login"}, {"Value", value}}

@@ -29,6 +29,7 @@ const std::string kItem =
     R"("ItemDuration":0},"ItemRarity":1},"ExpireTime":"2030-01-01T00:00:00.0000000Z","Amount":3,"Equipped":false,"AutoRecharge":1})";
 
 // A profile with every member set, nested records and nullables included.
+// clang-format off
 const std::string kUserData =
     R"({"FacebookId":"fb-1","GoogleId":"g-1","AppleId":"","UserId":"u-1","Name":"Ada","Surname":"Byron","Locale":"en",)"
     R"("XP":82,"Chips":5000000000,"Gold":-3,"Elo":1234.5,"UserItems":[)" + kItem + R"(],)"
@@ -43,9 +44,10 @@ const std::string kUserData =
     R"("BotMatchForceChance":255,"WaitingOpponent":false,"NewsData":null,"UnreadMailBoxItemCount":4,"LobbyOffers":null,)"
     R"("UserObjectiveList":[],"ScreenHasNewItemStatusDictionary":{"Shop":true,"Chips":false},"DisplayName":"Ada B.",)"
     R"("RewardItems":[{"ItemData":null,"TrophyItemData":null,"ChipAmount":100,"GoldAmount":0,"StarAmount":0,"XPAmount":0}],)"
-    R"("IsRateUsProposalActive":true,"ExpiredItemList":null,"UserSeasonProgressData":{"TotalStarsGained":25,)"
+    R"("PaymentTestUser":true,"IsRateUsProposalActive":true,"ExpiredItemList":null,"UserSeasonProgressData":{"TotalStarsGained":25,)"
     R"("IsKorvelPassPlayer":true,"IsNewSeasonUser":false,"IsObjectiveReplacedThisDay":true,"IsUserHaveFreeRankForNewSeason":false},)"
     R"("TutorialState":13,"IsTutorialSkipped":false})";
+// clang-format on
 
 const std::string kLoginData =
     R"({"Token":"tok","UserSessionId":"11111111-2222-3333-4444-555555555555","IsNewUser":true,"UserIp":"10.0.0.1",)"
