@@ -629,6 +629,11 @@ LobbyManager* LobbyScene::Build() {
         return spare;
     };
     pad->KeepFocus = true;
+    // The search cannot be hidden by Back; B and Escape cancel it as its cancel button does.
+    pad->BackOverride = [lobby] {
+        auto* search = dynamic_cast<FindingOpponentPanel*>(lobby->CurrentPanel());
+        return search && search->OnBackInput();
+    };
     // A control of a page that is not the shown one (a closed page, a page under a popup) loses the
     // focus; the top bar, the tour's box and the banners keep it.
     pad->FocusUsable = [lobby](GameObject* focused) {

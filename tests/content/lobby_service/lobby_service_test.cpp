@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -17,6 +18,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input.h"
 #include "platform/services/engine_analytics.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
@@ -205,6 +208,65 @@ TEST_F(LobbyServiceTest, BackKeepsTheSearchAndOnlyAConfirmedCancelClosesIt) {
     const double searched = std::chrono::duration<double>(std::chrono::steady_clock::now() - searchStarted).count();
     StepFor(std::atof(SearchSeconds()) + 1.0 - searched);
     EXPECT_EQ(matchLoads, 0);
+}
+
+// The pad's B and Escape during a search do what the cancel button does; the panel closes once the service
+// confirms, and a press after the pairing is ignored like the hidden cancel button.
+TEST_F(LobbyServiceTest, BOrEscapeDuringTheSearchCancelsItAsTheCancelButtonDoes) {
+    Input::Reset();
+    Input::AttachTo(*engine);
+    struct Detach {
+        ~Detach() {
+            Input::Detach();
+            Input::Reset();
+        }
+    } detach;
+    ScriptedInput::ConnectGamepad();
+    const auto tap = [&](auto press, auto release) {
+        press();
+        StepFor(0.05);
+        release();
+        StepFor(0.05);
+    };
+    int left = 0;
+    Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
+    const std::pair<const char*, std::function<void()>> presses[] = {
+        {"Escape",
+         [&] {
+             tap([] { ScriptedInput::PressKey(KeyCode::Escape); }, [] { ScriptedInput::ReleaseKey(KeyCode::Escape); });
+         }},
+        {"B",
+         [&] {
+             tap([] { ScriptedInput::PressButton(GamepadButton::East); },
+                 [] { ScriptedInput::ReleaseButton(GamepadButton::East); });
+         }},
+    };
+    StartRankedSearch();
+    auto* rounds = dynamic_cast<RoundEntryPanel*>(Lobby()->GetPanel(PanelType::RoundEntry));
+    // Back on the rounds after a cancel: the next search starts from there.
+    const auto searchAgain = [&] {
+        rounds->StartGame();
+        ASSERT_TRUE(StepUntil([&] { return Lobby()->IsInMatchfindingQueue; }));
+    };
+    for (const auto& [name, press] : presses) {
+        SCOPED_TRACE(name);
+        if (left > 0) searchAgain();
+        const int leftBefore = left;
+        StepFor(1.0);
+        press();
+        ASSERT_TRUE(StepUntil([&] { return !Lobby()->IsInMatchfindingQueue; }, 10));
+        ASSERT_TRUE(
+            StepUntil([&] { return Lobby()->PageStack().size() == 2 && !Lobby()->IsShowHideAnimationActive(); }, 10));
+        EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry}));
+        EXPECT_EQ(left, leftBefore + 1);
+    }
+    // Once paired, the countdown runs to the match whatever is pressed.
+    searchAgain();
+    SecondPlayerSearches();
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->MatchFound; }, 10));
+    presses[0].second();
+    ASSERT_TRUE(StepUntil([&] { return matchLoads > 0; }, 10));
+    EXPECT_EQ(left, 2);
 }
 
 // Leaving a tier: the service's reply comes while the confirmation box is still closing, and the rounds
