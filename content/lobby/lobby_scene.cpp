@@ -43,6 +43,7 @@
 #include <cmath>
 
 #include "content/lobby/lobby_focus_frames.h"
+#include "content/lobby/lobby_focus_scroller.h"
 #include "content/match/match_scene_builder.h"
 #include "content/settings/settings_panel_builder.h"
 #include "content/tutorial/built_in_tutorial.h"
@@ -624,7 +625,8 @@ LobbyManager* LobbyScene::Build() {
                 const bool minor = dynamic_cast<Scrollbar*>(control) || control->GetGameObject() == close ||
                                    control->Name() == "Close";
                 if (!minor) return control;
-                if (!spare) spare = control;
+                // Of those, the close button before a scroll bar.
+                if (!spare || dynamic_cast<Scrollbar*>(spare)) spare = control;
             }
         return spare;
     };
@@ -672,6 +674,7 @@ LobbyManager* LobbyScene::Build() {
     }
     canvas->GetGameObject()->AddComponent<DuelController>();
     canvas->GetGameObject()->AddComponent<LobbyFocusFrames>();
+    canvas->GetGameObject()->AddComponent<LobbyFocusScroller>();
     NotificationBannerBuilder::Build(root, false);
     TutorialPanel* overlay =
         BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));
