@@ -2,6 +2,8 @@
 
 #include "content/lobby/lobby_widgets.h"
 #include "content/visuals/palette.h"
+#include "frame/input/korvel_button.h"
+#include "frame/widgets/info_tip_box.h"
 #include "frame/input/game_pad_adapter.h"
 #include "lobby/lobby_manager.h"
 #include "platform/engine/transform.h"
@@ -14,6 +16,7 @@
 #include "social/detailed_player_info.h"
 #include "social/profile_panel.h"
 #include "social/profile_tag_panel.h"
+#include "progression/trophy_item.h"
 
 namespace Quendra {
 
@@ -157,17 +160,61 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
                 lobby->GoToPanel(PanelType::Inventory);
         });
     }
-    // Trophies: the grid's first child is its caption, the cells follow.
+    // Trophies: a grid of three columns under its caption; the grid's first child is a fixed spacer cell,
+    // the trophy cells follow it.
+    Text* caption = Label(profile, "TrophiesTitle", "ID_Trophies", {1000, 40}, 28, Palette::Gold);
+    Place(caption->GetRectTransform(), {1, 1}, {-40, -280});
     RectTransform* grid =
-        Place(DefaultControls::CreateElement("TrophyGridLayout", profile, {1000, 300}), {1, 1}, {-40, -290});
-    grid->GetGameObject()->AddComponent<VerticalLayoutGroup>()->SetSpacing(8);
-    Label(grid, "TrophiesTitle", "ID_Trophies", {1000, 40}, 28, Palette::Gold);
+        Place(DefaultControls::CreateElement("TrophyGridLayout", profile, {1000, 340}), {1, 1}, {-40, -325});
+    auto* layout = grid->GetGameObject()->AddComponent<GridLayoutGroup>();
+    layout->SetCellSize({326, 50});
+    layout->SetSpacing({11, 6});
+    layout->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    layout->SetConstraintCount(3);
+    DefaultControls::CreateElement("TrophyGridStart", grid, {0, 0})->GetGameObject()->SetActive(false);
     tab->TrophyGridLayout = Ref<Transform>(grid->GetTransform());
-    tab->MakeTrophyCell = [](RectTransform* into, const QuendraService::TrophyItemData& trophy) {
-        Image* cell = DefaultControls::CreateImage("TrophyItem", into, {1000, 56});
+    // The trophy tip: a titled box over the tab, with its pointer under it.
+    Image* tipBox = DefaultControls::CreateImage("TrophyTipBox", profile, {520, 150});
+    tipBox->SetColor(Color(0.08f, 0.1f, 0.14f, 0.96f));
+    tipBox->SetRaycastTarget(false);
+    auto* tip = tipBox->GetGameObject()->AddComponent<InfoTipBox>();
+    Text* tipTitle = Label(tipBox->GetRectTransform(), "TipTitle", "", {490, 40}, 24, Palette::Gold);
+    Place(tipTitle->GetRectTransform(), {0.5f, 1}, {0, -12});
+    tip->TitleText = Ref<Text>(tipTitle);
+    Text* tipText = Label(tipBox->GetRectTransform(), "TipText", "", {490, 80}, 20, Color::White());
+    Place(tipText->GetRectTransform(), {0.5f, 0}, {0, 12});
+    tip->InfoText = Ref<Text>(tipText);
+    Image* pointer = DefaultControls::CreateImage("TipTriangle", tipBox->GetRectTransform(), {24, 24});
+    pointer->SetColor(Color(0.08f, 0.1f, 0.14f, 0.96f));
+    Place(pointer->GetRectTransform(), {0.5f, 0}, {0, -10});
+    pointer->GetRectTransform()->SetLocalEulerAngles({0, 0, 45});
+    tip->TriangleTransform = Ref<RectTransform>(pointer->GetRectTransform());
+    tipBox->GetGameObject()->SetActive(false);
+    tab->TipBoxObject = Ref<InfoTipBox>(tip);
+    tab->MakeTrophyCell = [owner = Ref<ProfileTab>(tab)](RectTransform* into,
+                                                         const QuendraService::TrophyItemData& trophy) {
+        Image* cell = DefaultControls::CreateImage("TrophyItem", into, {326, 50});
         cell->SetColor(Color(0.2f, 0.18f, 0.1f, 1));
-        Text* title = Label(cell->GetRectTransform(), "Description", trophy.Description, {960, 50}, 24, Palette::Gold);
+        auto* button = cell->GetGameObject()->AddComponent<KorvelButton>();
+        button->SetTargetGraphic(cell);
+        auto* item = cell->GetGameObject()->AddComponent<TrophyItem>();
+        item->ItemButton = Ref<KorvelButton>(button);
+        RawImage* picture = Picture(cell->GetRectTransform(), "TrophyImage", {44, 44});
+        Place(picture->GetRectTransform(), {0, 0.5f}, {6, 0});
+        item->TrophyImage = Ref<RawImage>(picture);
+        Text* mark = Label(cell->GetRectTransform(), "QuestionMarkImage", "?", {44, 44}, 30, Palette::Soft);
+        Place(mark->GetRectTransform(), {0, 0.5f}, {6, 0});
+        item->QuestionMarkImage = Ref<GameObject>(mark->GetGameObject());
+        Text* title = Label(cell->GetRectTransform(), "TrophyText", "", {264, 46}, 18, Palette::Gold);
         title->SetAlignment(TextAnchor::MiddleLeft);
+        Place(title->GetRectTransform(), {0, 0.5f}, {58, 0});
+        item->TrophyText = Ref<Text>(title);
+        GameObject* canvas = GameObject::Find("LobbyCanvas");
+        auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
+        item->InitData(lobby ? lobby->GetWebConnection() : nullptr, item->GetInstanceID(), trophy, nullptr,
+                       [owner](const QuendraService::TrophyItemData& shown, Vector3 at) {
+                           if (ProfileTab* t = owner.Get()) t->ShowTrophyInfo(shown, at.x, at.y);
+                       });
     };
     // The statistics tab: a column of rows.
     RectTransform* stats = DefaultControls::CreateElement("ProfileStatsScrollView", containers);

@@ -8,6 +8,7 @@
 #include "content/visuals/ui_layout.h"
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/text.h"
 #include "lobby/lobby_manager.h"
@@ -73,7 +74,7 @@ TournamentEntryPanel* BuildTournamentEntry(RectTransform* parent) {
                   Localization::Localize("ID_Prize"));
         refs.TextChipsAmount = W::TextAt(c, "Text_Chips_Amount", {0.5f, 1}, {0, -200}, {310, 60}, 40, Color::White());
         RectTransform* fee = DefaultControls::CreateElement("Container_Fee", c, {310, 200});
-        Place(fee, {0.5f, 0}, {0, 130});
+        Place(fee, {0.5f, 0}, {0, 110});
         W::TextAt(fee, "Text_EntryFeeDescription", {0.5f, 1}, {0, -20}, {300, 40}, 24, Palette::Soft,
                   Localization::Localize("ID_EntryFee"));
         refs.TextEntryFeeAmount =
@@ -84,8 +85,9 @@ TournamentEntryPanel* BuildTournamentEntry(RectTransform* parent) {
         Image* lock = W::BoxAt(c, "Container_Lock", {0.5f, 0.5f}, {0, 0}, {330, 560}, kLock);
         lock->SetRaycastTarget(false);
         refs.ContainerLock = lock->GetGameObject();
+        // Between the dimmed prize and the play button, where the hidden fee stands, so the two never overlap.
         refs.TextLockedTier =
-            W::TextAt(lock->GetRectTransform(), "Text_Locked", {0.5f, 0.5f}, {0, 0}, {300, 200}, 26, Color::White());
+            W::TextAt(lock->GetRectTransform(), "Text_Locked", {0.5f, 0}, {0, 135}, {300, 180}, 26, Color::White());
         KorvelButton* play = W::ButtonAt(c, "TierPlayButton" + std::to_string(i), Localization::Localize("ID_Play"),
                                          {0.5f, 0}, {0, 50}, {260, 70}, true, 30);
         refs.PlayButton = play;
@@ -262,9 +264,12 @@ RoundUnlockedAndChampionPanel* BuildRoundUnlocked(RectTransform* parent) {
 TrophyEarnedPanel* BuildTrophyEarned(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
-    auto* panel = W::PopupObject<TrophyEarnedPanel>(parent, "TrophyEarnedPanel", {700, 420}, f, title);
+    auto* panel = W::PopupObject<TrophyEarnedPanel>(parent, "TrophyEarnedPanel", {700, 480}, f, title);
     title->SetText(Localization::Localize("ID_TrophyEarned"));
-    panel->TrophyNameText = W::TextAt(f, "TrophyNameText", {0.5f, 0.5f}, {0, 10}, {620, 120}, 40, Color::White());
+    RawImage* picture = W::Picture(f, "ItemRawImage", {120, 120});
+    Place(picture->GetRectTransform(), {0.5f, 0.5f}, {0, 35});
+    panel->ItemRawImage = Ref<RawImage>(picture);
+    panel->TrophyNameText = W::TextAt(f, "TrophyNameText", {0.5f, 0.5f}, {0, -62}, {620, 60}, 34, Color::White());
     panel->ContinueButton = W::ButtonAt(f, "TrophyContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
                                         {0, 60}, {300, 80}, true);
     return panel;

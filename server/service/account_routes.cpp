@@ -236,7 +236,9 @@ QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraS
         const auto account = call.Store.Get(call.UserId);
         if (!account) return std::nullopt;
         QuendraService::UserData user = ProfileOf(*account);
-        if (call.Additions) RouteAdditions::Apply(call.Additions->Profile, call, user);
+        RouteCall figures = call;
+        figures.Onlooker = true;
+        if (call.Additions) RouteAdditions::Apply(call.Additions->Profile, figures, user);
         return user;
     };
     const auto before = profile();

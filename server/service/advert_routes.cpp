@@ -84,10 +84,13 @@ std::vector<QuendraService::UserVideoAdsData> CountersOf(AdvertStore& store, con
 // player's profile and login show them.
 std::int64_t TierEntryFee(RouteCall& call, QuendraService::GameType gameType) {
     if (!call.Additions) return 0;
+    // Read as an onlooker: the player is not shown this profile, so nothing it tells may be used up here.
+    RouteCall figures = call;
+    figures.Onlooker = true;
     QuendraService::UserData user;
-    RouteAdditions::Apply(call.Additions->Profile, call, user);
+    RouteAdditions::Apply(call.Additions->Profile, figures, user);
     QuendraService::LoginData login;
-    RouteAdditions::Apply(call.Additions->Login, call, login);
+    RouteAdditions::Apply(call.Additions->Login, figures, login);
     if (!user.UserTournamentProgressList || !login.TournamentTierData) return 0;
     for (const auto& progress : *user.UserTournamentProgressList) {
         if (progress.GameType != gameType || !progress.CurrentTierIndex) continue;

@@ -248,6 +248,7 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         impl->adverts = std::make_unique<AdvertStore>(options.DataFolder / "adverts.db");
         AddLeaderboardRoutes(impl->routes, *impl->standings, *impl->social);
         AddProfileRoutes(impl->routes, *impl->standings);
+        AddTrophyRoutes(impl->routes, *impl->standings, options.DataFolder, options.ContentFolder);
         AddNewsRoutes(impl->routes, options.ContentFolder);
         AddAdvertRoutes(impl->routes, *impl->adverts, options.ContentFolder);
         AddLiveResultRoutes(impl->routes, options.DataFolder, options.GameServerKey);

@@ -183,8 +183,11 @@ void AddLeaderboardRoutes(RouteTable& table, StandingsStore& store, SocialStore&
             const std::int32_t after = Standings::Rating(account->Elo, store.TallyOf(call.UserId, now + 1));
             const auto& divisions = call.Content.GameData().Divisions;
             if (!divisions) return;
-            if (const auto risen = Standings::RisenDivision(*divisions, before, after))
+            if (const auto risen = Standings::RisenDivision(*divisions, before, after)) {
                 call.Hub.Push(call.UserId, "WebConnection", "OnPlayerDivisionUp", std::to_string(*risen));
+                const Achievement reached{Achievement::Kind::Division, *risen};
+                if (call.Additions) RouteAdditions::Apply(call.Additions->Achieved, call, reached);
+            }
         });
     // The profile's rating follows the recorded results.
     table.Additions.Profile.push_back([&store](RouteCall& call, QuendraService::UserData& user) {

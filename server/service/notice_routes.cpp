@@ -87,7 +87,9 @@ RouteReply PushNotifReward(Notices& n, RouteCall& call) {
 // The caller's full profile as every other reply builds it (its items come from the inventory's filler).
 QuendraService::UserData CallerProfile(RouteCall& call, const Account& account) {
     QuendraService::UserData user = ProfileOf(account);
-    if (call.Additions) RouteAdditions::Apply(call.Additions->Profile, call, user);
+    RouteCall figures = call;
+    figures.Onlooker = true;
+    if (call.Additions) RouteAdditions::Apply(call.Additions->Profile, figures, user);
     return user;
 }
 

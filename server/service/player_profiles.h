@@ -11,7 +11,7 @@ namespace Quendra {
 inline QuendraService::UserData FullProfileOf(RouteCall& call, const Account& account) {
     QuendraService::UserData profile = ProfileOf(account);
     if (!call.Additions) return profile;
-    RouteCall theirs{call.Body, account.UserId, call.Store, call.Hub, call.Content, call.Additions, ""};
+    RouteCall theirs{call.Body, account.UserId, call.Store, call.Hub, call.Content, call.Additions, "", true};
     RouteAdditions::Apply(call.Additions->Profile, theirs, profile);
     return profile;
 }

@@ -4,7 +4,6 @@
 #include "server/service/account_store.h"
 #include "server/service/game_content.h"
 #include "server/service/player_profiles.h"
-#include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 #include "server/service/standings_store.h"
 #include "web/records/get_player_details_request.h"
@@ -12,7 +11,6 @@
 #include "web/records/player_detail_data.h"
 #include "web/records/player_statistics_request.h"
 #include "web/records/player_statistics_response.h"
-#include "web/records/trophy_item_data.h"
 #include "web/records/web_routes.h"
 
 namespace Quendra {
@@ -21,7 +19,6 @@ namespace {
 
 using QuendraService::GameType;
 using QuendraService::ResponseCode;
-using QuendraService::TrophyType;
 namespace Routes = QuendraService::WebRoutes;
 
 // The rate-us question is put to a player who has won this many matches and not rated yet.
@@ -92,53 +89,15 @@ RouteReply PlayerStatistics(RouteCall& call, StandingsStore& store) {
     return {ResponseCode::Success, Json::Write(response)};
 }
 
-// The medals the caller's results and level have earned.
-std::vector<QuendraService::TrophyItemData> EarnedTrophies(const Account& account, StandingsStore& store) {
-    const StandingsStore::Tally tally = store.TallyOf(account.UserId, NowSeconds() + 1);
-    const std::int32_t level = QuendraService::UserData::GetLevel(account.XP);
-    std::vector<QuendraService::TrophyItemData> trophies;
-    const auto earn = [&trophies](TrophyType type, bool earned) {
-        if (!earned) return;
-        QuendraService::TrophyItemData trophy;
-        trophy.Name = std::string(EnumName(type));
-        trophy.Description = "ID_" + trophy.Name;
-        trophy.EarnDescription = "ID_" + trophy.Name + "Earn";
-        trophy.EarnedCount = 1;
-        trophy.TrophyType = type;
-        trophies.push_back(std::move(trophy));
-    };
-    earn(TrophyType::OneHundredMatchMedal, tally.Played() >= 100);
-    earn(TrophyType::Level10Medal, level >= 10);
-    earn(TrophyType::Level20Medal, level >= 20);
-    earn(TrophyType::Level50Medal, level >= 50);
-    return trophies;
-}
-
-RouteReply TrophyData(RouteCall& call, StandingsStore& store) {
-    const auto account = call.Store.Get(call.UserId);
-    if (!account) return {ResponseCode::RecordNotFound, "null"};
-    return {ResponseCode::Success, Json::Write(EarnedTrophies(*account, store))};
-}
-
 } // namespace
 
 void AddProfileRoutes(RouteTable& table, StandingsStore& store) {
     table.Add(Routes::GetPlayerDetails, true, PlayerDetails);
     // "user/GetPlayerStatistics" and "user/getplayerstatistics" are one route to the table.
     table.Add(Routes::GetPlayerStatistics, true, [&store](RouteCall& call) { return PlayerStatistics(call, store); });
-    table.Add(Routes::GetTrophyData, true, [&store](RouteCall& call) { return TrophyData(call, store); });
     table.Add(Routes::UserIsRated, true, [&store](RouteCall& call) {
         store.MarkRated(call.UserId);
         return RouteReply{ResponseCode::Success, "true"};
-    });
-    // A result that earns a trophy tells the player once. The standings count the result before this runs
-    // (their routes are added first).
-    table.Additions.Result.push_back([&store](RouteCall& call, const QuendraService::MatchResultRequest&, bool) {
-        const auto account = call.Store.Get(call.UserId);
-        if (!account) return;
-        for (const auto& trophy : EarnedTrophies(*account, store))
-            if (store.MarkTrophyTold(call.UserId, static_cast<std::int32_t>(trophy.TrophyType)))
-                call.Hub.Push(call.UserId, "WebConnection", "OnTrophyGained", Json::Write(trophy));
     });
     table.Additions.Profile.push_back([&store](RouteCall& call, QuendraService::UserData& user) {
         user.IsRateUsProposalActive =

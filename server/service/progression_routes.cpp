@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -94,6 +95,8 @@ struct ProgressionRules {
 struct Progression {
     ProgressionRules Rules;
     ProgressionStore Store;
+    // The shop prices of the item prizes (chips, gold): what a prize the player cannot be given again is worth.
+    std::map<std::string, std::pair<std::int32_t, std::int32_t>> PrizeValues;
     std::mutex RandomMutex;
     std::mt19937 Random{std::random_device{}()};
 
@@ -116,12 +119,14 @@ struct Progression {
 
 // An item prize of the content names a catalogue item by its id alone; it is shown with the catalogue's
 // whole record. A prize naming an item the catalogue does not know is logged and left out.
-void CompletePrizeItems(ProgressionRules& rules, const ShopCatalogue& catalogue) {
-    const auto complete = [&catalogue](std::optional<QuendraService::ItemDetailData>& prize) {
+void CompletePrizeItems(Progression& p, const ShopCatalogue& catalogue) {
+    ProgressionRules& rules = p.Rules;
+    const auto complete = [&catalogue, &p](std::optional<QuendraService::ItemDetailData>& prize) {
         if (!prize || !prize->ItemData) return;
         const std::string id = prize->ItemData->ItemId.ToString();
         if (const auto* entry = catalogue.Find(id); entry && entry->ItemData) {
             prize->ItemData = entry->ItemData;
+            p.PrizeValues[id] = {entry->ChipPrice, entry->GoldPrice};
             return;
         }
         std::fprintf(stderr, "quendra_server: prize item %s is not in the catalogue; left out\n", id.c_str());
@@ -199,6 +204,12 @@ void Grant(Progression& p, RouteCall& call, const QuendraService::ItemDetailData
 
 int RankOf(int stars) { return stars / kStarsPerRank + 1; }
 
+void Achieve(RouteCall& call, Achievement::Kind kind, std::int32_t value) {
+    if (!call.Additions) return;
+    const Achievement achievement{kind, value};
+    RouteAdditions::Apply(call.Additions->Achieved, call, achievement);
+}
+
 // Pays the season rewards of ranks fromRank+1..toRank: the free track, the paid track for a pass owner and,
 // above the table's last rank, the repeating rewards. With `paidFromStart` the paid rewards of every rank
 // up to toRank are paid (a pass just bought pays what the player had already reached).
@@ -220,6 +231,8 @@ void PayRankRewards(Progression& p, RouteCall& call, int fromRank, int toRank, b
             Grant(p, call, *rewards.PlusKorvelPassReward);
         if (rewards.PlusFreePassReward && rewards.PlusFreePassInterval > 0 && r % rewards.PlusFreePassInterval == 0)
             Grant(p, call, *rewards.PlusFreePassReward);
+        if (rewards.PlusTrophyReward && rewards.PlusTrophyInterval > 0 && r % rewards.PlusTrophyInterval == 0)
+            Achieve(call, Achievement::Kind::Trophy, static_cast<std::int32_t>(rewards.PlusTrophyReward->TrophyType));
     }
 }
 
@@ -232,6 +245,8 @@ std::int16_t RaiseStars(Progression& p, RouteCall& call, int stars, RankNotice n
     const int before = p.Store.Season(call.UserId).TotalStarsGained;
     const std::int16_t after = p.Store.AddStars(call.UserId, stars);
     if (RankOf(after) <= RankOf(before)) return after;
+    for (int rank = RankOf(before) + 1; rank <= RankOf(after); ++rank)
+        Achieve(call, Achievement::Kind::SeasonRank, rank);
     PayRankRewards(p, call, RankOf(before), RankOf(after), false);
     if (notice == RankNotice::Push)
         call.Hub.Push(call.UserId, "WebConnection", "OnPlayerRankUp",
@@ -322,6 +337,7 @@ void RankedResult(Progression& p, RouteCall& call, const QuendraService::MatchRe
         if (round + 1 < rounds.size()) {
             progress.CurrentRoundIndex = static_cast<std::uint8_t>(round + 1);
         } else {
+            Achieve(call, Achievement::Kind::TierChampion, tier->TierIndex);
             progress.RemoveProgress();
             progress.MaxAchievedTierIndex =
                 std::max<std::uint8_t>(progress.MaxAchievedTierIndex, static_cast<std::uint8_t>(tier->ViewIndex + 1));
@@ -346,19 +362,31 @@ RouteReply BuyRanks(Progression& p, RouteCall& call) {
     return Ok(response);
 }
 
-// Pays a prize line: chips, gold and stars here, an item through the inventory that keeps it.
+// Pays a prize line: chips, gold and stars here, a trophy through the trophy store, an item through the
+// inventory that keeps it. An item the player owns for good is paid as its shop price instead (in chips,
+// or in gold when it is sold for gold only), so the prize is never lost.
 void Grant(Progression& p, RouteCall& call, const QuendraService::ItemDetailData& prize) {
     if (prize.ChipAmount != 0 || prize.GoldAmount != 0)
         call.Store.ChangeWallet(call.UserId, prize.ChipAmount, prize.GoldAmount);
     if (prize.StarAmount != 0) RaiseStars(p, call, prize.StarAmount, RankNotice::Push);
+    if (prize.TrophyItemData)
+        Achieve(call, Achievement::Kind::Trophy, static_cast<std::int32_t>(prize.TrophyItemData->TrophyType));
     if (!prize.ItemData) return;
     const std::string id = prize.ItemData->ItemId.ToString();
     bool given = false;
     if (call.Additions)
         for (const auto& give : call.Additions->ItemPrize) given = give(call, id) || given;
-    if (!given)
-        std::fprintf(stderr, "quendra_server: prize item %s not given to %s (unknown, or owned for good)\n", id.c_str(),
+    if (given) return;
+    const auto value = p.PrizeValues.find(id);
+    if (value == p.PrizeValues.end()) {
+        std::fprintf(stderr, "quendra_server: prize item %s is unknown; not given to %s\n", id.c_str(),
                      call.UserId.c_str());
+        return;
+    }
+    const auto [chips, gold] = value->second;
+    call.Store.ChangeWallet(call.UserId, chips > 0 ? chips : 0, chips > 0 ? 0 : std::max(0, gold));
+    std::fprintf(stderr, "quendra_server: %s owns prize item %s for good; paid %d %s instead\n", call.UserId.c_str(),
+                 id.c_str(), chips > 0 ? chips : std::max(0, gold), chips > 0 ? "chips" : "gold");
 }
 
 RouteReply LuckySpin(Progression& p, RouteCall& call) {
@@ -605,9 +633,9 @@ RouteReply ReplaceObjective(Progression& p, RouteCall& call) {
 
 void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
                           const std::filesystem::path& contentFolder, const ShopCatalogue& shop) {
-    ProgressionRules rules = ReadRules(contentFolder / "progression.json");
-    CompletePrizeItems(rules, shop);
-    auto p = std::make_shared<Progression>(std::move(rules), dataFolder / "progression.db");
+    auto p =
+        std::make_shared<Progression>(ReadRules(contentFolder / "progression.json"), dataFolder / "progression.db");
+    CompletePrizeItems(*p, shop);
     auto route = [&table, p](std::string_view name, RouteReply (*handler)(Progression&, RouteCall&)) {
         table.Add(name, true, [p, handler](RouteCall& call) { return handler(*p, call); });
     };
@@ -656,6 +684,7 @@ void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFo
             }
             // The paid track of the ranks already reached, then the bundle's ranks with all their rewards.
             p->Store.SetKorvelPassPlayer(call.UserId, true);
+            Achieve(call, Achievement::Kind::KorvelPass, 0);
             const int rank = RankOf(p->Store.Season(call.UserId).TotalStarsGained);
             PayRankRewards(*p, call, rank, rank, true);
             response.FinalStars = offer.OfferType == ItemOfferType::KorvelPassWith25Ranks

@@ -52,6 +52,9 @@ struct RouteCall {
     const struct RouteAdditions* Additions = nullptr;
     // The bearer the request presented, for a route that checks it itself.
     std::string Bearer;
+    // A profile that does not go to its player (another player's screen, figures worked out on the way):
+    // profile hooks add what is shown and consume nothing.
+    bool Onlooker = false;
 };
 
 // A live match the service set up for two players.
@@ -62,6 +65,15 @@ struct LiveMatchMade {
     QuendraService::GameType GameType{};
     QuendraService::MatchType MatchType{};
     QuendraService::Bet Bet{};
+};
+
+// Something a player reached that may earn a trophy: a season rank (Value), the season pass, a tier won
+// (Value: its TierIndex), a division risen into (Value: its DivisionId), or a trophy given as a prize
+// (Value: its TrophyType).
+struct Achievement {
+    enum class Kind { SeasonRank, KorvelPass, TierChampion, Division, Trophy };
+    Kind What = Kind::Trophy;
+    std::int32_t Value = 0;
 };
 
 // Hooks by which a feature's own store fills in its part of the shared replies.
@@ -92,6 +104,8 @@ struct RouteAdditions {
     // Gives the caller one catalogue item won elsewhere (a season rank, a mini game): false when the
     // catalogue does not know it or it cannot be given (a permanent item already owned).
     std::vector<std::function<bool(RouteCall&, const std::string& itemId)>> ItemPrize;
+    // Something the caller reached that may earn a trophy.
+    std::vector<std::function<void(RouteCall&, const Achievement&)>> Achieved;
 
     template <class T, class... A>
     static void Apply(const std::vector<T>& hooks, RouteCall& call, A&... args) {
@@ -164,8 +178,12 @@ void AddAccountLinkRoutes(RouteTable& table, const std::filesystem::path& dataFo
 
 // Leaderboards and the friends ranking, computed from the results kept in `standings`.
 void AddLeaderboardRoutes(RouteTable& table, StandingsStore& standings, SocialStore& social);
-// Player details, statistics, trophies and the rated flag.
+// Player details, statistics and the rated flag.
 void AddProfileRoutes(RouteTable& table, StandingsStore& standings);
+// The trophies of `contentFolder`/trophies.json: given for what players reach, counted in their own store in
+// `dataFolder`, told once and listed; the medals are judged from the results in `standings`.
+void AddTrophyRoutes(RouteTable& table, StandingsStore& standings, const std::filesystem::path& dataFolder,
+                     const std::filesystem::path& contentFolder);
 // The news of every language from `contentFolder`/news.json.
 void AddNewsRoutes(RouteTable& table, const std::filesystem::path& contentFolder);
 // Rewarded-video counters and claims; the placements from `contentFolder`/adverts.json.

@@ -39,6 +39,11 @@ std::string ProgressionPopups::Upper(std::string text) {
 std::string ProgressionPopups::UpperKey(const std::string& key) { return Upper(Localization::Localize(key)); }
 
 void ProgressionPopups::ShowShortage(LobbyManager& lobby, PriceType priceType, const std::string& message) {
+    // The chip or gold panel as a popup with the message, so the missing amount can be bought there.
+    if (lobby.OpenPaymentPopup) {
+        lobby.OpenPaymentPopup(priceType == PriceType::Gold ? PriceType::Gold : PriceType::Chip, message, std::nullopt);
+        return;
+    }
     MessageBoxPanel* box = lobby.MessageBoxPanel.Get();
     if (!box) {
         Logger::LogError("No message box for the shortage: " + message);

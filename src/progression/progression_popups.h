@@ -29,7 +29,8 @@ public:
     static std::string Upper(std::string text);
     // The localized key in capitals.
     static std::string UpperKey(const std::string& key);
-    // The shortage of a currency: a message box with the text that names the missing amount.
+    // The shortage of a currency: the chip or gold popup with the text that names the missing amount (a
+    // message box with the text when the lobby has no such popup).
     static void ShowShortage(LobbyManager& lobby, QuendraService::PriceType priceType, const std::string& message);
     // Queues the reward lines (item, amount) as one popup of the lobby's popup queue.
     static void ShowRewards(LobbyManager& lobby, const std::vector<QuendraService::ItemDetailData>& rewards,

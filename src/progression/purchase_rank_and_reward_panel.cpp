@@ -143,7 +143,8 @@ void PurchaseRankAndRewardPanel::UpdateUI() {
     mCurrentRankPrice = mRankValue * mRankPrice;
     Show(PurchaseRankBottomContainer, !mRankGained);
     Show(KorvelPassUpgradedBottomContainer, mRankGained);
-    const int rank = Rank();
+    // A pushed rank-up comes before the stars that make it: the rank reached is the one the gain names.
+    const int rank = mRankGained ? std::max(Rank(), mRankBeforeResponse + mRankValue) : Rank();
     if (!mRankGained) {
         mItemDetailDataList = KorvelPassRewards::GetRewardItemDetailDataList(Popups::SeasonOf(Player()), false,
                                                                              rank + 1, rank + mRankValue, 0);
@@ -160,7 +161,7 @@ void PurchaseRankAndRewardPanel::UpdateUI() {
     }
     OnNextButtonClicked(mNewInKorvelPass);
     SetText(TitleText, Popups::UpperKey("ID_KorvelPassUpgraded"));
-    SetText(DescriptionText, F("<color=green>{0}</color><color=#ffd800ff> {1}!</color>",
+    SetText(DescriptionText, F("<color=green>{0}</color> <color=#ffd800ff>{1}!</color>",
                                {Popups::UpperKey("ID_YouHaveReachedRank"), std::to_string(rank)}));
     SetText(PriceText, std::to_string(mCurrentRankPrice));
     SetText(RewardCountText, F("{0} {1}/{2}", {Popups::UpperKey("ID_Reward"), std::to_string(mRewardIndex),

@@ -186,12 +186,13 @@ void RoundEntryPanel::BetStepItem_SkipClicked(const TournamentRoundData& round) 
         QuendraService::SkipRoundRequest request;
         request.GameType = lobby->SelectedGameType;
         Ref<RoundEntryPanel> self(this);
+        // Pending before the post: a post that fails at once answers before it returns.
+        OnRequestPending(true);
         lobby->GetWebConnection()->PostData(std::string(QuendraService::WebRoutes::TournamentSkipRound),
                                             Json::Write(request), [self](const ResponseResult& reply) {
                                                 if (RoundEntryPanel* panel = self.Get())
                                                     panel->GetSkipRoundResponse(reply);
                                             });
-        OnRequestPending(true);
         return;
     }
     const auto* progress = player->GetUserTournamentProgress(lobby->SelectedGameType);

@@ -192,12 +192,13 @@ void TournamentEntryPanel::OnTournamentEntryPanel(const TournamentTierData& tier
     request.GameType = tier.GameType;
     request.TierIndex = static_cast<std::uint8_t>(tier.TierIndex);
     Ref<TournamentEntryPanel> self(this);
+    // Pending before the post: a post that fails at once answers before it returns.
+    OnRequestPending(true);
     if (WebApiConnection* web = lobby->GetWebConnection())
         web->PostData(std::string(QuendraService::WebRoutes::TournamentEntry), Json::Write(request),
                       [self](const ResponseResult& reply) {
                           if (TournamentEntryPanel* panel = self.Get()) panel->OnTournamentEntryResponse(reply);
                       });
-    OnRequestPending(true);
 }
 
 void TournamentEntryPanel::OnTournamentEntryResponse(const ResponseResult& reply) {

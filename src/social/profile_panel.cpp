@@ -13,6 +13,7 @@
 #include "platform/json/json.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "progression/v2_division_manager.h"
@@ -194,6 +195,36 @@ void ProfileTab::UpdateEquippedItems() {
     }
 }
 
+void ProfileTab::ShowTrophyInfo(const QuendraService::TrophyItemData& trophy, float x, float y) {
+    InfoTipBox* tip = TipBoxObject.Get();
+    UI::RectTransform* box = tip ? tip->rectTransform() : nullptr;
+    const UI::RectTransform* parent = box ? box->ParentRect() : nullptr;
+    if (!parent) return;
+    UI::Text* title = tip->TitleText.Get();
+    const std::string name = Localization::Localize(trophy.Description);
+    // A second tap on the same trophy closes its tip.
+    if (tip->GetGameObject()->ActiveSelf() && title && title->GetText() == name) {
+        tip->GetGameObject()->SetActive(false);
+        return;
+    }
+    if (title) title->SetText(name);
+    if (UI::Text* text = tip->InfoText.Get()) text->SetText(Localization::Localize(trophy.EarnDescription));
+    tip->GetGameObject()->SetActive(true);
+    // The screen point (pixels from the lower left) in the tab's own units: the box stands just above it,
+    // inside the tab, and its pointer under the point.
+    const Rect screen = parent->ScreenRect();
+    const Rect own = parent->GetRect();
+    const float scale = own.width > 0 ? screen.width / own.width : 1.0f;
+    const float half = box->GetRect().width * 0.5f;
+    const float pointX = (x - screen.x) / scale;
+    const float boxX = std::clamp(pointX, half, std::max(half, own.width - half));
+    box->SetAnchors({0, 0}, {0, 0});
+    box->SetPivot({0.5f, 0});
+    box->SetAnchoredPosition({boxX, (y - screen.y) / scale + 16});
+    if (UI::RectTransform* pointer = tip->TriangleTransform.Get())
+        pointer->SetAnchoredPosition({std::clamp(pointX - boxX, 30 - half, half - 30), pointer->AnchoredPosition().y});
+}
+
 void ProfileTab::UpdateTrophy(const std::vector<QuendraService::TrophyItemData>& trophies) {
     Transform* grid = TrophyGridLayout.Get();
     if (!grid) return;
@@ -246,7 +277,13 @@ void ProfilePanel::OnShown(bool visibleAtBackground) {
     KorvelPanel::OnShown(static_cast<ObjectiveType>(QuendraService::ObjectiveType::VisitProfile), visibleAtBackground);
 }
 
-void ProfilePanel::OnHide() { KorvelPanel::OnHide(); }
+void ProfilePanel::OnHide() {
+    // The trophy tip closes with the panel.
+    if (Quendra::ProfileTab* tab = ProfileTab.Get())
+        if (GameObject* tip = tab->TipBoxObject.Get() ? tab->TipBoxObject.Get()->GetGameObject() : nullptr)
+            tip->SetActive(false);
+    KorvelPanel::OnHide();
+}
 
 void ProfilePanel::TabManager_OnButtonPressed(int tabIndex) {
     mCurrentTabIndex = tabIndex;

@@ -10,6 +10,7 @@
 #include "platform/render/texture.h"
 #include "web/records/game_type.h"
 #include "web/records/player_statistics.h"
+#include "frame/widgets/info_tip_box.h"
 #include "web/records/trophy_item_data.h"
 #include "web/records/user_data.h"
 #include "web/response_result.h"
@@ -58,12 +59,16 @@ public:
     // The trophy grid (its first child stays) and how a trophy cell is made under it.
     Ref<Transform> TrophyGridLayout;
     std::function<void(UI::RectTransform* grid, const QuendraService::TrophyItemData& trophy)> MakeTrophyCell;
+    // The tip a trophy cell opens: the trophy's name and how it is earned.
+    Ref<InfoTipBox> TipBoxObject;
 
     void Initialize(ILobbyPanelHost* lobbyManager, WebApiConnection* webConnection);
     void UpdateData();
     void UpdateLevelInfo(const QuendraService::UserData& user);
     void UpdateEquippedItems();
     void UpdateTrophy(const std::vector<QuendraService::TrophyItemData>& trophies);
+    // Shows the trophy's tip just above a screen point (pixels from the lower left; a trophy cell's top).
+    void ShowTrophyInfo(const QuendraService::TrophyItemData& trophy, float x, float y);
 
     // Slot i holds the equipped item of class i + 1, or none; charged items count.
     static std::array<std::optional<QuendraService::UserItemData>, 5> Slots(

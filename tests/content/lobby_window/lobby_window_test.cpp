@@ -70,6 +70,16 @@
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "tests/server/service_process/service_process.h"
+#include "lobby/popup_queue_manager.h"
+#include "progression/trophy_earned_panel.h"
+#include "progression/trophy_item.h"
+#include "web/records/match_result_request.h"
+#include "platform/json/guid.h"
+#include "platform/json/json.h"
+#include "platform/pushhub/hub_connection.h"
+#include "web/signal_r_connection.h"
+#include <nlohmann/json.hpp>
+#include <set>
 #include "web/records/user_data.h"
 
 namespace Quendra {
@@ -1039,6 +1049,116 @@ TEST_F(PadLobbyWindow, TheKeyboardAloneChangesASettingAndClosesAPageAndABox) {
     Key(KeyCode::Escape);
     ASSERT_TRUE(Shown(PanelType::Main));
     EXPECT_EQ(SelectedName(), "OfflineModesButton");
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// A player on the local service wins a Rookie tier: the trophy pops up in the lobby, and the profile's
+// trophy tab shows it earned beside the trophies still to earn.
+struct TrophyLobbyWindow : LobbyWindow {
+    TrophyLobbyWindow() {
+        online = true;
+        shots = std::filesystem::temp_directory_path() / "quendra-trophy-window";
+    }
+    bool Shown(PanelType type) {
+        return Lobby() && Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&
+               !Lobby()->IsShowHideAnimationActive();
+    }
+    nlohmann::json Post(const std::string& route, const nlohmann::json& body) {
+        const auto reply = service->Post(route, body.dump(), web->PlayerData->LoginData->Token);
+        return nlohmann::json::parse(reply.Body, nullptr, false);
+    }
+};
+
+TEST_F(TrophyLobbyWindow, AWonTierPopsUpItsTrophyAndTheProfileShowsItEarned) {
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    // A fresh account opens on the tour; it is skipped.
+    TutorialManager& tutorial = TutorialManager::Instance();
+    ASSERT_TRUE(StepUntil([&] { return tutorial.IsTutorialActive(1, 1); }));
+    Click("SkipAllButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return !TutorialManager::IsDue(web->PlayerData->UserData->TutorialState,
+                                       QuendraService::TutorialState::Module5);
+    }));
+    ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
+    ASSERT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}})["Status"], 1);
+    const std::size_t rounds = web->PlayerData->LoginData->TournamentTierData->front().Rounds->size();
+    for (std::size_t round = 0; round < rounds; ++round) {
+        const std::string won = ServiceProcess::RankedResultBody(web->PlayerData->UserData->UserId, true);
+        ASSERT_EQ(Post("user/result", nlohmann::json::parse(won))["Status"], 1);
+    }
+    // The pushes are queued; the lobby shows the queue when the player comes back to its main page.
+    ASSERT_TRUE(StepUntil([&] {
+        for (const auto& item : Lobby()->PopupQueue()->PopupQueue)
+            if (item.PanelType == PanelType::TrophyEarnedPanel) return true;
+        return false;
+    }));
+    Step(60);
+    Lobby()->GoToPanel(PanelType::Minigames);
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Minigames); }));
+    Lobby()->Back();
+    // The wins' other popups (rank and level) come first; each is looked at and closed as the player would.
+    std::set<PanelType> seen;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (Shown(PanelType::TrophyEarnedPanel)) return true;
+            const PanelType shown = Lobby()->CurrentPanel()->PanelType;
+            if (shown != PanelType::Main && !Lobby()->IsShowHideAnimationActive()) {
+                if (seen.insert(shown).second) Shot("0-before-" + std::string(EnumName(shown)) + ".png");
+                Lobby()->Back();
+            }
+            return false;
+        },
+        3000));
+    auto* popup = dynamic_cast<TrophyEarnedPanel*>(Lobby()->CurrentPanel());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return popup->ItemRawImage->Enabled(); }))
+        << "the trophy's picture from the content host";
+    Step(10);
+    Shot("1-trophy-earned.png");
+    EXPECT_EQ(GameObject::Find("TrophyNameText")->GetComponent<UI::Text>()->GetText(), "Rookie tier champion");
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+
+    Lobby()->GoToPanel(PanelType::Profile);
+    std::vector<TrophyItem*> cells;
+    ASSERT_TRUE(StepUntil([&] {
+        GameObject* grid = GameObject::Find("TrophyGridLayout");
+        cells = grid ? grid->GetComponentsInChildren<TrophyItem>() : std::vector<TrophyItem*>{};
+        return Shown(PanelType::Profile) && cells.size() >= 18;
+    }));
+    Step(30);
+    Shot("2-profile-trophies.png");
+    int earned = 0;
+    for (TrophyItem* cell : cells) {
+        const std::string text = cell->TrophyText->GetText();
+        const bool champion = text == "Rookie tier champion x1";
+        earned += champion;
+        EXPECT_EQ(cell->QuestionMarkImage->ActiveSelf(), !champion) << text;
+    }
+    EXPECT_EQ(earned, 1);
+
+    // A cell's tap tells how its trophy is earned; the tip closes with the profile.
+    TrophyItem* champion = nullptr;
+    for (TrophyItem* cell : cells)
+        if (cell->TrophyText->GetText() == "Rookie tier champion x1") champion = cell;
+    ASSERT_NE(champion, nullptr);
+    ClickObject(champion->GetGameObject());
+    GameObject* tip = GameObject::Find("TrophyTipBox");
+    ASSERT_TRUE(tip && tip->ActiveSelf());
+    EXPECT_EQ(GameObject::Find("TipText")->GetComponent<UI::Text>()->GetText(), "Win every round of a Rookie tier.");
+    Step(5);
+    Shot("3-trophy-tip.png");
+    ClickObject(champion->GetGameObject());
+    EXPECT_FALSE(tip->ActiveSelf()) << "a second tap closes it";
+    ClickObject(champion->GetGameObject());
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    EXPECT_FALSE(tip->ActiveSelf());
 }
 
 } // namespace

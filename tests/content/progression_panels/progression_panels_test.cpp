@@ -116,6 +116,39 @@ TEST_F(ProgressionPanelsTest, AFailedQuitKeepsTheRoundsAndShowsTheErrorOnceTheBo
     EXPECT_TRUE(web->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall)->CurrentRoundIndex);
 }
 
+TEST_F(ProgressionPanelsTest, ASkipOneGoldShortOpensTheGoldPopupAndOneThatFailsAtOnceFreesTheRounds) {
+    Model::TournamentTierData tier;
+    tier.Rounds = std::vector<Model::TournamentRoundData>(3);
+    for (std::uint8_t i = 0; i < 3; ++i) (*tier.Rounds)[i].RoundIndex = i;
+    (*tier.Rounds)[1].SkipPriceType = QuendraService::PriceType::Gold;
+    (*tier.Rounds)[1].SkipAmount = 5;
+    web->PlayerData->LoginData->TournamentTierData = std::vector{tier};
+    QuendraService::UserTournamentProgressData progress;
+    progress.CurrentTierIndex = 0;
+    progress.CurrentRoundIndex = 0;
+    web->PlayerData->AddOrUpdateUserTournamentProgress(progress);
+    web->PlayerData->UserData->Gold = 4;
+    lobby->GoToPanel(P::RoundEntry);
+    Settle();
+    auto* rounds = dynamic_cast<RoundEntryPanel*>(lobby->GetPanel(P::RoundEntry));
+    rounds->BetStepItem_SkipClicked((*tier.Rounds)[1]);
+    Settle();
+    EXPECT_FALSE(rounds->IsRequestPending()) << "nothing is posted";
+    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::BuyGoldPanel) << "the gold can be bought there";
+    lobby->Back();
+    Settle();
+
+    // With the exact price the skip is posted; a post that fails before it returns leaves the rounds usable.
+    web->PlayerData->UserData->Gold = 5;
+    web->GetGameObject()->SetActive(false);
+    rounds->BetStepItem_SkipClicked((*tier.Rounds)[1]);
+    web->GetGameObject()->SetActive(true);
+    EXPECT_FALSE(rounds->IsRequestPending());
+    Settle();
+    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::MessageBox) << "the generic error";
+    EXPECT_EQ(web->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall)->CurrentRoundIndex, 0);
+}
+
 TEST_F(ProgressionPanelsTest, PushesBecomeQueuedPopupsAndUnreadableOnesAreDropped) {
     UI::PopupQueueManager* queue = lobby->PopupQueue();
     ASSERT_NE(queue, nullptr);
@@ -240,6 +273,9 @@ TEST_F(SeasonPassPanelsTest, ARankUpRevealsItsRewardsOneByOneAndOneWithNoneClose
     Settle();
     ASSERT_TRUE(ranks->IsRewardsMode());
     EXPECT_EQ(ranks->RewardCountText.Get()->GetText(), "REWARD 1/3");
+    // The push comes before the profile's stars: the rank reached is the pushed one, not the stale 7.
+    EXPECT_NE(ranks->DescriptionText.Get()->GetText().find(">10!<"), std::string::npos)
+        << ranks->DescriptionText.Get()->GetText();
     ranks->NextButton.Get()->OnClick.Invoke();
     EXPECT_EQ(ranks->RewardCountText.Get()->GetText(), "REWARD 2/3");
     EXPECT_TRUE(ranks->IsNextButtonVisible());

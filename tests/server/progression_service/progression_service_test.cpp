@@ -52,13 +52,7 @@ struct ProgressionServiceTest : ::testing::Test {
         return json();
     }
     void RankedResult(bool won) {
-        QuendraService::MatchResultRequest request;
-        request.P1PlayerId = userId;
-        request.P2PlayerId = "AI";
-        request.Result = won ? QuendraService::GameResultType::Player1Win : QuendraService::GameResultType::Player2Win;
-        request.Bet = QuendraService::Bet::Ranked;
-        request.RequestId = Guid::NewGuid().ToString();
-        ASSERT_EQ(Post("user/result", json::parse(Json::Write(request)))["Status"], 1);
+        ASSERT_EQ(Post("user/result", json::parse(ServiceProcess::RankedResultBody(userId, won)))["Status"], 1);
     }
 };
 

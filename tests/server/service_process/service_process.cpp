@@ -1,5 +1,9 @@
 #include "tests/server/service_process/service_process.h"
 
+#include "platform/json/guid.h"
+#include "platform/json/json.h"
+#include "web/records/match_result_request.h"
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
@@ -133,6 +137,16 @@ ServiceProcess::Reply ServiceProcess::Post(const std::string& route, const std::
         reply.Status = 0;
     }
     return reply;
+}
+
+std::string ServiceProcess::RankedResultBody(const std::string& userId, bool won) {
+    QuendraService::MatchResultRequest request;
+    request.P1PlayerId = userId;
+    request.P2PlayerId = "AI";
+    request.Result = won ? QuendraService::GameResultType::Player1Win : QuendraService::GameResultType::Player2Win;
+    request.Bet = QuendraService::Bet::Ranked;
+    request.RequestId = Guid::NewGuid().ToString();
+    return Json::Write(request);
 }
 
 } // namespace Quendra

@@ -43,6 +43,10 @@ public:
     };
     Reply Post(const std::string& route, const std::string& body, const std::string& bearer = {}) const;
 
+    // The body of a "user/result" post: a ranked match against the computer that the player won or lost,
+    // under a fresh request id.
+    static std::string RankedResultBody(const std::string& userId, bool won);
+
 private:
     ServiceProcess() = default;
     bool Spawn(std::uint16_t webPort, std::uint16_t contentPort);

@@ -2,6 +2,7 @@
 #include "progression/round_entry_panel.h"
 #include "progression/round_unlocked_and_champion_panel.h"
 #include "progression/tournament_entry_panel.h"
+#include "progression/trophy_item.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,21 @@ TEST_F(TournamentRules, AWonRoundNamesTheNextRoundOrTheChampionWithItsPrize) {
     EXPECT_EQ(second.Prize, 101);
     // Stored indices that match nothing give no prize rather than a crash.
     EXPECT_EQ(RoundUnlockedAndChampionPanel::ReadWonRound(tiers, 9, 7).Prize, 0);
+}
+
+TEST_F(TournamentRules, ATrophyCellIsEarnedOnlyWithACountAndADate) {
+    Localization::SetDictionary({{"ID_RankedChampion", "Rookie champion"}});
+    QuendraService::TrophyItemData trophy;
+    trophy.Name = "RankedChampion";
+    trophy.Description = "ID_RankedChampion";
+    trophy.EarnedCount = 3;
+    EXPECT_FALSE(TrophyItem::IsEarned(trophy)) << "a count without a date is shown grey";
+    trophy.LastGivenDate = DateTime::UtcNow();
+    EXPECT_TRUE(TrophyItem::IsEarned(trophy));
+    EXPECT_EQ(TrophyItem::CellText(trophy), "Rookie champion x3");
+    trophy.EarnedCount = 0;
+    EXPECT_FALSE(TrophyItem::IsEarned(trophy));
+    EXPECT_EQ(TrophyItem::TrophyUrl("http://host/", trophy.Name), "http://host/images/trophies/RankedChampion.png");
 }
 
 } // namespace
