@@ -35,11 +35,11 @@ void LobbyFocusScroller::ShowInView(GameObject* focused) {
         const Rect r = row->CanvasRect(), v = view->CanvasRect(), c = content->CanvasRect();
         scroll->StopMovement();
         if (scroll->Vertical())
-            scroll->SetVerticalNormalizedPosition(Follow(scroll->VerticalNormalizedPosition(), c.height - v.height, v.y,
-                                                         v.YMax(), r.y, r.YMax()));
+            scroll->SetVerticalNormalizedPosition(
+                Follow(scroll->VerticalNormalizedPosition(), c.height - v.height, v.y, v.YMax(), r.y, r.YMax()));
         if (scroll->Horizontal())
-            scroll->SetHorizontalNormalizedPosition(Follow(scroll->HorizontalNormalizedPosition(), c.width - v.width,
-                                                           v.x, v.XMax(), r.x, r.XMax()));
+            scroll->SetHorizontalNormalizedPosition(
+                Follow(scroll->HorizontalNormalizedPosition(), c.width - v.width, v.x, v.XMax(), r.x, r.XMax()));
     }
 }
 
