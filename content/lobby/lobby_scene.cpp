@@ -43,6 +43,7 @@
 #include <cmath>
 
 #include "content/lobby/lobby_focus_frames.h"
+#include "content/lobby/lobby_focus_scroller.h"
 #include "content/match/match_scene_builder.h"
 #include "content/settings/settings_panel_builder.h"
 #include "content/tutorial/built_in_tutorial.h"
@@ -624,11 +625,17 @@ LobbyManager* LobbyScene::Build() {
                 const bool minor = dynamic_cast<Scrollbar*>(control) || control->GetGameObject() == close ||
                                    control->Name() == "Close";
                 if (!minor) return control;
-                if (!spare) spare = control;
+                // Of those, the close button before a scroll bar.
+                if (!spare || dynamic_cast<Scrollbar*>(spare)) spare = control;
             }
         return spare;
     };
     pad->KeepFocus = true;
+    // The search cannot be hidden by Back; B and Escape cancel it as its cancel button does.
+    pad->BackOverride = [lobby] {
+        auto* search = dynamic_cast<FindingOpponentPanel*>(lobby->CurrentPanel());
+        return search && search->OnBackInput();
+    };
     // A control of a page that is not the shown one (a closed page, a page under a popup) loses the
     // focus; the top bar, the tour's box and the banners keep it.
     pad->FocusUsable = [lobby](GameObject* focused) {
@@ -667,6 +674,7 @@ LobbyManager* LobbyScene::Build() {
     }
     canvas->GetGameObject()->AddComponent<DuelController>();
     canvas->GetGameObject()->AddComponent<LobbyFocusFrames>();
+    canvas->GetGameObject()->AddComponent<LobbyFocusScroller>();
     NotificationBannerBuilder::Build(root, false);
     TutorialPanel* overlay =
         BuildTutorialOverlay(root, dynamic_cast<MainPanel*>(lobby->PanelFields[PanelType::Main].Get()));

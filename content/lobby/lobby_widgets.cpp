@@ -3,8 +3,12 @@
 #include "content/visuals/palette.h"
 #include "frame/localization/gui_localize.h"
 #include "platform/engine/transform.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/default_controls.h"
 #include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout_element.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/vertical_layout_group.h"
 
 namespace Quendra::LobbyWidgets {
@@ -91,7 +95,13 @@ void FrameCloseButton(KorvelPanel* panel, RectTransform* frame, std::function<vo
 }
 
 RectTransform* RowColumn(RectTransform* parent, Vector2 size, float top) {
-    RectTransform* rows = Place(DefaultControls::CreateElement("Rows", parent, size), {0.5f, 1}, {0, top});
+    // The rows scroll once they outgrow the area; the keys' and the pad's focus scrolls them too.
+    ScrollRect* scroll = DefaultControls::CreateScrollView("RowsView", parent, size);
+    scroll->GetGameObject()->GetComponent<Image>()->SetColor(Color(0, 0, 0, 0));
+    Place(scroll->GetGameObject()->GetComponent<RectTransform>(), {0.5f, 1}, {0, top});
+    RectTransform* rows = scroll->Content();
+    rows->GetGameObject()->SetName("Rows");
+    rows->GetGameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     auto* layout = rows->GetGameObject()->AddComponent<VerticalLayoutGroup>();
     layout->SetSpacing(14);
     layout->SetChildAlignment(TextAnchor::UpperCenter);

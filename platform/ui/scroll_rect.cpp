@@ -224,6 +224,8 @@ void ScrollRect::Advance(float dt) {
     }
     mPrevPosition = c->AnchoredPosition();
     mHasPrevPosition = true;
+    // Content that grew or shrank without moving (rows added or removed) resizes the bars' handles too.
+    UpdateScrollbars();
 }
 
 } // namespace Quendra::UI

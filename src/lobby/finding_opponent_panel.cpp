@@ -169,8 +169,17 @@ Routine FindingOpponentPanel::CountDownAI(QuendraService::MatchResponse reply) {
 void FindingOpponentPanel::QuitGameRequest() {
     auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
     if (!lobby) return;
+    // A second press before the server's answer subscribes once.
+    lobby->OnMatchfindingQueueLeft.Remove(this, &FindingOpponentPanel::OnMatchFindingQueueLeft);
     lobby->OnMatchfindingQueueLeft.Add(this, &FindingOpponentPanel::OnMatchFindingQueueLeft);
     lobby->ExitMatchfindingQueue();
+}
+
+bool FindingOpponentPanel::OnBackInput() {
+    const KorvelButton* cancel = CancelFindingButton.Get();
+    if (!mIsRequestPending && cancel && cancel->GetGameObject()->ActiveInHierarchy() && cancel->IsInteractable())
+        QuitGameRequest();
+    return true;
 }
 
 void FindingOpponentPanel::OnMatchFindingQueueLeft() {

@@ -49,6 +49,8 @@ public:
     void StartCountDownAI(const QuendraService::MatchResponse& reply);
     // The cancel button.
     void QuitGameRequest();
+    // B or Escape does what the cancel button does while it shows.
+    bool OnBackInput();
     bool IsRequestPending() const { return mIsRequestPending; }
 
 private:

@@ -8,6 +8,7 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/panels/korvel_panel.h"
+#include "frame/input/korvel_button.h"
 #include "frame/panels/message_box_panel.h"
 #include "frame/panels/panel_animation_manager.h"
 #include "lobby/finding_opponent_panel.h"
@@ -306,6 +307,8 @@ void LobbyManager::ShowQuitBox() {
                          ButtonType::Blue);
     buttons.emplace_back(Upper(Localize("ID_Cancel")), nullptr, [this] { Back(); }, ButtonType::Yellow);
     box->ShowMessageBox(Upper(Localize("ID_Exit")), Localize("ID_ConfirmQuitQuendra"), buttons);
+    // A pad player's first press stays in the game: the focus starts on Cancel.
+    box->DefaultHighlightedButton = Ref<UI::Selectable>(static_cast<UI::Selectable*>(box->GetButton(1)));
 }
 
 void LobbyManager::ShowOfflineMessageBox() {

@@ -110,8 +110,9 @@ void KorvelInputManager::Poll() {
         }
     const bool tutorial = IsTutorialModuleActive && IsTutorialModuleActive();
     if (!tutorial && (Input::GetButtonDown("Back") || Input::GetButtonDown("Cancel"))) {
-        if (mLobbyManager && !(mTransitionVisible && mTransitionVisible())) mLobbyManager->Back();
-        else run(GamePadActionType::Cancel);
+        if (mLobbyManager && !(mTransitionVisible && mTransitionVisible())) {
+            if (!(BackOverride && BackOverride())) mLobbyManager->Back();
+        } else run(GamePadActionType::Cancel);
         return;
     }
     const float x = Input::GetAxisRaw("HorizontalForMacro");

@@ -34,6 +34,8 @@ public:
     // Whether the focused object still belongs to what is shown; a focus that does not is dropped, and
     // while this manager is enabled the arrows' nearest-control search passes over such controls.
     std::function<bool(GameObject*)> FocusUsable;
+    // The shown page's own answer to B or Escape in the lobby; true when it took the press instead of Back.
+    std::function<bool()> BackOverride;
     // Whether keys or the pad lead now (the last such press came after the last pointer release).
     bool IsNavigating() const { return mNavigating; }
 

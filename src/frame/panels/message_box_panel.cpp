@@ -118,6 +118,8 @@ void MessageBoxPanel::ResetUI() {
     for (const Ref<KorvelButton>& b : mButtons)
         if (KorvelButton* button = b.Get()) button->GetGameObject()->SetActive(false);
     mButtons.clear();
+    // Each box names its own first focus, if any.
+    DefaultHighlightedButton = nullptr;
     if (GameObject* tag = ProfileTagPanel.Get()) tag->SetActive(false);
 }
 

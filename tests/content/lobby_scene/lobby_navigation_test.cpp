@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "frame/input/korvel_button.h"
 #include "frame/panels/korvel_panel.h"
+#include "frame/panels/message_box_panel.h"
+#include "platform/engine/application.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
 #include "platform/ui/event_system.h"
@@ -216,6 +219,26 @@ TEST_F(LobbyNavigationTest, AClickEndsTheKeysLeadUntilTheNextKey) {
     Tap(KeyCode::RightArrow);
     ASSERT_NE(Focused(), nullptr);
     EXPECT_EQ(Focused()->Name(), "EightBallButton");
+}
+
+// The quit question starts on Cancel: a pad player pressing A twice from the main page stays in the game.
+TEST_F(LobbyNavigationTest, TheQuitBoxStartsOnCancelSoAPressAfterBackStaysInTheGame) {
+    Tap(KeyCode::DownArrow);
+    Tap(KeyCode::Escape);
+    Settle();
+    ASSERT_EQ(lobby->PageStack(), (std::vector<PanelType>{P::Main, P::MessageBox}));
+    Frames(2);
+    MessageBoxPanel* box = lobby->MessageBoxPanel.Get();
+    ASSERT_NE(Focused(), nullptr);
+    EXPECT_EQ(Focused(), box->GetButton(1)->GetGameObject());
+    EXPECT_EQ(box->GetButton(1)->NameText()->GetText(), "CANCEL");
+    Tap(KeyCode::Return);
+    Settle();
+    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_EQ(lobby->PageStack(), std::vector<PanelType>{P::Main});
+    // Another box keeps no first focus of the quit question's.
+    box->ShowMessageBox("T", "D", MessageBoxPanel::ButtonList{});
+    EXPECT_EQ(box->DefaultHighlightedButton.Get(), nullptr);
 }
 
 } // namespace

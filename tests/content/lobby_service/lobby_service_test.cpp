@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
+#include <set>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -17,6 +20,13 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/input/input.h"
+#include "platform/input/scripted_input.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/selectable.h"
 #include "platform/services/engine_analytics.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
@@ -28,6 +38,7 @@
 #include "tests/server/service_process/service_process.h"
 #include "web/google_connection.h"
 #include "web/player_data.h"
+#include "web/records/login_data.h"
 #include "web/records/match_data.h"
 #include "web/records/user_data.h"
 #include "web/web_api_connection.h"
@@ -43,6 +54,19 @@ std::size_t EngineEvents(const std::string& name) {
     for (const auto& e : EngineAnalytics::Shared().Events()) n += e.Name == name && e.Attributes.empty();
     return n;
 }
+
+// The scripted keys and pad feed the engine for the guard's life.
+struct ScriptedKeys {
+    explicit ScriptedKeys(Engine& engine) {
+        Input::Reset();
+        Input::AttachTo(engine);
+        ScriptedInput::ConnectGamepad();
+    }
+    ~ScriptedKeys() {
+        Input::Detach();
+        Input::Reset();
+    }
+};
 
 struct LobbyServiceTest : ::testing::Test {
     std::unique_ptr<Engine> engine;
@@ -205,6 +229,188 @@ TEST_F(LobbyServiceTest, BackKeepsTheSearchAndOnlyAConfirmedCancelClosesIt) {
     const double searched = std::chrono::duration<double>(std::chrono::steady_clock::now() - searchStarted).count();
     StepFor(std::atof(SearchSeconds()) + 1.0 - searched);
     EXPECT_EQ(matchLoads, 0);
+}
+
+// The pad's B and Escape during a search do what the cancel button does; the panel closes once the service
+// confirms, and a press after the pairing is ignored like the hidden cancel button.
+TEST_F(LobbyServiceTest, BOrEscapeDuringTheSearchCancelsItAsTheCancelButtonDoes) {
+    const ScriptedKeys keys(*engine);
+    const auto tap = [&](auto press, auto release) {
+        press();
+        StepFor(0.05);
+        release();
+        StepFor(0.05);
+    };
+    int left = 0;
+    Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
+    const std::pair<const char*, std::function<void()>> presses[] = {
+        {"Escape",
+         [&] {
+             tap([] { ScriptedInput::PressKey(KeyCode::Escape); }, [] { ScriptedInput::ReleaseKey(KeyCode::Escape); });
+         }},
+        {"B",
+         [&] {
+             tap([] { ScriptedInput::PressButton(GamepadButton::East); },
+                 [] { ScriptedInput::ReleaseButton(GamepadButton::East); });
+         }},
+    };
+    StartRankedSearch();
+    auto* rounds = dynamic_cast<RoundEntryPanel*>(Lobby()->GetPanel(PanelType::RoundEntry));
+    // Back on the rounds after a cancel: the next search starts from there.
+    const auto searchAgain = [&] {
+        rounds->StartGame();
+        ASSERT_TRUE(StepUntil([&] { return Lobby()->IsInMatchfindingQueue; }));
+    };
+    for (const auto& [name, press] : presses) {
+        SCOPED_TRACE(name);
+        if (left > 0) searchAgain();
+        const int leftBefore = left;
+        StepFor(1.0);
+        press();
+        ASSERT_TRUE(StepUntil([&] { return !Lobby()->IsInMatchfindingQueue; }, 10));
+        ASSERT_TRUE(
+            StepUntil([&] { return Lobby()->PageStack().size() == 2 && !Lobby()->IsShowHideAnimationActive(); }, 10));
+        EXPECT_EQ(Lobby()->PageStack(), (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry}));
+        EXPECT_EQ(left, leftBefore + 1);
+    }
+    // Once paired, the countdown runs to the match whatever is pressed.
+    searchAgain();
+    SecondPlayerSearches();
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->MatchFound; }, 10));
+    presses[0].second();
+    ASSERT_TRUE(StepUntil([&] { return matchLoads > 0; }, 10));
+    EXPECT_EQ(left, 2);
+}
+
+// The rows a page shows: its usable controls but the close button and the scroll bars (Back and the
+// focus serve those), each with the scroll view it scrolls in, if any.
+std::vector<std::pair<UI::Selectable*, UI::ScrollRect*>> ListRows(KorvelPanel* page) {
+    std::vector<std::pair<UI::Selectable*, UI::ScrollRect*>> rows;
+    for (UI::Selectable* s : page->GetGameObject()->GetComponentsInChildren<UI::Selectable>()) {
+        if (!s->GetGameObject()->ActiveInHierarchy() || !s->IsInteractable() ||
+            s->GetNavigation().mode == UI::Navigation::Mode::None || dynamic_cast<UI::Scrollbar*>(s) ||
+            s->GetGameObject() == page->CloseButtonObject.Get() || s->Name() == "Close")
+            continue;
+        UI::ScrollRect* in = nullptr;
+        for (const Transform* t = s->GetTransform()->Parent(); t && !in; t = t->Parent())
+            if (auto* scroll = t->GetGameObject()->GetComponent<UI::ScrollRect>();
+                scroll && scroll->Content() && s->GetTransform()->IsChildOf(scroll->Content()))
+                in = scroll;
+        rows.emplace_back(s, in);
+    }
+    return rows;
+}
+
+// Every row the service filled on a page is reached with the arrows from the focus the page takes, and
+// each row the arrows land on is scrolled into view.
+TEST_F(LobbyServiceTest, EveryRowTheServiceFillsIsReachedWithTheArrowsAndScrolledIntoView) {
+    if (GameObject* tutorial = GameObject::Find("TutorialPanel")) tutorial->SetActive(false);
+    const ScriptedKeys keys(*engine);
+    const std::string me = Web()->PlayerData->UserData->UserId;
+    const std::string myToken = Web()->PlayerData->LoginData->Token;
+    const auto post = [&](const std::string& route, const nlohmann::json& body, const std::string& token) {
+        return nlohmann::json::parse(service->Post(route, body.dump(), token).Body, nullptr, false);
+    };
+    // Players who ask to be friends fill the mailbox; asking them back fills the friend list.
+    constexpr int kPlayers = 10;
+    std::vector<std::string> players;
+    for (int i = 0; i < kPlayers; ++i) {
+        nlohmann::json login = {{"LoginProvider", 6},
+                                {"Platform", 2},
+                                {"ClientVersion", "1.34"},
+                                {"GuestLoginData", {{"DeviceId", "row-" + std::to_string(i)}}}};
+        const auto logged = nlohmann::json::parse(service->Post("user/v2login/", login.dump()).Body);
+        players.push_back(logged["Data"]["UserData"]["UserId"]);
+        ASSERT_EQ(
+            post("korvelrelation/updaterelation/", {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}},
+                 logged["Data"]["LoginData"]["Token"])["Status"],
+            1);
+    }
+    const auto befriend = [&] {
+        for (const std::string& id : players)
+            ASSERT_EQ(post("korvelrelation/updaterelation/",
+                           {{"RelationUserId", id}, {"RelationStatus", 0}, {"RequestType", 0}}, myToken)["Status"],
+                      1);
+    };
+    const auto enterTier = [&] {
+        Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
+        auto* tiers = dynamic_cast<TournamentEntryPanel*>(Lobby()->GetPanel(PanelType::TournamentEntry));
+        ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers && !tiers->Listed().empty(); }));
+        tiers->OnTournamentPlayButtonClicked(tiers->Listed().front());
+    };
+    struct ListCase {
+        PanelType type;
+        std::size_t rows; // at least
+        std::function<void()> before;
+    };
+    const ListCase cases[] = {
+        {PanelType::MailboxPanel, kPlayers, {}},
+        {PanelType::FriendList, kPlayers, befriend},
+        {PanelType::BuyChipPanel, 2, {}},
+        {PanelType::BuyGoldPanel, 1, {}},
+        // A tier's rounds, after its entry (the last case: leaving a tier asks first).
+        {PanelType::RoundEntry, 3, enterTier},
+    };
+    const auto tap = [&](KeyCode key) {
+        ScriptedInput::PressKey(key);
+        StepFor(0.03);
+        ScriptedInput::ReleaseKey(key);
+        StepFor(0.03);
+    };
+    const auto focused = [] {
+        const UI::EventSystem* events = UI::EventSystem::Current();
+        GameObject* go = events ? events->CurrentSelectedGameObject() : nullptr;
+        return go ? go->GetComponent<UI::Selectable>() : nullptr;
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(PanelTypeName(c.type));
+        if (c.before) c.before();
+        Lobby()->GoToPanel(c.type);
+        KorvelPanel* page = Lobby()->GetPanel(c.type);
+        ASSERT_TRUE(StepUntil([&] {
+            return Lobby()->CurrentPanel() == page && !Lobby()->IsShowHideAnimationActive() &&
+                   ListRows(page).size() >= c.rows;
+        })) << ListRows(page).size()
+            << " rows";
+        StepFor(0.3);
+        const auto rows = ListRows(page);
+        tap(KeyCode::DownArrow);
+        UI::Selectable* from = focused();
+        ASSERT_NE(from, nullptr) << "the page takes the focus";
+        std::set<UI::Selectable*> reached{from};
+        std::deque<UI::Selectable*> open{from};
+        while (!open.empty()) {
+            UI::Selectable* s = open.front();
+            open.pop_front();
+            for (UI::Selectable* next : {s->FindSelectableOnUp(), s->FindSelectableOnDown(), s->FindSelectableOnLeft(),
+                                         s->FindSelectableOnRight()})
+                if (next && next->IsActiveAndEnabled() && reached.insert(next).second) open.push_back(next);
+        }
+        std::vector<std::string> unreached;
+        for (const auto& [row, scroll] : rows)
+            if (!reached.count(row)) unreached.push_back(row->GetTransform()->Parent()->Name() + "/" + row->Name());
+        EXPECT_TRUE(unreached.empty()) << unreached.size() << " of " << rows.size() << " rows out of reach, first "
+                                       << (unreached.empty() ? "" : unreached.front());
+        // Down from the first row to the last: whatever row the focus is on shows whole in its view.
+        for (std::size_t i = 0; i < rows.size() + 2; ++i) {
+            const UI::Selectable* now = focused();
+            for (const auto& [row, scroll] : rows)
+                if (row == now) {
+                    const Rect r = row->GetComponent<UI::RectTransform>()->CanvasRect();
+                    const Rect v =
+                        (scroll ? scroll->Viewport() : page->GetGameObject()->GetComponent<UI::RectTransform>())
+                            ->CanvasRect();
+                    EXPECT_TRUE(r.y >= v.y - 1 && r.YMax() <= v.YMax() + 1 && r.x >= v.x - 1 &&
+                                r.XMax() <= v.XMax() + 1)
+                        << row->Name() << " at " << r.y << ".." << r.YMax() << " in view " << v.y << ".." << v.YMax();
+                }
+            tap(KeyCode::DownArrow);
+        }
+        if (c.type == PanelType::RoundEntry) break;
+        Lobby()->Back();
+        ASSERT_TRUE(
+            StepUntil([&] { return Lobby()->PageStack().size() == 1 && !Lobby()->IsShowHideAnimationActive(); }));
+    }
 }
 
 // Leaving a tier: the service's reply comes while the confirmation box is still closing, and the rounds
