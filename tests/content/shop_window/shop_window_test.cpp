@@ -144,13 +144,14 @@ TEST_F(ShopWindow, TheShopNoticeThePassItemRewardsAndTheInventoryOpenAsAPlayerCl
             return Lobby()->CurrentPanel()->PanelType != PanelType::Main && !Lobby()->IsShowHideAnimationActive();
         }));
         Settle();
-        if (Shown(PanelType::RankUpPanel)) break;
+        // A popup queued behind this one (the trophy of the division) may already be animating in.
+        if (Lobby()->CurrentPanel()->PanelType == PanelType::RankUpPanel) break;
         if (Shown(PanelType::LevelUpPanel) && !levelShown) Shot("shop-7-level-up.png");
         levelShown = levelShown || Shown(PanelType::LevelUpPanel);
         Lobby()->Back();
     }
     EXPECT_TRUE(levelShown);
-    ASSERT_TRUE(Shown(PanelType::RankUpPanel));
+    ASSERT_EQ(Lobby()->CurrentPanel()->PanelType, PanelType::RankUpPanel);
     Settle();
     Shot("shop-8-division-up.png");
     EXPECT_EQ(Panel<RankUpPanel>(PanelType::RankUpPanel)->RankText->GetText(), "Silver");

@@ -125,13 +125,13 @@ TEST(RouteTable, SpellingsOfOneOperationMeetAndTheListIsComplete) {
 namespace Quendra {
 namespace {
 
-// The game's own analytics records are kept as they come, before a login too; a malformed or overlong
-// record is refused and not kept.
 // The settings name test accounts by user id; only their profiles (login and refresh) carry the mark.
 TEST_F(WebServiceTest, TheSettingsMarkTestAccountsAndNoOthers) {
-    const auto content = FreshFolder("payment-test-content");
+    TestFolder contentFolder{"payment-test-content"};
+    TestFolder dataFolder{"payment-test-data"};
+    const std::filesystem::path content = contentFolder.Path();
     std::filesystem::copy(QUENDRA_SOURCE_DIR "/server/content", content, std::filesystem::copy_options::recursive);
-    auto started = ServiceProcess::Start(FreshFolder("payment-test-data"), 0, content);
+    auto started = ServiceProcess::Start(dataFolder, 0, content);
     ASSERT_TRUE(started) << started.Error();
     service = std::move(started.Value());
     const auto [testToken, testId] = GuestLogin("device-test");
@@ -158,9 +158,10 @@ TEST_F(WebServiceTest, TheSettingsMarkTestAccountsAndNoOthers) {
                            {"GuestLoginData", {{"DeviceId", "device-test"}}}};
     EXPECT_EQ(Envelope(service->Post("user/v2login/", body.dump()))["Data"]["UserData"]["PaymentTestUser"], true);
     service.reset();
-    std::filesystem::remove_all(content);
 }
 
+// The game's own analytics records are kept as they come, before a login too; a malformed or overlong
+// record is refused and not kept.
 TEST_F(WebServiceTest, AnalyticsRecordsAreKeptAndBadOnesRefused) {
     const auto record = [](const std::string& value) {
         return nlohmann::json{{"DeviceId", "device-a"}, {"Platform", "Guest"}, {"Category", "Login"}, {"Value", value}}
