@@ -129,7 +129,7 @@ namespace {
 TEST_F(WebServiceTest, TheSettingsMarkTestAccountsAndNoOthers) {
     TestFolder contentFolder{"payment-test-content"};
     TestFolder dataFolder{"payment-test-data"};
-    const std::filesystem::path content = contentFolder.Path();
+    const std::filesystem::path& content = contentFolder.Path();
     std::filesystem::copy(QUENDRA_SOURCE_DIR "/server/content", content, std::filesystem::copy_options::recursive);
     auto started = ServiceProcess::Start(dataFolder, 0, content);
     ASSERT_TRUE(started) << started.Error();
