@@ -9,6 +9,7 @@
 #include "modes/ingame_challenge_panel.h"
 #include "content/settings/settings_panel_builder.h"
 #include "frame/localization/gui_localize.h"
+#include "frame/panels/scene_transition_panel.h"
 #include "frame/panels/show_hide_animation.h"
 #include "frame/settings/settings_panel.h"
 #include "match_interface/panels/ingame_payment_panel.h"
@@ -946,6 +947,20 @@ InGameDetailedPlayerInfo* DetailBlock(RectTransform* parent, bool left) {
     return block;
 }
 
+// The please-wait overlay over everything while the lobby loads.
+SceneTransitionPanel* TransitionPanel(RectTransform* root) {
+    RectTransform* holder = DefaultControls::CreateElement("TransitionPanel", root);
+    holder->Stretch();
+    holder->GetGameObject()->AddComponent<ShowHideAnimation>();
+    auto* panel = holder->GetGameObject()->AddComponent<SceneTransitionPanel>();
+    Image* shade = DefaultControls::CreateImage("Shade", holder, {100, 100});
+    shade->SetColor(Color{0, 0, 0, 0.8f});
+    shade->GetRectTransform()->Stretch();
+    panel->Title = Ref<Text>(UiLayout::Label(holder, "", {900, 90}, 48, Color::White()));
+    holder->GetGameObject()->SetActive(false);
+    return panel;
+}
+
 PlayerDetailsPanel* DetailsPanel(RectTransform* root) {
     RectTransform* holder = DefaultControls::CreateElement("PlayerDetailsPanel", root);
     holder->Stretch();
@@ -1081,6 +1096,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     settingsButton->Initialize(
         &ui, [settingsPage] { settingsPage->ShowPanel(); }, true);
     ui.PlayerDetailsPanel = Ref<PlayerDetailsPanel>(DetailsPanel(topRoot));
+    ui.TransitionPanel = Ref<SceneTransitionPanel>(TransitionPanel(topRoot));
     // A tap on either player panel opens the details.
     for (V2PlayerInfo* info : {ui.LeftPlayerInfo.Get(), ui.RightPlayerInfo.Get()}) {
         auto* tap = info->GetGameObject()->AddComponent<IngameButton>();

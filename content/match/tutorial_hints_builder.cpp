@@ -165,6 +165,7 @@ void TutorialHintsBuilder::BuildOverlay(IngameUIManager& ui, RectTransform* root
     // A tap anywhere clears the information text; the taps still reach the table.
     overlay->GetGameObject()->AddComponent<InformationCloser>();
     panel->Overlay = Ref<GameObject>(overlay->GetGameObject());
+    ui.TutorialPanelObject = panel->Overlay;
     Image* dim = DefaultControls::CreateImage("Background", overlay);
     dim->GetRectTransform()->Stretch();
     dim->SetColor(Color(0, 0, 0, 0.5f));

@@ -46,7 +46,9 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "realtime/records/game_constants.h"
+#include "frame/debug/developer_options_panel.h"
 #include "frame/panels/gui_panel.h"
+#include "frame/panels/scene_transition_panel.h"
 #include "platform/json/json.h"
 #include "web/records/buy_offer_request.h"
 #include "web/records/web_routes.h"
@@ -71,6 +73,12 @@ void IngameUIManager::Initialize() {
     if (MatchResultPanel) MatchResultPanel->Initialize(this);
     if (MessageBox) MessageBox->Initialize(this);
     if (CaromMatchPanel* carom = CaromPanel.Get()) carom->Initialize(this);
+    if (SceneTransitionPanel* transition = TransitionPanel.Get()) transition->Initialize(this);
+    const Ref<IngameUIManager> self(this);
+    if (!mConsoleToken)
+        mConsoleToken = DeveloperOptionsPanel::ShownChanged.Add([self](bool shown) {
+            if (IngameUIManager* ui = self.Get()) shown ? ui->OnConsoleOpen() : ui->OnConsoleClose();
+        });
     if (IngameButton* tap = CaromScoreboardButton.Get())
         tap->Initialize(
             this, [this] { OpenCaromMatchSettings(); }, true);
@@ -541,6 +549,39 @@ void IngameUIManager::PracticeToggleReposition() {
     PracticeRepositionToggleRequested.Invoke();
 }
 
+void IngameUIManager::TutorialReplayShot() {
+    TutorialReplayRequested.Invoke();
+    LoadLastSpin();
+    mReplayPressed = true;
+}
+
+void IngameUIManager::GotoTutorial() {
+    if (GameObject* panel = TutorialPanelObject.Get()) panel->SetActive(true);
+}
+
+void IngameUIManager::CloseTutorialPopup() {
+    if (GameObject* panel = TutorialPanelObject.Get()) panel->SetActive(false);
+}
+
+void IngameUIManager::ShowSceneTransitionPanel() {
+    if (SceneTransitionPanel* transition = TransitionPanel.Get()) transition->ShowPanel();
+}
+
+bool IngameUIManager::OnConsoleOpen() {
+    SetEnableMouseAim(false);
+    return true;
+}
+
+bool IngameUIManager::OnConsoleClose() {
+    SetEnableMouseAim(true);
+    return true;
+}
+
+void IngameUIManager::OnDestroy() {
+    if (mConsoleToken) DeveloperOptionsPanel::ShownChanged.Remove(mConsoleToken);
+    mConsoleToken = 0;
+}
+
 void IngameUIManager::NotifyPracticeTurnStart() {
     SetPracticeRepositionInteraction(true);
     SetEnableMouseAim(true);
@@ -769,6 +810,8 @@ void IngameUIManager::DirectReturnToLobby() {
         Application::Quit();
         return;
     }
+    // Shown first: the load may take the scene, and this hub with it, away at once.
+    ShowSceneTransitionPanel();
     SceneManager::LoadScene(1);
 }
 

@@ -32,6 +32,7 @@ class ITutorialHints;
 class IngameHUD;
 class PlayerData;
 class PlayerDetailsPanel;
+class SceneTransitionPanel;
 class Texture;
 struct ResponseResult;
 class IngameMessageBox;
@@ -99,6 +100,9 @@ public:
     Ref<UI::CanvasGroup> StateCanvas;
     // The tour's step of the match, moved on as the match is left (set by the tour's overlay; may be empty).
     std::function<void()> TutorialOnReturnToLobby;
+    // The please-wait overlay while the lobby scene loads, and the tour's overlay object (each may be absent).
+    Ref<SceneTransitionPanel> TransitionPanel;
+    Ref<GameObject> TutorialPanelObject;
     // The popup of both players' details (may be absent).
     Ref<Quendra::PlayerDetailsPanel> PlayerDetailsPanel;
     // The in-match chip and gold shops (may be absent).
@@ -250,6 +254,18 @@ public:
     void PracticeResetTable();
     void PracticeReplayShot() override;
     void PracticeToggleReposition();
+    // The tutorial's attempt again: the tutorial mode puts the balls back (through the request) and the
+    // replayed shot keeps its spin point.
+    void TutorialReplayShot();
+    Event<> TutorialReplayRequested;
+    // The tour's popup over the match opens and closes.
+    void GotoTutorial();
+    void CloseTutorialPopup();
+    // The lobby scene starts loading: the please-wait overlay.
+    void ShowSceneTransitionPanel();
+    // The developers' console takes the mouse while it is open; both report the event handled.
+    bool OnConsoleOpen();
+    bool OnConsoleClose();
     // The three practice requests, carried out by the practice mode of the match while it is enabled.
     Event<> PracticeResetRequested, PracticeReplayRequested, PracticeRepositionToggleRequested;
     // A practice turn starts: aiming and the reposition button back on.
@@ -339,6 +355,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDestroy() override;
 
 private:
     // A snooker or carom score change for the game server of a live match.
@@ -379,6 +396,7 @@ private:
     bool mInterfaceTouch = false;
     bool mOpponentQuitted = false;
     bool mBlockerActive = false;
+    EventToken mConsoleToken = 0;
     std::vector<Ref<GuiPanel>> mPanelList;
     std::optional<QuendraNetwork::V2GameOverData> mGameOver;
     std::optional<SoundType> mLastSound;

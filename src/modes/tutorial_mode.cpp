@@ -91,8 +91,15 @@ void TutorialMode::Listen() {
         }
         m->UpdateStepState();
     });
+    // The interface carries the replay out, so the replayed shot keeps its spin point; the balls go back here.
+    if (IngameUIManager* ui = gm->IngameUIManager.Get()) {
+        mReplayHub = Ref<IngameUIManager>(ui);
+        ui->TutorialReplayRequested.Add([self] {
+            if (TutorialMode* m = self.Get()) m->ReplayShot();
+        });
+    }
     auto replay = [self] {
-        if (TutorialMode* m = self.Get(); m && m->mJudge && !m->mJudge->TutorialSuccess()) m->ReplayShot();
+        if (TutorialMode* m = self.Get(); m && m->mJudge && !m->mJudge->TutorialSuccess()) m->RequestReplay();
     };
     gm->BallJumpOffTable.Add([replay](GameObject*) { replay(); });
     gm->CueBallJumpOffTable.Add(replay);
@@ -218,7 +225,7 @@ void TutorialMode::UpdateStepState() {
 }
 
 void TutorialMode::TutorialFail() {
-    ReplayShot();
+    RequestReplay();
     TurnCameraToTarget();
 }
 
@@ -267,8 +274,11 @@ void TutorialMode::ReplayShot() {
         hints->DrawHelperLine();
         if (PowerBarTutorial* bar = hints->PowerTutorial.Get(); bar && hints->IsHitTheBall) bar->RePlayingShoot();
     }
-    if (V2KorvelGameManager* gm = mGameManager.Get())
-        if (IngameUIManager* ui = gm->IngameUIManager.Get(); ui && !mBallSyncData.empty()) ui->LoadLastSpin();
+}
+
+void TutorialMode::RequestReplay() {
+    if (IngameUIManager* ui = mReplayHub.Get()) ui->TutorialReplayShot();
+    else ReplayShot();
 }
 
 void TutorialMode::TutorialFinishProcess() {

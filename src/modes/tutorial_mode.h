@@ -14,6 +14,7 @@ namespace Quendra {
 
 class GameObject;
 class IngameTutorialManager;
+class IngameUIManager;
 class V2Ball;
 class V2KorvelGameManager;
 
@@ -33,8 +34,10 @@ public:
     void HideBalls();
     // The judgement, at every entry of the play state and at once on a pocketed object ball.
     void UpdateStepState();
-    // The attempt again from the positions before its shot.
+    // The attempt again from the positions before its shot (the balls and the hints).
     void ReplayShot();
+    // A missed or lost attempt: the replay through the interface, which also restores the spin point.
+    void RequestReplay();
 
     // The cue camera's yaw (degrees) that looks from the cue ball at the shot's object ball.
     float GetTargetAngle() const;
@@ -69,6 +72,8 @@ private:
 
     Ref<V2KorvelGameManager> mGameManager;
     Ref<IngameTutorialManager> mHints;
+    // The interface that carries the replays out (none in a scene without one).
+    Ref<IngameUIManager> mReplayHub;
     std::vector<Ref<GameObject>> mBallObjects;
     std::vector<Ref<V2Ball>> mBalls;
     std::vector<SyncData> mBallSyncData;

@@ -110,7 +110,9 @@ void TutorialPanel::SetButtonsLocalization() {
 void TutorialPanel::Show(bool open) {
     // A closed overlay never keeps a lobby element hidden behind its copy.
     if (!open) ResetHighlightedObject();
-    if (GameObject* o = Overlay.Get()) o->SetActive(open);
+    // Over a match the hub opens and closes the overlay.
+    if (IngameUIManager* ui = MatchInterface.Get()) open ? ui->GotoTutorial() : ui->CloseTutorialPopup();
+    else if (GameObject* o = Overlay.Get()) o->SetActive(open);
 }
 
 void TutorialPanel::SetInformationPosition(int position) {

@@ -76,7 +76,10 @@ void DeveloperOptionsPanel::RunAction() {
 }
 
 void DeveloperOptionsPanel::Update() {
-    if (Input::GetKeyDown(KeyCode::F1)) IsShown = !IsShown;
+    if (Input::GetKeyDown(KeyCode::F1)) {
+        IsShown = !IsShown;
+        ShownChanged.Invoke(IsShown);
+    }
     if (!IsShown) return;
     const int rows = RowCount();
     if (Input::GetKeyDown(KeyCode::UpArrow)) SelectedRow = (SelectedRow + rows - 1) % rows;

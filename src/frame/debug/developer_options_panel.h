@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/core/korvel_behaviour.h"
+#include "platform/core/event.h"
 #include "platform/core/vector2.h"
 
 namespace Quendra {
@@ -16,6 +17,8 @@ class Draw2D;
 class DeveloperOptionsPanel : public KorvelBehaviour {
 public:
     bool IsShown = false;
+    // F1 opened (true) or closed the panel; the match hands the mouse to it while it is open.
+    static inline Event<bool> ShownChanged;
     int SelectedRow = 0;
 
     // The rows as drawn, "> " before the chosen one.

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <regex>
 #include <set>
 #include "content/languages/built_in_languages.h"
 #include "content/match/match_hud_builder.h"
+#include "frame/debug/developer_options_panel.h"
 #include "frame/localization/localization.h"
+#include "frame/panels/scene_transition_panel.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -743,6 +746,46 @@ struct RecordingState : V2IState {
     int mId;
     int Entered = 0, Skipped = 0;
 };
+
+TEST_F(MatchInterface, ForwardingOperationsReachTheirPanelsAndControls) {
+    Build();
+    int replays = 0;
+    hub->TutorialReplayRequested.Add([&replays] { ++replays; });
+    GameObject* tour = hub->TutorialPanelObject.Get();
+    SceneTransitionPanel* transition = hub->TransitionPanel.Get();
+    ASSERT_TRUE(tour && transition);
+    struct Case {
+        const char* name;
+        std::function<void()> operation;
+        std::function<bool()> effect;
+    };
+    const Case cases[] = {
+        {"tour popup opens", [&] { hub->GotoTutorial(); }, [&] { return tour->ActiveSelf(); }},
+        {"tour popup closes", [&] { hub->CloseTutorialPopup(); }, [&] { return !tour->ActiveSelf(); }},
+        {"console open takes mouse aim", [&] { EXPECT_TRUE(hub->OnConsoleOpen()); },
+         [&] { return !hub->MouseAimEnabled(); }},
+        {"console close gives it back", [&] { EXPECT_TRUE(hub->OnConsoleClose()); },
+         [&] { return hub->MouseAimEnabled(); }},
+        {"the F1 panel opening is the console opening", [&] { DeveloperOptionsPanel::ShownChanged.Invoke(true); },
+         [&] { return !hub->MouseAimEnabled(); }},
+        {"tutorial replay asks the mode once and marks the replay", [&] { hub->TutorialReplayShot(); },
+         [&] { return replays == 1 && hub->ReplayPressed(); }},
+        {"lobby load shows the please-wait overlay",
+         [&] {
+             hub->ShowSceneTransitionPanel();
+             Step();
+         },
+         [&] {
+             return transition->GetGameObject()->ActiveSelf() && transition->IsVisible &&
+                    transition->Title->GetText() == Localization::Localize("ID_LoadingPleaseWait") + ".";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.operation();
+        EXPECT_TRUE(c.effect());
+    }
+}
 
 TEST_F(MatchInterface, ConcedeAndSkipButtonsRouteByMatchKind) {
     struct Case {

@@ -10,6 +10,7 @@
 #include "match/v2_instantiator.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
+#include "match_interface/ingame_ui_manager.h"
 #include "modes/tutorial_game_data.h"
 #include "modes/tutorial_mode.h"
 #include "platform/engine/game_object.h"
@@ -99,6 +100,8 @@ TEST_P(TutorialMatch, AMissIsReplayedAndTheScriptedShotEndsTheTutorial) {
     Shoot(Flat(At(0) - At(game == GameType::Snooker ? 1 : TutorialGameData::LayoutOf(game).rbegin()->first)), 0.1f);
     ASSERT_FALSE(Done());
     ExpectLayout(TutorialGameData::LayoutOf(game));
+    ASSERT_TRUE(gm->IngameUIManager);
+    EXPECT_TRUE(gm->IngameUIManager->ReplayPressed()) << "the miss is replayed through the interface";
     if (game == GameType::Carom || game == GameType::ThreeCushion) {
         // The player's way: try directions until the white touches both balls (three-cushion: after three
         // cushions); every miss starts again from the layout.
