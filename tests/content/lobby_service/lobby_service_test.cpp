@@ -160,6 +160,8 @@ TEST_F(LobbyServiceTest, TheSearchRepeatsUntilASecondPlayerSearchesThenBothAreFo
     EXPECT_EQ(Lobby()->PageStack(),
               (std::vector<PanelType>{PanelType::Main, PanelType::RoundEntry, PanelType::FindingOpponent}));
 
+    // A countdown long enough that the lobby is still there when the test looks after the pairing.
+    Panel()->CountDownStartValue = 2;
     const auto [secondId, reply] = SecondPlayerSearches();
     EXPECT_EQ(reply["Status"], static_cast<int>(ResponseCode::Success));
     EXPECT_EQ(reply["Data"]["Opponent"]["UserId"], Web()->PlayerData->UserData->UserId);
@@ -275,6 +277,7 @@ TEST_F(LobbyServiceTest, BOrEscapeDuringTheSearchCancelsItAsTheCancelButtonDoes)
     }
     // Once paired, the countdown runs to the match whatever is pressed.
     searchAgain();
+    Panel()->CountDownStartValue = 2;
     SecondPlayerSearches();
     ASSERT_TRUE(StepUntil([&] { return Lobby()->MatchFound; }, 10));
     presses[0].second();
