@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include "frame/localization/localization.h"
+#include "frame/log/logger.h"
+#include "match/v2_session_item_check.h"
 #include "realtime/records/item_id_data.h"
 #include "realtime/records/session_item_data.h"
 #include "realtime/records/session_user_item_data.h"
@@ -94,14 +96,24 @@ void V2KorvelPlayer::UpdatePlayerStatData() {
 void V2KorvelPlayer::UpdateUserItem(const QuendraNetwork::SessionItemData& items) {
     std::vector<QuendraService::UserItemData> list;
     list.reserve(items.PlayerItems.size());
+    // The session record carries no sale period, expiry or rarity: those stay as the item had them.
+    const auto before = [&](const Guid& id) -> const QuendraService::UserItemData* {
+        if (!KorvelUserData->UserItems) return nullptr;
+        for (const auto& owned : *KorvelUserData->UserItems)
+            if (owned.ItemData && owned.ItemData->ItemId == id) return &owned;
+        return nullptr;
+    };
     for (const auto& s : items.PlayerItems) {
+        const QuendraService::UserItemData* known = before(s.ItemId);
         QuendraService::ItemTypeData type;
         type.ShopItemType = s.ShopItemType;
         type.ItemValue = s.MaxAmount;
-        type.ItemDuration = s.Time;
+        if (known && known->ItemData->ItemType) type.ItemDuration = known->ItemData->ItemType->ItemDuration;
         QuendraService::ItemData item(s.ItemId, s.ItemClass, s.Name, s.Description, s.Power, s.Spin, s.Helper, s.Time,
-                                      s.XPBoost, s.ImageName, type, QuendraService::ItemRarityType::Undefined);
-        QuendraService::UserItemData owned(item, std::nullopt, s.Amount, s.Equipped, std::nullopt);
+                                      s.XPBoost, s.ImageName, type,
+                                      known ? known->ItemData->ItemRarity : QuendraService::ItemRarityType::Undefined);
+        QuendraService::UserItemData owned(item, known ? known->ExpireTime : std::nullopt, s.Amount, s.Equipped,
+                                           known ? known->AutoRecharge : std::nullopt);
         list.push_back(std::move(owned));
     }
     KorvelUserData->UserItems = std::move(list);
@@ -122,7 +134,13 @@ void V2KorvelPlayer::UpdateUserItem(const std::vector<QuendraService::UserItemDa
             auto* mine = firstEquipped(*KorvelUserData->UserItems, id);
             const auto* given = firstEquipped(items, id);
             // An id missing from either list is skipped rather than guessed at.
-            if (mine && given) mine->Amount = given->Amount;
+            if (!mine || !given) continue;
+            if (given->Amount < 0 || given->Amount > V2SessionItemCheck::MaxAmount) {
+                Logger::LogError("Recharged amount " + std::to_string(given->Amount) + " of " + id.ToString() +
+                                 " dropped");
+                continue;
+            }
+            mine->Amount = given->Amount;
         }
     }
     UpdatePlayerStatData();

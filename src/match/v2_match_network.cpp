@@ -14,6 +14,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
+#include "match/v2_session_item_check.h"
 #include "match/v2_state_manager.h"
 #include "match/v2_turn_sync.h"
 #include "platform/engine/wait.h"
@@ -300,8 +301,12 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
         Logger::LogError("UpdateUserItems before the players exist; dropped");
         return;
     }
+    const auto seat1 = V2SessionItemCheck::Checked(player1Items, "seat 1");
+    const auto seat2 = V2SessionItemCheck::Checked(player2Items, "seat 2");
+    // Both seats come in one message: a broken record of either refuses the message whole.
+    if (!seat1 || !seat2) return;
     V2PlayerManager& players = *mGm.GamePlayerManager;
-    players.UpdateUserItems(player1Items, player2Items);
+    players.UpdateUserItems(*seat1, *seat2);
     if (IngameUIBase* ui = mGm.UI()) ui->SetItemModifiers(mGm.IsSinglePlayer());
     WebApiConnection* web = mGm.WebConnection.Get();
     if (!chargeUpdate && !mGm.IgnoreItemTextureUpdate && web && web->PlayerData) {

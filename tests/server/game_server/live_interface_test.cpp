@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <boost/asio.hpp>
+#include <array>
+#include <functional>
+#include <mutex>
 #include "content/match/local_match_launcher.h"
 #include "frame/localization/localization.h"
 #include "match/cue_stick_model_manager.h"
@@ -15,6 +18,7 @@
 #include "realtime/v2_session_events.h"
 #include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
+#include "match/v2_session_item_check.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/carom_match_panel.h"
@@ -48,6 +52,8 @@ struct LiveInterfaceTest : ::testing::Test {
     EngineScope engineCurrent{engine};
     PhysicsScene physics{engine};
     GameServer::Options serverOptions;
+    std::mutex scriptedMutex;
+    std::array<QuendraNetwork::SessionItemData, 2> scriptedItems;
     std::unique_ptr<GameServer> server;
     LocalMatchLauncher::Options options;
     TestClient opponent;
@@ -57,6 +63,12 @@ struct LiveInterfaceTest : ::testing::Test {
 
     void SetUp() override {
         serverOptions.ExpectedToken = GameClientTokenHash();
+        // The items the web service would hand over when a seat's items change.
+        serverOptions.OnItemsWanted = [this](const std::string&, const std::string&,
+                                             GameServer::Options::ItemsFetched fetched) {
+            const std::lock_guard lock(scriptedMutex);
+            fetched(scriptedItems);
+        };
         auto started = GameServer::Start(serverOptions);
         ASSERT_TRUE(started) << started.Error();
         server = std::move(started).Value();
@@ -175,6 +187,104 @@ TEST_F(LiveInterfaceTest, AnItemUpdateTakesANewCueStickOnlyWhenItIsNotAChargeUpd
     EXPECT_EQ(session.OpponentEquippedItemData->EquippedCueStickModel->Name, "AshStriker");
     EXPECT_TRUE(models->IsOpponentCuestickDirty);
     EXPECT_FALSE(gm->IgnoreItemTextureUpdate);
+}
+
+// The game server's item update is bounded on the way in: a bad item is left out and the rest taken, texts
+// lose their control characters, and a record that contradicts itself changes nothing.
+TEST_F(LiveInterfaceTest, AnItemUpdateLeavesOutBadItemsAndRefusesABrokenRecord) {
+    using QuendraService::ItemClassType;
+    using QuendraService::ShopItemType;
+    using Item = QuendraNetwork::SessionUserItemData;
+    StartMatch();
+    V2KorvelPlayer& other = *gm->GamePlayerManager->OtherPlayer();
+    const auto item = [](const char* id, ItemClassType cls, const char* name, int spin, int time, ShopItemType kind,
+                         int amount, int full) {
+        return Item(Guid::Parse(id).value(), cls, name, "ID_Item_" + std::string(name), 0, spin, 0, time, 0, kind,
+                    amount, true, name, full);
+    };
+    const Item cue = item("5a1c0001-0000-4000-8000-000000000002", ItemClassType::CueStick, "AshStriker", 30, 0,
+                          ShopItemType::Permanent, 1, 1);
+    const Item watch = item("5a1c0005-0000-4000-8000-000000000001", ItemClassType::Watch, "TimeKeeper", 0, 30,
+                            ShopItemType::Periodic, 1, 1);
+    const Item chalk = item("5a1c0004-0000-4000-8000-000000000001", ItemClassType::Chalk, "BlueChalk", 20, 0,
+                            ShopItemType::Charged, 30, 30);
+    // The watch as the opponent's profile had it: a week's sale period and its expiry.
+    QuendraService::ItemTypeData week;
+    week.ShopItemType = ShopItemType::Periodic;
+    week.ItemDuration = 604800;
+    const DateTime expiry = DateTime::UtcNow() + TimeSpan{TimeSpan::TicksPerDay};
+    other.KorvelUserData->UserItems = std::vector{QuendraService::UserItemData(
+        QuendraService::ItemData(watch.ItemId, ItemClassType::Watch, "TimeKeeper", "", 0, 0, 0, 30, 0, "TimeKeeper",
+                                 week, QuendraService::ItemRarityType::Undefined),
+        expiry, 1, true, std::nullopt)};
+    std::int64_t marker = 1000;
+    // Sends an update of both seats through the game server; true once the match took it.
+    const auto update = [&](std::vector<Item> items) {
+        const QuendraNetwork::SessionItemData seat(std::move(items), ++marker, 0);
+        {
+            const std::lock_guard lock(scriptedMutex);
+            scriptedItems = {seat, seat};
+        }
+        opponent.Send(Op::GetUpdateUserItems, {{0, R::ToValue(QuendraNetwork::ItemIdData({chalk.ItemId}))}});
+        return Until([&] { return other.Chips() == marker; });
+    };
+    const auto names = [&] {
+        std::string list;
+        for (const auto& owned : other.KorvelUserData->UserItems.value())
+            list += (list.empty() ? "" : ",") + owned.ItemData->Name;
+        return list;
+    };
+
+    struct Spoilt {
+        const char* What;
+        std::function<void(Item&)> Spoil;
+    };
+    const Spoilt cases[] = {
+        {"no item id", [](Item& i) { i.ItemId = Guid{}; }},
+        {"a class no item has", [](Item& i) { i.ItemClass = static_cast<ItemClassType>(6); }},
+        {"a sale kind no item has", [](Item& i) { i.ShopItemType = static_cast<ShopItemType>(3); }},
+        {"a stat above the scale", [](Item& i) { i.Spin = 101; }},
+        {"a time stat the size of a sale period", [](Item& i) { i.Time = 604800; }},
+        {"a negative stat", [](Item& i) { i.Power = -5; }},
+        {"more charges than the chalk holds", [](Item& i) { i.Amount = 31; }},
+        {"negative charges", [](Item& i) { i.Amount = -1; }},
+        {"a name of 65 bytes", [](Item& i) { i.Name = std::string(65, 'n'); }},
+        {"a picture name that is a path", [](Item& i) { i.ImageName = "../../Sounds/Cue"; }},
+    };
+    for (const Spoilt& c : cases) {
+        Item bad = chalk;
+        c.Spoil(bad);
+        ASSERT_TRUE(update({cue, bad, watch})) << c.What;
+        EXPECT_EQ(names(), "AshStriker,TimeKeeper") << c.What;
+    }
+    const auto& kept = other.KorvelUserData->UserItems->back();
+    EXPECT_EQ(other.PlayerItemStatData.Time, V2ItemStatData::GetStatCount(30));
+    EXPECT_EQ(kept.ItemData->ItemType->ItemDuration, 604800) << "the time stat is no sale period";
+    EXPECT_EQ(kept.ExpireTime, expiry);
+
+    Item noisy = chalk;
+    noisy.Name = "Blue\x07" "Chalk\x1b[2J";
+    noisy.Description = "ID_Item_\nBlueChalk";
+    ASSERT_TRUE(update({cue, noisy}));
+    EXPECT_EQ(names(), "AshStriker,BlueChalk[2J");
+    EXPECT_EQ(other.KorvelUserData->UserItems->back().ItemData->Description, "ID_Item_BlueChalk");
+
+    // Records that contradict themselves, as the session hands them on: nothing of either seat changes.
+    const QuendraNetwork::SessionItemData good({cue}, 5, 5);
+    const QuendraNetwork::SessionItemData broken[] = {
+        {{cue}, -1, 0},
+        {{cue}, 0, -1},
+        {{cue, item("5a1c0001-0000-4000-8000-000000000003", ItemClassType::CueStick, "MaplePro", 50, 10,
+                    ShopItemType::Permanent, 1, 1)},
+         0, 0},
+        {std::vector<Item>(V2SessionItemCheck::MaxItems + 1, chalk), 0, 0},
+    };
+    for (const auto& record : broken) {
+        gm->SessionEvents().UpdateUserItems(good, record, true);
+        gm->SessionEvents().UpdateUserItems(record, good, true);
+        EXPECT_EQ(other.Chips(), marker) << record.ToString();
+        EXPECT_EQ(names(), "AshStriker,BlueChalk[2J") << record.ToString();
+    }
 }
 
 TEST_F(LiveInterfaceTest, TheOpponentsEndScoreOfferIsAnsweredThroughTheCaromPanel) {
