@@ -51,6 +51,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/default_controls.h"
+#include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask_2d.h"
@@ -277,13 +278,17 @@ V2PlayerInfo* PlayerPanel(const char* name, RectTransform* root, bool left) {
     Text* player = UiLayout::Label(rt, "", {280, 44}, 30, Color::White());
     player->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     Place(player->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -100.0f, 18});
-    // The level number with its caption before it ("LV 1"), mirrored on the right panel.
-    Text* levelCaption = UiLayout::Label(rt, Localization::Localize("ID_LevelShort"), {44, 30}, 20, kAccent);
-    levelCaption->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
-    Place(levelCaption->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -150.0f, -14});
-    Text* level = UiLayout::Label(rt, "", {120, 30}, 22, kAccent);
-    level->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
-    Place(level->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 136.0f : -100.0f, -14});
+    // The level number with its caption before it ("LV 1"), a word space apart whatever their widths; the
+    // row stands against the name's edge on either panel.
+    RectTransform* levelRow = Place(DefaultControls::CreateElement("LevelRow", rt, {200, 30}),
+                                    {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -100.0f, -14});
+    auto* levelLayout = levelRow->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    levelLayout->SetSpacing(6);
+    levelLayout->SetChildAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
+    levelLayout->SetChildControlWidth(true);
+    levelLayout->SetChildForceExpandWidth(false);
+    UiLayout::Label(levelRow, Localization::Localize("ID_LevelShort"), {44, 30}, 20, kAccent);
+    Text* level = UiLayout::Label(levelRow, "", {44, 30}, 22, kAccent);
     panel->NameText = Ref<Text>(player);
     panel->InitialsText = Ref<Text>(initials);
     panel->LevelText = Ref<Text>(level);
@@ -684,7 +689,8 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     Image* shade = DefaultControls::CreateImage("Shade", holder, {100, 100});
     shade->SetColor(Color{0, 0, 0, 0.6f});
     shade->GetRectTransform()->Stretch();
-    Image* panel = Rounded("MatchRewardsPanel", holder, {1040, 660}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
+    // Tall enough for the reward lines, the Elo and XP bars under them and the buttons below those.
+    Image* panel = Rounded("MatchRewardsPanel", holder, {1040, 780}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
     Place(panel->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     RectTransform* rt = panel->GetRectTransform();
     auto* rewards = panel->GetGameObject()->AddComponent<MatchRewardsPanel>();
@@ -737,7 +743,7 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     Text* versus = UiLayout::Label(rt, ":", {80, 150}, 64, kAccent);
     Place(versus->GetRectTransform(), {0.5f, 1}, {0, -140});
 
-    RectTransform* progress = DefaultControls::CreateElement("RewardsAndProgress", rt, {900, 180});
+    RectTransform* progress = DefaultControls::CreateElement("RewardsAndProgress", rt, {900, 230});
     Place(progress, {0.5f, 1}, {0, -400});
     for (int i = 0; i < 3; ++i) {
         MatchRewardDescription line;
@@ -753,19 +759,25 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     rewards->TotalReward.Line = Ref<GameObject>(totalRow->GetGameObject());
     rewards->TotalReward.DescriptionText = Ref<Text>(BoardText(totalRow, "", {400, 36}, 28, kAccent, TextAnchor::MiddleLeft, {-100, 0}));
     rewards->TotalReward.AmountText = Ref<Text>(BoardText(totalRow, "", {200, 36}, 28, kAccent, TextAnchor::MiddleRight, {200, 0}));
-    rewards->EloText = Ref<Text>(BoardText(progress, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {-300, -170}));
-    rewards->XPText = Ref<Text>(BoardText(progress, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleRight, {300, -170}));
+    // The Elo and XP figures, each over its bar, under the total.
+    rewards->EloText = Ref<Text>(BoardText(progress, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {}));
+    rewards->XPText = Ref<Text>(BoardText(progress, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleRight, {}));
+    Place(rewards->EloText->GetRectTransform(), {0.5f, 1}, {-300, -168});
+    Place(rewards->XPText->GetRectTransform(), {0.5f, 1}, {300, -168});
     PlayerProgressInformation* bars = rewards->PlayerProgress.Get();
     bars->EloText = rewards->EloText;
     bars->XPText = rewards->XPText;
     for (int i = 0; i < 2; ++i) {
         Slider* slider = DefaultControls::CreateSlider(i == 0 ? "EloSlider" : "XPSlider", progress, {300, 14});
-        Place(dynamic_cast<RectTransform*>(slider->GetTransform()), {0.5f, 1}, {i == 0 ? -300.0f : 300.0f, -204});
+        Place(dynamic_cast<RectTransform*>(slider->GetTransform()), {0.5f, 1}, {i == 0 ? -300.0f : 300.0f, -210});
         slider->SetInteractable(false);
         slider->SetValueWithoutNotify(0);
+        // The track shows against the panel, so an empty bar still reads as a bar.
+        if (Transform* track = slider->GetTransform()->Find("Background"))
+            if (auto* back = track->GetGameObject()->GetComponent<Image>()) back->SetColor(Color{0.30f, 0.34f, 0.42f, 1});
         (i == 0 ? bars->EloSlider : bars->XPSlider) = Ref<Slider>(slider);
         Image* burst = Picture(i == 0 ? "EloAnimation" : "XPAnimation", progress, {90, 90}, Color{1, 0.9f, 0.4f, 0.8f},
-                               {0.5f, 1}, {i == 0 ? -130.0f : 470.0f, -166});
+                               {0.5f, 1}, {i == 0 ? -130.0f : 470.0f, -150});
         burst->SetSprite(DiscSprite());
         (i == 0 ? bars->EloAnimation : bars->XPAnimation) = Ref<GameObject>(burst->GetGameObject());
     }
@@ -777,8 +789,8 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
 
     Text* lobbyCaption = nullptr;
     Text* rematchCaption = nullptr;
-    IngameButton* lobby = PanelButton("LobbyButton", rt, {300, 80}, Color{0.16f, 0.42f, 0.78f, 1}, {0.5f, 0}, {-180, 36}, &lobbyCaption);
-    IngameButton* rematch = PanelButton("RematchButton", rt, {300, 80}, kAccent, {0.5f, 0}, {180, 36}, &rematchCaption);
+    IngameButton* lobby = PanelButton("LobbyButton", rt, {300, 80}, Color{0.16f, 0.42f, 0.78f, 1}, {0.5f, 0}, {-180, 30}, &lobbyCaption);
+    IngameButton* rematch = PanelButton("RematchButton", rt, {300, 80}, kAccent, {0.5f, 0}, {180, 30}, &rematchCaption);
     lobbyCaption->SetText(Localization::Localize("ID_ReturnToLobby"));
     rematchCaption->SetText(Localization::Localize("ID_Rematch"));
     result->LobbyButton = Ref<IngameButton>(lobby);

@@ -33,6 +33,9 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "web/web_api_connection.h"
+#include "platform/json/json_enum_entry.h"
+#include "match_interface/panels/player_progress_information.h"
+#include "platform/ui/slider.h"
 
 namespace Quendra {
 namespace {
@@ -188,6 +191,57 @@ TEST_F(MatchInterfaceWindow, GameOverShowsTheResultPanel) {
     EXPECT_TRUE(focused == ui->MatchResultPanel->LobbyButton->GetGameObject() ||
                 focused == rewards.RematchButton->GetGameObject())
         << focused->Name();
+}
+
+// Every game's result, laid out as a ranked match against a person shows it: the reward lines, the
+// total, the Elo and XP figures and bars each keep clear of the two buttons under them.
+TEST_F(MatchInterfaceWindow, TheRewardsLinesAndBarsStayClearOfTheButtonsInEveryGame) {
+    using QuendraService::GameType;
+    const auto overlap = [](Rect a, Rect b) {
+        return a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax();
+    };
+    for (const GameType game :
+         {GameType::EightBall, GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion}) {
+        const std::string name(EnumName(game));
+        if (game != GameType::EightBall) Open(game);
+        ui = gm->IngameUIManager.Get();
+        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted && gm->AreBallsResting; })) << name;
+        QuendraNetwork::V2GameOverData record;
+        record.Win = true;
+        record.P1MatchRewards = {{"Chips", 1200}, {"XP", 40}};
+        gm->GameOver(record);
+        Step(10);
+        MatchRewardsPanel& rewards = *ui->MatchResultPanel->MatchRewardPanel;
+        rewards.ArrangeUIForBot(false);
+        rewards.UpdateRewards(std::vector<std::pair<std::string, int>>(record.P1MatchRewards.begin(),
+                                                                        record.P1MatchRewards.end()));
+        // The bars run once the panel's show animation ends: the figures go, and come back when the bars are full.
+        const auto figures = [&] { return rewards.EloText->IsActiveAndEnabled() && rewards.XPText->IsActiveAndEnabled(); };
+        ASSERT_TRUE(StepUntil([&] { return !figures(); }, 600)) << name;
+        ASSERT_TRUE(StepUntil(figures, 900)) << name;
+        Step(10);
+        const std::string path = std::string(QUENDRA_BINARY_DIR) + "/match_rewards_" + name + ".png";
+        std::remove(path.c_str());
+        match->GetWindow().Renderer().RequestFrameCapture(path);
+        Step(2);
+        auto shot = Texture::FromFile(path);
+        ASSERT_TRUE(shot) << shot.Error();
+
+        std::vector<std::pair<std::string, Rect>> upper = {
+            {"total", RectOf(rewards.TotalReward.DescriptionText.Get())},
+            {"Elo", RectOf(rewards.EloText.Get())},
+            {"XP", RectOf(rewards.XPText.Get())},
+            {"Elo bar", RectOf(rewards.PlayerProgress->EloSlider.Get())},
+            {"XP bar", RectOf(rewards.PlayerProgress->XPSlider.Get())}};
+        for (const MatchRewardDescription& line : rewards.RewardDescriptions)
+            upper.emplace_back("line", RectOf(line.DescriptionText.Get()));
+        const Rect buttons[] = {RectOf(ui->MatchResultPanel->LobbyButton.Get()), RectOf(rewards.RematchButton.Get())};
+        for (const auto& [what, rect] : upper)
+            for (const Rect& button : buttons) EXPECT_FALSE(overlap(rect, button)) << name << ": " << what;
+        EXPECT_FALSE(overlap(upper[0].second, upper[1].second)) << name << ": the total and the Elo line";
+        EXPECT_GT(BrightPixels(*shot.Value(), upper[1].second), 40) << name << ": the Elo figure is drawn";
+        EXPECT_GT(BrightPixels(*shot.Value(), upper[2].second), 40) << name << ": the XP figure is drawn";
+    }
 }
 
 } // namespace
