@@ -810,8 +810,24 @@ void IngameUIManager::DirectReturnToLobby() {
         Application::Quit();
         return;
     }
-    // Shown first: the load may take the scene, and this hub with it, away at once.
+    if (mLobbyLoading) return;
+    mLobbyLoading = true;
     ShowSceneTransitionPanel();
+    // The load takes the match away at the end of its frame: the overlay is given its frames on the screen
+    // first, so the player sees the please-wait rather than a frozen table.
+    if (TransitionPanel.Get() && IsActiveAndEnabled()) StartCoroutine(LoadLobbyWhenCovered());
+    else SceneManager::LoadScene(1);
+}
+
+Routine IngameUIManager::LoadLobbyWhenCovered() {
+    co_await Wait::NextFrame();
+    for (int frame = 0; frame < 60; ++frame) {
+        const SceneTransitionPanel* panel = TransitionPanel.Get();
+        if (!panel || !panel->IsAnimationActive()) break;
+        co_await Wait::NextFrame();
+    }
+    // One frame with the overlay fully shown.
+    co_await Wait::NextFrame();
     SceneManager::LoadScene(1);
 }
 

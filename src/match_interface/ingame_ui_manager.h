@@ -374,6 +374,9 @@ private:
     bool ConcedeTurn(bool localTurn) const;
     void StartFade(Fade& fade, UI::CanvasGroup* group, bool fadeOut);
     Routine FadeRoutine(Ref<UI::CanvasGroup> group, float to);
+    // Loads the lobby once the please-wait overlay stands on the screen.
+    Routine LoadLobbyWhenCovered();
+    bool mLobbyLoading = false;
 
     Fade mTopBarFade, mStateCanvasFade;
     Routine CantReconnectRoutine();

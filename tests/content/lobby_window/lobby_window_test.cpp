@@ -15,6 +15,8 @@
 #include "frame/settings/settings_panel.h"
 #include "lobby/lobby_manager.h"
 #include "match/v2_korvel_game_manager.h"
+#include "frame/localization/localization.h"
+#include "frame/panels/scene_transition_panel.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -33,6 +35,7 @@
 #include "platform/ui/ui_render_pass.h"
 #include "web/player_data.h"
 #include "platform/ui/text.h"
+#include "platform/render/texture.h"
 #include "progression/tournament_entry_panel.h"
 #include "inventory/inventory_item_cell.h"
 #include "inventory/inventory_panel.h"
@@ -255,14 +258,34 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
     Step(60);
     Shot("4-match.png");
 
-    // The match's way out loads the lobby again, which opens on its main panel.
+    // The match's way out covers the table with the please-wait overlay, then loads the lobby again, which
+    // opens on its main panel.
     gm->IngameUIManager->DirectReturnToLobby();
+    Shot("5-leaving-the-match.png");
+    ASSERT_EQ(SceneManager::GetActiveScene().Name(), "Match") << "the overlay is seen before the load";
+    const SceneTransitionPanel* overlay = gm->IngameUIManager->TransitionPanel.Get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(overlay->Title->GetText().rfind(Localization::Localize("ID_LoadingPleaseWait"), 0), 0u)
+        << overlay->Title->GetText();
+    // On the screen: the words in white over the dimmed table.
+    auto leaving = Texture::FromFile((shots / "5-leaving-the-match.png").string());
+    ASSERT_TRUE(leaving) << leaving.Error();
+    const Rect title = overlay->Title->GetRectTransform()->ScreenRect();
+    int white = 0;
+    for (int y = static_cast<int>(title.YMin()); y < static_cast<int>(title.YMax()); ++y)
+        for (int x = static_cast<int>(title.XMin()); x < static_cast<int>(title.XMax()); ++x) {
+            if (x < 0 || y < 0 || x >= leaving.Value()->Width() || y >= leaving.Value()->Height()) continue;
+            const Color32 c = leaving.Value()->GetPixel(x, y);
+            white += c.r > 220 && c.g > 220 && c.b > 220;
+        }
+    EXPECT_GT(white, 150) << "the please-wait words are drawn";
     ASSERT_TRUE(StepUntil([&] { return SceneManager::GetActiveScene().Name() == "Lobby" && Lobby() && Lobby()->CurrentPanel(); }));
     Step(30);
-    Shot("5-back-in-lobby.png");
+    Shot("6-back-in-lobby.png");
     EXPECT_EQ(Lobby()->PageStack(), std::vector<PanelType>{PanelType::Main});
     EXPECT_TRUE(GameObject::Find("MainPanel")->ActiveInHierarchy());
-    for (const char* name : {"1-main.png", "4-match.png", "5-back-in-lobby.png"}) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+    for (const char* name : {"1-main.png", "4-match.png", "5-leaving-the-match.png", "6-back-in-lobby.png"}) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 
 // SDL's virtual gamepad, attached as a game controller for one test.
