@@ -33,6 +33,8 @@
 #include "platform/audio/audio_source.h"
 #include "match_interface/v2_practice_controller.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/default_controls.h"
+#include "platform/ui/event_system.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/collider.h"
@@ -596,6 +598,9 @@ void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
 } // namespace
 
 GameObject* MatchSceneBuilder::Build() {
+    // Pointer and keys reach the HUD through an event system. A match started from the lobby finds none
+    // (the lobby's went with its scene): this scene brings its own, under the name the match looks for.
+    if (!UI::EventSystem::Current()) UI::DefaultControls::CreateEventSystem()->SetName("ClientEventSystem");
     const GameObject* webObject = GameObject::Find("WebConnection");
     const WebApiConnection* web = webObject ? webObject->GetComponent<WebApiConnection>() : nullptr;
 

@@ -17,7 +17,12 @@
 #include "match/v2_korvel_game_manager.h"
 #include "frame/localization/localization.h"
 #include "frame/panels/scene_transition_panel.h"
+#include "match_interface/ingame_button.h"
+#include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/match_rewards_panel.h"
+#include "realtime/records/v2_game_over_data.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -286,6 +291,45 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
     EXPECT_EQ(Lobby()->PageStack(), std::vector<PanelType>{PanelType::Main});
     EXPECT_TRUE(GameObject::Find("MainPanel")->ActiveInHierarchy());
     for (const char* name : {"1-main.png", "4-match.png", "5-leaving-the-match.png", "6-back-in-lobby.png"}) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+}
+
+// The two ways a player leaves by hand, each clicked: the result panel's lobby button after the game, and
+// the menu's quit confirmed in its box. Both cover the table before the lobby comes, and the lobby opens
+// on its main page with no overlay left over it.
+TEST_F(LobbyWindow, TheResultPanelAndTheMenusQuitLeadBackToTheLobby) {
+    for (const bool fromResult : {true, false}) {
+        ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && !Lobby()->IsShowHideAnimationActive(); }));
+        Click("OfflineModesButton");
+        ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::ChooseSinglePlayerMode && !Lobby()->IsShowHideAnimationActive(); }));
+        Click("VersusBotButton");
+        V2KorvelGameManager* gm = nullptr;
+        ASSERT_TRUE(StepUntil([&] {
+            GameObject* go = GameObject::Find("V2KorvelGameManager");
+            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+            return gm && gm->IsGameStarted;
+        }, 3000));
+        Step(30);
+        IngameUIManager* hub = gm->IngameUIManager.Get();
+        if (fromResult) {
+            QuendraNetwork::V2GameOverData record;
+            record.Win = true;
+            gm->GameOver(record);
+            ASSERT_TRUE(StepUntil([&] { return hub->MatchResultPanel->IsVisible(); }));
+            Step(60); // the panel's show animation
+            ClickObject(hub->MatchResultPanel->LobbyButton->GetGameObject());
+        } else {
+            Click("MenuButton");
+            Click("ExitButton");
+            ASSERT_TRUE(hub->MessageBox->IsShown()) << "the quit asks first";
+            ClickObject(hub->MessageBox->ConfirmButton->GetGameObject());
+        }
+        const std::string how = fromResult ? "result" : "menu";
+        ASSERT_TRUE(StepUntil([&] { return SceneManager::GetActiveScene().Name() == "Lobby" && Lobby() && Lobby()->CurrentPanel(); })) << how;
+        Step(30);
+        Shot("back-from-" + how + ".png");
+        EXPECT_EQ(Lobby()->PageStack(), std::vector<PanelType>{PanelType::Main}) << how;
+        EXPECT_EQ(GameObject::Find("TransitionPanel") && GameObject::Find("TransitionPanel")->ActiveInHierarchy(), false) << how;
+    }
 }
 
 // SDL's virtual gamepad, attached as a game controller for one test.
