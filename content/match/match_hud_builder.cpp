@@ -774,7 +774,8 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
         slider->SetValueWithoutNotify(0);
         // The track shows against the panel, so an empty bar still reads as a bar.
         if (Transform* track = slider->GetTransform()->Find("Background"))
-            if (auto* back = track->GetGameObject()->GetComponent<Image>()) back->SetColor(Color{0.30f, 0.34f, 0.42f, 1});
+            if (auto* back = track->GetGameObject()->GetComponent<Image>())
+                back->SetColor(Color{0.30f, 0.34f, 0.42f, 1});
         (i == 0 ? bars->EloSlider : bars->XPSlider) = Ref<Slider>(slider);
         Image* burst = Picture(i == 0 ? "EloAnimation" : "XPAnimation", progress, {90, 90}, Color{1, 0.9f, 0.4f, 0.8f},
                                {0.5f, 1}, {i == 0 ? -130.0f : 470.0f, -150});
@@ -789,7 +790,8 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
 
     Text* lobbyCaption = nullptr;
     Text* rematchCaption = nullptr;
-    IngameButton* lobby = PanelButton("LobbyButton", rt, {300, 80}, Color{0.16f, 0.42f, 0.78f, 1}, {0.5f, 0}, {-180, 30}, &lobbyCaption);
+    IngameButton* lobby =
+        PanelButton("LobbyButton", rt, {300, 80}, Color{0.16f, 0.42f, 0.78f, 1}, {0.5f, 0}, {-180, 30}, &lobbyCaption);
     IngameButton* rematch = PanelButton("RematchButton", rt, {300, 80}, kAccent, {0.5f, 0}, {180, 30}, &rematchCaption);
     lobbyCaption->SetText(Localization::Localize("ID_ReturnToLobby"));
     rematchCaption->SetText(Localization::Localize("ID_Rematch"));

@@ -290,7 +290,8 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
     Shot("6-back-in-lobby.png");
     EXPECT_EQ(Lobby()->PageStack(), std::vector<PanelType>{PanelType::Main});
     EXPECT_TRUE(GameObject::Find("MainPanel")->ActiveInHierarchy());
-    for (const char* name : {"1-main.png", "4-match.png", "5-leaving-the-match.png", "6-back-in-lobby.png"}) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+    for (const char* name : {"1-main.png", "4-match.png", "5-leaving-the-match.png", "6-back-in-lobby.png"})
+        EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 
 // The two ways a player leaves by hand, each clicked: the result panel's lobby button after the game, and
@@ -298,16 +299,22 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
 // on its main page with no overlay left over it.
 TEST_F(LobbyWindow, TheResultPanelAndTheMenusQuitLeadBackToTheLobby) {
     for (const bool fromResult : {true, false}) {
-        ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && !Lobby()->IsShowHideAnimationActive(); }));
+        ASSERT_TRUE(
+            StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && !Lobby()->IsShowHideAnimationActive(); }));
         Click("OfflineModesButton");
-        ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::ChooseSinglePlayerMode && !Lobby()->IsShowHideAnimationActive(); }));
+        ASSERT_TRUE(StepUntil([&] {
+            return Lobby()->CurrentPanel()->PanelType == PanelType::ChooseSinglePlayerMode &&
+                   !Lobby()->IsShowHideAnimationActive();
+        }));
         Click("VersusBotButton");
         V2KorvelGameManager* gm = nullptr;
-        ASSERT_TRUE(StepUntil([&] {
-            GameObject* go = GameObject::Find("V2KorvelGameManager");
-            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
-            return gm && gm->IsGameStarted;
-        }, 3000));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                GameObject* go = GameObject::Find("V2KorvelGameManager");
+                gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+                return gm && gm->IsGameStarted;
+            },
+            3000));
         Step(30);
         IngameUIManager* hub = gm->IngameUIManager.Get();
         if (fromResult) {
@@ -324,11 +331,15 @@ TEST_F(LobbyWindow, TheResultPanelAndTheMenusQuitLeadBackToTheLobby) {
             ClickObject(hub->MessageBox->ConfirmButton->GetGameObject());
         }
         const std::string how = fromResult ? "result" : "menu";
-        ASSERT_TRUE(StepUntil([&] { return SceneManager::GetActiveScene().Name() == "Lobby" && Lobby() && Lobby()->CurrentPanel(); })) << how;
+        ASSERT_TRUE(StepUntil([&] {
+            return SceneManager::GetActiveScene().Name() == "Lobby" && Lobby() && Lobby()->CurrentPanel();
+        })) << how;
         Step(30);
         Shot("back-from-" + how + ".png");
         EXPECT_EQ(Lobby()->PageStack(), std::vector<PanelType>{PanelType::Main}) << how;
-        EXPECT_EQ(GameObject::Find("TransitionPanel") && GameObject::Find("TransitionPanel")->ActiveInHierarchy(), false) << how;
+        EXPECT_EQ(GameObject::Find("TransitionPanel") && GameObject::Find("TransitionPanel")->ActiveInHierarchy(),
+                  false)
+            << how;
     }
 }
 

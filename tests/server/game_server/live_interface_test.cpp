@@ -263,7 +263,9 @@ TEST_F(LiveInterfaceTest, AnItemUpdateLeavesOutBadItemsAndRefusesABrokenRecord) 
     EXPECT_EQ(kept.ExpireTime, expiry);
 
     Item noisy = chalk;
-    noisy.Name = "Blue\x07" "Chalk\x1b[2J";
+    noisy.Name =
+        "Blue\x07"
+        "Chalk\x1b[2J";
     noisy.Description = "ID_Item_\nBlueChalk";
     ASSERT_TRUE(update({cue, noisy}));
     EXPECT_EQ(names(), "AshStriker,BlueChalk[2J");
@@ -276,7 +278,8 @@ TEST_F(LiveInterfaceTest, AnItemUpdateLeavesOutBadItemsAndRefusesABrokenRecord) 
         {{cue}, 0, -1},
         {{cue, item("5a1c0001-0000-4000-8000-000000000003", ItemClassType::CueStick, "MaplePro", 50, 10,
                     ShopItemType::Permanent, 1, 1)},
-         0, 0},
+         0,
+         0},
         {std::vector<Item>(V2SessionItemCheck::MaxItems + 1, chalk), 0, 0},
     };
     for (const auto& record : broken) {

@@ -213,10 +213,12 @@ TEST_F(MatchInterfaceWindow, TheRewardsLinesAndBarsStayClearOfTheButtonsInEveryG
         Step(10);
         MatchRewardsPanel& rewards = *ui->MatchResultPanel->MatchRewardPanel;
         rewards.ArrangeUIForBot(false);
-        rewards.UpdateRewards(std::vector<std::pair<std::string, int>>(record.P1MatchRewards.begin(),
-                                                                        record.P1MatchRewards.end()));
+        rewards.UpdateRewards(
+            std::vector<std::pair<std::string, int>>(record.P1MatchRewards.begin(), record.P1MatchRewards.end()));
         // The bars run once the panel's show animation ends: the figures go, and come back when the bars are full.
-        const auto figures = [&] { return rewards.EloText->IsActiveAndEnabled() && rewards.XPText->IsActiveAndEnabled(); };
+        const auto figures = [&] {
+            return rewards.EloText->IsActiveAndEnabled() && rewards.XPText->IsActiveAndEnabled();
+        };
         ASSERT_TRUE(StepUntil([&] { return !figures(); }, 600)) << name;
         ASSERT_TRUE(StepUntil(figures, 900)) << name;
         Step(10);
@@ -227,12 +229,11 @@ TEST_F(MatchInterfaceWindow, TheRewardsLinesAndBarsStayClearOfTheButtonsInEveryG
         auto shot = Texture::FromFile(path);
         ASSERT_TRUE(shot) << shot.Error();
 
-        std::vector<std::pair<std::string, Rect>> upper = {
-            {"total", RectOf(rewards.TotalReward.DescriptionText.Get())},
-            {"Elo", RectOf(rewards.EloText.Get())},
-            {"XP", RectOf(rewards.XPText.Get())},
-            {"Elo bar", RectOf(rewards.PlayerProgress->EloSlider.Get())},
-            {"XP bar", RectOf(rewards.PlayerProgress->XPSlider.Get())}};
+        std::vector<std::pair<std::string, Rect>> upper = {{"total", RectOf(rewards.TotalReward.DescriptionText.Get())},
+                                                           {"Elo", RectOf(rewards.EloText.Get())},
+                                                           {"XP", RectOf(rewards.XPText.Get())},
+                                                           {"Elo bar", RectOf(rewards.PlayerProgress->EloSlider.Get())},
+                                                           {"XP bar", RectOf(rewards.PlayerProgress->XPSlider.Get())}};
         for (const MatchRewardDescription& line : rewards.RewardDescriptions)
             upper.emplace_back("line", RectOf(line.DescriptionText.Get()));
         const Rect buttons[] = {RectOf(ui->MatchResultPanel->LobbyButton.Get()), RectOf(rewards.RematchButton.Get())};
