@@ -92,6 +92,19 @@ RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) {
     return rt;
 }
 
+// A level number with its caption before it ("LV 1"), a word space apart whatever their widths; the
+// number's text is returned for the level to be written into.
+Text* LevelLine(RectTransform* parent, Vector2 anchor, Vector2 at, TextAnchor align, int fontSize) {
+    RectTransform* row = Place(DefaultControls::CreateElement("LevelRow", parent, {200, 36}), anchor, at);
+    auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    layout->SetSpacing(6);
+    layout->SetChildAlignment(align);
+    layout->SetChildControlWidth(true);
+    layout->SetChildForceExpandWidth(false);
+    UiLayout::Label(row, Localization::Localize("ID_LevelShort"), {44, 36}, fontSize - 2, kAccent);
+    return UiLayout::Label(row, "", {44, 36}, fontSize, kAccent);
+}
+
 template <class ButtonType = IngameButton>
 ButtonType* HudButton(const std::string& name, RectTransform* parent, const std::string& caption, Vector2 size, Color colour) {
     Image* image = DefaultControls::CreateImage(name, parent, size);
@@ -278,17 +291,9 @@ V2PlayerInfo* PlayerPanel(const char* name, RectTransform* root, bool left) {
     Text* player = UiLayout::Label(rt, "", {280, 44}, 30, Color::White());
     player->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     Place(player->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -100.0f, 18});
-    // The level number with its caption before it ("LV 1"), a word space apart whatever their widths; the
-    // row stands against the name's edge on either panel.
-    RectTransform* levelRow = Place(DefaultControls::CreateElement("LevelRow", rt, {200, 30}),
-                                    {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -100.0f, -14});
-    auto* levelLayout = levelRow->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
-    levelLayout->SetSpacing(6);
-    levelLayout->SetChildAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
-    levelLayout->SetChildControlWidth(true);
-    levelLayout->SetChildForceExpandWidth(false);
-    UiLayout::Label(levelRow, Localization::Localize("ID_LevelShort"), {44, 30}, 20, kAccent);
-    Text* level = UiLayout::Label(levelRow, "", {44, 30}, 22, kAccent);
+    // The row stands against the name's edge on either panel.
+    Text* level = LevelLine(rt, {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -100.0f, -14},
+                            left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight, 22);
     panel->NameText = Ref<Text>(player);
     panel->InitialsText = Ref<Text>(initials);
     panel->LevelText = Ref<Text>(level);
@@ -732,9 +737,7 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
         badge->SetEnabled(false);
         flag->SetEnabled(false);
         profile->DivisionImage = Ref<Image>(badge);
-        Text* level = UiLayout::Label(rt, "", {90, 36}, 26, kAccent);
-        Place(level->GetRectTransform(), {0.5f, 1}, {x + 120, -212});
-        profile->LevelText = Ref<Text>(level);
+        profile->LevelText = Ref<Text>(LevelLine(rt, {0.5f, 1}, {x + 120, -212}, TextAnchor::MiddleCenter, 26));
     }
     profiles[0]->Name = rewards->LeftName;
     profiles[1]->Name = rewards->RightName;
