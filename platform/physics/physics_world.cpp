@@ -203,6 +203,9 @@ struct PhysicsWorld::Impl {
     struct NearPart {
         uint32_t body;
         btVector3 lo, hi; // bounding box; kept for static parts, read again for moving ones
+        // An unturned box (the bed, the straight cushions) is measured from its centre and half extents.
+        bool unturnedBox = false;
+        Vector3 origin, half;
     };
     // A touch found by the world itself, as a manifold of body A (the lower index) on body B reports it: the
     // point on B, the normal from B to A; made into a contact event only when it is new in the step.
@@ -241,7 +244,7 @@ struct PhysicsWorld::Impl {
         btRigidBody* rb = nullptr;
         uint32_t body = 0;
         Vector3 p, v, w;
-        Vector3 pre;  // velocity before the responses of the present substep
+        Vector3 pre;  // velocity before the responses of the present substep (set in every substep)
         btQuaternion q;
         Vector3 linearFactor, angularFactor;
         Vector3 weight;  // gravity's force as Bullet applies it (times the linear factor)
@@ -354,7 +357,8 @@ struct PhysicsWorld::Impl {
         return (Group(a) & Mask(b)) && (Group(b) & Mask(a));
     }
     static NearPart NearPartOf(uint32_t index, const Body& b) {
-        NearPart p{index, {}, {}};
+        NearPart p;
+        p.body = index;
         b.object->getCollisionShape()->getAabb(b.object->getWorldTransform(), p.lo, p.hi);
         return p;
     }
@@ -380,7 +384,10 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             if (IsAnalyticPart(b)) {
-                analyticParts.push_back(NearPartOf(i, b));
+                NearPart& p = analyticParts.emplace_back(NearPartOf(i, b));
+                p.unturnedBox = b.unturned && b.desc.Shapes[0].Type == ColliderShape::Kind::Box;
+                p.origin = FromBt(b.object->getWorldTransform().getOrigin());
+                p.half = b.desc.Shapes[0].Size * 0.5f;
                 continue;
             }
             bulletParts.push_back(NearPartOf(i, b));
@@ -393,13 +400,17 @@ struct PhysicsWorld::Impl {
         clothPartsDirty = false;
     }
     // Makes sure the ball's part lists cover every part within `reach` of its surface.
+    static constexpr float kNearMargin = 1.0f; // lists cover parts this far beyond the ball's surface
     void EnsureNear(uint32_t index, Vector3 centre, float reach) {
-        constexpr float kMargin = 1.0f; // lists cover parts this far beyond the ball's surface
+        const BallNear& n = ballNear[index];
+        const float movedX = std::fabs(centre.x - n.centre.x), movedY = std::fabs(centre.y - n.centre.y),
+                    movedZ = std::fabs(centre.z - n.centre.z);
+        if (n.version != partsVersion || !(std::max(std::max(movedX, movedY), movedZ) + reach <= kNearMargin))
+            MakeNear(index, centre);
+    }
+    void MakeNear(uint32_t index, Vector3 centre) {
+        constexpr float kMargin = kNearMargin;
         BallNear& n = ballNear[index];
-        const Vector3 moved = centre - n.centre;
-        if (n.version == partsVersion &&
-            std::max({std::fabs(moved.x), std::fabs(moved.y), std::fabs(moved.z)}) + reach <= kMargin)
-            return;
         n.version = partsVersion;
         n.centre = centre;
         n.analytic.clear();
@@ -705,7 +716,6 @@ void PhysicsWorld::Impl::ReadBalls() {
         s.deactivationTime = rb->getDeactivationTime();
         s.SetState(rb->getActivationState());
         s.onCloth = b.onCloth;
-        s.pre = b.preVelocity;
         s.turned = s.integrated = s.dirty = false;
         if (!settings) continue;
         s.rb = rb;
@@ -729,9 +739,7 @@ void PhysicsWorld::Impl::ReadBalls() {
 void PhysicsWorld::Impl::WriteBalls() {
     if (!runRead) return;
     for (BallState& s : run) {
-        Body& b = bodies[s.body];
-        b.onCloth = s.onCloth;
-        b.preVelocity = s.pre;
+        bodies[s.body].onCloth = s.onCloth;
         if (!s.dirty) continue;
         btRigidBody* rb = s.rb;
         btTransform t = rb->getWorldTransform();
@@ -864,6 +872,36 @@ Deepest DeepestPoint(btPersistentManifold* m, const btCollisionObject* towards) 
 
 namespace {
 
+// A box's closest point to q in the box's own frame (half extents e): the normal there and the
+// separation of a ball of `radius` centred at q; false (nothing set) when q lies on the surface, where
+// no normal is defined.
+bool BoxContact(Vector3 q, Vector3 e, float radius, Vector3& normal, float& separation) {
+    const Vector3 closest{std::clamp(q.x, -e.x, e.x), std::clamp(q.y, -e.y, e.y), std::clamp(q.z, -e.z, e.z)};
+    if (closest == q) {
+        float best = 1e30f;
+        Vector3 n;
+        for (int a = 0; a < 3; ++a) {
+            const float depth = e[a] - std::fabs(q[a]);
+            if (depth < best) {
+                best = depth;
+                n = Vector3{};
+                n[a] = q[a] >= 0 ? 1.0f : -1.0f;
+            }
+        }
+        if (best > 0.0f) {
+            normal = n;
+            separation = -best - radius;
+            return true;
+        }
+    }
+    const Vector3 d = q - closest;
+    const float dl = d.Magnitude();
+    if (dl < 1e-7f) return false;
+    normal = d / dl;
+    separation = dl - radius;
+    return true;
+}
+
 // Exact closest point of a box, cylinder or plane to a ball centre: the normal (from the shape towards
 // the centre) and the separation of the ball's surface. Other shapes keep the manifold's values.
 // A pose known to be unturned skips the change of frame (most table parts: the bed, the straight cushions).
@@ -877,21 +915,13 @@ void ExactContactImpl(const btTransform& pose, bool unturned, const ColliderShap
     float inside = 0.0f;  // depth of the centre inside the shape, when it is inside
     switch (shape.Type) {
     case ColliderShape::Kind::Box: {
-        const Vector3 e = shape.Size * 0.5f;
-        closest = {std::clamp(q.x, -e.x, e.x), std::clamp(q.y, -e.y, e.y), std::clamp(q.z, -e.z, e.z)};
-        if (closest == q) {
-            float best = 1e30f;
-            for (int a = 0; a < 3; ++a) {
-                const float depth = e[a] - std::fabs(q[a]);
-                if (depth < best) {
-                    best = depth;
-                    n = Vector3{};
-                    n[a] = q[a] >= 0 ? 1.0f : -1.0f;
-                }
-            }
-            inside = best;
+        Vector3 local;
+        float gap;
+        if (BoxContact(q, shape.Size * 0.5f, radius, local, gap)) {
+            normal = toWorld(local);
+            separation = gap;
         }
-        break;
+        return;
     }
     case ColliderShape::Kind::Cylinder: {
         const float hh = shape.Height * 0.5f;
@@ -1175,7 +1205,9 @@ void PhysicsWorld::Impl::FindBallContacts() {
             Vector3 normal;
             float separation = 1e30f;
             const ColliderShape& shape = part.desc.Shapes[0];
-            ExactContactImpl(part.object->getWorldTransform(), part.unturned, shape, c, ball.radius, normal, separation);
+            const NearPart& nearPart = analyticParts[k];
+            if (nearPart.unturnedBox) BoxContact(c - nearPart.origin, nearPart.half, ball.radius, normal, separation);
+            else ExactContactImpl(part.object->getWorldTransform(), part.unturned, shape, c, ball.radius, normal, separation);
             const bool cloth = shape.Material.Surface == BilliardsSurface::Cloth;
             if (!shape.IsTrigger) {
                 // The cloth is met ahead of time: a ball that reaches it within this substep lands now, so it
@@ -1346,7 +1378,8 @@ void PhysicsWorld::Impl::SubstepWithoutBullet(float h) {
                     s.q = s.rb->getWorldTransform().getRotation();
                     s.turned = true;
                 }
-                s.q = btQuaternion(ToBt(s.w) / spin, spin * substep) * s.q;
+                const btScalar half = 0.5f * spin * substep, f = std::sin(half) / spin;
+                s.q = btQuaternion(s.w.x * f, s.w.y * f, s.w.z * f, std::cos(half)) * s.q;
                 s.q.normalize();
             }
             s.integrated = s.dirty = true;
@@ -1465,8 +1498,8 @@ void PhysicsWorld::Impl::CollectTouching() {
         }
         near.changed = false;
         // A key of the ball's own touches names the ball and one other body: the other body alone tells it.
-        auto record = [&](const std::vector<Found>& list) {
-            for (const Found& f : list) {
+        for (const std::vector<Found>* list : {&near.touches, &near.pairTouches}) {
+            for (const Found& f : *list) {
                 const uint32_t other = f.key.bodyA == i ? f.key.bodyB : f.key.bodyA;
                 if (std::find(near.recorded.begin(), near.recorded.end(), other) != near.recorded.end()) continue;
                 near.recorded.push_back(other);
@@ -1478,9 +1511,7 @@ void PhysicsWorld::Impl::CollectTouching() {
                 t.event.PointCount = 1;
                 t.event.RelativeVelocity = f.relativeVelocity;
             }
-        };
-        record(near.touches);
-        record(near.pairTouches);
+        }
     }
 }
 
