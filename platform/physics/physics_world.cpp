@@ -106,6 +106,9 @@ struct PhysicsWorld::Impl {
         Vector3 pendingForce, pendingTorque;
         Vector3 preVelocity;  // velocity before the responses of the current substep
         bool onCloth = false;  // the cloth carried the ball in the last substep (gravity does not speed it up)
+        // A ball's rotation as the world last wrote it, while its frame holds it (saves reading the matrix).
+        btQuaternion rotation;
+        bool rotationKept = false;
         btRigidBody* rigid() const { return body; }
     };
     struct Touch {
@@ -582,6 +585,7 @@ struct PhysicsWorld::Impl {
     }
 
     void Teleport(Body& b, const btTransform& t) {
+        b.rotationKept = false;
         b.object->setWorldTransform(t);
         b.object->setInterpolationWorldTransform(t);
         if (btRigidBody* rb = b.rigid()) {
@@ -614,21 +618,6 @@ struct PhysicsWorld::Impl {
         const btVector3 w = rb->getAngularVelocity();
         const float max = b.desc.MaxAngularVelocity;
         if (w.length2() > max * max) rb->setAngularVelocity(w * (max / w.length()));
-    }
-
-    BallMotion MotionOf(const Body& b) const {
-        const btRigidBody* rb = b.rigid();
-        return {FromBt(rb->getLinearVelocity()), FromBt(rb->getAngularVelocity()), b.radius, b.desc.Mass};
-    }
-    static void Store(Body& b, const BallMotion& m) {
-        btRigidBody* rb = b.rigid();
-        rb->setLinearVelocity(ToBt(m.Velocity) * rb->getLinearFactor());
-        rb->setAngularVelocity(ToBt(m.AngularVelocity) * rb->getAngularFactor());
-    }
-    static void Move(Body& b, Vector3 delta) {
-        btTransform t = b.object->getWorldTransform();
-        t.setOrigin(t.getOrigin() + ToBt(delta));
-        b.object->setWorldTransform(t);
     }
 
     BilliardsSurface SurfaceOf(const btCollisionObject* o, int shape) const {
@@ -744,7 +733,11 @@ void PhysicsWorld::Impl::WriteBalls() {
         btRigidBody* rb = s.rb;
         btTransform t = rb->getWorldTransform();
         t.setOrigin(ToBt(s.p));
-        if (s.turned) t.setRotation(s.q);
+        if (s.turned) {
+            t.setRotation(s.q);
+            bodies[s.body].rotation = s.q;
+            bodies[s.body].rotationKept = true;
+        }
         rb->setWorldTransform(t);
         rb->setLinearVelocity(ToBt(s.v));
         rb->setAngularVelocity(ToBt(s.w));
@@ -1375,7 +1368,8 @@ void PhysicsWorld::Impl::SubstepWithoutBullet(float h) {
             const btScalar spin = std::sqrt(s.w.SqrMagnitude());
             if (spin * substep > 1e-7f) {
                 if (!s.turned) {
-                    s.q = s.rb->getWorldTransform().getRotation();
+                    const Body& b = bodies[s.body];
+                    s.q = b.rotationKept ? b.rotation : s.rb->getWorldTransform().getRotation();
                     s.turned = true;
                 }
                 const btScalar half = 0.5f * spin * substep, f = std::sin(half) / spin;
@@ -1534,6 +1528,16 @@ float PhysicsWorld::Impl::TravelRate(float remaining, float done) {
 
 void PhysicsWorld::Impl::FinishStep() {
     events.clear();
+    // A quiet step touches what the last one did, found in the same order: nothing begins or ends, and the
+    // last step's index serves.
+    const auto sameKey = [](const auto& x, const auto& y) { return x.first == y.first; };
+    if (std::equal(touchingNow.entries.begin(), touchingNow.entries.end(), touching.entries.begin(), touching.entries.end(),
+                   sameKey)) {
+        touchingNow.index = touching.index;
+        std::swap(touching, touchingNow);
+        touchingNow.Clear();
+        return;
+    }
     touchingNow.Reindex();
     // Both indexes are sorted by key: one walk through them finds the pairs that touched before and still do.
     stillTouching.assign(touchingNow.entries.size(), 0);
@@ -2008,6 +2012,7 @@ const StepReport& PhysicsWorld::Step(float dt) {
             w.WriteBalls();
             w.RefreshStaleAabbs();
             w.world.stepSimulation(w.substep, 0, w.substep);
+            for (uint32_t i : w.ballList) w.bodies[i].rotationKept = false; // Bullet has turned them
             w.ReadBalls();
         } else {
             w.SubstepWithoutBullet(w.substep);
