@@ -868,7 +868,7 @@ namespace {
 // A box's closest point to q in the box's own frame (half extents e): the normal there and the
 // separation of a ball of `radius` centred at q; false (nothing set) when q lies on the surface, where
 // no normal is defined.
-bool BoxContact(Vector3 q, Vector3 e, float radius, Vector3& normal, float& separation) {
+[[gnu::always_inline]] inline bool BoxContact(Vector3 q, Vector3 e, float radius, Vector3& normal, float& separation) {
     const Vector3 closest{std::clamp(q.x, -e.x, e.x), std::clamp(q.y, -e.y, e.y), std::clamp(q.z, -e.z, e.z)};
     if (closest == q) {
         float best = 1e30f;
