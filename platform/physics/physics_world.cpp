@@ -247,15 +247,15 @@ struct PhysicsWorld::Impl {
         btRigidBody* rb = nullptr;
         uint32_t body = 0;
         Vector3 p, v, w;
-        Vector3 pre;  // velocity before the responses of the present substep (set in every substep)
+        Vector3 pre; // velocity before the responses of the present substep (set in every substep)
         btQuaternion q;
         Vector3 linearFactor, angularFactor;
-        Vector3 weight;  // gravity's force as Bullet applies it (times the linear factor)
+        Vector3 weight;    // gravity's force as Bullet applies it (times the linear factor)
         float fall = 0.0f; // gravity's acceleration
         float radius = 0.0f, mass = 0.0f, invMass = 0.0f, drag = 0.0f, angularDrag = 0.0f, maxAngular = 0.0f;
         float deactivationTime = 0.0f;
         int activation = ACTIVE_TAG;
-        bool awake = true;       // activation is an awake one
+        bool awake = true; // activation is an awake one
         bool onCloth = false;
         bool turned = false;     // q holds the ball's rotation (read when the ball first turns)
         bool integrated = false; // moved on by its velocity since it was read
@@ -288,11 +288,11 @@ struct PhysicsWorld::Impl {
         }
     };
     std::vector<BallState> run;
-    std::vector<int> slotOf;     // body index -> its place in run, or -1 for a body that is no ball in the world
-    uint64_t runVersion = 0;     // partsVersion slotOf was made for
-    uint64_t ballSettings = 1;   // counts changes of what a ball's state takes from its body besides motion
-    uint64_t runSettings = 0;    // ballSettings run was read with
-    bool runRead = false;        // run holds the balls' present state
+    std::vector<int> slotOf;   // body index -> its place in run, or -1 for a body that is no ball in the world
+    uint64_t runVersion = 0;   // partsVersion slotOf was made for
+    uint64_t ballSettings = 1; // counts changes of what a ball's state takes from its body besides motion
+    uint64_t runSettings = 0;  // ballSettings run was read with
+    bool runRead = false;      // run holds the balls' present state
     uint64_t partsVersion = 1;
     bool clothPartsDirty = true;
     bool bulletSubstep = true; // the present substep goes through Bullet
@@ -712,7 +712,8 @@ void PhysicsWorld::Impl::ReadBalls() {
         s.linearFactor = FromBt(rb->getLinearFactor());
         s.angularFactor = FromBt(rb->getAngularFactor());
         const btScalar invMass = rb->getInvMass();
-        s.weight = invMass > 0 ? FromBt(rb->getGravity() * (btScalar(1.0) / invMass) * rb->getLinearFactor()) : Vector3{};
+        s.weight =
+            invMass > 0 ? FromBt(rb->getGravity() * (btScalar(1.0) / invMass) * rb->getLinearFactor()) : Vector3{};
         s.fall = rb->getGravity().length();
         s.invMass = invMass;
         s.radius = b.radius;
@@ -1077,7 +1078,8 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
             const float reach = a.radius + b.radius;
             Vector3 d = b.p - a.p;
             // Two balls on the cloth meet in its plane: a slightly higher one must not be lifted.
-            const bool flat = (clothOf[slotA] >= 0 || clothOf[slotB] >= 0) && std::fabs(d.y) < 0.2f * std::min(a.radius, b.radius);
+            const bool flat =
+                (clothOf[slotA] >= 0 || clothOf[slotB] >= 0) && std::fabs(d.y) < 0.2f * std::min(a.radius, b.radius);
             if (flat) d = d.Flattened();
             const float dist = d.Magnitude();
             if (dist > reach + PhysicsSettings::kContactSlop || dist < 1e-6f) continue;
@@ -1179,9 +1181,9 @@ void PhysicsWorld::Impl::FindBallContacts() {
         if (!ball.Active()) {
             // A sleeping ball's pair touches are found again where the other ball is awake.
             if (!near.pairTouches.empty() && std::erase_if(near.pairTouches, [&](const Found& f) {
-                    const BallState* other = StateOf(f.key.bodyB);
-                    return !other || other->Active();
-                }) > 0)
+                                                 const BallState* other = StateOf(f.key.bodyB);
+                                                 return !other || other->Active();
+                                             }) > 0)
                 near.changed = true;
             continue;
         }
@@ -1200,7 +1202,9 @@ void PhysicsWorld::Impl::FindBallContacts() {
             const ColliderShape& shape = part.desc.Shapes[0];
             const NearPart& nearPart = analyticParts[k];
             if (nearPart.unturnedBox) BoxContact(c - nearPart.origin, nearPart.half, ball.radius, normal, separation);
-            else ExactContactImpl(part.object->getWorldTransform(), part.unturned, shape, c, ball.radius, normal, separation);
+            else
+                ExactContactImpl(part.object->getWorldTransform(), part.unturned, shape, c, ball.radius, normal,
+                                 separation);
             const bool cloth = shape.Material.Surface == BilliardsSurface::Cloth;
             if (!shape.IsTrigger) {
                 // The cloth is met ahead of time: a ball that reaches it within this substep lands now, so it
@@ -1236,7 +1240,8 @@ void PhysicsWorld::Impl::FindBallContacts() {
         const SweepBall moving = sweep[x];
         size_t y = x;
         // Ties keep the order of the balls, as when the list was made afresh every substep.
-        for (; y > 0 && (moving.x < sweep[y - 1].x || (moving.x == sweep[y - 1].x && moving.slot < sweep[y - 1].slot)); --y)
+        for (; y > 0 && (moving.x < sweep[y - 1].x || (moving.x == sweep[y - 1].x && moving.slot < sweep[y - 1].slot));
+             --y)
             sweep[y] = sweep[y - 1];
         sweep[y] = moving;
     }
@@ -1262,7 +1267,8 @@ void PhysicsWorld::Impl::FindBallContacts() {
             pairs.push_back({i, j});
             if (dist > reach + PhysicsSettings::kContactSlop || dist < 1e-6f) continue;
             const Vector3 n = (a.p - b.p) / dist; // from b towards a
-            ballNear[i].pairTouches.push_back({PairKey{i, 0, j, 0}, {b.p + n * b.radius, n, dist - reach}, b.pre - a.pre, false});
+            ballNear[i].pairTouches.push_back(
+                {PairKey{i, 0, j, 0}, {b.p + n * b.radius, n, dist - reach}, b.pre - a.pre, false});
             ballNear[i].changed = true;
         }
     }
@@ -1467,7 +1473,8 @@ void PhysicsWorld::Impl::CollectTouching() {
             const Body& other = sphereFirst ? b1 : b0;
             Vector3 n = e.Points[0].Normal;
             float separation = e.Points[0].Separation;
-            ExactContact(other, sphereFirst ? shape1 : shape0, CentreOf(sphere), sphere.desc.Shapes[0].Radius, n, separation);
+            ExactContact(other, sphereFirst ? shape1 : shape0, CentreOf(sphere), sphere.desc.Shapes[0].Radius, n,
+                         separation);
             e.Points[0].Normal = sphereFirst ? n : -n;
         }
         e.A = {HandleOf(IndexOf(o0)), shape0};
@@ -1531,8 +1538,8 @@ void PhysicsWorld::Impl::FinishStep() {
     // A quiet step touches what the last one did, found in the same order: nothing begins or ends, and the
     // last step's index serves.
     const auto sameKey = [](const auto& x, const auto& y) { return x.first == y.first; };
-    if (std::equal(touchingNow.entries.begin(), touchingNow.entries.end(), touching.entries.begin(), touching.entries.end(),
-                   sameKey)) {
+    if (std::equal(touchingNow.entries.begin(), touchingNow.entries.end(), touching.entries.begin(),
+                   touching.entries.end(), sameKey)) {
         touchingNow.index = touching.index;
         std::swap(touching, touchingNow);
         touchingNow.Clear();
@@ -1843,12 +1850,12 @@ float PhysicsWorld::GetMaxAngularVelocity(BodyHandle body) const {
 }
 
 // Sets a non-negative scalar of a body's description (drags, the angular velocity cap), refusing bad values.
-#define QUENDRA_SCALAR_SETTER(Name, field)                                                          \
-    void PhysicsWorld::Name(BodyHandle body, float value) {                                          \
-        if (Impl::Body* b = mImpl->Checked(body, #Name); b && ValidScalar(value, #Name)) {              \
-            b->desc.field = value;                                                                   \
-            ++mImpl->ballSettings;                                                                   \
-        }                                                                                            \
+#define QUENDRA_SCALAR_SETTER(Name, field)                                                 \
+    void PhysicsWorld::Name(BodyHandle body, float value) {                                \
+        if (Impl::Body* b = mImpl->Checked(body, #Name); b && ValidScalar(value, #Name)) { \
+            b->desc.field = value;                                                         \
+            ++mImpl->ballSettings;                                                         \
+        }                                                                                  \
     }
 QUENDRA_SCALAR_SETTER(SetDrag, Drag)
 QUENDRA_SCALAR_SETTER(SetAngularDrag, AngularDrag)

@@ -55,7 +55,8 @@ TEST(BallState, ChangesBetweenStepsActFromTheNextStep) {
              for (size_t i = t.Tracks[0].size() - 20; i < t.Tracks[0].size(); ++i)
                  radians += t.Tracks[0][i].AngularVelocity.Magnitude() * dt;
              const float turn = std::fmod(radians * 57.2957795f, 360.0f);
-             EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), t.World.GetRotation(b)), turn > 180 ? 360 - turn : turn, 5.0f);
+             EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), t.World.GetRotation(b)),
+                         turn > 180 ? 360 - turn : turn, 5.0f);
          }},
     };
     for (const Change& c : changes) {
