@@ -167,6 +167,16 @@ struct LobbyWindow : ::testing::Test {
         for (int i = 0; i < limit && !done(); ++i) Step();
         return done();
     }
+    // The match's game manager once its game has started (and `also` holds); none when it does not in time.
+    V2KorvelGameManager* StartedMatch(const std::function<bool(const V2KorvelGameManager&)>& also = {}) {
+        V2KorvelGameManager* gm = nullptr;
+        const auto started = [&] {
+            GameObject* go = GameObject::Find("V2KorvelGameManager");
+            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+            return gm && gm->IsGameStarted && (!also || also(*gm));
+        };
+        return StepUntil(started, 3000) ? gm : nullptr;
+    }
     LobbyManager* Lobby() {
         GameObject* go = GameObject::Find("LobbyCanvas");
         return go ? go->GetComponent<LobbyManager>() : nullptr;
@@ -253,12 +263,8 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
     ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::Transition; }));
     Shot("3-transition.png");
 
-    V2KorvelGameManager* gm = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        GameObject* go = GameObject::Find("V2KorvelGameManager");
-        gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
-        return gm && gm->IsGameStarted;
-    }, 3000));
+    V2KorvelGameManager* gm = StartedMatch();
+    ASSERT_NE(gm, nullptr);
     EXPECT_TRUE(gm->IsVersusAI);
     Step(60);
     Shot("4-match.png");
@@ -307,14 +313,8 @@ TEST_F(LobbyWindow, TheResultPanelAndTheMenusQuitLeadBackToTheLobby) {
                    !Lobby()->IsShowHideAnimationActive();
         }));
         Click("VersusBotButton");
-        V2KorvelGameManager* gm = nullptr;
-        ASSERT_TRUE(StepUntil(
-            [&] {
-                GameObject* go = GameObject::Find("V2KorvelGameManager");
-                gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
-                return gm && gm->IsGameStarted;
-            },
-            3000));
+        V2KorvelGameManager* gm = StartedMatch();
+        ASSERT_NE(gm, nullptr);
         Step(30);
         IngameUIManager* hub = gm->IngameUIManager.Get();
         if (fromResult) {
@@ -546,14 +546,8 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
     Step(5);
     Shot("tutorial-4-transition.png");
 
-    V2KorvelGameManager* gm = nullptr;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            GameObject* go = GameObject::Find("V2KorvelGameManager");
-            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
-            return gm && gm->IsGameStarted;
-        },
-        3000));
+    V2KorvelGameManager* gm = StartedMatch();
+    ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(gm->IsTutorial);
     auto* mode = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<TutorialMode>();
     ASSERT_NE(mode, nullptr);
@@ -586,13 +580,8 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
     Step(20);
     Shot("tutorial-6-completed.png");
     EXPECT_EQ(At(), (std::pair{1, 4})) << "module 1 waits for the match against the computer";
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            GameObject* go = GameObject::Find("V2KorvelGameManager");
-            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
-            return gm && gm->IsGameStarted && gm->IsVersusAI;
-        },
-        3000));
+    gm = StartedMatch([](const V2KorvelGameManager& match) { return match.IsVersusAI; });
+    ASSERT_NE(gm, nullptr);
     Step(60);
     Shot("tutorial-7-versus-computer.png");
 
@@ -683,14 +672,8 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     EXPECT_TRUE(StepList()->GetItemViewsHolderIfVisible(1)->mIsLocked);
     ClickObject(first->RootButton->GetGameObject());
 
-    V2KorvelGameManager* gm = nullptr;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            GameObject* go = GameObject::Find("V2KorvelGameManager");
-            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
-            return gm && gm->IsGameStarted;
-        },
-        3000));
+    V2KorvelGameManager* gm = StartedMatch();
+    ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(gm->IsChallenge);
     ASSERT_TRUE(StepUntil([&] { return user()->GetUserTicketCount() == tickets - 1; }, 600)) << "one ticket spent";
     auto* manager = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<ChallengeManager>();
