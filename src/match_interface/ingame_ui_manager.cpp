@@ -792,6 +792,9 @@ void IngameUIManager::GoBack() {
 }
 
 void IngameUIManager::DirectReturnToLobby() {
+    // A second press while the lobby is on its way sends nothing twice.
+    if (mLobbyLoading) return;
+    mLobbyLoading = true;
     if (TutorialOnReturnToLobby) TutorialOnReturnToLobby();
     SaveAimCameraPref();
     if (V2KorvelGameManager* gm = GameManager.Get()) {
@@ -810,8 +813,6 @@ void IngameUIManager::DirectReturnToLobby() {
         Application::Quit();
         return;
     }
-    if (mLobbyLoading) return;
-    mLobbyLoading = true;
     ShowSceneTransitionPanel();
     // The load takes the match away at the end of its frame: the overlay is given its frames on the screen
     // first, so the player sees the please-wait rather than a frozen table.
