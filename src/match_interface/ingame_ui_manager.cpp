@@ -195,6 +195,12 @@ void IngameUIManager::NotifyRematchRequest() {
 }
 
 void IngameUIManager::GetMatchScoreOffer(int score) {
+    // Both sides offer from the same table of end scores: any other score is no honest offer.
+    const CaromMatchPanel* panel = CaromPanel.Get();
+    if (!panel || std::find(panel->Offers().begin(), panel->Offers().end(), score) == panel->Offers().end()) {
+        Logger::LogError("Opponent's end-score offer " + std::to_string(score) + " is none of this match's; dropped");
+        return;
+    }
     PlaySound(SoundType::IngameMatchNotif, true);
     if (CaromMatchPanel* carom = CaromPanel.Get()) {
         carom->OpenOpponenentOffered(score);

@@ -295,6 +295,11 @@ TEST_F(LiveInterfaceTest, TheOpponentsEndScoreOfferIsAnsweredThroughTheCaromPane
     CaromMatchPanel* panel = hub->CaromPanel.Get();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->EndScore(), 10);
+    // A score off this match's table of offers, or below zero, is no offer.
+    for (const int bad : {45, -20, 1 << 30}) {
+        gm->SessionEvents().GetMatchScoreOffer(bad);
+        EXPECT_FALSE(panel->ActiveOffer()) << bad;
+    }
     opponent.Send(Op::GetMatchScoreOffer, {{0, std::int32_t{40}}});
     ASSERT_TRUE(Until([&] { return panel->ActiveOffer(); }));
     EXPECT_TRUE(panel->IsVisible);
