@@ -195,10 +195,11 @@ void IngameUIManager::NotifyRematchRequest() {
 }
 
 void IngameUIManager::GetMatchScoreOffer(int score) {
-    // Both sides offer from the same table of end scores: any other score is no honest offer.
+    // An end score is above 0 and no higher than this match's highest offer; any other is no honest offer.
     const CaromMatchPanel* panel = CaromPanel.Get();
-    if (!panel || std::find(panel->Offers().begin(), panel->Offers().end(), score) == panel->Offers().end()) {
-        Logger::LogError("Opponent's end-score offer " + std::to_string(score) + " is none of this match's; dropped");
+    const auto& offers = panel ? panel->Offers() : std::vector<int>{};
+    if (offers.empty() || score <= 0 || score > *std::max_element(offers.begin(), offers.end())) {
+        Logger::LogError("Opponent's end-score offer " + std::to_string(score) + " is out of range; dropped");
         return;
     }
     PlaySound(SoundType::IngameMatchNotif, true);

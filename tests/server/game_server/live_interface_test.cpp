@@ -295,8 +295,8 @@ TEST_F(LiveInterfaceTest, TheOpponentsEndScoreOfferIsAnsweredThroughTheCaromPane
     CaromMatchPanel* panel = hub->CaromPanel.Get();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->EndScore(), 10);
-    // A score off this match's table of offers, or below zero, is no offer.
-    for (const int bad : {45, -20, 1 << 30}) {
+    // A score of 0 or less, or above this match's highest offer, is no offer.
+    for (const int bad : {0, -20, 141, 1 << 30}) {
         gm->SessionEvents().GetMatchScoreOffer(bad);
         EXPECT_FALSE(panel->ActiveOffer()) << bad;
     }
