@@ -379,15 +379,17 @@ TopBar* BuildTopBar(RectTransform* parent) {
         Image* pill = DefaultControls::CreateImage(nameKey, rt, {300, 64});
         pill->SetColor(Color(0.12f, 0.17f, 0.24f, 1));
         Place(pill->GetRectTransform(), {1, 0.5f}, {x, 0});
-        Text* icon = Label(pill->GetRectTransform(), "Icon", caption, {70, 60}, 26, color);
+        Text* icon = Label(pill->GetRectTransform(), "Icon", caption, {120, 60}, 24, color);
+        icon->SetAlignment(TextAnchor::MiddleLeft);
         Place(icon->GetRectTransform(), {0, 0.5f}, {10, 0});
         Text* value = Label(pill->GetRectTransform(), "Value", "0", {200, 60}, 30, Color::White());
         value->SetAlignment(TextAnchor::MiddleRight);
         Place(value->GetRectTransform(), {1, 0.5f}, {-20, 0});
         return value;
     };
-    bar->GoldText = wallet("Gold", "GOLD", Palette::Gold, -30);
-    bar->ChipText = wallet("Chips", "CHIPS", Color(0.5f, 0.8f, 1, 1), -360);
+    // The currencies' names follow the language switch.
+    bar->GoldText = wallet("Gold", "ID_Gold", Palette::Gold, -30);
+    bar->ChipText = wallet("Chips", "ID_Chips", Color(0.5f, 0.8f, 1, 1), -360);
     // The challenge pages show the player's tickets beside the settings button.
     bar->TicketText = wallet("Tickets", "ID_Tickets", Palette::Gold, -930);
     bar->TicketObject = Ref<GameObject>(bar->TicketText->GetTransform()->Parent()->GetGameObject());

@@ -33,6 +33,7 @@
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
 #include "lobby/main_panel.h"
+#include "inventory/inventory_panel.h"
 #include "progression/replace_mission_panel.h"
 #include "social/friend_detail_panel.h"
 #include "social/friends_leaderboard_panel.h"
@@ -45,6 +46,8 @@
 #include "web/google_connection.h"
 #include "web/player_data.h"
 #include "web/records/login_data.h"
+#include "lobby/lobby_recharge_popup_manager.h"
+#include "realtime/records/item_id_data.h"
 #include "web/records/match_data.h"
 #include "web/records/user_data.h"
 #include "web/web_api_connection.h"
@@ -368,11 +371,57 @@ TEST_F(LobbyServiceTest, EveryRowTheServiceFillsIsReachedWithTheArrowsAndScrolle
         std::size_t rows; // at least
         std::function<void()> before;
     };
+    // Bought on the service, then listed by the client as the inventory page asks for the items.
+    const auto buy = [&](const char* itemId) {
+        ASSERT_EQ(Post("items/buyitem/", {{"ItemId", itemId}, {"PriceType", 0}}, Web()->PlayerData->LoginData->Token)["Status"], 1);
+        bool listed = false;
+        Lobby()->SendGetUserItemsRequest([&] { listed = true; });
+        ASSERT_TRUE(StepUntil([&] { return listed; }));
+    };
+    const auto owned = [&](const std::string& itemId) -> const QuendraService::UserItemData* {
+        for (const auto& item : *Web()->PlayerData->UserData->UserItems)
+            if (item.ItemData && item.ItemData->ItemId.ToString() == itemId) return &item;
+        return nullptr;
+    };
+    // A chest in the inventory: its page offers to open it.
+    const auto openChest = [&] {
+        const std::string chest = "5a1c0009-0000-4000-8000-000000000001";
+        buy(chest.c_str());
+        Lobby()->GoToPanel(PanelType::Inventory);
+        auto* inventory = dynamic_cast<InventoryPanel*>(Lobby()->GetPanel(PanelType::Inventory));
+        ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == inventory && !Lobby()->IsShowHideAnimationActive(); }));
+        ASSERT_NE(owned(chest), nullptr);
+        QuendraService::PurchasableItemData item;
+        item.ItemData = owned(chest)->ItemData;
+        inventory->OpenChest(item);
+    };
+    // A charged cue spent in a match: back in the lobby, with a video ready, the recharge page offers it.
+    const auto runOutOfCharge = [&] {
+        const std::string cue = "5a1c0001-0000-4000-8000-000000000004";
+        buy(cue.c_str());
+        ASSERT_EQ(Post("user/setchargeamount/", {{"P1Id", Web()->PlayerData->UserData->UserId}, {"P1SpentItemCharges", {{cue, 50}}}},
+                       Web()->PlayerData->LoginData->Token)["Status"],
+                  1);
+        bool listed = false;
+        Lobby()->SendGetUserItemsRequest([&] { listed = true; });
+        ASSERT_TRUE(StepUntil([&] { return listed; }));
+        ASSERT_NE(owned(cue), nullptr);
+        ASSERT_EQ(owned(cue)->Amount, 0);
+        // As the match tells the lobby of the items that ran out.
+        QuendraNetwork::ItemIdData ranOut;
+        ranOut.ItemIds = {owned(cue)->ItemData->ItemId};
+        LobbyRechargePopupManager::Of(*Web()).SaveOutOfChargeItems(ranOut);
+        Lobby()->IsVideoAdReady = [](QuendraService::VideoAdType) { return true; };
+        Lobby()->CheckRechargeableItems();
+        ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::ItemRecharge; }));
+    };
     const ListCase cases[] = {
         {PanelType::MailboxPanel, kPlayers, {}},
         {PanelType::FriendList, kPlayers, befriend},
         {PanelType::BuyChipPanel, 2, {}},
         {PanelType::BuyGoldPanel, 1, {}},
+        {PanelType::OpenChestPanel, 1, openChest},
+        {PanelType::ItemRecharge, 1, runOutOfCharge},
         // A tier's rounds, after its entry (the last case: leaving a tier asks first).
         {PanelType::RoundEntry, 3, enterTier},
     };
@@ -421,9 +470,13 @@ TEST_F(LobbyServiceTest, EveryRowTheServiceFillsIsReachedWithTheArrowsAndScrolle
             Tap(KeyCode::DownArrow);
         }
         if (c.type == PanelType::RoundEntry) break;
-        Lobby()->Back();
-        ASSERT_TRUE(
-            StepUntil([&] { return Lobby()->PageStack().size() == 1 && !Lobby()->IsShowHideAnimationActive(); }));
+        // Back to the main page (the chest's page goes back through the inventory).
+        for (int i = 0; i < 3 && Lobby()->PageStack().size() > 1; ++i) {
+            Lobby()->Back();
+            ASSERT_TRUE(StepUntil([&] { return !Lobby()->IsShowHideAnimationActive(); }));
+            StepFor(0.1);
+        }
+        ASSERT_TRUE(StepUntil([&] { return Lobby()->PageStack().size() == 1 && !Lobby()->IsShowHideAnimationActive(); }));
     }
 }
 

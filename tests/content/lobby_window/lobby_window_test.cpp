@@ -327,8 +327,8 @@ TEST_F(LobbyPadWindow, APadOpensTheSettingsAndChangesTheQuality) {
     EXPECT_TRUE(page->HighGraphicQualityToggle->IsOn());
     EXPECT_EQ(SettingsStore::Shared().GetInt("VideoSettings", -1), 2);
     Shot("settings-page.png");
-    // The same page in Thai and in Korean, to look at the fallback fonts.
-    for (int language : {4, 5}) {
+    // The same page in Thai, Korean and German, to look at the fallback fonts and the longer captions.
+    for (int language : {4, 5, 6}) {
         page->LanguageDropdown->OnLanguageIDChanged(language);
         Shot("settings-page-" + SettingsManager::LanguageName(language) + ".png");
     }
