@@ -336,6 +336,13 @@ TEST_F(LobbyPadWindow, APadOpensTheSettingsAndChangesTheQuality) {
     press(SDL_CONTROLLER_BUTTON_BACK);
     Step(60);
     EXPECT_NE(lobby->CurrentPanel(), page) << "Back leaves the page";
+    // The main page in the same languages.
+    for (int language : {4, 5, 6}) {
+        page->LanguageDropdown->OnLanguageIDChanged(language);
+        Step(2);
+        Shot("main-page-" + SettingsManager::LanguageName(language) + ".png");
+    }
+    page->LanguageDropdown->OnLanguageIDChanged(0);
 }
 
 // The season pass and the ranked tiers and rounds as a player opens them from the main panel.
