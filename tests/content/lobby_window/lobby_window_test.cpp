@@ -1,5 +1,6 @@
 // A person's way from the lobby into a match against the computer and back, with the mouse, in a window.
 #include <SDL.h>
+#include "tests/platform/input/sdl_virtual_pad.h"
 #include <gtest/gtest.h>
 #include "tests/src/match/challenge_pot_shot.h"
 
@@ -265,24 +266,7 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
     for (const char* name : {"1-main.png", "4-match.png", "5-back-in-lobby.png"}) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 
-// SDL's virtual gamepad, attached as a game controller for one test.
-struct VirtualPad {
-    SDL_Joystick* joystick = nullptr;
-    VirtualPad() {
-        // Window tests run side by side on one display, so this window may lose the focus; the pad still counts.
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
-        if (index >= 0) joystick = SDL_JoystickOpen(index);
-    }
-    ~VirtualPad() {
-        if (!joystick) return;
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
-        SDL_JoystickClose(joystick);
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-    }
-};
+using VirtualPad = SdlVirtualPad;
 
 // The same way with SDL's virtual gamepad alone: up to the settings button, into the settings page,
 // along the quality row, and a new quality stored; Back leaves the page.
