@@ -2,6 +2,7 @@
 
 #include "content/visuals/challenge_pictures.h"
 #include "content/visuals/ui_layout.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "frame/panels/show_hide_animation.h"
 #include "frame/widgets/ui_animation.h"
@@ -218,11 +219,11 @@ void BuildInfoPopup(ChallengeInfoPopupPanel& popup, RectTransform* holder) {
 
     Text* startCaption = nullptr;
     IngameButton* start = HudButton("StartButton", rt, {320, 90}, kYellow, {0.5f, 0}, {0, 30}, &startCaption, 34);
-    startCaption->SetText(Localization::Localize("ID_Play"));
+    GuiLocalize::Bind(startCaption, "ID_Play");
     popup.StartButton = Ref<IngameButton>(start);
     Text* closeCaption = nullptr;
     IngameButton* close = HudButton("CloseButton", rt, {320, 90}, kBlue, {0.5f, 0}, {0, 30}, &closeCaption, 34);
-    closeCaption->SetText(Localization::Localize("ID_Close"));
+    GuiLocalize::Bind(closeCaption, "ID_Close");
     popup.CloseButton = Ref<IngameButton>(close);
     close->GetGameObject()->SetActive(false);
 }

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 #include "content/loading/loading_scene.h"
 #include "tests/content/lobby_scene/lobby_scene_fixture.h"
+#include "tests/content/stale_captions.h"
 #include "frame/input/korvel_button.h"
-#include "frame/loading/loading_manager.h"
-#include "frame/localization/localization.h"
 #include "frame/settings/settings_manager.h"
 #include "web/records/language_setting.h"
 #include "frame/panels/message_box_panel.h"
@@ -192,34 +188,21 @@ namespace {
 // settings: every text of the lobby, shown or not, that shows an English text of the language file
 // (one only that key has) shows the German one after the switch.
 TEST_F(LobbySceneTest, EveryCaptionThatShowsATextOfTheLanguageFileFollowsALanguageSwitch) {
-    std::ifstream file(std::string(QUENDRA_SOURCE_DIR) + "/content/languages/English.txt");
-    std::stringstream english;
-    english << file.rdbuf();
-    std::map<std::string, std::vector<std::string>> keysOf;
-    for (const auto& [key, text] : LoadingManager::ReadLanguageFile(english.str())) keysOf[text].push_back(key);
-    std::vector<std::pair<UI::Text*, std::string>> captions;
-    for (UI::Text* text : Object::FindObjectsOfType<UI::Text>(true)) {
-        // A name (the placeholder one too) and what a field holds are the player's, not captions.
-        if (text == lobby->TopBar->NameText.Get() || text->GetGameObject()->GetComponentInParent<UI::InputField>(true))
-            continue;
-        const auto found = keysOf.find(text->GetText());
-        if (found != keysOf.end() && found->second.size() == 1 && text->GetText().size() > 2)
-            captions.emplace_back(text, found->second.front());
-    }
-    ASSERT_GT(captions.size(), 50u) << "the lobby's captions are found";
     // As the settings page switches: the language, then every bound caption told.
     auto* settings = Object::FindObjectOfType<SettingsManager>();
     ASSERT_NE(settings, nullptr);
-    settings->ApplyLanguage(static_cast<int>(QuendraService::LanguageSetting::German));
-    Frames(2);
-    std::vector<std::string> stale;
-    for (const auto& [text, key] : captions)
-        if (const std::string german = Localization::Localize(key); german != text->GetText() && german != key)
-            stale.push_back(text->GetTransform()->Parent()->Name() + "/" + text->Name() + " (" + key + ")");
+    const auto stale = StaleCaptions(
+        [&] {
+            settings->ApplyLanguage(static_cast<int>(QuendraService::LanguageSetting::German));
+            Frames(2);
+        },
+        // A name (the placeholder one too) and what a field holds are the player's, not captions.
+        [&](UI::Text* text) {
+            return text == lobby->TopBar->NameText.Get() ||
+                   text->GetGameObject()->GetComponentInParent<UI::InputField>(true);
+        });
     settings->ApplyLanguage(static_cast<int>(QuendraService::LanguageSetting::English));
-    std::string all;
-    for (const std::string& s : stale) all += s + "\n";
-    EXPECT_TRUE(stale.empty()) << stale.size() << " captions stay English:\n" << all;
+    EXPECT_TRUE(stale.empty()) << stale.size() << " captions stay English:\n" << Lines(stale);
 }
 
 } // namespace

@@ -1,21 +1,27 @@
 // A hot-seat break played with SDL's virtual game controller alone, as the machine's device: the stick
 // places the cue ball in hand and A drops it, the stick turns the aim, holding A pulls the power bar and
-// letting go strikes; Start opens the menu and B closes it.
+// letting go strikes; Start opens the menu and B closes it. And the match's captions after a language switch.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include "frame/settings/settings_manager.h"
 #include "match/v2_cue.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
+#include "match_interface/ingame_button.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_power_controller.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/transform.h"
 #include "platform/input/input.h"
+#include "platform/render/render_system.h"
 #include "table/v2_cue_ball.h"
+#include "tests/content/stale_captions.h"
 #include "tests/platform/input/sdl_virtual_pad.h"
+#include "web/records/language_setting.h"
 #include "windowed_match_test.h"
 
 namespace Quendra {
@@ -90,6 +96,44 @@ TEST_F(MatchVirtualPadWindow, TheBreakIsPlacedAimedPoweredAndStruckAndTheMenuOpe
     ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120)) << "letting go strikes";
     EXPECT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > turn || ReadyToShoot(); }, 4000))
         << "the shot ends and play goes on";
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+using MatchLanguageWindow = WindowedMatchTest;
+
+// The settings the menu opens switch the language in the match: the HUD, the menu and the result
+// panels follow at once.
+TEST_F(MatchLanguageWindow, EveryCaptionOfTheMatchFollowsALanguageSwitch) {
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 3000));
+    auto* settings = Object::FindObjectOfType<SettingsManager>();
+    ASSERT_NE(settings, nullptr);
+    const auto stale = StaleCaptions([&] {
+        settings->ApplyLanguage(static_cast<int>(QuendraService::LanguageSetting::German));
+        Step(2);
+    });
+    EXPECT_TRUE(stale.empty()) << stale.size() << " captions stay English:\n" << Lines(stale);
+    // The open menu in Thai, Korean and German, to look at.
+    IngameHUD& hud = *gm->IngameUIManager.Get()->IngameHUD;
+    ASSERT_TRUE(StepUntil([&] { return hud.MenuButton->IsInteractable(); }, 600));
+    hud.OnMenuButtonClicked();
+    Step(30);
+    ASSERT_TRUE(hud.IsMenuOpen());
+    const std::filesystem::path shots = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(shots);
+    using QuendraService::LanguageSetting;
+    for (LanguageSetting language : {LanguageSetting::Thai, LanguageSetting::Korean, LanguageSetting::German}) {
+        settings->ApplyLanguage(static_cast<int>(language));
+        Step(2);
+        match->GetWindow().Renderer().RequestFrameCapture(
+            (shots / ("match-menu-" + SettingsManager::LanguageName(static_cast<int>(language)) + ".png")).string());
+        Step(2);
+    }
+    settings->ApplyLanguage(static_cast<int>(LanguageSetting::English));
 }
 
 } // namespace
