@@ -13,8 +13,7 @@ using namespace LobbyWidgets;
 ChooseGameModePanel* BuildChooseGameModeView(RectTransform* parent) {
     auto* panel = PanelObject<ChooseGameModePanel>(parent, "DuelChooseGameModePanel", true, Color(0, 0, 0, 0.6f));
     RectTransform* f = PopupFrame(panel, {800, 420});
-    Place(Label(f, "Title", "ID_Duel", {700, 70}, 40, Palette::Gold)->GetRectTransform(),
-          {0.5f, 1}, {0, -40});
+    Place(Label(f, "Title", "ID_Duel", {700, 70}, 40, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -40});
     Place(Label(f, "ExpireTimeText", Localization::Format(Localization::Localize("ID_InviteExpiresInX"), {"180"}),
                 {700, 50}, 26, Palette::Soft)
               ->GetRectTransform(),

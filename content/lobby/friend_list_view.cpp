@@ -35,8 +35,7 @@ FriendItem* MakeFriendRow(RectTransform* parent) {
     Place(envelope->GetRectTransform(), {1, 0.5f}, {-560, 0});
     envelope->GetGameObject()->SetActive(false);
     item->EnvelopeObject = envelope->GetGameObject();
-    Text* duel =
-        Label(row, "DuelIndicator", "ID_DuelSentShort", {200, 50}, 24, Color(1, 0.6f, 0.3f, 1));
+    Text* duel = Label(row, "DuelIndicator", "ID_DuelSentShort", {200, 50}, 24, Color(1, 0.6f, 0.3f, 1));
     Place(duel->GetRectTransform(), {1, 0.5f}, {-760, 0});
     duel->GetGameObject()->SetActive(false);
     item->DuelIndicatorObject = duel->GetGameObject();
@@ -52,10 +51,8 @@ FriendItem* MakeFriendRow(RectTransform* parent) {
 FriendListPanel* BuildFriendListView(RectTransform* parent) {
     auto* panel = PanelObject<FriendListPanel>(parent, "FriendListPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    Place(Label(rt, "Title", "ID_Friends", {1200, 80}, 52, Palette::Gold)->GetRectTransform(),
-          {0.5f, 1}, {0, -50});
-    KorvelButton* find =
-        MakeButton(rt, "FindFriendsButton", "ID_FindMyFriends", {1300, 80}, true, 30);
+    Place(Label(rt, "Title", "ID_Friends", {1200, 80}, 52, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -50});
+    KorvelButton* find = MakeButton(rt, "FindFriendsButton", "ID_FindMyFriends", {1300, 80}, true, 30);
     Place(RectOf(find), {0.5f, 1}, {0, -140});
     panel->FindFriendsButton = find;
     RectTransform* rows = RowColumn(rt, {1300, 640}, -250);

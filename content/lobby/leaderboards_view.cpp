@@ -208,8 +208,8 @@ LeaderboardsPanel* BuildLeaderboardsView(RectTransform* parent) {
     league->OnClick.Add([panel] { panel->OnLeagueInformationButtonClicked(); });
     // The shoulder buttons step the tabs; Up from a list's first row leads to the league button.
     for (LeaderboardScrollItemAdapter* list :
-         {panel->WeeklyLeaderboardPanel.Get()->Adapter.Get(), friendsList, panel->CountryLeaderboardPanel.Get()->Adapter.Get(),
-          panel->GlobalLeaderboardPanel.Get()->Adapter.Get()})
+         {panel->WeeklyLeaderboardPanel.Get()->Adapter.Get(), friendsList,
+          panel->CountryLeaderboardPanel.Get()->Adapter.Get(), panel->GlobalLeaderboardPanel.Get()->Adapter.Get()})
         list->AdapterParams.DefaultUpNavigation = Ref<Selectable>(league);
     CloseButton(panel);
     return panel;

@@ -153,12 +153,11 @@ MainPanel* BuildMain(RectTransform* parent) {
         MakeButton(felt->GetRectTransform(), "OfflineModesButton", "ID_OfflineModes", {520, 90}, false, 32);
     Place(RectOf(offline), {0.5f, 0.5f}, {0, -60});
     offline->OnClick.Add([panel] { panel->OnOfflineModesButtonClicked(); });
-    KorvelButton* season = MakeButton(felt->GetRectTransform(), "SeasonButton", "ID_KorvelPass",
-                                      {300, 90}, false, 30);
+    KorvelButton* season = MakeButton(felt->GetRectTransform(), "SeasonButton", "ID_KorvelPass", {300, 90}, false, 30);
     Place(RectOf(season), {0.5f, 0.5f}, {-440, 60});
     season->OnClick.Add([panel] { panel->OnSeasonButtonClicked(); });
-    KorvelButton* minigames = MakeButton(felt->GetRectTransform(), "MinigamesButton",
-                                         "ID_MiniGames", {300, 90}, false, 30);
+    KorvelButton* minigames =
+        MakeButton(felt->GetRectTransform(), "MinigamesButton", "ID_MiniGames", {300, 90}, false, 30);
     Place(RectOf(minigames), {0.5f, 0.5f}, {440, 60});
     minigames->OnClick.Add([panel] { panel->OnMinigamesButtonClicked(); });
     // The challenge levels play offline too.
@@ -182,12 +181,10 @@ MainPanel* BuildMain(RectTransform* parent) {
         if (WebApiConnection::IsOfflineModeEnabled) lobby->ShowOfflineMessageBox();
         else lobby->GoToPanel(type);
     };
-    KorvelButton* friends = MakeButton(felt->GetRectTransform(), "FriendsButton", "ID_Friends",
-                                       kRowButton, false, 28);
+    KorvelButton* friends = MakeButton(felt->GetRectTransform(), "FriendsButton", "ID_Friends", kRowButton, false, 28);
     Place(RectOf(friends), {0.5f, 0.5f}, {-245, kRowY});
     friends->OnClick.Add([open] { open(PanelType::FriendList); });
-    KorvelButton* mail = MakeButton(felt->GetRectTransform(), "MailboxButton", "ID_Mailbox",
-                                    kRowButton, false, 28);
+    KorvelButton* mail = MakeButton(felt->GetRectTransform(), "MailboxButton", "ID_Mailbox", kRowButton, false, 28);
     Place(RectOf(mail), {0.5f, 0.5f}, {0, kRowY});
     mail->OnClick.Add([open] { open(PanelType::MailboxPanel); });
     Text* marker = Label(RectOf(mail), "MailboxMarker", "!", {40, 40}, 30, Palette::Gold);

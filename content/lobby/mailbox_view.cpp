@@ -72,8 +72,7 @@ NewsItem* MakeNewsRow(RectTransform* parent) {
 MailboxPanel* BuildMailboxView(RectTransform* parent) {
     auto* panel = PanelObject<MailboxPanel>(parent, "MailboxPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    Place(Label(rt, "Title", "ID_Mailbox", {1200, 80}, 52, Palette::Gold)->GetRectTransform(),
-          {0.5f, 1}, {0, -50});
+    Place(Label(rt, "Title", "ID_Mailbox", {1200, 80}, 52, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -50});
     Text* unread = Label(rt, "UnreadMailMarker", "", {120, 50}, 28, Palette::Gold);
     Place(unread->GetRectTransform(), {0.5f, 1}, {300, -50});
     panel->UnreadMailMarker = unread;

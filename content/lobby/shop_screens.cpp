@@ -135,9 +135,9 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     cell->ItemButton = tapButton;
     cell->CueViewImage =
         TextAt(f, "Image_CueView", {1, 1}, {-10, -150}, {70, 30}, 20, Palette::Gold, "3D")->GetGameObject();
-    cell->EquippedImage = TextAt(f, "Image_Container", {0.5f, 1}, {0, -180}, {200, 30}, 22, Palette::Gold,
-                                 "ID_Equipped")
-                              ->GetGameObject();
+    cell->EquippedImage =
+        TextAt(f, "Image_Container", {0.5f, 1}, {0, -180}, {200, 30}, 22, Palette::Gold, "ID_Equipped")
+            ->GetGameObject();
     RectTransform* remaining =
         Place(DefaultControls::CreateElement("RemainingTimeInfo", f, {310, 60}), {0.5f, 1}, {0, -214});
     cell->RemainingTimeInfoContainer = remaining->GetGameObject();
@@ -166,9 +166,9 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     cell->PayActionButton = PlacedButton(f, "Button_PayAction", {280, 56}, {0.5f, 0}, {0, 84}, true);
     cell->EquipActionButton = PlacedButton(f, "Button_EquipAction", {280, 56}, {0.5f, 0}, {0, 18}, false);
     cell->OpenActionButton = PlacedButton(f, "Button_OpenAction", {280, 56}, {0.5f, 0}, {0, 18}, true);
-    cell->InventoryNewItemMark = TextAt(f, "InventoryNewItem_Mark", {0, 1}, {8, -10}, {90, 30}, 18,
-                                        Color(1, 0.35f, 0.3f, 1), "ID_New")
-                                     ->GetGameObject();
+    cell->InventoryNewItemMark =
+        TextAt(f, "InventoryNewItem_Mark", {0, 1}, {8, -10}, {90, 30}, 18, Color(1, 0.35f, 0.3f, 1), "ID_New")
+            ->GetGameObject();
     return cell;
 }
 
@@ -255,8 +255,7 @@ InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
         Image* mark = ImageAt(s, "Logo" + std::to_string(i), {18, 18}, {0, 1}, {20, y - 20},
                               Disc(18, Palette::Gold, Palette::Gold));
         panel->EquippedLogos[slots[i].first] = mark->GetGameObject();
-        TextAt(s, "Slot" + std::to_string(i), {0, 1}, {50, y}, {360, 28}, 18, Palette::Soft,
-               slots[i].second);
+        TextAt(s, "Slot" + std::to_string(i), {0, 1}, {50, y}, {360, 28}, 18, Palette::Soft, slots[i].second);
         Text* name =
             TextAt(s, "Equipped" + std::to_string(i), {0, 1}, {50, y - 30}, {360, 34}, 24, Color::White(), "-");
         name->SetAlignment(TextAnchor::MiddleLeft);
@@ -284,13 +283,11 @@ OpenChestPanel* ShopScreens::BuildOpenChest(RectTransform* parent) {
     RectTransform* rt = RectOf(panel);
     panel->ChestTitle = TextAt(rt, "ChestTitle", {0.5f, 1}, {0, -30}, {1000, 70}, 48, Palette::Gold);
     panel->ChestImage = ImageAt(rt, "ChestImage", {240, 180}, {0.5f, 0.5f}, {-420, 40}, ItemPicture("Chest"));
-    TextAt(rt, "RemainingTitle", {0.5f, 0.5f}, {-420, -90}, {300, 40}, 24, Palette::Soft,
-           "ID_Remaining");
+    TextAt(rt, "RemainingTitle", {0.5f, 0.5f}, {-420, -90}, {300, 40}, 24, Palette::Soft, "ID_Remaining");
     panel->RemainingText = TextAt(rt, "RemainingText", {0.5f, 0.5f}, {-420, -135}, {300, 50}, 36, Color::White());
     panel->ImagePriceType = ImageAt(rt, "ImagePriceType", {36, 36}, {0.5f, 0.5f}, {-470, -190});
     panel->TextPrice = TextAt(rt, "TextPrice", {0.5f, 0.5f}, {-390, -190}, {200, 40}, 26, Palette::Gold);
-    TextAt(rt, "ContentsTitle", {0.5f, 0.5f}, {200, 170}, {700, 44}, 30, Palette::Gold,
-           "ID_ChestContents");
+    TextAt(rt, "ContentsTitle", {0.5f, 0.5f}, {200, 170}, {700, 44}, 30, Palette::Gold, "ID_ChestContents");
     for (int i = 0; i < 4; ++i)
         panel->ContentRows.push_back(TextAt(rt, "Content" + std::to_string(i), {0.5f, 0.5f}, {200, 100.0f - 60 * i},
                                             {760, 48}, 26, Color::White()));

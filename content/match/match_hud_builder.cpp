@@ -241,8 +241,8 @@ V2SpinController* SpinSelector(IngameUIManager& ui, RectTransform* hudRect) {
     Image* zoomDot = Picture("ZoomDot", zoom->GetRectTransform(), {48, 48}, kSpinDot, {0.5f, 0.5f}, {0, 0});
     zoomDot->SetSprite(DiscSprite());
     zoomDot->GetRectTransform()->SetPivot({0.5f, 0.5f});
-    Place(UiLayout::Label(overlayRect, "ID_Spin", {300, 60}, 34, kAccent)->GetRectTransform(),
-          {0.5f, 0.5f}, {0, kZoom * 0.5f + 50});
+    Place(UiLayout::Label(overlayRect, "ID_Spin", {300, 60}, 34, kAccent)->GetRectTransform(), {0.5f, 0.5f},
+          {0, kZoom * 0.5f + 50});
 
     spin->IngameUIManager = Ref<IngameUIManager>(&ui);
     spin->SmallDot = Ref<RectTransform>(smallDot->GetRectTransform());
@@ -460,8 +460,8 @@ V2ChatController* Chat(IngameUIManager& ui, RectTransform* root) {
     Place(entry->GetRectTransform(), {0, 0}, {166, 0});
     auto* field = entry->GetGameObject()->AddComponent<IngameInputField>();
     field->SetTargetGraphic(entry);
-    Text* hint = UiLayout::Label(entry->GetRectTransform(), "ID_EnterTextHere", {440, 56}, 24,
-                                 Color{0.45f, 0.45f, 0.50f, 1});
+    Text* hint =
+        UiLayout::Label(entry->GetRectTransform(), "ID_EnterTextHere", {440, 56}, 24, Color{0.45f, 0.45f, 0.50f, 1});
     hint->SetAlignment(TextAnchor::MiddleLeft);
     Text* typed = UiLayout::Label(entry->GetRectTransform(), "", {440, 56}, 24, Color{0.08f, 0.08f, 0.10f, 1});
     typed->SetAlignment(TextAnchor::MiddleLeft);
@@ -554,8 +554,8 @@ void CaromPanel(IngameUIManager& ui, RectTransform* root) {
     panel->MainPanelCanvasGroup = Ref<CanvasGroup>(main->GetGameObject()->AddComponent<CanvasGroup>());
     line(main, "ID_MatchEndScore", {0, 110}, 32, kAccent);
     panel->MainPanelEndScore = line(main, "10", {0, 30}, 72, Color::White());
-    panel->UpdateEndScoreButton = button(main->GetRectTransform(), "UpdateEndScoreButton",
-                                         "ID_UpdateEndScore", {300, 72}, {0, -92}, kAccent);
+    panel->UpdateEndScoreButton =
+        button(main->GetRectTransform(), "UpdateEndScoreButton", "ID_UpdateEndScore", {300, 72}, {0, -92}, kAccent);
 
     Image* pending = view("MatchEndScorePanel", {640, 320});
     panel->MatchEndScorePanel = Ref<GameObject>(pending->GetGameObject());
@@ -572,10 +572,10 @@ void CaromPanel(IngameUIManager& ui, RectTransform* root) {
     panel->OpponentOfferedText = line(theirs, "", {0, 130}, 28, kAccent);
     panel->OpponentOfferedScore = line(theirs, "", {0, 60}, 72, Color::White());
     panel->CurrentMatchEndScore = line(theirs, "", {0, -14}, 26, Color::White());
-    panel->AcceptButton = button(theirs->GetRectTransform(), "AcceptButton", "ID_Accept",
-                                 {240, 72}, {-140, -116}, kAccent);
-    panel->RejectButton = button(theirs->GetRectTransform(), "RejectButton", "ID_Reject",
-                                 {240, 72}, {140, -116}, kControl);
+    panel->AcceptButton =
+        button(theirs->GetRectTransform(), "AcceptButton", "ID_Accept", {240, 72}, {-140, -116}, kAccent);
+    panel->RejectButton =
+        button(theirs->GetRectTransform(), "RejectButton", "ID_Reject", {240, 72}, {140, -116}, kControl);
     panel->CaromPanelCloseButton = button(views, "CaromPanelCloseButton", "X", {56, 56}, {348, 262}, kControl);
 
     // The offers over their own overlay; each offer's label is its button's first child.
@@ -770,8 +770,7 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
         (i == 0 ? bars->EloAnimation : bars->XPAnimation) = Ref<GameObject>(burst->GetGameObject());
     }
     rewards->RewardsAndProgress = Ref<GameObject>(progress->GetGameObject());
-    Text* notRanked =
-        UiLayout::Label(rt, "ID_NotRanked", {900, 60}, 28, Color{0.8f, 0.82f, 0.86f, 1});
+    Text* notRanked = UiLayout::Label(rt, "ID_NotRanked", {900, 60}, 28, Color{0.8f, 0.82f, 0.86f, 1});
     Place(notRanked->GetRectTransform(), {0.5f, 1}, {0, -430});
     rewards->NotRankedText = Ref<GameObject>(notRanked->GetGameObject());
 
@@ -820,8 +819,7 @@ IngamePaymentPanel* ShopPanel(const char* name, RectTransform* root, QuendraServ
     Image* panel = Rounded("Shop", holder, {920, 640}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
     Place(panel->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     RectTransform* rt = panel->GetRectTransform();
-    Place(UiLayout::Label(rt, titleKey, {800, 70}, 40, kAccent)->GetRectTransform(), {0.5f, 1},
-          {0, -20});
+    Place(UiLayout::Label(rt, titleKey, {800, 70}, 40, kAccent)->GetRectTransform(), {0.5f, 1}, {0, -20});
     for (int i = 0; i < 4; ++i) {
         Image* back = Rounded("PaymentItem", rt, {840, 112}, kControl);
         Place(back->GetRectTransform(), {0.5f, 1}, {0, -110.0f - i * 124.0f});
@@ -892,8 +890,7 @@ InGameDetailedPlayerInfo* DetailBlock(RectTransform* parent, bool left) {
     const char* captions[] = {"ID_Power", "ID_Spin", "ID_Aim", "ID_Time"};
     for (int i = 0; i < 4; ++i) {
         const float y = 48 - i * 32.0f;
-        BoardText(bars, captions[i], {120, 28}, 20, Color{0.8f, 0.82f, 0.86f, 1},
-                  TextAnchor::MiddleLeft, {-180, y});
+        BoardText(bars, captions[i], {120, 28}, 20, Color{0.8f, 0.82f, 0.86f, 1}, TextAnchor::MiddleLeft, {-180, y});
         if (left) {
             auto& cells = i == 0   ? block->PowerCells
                           : i == 1 ? block->SpinCells
@@ -1009,9 +1006,8 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
 
     Image* panel = DefaultControls::CreateImage("MenuPanel", menuRect, {560, 600});
     panel->SetColor(kPanel);
-    Place(UiLayout::Label(panel->GetRectTransform(), "ID_Menu", {400, 60}, 36, kAccent)
-              ->GetRectTransform(),
-          {0.5f, 1}, {0, -24});
+    Place(UiLayout::Label(panel->GetRectTransform(), "ID_Menu", {400, 60}, 36, kAccent)->GetRectTransform(), {0.5f, 1},
+          {0, -24});
     Text* exitCaption = nullptr;
     IngameButton* exit = PanelButton("ExitButton", panel->GetRectTransform(), {400, 84}, Color{0.16f, 0.42f, 0.78f, 1},
                                      {0.5f, 0.5f}, {0, -30}, &exitCaption);
@@ -1056,13 +1052,11 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     hud->DisablePreciseAimButton = Ref<IngameButton>(normal);
 
     // Snooker's two turn buttons beside the camera button; the rules show them when they are allowed.
-    IngameButton* concede =
-        HudButton("ConcedeButton", hudRect, "ID_Concede", {180, 72}, kConcedeRed);
+    IngameButton* concede = HudButton("ConcedeButton", hudRect, "ID_Concede", {180, 72}, kConcedeRed);
     Place(concede->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -20});
     concede->GetGameObject()->SetActive(false);
     ui.ConcedeButton = Ref<IngameButton>(concede);
-    IngameButton* skip =
-        HudButton("SkipTurnButton", hudRect, "ID_SkipTurn", {180, 72}, kAccent);
+    IngameButton* skip = HudButton("SkipTurnButton", hudRect, "ID_SkipTurn", {180, 72}, kAccent);
     Place(skip->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, 80});
     skip->GetGameObject()->SetActive(false);
     ui.SkipTurnButton = Ref<IngameButton>(skip);

@@ -149,10 +149,9 @@ RechargePopupPanel* BuildRechargePopup(RectTransform* root) {
     auto* panel = object->AddComponent<RechargePopupPanel>();
     GuiLocalize::Bind(TextAt(f, "Title", {0, 150}, {820, 70}, 42, Palette::Gold), "ID_Recharge");
     panel->QuestionText = TextAt(f, "QuestionText", {0, 30}, {820, 140}, 30, Color::White());
-    panel->LaterButton = ButtonAt(f, "LaterButton", {0.5f, 0}, {-200, 40}, {320, 86}, Color(0.16f, 0.42f, 0.78f, 1),
-                                  "ID_Later");
-    panel->YesButton =
-        ButtonAt(f, "YesButton", {0.5f, 0}, {200, 40}, {320, 86}, Palette::Gold, "ID_Yes");
+    panel->LaterButton =
+        ButtonAt(f, "LaterButton", {0.5f, 0}, {-200, 40}, {320, 86}, Color(0.16f, 0.42f, 0.78f, 1), "ID_Later");
+    panel->YesButton = ButtonAt(f, "YesButton", {0.5f, 0}, {200, 40}, {320, 86}, Palette::Gold, "ID_Yes");
     object->SetActive(false);
     return panel;
 }

@@ -42,8 +42,7 @@ void ChatFlowPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType
 
 void ChatFlowPanel::SetUpButtons() {
     for (size_t i = 0; i < QuickChatMessages.size(); ++i)
-        if (UI::Text* text = QuickChatMessages[i].Get())
-            GuiLocalize::Bind(text, "ID_QuickChat" + std::to_string(i));
+        if (UI::Text* text = QuickChatMessages[i].Get()) GuiLocalize::Bind(text, "ID_QuickChat" + std::to_string(i));
     if (UI::InputField* field = UserInputField.Get())
         field->SetTextWithoutNotify(Localization::Localize("ID_EnterTextHere"));
 }

@@ -81,7 +81,8 @@ void FriendDetailPanel::InitCard(const std::string& playerId, const std::string&
 void FriendDetailPanel::OpenPlayerCard(ILobbyPanelHost* lobbyManager, const std::string& playerId,
                                        const std::string& playerName) {
     LobbyManager* lobby = LobbyOf(lobbyManager);
-    auto* detail = lobby ? dynamic_cast<FriendDetailPanel*>(lobby->GetPanel(Quendra::PanelType::FriendDetail)) : nullptr;
+    auto* detail =
+        lobby ? dynamic_cast<FriendDetailPanel*>(lobby->GetPanel(Quendra::PanelType::FriendDetail)) : nullptr;
     if (!detail || playerId.empty()) return;
     lobby->PlaySound(SoundType::MenuClick, true);
     lobby->GoToPanel(Quendra::PanelType::FriendDetail);

@@ -152,7 +152,8 @@ void LeaderboardScrollRectAdapter::LinkControlsAround() {
             top = h;
             break;
         }
-    link(Parameters.DefaultUpNavigation.Get(), [top](UI::Navigation& nav) { nav.selectOnDown = top->NavigatableSelection; });
+    link(Parameters.DefaultUpNavigation.Get(),
+         [top](UI::Navigation& nav) { nav.selectOnDown = top->NavigatableSelection; });
     link(Parameters.DefaultDownNavigation.Get(),
          [bottom = rows.back()](UI::Navigation& nav) { nav.selectOnUp = bottom->NavigatableSelection; });
 }

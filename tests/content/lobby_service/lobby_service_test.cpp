@@ -154,7 +154,8 @@ struct LobbyServiceTest : ::testing::Test {
             const auto logged = Post("user/v2login/", login);
             guests.emplace_back(logged["Data"]["UserData"]["UserId"], logged["Data"]["LoginData"]["Token"]);
             EXPECT_EQ(Post("korvelrelation/updaterelation/",
-                           {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}}, guests.back().second)["Status"],
+                           {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}},
+                           guests.back().second)["Status"],
                       1);
         }
         return guests;
@@ -162,7 +163,8 @@ struct LobbyServiceTest : ::testing::Test {
     // The player asks each of them back: they become friends.
     void Befriend(const std::vector<std::pair<std::string, std::string>>& guests) {
         for (const auto& [id, token] : guests)
-            EXPECT_EQ(Post("korvelrelation/updaterelation/", {{"RelationUserId", id}, {"RelationStatus", 0}, {"RequestType", 0}},
+            EXPECT_EQ(Post("korvelrelation/updaterelation/",
+                           {{"RelationUserId", id}, {"RelationStatus", 0}, {"RequestType", 0}},
                            Web()->PlayerData->LoginData->Token)["Status"],
                       1);
     }
@@ -373,7 +375,9 @@ TEST_F(LobbyServiceTest, EveryRowTheServiceFillsIsReachedWithTheArrowsAndScrolle
     };
     // Bought on the service, then listed by the client as the inventory page asks for the items.
     const auto buy = [&](const char* itemId) {
-        ASSERT_EQ(Post("items/buyitem/", {{"ItemId", itemId}, {"PriceType", 0}}, Web()->PlayerData->LoginData->Token)["Status"], 1);
+        ASSERT_EQ(Post("items/buyitem/", {{"ItemId", itemId}, {"PriceType", 0}},
+                       Web()->PlayerData->LoginData->Token)["Status"],
+                  1);
         bool listed = false;
         Lobby()->SendGetUserItemsRequest([&] { listed = true; });
         ASSERT_TRUE(StepUntil([&] { return listed; }));
@@ -389,7 +393,8 @@ TEST_F(LobbyServiceTest, EveryRowTheServiceFillsIsReachedWithTheArrowsAndScrolle
         buy(chest.c_str());
         Lobby()->GoToPanel(PanelType::Inventory);
         auto* inventory = dynamic_cast<InventoryPanel*>(Lobby()->GetPanel(PanelType::Inventory));
-        ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == inventory && !Lobby()->IsShowHideAnimationActive(); }));
+        ASSERT_TRUE(
+            StepUntil([&] { return Lobby()->CurrentPanel() == inventory && !Lobby()->IsShowHideAnimationActive(); }));
         ASSERT_NE(owned(chest), nullptr);
         QuendraService::PurchasableItemData item;
         item.ItemData = owned(chest)->ItemData;
@@ -399,7 +404,8 @@ TEST_F(LobbyServiceTest, EveryRowTheServiceFillsIsReachedWithTheArrowsAndScrolle
     const auto runOutOfCharge = [&] {
         const std::string cue = "5a1c0001-0000-4000-8000-000000000004";
         buy(cue.c_str());
-        ASSERT_EQ(Post("user/setchargeamount/", {{"P1Id", Web()->PlayerData->UserData->UserId}, {"P1SpentItemCharges", {{cue, 50}}}},
+        ASSERT_EQ(Post("user/setchargeamount/",
+                       {{"P1Id", Web()->PlayerData->UserData->UserId}, {"P1SpentItemCharges", {{cue, 50}}}},
                        Web()->PlayerData->LoginData->Token)["Status"],
                   1);
         bool listed = false;
@@ -476,7 +482,8 @@ TEST_F(LobbyServiceTest, EveryRowTheServiceFillsIsReachedWithTheArrowsAndScrolle
             ASSERT_TRUE(StepUntil([&] { return !Lobby()->IsShowHideAnimationActive(); }));
             StepFor(0.1);
         }
-        ASSERT_TRUE(StepUntil([&] { return Lobby()->PageStack().size() == 1 && !Lobby()->IsShowHideAnimationActive(); }));
+        ASSERT_TRUE(
+            StepUntil([&] { return Lobby()->PageStack().size() == 1 && !Lobby()->IsShowHideAnimationActive(); }));
     }
 }
 
@@ -510,21 +517,24 @@ TEST_F(LobbyServiceTest, TheArrowsWalkEveryRankingToItsLastPlayerAndARowOpensThe
     for (int tab = 0; tab < 4; ++tab) {
         SCOPED_TRACE("tab " + std::to_string(tab));
         tabs.ButtonPressed(tab, false);
-        LeaderboardScrollItemAdapter* component = server[tab]
-                                                      ? server[tab]->Adapter.Get()
-                                                      : page->FriendsLeaderboardPanel.Get()->FriendsLeaderboardAdapter.Get();
-        ASSERT_TRUE(StepUntil([&] { return component->IsAdapterInited && component->ListObject()->VisibleItemsCount(); }));
+        LeaderboardScrollItemAdapter* component =
+            server[tab] ? server[tab]->Adapter.Get()
+                        : page->FriendsLeaderboardPanel.Get()->FriendsLeaderboardAdapter.Get();
+        ASSERT_TRUE(
+            StepUntil([&] { return component->IsAdapterInited && component->ListObject()->VisibleItemsCount(); }));
         StepFor(0.3);
         LeaderboardScrollRectAdapter& list = *component->ListObject();
         const auto& lines = list.Parameters.LeaderboardData->RankingPlayers;
-        ASSERT_EQ(lines.size(), server[tab] ? kListed : kFriends + 1) << "the listed guests, or the friends and the player";
+        ASSERT_EQ(lines.size(), server[tab] ? kListed : kFriends + 1)
+            << "the listed guests, or the friends and the player";
         const auto focusedRow = [&]() -> const LeaderboardRowHolder* {
             for (const LeaderboardRowHolder* h : list.VisibleItems())
                 if (h->NavigatableSelection.Get() && h->NavigatableSelection.Get() == Focused()) return h;
             return nullptr;
         };
         // Into the list from the top of the page.
-        UI::Selectable* league = page->GetGameObject()->GetTransform()->Find("LeagueInformationButton")->GetComponent<UI::Selectable>();
+        UI::Selectable* league =
+            page->GetGameObject()->GetTransform()->Find("LeagueInformationButton")->GetComponent<UI::Selectable>();
         UI::EventSystem::Current()->SetSelectedGameObject(league->GetGameObject());
         Tap(KeyCode::DownArrow);
         ASSERT_NE(focusedRow(), nullptr) << "Down from the league button reaches the list";
@@ -534,7 +544,8 @@ TEST_F(LobbyServiceTest, TheArrowsWalkEveryRankingToItsLastPlayerAndARowOpensThe
             ASSERT_NE(row, nullptr) << "row " << i;
             EXPECT_EQ(row->HolderId, lines[i].UserId) << "row " << i;
             const Rect r = row->GetRoot()->CanvasRect();
-            EXPECT_TRUE(r.y >= view.y - 1 && r.YMax() <= view.YMax() + 1) << "row " << i << " at " << r.y << " in view " << view.y;
+            EXPECT_TRUE(r.y >= view.y - 1 && r.YMax() <= view.YMax() + 1)
+                << "row " << i << " at " << r.y << " in view " << view.y;
         };
         for (std::size_t i = 0; i < lines.size(); ++i) {
             expectOn(i);
@@ -545,7 +556,8 @@ TEST_F(LobbyServiceTest, TheArrowsWalkEveryRankingToItsLastPlayerAndARowOpensThe
         GameObject* pinned = server[tab] ? server[tab]->UserStatsContainer.Get() : nullptr;
         if (pinned) {
             ASSERT_TRUE(pinned->ActiveInHierarchy()) << "the own line, ranked below the list, stays pinned";
-            EXPECT_EQ(Focused(), pinned->GetComponent<UI::Selectable>()) << "Down from the last row reaches the own line";
+            EXPECT_EQ(Focused(), pinned->GetComponent<UI::Selectable>())
+                << "Down from the last row reaches the own line";
             Tap(KeyCode::UpArrow);
         }
         for (std::size_t i = lines.size(); i-- > 0;) {
