@@ -71,13 +71,18 @@ public:
             UI::Selectable* s = selectable(i);
             if (!s) return;
             const bool first = rows[i]->ItemIndex == 0, end = rows[i]->ItemIndex == last;
-            UI::Selectable* before = i == 0 ? (first ? p.DefaultUpNavigation.Get() : nullptr) : selectable(i - 1);
-            UI::Selectable* after = i + 1 == n ? (end ? p.DefaultDownNavigation.Get() : nullptr) : selectable(i + 1);
+            const bool gap = i + 1 < n && !selectable(i + 1);
+            const bool horizontal = p.Layout == KorvelBaseParams::LayoutType::Horizontal;
+            UI::Selectable* endBefore = (horizontal ? p.DefaultLeftNavigation : p.DefaultUpNavigation).Get();
+            UI::Selectable* endAfter = (horizontal ? p.DefaultRightNavigation : p.DefaultDownNavigation).Get();
+            UI::Selectable* before = i == 0 ? (first ? endBefore : nullptr) : selectable(i - 1);
+            // The next row without a selectable: the default, and the walk ends here.
+            UI::Selectable* after = gap ? endAfter : i + 1 == n ? (end ? endAfter : nullptr) : selectable(i + 1);
             UI::Navigation nav = s->GetNavigation();
             nav.mode = UI::Navigation::Mode::Explicit;
-            if (p.Layout == KorvelBaseParams::LayoutType::Horizontal) {
-                nav.selectOnLeft = i == 0 && first ? p.DefaultLeftNavigation.Get() : before;
-                nav.selectOnRight = i + 1 == n && end ? p.DefaultRightNavigation.Get() : after;
+            if (horizontal) {
+                nav.selectOnLeft = before;
+                nav.selectOnRight = after;
                 nav.selectOnDown = p.DefaultDownNavigation;
                 nav.selectOnUp = p.DefaultUpNavigation;
             } else if (p.Layout == KorvelBaseParams::LayoutType::Vertical) {
@@ -87,11 +92,9 @@ public:
                 nav.selectOnRight = p.DefaultRightNavigation;
             }
             s->SetNavigation(nav);
+            if (gap) return;
         }
     }
-
-    // The item whose row has the focus, or -1.
-    int FocusedItem() const { return mFocusItem; }
 
     virtual void UnloadTexture(TViewsHolder* newOrRecycled, int instanceId) {
         if (newOrRecycled) KorvelAdapterPictures::UnloadTexture(*newOrRecycled, instanceId, Visible());
