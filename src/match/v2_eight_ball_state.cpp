@@ -57,7 +57,8 @@ void V2EightBallState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
 }
 
 void V2EightBallState::DisplayTimerRunoutMessage() {
-    V2RuleStateSupport::DisplayTimerRunoutMessage(*mGameManager, V2RuleStateSupport::Named("ID_HeHasBallHand", *mGameManager),
+    V2RuleStateSupport::DisplayTimerRunoutMessage(*mGameManager,
+                                                  V2RuleStateSupport::Named("ID_HeHasBallHand", *mGameManager),
                                                   Localization::Localize("ID_YouHaveBallHand"));
 }
 
@@ -91,7 +92,8 @@ void V2EightBallState::DisplayFoulMessage(int foul) {
         } else if (own) {
             header = Localization::Localize(h.own);
         } else {
-            header = h.named ? V2RuleStateSupport::Named(h.opponent, *mGameManager) : Localization::Localize(h.opponent);
+            header =
+                h.named ? V2RuleStateSupport::Named(h.opponent, *mGameManager) : Localization::Localize(h.opponent);
         }
     }
     ui->SetInfoMessageNoWait(header, V2RuleStateSupport::BallInHandLine(*mGameManager, own), 2.0f, false);

@@ -45,7 +45,8 @@ bool V2RuleStateSupport::IsHotseatsTurn(const V2KorvelGameManager& gm) {
 
 namespace {
 std::string SeatName(const V2KorvelPlayer& player) {
-    return Localization::Localize("ID_Player") + (player.PlayerType == QuendraNetwork::ClientType::Player1 ? " 1" : " 2");
+    return Localization::Localize("ID_Player") +
+           (player.PlayerType == QuendraNetwork::ClientType::Player1 ? " 1" : " 2");
 }
 } // namespace
 
@@ -71,8 +72,7 @@ void V2RuleStateSupport::DisplayWhoseTurnMessage(V2KorvelGameManager& gm, bool i
                                 : (isMyTurn ? "ID_YourTurn" : "ID_OpponentTurn");
     if (gm.GameRules && gm.GameRules->IsFaul())
         ui->SetInfoMessage(Localization::Localize(key), "", ui->TurnMessageDuration());
-    else
-        ui->SetInfoMessageNoWait(Localization::Localize(key), "", ui->TurnMessageDuration(), false);
+    else ui->SetInfoMessageNoWait(Localization::Localize(key), "", ui->TurnMessageDuration(), false);
 }
 
 void V2RuleStateSupport::BallInHandMessage(V2KorvelGameManager& gm) {
@@ -83,17 +83,16 @@ void V2RuleStateSupport::BallInHandMessage(V2KorvelGameManager& gm) {
                                             : Localization::Localize("ID_YouHaveBallHand");
     // Every state family opens with state 0; any other state before this one ended a shot.
     const bool afterShot = gm.GameStateManager && gm.GameStateManager->PreviousState() != 0;
-    if (afterShot || gm.IsHotseat)
-        ui->SetInfoMessage(header, "", 6.0f);
-    else
-        ui->SetInfoMessageNoWait(header, "", 6.0f, false);
+    if (afterShot || gm.IsHotseat) ui->SetInfoMessage(header, "", 6.0f);
+    else ui->SetInfoMessageNoWait(header, "", 6.0f, false);
 }
 
 std::string V2RuleStateSupport::BallInHandLine(const V2KorvelGameManager& gm, bool ownFoul) {
     if (ownFoul) return Named("ID_HeHasBallHand", gm);
     // In hot-seat "you" would be ambiguous: the other seat fouled, so the first seat has the ball.
     if (gm.IsHotseat && gm.GamePlayerManager)
-        return Localization::Format(Localization::Localize("ID_HeHasBallHand"), {SeatName(*gm.GamePlayerManager->ThisPlayer())});
+        return Localization::Format(Localization::Localize("ID_HeHasBallHand"),
+                                    {SeatName(*gm.GamePlayerManager->ThisPlayer())});
     return Localization::Localize("ID_YouHaveBallHand");
 }
 

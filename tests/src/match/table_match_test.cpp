@@ -459,9 +459,7 @@ struct HotseatMessages : ::testing::TestWithParam<GameType>, Testing::RealTableM
         return all;
     }
     V2SnookerReposition* InD() const { return V2SnookerReposition::Of(*gm); }
-    bool InHand() const {
-        return (gm->EightballRep && gm->EightballRep->IsActive()) || (InD() && InD()->IsActive());
-    }
+    bool InHand() const { return (gm->EightballRep && gm->EightballRep->IsActive()) || (InD() && InD()->IsActive()); }
 };
 
 TEST_P(HotseatMessages, TheBreakerIsNamedAndAFoulsReasonStaysBeforeTheNextTurn) {
@@ -489,7 +487,8 @@ TEST_P(HotseatMessages, TheBreakerIsNamedAndAFoulsReasonStaysBeforeTheNextTurn) 
     EXPECT_GE(FramesShown("Foul"), 30) << "the reason is read before the next seat's turn: " << Seen();
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, HotseatMessages, ::testing::Values(GameType::EightBall, GameType::NineBall, GameType::Snooker),
+INSTANTIATE_TEST_SUITE_P(Games, HotseatMessages,
+                         ::testing::Values(GameType::EightBall, GameType::NineBall, GameType::Snooker),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 } // namespace
