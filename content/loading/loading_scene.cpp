@@ -142,7 +142,13 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     LoadBuiltInLanguage();
     Canvas* canvas = DefaultControls::CreateCanvas("LoadingUICanvas");
     canvas->GetGameObject()->SetName("LoadingUICanvas");
-    DefaultControls::CreateEventSystem()->SetName("LoadingUIEventSystem");
+    // The client's event system is made by its first scene and kept: the match scene has none of its
+    // own (its game manager renews this one's input module).
+    if (!GameObject::Find("ClientEventSystem")) {
+        GameObject* events = DefaultControls::CreateEventSystem();
+        events->SetName("ClientEventSystem");
+        Object::DontDestroyOnLoad(events);
+    }
     RectTransform* root = RectOf(canvas);
     Image* felt = Backdrop(root);
 

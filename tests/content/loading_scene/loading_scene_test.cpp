@@ -13,6 +13,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/event_system.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "tests/content/service_scenes.h"
 #include "tests/server/service_process/service_process.h"
@@ -106,6 +107,21 @@ TEST_F(LoadingSceneTest, FirstStartLogsInAsGuestDownloadsTheBundlesAndOpensTheLo
     ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
     EXPECT_FALSE(Web()->GoogleConnection);
     EXPECT_EQ(Web()->PlayerData->UserData->UserId, userId);
+}
+
+// The match scene makes no event system: the one the first scene made serves it, and a return to the
+// loading scene (a log-out) makes no second one.
+TEST_F(LoadingSceneTest, TheFirstScenesEventSystemServesTheMatchScene) {
+    StartGame();
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
+    SceneManager::RegisterScene(2, "Match", [](Scene) {});
+    SceneManager::LoadScene(2);
+    ASSERT_TRUE(StepUntil([&] { return SceneManager::GetActiveScene().Name() == "Match"; }));
+    ASSERT_NE(UI::EventSystem::Current(), nullptr) << "the match's buttons take no click without one";
+    EXPECT_EQ(UI::EventSystem::Current()->GetGameObject()->Name(), "ClientEventSystem");
+    SceneManager::LoadScene(0);
+    ASSERT_TRUE(StepUntil([&] { return Loading() != nullptr; }));
+    EXPECT_EQ(Object::FindObjectsOfType<UI::EventSystem>().size(), 1u);
 }
 
 TEST_F(LoadingSceneTest, WithoutTheServiceTheNoConnectionBoxOffersExitOrOfflinePlay) {
