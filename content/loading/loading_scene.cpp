@@ -176,9 +176,12 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     loginGroup->SetAlpha(0);
     loginGroup->SetInteractable(false);
     loginGroup->SetBlocksRaycasts(false);
-    Button* google = DefaultControls::CreateButton("GoogleButton", login, Localization::Localize("ID_Google"), {420, 70});
-    Place(RectOf(google), {0.5f, 0.5f}, {0, -20});
-    Button* guest = DefaultControls::CreateButton("GuestButton", login, Localization::Localize("ID_Guest"), {420, 70});
+    Button* google = DefaultControls::CreateButton("GoogleButton", login, Localization::Localize("ID_Google"), {420, 60});
+    Place(RectOf(google), {0.5f, 0.5f}, {0, 30});
+    Button* facebook =
+        DefaultControls::CreateButton("FacebookButton", login, Localization::Localize("ID_FacebookSignIn"), {420, 60});
+    Place(RectOf(facebook), {0.5f, 0.5f}, {0, -40});
+    Button* guest = DefaultControls::CreateButton("GuestButton", login, Localization::Localize("ID_Guest"), {420, 60});
     Place(RectOf(guest), {0.5f, 0.5f}, {0, -110});
     google->GetGameObject()->SetActive(false);
 
@@ -208,6 +211,7 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
             webObject ? webObject->GetComponent<WebApiConnection>() : nullptr, name, "Login", "Clicked");
     };
     google->OnClick.Add([manager] { manager->OnGoogleButtonClicked(); });
+    facebook->OnClick.Add([manager] { manager->OnFacebookButtonClicked(); });
     guest->OnClick.Add([manager] { manager->OnGuestButtonClicked(); });
 
     // The web client comes last: its start finds the loading screen and drives the start-up.
