@@ -129,13 +129,13 @@ RouteReply LoginReply(RouteCall& call, const Account& account, bool created, Log
     login.Platform = platform;
     login.PushNotifId = account.UserId;
     login.AssetBundleVersion = call.Content.Settings().AssetBundleVersion;
-    response.UserData = ProfileOf(account);
-    if (call.Additions) {
-        RouteAdditions::Apply(call.Additions->Login, call, login);
-        RouteAdditions::Apply(call.Additions->Profile, call, *response.UserData);
-    }
+    // The login carries no bearer yet: the features fill in the account that logs in.
+    RouteCall caller = call;
+    caller.UserId = account.UserId;
+    response.UserData = CallerProfile(caller, account);
+    if (call.Additions) RouteAdditions::Apply(call.Additions->Login, caller, login);
     response.LoginData = login;
-    if (call.Additions) RouteAdditions::Apply(call.Additions->LoginReply, call, response);
+    if (call.Additions) RouteAdditions::Apply(call.Additions->LoginReply, caller, response);
     return {ResponseCode::Success, Json::Write(response)};
 }
 
