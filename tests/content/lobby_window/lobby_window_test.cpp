@@ -1134,7 +1134,15 @@ TEST_F(TrophyLobbyWindow, AWonTierPopsUpItsTrophyAndTheProfileShowsItEarned) {
     Shot("1-trophy-earned.png");
     EXPECT_EQ(GameObject::Find("TrophyNameText")->GetComponent<UI::Text>()->GetText(), "Rookie tier champion");
     Lobby()->Back();
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    // What waits behind the trophy in the queue (the rate-us after four wins) is closed as well.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (Shown(PanelType::Main) && !Lobby()->PopupQueue()->IsQueueInAction) return true;
+            if (Lobby()->CurrentPanel()->PanelType != PanelType::Main && !Lobby()->IsShowHideAnimationActive())
+                Lobby()->Back();
+            return false;
+        },
+        3000));
 
     Lobby()->GoToPanel(PanelType::Profile);
     std::vector<TrophyItem*> cells;
