@@ -65,6 +65,8 @@
 #include "lobby/finding_opponent_panel.h"
 #include "lobby/lobby_background_music.h"
 #include "lobby/lobby_manager.h"
+#include "web/facebook_connection.h"
+#include "web/google_connection.h"
 #include "lobby/main_panel.h"
 #include "lobby/play_panel.h"
 #include "lobby/practice_panel.h"
@@ -348,6 +350,26 @@ SettingsPanel* BuildSettings(RectTransform* parent) {
         if (QuendraService::UserData* u = user()) u->FlagShown = shown;
         if (WebApiConnection* w = client.Get(); w && !WebApiConnection::IsOfflineModeEnabled)
             w->PostData(std::string(QuendraService::WebRoutes::UpdateFlagShown), shown ? "true" : "false");
+    };
+    panel->AccountState = [client, user]() -> SettingsPanel::AccountRows {
+        SettingsPanel::AccountRows rows;
+        const WebApiConnection* w = client.Get();
+        const QuendraService::UserData* u = user();
+        if (!w || !u || WebApiConnection::IsOfflineModeEnabled) return rows;
+        using QuendraService::LoginProvider;
+        const LoginProvider provider = w->CurrentLoginProvider;
+        rows.Guest = provider == LoginProvider::Guest;
+        rows.GoogleSignedIn = (!u->GoogleId.empty() || provider == LoginProvider::Google) && w->GoogleConnection &&
+                              w->GoogleConnection->IsAuthenticated();
+        rows.FacebookLoggedIn = (!u->FacebookId.empty() || provider == LoginProvider::Facebook) &&
+                                w->FacebookConnection && w->FacebookConnection->IsLoggedIn();
+        return rows;
+    };
+    panel->AccountAction = [](bool gamesService) {
+        GameObject* canvas = GameObject::Find("LobbyCanvas");
+        if (LobbyManager* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr)
+            lobby->AccountAction(gamesService ? QuendraService::LoginProvider::Google
+                                              : QuendraService::LoginProvider::Facebook);
     };
     if (LanguageDropdown* list = panel->LanguageDropdown.Get())
         list->PostLanguage = [client](int language) {
