@@ -176,7 +176,8 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     loginGroup->SetAlpha(0);
     loginGroup->SetInteractable(false);
     loginGroup->SetBlocksRaycasts(false);
-    Button* google = DefaultControls::CreateButton("GoogleButton", login, Localization::Localize("ID_Google"), {420, 60});
+    Button* google =
+        DefaultControls::CreateButton("GoogleButton", login, Localization::Localize("ID_Google"), {420, 60});
     Place(RectOf(google), {0.5f, 0.5f}, {0, 30});
     Button* facebook =
         DefaultControls::CreateButton("FacebookButton", login, Localization::Localize("ID_FacebookSignIn"), {420, 60});

@@ -363,12 +363,14 @@ SettingsPanel* SettingsPanelBuilder::Build(RectTransform* parent, SettingsManage
         Ref<GameObject> SettingsPanel::*row;
         Ref<Text> SettingsPanel::*caption;
         bool gamesService;
-    } accounts[] = {{"GoogleRow", "ID_GamesService", &SettingsPanel::GoogleRow, &SettingsPanel::GoogleButtonText, true},
-                    {"FacebookRow", "ID_Facebook", &SettingsPanel::FacebookRow, &SettingsPanel::FacebookButtonText, false}};
+    } accounts[] = {
+        {"GoogleRow", "ID_GamesService", &SettingsPanel::GoogleRow, &SettingsPanel::GoogleButtonText, true},
+        {"FacebookRow", "ID_Facebook", &SettingsPanel::FacebookRow, &SettingsPanel::FacebookButtonText, false}};
     for (const auto& account : accounts) {
         RectTransform* row = DefaultControls::CreateElement(account.name, a, {1100, 80});
         Place(row, {0.5f, 1}, {0, y});
-        Place(KeyLabel(row, "Title", account.key, {400, 60}, 30, Palette::Soft, TextAnchor::MiddleLeft)->GetRectTransform(),
+        Place(KeyLabel(row, "Title", account.key, {400, 60}, 30, Palette::Soft, TextAnchor::MiddleLeft)
+                  ->GetRectTransform(),
               {0.5f, 0.5f}, {-350, 0});
         KorvelButton* button = MakeButton(row, std::string(account.name) + "Button", "", {300, 64}, Palette::Blue,
                                           Color(0.15f, 0.32f, 0.7f, 1));
