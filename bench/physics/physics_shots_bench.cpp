@@ -83,6 +83,9 @@ void StepWith22MovingBalls(benchmark::State& state) {
 
 BENCHMARK(EightBallBreak)->Unit(benchmark::kMillisecond);
 BENCHMARK(SnookerBreak)->Unit(benchmark::kMillisecond);
+// A set number of breaks, for timing the whole process from outside (same work in every run).
+BENCHMARK(EightBallBreak)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(SnookerBreak)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(CaromShot)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FullPowerBreak, EightBall, &TableLayouts::EightBall)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FullPowerBreak, NineBall, &TableLayouts::NineBall)->Unit(benchmark::kMillisecond);

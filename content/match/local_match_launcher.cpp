@@ -403,7 +403,12 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
         if (!shot) return false;
         gm.HitCueBall(*shot);
     }
-    if (!gm.IsGameOver) StepUntil(engine, [&] { return gm.IsGameOver || (gm.IsAvailableToPlay() && gm.IsCueEnabled()); }, kTurnLimit);
+    // A session that ended (the rejoin refused) brings no more turns: nothing to wait for.
+    if (!gm.IsGameOver && !LiveSessionEnded(gm))
+        StepUntil(
+            engine,
+            [&] { return gm.IsGameOver || LiveSessionEnded(gm) || (gm.IsAvailableToPlay() && gm.IsCueEnabled()); },
+            kTurnLimit);
     return true;
 }
 

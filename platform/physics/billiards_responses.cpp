@@ -42,7 +42,51 @@ void BilliardsResponses::ClothLanding(BallMotion& ball, Vector3 normal, float dt
     ball.Velocity += normal * (keep - vn);
 }
 
+// Cloth for a bed whose normal is exactly up (every flat table): the same arithmetic as the general case
+// with its terms of zero left out, so the result is the same to the bit and costs half.
+void BilliardsResponses::ClothFlat(BallMotion& ball, float dt) const {
+    const float R = ball.Radius;
+    Vector3& v = ball.Velocity;
+    Vector3& w = ball.AngularVelocity;
+    {
+        const float spinDecel = 5.0f * mCoefficients.ClothSpinning * kG / (2.0f * R);
+        const float wn = w.y;
+        const float reduced = std::max(0.0f, std::fabs(wn) - spinDecel * dt);
+        w.y += std::copysign(reduced, wn) - wn;
+    }
+    // The slip of the contact point: v + w x (0, -R, 0) in the cloth's plane.
+    const float sx = v.x + w.z * R, sz = v.z - w.x * R;
+    const float slipSpeed = std::sqrt(sx * sx + sz * sz);
+    float rollTime = dt;
+    if (slipSpeed > kTinySpeed) {
+        const float slipDecel = 3.5f * mCoefficients.ClothSliding * kG;
+        const float needed = slipSpeed / slipDecel;
+        const float t = std::min(dt, needed);
+        const float k = -ball.Mass * mCoefficients.ClothSliding * kG * t / slipSpeed;
+        const float jx = sx * k, jz = sz * k;
+        const float I = Inertia(ball);
+        v.x += jx / ball.Mass;
+        v.z += jz / ball.Mass;
+        w.x -= R * jz / I;
+        w.z += R * jx / I;
+        if (needed >= dt) return;
+        rollTime = dt - t;
+    }
+    const float speed = std::sqrt(v.x * v.x + v.z * v.z);
+    const float slowed = std::max(0.0f, speed - mCoefficients.ClothRolling * kG * rollTime);
+    const float keep = speed > kTinySpeed ? slowed / speed : 0.0f;
+    const float rx = speed > kTinySpeed ? v.x * keep : 0.0f, rz = speed > kTinySpeed ? v.z * keep : 0.0f;
+    v.x = rx;
+    v.z = rz;
+    w = {rz / R, w.y, -(rx / R)};
+}
+
 void BilliardsResponses::Cloth(BallMotion& ball, Vector3 normal, float dt) const {
+    if (normal.x == 0.0f && normal.y == 1.0f && normal.z == 0.0f) ClothFlat(ball, dt);
+    else ClothTilted(ball, normal, dt);
+}
+
+void BilliardsResponses::ClothTilted(BallMotion& ball, Vector3 normal, float dt) const {
     const float R = ball.Radius;
     const Vector3 r = normal * -R;  // centre to the cloth contact
     // Spin about the normal: the spinning friction torque.

@@ -35,6 +35,9 @@ public:
     const BilliardsCoefficients& Coefficients() const { return mCoefficients; }
 
 private:
+    void ClothFlat(BallMotion& ball, float dt) const;
+    void ClothTilted(BallMotion& ball, Vector3 normal, float dt) const;
+
     BilliardsCoefficients mCoefficients;
 };
 

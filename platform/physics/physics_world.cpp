@@ -106,6 +106,9 @@ struct PhysicsWorld::Impl {
         Vector3 pendingForce, pendingTorque;
         Vector3 preVelocity;  // velocity before the responses of the current substep
         bool onCloth = false;  // the cloth carried the ball in the last substep (gravity does not speed it up)
+        // A ball's rotation as the world last wrote it, while its frame holds it (saves reading the matrix).
+        btQuaternion rotation;
+        bool rotationKept = false;
         btRigidBody* rigid() const { return body; }
     };
     struct Touch {
@@ -203,6 +206,9 @@ struct PhysicsWorld::Impl {
     struct NearPart {
         uint32_t body;
         btVector3 lo, hi; // bounding box; kept for static parts, read again for moving ones
+        // An unturned box (the bed, the straight cushions) is measured from its centre and half extents.
+        bool unturnedBox = false;
+        Vector3 origin, half;
     };
     // A touch found by the world itself, as a manifold of body A (the lower index) on body B reports it: the
     // point on B, the normal from B to A; made into a contact event only when it is new in the step.
@@ -219,7 +225,8 @@ struct PhysicsWorld::Impl {
         std::vector<Found> touches;             // with parts, from the ball's last substep awake
         std::vector<Found> pairTouches;         // with higher-numbered balls
         uint64_t recordedStep = 0;              // step whose touching pairs `recorded` lists
-        std::vector<PairKey> recorded;          // keys of touches and pairTouches already in touchingNow
+        std::vector<uint32_t> recorded;         // the other bodies of touches and pairTouches already in touchingNow
+        bool changed = true;                    // touches or pairTouches changed since they were recorded
     };
     std::vector<uint32_t> ballList;
     std::vector<NearPart> analyticParts, bulletParts;
@@ -229,10 +236,63 @@ struct PhysicsWorld::Impl {
     std::vector<uint8_t> aabbStale;     // balls moved without Bullet since their bounding box was refreshed
     struct SweepBall {
         float x, y, z, r;
-        uint32_t index;
+        uint32_t slot; // in run
         bool awake;
     };
     std::vector<SweepBall> sweep;
+    // The balls' state while a step runs, one tight record each: read from the Bullet bodies when the step
+    // begins and again after a substep that went through Bullet, written back (only what changed) before
+    // such a substep and when the step ends. Ball-only substeps read and write nothing else of a ball.
+    struct BallState {
+        btRigidBody* rb = nullptr;
+        uint32_t body = 0;
+        Vector3 p, v, w;
+        Vector3 pre; // velocity before the responses of the present substep (set in every substep)
+        btQuaternion q;
+        Vector3 linearFactor, angularFactor;
+        Vector3 weight;    // gravity's force as Bullet applies it (times the linear factor)
+        float fall = 0.0f; // gravity's acceleration
+        float radius = 0.0f, mass = 0.0f, invMass = 0.0f, drag = 0.0f, angularDrag = 0.0f, maxAngular = 0.0f;
+        float deactivationTime = 0.0f;
+        int activation = ACTIVE_TAG;
+        bool awake = true; // activation is an awake one
+        bool onCloth = false;
+        bool turned = false;     // q holds the ball's rotation (read when the ball first turns)
+        bool integrated = false; // moved on by its velocity since it was read
+        bool dirty = false;      // differs from its Bullet body
+        bool Active() const { return awake; }
+        void SetState(int state) {
+            activation = state;
+            awake = state != ISLAND_SLEEPING && state != DISABLE_SIMULATION && state != FIXED_BASE_MULTI_BODY;
+        }
+        // As btCollisionObject::setActivationState and activate(true) change the state.
+        void SetActivation(int state) {
+            if (activation == DISABLE_DEACTIVATION || activation == DISABLE_SIMULATION || activation == state) return;
+            SetState(state);
+            dirty = true;
+        }
+        void Activate() {
+            SetActivation(ACTIVE_TAG);
+            if (deactivationTime != 0.0f) dirty = true;
+            deactivationTime = 0.0f;
+        }
+        BallMotion Motion() const { return {v, w, radius, mass}; }
+        void SetMotion(const BallMotion& m) {
+            v = Vector3::Scale(m.Velocity, linearFactor);
+            w = Vector3::Scale(m.AngularVelocity, angularFactor);
+            dirty = true;
+        }
+        void Move(Vector3 delta) {
+            p = p + delta;
+            dirty = true;
+        }
+    };
+    std::vector<BallState> run;
+    std::vector<int> slotOf;   // body index -> its place in run, or -1 for a body that is no ball in the world
+    uint64_t runVersion = 0;   // partsVersion slotOf was made for
+    uint64_t ballSettings = 1; // counts changes of what a ball's state takes from its body besides motion
+    uint64_t runSettings = 0;  // ballSettings run was read with
+    bool runRead = false;      // run holds the balls' present state
     uint64_t partsVersion = 1;
     bool clothPartsDirty = true;
     bool bulletSubstep = true; // the present substep goes through Bullet
@@ -300,7 +360,8 @@ struct PhysicsWorld::Impl {
         return (Group(a) & Mask(b)) && (Group(b) & Mask(a));
     }
     static NearPart NearPartOf(uint32_t index, const Body& b) {
-        NearPart p{index, {}, {}};
+        NearPart p;
+        p.body = index;
         b.object->getCollisionShape()->getAabb(b.object->getWorldTransform(), p.lo, p.hi);
         return p;
     }
@@ -326,7 +387,10 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             if (IsAnalyticPart(b)) {
-                analyticParts.push_back(NearPartOf(i, b));
+                NearPart& p = analyticParts.emplace_back(NearPartOf(i, b));
+                p.unturnedBox = b.unturned && b.desc.Shapes[0].Type == ColliderShape::Kind::Box;
+                p.origin = FromBt(b.object->getWorldTransform().getOrigin());
+                p.half = b.desc.Shapes[0].Size * 0.5f;
                 continue;
             }
             bulletParts.push_back(NearPartOf(i, b));
@@ -339,13 +403,17 @@ struct PhysicsWorld::Impl {
         clothPartsDirty = false;
     }
     // Makes sure the ball's part lists cover every part within `reach` of its surface.
+    static constexpr float kNearMargin = 1.0f; // lists cover parts this far beyond the ball's surface
     void EnsureNear(uint32_t index, Vector3 centre, float reach) {
-        constexpr float kMargin = 1.0f; // lists cover parts this far beyond the ball's surface
+        const BallNear& n = ballNear[index];
+        const float movedX = std::fabs(centre.x - n.centre.x), movedY = std::fabs(centre.y - n.centre.y),
+                    movedZ = std::fabs(centre.z - n.centre.z);
+        if (n.version != partsVersion || !(std::max(std::max(movedX, movedY), movedZ) + reach <= kNearMargin))
+            MakeNear(index, centre);
+    }
+    void MakeNear(uint32_t index, Vector3 centre) {
+        constexpr float kMargin = kNearMargin;
         BallNear& n = ballNear[index];
-        const Vector3 moved = centre - n.centre;
-        if (n.version == partsVersion &&
-            std::max({std::fabs(moved.x), std::fabs(moved.y), std::fabs(moved.z)}) + reach <= kMargin)
-            return;
         n.version = partsVersion;
         n.centre = centre;
         n.analytic.clear();
@@ -356,11 +424,18 @@ struct PhysicsWorld::Impl {
             return p.lo.x() <= hi.x() && p.hi.x() >= lo.x() && p.lo.y() <= hi.y() && p.hi.y() >= lo.y() &&
                    p.lo.z() <= hi.z() && p.hi.z() >= lo.z();
         };
+        // Parts out of the world or on layers the ball ignores are left out (either change makes new lists).
+        const Body& ball = bodies[index];
+        auto touchable = [&](const NearPart& p) {
+            const Body& part = bodies[p.body];
+            return part.inWorld && Collides(ball, part);
+        };
         for (uint32_t k = 0; k < analyticParts.size(); ++k)
-            if (overlaps(analyticParts[k])) n.analytic.push_back(k);
+            if (overlaps(analyticParts[k]) && touchable(analyticParts[k])) n.analytic.push_back(k);
         // Dynamic parts move: they are always near.
         for (uint32_t k = 0; k < bulletParts.size(); ++k)
-            if (overlaps(bulletParts[k]) || bodies[bulletParts[k].body].desc.Type == BodyType::Dynamic)
+            if ((overlaps(bulletParts[k]) || bodies[bulletParts[k].body].desc.Type == BodyType::Dynamic) &&
+                touchable(bulletParts[k]))
                 n.bullet.push_back(k);
     }
     // Forgets what a ball touched (after a teleport), so its contacts are found afresh.
@@ -369,8 +444,10 @@ struct PhysicsWorld::Impl {
         ballNear[index].version = 0;
         ballNear[index].touches.clear();
         ballNear[index].pairTouches.clear();
-        for (BallNear& n : ballNear)
+        for (BallNear& n : ballNear) {
             std::erase_if(n.pairTouches, [&](const Found& f) { return f.key.bodyA == index || f.key.bodyB == index; });
+            n.changed = true;
+        }
         std::erase_if(lastPairs, [&](const BallPair& p) { return p.a == index || p.b == index; });
     }
 
@@ -433,11 +510,15 @@ struct PhysicsWorld::Impl {
         else world.removeCollisionObject(b.object.get());
         b.inWorld = false;
         clothPartsDirty = true;
-        if (b.isBall) ForgetBallContacts(static_cast<uint32_t>(b.object->getUserIndex()));
+        if (b.isBall) {
+            b.onCloth = false;
+            ForgetBallContacts(static_cast<uint32_t>(b.object->getUserIndex()));
+        }
     }
 
     // Applies type, mass, damping, gravity, constraints and flags of the description to the object.
     void ApplyDynamics(Body& b) {
+        ++ballSettings;
         btCollisionObject* o = b.object.get();
         int flags = o->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
                                                btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -504,6 +585,7 @@ struct PhysicsWorld::Impl {
     }
 
     void Teleport(Body& b, const btTransform& t) {
+        b.rotationKept = false;
         b.object->setWorldTransform(t);
         b.object->setInterpolationWorldTransform(t);
         if (btRigidBody* rb = b.rigid()) {
@@ -538,27 +620,26 @@ struct PhysicsWorld::Impl {
         if (w.length2() > max * max) rb->setAngularVelocity(w * (max / w.length()));
     }
 
-    BallMotion MotionOf(const Body& b) const {
-        const btRigidBody* rb = b.rigid();
-        return {FromBt(rb->getLinearVelocity()), FromBt(rb->getAngularVelocity()), b.radius, b.desc.Mass};
-    }
-    static void Store(Body& b, const BallMotion& m) {
-        btRigidBody* rb = b.rigid();
-        rb->setLinearVelocity(ToBt(m.Velocity) * rb->getLinearFactor());
-        rb->setAngularVelocity(ToBt(m.AngularVelocity) * rb->getAngularFactor());
-    }
-    static void Move(Body& b, Vector3 delta) {
-        btTransform t = b.object->getWorldTransform();
-        t.setOrigin(t.getOrigin() + ToBt(delta));
-        b.object->setWorldTransform(t);
-    }
-
     BilliardsSurface SurfaceOf(const btCollisionObject* o, int shape) const {
         const Body& b = bodies[IndexOf(o)];
         const int i = std::clamp(shape, 0, static_cast<int>(b.desc.Shapes.size()) - 1);
         return b.desc.Shapes[i].Material.Surface;
     }
 
+    void ReadBalls();
+    void WriteBalls();
+    BallState* StateOf(uint32_t body) {
+        const int slot = body < slotOf.size() ? slotOf[body] : -1;
+        return slot >= 0 ? &run[static_cast<size_t>(slot)] : nullptr;
+    }
+    Vector3 CentreOf(const Body& b) {
+        const BallState* s = runRead ? StateOf(IndexOf(b.object.get())) : nullptr;
+        return s ? s->p : FromBt(b.object->getWorldTransform().getOrigin());
+    }
+    Vector3 PreVelocityOf(const Body& b) {
+        const BallState* s = runRead ? StateOf(IndexOf(b.object.get())) : nullptr;
+        return s ? s->pre : b.preVelocity;
+    }
     void SolveBilliards(btPersistentManifold** manifolds, int count, btAlignedObjectArray<btPersistentManifold*>& rest);
     void FindBallContacts();
     bool NeedsBullet();
@@ -594,6 +675,85 @@ void IntegrateBall(btRigidBody* rb, btScalar h) {
 }
 
 } // namespace
+
+// The balls' present state into `run` (the places of the balls in it are made again only after bodies
+// changed). A ball's rotation is read only once it turns.
+void PhysicsWorld::Impl::ReadBalls() {
+    if (runVersion != partsVersion) {
+        runVersion = partsVersion;
+        runSettings = 0;
+        run.clear();
+        slotOf.assign(bodies.size(), -1);
+        sweep.clear();
+        for (uint32_t i : ballList) {
+            if (!bodies[i].inWorld) continue;
+            slotOf[i] = static_cast<int>(run.size());
+            run.emplace_back();
+        }
+    }
+    const bool settings = runSettings != ballSettings;
+    runSettings = ballSettings;
+    size_t slot = 0;
+    for (uint32_t i : ballList) {
+        const Body& b = bodies[i];
+        if (!b.inWorld) continue;
+        BallState& s = run[slot++];
+        btRigidBody* rb = b.body;
+        s.p = FromBt(rb->getWorldTransform().getOrigin());
+        s.v = FromBt(rb->getLinearVelocity());
+        s.w = FromBt(rb->getAngularVelocity());
+        s.deactivationTime = rb->getDeactivationTime();
+        s.SetState(rb->getActivationState());
+        s.onCloth = b.onCloth;
+        s.turned = s.integrated = s.dirty = false;
+        if (!settings) continue;
+        s.rb = rb;
+        s.body = i;
+        s.linearFactor = FromBt(rb->getLinearFactor());
+        s.angularFactor = FromBt(rb->getAngularFactor());
+        const btScalar invMass = rb->getInvMass();
+        s.weight =
+            invMass > 0 ? FromBt(rb->getGravity() * (btScalar(1.0) / invMass) * rb->getLinearFactor()) : Vector3{};
+        s.fall = rb->getGravity().length();
+        s.invMass = invMass;
+        s.radius = b.radius;
+        s.mass = b.desc.Mass;
+        s.drag = b.desc.Drag;
+        s.angularDrag = b.desc.AngularDrag;
+        s.maxAngular = b.desc.MaxAngularVelocity;
+    }
+    runRead = true;
+}
+
+// What changed in `run` back into the Bullet bodies.
+void PhysicsWorld::Impl::WriteBalls() {
+    if (!runRead) return;
+    for (BallState& s : run) {
+        bodies[s.body].onCloth = s.onCloth;
+        if (!s.dirty) continue;
+        btRigidBody* rb = s.rb;
+        btTransform t = rb->getWorldTransform();
+        t.setOrigin(ToBt(s.p));
+        if (s.turned) {
+            t.setRotation(s.q);
+            bodies[s.body].rotation = s.q;
+            bodies[s.body].rotationKept = true;
+        }
+        rb->setWorldTransform(t);
+        rb->setLinearVelocity(ToBt(s.v));
+        rb->setAngularVelocity(ToBt(s.w));
+        if (s.integrated) {
+            rb->setHitFraction(1.0f);
+            rb->setInterpolationWorldTransform(t);
+            rb->setInterpolationLinearVelocity(ToBt(s.v));
+            rb->setInterpolationAngularVelocity(ToBt(s.w));
+        }
+        rb->forceActivationState(s.activation);
+        rb->setDeactivationTime(s.deactivationTime);
+        s.dirty = s.turned = s.integrated = false;
+    }
+    runRead = false;
+}
 
 void BilliardsDynamicsWorld::integrateTransforms(btScalar h) {
     if (getDispatchInfo().m_useContinuous) return btDiscreteDynamicsWorld::integrateTransforms(h);
@@ -706,6 +866,36 @@ Deepest DeepestPoint(btPersistentManifold* m, const btCollisionObject* towards) 
 
 namespace {
 
+// A box's closest point to q in the box's own frame (half extents e): the normal there and the
+// separation of a ball of `radius` centred at q; false (nothing set) when q lies on the surface, where
+// no normal is defined.
+[[gnu::always_inline]] inline bool BoxContact(Vector3 q, Vector3 e, float radius, Vector3& normal, float& separation) {
+    const Vector3 closest{std::clamp(q.x, -e.x, e.x), std::clamp(q.y, -e.y, e.y), std::clamp(q.z, -e.z, e.z)};
+    if (closest == q) {
+        float best = 1e30f;
+        Vector3 n;
+        for (int a = 0; a < 3; ++a) {
+            const float depth = e[a] - std::fabs(q[a]);
+            if (depth < best) {
+                best = depth;
+                n = Vector3{};
+                n[a] = q[a] >= 0 ? 1.0f : -1.0f;
+            }
+        }
+        if (best > 0.0f) {
+            normal = n;
+            separation = -best - radius;
+            return true;
+        }
+    }
+    const Vector3 d = q - closest;
+    const float dl = d.Magnitude();
+    if (dl < 1e-7f) return false;
+    normal = d / dl;
+    separation = dl - radius;
+    return true;
+}
+
 // Exact closest point of a box, cylinder or plane to a ball centre: the normal (from the shape towards
 // the centre) and the separation of the ball's surface. Other shapes keep the manifold's values.
 // A pose known to be unturned skips the change of frame (most table parts: the bed, the straight cushions).
@@ -719,21 +909,13 @@ void ExactContactImpl(const btTransform& pose, bool unturned, const ColliderShap
     float inside = 0.0f;  // depth of the centre inside the shape, when it is inside
     switch (shape.Type) {
     case ColliderShape::Kind::Box: {
-        const Vector3 e = shape.Size * 0.5f;
-        closest = {std::clamp(q.x, -e.x, e.x), std::clamp(q.y, -e.y, e.y), std::clamp(q.z, -e.z, e.z)};
-        if (closest == q) {
-            float best = 1e30f;
-            for (int a = 0; a < 3; ++a) {
-                const float depth = e[a] - std::fabs(q[a]);
-                if (depth < best) {
-                    best = depth;
-                    n = Vector3{};
-                    n[a] = q[a] >= 0 ? 1.0f : -1.0f;
-                }
-            }
-            inside = best;
+        Vector3 local;
+        float gap;
+        if (BoxContact(q, shape.Size * 0.5f, radius, local, gap)) {
+            normal = toWorld(local);
+            separation = gap;
         }
-        break;
+        return;
     }
     case ColliderShape::Kind::Cylinder: {
         const float hh = shape.Height * 0.5f;
@@ -780,28 +962,27 @@ void PhysicsWorld::Impl::ExactContact(const Body& other, int shape, Vector3 cent
 }
 
 // Our ball responses for one substep. Contacts are processed in the order of body indexes, so the
-// result never depends on the order of Bullet's pair cache.
+// result never depends on the order of Bullet's pair cache. The balls are those of `run`; a substep that
+// goes through Bullet reads them here (after Bullet's forces) and writes them back for its solver.
 void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int count,
                                         btAlignedObjectArray<btPersistentManifold*>& rest) {
-    // Bullet integrates forces (gravity included) inside its solver; do it here so the ball responses
-    // see this substep's velocities, and leave Bullet's solver nothing to add.
-    auto applyForces = [this](Body& b) {
-        btRigidBody* rb = b.alive ? b.rigid() : nullptr;
-        if (!rb) return;
-        if (b.inWorld && IsDynamic(b) && rb->isActive()) {
-            rb->setLinearVelocity(rb->getLinearVelocity() + rb->getTotalForce() * (rb->getInvMass() * substep));
-            if (!rb->getTotalTorque().isZero())
-                rb->setAngularVelocity(rb->getAngularVelocity() +
-                                       rb->getInvInertiaTensorWorld() * rb->getTotalTorque() * substep);
-        }
-        rb->clearForces();
-        b.preVelocity = FromBt(rb->getLinearVelocity());
-    };
-    // Without Bullet only balls move.
     if (bulletSubstep) {
-        for (auto& b : bodies) applyForces(b);
-    } else {
-        for (uint32_t i : ballList) applyForces(bodies[i]);
+        // Bullet integrates forces (gravity included) inside its solver; do it here so the ball responses
+        // see this substep's velocities, and leave Bullet's solver nothing to add.
+        for (auto& b : bodies) {
+            btRigidBody* rb = b.alive ? b.rigid() : nullptr;
+            if (!rb) continue;
+            if (b.inWorld && IsDynamic(b) && rb->isActive()) {
+                rb->setLinearVelocity(rb->getLinearVelocity() + rb->getTotalForce() * (rb->getInvMass() * substep));
+                if (!rb->getTotalTorque().isZero())
+                    rb->setAngularVelocity(rb->getAngularVelocity() +
+                                           rb->getInvInertiaTensorWorld() * rb->getTotalTorque() * substep);
+            }
+            rb->clearForces();
+            b.preVelocity = FromBt(rb->getLinearVelocity());
+        }
+        ReadBalls();
+        for (BallState& s : run) s.pre = s.v;
     }
 
     std::vector<BallContact>& statics = solveStatics;
@@ -831,13 +1012,14 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
             rest.push_back(m);
             continue;
         }
+        const BallState& ball = *StateOf(IndexOf(ballObj));
         Deepest d = DeepestPoint(m, ballObj);
         const int otherShape = other.compound ? (m->getBody0() == otherObj ? d.point->m_index0 : d.point->m_index1) : 0;
         const BilliardsSurface s = SurfaceOf(otherObj, otherShape);
         if (s != BilliardsSurface::Cloth && s != BilliardsSurface::Cushion) {
             // Bullet's solver would only hold a ball back that can reach the part within this substep (a
             // sphere's spin never moves its surface towards a contact).
-            const float reach = static_cast<const btRigidBody*>(ballObj)->getLinearVelocity().length() * substep;
+            const float reach = ball.v.Magnitude() * substep;
             if (d.separation <= reach + PhysicsSettings::kContactSlop) {
                 rest.push_back(m);
             } else {
@@ -845,13 +1027,11 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
             }
             continue;
         }
-        ExactContact(other, otherShape, FromBt(ballObj->getWorldTransform().getOrigin()), bodies[IndexOf(ballObj)].radius,
-                     d.normal, d.separation);
+        ExactContact(other, otherShape, ball.p, ball.radius, d.normal, d.separation);
         // The cloth is met ahead of time: a ball that reaches it within this substep lands now, so it
         // never sinks in and is pushed back out (which would feed a bounce).
         float reach = PhysicsSettings::kContactSlop;
-        if (s == BilliardsSurface::Cloth)
-            reach += std::max(0.0f, -Vector3::Dot(FromBt(static_cast<const btRigidBody*>(ballObj)->getLinearVelocity()), d.normal)) * substep;
+        if (s == BilliardsSurface::Cloth) reach += std::max(0.0f, -Vector3::Dot(ball.v, d.normal)) * substep;
         if (d.separation <= reach) statics.push_back({IndexOf(ballObj), IndexOf(otherObj), d.normal, d.separation, s});
     }
     // The world's own contacts come in order; only Bullet's manifolds can upset it.
@@ -860,25 +1040,29 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
     };
     if (!std::is_sorted(statics.begin(), statics.end(), byBodies)) std::sort(statics.begin(), statics.end(), byBodies);
 
-    // The cloth first: which balls lie on it, settle their landing and lift any that sank.
+    // The cloth first: which balls lie on it (by place in `run`), settle their landing and lift any that sank.
     std::vector<int>& clothOf = solveClothOf;
-    clothOf.assign(bodies.size(), -1);
+    clothOf.assign(run.size(), -1);
     for (size_t i = 0; i < statics.size(); ++i) {
         const BallContact& c = statics[i];
         if (c.surface != BilliardsSurface::Cloth || c.normal.y < 0.7f) continue;
-        Body& ball = bodies[c.ball];
-        if (!ball.rigid()->isActive()) continue;
-        if (clothOf[c.ball] < 0 || c.separation < statics[clothOf[c.ball]].separation) clothOf[c.ball] = static_cast<int>(i);
+        const int slot = slotOf[c.ball];
+        if (!run[static_cast<size_t>(slot)].Active()) continue;
+        if (clothOf[slot] < 0 || c.separation < statics[clothOf[slot]].separation) clothOf[slot] = static_cast<int>(i);
     }
-    for (uint32_t i : ballList) {
-        bodies[i].onCloth = clothOf[i] >= 0;
-        if (clothOf[i] < 0) continue;
-        const BallContact& c = statics[clothOf[i]];
-        BallMotion m = MotionOf(bodies[i]);
-        responses.ClothLanding(m, c.normal, substep);
-        Store(bodies[i], m);
+    for (size_t k = 0; k < run.size(); ++k) {
+        BallState& ball = run[k];
+        ball.onCloth = clothOf[k] >= 0;
+        if (clothOf[k] < 0) continue;
+        const BallContact& c = statics[clothOf[k]];
+        BallMotion m = ball.Motion();
+        // Only a ball moving into the cloth lands.
+        if (Vector3::Dot(m.Velocity, c.normal) < 0.0f) {
+            responses.ClothLanding(m, c.normal, substep);
+            ball.SetMotion(m);
+        }
         const bool settled = Vector3::Dot(m.Velocity, c.normal) <= 0.0f;
-        if (c.separation < 0 || (settled && c.separation > 0)) Move(bodies[i], c.normal * -c.separation);
+        if (c.separation < 0 || (settled && c.separation > 0)) ball.Move(c.normal * -c.separation);
     }
 
     // Ball on ball: go back to the moment of touching (inside this substep), exchange impulses there and
@@ -887,24 +1071,24 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
     for (int pass = 0; pass < 8 && !pairs.empty(); ++pass) {
         bool any = false;
         for (const BallPair& p : pairs) {
-            Body& a = bodies[p.a];
-            Body& b = bodies[p.b];
-            const Vector3 pa = FromBt(a.object->getWorldTransform().getOrigin());
-            const Vector3 pb = FromBt(b.object->getWorldTransform().getOrigin());
-            BallMotion ma = MotionOf(a), mb = MotionOf(b);
+            const int slotA = slotOf[p.a], slotB = slotOf[p.b];
+            BallState& a = run[static_cast<size_t>(slotA)];
+            BallState& b = run[static_cast<size_t>(slotB)];
+            BallMotion ma = a.Motion(), mb = b.Motion();
             const float reach = a.radius + b.radius;
-            Vector3 d = pb - pa;
+            Vector3 d = b.p - a.p;
             // Two balls on the cloth meet in its plane: a slightly higher one must not be lifted.
-            const bool flat = (clothOf[p.a] >= 0 || clothOf[p.b] >= 0) && std::fabs(d.y) < 0.2f * std::min(a.radius, b.radius);
+            const bool flat =
+                (clothOf[slotA] >= 0 || clothOf[slotB] >= 0) && std::fabs(d.y) < 0.2f * std::min(a.radius, b.radius);
             if (flat) d = d.Flattened();
             const float dist = d.Magnitude();
             if (dist > reach + PhysicsSettings::kContactSlop || dist < 1e-6f) continue;
             Vector3 n = d / dist;
+            const float share = b.mass / (a.mass + b.mass);
             if (Vector3::Dot(ma.Velocity - mb.Velocity, n) <= 0.0f) {
                 if (dist < reach) {  // resting overlap: separate without touching the velocities
-                    const float share = b.desc.Mass / (a.desc.Mass + b.desc.Mass);
-                    Move(a, n * (-(reach - dist) * share));
-                    Move(b, n * ((reach - dist) * (1.0f - share)));
+                    a.Move(n * (-(reach - dist) * share));
+                    b.Move(n * ((reach - dist) * (1.0f - share)));
                 }
                 continue;
             }
@@ -919,37 +1103,34 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
             // The impact acts on the state at the touch: the cloth's work since then is undone first and
             // done again on the new velocities, so a sliding ball's spin is that of the touch.
             const Vector3 va = ma.Velocity, vb = mb.Velocity;
-            auto cloth = [&](uint32_t ball, BallMotion& m, bool forward) {
-                if (back <= 0.0f || clothOf[ball] < 0) return;
-                const Vector3 normal = statics[clothOf[ball]].normal;
+            auto cloth = [&](int slot, BallMotion& m, bool forward) {
+                if (back <= 0.0f || clothOf[slot] < 0) return;
+                const Vector3 normal = statics[clothOf[slot]].normal;
                 if (forward) responses.Cloth(m, normal, back);
                 else responses.ClothBackward(m, normal, back);
             };
-            cloth(p.a, ma, false);
-            cloth(p.b, mb, false);
+            cloth(slotA, ma, false);
+            cloth(slotB, mb, false);
             const Vector3 va0 = ma.Velocity, vb0 = mb.Velocity;
             if (!responses.BallBall(ma, mb, n)) continue;
             any = true;
-            if (a.rigid()->isActive() || b.rigid()->isActive()) {
-                a.rigid()->activate(true);
-                b.rigid()->activate(true);
+            if (a.Active() || b.Active()) {
+                a.Activate();
+                b.Activate();
             }
             const Vector3 va1 = ma.Velocity, vb1 = mb.Velocity;
-            cloth(p.a, ma, true);
-            cloth(p.b, mb, true);
-            Store(a, ma);
-            Store(b, mb);
+            cloth(slotA, ma, true);
+            cloth(slotB, mb, true);
+            a.SetMotion(ma);
+            b.SetMotion(mb);
             // Since the touch each ball moved on its old path; put it on its new one (mean velocities).
-            Move(a, ((va1 + ma.Velocity) - (va0 + va)) * (0.5f * back));
-            Move(b, ((vb1 + mb.Velocity) - (vb0 + vb)) * (0.5f * back));
-            const Vector3 pa2 = FromBt(a.object->getWorldTransform().getOrigin());
-            const Vector3 pb2 = FromBt(b.object->getWorldTransform().getOrigin());
-            const Vector3 d2 = flat ? (pb2 - pa2).Flattened() : pb2 - pa2;
+            a.Move(((va1 + ma.Velocity) - (va0 + va)) * (0.5f * back));
+            b.Move(((vb1 + mb.Velocity) - (vb0 + vb)) * (0.5f * back));
+            const Vector3 d2 = flat ? (b.p - a.p).Flattened() : b.p - a.p;
             const float dist2 = d2.Magnitude();
             if (dist2 < reach && dist2 > 1e-6f) {
-                const float share = b.desc.Mass / (a.desc.Mass + b.desc.Mass);
-                Move(a, d2 / dist2 * (-(reach - dist2) * share));
-                Move(b, d2 / dist2 * ((reach - dist2) * (1.0f - share)));
+                a.Move(d2 / dist2 * (-(reach - dist2) * share));
+                b.Move(d2 / dist2 * ((reach - dist2) * (1.0f - share)));
             }
         }
         if (!any) break;
@@ -958,27 +1139,29 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
     // Cushions: the impact at the touching moment, then out of the cushion.
     for (const BallContact& c : statics) {
         if (c.surface != BilliardsSurface::Cushion) continue;
-        Body& ball = bodies[c.ball];
-        if (!ball.rigid()->isActive()) continue;
-        BallMotion m = MotionOf(ball);
+        const int slot = slotOf[c.ball];
+        BallState& ball = run[static_cast<size_t>(slot)];
+        if (!ball.Active()) continue;
+        BallMotion m = ball.Motion();
         const float vn = Vector3::Dot(m.Velocity, c.normal);
         const Vector3 v0 = m.Velocity;
-        if (responses.Cushion(m, c.normal, clothOf[c.ball] >= 0)) {
+        if (responses.Cushion(m, c.normal, clothOf[slot] >= 0)) {
             const float back = c.separation < 0 && vn < 0 ? std::min(h, c.separation / vn) : 0.0f;
-            Store(ball, m);
-            Move(ball, (m.Velocity - v0) * back);
+            ball.SetMotion(m);
+            ball.Move((m.Velocity - v0) * back);
         }
-        if (c.separation < 0) Move(ball, c.normal * -c.separation);
+        if (c.separation < 0) ball.Move(c.normal * -c.separation);
     }
 
     ShortenForImpulses(clothOf);
     // Cloth friction over the substep.
-    for (uint32_t i : ballList) {
-        if (clothOf[i] < 0) continue;
-        BallMotion m = MotionOf(bodies[i]);
-        responses.Cloth(m, statics[clothOf[i]].normal, substep);
-        Store(bodies[i], m);
+    for (size_t k = 0; k < run.size(); ++k) {
+        if (clothOf[k] < 0) continue;
+        BallMotion m = run[k].Motion();
+        responses.Cloth(m, statics[clothOf[k]].normal, substep);
+        run[k].SetMotion(m);
     }
+    if (bulletSubstep) WriteBalls();
 }
 
 namespace {
@@ -992,31 +1175,36 @@ constexpr float kBreak = 0.01f * PhysicsSettings::kUnitsPerMetre;
 // body's manifolds.
 void PhysicsWorld::Impl::FindBallContacts() {
     std::vector<BallContact>& statics = solveStatics;
-    for (uint32_t i : ballList) {
-        Body& ball = bodies[i];
+    for (const BallState& ball : run) {
+        const uint32_t i = ball.body;
         BallNear& near = ballNear[i];
-        if (!ball.inWorld || !ball.rigid()->isActive()) {
+        if (!ball.Active()) {
             // A sleeping ball's pair touches are found again where the other ball is awake.
-            std::erase_if(near.pairTouches, [&](const Found& f) {
-                const Body& other = bodies[f.key.bodyB];
-                return !other.inWorld || other.rigid()->isActive();
-            });
+            if (!near.pairTouches.empty() && std::erase_if(near.pairTouches, [&](const Found& f) {
+                                                 const BallState* other = StateOf(f.key.bodyB);
+                                                 return !other || other->Active();
+                                             }) > 0)
+                near.changed = true;
             continue;
         }
         near.touches.clear();
         near.pairTouches.clear();
-        const Vector3 c = FromBt(ball.object->getWorldTransform().getOrigin());
-        const Vector3 v = FromBt(ball.rigid()->getLinearVelocity());
+        near.changed = true;
+        const Vector3 c = ball.p;
+        const Vector3 v = ball.v;
         // Without Bullet, NeedsBullet has made the lists of every awake ball for a longer reach.
         if (bulletSubstep) EnsureNear(i, c, v.Magnitude() * substep + PhysicsSettings::kContactSlop);
         for (uint32_t k : near.analytic) {
             const uint32_t p = analyticParts[k].body;
             const Body& part = bodies[p];
-            if (!part.inWorld || !Collides(ball, part)) continue;
             Vector3 normal;
             float separation = 1e30f;
-            ExactContact(part, 0, c, ball.radius, normal, separation);
             const ColliderShape& shape = part.desc.Shapes[0];
+            const NearPart& nearPart = analyticParts[k];
+            if (nearPart.unturnedBox) BoxContact(c - nearPart.origin, nearPart.half, ball.radius, normal, separation);
+            else
+                ExactContactImpl(part.object->getWorldTransform(), part.unturned, shape, c, ball.radius, normal,
+                                 separation);
             const bool cloth = shape.Material.Surface == BilliardsSurface::Cloth;
             if (!shape.IsTrigger) {
                 // The cloth is met ahead of time: a ball that reaches it within this substep lands now, so it
@@ -1030,24 +1218,31 @@ void PhysicsWorld::Impl::FindBallContacts() {
             const bool swap = i > p;
             near.touches.push_back({swap ? PairKey{p, 0, i, 0} : PairKey{i, 0, p, 0},
                                     {c - normal * (ball.radius + separation), swap ? -normal : normal, separation},
-                                    (part.preVelocity - ball.preVelocity) * (swap ? -1.0f : 1.0f),
+                                    (part.preVelocity - ball.pre) * (swap ? -1.0f : 1.0f),
                                     shape.IsTrigger});
         }
     }
     // Ball pairs with at least one awake ball: the balls sorted along x (nearly sorted from the last
     // substep), and only those closer along x than they could touch are looked at.
     std::vector<BallPair>& pairs = solvePairs;
-    sweep.clear();
-    for (uint32_t i : ballList) {
-        const Body& b = bodies[i];
-        if (!b.inWorld) continue;
-        const btVector3& p = b.object->getWorldTransform().getOrigin();
-        sweep.push_back({p.x(), p.y(), p.z(), b.radius, i, b.rigid()->isActive()});
+    if (sweep.size() != run.size()) {
+        sweep.clear();
+        for (uint32_t k = 0; k < run.size(); ++k) sweep.push_back({0, 0, 0, run[k].radius, k, false});
+    }
+    for (SweepBall& b : sweep) {
+        const BallState& s = run[b.slot];
+        b.x = s.p.x;
+        b.y = s.p.y;
+        b.z = s.p.z;
+        b.awake = s.Active();
     }
     for (size_t x = 1; x < sweep.size(); ++x) {
         const SweepBall moving = sweep[x];
         size_t y = x;
-        for (; y > 0 && moving.x < sweep[y - 1].x; --y) sweep[y] = sweep[y - 1];
+        // Ties keep the order of the balls, as when the list was made afresh every substep.
+        for (; y > 0 && (moving.x < sweep[y - 1].x || (moving.x == sweep[y - 1].x && moving.slot < sweep[y - 1].slot));
+             --y)
+            sweep[y] = sweep[y - 1];
         sweep[y] = moving;
     }
     float widest = 0.0f;
@@ -1062,19 +1257,19 @@ void PhysicsWorld::Impl::FindBallContacts() {
             const float reach = sa.r + sb.r;
             const float dist2 = dx * dx + dy * dy + dz * dz;
             if (dist2 > (reach + kBreak) * (reach + kBreak)) continue;
-            const uint32_t i = std::min(sa.index, sb.index), j = std::max(sa.index, sb.index);
-            const Body& a = bodies[i];
-            const Body& b = bodies[j];
-            if (!Collides(a, b)) continue;
+            const bool aFirst = run[sa.slot].body < run[sb.slot].body;
+            const BallState& a = run[aFirst ? sa.slot : sb.slot];
+            const BallState& b = run[aFirst ? sb.slot : sa.slot];
+            const uint32_t i = a.body, j = b.body;
+            if (!Collides(bodies[i], bodies[j])) continue;
             const float dist = std::sqrt(dist2);
             if (dist > reach && !std::binary_search(lastPairs.begin(), lastPairs.end(), BallPair{i, j})) continue;
             pairs.push_back({i, j});
             if (dist > reach + PhysicsSettings::kContactSlop || dist < 1e-6f) continue;
-            const Vector3 pa = FromBt(a.object->getWorldTransform().getOrigin()),
-                          pb = FromBt(b.object->getWorldTransform().getOrigin());
-            const Vector3 n = (pa - pb) / dist; // from b towards a
+            const Vector3 n = (a.p - b.p) / dist; // from b towards a
             ballNear[i].pairTouches.push_back(
-                {PairKey{i, 0, j, 0}, {pb + n * b.radius, n, dist - reach}, b.preVelocity - a.preVelocity, false});
+                {PairKey{i, 0, j, 0}, {b.p + n * b.radius, n, dist - reach}, b.pre - a.pre, false});
+            ballNear[i].changed = true;
         }
     }
     std::sort(pairs.begin(), pairs.end());
@@ -1102,14 +1297,13 @@ void PhysicsWorld::Impl::ShortenForImpulses(const std::vector<int>& clothOf) {
     if (!mayShorten) return;
     const float mostGain = coefficients.ClothSliding * world.getGravity().length() * substep;
     float shortest = substep;
-    for (uint32_t i : ballList) {
-        const Body& b = bodies[i];
-        const btRigidBody* rb = b.inWorld ? b.rigid() : nullptr;
-        if (!rb || !rb->isActive()) continue;
-        float speed = rb->getLinearVelocity().length();
+    for (size_t k = 0; k < run.size(); ++k) {
+        const BallState& b = run[k];
+        if (!b.Active()) continue;
+        float speed = b.v.Magnitude();
         const float reach = PhysicsSettings::kMaxTravelPerSubstep * b.radius;
         if ((speed + mostGain) * shortest <= reach) continue;
-        if (clothOf[i] >= 0) speed += responses.ClothSpeedGain(MotionOf(b), solveStatics[clothOf[i]].normal, substep);
+        if (clothOf[k] >= 0) speed += responses.ClothSpeedGain(b.Motion(), solveStatics[clothOf[k]].normal, substep);
         if (speed * shortest > reach) shortest = reach / speed;
     }
     substep = shortest;
@@ -1120,22 +1314,19 @@ void PhysicsWorld::Impl::ShortenForImpulses(const std::vector<int>& clothOf) {
 bool PhysicsWorld::Impl::NeedsBullet() {
     if (OthersMove(false)) return true;
     const float fall = world.getGravity().length() * substep * substep;
-    for (uint32_t i : ballList) {
-        const Body& ball = bodies[i];
-        if (!ball.inWorld || !ball.rigid()->isActive()) continue;
-        const btVector3& c = ball.object->getWorldTransform().getOrigin();
-        const float reach =
-            ball.rigid()->getLinearVelocity().length() * substep + fall + PhysicsSettings::kContactSlop + kBreak;
-        EnsureNear(i, FromBt(c), reach);
+    for (const BallState& ball : run) {
+        if (!ball.Active()) continue;
+        const Vector3 c = ball.p;
+        const float reach = ball.v.Magnitude() * substep + fall + PhysicsSettings::kContactSlop + kBreak;
+        EnsureNear(ball.body, c, reach);
         const float e = ball.radius + reach;
-        for (uint32_t k : ballNear[i].bullet) {
+        for (uint32_t k : ballNear[ball.body].bullet) {
             const Body& part = bodies[bulletParts[k].body];
-            if (!part.inWorld || !Collides(ball, part)) continue;
             const btBroadphaseProxy* proxy = part.object->getBroadphaseHandle();
             const btVector3& lo = proxy ? proxy->m_aabbMin : bulletParts[k].lo;
             const btVector3& hi = proxy ? proxy->m_aabbMax : bulletParts[k].hi;
-            if (!(lo.x() <= c.x() + e && hi.x() >= c.x() - e && lo.y() <= c.y() + e && hi.y() >= c.y() - e &&
-                  lo.z() <= c.z() + e && hi.z() >= c.z() - e))
+            if (!(lo.x() <= c.x + e && hi.x() >= c.x - e && lo.y() <= c.y + e && hi.y() >= c.y - e &&
+                  lo.z() <= c.z + e && hi.z() >= c.z - e))
                 continue;
             // A turned part's box is loose (a pocket's back wall at 45 degrees): a simple static part is
             // measured exactly before the substep is given to Bullet.
@@ -1144,7 +1335,7 @@ bool PhysicsWorld::Impl::NeedsBullet() {
                 (kind == ColliderShape::Kind::Box || kind == ColliderShape::Kind::Cylinder)) {
                 Vector3 normal;
                 float separation = -1.0f;
-                ExactContact(part, 0, FromBt(c), ball.radius, normal, separation);
+                ExactContact(part, 0, c, ball.radius, normal, separation);
                 if (separation > reach) continue;
             }
             return true;
@@ -1153,36 +1344,68 @@ bool PhysicsWorld::Impl::NeedsBullet() {
     return false;
 }
 
-// One substep of balls alone, as Bullet's step would run it: gravity, drag, the responses, the move, and
-// sleep (each ball is an island of its own, as no ball contact goes through Bullet).
+// One substep of balls alone, as Bullet's step would run it on `run`: gravity, drag, the responses, the
+// move, and sleep (each ball is an island of its own, as no ball contact goes through Bullet).
 void PhysicsWorld::Impl::SubstepWithoutBullet(float h) {
-    for (uint32_t i : ballList) {
-        btRigidBody* rb = bodies[i].inWorld ? bodies[i].rigid() : nullptr;
-        if (!rb) continue;
-        if (rb->isActive()) rb->applyGravity();
-        if (rb->getActivationState() == WANTS_DEACTIVATION) rb->setActivationState(ISLAND_SLEEPING);
+    for (BallState& s : run) {
+        if (s.activation == WANTS_DEACTIVATION) s.SetActivation(ISLAND_SLEEPING);
+        if (s.Active()) {
+            if (s.drag > 0) s.v = s.v * (1.0f / (1.0f + s.drag * h));
+            if (s.angularDrag > 0) s.w = s.w * (1.0f / (1.0f + s.angularDrag * h));
+            s.v = s.v + s.weight * (s.invMass * substep);
+            s.dirty = true;
+        }
+        s.pre = s.v;
     }
-    // Only balls move: the other bodies need neither damping nor clamping.
-    for (uint32_t i : ballList) Damp(bodies[i], h);
     btAlignedObjectArray<btPersistentManifold*> none;
     SolveBilliards(nullptr, 0, none);
-    for (uint32_t i : ballList) ClampAngular(bodies[i]);
-    for (uint32_t i : ballList) {
-        btRigidBody* rb = bodies[i].inWorld ? bodies[i].rigid() : nullptr;
-        if (!rb) continue;
-        if (rb->isActive()) {
-            IntegrateBall(rb, substep);
-            aabbStale[i] = 1;
+    const float sleepV = PhysicsSettings::kSleepLinearSpeed, sleepW = PhysicsSettings::kSleepAngularSpeed;
+    const bool maySleep = !gDisableDeactivation && gDeactivationTime != 0.0f;
+    for (BallState& s : run) {
+        const float spin2 = s.w.SqrMagnitude();
+        if (spin2 > s.maxAngular * s.maxAngular) {
+            s.w = s.w * (s.maxAngular / std::sqrt(spin2));
+            s.dirty = true;
         }
-        rb->updateDeactivation(h);
-        if (rb->wantsSleeping()) {
-            if (rb->getActivationState() == ACTIVE_TAG) rb->setActivationState(WANTS_DEACTIVATION);
-            if (rb->getActivationState() == ISLAND_SLEEPING) {
-                rb->setLinearVelocity(btVector3(0, 0, 0));
-                rb->setAngularVelocity(btVector3(0, 0, 0));
+        if (s.Active()) {
+            // Its centre along its velocity, its orientation turned by the exact rotation of its spin (a
+            // sphere's inertia looks the same in every orientation).
+            s.p = s.p + s.v * substep;
+            const btScalar spin = std::sqrt(s.w.SqrMagnitude());
+            if (spin * substep > 1e-7f) {
+                if (!s.turned) {
+                    const Body& b = bodies[s.body];
+                    s.q = b.rotationKept ? b.rotation : s.rb->getWorldTransform().getRotation();
+                    s.turned = true;
+                }
+                const btScalar half = 0.5f * spin * substep, f = std::sin(half) / spin;
+                s.q = btQuaternion(s.w.x * f, s.w.y * f, s.w.z * f, std::cos(half)) * s.q;
+                s.q.normalize();
             }
-        } else if (rb->getActivationState() != DISABLE_DEACTIVATION) {
-            rb->setActivationState(ACTIVE_TAG);
+            s.integrated = s.dirty = true;
+            aabbStale[s.body] = 1;
+        }
+        // Bullet's deactivation, as btRigidBody::updateDeactivation and wantsSleeping run it.
+        if (s.activation != ISLAND_SLEEPING && s.activation != DISABLE_DEACTIVATION) {
+            if (s.v.SqrMagnitude() < sleepV * sleepV && s.w.SqrMagnitude() < sleepW * sleepW) {
+                s.deactivationTime += h;
+            } else {
+                s.deactivationTime = 0.0f;
+                s.SetActivation(0);
+            }
+            s.dirty = true;
+        }
+        const bool wantsSleep = s.activation != DISABLE_DEACTIVATION && maySleep &&
+                                (s.activation == ISLAND_SLEEPING || s.activation == WANTS_DEACTIVATION ||
+                                 s.deactivationTime > gDeactivationTime);
+        if (wantsSleep) {
+            if (s.activation == ACTIVE_TAG) s.SetActivation(WANTS_DEACTIVATION);
+            if (s.activation == ISLAND_SLEEPING && (s.v.SqrMagnitude() > 0 || s.w.SqrMagnitude() > 0)) {
+                s.v = s.w = Vector3{};
+                s.dirty = true;
+            }
+        } else if (s.activation != DISABLE_DEACTIVATION) {
+            s.SetActivation(ACTIVE_TAG);
         }
     }
 }
@@ -1209,8 +1432,12 @@ void PhysicsWorld::Impl::CollectTouching() {
         Body& b0 = bodies[IndexOf(o0)];
         Body& b1 = bodies[IndexOf(o1)];
         // A substep without Bullet left the manifolds of awake balls behind (none of them is near).
-        if (!bulletSubstep && ((b0.isBall && b0.rigid()->isActive()) || (b1.isBall && b1.rigid()->isActive())))
-            continue;
+        auto awakeBall = [&](const Body& b) {
+            if (!b.isBall) return false;
+            const BallState* s = StateOf(IndexOf(b.object.get()));
+            return s ? s->Active() : b.rigid()->isActive();
+        };
+        if (!bulletSubstep && (awakeBall(b0) || awakeBall(b1))) continue;
         const bool trigger = !o0->hasContactResponse() || !o1->hasContactResponse();
         auto touches = [&](const btManifoldPoint& cp) {
             // Bullet's solver also acts on points a little apart (speculative contacts): those touch too.
@@ -1246,14 +1473,14 @@ void PhysicsWorld::Impl::CollectTouching() {
             const Body& other = sphereFirst ? b1 : b0;
             Vector3 n = e.Points[0].Normal;
             float separation = e.Points[0].Separation;
-            ExactContact(other, sphereFirst ? shape1 : shape0, FromBt(sphere.object->getWorldTransform().getOrigin()),
-                         sphere.desc.Shapes[0].Radius, n, separation);
+            ExactContact(other, sphereFirst ? shape1 : shape0, CentreOf(sphere), sphere.desc.Shapes[0].Radius, n,
+                         separation);
             e.Points[0].Normal = sphereFirst ? n : -n;
         }
         e.A = {HandleOf(IndexOf(o0)), shape0};
         e.B = {HandleOf(IndexOf(o1)), shape1};
         e.PointCount = std::min(touchingPoints, static_cast<int>(e.Points.size()));
-        e.RelativeVelocity = b1.preVelocity - b0.preVelocity;
+        e.RelativeVelocity = PreVelocityOf(b1) - PreVelocityOf(b0);
         if (swap) e = e.Swapped();
         Touch t{e, b0.desc.Shapes[shape0].IsTrigger || b1.desc.Shapes[shape1].IsTrigger};
         touchingNow.Add(key, t);
@@ -1261,17 +1488,22 @@ void PhysicsWorld::Impl::CollectTouching() {
     // The ball contacts found by the world itself. A ball touches the same few parts substep after
     // substep: each ball keeps the keys it has put in this step, so those are not looked up again. Bullet
     // never sees these pairs, so a key new to its ball is new to the step; FinishStep indexes them.
-    for (uint32_t i : ballList) {
-        if (!bodies[i].inWorld) continue;
+    for (const BallState& ball : run) {
+        const uint32_t i = ball.body;
         BallNear& near = ballNear[i];
         if (near.recordedStep != stepCount) {
             near.recordedStep = stepCount;
             near.recorded.clear();
+        } else if (!near.changed) {
+            continue; // a sleeping ball's touches, recorded already in this step
         }
-        auto record = [&](const std::vector<Found>& list) {
-            for (const Found& f : list) {
-                if (std::find(near.recorded.begin(), near.recorded.end(), f.key) != near.recorded.end()) continue;
-                near.recorded.push_back(f.key);
+        near.changed = false;
+        // A key of the ball's own touches names the ball and one other body: the other body alone tells it.
+        for (const std::vector<Found>* list : {&near.touches, &near.pairTouches}) {
+            for (const Found& f : *list) {
+                const uint32_t other = f.key.bodyA == i ? f.key.bodyB : f.key.bodyA;
+                if (std::find(near.recorded.begin(), near.recorded.end(), other) != near.recorded.end()) continue;
+                near.recorded.push_back(other);
                 Touch& t = touchingNow.Append(f.key);
                 t.trigger = f.trigger;
                 t.event.A = {HandleOf(f.key.bodyA), 0};
@@ -1280,9 +1512,7 @@ void PhysicsWorld::Impl::CollectTouching() {
                 t.event.PointCount = 1;
                 t.event.RelativeVelocity = f.relativeVelocity;
             }
-        };
-        record(near.touches);
-        record(near.pairTouches);
+        }
     }
 }
 
@@ -1291,14 +1521,12 @@ void PhysicsWorld::Impl::CollectTouching() {
 // just integrated (in radii, into the step's report): one pass over the speeds serves both.
 float PhysicsWorld::Impl::TravelRate(float remaining, float done) {
     float rate = 0.0f, travel = report.MaxTravel;
-    for (uint32_t i : ballList) {
-        const Body& b = bodies[i];
-        const btRigidBody* rb = b.inWorld ? b.rigid() : nullptr;
-        if (!rb || !rb->isActive()) continue;
-        const float speed = rb->getLinearVelocity().length();
+    for (const BallState& b : run) {
+        if (!b.Active()) continue;
+        const float speed = b.v.Magnitude();
         travel = std::max(travel, speed * done / b.radius);
         // A ball in the air (dropping into a pocket) gains speed as it falls.
-        const float fastest = speed + (b.onCloth ? 0.0f : rb->getGravity().length() * remaining);
+        const float fastest = speed + (b.onCloth ? 0.0f : b.fall * remaining);
         rate = std::max(rate, fastest / (PhysicsSettings::kMaxTravelPerSubstep * b.radius));
     }
     report.MaxTravel = travel;
@@ -1307,6 +1535,16 @@ float PhysicsWorld::Impl::TravelRate(float remaining, float done) {
 
 void PhysicsWorld::Impl::FinishStep() {
     events.clear();
+    // A quiet step touches what the last one did, found in the same order: nothing begins or ends, and the
+    // last step's index serves.
+    const auto sameKey = [](const auto& x, const auto& y) { return x.first == y.first; };
+    if (std::equal(touchingNow.entries.begin(), touchingNow.entries.end(), touching.entries.begin(),
+                   touching.entries.end(), sameKey)) {
+        touchingNow.index = touching.index;
+        std::swap(touching, touchingNow);
+        touchingNow.Clear();
+        return;
+    }
     touchingNow.Reindex();
     // Both indexes are sorted by key: one walk through them finds the pairs that touched before and still do.
     stillTouching.assign(touchingNow.entries.size(), 0);
@@ -1612,9 +1850,12 @@ float PhysicsWorld::GetMaxAngularVelocity(BodyHandle body) const {
 }
 
 // Sets a non-negative scalar of a body's description (drags, the angular velocity cap), refusing bad values.
-#define QUENDRA_SCALAR_SETTER(Name, field)                                                          \
-    void PhysicsWorld::Name(BodyHandle body, float value) {                                          \
-        if (Impl::Body* b = mImpl->Checked(body, #Name); b && ValidScalar(value, #Name)) b->desc.field = value; \
+#define QUENDRA_SCALAR_SETTER(Name, field)                                                 \
+    void PhysicsWorld::Name(BodyHandle body, float value) {                                \
+        if (Impl::Body* b = mImpl->Checked(body, #Name); b && ValidScalar(value, #Name)) { \
+            b->desc.field = value;                                                         \
+            ++mImpl->ballSettings;                                                         \
+        }                                                                                  \
     }
 QUENDRA_SCALAR_SETTER(SetDrag, Drag)
 QUENDRA_SCALAR_SETTER(SetAngularDrag, AngularDrag)
@@ -1634,6 +1875,7 @@ void PhysicsWorld::SetUseGravity(BodyHandle body, bool useGravity) {
     Impl::Body* b = mImpl->Checked(body, "SetUseGravity");
     if (!b) return;
     b->desc.UseGravity = useGravity;
+    ++mImpl->ballSettings;
     if (b->rigid() && b->desc.Type == BodyType::Dynamic)
         b->rigid()->setGravity(useGravity ? mImpl->world.getGravity() : btVector3(0, 0, 0));
 }
@@ -1711,6 +1953,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
+    mImpl->clothPartsDirty = true; // the balls' part lists hold only parts they may touch
     // Bodies keep the masks they were added with; re-add those of the two layers.
     for (auto& b : mImpl->bodies) {
         if (!b.alive || !b.inWorld || (b.desc.Layer != layerA && b.desc.Layer != layerB)) continue;
@@ -1729,6 +1972,7 @@ Vector3 PhysicsWorld::GetGravity() const { return FromBt(mImpl->world.getGravity
 void PhysicsWorld::SetGravity(Vector3 gravity) {
     if (!gravity.IsFinite()) return LogError("SetGravity: non-finite gravity");
     mImpl->world.setGravity(ToBt(gravity));
+    ++mImpl->ballSettings;
     for (auto& b : mImpl->bodies)
         if (b.alive && b.rigid() && b.desc.Type == BodyType::Dynamic && b.desc.UseGravity) b.rigid()->setGravity(ToBt(gravity));
 }
@@ -1756,6 +2000,7 @@ const StepReport& PhysicsWorld::Step(float dt) {
     });
     w.report = StepReport{};
     w.RefreshParts();
+    w.ReadBalls();
     // The rest of the step is split evenly into as many substeps as the fastest ball needs, planned again
     // after every substep: a ball kicked to speed inside the step gets shorter substeps at once.
     float remaining = dt;
@@ -1771,8 +2016,11 @@ const StepReport& PhysicsWorld::Step(float dt) {
         // substep's length.
         w.mayShorten = n + 1 < PhysicsSettings::kMaxSubsteps && !w.OthersMove(true);
         if (w.bulletSubstep) {
+            w.WriteBalls();
             w.RefreshStaleAabbs();
             w.world.stepSimulation(w.substep, 0, w.substep);
+            for (uint32_t i : w.ballList) w.bodies[i].rotationKept = false; // Bullet has turned them
+            w.ReadBalls();
         } else {
             w.SubstepWithoutBullet(w.substep);
         }
@@ -1791,6 +2039,7 @@ const StepReport& PhysicsWorld::Step(float dt) {
                  std::to_string(PhysicsSettings::kMaxTravelPerSubstep) + ", " + std::to_string(n) + " substeps" +
                  (w.report.SubstepCapHit ? ", at the cap" : "") + "); reported once per world");
     }
+    w.WriteBalls();
     // Balls moved without Bullet get their boxes when Bullet or a query next needs them.
     w.FinishStep();
     return w.report;
