@@ -393,6 +393,11 @@ TopBar* BuildTopBar(RectTransform* parent) {
     Place(RectOf(back), {0, 0.5f}, {20, 0});
     back->GetGameObject()->SetActive(false);
     bar->BackButton = back;
+    // Offline, the main page's bar offers the way back online, left of the settings button.
+    KorvelButton* reconnect = MakeButton(rt, "ReconnectButton", "ID_Reconnect", {240, 76}, true, 28);
+    Place(RectOf(reconnect), {1, 0.5f}, {-930, 0});
+    reconnect->GetGameObject()->SetActive(false);
+    bar->ReconnectButton = reconnect;
     Text* name = Label(rt, "Name", "", {600, 60}, 32, Color::White());
     name->SetAlignment(TextAnchor::MiddleLeft);
     Place(name->GetRectTransform(), {0, 0.5f}, {130, 0});

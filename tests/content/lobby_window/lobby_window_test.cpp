@@ -265,6 +265,31 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
     for (const char* name : {"1-main.png", "4-match.png", "5-back-in-lobby.png"}) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 
+// Offline, the bar of the main page offers the way back online; a page over it shows its back button instead.
+TEST_F(LobbyWindow, OfflineTheBarOffersTheWayBackOnline) {
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && !Lobby()->IsShowHideAnimationActive(); }));
+    Step(10);
+    GameObject* reconnect = GameObject::Find("ReconnectButton");
+    ASSERT_NE(reconnect, nullptr) << "the offline lobby shows the reconnect button";
+    Shot("offline-reconnect.png");
+    Click("ReconnectButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::MessageBox && !Lobby()->IsShowHideAnimationActive();
+    }));
+    EXPECT_EQ(GameObject::Find("First")->GetComponentInChildren<UI::Text>()->GetText(), "GO ONLINE");
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::Main && !Lobby()->IsShowHideAnimationActive();
+    }));
+    Click("OfflineModesButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::ChooseSinglePlayerMode &&
+               !Lobby()->IsShowHideAnimationActive();
+    }));
+    EXPECT_FALSE(reconnect->ActiveInHierarchy());
+    EXPECT_TRUE(GameObject::Find("BackButton")->ActiveInHierarchy());
+}
+
 // SDL's virtual gamepad, attached as a game controller for one test.
 struct VirtualPad {
     SDL_Joystick* joystick = nullptr;
