@@ -101,8 +101,9 @@ void BuildMessageBox(ChallengeMessageBox& box, RectTransform* overlay) {
     }
     Text* title = UiLayout::Label(top, "", {800, 64}, 44, kAccent);
     Place(title->GetRectTransform(), {0.5f, 1}, {0, -62});
-    Text* text = UiLayout::Label(rt, "", {780, 170}, 30, Color::White());
-    Place(text->GetRectTransform(), {0.5f, 0.5f}, {0, 10});
+    // Right of the set's host, who stands over the box's left part.
+    Text* text = UiLayout::Label(rt, "", {640, 170}, 30, Color::White());
+    Place(text->GetRectTransform(), {0.5f, 0.5f}, {70, 10});
     box.Panel = Ref<GameObject>(holder->GetGameObject());
     box.TitleText = Ref<Text>(title);
     box.DescriptionText = Ref<Text>(text);
