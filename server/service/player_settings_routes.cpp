@@ -73,7 +73,8 @@ std::optional<std::int64_t> NumberIn(const std::string& body, std::int64_t lowes
 void AddPlayerSettingsRoutes(RouteTable& table, const std::filesystem::path& dataFolder) {
     namespace Routes = QuendraService::WebRoutes;
     auto store = std::make_shared<PlayerSettingsStore>(dataFolder / "player_settings.db");
-    constexpr std::int64_t kLastLanguage = static_cast<std::int64_t>(QuendraService::LanguageSetting::LanguageSettingMax) - 1;
+    constexpr std::int64_t kLastLanguage =
+        static_cast<std::int64_t>(QuendraService::LanguageSetting::LanguageSettingMax) - 1;
     // The match has a handful of cameras; the index is kept only while it names one.
     constexpr std::int64_t kLastCamera = 15;
     table.Add(Routes::SetUserLanguageSetting, true, [store](RouteCall& call) {
@@ -99,7 +100,8 @@ void AddPlayerSettingsRoutes(RouteTable& table, const std::filesystem::path& dat
         if (row.FlagShown) user.FlagShown = *row.FlagShown != 0;
     });
     table.Additions.GameData.push_back([store](RouteCall& call, QuendraService::GameData& data) {
-        if (const auto camera = store->Get(call.UserId).Camera) data.LastCameraSetting = static_cast<std::int32_t>(*camera);
+        if (const auto camera = store->Get(call.UserId).Camera)
+            data.LastCameraSetting = static_cast<std::int32_t>(*camera);
     });
 }
 
