@@ -65,6 +65,8 @@
 #include "lobby/finding_opponent_panel.h"
 #include "lobby/lobby_background_music.h"
 #include "lobby/lobby_manager.h"
+#include "web/facebook_connection.h"
+#include "web/google_connection.h"
 #include "lobby/main_panel.h"
 #include "lobby/play_panel.h"
 #include "lobby/practice_panel.h"
@@ -346,6 +348,26 @@ SettingsPanel* BuildSettings(RectTransform* parent) {
         if (WebApiConnection* w = client.Get(); w && !WebApiConnection::IsOfflineModeEnabled)
             w->PostData(std::string(QuendraService::WebRoutes::UpdateFlagShown), shown ? "true" : "false");
     };
+    panel->AccountState = [client, user]() -> SettingsPanel::AccountRows {
+        SettingsPanel::AccountRows rows;
+        const WebApiConnection* w = client.Get();
+        const QuendraService::UserData* u = user();
+        if (!w || !u || WebApiConnection::IsOfflineModeEnabled) return rows;
+        using QuendraService::LoginProvider;
+        const LoginProvider provider = w->CurrentLoginProvider;
+        rows.Guest = provider == LoginProvider::Guest;
+        rows.GoogleSignedIn = (!u->GoogleId.empty() || provider == LoginProvider::Google) && w->GoogleConnection &&
+                              w->GoogleConnection->IsAuthenticated();
+        rows.FacebookLoggedIn = (!u->FacebookId.empty() || provider == LoginProvider::Facebook) &&
+                                w->FacebookConnection && w->FacebookConnection->IsLoggedIn();
+        return rows;
+    };
+    panel->AccountAction = [](bool gamesService) {
+        GameObject* canvas = GameObject::Find("LobbyCanvas");
+        if (LobbyManager* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr)
+            lobby->AccountAction(gamesService ? QuendraService::LoginProvider::Google
+                                              : QuendraService::LoginProvider::Facebook);
+    };
     if (LanguageDropdown* list = panel->LanguageDropdown.Get())
         list->PostLanguage = [client](int language) {
             if (WebApiConnection* w = client.Get(); w && !WebApiConnection::IsOfflineModeEnabled)
@@ -368,6 +390,11 @@ TopBar* BuildTopBar(RectTransform* parent) {
     Place(RectOf(back), {0, 0.5f}, {20, 0});
     back->GetGameObject()->SetActive(false);
     bar->BackButton = back;
+    // Offline, the main page's bar offers the way back online, left of the settings button.
+    KorvelButton* reconnect = MakeButton(rt, "ReconnectButton", "ID_Reconnect", {240, 76}, true, 28);
+    Place(RectOf(reconnect), {1, 0.5f}, {-930, 0});
+    reconnect->GetGameObject()->SetActive(false);
+    bar->ReconnectButton = reconnect;
     Text* name = Label(rt, "Name", "", {600, 60}, 32, Color::White());
     name->SetAlignment(TextAnchor::MiddleLeft);
     Place(name->GetRectTransform(), {0, 0.5f}, {130, 0});

@@ -266,6 +266,31 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
     for (const char* name : {"1-main.png", "4-match.png", "5-back-in-lobby.png"}) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 
+// Offline, the bar of the main page offers the way back online; a page over it shows its back button instead.
+TEST_F(LobbyWindow, OfflineTheBarOffersTheWayBackOnline) {
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && !Lobby()->IsShowHideAnimationActive(); }));
+    Step(10);
+    GameObject* reconnect = GameObject::Find("ReconnectButton");
+    ASSERT_NE(reconnect, nullptr) << "the offline lobby shows the reconnect button";
+    Shot("offline-reconnect.png");
+    Click("ReconnectButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::MessageBox && !Lobby()->IsShowHideAnimationActive();
+    }));
+    EXPECT_EQ(GameObject::Find("First")->GetComponentInChildren<UI::Text>()->GetText(), "GO ONLINE");
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::Main && !Lobby()->IsShowHideAnimationActive();
+    }));
+    Click("OfflineModesButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::ChooseSinglePlayerMode &&
+               !Lobby()->IsShowHideAnimationActive();
+    }));
+    EXPECT_FALSE(reconnect->ActiveInHierarchy());
+    EXPECT_TRUE(GameObject::Find("BackButton")->ActiveInHierarchy());
+}
+
 using VirtualPad = SdlVirtualPad;
 
 // The same way with SDL's virtual gamepad alone: up to the settings button, into the settings page,
@@ -1125,7 +1150,15 @@ TEST_F(TrophyLobbyWindow, AWonTierPopsUpItsTrophyAndTheProfileShowsItEarned) {
     Shot("1-trophy-earned.png");
     EXPECT_EQ(GameObject::Find("TrophyNameText")->GetComponent<UI::Text>()->GetText(), "Rookie tier champion");
     Lobby()->Back();
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    // What waits behind the trophy in the queue (the rate-us after four wins) is closed as well.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (Shown(PanelType::Main) && !Lobby()->PopupQueue()->IsQueueInAction) return true;
+            if (Lobby()->CurrentPanel()->PanelType != PanelType::Main && !Lobby()->IsShowHideAnimationActive())
+                Lobby()->Back();
+            return false;
+        },
+        3000));
 
     Lobby()->GoToPanel(PanelType::Profile);
     std::vector<TrophyItem*> cells;
