@@ -142,7 +142,13 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     LoadBuiltInLanguage();
     Canvas* canvas = DefaultControls::CreateCanvas("LoadingUICanvas");
     canvas->GetGameObject()->SetName("LoadingUICanvas");
-    DefaultControls::CreateEventSystem()->SetName("LoadingUIEventSystem");
+    // The client's event system is made by its first scene and kept: the match scene has none of its
+    // own (its game manager renews this one's input module).
+    if (!GameObject::Find("ClientEventSystem")) {
+        GameObject* events = DefaultControls::CreateEventSystem();
+        events->SetName("ClientEventSystem");
+        Object::DontDestroyOnLoad(events);
+    }
     RectTransform* root = RectOf(canvas);
     Image* felt = Backdrop(root);
 
@@ -170,9 +176,13 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     loginGroup->SetAlpha(0);
     loginGroup->SetInteractable(false);
     loginGroup->SetBlocksRaycasts(false);
-    Button* google = DefaultControls::CreateButton("GoogleButton", login, Localization::Localize("ID_Google"), {420, 70});
-    Place(RectOf(google), {0.5f, 0.5f}, {0, -20});
-    Button* guest = DefaultControls::CreateButton("GuestButton", login, Localization::Localize("ID_Guest"), {420, 70});
+    Button* google =
+        DefaultControls::CreateButton("GoogleButton", login, Localization::Localize("ID_Google"), {420, 60});
+    Place(RectOf(google), {0.5f, 0.5f}, {0, 30});
+    Button* facebook =
+        DefaultControls::CreateButton("FacebookButton", login, Localization::Localize("ID_FacebookSignIn"), {420, 60});
+    Place(RectOf(facebook), {0.5f, 0.5f}, {0, -40});
+    Button* guest = DefaultControls::CreateButton("GuestButton", login, Localization::Localize("ID_Guest"), {420, 60});
     Place(RectOf(guest), {0.5f, 0.5f}, {0, -110});
     google->GetGameObject()->SetActive(false);
 
@@ -202,6 +212,7 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
             webObject ? webObject->GetComponent<WebApiConnection>() : nullptr, name, "Login", "Clicked");
     };
     google->OnClick.Add([manager] { manager->OnGoogleButtonClicked(); });
+    facebook->OnClick.Add([manager] { manager->OnFacebookButtonClicked(); });
     guest->OnClick.Add([manager] { manager->OnGuestButtonClicked(); });
 
     // The web client comes last: its start finds the loading screen and drives the start-up.

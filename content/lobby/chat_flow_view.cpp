@@ -44,7 +44,7 @@ ChatFlowPanel* BuildChatFlowView(RectTransform* parent) {
     Place(RectOf(field), {0.5f, 0}, {-130, 50});
     if (Text* text = field->TextComponent()) text->SetFontSize(28);
     panel->UserInputField = field;
-    KorvelButton* send = MakeButton(f, "SendButton", Localization::Localize("ID_Send"), {230, 70}, true, 28);
+    KorvelButton* send = MakeButton(f, "SendButton", "ID_Send", {230, 70}, true, 28);
     Place(RectOf(send), {0.5f, 0}, {485, 50});
     panel->SendOrCustomButton = send;
     FrameCloseButton(panel, f, [panel] { panel->OnCloseButtonClicked(); });

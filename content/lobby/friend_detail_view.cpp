@@ -27,7 +27,7 @@ FriendDetailPanel* BuildFriendDetailView(RectTransform* parent) {
     Place(mode->GetRectTransform(), {0.5f, 0.5f}, {0, 40});
     panel->GameModeText = mode;
     panel->GameModeObject = mode->GetGameObject();
-    KorvelButton* chat = MakeButton(left, "ChatButton", Localization::Localize("ID_Chat"), {260, 70}, false, 28);
+    KorvelButton* chat = MakeButton(left, "ChatButton", "ID_Chat", {260, 70}, false, 28);
     Place(RectOf(chat), {0.5f, 0.5f}, {0, -60});
     panel->ChatButton = chat;
     Text* marker = Label(RectOf(chat), "ChatMarker", "!", {40, 40}, 30, Palette::Gold);

@@ -31,16 +31,15 @@ FriendItem* MakeFriendRow(RectTransform* parent) {
     Text* level = Label(row, "Level", "", {200, 60}, 28, Palette::Gold);
     Place(level->GetRectTransform(), {1, 0.5f}, {-330, 0});
     item->LevelText = level;
-    Text* envelope = Label(row, "Envelope", Localization::Localize("ID_NewMessage"), {200, 50}, 24, Palette::Gold);
+    Text* envelope = Label(row, "Envelope", "ID_NewMessage", {200, 50}, 24, Palette::Gold);
     Place(envelope->GetRectTransform(), {1, 0.5f}, {-560, 0});
     envelope->GetGameObject()->SetActive(false);
     item->EnvelopeObject = envelope->GetGameObject();
-    Text* duel =
-        Label(row, "DuelIndicator", Localization::Localize("ID_DuelSentShort"), {200, 50}, 24, Color(1, 0.6f, 0.3f, 1));
+    Text* duel = Label(row, "DuelIndicator", "ID_DuelSentShort", {200, 50}, 24, Color(1, 0.6f, 0.3f, 1));
     Place(duel->GetRectTransform(), {1, 0.5f}, {-760, 0});
     duel->GetGameObject()->SetActive(false);
     item->DuelIndicatorObject = duel->GetGameObject();
-    KorvelButton* remove = MakeButton(row, "DeleteButton", Localization::Localize("ID_Delete"), {180, 70}, true, 24);
+    KorvelButton* remove = MakeButton(row, "DeleteButton", "ID_Delete", {180, 70}, true, 24);
     Place(RectOf(remove), {1, 0.5f}, {-110, 0});
     rowButton->OnClick.Add([item] { item->OnFriendButtonClicked(); });
     remove->OnClick.Add([item] { item->OnDeleteButtonClicked(); });
@@ -52,10 +51,8 @@ FriendItem* MakeFriendRow(RectTransform* parent) {
 FriendListPanel* BuildFriendListView(RectTransform* parent) {
     auto* panel = PanelObject<FriendListPanel>(parent, "FriendListPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    Place(Label(rt, "Title", Localization::Localize("ID_Friends"), {1200, 80}, 52, Palette::Gold)->GetRectTransform(),
-          {0.5f, 1}, {0, -50});
-    KorvelButton* find =
-        MakeButton(rt, "FindFriendsButton", Localization::Localize("ID_FindMyFriends"), {1300, 80}, true, 30);
+    Place(Label(rt, "Title", "ID_Friends", {1200, 80}, 52, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -50});
+    KorvelButton* find = MakeButton(rt, "FindFriendsButton", "ID_FindMyFriends", {1300, 80}, true, 30);
     Place(RectOf(find), {0.5f, 1}, {0, -140});
     panel->FindFriendsButton = find;
     RectTransform* rows = RowColumn(rt, {1300, 640}, -250);

@@ -3,6 +3,7 @@
 #include "content/lobby/lobby_widgets.h"
 #include "content/visuals/palette.h"
 #include "frame/input/game_pad_adapter.h"
+#include "frame/input/korvel_button.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/image.h"
@@ -65,6 +66,8 @@ Image* TrendArrow(RectTransform* parent, Vector2 position) {
 RectTransform* MakeRow(RectTransform* parent) {
     Image* back = DefaultControls::CreateImage("LeaderboardRow", parent, {kListSize.x, kRowHeight - 8});
     back->SetColor(Color(0.14f, 0.19f, 0.27f, 1));
+    // A row takes the focus and opens its player's card.
+    back->GetGameObject()->AddComponent<KorvelButton>()->SetTargetGraphic(back);
     RectTransform* row = back->GetRectTransform();
     Image* highlight = DefaultControls::CreateImage("Image_Highlight", row);
     highlight->GetRectTransform()->Stretch();
@@ -101,6 +104,7 @@ LeaderboardScrollItemAdapter* List(RectTransform* tab, LeaderboardKind kind, flo
     list->AdapterParams.RowHeight = kRowHeight;
     list->AdapterParams.defaultItemSize = kRowHeight;
     list->AdapterParams.StableTrendImage = stable;
+    list->AdapterParams.ExplicitNavigation = true;
     return list;
 }
 
@@ -126,6 +130,9 @@ P* ServerTab(RectTransform* containers, const char* objectName, LeaderboardKind 
     Image* own = DefaultControls::CreateImage("UserStatsContainer", tab, {kListSize.x, kRowHeight});
     own->SetColor(Color(0.24f, 0.2f, 0.08f, 1));
     Place(own->GetRectTransform(), {0.5f, 0}, {0, 0});
+    auto* ownButton = own->GetGameObject()->AddComponent<KorvelButton>();
+    ownButton->SetTargetGraphic(own);
+    list->AdapterParams.DefaultDownNavigation = Ref<Selectable>(ownButton);
     RectTransform* line = own->GetRectTransform();
     Text* order = Label(line, "OrderText", "", {110, 70}, 32, Palette::Gold);
     Place(order->GetRectTransform(), {0, 0.5f}, {20, 0});
@@ -160,6 +167,9 @@ P* ServerTab(RectTransform* containers, const char* objectName, LeaderboardKind 
         if (ServerLeaderboardPanel* p = self.Get()) p->ActivateUserStatsContainer(active);
     };
     list->AdapterParams.OwnerId = panel->GetInstanceID();
+    ownButton->OnClick.Add([self] {
+        if (ServerLeaderboardPanel* p = self.Get()) p->OnUserStatsClicked();
+    });
     return panel;
 }
 
@@ -196,6 +206,11 @@ LeaderboardsPanel* BuildLeaderboardsView(RectTransform* parent) {
     KorvelButton* league = MakeButton(rt, "LeagueInformationButton", "ID_Leagues", {220, 64}, false, 26);
     Place(RectOf(league), {0, 1}, {40, -30});
     league->OnClick.Add([panel] { panel->OnLeagueInformationButtonClicked(); });
+    // The shoulder buttons step the tabs; Up from a list's first row leads to the league button.
+    for (LeaderboardScrollItemAdapter* list :
+         {panel->WeeklyLeaderboardPanel.Get()->Adapter.Get(), friendsList,
+          panel->CountryLeaderboardPanel.Get()->Adapter.Get(), panel->GlobalLeaderboardPanel.Get()->Adapter.Get()})
+        list->AdapterParams.DefaultUpNavigation = Ref<Selectable>(league);
     CloseButton(panel);
     return panel;
 }

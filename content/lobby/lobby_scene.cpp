@@ -65,6 +65,8 @@
 #include "lobby/finding_opponent_panel.h"
 #include "lobby/lobby_background_music.h"
 #include "lobby/lobby_manager.h"
+#include "web/facebook_connection.h"
+#include "web/google_connection.h"
 #include "lobby/main_panel.h"
 #include "lobby/play_panel.h"
 #include "lobby/practice_panel.h"
@@ -153,12 +155,11 @@ MainPanel* BuildMain(RectTransform* parent) {
         MakeButton(felt->GetRectTransform(), "OfflineModesButton", "ID_OfflineModes", {520, 90}, false, 32);
     Place(RectOf(offline), {0.5f, 0.5f}, {0, -60});
     offline->OnClick.Add([panel] { panel->OnOfflineModesButtonClicked(); });
-    KorvelButton* season = MakeButton(felt->GetRectTransform(), "SeasonButton", Localization::Localize("ID_KorvelPass"),
-                                      {300, 90}, false, 30);
+    KorvelButton* season = MakeButton(felt->GetRectTransform(), "SeasonButton", "ID_KorvelPass", {300, 90}, false, 30);
     Place(RectOf(season), {0.5f, 0.5f}, {-440, 60});
     season->OnClick.Add([panel] { panel->OnSeasonButtonClicked(); });
-    KorvelButton* minigames = MakeButton(felt->GetRectTransform(), "MinigamesButton",
-                                         Localization::Localize("ID_MiniGames"), {300, 90}, false, 30);
+    KorvelButton* minigames =
+        MakeButton(felt->GetRectTransform(), "MinigamesButton", "ID_MiniGames", {300, 90}, false, 30);
     Place(RectOf(minigames), {0.5f, 0.5f}, {440, 60});
     minigames->OnClick.Add([panel] { panel->OnMinigamesButtonClicked(); });
     // The challenge levels play offline too.
@@ -182,12 +183,10 @@ MainPanel* BuildMain(RectTransform* parent) {
         if (WebApiConnection::IsOfflineModeEnabled) lobby->ShowOfflineMessageBox();
         else lobby->GoToPanel(type);
     };
-    KorvelButton* friends = MakeButton(felt->GetRectTransform(), "FriendsButton", Localization::Localize("ID_Friends"),
-                                       kRowButton, false, 28);
+    KorvelButton* friends = MakeButton(felt->GetRectTransform(), "FriendsButton", "ID_Friends", kRowButton, false, 28);
     Place(RectOf(friends), {0.5f, 0.5f}, {-245, kRowY});
     friends->OnClick.Add([open] { open(PanelType::FriendList); });
-    KorvelButton* mail = MakeButton(felt->GetRectTransform(), "MailboxButton", Localization::Localize("ID_Mailbox"),
-                                    kRowButton, false, 28);
+    KorvelButton* mail = MakeButton(felt->GetRectTransform(), "MailboxButton", "ID_Mailbox", kRowButton, false, 28);
     Place(RectOf(mail), {0.5f, 0.5f}, {0, kRowY});
     mail->OnClick.Add([open] { open(PanelType::MailboxPanel); });
     Text* marker = Label(RectOf(mail), "MailboxMarker", "!", {40, 40}, 30, Palette::Gold);
@@ -349,6 +348,26 @@ SettingsPanel* BuildSettings(RectTransform* parent) {
         if (WebApiConnection* w = client.Get(); w && !WebApiConnection::IsOfflineModeEnabled)
             w->PostData(std::string(QuendraService::WebRoutes::UpdateFlagShown), shown ? "true" : "false");
     };
+    panel->AccountState = [client, user]() -> SettingsPanel::AccountRows {
+        SettingsPanel::AccountRows rows;
+        const WebApiConnection* w = client.Get();
+        const QuendraService::UserData* u = user();
+        if (!w || !u || WebApiConnection::IsOfflineModeEnabled) return rows;
+        using QuendraService::LoginProvider;
+        const LoginProvider provider = w->CurrentLoginProvider;
+        rows.Guest = provider == LoginProvider::Guest;
+        rows.GoogleSignedIn = (!u->GoogleId.empty() || provider == LoginProvider::Google) && w->GoogleConnection &&
+                              w->GoogleConnection->IsAuthenticated();
+        rows.FacebookLoggedIn = (!u->FacebookId.empty() || provider == LoginProvider::Facebook) &&
+                                w->FacebookConnection && w->FacebookConnection->IsLoggedIn();
+        return rows;
+    };
+    panel->AccountAction = [](bool gamesService) {
+        GameObject* canvas = GameObject::Find("LobbyCanvas");
+        if (LobbyManager* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr)
+            lobby->AccountAction(gamesService ? QuendraService::LoginProvider::Google
+                                              : QuendraService::LoginProvider::Facebook);
+    };
     if (LanguageDropdown* list = panel->LanguageDropdown.Get())
         list->PostLanguage = [client](int language) {
             if (WebApiConnection* w = client.Get(); w && !WebApiConnection::IsOfflineModeEnabled)
@@ -371,6 +390,11 @@ TopBar* BuildTopBar(RectTransform* parent) {
     Place(RectOf(back), {0, 0.5f}, {20, 0});
     back->GetGameObject()->SetActive(false);
     bar->BackButton = back;
+    // Offline, the main page's bar offers the way back online, left of the settings button.
+    KorvelButton* reconnect = MakeButton(rt, "ReconnectButton", "ID_Reconnect", {240, 76}, true, 28);
+    Place(RectOf(reconnect), {1, 0.5f}, {-930, 0});
+    reconnect->GetGameObject()->SetActive(false);
+    bar->ReconnectButton = reconnect;
     Text* name = Label(rt, "Name", "", {600, 60}, 32, Color::White());
     name->SetAlignment(TextAnchor::MiddleLeft);
     Place(name->GetRectTransform(), {0, 0.5f}, {130, 0});
@@ -379,15 +403,17 @@ TopBar* BuildTopBar(RectTransform* parent) {
         Image* pill = DefaultControls::CreateImage(nameKey, rt, {300, 64});
         pill->SetColor(Color(0.12f, 0.17f, 0.24f, 1));
         Place(pill->GetRectTransform(), {1, 0.5f}, {x, 0});
-        Text* icon = Label(pill->GetRectTransform(), "Icon", caption, {70, 60}, 26, color);
+        Text* icon = Label(pill->GetRectTransform(), "Icon", caption, {120, 60}, 24, color);
+        icon->SetAlignment(TextAnchor::MiddleLeft);
         Place(icon->GetRectTransform(), {0, 0.5f}, {10, 0});
         Text* value = Label(pill->GetRectTransform(), "Value", "0", {200, 60}, 30, Color::White());
         value->SetAlignment(TextAnchor::MiddleRight);
         Place(value->GetRectTransform(), {1, 0.5f}, {-20, 0});
         return value;
     };
-    bar->GoldText = wallet("Gold", "GOLD", Palette::Gold, -30);
-    bar->ChipText = wallet("Chips", "CHIPS", Color(0.5f, 0.8f, 1, 1), -360);
+    // The currencies' names follow the language switch.
+    bar->GoldText = wallet("Gold", "ID_Gold", Palette::Gold, -30);
+    bar->ChipText = wallet("Chips", "ID_Chips", Color(0.5f, 0.8f, 1, 1), -360);
     // The challenge pages show the player's tickets beside the settings button.
     bar->TicketText = wallet("Tickets", "ID_Tickets", Palette::Gold, -930);
     bar->TicketObject = Ref<GameObject>(bar->TicketText->GetTransform()->Parent()->GetGameObject());

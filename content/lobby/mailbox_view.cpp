@@ -33,7 +33,7 @@ MailboxItem* MakeMailRow(RectTransform* parent) {
     Place(RectOf(ok), {1, 0.5f}, {-230, 0});
     item->ButtonOk = ok;
     item->ButtonOkText = CaptionOf(ok);
-    KorvelButton* remove = MakeButton(row, "ButtonDelete", Localization::Localize("ID_Delete"), {180, 70}, false, 24);
+    KorvelButton* remove = MakeButton(row, "ButtonDelete", "ID_Delete", {180, 70}, false, 24);
     Place(RectOf(remove), {1, 0.5f}, {-20, 0});
     item->ButtonDelete = remove;
     ok->OnClick.Add([item] { item->OnOkButtonClicked(); });
@@ -72,8 +72,7 @@ NewsItem* MakeNewsRow(RectTransform* parent) {
 MailboxPanel* BuildMailboxView(RectTransform* parent) {
     auto* panel = PanelObject<MailboxPanel>(parent, "MailboxPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    Place(Label(rt, "Title", Localization::Localize("ID_Mailbox"), {1200, 80}, 52, Palette::Gold)->GetRectTransform(),
-          {0.5f, 1}, {0, -50});
+    Place(Label(rt, "Title", "ID_Mailbox", {1200, 80}, 52, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -50});
     Text* unread = Label(rt, "UnreadMailMarker", "", {120, 50}, 28, Palette::Gold);
     Place(unread->GetRectTransform(), {0.5f, 1}, {300, -50});
     panel->UnreadMailMarker = unread;

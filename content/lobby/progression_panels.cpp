@@ -70,13 +70,11 @@ TournamentEntryPanel* BuildTournamentEntry(RectTransform* parent) {
         TournamentEntryPanel::TierCell refs;
         refs.Root = cell->GetGameObject();
         refs.TextHeader = W::TextAt(c, "Text_Header", {0.5f, 1}, {0, -50}, {310, 80}, 30, Palette::Gold);
-        W::TextAt(c, "PrizeLabel", {0.5f, 1}, {0, -150}, {310, 40}, 24, Palette::Soft,
-                  Localization::Localize("ID_Prize"));
+        W::TextAt(c, "PrizeLabel", {0.5f, 1}, {0, -150}, {310, 40}, 24, Palette::Soft, "ID_Prize");
         refs.TextChipsAmount = W::TextAt(c, "Text_Chips_Amount", {0.5f, 1}, {0, -200}, {310, 60}, 40, Color::White());
         RectTransform* fee = DefaultControls::CreateElement("Container_Fee", c, {310, 200});
         Place(fee, {0.5f, 0}, {0, 110});
-        W::TextAt(fee, "Text_EntryFeeDescription", {0.5f, 1}, {0, -20}, {300, 40}, 24, Palette::Soft,
-                  Localization::Localize("ID_EntryFee"));
+        W::TextAt(fee, "Text_EntryFeeDescription", {0.5f, 1}, {0, -20}, {300, 40}, 24, Palette::Soft, "ID_EntryFee");
         refs.TextEntryFeeAmount =
             W::TextAt(fee, "Text_EntryFeeAmount", {0.5f, 1}, {0, -70}, {300, 50}, 36, Color::White());
         refs.TextEntryFeeCurrency =
@@ -88,8 +86,8 @@ TournamentEntryPanel* BuildTournamentEntry(RectTransform* parent) {
         // Between the dimmed prize and the play button, where the hidden fee stands, so the two never overlap.
         refs.TextLockedTier =
             W::TextAt(lock->GetRectTransform(), "Text_Locked", {0.5f, 0}, {0, 135}, {300, 180}, 26, Color::White());
-        KorvelButton* play = W::ButtonAt(c, "TierPlayButton" + std::to_string(i), Localization::Localize("ID_Play"),
-                                         {0.5f, 0}, {0, 50}, {260, 70}, true, 30);
+        KorvelButton* play =
+            W::ButtonAt(c, "TierPlayButton" + std::to_string(i), "ID_Play", {0.5f, 0}, {0, 50}, {260, 70}, true, 30);
         refs.PlayButton = play;
         panel->Cells.push_back(refs);
     }
@@ -155,8 +153,7 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
     RectTransform* rt = RectOf(panel);
     panel->PassAndSeasonText = W::TextAt(rt, "PassAndSeasonText", {0.5f, 1}, {0, -45}, {1200, 70}, 46, Palette::Gold);
     panel->SeasonDayText = W::TextAt(rt, "SeasonDayText", {0, 1}, {180, -45}, {300, 50}, 28, Palette::Soft);
-    W::TextAt(rt, "RankLabel", {0, 1}, {140, -120}, {200, 40}, 24, Palette::Soft,
-              Localization::Localize("ID_KorvelPassRank"));
+    W::TextAt(rt, "RankLabel", {0, 1}, {140, -120}, {200, 40}, 24, Palette::Soft, "ID_KorvelPassRank");
     panel->RankText = W::TextAt(rt, "RankText", {0, 1}, {140, -170}, {200, 60}, 48, Color::White());
     panel->NextRankText = W::TextAt(rt, "NextRankText", {1, 1}, {-140, -170}, {200, 60}, 40, Palette::Soft);
     panel->StarCountText = W::TextAt(rt, "StarCountText", {0.5f, 1}, {-400, -150}, {80, 50}, 30, Palette::Gold);
@@ -166,10 +163,8 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
         panel->Stars.push_back(star);
     }
     panel->GetTierText = W::TextAt(rt, "GetTierText", {0.5f, 0}, {0, 40}, {900, 50}, 26, Palette::Soft);
-    W::TextAt(rt, "FreeTrackLabel", {0.5f, 0.5f}, {-830, 80}, {220, 50}, 26, Palette::Soft,
-              Localization::Localize("ID_FreePass"));
-    W::TextAt(rt, "PaidTrackLabel", {0.5f, 0.5f}, {-830, -110}, {220, 50}, 26, Palette::Gold,
-              Localization::Localize("ID_KorvelPass"));
+    W::TextAt(rt, "FreeTrackLabel", {0.5f, 0.5f}, {-830, 80}, {220, 50}, 26, Palette::Soft, "ID_FreePass");
+    W::TextAt(rt, "PaidTrackLabel", {0.5f, 0.5f}, {-830, -110}, {220, 50}, 26, Palette::Gold, "ID_KorvelPass");
     for (int i = 0; i < 5; ++i) {
         const float x = -520.0f + 250.0f * i;
         KorvelPassRewardItem row;
@@ -204,12 +199,12 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
     panel->PageText->SetAlignment(TextAnchor::MiddleRight);
     panel->TotalPageText = W::TextAt(rt, "TotalPageText", {0.5f, 0.5f}, {-565, -300}, {70, 60}, 34, Palette::Soft);
     panel->TotalPageText->SetAlignment(TextAnchor::MiddleLeft);
-    KorvelButton* upgrade = W::ButtonAt(rt, "UpgradeNow_Button", Localization::Localize("ID_UpgradeNow"), {0.5f, 0.5f},
-                                        {500, -300}, {360, 80}, true);
+    KorvelButton* upgrade =
+        W::ButtonAt(rt, "UpgradeNow_Button", "ID_UpgradeNow", {0.5f, 0.5f}, {500, -300}, {360, 80}, true);
     upgrade->OnClick.Add([panel] { panel->OnUpgradeNowButtonClicked(); });
     panel->UpgradeNowObject = upgrade->GetGameObject();
-    KorvelButton* purchase = W::ButtonAt(rt, "PurchaseRank_Button", Localization::Localize("ID_PurchaseRank"),
-                                         {0.5f, 0.5f}, {500, -300}, {360, 80}, true);
+    KorvelButton* purchase =
+        W::ButtonAt(rt, "PurchaseRank_Button", "ID_PurchaseRank", {0.5f, 0.5f}, {500, -300}, {360, 80}, true);
     purchase->OnClick.Add([panel] { panel->OnPurchaseRankButtonClicked(); });
     panel->PurchaseRankObject = purchase->GetGameObject();
     KorvelButton* about = W::ButtonAt(rt, "AboutButton", "?", {0.5f, 0.5f}, {170, -300}, {80, 80}, false, 36);
@@ -222,14 +217,13 @@ LevelUpPanel* BuildLevelUp(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
     auto* panel = W::PopupObject<LevelUpPanel>(parent, "LevelUpPanel", {760, 520}, f, title);
-    title->SetText(Localization::Localize("ID_LevelUp"));
+    W::Keyed(title, "ID_LevelUp");
     panel->LevelText = W::TextAt(f, "LevelText", {0.5f, 0.5f}, {0, 60}, {300, 140}, 110, Color::White());
     panel->UnlockItemTitle = W::TextAt(f, "UnlockItemTitle", {0.5f, 0.5f}, {0, -60}, {600, 50}, 30, Palette::Soft);
     panel->StarImage = W::BoxAt(f, "StarImage", {0.5f, 0.5f}, {-250, -60}, {44, 44}, Palette::Gold)->GetGameObject();
     panel->levelRewardRoot = DefaultControls::CreateElement("LevelRewardRoot", f, {600, 80})->GetGameObject();
     panel->ShopButton = W::ButtonAt(f, "ShopButton", "", {0, 0}, {120, 60}, {160, 60}, false)->GetGameObject();
-    panel->ContinueButton = W::ButtonAt(f, "LevelUpContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
-                                        {0, 60}, {300, 80}, true);
+    panel->ContinueButton = W::ButtonAt(f, "LevelUpContinueButton", "ID_Continue", {0.5f, 0}, {0, 60}, {300, 80}, true);
     panel->CloseButton = W::ButtonAt(f, "LevelUpCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
     return panel;
 }
@@ -238,14 +232,13 @@ RankUpPanel* BuildRankUp(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
     auto* panel = W::PopupObject<RankUpPanel>(parent, "RankUpPanel", {760, 560}, f, title);
-    title->SetText(Localization::Localize("ID_NewDivision"));
+    W::Keyed(title, "ID_NewDivision");
     panel->DivisionImage = W::BoxAt(f, "DivisionImage", {0.5f, 0.5f}, {0, 50}, {180, 180}, Color::White());
     panel->RankText = W::TextAt(f, "RankText", {0.5f, 0.5f}, {0, -90}, {600, 60}, 44, Color::White());
     panel->TextYouUnlocked =
         W::TextAt(f, "TextYouUnlocked", {0.5f, 0.5f}, {0, -150}, {600, 40}, 24, Palette::Soft)->GetGameObject();
     panel->UnlockedItemsRoot = DefaultControls::CreateElement("UnlockedItemsRoot", f, {600, 80})->GetGameObject();
-    panel->ContinueButton = W::ButtonAt(f, "RankUpContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
-                                        {0, 60}, {300, 80}, true);
+    panel->ContinueButton = W::ButtonAt(f, "RankUpContinueButton", "ID_Continue", {0.5f, 0}, {0, 60}, {300, 80}, true);
     panel->CloseButton = W::ButtonAt(f, "RankUpCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
     return panel;
 }
@@ -256,10 +249,10 @@ RoundUnlockedAndChampionPanel* BuildRoundUnlocked(RectTransform* parent) {
     auto* panel =
         W::PopupObject<RoundUnlockedAndChampionPanel>(parent, "RoundUnlockedAndChampionPanel", {760, 460}, f, title);
     panel->TitleText = title;
-    W::TextAt(f, "PrizeLabel", {0.5f, 0.5f}, {0, 40}, {600, 40}, 26, Palette::Soft, Localization::Localize("ID_Prize"));
+    W::TextAt(f, "PrizeLabel", {0.5f, 0.5f}, {0, 40}, {600, 40}, 26, Palette::Soft, "ID_Prize");
     panel->PriceText = W::TextAt(f, "PriceText", {0.5f, 0.5f}, {0, -20}, {600, 70}, 48, Color::White());
-    panel->ContinueButton = W::ButtonAt(f, "RoundWonContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
-                                        {0, 60}, {300, 80}, true);
+    panel->ContinueButton =
+        W::ButtonAt(f, "RoundWonContinueButton", "ID_Continue", {0.5f, 0}, {0, 60}, {300, 80}, true);
     panel->CloseButton = W::ButtonAt(f, "RoundWonCloseButton", "X", {1, 1}, {-20, -20}, {60, 60}, true);
     return panel;
 }
@@ -268,20 +261,19 @@ TrophyEarnedPanel* BuildTrophyEarned(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
     auto* panel = W::PopupObject<TrophyEarnedPanel>(parent, "TrophyEarnedPanel", {700, 480}, f, title);
-    title->SetText(Localization::Localize("ID_TrophyEarned"));
+    W::Keyed(title, "ID_TrophyEarned");
     RawImage* picture = W::Picture(f, "ItemRawImage", {120, 120});
     Place(picture->GetRectTransform(), {0.5f, 0.5f}, {0, 35});
     panel->ItemRawImage = Ref<RawImage>(picture);
     panel->TrophyNameText = W::TextAt(f, "TrophyNameText", {0.5f, 0.5f}, {0, -62}, {620, 60}, 34, Color::White());
-    panel->ContinueButton = W::ButtonAt(f, "TrophyContinueButton", Localization::Localize("ID_Continue"), {0.5f, 0},
-                                        {0, 60}, {300, 80}, true);
+    panel->ContinueButton = W::ButtonAt(f, "TrophyContinueButton", "ID_Continue", {0.5f, 0}, {0, 60}, {300, 80}, true);
     return panel;
 }
 
 MinigamesPanel* BuildMinigames(RectTransform* parent) {
     auto* panel = W::PanelObject<MinigamesPanel>(parent, "MinigamesPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    W::TextAt(rt, "Title", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold, Localization::Localize("ID_MiniGames"));
+    W::TextAt(rt, "Title", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold, "ID_MiniGames");
     const struct {
         const char* name;
         const char* title;
@@ -302,7 +294,7 @@ MinigamesPanel* BuildMinigames(RectTransform* parent) {
     for (const auto& game : games) {
         KorvelButton* button = W::ButtonAt(rt, game.name, "", {0.5f, 0.5f}, {game.x, -20}, {480, 420}, false);
         RectTransform* b = RectOf(button);
-        W::TextAt(b, "Title", {0.5f, 1}, {0, -70}, {440, 80}, 44, Color::White(), Localization::Localize(game.title));
+        W::TextAt(b, "Title", {0.5f, 1}, {0, -70}, {440, 80}, 44, Color::White(), game.title);
         auto click = game.click;
         button->OnClick.Add([panel, click] { (panel->*click)(); });
         KorvelButton* tip =
@@ -320,7 +312,7 @@ MinigamesPanel* BuildMinigames(RectTransform* parent) {
 LuckySpinPanel* BuildLuckySpin(RectTransform* parent) {
     auto* panel = W::PanelObject<LuckySpinPanel>(parent, "LuckySpinPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    W::TextAt(rt, "Title", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold, Localization::Localize("ID_LuckySpin"));
+    W::TextAt(rt, "Title", {0.5f, 1}, {0, -50}, {1200, 80}, 52, Palette::Gold, "ID_LuckySpin");
     for (int i = 0; i < 8; ++i) {
         Image* cell =
             W::BoxAt(rt, "SpinCell" + std::to_string(i), {0.5f, 0.5f}, {-770.0f + 220.0f * i, 60}, {200, 240}, kCell);
@@ -371,15 +363,13 @@ HiLoPanel* BuildHiLo(RectTransform* parent) {
     RectTransform* play = DefaultControls::CreateElement("PlayButtonsContainer", rt, {1400, 300});
     Place(play, {0.5f, 0}, {-150, 180});
     panel->PlayButtonsContainer = play->GetGameObject();
-    panel->HighButton = W::ButtonAt(play, "HighButton", Localization::Localize("ID_Higher"), {0.5f, 0.5f}, {-330, 40},
-                                    {280, 100}, true, 34);
-    panel->LowButton =
-        W::ButtonAt(play, "LowButton", Localization::Localize("ID_Lower"), {0.5f, 0.5f}, {0, 40}, {280, 100}, true, 34);
+    panel->HighButton = W::ButtonAt(play, "HighButton", "ID_Higher", {0.5f, 0.5f}, {-330, 40}, {280, 100}, true, 34);
+    panel->LowButton = W::ButtonAt(play, "LowButton", "ID_Lower", {0.5f, 0.5f}, {0, 40}, {280, 100}, true, 34);
     panel->CashOutButton = W::ButtonAt(play, "CashOutButton", "", {0.5f, 0.5f}, {330, 40}, {280, 100}, false, 28);
     panel->CashOutText = panel->CashOutButton->NameText();
     panel->RenewBallButton = W::ButtonAt(play, "RenewBallButton", "", {0.5f, 0.5f}, {0, -90}, {360, 80}, false, 26);
-    panel->GameEndButton = W::ButtonAt(play, "GameEndButton", Localization::Localize("ID_Continue"), {0.5f, 0.5f},
-                                       {0, 40}, {360, 100}, true, 34);
+    panel->GameEndButton =
+        W::ButtonAt(play, "GameEndButton", "ID_Continue", {0.5f, 0.5f}, {0, 40}, {360, 100}, true, 34);
     W::CloseButton(panel);
     return panel;
 }
@@ -388,13 +378,12 @@ ReplaceMissionPanel* BuildReplaceMission(RectTransform* parent) {
     RectTransform* f = nullptr;
     Text* title = nullptr;
     auto* panel = W::PopupObject<ReplaceMissionPanel>(parent, "ReplaceMissionPanel", {760, 440}, f, title);
-    title->SetText(Localization::Localize("ID_ReplaceMission"));
+    W::Keyed(title, "ID_ReplaceMission");
     panel->ObjectiveText = W::TextAt(f, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {680, 120}, 32, Color::White());
-    KorvelButton* confirm = W::ButtonAt(f, "ReplaceConfirmButton", Localization::Localize("ID_Replace"), {0.5f, 0},
-                                        {-170, 60}, {300, 80}, true);
+    KorvelButton* confirm =
+        W::ButtonAt(f, "ReplaceConfirmButton", "ID_Replace", {0.5f, 0}, {-170, 60}, {300, 80}, true);
     confirm->OnClick.Add([panel] { panel->OnConfirmButtonClicked(); });
-    KorvelButton* decline = W::ButtonAt(f, "ReplaceDeclineButton", Localization::Localize("ID_Cancel"), {0.5f, 0},
-                                        {170, 60}, {300, 80}, false);
+    KorvelButton* decline = W::ButtonAt(f, "ReplaceDeclineButton", "ID_Cancel", {0.5f, 0}, {170, 60}, {300, 80}, false);
     decline->OnClick.Add([panel] { panel->OnDeclineButtonClicked(); });
     return panel;
 }
@@ -405,8 +394,7 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
     RectTransform* rt = RectOf(mainPanel);
     Image* area = W::BoxAt(rt, "Missions", {1, 0.5f}, {-20, 0}, {580, 760}, Palette::Panel);
     RectTransform* a = area->GetRectTransform();
-    W::TextAt(a, "MissionsTitle", {0.5f, 1}, {0, -35}, {540, 50}, 34, Palette::Gold,
-              Localization::Localize("ID_Missions"));
+    W::TextAt(a, "MissionsTitle", {0.5f, 1}, {0, -35}, {540, 50}, 34, Palette::Gold, "ID_Missions");
     GameObject* tabBar = DefaultControls::CreateElement("MissionTabs", a, {540, 70})->GetGameObject();
     Place(tabBar->GetComponent<RectTransform>(), {0.5f, 1}, {0, -100});
     auto* tabs = tabBar->AddComponent<MainMissionsTabManager>();
@@ -414,8 +402,7 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
     std::vector<KorvelPassMissionScrollItemAdapter*> lists;
     for (int t = 0; t < 2; ++t) {
         KorvelButton* tab = W::ButtonAt(tabBar->GetComponent<RectTransform>(), "MissionTab" + std::to_string(t),
-                                        Localization::Localize(tabNames[t]), {0.5f, 0.5f}, {-135.0f + 270.0f * t, 0},
-                                        {260, 64}, false, 26);
+                                        tabNames[t], {0.5f, 0.5f}, {-135.0f + 270.0f * t, 0}, {260, 64}, false, 26);
         tabs->TabButtons.push_back(tab);
         RectTransform* container =
             DefaultControls::CreateElement("MissionContainer" + std::to_string(t), a, {560, 620});
@@ -432,22 +419,20 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
                 W::TextAt(row, "RewardDescription", {0, 1}, {20, -15}, {340, 70}, 24, Color::White());
             item.RewardDescription->SetAlignment(TextAnchor::MiddleLeft);
             item.MissionProgress = W::TextAt(row, "MissionProgress", {0, 0}, {20, 15}, {80, 40}, 24, Palette::Soft);
-            item.RewardContainer = W::TextAt(row, "RewardContainer", {0, 0}, {170, 15}, {100, 40}, 24, Palette::Gold,
-                                             Localization::Localize("ID_Stars"))
-                                       ->GetGameObject();
+            item.RewardContainer =
+                W::TextAt(row, "RewardContainer", {0, 0}, {170, 15}, {100, 40}, 24, Palette::Gold, "ID_Stars")
+                    ->GetGameObject();
             item.RewardAmount = W::TextAt(row, "RewardAmount", {0, 0}, {110, 15}, {60, 40}, 26, Palette::Gold);
-            item.OnProgress = W::TextAt(row, "OnProgress", {1, 1}, {-20, -12}, {160, 30}, 20, Palette::Soft,
-                                        Localization::Localize("ID_InProgress"))
-                                  ->GetGameObject();
+            item.OnProgress =
+                W::TextAt(row, "OnProgress", {1, 1}, {-20, -12}, {160, 30}, 20, Palette::Soft, "ID_InProgress")
+                    ->GetGameObject();
             item.Claimed = W::TextAt(row, "Claimed", {1, 1}, {-20, -12}, {160, 30}, 20, Color(0.4f, 0.9f, 0.4f, 1),
-                                     Localization::Localize("ID_MissionClaimed"))
+                                     "ID_MissionClaimed")
                                ->GetGameObject();
-            item.ClaimButton =
-                W::ButtonAt(row, "ClaimButton" + std::to_string(t) + std::to_string(r),
-                            Localization::Localize("ID_MissionClaim"), {1, 0}, {-20, 12}, {150, 56}, true, 24);
-            item.ReplaceButton =
-                W::ButtonAt(row, "ReplaceButton" + std::to_string(t) + std::to_string(r),
-                            Localization::Localize("ID_Replace"), {1, 0}, {-20, 12}, {150, 56}, false, 22);
+            item.ClaimButton = W::ButtonAt(row, "ClaimButton" + std::to_string(t) + std::to_string(r),
+                                           "ID_MissionClaim", {1, 0}, {-20, 12}, {150, 56}, true, 24);
+            item.ReplaceButton = W::ButtonAt(row, "ReplaceButton" + std::to_string(t) + std::to_string(r), "ID_Replace",
+                                             {1, 0}, {-20, 12}, {150, 56}, false, 22);
             item.ResetTime = W::TextAt(row, "ResetTime", {1, 0}, {-20, 12}, {220, 70}, 20, Palette::Soft);
             // A row shows once a mission fills it.
             item.Root->SetActive(false);

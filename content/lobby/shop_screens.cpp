@@ -135,9 +135,9 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     cell->ItemButton = tapButton;
     cell->CueViewImage =
         TextAt(f, "Image_CueView", {1, 1}, {-10, -150}, {70, 30}, 20, Palette::Gold, "3D")->GetGameObject();
-    cell->EquippedImage = TextAt(f, "Image_Container", {0.5f, 1}, {0, -180}, {200, 30}, 22, Palette::Gold,
-                                 Localization::Localize("ID_Equipped"))
-                              ->GetGameObject();
+    cell->EquippedImage =
+        TextAt(f, "Image_Container", {0.5f, 1}, {0, -180}, {200, 30}, 22, Palette::Gold, "ID_Equipped")
+            ->GetGameObject();
     RectTransform* remaining =
         Place(DefaultControls::CreateElement("RemainingTimeInfo", f, {310, 60}), {0.5f, 1}, {0, -214});
     cell->RemainingTimeInfoContainer = remaining->GetGameObject();
@@ -151,12 +151,12 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     cell->AutoRechargeImage =
         ImageAt(RectOf(cell->AutoRechargeButton.Get()), "Image_AutoRecharge", {22, 22}, {0, 0.5f}, {8, 0});
     if (Text* caption = cell->AutoRechargeButton.Get()->GetGameObject()->GetComponentInChildren<Text>(true))
-        caption->SetText(Localization::Localize("ID_Auto"));
+        Keyed(caption, "ID_Auto");
     RectTransform* stats = Place(DefaultControls::CreateElement("ItemStats", f, {310, 130}), {0.5f, 1}, {0, -290});
     cell->StatsContainer = stats->GetGameObject();
     for (int i = 0; i < 4; ++i) {
         TextAt(stats, std::string("Stat") + kStatKeys[i], {0, 1}, {0, -6.0f - 30 * i}, {90, 28}, 18, Palette::Soft,
-               Localization::Localize(kStatKeys[i]));
+               kStatKeys[i]);
         cell->StatImages[static_cast<std::size_t>(i)] =
             ImageAt(stats, "Image_StatLevel" + std::to_string(i), {187, 14}, {0, 1}, {100, -13.0f - 30 * i});
     }
@@ -166,9 +166,9 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     cell->PayActionButton = PlacedButton(f, "Button_PayAction", {280, 56}, {0.5f, 0}, {0, 84}, true);
     cell->EquipActionButton = PlacedButton(f, "Button_EquipAction", {280, 56}, {0.5f, 0}, {0, 18}, false);
     cell->OpenActionButton = PlacedButton(f, "Button_OpenAction", {280, 56}, {0.5f, 0}, {0, 18}, true);
-    cell->InventoryNewItemMark = TextAt(f, "InventoryNewItem_Mark", {0, 1}, {8, -10}, {90, 30}, 18,
-                                        Color(1, 0.35f, 0.3f, 1), Localization::Localize("ID_New"))
-                                     ->GetGameObject();
+    cell->InventoryNewItemMark =
+        TextAt(f, "InventoryNewItem_Mark", {0, 1}, {8, -10}, {90, 30}, 18, Color(1, 0.35f, 0.3f, 1), "ID_New")
+            ->GetGameObject();
     return cell;
 }
 
@@ -219,7 +219,7 @@ void ShopScreens::SetLobbySprites(LobbyManager& lobby) {
 InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
     auto* panel = PanelObject<InventoryPanel>(parent, "InventoryPanel", false, Palette::Panel);
     RectTransform* rt = RectOf(panel);
-    TextAt(rt, "Title", {0, 1}, {40, -20}, {500, 70}, 44, Palette::Gold, Localization::Localize("ID_Inventory"));
+    TextAt(rt, "Title", {0, 1}, {40, -20}, {500, 70}, 44, Palette::Gold, "ID_Inventory");
     // Tabs: cues, the other equipment, chests and boosters.
     panel->TabClasses = {{ItemClassType::CueStick},
                          {ItemClassType::Glove, ItemClassType::Glass, ItemClassType::Chalk, ItemClassType::Watch},
@@ -229,6 +229,7 @@ InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
         KorvelButton* tab =
             PlacedButton(rt, std::string("Tab") + std::to_string(i), {240, 64}, {0, 1}, {560.0f + 260 * i, -22}, false);
         tab->SetButtonProperties(Localization::Localize(tabKeys[i]), nullptr);
+        Keyed(tab->NameText(), tabKeys[i]);
         panel->TabButtons.push_back(tab);
     }
     // Left: the four bars and the equipped items.
@@ -239,7 +240,7 @@ InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
                                        &panel->UserTimeStatBars};
     for (int i = 0; i < 4; ++i) {
         TextAt(s, std::string("Bar") + kStatKeys[i], {0, 1}, {16, -24.0f - 50 * i}, {120, 34}, 22, Palette::Soft,
-               Localization::Localize(kStatKeys[i]));
+               kStatKeys[i]);
         for (int c = 0; c < 10; ++c)
             bars[i]->push_back(
                 ImageAt(s, "Cell" + std::to_string(c), {22, 22}, {0, 1}, {150.0f + 27 * c, -30.0f - 50 * i}));
@@ -254,8 +255,7 @@ InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
         Image* mark = ImageAt(s, "Logo" + std::to_string(i), {18, 18}, {0, 1}, {20, y - 20},
                               Disc(18, Palette::Gold, Palette::Gold));
         panel->EquippedLogos[slots[i].first] = mark->GetGameObject();
-        TextAt(s, "Slot" + std::to_string(i), {0, 1}, {50, y}, {360, 28}, 18, Palette::Soft,
-               Localization::Localize(slots[i].second));
+        TextAt(s, "Slot" + std::to_string(i), {0, 1}, {50, y}, {360, 28}, 18, Palette::Soft, slots[i].second);
         Text* name =
             TextAt(s, "Equipped" + std::to_string(i), {0, 1}, {50, y - 30}, {360, 34}, 24, Color::White(), "-");
         name->SetAlignment(TextAnchor::MiddleLeft);
@@ -283,18 +283,17 @@ OpenChestPanel* ShopScreens::BuildOpenChest(RectTransform* parent) {
     RectTransform* rt = RectOf(panel);
     panel->ChestTitle = TextAt(rt, "ChestTitle", {0.5f, 1}, {0, -30}, {1000, 70}, 48, Palette::Gold);
     panel->ChestImage = ImageAt(rt, "ChestImage", {240, 180}, {0.5f, 0.5f}, {-420, 40}, ItemPicture("Chest"));
-    TextAt(rt, "RemainingTitle", {0.5f, 0.5f}, {-420, -90}, {300, 40}, 24, Palette::Soft,
-           Localization::Localize("ID_Remaining"));
+    TextAt(rt, "RemainingTitle", {0.5f, 0.5f}, {-420, -90}, {300, 40}, 24, Palette::Soft, "ID_Remaining");
     panel->RemainingText = TextAt(rt, "RemainingText", {0.5f, 0.5f}, {-420, -135}, {300, 50}, 36, Color::White());
     panel->ImagePriceType = ImageAt(rt, "ImagePriceType", {36, 36}, {0.5f, 0.5f}, {-470, -190});
     panel->TextPrice = TextAt(rt, "TextPrice", {0.5f, 0.5f}, {-390, -190}, {200, 40}, 26, Palette::Gold);
-    TextAt(rt, "ContentsTitle", {0.5f, 0.5f}, {200, 170}, {700, 44}, 30, Palette::Gold,
-           Localization::Localize("ID_ChestContents"));
+    TextAt(rt, "ContentsTitle", {0.5f, 0.5f}, {200, 170}, {700, 44}, 30, Palette::Gold, "ID_ChestContents");
     for (int i = 0; i < 4; ++i)
         panel->ContentRows.push_back(TextAt(rt, "Content" + std::to_string(i), {0.5f, 0.5f}, {200, 100.0f - 60 * i},
                                             {760, 48}, 26, Color::White()));
     panel->OpenButton = PlacedButton(rt, "OpenButton", {360, 90}, {0.5f, 0}, {0, 70}, true, 36);
     panel->OpenButton.Get()->SetButtonProperties(Localization::Localize("ID_Open"), nullptr);
+    Keyed(panel->OpenButton.Get()->NameText(), "ID_Open");
     panel->OpenButton.Get()->GetGameObject()->SetActive(false);
     CloseButton(panel);
     return panel;
@@ -320,7 +319,7 @@ RewardPopupPanel* ShopScreens::BuildRewardPopup(RectTransform* parent) {
     panel->ItemStatsContainer = stats->GetGameObject();
     for (int i = 0; i < 4; ++i) {
         TextAt(stats, std::string("Stat") + kStatKeys[i], {0, 1}, {0, -2.0f - 30 * i}, {110, 28}, 20, Palette::Soft,
-               Localization::Localize(kStatKeys[i]));
+               kStatKeys[i]);
         panel->StatImages[static_cast<std::size_t>(i)] =
             ImageAt(stats, "Stat" + std::to_string(i), {187, 14}, {0, 1}, {140, -9.0f - 30 * i});
     }
@@ -338,7 +337,7 @@ PaymentPanel* ShopScreens::BuildPayment(RectTransform* parent, bool gold) {
     panel->PaymentItemType = gold ? QuendraService::PriceType::Gold : QuendraService::PriceType::Chip;
     RectTransform* rt = RectOf(panel);
     panel->TitleText = TextAt(rt, "TitleText", {0.5f, 1}, {0, -24}, {1000, 70}, 48, Palette::Gold,
-                              Localization::Localize(gold ? "ID_BuyGold" : "ID_BuyChips"));
+                              gold ? "ID_BuyGold" : "ID_BuyChips");
     panel->InformationText = TextAt(rt, "InformationText", {0.5f, 1}, {0, -100}, {1400, 60}, 26, Color::White());
     RectTransform* row = Place(DefaultControls::CreateElement("Rows", rt, {1600, 520}), {0.5f, 0.5f}, {0, -60});
     auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -358,6 +357,7 @@ PaymentPanel* ShopScreens::BuildPayment(RectTransform* parent, bool gold) {
         r.PriceText = TextAt(f, "PriceText", {0.5f, 0}, {0, 120}, {340, 44}, 28, Color::White());
         r.BuyButton = PlacedButton(f, "BuyButton", {300, 80}, {0.5f, 0}, {0, 24}, true, 30);
         r.BuyButton.Get()->SetButtonProperties(Localization::Localize("ID_Buy"), nullptr);
+        Keyed(r.BuyButton.Get()->NameText(), "ID_Buy");
         panel->PaymentItems.push_back(r);
     }
     CloseButton(panel);

@@ -2,6 +2,7 @@
 
 #include "content/visuals/challenge_pictures.h"
 #include "content/visuals/ui_layout.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "frame/panels/show_hide_animation.h"
 #include "frame/widgets/ui_animation.h"
@@ -101,8 +102,9 @@ void BuildMessageBox(ChallengeMessageBox& box, RectTransform* overlay) {
     }
     Text* title = UiLayout::Label(top, "", {800, 64}, 44, kAccent);
     Place(title->GetRectTransform(), {0.5f, 1}, {0, -62});
-    Text* text = UiLayout::Label(rt, "", {780, 170}, 30, Color::White());
-    Place(text->GetRectTransform(), {0.5f, 0.5f}, {0, 10});
+    // Right of the set's host, who stands over the box's left part.
+    Text* text = UiLayout::Label(rt, "", {640, 170}, 30, Color::White());
+    Place(text->GetRectTransform(), {0.5f, 0.5f}, {70, 10});
     box.Panel = Ref<GameObject>(holder->GetGameObject());
     box.TitleText = Ref<Text>(title);
     box.DescriptionText = Ref<Text>(text);
@@ -218,11 +220,11 @@ void BuildInfoPopup(ChallengeInfoPopupPanel& popup, RectTransform* holder) {
 
     Text* startCaption = nullptr;
     IngameButton* start = HudButton("StartButton", rt, {320, 90}, kYellow, {0.5f, 0}, {0, 30}, &startCaption, 34);
-    startCaption->SetText(Localization::Localize("ID_Play"));
+    GuiLocalize::Bind(startCaption, "ID_Play");
     popup.StartButton = Ref<IngameButton>(start);
     Text* closeCaption = nullptr;
     IngameButton* close = HudButton("CloseButton", rt, {320, 90}, kBlue, {0.5f, 0}, {0, 30}, &closeCaption, 34);
-    closeCaption->SetText(Localization::Localize("ID_Close"));
+    GuiLocalize::Bind(closeCaption, "ID_Close");
     popup.CloseButton = Ref<IngameButton>(close);
     close->GetGameObject()->SetActive(false);
 }

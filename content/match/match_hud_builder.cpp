@@ -101,7 +101,7 @@ Text* LevelLine(RectTransform* parent, Vector2 anchor, Vector2 at, TextAnchor al
     layout->SetChildAlignment(align);
     layout->SetChildControlWidth(true);
     layout->SetChildForceExpandWidth(false);
-    UiLayout::Label(row, Localization::Localize("ID_LevelShort"), {44, 36}, fontSize - 2, kAccent);
+    UiLayout::Label(row, "ID_LevelShort", {44, 36}, fontSize - 2, kAccent);
     return UiLayout::Label(row, "", {44, 36}, fontSize, kAccent);
 }
 
@@ -255,8 +255,8 @@ V2SpinController* SpinSelector(IngameUIManager& ui, RectTransform* hudRect) {
     Image* zoomDot = Picture("ZoomDot", zoom->GetRectTransform(), {48, 48}, kSpinDot, {0.5f, 0.5f}, {0, 0});
     zoomDot->SetSprite(DiscSprite());
     zoomDot->GetRectTransform()->SetPivot({0.5f, 0.5f});
-    Place(UiLayout::Label(overlayRect, Localization::Localize("ID_Spin"), {300, 60}, 34, kAccent)->GetRectTransform(),
-          {0.5f, 0.5f}, {0, kZoom * 0.5f + 50});
+    Place(UiLayout::Label(overlayRect, "ID_Spin", {300, 60}, 34, kAccent)->GetRectTransform(), {0.5f, 0.5f},
+          {0, kZoom * 0.5f + 50});
 
     spin->IngameUIManager = Ref<IngameUIManager>(&ui);
     spin->SmallDot = Ref<RectTransform>(smallDot->GetRectTransform());
@@ -461,7 +461,7 @@ V2ChatController* Chat(IngameUIManager& ui, RectTransform* root) {
     minimize->FakeText = Ref<Text>(fake);
     chat->ChatMinimize = Ref<ChatMinimize>(minimize);
 
-    IngameButton* quick = HudButton("ChatButton", holder, Localization::Localize("ID_Chat"), {150, 64}, kControl);
+    IngameButton* quick = HudButton("ChatButton", holder, "ID_Chat", {150, 64}, kControl);
     Place(quick->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0, 0}, {0, 0});
     chat->ChatButton = Ref<IngameButton>(quick);
 
@@ -470,8 +470,8 @@ V2ChatController* Chat(IngameUIManager& ui, RectTransform* root) {
     Place(entry->GetRectTransform(), {0, 0}, {166, 0});
     auto* field = entry->GetGameObject()->AddComponent<IngameInputField>();
     field->SetTargetGraphic(entry);
-    Text* hint = UiLayout::Label(entry->GetRectTransform(), Localization::Localize("ID_EnterTextHere"), {440, 56}, 24,
-                                 Color{0.45f, 0.45f, 0.50f, 1});
+    Text* hint =
+        UiLayout::Label(entry->GetRectTransform(), "ID_EnterTextHere", {440, 56}, 24, Color{0.45f, 0.45f, 0.50f, 1});
     hint->SetAlignment(TextAnchor::MiddleLeft);
     Text* typed = UiLayout::Label(entry->GetRectTransform(), "", {440, 56}, 24, Color{0.08f, 0.08f, 0.10f, 1});
     typed->SetAlignment(TextAnchor::MiddleLeft);
@@ -492,7 +492,7 @@ V2ChatController* Chat(IngameUIManager& ui, RectTransform* root) {
     chat->QuickChatPanel = Ref<CanvasGroup>(list->GetGameObject()->AddComponent<CanvasGroup>());
     for (std::size_t i = 0; i < chat->QuickChatMessages.size(); ++i) {
         IngameButton* line = HudButton("QuickChat" + std::to_string(i), list->GetRectTransform(),
-                                       Localization::Localize(chat->QuickChatMessages[i]), {280, 60}, kControl);
+                                       chat->QuickChatMessages[i], {280, 60}, kControl);
         Place(line->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0.5f, 1},
               {0, -8.0f - 68.0f * static_cast<float>(i)});
         chat->ChatButtons.emplace_back(line);
@@ -562,14 +562,14 @@ void CaromPanel(IngameUIManager& ui, RectTransform* root) {
     Image* main = view("MainPanel", {640, 320});
     panel->MainPanel = Ref<GameObject>(main->GetGameObject());
     panel->MainPanelCanvasGroup = Ref<CanvasGroup>(main->GetGameObject()->AddComponent<CanvasGroup>());
-    line(main, Localization::Localize("ID_MatchEndScore"), {0, 110}, 32, kAccent);
+    line(main, "ID_MatchEndScore", {0, 110}, 32, kAccent);
     panel->MainPanelEndScore = line(main, "10", {0, 30}, 72, Color::White());
-    panel->UpdateEndScoreButton = button(main->GetRectTransform(), "UpdateEndScoreButton",
-                                         Localization::Localize("ID_UpdateEndScore"), {300, 72}, {0, -92}, kAccent);
+    panel->UpdateEndScoreButton =
+        button(main->GetRectTransform(), "UpdateEndScoreButton", "ID_UpdateEndScore", {300, 72}, {0, -92}, kAccent);
 
     Image* pending = view("MatchEndScorePanel", {640, 320});
     panel->MatchEndScorePanel = Ref<GameObject>(pending->GetGameObject());
-    line(pending, Localization::Localize("ID_MatchEndScore"), {0, 110}, 32, kAccent);
+    line(pending, "ID_MatchEndScore", {0, 110}, 32, kAccent);
     panel->MatchEndScorePanelText = line(pending, "10", {0, 50}, 48, Color::White());
     Image* offered = Rounded("NewEndScoreOfferedPanel", pending->GetRectTransform(), {600, 130}, kControl);
     Place(offered->GetRectTransform(), {0.5f, 0.5f}, {0, -70});
@@ -582,10 +582,10 @@ void CaromPanel(IngameUIManager& ui, RectTransform* root) {
     panel->OpponentOfferedText = line(theirs, "", {0, 130}, 28, kAccent);
     panel->OpponentOfferedScore = line(theirs, "", {0, 60}, 72, Color::White());
     panel->CurrentMatchEndScore = line(theirs, "", {0, -14}, 26, Color::White());
-    panel->AcceptButton = button(theirs->GetRectTransform(), "AcceptButton", Localization::Localize("ID_Accept"),
-                                 {240, 72}, {-140, -116}, kAccent);
-    panel->RejectButton = button(theirs->GetRectTransform(), "RejectButton", Localization::Localize("ID_Reject"),
-                                 {240, 72}, {140, -116}, kControl);
+    panel->AcceptButton =
+        button(theirs->GetRectTransform(), "AcceptButton", "ID_Accept", {240, 72}, {-140, -116}, kAccent);
+    panel->RejectButton =
+        button(theirs->GetRectTransform(), "RejectButton", "ID_Reject", {240, 72}, {140, -116}, kControl);
     panel->CaromPanelCloseButton = button(views, "CaromPanelCloseButton", "X", {56, 56}, {348, 262}, kControl);
 
     // The offers over their own overlay; each offer's label is its button's first child.
@@ -786,8 +786,7 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
         (i == 0 ? bars->EloAnimation : bars->XPAnimation) = Ref<GameObject>(burst->GetGameObject());
     }
     rewards->RewardsAndProgress = Ref<GameObject>(progress->GetGameObject());
-    Text* notRanked =
-        UiLayout::Label(rt, Localization::Localize("ID_NotRanked"), {900, 60}, 28, Color{0.8f, 0.82f, 0.86f, 1});
+    Text* notRanked = UiLayout::Label(rt, "ID_NotRanked", {900, 60}, 28, Color{0.8f, 0.82f, 0.86f, 1});
     Place(notRanked->GetRectTransform(), {0.5f, 1}, {0, -430});
     rewards->NotRankedText = Ref<GameObject>(notRanked->GetGameObject());
 
@@ -796,8 +795,8 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     IngameButton* lobby =
         PanelButton("LobbyButton", rt, {300, 80}, Color{0.16f, 0.42f, 0.78f, 1}, {0.5f, 0}, {-180, 30}, &lobbyCaption);
     IngameButton* rematch = PanelButton("RematchButton", rt, {300, 80}, kAccent, {0.5f, 0}, {180, 30}, &rematchCaption);
-    lobbyCaption->SetText(Localization::Localize("ID_ReturnToLobby"));
-    rematchCaption->SetText(Localization::Localize("ID_Rematch"));
+    GuiLocalize::Bind(lobbyCaption, "ID_ReturnToLobby");
+    GuiLocalize::Bind(rematchCaption, "ID_Rematch");
     result->LobbyButton = Ref<IngameButton>(lobby);
     rewards->RematchButton = Ref<IngameButton>(rematch);
 
@@ -837,8 +836,7 @@ IngamePaymentPanel* ShopPanel(const char* name, RectTransform* root, QuendraServ
     Image* panel = Rounded("Shop", holder, {920, 640}, Color{kPanel.r, kPanel.g, kPanel.b, 1});
     Place(panel->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
     RectTransform* rt = panel->GetRectTransform();
-    Place(UiLayout::Label(rt, Localization::Localize(titleKey), {800, 70}, 40, kAccent)->GetRectTransform(), {0.5f, 1},
-          {0, -20});
+    Place(UiLayout::Label(rt, titleKey, {800, 70}, 40, kAccent)->GetRectTransform(), {0.5f, 1}, {0, -20});
     for (int i = 0; i < 4; ++i) {
         Image* back = Rounded("PaymentItem", rt, {840, 112}, kControl);
         Place(back->GetRectTransform(), {0.5f, 1}, {0, -110.0f - i * 124.0f});
@@ -909,8 +907,7 @@ InGameDetailedPlayerInfo* DetailBlock(RectTransform* parent, bool left) {
     const char* captions[] = {"ID_Power", "ID_Spin", "ID_Aim", "ID_Time"};
     for (int i = 0; i < 4; ++i) {
         const float y = 48 - i * 32.0f;
-        BoardText(bars, Localization::Localize(captions[i]), {120, 28}, 20, Color{0.8f, 0.82f, 0.86f, 1},
-                  TextAnchor::MiddleLeft, {-180, y});
+        BoardText(bars, captions[i], {120, 28}, 20, Color{0.8f, 0.82f, 0.86f, 1}, TextAnchor::MiddleLeft, {-180, y});
         if (left) {
             auto& cells = i == 0   ? block->PowerCells
                           : i == 1 ? block->SpinCells
@@ -949,7 +946,7 @@ InGameDetailedPlayerInfo* DetailBlock(RectTransform* parent, bool left) {
     if (!left) {
         Text* caption = nullptr;
         IngameButton* add = PanelButton("AddFriendButton", rt, {240, 56}, kTurnGreen, {0.5f, 0}, {0, 12}, &caption);
-        caption->SetText(Localization::Localize("ID_AddFriend"));
+        GuiLocalize::Bind(caption, "ID_AddFriend");
         block->AddFriendButton = Ref<IngameButton>(add);
     }
     // The cell pictures (empty, active, passive) and the summary bar's eleven fills.
@@ -1010,7 +1007,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     hud->IngameUIManager = Ref<IngameUIManager>(&ui);
 
     // Usable only once the room has loaded or the loading cool-down has passed.
-    IngameButton* menu = HudButton("MenuButton", hudRect, Localization::Localize("ID_Menu"), {120, 72}, kControl);
+    IngameButton* menu = HudButton("MenuButton", hudRect, "ID_Menu", {120, 72}, kControl);
     Place(menu->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0, 1}, {28, -28});
     menu->SetInteraction(false, false);
     hud->MenuButton = Ref<IngameButton>(menu);
@@ -1026,13 +1023,12 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
 
     Image* panel = DefaultControls::CreateImage("MenuPanel", menuRect, {560, 600});
     panel->SetColor(kPanel);
-    Place(UiLayout::Label(panel->GetRectTransform(), Localization::Localize("ID_Menu"), {400, 60}, 36, kAccent)
-              ->GetRectTransform(),
-          {0.5f, 1}, {0, -24});
+    Place(UiLayout::Label(panel->GetRectTransform(), "ID_Menu", {400, 60}, 36, kAccent)->GetRectTransform(), {0.5f, 1},
+          {0, -24});
     Text* exitCaption = nullptr;
     IngameButton* exit = PanelButton("ExitButton", panel->GetRectTransform(), {400, 84}, Color{0.16f, 0.42f, 0.78f, 1},
                                      {0.5f, 0.5f}, {0, -30}, &exitCaption);
-    exitCaption->SetText(Localization::Localize("ID_ReturnToLobby"));
+    GuiLocalize::Bind(exitCaption, "ID_ReturnToLobby");
     hud->ExitButton = Ref<IngameButton>(exit);
     Text* settingsCaption = nullptr;
     IngameButton* settingsButton = PanelButton("SettingsButton", panel->GetRectTransform(), {400, 84}, kControl,
@@ -1042,7 +1038,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
         Text* caption = nullptr;
         IngameButton* sound = PanelButton(muted ? "SoundOffButton" : "SoundOnButton", panel->GetRectTransform(),
                                           {400, 84}, kControl, {0.5f, 0.5f}, {0, -130}, &caption);
-        caption->SetText(Localization::Localize(muted ? "ID_Unmute" : "ID_Mute"));
+        GuiLocalize::Bind(caption, muted ? "ID_Unmute" : "ID_Mute");
         (muted ? ui.SoundOffButton : ui.SoundOnButton) = Ref<IngameButton>(sound);
     }
     // The in-match shops, side by side under the menu's title.
@@ -1051,7 +1047,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
         Text* caption = nullptr;
         shopButtons[i] = PanelButton(i == 0 ? "BuyChipsButton" : "BuyGoldButton", panel->GetRectTransform(), {195, 72},
                                      kTurnGreen, {0.5f, 0.5f}, {i == 0 ? -102.5f : 102.5f, 165}, &caption);
-        caption->SetText(Localization::Localize(i == 0 ? "ID_BuyChips" : "ID_BuyGold"));
+        GuiLocalize::Bind(caption, i == 0 ? "ID_BuyChips" : "ID_BuyGold");
     }
     panel->GetGameObject()->SetActive(false);
     hud->MenuPanel = Ref<GameObject>(panel->GetGameObject());
@@ -1065,26 +1061,24 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     Place(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {0.5f, 0.5f}, {250, 270});
     hud->CloseMenuButton = Ref<IngameButton>(close);
 
-    IngameButton* fine = HudButton("EnablePreciseAimButton", hudRect, Localization::Localize("ID_FineAim"), {180, 72}, kControl);
+    IngameButton* fine = HudButton("EnablePreciseAimButton", hudRect, "ID_FineAim", {180, 72}, kControl);
     Place(fine->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -220});
     hud->EnablePreciseAimButton = Ref<IngameButton>(fine);
-    IngameButton* normal = HudButton("DisablePreciseAimButton", hudRect, Localization::Localize("ID_NormalAim"), {180, 72}, kAccent);
+    IngameButton* normal = HudButton("DisablePreciseAimButton", hudRect, "ID_NormalAim", {180, 72}, kAccent);
     Place(normal->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -220});
     hud->DisablePreciseAimButton = Ref<IngameButton>(normal);
 
     // Snooker's two turn buttons beside the camera button; the rules show them when they are allowed.
-    IngameButton* concede =
-        HudButton("ConcedeButton", hudRect, Localization::Localize("ID_Concede"), {180, 72}, kConcedeRed);
+    IngameButton* concede = HudButton("ConcedeButton", hudRect, "ID_Concede", {180, 72}, kConcedeRed);
     Place(concede->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -20});
     concede->GetGameObject()->SetActive(false);
     ui.ConcedeButton = Ref<IngameButton>(concede);
-    IngameButton* skip =
-        HudButton("SkipTurnButton", hudRect, Localization::Localize("ID_SkipTurn"), {180, 72}, kAccent);
+    IngameButton* skip = HudButton("SkipTurnButton", hudRect, "ID_SkipTurn", {180, 72}, kAccent);
     Place(skip->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, 80});
     skip->GetGameObject()->SetActive(false);
     ui.SkipTurnButton = Ref<IngameButton>(skip);
 
-    auto* camera = HudButton<V2CameraUIManager>("CameraButton", hudRect, Localization::Localize("ID_Camera"), {180, 72}, kControl);
+    auto* camera = HudButton<V2CameraUIManager>("CameraButton", hudRect, "ID_Camera", {180, 72}, kControl);
     Place(camera->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -120});
     ui.CameraUIMgr = Ref<V2CameraUIManager>(camera);
 

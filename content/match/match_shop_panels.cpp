@@ -5,6 +5,7 @@
 #include "content/visuals/palette.h"
 #include "content/visuals/ui_layout.h"
 #include "frame/input/korvel_button.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "frame/panels/button_type.h"
 #include "frame/panels/show_hide_animation.h"
@@ -60,7 +61,9 @@ KorvelButton* ButtonAt(RectTransform* parent, const char* name, Vector2 anchor, 
     button->SetTargetGraphic(image);
     Text* text = TextAt(image->GetRectTransform(), "Text", {0, 0}, size, 30, Color::White());
     UiLayout::Place(text->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
-    text->SetText(caption);
+    // A key is bound, so the caption follows a language switch.
+    if (caption.rfind("ID_", 0) == 0) GuiLocalize::Bind(text, caption);
+    else text->SetText(caption);
     if (captionOut) *captionOut = text;
     return button;
 }
@@ -86,7 +89,7 @@ ItemStatsPanel* StatsAt(RectTransform* f, Vector2 at) {
     const char* keys[] = {"ID_Power", "ID_Spin", "ID_Aim", "ID_Time"};
     for (int i = 0; i < 4; ++i) {
         Text* label = TextAt(stats, "StatName", {-200, 60.0f - 40 * i}, {180, 34}, 24, Palette::Soft);
-        label->SetText(Localization::Localize(keys[i]));
+        GuiLocalize::Bind(label, keys[i]);
         Image* bar = DefaultControls::CreateImage(std::string("Stat") + keys[i], stats, {300, 20});
         UiLayout::Place(bar->GetRectTransform(), {0.5f, 0.5f}, {80, 60.0f - 40 * i});
         bar->SetRaycastTarget(false);
@@ -144,12 +147,11 @@ RechargePopupPanel* BuildRechargePopup(RectTransform* root) {
     GameObject* object = nullptr;
     RectTransform* f = GuiPanelObject(root, "RechargePopupPanel", {900, 420}, object);
     auto* panel = object->AddComponent<RechargePopupPanel>();
-    TextAt(f, "Title", {0, 150}, {820, 70}, 42, Palette::Gold)->SetText(Localization::Localize("ID_Recharge"));
+    GuiLocalize::Bind(TextAt(f, "Title", {0, 150}, {820, 70}, 42, Palette::Gold), "ID_Recharge");
     panel->QuestionText = TextAt(f, "QuestionText", {0, 30}, {820, 140}, 30, Color::White());
-    panel->LaterButton = ButtonAt(f, "LaterButton", {0.5f, 0}, {-200, 40}, {320, 86}, Color(0.16f, 0.42f, 0.78f, 1),
-                                  Localization::Localize("ID_Later"));
-    panel->YesButton =
-        ButtonAt(f, "YesButton", {0.5f, 0}, {200, 40}, {320, 86}, Palette::Gold, Localization::Localize("ID_Yes"));
+    panel->LaterButton =
+        ButtonAt(f, "LaterButton", {0.5f, 0}, {-200, 40}, {320, 86}, Color(0.16f, 0.42f, 0.78f, 1), "ID_Later");
+    panel->YesButton = ButtonAt(f, "YesButton", {0.5f, 0}, {200, 40}, {320, 86}, Palette::Gold, "ID_Yes");
     object->SetActive(false);
     return panel;
 }
@@ -171,10 +173,10 @@ OutOfChargePanel* BuildOutOfCharge(RectTransform* root) {
     panel->GoldRechargeButton = gold;
     panel->ChipPriceText = chipCaption;
     panel->GoldPriceText = goldCaption;
-    TextAt(chips->GetComponent<RectTransform>(), "Currency", {0, -62}, {330, 30}, 22, Palette::Soft)
-        ->SetText(Localization::Localize("ID_Chips"));
-    TextAt(gold->GetComponent<RectTransform>(), "Currency", {0, -62}, {330, 30}, 22, Palette::Soft)
-        ->SetText(Localization::Localize("ID_Gold"));
+    GuiLocalize::Bind(TextAt(chips->GetComponent<RectTransform>(), "Currency", {0, -62}, {330, 30}, 22, Palette::Soft),
+                      "ID_Chips");
+    GuiLocalize::Bind(TextAt(gold->GetComponent<RectTransform>(), "Currency", {0, -62}, {330, 30}, 22, Palette::Soft),
+                      "ID_Gold");
     panel->ChipButtonObj = chips->GetGameObject();
     panel->GoldButtonObj = gold->GetGameObject();
     // Hidden until an offer names a price in their currency.

@@ -356,6 +356,34 @@ SettingsPanel* SettingsPanelBuilder::Build(RectTransform* parent, SettingsManage
         panel->*field = Ref<Text>(value);
         y -= 90;
     }
+    // The account rows, hidden until the page knows who is signed in.
+    const struct {
+        const char* name;
+        const char* key;
+        Ref<GameObject> SettingsPanel::*row;
+        Ref<Text> SettingsPanel::*caption;
+        bool gamesService;
+    } accounts[] = {
+        {"GoogleRow", "ID_GamesService", &SettingsPanel::GoogleRow, &SettingsPanel::GoogleButtonText, true},
+        {"FacebookRow", "ID_Facebook", &SettingsPanel::FacebookRow, &SettingsPanel::FacebookButtonText, false}};
+    for (const auto& account : accounts) {
+        RectTransform* row = DefaultControls::CreateElement(account.name, a, {1100, 80});
+        Place(row, {0.5f, 1}, {0, y});
+        Place(KeyLabel(row, "Title", account.key, {400, 60}, 30, Palette::Soft, TextAnchor::MiddleLeft)
+                  ->GetRectTransform(),
+              {0.5f, 0.5f}, {-350, 0});
+        KorvelButton* button = MakeButton(row, std::string(account.name) + "Button", "", {300, 64}, Palette::Blue,
+                                          Color(0.15f, 0.32f, 0.7f, 1));
+        Place(UiLayout::RectOf(button), {0.5f, 0.5f}, {100, 0});
+        const bool gamesService = account.gamesService;
+        button->OnClick.Add([panel, gamesService] {
+            if (panel->AccountAction) panel->AccountAction(gamesService);
+        });
+        panel->*account.row = Ref<GameObject>(row->GetGameObject());
+        panel->*account.caption = Ref<Text>(button->GetGameObject()->GetComponentInChildren<Text>());
+        row->GetGameObject()->SetActive(false);
+        y -= 90;
+    }
     panel->TabManager = Ref<KorvelTabManager>(Tabs(rt, containers, {"ID_GameSettings", "ID_Account"}));
 
     KorvelButton* close = MakeButton(rt, "Close", "", {64, 64}, Palette::Gold, Color(0.9f, 0.6f, 0.1f, 1));

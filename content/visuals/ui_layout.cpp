@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "frame/localization/gui_localize.h"
 #include "frame/widgets/selectable_menu_button.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/texture.h"
@@ -30,6 +31,8 @@ UI::Text* UiLayout::Label(UI::RectTransform* parent, const std::string& text, Ve
     label->SetFontSize(fontSize);
     label->SetColor(colour);
     label->SetRaycastTarget(false);
+    // A key is bound, so the label follows a language switch.
+    if (text.rfind("ID_", 0) == 0) GuiLocalize::Bind(label, text);
     return label;
 }
 

@@ -20,7 +20,7 @@ struct UiLayout {
     static UI::RectTransform* RectOf(Component* component);
     // Anchors and pivots the element at `anchor` of its parent, offset by `position`.
     static UI::RectTransform* Place(UI::RectTransform* rt, Vector2 anchor, Vector2 position);
-    // A text that takes no presses, named "Text", in `colour` at `fontSize`.
+    // A text that takes no presses, named "Text", in `colour` at `fontSize`; an "ID_" key follows the language.
     static UI::Text* Label(UI::RectTransform* parent, const std::string& text, Vector2 size, int fontSize, Color colour,
                            TextAnchor align = TextAnchor::MiddleCenter);
     // A rounded-looking button face: a vertical gradient with a nine-slice border.

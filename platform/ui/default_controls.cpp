@@ -25,6 +25,8 @@ const Color kPanel{0.16f, 0.19f, 0.24f, 1.0f};
 const Color kControl{0.93f, 0.94f, 0.96f, 1.0f};
 const Color kDark{0.10f, 0.11f, 0.14f, 1.0f};
 const Color kAccent{0.25f, 0.55f, 0.95f, 1.0f};
+// Canvas units a scroll view moves for one notch of a mouse wheel.
+constexpr float kWheelNotch = 40.0f;
 
 RectTransform* Stretched(RectTransform* rt, float inset = 0.0f) {
     rt->Stretch();
@@ -162,6 +164,8 @@ ScrollRect* DefaultControls::CreateScrollView(const std::string& name, RectTrans
     s->SetViewport(viewport);
     s->SetHorizontal(false);
     s->SetVerticalScrollbar(bar);
+    // A wheel notch reports 1: move the list by a good part of a row for it.
+    s->SetScrollSensitivity(kWheelNotch);
     return s;
 }
 

@@ -68,6 +68,7 @@ public:
         RecycleAll();
         SetScrollOffset(std::min(ScrollOffset(), mLayout.MaxOffset(ViewportSize())));
         UpdateVisible();
+        OnVisibleItemsChanged();
     }
     int GetItemsCount() const { return mCount; }
 
@@ -83,6 +84,10 @@ public:
             if (h->ItemIndex == itemIndex) return h;
         return nullptr;
     }
+    // Where an item starts along the axis, and its extent (0 for an index out of range).
+    float ItemStart(int itemIndex) const { return InRange(itemIndex) ? mLayout.ItemStart(itemIndex) : 0.0f; }
+    float ItemSize(int itemIndex) const { return InRange(itemIndex) ? mLayout.ItemSize(itemIndex) : 0.0f; }
+    float MaxScrollOffset() const { return mInitialized ? mLayout.MaxOffset(ViewportSize()) : 0.0f; }
     // How many row objects exist (visible and pooled).
     int CreatedViewsHolderCount() const { return static_cast<int>(mHolders.size()); }
 
@@ -178,6 +183,8 @@ protected:
     virtual void OnFirstViewsHolderCreated() {}
     // Told when a row leaves the view and goes back to the pool.
     virtual void OnBeforeRecycleOrDisableViewsHolder(TViewsHolder* holder) {}
+    // Told after the rows in view changed (some recycled or newly filled).
+    virtual void OnVisibleItemsChanged() {}
 
     void LateUpdate() override {
         if (mInitialized) UpdateVisible();
@@ -196,6 +203,7 @@ protected:
         c->SetSizeDelta(sd);
     }
 
+    bool InRange(int itemIndex) const { return itemIndex >= 0 && itemIndex < mLayout.Count(); }
     float ViewportSize() const {
         const Rect r = Parameters.viewport->GetRect();
         return IsVertical() ? r.height : r.width;
@@ -226,9 +234,11 @@ protected:
             fresh.push_back(h);
         }
         // The visible list is complete before rows are filled, so a fill can look at its neighbours.
+        const bool changed = !fresh.empty() || keep.size() != mVisible.size();
         mVisible = std::move(next);
         for (TViewsHolder* h : fresh) UpdateViewsHolder(h);
         mUpdating = false;
+        if (changed) OnVisibleItemsChanged();
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "platform/ui/scroll_rect.h"
 
+#include "platform/engine/object_remap.h"
 #include <cmath>
 
 #include "platform/core/mathf.h"
@@ -16,6 +17,13 @@ ScrollRect::ScrollRect(const ScrollRect& o)
       mVerticalScrollbar(o.mVerticalScrollbar), mHorizontal(o.mHorizontal), mVertical(o.mVertical),
       mMovementType(o.mMovementType), mElasticity(o.mElasticity), mInertia(o.mInertia),
       mDecelerationRate(o.mDecelerationRate), mScrollSensitivity(o.mScrollSensitivity) {}
+
+void ScrollRect::RemapReferences(const ObjectRemap& remap) {
+    remap.Remap(mContent);
+    remap.Remap(mViewport);
+    remap.Remap(mHorizontalScrollbar);
+    remap.Remap(mVerticalScrollbar);
+}
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = mViewport.Get()) return v;

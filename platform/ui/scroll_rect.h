@@ -79,6 +79,7 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnEndDrag(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
+    void RemapReferences(const ObjectRemap& remap) override;
 
 protected:
     void LateUpdate() override;

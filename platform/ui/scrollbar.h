@@ -36,6 +36,7 @@ public:
     void OnDrag(PointerEventData& eventData) override;
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
     void OnMove(AxisEventData& eventData) override;
+    void RemapReferences(const ObjectRemap& remap) override;
 
 private:
     void Set(float v, bool notify);

@@ -1,5 +1,6 @@
 #include "platform/ui/selectable.h"
 
+#include "platform/engine/object_remap.h"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -25,6 +26,14 @@ Selectable::Selectable(const Selectable& o)
       mColors(o.mColors), mSpriteState(o.mSpriteState), mNavigation(o.mNavigation) {}
 
 const std::vector<Selectable*>& Selectable::AllSelectables() { return All(); }
+
+void Selectable::RemapReferences(const ObjectRemap& remap) {
+    remap.Remap(mTargetGraphic);
+    remap.Remap(mNavigation.selectOnUp);
+    remap.Remap(mNavigation.selectOnDown);
+    remap.Remap(mNavigation.selectOnLeft);
+    remap.Remap(mNavigation.selectOnRight);
+}
 
 void Selectable::Awake() {
     if (!mTargetGraphic) mTargetGraphic = GetGameObject()->GetComponent<Graphic>();

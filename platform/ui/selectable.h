@@ -82,6 +82,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override { ApplyTransition(); }
+    // A copied control shows its states on its own graphic and leads to the copied neighbours.
+    void RemapReferences(const ObjectRemap& remap) override;
     // Shows the current state on the target graphic.
     void ApplyTransition();
     bool IsPressed() const { return mPointerDown && mPointerInside; }

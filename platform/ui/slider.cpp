@@ -1,5 +1,6 @@
 #include "platform/ui/slider.h"
 
+#include "platform/engine/object_remap.h"
 #include <cmath>
 
 #include "platform/core/mathf.h"
@@ -51,6 +52,12 @@ bool StepFor(MoveDirection dir, SliderDirection d, float step, float& delta) {
 Slider::Slider(const Slider& o)
     : Selectable(o), mFillRect(o.mFillRect), mHandleRect(o.mHandleRect), mDirection(o.mDirection),
       mMinValue(o.mMinValue), mMaxValue(o.mMaxValue), mWholeNumbers(o.mWholeNumbers), mValue(o.mValue) {}
+
+void Slider::RemapReferences(const ObjectRemap& remap) {
+    Selectable::RemapReferences(remap);
+    remap.Remap(mFillRect);
+    remap.Remap(mHandleRect);
+}
 
 void Slider::SetRange(float min, float max) {
     mMinValue = min;
@@ -123,6 +130,11 @@ void Slider::OnMove(AxisEventData& e) {
 Scrollbar::Scrollbar(const Scrollbar& o)
     : Selectable(o), mHandleRect(o.mHandleRect), mDirection(o.mDirection), mValue(o.mValue), mSize(o.mSize),
       mNumberOfSteps(o.mNumberOfSteps) {}
+
+void Scrollbar::RemapReferences(const ObjectRemap& remap) {
+    Selectable::RemapReferences(remap);
+    remap.Remap(mHandleRect);
+}
 
 float Scrollbar::Value() const {
     if (mNumberOfSteps > 1) return std::round(mValue * (mNumberOfSteps - 1)) / (mNumberOfSteps - 1);

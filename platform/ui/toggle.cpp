@@ -1,5 +1,6 @@
 #include "platform/ui/toggle.h"
 
+#include "platform/engine/object_remap.h"
 #include <algorithm>
 
 #include "platform/engine/game_object.h"
@@ -19,6 +20,12 @@ void Button::OnPointerClick(PointerEventData&) { Press(); }
 void Button::OnSubmit(BaseEventData&) { Press(); }
 
 Toggle::Toggle(const Toggle& o) : Selectable(o), mIsOn(o.mIsOn), mGroup(o.mGroup), mGraphic(o.mGraphic) {}
+
+void Toggle::RemapReferences(const ObjectRemap& remap) {
+    Selectable::RemapReferences(remap);
+    remap.Remap(mGraphic);
+    remap.Remap(mGroup);
+}
 
 void Toggle::SetCheckGraphic(Graphic* g) {
     mGraphic = g;

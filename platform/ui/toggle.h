@@ -31,6 +31,7 @@ public:
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnSubmit(BaseEventData& eventData) override;
+    void RemapReferences(const ObjectRemap& remap) override;
 
 protected:
     void OnEnable() override;

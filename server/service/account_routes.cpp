@@ -4,6 +4,7 @@
 #include "platform/json/date_time.h"
 #include "platform/json/guid.h"
 #include "platform/json/json.h"
+#include "platform/services/games_service.h"
 #include "realtime/records/level_up_data.h"
 #include "realtime/records/v2_game_over_data.h"
 #include "server/service/account_store.h"
@@ -98,10 +99,12 @@ std::string IdentityOf(const QuendraService::LoginRequest& request, std::string&
         name = "Guest";
         return request.GuestLoginData && request.GuestLoginData->DeviceId ? *request.GuestLoginData->DeviceId : "";
     case LoginProvider::Google:
-        // The games-service sign-in hands the server a code with the player id; both must be there.
-        name = "Player";
+        // The games-service sign-in hands the server a code with the player id; both must be there. The
+        // code also gives the player's name, which a new account takes.
         if (!request.GoogleLoginData || !request.GoogleLoginData->AccessToken || request.GoogleLoginData->AccessToken->empty())
             return "";
+        name = GamesService::PlayerNameOf(*request.GoogleLoginData->AccessToken);
+        if (name.empty()) name = "Player";
         return request.GoogleLoginData->GoogleId.value_or("");
     case LoginProvider::Simulated:
         name = "Player";
@@ -126,13 +129,13 @@ RouteReply LoginReply(RouteCall& call, const Account& account, bool created, Log
     login.Platform = platform;
     login.PushNotifId = account.UserId;
     login.AssetBundleVersion = call.Content.Settings().AssetBundleVersion;
-    response.UserData = ProfileOf(account);
-    if (call.Additions) {
-        RouteAdditions::Apply(call.Additions->Login, call, login);
-        RouteAdditions::Apply(call.Additions->Profile, call, *response.UserData);
-    }
+    // The login carries no bearer yet: the features fill in the account that logs in.
+    RouteCall caller = call;
+    caller.UserId = account.UserId;
+    response.UserData = CallerProfile(caller, account);
+    if (call.Additions) RouteAdditions::Apply(call.Additions->Login, caller, login);
     response.LoginData = login;
-    if (call.Additions) RouteAdditions::Apply(call.Additions->LoginReply, call, response);
+    if (call.Additions) RouteAdditions::Apply(call.Additions->LoginReply, caller, response);
     return {ResponseCode::Success, Json::Write(response)};
 }
 

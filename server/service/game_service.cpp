@@ -254,6 +254,7 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddLiveResultRoutes(impl->routes, options.DataFolder, options.GameServerKey);
         AddAnalyticsRoutes(impl->routes, options.DataFolder);
         AddPaymentTestRoutes(impl->routes);
+        AddPlayerSettingsRoutes(impl->routes, options.DataFolder);
         AddSessionItemRoutes(impl->routes, options.GameServerKey);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);

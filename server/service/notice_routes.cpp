@@ -5,7 +5,6 @@
 #include "server/service/account_store.h"
 #include "server/service/content_record.h"
 #include "server/service/notice_store.h"
-#include "server/service/player_profiles.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 #include "web/records/reward_response.h"
@@ -91,10 +90,12 @@ RouteReply RechargeInfo(Notices& n, RouteCall& call) {
     if (!read.Ok()) return RouteReply::Fail();
     const auto account = call.Store.Get(call.UserId);
     if (!account) return Status(ResponseCode::RecordNotFound);
-    const QuendraService::UserData user = CallerProfile(call, *account, true);
+    // The items the caller owns (the profile alone carries none).
+    std::vector<QuendraService::UserItemData> items;
+    if (call.Additions) RouteAdditions::Apply(call.Additions->OwnedItems, call, items);
     QuendraService::VideoAdRechargeInfoResponse reply;
     for (const Guid& id : read.Value().ItemIds.value_or(std::vector<Guid>{}))
-        for (const auto& owned : user.UserItems.value_or(std::vector<QuendraService::UserItemData>{}))
+        for (const auto& owned : items)
             if (owned.ItemData && owned.ItemData->ItemId == id)
                 reply.RechargeAmounts[id] = n.Rules.RechargeChargesPerVideo;
     return {ResponseCode::Success, Json::Write(reply)};

@@ -204,6 +204,9 @@ void AddLiveResultRoutes(RouteTable& table, const std::filesystem::path& dataFol
 void AddSessionItemRoutes(RouteTable& table, std::string gameServerKey);
 // Marks the profiles of the test accounts the settings name.
 void AddPaymentTestRoutes(RouteTable& table);
+// The language, flag-shown and camera choices of each player, kept in their own store in `dataFolder` and
+// handed back in the profile and the game data.
+void AddPlayerSettingsRoutes(RouteTable& table, const std::filesystem::path& dataFolder);
 // The game's own analytics records, kept in their own store in `dataFolder`.
 void AddAnalyticsRoutes(RouteTable& table, const std::filesystem::path& dataFolder);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/localization/gui_localize.h"
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
@@ -53,8 +54,8 @@ void RookiePackPanel::ShowIngameRookiePack() {
 void RookiePackPanel::SetTexts() {
     if (UI::Text* text = ClaimButtonText.Get()) text->SetText(Localization::Localize("ID_Claim"));
     if (UI::Text* text = TitleText.Get()) text->SetText(ProgressionPopups::UpperKey("ID_RookiePackTitle"));
-    if (UI::Text* text = DesriptionText.Get()) text->SetText(Localization::Localize("ID_RookiePackDescription"));
-    if (UI::Text* text = InformationText.Get()) text->SetText(Localization::Localize("ID_RookiePackInformation"));
+    GuiLocalize::Bind(DesriptionText.Get(), "ID_RookiePackDescription");
+    GuiLocalize::Bind(InformationText.Get(), "ID_RookiePackInformation");
 }
 
 void RookiePackPanel::OnShownForFirstTime() {

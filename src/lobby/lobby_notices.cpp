@@ -90,6 +90,14 @@ void QueueEach(UI::PopupQueueManager* queue, PanelType panel, const std::optiona
     for (const T& entry : *list) queue->AddToQueue(panel, entry, false);
 }
 
+// True when a popup of `panel` is showing or waiting in the queue.
+bool QueueHolds(const UI::PopupQueueManager& queue, PanelType panel) {
+    const KorvelPanel* current = queue.CurrentPopupPanel.Get();
+    if (queue.IsQueueInAction && current && current->PanelType == panel) return true;
+    return std::any_of(queue.PopupQueue.begin(), queue.PopupQueue.end(),
+                       [panel](const UI::PopupQueueItem& item) { return item.PanelType == panel; });
+}
+
 } // namespace
 
 // ---- start paths ----
@@ -224,8 +232,15 @@ void LobbyManager::GetUserDataResponse(const ResponseResult& reply) {
             if (player->UserData && player->UserData->IsRateUsProposalActive) {
                 const auto shown = ParseStoredDate(SettingsStore::Shared().GetString("RateUsPanelLastShownDate"));
                 const std::int64_t today = DateTime::UtcNow().Ticks() / TimeSpan::TicksPerDay;
-                if (!shown || today - shown->Ticks() / TimeSpan::TicksPerDay >= RATE_US_MIN_DAYS)
-                    GoToPanel(PanelType::RateUs);
+                if (!shown || today - shown->Ticks() / TimeSpan::TicksPerDay >= RATE_US_MIN_DAYS) {
+                    // It waits its turn behind the popups on screen or queued, and is queued only once.
+                    if (UI::PopupQueueManager* queue = PopupQueue()) {
+                        if (!QueueHolds(*queue, PanelType::RateUs)) queue->AddToQueue(PanelType::RateUs, false);
+                        EngagePopupQueue();
+                    } else {
+                        GoToPanel(PanelType::RateUs);
+                    }
+                }
             }
             mWebConnection->SaveUserData();
             return;

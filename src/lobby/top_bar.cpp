@@ -35,6 +35,12 @@ void TopBar::Initialize(LobbyManager* lobbyManager) {
     if (KorvelButton* back = BackButton.Get()) back->OnClick.Add([this] {
         if (mLobbyManager) mLobbyManager->Back();
     });
+    if (KorvelButton* reconnect = ReconnectButton.Get())
+        reconnect->OnClick.Add([this] {
+            if (!mLobbyManager) return;
+            mLobbyManager->PlaySound(SoundType::MenuClick, true);
+            mLobbyManager->ShowOfflineMessageBox();
+        });
     UpdateUI();
 }
 

@@ -1,4 +1,5 @@
 #include "match/v2_eight_ball_state.h"
+#include "match/v2_rule_state_support.h"
 
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
@@ -52,46 +53,19 @@ void V2EightBallState::TurnTimerRunout() {
 }
 
 void V2EightBallState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
-    IngameUIBase* ui = mGameManager->UI();
-    if (!ui) return;
-    const char* key = isHotseat ? (isMyTurn ? "ID_Player1Turn" : "ID_Player2Turn") : (isMyTurn ? "ID_YourTurn" : "ID_OpponentTurn");
-    // After a foul its message is on screen; the whose-turn message waits behind it instead of hiding it.
-    if (mEightballRules && mEightballRules->IsFaul())
-        ui->SetInfoMessage(Localization::Localize(key), "", ui->TurnMessageDuration());
-    else
-        ui->SetInfoMessageNoWait(Localization::Localize(key), "", ui->TurnMessageDuration(), false);
+    V2RuleStateSupport::DisplayWhoseTurnMessage(*mGameManager, isMyTurn, isHotseat);
 }
-
-namespace {
-std::string OtherName(V2KorvelGameManager* gm) {
-    if (!gm->GamePlayerManager) return {};
-    const auto other = gm->GamePlayerManager->OtherPlayer();
-    // The two seats of a hot-seat match share one profile; they are told apart by seat.
-    if (gm->IsHotseat)
-        return Localization::Localize("ID_Player") + (other->PlayerType == QuendraNetwork::ClientType::Player1 ? " 1" : " 2");
-    return other->Name();
-}
-bool MyTurn(V2KorvelGameManager* gm) { return gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn(); }
-std::string Named(const char* key, const std::string& name) {
-    return Localization::Format(Localization::Localize(key), {name});
-}
-} // namespace
 
 void V2EightBallState::DisplayTimerRunoutMessage() {
-    IngameUIBase* ui = mGameManager->UI();
-    if (!ui) return;
-    const std::string other = OtherName(mGameManager);
-    if (MyTurn(mGameManager))
-        ui->SetInfoMessageNoWait(Localization::Localize("ID_YouRunOfTime"), Named("ID_HeHasBallHand", other), 2.0f, false);
-    else
-        ui->SetInfoMessageNoWait(Named("ID_HeRunOfTime", other), Localization::Localize("ID_YouHaveBallHand"), 2.0f, false);
+    V2RuleStateSupport::DisplayTimerRunoutMessage(*mGameManager,
+                                                  V2RuleStateSupport::Named("ID_HeHasBallHand", *mGameManager),
+                                                  Localization::Localize("ID_YouHaveBallHand"));
 }
 
 void V2EightBallState::DisplayFoulMessage(int foul) {
     IngameUIBase* ui = mGameManager->UI();
     if (!ui) return;
-    const bool own = MyTurn(mGameManager);
-    const std::string other = OtherName(mGameManager);
+    const bool own = V2RuleStateSupport::IsMyTurn(*mGameManager);
     struct Headers {
         const char* own;
         const char* opponent;
@@ -118,15 +92,11 @@ void V2EightBallState::DisplayFoulMessage(int foul) {
         } else if (own) {
             header = Localization::Localize(h.own);
         } else {
-            header = h.named ? Named(h.opponent, other) : Localization::Localize(h.opponent);
+            header =
+                h.named ? V2RuleStateSupport::Named(h.opponent, *mGameManager) : Localization::Localize(h.opponent);
         }
     }
-    // In a hot-seat match "you" would be ambiguous: the seat that gets the ball in hand is named.
-    const bool hotseat = mGameManager->IsHotseat;
-    const std::string text = own ? Named("ID_HeHasBallHand", other)
-                                 : (hotseat ? Named("ID_HeHasBallHand", Localization::Localize("ID_Player") + " 1")
-                                            : Localization::Localize("ID_YouHaveBallHand"));
-    ui->SetInfoMessageNoWait(header, text, 2.0f, false);
+    ui->SetInfoMessageNoWait(header, V2RuleStateSupport::BallInHandLine(*mGameManager, own), 2.0f, false);
 }
 
 void V2EightBallState::EnableCueForThisPlayer() {

@@ -104,9 +104,7 @@ void V2NineBallState::DisplayFoulMessage(int foul) {
                  : h.named ? S::Named(h.opponent, *mGameManager)
                            : Localization::Localize(h.opponent);
     }
-    const std::string text =
-        own ? S::Named("ID_HeHasBallHand", *mGameManager) : Localization::Localize("ID_YouHaveBallHand");
-    S::Message(*mGameManager, header, text, 2.0f);
+    S::Message(*mGameManager, header, S::BallInHandLine(*mGameManager, own), 2.0f);
 }
 
 void V2NineBallState::ExitPassingTurn() {

@@ -3,6 +3,7 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "match/v2_camera_manager.h"
+#include "match/v2_i_game_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -42,8 +43,17 @@ bool V2RuleStateSupport::IsHotseatsTurn(const V2KorvelGameManager& gm) {
     return gm.GamePlayerManager && gm.GamePlayerManager->IsItHotseatsTurn();
 }
 
+namespace {
+std::string SeatName(const V2KorvelPlayer& player) {
+    return Localization::Localize("ID_Player") +
+           (player.PlayerType == QuendraNetwork::ClientType::Player1 ? " 1" : " 2");
+}
+} // namespace
+
 std::string V2RuleStateSupport::OtherName(const V2KorvelGameManager& gm) {
-    return gm.GamePlayerManager ? gm.GamePlayerManager->OtherPlayer()->Name() : std::string();
+    if (!gm.GamePlayerManager) return {};
+    const auto other = gm.GamePlayerManager->OtherPlayer();
+    return gm.IsHotseat ? SeatName(*other) : other->Name();
 }
 
 std::string V2RuleStateSupport::Named(const char* key, const V2KorvelGameManager& gm) {
@@ -60,7 +70,30 @@ void V2RuleStateSupport::DisplayWhoseTurnMessage(V2KorvelGameManager& gm, bool i
     if (!ui) return;
     const char* key = isHotseat ? (isMyTurn ? "ID_Player1Turn" : "ID_Player2Turn")
                                 : (isMyTurn ? "ID_YourTurn" : "ID_OpponentTurn");
-    ui->SetInfoMessageNoWait(Localization::Localize(key), "", ui->TurnMessageDuration(), false);
+    if (gm.GameRules && gm.GameRules->IsFaul())
+        ui->SetInfoMessage(Localization::Localize(key), "", ui->TurnMessageDuration());
+    else ui->SetInfoMessageNoWait(Localization::Localize(key), "", ui->TurnMessageDuration(), false);
+}
+
+void V2RuleStateSupport::BallInHandMessage(V2KorvelGameManager& gm) {
+    IngameUIBase* ui = gm.UI();
+    if (!ui || !gm.GamePlayerManager) return;
+    const std::string header = gm.IsHotseat ? Localization::Format(Localization::Localize("ID_HeHasBallHand"),
+                                                                   {SeatName(*gm.GamePlayerManager->CurrentPlayer())})
+                                            : Localization::Localize("ID_YouHaveBallHand");
+    // Every state family opens with state 0; any other state before this one ended a shot.
+    const bool afterShot = gm.GameStateManager && gm.GameStateManager->PreviousState() != 0;
+    if (afterShot || gm.IsHotseat) ui->SetInfoMessage(header, "", 6.0f);
+    else ui->SetInfoMessageNoWait(header, "", 6.0f, false);
+}
+
+std::string V2RuleStateSupport::BallInHandLine(const V2KorvelGameManager& gm, bool ownFoul) {
+    if (ownFoul) return Named("ID_HeHasBallHand", gm);
+    // In hot-seat "you" would be ambiguous: the other seat fouled, so the first seat has the ball.
+    if (gm.IsHotseat && gm.GamePlayerManager)
+        return Localization::Format(Localization::Localize("ID_HeHasBallHand"),
+                                    {SeatName(*gm.GamePlayerManager->ThisPlayer())});
+    return Localization::Localize("ID_YouHaveBallHand");
 }
 
 void V2RuleStateSupport::DisplayTimerRunoutMessage(V2KorvelGameManager& gm, const std::string& ownText,

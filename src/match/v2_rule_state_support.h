@@ -6,7 +6,7 @@ namespace Quendra {
 
 class V2KorvelGameManager;
 
-// The turn loop and messages the nine-ball, snooker and carom states share.
+// The turn loop and messages the states of every game type share.
 struct V2RuleStateSupport {
     // The sync step of a turn state: once every ball rests (and `ready` holds) the turn record goes
     // out; once it is approved the state proceeds. `approveAtOnce` proceeds right after sending and
@@ -15,7 +15,14 @@ struct V2RuleStateSupport {
                          const std::function<void()>& proceed, bool approveAtOnce = false);
     // The turn-number check of a run-out or skip notice; false (logged) when the notice is for another turn.
     static bool IsCurrentTurn(const V2KorvelGameManager& gm, int turnNumber);
+    // After a foul the whose-turn message waits behind the foul's message instead of hiding it.
     static void DisplayWhoseTurnMessage(V2KorvelGameManager& gm, bool isMyTurn, bool isHotseat);
+    // The centre message that the seat on turn places the cue ball. After a shot (a foul, a run-out) it
+    // waits behind that shot's message; at the opening it shows at once, except in hot-seat, where it
+    // follows the break message.
+    static void BallInHandMessage(V2KorvelGameManager& gm);
+    // The foul message's second line: who gets the ball in hand (`ownFoul`: this device's player fouled).
+    static std::string BallInHandLine(const V2KorvelGameManager& gm, bool ownFoul);
     // The run-out message: `ownText` and `otherText` are the second lines for this device's and the
     // other player's run-out.
     static void DisplayTimerRunoutMessage(V2KorvelGameManager& gm, const std::string& ownText,
@@ -23,7 +30,8 @@ struct V2RuleStateSupport {
     static void EnableCueForThisPlayer(V2KorvelGameManager& gm);
     static bool IsMyTurn(const V2KorvelGameManager& gm);
     static bool IsHotseatsTurn(const V2KorvelGameManager& gm);
-    // The other participant's name, for the "he ..." texts.
+    // The other participant's name, for the "he ..." texts; in hot-seat, where both seats share one
+    // profile, the seat ("Player 2").
     static std::string OtherName(const V2KorvelGameManager& gm);
     // A localised text with the other participant's name in {0}.
     static std::string Named(const char* key, const V2KorvelGameManager& gm);

@@ -1,4 +1,5 @@
 #include "match/v2_shot_flow.h"
+#include "match/v2_rule_state_support.h"
 
 #include <string>
 #include "frame/localization/localization.h"
@@ -301,15 +302,11 @@ void V2ShotFlow::StartPoolReposition(bool breakArea) {
         if (!rep) return;
         breakArea ? rep->StartBreakReposition() : rep->StartFreeReposition();
     };
-    IngameUIBase* ui = mGm.UI();
     const V2PlayerManager* players = mGm.GamePlayerManager.get();
     const bool mine = players && players->IsItMyTurn();
-    auto youHaveBallInHand = [ui] {
-        if (ui) ui->SetInfoMessageNoWait(Localization::Localize("ID_YouHaveBallHand"), "", 6.0f, false);
-    };
     if (mGm.IsVersusAI && mine) {
         start();
-        youHaveBallInHand();
+        V2RuleStateSupport::BallInHandMessage(mGm);
     } else if (mGm.IsVersusAI) {
         // The computer's turn: the marker starts in the middle of the area for the agent to move.
         if (rep) {
@@ -325,16 +322,11 @@ void V2ShotFlow::StartPoolReposition(bool breakArea) {
         if (V2IKorvelAgent* agent = mGm.Agent()) agent->BeginRepositionTurn();
     } else if (mGm.IsHotseat) {
         start();
-        const bool first = players && players->CurrentPlayer()->PlayerType == QuendraNetwork::ClientType::Player1;
-        // Queued, so the foul message that led here stays readable first.
-        if (ui)
-            ui->SetInfoMessage(Localization::Format(Localization::Localize("ID_HeHasBallHand"),
-                                                    {Localization::Localize("ID_Player") + (first ? " 1" : " 2")}),
-                               "", 6.0f);
+        V2RuleStateSupport::BallInHandMessage(mGm);
     } else if (mine) {
         start();
         mGm.Network().SendStartReposition();
-        youHaveBallInHand();
+        V2RuleStateSupport::BallInHandMessage(mGm);
     }
     mGm.RepositionStarted.Invoke();
 }

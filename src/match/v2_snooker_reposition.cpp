@@ -1,4 +1,5 @@
 #include "match/v2_snooker_reposition.h"
+#include "match/v2_rule_state_support.h"
 
 #include "frame/localization/localization.h"
 #include "match/v2_instantiator.h"
@@ -49,8 +50,7 @@ void V2SnookerReposition::StartForTurn(V2KorvelGameManager& gm) {
     const bool local = players && (players->IsItMyTurn() || players->IsItHotseatsTurn());
     if (rep && local) {
         rep->StartReposition();
-        if (IngameUIBase* ui = gm.UI())
-            ui->SetInfoMessageNoWait(Localization::Localize("ID_YouHaveBallHand"), "", 6.0f, false);
+        V2RuleStateSupport::BallInHandMessage(gm);
     } else if (rep) {
         rep->StartRepositionSync();
         // The computer's turn: its marker starts on the D's centre and the agent moves it.

@@ -1,5 +1,6 @@
 #include "modes/move_camera_tutorial.h"
 
+#include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_korvel_game_manager.h"
@@ -22,8 +23,7 @@ constexpr const char* kChangeDirection = "ChangeDirection";
 
 void CameraHintOverlay::Initialize(IngameTutorialManager* manager) {
     TutorialHintOverlay::Initialize(manager);
-    if (UI::Text* description = DescriptionText.Get())
-        description->SetText(Localization::Localize("ID_TutorialMoveCue"));
+    GuiLocalize::Bind(DescriptionText.Get(), "ID_TutorialMoveCue");
     if (CameraControlTutorial* hand = HandControl.Get()) hand->Initialize();
 }
 

@@ -199,8 +199,7 @@ void TutorialMode::SetBallPositions() {
         const Vector3 at = second ? TutorialGameData::GetSnookerSecondStepPosition(b->ID)
                                   : TutorialGameData::GetBallPosition(b->ID, game);
         // The layout gives the spot on the bed; the ball rests at its own table's height.
-        b->LandingPosition = Vector3{at.x, b->LandingPosition.y, at.z};
-        b->Restart();
+        b->RestartAt(Vector3{at.x, b->LandingPosition.y, at.z});
     }
     mBallsPositioned = true;
 }

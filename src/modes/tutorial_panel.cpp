@@ -1,5 +1,6 @@
 #include "modes/tutorial_panel.h"
 
+#include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include <memory>
@@ -104,7 +105,7 @@ void TutorialPanel::SetButtonsLocalization() {
     if (Text* t = SkipCaption.Get()) t->SetText(OtherExtensions::UpperCase(Localization::Localize("ID_SkipTutorial")));
     if (Text* t = SkipAllCaption.Get())
         t->SetText(OtherExtensions::UpperCase(Localization::Localize("ID_SkipAllTutorial")));
-    if (Text* t = NextCaption.Get()) t->SetText(Localization::Localize("ID_Next"));
+    GuiLocalize::Bind(NextCaption.Get(), "ID_Next");
 }
 
 void TutorialPanel::Show(bool open) {

@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/json/json.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progression/progression_popups.h"
 #include "web/player_data.h"
@@ -93,6 +94,7 @@ void HiLoPanel::ShowPanel() {
 
 void HiLoPanel::SetHighLowData(QuendraService::HighLowData data) {
     mHighLowData = std::move(data);
+    LayOutJackpotSteps(mHighLowData.CashOutInterval);
     auto& packets = mHighLowData.HighLowPackets;
     std::stable_sort(packets.begin(), packets.end(),
                      [](const HighLowPacketData& a, const HighLowPacketData& b) { return a.Index < b.Index; });
@@ -258,14 +260,52 @@ void HiLoPanel::ScrollToBall() {
     });
 }
 
+void HiLoPanel::LayOutJackpotSteps(int cashOutInterval) {
+    const int steps = std::max(1, cashOutInterval) - 1;
+    mBarImages.clear();
+    for (const auto& milestone : JackpotStepImages) {
+        UI::Image* image = milestone.Get();
+        if (!image) continue;
+        UI::RectTransform* box = image->GetRectTransform();
+        std::vector<GameObject*> existing;
+        for (int c = 0; c < box->ChildCount(); ++c)
+            if (GameObject* child = box->GetChild(c)->GetGameObject(); child->Name() == "Image_Step")
+                existing.push_back(child);
+        for (std::size_t extra = static_cast<std::size_t>(steps); extra < existing.size(); ++extra)
+            GameObject::Destroy(existing[extra]);
+        existing.resize(std::min(existing.size(), static_cast<std::size_t>(steps)));
+        // The box fills from the bottom in equal parts: the steps below, the milestone's own colour on top.
+        const float part = box->GetRect().height / static_cast<float>(steps + 1);
+        for (int k = 0; k < steps; ++k) {
+            GameObject* step = k < static_cast<int>(existing.size()) ? existing[static_cast<std::size_t>(k)] : nullptr;
+            if (!step) {
+                step = GameObject::Create("Image_Step");
+                step->AddComponent<UI::RectTransform>()->SetParent(box, false);
+                step->AddComponent<UI::Image>()->SetRaycastTarget(false);
+            }
+            auto* rt = step->GetComponent<UI::RectTransform>();
+            rt->SetAnchorMin({0, 0});
+            rt->SetAnchorMax({1, 0});
+            rt->SetPivot({0.5f, 0});
+            rt->SetSizeDelta({0, part - 2});
+            rt->SetAnchoredPosition({0, part * static_cast<float>(k)});
+            auto* mark = step->GetComponent<UI::Image>();
+            mark->SetColor(StepIdle);
+            mBarImages.emplace_back(mark);
+        }
+        image->SetColor(StepIdle);
+        mBarImages.emplace_back(image);
+    }
+}
+
 void HiLoPanel::SetProgress(int image, bool success) {
     if (image == 0) {
-        for (const auto& step : JackpotStepImages)
+        for (const auto& step : mBarImages)
             if (UI::Image* i = step.Get()) i->SetColor(StepIdle);
         return;
     }
-    if (image > static_cast<int>(JackpotStepImages.size())) return;
-    if (UI::Image* i = JackpotStepImages[static_cast<std::size_t>(image - 1)].Get())
+    if (image > static_cast<int>(mBarImages.size())) return;
+    if (UI::Image* i = mBarImages[static_cast<std::size_t>(image - 1)].Get())
         i->SetColor(success ? StepAchieved : StepFailed);
 }
 

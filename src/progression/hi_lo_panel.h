@@ -41,7 +41,7 @@ public:
     Ref<GameObject> PlayButtonsContainer;
     Ref<KorvelButton> HighButton, LowButton, CashOutButton, RenewBallButton, GameEndButton;
     Ref<UI::Text> CashOutText, MainDescriptionText, PlayDescriptionText, JackpotBarTitle, CurrentBallText, LastBallText;
-    // The jackpot bar's prize texts and step marks, bottom up.
+    // The jackpot bar's prize texts and milestone marks, bottom up.
     std::vector<Ref<UI::Text>> JackpotStepPrizeTexts;
     std::vector<Ref<UI::Image>> JackpotStepImages;
     Color StepIdle{0.3f, 0.32f, 0.38f, 1}, StepAchieved{0.3f, 0.8f, 0.35f, 1}, StepFailed{0.85f, 0.25f, 0.2f, 1};
@@ -68,13 +68,18 @@ public:
     void OnScrollLoopTimeOut();
     void OnHighLowGameResolved();
     std::optional<QuendraService::HighLowGameState> ShownState() const { return mShownState; }
+    // Marks the bar's image number `image` (from 1 at the bottom) as reached or failed; 0 resets the bar.
+    void SetProgress(int image, bool success);
+    // Every image of the bar, bottom up: each milestone's step images ("Image_Step"), then the milestone.
+    const std::vector<Ref<UI::Image>>& BarImages() const { return mBarImages; }
 
 private:
     LobbyManager* Lobby() const;
     void Post(std::string_view route, const std::string& body);
     void Spin();
     void ScrollToBall();
-    void SetProgress(int image, bool success);
+    // Gives each milestone the step images of its correct guesses before it (one fewer than the interval).
+    void LayOutJackpotSteps(int cashOutInterval);
     void SetTexts(const char* mainKey, const char* playKey);
     void ReturnToBetSelection();
     void ShowPlayControls(bool high, bool low, bool cashOut, bool renew, bool gameEnd);
@@ -85,6 +90,7 @@ private:
     std::optional<QuendraService::HighLowGameState> mShownState;
     int mCurrentBall = 0;
     MiniGameSpin mSpin;
+    std::vector<Ref<UI::Image>> mBarImages;
 };
 
 } // namespace Quendra

@@ -1,5 +1,6 @@
 #include "services/rate_us_panel.h"
 
+#include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "frame/panels/i_lobby_panel_host.h"
 #include "platform/storage/settings_store.h"
@@ -43,7 +44,7 @@ std::string RateUsPanel::StoreWebLink(const std::string& packageId) { return Sto
 void RateUsPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType) {
     KorvelPanel::Initialize(lobbyManager, Quendra::PanelType::RateUs);
     ShowOption = ShowPanelOption::Popup;
-    if (UI::Text* title = TitleText.Get()) title->SetText(Localization::Localize("ID_RateTitleTessam"));
+    GuiLocalize::Bind(TitleText.Get(), "ID_RateTitleTessam");
 }
 
 void RateUsPanel::OnRateButtonClicked() {

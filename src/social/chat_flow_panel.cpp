@@ -1,5 +1,6 @@
 #include "social/chat_flow_panel.h"
 
+#include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "lobby/lobby_manager.h"
 #include "platform/json/json.h"
@@ -41,8 +42,7 @@ void ChatFlowPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType
 
 void ChatFlowPanel::SetUpButtons() {
     for (size_t i = 0; i < QuickChatMessages.size(); ++i)
-        if (UI::Text* text = QuickChatMessages[i].Get())
-            text->SetText(Localization::Localize("ID_QuickChat" + std::to_string(i)));
+        if (UI::Text* text = QuickChatMessages[i].Get()) GuiLocalize::Bind(text, "ID_QuickChat" + std::to_string(i));
     if (UI::InputField* field = UserInputField.Get())
         field->SetTextWithoutNotify(Localization::Localize("ID_EnterTextHere"));
 }

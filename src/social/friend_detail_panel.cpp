@@ -57,8 +57,41 @@ void FriendDetailPanel::SetButtons(const char* firstKey, const char* secondKey) 
     if (UI::Text* second = ButtonTexts[1].Get()) second->SetText(mLobbyManager->Localize(secondKey));
 }
 
+namespace {
+// The friend and duel forms offer the chat and a second answer; the card form offers neither.
+void ShowFriendControls(FriendDetailPanel& panel, bool shown) {
+    if (UI::Button* chat = panel.ChatButton.Get()) chat->GetGameObject()->SetActive(shown);
+    if (UI::Button* second = panel.Buttons[1].Get()) second->GetGameObject()->SetActive(shown);
+}
+} // namespace
+
+void FriendDetailPanel::InitCard(const std::string& playerId, const std::string& playerName) {
+    mReceivedDuel = false;
+    mTimeOut.reset();
+    mPlayerId = playerId;
+    mFriendName = playerName;
+    if (DetailedPlayerInfo* card = RightPlayer.Get()) card->InitData(mLobbyManager, playerId);
+    if (UI::Text* name = NameText.Get()) name->SetText(playerName);
+    if (UI::Text* title = Title.Get()) title->SetText(SocialTexts::Upper(playerName));
+    if (GameObject* mode = GameModeObject.Get()) mode->SetActive(false);
+    ShowFriendControls(*this, false);
+    SetButtons("ID_Close", "ID_Close");
+}
+
+void FriendDetailPanel::OpenPlayerCard(ILobbyPanelHost* lobbyManager, const std::string& playerId,
+                                       const std::string& playerName) {
+    LobbyManager* lobby = LobbyOf(lobbyManager);
+    auto* detail =
+        lobby ? dynamic_cast<FriendDetailPanel*>(lobby->GetPanel(Quendra::PanelType::FriendDetail)) : nullptr;
+    if (!detail || playerId.empty()) return;
+    lobby->PlaySound(SoundType::MenuClick, true);
+    lobby->GoToPanel(Quendra::PanelType::FriendDetail);
+    detail->InitCard(playerId, playerName);
+}
+
 void FriendDetailPanel::InitData(const std::string& playerId, const std::string& friendName,
                                  Quendra::FriendType friendType) {
+    ShowFriendControls(*this, true);
     mFriendType = friendType;
     mReceivedDuel = false;
     mPlayerId = playerId;
@@ -74,6 +107,7 @@ void FriendDetailPanel::InitData(const std::string& playerId, const std::string&
 
 void FriendDetailPanel::InitData(const std::string& playerId, const std::string& friendName,
                                  QuendraService::GameType gameType) {
+    ShowFriendControls(*this, true);
     mGameType = gameType;
     mReceivedDuel = true;
     mPlayerId = playerId;

@@ -46,6 +46,11 @@ public:
 
     // The friend form.
     void InitData(const std::string& playerId, const std::string& friendName, Quendra::FriendType friendType);
+    // The card form: another player's details card alone, with a close button (a ranking's row).
+    void InitCard(const std::string& playerId, const std::string& playerName);
+    // Opens the popup in the card form over the lobby's shown page.
+    static void OpenPlayerCard(ILobbyPanelHost* lobbyManager, const std::string& playerId,
+                               const std::string& playerName);
     // The received-duel form.
     void InitData(const std::string& playerId, const std::string& friendName, QuendraService::GameType gameType);
     void SetChatMarkerActivity(bool);

@@ -4,10 +4,12 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/wait.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "social/friend_detail_panel.h"
 #include "social/leaderboard_rules.h"
 #include "web/player_data.h"
 #include "web/records/user_data.h"
@@ -41,14 +43,27 @@ void LeaderboardRowHolder::CollectViews() {
     FlagImage = Child<UI::RawImage>(root, "RawImage_Flag");
     EloText = Child<UI::Text>(root, "Text_Elo");
     HighlightImage = Child<UI::Image>(root, "Image_Highlight");
+    NavigatableSelection = Ref<UI::Selectable>(root ? root->GetGameObject()->GetComponent<UI::Selectable>() : nullptr);
 }
 
 std::unique_ptr<LeaderboardRowHolder> LeaderboardScrollRectAdapter::CreateViewsHolder(int) {
     auto holder = std::make_unique<LeaderboardRowHolder>();
     if (Parameters.MakeRow && Parameters.content)
         holder->Root = Ref<UI::RectTransform>(Parameters.MakeRow(Parameters.content.Get()));
-    if (UI::RectTransform* root = holder->GetRoot()) root->GetGameObject()->SetActive(true);
+    if (UI::RectTransform* root = holder->GetRoot()) {
+        root->GetGameObject()->SetActive(true);
+        // A click or Submit on a row opens the card of the player it shows now.
+        if (auto* button = root->GetGameObject()->GetComponent<UI::Button>())
+            button->OnClick.Add([this, row = holder.get()] { OpenPlayerCard(*row); });
+    }
     return holder;
+}
+
+void LeaderboardScrollRectAdapter::OpenPlayerCard(const LeaderboardRowHolder& holder) {
+    const LeaderboardRows* data = Parameters.LeaderboardData.get();
+    if (!data || holder.ItemIndex < 0 || holder.ItemIndex >= static_cast<int>(data->RankingPlayers.size())) return;
+    const QuendraService::LeagueUserData& line = data->RankingPlayers[static_cast<size_t>(holder.ItemIndex)];
+    FriendDetailPanel::OpenPlayerCard(Parameters.LobbyManager, line.UserId, line.DisplayName);
 }
 
 void LeaderboardScrollRectAdapter::UpdateViewsHolder(LeaderboardRowHolder* holder) {
@@ -113,8 +128,39 @@ void LeaderboardScrollRectAdapter::UpdateViewsHolder(LeaderboardRowHolder* holde
         if (text) text->SetColor(color);
 }
 
+void LeaderboardScrollRectAdapter::SetNavigations() {
+    KorvelScrollAdapter::SetNavigations();
+    LinkControlsAround();
+}
+
+// The controls the list's end rows lead to (the page's top control, the pinned line) lead back into it:
+// to the first row whole in view and the last row in view. Several lists share the top control, so the
+// one shown links it.
+void LeaderboardScrollRectAdapter::LinkControlsAround() {
+    const auto& rows = VisibleItems();
+    if (!Parameters.ExplicitNavigation || rows.empty()) return;
+    const auto link = [](UI::Selectable* from, auto set) {
+        if (!from) return;
+        UI::Navigation nav = from->GetNavigation();
+        nav.mode = UI::Navigation::Mode::Explicit;
+        set(nav);
+        from->SetNavigation(nav);
+    };
+    LeaderboardRowHolder* top = rows.front();
+    for (LeaderboardRowHolder* h : rows)
+        if (ItemStart(h->ItemIndex) >= ScrollOffset() - 0.5f) {
+            top = h;
+            break;
+        }
+    link(Parameters.DefaultUpNavigation.Get(),
+         [top](UI::Navigation& nav) { nav.selectOnDown = top->NavigatableSelection; });
+    link(Parameters.DefaultDownNavigation.Get(),
+         [bottom = rows.back()](UI::Navigation& nav) { nav.selectOnUp = bottom->NavigatableSelection; });
+}
+
 void LeaderboardScrollRectAdapter::LateUpdate() {
     KorvelScrollAdapter::LateUpdate();
+    LinkControlsAround();
     if (Kind != LeaderboardKind::Friends) CheckForUserRankShow();
 }
 

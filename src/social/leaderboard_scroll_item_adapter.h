@@ -67,11 +67,14 @@ public:
     LeaderboardKind Kind = LeaderboardKind::Global;
     // The pinned-line test over the rows in view.
     void CheckForUserRankShow();
+    void OpenPlayerCard(const LeaderboardRowHolder& holder);
 
 protected:
     std::unique_ptr<LeaderboardRowHolder> CreateViewsHolder(int itemIndex) override;
     void UpdateViewsHolder(LeaderboardRowHolder* holder) override;
     float GetItemSize(int) override { return Parameters.RowHeight; }
+    void SetNavigations() override;
+    void LinkControlsAround();
     // The rows move with every scroll: the pinned line follows them.
     void LateUpdate() override;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "social/friend_detail_panel.h"
 #include "social/leaderboard_rules.h"
 #include "web/player_data.h"
 #include "web/records/leaderboard_response.h"
@@ -172,6 +173,12 @@ void ServerLeaderboardPanel::GetUserStats(const LeaderboardRows& data) {
                 picture->SetEnabled(true);
             },
             GetInstanceID(), me->ImageUrl, me->AppleId, me->FacebookId, false);
+}
+
+void ServerLeaderboardPanel::OnUserStatsClicked() {
+    if (!mLeaderboardData || !mLeaderboardData->User) return;
+    const QuendraService::LeagueUserData& own = *mLeaderboardData->User;
+    FriendDetailPanel::OpenPlayerCard(mLobbyManager, own.UserId, own.DisplayName.empty() ? own.Name : own.DisplayName);
 }
 
 void ServerLeaderboardPanel::ActivateUserStatsContainer(bool active) {

@@ -53,6 +53,8 @@ public:
     void UpdataLeagueUI();
     void GetUserStats(const LeaderboardRows& data);
     void ActivateUserStatsContainer(bool active);
+    // The pinned line opens the player's own card, as a row does.
+    void OnUserStatsClicked();
 
     LeaderboardKind Kind() const { return mKind; }
     const std::shared_ptr<LeaderboardRows>& LeaderboardData() const { return mLeaderboardData; }

@@ -39,7 +39,7 @@ void V2Ball::InitReferences(GameObject* inactiveBallBed, V2TableEvents* match) {
 }
 
 void V2Ball::Start() {
-    mFirstPosSet = mRestartRequest = mMakeInactiveRequest = mVelocityDragSet = false;
+    mRestartRequest = mMakeInactiveRequest = mVelocityDragSet = false;
     mSkipFrame = 0;
     mLodRenderers.clear();
     if (RenderedBall)
@@ -48,6 +48,11 @@ void V2Ball::Start() {
         mDrag = rb->Drag();
         mAngularDrag = rb->AngularDrag();
         rb->SetMaxAngularVelocity(MaxAngularVelocity);
+        // Until the first rest the placed pose stands for the home: a reader before it gets a place on the table.
+        if (!mFirstPosSet) {
+            LandingPosition = rb->Position();
+            LandingRotation = rb->Rotation();
+        }
     } else {
         Logger::LogError("V2Ball: no rigid body on " + gameObject()->Name());
     }
@@ -77,6 +82,14 @@ void V2Ball::RestartAt(const Vector3& position) {
     LandingPosition = position;
     mFirstPosSet = true;
     Restart();
+}
+
+void V2Ball::KeepPlacedHome() {
+    if (Rigidbody* rb = Body()) {
+        LandingPosition = rb->Position();
+        LandingRotation = rb->Rotation();
+    }
+    mFirstPosSet = true;
 }
 
 void V2Ball::MakeInactive(BallState state) {

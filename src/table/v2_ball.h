@@ -61,6 +61,9 @@ public:
     // On the table at a place the game lays out (a challenge or tutorial step): it becomes the landing
     // position, and the ball's first rest, which may come only after this on a slow machine, keeps it.
     void RestartAt(const Vector3& position);
+    // The pose the table placed the ball at is its home for good (a snooker colour's spot): a knock before
+    // the first rest does not move the home.
+    void KeepPlacedHome();
     // Sets the state and parks the ball off the table.
     void MakeInactive(BallState state);
     // Teleports to the snapshot's pose and state; endPositionCallback (may be empty) runs once after.

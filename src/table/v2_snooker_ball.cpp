@@ -20,6 +20,8 @@ void V2SnookerBall::Start() {
     RespotRequest = false;
     mResetLocation = {};
     if (SphereCollider* s = GetComponent<SphereCollider>()) mRadius = s->Radius();
+    // A colour goes back to its spot, not to wherever it first came to rest.
+    if (ColoredBall && mBallScript) mBallScript->KeepPlacedHome();
 }
 
 void V2SnookerBall::InitReferences(V2TableEvents* match) {

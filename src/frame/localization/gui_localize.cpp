@@ -8,6 +8,13 @@
 
 namespace Quendra {
 
+void GuiLocalize::Bind(UI::Text* text, std::string key) {
+    if (!text) return;
+    GuiLocalize* bound = text->GetGameObject()->GetComponent<GuiLocalize>();
+    if (!bound) bound = text->GetGameObject()->AddComponent<GuiLocalize>();
+    bound->SetKey(std::move(key));
+}
+
 void GuiLocalize::SetKey(std::string key) {
     Key = std::move(key);
     Localize();

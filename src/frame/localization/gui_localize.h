@@ -9,6 +9,10 @@
 
 namespace Quendra {
 
+namespace UI {
+class Text;
+}
+
 // Keeps the text field on its object showing the current language's text of its key: applied when it
 // starts, again whenever it is enabled after that (so panels hidden during a switch are current when
 // they reappear) and on every language change.
@@ -33,6 +37,8 @@ public:
 
     // Sets the key and applies it at once.
     void SetKey(std::string key);
+    // Binds a text to a key, so it follows every later language switch (one binding per text).
+    static void Bind(UI::Text* text, std::string key);
     // Writes the localized, cased and formatted text into the object's text field.
     void Localize();
     // The language-change receiver.

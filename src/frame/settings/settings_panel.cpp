@@ -61,6 +61,18 @@ void SettingsPanel::Sound(SoundType sound) {
     if (ILobbyPanelHost* lobby = Lobby()) lobby->PlaySound(sound, true);
 }
 
+void SettingsPanel::UpdateAccountRows() {
+    if (!AccountState) return;
+    const AccountRows rows = AccountState();
+    const auto show = [](const Ref<GameObject>& row, const Ref<UI::Text>& caption, const char* key) {
+        if (GameObject* r = row.Get()) r->SetActive(true);
+        if (UI::Text* t = caption.Get()) t->SetText(Localization::Localize(key));
+    };
+    if (rows.FacebookLoggedIn) show(FacebookRow, FacebookButtonText, "ID_LogOut");
+    else if (rows.Guest) show(FacebookRow, FacebookButtonText, "ID_LinkAccountButton");
+    if (rows.GoogleSignedIn) show(GoogleRow, GoogleButtonText, "ID_LogOut");
+}
+
 void SettingsPanel::OnShownForFirstTime() {
     mIsFirstTime = true;
     mTag = SettingsTag::Android;
@@ -70,13 +82,17 @@ void SettingsPanel::OnShownForFirstTime() {
     if (Quendra::LanguageDropdown* list = LanguageDropdown.Get()) {
         if (!list->Settings) list->Settings = Settings;
         if (LanguageButton) list->LanguageButton = Ref<UI::Selectable>(LanguageButton.Get());
-        list->LanguageChanged = [this](int id) { UpdateLanguageButton(id); };
+        list->LanguageChanged = [this](int id) {
+            UpdateLanguageButton(id);
+            UpdateAccountRows();
+        };
         list->CreateItems(Lobby());
     }
     if (UI::Text* t = PlayerIDValueText.Get()) t->SetText(UserId ? UserId() : std::string());
     if (UI::Text* t = DeviceIDValueText.Get()) t->SetText(DeviceId);
     if (UI::Text* t = VersionText.Get()) t->SetText(Version);
     UpdateLanguageButton(Settings ? Settings->LanguageSetting() : 0);
+    UpdateAccountRows();
     GamePadAdapter* adapter = GetGameObject()->GetComponent<GamePadAdapter>();
     if (!adapter) adapter = GetGameObject()->AddComponent<GamePadAdapter>();
     mGamePadAdapter = Ref<GamePadAdapter>(adapter);

@@ -73,6 +73,19 @@ public:
     // The profile's flag-shown switch and the post that changes it on the game server (empty offline).
     std::function<bool()> GetFlagShown;
     std::function<void(bool)> SetFlagShown;
+    // The account rows: a signed-in provider's log-out, or a guest's link to the social network. Rows are
+    // only switched on; the scene hides them at first.
+    Ref<GameObject> GoogleRow, FacebookRow;
+    Ref<UI::Text> GoogleButtonText, FacebookButtonText;
+    struct AccountRows {
+        bool GoogleSignedIn = false;
+        bool FacebookLoggedIn = false;
+        bool Guest = false;
+    };
+    // Who is signed in (empty offline), and the lobby's log-out or link of a provider (true: the games service).
+    std::function<AccountRows()> AccountState;
+    std::function<void(bool gamesService)> AccountAction;
+    void UpdateAccountRows();
 
     void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
     // The match's form: no lobby host; the page opens over the match's interface.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "inventory/payment_panel.h"
@@ -88,7 +89,8 @@ void IngamePaymentPanel::Initialize(IIngamePanelHost* host) {
     // Offline or signed out there is nothing to buy: the shop says so rather than stand empty.
     if (UI::Text* notice = NoShopText.Get()) {
         const bool noShop = filled == 0 && (!player || WebApiConnection::IsOfflineModeEnabled);
-        notice->SetText(noShop ? Localization::Localize("ID_ActiveConnectionIsRequired") : "");
+        // Shown only then; bound, so it follows a language switch.
+        GuiLocalize::Bind(notice, "ID_ActiveConnectionIsRequired");
         notice->GetGameObject()->SetActive(noShop);
     }
     if (IngameButton* close = CloseButton.Get())

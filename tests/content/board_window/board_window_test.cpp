@@ -19,9 +19,11 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/physics/physics_settings.h"
+#include "platform/input/scripted_input.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_render_pass.h"
 #include "services/app_promotion_popup_panel.h"
@@ -96,6 +98,15 @@ TEST_F(BoardWindow, EveryPageShowsTheServicesData) {
     EXPECT_EQ(rows[1].UserId, me);
     EXPECT_EQ(global->RankText->GetText(), "1000");
     EXPECT_EQ(global->OrderText->GetText(), "2");
+    // The arrows bring the focus onto a row, which shows it framed.
+    ScriptedInput::PressKey(KeyCode::DownArrow);
+    engine->RunFrame();
+    ScriptedInput::ReleaseKey(KeyCode::DownArrow);
+    Settle();
+    Shot("board-1-global-focused-row.png");
+    const GameObject* focused = UI::EventSystem::Current()->CurrentSelectedGameObject();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->Name(), "LeaderboardRow");
     page->TabManager->ButtonPressed(1, false);
     FriendsLeaderboardPanel* friends = page->FriendsLeaderboardPanel.Get();
     ASSERT_TRUE(StepUntil(

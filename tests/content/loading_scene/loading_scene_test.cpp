@@ -13,6 +13,9 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "tests/content/service_scenes.h"
 #include "tests/server/service_process/service_process.h"
@@ -106,6 +109,39 @@ TEST_F(LoadingSceneTest, FirstStartLogsInAsGuestDownloadsTheBundlesAndOpensTheLo
     ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
     EXPECT_FALSE(Web()->GoogleConnection);
     EXPECT_EQ(Web()->PlayerData->UserData->UserId, userId);
+}
+
+// The match scene makes no event system: the one the first scene made serves it, and a return to the
+// loading scene (a log-out) makes no second one.
+TEST_F(LoadingSceneTest, TheFirstScenesEventSystemServesTheMatchScene) {
+    StartGame();
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
+    SceneManager::RegisterScene(2, "Match", [](Scene) {});
+    SceneManager::LoadScene(2);
+    ASSERT_TRUE(StepUntil([&] { return SceneManager::GetActiveScene().Name() == "Match"; }));
+    ASSERT_NE(UI::EventSystem::Current(), nullptr) << "the match's buttons take no click without one";
+    EXPECT_EQ(UI::EventSystem::Current()->GetGameObject()->Name(), "ClientEventSystem");
+    SceneManager::LoadScene(0);
+    ASSERT_TRUE(StepUntil([&] { return Loading() != nullptr; }));
+    EXPECT_EQ(Object::FindObjectsOfType<UI::EventSystem>().size(), 1u);
+}
+
+// Back from the lobby the login view offers each provider of this build; the social network's button logs in.
+TEST_F(LoadingSceneTest, TheLoginViewOffersTheSocialNetworkAndItLogsIn) {
+    ::setenv("QUENDRA_SOCIAL_ACCOUNT", "friend-3", 1);
+    WebApiConnection::LoadingScreenFromLobby = true;
+    StartGame();
+    ASSERT_TRUE(StepUntil([&] { return Loading() && Loading()->LoginCanvasGroup->Alpha() > 0.99f; }));
+    for (const char* name : {"GoogleButton", "FacebookButton", "GuestButton"}) {
+        GameObject* button = GameObject::Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_TRUE(button->ActiveInHierarchy()) << name;
+    }
+    GameObject::Find("FacebookButton")->GetComponent<UI::Button>()->OnClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
+    EXPECT_EQ(Web()->CurrentLoginProvider, LoginProvider::Facebook);
+    ::unsetenv("QUENDRA_SOCIAL_ACCOUNT");
+    WebApiConnection::LoadingScreenFromLobby = false;
 }
 
 TEST_F(LoadingSceneTest, WithoutTheServiceTheNoConnectionBoxOffersExitOrOfflinePlay) {

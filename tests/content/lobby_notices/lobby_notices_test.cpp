@@ -19,6 +19,7 @@
 #include "frame/input/korvel_button.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_recharge_popup_manager.h"
+#include "lobby/popup_queue_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -26,6 +27,7 @@
 #include "platform/services/push_notification_service.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/text.h"
+#include "realtime/records/level_up_data.h"
 #include "services/one_signal_connection.h"
 #include "tests/content/service_scenes.h"
 #include "tests/server/service_process/service_process.h"
@@ -209,6 +211,30 @@ TEST_F(LobbyNoticesTest, RateUsOpensFromTheFourthDayAfterItWasLastShown) {
         if (!Showing(PanelType::Main)) Lobby()->Back();
         ASSERT_TRUE(StepUntil([&] { return Showing(PanelType::Main); })) << c.what;
     }
+}
+
+TEST_F(LobbyNoticesTest, RateUsWaitsItsTurnBehindAQueuedPopup) {
+    QuendraService::UserData profile = User();
+    profile.IsRateUsProposalActive = true;
+    ResponseResult reply;
+    reply.Status = ResponseCode::Success;
+    reply.Data = Json::Write(profile);
+    SettingsStore::Shared().DeleteKey("RateUsPanelLastShownDate");
+    Web()->PopupQueueManager->AddToQueue(PanelType::LevelUpPanel, QuendraNetwork::LevelUpData(1, 2, 0, 0), false);
+    Lobby()->EngagePopupQueue();
+    ASSERT_TRUE(StepUntil([&] { return Showing(PanelType::LevelUpPanel); }));
+    // The refresh comes twice while the level up is on screen: one rate-us waits.
+    Lobby()->GetUserDataResponse(reply);
+    Lobby()->GetUserDataResponse(reply);
+    StepFor(0.6);
+    EXPECT_TRUE(Showing(PanelType::LevelUpPanel)) << "the popup on screen keeps the first press";
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] { return Showing(PanelType::RateUs); }));
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] { return Showing(PanelType::Main); }));
+    StepFor(0.6);
+    EXPECT_TRUE(Showing(PanelType::Main));
+    EXPECT_EQ(Lobby()->PageStack(), std::vector<PanelType>{PanelType::Main});
 }
 
 TEST_F(LobbyNoticesTest, DaysLeftInTheSeasonAreWholeDaysAndNeverBelowZero) {

@@ -4,7 +4,10 @@
 
 #include "content/loading/loading_scene.h"
 #include "tests/content/lobby_scene/lobby_scene_fixture.h"
+#include "tests/content/stale_captions.h"
 #include "frame/input/korvel_button.h"
+#include "frame/settings/settings_manager.h"
+#include "web/records/language_setting.h"
 #include "frame/panels/message_box_panel.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/play_panel.h"
@@ -19,6 +22,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "web/web_api_connection.h"
 
@@ -172,6 +176,33 @@ TEST_F(LobbySceneTest, QueuedPopupsSurviveARestartThenShowOneAfterAnotherAndAreN
     EXPECT_EQ(shown, (std::vector<PanelType>{P::TrophyEarnedPanel, P::LevelUpPanel, P::RankUpPanel}));
     EXPECT_FALSE(restarted->IsQueueInAction);
     EXPECT_TRUE(UI::PopupQueueManager(web).PopupQueue.empty());
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// A caption set once from a key and not bound to it stays in the old language after a switch in the
+// settings: every text of the lobby, shown or not, that shows an English text of the language file
+// (one only that key has) shows the German one after the switch.
+TEST_F(LobbySceneTest, EveryCaptionThatShowsATextOfTheLanguageFileFollowsALanguageSwitch) {
+    // As the settings page switches: the language, then every bound caption told.
+    auto* settings = Object::FindObjectOfType<SettingsManager>();
+    ASSERT_NE(settings, nullptr);
+    const auto stale = StaleCaptions(
+        [&] {
+            settings->ApplyLanguage(static_cast<int>(QuendraService::LanguageSetting::German));
+            Frames(2);
+        },
+        // A name (the placeholder one too) and what a field holds are the player's, not captions.
+        [&](UI::Text* text) {
+            return text == lobby->TopBar->NameText.Get() ||
+                   text->GetGameObject()->GetComponentInParent<UI::InputField>(true);
+        });
+    settings->ApplyLanguage(static_cast<int>(QuendraService::LanguageSetting::English));
+    EXPECT_TRUE(stale.empty()) << stale.size() << " captions stay English:\n" << Lines(stale);
 }
 
 } // namespace

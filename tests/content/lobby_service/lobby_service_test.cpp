@@ -16,6 +16,8 @@
 #include "lobby/finding_opponent_panel.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/play_panel.h"
+#include "frame/input/korvel_button.h"
+#include "frame/widgets/korvel_tab_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -31,7 +33,12 @@
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
 #include "lobby/main_panel.h"
+#include "inventory/inventory_panel.h"
 #include "progression/replace_mission_panel.h"
+#include "social/friend_detail_panel.h"
+#include "social/friends_leaderboard_panel.h"
+#include "social/leaderboards_panel.h"
+#include "social/server_leaderboard_panel.h"
 #include "progression/round_entry_panel.h"
 #include "progression/tournament_entry_panel.h"
 #include "tests/content/service_scenes.h"
@@ -39,6 +46,8 @@
 #include "web/google_connection.h"
 #include "web/player_data.h"
 #include "web/records/login_data.h"
+#include "lobby/lobby_recharge_popup_manager.h"
+#include "realtime/records/item_id_data.h"
 #include "web/records/match_data.h"
 #include "web/records/user_data.h"
 #include "web/web_api_connection.h"
@@ -119,6 +128,46 @@ struct LobbyServiceTest : ::testing::Test {
         return ServiceClient::StepUntil(*engine, done, seconds);
     }
     void StepFor(double seconds) { ServiceClient::StepFor(*engine, seconds); }
+    nlohmann::json Post(const std::string& route, const nlohmann::json& body, const std::string& token = {}) {
+        return nlohmann::json::parse(service->Post(route, body.dump(), token).Body, nullptr, false);
+    }
+    void Tap(KeyCode key) {
+        ScriptedInput::PressKey(key);
+        StepFor(0.03);
+        ScriptedInput::ReleaseKey(key);
+        StepFor(0.03);
+    }
+    static UI::Selectable* Focused() {
+        const UI::EventSystem* events = UI::EventSystem::Current();
+        GameObject* go = events ? events->CurrentSelectedGameObject() : nullptr;
+        return go ? go->GetComponent<UI::Selectable>() : nullptr;
+    }
+    // Guests on other devices who each ask the player to be friends; returns their user ids and tokens.
+    std::vector<std::pair<std::string, std::string>> GuestsAskingToBeFriends(int count, const std::string& device) {
+        const std::string me = Web()->PlayerData->UserData->UserId;
+        std::vector<std::pair<std::string, std::string>> guests;
+        for (int i = 0; i < count; ++i) {
+            const nlohmann::json login = {{"LoginProvider", 6},
+                                          {"Platform", 2},
+                                          {"ClientVersion", "1.34"},
+                                          {"GuestLoginData", {{"DeviceId", device + std::to_string(i)}}}};
+            const auto logged = Post("user/v2login/", login);
+            guests.emplace_back(logged["Data"]["UserData"]["UserId"], logged["Data"]["LoginData"]["Token"]);
+            EXPECT_EQ(Post("korvelrelation/updaterelation/",
+                           {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}},
+                           guests.back().second)["Status"],
+                      1);
+        }
+        return guests;
+    }
+    // The player asks each of them back: they become friends.
+    void Befriend(const std::vector<std::pair<std::string, std::string>>& guests) {
+        for (const auto& [id, token] : guests)
+            EXPECT_EQ(Post("korvelrelation/updaterelation/",
+                           {{"RelationUserId", id}, {"RelationStatus", 0}, {"RequestType", 0}},
+                           Web()->PlayerData->LoginData->Token)["Status"],
+                      1);
+    }
     // Ranked play as a person reaches it: the tier list, the first tier's entry, then its current round.
     void StartRankedSearch() {
         Panel()->CountDownStartValue = 0;
@@ -309,32 +358,10 @@ std::vector<std::pair<UI::Selectable*, UI::ScrollRect*>> ListRows(KorvelPanel* p
 TEST_F(LobbyServiceTest, EveryRowTheServiceFillsIsReachedWithTheArrowsAndScrolledIntoView) {
     if (GameObject* tutorial = GameObject::Find("TutorialPanel")) tutorial->SetActive(false);
     const ScriptedKeys keys(*engine);
-    const std::string me = Web()->PlayerData->UserData->UserId;
-    const std::string myToken = Web()->PlayerData->LoginData->Token;
-    const auto post = [&](const std::string& route, const nlohmann::json& body, const std::string& token) {
-        return nlohmann::json::parse(service->Post(route, body.dump(), token).Body, nullptr, false);
-    };
     // Players who ask to be friends fill the mailbox; asking them back fills the friend list.
     constexpr int kPlayers = 10;
-    std::vector<std::string> players;
-    for (int i = 0; i < kPlayers; ++i) {
-        nlohmann::json login = {{"LoginProvider", 6},
-                                {"Platform", 2},
-                                {"ClientVersion", "1.34"},
-                                {"GuestLoginData", {{"DeviceId", "row-" + std::to_string(i)}}}};
-        const auto logged = nlohmann::json::parse(service->Post("user/v2login/", login.dump()).Body);
-        players.push_back(logged["Data"]["UserData"]["UserId"]);
-        ASSERT_EQ(
-            post("korvelrelation/updaterelation/", {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}},
-                 logged["Data"]["LoginData"]["Token"])["Status"],
-            1);
-    }
-    const auto befriend = [&] {
-        for (const std::string& id : players)
-            ASSERT_EQ(post("korvelrelation/updaterelation/",
-                           {{"RelationUserId", id}, {"RelationStatus", 0}, {"RequestType", 0}}, myToken)["Status"],
-                      1);
-    };
+    const auto players = GuestsAskingToBeFriends(kPlayers, "row-");
+    const auto befriend = [&] { Befriend(players); };
     const auto enterTier = [&] {
         Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
         auto* tiers = dynamic_cast<TournamentEntryPanel*>(Lobby()->GetPanel(PanelType::TournamentEntry));
@@ -346,24 +373,63 @@ TEST_F(LobbyServiceTest, EveryRowTheServiceFillsIsReachedWithTheArrowsAndScrolle
         std::size_t rows; // at least
         std::function<void()> before;
     };
+    // Bought on the service, then listed by the client as the inventory page asks for the items.
+    const auto buy = [&](const char* itemId) {
+        ASSERT_EQ(Post("items/buyitem/", {{"ItemId", itemId}, {"PriceType", 0}},
+                       Web()->PlayerData->LoginData->Token)["Status"],
+                  1);
+        bool listed = false;
+        Lobby()->SendGetUserItemsRequest([&] { listed = true; });
+        ASSERT_TRUE(StepUntil([&] { return listed; }));
+    };
+    const auto owned = [&](const std::string& itemId) -> const QuendraService::UserItemData* {
+        for (const auto& item : *Web()->PlayerData->UserData->UserItems)
+            if (item.ItemData && item.ItemData->ItemId.ToString() == itemId) return &item;
+        return nullptr;
+    };
+    // A chest in the inventory: its page offers to open it.
+    const auto openChest = [&] {
+        const std::string chest = "5a1c0009-0000-4000-8000-000000000001";
+        buy(chest.c_str());
+        Lobby()->GoToPanel(PanelType::Inventory);
+        auto* inventory = dynamic_cast<InventoryPanel*>(Lobby()->GetPanel(PanelType::Inventory));
+        ASSERT_TRUE(
+            StepUntil([&] { return Lobby()->CurrentPanel() == inventory && !Lobby()->IsShowHideAnimationActive(); }));
+        ASSERT_NE(owned(chest), nullptr);
+        QuendraService::PurchasableItemData item;
+        item.ItemData = owned(chest)->ItemData;
+        inventory->OpenChest(item);
+    };
+    // A charged cue spent in a match: back in the lobby, with a video ready, the recharge page offers it.
+    const auto runOutOfCharge = [&] {
+        const std::string cue = "5a1c0001-0000-4000-8000-000000000004";
+        buy(cue.c_str());
+        ASSERT_EQ(Post("user/setchargeamount/",
+                       {{"P1Id", Web()->PlayerData->UserData->UserId}, {"P1SpentItemCharges", {{cue, 50}}}},
+                       Web()->PlayerData->LoginData->Token)["Status"],
+                  1);
+        bool listed = false;
+        Lobby()->SendGetUserItemsRequest([&] { listed = true; });
+        ASSERT_TRUE(StepUntil([&] { return listed; }));
+        ASSERT_NE(owned(cue), nullptr);
+        ASSERT_EQ(owned(cue)->Amount, 0);
+        // As the match tells the lobby of the items that ran out.
+        QuendraNetwork::ItemIdData ranOut;
+        ranOut.ItemIds = {owned(cue)->ItemData->ItemId};
+        LobbyRechargePopupManager::Of(*Web()).SaveOutOfChargeItems(ranOut);
+        Lobby()->IsVideoAdReady = [](QuendraService::VideoAdType) { return true; };
+        Lobby()->CheckRechargeableItems();
+        ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::ItemRecharge; }));
+    };
     const ListCase cases[] = {
         {PanelType::MailboxPanel, kPlayers, {}},
         {PanelType::FriendList, kPlayers, befriend},
         {PanelType::BuyChipPanel, 2, {}},
         {PanelType::BuyGoldPanel, 1, {}},
+        {PanelType::OpenChestPanel, 1, openChest},
+        {PanelType::ItemRecharge, 1, runOutOfCharge},
         // A tier's rounds, after its entry (the last case: leaving a tier asks first).
         {PanelType::RoundEntry, 3, enterTier},
-    };
-    const auto tap = [&](KeyCode key) {
-        ScriptedInput::PressKey(key);
-        StepFor(0.03);
-        ScriptedInput::ReleaseKey(key);
-        StepFor(0.03);
-    };
-    const auto focused = [] {
-        const UI::EventSystem* events = UI::EventSystem::Current();
-        GameObject* go = events ? events->CurrentSelectedGameObject() : nullptr;
-        return go ? go->GetComponent<UI::Selectable>() : nullptr;
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(PanelTypeName(c.type));
@@ -377,8 +443,8 @@ TEST_F(LobbyServiceTest, EveryRowTheServiceFillsIsReachedWithTheArrowsAndScrolle
             << " rows";
         StepFor(0.3);
         const auto rows = ListRows(page);
-        tap(KeyCode::DownArrow);
-        UI::Selectable* from = focused();
+        Tap(KeyCode::DownArrow);
+        UI::Selectable* from = Focused();
         ASSERT_NE(from, nullptr) << "the page takes the focus";
         std::set<UI::Selectable*> reached{from};
         std::deque<UI::Selectable*> open{from};
@@ -396,7 +462,7 @@ TEST_F(LobbyServiceTest, EveryRowTheServiceFillsIsReachedWithTheArrowsAndScrolle
                                        << (unreached.empty() ? "" : unreached.front());
         // Down from the first row to the last: whatever row the focus is on shows whole in its view.
         for (std::size_t i = 0; i < rows.size() + 2; ++i) {
-            const UI::Selectable* now = focused();
+            const UI::Selectable* now = Focused();
             for (const auto& [row, scroll] : rows)
                 if (row == now) {
                     const Rect r = row->GetComponent<UI::RectTransform>()->CanvasRect();
@@ -407,13 +473,120 @@ TEST_F(LobbyServiceTest, EveryRowTheServiceFillsIsReachedWithTheArrowsAndScrolle
                                 r.XMax() <= v.XMax() + 1)
                         << row->Name() << " at " << r.y << ".." << r.YMax() << " in view " << v.y << ".." << v.YMax();
                 }
-            tap(KeyCode::DownArrow);
+            Tap(KeyCode::DownArrow);
         }
         if (c.type == PanelType::RoundEntry) break;
-        Lobby()->Back();
+        // Back to the main page (the chest's page goes back through the inventory).
+        for (int i = 0; i < 3 && Lobby()->PageStack().size() > 1; ++i) {
+            Lobby()->Back();
+            ASSERT_TRUE(StepUntil([&] { return !Lobby()->IsShowHideAnimationActive(); }));
+            StepFor(0.1);
+        }
         ASSERT_TRUE(
             StepUntil([&] { return Lobby()->PageStack().size() == 1 && !Lobby()->IsShowHideAnimationActive(); }));
     }
+}
+
+// Each ranking's recycled rows are walked with the arrows from the first player to the last and back: the
+// focus stays on one player after another while the rows are reused, each focused row shows whole, the
+// pinned own line follows the last row, and Enter on a row opens that player's card.
+TEST_F(LobbyServiceTest, TheArrowsWalkEveryRankingToItsLastPlayerAndARowOpensTheirCard) {
+    if (GameObject* tutorial = GameObject::Find("TutorialPanel")) tutorial->SetActive(false);
+    const ScriptedKeys keys(*engine);
+    // More players than a ranking lists (each ranked once they have looked at the rankings), some of
+    // them friends; the player has lost a match and ranks last, below the listed lines, so their own line
+    // stays pinned.
+    constexpr std::size_t kListed = 100, kFriends = 14;
+    auto players = GuestsAskingToBeFriends(static_cast<int>(kListed), "ranked-");
+    for (const auto& [id, token] : players) ASSERT_EQ(Post("leaderboard/getleaderboard", 1, token)["Status"], 1);
+    players.resize(kFriends);
+    Befriend(players);
+    const std::string me = Web()->PlayerData->UserData->UserId;
+    ASSERT_EQ(Post("user/result", {{"RequestId", "lost"}, {"P1PlayerId", me}, {"Result", 1}},
+                   Web()->PlayerData->LoginData->Token)["Status"],
+              1);
+    Lobby()->GoToPanel(PanelType::Leaderboards);
+    auto* page = dynamic_cast<LeaderboardsPanel*>(Lobby()->GetPanel(PanelType::Leaderboards));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == page && !Lobby()->IsShowHideAnimationActive(); }));
+    KorvelTabManager& tabs = *page->TabManager.Get();
+    Tap(KeyCode::DownArrow);
+    ASSERT_NE(Focused(), nullptr) << "the page takes the focus";
+    const ServerLeaderboardPanel* server[] = {page->WeeklyLeaderboardPanel.Get(), nullptr,
+                                              page->CountryLeaderboardPanel.Get(), page->GlobalLeaderboardPanel.Get()};
+    for (int tab = 0; tab < 4; ++tab) {
+        SCOPED_TRACE("tab " + std::to_string(tab));
+        tabs.ButtonPressed(tab, false);
+        LeaderboardScrollItemAdapter* component =
+            server[tab] ? server[tab]->Adapter.Get()
+                        : page->FriendsLeaderboardPanel.Get()->FriendsLeaderboardAdapter.Get();
+        ASSERT_TRUE(
+            StepUntil([&] { return component->IsAdapterInited && component->ListObject()->VisibleItemsCount(); }));
+        StepFor(0.3);
+        LeaderboardScrollRectAdapter& list = *component->ListObject();
+        const auto& lines = list.Parameters.LeaderboardData->RankingPlayers;
+        ASSERT_EQ(lines.size(), server[tab] ? kListed : kFriends + 1)
+            << "the listed guests, or the friends and the player";
+        const auto focusedRow = [&]() -> const LeaderboardRowHolder* {
+            for (const LeaderboardRowHolder* h : list.VisibleItems())
+                if (h->NavigatableSelection.Get() && h->NavigatableSelection.Get() == Focused()) return h;
+            return nullptr;
+        };
+        // Into the list from the top of the page.
+        UI::Selectable* league =
+            page->GetGameObject()->GetTransform()->Find("LeagueInformationButton")->GetComponent<UI::Selectable>();
+        UI::EventSystem::Current()->SetSelectedGameObject(league->GetGameObject());
+        Tap(KeyCode::DownArrow);
+        ASSERT_NE(focusedRow(), nullptr) << "Down from the league button reaches the list";
+        const Rect view = list.Parameters.viewport->CanvasRect();
+        const auto expectOn = [&](std::size_t i) {
+            const LeaderboardRowHolder* row = focusedRow();
+            ASSERT_NE(row, nullptr) << "row " << i;
+            EXPECT_EQ(row->HolderId, lines[i].UserId) << "row " << i;
+            const Rect r = row->GetRoot()->CanvasRect();
+            EXPECT_TRUE(r.y >= view.y - 1 && r.YMax() <= view.YMax() + 1)
+                << "row " << i << " at " << r.y << " in view " << view.y;
+        };
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            expectOn(i);
+            Tap(KeyCode::DownArrow);
+        }
+        EXPECT_LT(list.CreatedViewsHolderCount(), static_cast<int>(lines.size())) << "the rows are reused";
+        // Past the last row: the pinned own line; the friends list has none and keeps the focus.
+        GameObject* pinned = server[tab] ? server[tab]->UserStatsContainer.Get() : nullptr;
+        if (pinned) {
+            ASSERT_TRUE(pinned->ActiveInHierarchy()) << "the own line, ranked below the list, stays pinned";
+            EXPECT_EQ(Focused(), pinned->GetComponent<UI::Selectable>())
+                << "Down from the last row reaches the own line";
+            Tap(KeyCode::UpArrow);
+        }
+        for (std::size_t i = lines.size(); i-- > 0;) {
+            expectOn(i);
+            Tap(KeyCode::UpArrow);
+        }
+        EXPECT_EQ(Focused(), league) << "Up from the first row leads back to the top of the page";
+    }
+    // Enter on the global ranking's fourth row opens that player's card; Escape brings the focus back to it.
+    tabs.ButtonPressed(3, false);
+    StepFor(0.3);
+    LeaderboardScrollRectAdapter& global = *page->GlobalLeaderboardPanel.Get()->Adapter.Get()->ListObject();
+    for (int i = 0; i < 4; ++i) Tap(KeyCode::DownArrow);
+    const LeaderboardRowHolder* chosen = nullptr;
+    for (const LeaderboardRowHolder* h : global.VisibleItems())
+        if (h->NavigatableSelection.Get() == Focused()) chosen = h;
+    ASSERT_NE(chosen, nullptr);
+    const std::string player = chosen->HolderId;
+    EXPECT_EQ(player, global.Parameters.LeaderboardData->RankingPlayers[3].UserId);
+    Tap(KeyCode::Return);
+    auto* card = dynamic_cast<FriendDetailPanel*>(Lobby()->GetPanel(PanelType::FriendDetail));
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == card && !Lobby()->IsShowHideAnimationActive(); }));
+    EXPECT_EQ(card->PlayerId(), player);
+    EXPECT_FALSE(card->ChatButton.Get()->GetGameObject()->ActiveSelf()) << "a ranking's player gets the card alone";
+    Tap(KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == page && !Lobby()->IsShowHideAnimationActive(); }));
+    StepFor(0.2);
+    EXPECT_EQ(Focused(), chosen->NavigatableSelection.Get());
+    EXPECT_EQ(chosen->HolderId, player);
 }
 
 // Leaving a tier: the service's reply comes while the confirmation box is still closing, and the rounds

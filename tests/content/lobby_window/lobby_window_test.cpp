@@ -1,5 +1,6 @@
 // A person's way from the lobby into a match against the computer and back, with the mouse, in a window.
 #include <SDL.h>
+#include "tests/platform/input/sdl_virtual_pad.h"
 #include <gtest/gtest.h>
 #include "tests/src/match/challenge_pot_shot.h"
 
@@ -343,24 +344,32 @@ TEST_F(LobbyWindow, TheResultPanelAndTheMenusQuitLeadBackToTheLobby) {
     }
 }
 
-// SDL's virtual gamepad, attached as a game controller for one test.
-struct VirtualPad {
-    SDL_Joystick* joystick = nullptr;
-    VirtualPad() {
-        // Window tests run side by side on one display, so this window may lose the focus; the pad still counts.
-        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-        const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                                    SDL_CONTROLLER_BUTTON_MAX, 0);
-        if (index >= 0) joystick = SDL_JoystickOpen(index);
-    }
-    ~VirtualPad() {
-        if (!joystick) return;
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
-        SDL_JoystickClose(joystick);
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
-    }
-};
+// Offline, the bar of the main page offers the way back online; a page over it shows its back button instead.
+TEST_F(LobbyWindow, OfflineTheBarOffersTheWayBackOnline) {
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && !Lobby()->IsShowHideAnimationActive(); }));
+    Step(10);
+    GameObject* reconnect = GameObject::Find("ReconnectButton");
+    ASSERT_NE(reconnect, nullptr) << "the offline lobby shows the reconnect button";
+    Shot("offline-reconnect.png");
+    Click("ReconnectButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::MessageBox && !Lobby()->IsShowHideAnimationActive();
+    }));
+    EXPECT_EQ(GameObject::Find("First")->GetComponentInChildren<UI::Text>()->GetText(), "GO ONLINE");
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::Main && !Lobby()->IsShowHideAnimationActive();
+    }));
+    Click("OfflineModesButton");
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::ChooseSinglePlayerMode &&
+               !Lobby()->IsShowHideAnimationActive();
+    }));
+    EXPECT_FALSE(reconnect->ActiveInHierarchy());
+    EXPECT_TRUE(GameObject::Find("BackButton")->ActiveInHierarchy());
+}
+
+using VirtualPad = SdlVirtualPad;
 
 // The same way with SDL's virtual gamepad alone: up to the settings button, into the settings page,
 // along the quality row, and a new quality stored; Back leaves the page.
@@ -405,8 +414,8 @@ TEST_F(LobbyPadWindow, APadOpensTheSettingsAndChangesTheQuality) {
     EXPECT_TRUE(page->HighGraphicQualityToggle->IsOn());
     EXPECT_EQ(SettingsStore::Shared().GetInt("VideoSettings", -1), 2);
     Shot("settings-page.png");
-    // The same page in Thai and in Korean, to look at the fallback fonts.
-    for (int language : {4, 5}) {
+    // The same page in Thai, Korean and German, to look at the fallback fonts and the longer captions.
+    for (int language : {4, 5, 6}) {
         page->LanguageDropdown->OnLanguageIDChanged(language);
         Shot("settings-page-" + SettingsManager::LanguageName(language) + ".png");
     }
@@ -414,6 +423,13 @@ TEST_F(LobbyPadWindow, APadOpensTheSettingsAndChangesTheQuality) {
     press(SDL_CONTROLLER_BUTTON_BACK);
     Step(60);
     EXPECT_NE(lobby->CurrentPanel(), page) << "Back leaves the page";
+    // The main page in the same languages.
+    for (int language : {4, 5, 6}) {
+        page->LanguageDropdown->OnLanguageIDChanged(language);
+        Step(2);
+        Shot("main-page-" + SettingsManager::LanguageName(language) + ".png");
+    }
+    page->LanguageDropdown->OnLanguageIDChanged(0);
 }
 
 // The season pass and the ranked tiers and rounds as a player opens them from the main panel.
@@ -1195,7 +1211,15 @@ TEST_F(TrophyLobbyWindow, AWonTierPopsUpItsTrophyAndTheProfileShowsItEarned) {
     Shot("1-trophy-earned.png");
     EXPECT_EQ(GameObject::Find("TrophyNameText")->GetComponent<UI::Text>()->GetText(), "Rookie tier champion");
     Lobby()->Back();
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    // What waits behind the trophy in the queue (the rate-us after four wins) is closed as well.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (Shown(PanelType::Main) && !Lobby()->PopupQueue()->IsQueueInAction) return true;
+            if (Lobby()->CurrentPanel()->PanelType != PanelType::Main && !Lobby()->IsShowHideAnimationActive())
+                Lobby()->Back();
+            return false;
+        },
+        3000));
 
     Lobby()->GoToPanel(PanelType::Profile);
     std::vector<TrophyItem*> cells;

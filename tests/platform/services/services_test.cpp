@@ -1,8 +1,10 @@
 #include "platform/services/advert_network.h"
 #include "platform/services/device_identity.h"
+#include "platform/services/games_service.h"
 #include "platform/services/web_analytics.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -57,6 +59,45 @@ TEST(DeviceIdentityTest, IsStableHexAndNotTheRawMachineId) {
     if (machine && std::getline(machine, raw)) {
         EXPECT_EQ(raw.find(id), std::string::npos);
     }
+}
+
+TEST(GamesServiceTest, TheAuthCodeCarriesTheAccountsPlayerNameAndOnlyAUsableOne) {
+    struct SignIn {
+        const char* account;
+        const char* name;
+        std::string expected;
+    } signIns[] = {{"player-7", nullptr, "player-7"},
+                   {"player-8", "Ada Lovelace", "Ada Lovelace"},
+                   {"player-9", "\x01ctrl", "player-9"},
+                   {"player-10", "   ", "player-10"},
+                   {"player-11", "An overly long player name for the list", "An overly long player na"}};
+    for (const SignIn& s : signIns) {
+        ::setenv("QUENDRA_GAMES_SERVICE_ACCOUNT", s.account, 1);
+        if (s.name) ::setenv("QUENDRA_GAMES_SERVICE_NAME", s.name, 1);
+        else ::unsetenv("QUENDRA_GAMES_SERVICE_NAME");
+        GamesService::Shared().Authenticate(nullptr);
+        EXPECT_EQ(GamesService::Shared().DisplayName(), s.expected) << s.account;
+        EXPECT_EQ(GamesService::PlayerNameOf(GamesService::Shared().GetServerAuthCode()), s.expected) << s.account;
+    }
+    GamesService::Shared().SignOut();
+    EXPECT_TRUE(GamesService::Shared().DisplayName().empty());
+    ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
+    ::unsetenv("QUENDRA_GAMES_SERVICE_NAME");
+
+    // Codes the service may be handed by anyone: only a well-formed name comes back.
+    const std::string nonce = "gs-" + std::string(32, 'a') + "-";
+    const struct {
+        std::string code;
+        std::string expected;
+    } codes[] = {{nonce + "416461", "Ada"},
+                 {"code", ""},
+                 {nonce, ""},
+                 {nonce + "41646", ""},
+                 {nonce + "41zz61", ""},
+                 {nonce + "41440a", ""},
+                 {nonce + "41c3", ""},
+                 {"gs-" + std::string(31, 'a') + "-416461", ""}};
+    for (const auto& c : codes) EXPECT_EQ(GamesService::PlayerNameOf(c.code), c.expected) << c.code;
 }
 
 } // namespace

@@ -164,6 +164,45 @@ TEST_F(EventTest, DragThresholdSeparatesClicksFromScrolling) {
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f, 0.001f);
 }
 
+// One notch of a mouse wheel over a list moves it by a good part of a row, not a pixel.
+TEST_F(EventTest, AWheelNotchScrollsAListByAVisibleStep) {
+    ScrollRect* scroll = DefaultControls::CreateScrollView("Scroll", root, {300, 300});
+    scroll->SetInertia(false);
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    RectTransform* content = scroll->Content();
+    content->SetSizeDelta({0, 1000});
+    Canvas::UpdateAllLayouts();
+    const float y0 = content->AnchoredPosition().y;
+    UIInputState wheel = At(Centre(scroll));
+    wheel.scrollDelta = {0, -1};
+    Frame(wheel);
+    EXPECT_GE(content->AnchoredPosition().y - y0, 30.0f);
+    wheel.scrollDelta = {0, 1};
+    Frame(wheel);
+    EXPECT_NEAR(content->AnchoredPosition().y, y0, 0.5f);
+}
+
+// A control copied from a template (a list's rows) works on its own parts, not on the template's.
+TEST_F(EventTest, ACopiedControlUsesItsOwnParts) {
+    Toggle* original = DefaultControls::CreateToggle("Entry", root, "entry");
+    original->SetIsOnWithoutNotify(false);
+    Button* button = DefaultControls::CreateButton("Row", root, "row");
+    ScrollRect* scroll = DefaultControls::CreateScrollView("List", root, {300, 300});
+    GameObject* copy = Object::Instantiate(*original->GetGameObject(), root);
+    auto* toggle = copy->GetComponent<Toggle>();
+    ASSERT_NE(toggle->CheckGraphic(), nullptr);
+    EXPECT_TRUE(toggle->CheckGraphic()->GetTransform()->IsChildOf(copy->GetTransform()));
+    EXPECT_TRUE(toggle->TargetGraphic()->GetTransform()->IsChildOf(copy->GetTransform()));
+    toggle->SetIsOn(true);
+    EXPECT_TRUE(toggle->CheckGraphic()->Enabled());
+    EXPECT_FALSE(original->CheckGraphic()->Enabled()) << "the template's check stays off";
+    auto* row = Object::Instantiate(*button->GetGameObject(), root)->GetComponent<Button>();
+    EXPECT_EQ(row->TargetGraphic()->GetGameObject(), row->GetGameObject());
+    auto* list = Object::Instantiate(*scroll->GetGameObject(), root)->GetComponent<ScrollRect>();
+    EXPECT_NE(list->Content(), scroll->Content());
+    EXPECT_TRUE(list->Content()->IsChildOf(list->GetTransform()));
+}
+
 TEST_F(EventTest, ExplicitNavigationSubmitAndSelection) {
     Button* a = DefaultControls::CreateButton("A", root, "a");
     Button* b = DefaultControls::CreateButton("B", root, "b");

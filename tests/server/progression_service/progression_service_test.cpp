@@ -63,6 +63,24 @@ TEST_F(ProgressionServiceTest, TheLoginCarriesTheSeasonTheLadderAndTheMiniGames)
     EXPECT_EQ(Post("korvelpass/getseasondata", "")["Data"]["SeasonIndex"], 1);
 }
 
+// The next start's login already shows the open round and the stars: the lobby routes by them before
+// it asks for the profile.
+TEST_F(ProgressionServiceTest, ASecondLoginCarriesTheOpenRoundAndTheStars) {
+    ASSERT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}})["Status"], 1);
+    RankedResult(true);
+    const json again = Post("user/v2login/", {{"LoginProvider", 6},
+                                              {"Platform", 2},
+                                              {"ClientVersion", "1.34"},
+                                              {"GuestLoginData", {{"DeviceId", "device-p"}}}});
+    ASSERT_EQ(again["Status"], 1);
+    const json& user = again["Data"]["UserData"];
+    EXPECT_EQ(user["UserId"], userId);
+    EXPECT_EQ(user["UserTournamentProgressList"], Profile()["UserTournamentProgressList"]);
+    ASSERT_FALSE(user["UserTournamentProgressList"].empty());
+    EXPECT_EQ(user["UserTournamentProgressList"][0]["CurrentRoundIndex"], 1);
+    EXPECT_GT(user["UserSeasonProgressData"]["TotalStarsGained"], 0);
+}
+
 TEST_F(ProgressionServiceTest, EntryRoundsWinsSkipsAndQuitMoveTheLadder) {
     const json tier = login["Data"]["LoginData"]["TournamentTierData"][0];
     const std::int64_t chips = Profile()["Chips"];

@@ -140,5 +140,25 @@ TEST_F(NoticeAndLinkRoutesTest, AMissionReportAdvancesTheRunningMissionOfItsKind
     }
 }
 
+// The language, flag and camera a player chose are kept by the service, over a restart, and handed back in
+// the profile and the game data; a body that names none of them is refused.
+TEST_F(NoticeAndLinkRoutesTest, ThePlayersLanguageFlagAndCameraAreKept) {
+    const struct {
+        const char* route;
+        const char* body;
+        int status;
+    } posts[] = {{"user/setuserlanguagesetting", "13", 0}, {"user/setuserlanguagesetting", "x", 0},
+                 {"user/updateflagshown/", "yes", 0},      {"user/setcamerasetting", "-1", 0},
+                 {"user/setuserlanguagesetting", "5", 1},  {"user/updateflagshown/", "true", 1},
+                 {"user/setcamerasetting", "2", 1}};
+    for (const auto& p : posts) EXPECT_EQ(Post(p.route, p.body)["Status"], p.status) << p.route << " " << p.body;
+    ASSERT_TRUE(service->Restart());
+    token = Login(Guest("dev"))["Data"]["LoginData"]["Token"];
+    const auto profile = Profile();
+    EXPECT_EQ(profile["LanguageSetting"], 5);
+    EXPECT_EQ(profile["FlagShown"], true);
+    EXPECT_EQ(Post("user/GetGameData/", "")["Data"]["LastCameraSetting"], 2);
+}
+
 } // namespace
 } // namespace Quendra

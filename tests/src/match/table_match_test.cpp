@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 #include "content/match/local_match_launcher.h"
 #include "content/match/match_scene_builder.h"
 #include "content/tables/table_layouts.h"
@@ -14,8 +16,10 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
+#include "match/v2_snooker_reposition.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/v2_center_message.h"
 #include "match_interface/v2_player_info.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -422,6 +426,70 @@ TEST(HeadlessHotseat, PlaysFromTheBreakToGameOver) {
         WebApiConnection::IsOfflineModeEnabled = false;
     }
 }
+
+// The centre messages a hot-seat pair reads on the real table of each pocket game: the seat that places
+// the cue ball is named, and a foul's reason stays readable before the next seat's turn is announced.
+struct HotseatMessages : ::testing::TestWithParam<GameType>, Testing::RealTableMatch {
+    V2KorvelGameManager* gm = nullptr;
+    // Each header shown, with the frames it stayed on screen.
+    std::vector<std::pair<std::string, int>> shown;
+
+    void Watch() {
+        const V2CenterMessage& centre = *gm->IngameUIManager->CenterMessage;
+        const std::string header = centre.IsShowing() ? centre.Current().Header : std::string();
+        if (shown.empty() || shown.back().first != header) shown.emplace_back(header, 0);
+        ++shown.back().second;
+    }
+    bool WatchUntil(const std::function<bool()>& done, int limit) {
+        return StepUntil(
+            [&] {
+                Watch();
+                return done();
+            },
+            limit);
+    }
+    int FramesShown(const std::string& prefix) const {
+        for (const auto& [header, frames] : shown)
+            if (header.rfind(prefix, 0) == 0) return frames;
+        return 0;
+    }
+    std::string Seen() const {
+        std::string all;
+        for (const auto& [header, frames] : shown) all += "[" + header + " " + std::to_string(frames) + "] ";
+        return all;
+    }
+    V2SnookerReposition* InD() const { return V2SnookerReposition::Of(*gm); }
+    bool InHand() const { return (gm->EightballRep && gm->EightballRep->IsActive()) || (InD() && InD()->IsActive()); }
+};
+
+TEST_P(HotseatMessages, TheBreakerIsNamedAndAFoulsReasonStaysBeforeTheNextTurn) {
+    LocalMatchLauncher::Options options;
+    options.TheMatchType = QuendraService::MatchType::Hotseat;
+    options.TheGameType = GetParam();
+    LocalMatchLauncher::Launch(options);
+    gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+    ASSERT_TRUE(WatchUntil([&] { return InHand() && gm->AreBallsResting; }, 3000));
+    // The opening messages (the break message, then who places the cue ball) run their course.
+    ASSERT_TRUE(WatchUntil([&] { return FramesShown("Player 1 has the ball in hand") > 0; }, 1200)) << Seen();
+    Step(4);
+    if (V2SnookerReposition* d = InD()) {
+        const Vector3 pivot = d->StartPivotPos();
+        ASSERT_TRUE(d->TrackPointer({pivot.x - d->PivotRadius * 0.5f, pivot.y, pivot.z}, true));
+    } else {
+        ASSERT_TRUE(gm->EightballRep->TrackFinger(gm->EightballRep->SimulatedRepositionMarker->Position(), true));
+    }
+    ASSERT_TRUE(WatchUntil([&] { return gm->IsAvailableToPlay(); }, 600));
+    // A soft shot back to the baulk cushion touches no ball: a foul.
+    shown.clear();
+    gm->HitCueBall(QuendraNetwork::HitBallData({-1, 0, 0}, {}, gm->WhiteBall->MaxPower() * 0.15f));
+    ASSERT_TRUE(WatchUntil([&] { return FramesShown("Foul") > 0; }, 3000)) << Seen();
+    ASSERT_TRUE(WatchUntil([&] { return FramesShown("Player 2") > 0; }, 600)) << Seen();
+    EXPECT_GE(FramesShown("Foul"), 30) << "the reason is read before the next seat's turn: " << Seen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, HotseatMessages,
+                         ::testing::Values(GameType::EightBall, GameType::NineBall, GameType::Snooker),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 } // namespace
 } // namespace Quendra

@@ -19,12 +19,14 @@ namespace Quendra {
 struct WindowedMatchTest : ::testing::Test {
     std::unique_ptr<WindowedMatch> match;
     V2KorvelGameManager* gm = nullptr;
+    // The machine's devices reach the game (a test's SDL pad); otherwise input comes from the script alone.
+    bool deviceInput = false;
 
     void SetUp() override {
         Input::Reset();
         WindowSettings settings;
         settings.VSync = false;
-        settings.DeviceInput = false; // input comes from the script alone
+        settings.DeviceInput = deviceInput;
         auto opened = WindowedMatch::Open(LocalMatchLauncher::Options{}, settings);
         ASSERT_TRUE(opened) << opened.Error();
         match = std::move(opened.Value());
@@ -48,7 +50,7 @@ struct WindowedMatchTest : ::testing::Test {
         match.reset();
         WindowSettings settings;
         settings.VSync = false;
-        settings.DeviceInput = false; // input comes from the script alone
+        settings.DeviceInput = deviceInput;
         auto opened = WindowedMatch::Open(options, settings);
         ASSERT_TRUE(opened) << opened.Error();
         match = std::move(opened.Value());

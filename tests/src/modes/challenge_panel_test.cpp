@@ -298,6 +298,10 @@ TEST_F(ChallengePanelTest, TheSetsHostFollowsTheMessageAndAMissingPictureHidesIt
         return image->GetSprite()->Name;
     };
     EXPECT_EQ(shown(), "UI_Celebrity_Challenge_" + set + "_Welcome");
+    // The host stands beside the message, not over its first letters.
+    const Rect host = panel->CelebrityImage->GetRectTransform()->ScreenRect();
+    const Rect text = Box().DescriptionText->GetRectTransform()->ScreenRect();
+    EXPECT_GE(text.XMin(), host.XMax()) << "the picture covers the message's left edge";
     panel->ShowFailMessage();
     EXPECT_EQ(shown(), "UI_Celebrity_Challenge_" + set + "_Fail");
     panel->ShowChallengeCompletedMessage();

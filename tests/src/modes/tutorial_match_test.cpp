@@ -121,6 +121,44 @@ TEST_P(TutorialMatch, AMissIsReplayedAndTheScriptedShotEndsTheTutorial) {
     EXPECT_EQ(mode->CompleteTutorialInfoText.find("ID_"), std::string::npos);
 }
 
+// On a slow machine the layout may come in the very frame in which the settling table first comes to
+// rest: that first rest must not take the balls back to the rack. The balls are held just short of their
+// first rest (asleep after each physics step, awake again before the next) until the layout is given.
+TEST_P(TutorialMatch, ALayoutGivenAsTheTableFirstRestsIsKept) {
+    LocalMatchLauncher::Options options;
+    options.TheMatchType = QuendraService::MatchType::Tutorial;
+    options.TheGameType = GetParam();
+    LocalMatchLauncher::Launch(options);
+    const auto bodies = [] {
+        std::vector<Rigidbody*> held;
+        const GameObject* go = GameObject::Find("V2KorvelGameManager");
+        if (const V2KorvelGameManager* m = go ? go->GetComponent<V2KorvelGameManager>() : nullptr)
+            for (const auto& b : m->Balls()) held.push_back(b->GetComponent<Rigidbody>());
+        return held;
+    };
+    const auto laidOut = [] {
+        const GameObject* go = GameObject::Find("V2KorvelGameManager");
+        const V2KorvelGameManager* m = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+        return m && m->GameStateManager && m->GameStateManager->CurrentState() == 1;
+    };
+    const EventToken wake = engine.FixedStepStartHook.Add([&] {
+        if (!laidOut())
+            for (Rigidbody* body : bodies()) body->WakeUp();
+    });
+    const EventToken sleep = engine.PhysicsStepHook.Add([&](float) {
+        if (!laidOut())
+            for (Rigidbody* body : bodies()) body->Sleep();
+    });
+    ASSERT_TRUE(StepUntil(laidOut, 600));
+    engine.FixedStepStartHook.Remove(wake);
+    engine.PhysicsStepHook.Remove(sleep);
+    GameObject* go = GameObject::Find("V2KorvelGameManager");
+    gm = go->GetComponent<V2KorvelGameManager>();
+    ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 600));
+    Step(60);
+    ExpectLayout(TutorialGameData::LayoutOf(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, TutorialMatch,
                          ::testing::Values(GameType::EightBall, GameType::NineBall, GameType::Snooker, GameType::Carom,
                                            GameType::ThreeCushion),

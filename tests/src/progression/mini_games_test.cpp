@@ -2,6 +2,8 @@
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/json/json.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "progression/hi_lo_panel.h"
 #include "progression/korvel_pass_offer_item.h"
 #include "progression/lucky_spin_panel.h"
@@ -40,6 +42,44 @@ TEST(HiLoPanelTest, StepPrizesInThousandsAndTheMilestoneAndCashOutGates) {
     EXPECT_EQ(HiLoPanel::MarkedImage(4, HighLowGameState::Defeat), 6);
     EXPECT_EQ(HiLoPanel::MarkedImage(4, HighLowGameState::Victory), 5);
     EXPECT_EQ(HiLoPanel::MarkedImage(std::nullopt, HighLowGameState::Start), 0);
+}
+
+// Each milestone of the bar stands for several correct guesses: a guess lights a step of it, not the
+// milestone's prize.
+TEST(HiLoPanelTest, TheBarHasAStepImageForEachGuessBeforeAMilestone) {
+    Engine engine;
+    EngineScope engineCurrent{engine};
+    auto* panel = GameObject::Create("HiLoPanel")->AddComponent<HiLoPanel>();
+    for (int m = 0; m < 4; ++m) {
+        GameObject* box = GameObject::Create("JackpotStep" + std::to_string(m));
+        box->AddComponent<UI::RectTransform>()->SetSizeDelta({60, 140});
+        panel->JackpotStepImages.emplace_back(box->AddComponent<UI::Image>());
+    }
+    const auto layOut = [&](int interval) {
+        QuendraService::HighLowData data;
+        data.CashOutInterval = interval;
+        panel->SetHighLowData(data);
+        engine.Step(1.0 / 60.0);
+    };
+    const auto colour = [&](std::size_t i) { return panel->BarImages()[i].Get()->GetColor(); };
+    layOut(3);
+    ASSERT_EQ(panel->BarImages().size(), 12u);
+    EXPECT_EQ(panel->BarImages()[2].Get(), panel->JackpotStepImages[0].Get()) << "every third image is a milestone";
+    EXPECT_EQ(panel->BarImages()[0].Get()->GetGameObject()->Name(), "Image_Step");
+    panel->SetProgress(1, true);
+    EXPECT_EQ(colour(0), panel->StepAchieved);
+    EXPECT_EQ(colour(2), panel->StepIdle) << "one guess does not reach the first prize";
+    panel->SetProgress(3, true);
+    EXPECT_EQ(colour(2), panel->StepAchieved);
+    panel->SetProgress(4, false);
+    EXPECT_EQ(colour(3), panel->StepFailed);
+    panel->SetProgress(0, true);
+    for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(colour(i), panel->StepIdle) << i;
+    // Laid out again for another interval, the milestones keep only the steps it needs.
+    layOut(2);
+    ASSERT_EQ(panel->BarImages().size(), 8u);
+    EXPECT_EQ(panel->BarImages()[1].Get(), panel->JackpotStepImages[0].Get());
+    EXPECT_EQ(panel->JackpotStepImages[0].Get()->GetRectTransform()->ChildCount(), 1);
 }
 
 TEST(KorvelPassOfferItemTest, TheStruckPriceIsAWholeHundred) {

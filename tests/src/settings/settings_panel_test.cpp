@@ -195,6 +195,45 @@ TEST_F(SettingsPanelTest, TheLanguageListSwitchesEveryTextAndPostsOncePerChange)
     EXPECT_EQ(UI::EventSystem::Current()->CurrentSelectedGameObject(), panel->LanguageButton->GetGameObject());
 }
 
+// The account tab: a signed-in provider gets its log-out, a guest the social network's link; the buttons
+// hand the provider to the lobby.
+TEST_F(SettingsPanelTest, TheAccountRowsOfferLogOutOrLink) {
+    using Rows = SettingsPanel::AccountRows;
+    Rows state;
+    std::vector<bool> actions;
+    panel->AccountState = [&state] { return state; };
+    panel->AccountAction = [&actions](bool gamesService) { actions.push_back(gamesService); };
+    Show();
+    EXPECT_FALSE(panel->GoogleRow->ActiveSelf()) << "nobody signed in: no row";
+    EXPECT_FALSE(panel->FacebookRow->ActiveSelf());
+    const struct {
+        const char* what;
+        Rows rows;
+        bool google, facebook;
+        const char* facebookCaption;
+    } cases[] = {{"games service", {true, false, false}, true, false, ""},
+                 {"social network", {false, true, false}, false, true, "LOG OUT"},
+                 {"guest", {false, false, true}, false, true, "LINK"}};
+    for (const auto& c : cases) {
+        panel->GoogleRow->SetActive(false);
+        panel->FacebookRow->SetActive(false);
+        panel->FacebookButtonText->SetText("");
+        state = c.rows;
+        panel->UpdateAccountRows();
+        EXPECT_EQ(panel->GoogleRow->ActiveSelf(), c.google) << c.what;
+        EXPECT_EQ(panel->FacebookRow->ActiveSelf(), c.facebook) << c.what;
+        EXPECT_EQ(panel->FacebookButtonText->GetText(), c.facebookCaption) << c.what;
+    }
+    EXPECT_EQ(panel->GoogleButtonText->GetText(), "LOG OUT");
+    // The tab is not on screen here: the buttons are reached through their captions.
+    const auto press = [](const Ref<UI::Text>& caption) {
+        caption->GetTransform()->Parent()->GetGameObject()->GetComponent<KorvelButton>()->OnClick.Invoke();
+    };
+    press(panel->GoogleButtonText);
+    press(panel->FacebookButtonText);
+    EXPECT_EQ(actions, (std::vector<bool>{true, false}));
+}
+
 TEST_F(SettingsPanelTest, TheShouldersStepThroughTheTabs) {
     Show();
     KorvelTabManager& tabs = *panel->TabManager;

@@ -136,5 +136,26 @@ TEST(Respot, FirstFreePlaceNearHomeAfterTheBallsRest) {
     EXPECT_LT(Vector3::Distance(brown->ResetLocation(), spot - Vector3{1, 0, 0}), 1e-4f);
 }
 
+// A colour knocked before its first rest (on a slow machine the break may come while the table still
+// settles) is still respotted on its spot, not where it first came to rest.
+TEST(Respot, AColourKnockedBeforeItsFirstRestKeepsItsSpot) {
+    TableScene s(TableLayouts::Snooker());
+    Vector3 spot;
+    for (const TableBall& b : s.layout.Balls)
+        if (b.Name == "PinkBall") spot = b.Position;
+    s.Body("PinkBall")->SetVelocity({0, 0, -16.0f * s.layout.BallRadius});
+    ASSERT_TRUE(s.SettleAll());
+    ASSERT_GT(Vector3::Distance(s.Body("PinkBall")->Position(), spot), 2 * s.layout.BallRadius) << "the knock moved it";
+    V2Ball* pinkBall = s.BallScript("PinkBall");
+    EXPECT_LT(Vector3::Distance(pinkBall->LandingPosition, spot), 1e-3f);
+    pinkBall->MakeInactive(BallState::Pocketed);
+    s.Step(3);
+    V2SnookerBall* pink = s.Ball("PinkBall")->GetComponent<V2SnookerBall>();
+    pink->FindSuitableResetLocation();
+    EXPECT_LT(Vector3::Distance(pink->ResetLocation(), spot), 1e-3f);
+    // A red has no spot: its home is where the rack came to rest.
+    EXPECT_LT(Vector3::Distance(s.BallScript("RedBall_1")->LandingPosition, s.Body("RedBall_1")->Position()), 1e-3f);
+}
+
 } // namespace
 } // namespace Quendra::Testing

@@ -93,6 +93,30 @@ TEST_F(LoginTest, GamesServiceLoginFailsWithoutTheServiceAndSucceedsWithAnAccoun
     ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
 }
 
+TEST_F(LoginTest, EachGamesServiceAccountHasItsOwnNameAndTheServiceKeepsIt) {
+    struct Case {
+        const char* account;
+        const char* name;
+        const char* shown;
+    } cases[] = {{"player-7", nullptr, "player-7"},
+                 {"player-8", "Ada Lovelace", "Ada Lovelace"},
+                 // A known account keeps the name it was made with.
+                 {"player-7", "Someone Else", "player-7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account);
+        ::setenv("QUENDRA_GAMES_SERVICE_ACCOUNT", c.account, 1);
+        if (c.name) ::setenv("QUENDRA_GAMES_SERVICE_NAME", c.name, 1);
+        else ::unsetenv("QUENDRA_GAMES_SERVICE_NAME");
+        outcome = {};
+        web->InitLoginProvider(LoginProvider::Google);
+        ASSERT_TRUE(StepUntil([&] { return outcome.gameData == 1; }, 0.1));
+        EXPECT_EQ(web->PlayerData->UserData->Name, c.shown);
+        EXPECT_EQ(web->PlayerData->UserData->DisplayName, c.shown);
+    }
+    ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
+    ::unsetenv("QUENDRA_GAMES_SERVICE_NAME");
+}
+
 TEST_F(LoginTest, SocialNetworkLoginFailsWithoutTheNetworkAndSucceedsWithAnAccount) {
     ::unsetenv("QUENDRA_SOCIAL_ACCOUNT");
     web->InitLoginProvider(LoginProvider::Facebook);
