@@ -196,17 +196,16 @@ void IngameUIManager::NotifyRematchRequest() {
 
 void IngameUIManager::GetMatchScoreOffer(int score) {
     // An end score is above 0 and no higher than this match's highest offer; any other is no honest offer.
-    const CaromMatchPanel* panel = CaromPanel.Get();
-    const auto& offers = panel ? panel->Offers() : std::vector<int>{};
-    if (offers.empty() || score <= 0 || score > *std::max_element(offers.begin(), offers.end())) {
+    CaromMatchPanel* carom = CaromPanel.Get();
+    const bool honest = carom && !carom->Offers().empty() && score > 0 &&
+                        score <= *std::max_element(carom->Offers().begin(), carom->Offers().end());
+    if (!honest) {
         Logger::LogError("Opponent's end-score offer " + std::to_string(score) + " is out of range; dropped");
         return;
     }
     PlaySound(SoundType::IngameMatchNotif, true);
-    if (CaromMatchPanel* carom = CaromPanel.Get()) {
-        carom->OpenOpponenentOffered(score);
-        carom->UpdateOfferExpire(true);
-    }
+    carom->OpenOpponenentOffered(score);
+    carom->UpdateOfferExpire(true);
 }
 
 int IngameUIManager::GetMatchScoreOfferResponse(bool accepted) {
