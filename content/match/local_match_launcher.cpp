@@ -18,6 +18,7 @@
 #include "match/v2_eightball_reposition.h"
 #include "opponents/korvel_agent.h"
 #include "opponents/korvel_agent_builder.h"
+#include "opponents/carom_trial_table.h"
 #include "match/v2_i_game_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -40,6 +41,7 @@
 #include "platform/ui/standalone_input_module.h"
 #include "realtime/records/hit_ball_data.h"
 #include "table/v2_ball.h"
+#include "table/v2_carom_ball.h"
 #include "table/v2_cue_ball.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/carom_match_panel.h"
@@ -206,48 +208,20 @@ std::optional<QuendraNetwork::HitBallData> ChoosePot(const V2KorvelGameManager& 
     return Unsteady(*cueBall, TransformExtensions::RotateYDegree(towards, random.Range(-40.0f, 40.0f)), 0.4f * strength, 0.8f * strength);
 }
 
-// The balls' poses, to put them back after a trial shot.
-struct TablePose {
-    struct Entry {
-        V2Ball* Ball;
-        Vector3 Position;
-        Quaternion Rotation;
-        BallState State;
-    };
-    std::vector<Entry> Entries;
-
-    explicit TablePose(const V2KorvelGameManager& gm) {
-        for (const auto& b : gm.Balls())
-            if (V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr)
-                Entries.push_back({ball, BodyPosition(*b), b->GetComponent<Rigidbody>()->Rotation(), ball->State()});
-    }
-    void Restore() const {
-        for (const Entry& e : Entries) {
-            Rigidbody* body = e.Ball->GetComponent<Rigidbody>();
-            body->SetPosition(e.Position);
-            body->SetRotation(e.Rotation);
-            body->SetVelocity({});
-            body->SetAngularVelocity({});
-            body->Sleep();
-            e.Ball->SetState(e.State);
-        }
-    }
-};
-
-// Carom and three-cushion: the seat tries shots at the object balls on the real table, each judged by
-// a rules object of its own and undone afterwards, and plays the first that scores (else the last
-// tried). The turn's real rules hear nothing of the trials.
-std::optional<QuendraNetwork::HitBallData> ChooseCarom(Engine& engine, V2KorvelGameManager& gm, const TableLayout& layout) {
+// Carom and three-cushion: the seat tries shots at the object balls on a scratch copy of the table, as
+// the computer does, and plays the first that scores (else the last tried). The shown table, the turn's
+// rules and its clock hear nothing of the trials.
+std::optional<QuendraNetwork::HitBallData> ChooseCarom(V2KorvelGameManager& gm, const TableLayout& layout) {
     V2CueBall* cueBall = ShooterBall(gm);
     auto* rules = dynamic_cast<V2CaromRules*>(gm.GameRules.get());
     if (!cueBall || !rules) return std::nullopt;
-    // A trial's seconds would run the turn timer down.
-    if (IngameUIManager* ui = gm.IngameUIManager.Get()) ui->StopTimer();
     const Vector3 cue = cueBall->rigidbody()->Position();
     std::vector<QuendraNetwork::HitBallData> candidates;
+    std::vector<const GameObject*> objectBalls;
     Random& random = Random::Shared();
     for (const auto& b : gm.Balls()) {
         if (!b || b->GetComponent<V2CueBall>() == cueBall) continue;
+        objectBalls.push_back(b.Get());
         const Vector3 at = BodyPosition(*b);
         const Vector3 line = Vector3{at.x - cue.x, 0.0f, at.z - cue.z}.Normalized();
         const Vector3 side{-line.z, 0.0f, line.x};
@@ -258,6 +232,7 @@ std::optional<QuendraNetwork::HitBallData> ChooseCarom(Engine& engine, V2KorvelG
             candidates.emplace_back(aim, Vector3{}, cueBall->MaxPower() * random.Range(0.35f, rules->IsThreeCushion() ? 0.8f : 0.55f));
         }
     }
+    if (objectBalls.size() != 2) return std::nullopt;
     // Banks into the cushions first, for three-cushion.
     if (rules->IsThreeCushion())
         for (int k = 0; k < 24; ++k) {
@@ -266,28 +241,27 @@ std::optional<QuendraNetwork::HitBallData> ChooseCarom(Engine& engine, V2KorvelG
         }
     // Most promising first, in a seeded order.
     for (std::size_t i = candidates.size(); i > 1; --i) std::swap(candidates[i - 1], candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(i)))]);
-    const TablePose pose(gm);
-    const std::shared_ptr<V2IGameRules> real = gm.GameRules;
+    // The break must take the red first.
+    const V2CaromBall* red = nullptr;
+    for (const GameObject* b : objectBalls)
+        if (const V2CaromBall* ball = b->GetComponent<V2CaromBall>();
+            ball && ball->BallType == QuendraNetwork::CaromBallType::Red)
+            red = ball;
     std::optional<QuendraNetwork::HitBallData> chosen;
-    constexpr int kTrialSteps = 900;
     for (const QuendraNetwork::HitBallData& shot : candidates) {
-        auto probe = std::make_shared<V2CaromRules>(&gm, rules->IsThreeCushion());
-        probe->BeginTurn();
-        gm.GameRules = probe;
-        cueBall->Hit(shot);
-        StepUntil(engine, [&] { return gm.CheckBallsResting(); }, kTrialSteps);
-        gm.GameRules = real;
-        pose.Restore();
-        StepUntil(engine, [&] { return gm.CheckBallsResting(); }, 10);
+        const CaromTrialTable::Outcome trial = CaromTrialTable::Play(*cueBall, {objectBalls[0], objectBalls[1]}, shot);
         chosen = shot;
-        if (probe->Verdict().Scored && !probe->Verdict().Foul) break;
+        const bool redFirst = trial.FirstBall >= 0 && red &&
+                              objectBalls[static_cast<std::size_t>(trial.FirstBall)] == red->GetGameObject();
+        if (trial.ReachedSecond && (!rules->IsThreeCushion() || trial.Cushions >= 3) &&
+            (!rules->IsBreakShot() || redFirst))
+            break;
     }
-    gm.AreBallsResting = true;
     return chosen;
 }
 
-std::optional<QuendraNetwork::HitBallData> ChooseShot(Engine& engine, V2KorvelGameManager& gm, const TableLayout& layout, bool judged) {
-    if (gm.PocketlessGameType && judged) return ChooseCarom(engine, gm, layout);
+std::optional<QuendraNetwork::HitBallData> ChooseShot(V2KorvelGameManager& gm, const TableLayout& layout, bool judged) {
+    if (gm.PocketlessGameType && judged) return ChooseCarom(gm, layout);
     if (gm.PocketlessGameType) {
         // Practice: straight at the red.
         V2CueBall* cueBall = ShooterBall(gm);
@@ -399,7 +373,7 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
             if (!StepUntil(engine, [&] { return gm.IsGameOver || !gm.AreBallsResting; }, kTurnLimit)) return false;
             continue;
         }
-        const auto shot = ChooseShot(engine, gm, layout, judged);
+        const auto shot = ChooseShot(gm, layout, judged);
         if (!shot) return false;
         gm.HitCueBall(*shot);
     }

@@ -139,7 +139,19 @@ void V2MatchResults::GetMatchResultResponse(const ResponseResult& reply) {
         if (record.Ok()) {
             // The server has the result: the stored defeat is no longer needed.
             DeleteUnresolvedVersusAIMatchFromPrefs();
-            GameOver(record.Value());
+            QuendraNetwork::V2GameOverData over = record.Value();
+            // The server keeps no account for the computer and sends no figures for it: it keeps those
+            // of its profile, the ones the match showed, instead of a level and rating of nothing.
+            if (mGm.IsVersusAI && mGm.GamePlayerManager) {
+                const auto computer = mGm.GamePlayerManager->OtherPlayer();
+                const bool second = computer && computer->PlayerType == ClientType::Player2;
+                if (computer) {
+                    (second ? over.P2Elo : over.P1Elo) = computer->Elo();
+                    (second ? over.P2Chips : over.P1Chips) = computer->Chips();
+                    (second ? over.P2XP : over.P1XP) = computer->XP();
+                }
+            }
+            GameOver(over);
             return;
         }
         Logger::LogError("user/result: unreadable game-over record");

@@ -1,4 +1,5 @@
 #include "opponents/three_cushion_agent.h"
+#include "opponents/carom_trial_table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -163,65 +164,18 @@ bool ThreeCushionAgent::TryTrial(int k) {
 }
 
 bool ThreeCushionAgent::ScoresOnCopy(Vector3 direction, const ThreeCushionScanPreset& preset) const {
-    PhysicsScene* scene = PhysicsScene::Current();
     const V2CueBall* cueBall = AgentCueBall ? AgentCueBall->GetComponent<V2CueBall>() : nullptr;
-    const V2Ball* body = AgentCueBall ? AgentCueBall->BallScript() : nullptr;
-    if (!scene || !cueBall || !body) return false;
-    std::vector<BodyHandle> balls{scene->BodyOf(AgentCueBall->GetGameObject())};
+    if (!cueBall || !AgentCueBall->BallScript()) return false;
+    std::vector<const GameObject*> others;
     for (const Ref<V2CaromBall>& ball : {RedBall, YellowBall, WhiteBall})
-        if (ball && ball.Get() != AgentCueBall.Get()) balls.push_back(scene->BodyOf(ball->GetGameObject()));
-    if (balls.size() != 3) return false;
-    scene->Sync();
-    std::vector<BodyHandle> copies;
-    std::unique_ptr<PhysicsWorld> table = scene->World().CopyWith(balls, copies);
-    const BodyHandle cue = copies[0];
-    if (cue.IsNull() || copies[1].IsNull() || copies[2].IsNull()) return false;
+        if (ball && ball.Get() != AgentCueBall.Get()) others.push_back(ball->GetGameObject());
+    if (others.size() != 2) return false;
     const V2Cue* stick = CueStick.Get();
     const QuendraNetwork::HitBallData shot({direction.x, stick ? stick->VerticalDownForce : 0.0f, direction.z},
                                            {preset.SpinVector.x, preset.SpinVector.y, 0.0f},
                                            GetPowerFor(static_cast<float>(preset.Power)));
-    Vector3 force, torque;
-    cueBall->ShotImpulse(shot, force, torque);
-    table->SetMaxAngularVelocity(cue, cueBall->maxAngularVelo);
-    table->AddForce(cue, force, ForceMode::Impulse);
-    table->AddTorque(cue, torque, ForceMode::Impulse);
-    auto tagged = [&](ColliderRef other, const char* tag) {
-        const auto* collider = static_cast<const Collider*>(table->GetUserData(other));
-        return collider && collider->GetGameObject() && collider->GetGameObject()->CompareTag(tag);
-    };
-    // The rules count contacts as they end, as the cue ball reports them.
-    bool onCloth = true;
-    int cushions = 0;
-    BodyHandle first;
-    constexpr int kSteps = static_cast<int>(12.0f / PhysicsSettings::kFixedStep);
-    for (int step = 0; step < kSteps; ++step) {
-        const Vector3 v = table->GetVelocity(cue), w = table->GetAngularVelocity(cue);
-        table->Step(PhysicsSettings::kFixedStep);
-        for (const ContactEvent& e : table->Events()) {
-            const bool isA = e.A.Body == cue;
-            if (!isA && e.B.Body != cue) continue;
-            const ColliderRef other = isA ? e.B : e.A;
-            if (e.Type == ContactEvent::Kind::CollisionEnter) {
-                if (tagged(other, TableTags::Base)) onCloth = true;
-                Vector3 velocity, spin;
-                if (onCloth && e.PointCount > 0 && tagged(other, TableTags::Border) &&
-                    body->CushionCorrection(v, w, table->GetVelocity(cue), table->GetAngularVelocity(cue),
-                                            isA ? e.Points[0].Normal : -e.Points[0].Normal, velocity, spin)) {
-                    table->SetVelocity(cue, velocity);
-                    table->SetAngularVelocity(cue, spin);
-                }
-            } else if (e.Type == ContactEvent::Kind::CollisionExit) {
-                if (tagged(other, TableTags::Base)) onCloth = false;
-                else if (tagged(other, TableTags::Border)) ++cushions;
-                else if (other.Body == copies[1] || other.Body == copies[2]) {
-                    if (first.IsNull()) first = other.Body;
-                    else if (other.Body != first) return cushions >= 3;
-                }
-            }
-        }
-        if (table->IsSleeping(cue) && table->IsSleeping(copies[1]) && table->IsSleeping(copies[2])) return false;
-    }
-    return false;
+    const CaromTrialTable::Outcome outcome = CaromTrialTable::Play(*cueBall, {others[0], others[1]}, shot);
+    return outcome.ReachedSecond && outcome.Cushions >= 3;
 }
 
 Routine ThreeCushionAgent::ThreeCushionScan() {

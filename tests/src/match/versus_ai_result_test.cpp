@@ -105,6 +105,9 @@ TEST_P(VersusAIResultCases, TheServersRecordEndsTheMatchOrTheLocalOneWhenThePost
     peer->Script("api/user/result", c.reply);
     ASSERT_TRUE(gm->IsGameStarted);
     ASSERT_TRUE(SettingsStore::Shared().HasKey(key)) << "the defeat is stored when play starts";
+    // A generated profile's figures, as the match shows them.
+    gm->GamePlayerManager->OtherPlayer()->SetXP(1000);
+    gm->GamePlayerManager->OtherPlayer()->SetElo(1234.0);
 
     const bool won = PlayToTheEnd();
     ASSERT_EQ(gm->GameStateManager->CurrentState(), kOver);
@@ -131,6 +134,10 @@ TEST_P(VersusAIResultCases, TheServersRecordEndsTheMatchOrTheLocalOneWhenThePost
         EXPECT_EQ(shown.P1Chips, 98765);
         EXPECT_EQ(shown.P1DivisionEnteredName, "Gold III");
         EXPECT_FALSE(SettingsStore::Shared().HasKey(key)) << "the server has the result";
+        // The server sends nothing for the computer: the panel shows the level and rating of its profile.
+        ASSERT_EQ(gm->GamePlayerManager->OtherPlayer()->PlayerType, QuendraNetwork::ClientType::Player2);
+        EXPECT_EQ(shown.P2XP, 1000);
+        EXPECT_EQ(shown.P2Elo, 1234.0);
     } else {
         EXPECT_EQ(shown.Win, won);
         EXPECT_NE(shown.P1Chips, 98765);

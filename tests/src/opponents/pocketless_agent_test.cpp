@@ -4,6 +4,8 @@
 #include <utility>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 #include <cmath>
 #include <cstdint>
 #include "content/match/local_match_launcher.h"
@@ -12,13 +14,16 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "opponents/carom_agent.h"
+#include "opponents/carom_trial_table.h"
 #include "opponents/korvel_agent_builder.h"
 #include "opponents/three_cushion_agent.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "realtime/records/sync_turn_data.h"
 #include "table/v2_ball.h"
 #include "table/v2_carom_ball.h"
+#include "match/v2_cue.h"
 #include "table/v2_cue_ball.h"
 #include "tests/src/match/real_table_match.h"
 #include "web/web_api_connection.h"
@@ -184,6 +189,40 @@ TEST_F(ThreeCushionVersusComputer, TheScanKeepsValidPathsCheapestFirst) {
     EXPECT_EQ(agent->Spin.Magnitude(), 0.0f);
     EXPECT_EQ(agent->PowerBarCount, plannedPower) << "the power of the previous plan";
     EXPECT_EQ(agent->TrialCount, 0);
+}
+
+// A trial on the scratch table tells the first ball, the second and the cushions between, and the shown
+// table, its rules and its clock hear nothing of it.
+TEST_F(ThreeCushionVersusComputer, ATrialOnTheScratchTableLeavesTheShownTableAlone) {
+    Start(GameType::ThreeCushion);
+    agent->AgentCueBall = agent->YellowBall;
+    agent->AssignDummyBalls();
+    agent->CategorizePositionNow();
+    ASSERT_TRUE(agent->TrialScored);
+    const V2CueBall& yellow = *agent->YellowBall->GetComponent<V2CueBall>();
+    const std::array<const GameObject*, 2> others{agent->RedBall->GetGameObject(), agent->WhiteBall->GetGameObject()};
+    std::vector<Vector3> before;
+    for (const auto& b : gm->Balls()) before.push_back(b->GetTransform()->Position());
+    const float clock = Time::GameTime();
+    const Vector3 o = agent->YellowBall->GetTransform()->Position();
+    const Vector3 planned = Vector3{agent->CueTarget.x - o.x, 0.0f, agent->CueTarget.z - o.z}.Normalized();
+    const CaromTrialTable::Outcome point =
+        CaromTrialTable::Play(yellow, others,
+                              QuendraNetwork::HitBallData({planned.x, agent->CueStick->VerticalDownForce, planned.z},
+                                                          {agent->Spin.x, agent->Spin.y, 0.0f}, agent->GetPower()));
+    EXPECT_TRUE(point.ReachedSecond);
+    EXPECT_GE(point.Cushions, 3);
+    // Straight and softly at the red: the red first, and the white not reached.
+    const Vector3 red = agent->RedBall->GetTransform()->Position();
+    const CaromTrialTable::Outcome soft =
+        CaromTrialTable::Play(yellow, others,
+                              QuendraNetwork::HitBallData(Vector3{red.x - o.x, 0.0f, red.z - o.z}.Normalized(), {},
+                                                          yellow.MaxPower() * 0.25f));
+    EXPECT_EQ(soft.FirstBall, 0);
+    EXPECT_FALSE(soft.ReachedSecond);
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(gm->Balls()[i]->GetTransform()->Position(), before[i]);
+    EXPECT_TRUE(gm->AreBallsResting);
+    EXPECT_EQ(Time::GameTime(), clock);
 }
 
 // The carom games get their agents; an unknown difficulty plays as medium.
