@@ -8,6 +8,7 @@
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
+#include "match/v2_snooker_reposition.h"
 #include "opponents/eight_ball_agent.h"
 #include "opponents/nine_ball_agent.h"
 #include "match/v2_i_game_rules.h"
@@ -171,6 +172,36 @@ TEST_F(VersusComputer, ComputerPlacesTheCueBallInHandOnAFreeSpotOfTheArea) {
     for (const auto& b : gm->Balls())
         if (!b->GetComponent<V2Ball>()->IsCueBall() && b->GetComponent<V2Ball>()->State() == BallState::OnTable) {
             EXPECT_GE(Vector3::Distance(b->GetComponent<Rigidbody>()->Position().Flattened(), spot.Flattened()), 2 * r - 1e-3f) << b->Name();
+        }
+}
+
+struct SnookerVersusComputer : VersusComputer {
+    SnookerVersusComputer() { game = GameType::Snooker; }
+};
+
+// After a foul that leaves the cue ball in hand, the computer puts it down inside the D on a free spot.
+TEST_F(SnookerVersusComputer, ComputerPlacesTheCueBallInHandInsideTheD) {
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+    gm->GamePlayerManager->PassTurn();
+    ASSERT_FALSE(gm->GamePlayerManager->IsItMyTurn());
+    V2SnookerReposition::StartForTurn(*gm);
+    Step(2);
+    ASSERT_TRUE(StepUntil([&] { return agent->IsRepositioning(); }, 600));
+    ASSERT_TRUE(StepUntil(
+        [&] { return !agent->IsRepositioning() && gm->WhiteBall->BallScript()->State() == BallState::OnTable; }, 20000))
+        << "the ball in hand never ended";
+    const V2SnookerReposition* d = V2SnookerReposition::Of(*gm);
+    ASSERT_NE(d, nullptr);
+    const Vector3 spot = gm->WhiteBall->GetComponent<Rigidbody>()->Position();
+    const Vector3 pivot = d->StartPivotPos();
+    EXPECT_LT(Vector3::Distance(spot.Flattened(), pivot.Flattened()), d->PivotRadius) << "outside the D's circle";
+    EXPECT_LE(spot.x, pivot.x) << "on the far side of the baulk line";
+    const float r = gm->WhiteBall->GetRadius();
+    for (const auto& b : gm->Balls())
+        if (!b->GetComponent<V2Ball>()->IsCueBall() && b->GetComponent<V2Ball>()->State() == BallState::OnTable) {
+            EXPECT_GE(Vector3::Distance(b->GetComponent<Rigidbody>()->Position().Flattened(), spot.Flattened()),
+                      2 * r - 1e-3f)
+                << b->Name();
         }
 }
 
