@@ -164,28 +164,23 @@ TEST_F(PictureWindow, EveryPageAndTheMatchFindTheirPicturesOnTheHost) {
     Settle();
     Shot("pictures-2-chest.png");
     BackToMain();
-    Click("BuyChipsButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::BuyChipPanel); }));
-    Settle();
-    Shot("pictures-3-chip-shop.png");
-    BackToMain();
+    // A page opened from the main page by its button, looked at and left.
+    const auto visit = [&](GameObject* button, PanelType page, const std::string& shot) {
+        ASSERT_NE(button, nullptr);
+        ClickObject(button);
+        ASSERT_TRUE(StepUntil([&] { return Shown(page); })) << EnumName(page);
+        Settle();
+        Shot(shot);
+        BackToMain();
+    };
+    visit(GameObject::Find("BuyChipsButton"), PanelType::BuyChipPanel, "pictures-3-chip-shop.png");
     // The promotion popup has a play button of its own: the main page's is pressed.
+    GameObject* play = nullptr;
     for (auto* button : GameObject::Find("MainPanel")->GetComponentsInChildren<KorvelButton>())
-        if (button->GetGameObject()->Name() == "PlayButton") ClickObject(button->GetGameObject());
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::TournamentEntry); }));
-    Settle();
-    Shot("pictures-4-tournaments.png");
-    BackToMain();
-    Click("SeasonButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::KorvelPassReward); }));
-    Settle();
-    Shot("pictures-5-season-pass.png");
-    BackToMain();
-    Click("FriendsButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::FriendList); }));
-    Settle();
-    Shot("pictures-6-friends.png");
-    BackToMain();
+        if (button->GetGameObject()->Name() == "PlayButton") play = button->GetGameObject();
+    visit(play, PanelType::TournamentEntry, "pictures-4-tournaments.png");
+    visit(GameObject::Find("SeasonButton"), PanelType::KorvelPassReward, "pictures-5-season-pass.png");
+    visit(GameObject::Find("FriendsButton"), PanelType::FriendList, "pictures-6-friends.png");
 
     Lobby()->GoToPanel(PanelType::FriendDetail);
     auto* detail = Panel<FriendDetailPanel>(PanelType::FriendDetail);
