@@ -72,7 +72,6 @@ struct PictureWindow : LobbyServiceWindow {
     // The host's picture of a name, as the slots must show it.
     static std::pair<int, int> HostSize(const std::string& imageName) {
         auto picture = Texture::FromFile((kItemPictures / (imageName + ".png")).string());
-        EXPECT_TRUE(picture) << imageName << ": " << picture.Error();
         return picture ? std::pair{picture.Value()->Width(), picture.Value()->Height()} : std::pair{-1, -1};
     }
     static std::pair<int, int> SizeOf(const UI::RawImage* image) {
@@ -124,6 +123,7 @@ TEST_F(PictureWindow, EveryPageAndTheMatchFindTheirPicturesOnTheHost) {
     using Slots = std::vector<std::pair<std::size_t, const char*>>;
     const Slots byClass = {{0, "VoltCue"}, {1, "GripGlove"}, {3, "BlueChalk"}};
     const Slots onTheCard = {{0, "VoltCue"}, {2, "GripGlove"}, {4, "BlueChalk"}};
+    for (const auto& [index, name] : byClass) ASSERT_NE(HostSize(name).first, -1) << name << " is not on the host";
     const auto showsThePictures = [&](const Slots& equipped,
                                       const std::function<const UI::RawImage*(std::size_t)>& slot) {
         return StepUntil([&] {
