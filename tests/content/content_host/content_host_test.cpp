@@ -38,12 +38,13 @@ struct AskedPictures {
     std::map<std::string, std::set<std::string>> byFolder;
 
     void Walk(const nlohmann::json& node) {
+        // An item named by its id anywhere: a reward, a prize, a chest's slot, the rookie pack.
+        if (node.is_string())
+            if (const auto* item = catalogue.Find(node.get<std::string>()))
+                byFolder["shop/main"].insert(item->ItemData->ImageName);
         if (node.is_array())
             for (const auto& child : node) Walk(child);
         if (!node.is_object()) return;
-        if (node.contains("ItemId") && node["ItemId"].is_string())
-            if (const auto* item = catalogue.Find(node["ItemId"].get<std::string>()))
-                byFolder["shop/main"].insert(item->ItemData->ImageName);
         if (node.contains("ImageName") && node.contains("ItemClass") && node["ImageName"].is_string())
             byFolder["shop/main"].insert(node["ImageName"].get<std::string>());
         if (node.contains("TrophyType") && node.contains("Name") && node["Name"].is_string())
