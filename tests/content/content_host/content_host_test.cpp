@@ -85,9 +85,11 @@ TEST(ContentHost, HoldsAPictureForEveryItemTheContentHandsOut) {
     EXPECT_TRUE(asked.byFolder.at("trophies").contains("Season1Rank100PlusTrophy"));
     std::vector<std::string> missing;
     for (const auto& [folder, names] : asked.byFolder)
-        for (const std::string& name : names)
-            if (!std::filesystem::is_regular_file(kImages / folder / (name + ".png")))
-                missing.push_back(folder + "/" + name + ".png");
+        for (const std::string& name : names) {
+            const auto file = kImages / folder / (name + ".png");
+            if (!std::filesystem::is_regular_file(file)) missing.push_back(folder + "/" + name + ".png");
+            else EXPECT_TRUE(Texture::FromFile(file.string())) << file << " is no picture";
+        }
     EXPECT_TRUE(missing.empty()) << "missing on the content host (scripts/draw_item_pictures.py draws items): "
                                  << ::testing::PrintToString(missing);
 }
