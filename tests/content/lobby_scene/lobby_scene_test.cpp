@@ -17,11 +17,14 @@
 #include "web/records/user_data.h"
 #include "lobby/top_bar.h"
 #include "lobby/transition_panel.h"
+#include "frame/localization/localization.h"
+#include "social/chat_flow_panel.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "web/web_api_connection.h"
@@ -203,6 +206,31 @@ TEST_F(LobbySceneTest, EveryCaptionThatShowsATextOfTheLanguageFileFollowsALangua
         });
     settings->ApplyLanguage(static_cast<int>(QuendraService::LanguageSetting::English));
     EXPECT_TRUE(stale.empty()) << stale.size() << " captions stay English:\n" << Lines(stale);
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// The chat field opens with a prompt; a player who clicks into it types into an empty field, not after
+// the prompt.
+TEST_F(LobbySceneTest, SelectingTheChatFieldTakesThePromptAway) {
+    Open(P::ChatFlow);
+    auto* chat = dynamic_cast<ChatFlowPanel*>(lobby->GetPanel(P::ChatFlow));
+    ASSERT_NE(chat, nullptr);
+    UI::InputField* field = chat->UserInputField.Get();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetText(), Localization::Localize("ID_EnterTextHere"));
+    ASSERT_NE(UI::EventSystem::Current(), nullptr);
+    UI::EventSystem::Current()->SetSelectedGameObject(field->GetGameObject());
+    EXPECT_EQ(field->GetText(), "");
+    // A typed text stays when the field is selected again.
+    field->SetTextWithoutNotify("good game");
+    UI::EventSystem::Current()->SetSelectedGameObject(nullptr);
+    UI::EventSystem::Current()->SetSelectedGameObject(field->GetGameObject());
+    EXPECT_EQ(field->GetText(), "good game");
 }
 
 } // namespace
