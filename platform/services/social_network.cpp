@@ -28,9 +28,7 @@ void SocialNetwork::LogIn(const std::function<void(LoginOutcome)>& completion) {
     if (completion) completion(IsLoggedIn() ? LoginOutcome::LoggedIn : LoginOutcome::Error);
 }
 
-std::string SocialNetwork::PlayerNameOf(const std::string& accessToken) {
-    return NamedCode::NameOf("sn", accessToken);
-}
+std::string SocialNetwork::PlayerNameOf(const std::string& accessToken) { return NamedCode::NameOf("sn", accessToken); }
 
 void SocialNetwork::FriendsRequest(const std::function<void(const std::string&)>& completion) const {
     if (!IsLoggedIn() || !completion) return;

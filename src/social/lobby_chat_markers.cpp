@@ -39,7 +39,8 @@ void LobbyChatMarkers::Start() {
 }
 
 void LobbyChatMarkers::OnDestroy() {
-    if (ChatFlowController* chat = mChat.Get(); chat && mReceivedToken) chat->ChatMessageReceived.Remove(mReceivedToken);
+    if (ChatFlowController* chat = mChat.Get(); chat && mReceivedToken)
+        chat->ChatMessageReceived.Remove(mReceivedToken);
     mReceivedToken = 0;
 }
 

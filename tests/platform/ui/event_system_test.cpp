@@ -299,8 +299,8 @@ TEST_F(EventTest, ControlsThroughTheInputModule) {
     field->SetTextWithoutNotify("");
     clickAt(Centre(field));
     ASSERT_TRUE(field->IsFocused());
-    for (KeyCode k : {KeyCode::T, KeyCode::H, KeyCode::E, KeyCode::Space, KeyCode::B, KeyCode::A, KeyCode::L,
-                      KeyCode::L}) {
+    for (KeyCode k :
+         {KeyCode::T, KeyCode::H, KeyCode::E, KeyCode::Space, KeyCode::B, KeyCode::A, KeyCode::L, KeyCode::L}) {
         ScriptedInput::PressKey(k);
         ScriptedInput::ReleaseKey(k);
     }

@@ -80,11 +80,10 @@ TEST_F(WebServiceTest, ASocialNetworkAccountTakesThePlayerNameOfItsToken) {
         if (name) ::setenv("QUENDRA_SOCIAL_NAME", name, 1);
         else ::unsetenv("QUENDRA_SOCIAL_NAME");
         SocialNetwork::Shared().LogIn(nullptr);
-        nlohmann::json body = {
-            {"LoginProvider", 0},
-            {"Platform", 2},
-            {"ClientVersion", "1.34"},
-            {"FBLoginData", {{"AccessToken", SocialNetwork::Shared().AccessToken()}, {"FBId", id}}}};
+        nlohmann::json body = {{"LoginProvider", 0},
+                               {"Platform", 2},
+                               {"ClientVersion", "1.34"},
+                               {"FBLoginData", {{"AccessToken", SocialNetwork::Shared().AccessToken()}, {"FBId", id}}}};
         return Envelope(service->Post("user/v2login/", body.dump()))["Data"]["UserData"];
     };
     const struct {
