@@ -197,7 +197,9 @@ struct LobbyServiceTest : ::testing::Test {
                                  {"SubVersion", 34}, {"MainVersion", 1}, {"FirstTime", true}, {"GameType", 0}};
         auto reply = nlohmann::json::parse(service->Post("match/register/", search.dump(), token).Body, nullptr, false);
         search["FirstTime"] = false;
-        for (int i = 0; untilPaired && i < 200 && reply.value("Status", -1) == static_cast<int>(ResponseCode::MatchNotFound); ++i) {
+        for (int i = 0;
+             untilPaired && i < 200 && reply.value("Status", -1) == static_cast<int>(ResponseCode::MatchNotFound);
+             ++i) {
             StepFor(0.1);
             reply = nlohmann::json::parse(service->Post("match/register/", search.dump(), token).Body, nullptr, false);
         }
