@@ -24,6 +24,9 @@
 #include "progression/korvel_pass_season_start_panel.h"
 #include "progression/league_information_panel.h"
 #include "progression/level_up_panel.h"
+#include "progression/lucky_spin_panel.h"
+#include "platform/json/json.h"
+#include "web/records/lucky_spin_response.h"
 #include "progression/purchase_rank_and_reward_panel.h"
 #include "web/records/division_data.h"
 #include "web/records/game_data.h"
@@ -173,6 +176,55 @@ QuendraService::ItemDetailData Chips(int amount) {
     QuendraService::ItemDetailData line;
     line.ChipAmount = amount;
     return line;
+}
+
+// A spin holds the lobby's blocker until the strip has landed and the prize shows over the spin; one whose
+// panel is left before it lands shows nothing over the next page.
+TEST_F(ProgressionPanelsTest, ALuckySpinHoldsTheBlockerUntilItLandsAndOneLeftEarlyShowsNothingElsewhere) {
+    QuendraService::LuckySpinPackData pack;
+    pack.PackType = QuendraService::LuckySpinPackType::NewPack;
+    for (int i = 0; i < 4; ++i) {
+        QuendraService::LuckySpinItemData item;
+        item.SpinIndex = i;
+        item.LuckSpinItemId = Guid::NewGuid();
+        item.ItemDetailData = Chips(100 * (i + 1));
+        pack.Items.push_back(item);
+    }
+    // What earlier tests left in the stored queue is closed first.
+    lobby->PopupQueue()->PopupQueue.clear();
+    for (int i = 0; i < 5 && lobby->PopupQueue()->IsQueueInAction; ++i) {
+        lobby->Back();
+        Settle();
+    }
+    lobby->GoToPanel(P::LuckySpin);
+    Settle();
+    auto* spin = dynamic_cast<LuckySpinPanel*>(lobby->CurrentPanel());
+    ASSERT_NE(spin, nullptr);
+    spin->SetPack(pack);
+    QuendraService::LuckySpinResponse response;
+    response.SpinItemId = pack.Items[2].LuckSpinItemId;
+    const ResponseResult reply{QuendraService::ResponseCode::Success, Json::Write(response), true};
+    GameObject* blocker = lobby->Blocker.Get();
+    ASSERT_NE(blocker, nullptr);
+
+    spin->StartSpin();
+    spin->OnLuckySpinResponse(reply);
+    Frames(90);
+    EXPECT_TRUE(blocker->ActiveSelf()) << "still landing";
+    EXPECT_EQ(lobby->CurrentPanel(), spin);
+    Frames(60);
+    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::RewardPopup);
+    EXPECT_FALSE(blocker->ActiveSelf());
+    lobby->Back();
+    Settle();
+
+    spin->StartSpin();
+    spin->OnLuckySpinResponse(reply);
+    lobby->Back();
+    Frames(240);
+    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::Main);
+    EXPECT_TRUE(lobby->PopupQueue()->IsQueueEmpty());
+    EXPECT_FALSE(blocker->ActiveSelf());
 }
 
 QuendraService::SeasonRewardData RewardAt(int rank, QuendraService::ItemDetailData item) {
