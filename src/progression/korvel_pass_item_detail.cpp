@@ -41,7 +41,7 @@ std::string ClassKey(ItemClassType type) { return "ID_" + std::string(EnumName(t
 
 std::string KorvelPassItemDetail::DaysText(std::int64_t seconds) {
     const std::int64_t days = seconds / 86400;
-    return std::to_string(days) + " " + Localization::Localize(days == 1 ? "ID_Day" : "ID_Days");
+    return std::to_string(days) + " " + Localization::Localize(ProgressionPopups::DayKey(days));
 }
 
 std::string KorvelPassItemDetail::GetItemDescription(const QuendraService::ItemDetailData& reward) {

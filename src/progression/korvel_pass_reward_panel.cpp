@@ -110,8 +110,8 @@ void KorvelPassRewardPanel::SetupUI() {
     SetText(PassAndSeasonText, ProgressionPopups::UpperKey("ID_KorvelPass") + " - " +
                                    ProgressionPopups::UpperKey("ID_Season") + " " +
                                    std::to_string(data ? data->SeasonIndex : 0));
-    SetText(SeasonDayText, std::to_string(data ? GetSeasonDay(*data, DateTime::UtcNow()) : 0) + " " +
-                               Localization::Localize("ID_Days"));
+    const int days = data ? GetSeasonDay(*data, DateTime::UtcNow()) : 0;
+    SetText(SeasonDayText, std::to_string(days) + " " + Localization::Localize(ProgressionPopups::DayKey(days)));
     SetText(RankText, std::to_string(rank));
     SetText(NextRankText, std::to_string(rank + 1));
     SetActive(KorvelPassLockObject, !season.IsKorvelPassPlayer);

@@ -377,6 +377,27 @@ TEST_F(SeasonPassPanelsTest, AnOfferIsConfirmedAtExactlyItsPriceAndAShortfallOpe
     EXPECT_NE(lobby->MessageBoxPanel.Get()->Description.Get()->GetText().find("You have 400"), std::string::npos);
 }
 
+// The days left in the season on the track and on the offers: "32 days", and one day in the singular.
+TEST_F(SeasonPassPanelsTest, TheDaysLeftOfTheSeasonAreWrittenAsDaysAndOneAsADay) {
+    QuendraService::SeasonData& season = *web->PlayerData->LoginData->SeasonData;
+    season.SeasonLengthAsDays = 60;
+    season.StartDate = DateTime::UtcNow() - TimeSpan{(60 - 32) * TimeSpan::TicksPerDay - 3600 * TimeSpan::TicksPerSecond};
+    lobby->GoToPanel(P::KorvelPassReward);
+    Settle();
+    EXPECT_EQ(TextOf("SeasonDayText"), "32 days");
+    lobby->GoToPanel(P::KorvelPassOfferPanel);
+    Settle();
+    EXPECT_NE(TextOf("DescriptionText").find(">32 days<"), std::string::npos) << TextOf("DescriptionText");
+    lobby->Back();
+    Settle();
+    lobby->Back();
+    Settle();
+    season.StartDate = DateTime::UtcNow() - TimeSpan{(60 - 1) * TimeSpan::TicksPerDay - 3600 * TimeSpan::TicksPerSecond};
+    lobby->GoToPanel(P::KorvelPassReward);
+    Settle();
+    EXPECT_EQ(TextOf("SeasonDayText"), "1 day");
+}
+
 TEST_F(SeasonPassPanelsTest, TheTicketPopupShowsTheOffersThatFitTheTicketsAndThePass) {
     using T = QuendraService::ItemOfferType;
     auto* popup = dynamic_cast<TicketOfferPanel*>(lobby->GetPanel(P::TicketOfferPanel));
