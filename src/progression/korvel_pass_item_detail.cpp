@@ -69,6 +69,7 @@ std::string KorvelPassItemDetail::FillRarityText(const QuendraService::ItemDetai
 
 void KorvelPassItemDetail::ResetUI() {
     Show(ItemStatsContainer, false);
+    ShowLockReason({});
     Show(BatteryImage, false);
     if (UI::Image* image = ItemImage.Get()) {
         image->SetSprite(nullptr);
@@ -77,6 +78,13 @@ void KorvelPassItemDetail::ResetUI() {
     if (UI::RawImage* cue = CueImage.Get()) cue->SetEnabled(false);
     mCueDownloadName.clear();
     GetGameObject()->SetActive(false);
+}
+
+void KorvelPassItemDetail::ShowLockReason(const std::string& reason) {
+    if (UI::Text* text = LockText.Get()) {
+        text->SetText(reason);
+        text->GetGameObject()->SetActive(!reason.empty());
+    }
 }
 
 void KorvelPassItemDetail::FillInfo(const QuendraService::ItemDetailData& reward) {

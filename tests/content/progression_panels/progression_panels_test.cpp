@@ -25,6 +25,8 @@
 #include "progression/league_information_panel.h"
 #include "progression/level_up_panel.h"
 #include "progression/lucky_spin_panel.h"
+#include "progression/korvel_pass_item_detail.h"
+#include "progression/korvel_pass_reward_panel.h"
 #include "platform/json/json.h"
 #include "web/records/lucky_spin_response.h"
 #include "progression/purchase_rank_and_reward_panel.h"
@@ -375,6 +377,26 @@ TEST_F(SeasonPassPanelsTest, AnOfferIsConfirmedAtExactlyItsPriceAndAShortfallOpe
     Settle();
     ASSERT_EQ(lobby->CurrentPanel()->PanelType, P::MessageBox);
     EXPECT_NE(lobby->MessageBoxPanel.Get()->Description.Get()->GetText().find("You have 400"), std::string::npos);
+}
+
+// A tapped reward the player cannot have yet says why: the paid track needs the pass, the free one the rank.
+TEST_F(SeasonPassPanelsTest, ALockedRewardOnTheTrackSaysWhyAndAReachedOneSaysNothing) {
+    SetStars(80); // rank 9: page 2 holds ranks 6 to 10
+    for (auto& paid : *web->PlayerData->GameData->SeasonRewards->KorvelPassRewards) paid.IsKorvelPassReward = true;
+    lobby->GoToPanel(P::KorvelPassReward);
+    Settle();
+    auto* track = dynamic_cast<KorvelPassRewardPanel*>(lobby->CurrentPanel());
+    ASSERT_NE(track, nullptr);
+    UI::Text* lock = track->ItemDetail.Get()->LockText.Get();
+    ASSERT_NE(lock, nullptr);
+    const auto tap = [&](PassItem& slot) {
+        slot.Button.Get()->OnClick.Invoke();
+        Frames(2);
+        return lock->GetGameObject()->ActiveInHierarchy() ? lock->GetText() : std::string("<hidden>");
+    };
+    EXPECT_EQ(tap(track->PassItems[4].FreePassItem), "Reach rank 10 to collect this reward");
+    EXPECT_EQ(tap(track->PassItems[3].KorvelPassItems[0]), "Only for Season Pass owners");
+    EXPECT_EQ(tap(track->PassItems[2].FreePassItem), "<hidden>") << "rank 8's reward is the player's";
 }
 
 // The days left in the season on the track and on the offers: "32 days", and one day in the singular.
