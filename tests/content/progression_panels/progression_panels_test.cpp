@@ -315,6 +315,8 @@ TEST_F(SeasonPassPanelsTest, APurchaseOfThreeRanksAtRankSevenPreviewsRanksEightT
     ranks->OnPurchaseRankButtonClicked();
     Settle();
     EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::BuyGoldPanel);
+    EXPECT_EQ(TextOf("InformationText"),
+              "You have 20 <color=#ffff00ff>Gold</color>. You need 130 more Gold for these ranks.");
     EXPECT_TRUE(ranks->PurchaseButton.Get()->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(PurchaseRankAndRewardPanel::CheckRankForReward(8, 9, web->PlayerData.get()));
     EXPECT_TRUE(PurchaseRankAndRewardPanel::CheckRankForReward(7, 8, web->PlayerData.get()));
