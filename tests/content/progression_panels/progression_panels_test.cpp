@@ -405,7 +405,8 @@ TEST_F(SeasonPassPanelsTest, ALockedRewardOnTheTrackSaysWhyAndAReachedOneSaysNot
 TEST_F(SeasonPassPanelsTest, TheDaysLeftOfTheSeasonAreWrittenAsDaysAndOneAsADay) {
     QuendraService::SeasonData& season = *web->PlayerData->LoginData->SeasonData;
     season.SeasonLengthAsDays = 60;
-    season.StartDate = DateTime::UtcNow() - TimeSpan{(60 - 32) * TimeSpan::TicksPerDay - 3600 * TimeSpan::TicksPerSecond};
+    season.StartDate =
+        DateTime::UtcNow() - TimeSpan{(60 - 32) * TimeSpan::TicksPerDay - 3600 * TimeSpan::TicksPerSecond};
     lobby->GoToPanel(P::KorvelPassReward);
     Settle();
     EXPECT_EQ(TextOf("SeasonDayText"), "32 days");
@@ -416,7 +417,8 @@ TEST_F(SeasonPassPanelsTest, TheDaysLeftOfTheSeasonAreWrittenAsDaysAndOneAsADay)
     Settle();
     lobby->Back();
     Settle();
-    season.StartDate = DateTime::UtcNow() - TimeSpan{(60 - 1) * TimeSpan::TicksPerDay - 3600 * TimeSpan::TicksPerSecond};
+    season.StartDate =
+        DateTime::UtcNow() - TimeSpan{(60 - 1) * TimeSpan::TicksPerDay - 3600 * TimeSpan::TicksPerSecond};
     lobby->GoToPanel(P::KorvelPassReward);
     Settle();
     EXPECT_EQ(TextOf("SeasonDayText"), "1 day");

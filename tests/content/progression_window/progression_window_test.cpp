@@ -178,7 +178,8 @@ TEST_F(ProgressionWindow, AGuestSeesWhyRewardsAreLockedBuysThePassAndRanksAndIsR
     Click("PlusRankButton");
     Settle();
     Shot("pass-8-three-ranks.png");
-    EXPECT_EQ(Panel<PurchaseRankAndRewardPanel>(PanelType::KorvelPassPurchaseRankAndRewardPanel)->CurrentRankPrice(), 150);
+    EXPECT_EQ(Panel<PurchaseRankAndRewardPanel>(PanelType::KorvelPassPurchaseRankAndRewardPanel)->CurrentRankPrice(),
+              150);
     Click("PurchaseButton");
     ASSERT_TRUE(StepUntil([&] { return Web()->PlayerData->Rank() == 4; }));
     Settle();
@@ -245,8 +246,7 @@ TEST_F(ProgressionWindow, AGuestWinsATierRoundByRoundAndSpinsTheLuckySpin) {
         ASSERT_FALSE(seen.empty());
         EXPECT_EQ(seen.front(), PanelType::RoundUnlockedAndChampionPanel) << "the won round comes first";
     }
-    EXPECT_NE(std::find(popups.back().begin(), popups.back().end(), PanelType::TrophyEarnedPanel),
-              popups.back().end())
+    EXPECT_NE(std::find(popups.back().begin(), popups.back().end(), PanelType::TrophyEarnedPanel), popups.back().end())
         << "the champion's trophy";
     EXPECT_FALSE(Web()->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall)->CurrentTierIndex);
 
