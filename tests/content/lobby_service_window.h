@@ -16,10 +16,12 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/input/scripted_input.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_render_pass.h"
 #include "tests/content/service_scenes.h"
 #include "tests/server/service_process/service_process.h"
@@ -105,6 +107,29 @@ struct LobbyServiceWindow : ::testing::Test {
         return go ? go->GetComponent<LobbyManager>() : nullptr;
     }
     WebApiConnection* Web() { return GameObject::Find("WebConnection")->GetComponent<WebApiConnection>(); }
+    // A mouse click on the middle of a named (active) object, as a player makes it.
+    void Click(const std::string& name) {
+        GameObject* go = GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        ClickObject(go);
+    }
+    void ClickObject(GameObject* go) {
+        ASSERT_TRUE(go->ActiveInHierarchy()) << go->Name();
+        ScriptedInput::MoveMouse(go->GetComponent<UI::RectTransform>()->ScreenRect().Center());
+        engine->RunFrame();
+        engine->RunFrame();
+        ScriptedInput::PressMouse(0);
+        engine->RunFrame();
+        engine->RunFrame();
+        ScriptedInput::ReleaseMouse(0);
+        engine->RunFrame();
+        engine->RunFrame();
+    }
+    // The lobby rests on a panel of that type.
+    bool Shown(PanelType type) {
+        return Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&
+               !Lobby()->IsShowHideAnimationActive();
+    }
     template <class P>
     P* Panel(PanelType type) {
         return dynamic_cast<P*>(Lobby()->GetPanel(type));

@@ -104,24 +104,6 @@ struct ProgressionWindow : LobbyServiceWindow {
         GameObject* go = GameObject::Find("ItemDetail/LockText");
         return go && go->ActiveInHierarchy() ? go->GetComponent<UI::Text>()->GetText() : "<hidden>";
     }
-    void Click(const std::string& name) {
-        GameObject* go = GameObject::Find(name);
-        ASSERT_NE(go, nullptr) << name;
-        ClickObject(go);
-    }
-    void ClickObject(GameObject* go) {
-        ASSERT_TRUE(go->ActiveInHierarchy()) << go->Name();
-        ScriptedInput::MoveMouse(go->GetComponent<UI::RectTransform>()->ScreenRect().Center());
-        for (int i = 0; i < 2; ++i) engine->RunFrame();
-        ScriptedInput::PressMouse(0);
-        for (int i = 0; i < 2; ++i) engine->RunFrame();
-        ScriptedInput::ReleaseMouse(0);
-        for (int i = 0; i < 2; ++i) engine->RunFrame();
-    }
-    bool Shown(PanelType type) {
-        return Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&
-               !Lobby()->IsShowHideAnimationActive();
-    }
     std::string TextOf(const std::string& name) {
         GameObject* go = GameObject::Find(name);
         return go && go->GetComponent<UI::Text>() ? go->GetComponent<UI::Text>()->GetText() : "<none>";

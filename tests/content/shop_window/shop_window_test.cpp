@@ -24,27 +24,6 @@ namespace Quendra {
 namespace {
 
 struct ShopWindow : LobbyServiceWindow {
-    void Click(const std::string& name) {
-        GameObject* go = GameObject::Find(name);
-        ASSERT_NE(go, nullptr) << name;
-        ClickObject(go);
-    }
-    void ClickObject(GameObject* go) {
-        ASSERT_TRUE(go->ActiveInHierarchy()) << go->Name();
-        ScriptedInput::MoveMouse(go->GetComponent<UI::RectTransform>()->ScreenRect().Center());
-        engine->RunFrame();
-        engine->RunFrame();
-        ScriptedInput::PressMouse(0);
-        engine->RunFrame();
-        engine->RunFrame();
-        ScriptedInput::ReleaseMouse(0);
-        engine->RunFrame();
-        engine->RunFrame();
-    }
-    bool Shown(PanelType type) {
-        return Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&
-               !Lobby()->IsShowHideAnimationActive();
-    }
     void BackToMain() {
         while (Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType != PanelType::Main) {
             Lobby()->Back();
