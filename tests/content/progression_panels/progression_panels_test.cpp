@@ -25,6 +25,9 @@
 #include "progression/league_information_panel.h"
 #include "progression/level_up_panel.h"
 #include "progression/lucky_spin_panel.h"
+#include "progression/hi_lo_panel.h"
+#include "web/records/high_low_game_response.h"
+#include "web/records/mini_games_data.h"
 #include "progression/korvel_pass_item_detail.h"
 #include "progression/korvel_pass_reward_panel.h"
 #include "platform/json/json.h"
@@ -226,6 +229,47 @@ TEST_F(ProgressionPanelsTest, ALuckySpinHoldsTheBlockerUntilItLandsAndOneLeftEar
     Frames(240);
     EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::Main);
     EXPECT_TRUE(lobby->PopupQueue()->IsQueueEmpty());
+    EXPECT_FALSE(blocker->ActiveSelf());
+}
+
+// A high-low request that fails (offline here, at once) leaves the game usable: a failed begin the bet
+// column, a failed guess the guesses of the game under way.
+TEST_F(ProgressionPanelsTest, AFailedHighLowRequestLeavesTheBetsOrTheGuessesUsable) {
+    QuendraService::HighLowData data;
+    data.CashOutInterval = 2;
+    QuendraService::HighLowPacketData packet;
+    packet.EntryPrice = 100;
+    packet.HighLowPacketSteps = std::vector<QuendraService::HighLowPacketStepData>(4);
+    data.HighLowPackets = {packet};
+    web->PlayerData->LoginData->MiniGamesData = QuendraService::MiniGamesData(std::nullopt, data);
+    web->PlayerData->UserData->Chips = 500;
+    lobby->GoToPanel(P::HiLo);
+    Settle();
+    auto* hilo = dynamic_cast<HiLoPanel*>(lobby->CurrentPanel());
+    ASSERT_NE(hilo, nullptr);
+    GameObject* bets = hilo->BetButtonsContainer.Get();
+    GameObject* blocker = lobby->Blocker.Get();
+
+    hilo->StartGame(0);
+    Frames(120);
+    EXPECT_TRUE(bets->ActiveSelf()) << "the bets again";
+    EXPECT_FALSE(blocker->ActiveSelf());
+
+    // A game the service started, then a guess that fails: the guesses come back.
+    QuendraService::HighLowGameResponse start;
+    start.BallId = 7;
+    start.GameState = QuendraService::HighLowGameState::Start;
+    start.FinalChips = 400;
+    hilo->OnHighLowGameResponse({QuendraService::ResponseCode::Success, Json::Write(start), true});
+    hilo->OnScrollLoopTimeOut();
+    Frames(120);
+    ASSERT_EQ(hilo->ShownState(), QuendraService::HighLowGameState::Start);
+    ASSERT_TRUE(hilo->HighButton.Get()->GetGameObject()->ActiveInHierarchy());
+    hilo->OnHighLowButtonsClicked(true);
+    Frames(120);
+    EXPECT_TRUE(hilo->HighButton.Get()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(hilo->LowButton.Get()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(bets->ActiveSelf());
     EXPECT_FALSE(blocker->ActiveSelf());
 }
 
