@@ -125,8 +125,9 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
         back->SetColor(Color(0.16f, 0.22f, 0.32f, 1));
         RectTransform* s = back->GetRectTransform();
         ProfilePanelEquippedItem& view = tab->EquippedItems[i];
-        RawImage* image = Picture(s, "ItemImage", {120, 120});
-        Place(image->GetRectTransform(), {0.5f, 1}, {0, -75});
+        // Under the charge line and clear of the name and the bars below it.
+        RawImage* image = Picture(s, "ItemImage", {88, 88});
+        Place(image->GetRectTransform(), {0.5f, 1}, {0, -36});
         view.ItemImage = Ref<RawImage>(image);
         RectTransform* equipped = DefaultControls::CreateElement("EquippedContent", s);
         equipped->Stretch();
@@ -135,10 +136,10 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
         Place(name->GetRectTransform(), {0.5f, 0}, {0, 95});
         view.ItemName = Ref<Text>(name);
         Text* charge = Label(equipped, "Charge", "", {90, 26}, 18, Palette::Soft);
-        Place(charge->GetRectTransform(), {1, 1}, {-50, -18});
+        Place(charge->GetRectTransform(), {1, 1}, {-50, -6});
         view.Charge = Ref<Text>(charge);
         Image* battery = DefaultControls::CreateImage("BatteryImage", equipped, {40, 24});
-        Place(battery->GetRectTransform(), {0, 1}, {28, -18});
+        Place(battery->GetRectTransform(), {0, 1}, {28, -6});
         view.BatteryImage = Ref<Image>(battery);
         Ref<Image>* bars[] = {&view.PowerBar, &view.SpinBar, &view.HelperBar, &view.TimeBar};
         for (int b = 0; b < 4; ++b) {
@@ -256,12 +257,13 @@ DetailedPlayerInfo* BuildPlayerDetailsCard(RectTransform* parent, float width) {
     for (int i = 0; i < DetailedPlayerInfo::SLOT_COUNT; ++i) {
         Image* back = DefaultControls::CreateImage("Slot" + std::to_string(i), slots, {slotWidth, 190});
         back->SetColor(Color(0.16f, 0.22f, 0.32f, 1));
-        RawImage* image = Picture(back->GetRectTransform(), "ItemImage", {90, 90});
-        Place(image->GetRectTransform(), {0.5f, 1}, {0, -55});
+        // Above the slot's four bars, not over them.
+        RawImage* image = Picture(back->GetRectTransform(), "ItemImage", {80, 80});
+        Place(image->GetRectTransform(), {0.5f, 1}, {0, -10});
         card->ItemImages.emplace_back(image);
         RectTransform* stats =
             Place(DefaultControls::CreateElement("Stats", back->GetRectTransform(), {slotWidth - 10, 80}), {0.5f, 0},
-                  {0, 45});
+                  {0, 10});
         for (int s = 0; s < 4; ++s) {
             RectTransform* stat = Place(DefaultControls::CreateElement(kStatKeys[s], stats, {slotWidth - 10, 16}),
                                         {0.5f, 1}, {0, -10.0f - s * 20.0f});

@@ -173,8 +173,13 @@ struct GameService::Impl {
 
     http::response<http::string_body> Content(const http::request<http::string_body>& request) {
         if (request.method() != http::verb::get) return Reply(request, http::status::method_not_allowed, "", "text/plain");
-        auto served = content->HostFile(std::string(request.target()));
-        if (!served) return Reply(request, http::status::not_found, "", "text/plain");
+        const std::string target(request.target());
+        auto served = content->HostFile(target);
+        if (!served) {
+            // A picture or bundle the game asks for and the content lacks: one line to find it by.
+            std::fprintf(stderr, "quendra_server: the content host has no %.200s\n", target.c_str());
+            return Reply(request, http::status::not_found, "", "text/plain");
+        }
         return Reply(request, http::status::ok, std::move(served->Bytes), served->ContentType);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "server/service/account_store.h"
 #include "server/service/route_table.h"
 #include "web/records/user_data.h"
@@ -18,10 +19,24 @@ inline QuendraService::UserData CallerProfile(RouteCall& call, const Account& ac
     return profile;
 }
 
+// A call made as another player would make it, looked on: what the screens that show other players read.
+inline RouteCall TheirCall(RouteCall& call, const Account& account) {
+    return RouteCall{call.Body, account.UserId, call.Store, call.Hub, call.Content, call.Additions, "", true};
+}
+
 // Another player's profile as the service would send it to that player. For the screens that show other players.
 inline QuendraService::UserData FullProfileOf(RouteCall& call, const Account& account) {
-    RouteCall theirs{call.Body, account.UserId, call.Store, call.Hub, call.Content, call.Additions, "", true};
+    RouteCall theirs = TheirCall(call, account);
     return CallerProfile(theirs, account, true);
+}
+
+// The items another player owns, as their inventory lists them: the profile holds the challenge tickets alone.
+inline std::vector<QuendraService::UserItemData> OwnedItemsOf(RouteCall& call, const Account& account) {
+    std::vector<QuendraService::UserItemData> items;
+    if (!call.Additions) return items;
+    RouteCall theirs = TheirCall(call, account);
+    RouteAdditions::Apply(call.Additions->OwnedItems, theirs, items);
+    return items;
 }
 
 } // namespace Quendra

@@ -53,8 +53,8 @@ RouteReply PlayerDetails(RouteCall& call) {
     details.Location = profile.Location;
     details.IsFlagShown = profile.FlagShown;
     details.EquippedItems.emplace();
-    if (read.Value().IncludeEquippedItems && profile.UserItems)
-        for (const auto& item : *profile.UserItems)
+    if (read.Value().IncludeEquippedItems)
+        for (const auto& item : OwnedItemsOf(call, *account))
             if (item.Equipped) details.EquippedItems->push_back(item);
     return {ResponseCode::Success, Json::Write(details)};
 }

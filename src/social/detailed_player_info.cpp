@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "frame/assets/picture_placeholder.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/panels/i_lobby_panel_host.h"
@@ -118,18 +119,23 @@ void DetailedPlayerInfo::UpdateEquippedItems() {
         const UserItemData* item = slots[static_cast<size_t>(i)];
         if (!item) {
             ItemStatsValue.push_back({0, 0, 0, 0});
-            if (i < static_cast<int>(ItemImages.size()) && i < static_cast<int>(EmptyItemIcons.size()))
-                OnItemImageDownloaded(EmptyItemIcons[static_cast<size_t>(i)], i);
+            // Set even when the slot has no empty-slot picture, so no earlier player's item stays in it.
+            ShowSlotPicture(
+                i < static_cast<int>(EmptyItemIcons.size()) ? EmptyItemIcons[static_cast<size_t>(i)] : nullptr, i);
             continue;
         }
         const QuendraService::ItemData& data = *item->ItemData;
         ItemStatsValue.push_back({data.Power, data.Spin, data.Helper, data.Time});
+        // The frame holds the slot until the picture comes; a failed download leaves it (the asset manager logs it).
+        ShowSlotPicture(PicturePlaceholder::Frame(), i);
         if (web)
             web->DownloadTexture(
                 Localization::Format("{0}{1}.png", {web->ContentHost + "images/shop/main/", data.ImageName}),
                 GetInstanceID(),
-                [self = Ref<DetailedPlayerInfo>(this), i](const TexturePtr& texture) {
-                    if (DetailedPlayerInfo* card = self.Get()) card->OnItemImageDownloaded(texture, i);
+                [self = Ref<DetailedPlayerInfo>(this), i, player = mPlayerId](const TexturePtr& texture) {
+                    // A picture of a player the card no longer shows is dropped.
+                    DetailedPlayerInfo* card = self.Get();
+                    if (card && card->mPlayerId == player) card->OnItemImageDownloaded(texture, i);
                 },
                 true, nullptr);
     }
@@ -139,10 +145,14 @@ void DetailedPlayerInfo::UpdateEquippedItems() {
 }
 
 void DetailedPlayerInfo::OnItemImageDownloaded(const TexturePtr& texture, int itemIndex) {
-    if (itemIndex < 0 || itemIndex >= static_cast<int>(ItemImages.size()) || !texture) return;
+    if (texture) ShowSlotPicture(texture, itemIndex);
+}
+
+void DetailedPlayerInfo::ShowSlotPicture(const TexturePtr& texture, int itemIndex) {
+    if (itemIndex < 0 || itemIndex >= static_cast<int>(ItemImages.size())) return;
     if (UI::RawImage* image = ItemImages[static_cast<size_t>(itemIndex)].Get()) {
         image->SetTexture(texture);
-        image->SetEnabled(true);
+        image->SetEnabled(texture != nullptr);
     }
 }
 

@@ -60,6 +60,8 @@ public:
     void UpdateEquippedItems();
     SpritePtr GetStatBarSprite(int statValue) const;
     void OnItemImageDownloaded(const TexturePtr& texture, int itemIndex);
+    // Puts a picture into a slot; none leaves the slot empty.
+    void ShowSlotPicture(const TexturePtr& texture, int itemIndex);
 
     // The slot order: cue stick, watch, glove, glass, chalk.
     static constexpr std::array<QuendraService::ItemClassType, SLOT_COUNT> ItemClassIndexes{

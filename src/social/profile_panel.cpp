@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include "frame/assets/picture_placeholder.h"
 #include "frame/input/game_pad_adapter.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
@@ -180,6 +181,8 @@ void ProfileTab::UpdateEquippedItems() {
         bar(view.SpinBar.Get(), data.Spin, passive);
         bar(view.HelperBar.Get(), data.Helper, passive);
         bar(view.TimeBar.Get(), data.Time, passive);
+        // The frame holds the slot until the picture comes; a failed download leaves it (the asset manager logs it).
+        if (UI::RawImage* image = view.ItemImage.Get()) image->SetTexture(PicturePlaceholder::Frame());
         if (mWebConnection) {
             const std::string url = mWebConnection->ContentHost + "images/shop/main/" + data.ImageName + ".png";
             mWebConnection->DownloadTexture(

@@ -107,7 +107,6 @@ struct LobbyServiceWindow : ::testing::Test {
         return go ? go->GetComponent<LobbyManager>() : nullptr;
     }
     WebApiConnection* Web() { return GameObject::Find("WebConnection")->GetComponent<WebApiConnection>(); }
-    // A mouse click on the middle of a named (active) object, as a player makes it.
     void Click(const std::string& name) {
         GameObject* go = GameObject::Find(name);
         ASSERT_NE(go, nullptr) << name;
@@ -125,10 +124,15 @@ struct LobbyServiceWindow : ::testing::Test {
         engine->RunFrame();
         engine->RunFrame();
     }
-    // The lobby rests on a panel of that type.
     bool Shown(PanelType type) {
         return Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&
                !Lobby()->IsShowHideAnimationActive();
+    }
+    void BackToMain() {
+        while (Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType != PanelType::Main) {
+            Lobby()->Back();
+            Settle();
+        }
     }
     template <class P>
     P* Panel(PanelType type) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "frame/assets/picture_placeholder.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/tools/other_extensions.h"
@@ -70,8 +71,10 @@ void InGameItem::UpdateUI(const QuendraService::UserItemData* data, WebApiConnec
         image->SetEnabled(DefaultEquipmentTexture != nullptr);
         return;
     }
-    // The name stands in until the picture arrives.
-    image->SetEnabled(false);
+    // The empty frame and the name stand in until the picture arrives, and stay when it does not (the asset
+    // manager logs the failure).
+    image->SetTexture(PicturePlaceholder::Frame());
+    image->SetEnabled(true);
     if (!web || data->ItemData->ImageName.empty()) return;
     web->DownloadTexture(
         Localization::Format("{0}{1}.png", {web->ContentHost + "images/shop/main/", data->ItemData->ImageName}),

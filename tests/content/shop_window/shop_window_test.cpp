@@ -23,14 +23,7 @@
 namespace Quendra {
 namespace {
 
-struct ShopWindow : LobbyServiceWindow {
-    void BackToMain() {
-        while (Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType != PanelType::Main) {
-            Lobby()->Back();
-            Settle();
-        }
-    }
-};
+using ShopWindow = LobbyServiceWindow;
 
 TEST_F(ShopWindow, TheShopNoticeThePassItemRewardsAndTheInventoryOpenAsAPlayerClicksThem) {
     // The new account's tour would cover every page; it has tests of its own.

@@ -104,6 +104,13 @@ TEST_F(InventoryRoutesTest, EquipMovesTheMarkWithinAClassAndOnlyForTheOwner) {
     EXPECT_TRUE(OwnedItem(other, AshCue).is_null());
     EXPECT_TRUE(OwnedItem(other, StarterCue)["Equipped"]);
     EXPECT_TRUE(OwnedItem(token, AshCue)["Equipped"]);
+    // Another player's card shows what is equipped now.
+    const auto card =
+        Post("user/getplayerdetails", {{"UserId", Wallet(token)["UserId"]}, {"IncludeEquippedItems", true}},
+             other)["Data"]["EquippedItems"];
+    std::vector<std::string> shown;
+    for (const auto& item : card) shown.push_back(item["ItemData"]["ImageName"]);
+    EXPECT_EQ(shown, std::vector<std::string>{"AshStriker"});
 
     // The inventory list of the cue class: owned ones with their state, then the ones on sale.
     const auto list = Post("Items/GetUserItems", {{"ItemClassTypeList", {1}}}, token)["Data"]["UserItems"];

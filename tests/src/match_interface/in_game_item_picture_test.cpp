@@ -1,5 +1,6 @@
 // An equipment slot of the player details shows the item's shop picture from the content host once it
-// arrives, the empty-slot picture without an item, and nothing goes wrong when the slot is gone first.
+// arrives, an empty frame while it does not, the empty-slot picture without an item, and nothing goes wrong
+// when the slot is gone first.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "frame/assets/korvel_asset_manager.h"
+#include "frame/assets/picture_placeholder.h"
 #include "match_interface/panels/in_game_detailed_player_info.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
@@ -18,6 +20,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/peers/web_peer/web_peer.h"
+#include "tests/src/frame/console_capture.h"
 #include "web/records/item_data.h"
 #include "web/web_api_connection.h"
 
@@ -79,21 +82,27 @@ TEST_F(InGameItemPicture, TheSlotShowsTheShopPictureOrTheEmptySlotPicture) {
 
     const auto item = Item("cue_red");
     slot.UpdateUI(&item, web, 1);
-    EXPECT_FALSE(slot.ItemImage->Enabled()) << "the name stands in while the picture is on its way";
-    ASSERT_TRUE(StepUntil([&] { return slot.ItemImage->Enabled(); }));
+    EXPECT_EQ(slot.ItemImage->GetTexture(), PicturePlaceholder::Frame())
+        << "the empty frame and the name stand in while the picture is on its way";
+    EXPECT_TRUE(slot.ItemImage->Enabled());
+    EXPECT_EQ(slot.ItemName->GetText(), "Red cue");
+    ASSERT_TRUE(StepUntil([&] { return slot.ItemImage->GetTexture() != PicturePlaceholder::Frame(); }));
     ASSERT_NE(slot.ItemImage->GetTexture(), nullptr);
     EXPECT_EQ(slot.ItemImage->GetTexture()->Width(), 4);
     EXPECT_EQ(slot.ItemName->GetText(), "");
 
-    // A picture the host does not have leaves the name shown.
+    // A picture the host does not have leaves the frame and the name, and says so once in the log.
+    ConsoleCapture console;
     const auto missing = Item("no_such_item");
     slot.UpdateUI(&missing, web, 1);
-    for (int i = 0; i < 60; ++i) {
-        engine.Step(1.0 / 60.0);
-        std::this_thread::sleep_for(2ms);
-    }
-    EXPECT_FALSE(slot.ItemImage->Enabled());
+    ASSERT_TRUE(StepUntil([&] { return console.Has("Download Texture Error"); }));
+    for (int i = 0; i < 30; ++i) engine.Step(1.0 / 60.0);
+    EXPECT_TRUE(slot.ItemImage->Enabled());
+    EXPECT_EQ(slot.ItemImage->GetTexture(), PicturePlaceholder::Frame());
     EXPECT_EQ(slot.ItemName->GetText(), "Red cue");
+    int lines = 0;
+    for (const auto& [level, line] : console.Lines()) lines += line.find("no_such_item") != std::string::npos;
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(InGameItemPicture, ASlotGoneBeforeThePictureArrivesIsLeftAlone) {
