@@ -3,6 +3,7 @@
 #include "content/lobby/lobby_widgets.h"
 #include "content/visuals/palette.h"
 #include "frame/localization/localization.h"
+#include "platform/ui/event_trigger.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_mask_2d.h"
@@ -44,6 +45,9 @@ ChatFlowPanel* BuildChatFlowView(RectTransform* parent) {
     Place(RectOf(field), {0.5f, 0}, {-130, 50});
     if (Text* text = field->TextComponent()) text->SetFontSize(28);
     panel->UserInputField = field;
+    // Selecting the field takes the prompt text away before the player types.
+    field->GetGameObject()->AddComponent<EventTrigger>()->AddListener(
+        EventTrigger::EventTriggerType::Select, [panel](BaseEventData&) { panel->OnInputSelected(); });
     KorvelButton* send = MakeButton(f, "SendButton", "ID_Send", {230, 70}, true, 28);
     Place(RectOf(send), {0.5f, 0}, {485, 50});
     panel->SendOrCustomButton = send;

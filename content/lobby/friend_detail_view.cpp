@@ -18,7 +18,9 @@ FriendDetailPanel* BuildFriendDetailView(RectTransform* parent) {
     RectTransform* f = PopupFrame(panel, {1700, 700});
     // The friend's own part on the left, their details card on the right.
     RectTransform* left = Place(DefaultControls::CreateElement("FriendPart", f, {900, 700}), {0, 0.5f}, {0, 0});
-    panel->Title = Label(left, "Title", "", {900, 70}, 40, Palette::Gold);
+    panel->Title = Label(left, "Title", "", {860, 70}, 40, Palette::Gold);
+    // A long name or language keeps the whole title on its line.
+    FitToWidth(panel->Title.Get(), 22);
     Place(panel->Title->GetRectTransform(), {0.5f, 1}, {0, -40});
     panel->NameText = Label(left, "Name", "", {900, 60}, 34, Color::White());
     Place(panel->NameText->GetRectTransform(), {0.5f, 1}, {0, -130});

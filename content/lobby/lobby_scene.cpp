@@ -97,6 +97,7 @@
 #include "social/chat_flow_panel.h"
 #include "social/choose_game_mode_panel.h"
 #include "social/duel_controller.h"
+#include "social/lobby_chat_markers.h"
 #include "social/friend_detail_panel.h"
 #include "social/friend_list_panel.h"
 #include "social/mailbox_panel.h"
@@ -186,6 +187,10 @@ MainPanel* BuildMain(RectTransform* parent) {
     KorvelButton* friends = MakeButton(felt->GetRectTransform(), "FriendsButton", "ID_Friends", kRowButton, false, 28);
     Place(RectOf(friends), {0.5f, 0.5f}, {-245, kRowY});
     friends->OnClick.Add([open] { open(PanelType::FriendList); });
+    Text* chatMarker = Label(RectOf(friends), "ChatMarker", "!", {40, 40}, 30, Palette::Gold);
+    Place(chatMarker->GetRectTransform(), {1, 1}, {-18, -18});
+    chatMarker->GetGameObject()->SetActive(false);
+    panel->ChatMarker = chatMarker->GetGameObject();
     KorvelButton* mail = MakeButton(felt->GetRectTransform(), "MailboxButton", "ID_Mailbox", kRowButton, false, 28);
     Place(RectOf(mail), {0.5f, 0.5f}, {0, kRowY});
     mail->OnClick.Add([open] { open(PanelType::MailboxPanel); });
@@ -699,6 +704,7 @@ LobbyManager* LobbyScene::Build() {
         payment->PaymentClosed.Add([toInspect] { toInspect(false); });
     }
     canvas->GetGameObject()->AddComponent<DuelController>();
+    canvas->GetGameObject()->AddComponent<LobbyChatMarkers>();
     canvas->GetGameObject()->AddComponent<LobbyFocusFrames>();
     canvas->GetGameObject()->AddComponent<LobbyFocusScroller>();
     NotificationBannerBuilder::Build(root, false);

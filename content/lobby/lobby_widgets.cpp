@@ -1,7 +1,10 @@
 #include "content/lobby/lobby_widgets.h"
 
+#include <algorithm>
+
 #include "content/visuals/palette.h"
 #include "frame/localization/gui_localize.h"
+#include "platform/engine/behaviour.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/default_controls.h"
@@ -18,6 +21,42 @@ using namespace UI;
 RectTransform* RectOf(Component* c) { return UiLayout::RectOf(c); }
 RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) {
     return UiLayout::Place(rt, anchor, position);
+}
+
+namespace {
+
+// The font of its text, shrunk to fit the box's width whenever the text or the box changes.
+class FitTextWidth : public Behaviour {
+public:
+    int Largest = 0;
+    int Smallest = 0;
+
+protected:
+    void LateUpdate() override {
+        Text* text = GetGameObject()->GetComponent<Text>();
+        if (!text) return;
+        const float width = text->GetRectTransform()->GetRect().width;
+        if (text->GetText() == mFitted && width == mWidth && text->FontSize() == mSize) return;
+        int size = Largest;
+        text->SetFontSize(size);
+        while (size > Smallest && text->PreferredWidth() > width) text->SetFontSize(--size);
+        mFitted = text->GetText();
+        mWidth = width;
+        mSize = size;
+    }
+
+private:
+    std::string mFitted;
+    float mWidth = -1;
+    int mSize = 0;
+};
+
+} // namespace
+
+void FitToWidth(Text* text, int smallest) {
+    auto* fit = text->GetGameObject()->AddComponent<FitTextWidth>();
+    fit->Largest = text->FontSize();
+    fit->Smallest = std::min(smallest, fit->Largest);
 }
 
 void Keyed(Text* text, const std::string& caption) {

@@ -62,6 +62,9 @@ std::array<UI::Image*, 4> StatBars(UI::RectTransform* parent, Vector2 anchor, Ve
 // A tab bar at `top` of `parent` whose tabs show the children of `containers`, one per caption key.
 KorvelTabManager* TabBar(UI::RectTransform* parent, UI::RectTransform* containers,
                          std::initializer_list<const char*> keys, Vector2 size, float top);
+// Keeps `text` on one line of its box: whenever it changes, its font shrinks from the size it has now until
+// the text fits the box's width, down to `smallest`.
+void FitToWidth(UI::Text* text, int smallest);
 // A picture element (a raw image) of this size.
 UI::RawImage* Picture(UI::RectTransform* parent, const std::string& name, Vector2 size);
 

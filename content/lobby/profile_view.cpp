@@ -66,6 +66,7 @@ ProfileTagPanel* BuildProfileTag(RectTransform* parent, float pictureSize) {
     tag->FlagTexture = Ref<RawImage>(flag);
     Text* name = Label(root, "NameText", "", {360, 50}, 32, Color::White());
     name->SetAlignment(TextAnchor::MiddleLeft);
+    FitToWidth(name, 20);
     Place(name->GetRectTransform(), {0, 0.5f}, {pictureSize + 100, pictureSize / 4});
     tag->NameText = Ref<Text>(name);
     Image* levelBack = DefaultControls::CreateImage("LevelTexture", root, {90, 44});

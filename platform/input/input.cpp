@@ -45,6 +45,7 @@ struct State {
     std::vector<InputEvent> queue;
     std::vector<InputEvent> deferred;
     ButtonSet<kKeys> keys;
+    std::vector<KeyCode> keysPressed;
     ButtonSet<3> mouse;
     ButtonSet<kPadButtons> pad;
     // Index 0: the primary pointer went down.
@@ -158,7 +159,10 @@ void Apply(const InputEvent& e) {
         ApplyTouch(t);
     };
     switch (e.Type) {
-    case Kind::KeyDown: s.keys.Press(static_cast<size_t>(e.Key)); break;
+    case Kind::KeyDown:
+        if (!s.keys.Held(static_cast<size_t>(e.Key))) s.keysPressed.push_back(e.Key);
+        s.keys.Press(static_cast<size_t>(e.Key));
+        break;
     case Kind::KeyUp: s.keys.Release(static_cast<size_t>(e.Key)); break;
     case Kind::MouseMove:
         s.mouseDelta += e.Position - s.mousePosition;
@@ -275,6 +279,7 @@ void Input::Enqueue(const InputEvent& event) { S().queue.push_back(event); }
 void Input::BeginFrame() {
     State& s = S();
     s.keys.BeginFrame();
+    s.keysPressed.clear();
     s.mouse.BeginFrame();
     s.pad.BeginFrame();
     s.primary.BeginFrame();
@@ -322,6 +327,8 @@ void Input::SetScreenSize(int width, int height) {
 
 bool Input::GetKey(KeyCode k) { return S().keys.Held(static_cast<size_t>(k)); }
 bool Input::GetKeyDown(KeyCode k) { return S().keys.Down(static_cast<size_t>(k)); }
+
+const std::vector<KeyCode>& Input::KeysPressedThisFrame() { return S().keysPressed; }
 bool Input::GetKeyUp(KeyCode k) { return S().keys.Up(static_cast<size_t>(k)); }
 bool Input::GetKeyDownThisFixedStep(KeyCode k) { return S().keys.Fixed(static_cast<size_t>(k)); }
 bool Input::AnyKeyDown() { return S().keys.down.any() || S().mouse.down.any() || S().pad.down.any(); }

@@ -40,6 +40,8 @@ public:
 
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
+    // Every key press of this frame in the order they came, a key pressed twice listed twice.
+    static const std::vector<KeyCode>& KeysPressedThisFrame();
     static bool GetKeyUp(KeyCode key);
     static bool GetKeyDownThisFixedStep(KeyCode key);
     static bool AnyKeyDown();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include "platform/crypto/secure_random.h"
+#include "platform/services/named_code.h"
 
 namespace Quendra {
 
@@ -19,18 +19,16 @@ bool SocialNetwork::IsAvailable() const {
 
 void SocialNetwork::LogIn(const std::function<void(LoginOutcome)>& completion) {
     LogOut();
-    const auto bytes = SecureRandom::Bytes(16);
-    if (IsAvailable() && bytes) {
-        static constexpr char Hex[] = "0123456789abcdef";
-        mAccessToken = "sn-";
-        for (const std::uint8_t b : *bytes) {
-            mAccessToken += Hex[b >> 4];
-            mAccessToken += Hex[b & 15];
-        }
-        mUserId = std::getenv("QUENDRA_SOCIAL_ACCOUNT");
+    if (IsAvailable()) {
+        const std::string account = std::getenv("QUENDRA_SOCIAL_ACCOUNT");
+        const char* named = std::getenv("QUENDRA_SOCIAL_NAME");
+        mAccessToken = NamedCode::Make("sn", NamedCode::PlayerName(named ? named : "", account));
+        if (!mAccessToken.empty()) mUserId = account;
     }
     if (completion) completion(IsLoggedIn() ? LoginOutcome::LoggedIn : LoginOutcome::Error);
 }
+
+std::string SocialNetwork::PlayerNameOf(const std::string& accessToken) { return NamedCode::NameOf("sn", accessToken); }
 
 void SocialNetwork::FriendsRequest(const std::function<void(const std::string&)>& completion) const {
     if (!IsLoggedIn() || !completion) return;

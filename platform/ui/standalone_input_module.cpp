@@ -47,9 +47,9 @@ UIInputState StandaloneInputModule::GatherInput() {
     s.home = Input::GetKeyDown(KeyCode::Home);
     s.end = Input::GetKeyDown(KeyCode::End);
     const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
-    for (int k = 0; k < static_cast<int>(KeyCode::Count); ++k)
-        if (Input::GetKeyDown(static_cast<KeyCode>(k)))
-            if (const char c = Typed(static_cast<KeyCode>(k), shift)) s.typed.push_back(c);
+    // In the order typed: several keys can go down within one frame of a slow or idle window.
+    for (const KeyCode key : Input::KeysPressedThisFrame())
+        if (const char c = Typed(key, shift)) s.typed.push_back(c);
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/json/guid.h"
 #include "platform/json/json.h"
 #include "platform/services/games_service.h"
+#include "platform/services/social_network.h"
 #include "realtime/records/level_up_data.h"
 #include "realtime/records/v2_game_over_data.h"
 #include "server/service/account_store.h"
@@ -110,8 +111,10 @@ std::string IdentityOf(const QuendraService::LoginRequest& request, std::string&
         name = "Player";
         return request.GoogleLoginData ? request.GoogleLoginData->GoogleId.value_or("") : "";
     case LoginProvider::Facebook:
-        name = "Player";
+        // The network's token gives the player's name, which a new account takes.
         if (!request.FBLoginData || !request.FBLoginData->AccessToken || request.FBLoginData->AccessToken->empty()) return "";
+        name = SocialNetwork::PlayerNameOf(*request.FBLoginData->AccessToken);
+        if (name.empty()) name = "Player";
         return request.FBLoginData->FBId.value_or("");
     default:
         return "";

@@ -269,6 +269,10 @@ void MainPanel::SetMailboxMarkerActivity(bool isActive) {
     if (GameObject* marker = MailboxMarker.Get()) marker->SetActive(isActive);
 }
 
+void MainPanel::SetChatMarkerActivity(bool isActive) {
+    if (GameObject* marker = ChatMarker.Get()) marker->SetActive(isActive);
+}
+
 void MainPanel::UpdateLoginButtons() {
     WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
     const bool social = SocialNetwork::Shared().IsLoggedIn();

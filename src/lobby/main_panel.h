@@ -52,6 +52,8 @@ public:
     Ref<UI::Text> RankText;
     // Shown on the mailbox button while there is unread news or mail.
     Ref<GameObject> MailboxMarker;
+    // Shown on the friends button while a friend's chat is unread.
+    Ref<GameObject> ChatMarker;
     // The account-link buttons.
     Ref<GameObject> FacebookButtonContainer;
     Ref<GameObject> GoogleButtonContainer;
@@ -89,6 +91,7 @@ public:
     void OnReplaceMissionButtonClicked();
     void OnUserMissionReplace();
     void SetMailboxMarkerActivity(bool isActive);
+    void SetChatMarkerActivity(bool isActive);
     // Shows the account-link buttons that apply: none once a provider is signed in.
     void UpdateLoginButtons();
     // Link (a guest) or log out (a provider's player); offline the lobby's offline box answers.

@@ -1,5 +1,6 @@
 #include "social/friend_detail_panel.h"
 #include "social/detailed_player_info.h"
+#include "social/lobby_chat_markers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -151,7 +152,7 @@ Routine FriendDetailPanel::CountDown(QuendraService::GameType gameType) {
 
 void FriendDetailPanel::OnShown(bool visibleAtBackground) {
     KorvelPanel::OnShown(visibleAtBackground);
-    SetChatMarkerActivity(true);
+    LobbyChatMarkers::CheckUnreadChat(LobbyOf(mLobbyManager));
     if (mReceivedDuel && mTimeOut && !mCountdown.IsRunning()) mCountdown = StartCoroutine(CountDown(mGameType));
     LobbyManager* lobby = LobbyOf(mLobbyManager);
     auto* list = lobby ? dynamic_cast<FriendListPanel*>(lobby->GetPanel(Quendra::PanelType::FriendList)) : nullptr;

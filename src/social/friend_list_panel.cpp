@@ -1,4 +1,6 @@
 #include "social/friend_list_panel.h"
+
+#include "social/lobby_chat_markers.h"
 #include "social/friend_finder.h"
 
 #include <algorithm>
@@ -64,6 +66,7 @@ void FriendListPanel::OnShown(bool visibleAtBackground) {
     KorvelPanel::OnShown(visibleAtBackground);
     if (!visibleAtBackground) {
         SendGetFriendItemsRequest();
+        LobbyChatMarkers::CheckUnreadChat(dynamic_cast<LobbyManager*>(mLobbyManager));
         Subscribe();
         CancelInvoke(kRefreshCall);
         InvokeRepeating(kRefreshCall, REFRESH_SECONDS, REFRESH_SECONDS, [this] { SendGetFriendItemsRequest(); });

@@ -83,6 +83,7 @@ void LeaderboardScrollRectAdapter::UpdateViewsHolder(LeaderboardRowHolder* holde
     if (UI::Text* third = holder->EloText.Get())
         third->SetText(season ? std::to_string(line.UserKorvelPassRank) : LeaderboardRules::EloText(line.Elo));
     if (UI::Image* highlight = holder->HighlightImage.Get()) highlight->GetGameObject()->SetActive(false);
+    if (UI::Image* trend = holder->TrendImage.Get()) trend->GetGameObject()->SetActive(!friends);
     if (UI::Image* trend = holder->TrendImage.Get(); trend && !friends) {
         const LeaderboardRules::TrendLook look = LeaderboardRules::TrendOf(line.Trend);
         trend->SetOverrideSprite(look.StableSprite ? Parameters.StableTrendImage : nullptr);

@@ -97,6 +97,12 @@ void Localization::SetDictionary(std::map<std::string, std::string, std::less<>>
 
 void Localization::SetEntry(std::string key, std::string text) { Dictionary()[std::move(key)] = std::move(text); }
 
+void Localization::Unload() {
+    Dictionary().clear();
+    LoadedLanguage().clear();
+    OnLocalizeChanged().Invoke();
+}
+
 Event<>& Localization::OnLocalizeChanged() {
     static Event<> changed;
     return changed;

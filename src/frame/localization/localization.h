@@ -40,6 +40,8 @@ public:
     // Replaces the dictionary and raises OnLocalizeChanged.
     static void SetDictionary(std::map<std::string, std::string, std::less<>> entries);
     static void SetEntry(std::string key, std::string text);
+    // Back to a fresh process's state: no language loaded, an empty dictionary (keys show).
+    static void Unload();
     // The language-change notice; the match clears its subscribers when it loads its room.
     static Event<>& OnLocalizeChanged();
     // "{0}", "{1}" ... of a localized pattern replaced by the arguments, as the texts are written.

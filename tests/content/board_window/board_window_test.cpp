@@ -31,6 +31,7 @@
 #include "social/detailed_player_info.h"
 #include "social/friend_detail_panel.h"
 #include "social/friends_leaderboard_panel.h"
+#include "social/leaderboard_scroll_item_adapter.h"
 #include "social/leaderboards_panel.h"
 #include "social/mailbox_panel.h"
 #include "social/news_scroll_view.h"
@@ -114,6 +115,11 @@ TEST_F(BoardWindow, EveryPageShowsTheServicesData) {
     Settle();
     Shot("board-2-friends.png");
     EXPECT_EQ(friends->FriendsRankingData()->RankingPlayers.size(), 2u);
+    // The friends ranking has no trends: its rows show no arrow.
+    ASSERT_NE(friends->FriendsLeaderboardAdapter->ListObject(), nullptr);
+    ASSERT_FALSE(friends->FriendsLeaderboardAdapter->ListObject()->VisibleItems().empty());
+    for (const LeaderboardRowHolder* row : friends->FriendsLeaderboardAdapter->ListObject()->VisibleItems())
+        EXPECT_FALSE(row->TrendImage->GetGameObject()->ActiveInHierarchy());
     // Back on the page later, it opens on the tab shown last without asking again.
     Lobby()->Back();
     Settle();

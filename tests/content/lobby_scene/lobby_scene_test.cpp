@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "content/loading/loading_scene.h"
 #include "tests/content/lobby_scene/lobby_scene_fixture.h"
@@ -17,11 +18,18 @@
 #include "web/records/user_data.h"
 #include "lobby/top_bar.h"
 #include "lobby/transition_panel.h"
+#include "frame/localization/localization.h"
+#include "social/chat_flow_panel.h"
+#include "social/detailed_player_info.h"
+#include "social/friend_detail_panel.h"
+#include "social/profile_tag_panel.h"
+#include "web/records/game_type.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "web/web_api_connection.h"
@@ -203,6 +211,63 @@ TEST_F(LobbySceneTest, EveryCaptionThatShowsATextOfTheLanguageFileFollowsALangua
         });
     settings->ApplyLanguage(static_cast<int>(QuendraService::LanguageSetting::English));
     EXPECT_TRUE(stale.empty()) << stale.size() << " captions stay English:\n" << Lines(stale);
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// The chat field opens with a prompt; a player who clicks into it types into an empty field, not after
+// the prompt.
+TEST_F(LobbySceneTest, SelectingTheChatFieldTakesThePromptAway) {
+    Open(P::ChatFlow);
+    auto* chat = dynamic_cast<ChatFlowPanel*>(lobby->GetPanel(P::ChatFlow));
+    ASSERT_NE(chat, nullptr);
+    UI::InputField* field = chat->UserInputField.Get();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetText(), Localization::Localize("ID_EnterTextHere"));
+    ASSERT_NE(UI::EventSystem::Current(), nullptr);
+    UI::EventSystem::Current()->SetSelectedGameObject(field->GetGameObject());
+    EXPECT_EQ(field->GetText(), "");
+    // A typed text stays when the field is selected again.
+    field->SetTextWithoutNotify("good game");
+    UI::EventSystem::Current()->SetSelectedGameObject(nullptr);
+    UI::EventSystem::Current()->SetSelectedGameObject(field->GetGameObject());
+    EXPECT_EQ(field->GetText(), "good game");
+}
+
+} // namespace
+} // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// A friend with the longest name the sign-ins hand out challenges: the title and the card's name tag show
+// every word on their line instead of losing the end of the text.
+TEST_F(LobbySceneTest, ALongNameKeepsTheDuelTitleAndTheNameTagWhole) {
+    const std::string name = "Maximiliana Longfellowes";
+    Open(P::FriendDetail);
+    auto* detail = dynamic_cast<FriendDetailPanel*>(lobby->GetPanel(P::FriendDetail));
+    ASSERT_NE(detail, nullptr);
+    detail->InitData("friend-1", name, QuendraService::GameType::EightBall);
+    ASSERT_TRUE(detail->RightPlayer && detail->RightPlayer->ProfileTagPanel);
+    ProfileTagPanel* tag = detail->RightPlayer->ProfileTagPanel.Get();
+    tag->InitData(lobby, name, "1", "", "", "", 140, 140);
+    Frames(2);
+    for (UI::Text* text : {detail->Title.Get(), tag->NameText.Get()}) {
+        ASSERT_NE(text, nullptr);
+        std::string shown = text->GetText();
+        for (char& c : shown) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_NE(shown.find("longfellowes"), std::string::npos) << text->GetText();
+        EXPECT_LE(text->PreferredWidth(), text->GetRectTransform()->GetRect().width) << text->GetText();
+        EXPECT_GE(text->FontSize(), 20) << text->GetText();
+    }
+    // A short name gets the full size back.
+    detail->InitData("friend-1", "Ada", QuendraService::GameType::EightBall);
+    Frames(2);
+    EXPECT_EQ(detail->Title.Get()->FontSize(), 40);
 }
 
 } // namespace

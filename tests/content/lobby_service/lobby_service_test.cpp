@@ -184,15 +184,32 @@ struct LobbyServiceTest : ::testing::Test {
         rounds->StartGame();
         ASSERT_TRUE(StepUntil([&] { return Lobby()->IsInMatchfindingQueue; }));
     }
-    // A second player on another device: a guest login and one search request of eight-ball ranked.
-    std::pair<std::string, nlohmann::json> SecondPlayerSearches() {
+    // A second player on another device: a guest login and one search request of eight-ball ranked; with
+    // `untilPaired`, the requests repeat as its client's would (the engine running in between) until the
+    // service pairs it. A single request may miss the first player: the service pairs only searchers seen
+    // within its last few seconds, and on a loaded machine the first player's requests come that far apart.
+    std::pair<std::string, nlohmann::json> SecondPlayerSearches(bool untilPaired = false) {
         nlohmann::json login = {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"GuestLoginData", {{"DeviceId", "second"}}}};
         const auto logged = nlohmann::json::parse(service->Post("user/v2login/", login.dump()).Body);
         const std::string token = logged["Data"]["LoginData"]["Token"];
         const std::string userId = logged["Data"]["UserData"]["UserId"];
         nlohmann::json search = {{"UserId", userId}, {"MatchFlag", 16}, {"RoomId", 5}, {"Cancelled", false},
                                  {"SubVersion", 34}, {"MainVersion", 1}, {"FirstTime", true}, {"GameType", 0}};
-        return {userId, nlohmann::json::parse(service->Post("match/register/", search.dump(), token).Body)};
+        auto reply = nlohmann::json::parse(service->Post("match/register/", search.dump(), token).Body, nullptr, false);
+        search["FirstTime"] = false;
+        for (int i = 0;
+             untilPaired && i < 200 && reply.value("Status", -1) == static_cast<int>(ResponseCode::MatchNotFound);
+             ++i) {
+            StepFor(0.1);
+            reply = nlohmann::json::parse(service->Post("match/register/", search.dump(), token).Body, nullptr, false);
+        }
+        return {userId, reply};
+    }
+    // Whether the lobby heard of the pairing; false once its scene is gone (the match, or the computer's
+    // when no pairing came), which a wait must not read through.
+    bool Paired() {
+        const LobbyManager* lobby = Lobby();
+        return lobby && lobby->MatchFound;
     }
 };
 
@@ -211,10 +228,10 @@ TEST_F(LobbyServiceTest, TheSearchRepeatsUntilASecondPlayerSearchesThenBothAreFo
 
     // A countdown long enough that the lobby is still there when the test looks after the pairing.
     Panel()->CountDownStartValue = 2;
-    const auto [secondId, reply] = SecondPlayerSearches();
-    EXPECT_EQ(reply["Status"], static_cast<int>(ResponseCode::Success));
+    const auto [secondId, reply] = SecondPlayerSearches(true);
+    ASSERT_EQ(reply["Status"], static_cast<int>(ResponseCode::Success)) << reply.dump();
     EXPECT_EQ(reply["Data"]["Opponent"]["UserId"], Web()->PlayerData->UserData->UserId);
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->MatchFound; }, 5));
+    ASSERT_TRUE(StepUntil([&] { return Paired(); }, 10));
     EXPECT_EQ(found, 1);
     EXPECT_TRUE(Panel()->IsRequestPending());
     // Cancelling after the pairing is not sent: the search is not left and the match goes ahead.
@@ -327,8 +344,9 @@ TEST_F(LobbyServiceTest, BOrEscapeDuringTheSearchCancelsItAsTheCancelButtonDoes)
     // Once paired, the countdown runs to the match whatever is pressed.
     searchAgain();
     Panel()->CountDownStartValue = 2;
-    SecondPlayerSearches();
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->MatchFound; }, 10));
+    const auto paired = SecondPlayerSearches(true).second;
+    ASSERT_EQ(paired["Status"], static_cast<int>(ResponseCode::Success)) << paired.dump();
+    ASSERT_TRUE(StepUntil([&] { return Paired(); }, 10));
     presses[0].second();
     ASSERT_TRUE(StepUntil([&] { return matchLoads > 0; }, 10));
     EXPECT_EQ(left, 2);

@@ -102,7 +102,10 @@ struct LobbyWindow : ::testing::Test {
     std::unique_ptr<PhysicsScene> physics;
     std::unique_ptr<Window> window;
     EventToken uiPass = 0;
-    std::filesystem::path shots = std::filesystem::temp_directory_path() / "quendra-lobby-window";
+    // The screenshots' kind; they go to this build's own folder for the kind and the test, fresh per run,
+    // so another tree or another test does not write over them.
+    std::string shotsKind = "lobby-window";
+    std::filesystem::path shots;
     // Online: a fresh guest account on the local game service, as a first start makes it.
     bool online = false;
     // The machine's devices reach the game (a test's virtual pad); otherwise input comes from the script alone.
@@ -115,6 +118,9 @@ struct LobbyWindow : ::testing::Test {
 
     void SetUp() override {
         Input::Reset();
+        shots = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots" /
+                (shotsKind + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(shots);
         std::filesystem::create_directories(shots);
         WebApiConnection::IsOfflineModeEnabled = !online;
         engine = std::make_unique<Engine>(EngineSettings{PhysicsSettings::kFixedStep});
@@ -628,7 +634,7 @@ namespace {
 struct ChallengeLobbyWindow : LobbyWindow {
     ChallengeLobbyWindow() {
         online = true;
-        shots = std::filesystem::temp_directory_path() / "quendra-challenge-window";
+        shotsKind = "challenge-window";
     }
     bool Shown(PanelType type) {
         return Lobby() && Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&
@@ -708,6 +714,7 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     popup.OnClickStart();
     ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 600));
     // The step's one ball into the corner pocket it sits before.
+    ASSERT_TRUE(StepUntil([&] { return Testing::StepBallsPlaced(*gm, *manager->ChallengeStep()); }, 60));
     gm->HitCueBall(Testing::FirstStepPot(*gm));
     ASSERT_TRUE(StepUntil([&] { return manager->Rules()->Outcome() != UI::ChallengeStepOutcome::Playing; }, 3000))
         << manager->Rules()->CurrentShotCount() << " shots, " << manager->Rules()->TimeLeft() << " s left";
@@ -765,8 +772,7 @@ namespace {
 struct TourLobbyWindow : LobbyWindow {
     TourLobbyWindow() {
         online = true;
-        shots = std::filesystem::temp_directory_path() /
-                ("quendra-tour-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        shotsKind = "tour-window";
     }
     // The lobby's overlay once a fresh account's tour shows its first step.
     TutorialPanel* FirstStepOverlay() {
@@ -1151,7 +1157,7 @@ namespace {
 struct TrophyLobbyWindow : LobbyWindow {
     TrophyLobbyWindow() {
         online = true;
-        shots = std::filesystem::temp_directory_path() / "quendra-trophy-window";
+        shotsKind = "trophy-window";
     }
     bool Shown(PanelType type) {
         return Lobby() && Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&

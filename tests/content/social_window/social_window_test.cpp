@@ -12,6 +12,7 @@
 #include "content/loading/loading_scene.h"
 #include "content/lobby/lobby_scene.h"
 #include "lobby/lobby_manager.h"
+#include "lobby/main_panel.h"
 #include "frame/localization/localization.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -118,6 +119,10 @@ TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     ASSERT_TRUE(StepUntil([&] { return !chat->UnreadMessageBoxes.empty(); }));
     list->OnShown(true);
     EXPECT_TRUE(row->EnvelopeObject->ActiveSelf());
+    // The main panel's friends button says so too, until the line is read.
+    auto* main = Panel<MainPanel>(PanelType::Main);
+    ASSERT_TRUE(main && main->ChatMarker);
+    EXPECT_TRUE(main->ChatMarker->ActiveSelf());
     // The friend accepted by the mailbox was told.
     row->OnFriendButtonClicked();
     Settle();
@@ -141,6 +146,10 @@ TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     }));
     Settle();
     Shot("social-3-chat.png");
+    // Read: back on the friend's detail, the friends button's marker is off.
+    Lobby()->Back();
+    Settle();
+    EXPECT_FALSE(main->ChatMarker->ActiveSelf());
     Lobby()->CloseAllPopups();
     Settle();
 

@@ -293,5 +293,18 @@ TEST_F(EventTest, ControlsThroughTheInputModule) {
     frame();
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ended, "bal");
+    // A fast typist (or a window idling at a few frames a second) puts several keys into one frame: they
+    // land in the order typed, a doubled letter twice.
+    field->SetCharacterLimit(0);
+    field->SetTextWithoutNotify("");
+    clickAt(Centre(field));
+    ASSERT_TRUE(field->IsFocused());
+    for (KeyCode k :
+         {KeyCode::T, KeyCode::H, KeyCode::E, KeyCode::Space, KeyCode::B, KeyCode::A, KeyCode::L, KeyCode::L}) {
+        ScriptedInput::PressKey(k);
+        ScriptedInput::ReleaseKey(k);
+    }
+    frame();
+    EXPECT_EQ(field->GetText(), "the ball");
     Input::Reset();
 }

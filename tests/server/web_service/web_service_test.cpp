@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <iterator>
 #include <set>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <sqlite3.h>
 #include "platform/json/guid.h"
 #include "platform/json/json.h"
+#include "platform/services/social_network.h"
 #include "server/service/route_table.h"
 #include "tests/server/service_process/service_process.h"
 #include "tests/server/service_process/test_folder.h"
@@ -68,6 +70,40 @@ TEST_F(WebServiceTest, GuestAccountIsMadeOnceAndSurvivesARestart) {
     EXPECT_EQ(again["Data"]["UserData"]["UserId"], userId);
     EXPECT_EQ(again["Data"]["LoginData"]["IsNewUser"], false);
     EXPECT_NE(GuestLogin("device-b").second, userId);
+}
+
+// Friends found on the social network tell each other apart by name: a new account of a network login
+// takes the name its token carries; a token without a usable one gives the neutral name.
+TEST_F(WebServiceTest, ASocialNetworkAccountTakesThePlayerNameOfItsToken) {
+    const auto login = [&](const std::string& id, const char* name) {
+        ::setenv("QUENDRA_SOCIAL_ACCOUNT", id.c_str(), 1);
+        if (name) ::setenv("QUENDRA_SOCIAL_NAME", name, 1);
+        else ::unsetenv("QUENDRA_SOCIAL_NAME");
+        SocialNetwork::Shared().LogIn(nullptr);
+        nlohmann::json body = {{"LoginProvider", 0},
+                               {"Platform", 2},
+                               {"ClientVersion", "1.34"},
+                               {"FBLoginData", {{"AccessToken", SocialNetwork::Shared().AccessToken()}, {"FBId", id}}}};
+        return Envelope(service->Post("user/v2login/", body.dump()))["Data"]["UserData"];
+    };
+    const struct {
+        std::string id;
+        const char* name;
+        std::string expected;
+    } logins[] = {{"sn-ada", "Ada Arden", "Ada Arden"}, {"sn-bob", nullptr, "sn-bob"}, {"sn-cy", "\x01", "sn-cy"}};
+    for (const auto& l : logins) {
+        const auto user = login(l.id, l.name);
+        EXPECT_EQ(user.value("Name", ""), l.expected) << l.id;
+        EXPECT_EQ(user.value("DisplayName", ""), l.expected) << l.id;
+    }
+    SocialNetwork::Shared().LogOut();
+    ::unsetenv("QUENDRA_SOCIAL_ACCOUNT");
+    ::unsetenv("QUENDRA_SOCIAL_NAME");
+    nlohmann::json plain = {{"LoginProvider", 0},
+                            {"Platform", 2},
+                            {"ClientVersion", "1.34"},
+                            {"FBLoginData", {{"AccessToken", "token"}, {"FBId", "sn-dee"}}}};
+    EXPECT_EQ(Envelope(service->Post("user/v2login/", plain.dump()))["Data"]["UserData"].value("Name", ""), "Player");
 }
 
 TEST_F(WebServiceTest, RoutesNeedAValidBearerAndRefuseBadInput) {

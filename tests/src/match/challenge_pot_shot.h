@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include "content/tables/table_layouts.h"
+#include "modes/challenges/challenge_step_data.h"
 #include "match/v2_korvel_game_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/rigidbody.h"
@@ -12,6 +13,24 @@
 #include "table/v2_cue_ball.h"
 
 namespace Quendra::Testing {
+
+// Whether every ball the step places lies at its place, free to roll. The cue comes with the step's first
+// turn, while the balls still move there over the next physics steps: a shot aimed before that aims from
+// where they lay before.
+inline bool StepBallsPlaced(const V2KorvelGameManager& gm, const UI::ChallengeStepData& step) {
+    for (const auto& [id, place] : step.BallPositions) {
+        const Vector3 want = place.ToVector3();
+        bool placed = false;
+        for (const auto& b : gm.Balls())
+            if (b->GetComponent<V2Ball>()->ID == id) {
+                const Rigidbody* body = b->GetComponent<Rigidbody>();
+                const Vector3 at = body->Position();
+                placed = !body->IsKinematic() && std::abs(at.x - want.x) < 1e-3f && std::abs(at.z - want.z) < 1e-3f;
+            }
+        if (!placed) return false;
+    }
+    return true;
+}
 
 inline QuendraNetwork::HitBallData FirstStepPot(const V2KorvelGameManager& gm) {
     const TableLayout layout = TableLayouts::EightBall();

@@ -9,6 +9,7 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
+#include "frame/localization/localization.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_center_message.h"
@@ -41,11 +42,14 @@ using QuendraService::MatchType;
 using PGR = QuendraNetwork::PlayerGameResultType;
 enum StateId { Start = 0, BreakRep = 1, Break = 2, Play = 3, FoulRep = 4, Over = 5 };
 
-// A match scene without a table: the ball events are reported as the ball bodies would.
+// A match scene without a table: the ball events are reported as the ball bodies would. Its texts are
+// the bare keys, whatever language an earlier test in the process loaded.
 struct MatchFixture : ::testing::Test, Testing::TablelessMatch {
     WebApiConnection* web = nullptr;
 
+    MatchFixture() { Localization::Unload(); }
     ~MatchFixture() override {
+        Localization::Unload();
         WebApiConnection::IsOfflineModeEnabled = false;
         SettingsStore::Shared().DeleteKey(UnresolvedHttpRequestManager::UnresolvedRankedVersusAIKey);
         SettingsStore::Shared().DeleteKey(UnresolvedHttpRequestManager::SpentItemChargesKey);

@@ -74,6 +74,20 @@ TEST(LanguageFiles, TheFontsDrawEveryCharacter) {
     }
 }
 
+// The sign-in services stand for product names: a settings row and a sentence show them with a capital.
+TEST(LanguageFiles, TheSignInServicesAreNamedWithACapital) {
+    const auto files = BuiltInLanguages::Files();
+    for (const std::string& language : Languages()) {
+        const Dictionary entries = Read(files, language);
+        for (const char* key : {"ID_GamesService", "ID_Facebook"}) {
+            const auto it = entries.find(key);
+            ASSERT_NE(it, entries.end()) << language << " " << key;
+            EXPECT_FALSE(!it->second.empty() && it->second[0] >= 'a' && it->second[0] <= 'z')
+                << language << " " << key << " = " << it->second;
+        }
+    }
+}
+
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 TEST(LanguageFiles, AKeyATranslationLacksShowsTheEnglishText) {
