@@ -81,7 +81,11 @@ void V2ChatController::Initialize(IngameUIManager* hub, bool active, bool freeTe
     if (IngameButton* button = ChatButton.Get())
         button->Initialize(
             hub, [this] { OnQuickChatButtonClicked(); }, true);
-    if (Quendra::ChatMinimize* slide = ChatMinimize.Get()) slide->Initialize(hub);
+    if (Quendra::ChatMinimize* slide = ChatMinimize.Get()) {
+        slide->Initialize(hub);
+        // The slide moves the log, which only free text has; without it the button would float alone.
+        slide->GetGameObject()->SetActive(freeText);
+    }
     SetBubble(ThisPlayerChatBubleCanvasGroup.Get(), 0.0f);
     SetBubble(OtherPlayerChatBubleCanvasGroup.Get(), 0.0f);
     IsInitialized = true;

@@ -22,6 +22,7 @@
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/carom_match_panel.h"
+#include "match_interface/chat_minimize.h"
 #include "match_interface/panels/v2_chat_controller.h"
 #include "match_interface/v2_center_message.h"
 #include "platform/engine/engine.h"
@@ -117,6 +118,7 @@ TEST_F(LiveInterfaceTest, ChatLinesAndQuickMessagesGoBothWays) {
     StartMatch();
     ASSERT_TRUE(Chat().IsInitialized);
     EXPECT_TRUE(Chat().FreeText()) << "a friendly room types";
+    EXPECT_TRUE(Chat().ChatMinimize->GetGameObject()->ActiveSelf()) << "the log can slide away";
 
     // The opponent's line arrives cleaned of markup and control characters.
     opponent.Send(Op::GetChatMessage, {{0, std::string("hello <b>you</b>\x01")}, {1, false}});

@@ -442,6 +442,7 @@ TEST_F(MatchInterface, ChatSlidesAwayAndBackAndShowsTheLogOnlyWithFreeText) {
     EXPECT_EQ(chat.ChatPanel->Alpha(), 0.0f);
     EXPECT_FALSE(chat.InputField->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(chat.ChatButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(chat.ChatMinimize->GetGameObject()->ActiveSelf()) << "no log, so nothing to slide";
 
     // The quick list toggles, and aiming stays off while it shows.
     chat.OnQuickChatButtonClicked();
