@@ -59,6 +59,7 @@
 #include "platform/services/device_identity.h"
 #include "frame/panels/message_box_panel.h"
 #include "frame/panels/panel_animation_manager.h"
+#include "frame/widgets/ui_animation.h"
 #include "frame/panels/panel_animator_controller.h"
 #include "frame/settings/settings_manager.h"
 #include "frame/settings/settings_panel.h"
@@ -423,6 +424,13 @@ TopBar* BuildTopBar(RectTransform* parent) {
     bar->TicketText = wallet("Tickets", "ID_Tickets", Palette::Gold, -930);
     bar->TicketObject = Ref<GameObject>(bar->TicketText->GetTransform()->Parent()->GetGameObject());
     bar->TicketObject->SetActive(false);
+    // The chip page's free video, in the ticket counter's place.
+    UIAnimation* shine = nullptr;
+    KorvelButton* video = VideoButton(rt, "VideoRewardButton", "ID_FreeChips", {300, 64}, 26, &shine);
+    Place(RectOf(video), {1, 0.5f}, {-930, 0});
+    video->GetGameObject()->SetActive(false);
+    bar->VideoRewardButton = video;
+    bar->VideoShineRotateAnimation = Ref<UIAnimation>(shine);
     return bar;
 }
 
