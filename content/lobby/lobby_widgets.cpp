@@ -105,12 +105,12 @@ KorvelButton* MakeButton(RectTransform* parent, const std::string& name, const s
     return button;
 }
 
-KorvelButton* VideoButton(RectTransform* parent, const std::string& name, const std::string& captionKey,
-                          Vector2 size, int fontSize, UIAnimation** shine) {
+KorvelButton* VideoButton(RectTransform* parent, const std::string& name, const std::string& captionKey, Vector2 size,
+                          int fontSize, UIAnimation** shine) {
     KorvelButton* button = MakeButton(parent, name, captionKey, size, true, fontSize);
     const float mark = size.y - 16;
-    RectTransform* holder = Place(DefaultControls::CreateElement("Shine", RectOf(button), {mark, mark}), {0, 0.5f},
-                                  {mark / 2 + 8, 0});
+    RectTransform* holder =
+        Place(DefaultControls::CreateElement("Shine", RectOf(button), {mark, mark}), {0, 0.5f}, {mark / 2 + 8, 0});
     Image* star = DefaultControls::CreateImage("ShineImage", holder, {mark, mark});
     star->SetSprite(ChallengePictures::Stars()[1]);
     star->SetPreserveAspect(true);

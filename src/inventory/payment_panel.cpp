@@ -135,7 +135,8 @@ void PaymentPanel::OnShown(bool visibleAtBackground) {
 
 void PaymentPanel::OnHide() {
     KorvelPanel::OnHide();
-    if (LobbyManager* lobby = Lobby(); lobby && lobby->TopBar.Get()) lobby->TopBar.Get()->ShowHideVideoRewardButton(false);
+    if (LobbyManager* lobby = Lobby(); lobby && lobby->TopBar.Get())
+        lobby->TopBar.Get()->ShowHideVideoRewardButton(false);
 }
 
 void PaymentPanel::ReadyForVideoReward() {

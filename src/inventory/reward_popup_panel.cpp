@@ -62,14 +62,13 @@ void RewardPopupPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelT
     if (KorvelButton* b = CloseButton.Get()) b->SetButtonProperties(close);
     if (KorvelButton* b = ContinueButton.Get()) b->SetButtonProperties(close);
     if (LobbyManager* lobby = Lobby())
-        lobby->ShowVideoRewardsOnPopup = [self](const std::vector<QuendraService::ItemDetailData>& rewards,
-                                                QuendraService::VideoAdType type, VideoAdAction watched,
-                                                VideoAdAction response, std::optional<std::string> title,
-                                                SpritePtr sprite) {
-            if (RewardPopupPanel* p = self.Get())
-                p->ShowVideoRewards(rewards, type, std::move(watched), std::move(response), std::move(title),
-                                    std::move(sprite));
-        };
+        lobby->ShowVideoRewardsOnPopup =
+            [self](const std::vector<QuendraService::ItemDetailData>& rewards, QuendraService::VideoAdType type,
+                   VideoAdAction watched, VideoAdAction response, std::optional<std::string> title, SpritePtr sprite) {
+                if (RewardPopupPanel* p = self.Get())
+                    p->ShowVideoRewards(rewards, type, std::move(watched), std::move(response), std::move(title),
+                                        std::move(sprite));
+            };
 }
 
 void RewardPopupPanel::ShowPanel() {
@@ -110,7 +109,8 @@ void RewardPopupPanel::ShowVideoRewards(const std::vector<QuendraService::ItemDe
         ArmVideoButtons(videoAdType, videoAdWatchedAction, videoAdResponseAction);
     } else {
         ShowVideoButton(false);
-        mVideoPoll = lobby->StartCoroutine(VideoReadinessPoll(videoAdType, videoAdWatchedAction, videoAdResponseAction));
+        mVideoPoll =
+            lobby->StartCoroutine(VideoReadinessPoll(videoAdType, videoAdWatchedAction, videoAdResponseAction));
     }
     lobby->ShowRewards(rewards, false, std::move(title), std::move(sprite));
 }

@@ -184,8 +184,9 @@ TEST_F(VideoOfferTest, ThePopupsVideoButtonWaitsForAVideoAndAClickStartsThatPlac
     EXPECT_FALSE(container->ActiveSelf()) << "no video yet";
     EXPECT_TRUE(popup->IsVideoPollRunning());
     // A second call stops the first poll: one runs.
-    lobby->ShowVideoRewards({line}, VideoAdType::ChipPaymentPanel, [&](VideoAdType t) { watched.push_back(t); },
-                            nullptr, std::nullopt, nullptr);
+    lobby->ShowVideoRewards(
+        {line}, VideoAdType::ChipPaymentPanel, [&](VideoAdType t) { watched.push_back(t); }, nullptr, std::nullopt,
+        nullptr);
     EXPECT_TRUE(popup->IsVideoPollRunning());
 
     // The network finds a video: the poll shows the armed button on the entry on screen.
