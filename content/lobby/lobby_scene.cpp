@@ -216,6 +216,20 @@ MainPanel* BuildMain(RectTransform* parent) {
     KorvelButton* profile = MakeButton(felt->GetRectTransform(), "ProfileButton", "ID_Profile", kRowButton, false, 28);
     Place(RectOf(profile), {0.5f, 0.5f}, {245, kRowY});
     profile->OnClick.Add([open] { open(PanelType::Profile); });
+    // The free-chips video above the felt, or the time until the next one.
+    UIAnimation* shine = nullptr;
+    KorvelButton* video = VideoButton(rt, "FreeChipsVideoButton", "ID_FreeChips", {300, 90}, 28, &shine);
+    Place(RectOf(video), {0, 1}, {30, -40});
+    video->OnClick.Add([panel] { panel->OnVideoRewardButtonClicked(); });
+    video->GetGameObject()->SetActive(false);
+    panel->VideoRewardButton = video->GetGameObject();
+    panel->ShineRotateAnimation = Ref<UIAnimation>(shine);
+    Image* countdown = DefaultControls::CreateImage("VideoCountdown", rt, {300, 90});
+    countdown->SetColor(Color(0.12f, 0.17f, 0.24f, 1));
+    Place(countdown->GetRectTransform(), {0, 1}, {30, -40});
+    Label(countdown->GetRectTransform(), "CountdownText", "", {290, 80}, 26, Palette::Soft);
+    countdown->GetGameObject()->SetActive(false);
+    panel->VideoCountdownContainer = countdown->GetGameObject();
     return panel;
 }
 

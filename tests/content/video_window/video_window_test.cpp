@@ -7,6 +7,7 @@
 #include "frame/localization/localization.h"
 #include "inventory/payment_panel.h"
 #include "inventory/reward_popup_panel.h"
+#include "lobby/main_panel.h"
 #include "lobby/top_bar.h"
 #include "platform/ui/text.h"
 #include "tests/content/lobby_service_window.h"
@@ -68,6 +69,42 @@ TEST_F(VideoWindow, APlayerWatchesTheChipPagesVideosUntilTheDailyLimitAndIsPaidF
     EXPECT_EQ(refused["Status"], static_cast<int>(QuendraService::ResponseCode::DailyLimitExceeded));
     const nlohmann::json user = Post("user/getuserdata/", "", token);
     EXPECT_EQ(user["Data"]["Chips"], start + 1500);
+}
+
+TEST_F(VideoWindow, TheMainPagesFreeChipsVideoPaysOnceAndThenCountsDownItsCooldown) {
+    if (GameObject* tutorial = GameObject::Find("TutorialPanel")) tutorial->SetActive(false);
+    Settle();
+    auto* main = Panel<MainPanel>(PanelType::Main);
+    ASSERT_NE(main, nullptr);
+    GameObject* button = main->VideoRewardButton.Get();
+    GameObject* countdown = main->VideoCountdownContainer.Get();
+    ASSERT_TRUE(button->ActiveInHierarchy());
+    EXPECT_FALSE(countdown->ActiveInHierarchy());
+    Shot("video-3-main-free-chips.png");
+    const std::int64_t start = Web()->PlayerData->UserData->Chips;
+
+    Click("FreeChipsVideoButton");
+    auto* popup = Panel<RewardPopupPanel>(PanelType::RewardPopup);
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RewardPopup) && popup->Shown().has_value(); }));
+    EXPECT_EQ(popup->CurrencyTitleText.Get()->GetText(), "250 " + Localization::Localize("ID_Chips"));
+    EXPECT_FALSE(popup->RewardedVideoButton.Get()->ActiveInHierarchy()) << "the free chips offer no further video";
+    ASSERT_TRUE(StepUntil([&] { return Web()->PlayerData->UserData->Chips == start + 250; }));
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    Settle();
+    // The half-hour cool-down of the lobby's video shows as a countdown in the button's place.
+    EXPECT_FALSE(button->ActiveInHierarchy());
+    ASSERT_TRUE(countdown->ActiveInHierarchy());
+    const auto* text = countdown->GetComponentInChildren<UI::Text>(true);
+    ASSERT_TRUE(StepUntil([&] { return !text->GetText().empty(); }));
+    EXPECT_EQ(text->GetText().rfind(Localization::Format(Localization::Localize("ID_FreeChipsIn"), {"29:"}), 0), 0u)
+        << text->GetText();
+    Shot("video-4-main-countdown.png");
+
+    // The service refuses a claim within the cool-down.
+    const std::string token = Web()->PlayerData->LoginData->Token;
+    EXPECT_EQ(Post("videoad/claimvideoadreward", {{"Type", 0}}, token)["Status"],
+              static_cast<int>(QuendraService::ResponseCode::RewardCooldownIsNotDone));
 }
 
 } // namespace
