@@ -134,7 +134,8 @@ CueInspectPanel* CueInspectorViews::BuildInspectPanel(RectTransform* parent) {
 
 void CueInspectorViews::AttachToItemDetail(KorvelPassItemDetail& detail) {
     RectTransform* pane = RectOf(&detail);
-    RawImage* view = ViewPicture(pane, {0.5f, 1}, {0, -205}, {440, 190});
+    // In the picture's place, above the lock line and the stat bars.
+    RawImage* view = ViewPicture(pane, {0.5f, 1}, {0, -125}, {440, 190});
     view->SetRaycastTarget(true);
     detail.CueImage = view;
     Ref<KorvelPassItemDetail> self(&detail);

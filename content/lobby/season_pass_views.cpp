@@ -72,11 +72,14 @@ KorvelPassItemDetail* SeasonPassViews::BuildItemDetail(RectTransform* parent, Ve
     detail->RarityImage = BoxAt(d, "RarityImage", {0.5f, 1}, {0, 0}, {460, 10}, Palette::Gold);
     detail->ItemName = TextAt(d, "ItemName", {0.5f, 1}, {0, -20}, {440, 60}, 32, Color::White());
     detail->RarityText = TextAt(d, "RarityText", {0.5f, 1}, {0, -80}, {440, 36}, 22, Palette::Soft);
-    detail->ItemImage = BoxAt(d, "ItemImage", {0.5f, 1}, {0, -130}, {400, 150}, Color::White());
+    detail->ItemImage = BoxAt(d, "ItemImage", {0.5f, 1}, {0, -125}, {400, 120}, Color::White());
     detail->ItemImage.Get()->SetPreserveAspect(true);
-    detail->DurationText = TextAt(d, "DurationText", {0.5f, 1}, {0, -290}, {440, 36}, 24, Palette::Gold);
-    detail->ChargeText = TextAt(d, "ChargeText", {0.5f, 1}, {40, -290}, {200, 36}, 24, Color::White(), "ID_Charged");
-    detail->BatteryImage = BoxAt(d, "BatteryImage", {0.5f, 1}, {-80, -296}, {48, 26}, Color::White());
+    detail->DurationText = TextAt(d, "DurationText", {0.5f, 1}, {0, -255}, {440, 36}, 24, Palette::Gold);
+    // Two lines between the picture (or the cue view) and the stat bars.
+    detail->LockText = TextAt(d, "LockText", {0.5f, 1}, {0, -318}, {440, 72}, 22, Palette::Soft);
+    detail->LockText.Get()->SetVerticalOverflow(Text::VerticalOverflow::Overflow);
+    detail->ChargeText = TextAt(d, "ChargeText", {0.5f, 1}, {40, -255}, {200, 36}, 24, Color::White(), "ID_Charged");
+    detail->BatteryImage = BoxAt(d, "BatteryImage", {0.5f, 1}, {-80, -261}, {48, 26}, Color::White());
     const auto bars = StatBars(d, {0.5f, 0}, {-20, 40});
     detail->ItemStatsContainer = bars[0]->GetTransform()->Parent()->GetGameObject();
     detail->PowerStat = bars[0];

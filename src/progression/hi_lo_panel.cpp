@@ -176,8 +176,9 @@ void HiLoPanel::StartGame(std::size_t position) {
     }
     QuendraService::BeginHighLowGameRequest request;
     request.PacketIndex = packet.Index;
-    Post(Routes::BeginHighLowGame, Json::Write(request));
+    // The screen changes before the post: a post that fails at once restores it.
     Spin();
+    Post(Routes::BeginHighLowGame, Json::Write(request));
     lobby->SendNamedEvent("PLAY_HILO");
 }
 
@@ -194,10 +195,10 @@ void HiLoPanel::OnHighLowButtonsClicked(bool high) {
     if (mLobbyManager) mLobbyManager->PlaySound(SoundType::MenuClick, true);
     QuendraService::PlayHighLowGameRequest request;
     request.Guess = high ? QuendraService::HighLowGuessType::High : QuendraService::HighLowGuessType::Low;
-    Post(Routes::PlayHighLowGame, Json::Write(request));
     if (UI::Text* last = LastBallText.Get()) last->SetText(mCurrentBall > 0 ? std::to_string(mCurrentBall) : "");
     Spin();
     ShowPlayControls(false, false, false, false, false);
+    Post(Routes::PlayHighLowGame, Json::Write(request));
 }
 
 void HiLoPanel::OnCashOutButtonClicked() {
@@ -223,9 +224,9 @@ void HiLoPanel::OnRenewBallButtonClicked() {
     }
     QuendraService::RenewHighLowGameRequest request;
     request.PacketIndex = packet.Index;
-    Post(Routes::RenewHighLowGame, Json::Write(request));
     Spin();
     ShowPlayControls(false, false, false, false, false);
+    Post(Routes::RenewHighLowGame, Json::Write(request));
 }
 
 void HiLoPanel::OnGameEndButtonClicked() {
@@ -244,6 +245,7 @@ void HiLoPanel::OnHighLowGameResponse(const ResponseResult& reply) {
     if (reply.Status != QuendraService::ResponseCode::Success || !read.Ok()) {
         if (LobbyManager* lobby = Lobby()) lobby->DisableBlocker();
         Logger::LogError("SpinRequestFailed");
+        RestoreAfterFailedRequest();
         return;
     }
     mLastHighLowGameResponse = read.Value();
@@ -377,6 +379,23 @@ void HiLoPanel::OnHighLowGameResolved() {
         lobby->SendAnalyticsEvent("HighLowGame", "Packet" + std::to_string(step ? step->Index : 0) + suffix,
                                   std::to_string(packet.Index), 1);
     }
+}
+
+// A refused or lost request leaves the game where it was shown last: its guesses again while one is under
+// way (the service still holds it), else the bet column.
+void HiLoPanel::RestoreAfterFailedRequest() {
+    CancelInvoke("OnScrollLoopTimeOut");
+    mSpin.Clear();
+    mLastHighLowGameResponse.reset();
+    const bool playing = mShownState == HighLowGameState::Start || mShownState == HighLowGameState::StartAgain ||
+                         mShownState == HighLowGameState::Victory;
+    if (!playing) {
+        ReturnToBetSelection();
+        return;
+    }
+    if (GameObject* play = PlayButtonsContainer.Get()) play->SetActive(true);
+    ShowPlayControls(true, true, true, mShownState != HighLowGameState::Victory, false);
+    SetTexts("ID_GuessNextNumber", "ID_Guess");
 }
 
 void HiLoPanel::ReturnToBetSelection() {

@@ -82,6 +82,7 @@ private:
     void LayOutJackpotSteps(int cashOutInterval);
     void SetTexts(const char* mainKey, const char* playKey);
     void ReturnToBetSelection();
+    void RestoreAfterFailedRequest();
     void ShowPlayControls(bool high, bool low, bool cashOut, bool renew, bool gameEnd);
 
     QuendraService::HighLowData mHighLowData;

@@ -41,7 +41,7 @@ std::string ClassKey(ItemClassType type) { return "ID_" + std::string(EnumName(t
 
 std::string KorvelPassItemDetail::DaysText(std::int64_t seconds) {
     const std::int64_t days = seconds / 86400;
-    return std::to_string(days) + " " + Localization::Localize(days == 1 ? "ID_Day" : "ID_Days");
+    return std::to_string(days) + " " + Localization::Localize(ProgressionPopups::DayKey(days));
 }
 
 std::string KorvelPassItemDetail::GetItemDescription(const QuendraService::ItemDetailData& reward) {
@@ -69,6 +69,7 @@ std::string KorvelPassItemDetail::FillRarityText(const QuendraService::ItemDetai
 
 void KorvelPassItemDetail::ResetUI() {
     Show(ItemStatsContainer, false);
+    ShowLockReason({});
     Show(BatteryImage, false);
     if (UI::Image* image = ItemImage.Get()) {
         image->SetSprite(nullptr);
@@ -77,6 +78,13 @@ void KorvelPassItemDetail::ResetUI() {
     if (UI::RawImage* cue = CueImage.Get()) cue->SetEnabled(false);
     mCueDownloadName.clear();
     GetGameObject()->SetActive(false);
+}
+
+void KorvelPassItemDetail::ShowLockReason(const std::string& reason) {
+    if (UI::Text* text = LockText.Get()) {
+        text->SetText(reason);
+        text->GetGameObject()->SetActive(!reason.empty());
+    }
 }
 
 void KorvelPassItemDetail::FillInfo(const QuendraService::ItemDetailData& reward) {

@@ -31,6 +31,8 @@ public:
     KorvelPassItemDetail(const KorvelPassItemDetail& other) : KorvelBehaviour(other) {}
 
     Ref<UI::Text> ItemName, RarityText, DurationText, ChargeText;
+    // Why a reward of the track is not the player's yet; hidden for any other.
+    Ref<UI::Text> LockText;
     Ref<KorvelButton> ButtonView;
     Ref<UI::Image> ItemImage, BatteryImage, RarityImage;
     Ref<GameObject> ItemStatsContainer;
@@ -54,6 +56,8 @@ public:
     void Initialize(LobbyManager* lobbyManager) { mLobbyManager = lobbyManager; }
     void FillInfo(const QuendraService::ItemDetailData& itemDetailData);
     void ResetUI();
+    // Shows why the reward just filled in is locked; an empty reason hides the line.
+    void ShowLockReason(const std::string& reason);
     // The pointer over the cue view turns its control on, off when it leaves.
     void OnCuePointer(bool entered);
     // The cue the pane asked for last, empty when none.

@@ -110,8 +110,8 @@ void KorvelPassRewardPanel::SetupUI() {
     SetText(PassAndSeasonText, ProgressionPopups::UpperKey("ID_KorvelPass") + " - " +
                                    ProgressionPopups::UpperKey("ID_Season") + " " +
                                    std::to_string(data ? data->SeasonIndex : 0));
-    SetText(SeasonDayText, std::to_string(data ? GetSeasonDay(*data, DateTime::UtcNow()) : 0) + " " +
-                               Localization::Localize("ID_Days"));
+    const int days = data ? GetSeasonDay(*data, DateTime::UtcNow()) : 0;
+    SetText(SeasonDayText, std::to_string(days) + " " + Localization::Localize(ProgressionPopups::DayKey(days)));
     SetText(RankText, std::to_string(rank));
     SetText(NextRankText, std::to_string(rank + 1));
     SetActive(KorvelPassLockObject, !season.IsKorvelPassPlayer);
@@ -144,7 +144,18 @@ void KorvelPassRewardPanel::FillSlot(PassItem& slot, const SeasonRewardData* rew
     SetActive(slot.LockObject, marks.Locked);
     SetActive(slot.TickObject, marks.Ticked);
     if (KorvelButton* button = slot.Button.Get())
-        button->SetButtonProperties([this, item] { PassItemButtonClicked(item); });
+        button->SetButtonProperties([this, item, locked = LockReason(*reward, marks)] {
+            PassItemButtonClicked(item);
+            if (KorvelPassItemDetail* detail = ItemDetail.Get()) detail->ShowLockReason(locked);
+        });
+}
+
+std::string KorvelPassRewardPanel::LockReason(const SeasonRewardData& reward,
+                                              KorvelPassRewards::SlotMarks marks) const {
+    if (!marks.Locked) return {};
+    if (reward.IsKorvelPassReward && !CurrentSeason().IsKorvelPassPlayer)
+        return Localization::Localize("ID_PassRewardForPassOwners");
+    return Localization::Format(Localization::Localize("ID_PassRewardAtRank"), {std::to_string(reward.RequiredRank)});
 }
 
 void KorvelPassRewardPanel::UpdatePassItems() {

@@ -87,6 +87,8 @@ private:
     KorvelPassRewards::Season CurrentSeason() const;
     int Rank() const;
     void FillSlot(PassItem& slot, const QuendraService::SeasonRewardData* reward);
+    // Why a locked slot's reward is not the player's: the pass it needs, else the rank; empty when reached.
+    std::string LockReason(const QuendraService::SeasonRewardData& reward, KorvelPassRewards::SlotMarks marks) const;
 
     std::map<int, QuendraService::SeasonRewardData> mFreePassItems;
     std::map<int, std::vector<QuendraService::SeasonRewardData>> mKorvelPassItems;

@@ -1,11 +1,13 @@
 #include "progression/lucky_spin_panel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "lobby/lobby_manager.h"
+#include "platform/engine/time.h"
 #include "platform/json/json.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -92,6 +94,13 @@ void LuckySpinPanel::ShowPanel() {
 
 void LuckySpinPanel::HidePanel() {
     KorvelPanel::HidePanel();
+    // A spin left before it landed ends here: its prize is already in the wallet, and a landing or a late
+    // reply must not pop up over the next page.
+    CancelInvoke("OnScrollLoopTimeOut");
+    CancelInvoke("ScrollToItem");
+    mSpin.Clear();
+    mScrollTarget.reset();
+    if (mSpinning) EndSpin();
     if (LobbyManager* lobby = Lobby(); lobby && mMusicSilenced) lobby->LobbyBackgroundMusicSetSilence(false);
     mMusicSilenced = false;
 }
@@ -129,11 +138,15 @@ void LuckySpinPanel::OnSpinButtonClicked() {
 
 void LuckySpinPanel::StartSpin() {
     if (LobbyManager* lobby = Lobby()) lobby->EnableBlocker();
+    mSpinning = true;
     mSpin.Start();
     mLastRewardIndex.reset();
     mScrollTarget.reset();
-    for (Cell& cell : Cells)
-        if (UI::Image* background = cell.Background.Get()) background->SetColor(CellColor);
+    mLastWonIndex.reset();
+    mLitCell = 0;
+    mLandingFrom = 0;
+    mLightSeconds = 0;
+    PaintCells();
     Invoke("OnScrollLoopTimeOut", MiniGameSpin::SPIN_SECONDS, [this] { OnScrollLoopTimeOut(); });
 }
 
@@ -167,30 +180,67 @@ void LuckySpinPanel::OnLuckySpinResponse(const ResponseResult& reply) {
                 lobby->GetWebConnection()->UpdateUserStars(stars + prize.StarAmount);
             }
         }
-        if (mSpin.OnReply() && mLastRewardIndex) ScrollToWonCell();
+        // The drawn cell is landed on; the blocker and the price buttons wait for it.
+        if (mLastRewardIndex && mSpinning) {
+            if (mSpin.OnReply()) ScrollToWonCell();
+            return;
+        }
     } else {
         Logger::Log("LuckySpinRequest returned " + std::string(EnumName(reply.Status)));
         Logger::Log("SpinRequestFailed", Constants::LogLevel::Debug_1);
     }
-    if (lobby) lobby->DisableBlocker();
+    EndSpin();
+}
+
+void LuckySpinPanel::EndSpin() {
+    if (LobbyManager* lobby = Lobby(); lobby && mSpinning) lobby->DisableBlocker();
+    mSpinning = false;
     SetPriceButtonsInteractable(true);
+    mLitCell.reset();
+    PaintCells();
+}
+
+void LuckySpinPanel::PaintCells() {
+    for (std::size_t i = 0; i < Cells.size(); ++i) {
+        const bool lit = mLitCell && static_cast<std::size_t>(*mLitCell) == i;
+        const bool won = !mLitCell && mLastWonIndex && static_cast<std::size_t>(*mLastWonIndex) == i;
+        if (UI::Image* background = Cells[i].Background.Get())
+            background->SetColor(won ? WonCellColor : lit ? LitCellColor : CellColor);
+    }
+}
+
+// The running light: a cell at a time while the strip spins, then easing out onto the drawn cell over
+// the landing, at least one round more.
+void LuckySpinPanel::Update() {
+    const int count = mPack ? static_cast<int>(std::min(mPack->Items.size(), Cells.size())) : 0;
+    if (!mLitCell || count == 0) return;
+    mLightSeconds += Time::DeltaTime();
+    int at = 0;
+    if (mScrollTarget) {
+        const float t = std::min(1.0f, mLightSeconds / MiniGameSpin::SCROLL_SECONDS);
+        const int steps = ((*mScrollTarget - mLandingFrom) % count + count) % count + count;
+        at = mLandingFrom + static_cast<int>(std::lround(steps * (1 - (1 - t) * (1 - t))));
+    } else {
+        at = static_cast<int>(mLightSeconds / LIGHT_STEP_SECONDS);
+    }
+    if (at % count == *mLitCell) return;
+    mLitCell = at % count;
+    PaintCells();
 }
 
 void LuckySpinPanel::ScrollToWonCell() {
     const int index = *mLastRewardIndex;
     mScrollTarget = index;
+    mLandingFrom = mLitCell.value_or(0);
+    mLightSeconds = 0;
     Invoke("ScrollToItem", MiniGameSpin::SCROLL_SECONDS, [this, index] { OnLuckySpinItemWon(index); });
 }
 
 void LuckySpinPanel::OnLuckySpinItemWon(int index) {
     mLastWonIndex = index;
-    if (static_cast<std::size_t>(index) < Cells.size())
-        if (UI::Image* background = Cells[static_cast<std::size_t>(index)].Background.Get())
-            background->SetColor(WonCellColor);
-    SetPriceButtonsInteractable(true);
+    EndSpin();
     LobbyManager* lobby = Lobby();
     if (!lobby || !mPack || static_cast<std::size_t>(index) >= mPack->Items.size()) return;
-    lobby->DisableBlocker();
     lobby->IsInventoryDirty = true;
     lobby->PlaySound(SoundType::Win, true);
     if (const auto& prize = mPack->Items[static_cast<std::size_t>(index)].ItemDetailData)

@@ -32,7 +32,10 @@ public:
     Ref<KorvelButton> ChipButton;
     std::vector<Cell> Cells;
     Color CellColor{0.16f, 0.2f, 0.28f, 1};
+    Color LitCellColor{0.42f, 0.5f, 0.66f, 1};
     Color WonCellColor{0.96f, 0.77f, 0.26f, 1};
+    // How long the light stays on one cell while the strip spins.
+    static constexpr float LIGHT_STEP_SECONDS = 0.07f;
 
     // The first pack of type NewPack, its items by SpinIndex; none when there is no such pack.
     static std::optional<QuendraService::LuckySpinPackData> SelectPack(
@@ -55,16 +58,30 @@ public:
     // The cell the strip is scrolling to or stopped on; none while it spins.
     std::optional<int> ScrollTarget() const { return mScrollTarget; }
     std::optional<int> LastWonIndex() const { return mLastWonIndex; }
+    // The cell the running light is on while the strip spins and lands; none at rest.
+    std::optional<int> LitCell() const { return mLitCell; }
+
+protected:
+    void Update() override;
 
 private:
     LobbyManager* Lobby() const;
     void ScrollToWonCell();
     void SetPriceButtonsInteractable(bool interactable);
+    // Ends a spin that will not land: the blocker it holds is lifted and the price buttons work again.
+    void EndSpin();
+    void PaintCells();
 
     std::optional<QuendraService::LuckySpinPackData> mPack;
     std::optional<int> mLastRewardIndex;
     std::optional<int> mScrollTarget;
     std::optional<int> mLastWonIndex;
+    std::optional<int> mLitCell;
+    // A spin holds the lobby's blocker from the tap until it lands, fails or its panel hides.
+    bool mSpinning = false;
+    // Seconds since the spin (or its landing) began, and where the light was when the landing began.
+    float mLightSeconds = 0;
+    int mLandingFrom = 0;
     MiniGameSpin mSpin;
     bool mMusicSilenced = false;
 };

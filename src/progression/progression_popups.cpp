@@ -108,10 +108,11 @@ int ProgressionPopups::SeasonDay(const PlayerData* player) {
 }
 
 std::string ProgressionPopups::SeasonEndsText(const PlayerData* player) {
+    const int days = SeasonDay(player);
     const std::string text =
         Localization::Format("<color=#4bc836ff>{0} </color><b><color=#ffd800ff>{1} {2}</color></b>",
-                             {Localization::Localize("ID_KorvelPassSeasonEndsIn"), std::to_string(SeasonDay(player)),
-                              Localization::Localize("ID_Day")});
+                             {Localization::Localize("ID_KorvelPassSeasonEndsIn"), std::to_string(days),
+                              Localization::Localize(DayKey(days))});
     // A "{0}" inside the localized text takes the season number.
     return Localization::Format(text, {std::to_string(SeasonIndex(player))});
 }

@@ -49,6 +49,8 @@ public:
     static int SeasonIndex(const PlayerData* player);
     // Whole days left in the season, never below 0.
     static int SeasonDay(const PlayerData* player);
+    // The key that names a count of days: "ID_Day" for one, "ID_Days" for any other.
+    static const char* DayKey(std::int64_t days) { return days == 1 ? "ID_Day" : "ID_Days"; }
     // "<season ends in> <days> <day>" as the pass offers write it, with the season number in the first text.
     static std::string SeasonEndsText(const PlayerData* player);
 };

@@ -216,7 +216,8 @@ void PurchaseRankAndRewardPanel::OnPurchaseRankButtonClicked() {
     const std::string goldWord = Localization::Localize("ID_Gold");
     const std::string message =
         F(Localization::Localize("ID_YouHaveCurrency"),
-          {std::to_string(gold), F("<color=#ffff00ff>{0}</color> ", {goldWord})}) +
+          {std::to_string(gold), F("<color=#ffff00ff>{0}</color>", {goldWord})}) +
+        " " +
         F(Localization::Localize("ID_NeedCurrencyForRanks"), {std::to_string(mCurrentRankPrice - gold), goldWord});
     if (lobby->OpenPaymentPopup) lobby->OpenPaymentPopup(QuendraService::PriceType::Gold, message, std::nullopt);
     else lobby->GoToNotEnoughCurrencyPopup(message, QuendraService::PriceType::Gold);

@@ -40,9 +40,16 @@ void LanguageToggleGroupItem::RemapReferences(const ObjectRemap& remap) {
     remap.Remap(Toggle);
 }
 
-void LanguageToggleGroupItem::OnDestroy() {
-    if (UI::Toggle* toggle = Toggle.Get()) toggle->OnValueChanged.Remove(mToggleToken);
-    Localization::OnLocalizeChanged().Remove(mLocalizeToken);
+// Init may run while the list is hidden, so the entry can go without ever having woken (and without
+// OnDestroy): the destructor lets go of the language event too.
+LanguageToggleGroupItem::~LanguageToggleGroupItem() { StopListening(); }
+
+void LanguageToggleGroupItem::OnDestroy() { StopListening(); }
+
+void LanguageToggleGroupItem::StopListening() {
+    if (mToggleToken != 0)
+        if (UI::Toggle* toggle = Toggle.Get()) toggle->OnValueChanged.Remove(mToggleToken);
+    if (mLocalizeToken != 0) Localization::OnLocalizeChanged().Remove(mLocalizeToken);
     mToggleToken = mLocalizeToken = 0;
 }
 

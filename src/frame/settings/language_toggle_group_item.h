@@ -21,6 +21,7 @@ public:
     LanguageToggleGroupItem() = default;
     LanguageToggleGroupItem(const LanguageToggleGroupItem& other)
         : KorvelBehaviour(other), Flag(other.Flag), Name(other.Name), Toggle(other.Toggle) {}
+    ~LanguageToggleGroupItem() override;
 
     Ref<UI::RawImage> Flag;
     Ref<UI::Text> Name;
@@ -41,6 +42,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void StopListening();
+
     ILobbyPanelHost* mLobbyManager = nullptr;
     EventToken mToggleToken = 0;
     EventToken mLocalizeToken = 0;

@@ -24,6 +24,14 @@
 #include "progression/korvel_pass_season_start_panel.h"
 #include "progression/league_information_panel.h"
 #include "progression/level_up_panel.h"
+#include "progression/lucky_spin_panel.h"
+#include "progression/hi_lo_panel.h"
+#include "web/records/high_low_game_response.h"
+#include "web/records/mini_games_data.h"
+#include "progression/korvel_pass_item_detail.h"
+#include "progression/korvel_pass_reward_panel.h"
+#include "platform/json/json.h"
+#include "web/records/lucky_spin_response.h"
 #include "progression/purchase_rank_and_reward_panel.h"
 #include "web/records/division_data.h"
 #include "web/records/game_data.h"
@@ -175,6 +183,96 @@ QuendraService::ItemDetailData Chips(int amount) {
     return line;
 }
 
+// A spin holds the lobby's blocker until the strip has landed and the prize shows over the spin; one whose
+// panel is left before it lands shows nothing over the next page.
+TEST_F(ProgressionPanelsTest, ALuckySpinHoldsTheBlockerUntilItLandsAndOneLeftEarlyShowsNothingElsewhere) {
+    QuendraService::LuckySpinPackData pack;
+    pack.PackType = QuendraService::LuckySpinPackType::NewPack;
+    for (int i = 0; i < 4; ++i) {
+        QuendraService::LuckySpinItemData item;
+        item.SpinIndex = i;
+        item.LuckSpinItemId = Guid::NewGuid();
+        item.ItemDetailData = Chips(100 * (i + 1));
+        pack.Items.push_back(item);
+    }
+    // What earlier tests left in the stored queue is closed first.
+    lobby->PopupQueue()->PopupQueue.clear();
+    for (int i = 0; i < 5 && lobby->PopupQueue()->IsQueueInAction; ++i) {
+        lobby->Back();
+        Settle();
+    }
+    lobby->GoToPanel(P::LuckySpin);
+    Settle();
+    auto* spin = dynamic_cast<LuckySpinPanel*>(lobby->CurrentPanel());
+    ASSERT_NE(spin, nullptr);
+    spin->SetPack(pack);
+    QuendraService::LuckySpinResponse response;
+    response.SpinItemId = pack.Items[2].LuckSpinItemId;
+    const ResponseResult reply{QuendraService::ResponseCode::Success, Json::Write(response), true};
+    GameObject* blocker = lobby->Blocker.Get();
+    ASSERT_NE(blocker, nullptr);
+
+    spin->StartSpin();
+    spin->OnLuckySpinResponse(reply);
+    Frames(90);
+    EXPECT_TRUE(blocker->ActiveSelf()) << "still landing";
+    EXPECT_EQ(lobby->CurrentPanel(), spin);
+    Frames(60);
+    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::RewardPopup);
+    EXPECT_FALSE(blocker->ActiveSelf());
+    lobby->Back();
+    Settle();
+
+    spin->StartSpin();
+    spin->OnLuckySpinResponse(reply);
+    lobby->Back();
+    Frames(240);
+    EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::Main);
+    EXPECT_TRUE(lobby->PopupQueue()->IsQueueEmpty());
+    EXPECT_FALSE(blocker->ActiveSelf());
+}
+
+// A high-low request that fails (offline here, at once) leaves the game usable: a failed begin the bet
+// column, a failed guess the guesses of the game under way.
+TEST_F(ProgressionPanelsTest, AFailedHighLowRequestLeavesTheBetsOrTheGuessesUsable) {
+    QuendraService::HighLowData data;
+    data.CashOutInterval = 2;
+    QuendraService::HighLowPacketData packet;
+    packet.EntryPrice = 100;
+    packet.HighLowPacketSteps = std::vector<QuendraService::HighLowPacketStepData>(4);
+    data.HighLowPackets = {packet};
+    web->PlayerData->LoginData->MiniGamesData = QuendraService::MiniGamesData(std::nullopt, data);
+    web->PlayerData->UserData->Chips = 500;
+    lobby->GoToPanel(P::HiLo);
+    Settle();
+    auto* hilo = dynamic_cast<HiLoPanel*>(lobby->CurrentPanel());
+    ASSERT_NE(hilo, nullptr);
+    GameObject* bets = hilo->BetButtonsContainer.Get();
+    GameObject* blocker = lobby->Blocker.Get();
+
+    hilo->StartGame(0);
+    Frames(120);
+    EXPECT_TRUE(bets->ActiveSelf()) << "the bets again";
+    EXPECT_FALSE(blocker->ActiveSelf());
+
+    // A game the service started, then a guess that fails: the guesses come back.
+    QuendraService::HighLowGameResponse start;
+    start.BallId = 7;
+    start.GameState = QuendraService::HighLowGameState::Start;
+    start.FinalChips = 400;
+    hilo->OnHighLowGameResponse({QuendraService::ResponseCode::Success, Json::Write(start), true});
+    hilo->OnScrollLoopTimeOut();
+    Frames(120);
+    ASSERT_EQ(hilo->ShownState(), QuendraService::HighLowGameState::Start);
+    ASSERT_TRUE(hilo->HighButton.Get()->GetGameObject()->ActiveInHierarchy());
+    hilo->OnHighLowButtonsClicked(true);
+    Frames(120);
+    EXPECT_TRUE(hilo->HighButton.Get()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(hilo->LowButton.Get()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(bets->ActiveSelf());
+    EXPECT_FALSE(blocker->ActiveSelf());
+}
+
 QuendraService::SeasonRewardData RewardAt(int rank, QuendraService::ItemDetailData item) {
     QuendraService::SeasonRewardData reward;
     reward.RequiredRank = static_cast<std::int16_t>(rank);
@@ -261,6 +359,8 @@ TEST_F(SeasonPassPanelsTest, APurchaseOfThreeRanksAtRankSevenPreviewsRanksEightT
     ranks->OnPurchaseRankButtonClicked();
     Settle();
     EXPECT_EQ(lobby->CurrentPanel()->PanelType, P::BuyGoldPanel);
+    EXPECT_EQ(TextOf("InformationText"),
+              "You have 20 <color=#ffff00ff>Gold</color>. You need 130 more Gold for these ranks.");
     EXPECT_TRUE(ranks->PurchaseButton.Get()->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(PurchaseRankAndRewardPanel::CheckRankForReward(8, 9, web->PlayerData.get()));
     EXPECT_TRUE(PurchaseRankAndRewardPanel::CheckRankForReward(7, 8, web->PlayerData.get()));
@@ -323,6 +423,49 @@ TEST_F(SeasonPassPanelsTest, AnOfferIsConfirmedAtExactlyItsPriceAndAShortfallOpe
     Settle();
     ASSERT_EQ(lobby->CurrentPanel()->PanelType, P::MessageBox);
     EXPECT_NE(lobby->MessageBoxPanel.Get()->Description.Get()->GetText().find("You have 400"), std::string::npos);
+}
+
+// A tapped reward the player cannot have yet says why: the paid track needs the pass, the free one the rank.
+TEST_F(SeasonPassPanelsTest, ALockedRewardOnTheTrackSaysWhyAndAReachedOneSaysNothing) {
+    SetStars(80); // rank 9: page 2 holds ranks 6 to 10
+    for (auto& paid : *web->PlayerData->GameData->SeasonRewards->KorvelPassRewards) paid.IsKorvelPassReward = true;
+    lobby->GoToPanel(P::KorvelPassReward);
+    Settle();
+    auto* track = dynamic_cast<KorvelPassRewardPanel*>(lobby->CurrentPanel());
+    ASSERT_NE(track, nullptr);
+    UI::Text* lock = track->ItemDetail.Get()->LockText.Get();
+    ASSERT_NE(lock, nullptr);
+    const auto tap = [&](PassItem& slot) {
+        slot.Button.Get()->OnClick.Invoke();
+        Frames(2);
+        return lock->GetGameObject()->ActiveInHierarchy() ? lock->GetText() : std::string("<hidden>");
+    };
+    EXPECT_EQ(tap(track->PassItems[4].FreePassItem), "Reach rank 10 to collect this reward");
+    EXPECT_EQ(tap(track->PassItems[3].KorvelPassItems[0]), "Only for Season Pass owners");
+    EXPECT_EQ(tap(track->PassItems[2].FreePassItem), "<hidden>") << "rank 8's reward is the player's";
+}
+
+// The days left in the season on the track and on the offers: "32 days", and one day in the singular.
+TEST_F(SeasonPassPanelsTest, TheDaysLeftOfTheSeasonAreWrittenAsDaysAndOneAsADay) {
+    QuendraService::SeasonData& season = *web->PlayerData->LoginData->SeasonData;
+    season.SeasonLengthAsDays = 60;
+    season.StartDate =
+        DateTime::UtcNow() - TimeSpan{(60 - 32) * TimeSpan::TicksPerDay - 3600 * TimeSpan::TicksPerSecond};
+    lobby->GoToPanel(P::KorvelPassReward);
+    Settle();
+    EXPECT_EQ(TextOf("SeasonDayText"), "32 days");
+    lobby->GoToPanel(P::KorvelPassOfferPanel);
+    Settle();
+    EXPECT_NE(TextOf("DescriptionText").find(">32 days<"), std::string::npos) << TextOf("DescriptionText");
+    lobby->Back();
+    Settle();
+    lobby->Back();
+    Settle();
+    season.StartDate =
+        DateTime::UtcNow() - TimeSpan{(60 - 1) * TimeSpan::TicksPerDay - 3600 * TimeSpan::TicksPerSecond};
+    lobby->GoToPanel(P::KorvelPassReward);
+    Settle();
+    EXPECT_EQ(TextOf("SeasonDayText"), "1 day");
 }
 
 TEST_F(SeasonPassPanelsTest, TheTicketPopupShowsTheOffersThatFitTheTicketsAndThePass) {

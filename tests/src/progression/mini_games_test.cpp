@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Quendra {
 namespace {
 
@@ -137,6 +139,32 @@ TEST_F(LuckySpinTiming, AnEarlyReplyWaitsForTheSpinALateOneScrollsAtOnce) {
     EXPECT_FALSE(panel->ScrollTarget()) << "no reply yet: the strip comes to rest by itself";
     panel->OnLuckySpinResponse(Reply(drawn));
     EXPECT_EQ(panel->ScrollTarget(), 2);
+}
+
+// The strip's cells stand still: a light runs over them while the strip spins and comes to rest on the
+// drawn cell when the landing ends.
+TEST_F(LuckySpinTiming, ALightRunsOverTheCellsAndStopsOnTheDrawnOne) {
+    for (int i = 0; i < 4; ++i) {
+        GameObject* cell = GameObject::Create("Cell" + std::to_string(i));
+        cell->AddComponent<UI::RectTransform>();
+        panel->Cells.push_back({Ref<UI::Image>(cell->AddComponent<UI::Image>()), {}});
+    }
+    panel->StartSpin();
+    std::set<int> lit;
+    for (int frame = 0; frame < 30; ++frame) {
+        Seconds(1.0 / 60);
+        ASSERT_TRUE(panel->LitCell());
+        lit.insert(*panel->LitCell());
+    }
+    EXPECT_EQ(lit.size(), 4u) << "the light passes every cell within half a second";
+    panel->OnLuckySpinResponse(Reply(drawn));
+    Seconds(2.1);
+    ASSERT_EQ(panel->LastWonIndex(), 2);
+    EXPECT_FALSE(panel->LitCell());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(panel->Cells[static_cast<std::size_t>(i)].Background.Get()->GetColor(),
+                  i == 2 ? panel->WonCellColor : panel->CellColor)
+            << i;
 }
 
 TEST_F(LuckySpinTiming, AFailedOrUnknownDrawReachesNoCell) {

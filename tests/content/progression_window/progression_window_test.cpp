@@ -1,0 +1,266 @@
+// A fresh guest on the local service follows the season pass, plays a tournament tier and spins the
+// lucky spin with the mouse, in the lobby's window, as a new player would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <vector>
+#include "platform/storage/settings_store.h"
+#include "platform/services/simulated_store.h"
+#include "tests/server/service_process/service_process.h"
+#include "frame/input/korvel_button.h"
+#include "lobby/popup_queue_manager.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/input/scripted_input.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "progression/korvel_pass_reward_panel.h"
+#include "progression/lucky_spin_panel.h"
+#include "progression/purchase_rank_and_reward_panel.h"
+#include "progression/round_entry_panel.h"
+#include "progression/tournament_entry_panel.h"
+#include "tests/content/lobby_service_window.h"
+#include "web/records/user_data.h"
+
+namespace Quendra {
+namespace {
+
+struct ProgressionWindow : LobbyServiceWindow {
+    ProgressionWindow() {
+        ::setenv("QUENDRA_MATCH_SEARCH_SECONDS", "2", 1);
+        ::setenv("QUENDRA_STORE_KEY", "walk-store-key", 1);
+    }
+    ~ProgressionWindow() override {
+        ::unsetenv("QUENDRA_MATCH_SEARCH_SECONDS");
+        ::unsetenv("QUENDRA_STORE_KEY");
+    }
+    // 1200 gold from the simulated store, as the gold shop buys it.
+    void BuyGold(const std::string& transaction) {
+        const std::string package = "9a7e0001-0000-4000-8000-000000000003";
+        const nlohmann::json receipt = {{"ProductId", package},
+                                        {"TransactionId", transaction},
+                                        {"Signature", SimulatedStore::Sign("walk-store-key", package, transaction)}};
+        ASSERT_EQ(Post("payment/simulatedstore", receipt, Web()->PlayerData->LoginData->Token)["Status"], 1);
+        Lobby()->SendGetUserDataRequest();
+        ASSERT_TRUE(StepUntil([&] { return Web()->PlayerData->UserData->Gold >= 1200; }));
+    }
+    // What the match does when a ranked match ends won: the result to the service, the won round kept
+    // for the lobby's popup, and the way back to the tournament.
+    void WinTheRankedMatch() {
+        PlayerData& player = *Web()->PlayerData;
+        const auto* progress = player.GetUserTournamentProgress(QuendraService::GameType::EightBall);
+        ASSERT_NE(progress, nullptr);
+        const std::string& id = player.UserData->UserId;
+        ASSERT_EQ(Post("user/result", nlohmann::json::parse(ServiceProcess::RankedResultBody(id, true)),
+                       player.LoginData->Token)["Status"],
+                  1);
+        Web()->PopupQueueManager->AddToQueue(PanelType::RoundUnlockedAndChampionPanel, false);
+        SettingsStore& store = SettingsStore::Shared();
+        store.SetBool("UserWonTheRankedMatch" + id, true);
+        store.SetInt("LastWonRoundIndex" + id, progress->CurrentRoundIndex.value_or(0));
+        store.SetInt("LastWonTierIndex" + id, progress->CurrentTierIndex.value_or(0));
+        store.Save();
+        Web()->LobbyInitState = NewLobbyInitState::ContinueRanked;
+        Web()->LobbyInitStateGameType = QuendraService::GameType::EightBall;
+        SceneManager::LoadScene(1);
+    }
+    // Looks at each popup the lobby shows (a screenshot each) and closes it, until the lobby rests on
+    // `rest`; gives the popups in the order they came.
+    std::vector<PanelType> ClosePopupsUntil(PanelType rest, const std::string& prefix) {
+        std::vector<PanelType> seen;
+        const bool rested = StepUntil(
+            [&] {
+                if (!Lobby() || !Lobby()->CurrentPanel() || Lobby()->IsShowHideAnimationActive()) return false;
+                const PanelType shown = Lobby()->CurrentPanel()->PanelType;
+                if (shown == rest && !Lobby()->PopupQueue()->IsQueueInAction) return true;
+                if (shown == rest || shown == PanelType::Main) return false;
+                Settle();
+                Shot(prefix + std::to_string(seen.size()) + "-" + std::string(EnumName(shown)) + ".png");
+                seen.push_back(shown);
+                Lobby()->Back();
+                return false;
+            },
+            60);
+        EXPECT_TRUE(rested) << "the popups never left the lobby on " << EnumName(rest);
+        return seen;
+    }
+    // The new account's tour is skipped as the player may, and the rookie pack claimed when it shows.
+    void SkipTheTour() {
+        Settle();
+        if (GameObject* skip = GameObject::Find("SkipAllButton"); skip && skip->ActiveInHierarchy()) ClickObject(skip);
+        Settle();
+        ClaimTheRookiePack();
+    }
+    void ClaimTheRookiePack() {
+        if (Shown(PanelType::RookiePackPanel)) {
+            Click("RookieClaimButton");
+            Settle();
+        }
+    }
+    // The text of the detail pane's lock line, or "<hidden>".
+    std::string LockLine() {
+        GameObject* go = GameObject::Find("ItemDetail/LockText");
+        return go && go->ActiveInHierarchy() ? go->GetComponent<UI::Text>()->GetText() : "<hidden>";
+    }
+    std::string TextOf(const std::string& name) {
+        GameObject* go = GameObject::Find(name);
+        return go && go->GetComponent<UI::Text>() ? go->GetComponent<UI::Text>()->GetText() : "<none>";
+    }
+    std::int64_t Gold() { return Web()->PlayerData->UserData->Gold; }
+    std::int64_t Chips() { return Web()->PlayerData->UserData->Chips; }
+};
+
+// The track tells why a reward is not the player's yet; the pass bought for gold unlocks the paid track,
+// ranks bought bring their rewards one by one, and more ranks than the gold pays open the gold shop.
+TEST_F(ProgressionWindow, AGuestSeesWhyRewardsAreLockedBuysThePassAndRanksAndIsRefusedWhatTheGoldCannotPay) {
+    SkipTheTour();
+    Click("SeasonButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::KorvelPassReward); }));
+    Settle();
+    Shot("pass-1-track.png");
+    EXPECT_EQ(TextOf("RankText"), "1");
+    Click("NextPageButton");
+    Settle();
+    Click("FreeSlot0"); // rank 6: a chest
+    Settle();
+    EXPECT_EQ(LockLine(), "Reach rank 6 to collect this reward");
+    Shot("pass-2-locked-by-rank.png");
+    Click("PaidSlot3a"); // rank 9 on the paid track
+    Settle();
+    EXPECT_EQ(LockLine(), "Only for Season Pass owners");
+    Shot("pass-3-locked-by-pass.png");
+
+    BuyGold("walk-1");
+    const std::int64_t gold = Gold();
+    Click("UpgradeNow_Button");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::KorvelPassOfferPanel); }));
+    Settle();
+    Shot("pass-4-offers.png");
+    Click("KorvelPassItemBuyButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::MessageBox); }));
+    Settle();
+    Shot("pass-5-confirm.png");
+    Click("First");
+    ASSERT_TRUE(StepUntil([&] { return Gold() < gold; }));
+    EXPECT_EQ(Gold(), gold - 400);
+    // The pass's celebration leads into the ranks and rewards it gave; both are closed.
+    ClosePopupsUntil(PanelType::KorvelPassReward, "pass-6-");
+    Settle();
+    if (!Shown(PanelType::KorvelPassReward)) ClosePopupsUntil(PanelType::KorvelPassReward, "pass-6b-");
+    Settle();
+    Shot("pass-7-track-owner.png");
+    ASSERT_TRUE(Web()->PlayerData->UserData->UserSeasonProgressData->IsKorvelPassPlayer);
+    EXPECT_FALSE(GameObject::Find("UpgradeNow_Button"));
+
+    Click("PurchaseRank_Button");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::KorvelPassPurchaseRankAndRewardPanel); }));
+    Click("PlusRankButton");
+    Click("PlusRankButton");
+    Settle();
+    Shot("pass-8-three-ranks.png");
+    EXPECT_EQ(Panel<PurchaseRankAndRewardPanel>(PanelType::KorvelPassPurchaseRankAndRewardPanel)->CurrentRankPrice(),
+              150);
+    Click("PurchaseButton");
+    ASSERT_TRUE(StepUntil([&] { return Web()->PlayerData->Rank() == 4; }));
+    Settle();
+    Shot("pass-9-ranks-bought.png");
+    // Ranks 2 to 4 bring three rewards, shown one at a time.
+    for (const char* count : {"REWARD 1/3", "REWARD 2/3", "REWARD 3/3"}) {
+        EXPECT_EQ(TextOf("RewardCountText"), count);
+        Click("NextButton");
+        Settle();
+    }
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::KorvelPassReward); }));
+
+    Click("PurchaseRank_Button");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::KorvelPassPurchaseRankAndRewardPanel); }));
+    for (int i = 0; i < 40; ++i) Click("PlusRankButton");
+    Settle();
+    const std::int64_t before = Gold();
+    Click("PurchaseButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::BuyGoldPanel); }));
+    Settle();
+    Shot("pass-10-ranks-refused.png");
+    EXPECT_NE(TextOf("InformationText").find(". You need " + std::to_string(41 * 50 - before) + " more Gold"),
+              std::string::npos)
+        << TextOf("InformationText");
+    EXPECT_EQ(Gold(), before);
+    EXPECT_EQ(Web()->PlayerData->Rank(), 4);
+}
+
+// Ranked play: the entry fee, a round skipped for gold, the computer found by the service's search, and
+// each won round's popups in order, up to the champion's trophy; then the lucky spin's light lands on the
+// service's draw and the prize shows over the spin.
+TEST_F(ProgressionWindow, AGuestWinsATierRoundByRoundAndSpinsTheLuckySpin) {
+    SkipTheTour();
+    Click("PlayButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::TournamentEntry); }));
+    Settle();
+    Shot("tier-1-tiers.png");
+    const std::int64_t chips = Chips(), gold = Gold();
+    Click("TierPlayButton0");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RoundEntry); }));
+    Settle();
+    Shot("tier-2-rounds.png");
+    EXPECT_EQ(Chips(), chips - 100) << "the Rookie arena's fee";
+    Click("RoundPlayButton1"); // skip to round 2
+    ASSERT_TRUE(StepUntil([&] { return Gold() < gold; }));
+    EXPECT_EQ(Gold(), gold - 4);
+    Settle();
+
+    std::vector<std::vector<PanelType>> popups;
+    for (int round = 1; round < 4; ++round) {
+        const int loads = matchLoads;
+        Click("RoundPlayButton" + std::to_string(round));
+        ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::FindingOpponent); }));
+        Shot("tier-3-search-" + std::to_string(round) + ".png");
+        ASSERT_TRUE(StepUntil([&] { return matchLoads > loads; })) << "the service's computer opponent";
+        WinTheRankedMatch();
+        // The last round won leaves the tier: the tier list comes back.
+        popups.push_back(ClosePopupsUntil(round == 3 ? PanelType::TournamentEntry : PanelType::RoundEntry,
+                                          "tier-4-" + std::to_string(round) + "-"));
+        Settle();
+        Shot("tier-5-after-round-" + std::to_string(round) + ".png");
+    }
+    for (const auto& seen : popups) {
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front(), PanelType::RoundUnlockedAndChampionPanel) << "the won round comes first";
+    }
+    EXPECT_NE(std::find(popups.back().begin(), popups.back().end(), PanelType::TrophyEarnedPanel), popups.back().end())
+        << "the champion's trophy";
+    EXPECT_FALSE(Web()->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall)->CurrentTierIndex);
+
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    ClaimTheRookiePack();
+    Click("MinigamesButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Minigames); }));
+    Click("LuckySpinButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::LuckySpin); }));
+    Settle();
+    auto* spin = Panel<LuckySpinPanel>(PanelType::LuckySpin);
+    ASSERT_NE(spin, nullptr);
+    const std::int64_t beforeSpin = Chips();
+    Click("ChipSpinButton");
+    std::set<int> lit;
+    ASSERT_TRUE(StepUntil([&] {
+        if (spin->LitCell()) lit.insert(*spin->LitCell());
+        return lit.size() >= 3;
+    })) << "the light runs over the cells";
+    Shot("spin-1-spinning.png");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RewardPopup); }));
+    Settle();
+    Shot("spin-2-prize.png");
+    ASSERT_TRUE(spin->LastWonIndex());
+    const auto& prize = *spin->SelectedPack()->Items[static_cast<std::size_t>(*spin->LastWonIndex())].ItemDetailData;
+    EXPECT_EQ(Chips(), beforeSpin - 200 + prize.ChipAmount);
+    EXPECT_EQ(spin->Cells[static_cast<std::size_t>(*spin->LastWonIndex())].Background.Get()->GetColor(),
+              spin->WonCellColor);
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::LuckySpin); }));
+}
+
+} // namespace
+} // namespace Quendra
