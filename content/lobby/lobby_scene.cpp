@@ -59,6 +59,7 @@
 #include "platform/services/device_identity.h"
 #include "frame/panels/message_box_panel.h"
 #include "frame/panels/panel_animation_manager.h"
+#include "frame/widgets/ui_animation.h"
 #include "frame/panels/panel_animator_controller.h"
 #include "frame/settings/settings_manager.h"
 #include "frame/settings/settings_panel.h"
@@ -215,6 +216,20 @@ MainPanel* BuildMain(RectTransform* parent) {
     KorvelButton* profile = MakeButton(felt->GetRectTransform(), "ProfileButton", "ID_Profile", kRowButton, false, 28);
     Place(RectOf(profile), {0.5f, 0.5f}, {245, kRowY});
     profile->OnClick.Add([open] { open(PanelType::Profile); });
+    // The free-chips video above the felt, or the time until the next one.
+    UIAnimation* shine = nullptr;
+    KorvelButton* video = VideoButton(rt, "FreeChipsVideoButton", "ID_FreeChips", {300, 90}, 28, &shine);
+    Place(RectOf(video), {0, 1}, {30, -40});
+    video->OnClick.Add([panel] { panel->OnVideoRewardButtonClicked(); });
+    video->GetGameObject()->SetActive(false);
+    panel->VideoRewardButton = video->GetGameObject();
+    panel->ShineRotateAnimation = Ref<UIAnimation>(shine);
+    Image* countdown = DefaultControls::CreateImage("VideoCountdown", rt, {300, 90});
+    countdown->SetColor(Color(0.12f, 0.17f, 0.24f, 1));
+    Place(countdown->GetRectTransform(), {0, 1}, {30, -40});
+    Label(countdown->GetRectTransform(), "CountdownText", "", {290, 80}, 26, Palette::Soft);
+    countdown->GetGameObject()->SetActive(false);
+    panel->VideoCountdownContainer = countdown->GetGameObject();
     return panel;
 }
 
@@ -423,6 +438,13 @@ TopBar* BuildTopBar(RectTransform* parent) {
     bar->TicketText = wallet("Tickets", "ID_Tickets", Palette::Gold, -930);
     bar->TicketObject = Ref<GameObject>(bar->TicketText->GetTransform()->Parent()->GetGameObject());
     bar->TicketObject->SetActive(false);
+    // The chip page's free video, in the ticket counter's place.
+    UIAnimation* shine = nullptr;
+    KorvelButton* video = VideoButton(rt, "VideoRewardButton", "ID_FreeChips", {300, 64}, 26, &shine);
+    Place(RectOf(video), {1, 0.5f}, {-930, 0});
+    video->GetGameObject()->SetActive(false);
+    bar->VideoRewardButton = video;
+    bar->VideoShineRotateAnimation = Ref<UIAnimation>(shine);
     return bar;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "content/visuals/challenge_pictures.h"
 #include "content/visuals/palette.h"
+#include "frame/widgets/ui_animation.h"
 #include "frame/localization/gui_localize.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/transform.h"
@@ -100,6 +102,30 @@ KorvelButton* MakeButton(RectTransform* parent, const std::string& name, const s
     text->SetColor(Color::White());
     text->SetFontSize(fontSize);
     Keyed(text, caption);
+    return button;
+}
+
+KorvelButton* VideoButton(RectTransform* parent, const std::string& name, const std::string& captionKey, Vector2 size,
+                          int fontSize, UIAnimation** shine) {
+    KorvelButton* button = MakeButton(parent, name, captionKey, size, true, fontSize);
+    const float mark = size.y - 16;
+    RectTransform* holder =
+        Place(DefaultControls::CreateElement("Shine", RectOf(button), {mark, mark}), {0, 0.5f}, {mark / 2 + 8, 0});
+    Image* star = DefaultControls::CreateImage("ShineImage", holder, {mark, mark});
+    star->SetSprite(ChallengePictures::Stars()[1]);
+    star->SetPreserveAspect(true);
+    star->SetRaycastTarget(false);
+    auto* rotate = holder->GetGameObject()->AddComponent<UIAnimation>();
+    rotate->AnimatedObject = Ref<Transform>(star->GetRectTransform());
+    rotate->Speed = 2.0f;
+    // The caption keeps clear of the star.
+    if (Text* caption = CaptionOf(button)) {
+        const float left = mark + 12, right = 8;
+        RectTransform* rt = caption->GetRectTransform();
+        rt->SetSizeDelta({-(left + right), 0});
+        rt->SetAnchoredPosition({(left - right) / 2, 0});
+    }
+    if (shine) *shine = rotate;
     return button;
 }
 

@@ -21,6 +21,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
+namespace Quendra {
+class UIAnimation;
+}
+
 namespace Quendra::LobbyWidgets {
 
 inline constexpr float TopBarHeight = 110;
@@ -38,6 +42,10 @@ ButtonSpriteData BlueSprites();
 ButtonSpriteData YellowSprites();
 KorvelButton* MakeButton(UI::RectTransform* parent, const std::string& name, const std::string& caption, Vector2 size,
                          bool yellow, int fontSize = 28);
+// A rewarded-video button: a yellow button whose star shine turns at its left while it shows (the animation
+// is returned through `shine`); the caption key follows the language switch.
+KorvelButton* VideoButton(UI::RectTransform* parent, const std::string& name, const std::string& captionKey,
+                          Vector2 size, int fontSize, UIAnimation** shine);
 // The caption text of a button made by MakeButton.
 UI::Text* CaptionOf(KorvelButton* button);
 // The close button at the panel's top right corner, or at `position` from the panel's centre (a popup's frame).

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "content/lobby/lobby_widgets.h"
+#include "frame/widgets/ui_animation.h"
 #include "content/visuals/cue_styles.h"
 #include "content/visuals/palette.h"
 #include "frame/localization/localization.h"
@@ -329,6 +330,15 @@ RewardPopupPanel* ShopScreens::BuildRewardPopup(RectTransform* parent) {
     panel->ContinueButtonText = panel->ContinueButton.Get()->GetGameObject()->GetComponentInChildren<Text>(true);
     panel->CloseButton = PlacedButton(f, "CloseButton", {60, 60}, {1, 1}, {-12, -12}, true);
     panel->CloseButton.Get()->SetButtonProperties("X", nullptr);
+    // The further video, offered by the callers that pass a placement.
+    RectTransform* videos =
+        Place(DefaultControls::CreateElement("RewardedVideoButton", f, {420, 76}), {0.5f, 0}, {0, 112});
+    UIAnimation* shine = nullptr;
+    KorvelButton* video = VideoButton(videos, "WatchVideoButton", "ID_WatchForMore", {420, 76}, 26, &shine);
+    Place(RectOf(video), {0.5f, 0.5f}, {0, 0});
+    panel->RewardedVideoButton = videos->GetGameObject();
+    panel->VideoShineRotateAnimation = Ref<UIAnimation>(shine);
+    videos->GetGameObject()->SetActive(false);
     return panel;
 }
 

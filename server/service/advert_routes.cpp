@@ -124,13 +124,14 @@ RouteReply Claim(RouteCall& call, AdvertStore& store, const QuendraService::Vide
     const VideoAdType type = read.Value().Type;
     if (type == VideoAdType::ContinueChallenge || type == VideoAdType::HighLowGame || type == VideoAdType::LuckySpin ||
         type == VideoAdType::RechargeItem)
-        return {ResponseCode::NotAllowed, "null"};
+        return {ResponseCode::InvalidVideoType, "null"};
     const QuendraService::VideoAdData* ad = Placement(ads, type);
-    if (!ad) return {ResponseCode::NotAllowed, "null"};
+    if (!ad) return {ResponseCode::InvalidVideoType, "null"};
     const double now = NowSeconds();
     const QuendraService::UserVideoAdsData counter = CounterOf(store, call.UserId, *ad, now);
-    if (counter.CountRemaining <= 0 || AtSeconds(now + kCooldownLeewaySeconds) < counter.CoolsDownAt)
-        return {ResponseCode::NotAllowed, "null"};
+    if (counter.CountRemaining <= 0) return {ResponseCode::DailyLimitExceeded, "null"};
+    if (AtSeconds(now + kCooldownLeewaySeconds) < counter.CoolsDownAt)
+        return {ResponseCode::RewardCooldownIsNotDone, "null"};
     std::int64_t chips = static_cast<std::int64_t>(ad->Value);
     if (type == VideoAdType::MultiplyMatchRewards || type == VideoAdType::RecoverTournamentEntry) {
         // Once per match, and only for the placement its result offered.

@@ -12,9 +12,11 @@
 #include "platform/services/simulated_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "services/video_ad_manager.h"
 #include "web/player_data.h"
 #include "web/records/base_transaction_response.h"
 #include "web/records/game_data.h"
+#include "web/records/objective_type.h"
 #include "web/records/user_data.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
@@ -104,12 +106,84 @@ void PaymentPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType 
             panel->SetShowOption(ShowPanelOption::Popup, info, caller);
         l->GoToPanel(target);
     };
+    if (PaymentItemType == PriceType::Chip) {
+        Ref<PaymentPanel> self(this);
+        lobby->ChipPanelVideoRewardClicked = [self] {
+            if (PaymentPanel* p = self.Get()) p->OnVideoRewardButtonClicked();
+        };
+    }
 }
 
-void PaymentPanel::SetShowOption(ShowPanelOption option, const std::string& info, std::optional<Quendra::PanelType>) {
+void PaymentPanel::SetShowOption(ShowPanelOption option, const std::string& info,
+                                 std::optional<Quendra::PanelType> caller) {
     ShowOption = option;
     const bool popup = option == ShowPanelOption::Popup || option == ShowPanelOption::PopupHidePrevious;
     if (UI::Text* text = InformationText.Get()) text->SetText(popup ? info : std::string());
+    // A popup keeps the placement of the last page opening.
+    if (!popup) mVideoAdType = QuendraService::VideoAdType::ChipPaymentPanel;
+    if (caller == Quendra::PanelType::TournamentEntry) mVideoAdType = QuendraService::VideoAdType::EnterTournament;
+}
+
+void PaymentPanel::OnShown(bool visibleAtBackground) {
+    const bool chips = PaymentItemType == PriceType::Chip;
+    const auto visit = chips ? QuendraService::ObjectiveType::VisitChipsPurchasePage
+                             : QuendraService::ObjectiveType::VisitGoldPurchasePage;
+    KorvelPanel::OnShown(static_cast<ObjectiveType>(visit), visibleAtBackground);
+    if (chips) ReadyForVideoReward();
+    else if (LobbyManager* lobby = Lobby(); lobby && lobby->TopBar.Get()) lobby->TopBar.Get()->HideVideoRewardButton();
+}
+
+void PaymentPanel::OnHide() {
+    KorvelPanel::OnHide();
+    if (LobbyManager* lobby = Lobby(); lobby && lobby->TopBar.Get())
+        lobby->TopBar.Get()->ShowHideVideoRewardButton(false);
+}
+
+void PaymentPanel::ReadyForVideoReward() {
+    LobbyManager* lobby = Lobby();
+    TopBar* bar = lobby ? lobby->TopBar.Get() : nullptr;
+    // A confirmation arriving after the player left the page offers nothing on the page now shown.
+    if (!mVideoAdType || !bar || !GetGameObject()->ActiveInHierarchy()) return;
+    VideoAdManager* videos = mWebConnection ? mWebConnection->VideoAdManager.Get() : nullptr;
+    bar->ShowHideVideoRewardButton(videos && videos->IsVideoAdReady(*mVideoAdType));
+}
+
+void PaymentPanel::OnVideoRewardButtonClicked() {
+    VideoAdManager* videos = mWebConnection ? mWebConnection->VideoAdManager.Get() : nullptr;
+    if (!mVideoAdType || !videos) return;
+    Ref<PaymentPanel> self(this);
+    videos->VideoAdWatched.Add([self](QuendraService::VideoAdType type) {
+        if (PaymentPanel* p = self.Get()) p->VideoAdManager_VideoAdWatched(type);
+    });
+    videos->GetVideoAdRewardResponseArrived.Add([self](QuendraService::VideoAdType type) {
+        if (PaymentPanel* p = self.Get()) p->VideoAdManager_GetVideoAdRewardResponseArrived(type);
+    });
+    videos->ShowVideoAd(*mVideoAdType);
+}
+
+void PaymentPanel::VideoAdManager_VideoAdWatched(QuendraService::VideoAdType) {
+    Logger::Log("PaymentPanel - VideoAdManager_VideoAdWatched", Logger::LogLevel::Debug_1);
+    ReadyForVideoReward();
+}
+
+void PaymentPanel::VideoAdManager_GetVideoAdRewardResponseArrived(QuendraService::VideoAdType type) {
+    Logger::Log("PaymentPanel - VideoAdManager_GetVideoAdRewardResponseArrived", Logger::LogLevel::Debug_1);
+    LobbyManager* lobby = Lobby();
+    VideoAdManager* videos = mWebConnection ? mWebConnection->VideoAdManager.Get() : nullptr;
+    if (!lobby || !videos) return;
+    QuendraService::ItemDetailData line;
+    line.ChipAmount = videos->GetVideoAdRewardAmount(type);
+    // The further video's popup shows once it is watched; the server's confirmation refreshes the bar.
+    Ref<PaymentPanel> self(this);
+    lobby->ShowVideoRewards(
+        {line}, type,
+        [self](QuendraService::VideoAdType watched) {
+            if (PaymentPanel* p = self.Get()) p->VideoAdManager_GetVideoAdRewardResponseArrived(watched);
+        },
+        [self](QuendraService::VideoAdType confirmed) {
+            if (PaymentPanel* p = self.Get()) p->VideoAdManager_VideoAdWatched(confirmed);
+        },
+        std::nullopt, nullptr);
 }
 
 void PaymentPanel::ShowPanel() {

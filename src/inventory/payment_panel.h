@@ -10,6 +10,7 @@
 #include "web/records/offer_data.h"
 #include "web/records/payment_item_data.h"
 #include "web/records/price_type.h"
+#include "web/records/video_ad_type.h"
 
 namespace Quendra {
 
@@ -76,6 +77,8 @@ public:
     void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
     void ShowPanel() override;
     void HidePanel() override;
+    void OnShown(bool visibleAtBackground) override;
+    void OnHide() override;
     // Page or popup, with the text that explains the popup.
     void SetShowOption(ShowPanelOption option, const std::string& info,
                        std::optional<Quendra::PanelType> caller = std::nullopt);
@@ -84,12 +87,23 @@ public:
     void OnPackageClicked(const std::string& packageId, SpritePtr sprite);
     void OnPackageCompleted(const ResponseResult& reply, std::int32_t amount);
 
+    // The top bar's video offer while this page shows: the chip page's placement (a tournament entry's when
+    // that panel sent the player here), none before the first layout.
+    const std::optional<QuendraService::VideoAdType>& VideoAdType() const { return mVideoAdType; }
+    // Shows the top bar's video button exactly when a video of the placement is ready.
+    void ReadyForVideoReward();
+    // The top bar's video button: shows the placement's video; the reward popup follows the server's word.
+    void OnVideoRewardButtonClicked();
+
 private:
     LobbyManager* Lobby() const;
     void ShowFailed();
     // The wallet from a purchase reply and the reward popup of `line`, or the failure box.
     void Credited(const ResponseResult& reply, const QuendraService::ItemDetailData& line);
+    void VideoAdManager_VideoAdWatched(QuendraService::VideoAdType type);
+    void VideoAdManager_GetVideoAdRewardResponseArrived(QuendraService::VideoAdType type);
     SpritePtr mCurrentPaymentItemSprite;
+    std::optional<QuendraService::VideoAdType> mVideoAdType;
 };
 
 } // namespace Quendra

@@ -7,6 +7,7 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/tools/helper_manager.h"
+#include "frame/widgets/ui_animation.h"
 #include "inventory/inventory_item_list.h"
 #include "inventory/inventory_panel.h"
 #include "lobby/lobby_manager.h"
@@ -15,6 +16,7 @@
 #include "platform/storage/settings_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "services/video_ad_manager.h"
 #include "web/player_data.h"
 #include "web/records/user_data.h"
 #include "web/web_api_connection.h"
@@ -59,6 +61,102 @@ void RewardPopupPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelT
     };
     if (KorvelButton* b = CloseButton.Get()) b->SetButtonProperties(close);
     if (KorvelButton* b = ContinueButton.Get()) b->SetButtonProperties(close);
+    if (LobbyManager* lobby = Lobby())
+        lobby->ShowVideoRewardsOnPopup =
+            [self](const std::vector<QuendraService::ItemDetailData>& rewards, QuendraService::VideoAdType type,
+                   VideoAdAction watched, VideoAdAction response, std::optional<std::string> title, SpritePtr sprite) {
+                if (RewardPopupPanel* p = self.Get())
+                    p->ShowVideoRewards(rewards, type, std::move(watched), std::move(response), std::move(title),
+                                        std::move(sprite));
+            };
+}
+
+void RewardPopupPanel::ShowPanel() {
+    KorvelPanel::ShowPanel();
+    // Every opening starts without the video button; a running poll may show it.
+    ShowVideoButton(false);
+}
+
+bool RewardPopupPanel::IsVideoAdReady(QuendraService::VideoAdType type) const {
+    VideoAdManager* videos = mWebConnection ? mWebConnection->VideoAdManager.Get() : nullptr;
+    return videos && videos->IsVideoAdReady(type);
+}
+
+void RewardPopupPanel::ShowVideoButton(bool show) {
+    if (GameObject* container = RewardedVideoButton.Get()) container->SetActive(show);
+    if (UIAnimation* shine = VideoShineRotateAnimation.Get()) {
+        if (show && shine->GetGameObject()->ActiveInHierarchy()) shine->StartRotateAnimation();
+        else shine->StopRotateAnimation();
+    }
+}
+
+void RewardPopupPanel::StopVideoPoll() {
+    LobbyManager* lobby = Lobby();
+    if (lobby && mVideoPoll.IsRunning()) lobby->StopCoroutine(mVideoPoll);
+    mVideoPoll = Coroutine();
+}
+
+void RewardPopupPanel::ShowVideoRewards(const std::vector<QuendraService::ItemDetailData>& rewards,
+                                        QuendraService::VideoAdType videoAdType, VideoAdAction videoAdWatchedAction,
+                                        VideoAdAction videoAdResponseAction, std::optional<std::string> title,
+                                        SpritePtr sprite) {
+    Logger::Log("ShowVideoRewards. videoAdType: " + std::string(EnumName(videoAdType)), Logger::LogLevel::Debug_1);
+    LobbyManager* lobby = Lobby();
+    if (!lobby) return;
+    StopVideoPoll();
+    if (IsVideoAdReady(videoAdType)) {
+        ShowVideoButton(true);
+        ArmVideoButtons(videoAdType, videoAdWatchedAction, videoAdResponseAction);
+    } else {
+        ShowVideoButton(false);
+        mVideoPoll =
+            lobby->StartCoroutine(VideoReadinessPoll(videoAdType, videoAdWatchedAction, videoAdResponseAction));
+    }
+    lobby->ShowRewards(rewards, false, std::move(title), std::move(sprite));
+}
+
+Routine RewardPopupPanel::VideoReadinessPoll(QuendraService::VideoAdType type, VideoAdAction watched,
+                                             VideoAdAction response) {
+    Ref<RewardPopupPanel> self(this);
+    for (;;) {
+        RewardPopupPanel* panel = self.Get();
+        if (!panel) co_return;
+        if (panel->IsVideoAdReady(type)) {
+            panel->ShowVideoButton(true);
+            panel->ArmVideoButtons(type, watched, response);
+            co_return;
+        }
+        co_await Wait::RealSeconds(VIDEO_POLL_SECONDS);
+    }
+}
+
+void RewardPopupPanel::ArmVideoButtons(QuendraService::VideoAdType type, VideoAdAction watched,
+                                       VideoAdAction response) {
+    GameObject* container = RewardedVideoButton.Get();
+    if (!container) return;
+    Ref<RewardPopupPanel> self(this);
+    for (KorvelButton* button : container->GetComponentsInChildren<KorvelButton>(true)) {
+        button->SetInteractable(true);
+        button->SetButtonProperties([self, type, watched, response] {
+            if (RewardPopupPanel* p = self.Get()) p->OnVideoClicked(type, watched, response);
+        });
+    }
+}
+
+void RewardPopupPanel::OnVideoClicked(QuendraService::VideoAdType type, const VideoAdAction& watched,
+                                      const VideoAdAction& response) {
+    LobbyManager* lobby = Lobby();
+    VideoAdManager* videos = mWebConnection ? mWebConnection->VideoAdManager.Get() : nullptr;
+    if (lobby) lobby->PlaySound(SoundType::MenuClick, true);
+    // One video per arming.
+    if (GameObject* container = RewardedVideoButton.Get())
+        for (KorvelButton* button : container->GetComponentsInChildren<KorvelButton>(true))
+            button->SetInteractable(false);
+    ShowVideoButton(false);
+    if (!videos) return;
+    if (watched) videos->VideoAdWatched.Add(watched);
+    if (response) videos->GetVideoAdRewardResponseArrived.Add(response);
+    videos->ShowVideoAd(type);
 }
 
 std::string RewardPopupPanel::GetItemDetailImageName(const QuendraService::ItemDetailData& line) {

@@ -3,14 +3,18 @@
 #include <optional>
 #include <string>
 #include "frame/panels/korvel_panel.h"
+#include "platform/engine/coroutine.h"
+#include "platform/engine/routine.h"
 #include "platform/render/sprite.h"
 #include "web/records/item_detail_data.h"
 #include "web/records/user_item_data.h"
+#include "web/records/video_ad_type.h"
 
 namespace Quendra {
 
 class KorvelButton;
 class LobbyManager;
+class UIAnimation;
 namespace UI {
 class Image;
 class Text;
@@ -26,7 +30,9 @@ class Text;
 // which queues one RewardPopup entry per line in the lobby's popup queue and runs the queue; each line is
 // shown when the previous popup is closed. A title is a language key (shown in upper case; none shows
 // "ID_YouReceived"); a sprite, when given, replaces the item's picture. Every shown item is marked new
-// for the inventory ("InventoryNewItem" + id = "new"). Main thread only.
+// for the inventory ("InventoryNewItem" + id = "new"). A caller that offers a further rewarded video with
+// the reward uses lobby->ShowVideoRewards instead: the popup then shows a watch-video button for that
+// placement once a video is ready. Main thread only.
 class RewardPopupPanel : public KorvelPanel {
 public:
     RewardPopupPanel() = default;
@@ -45,13 +51,27 @@ public:
     Ref<KorvelButton> ContinueButton;
     Ref<UI::Text> ContinueButtonText;
     Ref<KorvelButton> CloseButton;
+    // Holds the buttons that start the further video; the shine turns while they show.
+    Ref<GameObject> RewardedVideoButton;
+    Ref<UIAnimation> VideoShineRotateAnimation;
+    // Real seconds between two readiness checks of a placement whose video is not ready yet.
+    static constexpr float VIDEO_POLL_SECONDS = 0.25f;
     // The picture of an item (the scene's generated pictures) or of a currency amount's picture name.
     std::function<SpritePtr(const std::string&)> ItemSprite;
 
     using KorvelPanel::Initialize;
     void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
+    void ShowPanel() override;
     void ShowPopup(const UI::PopupQueueItem& popupQueueItem) override;
     void OnHide() override;
+    // Queues the lines like ShowRewards and offers a video of the placement: at once when one is ready, else
+    // as soon as the readiness poll finds one (a later call stops the poll). The callbacks are the video
+    // service's watched and confirmed handlers of that video.
+    using VideoAdAction = std::function<void(QuendraService::VideoAdType)>;
+    void ShowVideoRewards(const std::vector<QuendraService::ItemDetailData>& rewards,
+                          QuendraService::VideoAdType videoAdType, VideoAdAction videoAdWatchedAction,
+                          VideoAdAction videoAdResponseAction, std::optional<std::string> title, SpritePtr sprite);
+    bool IsVideoPollRunning() const { return mVideoPoll.IsRunning(); }
 
     // What the popup shows now (for the window and its tests).
     const std::optional<QuendraService::ItemDetailData>& Shown() const { return mShown; }
@@ -69,9 +89,17 @@ private:
     void ShowCurrency(const QuendraService::ItemDetailData& line);
     void SetPicture(const std::string& imageName);
     void ToggleEquip();
+    bool IsVideoAdReady(QuendraService::VideoAdType type) const;
+    void ShowVideoButton(bool show);
+    void StopVideoPoll();
+    Routine VideoReadinessPoll(QuendraService::VideoAdType type, VideoAdAction watched, VideoAdAction response);
+    void ArmVideoButtons(QuendraService::VideoAdType type, VideoAdAction watched, VideoAdAction response);
+    void OnVideoClicked(QuendraService::VideoAdType type, const VideoAdAction& watched, const VideoAdAction& response);
 
     std::optional<QuendraService::ItemDetailData> mShown;
     SpritePtr mItemSprite;
+    // Runs on the lobby, which outlives the popup's hides between queued lines.
+    Coroutine mVideoPoll;
 };
 
 } // namespace Quendra

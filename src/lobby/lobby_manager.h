@@ -285,6 +285,18 @@ public:
     // One reward popup per line through the popup queue (at the front when highPriority), then the queue runs.
     void ShowRewards(const std::vector<QuendraService::ItemDetailData>& rewards, bool highPriority,
                      std::optional<std::string> title, SpritePtr sprite);
+    // The reward popup with a watch-video button of that placement; its callbacks get the placement when the
+    // video was watched and when the server confirmed it. The popup, which lives above the lobby, sets the hook.
+    using VideoAdAction = std::function<void(QuendraService::VideoAdType)>;
+    void ShowVideoRewards(const std::vector<QuendraService::ItemDetailData>& rewards,
+                          QuendraService::VideoAdType videoAdType, VideoAdAction videoAdWatchedAction,
+                          VideoAdAction videoAdResponseAction, std::optional<std::string> title, SpritePtr sprite);
+    std::function<void(const std::vector<QuendraService::ItemDetailData>&, QuendraService::VideoAdType, VideoAdAction,
+                       VideoAdAction, std::optional<std::string>, SpritePtr)>
+        ShowVideoRewardsOnPopup;
+    // The top bar's video button: the chip page's rewarded video, through the hook that page sets.
+    void OnVideoRewardButtonClicked();
+    std::function<void()> ChipPanelVideoRewardClicked;
     // Opens the item detail popup with one reward line.
     void ShowItemDetail(const QuendraService::ItemDetailData& itemDetailData);
     // Re-reads the owned items into the session ("Items/GetUseritemData/"); the follow-up runs on success.

@@ -289,6 +289,20 @@ void LobbyManager::ShowRewards(const std::vector<QuendraService::ItemDetailData>
     queue->EngagePopupQueue();
 }
 
+void LobbyManager::ShowVideoRewards(const std::vector<QuendraService::ItemDetailData>& rewards,
+                                    QuendraService::VideoAdType videoAdType, VideoAdAction videoAdWatchedAction,
+                                    VideoAdAction videoAdResponseAction, std::optional<std::string> title,
+                                    SpritePtr sprite) {
+    if (!GetPanel(PanelType::RewardPopup) || !ShowVideoRewardsOnPopup) return;
+    GoToPanel(PanelType::RewardPopup);
+    ShowVideoRewardsOnPopup(rewards, videoAdType, std::move(videoAdWatchedAction), std::move(videoAdResponseAction),
+                            std::move(title), std::move(sprite));
+}
+
+void LobbyManager::OnVideoRewardButtonClicked() {
+    if (ChipPanelVideoRewardClicked) ChipPanelVideoRewardClicked();
+}
+
 void LobbyManager::ShowItemDetail(const QuendraService::ItemDetailData& itemDetailData) {
     KorvelPanel* popup = GetPanel(PanelType::ItemDetailPopupPanel);
     if (!popup) return;

@@ -4,7 +4,9 @@
 
 #include "frame/input/korvel_button.h"
 #include "frame/localization/gui_localize.h"
+#include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "frame/widgets/ui_animation.h"
 #include "frame/panels/message_box_panel.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/play_panel.h"
@@ -13,6 +15,7 @@
 #include "platform/services/social_network.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "services/video_ad_manager.h"
 #include "web/google_connection.h"
 #include "web/player_data.h"
 #include "web/records/claim_objective_reward_request.h"
@@ -87,6 +90,8 @@ void MainPanel::OnDestroy() {
 
 void MainPanel::OnShown(bool visibleAtBackground) {
     KorvelPanel::OnShown(visibleAtBackground);
+    if (mCountdown.IsRunning()) StopCoroutine(mCountdown);
+    ReadyForVideoReward();
     UpdateRankText();
     UpdateLoginButtons();
     // The missions of the pass the player owns come first.
@@ -102,6 +107,82 @@ void MainPanel::OnShown(bool visibleAtBackground) {
             lobby->EngagePopupQueue();
         }
     mShownBefore = true;
+}
+
+void MainPanel::ReadyForVideoReward() {
+    WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
+    VideoAdManager* videos = web ? web->VideoAdManager.Get() : nullptr;
+    mVideoAdWatchTime.reset();
+    const bool ready = videos && videos->IsVideoAdReady(QuendraService::VideoAdType::Lobby, mVideoAdWatchTime);
+    GameObject* button = VideoRewardButton.Get();
+    GameObject* countdown = VideoCountdownContainer.Get();
+    if (ready) {
+        // Ready a little before the cool-down ends: the button waits for it.
+        if (mVideoAdWatchTime && *mVideoAdWatchTime > DateTime::UtcNow()) return;
+        if (countdown) countdown->SetActive(false);
+        if (button) button->SetActive(true);
+        if (UIAnimation* shine = ShineRotateAnimation.Get(); shine && shine->GetGameObject()->ActiveInHierarchy())
+            shine->StartRotateAnimation();
+        if (button)
+            if (auto* b = button->GetComponentInChildren<KorvelButton>(true)) b->SetInteractable(true);
+        return;
+    }
+    if (button) button->SetActive(false);
+    if (countdown) countdown->SetActive(mVideoAdWatchTime.has_value());
+    if (mVideoAdWatchTime && GetGameObject()->ActiveInHierarchy()) {
+        if (mCountdown.IsRunning()) StopCoroutine(mCountdown);
+        mCountdown = StartCoroutine(VideoRewardCountdown_Routine());
+    }
+}
+
+std::string MainPanel::CountdownText(TimeSpan left) {
+    const std::int64_t seconds = std::max<std::int64_t>(0, left.Ticks / TimeSpan::TicksPerSecond);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>((seconds / 60) % 60),
+                  static_cast<int>(seconds % 60));
+    return text;
+}
+
+Routine MainPanel::VideoRewardCountdown_Routine() {
+    if (!mVideoAdWatchTime || *mVideoAdWatchTime <= DateTime::UtcNow()) {
+        if (GameObject* countdown = VideoCountdownContainer.Get()) countdown->SetActive(false);
+        co_await Wait::RealSeconds(1.0f);
+        co_return;
+    }
+    while (mVideoAdWatchTime && *mVideoAdWatchTime > DateTime::UtcNow()) {
+        if (GameObject* countdown = VideoCountdownContainer.Get())
+            if (auto* text = countdown->GetComponentInChildren<UI::Text>(true))
+                text->SetText(Localization::Format(Localization::Localize("ID_FreeChipsIn"),
+                                                   {CountdownText(*mVideoAdWatchTime - DateTime::UtcNow())}));
+        co_await Wait::RealSeconds(1.0f);
+    }
+}
+
+void MainPanel::OnVideoRewardButtonClicked() {
+    WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
+    VideoAdManager* videos = web ? web->VideoAdManager.Get() : nullptr;
+    if (mLobbyManager) mLobbyManager->PlaySound(SoundType::MenuClick, true);
+    if (GameObject* button = VideoRewardButton.Get())
+        if (auto* b = button->GetComponentInChildren<KorvelButton>(true)) b->SetInteractable(false);
+    if (!videos) return;
+    Ref<MainPanel> self(this);
+    videos->VideoAdWatched.Add([self](QuendraService::VideoAdType) {
+        if (MainPanel* p = self.Get()) p->ReadyForVideoReward();
+    });
+    videos->GetVideoAdRewardResponseArrived.Add([self](QuendraService::VideoAdType type) {
+        if (MainPanel* p = self.Get()) p->VideoAdManager_GetVideoAdRewardResponseArrived(type);
+    });
+    videos->ShowVideoAd(QuendraService::VideoAdType::Lobby);
+}
+
+void MainPanel::VideoAdManager_GetVideoAdRewardResponseArrived(QuendraService::VideoAdType type) {
+    auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
+    WebApiConnection* web = lobby ? lobby->GetWebConnection() : nullptr;
+    VideoAdManager* videos = web ? web->VideoAdManager.Get() : nullptr;
+    if (!lobby || !videos) return;
+    QuendraService::ItemDetailData line;
+    line.ChipAmount = videos->GetVideoAdRewardAmount(type);
+    lobby->ShowRewards({line}, false, std::nullopt, nullptr);
 }
 
 void MainPanel::UpdateRankText() {

@@ -1,14 +1,20 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "frame/panels/korvel_panel.h"
+#include "platform/engine/coroutine.h"
+#include "platform/engine/routine.h"
+#include "platform/json/date_time.h"
 #include "web/records/korvel_pass_type.h"
 #include "web/records/player_objective_data.h"
+#include "web/records/video_ad_type.h"
 
 namespace Quendra {
 
 class KorvelButton;
+class UIAnimation;
 struct ResponseResult;
 namespace UI {
 class Text;
@@ -97,6 +103,16 @@ public:
     // Link (a guest) or log out (a provider's player); offline the lobby's offline box answers.
     void OnFacebookButtonClicked();
     void OnGoogleButtonClicked();
+    // The free-chips video of the lobby placement: its button (with a turning shine) while one can be
+    // watched, else the countdown to the end of its cool-down.
+    Ref<GameObject> VideoRewardButton;
+    Ref<GameObject> VideoCountdownContainer;
+    Ref<UIAnimation> ShineRotateAnimation;
+    void ReadyForVideoReward();
+    void OnVideoRewardButtonClicked();
+    // "mm:ss" of the time left (hours are not shown).
+    static std::string CountdownText(TimeSpan left);
+
     int ActiveMissionContainerIndex() const { return mActiveMissionContainerIndex; }
     const std::vector<QuendraService::PlayerObjectiveData>& MissionsData() const { return mMissionsData; }
 
@@ -105,11 +121,15 @@ protected:
 
 private:
     void UpdateRankText();
+    Routine VideoRewardCountdown_Routine();
+    void VideoAdManager_GetVideoAdRewardResponseArrived(QuendraService::VideoAdType type);
 
     WebApiConnection* mWeb = nullptr;
     bool mShownBefore = false;
     int mActiveMissionContainerIndex = 0;
     std::vector<QuendraService::PlayerObjectiveData> mMissionsData;
+    std::optional<DateTime> mVideoAdWatchTime;
+    Coroutine mCountdown;
 };
 
 } // namespace Quendra

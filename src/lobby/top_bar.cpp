@@ -2,6 +2,7 @@
 
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
+#include "frame/widgets/ui_animation.h"
 #include "lobby/lobby_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
@@ -41,6 +42,14 @@ void TopBar::Initialize(LobbyManager* lobbyManager) {
             mLobbyManager->PlaySound(SoundType::MenuClick, true);
             mLobbyManager->ShowOfflineMessageBox();
         });
+    if (KorvelButton* video = VideoRewardButton.Get())
+        video->OnClick.Add([this] {
+            if (!mLobbyManager) return;
+            mLobbyManager->PlaySound(SoundType::MenuClick, true);
+            mLobbyManager->OnVideoRewardButtonClicked();
+            // One video per click: the page shows the button again once another is ready.
+            ShowHideVideoRewardButton(false);
+        });
     UpdateUI();
 }
 
@@ -57,7 +66,28 @@ void TopBar::UpdateUI() {
 
 void TopBar::ShowHideTicketText(bool show) {
     if (show) UpdateUI();
+    mIsTicketActive = show;
     if (GameObject* tickets = TicketObject.Get()) tickets->SetActive(show);
+}
+
+void TopBar::ShowHideVideoRewardButton(bool isActive) {
+    // The button takes the ticket counter's place; the counter does not come back when it goes.
+    if (isActive && mIsTicketActive)
+        if (GameObject* tickets = TicketObject.Get()) tickets->SetActive(false);
+    SetActive(VideoRewardButton, isActive);
+    if (UIAnimation* shine = VideoShineRotateAnimation.Get()) {
+        if (isActive) shine->StartRotateAnimation();
+        else shine->StopRotateAnimation();
+    }
+}
+
+void TopBar::HideVideoRewardButton() {
+    if (IsVideoRewardButtonShown()) ShowHideVideoRewardButton(false);
+}
+
+bool TopBar::IsVideoRewardButtonShown() const {
+    const KorvelButton* video = VideoRewardButton.Get();
+    return video && video->GetGameObject()->ActiveSelf();
 }
 
 void TopBar::SetBackButtonVisibility(bool visible, bool offline) {

@@ -6,12 +6,14 @@ namespace Quendra {
 
 class KorvelButton;
 class LobbyManager;
+class UIAnimation;
 namespace UI {
 class Text;
 }
 
-// The strip across the top of the lobby: the player's name and wallet, and the back button (or, offline,
-// the reconnect button) while a page is stacked over the main panel. Refreshed by the lobby controller.
+// The strip across the top of the lobby: the player's name and wallet, the back button (or, offline,
+// the reconnect button) while a page is stacked over the main panel, and the chip page's rewarded-video
+// button. Refreshed by the lobby controller.
 class TopBar : public KorvelBehaviour {
 public:
     TopBar() = default;
@@ -25,6 +27,9 @@ public:
     // The ticket counter, shown by the challenge pages.
     Ref<GameObject> TicketObject;
     Ref<UI::Text> TicketText;
+    // The chip page's rewarded video: the button is the shine's object, the shine turns while it shows.
+    Ref<KorvelButton> VideoRewardButton;
+    Ref<UIAnimation> VideoShineRotateAnimation;
 
     // Binds the back button to the lobby's Back and fills the texts.
     void Initialize(LobbyManager* lobbyManager);
@@ -34,9 +39,14 @@ public:
     void SetBackButtonVisibility(bool visible, bool offline);
     // Shows or hides the ticket counter, filled from the session's tickets.
     void ShowHideTicketText(bool show);
+    // Shows (the ticket counter makes way for it) or hides the video button and turns its shine.
+    void ShowHideVideoRewardButton(bool isActive);
+    void HideVideoRewardButton();
+    bool IsVideoRewardButtonShown() const;
 
 private:
     LobbyManager* mLobbyManager = nullptr;
+    bool mIsTicketActive = false;
 };
 
 } // namespace Quendra

@@ -285,9 +285,9 @@ TEST_F(BoardServiceTest, AWatchedVideoIsPaidByTheServiceWithinItsDailyLimitAndCo
     claim.Type = VideoAdType::ChipPaymentPanel;
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Post(web, Routes::ClaimVideoAdReward, Json::Write(claim)).Status, ResponseCode::Success);
-    EXPECT_EQ(Post(web, Routes::ClaimVideoAdReward, Json::Write(claim)).Status, ResponseCode::NotAllowed);
+    EXPECT_EQ(Post(web, Routes::ClaimVideoAdReward, Json::Write(claim)).Status, ResponseCode::DailyLimitExceeded);
     claim.Type = VideoAdType::LuckySpin;
-    EXPECT_EQ(Post(web, Routes::ClaimVideoAdReward, Json::Write(claim)).Status, ResponseCode::NotAllowed);
+    EXPECT_EQ(Post(web, Routes::ClaimVideoAdReward, Json::Write(claim)).Status, ResponseCode::InvalidVideoType);
     ServiceLocator::Withdraw(&network);
     QuendraIronSource::RewardedVideoAdRewarded.Clear();
 }
