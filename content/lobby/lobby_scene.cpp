@@ -777,11 +777,14 @@ LobbyManager* LobbyScene::Build() {
         {TutorialState::Module4, lobby->PanelFields[PanelType::Inventory], true, nullptr},
         {TutorialState::Module5, lobby->PanelFields[PanelType::Challenges], true, nullptr},
         {TutorialState::Module6, lobby->PanelFields[PanelType::Minigames], true, nullptr}};
-    // The rookie pack, once the first tutorial module asked for it and no module holds the screen.
+    // The rookie pack, once the first tutorial module asked for it and no module holds the screen. A return
+    // that the lobby routes to another page (a ranked round, a challenge) goes first: the pack would be left
+    // under that page with the top bar it hides.
     lobby->PanelFields[PanelType::Main]->VisibilityChanged.Add([lobby](bool visible) {
         TutorialManager& tutorial = TutorialManager::Instance();
         if (!visible || !tutorial.RookiePackNeedsToSee || RookiePackPanel::RookiePackSeen ||
-            tutorial.IsModuleActive() || lobby->CurrentPanel() != lobby->GetPanel(PanelType::Main))
+            tutorial.IsModuleActive() || lobby->StartRoutePending() ||
+            lobby->CurrentPanel() != lobby->GetPanel(PanelType::Main))
             return;
         tutorial.RookiePackNeedsToSee = false;
         lobby->GoToPanel(PanelType::RookiePackPanel);

@@ -326,6 +326,10 @@ public:
     void HandleObjectiveProgress(ObjectiveType objectiveType) override;
     GameObject* GetBlocker() override { return Blocker.Get(); }
 
+    // True from the lobby's start until the refreshed profile has routed a return from a ranked match or a
+    // challenge to its page; popups the main page would open wait until then.
+    bool StartRoutePending() const;
+
 protected:
     void Start() override;
     void Update() override;
@@ -381,6 +385,7 @@ private:
     bool mFirstTimeDone = false;
     bool mWaitingForGameData = false;
     bool mReturnRefresh = false;
+    bool mStartRouted = false;
 };
 
 } // namespace Quendra

@@ -260,10 +260,18 @@ void LobbyManager::UserDataUpdated() {
     mReturnRefresh = false;
     ShowLoadingOverlay(false);
     if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateUI();
+    mStartRouted = true;
     const NewLobbyInitState state = mWebConnection ? mWebConnection->LobbyInitState : NewLobbyInitState::Normal;
     if (state == NewLobbyInitState::Challenge || state == NewLobbyInitState::ChallengeFailed) RouteChallengeEntry();
     if (state == NewLobbyInitState::ContinueRanked) RouteContinueRanked();
     UpdateData();
+}
+
+bool LobbyManager::StartRoutePending() const {
+    if (mStartRouted || !mWebConnection || WebApiConnection::IsOfflineModeEnabled) return false;
+    const NewLobbyInitState state = mWebConnection->LobbyInitState;
+    return state == NewLobbyInitState::ContinueRanked || state == NewLobbyInitState::Challenge ||
+           state == NewLobbyInitState::ChallengeFailed;
 }
 
 void LobbyManager::RouteContinueRanked() {

@@ -12,6 +12,7 @@
 #include "tests/server/service_process/service_process.h"
 #include "frame/input/korvel_button.h"
 #include "lobby/popup_queue_manager.h"
+#include "lobby/top_bar.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/input/scripted_input.h"
 #include "platform/ui/rect_transform.h"
@@ -223,6 +224,7 @@ TEST_F(ProgressionWindow, AGuestWinsATierRoundByRoundAndSpinsTheLuckySpin) {
                                           "tier-4-" + std::to_string(round) + "-"));
         Settle();
         Shot("tier-5-after-round-" + std::to_string(round) + ".png");
+        EXPECT_TRUE(Lobby()->TopBar->GetGameObject()->ActiveInHierarchy()) << "the top bar after round " << round;
     }
     for (const auto& seen : popups) {
         ASSERT_FALSE(seen.empty());
