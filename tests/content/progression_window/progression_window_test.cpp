@@ -236,7 +236,12 @@ TEST_F(ProgressionWindow, AGuestWinsATierRoundByRoundAndSpinsTheLuckySpin) {
 
     Lobby()->Back();
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    // The rookie pack waited while the returns went to the rounds page; the main page brings it now.
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RookiePackPanel); })) << "the rookie pack that waited";
+    Settle();
     ClaimTheRookiePack();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    Settle();
     Click("MinigamesButton");
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Minigames); }));
     Click("LuckySpinButton");
