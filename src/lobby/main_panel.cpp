@@ -156,6 +156,8 @@ Routine MainPanel::VideoRewardCountdown_Routine() {
                                                    {CountdownText(*mVideoAdWatchTime - DateTime::UtcNow())}));
         co_await Wait::RealSeconds(1.0f);
     }
+    // The cool-down is over: the button takes the countdown's place now, not only at the page's next showing.
+    if (mVideoAdWatchTime) ReadyForVideoReward();
 }
 
 void MainPanel::OnVideoRewardButtonClicked() {

@@ -11,6 +11,7 @@
 #include "lobby/top_bar.h"
 #include "platform/ui/text.h"
 #include "tests/content/lobby_service_window.h"
+#include "web/records/game_data.h"
 #include "web/records/user_data.h"
 
 namespace Quendra {
@@ -105,6 +106,16 @@ TEST_F(VideoWindow, TheMainPagesFreeChipsVideoPaysOnceAndThenCountsDownItsCooldo
     const std::string token = Web()->PlayerData->LoginData->Token;
     EXPECT_EQ(Post("videoad/claimvideoadreward", {{"Type", 0}}, token)["Status"],
               static_cast<int>(QuendraService::ResponseCode::RewardCooldownIsNotDone));
+
+    // When the cool-down runs out while the page is shown, the button comes back in the countdown's place.
+    ASSERT_TRUE(Web()->PlayerData->GameData->UserVideoAdsData.has_value());
+    for (auto& counter : *Web()->PlayerData->GameData->UserVideoAdsData)
+        if (counter.AdType == QuendraService::VideoAdType::Lobby)
+            counter.CoolsDownAt = DateTime::UtcNow() + TimeSpan::FromSeconds(2.0);
+    main->ReadyForVideoReward();
+    ASSERT_TRUE(StepUntil([&] { return button->ActiveInHierarchy(); }, 10)) << text->GetText();
+    EXPECT_FALSE(countdown->ActiveInHierarchy());
+    Shot("video-5-main-cooldown-over.png");
 }
 
 } // namespace

@@ -18,7 +18,14 @@ Localization::LanguageFile File(std::string name, std::string_view text) {
     return {std::move(name), std::vector<uint8_t>(text.begin(), text.end())};
 }
 
-TEST(LanguageFile, LinesCommentsAndLineBreaks) {
+// Each case installs languages of the same names: without an unload, one case's loaded dictionary would
+// answer the next one's lookups when the whole binary runs.
+struct LanguageFile : ::testing::Test {
+    void SetUp() override { Localization::Unload(); }
+    void TearDown() override { Localization::Unload(); }
+};
+
+TEST_F(LanguageFile, LinesCommentsAndLineBreaks) {
     const auto lf = ByteReader("// comment\nID_A = one\n\nID_B=two = three\nID_C = first\\nsecond\nID_A = again\nno equals here\n = no key\n").ReadDictionary();
     const auto crlf = ByteReader("\xEF\xBB\xBF// bom comment\r\nID_A=one\r\n\r\n  // indented comment is a key line\r\nID_B= two = three\r\nID_C =first\\nsecond\r\nID_A =again").ReadDictionary();
     const std::map<std::string, std::string, std::less<>> expected{
@@ -35,7 +42,7 @@ TEST(LanguageFile, LinesCommentsAndLineBreaks) {
     EXPECT_EQ(reader.ReadLine(), std::nullopt);
 }
 
-TEST(LanguageFile, LookupsAndLanguageSwitches) {
+TEST_F(LanguageFile, LookupsAndLanguageSwitches) {
     Localization::SetLanguages({File("English", "ID_Ok = OK\nID_Ok Mobile = Okay\nID_Yes = Yes\n"), File("German", "ID_Yes = Ja\n")});
     Localization::SetCurrentLanguage("English");
     int changes = 0;
@@ -56,7 +63,7 @@ TEST(LanguageFile, LookupsAndLanguageSwitches) {
     Localization::SetCurrentLanguage("English");
 }
 
-TEST(LanguageFile, CaseConversionsFollowTheLanguagesCulture) {
+TEST_F(LanguageFile, CaseConversionsFollowTheLanguagesCulture) {
     using Case = GuiLocalize::CaseType;
     Localization::SetLanguages(
         {File("English", "ID_T = istanbul\n"), File("Turkish", "ID_T = istanbul\n"), File("Polish", "ID_T = żółć\n")});
@@ -83,7 +90,7 @@ TEST(LanguageFile, CaseConversionsFollowTheLanguagesCulture) {
     Localization::SetCurrentLanguage("English");
 }
 
-TEST(LanguageFile, LocalizedFieldsFollowKeyVariantFormatAndSwitches) {
+TEST_F(LanguageFile, LocalizedFieldsFollowKeyVariantFormatAndSwitches) {
     Engine engine;
     EngineScope engineCurrent{engine};
     Localization::SetLanguages({File("English", "ID_Lv = level {0}\nID_Alt = other\n"),

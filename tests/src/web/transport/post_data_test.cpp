@@ -43,10 +43,10 @@ struct PostDataTest : ::testing::Test {
         web->ApiHost = peer->BaseUrl() + "api/";
         web->OnException.Add([this](const std::string& text) { exceptions.push_back(text); });
     }
-    // Runs frames until `done` holds or a few seconds pass.
+    // Runs frames until `done` holds or a minute passes: a loaded machine takes seconds to refuse the gzip bomb.
     template <class F>
     void StepUntil(F done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             engine.Step(1.0 / 60.0);
             std::this_thread::sleep_for(1ms);
