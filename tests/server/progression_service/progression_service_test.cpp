@@ -131,7 +131,9 @@ TEST_F(ProgressionServiceTest, EntryRoundsWinsSkipsAndQuitMoveTheLadder) {
 // locking the player out of ranked play.
 TEST_F(ProgressionServiceTest, AnEntryOverAnOpenRunTakesItUpOrEndsItUnlessItHasWonRounds) {
     const json tiers = login["Data"]["LoginData"]["TournamentTierData"];
-    const auto entry = [&](int tierIndex) { return Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", tierIndex}}); };
+    const auto entry = [&](int tierIndex) {
+        return Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", tierIndex}});
+    };
     const auto wallet = [&] {
         const json profile = Profile();
         return std::pair{profile["Chips"].get<std::int64_t>(), profile["Gold"].get<std::int64_t>()};
