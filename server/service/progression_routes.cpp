@@ -262,7 +262,18 @@ RouteReply TournamentEntry(Progression& p, RouteCall& call) {
     const auto account = call.Store.Get(call.UserId);
     if (!tier || !account) return Reply(ResponseCode::RecordNotFound);
     UserTournamentProgressData progress = ProgressOf(p, call.UserId, request.GameType);
-    if (progress.CurrentRoundIndex || tier->ViewIndex > progress.MaxAchievedTierIndex ||
+    // A run whose match was left without a result is still open when the player is shown the tiers again.
+    // Its own tier takes it up where it stands, free; another tier ends it as leaving would, unless it has
+    // won rounds: those are kept until the player leaves the tier.
+    if (progress.CurrentTierIndex && progress.CurrentRoundIndex) {
+        if (*progress.CurrentTierIndex == static_cast<std::uint8_t>(tier->TierIndex)) {
+            QuendraService::TournamentEntryResponse response;
+            response.UserProgress = progress;
+            return Ok(response);
+        }
+        if (*progress.CurrentRoundIndex > 0) return Reply(ResponseCode::NotAllowed);
+    }
+    if (tier->ViewIndex > progress.MaxAchievedTierIndex ||
         QuendraService::UserData::GetLevel(account->XP) < tier->LevelRequirement || RoundsOf(*tier).empty())
         return Reply(ResponseCode::NotAllowed);
     const bool gold = tier->EntryPriceType == PriceType::Gold;

@@ -172,7 +172,12 @@ void TournamentEntryPanel::OnTournamentEntryPanel(const TournamentTierData& tier
     const PriceType currency = tier.EntryPriceType == PriceType::Gold ? PriceType::Gold : PriceType::Chip;
     const std::int64_t balance = ProgressionPopups::Balance(*player->UserData, currency);
     const std::int64_t fee = currency == PriceType::Gold ? tier.EntryGoldFee : tier.EntryChipFee;
-    if (balance < fee) {
+    // The tier of a run still open (its round left without a result) is paid for: the entry takes the run
+    // up free, so the wallet is not asked for its fee again.
+    const auto* progress = player->GetUserTournamentProgress(tier.GameType);
+    const bool paid = progress && progress->CurrentRoundIndex &&
+                      progress->CurrentTierIndex == static_cast<std::uint8_t>(tier.TierIndex);
+    if (!paid && balance < fee) {
         const std::string message =
             Localization::Format(Localization::Localize("ID_YouNeedXMoreToEnter"),
                                  {std::to_string(balance), ProgressionPopups::CurrencyName(currency),

@@ -168,16 +168,22 @@ struct LobbyServiceTest : ::testing::Test {
                            Web()->PlayerData->LoginData->Token)["Status"],
                       1);
     }
-    // Ranked play as a person reaches it: the tier list, the first tier's entry, then its current round.
-    void StartRankedSearch() {
-        Panel()->CountDownStartValue = 0;
+    // Ranked play from the play panel: the tier list, then the first tier entered and its rounds shown.
+    void EnterTheFirstTier() {
         Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
         auto* tiers = dynamic_cast<TournamentEntryPanel*>(Lobby()->GetPanel(PanelType::TournamentEntry));
         ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers && !tiers->Listed().empty(); }));
         tiers->OnTournamentPlayButtonClicked(tiers->Listed().front());
+        ASSERT_TRUE(StepUntil([&] {
+            return Lobby()->CurrentPanel() == Lobby()->GetPanel(PanelType::RoundEntry) &&
+                   !Lobby()->IsShowHideAnimationActive();
+        }));
+    }
+    // Ranked play as a person reaches it: the tier list, the first tier's entry, then its current round.
+    void StartRankedSearch() {
+        Panel()->CountDownStartValue = 0;
+        ASSERT_NO_FATAL_FAILURE(EnterTheFirstTier());
         auto* rounds = dynamic_cast<RoundEntryPanel*>(Lobby()->GetPanel(PanelType::RoundEntry));
-        ASSERT_TRUE(
-            StepUntil([&] { return Lobby()->CurrentPanel() == rounds && !Lobby()->IsShowHideAnimationActive(); }));
         ASSERT_FALSE(rounds->Models().empty());
         EXPECT_EQ(rounds->Models().front().State, BetStepItemStateType::CurrentStep);
         searchStarted = std::chrono::steady_clock::now();
@@ -643,11 +649,7 @@ TEST_F(LobbyServiceTest, LeavingATierEndsOnThePageBeforeTheTiersAndTheNextRanked
 // Back from a tournament match the lobby reopens that tournament over the play panel, which has no page
 // of its own: Back from the tournament leads to the main panel.
 TEST_F(LobbyServiceTest, BackFromATournamentMatchReopensItsTournamentAndBackLeadsToTheMainPanel) {
-    Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
-    auto* tiers = dynamic_cast<TournamentEntryPanel*>(Lobby()->GetPanel(PanelType::TournamentEntry));
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == tiers && !tiers->Listed().empty(); }));
-    tiers->OnTournamentPlayButtonClicked(tiers->Listed().front());
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == Lobby()->GetPanel(PanelType::RoundEntry); }));
+    ASSERT_NO_FATAL_FAILURE(EnterTheFirstTier());
     ASSERT_TRUE(Web()->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall));
 
     Web()->LobbyInitState = NewLobbyInitState::ContinueRanked;
@@ -664,6 +666,35 @@ TEST_F(LobbyServiceTest, BackFromATournamentMatchReopensItsTournamentAndBackLead
         return Lobby()->CurrentPanel() == Lobby()->GetPanel(PanelType::Main) && !Lobby()->IsShowHideAnimationActive();
     }));
     EXPECT_EQ(Lobby()->PageStack(), std::vector<PanelType>{PanelType::Main});
+}
+
+// A first round left without a result (the service still holds it open) brings the player back to the
+// tier list. Tapping the tier again takes the run up: the round list opens and no fee is asked or taken,
+// even when the wallet no longer holds the fee it paid.
+TEST_F(LobbyServiceTest, AFirstRoundLeftWithoutAResultIsTakenUpFromTheTierListWithoutASecondFee) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheFirstTier());
+    const std::string token = Web()->PlayerData->LoginData->Token;
+    const auto serviceChips = [&] { return Post("user/getuserdata/", "getuserdata", token)["Data"]["Chips"]; };
+    const nlohmann::json paid = serviceChips();
+
+    Web()->LobbyInitState = NewLobbyInitState::ContinueRanked;
+    Web()->LobbyInitStateGameType = QuendraService::GameType::EightBall;
+    SceneManager::LoadScene(1);
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby() && Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == PanelType::TournamentEntry &&
+               !Lobby()->IsShowHideAnimationActive();
+    }));
+    auto* tiers = dynamic_cast<TournamentEntryPanel*>(Lobby()->CurrentPanel());
+    ASSERT_TRUE(StepUntil([&] { return !tiers->Listed().empty(); }));
+    const auto& tier = tiers->Listed().front();
+    Web()->UpdateUserCurrency(tier.EntryChipFee - 1, Web()->PlayerData->UserData->Gold);
+    tiers->OnTournamentPlayButtonClicked(tier);
+    auto* rounds = dynamic_cast<RoundEntryPanel*>(Lobby()->GetPanel(PanelType::RoundEntry));
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel() == rounds && !Lobby()->IsShowHideAnimationActive(); }));
+    ASSERT_FALSE(rounds->Models().empty());
+    EXPECT_EQ(rounds->Models().front().State, BetStepItemStateType::CurrentStep);
+    EXPECT_EQ(Web()->PlayerData->UserData->Chips, tier.EntryChipFee - 1);
+    EXPECT_EQ(serviceChips(), paid);
 }
 
 // The main panel lists the service's missions of the free pass after the login; a replacement is

@@ -269,5 +269,50 @@ TEST_F(ProgressionWindow, AGuestWinsATierRoundByRoundAndSpinsTheLuckySpin) {
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::LuckySpin); }));
 }
 
+// The tier's first round is searched for, the search cancelled, searched again, and its computer match left
+// with no result reaching the service: the way back lists the tiers, and the same tier's play button takes
+// the paid run up again.
+TEST_F(ProgressionWindow, ATierWhoseFirstRoundWasLeftIsEnteredAgainWithoutASecondFee) {
+    SkipTheTour();
+    Click("PlayButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::TournamentEntry); }));
+    Settle();
+    const std::int64_t chips = Chips();
+    Click("TierPlayButton0");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RoundEntry); }));
+    Settle();
+    ASSERT_EQ(Chips(), chips - 100);
+    Click("RoundPlayButton0");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::FindingOpponent); }));
+    Settle();
+    Shot("reentry-1-search.png");
+    Click("CancelFindingButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RoundEntry); }));
+    Settle();
+    Shot("reentry-2-search-left.png");
+    const int loads = matchLoads;
+    Click("RoundPlayButton0");
+    ASSERT_TRUE(StepUntil([&] { return matchLoads > loads; })) << "the service's computer opponent";
+    // The match is left with no result sent: the service still holds round 0 open.
+    Web()->LobbyInitState = NewLobbyInitState::ContinueRanked;
+    Web()->LobbyInitStateGameType = QuendraService::GameType::EightBall;
+    SceneManager::LoadScene(1);
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Shown(PanelType::TournamentEntry); }));
+    Settle();
+    ClaimTheRookiePack();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::TournamentEntry); }));
+    Settle();
+    Shot("reentry-3-tiers-again.png");
+    Click("TierPlayButton0");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RoundEntry); })) << "the entry was refused";
+    Settle();
+    Shot("reentry-4-rounds.png");
+    EXPECT_EQ(Chips(), chips - 100) << "the fee is paid once";
+    EXPECT_FALSE(Shown(PanelType::MessageBox));
+    const auto* progress = Web()->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->CurrentRoundIndex, 0);
+}
+
 } // namespace
 } // namespace Quendra

@@ -92,8 +92,9 @@ TEST_F(ProgressionServiceTest, EntryRoundsWinsSkipsAndQuitMoveTheLadder) {
     EXPECT_EQ(entry["Data"]["SpentChips"], tier["EntryChipFee"]);
     EXPECT_EQ(entry["Data"]["UserProgress"]["CurrentRoundIndex"], 0);
     EXPECT_EQ(Profile()["Chips"], chips - tier["EntryChipFee"].get<std::int64_t>());
-    // A second entry while a round is open is refused.
-    EXPECT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}})["Status"], 5);
+    // A second entry of the open tier takes up the run and charges nothing.
+    EXPECT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}})["Status"], 1);
+    EXPECT_EQ(Profile()["Chips"], chips - tier["EntryChipFee"].get<std::int64_t>());
 
     // A ranked win pays the round's prize (on top of the match's own) and opens the next round.
     const std::int64_t beforeWin = Profile()["Chips"];
@@ -123,6 +124,56 @@ TEST_F(ProgressionServiceTest, EntryRoundsWinsSkipsAndQuitMoveTheLadder) {
     ASSERT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}})["Status"], 1);
     RankedResult(false);
     EXPECT_TRUE(Progress(0)["CurrentRoundIndex"].is_null());
+}
+
+// A round left without a result keeps its run open while the client lists the tiers again (the way back
+// from a round 0 that reached no result): an entry takes it up, or ends it for another tier, instead of
+// locking the player out of ranked play.
+TEST_F(ProgressionServiceTest, AnEntryOverAnOpenRunTakesItUpOrEndsItUnlessItHasWonRounds) {
+    const json tiers = login["Data"]["LoginData"]["TournamentTierData"];
+    const auto entry = [&](int tierIndex) {
+        return Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", tierIndex}});
+    };
+    const auto wallet = [&] {
+        const json profile = Profile();
+        return std::pair{profile["Chips"].get<std::int64_t>(), profile["Gold"].get<std::int64_t>()};
+    };
+    // Winning the first tier unlocks the second (and the level it asks for).
+    ASSERT_EQ(entry(0)["Status"], 1);
+    for (std::size_t round = 0; round < tiers[0]["Rounds"].size(); ++round) RankedResult(true);
+    ASSERT_EQ(Progress(0)["MaxAchievedTierIndex"], 1);
+
+    // Round 0 of the first tier is entered and its match left: the same tier again continues that run.
+    const json first = entry(0);
+    ASSERT_EQ(first["Status"], 1);
+    const auto paid = wallet();
+    const json again = entry(0);
+    ASSERT_EQ(again["Status"], 1);
+    // Nothing spent: each amount absent (null) or 0.
+    for (const char* spent : {"SpentChips", "SpentGolds"})
+        EXPECT_TRUE(again["Data"][spent].is_null() || again["Data"][spent] == 0) << again.dump();
+    EXPECT_EQ(again["Data"]["UserProgress"], first["Data"]["UserProgress"]);
+    EXPECT_EQ(wallet(), paid) << "the run's fee is not taken twice";
+
+    // Another tier ends that run as leaving would and charges its own fee.
+    const json other = entry(1);
+    ASSERT_EQ(other["Status"], 1);
+    EXPECT_EQ(other["Data"]["SpentChips"], tiers[1]["EntryChipFee"]);
+    EXPECT_EQ(wallet().first, paid.first - tiers[1]["EntryChipFee"].get<std::int64_t>());
+    EXPECT_EQ(Progress(0)["CurrentTierIndex"], 1);
+    EXPECT_EQ(Progress(0)["CurrentRoundIndex"], 0);
+
+    // Once a round is won the run stays: its own tier answers with it, free; another tier is refused.
+    RankedResult(true);
+    const json won = Progress(0);
+    ASSERT_EQ(won["CurrentRoundIndex"], 1);
+    const auto afterWin = wallet();
+    const json same = entry(1);
+    ASSERT_EQ(same["Status"], 1);
+    EXPECT_EQ(same["Data"]["UserProgress"], won);
+    EXPECT_EQ(entry(0)["Status"], 5);
+    EXPECT_EQ(Progress(0), won);
+    EXPECT_EQ(wallet(), afterWin);
 }
 
 TEST_F(ProgressionServiceTest, TheMiniGamesChargeDrawFromTheirContentAndKeepTheirState) {
