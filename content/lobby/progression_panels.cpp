@@ -374,7 +374,8 @@ HiLoPanel* BuildHiLo(RectTransform* parent) {
         refs.BetPlayButton =
             W::ButtonAt(c, "BetPlayButton" + std::to_string(i), "", {0.5f, 0}, {0, 25}, {250, 80}, true, 26);
         UIAnimation* shine = nullptr;
-        KorvelButton* free = W::VideoButton(c, "FreeBetPlayButton" + std::to_string(i), "ID_Free", {250, 80}, 26, &shine);
+        KorvelButton* free =
+            W::VideoButton(c, "FreeBetPlayButton" + std::to_string(i), "ID_Free", {250, 80}, 26, &shine);
         Place(RectOf(free), {0.5f, 0}, {0, 25});
         free->GetGameObject()->SetActive(false);
         refs.FreeBetPlayButton = free->GetGameObject();

@@ -94,7 +94,8 @@ RouteReply Claim(RouteCall& call, VideoAdRules& rules) {
 } // namespace
 
 void AddAdvertRoutes(RouteTable& table, VideoAdRules& rules) {
-    table.Add(QuendraService::WebRoutes::ClaimVideoAdReward, true, [&rules](RouteCall& call) { return Claim(call, rules); });
+    table.Add(QuendraService::WebRoutes::ClaimVideoAdReward, true,
+              [&rules](RouteCall& call) { return Claim(call, rules); });
     // Ahead of the tournament's own hook, which ends a lost run: the run's entry fee is still known here.
     table.Additions.Result.insert(table.Additions.Result.begin(),
                                   [&rules](RouteCall& call, const QuendraService::MatchResultRequest& request,

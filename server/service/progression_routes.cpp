@@ -418,8 +418,8 @@ RouteReply LuckySpin(Progression& p, RouteCall& call) {
         wonId = won.LuckSpinItemId;
         return ResponseCode::Success;
     };
-    const ResponseCode status = byVideo ? p.Videos.Watch(call.UserId, QuendraService::VideoAdType::LuckySpin, play)
-                                        : play();
+    const ResponseCode status =
+        byVideo ? p.Videos.Watch(call.UserId, QuendraService::VideoAdType::LuckySpin, play) : play();
     if (status != ResponseCode::Success) return Reply(status);
     const auto account = call.Store.Get(call.UserId);
     QuendraService::LuckySpinResponse response;
@@ -654,10 +654,9 @@ RouteReply ReplaceObjective(Progression& p, RouteCall& call) {
 } // namespace
 
 void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
-                          const std::filesystem::path& contentFolder, const ShopCatalogue& shop,
-                          VideoAdRules& videos) {
-    auto p = std::make_shared<Progression>(ReadRules(contentFolder / "progression.json"),
-                                           dataFolder / "progression.db", videos);
+                          const std::filesystem::path& contentFolder, const ShopCatalogue& shop, VideoAdRules& videos) {
+    auto p = std::make_shared<Progression>(ReadRules(contentFolder / "progression.json"), dataFolder / "progression.db",
+                                           videos);
     CompletePrizeItems(*p, shop);
     auto route = [&table, p](std::string_view name, RouteReply (*handler)(Progression&, RouteCall&)) {
         table.Add(name, true, [p, handler](RouteCall& call) { return handler(*p, call); });

@@ -167,8 +167,7 @@ void FillUserItems(const std::string& userId, std::vector<QuendraService::UserIt
 // item prizes are named by shop id and completed from `shop`; a mini-game play paid by a video is counted
 // against its placement in `videos`.
 void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
-                          const std::filesystem::path& contentFolder, const ShopCatalogue& shop,
-                          VideoAdRules& videos);
+                          const std::filesystem::path& contentFolder, const ShopCatalogue& shop, VideoAdRules& videos);
 // Friends, chat and duels, kept in their own store; friend requests and acceptances also become mail.
 void AddSocialRoutes(RouteTable& table, SocialStore& social, MailStore& mail);
 // The mailbox, kept in its own store.

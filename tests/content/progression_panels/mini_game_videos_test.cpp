@@ -4,34 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <nlohmann/json.hpp>
-#include "content/languages/built_in_languages.h"
-#include "content/lobby/lobby_scene.h"
-#include "frame/widgets/ui_animation.h"
-#include "lobby/lobby_manager.h"
-#include "platform/core/service_locator.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/engine_scope.h"
-#include "platform/engine/game_object.h"
-#include "platform/json/json.h"
-#include "platform/services/advert_network.h"
-#include "platform/ui/canvas.h"
 #include "frame/input/korvel_button.h"
+#include "frame/widgets/ui_animation.h"
+#include "platform/json/json.h"
 #include "progression/hi_lo_panel.h"
 #include "progression/lucky_spin_panel.h"
-#include "services/quendra_iron_source.h"
-#include "services/video_ad_manager.h"
-#include "tests/peers/web_peer/web_peer.h"
-#include "web/player_data.h"
-#include "web/records/game_data.h"
+#include "tests/content/progression_panels/mini_game_packs.h"
+#include "tests/src/video_lobby_test.h"
 #include "web/records/high_low_game_response.h"
 #include "web/records/login_data.h"
 #include "web/records/lucky_spin_response.h"
 #include "web/records/mini_games_data.h"
-#include "web/records/user_data.h"
-#include "web/web_api_connection.h"
 
 namespace Quendra {
 namespace {
@@ -39,12 +23,6 @@ namespace {
 using QuendraService::VideoAdType;
 
 std::string Envelope(const std::string& data) { return "{\"Data\":" + data + ",\"Status\":1}"; }
-
-QuendraService::ItemDetailData Chips(int amount) {
-    QuendraService::ItemDetailData line;
-    line.ChipAmount = amount;
-    return line;
-}
 
 QuendraService::HighLowPacketData Packet(int index, int entryPrice) {
     QuendraService::HighLowPacketData packet;
@@ -61,101 +39,31 @@ QuendraService::HighLowPacketData Packet(int index, int entryPrice) {
     return packet;
 }
 
-struct MiniGameVideosTest : ::testing::Test {
-    Engine engine;
-    EngineScope engineCurrent{engine};
-    AdvertNetwork network;
-    std::unique_ptr<WebPeer> peer;
-    WebApiConnection* web = nullptr;
-    LobbyManager* lobby = nullptr;
-    QuendraService::LuckySpinPackData pack;
+struct MiniGameVideosTest : VideoLobbyTest {
+    QuendraService::LuckySpinPackData pack = SpinPack(4);
     std::vector<std::string> analytics;
 
     void SetUp() override {
-        auto started = WebPeer::Start();
-        ASSERT_TRUE(started) << started.Error();
-        peer = std::move(started.Value());
-        ServiceLocator::Provide(&network);
-        WebApiConnection::IsOfflineModeEnabled = false;
-        BuiltInLanguages::Install();
-        UI::Canvas::SetScreenSize({1920, 1080});
-        GameObject* host = GameObject::Create("WebConnection");
-        web = host->AddComponent<WebApiConnection>();
-        web->ApiHost = peer->BaseUrl() + "api/";
-        auto* videos = host->AddComponent<VideoAdManager>();
-        web->VideoAdManager = Ref<VideoAdManager>(videos);
-        videos->Initialize(web);
-        QuendraIronSource::Instance()->Initialize("me");
-
-        pack.PackType = QuendraService::LuckySpinPackType::NewPack;
-        pack.PriceAmount = 200;
-        pack.LuckySpinPackId = Guid::NewGuid();
-        for (int i = 0; i < 4; ++i) {
-            QuendraService::LuckySpinItemData item;
-            item.SpinIndex = i;
-            item.LuckSpinItemId = Guid::NewGuid();
-            item.ItemDetailData = Chips(100 * (i + 1));
-            pack.Items.push_back(item);
-        }
+        OpenConnection({VideoAdType::LuckySpin, VideoAdType::HighLowGame}, 1);
+        if (HasFatalFailure()) return;
         QuendraService::HighLowData highLow;
         highLow.CashOutInterval = 3;
         highLow.HighLowPackets = {Packet(0, 250), Packet(1, 600), Packet(3, 0)};
         QuendraService::LuckySpinData spin;
         spin.LuckySpinPacks = {pack};
-        auto user = std::make_shared<QuendraService::UserData>();
-        user->UserId = "me";
-        user->Chips = 1000;
-        web->PlayerData = std::make_shared<PlayerData>();
-        web->PlayerData->UserData = user;
+        web->PlayerData->UserData->Chips = 1000;
         web->PlayerData->LoginData = std::make_shared<QuendraService::LoginData>();
         web->PlayerData->LoginData->MiniGamesData = QuendraService::MiniGamesData(spin, highLow);
-        web->PlayerData->GameData = std::make_shared<QuendraService::GameData>();
-        QuendraService::VideoAdsData ads;
-        auto& counters = web->PlayerData->GameData->UserVideoAdsData.emplace();
-        for (VideoAdType type : {VideoAdType::LuckySpin, VideoAdType::HighLowGame}) {
-            QuendraService::VideoAdData ad;
-            ad.Type = type;
-            ads.VideoAds.push_back(ad);
-            QuendraService::UserVideoAdsData counter;
-            counter.AdType = type;
-            counter.CountRemaining = 1;
-            counter.CoolsDownAt = DateTime::UtcNow();
-            counters.push_back(counter);
-        }
-        web->PlayerData->GameData->VideoAdsData = ads;
-
-        lobby = LobbyScene::Build();
+        Counter(VideoAdType::LuckySpin, 1);
+        Counter(VideoAdType::HighLowGame, 1);
+        BuildLobby();
         lobby->AnalyticsSink = [this](const std::string& category, const std::string&, const std::string&,
                                       std::int64_t) { analytics.push_back(category); };
-        Frames([&] { return lobby->CurrentPanel() != nullptr; });
-    }
-    void TearDown() override {
-        ServiceLocator::Withdraw(&network);
-        WebApiConnection::IsOfflineModeEnabled = false;
-    }
-    // Frames until `done` holds; the peer answers from its own thread, so the limit is generous.
-    void Frames(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            engine.Step(1.0 / 60.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    void Settle() {
-        for (int i = 0; i < 40; ++i) engine.Step(1.0 / 60.0);
     }
     void Open(PanelType type) {
-        while (lobby->CurrentPanel() && lobby->CurrentPanel()->PanelType != PanelType::Main) {
-            lobby->Back();
-            Settle();
-        }
+        BackToMain();
         lobby->GoToPanel(type);
         Settle();
-    }
-    QuendraService::UserVideoAdsData& Counter(VideoAdType type) {
-        for (auto& counter : *web->PlayerData->GameData->UserVideoAdsData)
-            if (counter.AdType == type) return counter;
-        throw std::logic_error("no counter");
     }
     nlohmann::json LastBody(const std::string& path) {
         const auto requests = peer->RequestsTo(path);
@@ -232,10 +140,10 @@ TEST_F(MiniGameVideosTest, TheFreePacketLeadsTheColumnWhileAVideoIsReadyAndGoesW
     EXPECT_EQ(hilo->BetColumn().size(), 2u) << "still gone back at the bets";
 
     // A later showing offers it again only while a video is left.
-    Counter(VideoAdType::HighLowGame).CountRemaining = 1;
+    Counter(VideoAdType::HighLowGame, 1);
     Open(PanelType::HiLo);
     EXPECT_EQ(indexAt(0), 3);
-    Counter(VideoAdType::HighLowGame).CountRemaining = 0;
+    Counter(VideoAdType::HighLowGame, 0);
     Open(PanelType::HiLo);
     ASSERT_EQ(hilo->BetColumn().size(), 2u);
     EXPECT_FALSE(hilo->BetButtons[0].IsFreePlayButton);

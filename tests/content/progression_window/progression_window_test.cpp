@@ -112,6 +112,16 @@ struct ProgressionWindow : LobbyServiceWindow {
     }
     std::int64_t Gold() { return Web()->PlayerData->UserData->Gold; }
     std::int64_t Chips() { return Web()->PlayerData->UserData->Chips; }
+    // The lucky spin, from the main page through the mini games menu.
+    void OpenLuckySpin(LuckySpinPanel*& spin) {
+        Click("MinigamesButton");
+        ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Minigames); }));
+        Click("LuckySpinButton");
+        ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::LuckySpin); }));
+        Settle();
+        spin = Panel<LuckySpinPanel>(PanelType::LuckySpin);
+        ASSERT_NE(spin, nullptr);
+    }
     // What the service has left today of a placement's videos.
     int VideosLeft(int adType) {
         const nlohmann::json data = Post("user/GetGameData/", "", Web()->PlayerData->LoginData->Token);
@@ -277,13 +287,8 @@ TEST_F(ProgressionWindow, AGuestWinsATierRoundByRoundAndSpinsTheLuckySpin) {
     ClaimTheRookiePack();
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
     Settle();
-    Click("MinigamesButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Minigames); }));
-    Click("LuckySpinButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::LuckySpin); }));
-    Settle();
-    auto* spin = Panel<LuckySpinPanel>(PanelType::LuckySpin);
-    ASSERT_NE(spin, nullptr);
+    LuckySpinPanel* spin = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLuckySpin(spin));
     const std::int64_t beforeSpin = Chips();
     Click("ChipSpinButton");
     std::set<int> lit;
@@ -310,13 +315,8 @@ TEST_F(ProgressionWindow, AGuestSpinsByVideoAndPlaysTheFreePacketUntilTheDaysVid
     SkipTheTour();
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
     Settle();
-    Click("MinigamesButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Minigames); }));
-    Click("LuckySpinButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::LuckySpin); }));
-    Settle();
-    auto* spin = Panel<LuckySpinPanel>(PanelType::LuckySpin);
-    ASSERT_NE(spin, nullptr);
+    LuckySpinPanel* spin = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLuckySpin(spin));
     ASSERT_TRUE(spin->FreeSpinButton.Get()->ActiveInHierarchy());
     Shot("video-spin-0-offered.png");
     const std::int64_t beforeSpin = Chips();

@@ -117,12 +117,15 @@ TEST_F(VideoAdManagerTest, AScreensVideoAddsTheClaimHandlerOnlyForThePlacementsT
     const struct {
         VideoAdType type;
         bool claimed;
-    } cases[] = {{VideoAdType::ChipPaymentPanel, true}, {VideoAdType::RechargeItem, true},
-                 {VideoAdType::LuckySpin, false},       {VideoAdType::HighLowGame, false},
+    } cases[] = {{VideoAdType::ChipPaymentPanel, true},
+                 {VideoAdType::RechargeItem, true},
+                 {VideoAdType::LuckySpin, false},
+                 {VideoAdType::HighLowGame, false},
                  {VideoAdType::ContinueChallenge, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(EnumName(c.type));
-        manager->ShowVideoAd(c.type, [](VideoAdType) {}, [](VideoAdType) {});
+        manager->ShowVideoAd(
+            c.type, [](VideoAdType) {}, [](VideoAdType) {});
         EXPECT_EQ(manager->ClaimsReward(c.type), c.claimed);
         EXPECT_FALSE(manager->VideoAdWatched.Empty());
         EXPECT_EQ(manager->GetVideoAdRewardResponseArrived.Empty(), !c.claimed);
