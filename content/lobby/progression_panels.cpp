@@ -1,6 +1,7 @@
 #include "content/visuals/division_emblems.h"
 #include "content/lobby/progression_panels.h"
 #include "frame/widgets/tips_manager.h"
+#include "frame/widgets/ui_animation.h"
 
 #include "content/lobby/lobby_widgets.h"
 #include "content/lobby/season_pass_views.h"
@@ -321,8 +322,22 @@ LuckySpinPanel* BuildLuckySpin(RectTransform* parent) {
         refs.Text = W::TextAt(cell->GetRectTransform(), "Text", {0.5f, 0.5f}, {0, 0}, {190, 200}, 26, Color::White());
         panel->Cells.push_back(refs);
     }
-    panel->GoldButton = W::ButtonAt(rt, "GoldSpinButton", "", {0.5f, 0}, {0, 120}, {420, 100}, true, 32);
-    panel->ChipButton = W::ButtonAt(rt, "ChipSpinButton", "", {0.5f, 0}, {0, 120}, {420, 100}, true, 32);
+    // The paid spin, and the video spin beside it while one is offered; its turning star is a button too.
+    RectTransform* buttons = Row(rt, "SpinButtons", {0, 0}, {900, 100}, 50);
+    Place(buttons, {0.5f, 0}, {0, 120});
+    panel->GoldButton = W::ButtonAt(buttons, "GoldSpinButton", "", {0.5f, 0.5f}, {0, 0}, {420, 100}, true, 32);
+    panel->ChipButton = W::ButtonAt(buttons, "ChipSpinButton", "", {0.5f, 0.5f}, {0, 0}, {420, 100}, true, 32);
+    RectTransform* free = DefaultControls::CreateElement("FreeSpinButton", buttons, {420, 100});
+    UIAnimation* shine = nullptr;
+    KorvelButton* video = W::VideoButton(free, "FreeSpinVideoButton", "ID_FreeSpin", {420, 100}, 32, &shine);
+    Place(RectOf(video), {0.5f, 0.5f}, {0, 0});
+    if (Transform* star = shine->GetGameObject()->GetTransform()->Find("ShineImage")) {
+        star->GetComponent<Image>()->SetRaycastTarget(true);
+        panel->VideoShineObject = star->GetGameObject()->AddComponent<KorvelButton>();
+    }
+    panel->FreeSpinButton = free->GetGameObject();
+    panel->VideoShineRotateAnimation = Ref<UIAnimation>(shine);
+    free->GetGameObject()->SetActive(false);
     W::CloseButton(panel);
     return panel;
 }
@@ -345,12 +360,12 @@ HiLoPanel* BuildHiLo(RectTransform* parent) {
     panel->CurrentBallText =
         W::TextAt(rt, "CurrentBallText", {0.5f, 0.5f}, {-100, 60}, {240, 240}, 150, Color::White());
     panel->LastBallText = W::TextAt(rt, "LastBallText", {0.5f, 0.5f}, {-400, 60}, {160, 160}, 80, Palette::Soft);
-    RectTransform* bets = DefaultControls::CreateElement("BetButtonsContainer", rt, {1400, 300});
+    // The column centres the packets it shows: three priced ones, with the free one ahead while offered.
+    RectTransform* bets = Row(rt, "BetButtonsContainer", {0, 0}, {1400, 300}, 20);
     Place(bets, {0.5f, 0}, {-150, 180});
     panel->BetButtonsContainer = bets->GetGameObject();
     for (int i = 0; i < 4; ++i) {
-        Image* cell =
-            W::BoxAt(bets, "BetButton" + std::to_string(i), {0.5f, 0.5f}, {-480.0f + 320.0f * i, 0}, {300, 280}, kCell);
+        Image* cell = W::BoxAt(bets, "BetButton" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {300, 280}, kCell);
         RectTransform* c = cell->GetRectTransform();
         HiLoBetButtons refs;
         refs.Root = cell->GetGameObject();
@@ -358,6 +373,13 @@ HiLoPanel* BuildHiLo(RectTransform* parent) {
         refs.PrizeText = W::TextAt(c, "PrizeText", {0.5f, 1}, {0, -100}, {280, 50}, 26, Color::White());
         refs.BetPlayButton =
             W::ButtonAt(c, "BetPlayButton" + std::to_string(i), "", {0.5f, 0}, {0, 25}, {250, 80}, true, 26);
+        UIAnimation* shine = nullptr;
+        KorvelButton* free =
+            W::VideoButton(c, "FreeBetPlayButton" + std::to_string(i), "ID_Free", {250, 80}, 26, &shine);
+        Place(RectOf(free), {0.5f, 0}, {0, 25});
+        free->GetGameObject()->SetActive(false);
+        refs.FreeBetPlayButton = free->GetGameObject();
+        refs.VideoShineRotateAnimation = Ref<UIAnimation>(shine);
         panel->BetButtons.push_back(refs);
     }
     RectTransform* play = DefaultControls::CreateElement("PlayButtonsContainer", rt, {1400, 300});

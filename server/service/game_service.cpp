@@ -24,6 +24,7 @@
 #include "server/service/mail_store.h"
 #include "server/service/social_store.h"
 #include "server/service/advert_store.h"
+#include "server/service/video_ad_rules.h"
 #include "server/service/standings_store.h"
 
 namespace Quendra {
@@ -66,6 +67,7 @@ struct GameService::Impl {
     std::unique_ptr<MailStore> mail;
     std::unique_ptr<StandingsStore> standings;
     std::unique_ptr<AdvertStore> adverts;
+    std::unique_ptr<VideoAdRules> videos;
     std::unique_ptr<GameContent> content;
     PushHub hub;
     RouteTable routes;
@@ -241,7 +243,10 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddChallengeRoutes(impl->routes, options.DataFolder);
         // One read of the shop: the season's item prizes and the inventory both name its items.
         const auto shop = std::make_shared<ShopCatalogue>(options.ContentFolder / "shop.json");
-        AddProgressionRoutes(impl->routes, options.DataFolder, options.ContentFolder, *shop);
+        // The placements' limits, judged alike for the claims and the mini games a video pays for.
+        impl->adverts = std::make_unique<AdvertStore>(options.DataFolder / "adverts.db");
+        impl->videos = std::make_unique<VideoAdRules>(*impl->adverts, options.ContentFolder / "adverts.json");
+        AddProgressionRoutes(impl->routes, options.DataFolder, options.ContentFolder, *shop, *impl->videos);
         AddInventoryRoutes(impl->routes, std::make_shared<InventoryStore>(options.DataFolder / "inventory.db"), shop);
         impl->social = std::make_unique<SocialStore>(options.DataFolder / "social.db");
         impl->mail = std::make_unique<MailStore>(options.DataFolder / "mail.db");
@@ -250,12 +255,11 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddNoticeRoutes(impl->routes, options.DataFolder, options.ContentFolder);
         AddAccountLinkRoutes(impl->routes, options.DataFolder, options.ContentFolder);
         impl->standings = std::make_unique<StandingsStore>(options.DataFolder / "standings.db");
-        impl->adverts = std::make_unique<AdvertStore>(options.DataFolder / "adverts.db");
         AddLeaderboardRoutes(impl->routes, *impl->standings, *impl->social);
         AddProfileRoutes(impl->routes, *impl->standings);
         AddTrophyRoutes(impl->routes, *impl->standings, options.DataFolder, options.ContentFolder);
         AddNewsRoutes(impl->routes, options.ContentFolder);
-        AddAdvertRoutes(impl->routes, *impl->adverts, options.ContentFolder);
+        AddAdvertRoutes(impl->routes, *impl->videos);
         AddLiveResultRoutes(impl->routes, options.DataFolder, options.GameServerKey);
         AddAnalyticsRoutes(impl->routes, options.DataFolder);
         AddPaymentTestRoutes(impl->routes);

@@ -13,6 +13,7 @@
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 #include "server/service/shop_catalogue.h"
+#include "server/service/video_ad_rules.h"
 #include "platform/json/date_time.h"
 #include "platform/json/guid.h"
 #include "realtime/records/level_up_data.h"
@@ -95,12 +96,15 @@ struct ProgressionRules {
 struct Progression {
     ProgressionRules Rules;
     ProgressionStore Store;
+    // The judge of the videos that pay for a spin or a free high-low game.
+    VideoAdRules& Videos;
     // The shop prices of the item prizes (chips, gold): what a prize the player cannot be given again is worth.
     std::map<std::string, std::pair<std::int32_t, std::int32_t>> PrizeValues;
     std::mutex RandomMutex;
     std::mt19937 Random{std::random_device{}()};
 
-    Progression(ProgressionRules rules, const std::filesystem::path& file) : Rules(std::move(rules)), Store(file) {}
+    Progression(ProgressionRules rules, const std::filesystem::path& file, VideoAdRules& videos)
+        : Rules(std::move(rules)), Store(file), Videos(videos) {}
 
     int Draw(int count, const std::vector<std::int32_t>& weights) {
         std::vector<double> w(static_cast<std::size_t>(count), 1.0);
@@ -403,26 +407,36 @@ void Grant(Progression& p, RouteCall& call, const QuendraService::ItemDetailData
 RouteReply LuckySpin(Progression& p, RouteCall& call) {
     const auto read = Json::Read<QuendraService::LuckySpinRequest>(call.Body);
     if (!read.Ok()) return RouteReply::Fail();
-    // Spins paid by a rewarded video need an advert network, which this service has none of.
-    if (read.Value().isAdsRequest) return Reply(ResponseCode::NotAllowed);
     const auto& spin = p.Rules.MiniGamesData.LuckySpinData;
     const QuendraService::LuckySpinPackData* pack = nullptr;
     if (spin)
         for (const auto& candidate : spin->LuckySpinPacks)
             if (candidate.LuckySpinPackId == read.Value().LuckySpinPackId) pack = &candidate;
     if (!pack || pack->Items.empty()) return Reply(ResponseCode::PacksNotFound);
-    if (!Pay(call, pack->PriceType, -std::int64_t{pack->PriceAmount})) return Reply(ResponseCode::InsufficientChips);
-    auto items = pack->Items;
-    std::stable_sort(items.begin(), items.end(),
-                     [](const auto& a, const auto& b) { return a.SpinIndex < b.SpinIndex; });
-    const auto& won = items[static_cast<std::size_t>(p.Draw(static_cast<int>(items.size()), p.Rules.LuckySpinWeights))];
-    if (won.ItemDetailData) Grant(p, call, *won.ItemDetailData);
-    Progress(p, call.UserId, QuendraService::ObjectiveType::PlayLuckySpinMiniGame);
+    // A spin is paid by the pack's price or by one watched video of the placement.
+    const bool byVideo = read.Value().isAdsRequest;
+    Guid wonId;
+    const auto play = [&] {
+        if (!byVideo && !Pay(call, pack->PriceType, -std::int64_t{pack->PriceAmount}))
+            return ResponseCode::InsufficientChips;
+        auto items = pack->Items;
+        std::stable_sort(items.begin(), items.end(),
+                         [](const auto& a, const auto& b) { return a.SpinIndex < b.SpinIndex; });
+        const auto& won =
+            items[static_cast<std::size_t>(p.Draw(static_cast<int>(items.size()), p.Rules.LuckySpinWeights))];
+        if (won.ItemDetailData) Grant(p, call, *won.ItemDetailData);
+        Progress(p, call.UserId, QuendraService::ObjectiveType::PlayLuckySpinMiniGame);
+        wonId = won.LuckSpinItemId;
+        return ResponseCode::Success;
+    };
+    const ResponseCode status =
+        byVideo ? p.Videos.Watch(call.UserId, QuendraService::VideoAdType::LuckySpin, play) : play();
+    if (status != ResponseCode::Success) return Reply(status);
     const auto account = call.Store.Get(call.UserId);
     QuendraService::LuckySpinResponse response;
     response.FinalChips = static_cast<std::int32_t>(account ? account->Chips : 0);
     response.FinalGold = static_cast<std::int32_t>(account ? account->Gold : 0);
-    response.SpinItemId = won.LuckSpinItemId;
+    response.SpinItemId = wonId;
     return Ok(response);
 }
 
@@ -451,12 +465,20 @@ RouteReply BeginHighLow(Progression& p, RouteCall& call) {
     const auto* packet = PacketOf(p, read.Value().PacketIndex);
     if (!packet || !packet->HighLowPacketSteps || packet->HighLowPacketSteps->empty())
         return Reply(ResponseCode::PacksNotFound);
-    if (read.Value().IsAdsRequest || packet->EntryPrice <= 0) return Reply(ResponseCode::NotAllowed);
-    if (!Pay(call, packet->EntryPriceType, -std::int64_t{packet->EntryPrice}))
-        return Reply(ResponseCode::InsufficientChips);
-    Progress(p, call.UserId, QuendraService::ObjectiveType::PlayHighLowMiniGame);
+    // The free packet is played after a watched video, every other one for its entry price.
+    const bool free = packet->EntryPrice <= 0;
+    if (read.Value().IsAdsRequest != free) return Reply(ResponseCode::NotAllowed);
     const HighLowGame game{packet->Index, p.Ball(0), std::nullopt};
-    p.Store.SetHighLow(call.UserId, game);
+    const auto begin = [&] {
+        if (!free && !Pay(call, packet->EntryPriceType, -std::int64_t{packet->EntryPrice}))
+            return ResponseCode::InsufficientChips;
+        Progress(p, call.UserId, QuendraService::ObjectiveType::PlayHighLowMiniGame);
+        p.Store.SetHighLow(call.UserId, game);
+        return ResponseCode::Success;
+    };
+    const ResponseCode status =
+        free ? p.Videos.Watch(call.UserId, QuendraService::VideoAdType::HighLowGame, begin) : begin();
+    if (status != ResponseCode::Success) return Reply(status);
     return HighLowReply(call, game, HighLowGameState::Start);
 }
 
@@ -643,9 +665,9 @@ RouteReply ReplaceObjective(Progression& p, RouteCall& call) {
 } // namespace
 
 void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
-                          const std::filesystem::path& contentFolder, const ShopCatalogue& shop) {
-    auto p =
-        std::make_shared<Progression>(ReadRules(contentFolder / "progression.json"), dataFolder / "progression.db");
+                          const std::filesystem::path& contentFolder, const ShopCatalogue& shop, VideoAdRules& videos) {
+    auto p = std::make_shared<Progression>(ReadRules(contentFolder / "progression.json"), dataFolder / "progression.db",
+                                           videos);
     CompletePrizeItems(*p, shop);
     auto route = [&table, p](std::string_view name, RouteReply (*handler)(Progression&, RouteCall&)) {
         table.Add(name, true, [p, handler](RouteCall& call) { return handler(*p, call); });

@@ -39,7 +39,7 @@ class MailStore;
 class SocialStore;
 class ShopCatalogue;
 class StandingsStore;
-class AdvertStore;
+class VideoAdRules;
 
 // What a route handler gets: the body text, the caller (when the route needs a bearer) and the service.
 struct RouteCall {
@@ -164,9 +164,10 @@ void AddUserItemFiller(
     std::function<void(const std::string& userId, std::vector<QuendraService::UserItemData>& items)> filler);
 void FillUserItems(const std::string& userId, std::vector<QuendraService::UserItemData>& items);
 // The season, tournaments and mini games: their rules and odds from `contentFolder`, their store in `dataFolder`;
-// item prizes are named by shop id and completed from `shop`.
+// item prizes are named by shop id and completed from `shop`; a mini-game play paid by a video is counted
+// against its placement in `videos`.
 void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
-                          const std::filesystem::path& contentFolder, const ShopCatalogue& shop);
+                          const std::filesystem::path& contentFolder, const ShopCatalogue& shop, VideoAdRules& videos);
 // Friends, chat and duels, kept in their own store; friend requests and acceptances also become mail.
 void AddSocialRoutes(RouteTable& table, SocialStore& social, MailStore& mail);
 // The mailbox, kept in its own store.
@@ -188,8 +189,8 @@ void AddTrophyRoutes(RouteTable& table, StandingsStore& standings, const std::fi
                      const std::filesystem::path& contentFolder);
 // The news of every language from `contentFolder`/news.json.
 void AddNewsRoutes(RouteTable& table, const std::filesystem::path& contentFolder);
-// Rewarded-video counters and claims; the placements from `contentFolder`/adverts.json.
-void AddAdvertRoutes(RouteTable& table, AdvertStore& adverts, const std::filesystem::path& contentFolder);
+// Rewarded-video counters and claims, judged by `videos`.
+void AddAdvertRoutes(RouteTable& table, VideoAdRules& videos);
 
 // Records the caller's result (P1 of `request`) once per request id, with its chips, XP and every feature's
 // share of it, and answers with the game-over record the caller is shown.

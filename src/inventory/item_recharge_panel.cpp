@@ -42,22 +42,24 @@ void ItemRechargePanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::Panel
         IsVideoAdReady = [self](VideoAdType type) {
             ItemRechargePanel* panel = self.Get();
             WebApiConnection* web = panel ? panel->mWebConnection : nullptr;
-            VideoAdManager* videos = web ? web->VideoAdManager.Get() : nullptr;
+            VideoAdManager* videos = VideoAdManager::Of(web);
             return videos && videos->IsVideoAdReady(type);
         };
     if (!ShowVideoAd)
         ShowVideoAd = [self](VideoAdType type, Guid itemId) {
             ItemRechargePanel* panel = self.Get();
             WebApiConnection* web = panel ? panel->mWebConnection : nullptr;
-            VideoAdManager* videos = web ? web->VideoAdManager.Get() : nullptr;
+            VideoAdManager* videos = VideoAdManager::Of(web);
             if (!videos) return;
+            // One confirmation handler at a time: a failed claim leaves the last one registered.
+            VideoAdManager::VideoAdAction arrived;
             if (!panel->mRewardSubscribed) {
                 panel->mRewardSubscribed = true;
-                videos->GetVideoAdRewardResponseArrived.Add([self](VideoAdType arrived) {
-                    if (ItemRechargePanel* p = self.Get()) p->OnVideoAdRewardArrived(arrived);
-                });
+                arrived = [self](VideoAdType type) {
+                    if (ItemRechargePanel* p = self.Get()) p->OnVideoAdRewardArrived(type);
+                };
             }
-            videos->ShowVideoAd(type, itemId);
+            videos->ShowVideoAd(type, nullptr, std::move(arrived), itemId);
         };
 }
 

@@ -144,21 +144,22 @@ void PaymentPanel::ReadyForVideoReward() {
     TopBar* bar = lobby ? lobby->TopBar.Get() : nullptr;
     // A confirmation arriving after the player left the page offers nothing on the page now shown.
     if (!mVideoAdType || !bar || !GetGameObject()->ActiveInHierarchy()) return;
-    VideoAdManager* videos = mWebConnection ? mWebConnection->VideoAdManager.Get() : nullptr;
+    VideoAdManager* videos = VideoAdManager::Of(mWebConnection);
     bar->ShowHideVideoRewardButton(videos && videos->IsVideoAdReady(*mVideoAdType));
 }
 
 void PaymentPanel::OnVideoRewardButtonClicked() {
-    VideoAdManager* videos = mWebConnection ? mWebConnection->VideoAdManager.Get() : nullptr;
+    VideoAdManager* videos = VideoAdManager::Of(mWebConnection);
     if (!mVideoAdType || !videos) return;
     Ref<PaymentPanel> self(this);
-    videos->VideoAdWatched.Add([self](QuendraService::VideoAdType type) {
-        if (PaymentPanel* p = self.Get()) p->VideoAdManager_VideoAdWatched(type);
-    });
-    videos->GetVideoAdRewardResponseArrived.Add([self](QuendraService::VideoAdType type) {
-        if (PaymentPanel* p = self.Get()) p->VideoAdManager_GetVideoAdRewardResponseArrived(type);
-    });
-    videos->ShowVideoAd(*mVideoAdType);
+    videos->ShowVideoAd(
+        *mVideoAdType,
+        [self](QuendraService::VideoAdType type) {
+            if (PaymentPanel* p = self.Get()) p->VideoAdManager_VideoAdWatched(type);
+        },
+        [self](QuendraService::VideoAdType type) {
+            if (PaymentPanel* p = self.Get()) p->VideoAdManager_GetVideoAdRewardResponseArrived(type);
+        });
 }
 
 void PaymentPanel::VideoAdManager_VideoAdWatched(QuendraService::VideoAdType) {
@@ -169,7 +170,7 @@ void PaymentPanel::VideoAdManager_VideoAdWatched(QuendraService::VideoAdType) {
 void PaymentPanel::VideoAdManager_GetVideoAdRewardResponseArrived(QuendraService::VideoAdType type) {
     Logger::Log("PaymentPanel - VideoAdManager_GetVideoAdRewardResponseArrived", Logger::LogLevel::Debug_1);
     LobbyManager* lobby = Lobby();
-    VideoAdManager* videos = mWebConnection ? mWebConnection->VideoAdManager.Get() : nullptr;
+    VideoAdManager* videos = VideoAdManager::Of(mWebConnection);
     if (!lobby || !videos) return;
     QuendraService::ItemDetailData line;
     line.ChipAmount = videos->GetVideoAdRewardAmount(type);

@@ -78,7 +78,7 @@ void RewardPopupPanel::ShowPanel() {
 }
 
 bool RewardPopupPanel::IsVideoAdReady(QuendraService::VideoAdType type) const {
-    VideoAdManager* videos = mWebConnection ? mWebConnection->VideoAdManager.Get() : nullptr;
+    VideoAdManager* videos = VideoAdManager::Of(mWebConnection);
     return videos && videos->IsVideoAdReady(type);
 }
 
@@ -146,7 +146,7 @@ void RewardPopupPanel::ArmVideoButtons(QuendraService::VideoAdType type, VideoAd
 void RewardPopupPanel::OnVideoClicked(QuendraService::VideoAdType type, const VideoAdAction& watched,
                                       const VideoAdAction& response) {
     LobbyManager* lobby = Lobby();
-    VideoAdManager* videos = mWebConnection ? mWebConnection->VideoAdManager.Get() : nullptr;
+    VideoAdManager* videos = VideoAdManager::Of(mWebConnection);
     if (lobby) lobby->PlaySound(SoundType::MenuClick, true);
     // One video per arming.
     if (GameObject* container = RewardedVideoButton.Get())
@@ -154,9 +154,7 @@ void RewardPopupPanel::OnVideoClicked(QuendraService::VideoAdType type, const Vi
             button->SetInteractable(false);
     ShowVideoButton(false);
     if (!videos) return;
-    if (watched) videos->VideoAdWatched.Add(watched);
-    if (response) videos->GetVideoAdRewardResponseArrived.Add(response);
-    videos->ShowVideoAd(type);
+    videos->ShowVideoAd(type, watched, response);
 }
 
 std::string RewardPopupPanel::GetItemDetailImageName(const QuendraService::ItemDetailData& line) {

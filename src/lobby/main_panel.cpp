@@ -111,7 +111,7 @@ void MainPanel::OnShown(bool visibleAtBackground) {
 
 void MainPanel::ReadyForVideoReward() {
     WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
-    VideoAdManager* videos = web ? web->VideoAdManager.Get() : nullptr;
+    VideoAdManager* videos = VideoAdManager::Of(web);
     mVideoAdWatchTime.reset();
     const bool ready = videos && videos->IsVideoAdReady(QuendraService::VideoAdType::Lobby, mVideoAdWatchTime);
     GameObject* button = VideoRewardButton.Get();
@@ -162,25 +162,26 @@ Routine MainPanel::VideoRewardCountdown_Routine() {
 
 void MainPanel::OnVideoRewardButtonClicked() {
     WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
-    VideoAdManager* videos = web ? web->VideoAdManager.Get() : nullptr;
+    VideoAdManager* videos = VideoAdManager::Of(web);
     if (mLobbyManager) mLobbyManager->PlaySound(SoundType::MenuClick, true);
     if (GameObject* button = VideoRewardButton.Get())
         if (auto* b = button->GetComponentInChildren<KorvelButton>(true)) b->SetInteractable(false);
     if (!videos) return;
     Ref<MainPanel> self(this);
-    videos->VideoAdWatched.Add([self](QuendraService::VideoAdType) {
-        if (MainPanel* p = self.Get()) p->ReadyForVideoReward();
-    });
-    videos->GetVideoAdRewardResponseArrived.Add([self](QuendraService::VideoAdType type) {
-        if (MainPanel* p = self.Get()) p->VideoAdManager_GetVideoAdRewardResponseArrived(type);
-    });
-    videos->ShowVideoAd(QuendraService::VideoAdType::Lobby);
+    videos->ShowVideoAd(
+        QuendraService::VideoAdType::Lobby,
+        [self](QuendraService::VideoAdType) {
+            if (MainPanel* p = self.Get()) p->ReadyForVideoReward();
+        },
+        [self](QuendraService::VideoAdType type) {
+            if (MainPanel* p = self.Get()) p->VideoAdManager_GetVideoAdRewardResponseArrived(type);
+        });
 }
 
 void MainPanel::VideoAdManager_GetVideoAdRewardResponseArrived(QuendraService::VideoAdType type) {
     auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
     WebApiConnection* web = lobby ? lobby->GetWebConnection() : nullptr;
-    VideoAdManager* videos = web ? web->VideoAdManager.Get() : nullptr;
+    VideoAdManager* videos = VideoAdManager::Of(web);
     if (!lobby || !videos) return;
     QuendraService::ItemDetailData line;
     line.ChipAmount = videos->GetVideoAdRewardAmount(type);

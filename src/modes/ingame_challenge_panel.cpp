@@ -248,13 +248,15 @@ void IngameChallengePanel::ShowVideoAdForTicket(bool isTriggeredFromSuccess) {
     VideoAdManager* videos = Videos(mManager.Get());
     if (!videos) return;
     const Ref<IngameChallengePanel> self(this);
-    videos->VideoAdWatched.Add([self, isTriggeredFromSuccess](QuendraService::VideoAdType) {
-        IngameChallengePanel* p = self.Get();
-        if (!p) return;
-        if (isTriggeredFromSuccess) p->OnNextStepClicked();
-        else p->OnRetryStepApproved();
-    });
-    videos->ShowVideoAd(QuendraService::VideoAdType::ContinueChallenge);
+    videos->ShowVideoAd(
+        QuendraService::VideoAdType::ContinueChallenge,
+        [self, isTriggeredFromSuccess](QuendraService::VideoAdType) {
+            IngameChallengePanel* p = self.Get();
+            if (!p) return;
+            if (isTriggeredFromSuccess) p->OnNextStepClicked();
+            else p->OnRetryStepApproved();
+        },
+        nullptr);
 }
 
 void IngameChallengePanel::ShowFailMessage() {

@@ -5,6 +5,7 @@
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "frame/widgets/ui_animation.h"
 #include "lobby/lobby_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/json/json.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progression/progression_popups.h"
+#include "services/video_ad_manager.h"
 #include "web/player_data.h"
 #include "web/records/begin_high_low_game_request.h"
 #include "web/records/login_data.h"
@@ -27,6 +29,7 @@ namespace Quendra {
 using QuendraService::HighLowGameState;
 using QuendraService::HighLowPacketData;
 using QuendraService::PriceType;
+using QuendraService::VideoAdType;
 namespace Routes = QuendraService::WebRoutes;
 
 namespace {
@@ -88,8 +91,17 @@ void HiLoPanel::OnShownForFirstTime() {
 }
 
 void HiLoPanel::ShowPanel() {
+    // The first showing builds the column with the game's data; every later one builds it again, as the
+    // free packet follows the video's readiness.
+    const bool shownBefore = FirstTimeShown;
     KorvelPanel::ShowPanel();
+    if (shownBefore) BuildBetColumn();
     if (mLobbyManager) mLobbyManager->SendAnalyticsEvent("HighLowGame", "Panel_Shown", "", 1);
+}
+
+void HiLoPanel::HidePanel() {
+    KorvelPanel::HidePanel();
+    SetFreeShineRotating(false);
 }
 
 void HiLoPanel::SetHighLowData(QuendraService::HighLowData data) {
@@ -102,16 +114,41 @@ void HiLoPanel::SetHighLowData(QuendraService::HighLowData data) {
         if (packet.HighLowPacketSteps)
             std::stable_sort(packet.HighLowPacketSteps->begin(), packet.HighLowPacketSteps->end(),
                              [](const auto& a, const auto& b) { return a.Index < b.Index; });
-    // The free packet plays after a rewarded video, which this build has none of: it gets no button.
-    std::vector<std::size_t> shown;
-    for (std::size_t i = 0; i < packets.size(); ++i)
-        if (packets[i].EntryPrice > 0) shown.push_back(i);
-    if (shown.empty()) Logger::LogError("Couldn't recieve any packet data!");
+    BuildBetColumn();
+}
+
+void HiLoPanel::BuildBetColumn() {
+    const auto& packets = mHighLowData.HighLowPackets;
+    LobbyManager* lobby = Lobby();
+    VideoAdManager* videos = lobby ? VideoAdManager::Of(lobby->GetWebConnection()) : nullptr;
+    const bool videoReady = videos && videos->IsVideoAdReady(VideoAdType::HighLowGame);
+    std::vector<std::size_t> free;
+    mBetColumn.clear();
+    for (std::size_t i = 0; i < packets.size(); ++i) {
+        if (packets[i].EntryPrice > 0) mBetColumn.push_back(i);
+        else if (videoReady) free.push_back(i);
+    }
+    // The free packet leads the column.
+    mBetColumn.insert(mBetColumn.begin(), free.begin(), free.end());
+    if (mBetColumn.empty()) Logger::LogError("Couldn't recieve any packet data!");
+    FillBetButtons();
+    // While bets are chosen the dearest packet's jackpot shows; a game under way keeps its own.
+    GameObject* bets = BetButtonsContainer.Get();
+    std::optional<std::size_t> highest;
+    for (std::size_t position : mBetColumn)
+        if (!highest || packets[position].EntryPrice > packets[*highest].EntryPrice) highest = position;
+    if (highest && (!bets || bets->ActiveSelf())) SelectJackpot(*highest);
+}
+
+void HiLoPanel::FillBetButtons() {
+    const auto& packets = mHighLowData.HighLowPackets;
     for (std::size_t b = 0; b < BetButtons.size(); ++b) {
         HiLoBetButtons& button = BetButtons[b];
-        if (GameObject* root = button.Root.Get()) root->SetActive(b < shown.size());
-        if (b >= shown.size()) continue;
-        const std::size_t position = shown[b];
+        const bool shown = b < mBetColumn.size();
+        if (GameObject* root = button.Root.Get()) root->SetActive(shown);
+        button.IsFreePlayButton = shown && packets[mBetColumn[b]].EntryPrice <= 0;
+        if (!shown) continue;
+        const std::size_t position = mBetColumn[b];
         const HighLowPacketData& packet = packets[position];
         if (UI::Text* text = button.BetJackpotText.Get())
             text->SetText(ProgressionPopups::UpperKey(std::string("ID_") + JackpotSizeName(packet.Index) + "Jackpot"));
@@ -121,13 +158,29 @@ void HiLoPanel::SetHighLowData(QuendraService::HighLowData data) {
         if (UI::Text* text = button.PrizeText.Get())
             text->SetText(Localization::Localize("ID_Prize") + ": " + std::to_string(top));
         if (KorvelButton* play = button.BetPlayButton.Get()) {
+            play->GetGameObject()->SetActive(!button.IsFreePlayButton);
             if (UI::Text* caption = play->NameText())
                 caption->SetText(std::to_string(packet.EntryPrice) + " " +
                                  ProgressionPopups::CurrencyName(packet.EntryPriceType));
             play->SetButtonProperties([this, position] { StartGame(position); });
         }
+        if (GameObject* free = button.FreeBetPlayButton.Get()) {
+            free->SetActive(button.IsFreePlayButton);
+            for (KorvelButton* play : free->GetComponentsInChildren<KorvelButton>(true))
+                play->SetButtonProperties([this, position] { StartGame(position); });
+        }
     }
-    if (!shown.empty()) SelectJackpot(shown.back());
+    SetFreeShineRotating(true);
+}
+
+void HiLoPanel::SetFreeShineRotating(bool rotating) {
+    for (const HiLoBetButtons& button : BetButtons) {
+        UIAnimation* shine = button.VideoShineRotateAnimation.Get();
+        if (!shine) continue;
+        if (rotating && button.IsFreePlayButton && shine->GetGameObject()->ActiveInHierarchy())
+            shine->StartRotateAnimation();
+        else shine->StopRotateAnimation();
+    }
 }
 
 void HiLoPanel::SelectJackpot(std::size_t position) {
@@ -164,6 +217,21 @@ void HiLoPanel::StartGame(std::size_t position) {
         if (UI::Text* caption = renew->NameText())
             caption->SetText(Localization::Localize("ID_Renew") + " " + std::to_string(packet.RenewPrice) + " " +
                              ProgressionPopups::CurrencyName(packet.RenewPriceType));
+    if (packet.EntryPrice <= 0) {
+        // The free packet is paid by a video; the manager claims nothing for it.
+        VideoAdManager* videos = VideoAdManager::Of(lobby->GetWebConnection());
+        if (!videos) return;
+        Ref<HiLoPanel> self(this);
+        videos->ShowVideoAd(
+            VideoAdType::HighLowGame,
+            [self, position](VideoAdType watched) {
+                // A handler left from a video that never played fires with the next one, of another screen.
+                if (HiLoPanel* panel = self.Get(); panel && watched == VideoAdType::HighLowGame)
+                    panel->BeginFreeGame(position);
+            },
+            nullptr);
+        return;
+    }
     const PriceType currency = packet.EntryPriceType == PriceType::Gold ? PriceType::Gold : PriceType::Chip;
     const std::int64_t balance = ProgressionPopups::Balance(*player->UserData, currency);
     if (balance < packet.EntryPrice) {
@@ -180,6 +248,19 @@ void HiLoPanel::StartGame(std::size_t position) {
     Spin();
     Post(Routes::BeginHighLowGame, Json::Write(request));
     lobby->SendNamedEvent("PLAY_HILO");
+}
+
+void HiLoPanel::BeginFreeGame(std::size_t position) {
+    if (position >= mHighLowData.HighLowPackets.size()) return;
+    mCurrentPacket = position;
+    QuendraService::BeginHighLowGameRequest request;
+    request.PacketIndex = mHighLowData.HighLowPackets[position].Index;
+    request.IsAdsRequest = true;
+    Spin();
+    Post(Routes::BeginHighLowGame, Json::Write(request));
+    // The free packet's button goes with its use, until the column is built again on the next showing.
+    std::erase(mBetColumn, position);
+    FillBetButtons();
 }
 
 void HiLoPanel::Spin() {

@@ -12,21 +12,27 @@ namespace Quendra {
 
 class KorvelButton;
 class LobbyManager;
+class UIAnimation;
 struct ResponseResult;
 namespace UI {
 class Image;
 class Text;
 } // namespace UI
 
-// One packet's button of the bet column: its jackpot, its top prize and its entry price.
+// One packet's button of the bet column: its jackpot, its top prize and its entry price, or for the free
+// packet the video button with its turning shine.
 struct HiLoBetButtons {
     Ref<GameObject> Root;
     Ref<UI::Text> BetJackpotText;
     Ref<UI::Text> PrizeText;
     Ref<KorvelButton> BetPlayButton;
+    Ref<GameObject> FreeBetPlayButton;
+    Ref<UIAnimation> VideoShineRotateAnimation;
+    bool IsFreePlayButton = false;
 };
 
-// The high-low game: the player picks a packet and pays its entry, a ball is drawn, and each guess of
+// The high-low game: the player picks a packet and pays its entry (or watches a video for the free packet),
+// a ball is drawn, and each guess of
 // higher or lower fills the jackpot bar; a milestone's chips can be cashed out, a wrong guess ends the game.
 // The server draws every ball and keeps the game; this sends the choices and shows its state. Main thread.
 class HiLoPanel : public KorvelPanel {
@@ -57,7 +63,13 @@ public:
     void Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) override;
     void OnShownForFirstTime() override;
     void ShowPanel() override;
+    void HidePanel() override;
     void SetHighLowData(QuendraService::HighLowData data);
+    // Fills the bet column: the free packet first, only while a HighLowGame video is ready, then the
+    // priced packets by Index.
+    void BuildBetColumn();
+    // The packet positions the bet column shows, in its order.
+    const std::vector<std::size_t>& BetColumn() const { return mBetColumn; }
     void SelectJackpot(std::size_t packetPosition);
     void StartGame(std::size_t packetPosition);
     void OnHighLowButtonsClicked(bool high);
@@ -84,6 +96,11 @@ private:
     void ReturnToBetSelection();
     void RestoreAfterFailedRequest();
     void ShowPlayControls(bool high, bool low, bool cashOut, bool renew, bool gameEnd);
+    // Lays the bet buttons out for the column's packets.
+    void FillBetButtons();
+    void SetFreeShineRotating(bool rotating);
+    // The free packet's game, once its video was watched.
+    void BeginFreeGame(std::size_t position);
 
     QuendraService::HighLowData mHighLowData;
     std::optional<std::size_t> mCurrentPacket;
@@ -92,6 +109,7 @@ private:
     int mCurrentBall = 0;
     MiniGameSpin mSpin;
     std::vector<Ref<UI::Image>> mBarImages;
+    std::vector<std::size_t> mBetColumn;
 };
 
 } // namespace Quendra

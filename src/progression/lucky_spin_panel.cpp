@@ -6,12 +6,14 @@
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "frame/widgets/ui_animation.h"
 #include "lobby/lobby_manager.h"
 #include "platform/engine/time.h"
 #include "platform/json/json.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progression/progression_popups.h"
+#include "services/video_ad_manager.h"
 #include "web/player_data.h"
 #include "web/records/item_class_type.h"
 #include "web/records/login_data.h"
@@ -44,6 +46,10 @@ void LuckySpinPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelTyp
     KorvelPanel::Initialize(lobbyManager, panelType);
     if (KorvelButton* gold = GoldButton.Get()) gold->SetButtonProperties([this] { OnSpinButtonClicked(); });
     if (KorvelButton* chip = ChipButton.Get()) chip->SetButtonProperties([this] { OnSpinButtonClicked(); });
+    if (GameObject* free = FreeSpinButton.Get())
+        for (KorvelButton* button : free->GetComponentsInChildren<KorvelButton>(true))
+            button->SetButtonProperties([this] { OnFreeSpinButtonClicked(); });
+    if (KorvelButton* shine = VideoShineObject.Get()) shine->SetButtonProperties([this] { OnFreeSpinButtonClicked(); });
 }
 
 void LuckySpinPanel::OnShownForFirstTime() {
@@ -85,6 +91,7 @@ void LuckySpinPanel::SetPack(std::optional<LuckySpinPackData> pack) {
 
 void LuckySpinPanel::ShowPanel() {
     KorvelPanel::ShowPanel();
+    RefreshFreeSpinButton();
     LobbyManager* lobby = Lobby();
     if (lobby && !lobby->IsBackgroundMusicOff()) {
         lobby->LobbyBackgroundMusicSetSilence(true);
@@ -101,6 +108,7 @@ void LuckySpinPanel::HidePanel() {
     mSpin.Clear();
     mScrollTarget.reset();
     if (mSpinning) EndSpin();
+    if (UIAnimation* shine = VideoShineRotateAnimation.Get()) shine->StopRotateAnimation();
     if (LobbyManager* lobby = Lobby(); lobby && mMusicSilenced) lobby->LobbyBackgroundMusicSetSilence(false);
     mMusicSilenced = false;
 }
@@ -108,6 +116,58 @@ void LuckySpinPanel::HidePanel() {
 void LuckySpinPanel::SetPriceButtonsInteractable(bool interactable) {
     if (KorvelButton* gold = GoldButton.Get()) gold->SetInteractable(interactable);
     if (KorvelButton* chip = ChipButton.Get()) chip->SetInteractable(interactable);
+}
+
+void LuckySpinPanel::SetFreeSpinButtonsInteractable(bool interactable) {
+    if (GameObject* free = FreeSpinButton.Get())
+        for (KorvelButton* button : free->GetComponentsInChildren<KorvelButton>(true))
+            button->SetInteractable(interactable);
+    if (KorvelButton* shine = VideoShineObject.Get()) shine->SetInteractable(interactable);
+}
+
+void LuckySpinPanel::RefreshFreeSpinButton() {
+    LobbyManager* lobby = Lobby();
+    VideoAdManager* videos = lobby ? VideoAdManager::Of(lobby->GetWebConnection()) : nullptr;
+    const bool ready = mPack && videos && videos->IsVideoAdReady(QuendraService::VideoAdType::LuckySpin);
+    if (GameObject* free = FreeSpinButton.Get()) free->SetActive(ready);
+    if (UIAnimation* shine = VideoShineRotateAnimation.Get()) {
+        if (ready && shine->GetGameObject()->ActiveInHierarchy()) shine->StartRotateAnimation();
+        else shine->StopRotateAnimation();
+    }
+}
+
+void LuckySpinPanel::OnFreeSpinButtonClicked() {
+    LobbyManager* lobby = Lobby();
+    VideoAdManager* videos = lobby ? VideoAdManager::Of(lobby->GetWebConnection()) : nullptr;
+    if (!mPack || !videos) return;
+    SetPriceButtonsInteractable(false);
+    SetFreeSpinButtonsInteractable(false);
+    lobby->PlaySound(SoundType::ButtonClick, true);
+    // The video pays for the spin: the request goes once it is watched, and the manager claims nothing.
+    Ref<LuckySpinPanel> self(this);
+    videos->ShowVideoAd(
+        QuendraService::VideoAdType::LuckySpin,
+        [self](QuendraService::VideoAdType watched) {
+            // A handler left from a video that never played fires with the next one, of another screen.
+            LuckySpinPanel* panel = self.Get();
+            if (!panel || !panel->mPack || watched != QuendraService::VideoAdType::LuckySpin) return;
+            panel->RefreshFreeSpinButton();
+            panel->StartSpin();
+            panel->PostSpin(true);
+        },
+        nullptr);
+}
+
+void LuckySpinPanel::PostSpin(bool isAdsRequest) {
+    LobbyManager* lobby = Lobby();
+    if (!lobby || !lobby->GetWebConnection() || !mPack) return;
+    Ref<LuckySpinPanel> self(this);
+    lobby->GetWebConnection()->PostData(
+        std::string(QuendraService::WebRoutes::LuckySpin),
+        Json::Write(QuendraService::LuckySpinRequest(mPack->LuckySpinPackId, isAdsRequest)),
+        [self](const ResponseResult& reply) {
+            if (LuckySpinPanel* panel = self.Get()) panel->OnLuckySpinResponse(reply);
+        });
 }
 
 void LuckySpinPanel::OnSpinButtonClicked() {
@@ -126,13 +186,9 @@ void LuckySpinPanel::OnSpinButtonClicked() {
         return;
     }
     SetPriceButtonsInteractable(false);
+    SetFreeSpinButtonsInteractable(false);
     StartSpin();
-    Ref<LuckySpinPanel> self(this);
-    lobby->GetWebConnection()->PostData(std::string(QuendraService::WebRoutes::LuckySpin),
-                                        Json::Write(QuendraService::LuckySpinRequest(mPack->LuckySpinPackId, false)),
-                                        [self](const ResponseResult& reply) {
-                                            if (LuckySpinPanel* panel = self.Get()) panel->OnLuckySpinResponse(reply);
-                                        });
+    PostSpin(false);
     lobby->SendNamedEvent("PLAY_LUCKY_SPIN");
 }
 
@@ -239,6 +295,8 @@ void LuckySpinPanel::ScrollToWonCell() {
 void LuckySpinPanel::OnLuckySpinItemWon(int index) {
     mLastWonIndex = index;
     EndSpin();
+    // The video spin is offered again only once a spin has landed.
+    SetFreeSpinButtonsInteractable(true);
     LobbyManager* lobby = Lobby();
     if (!lobby || !mPack || static_cast<std::size_t>(index) >= mPack->Items.size()) return;
     lobby->IsInventoryDirty = true;

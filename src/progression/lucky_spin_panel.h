@@ -10,14 +10,15 @@ namespace Quendra {
 
 class KorvelButton;
 class LobbyManager;
+class UIAnimation;
 struct ResponseResult;
 namespace UI {
 class Image;
 class Text;
 } // namespace UI
 
-// The lucky spin: the player pays the pack's price, the strip spins for a second and then stops on the cell
-// the server drew, and the prize goes to the reward popup. Main thread.
+// The lucky spin: the player pays the pack's price or watches a rewarded video, the strip spins for a second
+// and then stops on the cell the server drew, and the prize goes to the reward popup. Main thread.
 class LuckySpinPanel : public KorvelPanel {
 public:
     struct Cell {
@@ -30,6 +31,11 @@ public:
 
     Ref<KorvelButton> GoldButton;
     Ref<KorvelButton> ChipButton;
+    // The video spin's button (every button under it runs the video spin), shown while a video is ready,
+    // and the shine over it, which runs it too.
+    Ref<GameObject> FreeSpinButton;
+    Ref<KorvelButton> VideoShineObject;
+    Ref<UIAnimation> VideoShineRotateAnimation;
     std::vector<Cell> Cells;
     Color CellColor{0.16f, 0.2f, 0.28f, 1};
     Color LitCellColor{0.42f, 0.5f, 0.66f, 1};
@@ -48,6 +54,10 @@ public:
     void HidePanel() override;
     void SetPack(std::optional<QuendraService::LuckySpinPackData> pack);
     void OnSpinButtonClicked();
+    // A spin paid by a rewarded video of the LuckySpin placement; the spin request follows the watched video.
+    void OnFreeSpinButtonClicked();
+    // The free-spin button is shown exactly while a LuckySpin video is ready, its shine turning with it.
+    void RefreshFreeSpinButton();
     // The strip's one-second spin; the reply of the spin's request stops it.
     void StartSpin();
     void OnLuckySpinResponse(const ResponseResult& reply);
@@ -68,6 +78,8 @@ private:
     LobbyManager* Lobby() const;
     void ScrollToWonCell();
     void SetPriceButtonsInteractable(bool interactable);
+    void SetFreeSpinButtonsInteractable(bool interactable);
+    void PostSpin(bool isAdsRequest);
     // Ends a spin that will not land: the blocker it holds is lifted and the price buttons work again.
     void EndSpin();
     void PaintCells();

@@ -16,6 +16,15 @@ namespace Quendra {
 using QuendraService::UserVideoAdsData;
 using QuendraService::VideoAdType;
 
+VideoAdManager* VideoAdManager::Of(const WebApiConnection* webConnection) {
+    return webConnection ? webConnection->VideoAdManager.Get() : nullptr;
+}
+
+bool VideoAdManager::ClaimsReward(VideoAdType videoAdType) {
+    return videoAdType != VideoAdType::ContinueChallenge && videoAdType != VideoAdType::HighLowGame &&
+           videoAdType != VideoAdType::LuckySpin;
+}
+
 void VideoAdManager::Initialize(WebApiConnection* webConnection) {
     mWebConnection = Ref<WebApiConnection>(webConnection);
     if (webConnection && !mLoginToken) mLoginToken = webConnection->LoginSuccess.Add([this] { OnLoginSuccess(); });
@@ -106,6 +115,13 @@ void VideoAdManager::ShowVideoAd(VideoAdType videoAdType, std::optional<Guid> it
     QuendraIronSource::Instance()->ShowVideo();
 }
 
+void VideoAdManager::ShowVideoAd(VideoAdType videoAdType, VideoAdAction watched, VideoAdAction rewardArrived,
+                                 std::optional<Guid> itemId) {
+    if (watched) VideoAdWatched.Add(std::move(watched));
+    if (rewardArrived && ClaimsReward(videoAdType)) GetVideoAdRewardResponseArrived.Add(std::move(rewardArrived));
+    ShowVideoAd(videoAdType, itemId);
+}
+
 int VideoAdManager::GetVideoAdRewardAmount(VideoAdType videoAdType) {
     if (const auto* ads = VideoAds())
         for (const auto& ad : *ads)
@@ -118,9 +134,7 @@ void VideoAdManager::OnRewardedVideoAdRewarded() {
         VideoAdWatched.Invoke(mLastVideoAdType);
         VideoAdWatched.Clear();
     }
-    if (mLastVideoAdType == VideoAdType::ContinueChallenge || mLastVideoAdType == VideoAdType::HighLowGame ||
-        mLastVideoAdType == VideoAdType::LuckySpin)
-        return;
+    if (!ClaimsReward(mLastVideoAdType)) return;
     WebApiConnection* web = mWebConnection.Get();
     if (!web) return;
     QuendraService::VideoAdRequest request;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <vector>
 #include "frame/core/korvel_behaviour.h"
@@ -25,6 +26,14 @@ public:
     // The lobby placement's cool-down after every paid video.
     static constexpr std::int64_t LOBBY_COOLDOWN_TICKS = 30 * 60 * TimeSpan::TicksPerSecond;
 
+    using VideoAdAction = std::function<void(QuendraService::VideoAdType)>;
+
+    // The manager of the connection; none without a connection.
+    static VideoAdManager* Of(const WebApiConnection* webConnection);
+    // Whether this manager claims the reward of a watched video of the placement on the game server; the
+    // others are paid by their screens' own requests.
+    static bool ClaimsReward(QuendraService::VideoAdType videoAdType);
+
     // Keeps the connection and follows its logins and the network's rewards (once, by the connection).
     void Initialize(WebApiConnection* webConnection);
 
@@ -34,6 +43,10 @@ public:
     bool IsVideoAdReady(QuendraService::VideoAdType videoAdType, std::optional<DateTime>& watchableDateTime);
     // Shows a rewarded video for the placement (with the item to recharge for RechargeItem).
     void ShowVideoAd(QuendraService::VideoAdType videoAdType, std::optional<Guid> itemId = std::nullopt);
+    // A screen's video: adds its handlers (an empty one is skipped; `rewardArrived` only for a placement
+    // this manager claims), then shows the video. The screen has tested readiness.
+    void ShowVideoAd(QuendraService::VideoAdType videoAdType, VideoAdAction watched, VideoAdAction rewardArrived,
+                     std::optional<Guid> itemId = std::nullopt);
     // The placement's reward amount, truncated.
     int GetVideoAdRewardAmount(QuendraService::VideoAdType videoAdType);
 

@@ -201,10 +201,12 @@ void MatchRewardsPanel::OnFreeVideoClickedButton() {
     ShowVideoButton(false);
     VideoAdManager* videos = Videos();
     if (!videos) return;
-    videos->VideoAdWatched.Add([self = Ref<MatchRewardsPanel>(this)](QuendraService::VideoAdType type) {
-        if (MatchRewardsPanel* panel = self.Get()) panel->VideoAdManager_VideoAdWatched(type);
-    });
-    videos->ShowVideoAd(mLastVideoAdType);
+    videos->ShowVideoAd(
+        mLastVideoAdType,
+        [self = Ref<MatchRewardsPanel>(this)](QuendraService::VideoAdType type) {
+            if (MatchRewardsPanel* panel = self.Get()) panel->VideoAdManager_VideoAdWatched(type);
+        },
+        nullptr);
 }
 
 void MatchRewardsPanel::VideoAdManager_VideoAdWatched(QuendraService::VideoAdType type) {

@@ -26,6 +26,7 @@
 #include "progression/level_up_panel.h"
 #include "progression/lucky_spin_panel.h"
 #include "progression/hi_lo_panel.h"
+#include "tests/content/progression_panels/mini_game_packs.h"
 #include "web/records/high_low_game_response.h"
 #include "web/records/mini_games_data.h"
 #include "progression/korvel_pass_item_detail.h"
@@ -177,24 +178,10 @@ TEST_F(ProgressionPanelsTest, PushesBecomeQueuedPopupsAndUnreadableOnesAreDroppe
 
 // ---- The season pass's panels and the item popups ----
 
-QuendraService::ItemDetailData Chips(int amount) {
-    QuendraService::ItemDetailData line;
-    line.ChipAmount = amount;
-    return line;
-}
-
 // A spin holds the lobby's blocker until the strip has landed and the prize shows over the spin; one whose
 // panel is left before it lands shows nothing over the next page.
 TEST_F(ProgressionPanelsTest, ALuckySpinHoldsTheBlockerUntilItLandsAndOneLeftEarlyShowsNothingElsewhere) {
-    QuendraService::LuckySpinPackData pack;
-    pack.PackType = QuendraService::LuckySpinPackType::NewPack;
-    for (int i = 0; i < 4; ++i) {
-        QuendraService::LuckySpinItemData item;
-        item.SpinIndex = i;
-        item.LuckSpinItemId = Guid::NewGuid();
-        item.ItemDetailData = Chips(100 * (i + 1));
-        pack.Items.push_back(item);
-    }
+    const QuendraService::LuckySpinPackData pack = SpinPack(4);
     // What earlier tests left in the stored queue is closed first.
     lobby->PopupQueue()->PopupQueue.clear();
     for (int i = 0; i < 5 && lobby->PopupQueue()->IsQueueInAction; ++i) {

@@ -17,6 +17,7 @@
 #include "platform/input/scripted_input.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "progression/hi_lo_panel.h"
 #include "progression/korvel_pass_reward_panel.h"
 #include "progression/lucky_spin_panel.h"
 #include "progression/purchase_rank_and_reward_panel.h"
@@ -111,6 +112,50 @@ struct ProgressionWindow : LobbyServiceWindow {
     }
     std::int64_t Gold() { return Web()->PlayerData->UserData->Gold; }
     std::int64_t Chips() { return Web()->PlayerData->UserData->Chips; }
+    // The lucky spin, from the main page through the mini games menu.
+    void OpenLuckySpin(LuckySpinPanel*& spin) {
+        Click("MinigamesButton");
+        ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Minigames); }));
+        Click("LuckySpinButton");
+        ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::LuckySpin); }));
+        Settle();
+        spin = Panel<LuckySpinPanel>(PanelType::LuckySpin);
+        ASSERT_NE(spin, nullptr);
+    }
+    // What the service has left today of a placement's videos.
+    int VideosLeft(int adType) {
+        const nlohmann::json data = Post("user/GetGameData/", "", Web()->PlayerData->LoginData->Token);
+        for (const auto& counter : data["Data"]["UserVideoAdsData"])
+            if (counter["AdType"] == adType) return counter["CountRemaining"];
+        return -1;
+    }
+    // Plays a high-low game as a careful player does, the likelier side each time, until it is back at
+    // the bets: a defeat's continue, or the first milestone's cash-out and its prize.
+    void PlayOutHighLow(HiLoPanel* hilo) {
+        using QuendraService::HighLowGameState;
+        for (int guess = 0; guess < 40; ++guess) {
+            ASSERT_TRUE(StepUntil([&] {
+                const auto state = hilo->ShownState();
+                return Shown(PanelType::HiLo) && state && *state != HighLowGameState::SpinAgain &&
+                       !Lobby()->Blocker.Get()->ActiveSelf();
+            }));
+            Settle();
+            if (hilo->GameEndButton.Get()->GetGameObject()->ActiveInHierarchy()) {
+                Click("GameEndButton");
+                break;
+            }
+            if (hilo->CashOutButton.Get()->Interactable()) {
+                Click("CashOutButton");
+                ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RewardPopup); }));
+                Lobby()->Back();
+                break;
+            }
+            const int ball = std::atoi(TextOf("CurrentBallText").c_str());
+            Click(ball <= 8 ? "HighButton" : "LowButton");
+        }
+        ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::HiLo) && hilo->BetButtonsContainer.Get()->ActiveSelf(); }));
+        Settle();
+    }
 };
 
 // The track tells why a reward is not the player's yet; the pass bought for gold unlocks the paid track,
@@ -242,13 +287,8 @@ TEST_F(ProgressionWindow, AGuestWinsATierRoundByRoundAndSpinsTheLuckySpin) {
     ClaimTheRookiePack();
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
     Settle();
-    Click("MinigamesButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Minigames); }));
-    Click("LuckySpinButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::LuckySpin); }));
-    Settle();
-    auto* spin = Panel<LuckySpinPanel>(PanelType::LuckySpin);
-    ASSERT_NE(spin, nullptr);
+    LuckySpinPanel* spin = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLuckySpin(spin));
     const std::int64_t beforeSpin = Chips();
     Click("ChipSpinButton");
     std::set<int> lit;
@@ -312,6 +352,61 @@ TEST_F(ProgressionWindow, ATierWhoseFirstRoundWasLeftIsEnteredAgainWithoutASecon
     const auto* progress = Web()->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall);
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->CurrentRoundIndex, 0);
+}
+
+// The mini games' videos as a new player meets them: a free spin beside the paid one, and the free high-low
+// packet at the head of the bet column until the day's three videos of it are used; neither costs a chip.
+TEST_F(ProgressionWindow, AGuestSpinsByVideoAndPlaysTheFreePacketUntilTheDaysVideosAreUsed) {
+    SkipTheTour();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    Settle();
+    LuckySpinPanel* spin = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLuckySpin(spin));
+    ASSERT_TRUE(spin->FreeSpinButton.Get()->ActiveInHierarchy());
+    Shot("video-spin-0-offered.png");
+    const std::int64_t beforeSpin = Chips();
+    Click("FreeSpinVideoButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RewardPopup); }));
+    Settle();
+    Shot("video-spin-1-prize.png");
+    ASSERT_TRUE(spin->LastWonIndex());
+    const auto& prize = *spin->SelectedPack()->Items[static_cast<std::size_t>(*spin->LastWonIndex())].ItemDetailData;
+    EXPECT_EQ(Chips(), beforeSpin + prize.ChipAmount) << "the video paid for the spin";
+    EXPECT_EQ(VideosLeft(8), 2);
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::LuckySpin); }));
+    EXPECT_TRUE(spin->FreeSpinButton.Get()->ActiveInHierarchy()) << "two more today";
+
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Minigames); }));
+    auto* hilo = Panel<HiLoPanel>(PanelType::HiLo);
+    ASSERT_NE(hilo, nullptr);
+    for (int video = 1; video <= 3; ++video) {
+        SCOPED_TRACE(video);
+        Click("HiloButton");
+        ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::HiLo); }));
+        Settle();
+        ASSERT_TRUE(hilo->BetButtons[0].IsFreePlayButton);
+        if (video == 1) Shot("video-hilo-0-free-packet.png");
+        const std::int64_t chips = Chips();
+        Click("FreeBetPlayButton0");
+        ASSERT_TRUE(StepUntil([&] { return hilo->ShownState() == QuendraService::HighLowGameState::Start; }));
+        Settle();
+        if (video == 1) Shot("video-hilo-1-free-game.png");
+        EXPECT_EQ(Chips(), chips) << "the free packet costs nothing";
+        EXPECT_EQ(VideosLeft(7), 3 - video);
+        PlayOutHighLow(hilo);
+        EXPECT_FALSE(hilo->BetButtons[0].IsFreePlayButton) << "used, until the next showing";
+        Lobby()->Back();
+        ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Minigames); }));
+    }
+    Click("HiloButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::HiLo); }));
+    Settle();
+    EXPECT_FALSE(hilo->BetButtons[0].IsFreePlayButton) << "the day's three videos are used";
+    EXPECT_FALSE(hilo->BetButtons[0].FreeBetPlayButton.Get()->ActiveInHierarchy());
+    EXPECT_EQ(hilo->BetColumn().size(), 3u);
+    Shot("video-hilo-2-no-more-videos.png");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -188,13 +189,10 @@ TEST_F(ProgressionServiceTest, TheMiniGamesChargeDrawFromTheirContentAndKeepThei
     EXPECT_EQ(Post("MiniGames/luckyspin",
                    {{"LuckySpinPackId", Guid::NewGuid().ToString()}, {"isAdsRequest", false}})["Status"],
               302);
-    EXPECT_EQ(
-        Post("MiniGames/luckyspin", {{"LuckySpinPackId", pack["LuckySpinPackId"]}, {"isAdsRequest", true}})["Status"],
-        5);
 
     // High-low: no guess or cash-out without a game; a begin draws a ball; cash-out waits for a milestone.
     EXPECT_EQ(Post("MiniGames/playhighlowgame/", {{"Guess", 1}})["Status"], 0);
-    const json begin = Post("MiniGames/beginhighlowgame/", {{"PacketIndex", 3}, {"IsAdsRequest", false}});
+    const json begin = Post("MiniGames/beginhighlowgame/", {{"PacketIndex", 0}, {"IsAdsRequest", false}});
     ASSERT_EQ(begin["Status"], 1);
     EXPECT_EQ(begin["Data"]["GameState"], 0);
     int ball = begin["Data"]["BallId"];
@@ -217,6 +215,66 @@ TEST_F(ProgressionServiceTest, TheMiniGamesChargeDrawFromTheirContentAndKeepThei
         }
     }
     EXPECT_EQ(Post("MiniGames/playhighlowgame/", {{"Guess", 1}})["Status"], 0) << "the game is over";
+}
+
+// A video pays for a spin or for the free packet: the service counts it against the placement's daily limit
+// (the counter the game data reports) and charges nothing; past the limit nothing is drawn or paid.
+TEST_F(ProgressionServiceTest, VideosPayForSpinsAndTheFreePacketUpToTheirPlacementsDailyLimits) {
+    const json& games = login["Data"]["LoginData"]["MiniGamesData"];
+    const json pack = games["LuckySpinData"]["LuckySpinPacks"][0];
+    std::map<std::string, json> prizes;
+    for (const auto& item : pack["Items"]) prizes[item["LuckSpinItemId"]] = item["ItemDetailData"];
+    int freePacket = -1, pricedPacket = -1;
+    for (const auto& packet : games["HighLowData"]["HighLowPackets"])
+        (packet["EntryPrice"] == 0 ? freePacket : pricedPacket) = packet["Index"];
+    ASSERT_GE(freePacket, 0) << "the content has a free packet";
+    const auto remaining = [&](int adType) {
+        const json data = Post("user/GetGameData/", "");
+        for (const auto& counter : data["Data"]["UserVideoAdsData"])
+            if (counter["AdType"] == adType) return counter["CountRemaining"].get<int>();
+        return -1;
+    };
+    const auto spin = [&](bool byVideo) {
+        return Post("MiniGames/luckyspin", {{"LuckySpinPackId", pack["LuckySpinPackId"]}, {"isAdsRequest", byVideo}});
+    };
+    const auto begin = [&](int packet, bool byVideo) {
+        return Post("MiniGames/beginhighlowgame/", {{"PacketIndex", packet}, {"IsAdsRequest", byVideo}});
+    };
+
+    // A video on a priced packet, or the free packet without one, is refused and counts nothing.
+    const json before = Profile();
+    EXPECT_EQ(begin(pricedPacket, true)["Status"], 5);
+    EXPECT_EQ(begin(freePacket, false)["Status"], 5);
+    EXPECT_EQ(Profile()["Chips"], before["Chips"]);
+    ASSERT_EQ(remaining(8), 3);
+    ASSERT_EQ(remaining(7), 3);
+
+    for (int video = 1; video <= 3; ++video) {
+        SCOPED_TRACE(video);
+        const json wallet = Profile();
+        const json spun = spin(true);
+        ASSERT_EQ(spun["Status"], 1);
+        const json& prize = prizes.at(spun["Data"]["SpinItemId"]);
+        // The prize only, no price; stars may also reach a season rank, whose reward is paid too.
+        const std::int64_t chips = wallet["Chips"].get<std::int64_t>() + prize.value("ChipAmount", 0);
+        if (prize.value("StarAmount", 0) == 0) EXPECT_EQ(spun["Data"]["FinalChips"], chips);
+        else EXPECT_GE(spun["Data"]["FinalChips"], chips);
+        EXPECT_GE(spun["Data"]["FinalGold"], wallet["Gold"].get<std::int64_t>() + prize.value("GoldAmount", 0));
+        const json played = begin(freePacket, true);
+        ASSERT_EQ(played["Status"], 1);
+        EXPECT_EQ(played["Data"]["GameState"], 0);
+        EXPECT_EQ(played["Data"]["FinalChips"], spun["Data"]["FinalChips"]) << "the free packet costs nothing";
+        EXPECT_EQ(remaining(8), 3 - video);
+        EXPECT_EQ(remaining(7), 3 - video);
+    }
+    const json wallet = Profile();
+    EXPECT_EQ(spin(true)["Status"], 103);
+    EXPECT_EQ(begin(freePacket, true)["Status"], 103);
+    EXPECT_EQ(Profile()["Chips"], wallet["Chips"]);
+    EXPECT_EQ(Profile()["Gold"], wallet["Gold"]);
+    // The paid plays go on, and the videos are not claimed through the video route.
+    EXPECT_EQ(spin(false)["Status"], 1);
+    for (int adType : {7, 8}) EXPECT_EQ(Post("videoad/claimvideoadreward", {{"Type", adType}})["Status"], 102);
 }
 
 TEST_F(ProgressionServiceTest, MissionsAreHandedOutCountedClaimedOnceAndReplacedOnceADay) {

@@ -23,7 +23,7 @@
 #include "platform/ui/canvas.h"
 #include "services/quendra_iron_source.h"
 #include "services/video_ad_manager.h"
-#include "tests/peers/web_peer/web_peer.h"
+#include "tests/src/video_lobby_test.h"
 #include "web/player_data.h"
 #include "web/records/game_data.h"
 #include "web/records/user_data.h"
@@ -34,84 +34,15 @@ namespace {
 
 using QuendraService::VideoAdType;
 
-struct VideoOfferTest : ::testing::Test {
-    Engine engine;
-    EngineScope engineCurrent{engine};
-    AdvertNetwork network;
-    std::unique_ptr<WebPeer> peer;
-    WebApiConnection* web = nullptr;
-    VideoAdManager* videos = nullptr;
-    LobbyManager* lobby = nullptr;
-
+struct VideoOfferTest : VideoLobbyTest {
     void SetUp() override {
-        auto started = WebPeer::Start();
-        ASSERT_TRUE(started) << started.Error();
-        peer = std::move(started.Value());
-        ServiceLocator::Provide(&network);
-        WebApiConnection::IsOfflineModeEnabled = false;
-        BuiltInLanguages::Install();
-        UI::Canvas::SetScreenSize({1920, 1080});
-        GameObject* host = GameObject::Create("WebConnection");
-        web = host->AddComponent<WebApiConnection>();
         // A scripted peer that answers nothing in particular: the claims are the service test's.
-        web->ApiHost = peer->BaseUrl() + "api/";
-        videos = host->AddComponent<VideoAdManager>();
-        videos->Initialize(web);
-        web->VideoAdManager = Ref<VideoAdManager>(videos);
-        web->PlayerData = std::make_shared<PlayerData>();
-        auto me = std::make_shared<QuendraService::UserData>();
-        me->UserId = "me";
-        web->PlayerData->UserData = me;
-        web->PlayerData->GameData = std::make_shared<QuendraService::GameData>();
-        QuendraService::VideoAdsData ads;
-        for (VideoAdType type : {VideoAdType::ChipPaymentPanel, VideoAdType::EnterTournament}) {
-            QuendraService::VideoAdData ad;
-            ad.Type = type;
-            ad.Value = 300;
-            ads.VideoAds.push_back(ad);
-        }
-        web->PlayerData->GameData->VideoAdsData = ads;
-        web->PlayerData->GameData->UserVideoAdsData.emplace();
-        QuendraIronSource::Instance()->Initialize("me");
-        ASSERT_TRUE(network.IsRewardedVideoAvailable());
-        lobby = LobbyScene::Build();
-        Frames([&] { return lobby->CurrentPanel() != nullptr && !lobby->IsShowHideAnimationActive(); });
-    }
-    void TearDown() override {
-        ServiceLocator::Withdraw(&network);
-        QuendraIronSource::RewardedVideoAdRewarded.Clear();
-    }
-    void Counter(VideoAdType type, int remaining) {
-        for (auto& counter : *web->PlayerData->GameData->UserVideoAdsData)
-            if (counter.AdType == type) {
-                counter.CountRemaining = remaining;
-                return;
-            }
-        QuendraService::UserVideoAdsData counter;
-        counter.AdType = type;
-        counter.CountRemaining = remaining;
-        counter.CoolsDownAt = DateTime::UtcNow();
-        web->PlayerData->GameData->UserVideoAdsData->push_back(counter);
-    }
-    void Frames(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            engine.Step(1.0 / 60.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    void Settle() {
-        Frames([&] { return !lobby->IsShowHideAnimationActive(); });
-        for (int i = 0; i < 5; ++i) engine.Step(1.0 / 60.0);
+        OpenConnection({VideoAdType::ChipPaymentPanel, VideoAdType::EnterTournament}, 300);
+        if (HasFatalFailure()) return;
+        BuildLobby();
     }
     TopBar& Bar() { return *lobby->TopBar.Get(); }
     PaymentPanel* Payment(PanelType type) { return dynamic_cast<PaymentPanel*>(lobby->GetPanel(type)); }
-    void BackToMain() {
-        while (lobby->CurrentPanel() && lobby->CurrentPanel()->PanelType != PanelType::Main) {
-            lobby->Back();
-            Settle();
-        }
-    }
 };
 
 TEST_F(VideoOfferTest, TheTopBarOffersTheChipPagesVideoOfItsPlacementOnlyWhileOneIsReady) {

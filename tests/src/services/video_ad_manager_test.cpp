@@ -112,5 +112,28 @@ TEST_F(VideoAdManagerTest, WatchedFiresOnceForTheVideoShownAndThenLosesItsHandle
     EXPECT_EQ(watched.size(), 1u); // the handler went with the first video
 }
 
+TEST_F(VideoAdManagerTest, AScreensVideoAddsTheClaimHandlerOnlyForThePlacementsTheManagerClaims) {
+    network.SetFill(false); // not shown: the handlers stay registered to be looked at
+    const struct {
+        VideoAdType type;
+        bool claimed;
+    } cases[] = {{VideoAdType::ChipPaymentPanel, true},
+                 {VideoAdType::RechargeItem, true},
+                 {VideoAdType::LuckySpin, false},
+                 {VideoAdType::HighLowGame, false},
+                 {VideoAdType::ContinueChallenge, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.type));
+        manager->ShowVideoAd(
+            c.type, [](VideoAdType) {}, [](VideoAdType) {});
+        EXPECT_EQ(manager->ClaimsReward(c.type), c.claimed);
+        EXPECT_FALSE(manager->VideoAdWatched.Empty());
+        EXPECT_EQ(manager->GetVideoAdRewardResponseArrived.Empty(), !c.claimed);
+        EXPECT_EQ(manager->LastVideoAdType(), c.type);
+        manager->VideoAdWatched.Clear();
+        manager->GetVideoAdRewardResponseArrived.Clear();
+    }
+}
+
 } // namespace
 } // namespace Quendra
