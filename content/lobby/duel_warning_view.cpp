@@ -17,8 +17,7 @@ DuelWarningPanel* BuildDuelWarningView(RectTransform* parent) {
     Text* title = nullptr;
     auto* panel = PopupObject<DuelWarningPanel>(parent, "DuelWarningPanel", {1400, 600}, f, title, "ID_Duel");
     FitToWidth(title, 24);
-    TextAt(f, "Description", {0.5f, 1}, {0, -135}, {1240, 90}, 30, Palette::Soft,
-                               "ID_DuelWarningDescription");
+    TextAt(f, "Description", {0.5f, 1}, {0, -135}, {1240, 90}, 30, Palette::Soft, "ID_DuelWarningDescription");
     // The player on the left, the friend waited on on the right, a sign of the duel between them.
     ProfileTagPanel* left = BuildProfileTag(f, DuelWarningPanel::TAG_SIZE);
     Place(RectOf(left), {0.5f, 0.5f}, {-340, -5});

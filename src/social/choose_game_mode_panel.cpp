@@ -39,7 +39,8 @@ void ChooseGameModePanel::OnOkButtonClicked() {
     DuelController* duel = Duel();
     if (duel && !duel->LastDuelTargetId().empty()) {
         // A request is still pending: the player first decides whether to drop it.
-        if (lobby->OpenDuelWarning) lobby->OpenDuelWarning(duel->LastDuelTargetId(), [this] { CallBackOkButtonClicked(); });
+        if (lobby->OpenDuelWarning)
+            lobby->OpenDuelWarning(duel->LastDuelTargetId(), [this] { CallBackOkButtonClicked(); });
         lobby->HandleObjectiveProgress(static_cast<ObjectiveType>(QuendraService::ObjectiveType::ChallengeFriend));
         return;
     }

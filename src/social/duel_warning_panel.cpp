@@ -21,7 +21,7 @@ void DuelWarningPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelT
     ShowOption = ShowPanelOption::Popup;
     if (auto* lobby = dynamic_cast<LobbyManager*>(lobbyManager))
         lobby->OpenDuelWarning = [lobby, self = Ref<DuelWarningPanel>(this)](const std::string& targetId,
-                                                                            std::function<void()> continuation) {
+                                                                             std::function<void()> continuation) {
             DuelWarningPanel* panel = self.Get();
             if (!panel) return;
             lobby->GoToPanel(Quendra::PanelType::DuelWarningPanel);

@@ -708,16 +708,19 @@ TEST_F(LobbyServiceTest, APendingDuelAsksBeforeAnotherDuelOrATierWithBothNameTag
     // Two named friends, so that each tag tells whom it shows.
     std::vector<std::pair<std::string, std::string>> friends;
     for (const char* name : {"Ada", "Bo"}) {
-        const auto logged = Post("user/v2login/", ServiceClient::GamesServiceLogin(std::string("warning-") + name, name));
+        const auto logged =
+            Post("user/v2login/", ServiceClient::GamesServiceLogin(std::string("warning-") + name, name));
         friends.emplace_back(logged["Data"]["UserData"]["UserId"], logged["Data"]["LoginData"]["Token"]);
-        EXPECT_EQ(Post("korvelrelation/updaterelation/",
-                       {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}}, friends.back().second)["Status"],
-                  1);
+        EXPECT_EQ(
+            Post("korvelrelation/updaterelation/", {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}},
+                 friends.back().second)["Status"],
+            1);
     }
     Befriend(friends);
     const std::string waitedOn = friends[0].first, next = friends[1].first;
     const auto nameOf = [&](const std::string& id) -> std::string {
-        return Post("user/getplayerdetails", {{"UserId", id}, {"IncludeEquippedItems", true}}, token)["Data"]["DisplayName"];
+        return Post("user/getplayerdetails", {{"UserId", id}, {"IncludeEquippedItems", true}},
+                    token)["Data"]["DisplayName"];
     };
     const std::string myName = nameOf(me);
     ASSERT_EQ(nameOf(waitedOn), "Ada");

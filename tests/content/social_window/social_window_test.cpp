@@ -201,10 +201,9 @@ TEST_F(SocialWindow, ASecondDuelOrATierWhileADuelWaitsShowsTheWarningWithBothNam
         friends.push_back({logged["Data"]["UserData"]["UserId"], logged["Data"]["LoginData"]["Token"],
                            logged["Data"]["UserData"]["DisplayName"]});
         for (const auto& [from, to] : {std::pair{friends.back().Token, me}, std::pair{myToken, friends.back().Id}})
-            EXPECT_EQ(
-                Post("korvelrelation/updaterelation/", {{"RelationUserId", to}, {"RelationStatus", 0}, {"RequestType", 0}},
-                     from)["Status"],
-                1);
+            EXPECT_EQ(Post("korvelrelation/updaterelation/",
+                           {{"RelationUserId", to}, {"RelationStatus", 0}, {"RequestType", 0}}, from)["Status"],
+                      1);
     }
     SignalRAuthenticator bearer(friends[0].Token);
     HubConnection hub(service->Host() + "signalr/", {SignalRConnection::HubName});
