@@ -25,6 +25,7 @@
 #include "modes/challenge_panels/challenge_rewards_panel.h"
 #include "modes/challenge_panels/challenges_panel.h"
 #include "content/lobby/choose_game_mode_view.h"
+#include "content/lobby/duel_warning_view.h"
 #include "content/lobby/friend_detail_view.h"
 #include "content/lobby/friend_list_view.h"
 #include "content/lobby/mailbox_view.h"
@@ -98,6 +99,7 @@
 #include "social/chat_flow_panel.h"
 #include "social/choose_game_mode_panel.h"
 #include "social/duel_controller.h"
+#include "social/duel_warning_panel.h"
 #include "social/lobby_chat_markers.h"
 #include "social/friend_detail_panel.h"
 #include "social/friend_list_panel.h"
@@ -614,6 +616,7 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::FriendDetail: panel = BuildFriendDetailView(popups); break;
         case PanelType::ChatFlow: panel = BuildChatFlowView(popups); break;
         case PanelType::DuelChooseGameMode: panel = BuildChooseGameModeView(popups); break;
+        case PanelType::DuelWarningPanel: panel = BuildDuelWarningView(popups); break;
         case PanelType::MailboxPanel: panel = BuildMailboxView(panelsRoot); break;
         case PanelType::Challenges: panel = BuildChallengesView(panelsRoot); break;
         case PanelType::ChallangeSteps: panel = BuildChallengeStepsView(panelsRoot); break;

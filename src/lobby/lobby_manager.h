@@ -149,6 +149,12 @@ public:
     // The guided tour, as the lobby's pages reach it.
     LobbyTour Tour;
 
+    // ---- Duels: the social panels, which live above the lobby, set these ----
+    // The friend a duel request the player sent still waits on; empty when none.
+    std::function<std::string()> PendingDuelTargetId;
+    // Opens the duel warning about the request to that friend; its Yes drops the request and runs `continuation`.
+    std::function<void(const std::string& targetId, std::function<void()> continuation)> OpenDuelWarning;
+
     // ---- Challenges ----
     // The steps panel of a set; the panel (which lives above the lobby) sets the hook when it initialises.
     void GoToChallangeStepsPanel(QuendraService::ChallengeItemType challengeItemType);

@@ -1,6 +1,7 @@
 #include "progression/tournament_entry_panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
@@ -160,7 +161,23 @@ void TournamentEntryPanel::FillCell(TierCell& cell, std::size_t position, int hi
 }
 
 void TournamentEntryPanel::OnTournamentPlayButtonClicked(const TournamentTierData& tier) {
-    if (IPanelHost* host = Host()) host->PlaySound(SoundType::MenuClick, true);
+    mTierData = tier;
+    LobbyManager* lobby = Lobby();
+    const std::string target = lobby && lobby->PendingDuelTargetId ? lobby->PendingDuelTargetId() : std::string();
+    if (target.empty() || !lobby->OpenDuelWarning) {
+        if (IPanelHost* host = Host()) host->PlaySound(SoundType::MenuClick, true);
+        OnTournamentEntryPanel(tier);
+        return;
+    }
+    lobby->PlaySound(SoundType::Duel, true);
+    lobby->OpenDuelWarning(target, [self = Ref<TournamentEntryPanel>(this)] {
+        if (TournamentEntryPanel* panel = self.Get()) panel->OnTournamentPlayButtonClicked();
+    });
+}
+
+void TournamentEntryPanel::OnTournamentPlayButtonClicked() {
+    if (!mTierData) return;
+    const TournamentTierData tier = *std::exchange(mTierData, std::nullopt);
     OnTournamentEntryPanel(tier);
 }
 

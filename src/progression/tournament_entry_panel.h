@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +63,10 @@ public:
     void OnVisibilityChanged(bool visibility) override;
     void UpdateUI();
     void UpdateBets();
+    // A tier's play button: the entry, or first the duel warning while a sent duel request waits.
     void OnTournamentPlayButtonClicked(const Model::TournamentTierData& tier);
+    // The duel warning's way on: the entry of the tier that waited behind it.
+    void OnTournamentPlayButtonClicked();
     void OnTournamentEntryPanel(const Model::TournamentTierData& tier);
     void OnTournamentEntryResponse(const ResponseResult& reply);
     void OnRequestPending(bool pending);
@@ -78,6 +82,8 @@ private:
     Routine FocusOnFirstButton();
 
     std::vector<Model::TournamentTierData> mListed;
+    // The tier whose entry waits behind the duel warning.
+    std::optional<Model::TournamentTierData> mTierData;
     bool mIsRequestPending = false;
 };
 

@@ -39,22 +39,8 @@ void ChooseGameModePanel::OnOkButtonClicked() {
     DuelController* duel = Duel();
     if (duel && !duel->LastDuelTargetId().empty()) {
         // A request is still pending: the player first decides whether to drop it.
-        lobby->PlaySound(SoundType::Info, true);
-        std::vector<MessageBoxButtonData> buttons;
-        buttons.emplace_back(
-            lobby->Localize("ID_Yes"), nullptr,
-            [this, duel, lobby] {
-                lobby->PlaySound(SoundType::Duel, true);
-                lobby->Back();
-                duel->SendDuelCanceledRequest();
-                CallBackOkButtonClicked();
-            },
-            ButtonType::Yellow);
-        buttons.emplace_back(
-            lobby->Localize("ID_No"), nullptr, [lobby] { lobby->CloseAllPopups(); }, ButtonType::Blue);
-        if (Quendra::MessageBoxPanel* box = lobby->MessageBoxPanel.Get())
-            box->ShowMessageBox(SocialTexts::Upper(lobby->Localize("ID_Duel")),
-                                lobby->Localize("ID_DuelWarningDescription"), buttons);
+        if (lobby->OpenDuelWarning)
+            lobby->OpenDuelWarning(duel->LastDuelTargetId(), [this] { CallBackOkButtonClicked(); });
         lobby->HandleObjectiveProgress(static_cast<ObjectiveType>(QuendraService::ObjectiveType::ChallengeFriend));
         return;
     }

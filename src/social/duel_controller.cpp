@@ -34,6 +34,10 @@ void DuelController::Initialize(LobbyManager* lobby, WebApiConnection* webConnec
         mRejectedToken = mWebConnection->SentDuelRequestRejected.Add([this] { OnSentDuelRequestRejected(); });
     }
     if (!mLobby) return;
+    mLobby->PendingDuelTargetId = [self = Ref<DuelController>(this)] {
+        const DuelController* duel = self.Get();
+        return duel ? duel->LastDuelTargetId() : std::string();
+    };
     if (auto* choice = dynamic_cast<ChooseGameModePanel*>(mLobby->GetPanel(PanelType::DuelChooseGameMode)))
         mChoiceToken = choice->GameTypeSelected.Add([this](int gameType) { OnGameTypeSelected(gameType); });
     BindLobbyReactions();

@@ -82,18 +82,10 @@ void ProfileTab::Initialize(ILobbyPanelHost* lobbyManager, WebApiConnection* web
 void ProfileTab::UpdateData() {
     const QuendraService::UserData* user = SessionUser(mWebConnection);
     if (!user) return;
-    QuendraService::PlayerDetailData tag;
-    tag.Name = user->Name;
-    tag.ImageUrl = user->ImageUrl;
-    tag.FacebookId = user->FacebookId;
-    tag.Level = user->GetLevel();
-    tag.Elo = user->Elo;
-    tag.Location = user->Location;
-    tag.IsFlagShown = user->FlagShown;
-    tag.DisplayName = user->DisplayName.empty() ? user->Name : user->DisplayName;
-    tag.AppleId = user->AppleId;
-    tag.EquippedItems = user->UserItems;
-    if (ProfileTagPanel* panel = ProfileTag.Get()) panel->InitData(mLobbyManager, tag, 310, 310);
+    const QuendraService::GameData* game =
+        mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->GameData.get() : nullptr;
+    if (ProfileTagPanel* panel = ProfileTag.Get())
+        panel->InitData(mLobbyManager, ProfileTagPanel::PlayerDetailOf(*user, game), 310, 310);
     UserPowerStatBars = Cells(ItemPowerStatsParentTransform.Get());
     UserSpinStatBars = Cells(ItemSpinStatsParentTransform.Get());
     UserHelperStatBars = Cells(ItemHelperStatsParentTransform.Get());

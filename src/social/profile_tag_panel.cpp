@@ -1,8 +1,11 @@
 #include "social/profile_tag_panel.h"
 
+#include "frame/assets/picture_placeholder.h"
 #include "frame/panels/i_lobby_panel_host.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "web/records/game_data.h"
+#include "web/records/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -56,6 +59,35 @@ void ProfileTagPanel::SetField(const std::string& name, const TexturePtr& textur
         picture->SetTexture(texture);
         picture->SetEnabled(true);
     }
+}
+
+void ProfileTagPanel::Clear() {
+    if (UI::Text* text = NameText.Get()) text->SetText("");
+    if (UI::Text* level = LevelText.Get()) level->SetText("");
+    if (UI::RawImage* picture = ProfileTexture.Get()) {
+        picture->SetTexture(PicturePlaceholder::Frame());
+        picture->SetEnabled(true);
+    }
+    if (UI::RawImage* flag = FlagTexture.Get()) flag->SetEnabled(false);
+}
+
+QuendraService::PlayerDetailData ProfileTagPanel::PlayerDetailOf(const QuendraService::UserData& user,
+                                                                 const QuendraService::GameData* gameData) {
+    QuendraService::PlayerDetailData tag;
+    tag.Name = user.Name;
+    tag.ImageUrl = user.ImageUrl;
+    tag.FacebookId = user.FacebookId;
+    tag.Level = user.GetLevel();
+    tag.Elo = user.Elo;
+    if (user.DivisionData) tag.DivisionName = user.DivisionData->DivisionName;
+    else if (gameData && gameData->Divisions && !gameData->Divisions->empty())
+        tag.DivisionName = gameData->Divisions->front().DivisionName;
+    tag.Location = user.Location;
+    tag.IsFlagShown = user.FlagShown;
+    tag.DisplayName = user.DisplayName.empty() ? user.Name : user.DisplayName;
+    tag.AppleId = user.AppleId;
+    tag.EquippedItems = user.UserItems;
+    return tag;
 }
 
 std::string ProfileTagPanel::TagName() const {

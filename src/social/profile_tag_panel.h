@@ -5,6 +5,11 @@
 #include "platform/engine/ref.h"
 #include "web/records/player_detail_data.h"
 
+namespace QuendraService {
+struct GameData;
+struct UserData;
+} // namespace QuendraService
+
 namespace Quendra {
 
 class ILobbyPanelHost;
@@ -15,7 +20,7 @@ class Text;
 } // namespace UI
 
 // A player's name tag: display name, level, picture and square country flag. Used by the profile, the
-// mailbox rows, the player details card and the message boxes. Main thread.
+// mailbox rows, the player details card, the duel warning and the message boxes. Main thread.
 class ProfileTagPanel : public KorvelBehaviour, public IProfileTag {
 public:
     ProfileTagPanel() = default;
@@ -37,8 +42,15 @@ public:
     void InitData(ILobbyPanelHost* lobbyManager, const std::string& imageUrl, const std::string& appleId,
                   const std::string& facebookId, int width, int height);
     void SetField(const std::string& name, const TexturePtr& texture) override;
+    // Shows nobody: no name or level, the empty picture frame and no flag.
+    void Clear();
     // The name the tag shows.
     std::string TagName() const;
+
+    // The session player's tag: the profile's fields, the division of the player's (or the first one of the
+    // game data when the player has none) and all owned items as the equipment.
+    static QuendraService::PlayerDetailData PlayerDetailOf(const QuendraService::UserData& user,
+                                                           const QuendraService::GameData* gameData);
 
 private:
     void LoadPicture(ILobbyPanelHost* lobbyManager, const std::string& imageUrl, const std::string& appleId,

@@ -4,6 +4,7 @@
 #include <thread>
 #include <filesystem>
 #include <string>
+#include <nlohmann/json.hpp>
 #include "platform/engine/engine.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
@@ -22,6 +23,21 @@ inline void Reset(const std::filesystem::path& folder) {
     GoogleConnection::MaxCurrentTryCount = 0;
     WebApiConnection::IsOfflineModeEnabled = false;
     WebApiConnection::LoadingScreenFromLobby = false;
+}
+
+// The login of a games-service account with this player name, as the player's own device would send it.
+inline nlohmann::json GamesServiceLogin(const std::string& account, const std::string& name) {
+    ::setenv("QUENDRA_GAMES_SERVICE_ACCOUNT", account.c_str(), 1);
+    ::setenv("QUENDRA_GAMES_SERVICE_NAME", name.c_str(), 1);
+    GamesService::Shared().Authenticate(nullptr);
+    const std::string code = GamesService::Shared().GetServerAuthCode();
+    GamesService::Shared().SignOut();
+    ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
+    ::unsetenv("QUENDRA_GAMES_SERVICE_NAME");
+    return {{"LoginProvider", 2},
+            {"Platform", 2},
+            {"ClientVersion", "1.34"},
+            {"GoogleLoginData", {{"AccessToken", code}, {"GoogleId", account}}}};
 }
 
 // Points a web client at the service's `host` (its API, hub and policy file) and content host.

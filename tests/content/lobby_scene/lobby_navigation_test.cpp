@@ -129,7 +129,7 @@ const PanelCase kPanels[] = {
     {P::BuyChipPanel, "Close"},
     {P::BuyGoldPanel, "Close"},
     {P::LuckySpin, "Close"},
-    {P::DuelWarningPanel, "Close"},
+    {P::DuelWarningPanel, "NoButton"},
     {P::RewardPopup, "EquipButton"},
     {P::MailboxPanel, "Close"},
     {P::SettingsPanel, "LowQualityToggle"},

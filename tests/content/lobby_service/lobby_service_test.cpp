@@ -35,7 +35,12 @@
 #include "lobby/main_panel.h"
 #include "inventory/inventory_panel.h"
 #include "progression/replace_mission_panel.h"
+#include "social/chat_flow_panel.h"
+#include "social/choose_game_mode_panel.h"
+#include "social/duel_controller.h"
+#include "social/duel_warning_panel.h"
 #include "social/friend_detail_panel.h"
+#include "social/profile_tag_panel.h"
 #include "social/friends_leaderboard_panel.h"
 #include "social/leaderboards_panel.h"
 #include "social/server_leaderboard_panel.h"
@@ -722,6 +727,140 @@ TEST_F(LobbyServiceTest, TheMainPanelListsTheSeasonMissionsAndReplacesOne) {
     EXPECT_TRUE(Web()->PlayerData->IsMissionReplaced());
     StepFor(0.5);
     EXPECT_FALSE(GameObject::Find("ReplaceButton00")) << "one replacement a day";
+}
+
+// While a sent duel request waits, another duel and a tier each ask first, with both players' name tags: No
+// and Chat leave the request, Yes drops it and goes on once; a warning closed (or shown again) before its
+// reply came, and a player the service does not know, show nobody.
+TEST_F(LobbyServiceTest, APendingDuelAsksBeforeAnotherDuelOrATierWithBothNameTags) {
+    if (GameObject* tutorial = GameObject::Find("TutorialPanel")) tutorial->SetActive(false);
+    const std::string me = Web()->PlayerData->UserData->UserId;
+    const std::string token = Web()->PlayerData->LoginData->Token;
+    // Two named friends, so that each tag tells whom it shows.
+    std::vector<std::pair<std::string, std::string>> friends;
+    for (const char* name : {"Ada", "Bo"}) {
+        const auto logged =
+            Post("user/v2login/", ServiceClient::GamesServiceLogin(std::string("warning-") + name, name));
+        friends.emplace_back(logged["Data"]["UserData"]["UserId"], logged["Data"]["LoginData"]["Token"]);
+        EXPECT_EQ(
+            Post("korvelrelation/updaterelation/", {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}},
+                 friends.back().second)["Status"],
+            1);
+    }
+    Befriend(friends);
+    const std::string waitedOn = friends[0].first, next = friends[1].first;
+    const auto nameOf = [&](const std::string& id) -> std::string {
+        return Post("user/getplayerdetails", {{"UserId", id}, {"IncludeEquippedItems", true}},
+                    token)["Data"]["DisplayName"];
+    };
+    const std::string myName = nameOf(me);
+    ASSERT_EQ(nameOf(waitedOn), "Ada");
+    auto* duel = Lobby()->GetGameObject()->GetComponent<DuelController>();
+    auto* warning = dynamic_cast<DuelWarningPanel*>(Lobby()->GetPanel(PanelType::DuelWarningPanel));
+    auto* choice = dynamic_cast<ChooseGameModePanel*>(Lobby()->GetPanel(PanelType::DuelChooseGameMode));
+    ASSERT_TRUE(duel && warning && choice);
+    int canceled = 0, sent = 0;
+    duel->SentDuelRequestCanceled.Add([&] { ++canceled; });
+    duel->DuelRequestSent.Add([&] { ++sent; });
+    const auto shown = [&](const KorvelPanel* panel) {
+        return Lobby()->CurrentPanel() == panel && !Lobby()->IsShowHideAnimationActive();
+    };
+    const auto tags = [&] {
+        return std::make_pair(warning->LeftPlayerPanel->TagName(), warning->RightPlayerPanel->TagName());
+    };
+    const auto home = [&] {
+        for (int i = 0; i < 8 && Lobby()->PageStack().size() > 1; ++i) {
+            Lobby()->Back();
+            ASSERT_TRUE(StepUntil([&] { return !Lobby()->IsShowHideAnimationActive(); }));
+            StepFor(0.1);
+        }
+        ASSERT_EQ(Lobby()->PageStack(), std::vector<PanelType>{PanelType::Main});
+    };
+    const auto askAgain = [&] {
+        choice->InitData(next, FriendType::OnlineFriend);
+        choice->OnOkButtonClicked();
+        ASSERT_TRUE(StepUntil([&] { return shown(warning) && !tags().second.empty(); }));
+    };
+    duel->SetLastDuelTargetId(waitedOn);
+
+    // A second duel: the warning about the friend waited on. No keeps the request and sends nothing.
+    askAgain();
+    EXPECT_EQ(warning->PlayerId(), waitedOn);
+    EXPECT_EQ(tags(), std::make_pair(myName, nameOf(waitedOn)));
+    warning->OnNoButtonClicked();
+    ASSERT_TRUE(StepUntil([&] { return shown(Lobby()->GetPanel(PanelType::Main)); }));
+    EXPECT_EQ(duel->LastDuelTargetId(), waitedOn);
+    EXPECT_EQ(sent + canceled, 0);
+
+    // Chat writes to the friend waited on; back from it the warning still holds both tags.
+    askAgain();
+    warning->OnChatButtonClicked();
+    auto* chat = dynamic_cast<ChatFlowPanel*>(Lobby()->GetPanel(PanelType::ChatFlow));
+    ASSERT_TRUE(StepUntil([&] { return shown(chat); }));
+    EXPECT_EQ(chat->FriendId(), waitedOn);
+    Lobby()->Back();
+    ASSERT_TRUE(StepUntil([&] { return shown(warning); }));
+    EXPECT_EQ(tags(), std::make_pair(myName, nameOf(waitedOn)));
+
+    // Yes drops the request and sends the new one, once however often it is pressed.
+    warning->OnYesButtonClicked();
+    warning->OnYesButtonClicked();
+    EXPECT_EQ(canceled, 1);
+    EXPECT_EQ(duel->LastDuelTargetId(), "");
+    // The new one goes out once the page under the warning shows again.
+    ASSERT_TRUE(StepUntil([&] { return sent > 0; }));
+    StepFor(0.5);
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(duel->LastDuelTargetId(), next);
+    home();
+
+    // A tier while the new request waits: nothing is entered until Yes, which enters once.
+    Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
+    auto* tiers = dynamic_cast<TournamentEntryPanel*>(Lobby()->GetPanel(PanelType::TournamentEntry));
+    ASSERT_TRUE(StepUntil([&] { return shown(tiers) && !tiers->Listed().empty(); }));
+    const std::int64_t chips = Web()->PlayerData->UserData->Chips;
+    tiers->OnTournamentPlayButtonClicked(tiers->Listed().front());
+    ASSERT_TRUE(StepUntil([&] { return shown(warning) && !tags().second.empty(); }));
+    EXPECT_EQ(tags(), std::make_pair(myName, nameOf(next)));
+    StepFor(0.3);
+    EXPECT_EQ(Web()->PlayerData->UserData->Chips, chips);
+    warning->OnYesButtonClicked();
+    warning->OnYesButtonClicked();
+    auto* rounds = dynamic_cast<RoundEntryPanel*>(Lobby()->GetPanel(PanelType::RoundEntry));
+    ASSERT_TRUE(StepUntil([&] { return shown(rounds); }));
+    StepFor(0.3);
+    EXPECT_EQ(Web()->PlayerData->UserData->Chips, chips - tiers->Listed().front().EntryChipFee);
+    EXPECT_EQ(duel->LastDuelTargetId(), "");
+    EXPECT_EQ(canceled, 2);
+    EXPECT_EQ(sent, 1);
+    home();
+
+    // Shown again for another friend and closed in the same frame: the reply, once in, shows nobody, and
+    // a late Yes runs nothing.
+    Lobby()->OpenDuelWarning(waitedOn, [] {});
+    ASSERT_TRUE(StepUntil([&] { return shown(warning) && !tags().second.empty(); }));
+    int wentOn = 0;
+    Lobby()->OpenDuelWarning(next, [&] { ++wentOn; });
+    EXPECT_EQ(tags(), std::make_pair(std::string(), std::string())) << "not the friend shown before";
+    Lobby()->Back();
+    bool later = false;
+    Web()->PostData("user/getplayerdetails", R"({"UserId":")" + next + R"(","IncludeEquippedItems":true})",
+                    [&](const ResponseResult&) { later = true; });
+    ASSERT_TRUE(StepUntil([&] { return later && shown(Lobby()->GetPanel(PanelType::Main)); }));
+    StepFor(0.3);
+    EXPECT_EQ(tags(), std::make_pair(std::string(), std::string()));
+    warning->OnYesButtonClicked();
+    EXPECT_EQ(wentOn, 0);
+
+    // A player the service does not know: logged, and the tags stay empty.
+    Lobby()->OpenDuelWarning("nobody", [] {});
+    ASSERT_TRUE(StepUntil([&] { return shown(warning); }));
+    later = false;
+    Web()->PostData("user/getplayerdetails", R"({"UserId":"nobody","IncludeEquippedItems":true})",
+                    [&](const ResponseResult&) { later = true; });
+    ASSERT_TRUE(StepUntil([&] { return later; }));
+    StepFor(0.3);
+    EXPECT_EQ(tags(), std::make_pair(std::string(), std::string()));
 }
 
 } // namespace

@@ -13,11 +13,13 @@
 #include "content/lobby/lobby_scene.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/main_panel.h"
+#include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/input/input.h"
+#include "platform/pushhub/hub_connection.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
@@ -30,11 +32,16 @@
 #include "social/chat_flow_controller.h"
 #include "social/chat_flow_panel.h"
 #include "social/duel_controller.h"
+#include "social/duel_warning_panel.h"
 #include "social/friend_detail_panel.h"
 #include "social/friend_item.h"
 #include "social/friend_list_panel.h"
 #include "social/mailbox_item.h"
 #include "social/mailbox_panel.h"
+#include "social/profile_tag_panel.h"
+#include "progression/round_entry_panel.h"
+#include "progression/tournament_entry_panel.h"
+#include "lobby/play_panel.h"
 #include "tests/content/lobby_service_window.h"
 #include "tests/content/service_client.h"
 #include "tests/server/service_process/service_process.h"
@@ -43,6 +50,7 @@
 #include "web/records/login_data.h"
 #include "web/records/match_data.h"
 #include "web/records/user_data.h"
+#include "web/signal_r_connection.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -174,6 +182,99 @@ TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     for (const char* name : {"social-0-mailbox.png", "social-1-friend-list.png", "social-2-friend-detail.png",
                              "social-3-chat.png", "social-4-duel-received.png"})
         EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+}
+
+// This player challenges a friend who is in the game, then, while that request waits, a second friend and a
+// tier: each time the warning shows both name tags first; No keeps the request, Yes drops it and enters.
+TEST_F(SocialWindow, ASecondDuelOrATierWhileADuelWaitsShowsTheWarningWithBothNameTags) {
+    if (GameObject* tutorial = GameObject::Find("TutorialPanel")) tutorial->SetActive(false);
+    const std::string me = Web()->PlayerData->UserData->UserId;
+    const std::string myToken = Web()->PlayerData->LoginData->Token;
+    // Two friends on other devices; the first is in the game (its push connection is open).
+    struct Friend {
+        std::string Id, Token, Name;
+    };
+    std::vector<Friend> friends;
+    for (const char* name : {"Ada Arden", "Bo"}) {
+        const auto login = ServiceClient::GamesServiceLogin(std::string("warning-") + name, name);
+        const auto logged = nlohmann::json::parse(service->Post("user/v2login/", login.dump()).Body);
+        friends.push_back({logged["Data"]["UserData"]["UserId"], logged["Data"]["LoginData"]["Token"],
+                           logged["Data"]["UserData"]["DisplayName"]});
+        for (const auto& [from, to] : {std::pair{friends.back().Token, me}, std::pair{myToken, friends.back().Id}})
+            EXPECT_EQ(Post("korvelrelation/updaterelation/",
+                           {{"RelationUserId", to}, {"RelationStatus", 0}, {"RequestType", 0}}, from)["Status"],
+                      1);
+    }
+    SignalRAuthenticator bearer(friends[0].Token);
+    HubConnection hub(service->Host() + "signalr/", {SignalRConnection::HubName});
+    hub.SetAuthenticator(&bearer);
+    int challenged = 0;
+    hub.On(SignalRConnection::HubName, "MessageUnity", [&](const std::vector<std::string>& a) {
+        challenged += a.size() > 1 && a[1] == "DuelRequestReceivedEvent";
+    });
+    hub.Open();
+    ASSERT_TRUE(StepUntil([&] {
+        hub.Poll();
+        return hub.State() == HubConnectionState::Connected;
+    }));
+    const std::string myName = Web()->PlayerData->UserData->DisplayName;
+
+    // The first friend is challenged from their detail.
+    auto* list = Panel<FriendListPanel>(PanelType::FriendList);
+    auto* detail = Panel<FriendDetailPanel>(PanelType::FriendDetail);
+    const auto challenge = [&](const std::string& id) {
+        Lobby()->GoToPanel(PanelType::FriendList);
+        ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::FriendList) && list->FriendItemsList.size() == 2; }));
+        for (const Ref<FriendItem>& row : list->FriendItemsList)
+            if (row->PlayerId == id) row->OnFriendButtonClicked();
+        ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::FriendDetail) && detail->PlayerId() == id; }));
+        detail->OnYesButtonClicked();
+    };
+    auto* duel = Lobby()->GetGameObject()->GetComponent<DuelController>();
+    challenge(friends[0].Id);
+    ASSERT_TRUE(StepUntil([&] {
+        hub.Poll();
+        return challenged == 1 && Shown(PanelType::MessageBox);
+    }));
+    EXPECT_EQ(duel->LastDuelTargetId(), friends[0].Id);
+    Lobby()->CloseAllPopups();
+    Settle();
+
+    // A second friend while it waits: the warning names the first, beside this player.
+    auto* warning = Panel<DuelWarningPanel>(PanelType::DuelWarningPanel);
+    const auto warned = [&] {
+        return Shown(PanelType::DuelWarningPanel) && !warning->RightPlayerPanel->TagName().empty();
+    };
+    challenge(friends[1].Id);
+    ASSERT_TRUE(StepUntil(warned));
+    Settle();
+    Shot("social-5-duel-warning.png");
+    EXPECT_EQ(warning->LeftPlayerPanel->TagName(), myName);
+    EXPECT_EQ(warning->RightPlayerPanel->TagName(), "Ada Arden");
+    Click("NoButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::FriendList) || Shown(PanelType::Main); }));
+    EXPECT_EQ(duel->LastDuelTargetId(), friends[0].Id);
+    BackToMain();
+
+    // A tier while it waits: the warning first; Yes drops the request and enters the tier.
+    Lobby()->GoToPlayPanel(static_cast<int>(PlayPanel::PlayPanelType::Ranked));
+    auto* tiers = Panel<TournamentEntryPanel>(PanelType::TournamentEntry);
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::TournamentEntry) && !tiers->Listed().empty(); }));
+    Settle();
+    const Ref<KorvelButton>& play = tiers->Cells.front().PlayButton;
+    ASSERT_TRUE(play.Get());
+    ClickObject(play->GetGameObject());
+    ASSERT_TRUE(StepUntil(warned));
+    Settle();
+    Shot("social-6-duel-warning-tier.png");
+    EXPECT_EQ(warning->RightPlayerPanel->TagName(), friends[0].Name);
+    Click("YesButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RoundEntry); }));
+    EXPECT_EQ(duel->LastDuelTargetId(), "");
+    Settle();
+    for (const char* name : {"social-5-duel-warning.png", "social-6-duel-warning-tier.png"})
+        EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+    hub.Close();
 }
 
 } // namespace
