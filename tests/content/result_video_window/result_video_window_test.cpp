@@ -41,15 +41,6 @@ struct ResultVideoWindow : LobbyServiceWindow {
         physics.reset();
         LobbyServiceWindow::TearDown();
     }
-    void SkipTheTour() {
-        Settle();
-        if (GameObject* skip = GameObject::Find("SkipAllButton"); skip && skip->ActiveInHierarchy()) ClickObject(skip);
-        Settle();
-        if (Shown(PanelType::RookiePackPanel)) {
-            Click("RookieClaimButton");
-            Settle();
-        }
-    }
     V2KorvelGameManager* StartedMatch() {
         V2KorvelGameManager* gm = nullptr;
         StepUntil(
