@@ -1,13 +1,20 @@
-// The ways out of the game as a player meets them in the lobby's window on the local service: the rate-us
-// popup after a few wins, the app promotion popup and a news item's link. Links are caught before they
-// reach the desktop's opener.
+// The platform services' screens as a player meets them in the lobby's window on the local service: the
+// rate-us popup after a few wins, the app promotion popup, a news item's link and the gift of an opened
+// notification. Links are caught before they reach the desktop's opener.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 #include "frame/localization/localization.h"
+#include "inventory/payment_panel.h"
 #include "lobby/popup_queue_manager.h"
+#include "frame/core/qd_common_constants.h"
+#include "frame/panels/message_box_panel.h"
+#include "inventory/reward_popup_panel.h"
+#include "lobby/top_bar.h"
 #include "platform/services/link_opener.h"
+#include "platform/services/push_notification_service.h"
+#include "services/one_signal_connection.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/text.h"
 #include "services/app_promotion_popup_panel.h"
@@ -19,7 +26,7 @@
 namespace Quendra {
 namespace {
 
-struct OutsideLinksWindow : LobbyServiceWindow {
+struct ServiceScreensWindow : LobbyServiceWindow {
     std::vector<std::string> opened;
     void SetUp() override {
         LinkOpener::Launch = [this](const std::string& url) {
@@ -68,7 +75,7 @@ struct OutsideLinksWindow : LobbyServiceWindow {
     }
 };
 
-TEST_F(OutsideLinksWindow, RateUsComesAfterThreeWinsStaysAwayWhenPutOffAndNeverAfterRating) {
+TEST_F(ServiceScreensWindow, RateUsComesAfterThreeWinsStaysAwayWhenPutOffAndNeverAfterRating) {
     SkipTheTour();
     const std::string token = Web()->PlayerData->LoginData->Token;
     ASSERT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}}, token)["Status"], 1);
@@ -108,7 +115,7 @@ TEST_F(OutsideLinksWindow, RateUsComesAfterThreeWinsStaysAwayWhenPutOffAndNeverA
     EXPECT_FALSE(Web()->PlayerData->UserData->IsRateUsProposalActive);
 }
 
-TEST_F(OutsideLinksWindow, TheAppPromotionNamesTheSiblingGameAndItsPlayButtonOpensItsStorePage) {
+TEST_F(ServiceScreensWindow, TheAppPromotionNamesTheSiblingGameAndItsPlayButtonOpensItsStorePage) {
     SkipTheTour();
     auto* promotion = Panel<AppPromotionPopupPanel>(PanelType::AppPromotionPopupPanel);
     ASSERT_NE(promotion, nullptr);
@@ -142,7 +149,7 @@ TEST_F(OutsideLinksWindow, TheAppPromotionNamesTheSiblingGameAndItsPlayButtonOpe
     }
 }
 
-TEST_F(OutsideLinksWindow, ANewsItemsReadButtonOpensItsPage) {
+TEST_F(ServiceScreensWindow, ANewsItemsReadButtonOpensItsPage) {
     SkipTheTour();
     Click("MailboxButton");
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::MailboxPanel); }));
@@ -160,6 +167,51 @@ TEST_F(OutsideLinksWindow, ANewsItemsReadButtonOpensItsPage) {
     EXPECT_EQ(opened.front().rfind("https://www.quendra.example/news/", 0), 0u) << opened.front();
     for (int i = 0; i < 90; ++i) engine->RunFrame();
     EXPECT_EQ(opened.size(), 1u) << "a news link without a device link opens once";
+}
+
+// A notification the player opened, as the push service hands it over, and what the lobby makes of its gift
+// when it acts on it after the login: the gift in the reward popup and the wallet, once; an expired gift
+// is said so.
+TEST_F(ServiceScreensWindow, TheGiftOfAnOpenedNotificationComesInTheRewardPopupOnceAndAnExpiredOneIsSaidSo) {
+    SkipTheTour();
+    // A player who finished the tutorial (an account of an earlier install): gifts are claimed only then.
+    Web()->IsTutorialFinished = true;
+    OneSignalConnection::Reset();
+    Constants::QDCommonConstants::IsPushNotificationRewardClaimed = false;
+    const auto open = [](PushDataValue reward) {
+        OpenedNotification notification;
+        notification.AdditionalData = std::map<std::string, PushDataValue>{{"pushNotifRewardId", reward}};
+        PushNotificationService::Shared().Open(notification);
+    };
+    open(7.0); // not a text: nothing taken
+    EXPECT_TRUE(OneSignalConnection::OpenFromPush());
+    EXPECT_TRUE(OneSignalConnection::PushNotifRewardId().empty());
+    open(std::string("comeback-gift"));
+    const std::int64_t chips = Web()->PlayerData->UserData->Chips;
+    Lobby()->ProcessPushNotifData();
+    auto* popup = Panel<RewardPopupPanel>(PanelType::RewardPopup);
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RewardPopup) && popup->Shown().has_value(); }));
+    Settle();
+    Shot("push-1-gift.png");
+    EXPECT_EQ(Web()->PlayerData->UserData->Chips, chips + 500);
+    EXPECT_EQ(Lobby()->TopBar->ChipText->GetText(), PaymentPanel::Grouped(chips + 500));
+    Lobby()->Back();
+    Settle();
+    ClaimTheRookiePack(); // it waited for the main page
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    Lobby()->ProcessPushNotifData();
+    for (int i = 0; i < 60; ++i) engine->RunFrame();
+    EXPECT_TRUE(Shown(PanelType::Main)) << "claimed once in a run: " << EnumName(Lobby()->CurrentPanel()->PanelType);
+    EXPECT_EQ(Web()->PlayerData->UserData->Chips, chips + 500);
+
+    Constants::QDCommonConstants::IsPushNotificationRewardClaimed = false;
+    open(std::string("spring-gift"));
+    Lobby()->ProcessPushNotifData();
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::MessageBox); }));
+    Settle();
+    Shot("push-2-expired.png");
+    EXPECT_EQ(Lobby()->MessageBoxPanel->Description->GetText(), Localization::Localize("ID_ThisGiftLinkHasExpired"));
+    OneSignalConnection::Reset();
 }
 
 } // namespace
