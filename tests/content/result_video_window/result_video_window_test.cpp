@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
-#include "content/match/match_scene_builder.h"
 #include "frame/localization/localization.h"
 #include "inventory/payment_panel.h"
+#include "lobby/popup_queue_manager.h"
 #include "lobby/top_bar.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -17,30 +16,17 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/match_result_panel.h"
 #include "match_interface/panels/match_rewards_panel.h"
-#include "platform/physics/physics_scene.h"
 #include "platform/ui/text.h"
-#include "tests/content/lobby_service_window.h"
+#include "tests/content/lobby_match_window.h"
 #include "web/records/user_data.h"
 
 namespace Quendra {
 namespace {
 
-struct ResultVideoWindow : LobbyServiceWindow {
-    std::unique_ptr<PhysicsScene> physics;
+struct ResultVideoWindow : LobbyMatchWindow {
+    // The service's search gives up on a second player at once and brings its computer opponent.
     ResultVideoWindow() { ::setenv("QUENDRA_MATCH_SEARCH_SECONDS", "1", 1); }
     ~ResultVideoWindow() override { ::unsetenv("QUENDRA_MATCH_SEARCH_SECONDS"); }
-    void SetUp() override {
-        LobbyServiceWindow::SetUp();
-        if (HasFatalFailure()) return;
-        physics = std::make_unique<PhysicsScene>(*engine);
-        // The real match in place of the counted one.
-        MatchSceneBuilder::RegisterScenes();
-    }
-    void TearDown() override {
-        if (engine) engine->Shutdown();
-        physics.reset();
-        LobbyServiceWindow::TearDown();
-    }
     V2KorvelGameManager* StartedMatch() {
         V2KorvelGameManager* gm = nullptr;
         StepUntil(
@@ -84,62 +70,63 @@ struct ResultVideoWindow : LobbyServiceWindow {
     }
 };
 
-// After a won round the result offers the video that doubles the match's chips; the service pays them
-// once, the total says so, and the lobby's top bar shows the wallet the service keeps.
-TEST_F(ResultVideoWindow, AWonRoundsVideoPaysTheMatchsChipsAgainAndTheLobbyShowsThem) {
+// A won round's result offers the video that pays the match's chips once more, a lost round's the video
+// that gives the tier's entry fee back; the service pays each, the total says so, and the lobby's top bar
+// shows the wallet the service keeps.
+TEST_F(ResultVideoWindow, AWonRoundsVideoPaysItsChipsAgainAndALostOnesGivesTheEntryFeeBack) {
+    struct Case {
+        bool won;
+        const char* label;
+        const char* name;
+    } cases[] = {{true, "ID_WatchToDouble", "won"}, {false, "ID_WatchToRecover", "lost"}};
     V2KorvelGameManager* gm = PlayTheFirstRound();
-    ASSERT_NE(gm, nullptr);
-    Shot("won-0-match.png");
-    EndTheGame(*gm, true);
-    IngameUIManager* hub = gm->IngameUIManager.Get();
-    ASSERT_TRUE(StepUntil([&] { return hub->MatchResultPanel->IsVisible(); }));
-    MatchRewardsPanel* rewards = hub->MatchResultPanel->MatchRewardPanel.Get();
-    ASSERT_NE(rewards, nullptr);
-    GameObject* video = rewards->FreeVideoButtonObj->GetGameObject();
-    ASSERT_TRUE(StepUntil([&] { return video->ActiveInHierarchy(); }));
-    Frames(90);
-    Shot("won-1-result.png");
-    EXPECT_EQ(rewards->FreeVideoButtonText->GetText(), Localization::Localize("ID_WatchToDouble"));
-    const std::int64_t afterMatch = Chips();
-    const std::string total = rewards->TotalReward.AmountText->GetText();
-    ClickObject(video);
-    ASSERT_TRUE(StepUntil([&] { return Chips() > afterMatch; })) << "the service pays the video";
-    EXPECT_EQ(Chips(), afterMatch + MatchChips(*rewards)) << "the match's chips once more";
-    EXPECT_EQ(rewards->TotalReward.AmountText->GetText(), total + " x 2");
-    EXPECT_FALSE(video->ActiveInHierarchy());
-    Frames(30);
-    Shot("won-2-after-video.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.won) {
+            // The next round, from the rounds page the won one came back to.
+            ASSERT_TRUE(StepUntil([&] {
+                if (!Lobby() || Lobby()->IsShowHideAnimationActive()) return false;
+                if (Shown(PanelType::RoundEntry) && !Lobby()->PopupQueue()->IsQueueInAction) return true;
+                if (Lobby()->CurrentPanel()->PanelType != PanelType::RoundEntry) Lobby()->Back();
+                return false;
+            }));
+            Settle();
+            Click("RoundPlayButton1");
+            gm = StartedMatch();
+        }
+        ASSERT_NE(gm, nullptr);
+        Shot(std::string(c.name) + "-0-match.png");
+        EndTheGame(*gm, c.won);
+        IngameUIManager* hub = gm->IngameUIManager.Get();
+        ASSERT_TRUE(StepUntil([&] { return hub->MatchResultPanel->IsVisible(); }));
+        MatchRewardsPanel* rewards = hub->MatchResultPanel->MatchRewardPanel.Get();
+        ASSERT_NE(rewards, nullptr);
+        GameObject* video = rewards->FreeVideoButtonObj->GetGameObject();
+        ASSERT_TRUE(StepUntil([&] { return video->ActiveInHierarchy(); }));
+        Frames(90);
+        Shot(std::string(c.name) + "-1-result.png");
+        EXPECT_EQ(rewards->FreeVideoButtonText->GetText(), Localization::Localize(c.label));
+        const std::int64_t afterMatch = Chips();
+        const std::string total = rewards->TotalReward.AmountText->GetText();
+        // The won match's chips once more; the Rookie tier's entry fee.
+        const std::int64_t paid = c.won ? MatchChips(*rewards) : 100;
+        ClickObject(video);
+        ASSERT_TRUE(StepUntil([&] { return Chips() > afterMatch; })) << "the service pays the video";
+        EXPECT_EQ(Chips(), afterMatch + paid);
+        EXPECT_EQ(rewards->TotalReward.AmountText->GetText(), total + (c.won ? " x 2" : " + 100"));
+        EXPECT_FALSE(video->ActiveInHierarchy());
+        Frames(30);
+        Shot(std::string(c.name) + "-2-after-video.png");
 
-    ClickObject(hub->MatchResultPanel->LobbyButton->GetGameObject());
-    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && !Lobby()->LoadingPanel->ActiveSelf(); }, 60));
-    Settle();
-    Shot("won-3-lobby.png");
-    EXPECT_EQ(Lobby()->TopBar->ChipText->GetText(), PaymentPanel::Grouped(Chips()));
-    const nlohmann::json user = Post("user/getuserdata/", "", Web()->PlayerData->LoginData->Token);
-    EXPECT_EQ(user["Data"]["Chips"], Chips()) << "the wallet is the service's";
-}
-
-// After a lost round the result offers the video that gives the tier's entry fee back.
-TEST_F(ResultVideoWindow, ALostRoundsVideoGivesTheEntryFeeBack) {
-    V2KorvelGameManager* gm = PlayTheFirstRound();
-    ASSERT_NE(gm, nullptr);
-    EndTheGame(*gm, false);
-    IngameUIManager* hub = gm->IngameUIManager.Get();
-    ASSERT_TRUE(StepUntil([&] { return hub->MatchResultPanel->IsVisible(); }));
-    MatchRewardsPanel* rewards = hub->MatchResultPanel->MatchRewardPanel.Get();
-    GameObject* video = rewards->FreeVideoButtonObj->GetGameObject();
-    ASSERT_TRUE(StepUntil([&] { return video->ActiveInHierarchy(); }));
-    Frames(90);
-    Shot("lost-1-result.png");
-    EXPECT_EQ(rewards->FreeVideoButtonText->GetText(), Localization::Localize("ID_WatchToRecover"));
-    const std::int64_t afterMatch = Chips();
-    const std::string total = rewards->TotalReward.AmountText->GetText();
-    ClickObject(video);
-    ASSERT_TRUE(StepUntil([&] { return Chips() > afterMatch; })) << "the service pays the video";
-    EXPECT_EQ(Chips(), afterMatch + 100) << "the Rookie tier's entry fee";
-    EXPECT_EQ(rewards->TotalReward.AmountText->GetText(), total + " + 100");
-    Frames(30);
-    Shot("lost-2-after-video.png");
+        ClickObject(hub->MatchResultPanel->LobbyButton->GetGameObject());
+        ASSERT_TRUE(StepUntil(
+            [&] { return Lobby() && Lobby()->CurrentPanel() && !Lobby()->LoadingPanel->ActiveSelf(); }, 60));
+        Settle();
+        Shot(std::string(c.name) + "-3-lobby.png");
+        EXPECT_EQ(Lobby()->TopBar->ChipText->GetText(), PaymentPanel::Grouped(Chips()));
+        const nlohmann::json user = Post("user/getuserdata/", "", Web()->PlayerData->LoginData->Token);
+        EXPECT_EQ(user["Data"]["Chips"], Chips()) << "the wallet is the service's";
+    }
 }
 
 } // namespace
