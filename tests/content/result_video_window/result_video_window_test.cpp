@@ -119,8 +119,8 @@ TEST_F(ResultVideoWindow, AWonRoundsVideoPaysItsChipsAgainAndALostOnesGivesTheEn
         Shot(std::string(c.name) + "-2-after-video.png");
 
         ClickObject(hub->MatchResultPanel->LobbyButton->GetGameObject());
-        ASSERT_TRUE(StepUntil(
-            [&] { return Lobby() && Lobby()->CurrentPanel() && !Lobby()->LoadingPanel->ActiveSelf(); }, 60));
+        ASSERT_TRUE(
+            StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && !Lobby()->LoadingPanel->ActiveSelf(); }, 60));
         Settle();
         Shot(std::string(c.name) + "-3-lobby.png");
         EXPECT_EQ(Lobby()->TopBar->ChipText->GetText(), PaymentPanel::Grouped(Chips()));

@@ -63,7 +63,8 @@ struct ServiceScreensWindow : LobbyServiceWindow {
         Lobby()->SendGetUserDataRequest();
         for (int i = 0; i < 120; ++i) engine->RunFrame();
         StepUntil([&] {
-            if (Lobby()->IsShowHideAnimationActive() || Lobby()->PopupQueue()->IsQueueInAction && Shown(PanelType::Main))
+            if (Lobby()->IsShowHideAnimationActive() ||
+                Lobby()->PopupQueue()->IsQueueInAction && Shown(PanelType::Main))
                 return false;
             const PanelType shown = Lobby()->CurrentPanel()->PanelType;
             if (shown == PanelType::RateUs || shown == PanelType::Main) return true;
@@ -80,14 +81,15 @@ TEST_F(ServiceScreensWindow, RateUsComesAfterThreeWinsStaysAwayWhenPutOffAndNeve
     const std::string token = Web()->PlayerData->LoginData->Token;
     ASSERT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}}, token)["Status"], 1);
     for (int win = 0; win < 3; ++win)
-        ASSERT_EQ(Post("user/result",
-                       nlohmann::json::parse(ServiceProcess::RankedResultBody(Web()->PlayerData->UserData->UserId, true)),
-                       token)["Status"],
-                  1);
+        ASSERT_EQ(
+            Post("user/result",
+                 nlohmann::json::parse(ServiceProcess::RankedResultBody(Web()->PlayerData->UserData->UserId, true)),
+                 token)["Status"],
+            1);
     Refresh();
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RateUs); }))
-        << EnumName(Lobby()->CurrentPanel()->PanelType) << " " << Web()->PlayerData->UserData->IsRateUsProposalActive << " "
-        << Web()->PlayerData->UserData->MatchesWon;
+        << EnumName(Lobby()->CurrentPanel()->PanelType) << " " << Web()->PlayerData->UserData->IsRateUsProposalActive
+        << " " << Web()->PlayerData->UserData->MatchesWon;
     Settle();
     Shot("rate-1-asked.png");
     EXPECT_EQ(TextOf("RateUsPanel", "TitleText"), Localization::Localize("ID_RateTitleTessam"));
@@ -124,9 +126,10 @@ TEST_F(ServiceScreensWindow, TheAppPromotionNamesTheSiblingGameAndItsPlayButtonO
         const char* title;
         const char* info;
         const char* app;
-    } cases[] = {{QuendraService::GameType::ThreeCushion, "CAROM KORVEL 3D", "ID_AppPromotionTitleInfoCarom", "Carom Korvel 3D"},
-                 {QuendraService::GameType::Snooker, "SNOOKER KORVEL 3D", "ID_AppPromotionTitleInfoSnooker",
-                  "Snooker Korvel 3D"}};
+    } cases[] = {
+        {QuendraService::GameType::ThreeCushion, "CAROM KORVEL 3D", "ID_AppPromotionTitleInfoCarom", "Carom Korvel 3D"},
+        {QuendraService::GameType::Snooker, "SNOOKER KORVEL 3D", "ID_AppPromotionTitleInfoSnooker",
+         "Snooker Korvel 3D"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.app);
         opened.clear();
@@ -141,9 +144,10 @@ TEST_F(ServiceScreensWindow, TheAppPromotionNamesTheSiblingGameAndItsPlayButtonO
         EXPECT_EQ(promotion->TextButton->GetText(), Localization::Localize("ID_Play") + " " + c.app);
         ClickUnder("AppPromotionPopupPanel", "PlayButton");
         ASSERT_TRUE(StepUntil([&] { return opened.size() == 2; }));
-        const std::string& package = c.type == QuendraService::GameType::Snooker ? promotion->SnookerPackageId
-                                                                                 : promotion->CaromPackageId;
-        EXPECT_EQ(opened, (std::vector<std::string>{RateUsPanel::StoreWebLink(package), RateUsPanel::StoreAppLink(package)}));
+        const std::string& package =
+            c.type == QuendraService::GameType::Snooker ? promotion->SnookerPackageId : promotion->CaromPackageId;
+        EXPECT_EQ(opened,
+                  (std::vector<std::string>{RateUsPanel::StoreWebLink(package), RateUsPanel::StoreAppLink(package)}));
         ClickUnder("AppPromotionPopupPanel", "Close");
         ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
     }
