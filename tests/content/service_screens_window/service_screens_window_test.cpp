@@ -63,8 +63,9 @@ struct ServiceScreensWindow : LobbyServiceWindow {
         Lobby()->SendGetUserDataRequest();
         for (int i = 0; i < 120; ++i) engine->RunFrame();
         StepUntil([&] {
+            // A popup still on its way over the main page is waited for.
             if (Lobby()->IsShowHideAnimationActive() ||
-                Lobby()->PopupQueue()->IsQueueInAction && Shown(PanelType::Main))
+                (Lobby()->PopupQueue()->IsQueueInAction && Shown(PanelType::Main)))
                 return false;
             const PanelType shown = Lobby()->CurrentPanel()->PanelType;
             if (shown == PanelType::RateUs || shown == PanelType::Main) return true;
