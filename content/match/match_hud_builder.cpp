@@ -800,10 +800,11 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     result->LobbyButton = Ref<IngameButton>(lobby);
     rewards->RematchButton = Ref<IngameButton>(rematch);
 
-    // The rewarded-video offer beside the total, its star shine turning behind it.
+    // The rewarded-video offer right of the reward column, centred on it and a gap clear of its amounts and
+    // of the XP figure under it, its star shine turning behind it.
     Text* videoCaption = nullptr;
     IngameButton* video = PanelButton("FreeVideoButton", rt, {200, 76}, Color{0.55f, 0.25f, 0.75f, 1}, {1, 1},
-                                      {-20, -432}, &videoCaption);
+                                      {-10, -438}, &videoCaption);
     RectTransform* shineHolder =
         Place(DefaultControls::CreateElement("Shine", UiLayout::RectOf(video), {56, 56}), {0, 0.5f}, {4, 0});
     Image* shine = Picture("ShineImage", shineHolder, {56, 56}, Color{1, 1, 1, 0.6f}, {0.5f, 0.5f}, {0, 0});

@@ -104,6 +104,8 @@ public:
     void GoToPanel(PanelType panelType) override;
     void OpenPanel(PanelType panelType) { GoToPanel(panelType); }
     void GoToTutorialWelcomePanel() { GoToPanel(PanelType::TutorialWelcome); }
+    // The promotion of a sibling game; the popup is given its game type first.
+    void GoToAppPromotionPanel() { GoToPanel(PanelType::AppPromotionPopupPanel); }
     void Back() override;
     KorvelPanel* GetPreviousPanel() const;
     // The pages under the current one down to the first full page: popups let the pages below show through.

@@ -21,6 +21,7 @@
 #include "platform/storage/settings_store.h"
 #include "platform/ui/text.h"
 #include "services/one_signal_connection.h"
+#include "services/rate_us_panel.h"
 #include "web/player_data.h"
 #include "web/records/game_data.h"
 #include "web/records/lobby_session_data_request.h"
@@ -42,7 +43,6 @@ namespace Routes = QuendraService::WebRoutes;
 namespace {
 
 constexpr float USER_DATA_RETRY_SECONDS = 2.0f;
-constexpr std::int64_t RATE_US_MIN_DAYS = 4;
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -229,17 +229,16 @@ void LobbyManager::GetUserDataResponse(const ResponseResult& reply) {
                 player->LoginData->IsNewUser = false;
             }
             if (!OnUserDataUpdated.Empty()) OnUserDataUpdated.Invoke();
-            if (player->UserData && player->UserData->IsRateUsProposalActive) {
-                const auto shown = ParseStoredDate(SettingsStore::Shared().GetString("RateUsPanelLastShownDate"));
-                const std::int64_t today = DateTime::UtcNow().Ticks() / TimeSpan::TicksPerDay;
-                if (!shown || today - shown->Ticks() / TimeSpan::TicksPerDay >= RATE_US_MIN_DAYS) {
-                    // It waits its turn behind the popups on screen or queued, and is queued only once.
-                    if (UI::PopupQueueManager* queue = PopupQueue()) {
-                        if (!QueueHolds(*queue, PanelType::RateUs)) queue->AddToQueue(PanelType::RateUs, false);
-                        EngagePopupQueue();
-                    } else {
-                        GoToPanel(PanelType::RateUs);
-                    }
+            // Read as the panel stores it when put off.
+            if (player->UserData &&
+                RateUsPanel::IsDue(player->UserData->IsRateUsProposalActive,
+                                   SettingsStore::Shared().GetString(RateUsPanel::LastShownKey), std::time(nullptr))) {
+                // It waits its turn behind the popups on screen or queued, and is queued only once.
+                if (UI::PopupQueueManager* queue = PopupQueue()) {
+                    if (!QueueHolds(*queue, PanelType::RateUs)) queue->AddToQueue(PanelType::RateUs, false);
+                    EngagePopupQueue();
+                } else {
+                    GoToPanel(PanelType::RateUs);
                 }
             }
             mWebConnection->SaveUserData();

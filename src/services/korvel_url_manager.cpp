@@ -26,4 +26,8 @@ void KorvelUrlManager::OnApplicationPause(bool paused) {
     if (paused && mUrlClicked) mLeftApp = true;
 }
 
+void KorvelUrlManager::OnApplicationFocus(bool focused) {
+    if (!focused && mUrlClicked) mLeftApp = true;
+}
+
 } // namespace Quendra

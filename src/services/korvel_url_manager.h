@@ -19,6 +19,9 @@ public:
 
 protected:
     void OnApplicationPause(bool paused) override;
+    // A desktop does not pause the game when the opened page comes to the front; the window loses its
+    // focus instead, and that is leaving the game as well.
+    void OnApplicationFocus(bool focused) override;
 
 private:
     Routine Fallback(std::string url);

@@ -134,6 +134,19 @@ struct LobbyServiceWindow : ::testing::Test {
             Settle();
         }
     }
+    // The new account's tour is skipped as the player may, and the rookie pack claimed when it shows.
+    void SkipTheTour() {
+        Settle();
+        if (GameObject* skip = GameObject::Find("SkipAllButton"); skip && skip->ActiveInHierarchy()) ClickObject(skip);
+        Settle();
+        ClaimTheRookiePack();
+    }
+    void ClaimTheRookiePack() {
+        if (Shown(PanelType::RookiePackPanel)) {
+            Click("RookieClaimButton");
+            Settle();
+        }
+    }
     template <class P>
     P* Panel(PanelType type) {
         return dynamic_cast<P*>(Lobby()->GetPanel(type));

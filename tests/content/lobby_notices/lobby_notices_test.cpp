@@ -29,6 +29,7 @@
 #include "platform/ui/text.h"
 #include "realtime/records/level_up_data.h"
 #include "services/one_signal_connection.h"
+#include "services/rate_us_panel.h"
 #include "tests/content/service_scenes.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/player_data.h"
@@ -197,10 +198,10 @@ TEST_F(LobbyNoticesTest, RateUsOpensFromTheFourthDayAfterItWasLastShown) {
         bool opens;
     } cases[] = {{"never shown", std::nullopt, true}, {"three days ago", 3, false}, {"four days ago", 4, true}};
     for (const Case& c : cases) {
+        // Stored as the panel stores it when the player puts it off.
         if (c.daysAgo)
-            SettingsStore::Shared().SetString(
-                "RateUsPanelLastShownDate",
-                (DateTime::UtcNow() - TimeSpan{*c.daysAgo * TimeSpan::TicksPerDay}).ToString());
+            SettingsStore::Shared().SetString(RateUsPanel::LastShownKey,
+                                              RateUsPanel::DateText(std::time(nullptr) - *c.daysAgo * 86400));
         else SettingsStore::Shared().DeleteKey("RateUsPanelLastShownDate");
         ResponseResult reply;
         reply.Status = ResponseCode::Success;

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "content/match/match_scene_builder.h"
 #include "frame/input/korvel_button.h"
 #include "inventory/inventory_item_cell.h"
 #include "inventory/inventory_panel.h"
@@ -21,13 +20,12 @@
 #include "match_interface/panels/in_game_detailed_player_info.h"
 #include "match_interface/panels/player_details_panel.h"
 #include "platform/core/console.h"
-#include "platform/physics/physics_scene.h"
 #include "platform/render/texture.h"
 #include "platform/ui/raw_image.h"
 #include "social/detailed_player_info.h"
 #include "social/friend_detail_panel.h"
 #include "social/profile_panel.h"
-#include "tests/content/lobby_service_window.h"
+#include "tests/content/lobby_match_window.h"
 #include "web/records/user_data.h"
 
 namespace Quendra {
@@ -38,8 +36,7 @@ constexpr const char* kChest = "5a1c0009-0000-4000-8000-000000000001";
 const std::filesystem::path kItemPictures =
     std::filesystem::path(QUENDRA_SOURCE_DIR) / "server" / "content" / "host" / "images" / "shop" / "main";
 
-struct PictureWindow : LobbyServiceWindow {
-    std::unique_ptr<PhysicsScene> physics;
+struct PictureWindow : LobbyMatchWindow {
     std::mutex linesLock;
     std::vector<std::string> missing;
     Console::Sink previous;
@@ -54,15 +51,10 @@ struct PictureWindow : LobbyServiceWindow {
             if (previous) previous(level, line);
             else std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
         });
-        LobbyServiceWindow::SetUp();
-        if (HasFatalFailure()) return;
-        physics = std::make_unique<PhysicsScene>(*engine);
-        MatchSceneBuilder::RegisterScenes();
+        LobbyMatchWindow::SetUp();
     }
     void TearDown() override {
-        if (engine) engine->Shutdown();
-        physics.reset();
-        LobbyServiceWindow::TearDown();
+        LobbyMatchWindow::TearDown();
         Console::SetSink(previous);
     }
     std::vector<std::string> MissingLines() {

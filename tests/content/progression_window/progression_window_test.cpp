@@ -88,19 +88,6 @@ struct ProgressionWindow : LobbyServiceWindow {
         EXPECT_TRUE(rested) << "the popups never left the lobby on " << EnumName(rest);
         return seen;
     }
-    // The new account's tour is skipped as the player may, and the rookie pack claimed when it shows.
-    void SkipTheTour() {
-        Settle();
-        if (GameObject* skip = GameObject::Find("SkipAllButton"); skip && skip->ActiveInHierarchy()) ClickObject(skip);
-        Settle();
-        ClaimTheRookiePack();
-    }
-    void ClaimTheRookiePack() {
-        if (Shown(PanelType::RookiePackPanel)) {
-            Click("RookieClaimButton");
-            Settle();
-        }
-    }
     // The text of the detail pane's lock line, or "<hidden>".
     std::string LockLine() {
         GameObject* go = GameObject::Find("ItemDetail/LockText");

@@ -240,6 +240,20 @@ TEST_F(MatchInterfaceWindow, TheRewardsLinesAndBarsStayClearOfTheButtonsInEveryG
         for (const auto& [what, rect] : upper)
             for (const Rect& button : buttons) EXPECT_FALSE(overlap(rect, button)) << name << ": " << what;
         EXPECT_FALSE(overlap(upper[0].second, upper[1].second)) << name << ": the total and the Elo line";
+        // The video offer keeps a gap from the amounts beside it and the XP figure under it, so it is read as
+        // an offer of its own and not as part of a line.
+        GameObject* video = rewards.FreeVideoButtonObj->GetGameObject();
+        video->SetActive(true);
+        const Rect offer = RectOf(rewards.FreeVideoButtonObj.Get());
+        std::vector<std::pair<std::string, Rect>> beside = {{"total", RectOf(rewards.TotalReward.AmountText.Get())},
+                                                            {"XP", RectOf(rewards.XPText.Get())}};
+        for (const MatchRewardDescription& line : rewards.RewardDescriptions)
+            beside.emplace_back("line", RectOf(line.AmountText.Get()));
+        constexpr float gap = 4;
+        for (const auto& [what, rect] : beside)
+            EXPECT_FALSE(overlap(Rect(rect.x - gap, rect.y - gap, rect.width + 2 * gap, rect.height + 2 * gap), offer))
+                << name << ": the video offer and the " << what << " amount";
+        video->SetActive(false);
         EXPECT_GT(BrightPixels(*shot.Value(), upper[1].second), 40) << name << ": the Elo figure is drawn";
         EXPECT_GT(BrightPixels(*shot.Value(), upper[2].second), 40) << name << ": the XP figure is drawn";
     }

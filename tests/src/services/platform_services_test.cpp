@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-
 #include <filesystem>
+#include <functional>
 #include <unistd.h>
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -145,14 +145,19 @@ TEST_F(LinkTest, TheFallbackOpensAfterASecondUnlessTheGameWasLeft) {
     RunFor(0.3);
     EXPECT_EQ(opened.back(), "market://details?id=a.b");
     EXPECT_FALSE(urls->IsFallbackPending());
-    // The device link took the player out of the game: no fallback.
-    opened.clear();
-    urls->OpenUrl("market://x", "https://y");
-    Application::SetPaused(true);
-    engine.Step(0.1);
-    Application::SetPaused(false);
-    RunFor(1.5);
-    EXPECT_EQ(opened, std::vector<std::string>{"https://y"});
+    // The device link took the player out of the game, the device pausing it or the desktop's page taking
+    // the window's focus: no fallback.
+    const std::function<void(bool)> leave[] = {[](bool left) { Application::SetPaused(left); },
+                                               [](bool left) { Application::SetFocused(!left); }};
+    for (const auto& away : leave) {
+        opened.clear();
+        urls->OpenUrl("market://x", "https://y");
+        away(true);
+        engine.Step(0.1);
+        away(false);
+        RunFor(1.5);
+        EXPECT_EQ(opened, std::vector<std::string>{"https://y"});
+    }
     // Without a device link the link opens at once; a link that is no web or store address never does.
     opened.clear();
     urls->OpenUrl("https://z", "");
