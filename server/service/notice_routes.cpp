@@ -9,7 +9,7 @@
 #include "server/service/route_table.h"
 #include "web/records/reward_response.h"
 #include "web/records/update_offer_seen_data_request.h"
-#include "web/records/user_data.h"
+#include "web/records/user_item_data.h"
 #include "web/records/video_ad_recharge_info_request.h"
 #include "web/records/video_ad_recharge_info_response.h"
 #include "web/records/web_routes.h"
@@ -41,14 +41,11 @@ struct NoticeRules {
     std::vector<PushReward> PushRewards;
     // Charges one rewarded video gives an item that ran out.
     std::int32_t RechargeChargesPerVideo = 1;
-    // Matches won before the game asks to be rated.
-    std::int32_t RateUsAfterWins = 3;
 
     static const JsonRecordInfo& JsonInfo() {
         static const auto info =
             JsonRecord<NoticeRules>("Quendra.NoticeRules", JsonField("PushRewards", &NoticeRules::PushRewards),
-                                    JsonField("RechargeChargesPerVideo", &NoticeRules::RechargeChargesPerVideo),
-                                    JsonField("RateUsAfterWins", &NoticeRules::RateUsAfterWins));
+                                    JsonField("RechargeChargesPerVideo", &NoticeRules::RechargeChargesPerVideo));
         return info;
     }
 };
@@ -108,11 +105,6 @@ RouteReply OfferSeen(Notices& n, RouteCall& call) {
     return {ResponseCode::Success, "true"};
 }
 
-RouteReply Rated(Notices& n, RouteCall& call) {
-    n.Store.SetRated(call.UserId);
-    return {ResponseCode::Success, "\"rated\""};
-}
-
 } // namespace
 
 void AddNoticeRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
@@ -125,11 +117,6 @@ void AddNoticeRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
     route(Routes::GetPushNotifReward, PushNotifReward);
     route(Routes::GetVideoAdRechargeInfo, RechargeInfo);
     route(Routes::UpdateOfferSeenData, OfferSeen);
-    route(Routes::UserIsRated, Rated);
-    // The game asks to be rated once the player has won a few matches, until they have rated it.
-    table.Additions.Profile.push_back([n](RouteCall& call, QuendraService::UserData& user) {
-        user.IsRateUsProposalActive = user.MatchesWon >= n->Rules.RateUsAfterWins && !n->Store.IsRated(call.UserId);
-    });
 }
 
 } // namespace Quendra

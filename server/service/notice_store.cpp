@@ -10,8 +10,7 @@ NoticeStore::NoticeStore(const std::filesystem::path& file) {
             "CREATE TABLE IF NOT EXISTS push_rewards (user_id TEXT NOT NULL, reward_id TEXT NOT NULL,"
             " PRIMARY KEY(user_id, reward_id));"
             "CREATE TABLE IF NOT EXISTS offer_states (user_id TEXT NOT NULL, offer_id TEXT NOT NULL,"
-            " state INTEGER NOT NULL, PRIMARY KEY(user_id, offer_id));"
-            "CREATE TABLE IF NOT EXISTS rated (user_id TEXT PRIMARY KEY)",
+            " state INTEGER NOT NULL, PRIMARY KEY(user_id, offer_id))",
             "notice store");
 }
 
@@ -37,19 +36,6 @@ std::int32_t NoticeStore::OfferState(const std::string& userId, const std::strin
     Statement s(mDb, "SELECT state FROM offer_states WHERE user_id = ?1 AND offer_id = ?2");
     s.Bind(1, userId).Bind(2, offerId);
     return s.Step() ? static_cast<std::int32_t>(s.Int(0)) : -1;
-}
-
-void NoticeStore::SetRated(const std::string& userId) {
-    std::lock_guard lock(mMutex);
-    Statement s(mDb, "INSERT OR IGNORE INTO rated (user_id) VALUES (?1)");
-    s.Bind(1, userId).Step();
-}
-
-bool NoticeStore::IsRated(const std::string& userId) {
-    std::lock_guard lock(mMutex);
-    Statement s(mDb, "SELECT 1 FROM rated WHERE user_id = ?1");
-    s.Bind(1, userId);
-    return s.Step();
 }
 
 } // namespace Quendra

@@ -9,8 +9,8 @@ struct sqlite3;
 namespace Quendra {
 
 // What the lobby's notices leave behind per account, in their own SQLite file: the push-notification
-// rewards claimed, the offers' seen states and whether the player rated the game. Every statement binds its
-// values. Safe from any thread (calls are serialised).
+// rewards claimed and the offers' seen states. Every statement binds its values. Safe from any thread (calls
+// are serialised).
 class NoticeStore {
 public:
     // Opens or creates the file; throws std::runtime_error when it cannot.
@@ -25,8 +25,6 @@ public:
     void SetOfferState(const std::string& userId, const std::string& offerId, std::int32_t state);
     // The stored state of an offer, -1 when it was never reported.
     std::int32_t OfferState(const std::string& userId, const std::string& offerId);
-    void SetRated(const std::string& userId);
-    bool IsRated(const std::string& userId);
 
 private:
     std::mutex mMutex;
