@@ -211,7 +211,9 @@ struct LoadingPermissionsTest : LoadingSceneTest {
         };
     }
     void PressGuest() { GameObject::Find("GuestButton")->GetComponent<UI::Button>()->OnClick.Invoke(); }
-    bool FlagStored() { return SettingsStore::Shared().GetBool("PermissionsAccepted" + WebApiConnection::Version(), false); }
+    bool FlagStored() {
+        return SettingsStore::Shared().GetBool("PermissionsAccepted" + WebApiConnection::Version(), false);
+    }
     std::size_t Dialogs() { return RuntimePermissions::Shared().Requests().size(); }
 };
 
