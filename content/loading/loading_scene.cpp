@@ -1,5 +1,6 @@
 #include "content/loading/loading_scene.h"
 #include "services/interstitial_ad_manager.h"
+#include "services/permission_manager.h"
 #include "services/quendra_adjust.h"
 #include "services/quendra_custom_analytics.h"
 #include "services/quendra_engine_analytics.h"
@@ -231,6 +232,7 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     web->UrlOpener = [links = Ref<KorvelUrlManager>(links)](const std::string& url, const std::string& androidUrl) {
         if (KorvelUrlManager* opener = links.Get()) opener->OpenUrl(url, androidUrl);
     };
+    web->PermissionManager = std::make_unique<PermissionManager>(WebApiConnection::Version());
     auto* videos = webObject->AddComponent<VideoAdManager>();
     auto* interstitials = webObject->AddComponent<InterstitialAdManager>();
     web->VideoAdManager = Ref<VideoAdManager>(videos);

@@ -1,13 +1,13 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "platform/core/event.h"
+#include "frame/loading/i_permission_manager.h"
 
 namespace Quendra {
 
 // The runtime permissions the game needs before the first login, and whether this application version
 // found them all granted. A plain object made once at start-up. Main thread only.
-class PermissionManager {
+class PermissionManager : public IPermissionManager {
 public:
     static const std::vector<std::string> AndroidPermissions;
     static constexpr int MIN_SDK_LEVEL = 23;
@@ -16,16 +16,15 @@ public:
     explicit PermissionManager(std::string appVersion) : mAppVersion(std::move(appVersion)) {}
 
     bool IsSetNeverAskAgain = false;
-    Event<> OnAllPermissionAccepted;
-    Event<> OnNeverAskAgainSetted;
 
-    bool IsAllPermissionsGrantedPref() const;
-    void SetAllPermissionsGrantedPref(bool granted);
+    bool IsAllPermissionsGrantedPref() const override;
+    void SetAllPermissionsGrantedPref(bool granted) override;
     static bool IsAllPermissionsGranted();
-    bool IsShowPermission() const;
+    bool AreAllPermissionsGrantedNow() const override { return IsAllPermissionsGranted(); }
+    bool IsShowPermission() const override;
     static int GetSDKLevel();
-    void RequestPermissions();
-    void GoToAndroidAppSettings();
+    void RequestPermissions() override;
+    void GoToAndroidAppSettings() override;
 
 private:
     std::string Key() const { return "PermissionsAccepted" + mAppVersion; }

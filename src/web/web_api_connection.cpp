@@ -120,7 +120,17 @@ void WebApiConnection::Start() {
     if (!loading) return;
     Initialize();
     loading->Initialize(*this, Version());
-    loading->CheckLoginPanel();
+    if (!PermissionManager || !PermissionManager->IsShowPermission()) {
+        loading->CheckLoginPanel();
+        return;
+    }
+    // The login choice waits for the permissions. Once only: a later acceptance belongs to a login button.
+    Ref<LoadingManager> screen(loading);
+    mStartPermissionToken = PermissionManager->OnAllPermissionAccepted.Add([this, screen] {
+        PermissionManager->OnAllPermissionAccepted.Remove(mStartPermissionToken);
+        if (LoadingManager* s = screen.Get()) s->CheckLoginPanel();
+    });
+    PermissionManager->RequestPermissions();
 }
 
 void WebApiConnection::Update() {

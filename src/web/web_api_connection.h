@@ -163,6 +163,9 @@ public:
     Ref<Quendra::InterstitialAdManager> InterstitialAdManager;
     // The rewarded videos, a component on this object.
     Ref<Quendra::VideoAdManager> VideoAdManager;
+    // The runtime permissions, asked for at the start and by the login buttons; set by the scene that
+    // builds this object (the permission manager is above this layer).
+    std::unique_ptr<IPermissionManager> PermissionManager;
     // Starts the app-wide services above this layer (adverts, analytics) once the configuration is read;
     // set by the scene that builds this object.
     std::function<void()> StartAppServices;
@@ -252,6 +255,7 @@ public:
     int AssetBundleVersion() const override;
     void SetDownloadedChallengeData(std::string text) override { DownloadedChallengeData = std::move(text); }
     void SetLoadingTime(float seconds) override { LoadingTime = seconds; }
+    IPermissionManager* GetPermissionManager() override { return PermissionManager.get(); }
     void SetLogLevel(int level) override;
     void ConnectNewUser(int) override {}
 
@@ -350,6 +354,8 @@ private:
     double mRoomLoadStart = 0.0;
     float mLoginTimer = 0.0f;
     bool mInitialized = false;
+    // The start's wait for the permissions on `PermissionManager`.
+    EventToken mStartPermissionToken = 0;
     // A probe is waiting for its answer: the next one starts after it, so each failure counted is one probe's.
     bool mProbeInFlight = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include "frame/loading/i_permission_manager.h"
 #include "platform/core/event.h"
 #include "platform/json/date_time.h"
 #include "web/records/login_provider.h"
@@ -55,6 +56,8 @@ public:
     virtual int AssetBundleVersion() const = 0;
     virtual void SetDownloadedChallengeData(std::string text) = 0;
     virtual void SetLoadingTime(float seconds) = 0;
+    // The runtime permissions; none when whoever made the client gave it no permission manager.
+    virtual IPermissionManager* GetPermissionManager() = 0;
 };
 
 } // namespace Quendra

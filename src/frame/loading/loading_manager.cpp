@@ -110,7 +110,9 @@ void LoadingManager::Initialize(ILoadingWebClient& webConnection, const std::str
 }
 
 void LoadingManager::OnDestroy() {
-    if (!WebConnection || !mWebComponent.Get() || mTokens.size() != 4) return;
+    if (!WebConnection || !mWebComponent.Get()) return;
+    RemovePermissionHandlers();
+    if (mTokens.size() != 4) return;
     WebConnection->LoginFailed.Remove(mTokens[0]);
     WebConnection->LoginRequestSent.Remove(mTokens[1]);
     WebConnection->LoginSuccess.Remove(mTokens[2]);
@@ -172,13 +174,13 @@ void LoadingManager::CheckLoginPanel() {
     if (ILoadingWebClient::IsOfflineModeEnabled) return;
     SettingsStore& store = SettingsStore::Shared();
     const int stored = store.GetInt("LoginProviderKey" + AppVersion, -1);
-    // Every permission this build asks for is granted on this platform.
-    store.SetBool("PermissionsAccepted" + AppVersion, true);
     if (!WebConnection->IsNetworkReachable()) {
         ShowOfflineBox();
         return;
     }
-    if (stored != -1) {
+    if (IPermissionManager* permissions = WebConnection->GetPermissionManager())
+        permissions->SetAllPermissionsGrantedPref(permissions->AreAllPermissionsGrantedNow());
+    if (stored != -1 && IsPermissionFlagSet()) {
         WebConnection->InitLoginProvider(static_cast<LoginProvider>(stored & 0xff));
         return;
     }
@@ -231,21 +233,67 @@ void LoadingManager::ShowLoadingPanel() {
 }
 
 void LoadingManager::OnGoogleButtonClicked() {
+    if (WaitForPermissions(&LoadingManager::OnGoogleButtonClicked)) return;
     if (LoginButtonPressed) LoginButtonPressed(LoginProvider::Google);
     ShowLoadingPanel();
     WebConnection->InitLoginProvider(LoginProvider::Google);
 }
 
 void LoadingManager::OnGuestButtonClicked() {
+    if (WaitForPermissions(&LoadingManager::OnGuestButtonClicked)) return;
     if (LoginButtonPressed) LoginButtonPressed(LoginProvider::Guest);
     ShowLoadingPanel();
     WebConnection->InitLoginProvider(LoginProvider::Guest);
 }
 
 void LoadingManager::OnFacebookButtonClicked() {
+    if (WaitForPermissions(&LoadingManager::OnFacebookButtonClicked)) return;
     if (LoginButtonPressed) LoginButtonPressed(LoginProvider::Facebook);
     ShowLoadingPanel();
     WebConnection->InitLoginProvider(LoginProvider::Facebook);
+}
+
+bool LoadingManager::IsPermissionFlagSet() const {
+    // A client made without a permission manager asks for none.
+    IPermissionManager* permissions = WebConnection->GetPermissionManager();
+    return !permissions || permissions->IsAllPermissionsGrantedPref();
+}
+
+bool LoadingManager::WaitForPermissions(void (LoadingManager::*button)()) {
+    if (IsPermissionFlagSet()) return false;
+    IPermissionManager* permissions = WebConnection->GetPermissionManager();
+    mLastButtonAction = [this, button] { (this->*button)(); };
+    // One pair of handlers however often the buttons are pressed while the platform's dialog is open.
+    RemovePermissionHandlers();
+    permissions->OnNeverAskAgainSetted.Add(this, &LoadingManager::PermissionManager_OnNeverAskAgainSetted);
+    permissions->OnAllPermissionAccepted.Add(this, &LoadingManager::PermissionManager_OnAllPermissionAccepted);
+    permissions->RequestPermissions();
+    return true;
+}
+
+void LoadingManager::RemovePermissionHandlers() {
+    IPermissionManager* permissions = WebConnection->GetPermissionManager();
+    if (!permissions) return;
+    permissions->OnNeverAskAgainSetted.RemoveAllOf(this);
+    permissions->OnAllPermissionAccepted.RemoveAllOf(this);
+}
+
+void LoadingManager::PermissionManager_OnAllPermissionAccepted() {
+    // Both handlers go: the other one would otherwise answer the next press's request as well.
+    RemovePermissionHandlers();
+    const auto action = std::move(mLastButtonAction);
+    mLastButtonAction = nullptr;
+    if (action) action();
+}
+
+void LoadingManager::PermissionManager_OnNeverAskAgainSetted() {
+    RemovePermissionHandlers();
+    if (LoadingMessageBoxPanel* box = MessageBox.Get())
+        box->ShowMessageBox(Localize("ID_Warning"), Localize("ID_PermissionErrorDescription"),
+                            Buttons({{"ID_OpenSettings", [this] {
+                                          if (IPermissionManager* permissions = WebConnection->GetPermissionManager())
+                                              permissions->GoToAndroidAppSettings();
+                                      }}}));
 }
 
 void LoadingManager::RetryBackendLogin() { WebConnection->SendLoginRequest(WebConnection->LoginProviderInUse(), false); }

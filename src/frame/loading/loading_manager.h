@@ -83,6 +83,12 @@ private:
     void OnLoginFailed(QuendraService::ResponseCode code, std::optional<LoginProviderError> error, std::optional<DateTime> end);
     void LoginFailManagement(std::optional<LoginProviderError> error, const std::string& description, const std::string& title);
     void MessageBoxOnOkClicked();
+    // A login button pressed before the permissions were accepted: asks for them and answers true.
+    bool WaitForPermissions(void (LoadingManager::*button)());
+    void PermissionManager_OnAllPermissionAccepted();
+    void PermissionManager_OnNeverAskAgainSetted();
+    void RemovePermissionHandlers();
+    bool IsPermissionFlagSet() const;
     void ShowOfflineBox();
     void SetStatus(const std::string& key);
     void DownloadStarterData();
@@ -90,6 +96,8 @@ private:
     Routine DotAnimation();
 
     std::function<void()> mRetryCallback;
+    // The login button that waits for the permissions.
+    std::function<void()> mLastButtonAction;
     std::shared_ptr<AsyncOperation> mLoadingLevelAsync;
     bool mLoadingLevel = false;
     std::string mLoadingText;

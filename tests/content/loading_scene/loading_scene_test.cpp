@@ -12,6 +12,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/services/games_service.h"
+#include "platform/services/runtime_permissions.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -51,6 +52,8 @@ struct LoadingSceneTest : ::testing::Test {
         contentHost = service->ContentHost();
     }
     void TearDown() override {
+        RuntimePermissions::Shared().Reset();
+        WebApiConnection::LoadingScreenFromLobby = false;
         engine.reset();
         service.reset();
         SettingsStore::StopShared();
@@ -189,6 +192,78 @@ TEST_F(LoadingSceneTest, LoginFailuresShowTheirBoxes) {
     ASSERT_TRUE(Box()->IsOpen());
     EXPECT_EQ(Box()->ButtonCaptions(), (std::vector<std::string>{"PLAY OFFLINE", "OK"}));
     EXPECT_NE(Box()->Description->GetText().find("PoolServiceError"), std::string::npos);
+}
+
+// The runtime permissions of a device before the login view (reached back from the lobby). The login
+// button's presses are counted through the analytics hook, which every login passes once.
+struct LoadingPermissionsTest : LoadingSceneTest {
+    const std::string storage = "WRITE_EXTERNAL_STORAGE";
+    int logins = 0;
+
+    void StartAtTheLoginView() {
+        WebApiConnection::LoadingScreenFromLobby = true;
+        StartGame();
+        ASSERT_TRUE(StepUntil([&] { return Loading() && Loading()->LoginCanvasGroup->Alpha() > 0.99f; }));
+        auto counted = Loading()->LoginButtonPressed;
+        Loading()->LoginButtonPressed = [this, counted](LoginProvider provider) {
+            ++logins;
+            if (counted) counted(provider);
+        };
+    }
+    void PressGuest() { GameObject::Find("GuestButton")->GetComponent<UI::Button>()->OnClick.Invoke(); }
+    bool FlagStored() {
+        return SettingsStore::Shared().GetBool("PermissionsAccepted" + WebApiConnection::Version(), false);
+    }
+    std::size_t Dialogs() { return RuntimePermissions::Shared().Requests().size(); }
+};
+
+// A level that asks at run time with the permission granted: the start finds it so and stores the flag
+// without a dialog, and the login button asks no more.
+TEST_F(LoadingPermissionsTest, WithThePermissionsAcceptedTheLoginButtonAsksNothing) {
+    RuntimePermissions::Shared().Simulate(30, {storage}, {});
+    StartAtTheLoginView();
+    EXPECT_TRUE(FlagStored());
+    PressGuest();
+    EXPECT_EQ(Dialogs(), 0u);
+    EXPECT_EQ(logins, 1);
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
+}
+
+// The permission is still to be explained, so the login choice stores the flag false: the first press
+// shows the platform's dialog and logs nobody in; once the player allowed it, the next press stores the
+// flag and logs in once (the first press's handlers do not answer again).
+TEST_F(LoadingPermissionsTest, ALoginButtonWaitsForThePermissionsThenLogsInOnce) {
+    RuntimePermissions::Shared().Simulate(22, {}, {storage});
+    StartAtTheLoginView();
+    EXPECT_FALSE(FlagStored());
+    PressGuest();
+    EXPECT_EQ(Dialogs(), 1u);
+    EXPECT_EQ(logins, 0);
+    EXPECT_GT(Loading()->LoginCanvasGroup->Alpha(), 0.99f);
+
+    RuntimePermissions::Shared().Simulate(22, {storage}, {storage});
+    PressGuest();
+    EXPECT_EQ(Dialogs(), 0u);
+    EXPECT_TRUE(FlagStored());
+    EXPECT_EQ(logins, 1);
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
+    EXPECT_EQ(Web()->CurrentLoginProvider, LoginProvider::Guest);
+}
+
+// Refused for good: the box sends the player to the settings screen and nothing logs in.
+TEST_F(LoadingPermissionsTest, APermissionRefusedForGoodShowsTheSettingsBox) {
+    RuntimePermissions::Shared().Simulate(22, {}, {});
+    StartAtTheLoginView();
+    PressGuest();
+    ASSERT_TRUE(Box() && Box()->IsOpen());
+    EXPECT_EQ(Box()->Title->GetText(), "Warning");
+    EXPECT_EQ(Box()->Description->GetText(), Localization::Localize("ID_PermissionErrorDescription"));
+    EXPECT_EQ(Box()->ButtonCaptions(), (std::vector<std::string>{"OPEN SETTINGS"}));
+    EXPECT_EQ(Dialogs(), 1u) << "the platform is asked all the same";
+    ASSERT_TRUE(Box()->Press("OPEN SETTINGS"));
+    EXPECT_FALSE(Box()->IsOpen());
+    EXPECT_EQ(logins, 0);
+    EXPECT_FALSE(FlagStored());
 }
 
 } // namespace
