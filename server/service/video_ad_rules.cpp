@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include "platform/json/date_time.h"
 #include "platform/json/json.h"
 #include "server/service/advert_store.h"
+#include "server/service/content_record.h"
 
 namespace Quendra {
 
@@ -25,23 +23,10 @@ DateTime AtSeconds(double seconds) {
                     DateTimeKind::Utc);
 }
 
-QuendraService::VideoAdsData ReadAdverts(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto read = Json::Read<QuendraService::VideoAdsData>(text.str());
-    if (!read.Ok()) {
-        std::fprintf(stderr, "quendra_server: %s unreadable (%s); no rewarded videos\n", file.string().c_str(),
-                     read.Error().c_str());
-        return {};
-    }
-    return read.Value();
-}
-
 } // namespace
 
 VideoAdRules::VideoAdRules(AdvertStore& store, const std::filesystem::path& file)
-    : mStore(store), mAds(ReadAdverts(file)) {}
+    : mStore(store), mAds(ReadContentRecord<QuendraService::VideoAdsData>(file, "no rewarded videos")) {}
 
 const QuendraService::VideoAdData* VideoAdRules::Placement(QuendraService::VideoAdType type) const {
     for (const auto& ad : mAds.VideoAds)

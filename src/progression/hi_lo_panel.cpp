@@ -242,22 +242,23 @@ void HiLoPanel::StartGame(std::size_t position) {
                                   std::to_string(packet.EntryPrice - balance)}));
         return;
     }
+    PostBegin(position, false);
+    lobby->SendNamedEvent("PLAY_HILO");
+}
+
+void HiLoPanel::PostBegin(std::size_t position, bool isAdsRequest) {
+    mCurrentPacket = position;
     QuendraService::BeginHighLowGameRequest request;
-    request.PacketIndex = packet.Index;
+    request.PacketIndex = mHighLowData.HighLowPackets[position].Index;
+    request.IsAdsRequest = isAdsRequest;
     // The screen changes before the post: a post that fails at once restores it.
     Spin();
     Post(Routes::BeginHighLowGame, Json::Write(request));
-    lobby->SendNamedEvent("PLAY_HILO");
 }
 
 void HiLoPanel::BeginFreeGame(std::size_t position) {
     if (position >= mHighLowData.HighLowPackets.size()) return;
-    mCurrentPacket = position;
-    QuendraService::BeginHighLowGameRequest request;
-    request.PacketIndex = mHighLowData.HighLowPackets[position].Index;
-    request.IsAdsRequest = true;
-    Spin();
-    Post(Routes::BeginHighLowGame, Json::Write(request));
+    PostBegin(position, true);
     // The free packet's button goes with its use, until the column is built again on the next showing.
     std::erase(mBetColumn, position);
     FillBetButtons();

@@ -101,6 +101,8 @@ private:
     void SetFreeShineRotating(bool rotating);
     // The free packet's game, once its video was watched.
     void BeginFreeGame(std::size_t position);
+    // Posts the begin of the packet's game (paid by a video or its entry price) and spins.
+    void PostBegin(std::size_t position, bool isAdsRequest);
 
     QuendraService::HighLowData mHighLowData;
     std::optional<std::size_t> mCurrentPacket;
