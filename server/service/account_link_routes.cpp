@@ -5,6 +5,7 @@
 #include "server/service/content_record.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
+#include "server/service/service_database.h"
 #include "web/records/check_registered_account_request.h"
 #include "web/records/check_registered_account_response.h"
 #include "web/records/login_data.h"
@@ -35,7 +36,7 @@ struct LinkRules {
 };
 
 struct Links {
-    Links(LinkRules rules, const std::filesystem::path& file) : Rules(rules), Store(file) {}
+    Links(LinkRules rules, ServiceDatabase& database) : Rules(rules), Store(database) {}
     LinkRules Rules;
     AccountLinkStore Store;
 
@@ -80,11 +81,11 @@ std::optional<std::string> LinkedLogin(Links& links, RouteCall& call, const Quen
 
 } // namespace
 
-void AddAccountLinkRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
+void AddAccountLinkRoutes(RouteTable& table, ServiceDatabase& database,
                           const std::filesystem::path& contentFolder) {
     auto links = std::make_shared<Links>(
         ReadContentRecord<LinkRules>(contentFolder / "account_links.json", "no reward for linking"),
-        dataFolder / "account_links.db");
+        database);
     table.Add(Routes::IsAccountRegistered, true,
               [links](RouteCall& call) { return IsAccountRegistered(*links, call); });
     table.Additions.LoginAccount.push_back(

@@ -1,19 +1,13 @@
 #include "server/service/account_link_store.h"
 
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 
 namespace Quendra {
 
-AccountLinkStore::AccountLinkStore(const std::filesystem::path& file) {
-    mDb = OpenDatabase(file, "account link store");
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS account_links (provider INTEGER NOT NULL, identity TEXT NOT NULL,"
-            " user_id TEXT NOT NULL, PRIMARY KEY(provider, identity));"
-            "CREATE TABLE IF NOT EXISTS merge_notices (user_id TEXT PRIMARY KEY)",
-            "account link store");
-}
+AccountLinkStore::AccountLinkStore(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
 
-AccountLinkStore::~AccountLinkStore() { sqlite3_close(mDb); }
+AccountLinkStore::~AccountLinkStore() = default;
 
 std::optional<std::string> AccountLinkStore::LinkedAccount(std::int32_t provider, const std::string& identity) {
     std::lock_guard lock(mMutex);

@@ -9,12 +9,14 @@ struct sqlite3;
 
 namespace Quendra {
 
-// Provider identities linked to a guest account, and the merge notices not yet shown, in their own SQLite
-// file; every statement binds its values. Safe from any thread (calls are serialised).
+class ServiceDatabase;
+
+// Provider identities linked to a guest account, and the merge notices not yet shown, in the service's
+// database; every statement binds its values. Safe from any thread (calls are serialised).
 class AccountLinkStore {
 public:
-    // Opens or creates the file; throws std::runtime_error when it cannot.
-    explicit AccountLinkStore(const std::filesystem::path& file);
+    // Its tables in the service's database.
+    explicit AccountLinkStore(ServiceDatabase& database);
     ~AccountLinkStore();
     AccountLinkStore(const AccountLinkStore&) = delete;
     AccountLinkStore& operator=(const AccountLinkStore&) = delete;
@@ -30,7 +32,7 @@ public:
     bool TakeMergeNotice(const std::string& userId);
 
 private:
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 

@@ -213,7 +213,11 @@ RouteReply MatchResult(RouteCall& call) {
     // Only the caller's own result counts.
     if (request.P1PlayerId != call.UserId) return {ResponseCode::NotAllowed, "null"};
     if (request.RequestId.empty()) return RouteReply::Fail();
-    return {ResponseCode::Success, Json::Write(SettleMatchResult(call, request))};
+    // A resend (its reply was lost) is answered as the first post was; nothing is applied again.
+    if (auto again = call.Store.ResultReply(request.RequestId, call.UserId)) return {ResponseCode::Success, *again};
+    std::string data = Json::Write(SettleMatchResult(call, request));
+    call.Store.SetResultReply(request.RequestId, call.UserId, data);
+    return {ResponseCode::Success, std::move(data)};
 }
 
 RouteReply SetChargeAmount(RouteCall& call) {

@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include "platform/crypto/secure_random.h"
 #include "platform/json/guid.h"
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 
 namespace Quendra {
@@ -16,18 +18,9 @@ constexpr std::int64_t StartingGold = 20;
 
 } // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& file) {
-    mDb = OpenDatabase(file, "account store");
-    Exec("CREATE TABLE IF NOT EXISTS accounts (user_id TEXT PRIMARY KEY, provider INTEGER NOT NULL, identity TEXT NOT NULL,"
-         " name TEXT NOT NULL, locale TEXT NOT NULL, chips INTEGER NOT NULL, gold INTEGER NOT NULL, xp INTEGER NOT NULL,"
-         " elo REAL NOT NULL, player_state INTEGER NOT NULL, matches_won INTEGER NOT NULL, UNIQUE(provider, identity))");
-    Exec("CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, user_id TEXT NOT NULL)");
-    Exec("CREATE TABLE IF NOT EXISTS results (request_id TEXT PRIMARY KEY, user_id TEXT NOT NULL, won INTEGER NOT NULL)");
-}
+AccountStore::AccountStore(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
 
-AccountStore::~AccountStore() { sqlite3_close(mDb); }
-
-void AccountStore::Exec(const char* sql) { ExecSql(mDb, sql, "account store"); }
+AccountStore::~AccountStore() = default;
 
 std::optional<Account> AccountStore::GetLocked(const std::string& userId) {
     Statement s(mDb,
@@ -79,6 +72,7 @@ Account AccountStore::FindOrCreate(std::int32_t provider, const std::string& ide
     insert.Bind(1, userId).Bind(2, std::int64_t{provider}).Bind(3, identity).Bind(4, name).Bind(5, locale);
     insert.Bind(6, StartingChips).Bind(7, StartingGold);
     insert.Step();
+    AddLedgerLocked(userId, StartingChips, StartingGold, "starting wallet");
     created = true;
     return *GetLocked(userId);
 }
@@ -118,29 +112,47 @@ void AccountStore::RaisePlayerState(const std::string& userId, std::int32_t stat
 bool AccountStore::RecordResult(const std::string& requestId, const std::string& userId, bool won, std::int64_t chips,
                                 std::int32_t xp) {
     const std::lock_guard lock(mMutex);
-    Exec("BEGIN IMMEDIATE");
-    try {
-        {
-            Statement seen(mDb, "SELECT 1 FROM results WHERE request_id = ?1");
-            seen.Bind(1, requestId);
-            if (seen.Step()) {
-                Exec("ROLLBACK");
-                return false;
-            }
-        }
-        Statement insert(mDb, "INSERT INTO results (request_id, user_id, won) VALUES (?1, ?2, ?3)");
-        insert.Bind(1, requestId).Bind(2, userId).Bind(3, std::int64_t{won ? 1 : 0});
-        insert.Step();
-        Statement update(mDb, "UPDATE accounts SET chips = MAX(0, chips + ?2), xp = xp + ?3, matches_won = matches_won + ?4"
-                              " WHERE user_id = ?1");
-        update.Bind(1, userId).Bind(2, chips).Bind(3, std::int64_t{xp}).Bind(4, std::int64_t{won ? 1 : 0});
-        update.Step();
-        Exec("COMMIT");
-        return true;
-    } catch (...) {
-        Exec("ROLLBACK");
-        throw;
+    {
+        Statement seen(mDb, "SELECT 1 FROM results WHERE request_id = ?1");
+        seen.Bind(1, requestId);
+        if (seen.Step()) return false;
     }
+    const auto before = GetLocked(userId);
+    if (!before) return false;
+    ServiceDatabase::Savepoint step(mDb);
+    Statement insert(mDb, "INSERT INTO results (request_id, user_id, won) VALUES (?1, ?2, ?3)");
+    insert.Bind(1, requestId).Bind(2, userId).Bind(3, std::int64_t{won ? 1 : 0});
+    insert.Step();
+    // A loss never takes the wallet below 0: the ledger has what was really taken.
+    const std::int64_t applied = std::max<std::int64_t>(0, before->Chips + chips) - before->Chips;
+    Statement update(mDb, "UPDATE accounts SET chips = chips + ?2, xp = xp + ?3, matches_won = matches_won + ?4"
+                          " WHERE user_id = ?1");
+    update.Bind(1, userId).Bind(2, applied).Bind(3, std::int64_t{xp}).Bind(4, std::int64_t{won ? 1 : 0});
+    update.Step();
+    AddLedgerLocked(userId, applied, 0, "result");
+    step.Release();
+    return true;
+}
+
+std::optional<std::string> AccountStore::ResultReply(const std::string& requestId, const std::string& userId) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "SELECT reply FROM results WHERE request_id = ?1 AND user_id = ?2 AND reply IS NOT NULL");
+    s.Bind(1, requestId).Bind(2, userId);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
+void AccountStore::SetResultReply(const std::string& requestId, const std::string& userId, const std::string& reply) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "UPDATE results SET reply = ?3 WHERE request_id = ?1 AND user_id = ?2 AND reply IS NULL");
+    s.Bind(1, requestId).Bind(2, userId).Bind(3, reply).Step();
+}
+
+void AccountStore::AddLedgerLocked(const std::string& userId, std::int64_t chips, std::int64_t gold,
+                                   const char* reason) {
+    if (chips == 0 && gold == 0) return;
+    Statement s(mDb, "INSERT INTO ledger (user_id, chips, gold, reason) VALUES (?1, ?2, ?3, ?4)");
+    s.Bind(1, userId).Bind(2, chips).Bind(3, gold).Bind(4, std::string(reason)).Step();
 }
 
 std::optional<Account> AccountStore::ChangeWallet(const std::string& userId, std::int64_t chips, std::int64_t gold) {
@@ -151,6 +163,7 @@ std::optional<Account> AccountStore::ChangeWallet(const std::string& userId, std
     update.Bind(1, userId).Bind(2, chips).Bind(3, gold);
     update.Step();
     if (sqlite3_changes(mDb) != 1) return std::nullopt;
+    AddLedgerLocked(userId, chips, gold, "wallet");
     return GetLocked(userId);
 }
 

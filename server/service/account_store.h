@@ -9,6 +9,8 @@ struct sqlite3;
 
 namespace Quendra {
 
+class ServiceDatabase;
+
 // One account as the service keeps it.
 struct Account {
     std::string UserId;
@@ -25,12 +27,12 @@ struct Account {
     std::string Identity;
 };
 
-// Accounts, sessions and recorded results in one SQLite file; every statement binds its values.
+// Accounts, sessions, recorded results and the wallets' ledger in the service's database; every statement binds its values.
 // Survives restarts. Safe from any thread (calls are serialised).
 class AccountStore {
 public:
-    // Opens or creates the file; throws std::runtime_error when it cannot.
-    explicit AccountStore(const std::filesystem::path& file);
+    // Its tables in the service's database.
+    explicit AccountStore(ServiceDatabase& database);
     ~AccountStore();
     AccountStore(const AccountStore&) = delete;
     AccountStore& operator=(const AccountStore&) = delete;
@@ -51,6 +53,9 @@ public:
     // already recorded (nothing changes then).
     bool RecordResult(const std::string& requestId, const std::string& userId, bool won, std::int64_t chips,
                       std::int32_t xp);
+    // The game-over reply of a recorded result of the account, to answer the same result posted again.
+    std::optional<std::string> ResultReply(const std::string& requestId, const std::string& userId);
+    void SetResultReply(const std::string& requestId, const std::string& userId, const std::string& reply);
     // Adds the amounts (negative to charge) when neither balance would go below 0; the account after the
     // change, or none when it is short (nothing changes then) or unknown.
     std::optional<Account> ChangeWallet(const std::string& userId, std::int64_t chips, std::int64_t gold);
@@ -58,10 +63,11 @@ public:
     int ResultCount(const std::string& userId);
 
 private:
-    void Exec(const char* sql);
+    // One line of the wallet's ledger (a credit is positive, a debit negative).
+    void AddLedgerLocked(const std::string& userId, std::int64_t chips, std::int64_t gold, const char* reason);
     std::optional<Account> GetLocked(const std::string& userId);
 
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "server/service/advert_store.h"
 
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 
 namespace Quendra {
@@ -8,19 +9,9 @@ namespace {
 std::int64_t Day(double seconds) { return static_cast<std::int64_t>(seconds / 86400.0); }
 } // namespace
 
-AdvertStore::AdvertStore(const std::filesystem::path& file) {
-    mDb = OpenDatabase(file, "advert store");
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS watched (user_id TEXT NOT NULL, ad_type INTEGER NOT NULL, day INTEGER NOT NULL,"
-            " count INTEGER NOT NULL, last_at REAL NOT NULL, PRIMARY KEY(user_id, ad_type))",
-            "advert store");
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS match_video (user_id TEXT PRIMARY KEY, match_id TEXT NOT NULL,"
-            " ad_type INTEGER NOT NULL, chips INTEGER NOT NULL, claimed INTEGER NOT NULL)",
-            "advert store");
-}
+AdvertStore::AdvertStore(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
 
-AdvertStore::~AdvertStore() { sqlite3_close(mDb); }
+AdvertStore::~AdvertStore() = default;
 
 AdvertStore::Watched AdvertStore::Of(const std::string& userId, std::int32_t adType, double nowSeconds) {
     const std::lock_guard lock(mMutex);

@@ -9,8 +9,10 @@ struct sqlite3;
 
 namespace Quendra {
 
-// The rewarded videos each account has been paid for, per placement and UTC day, in one SQLite file of
-// its own; every statement binds its values. Safe from any thread (calls are serialised).
+class ServiceDatabase;
+
+// The rewarded videos each account has been paid for, per placement and UTC day, in the service's
+// database; every statement binds its values. Safe from any thread (calls are serialised).
 class AdvertStore {
 public:
     // What an account has watched of one placement.
@@ -20,8 +22,8 @@ public:
         double LastAt = 0;
     };
 
-    // Opens or creates the file; throws std::runtime_error when it cannot.
-    explicit AdvertStore(const std::filesystem::path& file);
+    // Its tables in the service's database.
+    explicit AdvertStore(ServiceDatabase& database);
     ~AdvertStore();
     AdvertStore(const AdvertStore&) = delete;
     AdvertStore& operator=(const AdvertStore&) = delete;
@@ -39,7 +41,7 @@ public:
     std::optional<std::int64_t> TakeMatchVideo(const std::string& userId, std::int32_t adType);
 
 private:
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 

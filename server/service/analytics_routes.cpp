@@ -3,6 +3,7 @@
 #include <string>
 #include "platform/json/json.h"
 #include "server/service/route_table.h"
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 #include "web/records/custom_analytics_data_request.h"
 #include "web/records/web_routes.h"
@@ -13,29 +14,22 @@ namespace {
 
 using QuendraService::ResponseCode;
 
-// The game's own analytics records, kept as they arrive in a SQLite file of their own; every statement
+// The game's own analytics records, kept as they arrive in the service's database; every statement
 // binds its values.
 class AnalyticsRecorder {
 public:
-    explicit AnalyticsRecorder(const std::filesystem::path& file) {
-        mDb = OpenDatabase(file, "analytics recorder");
-        ExecSql(mDb,
-                "CREATE TABLE IF NOT EXISTS records (device_id TEXT NOT NULL, platform TEXT NOT NULL, category TEXT "
-                "NOT NULL, value TEXT NOT NULL, at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP)",
-                "analytics recorder");
-    }
-    ~AnalyticsRecorder() { sqlite3_close(mDb); }
+    explicit AnalyticsRecorder(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
     AnalyticsRecorder(const AnalyticsRecorder&) = delete;
     AnalyticsRecorder& operator=(const AnalyticsRecorder&) = delete;
 
     void Add(const QuendraService::CustomAnalyticsDataRequest& record) {
         const std::lock_guard lock(mMutex);
-        Statement s(mDb, "INSERT INTO records (device_id, platform, category, value) VALUES (?1, ?2, ?3, ?4)");
+        Statement s(mDb, "INSERT INTO analytics_records (device_id, platform, category, value) VALUES (?1, ?2, ?3, ?4)");
         s.Bind(1, record.DeviceId).Bind(2, record.Platform).Bind(3, record.Category).Bind(4, record.Value).Step();
     }
 
 private:
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 
@@ -54,8 +48,8 @@ RouteReply Record(AnalyticsRecorder& recorder, RouteCall& call) {
 
 } // namespace
 
-void AddAnalyticsRoutes(RouteTable& table, const std::filesystem::path& dataFolder) {
-    auto recorder = std::make_shared<AnalyticsRecorder>(dataFolder / "analytics.db");
+void AddAnalyticsRoutes(RouteTable& table, ServiceDatabase& database) {
+    auto recorder = std::make_shared<AnalyticsRecorder>(database);
     table.Add(QuendraService::WebRoutes::LogCustomAnalyticsData, false,
               [recorder](RouteCall& call) { return Record(*recorder, call); });
 }

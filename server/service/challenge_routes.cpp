@@ -9,6 +9,7 @@
 #include "server/service/challenge_store.h"
 #include "server/service/game_content.h"
 #include "server/service/route_table.h"
+#include "server/service/service_database.h"
 #include "web/records/buy_offer_response.h"
 #include "web/records/challenge_complete_response.h"
 #include "web/records/offer_data.h"
@@ -69,7 +70,7 @@ std::vector<QuendraService::ChallengeRewardData> Milestones(int maxStars) {
 }
 
 struct ChallengeRoutes {
-    explicit ChallengeRoutes(const std::filesystem::path& dataFolder) : Store(dataFolder / "challenges.db") {}
+    explicit ChallengeRoutes(ServiceDatabase& database) : Store(database) {}
 
     // One finished step: refused unless the step exists, the stars are 1 to 3 and the digest is the
     // client's over set, step, stars and the caller; the better result is kept.
@@ -158,8 +159,8 @@ struct ChallengeRoutes {
 
 } // namespace
 
-void AddChallengeRoutes(RouteTable& table, const std::filesystem::path& dataFolder) {
-    auto routes = std::make_shared<ChallengeRoutes>(dataFolder);
+void AddChallengeRoutes(RouteTable& table, ServiceDatabase& database) {
+    auto routes = std::make_shared<ChallengeRoutes>(database);
     auto bind = [routes](RouteReply (ChallengeRoutes::*handler)(RouteCall&)) {
         return [routes, handler](RouteCall& call) { return (*routes.*handler)(call); };
     };

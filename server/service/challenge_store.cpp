@@ -1,5 +1,6 @@
 #include "server/service/challenge_store.h"
 
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 
 namespace Quendra {
@@ -9,20 +10,11 @@ namespace {
 // Every module of the tutorial still due (Module1 4 .. Module6 128), nothing completed.
 constexpr std::int32_t kNewTutorialState = 4 | 8 | 16 | 32 | 64 | 128;
 
-void Exec(sqlite3* db, const char* sql) { Statement(db, sql).Step(); }
-
 } // namespace
 
-ChallengeStore::ChallengeStore(const std::filesystem::path& file) {
-    mDb = OpenDatabase(file, "challenge store");
-    Exec(mDb,
-         "CREATE TABLE IF NOT EXISTS challenge_steps (user_id TEXT NOT NULL, set_index INTEGER NOT NULL,"
-         " step INTEGER NOT NULL, stars INTEGER NOT NULL, PRIMARY KEY(user_id, set_index, step))");
-    Exec(mDb, "CREATE TABLE IF NOT EXISTS challenge_tickets (user_id TEXT PRIMARY KEY, tickets INTEGER NOT NULL)");
-    Exec(mDb, "CREATE TABLE IF NOT EXISTS tutorial_states (user_id TEXT PRIMARY KEY, state INTEGER NOT NULL)");
-}
+ChallengeStore::ChallengeStore(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
 
-ChallengeStore::~ChallengeStore() { sqlite3_close(mDb); }
+ChallengeStore::~ChallengeStore() = default;
 
 bool ChallengeStore::RecordStep(const std::string& userId, std::int32_t set, std::int32_t step, std::int32_t stars) {
     std::lock_guard lock(mMutex);

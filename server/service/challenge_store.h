@@ -9,14 +9,16 @@ struct sqlite3;
 
 namespace Quendra {
 
-// Challenge stars, tickets and tutorial state per account, in their own SQLite file; every statement
+class ServiceDatabase;
+
+// Challenge stars, tickets and tutorial state per account, in the service's database; every statement
 // binds its values. Safe from any thread (calls are serialised).
 class ChallengeStore {
 public:
     static constexpr std::int32_t StartingTickets = 5;
 
-    // Opens or creates the file; throws std::runtime_error when it cannot.
-    explicit ChallengeStore(const std::filesystem::path& file);
+    // Its tables in the service's database.
+    explicit ChallengeStore(ServiceDatabase& database);
     ~ChallengeStore();
     ChallengeStore(const ChallengeStore&) = delete;
     ChallengeStore& operator=(const ChallengeStore&) = delete;
@@ -36,7 +38,7 @@ public:
 private:
     std::int32_t TicketsLocked(const std::string& userId);
 
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 

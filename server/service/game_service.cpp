@@ -21,6 +21,8 @@
 #include "server/service/shop_catalogue.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
+#include "server/service/service_database.h"
+#include "server/service/sqlite_statement.h"
 #include "server/service/mail_store.h"
 #include "server/service/social_store.h"
 #include "server/service/advert_store.h"
@@ -58,10 +60,32 @@ http::response<http::string_body> Reply(const http::request<http::string_body>& 
     return response;
 }
 
+// The header by which a client names one request, so a resend of it is answered, not applied, again.
+constexpr const char* RequestIdHeader = "X-Request-Id";
+constexpr std::size_t LongestRequestId = 128;
+
+std::optional<RouteReply> StoredOutcome(sqlite3* db, const std::string& userId, const std::string& requestId,
+                                        const std::string& route) {
+    Statement s(db, "SELECT status, data FROM request_outcomes WHERE user_id = ?1 AND request_id = ?2 AND route = ?3");
+    s.Bind(1, userId).Bind(2, requestId).Bind(3, route);
+    if (!s.Step()) return std::nullopt;
+    return RouteReply{static_cast<QuendraService::ResponseCode>(s.Int(0)), s.Text(1)};
+}
+
+void StoreOutcome(sqlite3* db, const std::string& userId, const std::string& requestId, const std::string& route,
+                  const RouteReply& reply) {
+    Statement s(db,
+                "INSERT OR REPLACE INTO request_outcomes (user_id, request_id, route, status, data) VALUES (?1, ?2, ?3, "
+                "?4, ?5)");
+    s.Bind(1, userId).Bind(2, requestId).Bind(3, route).Bind(4, static_cast<std::int64_t>(reply.Status));
+    s.Bind(5, reply.Data).Step();
+}
+
 } // namespace
 
 struct GameService::Impl {
     ServiceOptions options;
+    std::unique_ptr<ServiceDatabase> database;
     std::unique_ptr<AccountStore> store;
     std::unique_ptr<SocialStore> social;
     std::unique_ptr<MailStore> mail;
@@ -156,20 +180,38 @@ struct GameService::Impl {
             return Reply(request, http::status::not_found, "", "text/plain");
         const RouteTable::Entry* entry = routes.Find(path.substr(Api.size()));
         if (!entry) return Reply(request, http::status::not_found, "", "text/plain");
-        std::string userId;
-        if (entry->NeedsBearer) {
-            const auto owner = store->UserOfToken(BearerOf(request));
-            if (!owner) return Reply(request, http::status::unauthorized, "", "text/plain");
-            userId = *owner;
-        }
-        RouteCall call{request.body(), userId, *store, hub, *content, &routes.Additions, BearerOf(request)};
+        // One transaction per request: its changes commit together before it is answered, or none stays; its
+        // pushes go out after the commit.
+        const std::string route = RouteTable::Normal(path.substr(Api.size()));
+        std::string requestId(request[RequestIdHeader]);
+        if (requestId.size() > LongestRequestId) return Reply(request, http::status::bad_request, "", "text/plain");
+        PushHub::Batch pushes(hub);
         RouteReply reply;
         try {
-            reply = entry->Call(call);
+            ServiceDatabase::Transaction transaction(*database);
+            std::string userId;
+            if (entry->NeedsBearer) {
+                const auto owner = store->UserOfToken(BearerOf(request));
+                if (!owner) return Reply(request, http::status::unauthorized, "", "text/plain");
+                userId = *owner;
+            }
+            if (userId.empty()) requestId.clear();
+            if (auto done = requestId.empty() ? std::nullopt : StoredOutcome(database->Handle(), userId, requestId, route)) {
+                reply = std::move(*done);
+            } else {
+                RouteCall call{request.body(), userId, *store, hub, *content, &routes.Additions, BearerOf(request)};
+                reply = entry->Call(call);
+                // A plain failure keeps nothing of what the handler did before it failed.
+                if (reply.Status == QuendraService::ResponseCode::Fail)
+                    return Reply(request, http::status::ok, EnvelopeText(reply), "application/json; charset=utf-8");
+                if (!requestId.empty()) StoreOutcome(database->Handle(), userId, requestId, route, reply);
+                transaction.Commit();
+            }
         } catch (const std::exception& e) {
             std::fprintf(stderr, "quendra_server: %s failed: %s\n", path.c_str(), e.what());
             return Reply(request, http::status::internal_server_error, "", "text/plain");
         }
+        pushes.Send();
         return Reply(request, http::status::ok, EnvelopeText(reply), "application/json; charset=utf-8");
     }
 
@@ -235,35 +277,37 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
     auto impl = std::make_unique<Impl>();
     impl->options = options;
     try {
-        impl->store = std::make_unique<AccountStore>(options.DataFolder / "accounts.db");
+        impl->database = std::make_unique<ServiceDatabase>(options.DataFolder);
+        ServiceDatabase& database = *impl->database;
+        impl->store = std::make_unique<AccountStore>(database);
         impl->content = std::make_unique<GameContent>(options.ContentFolder);
         if (options.GameServerPort) impl->content->SetGameServerPort(*options.GameServerPort);
         AddAccountRoutes(impl->routes);
         AddLobbyRoutes(impl->routes);
-        AddChallengeRoutes(impl->routes, options.DataFolder);
+        AddChallengeRoutes(impl->routes, database);
         // One read of the shop: the season's item prizes and the inventory both name its items.
         const auto shop = std::make_shared<ShopCatalogue>(options.ContentFolder / "shop.json");
         // The placements' limits, judged alike for the claims and the mini games a video pays for.
-        impl->adverts = std::make_unique<AdvertStore>(options.DataFolder / "adverts.db");
+        impl->adverts = std::make_unique<AdvertStore>(database);
         impl->videos = std::make_unique<VideoAdRules>(*impl->adverts, options.ContentFolder / "adverts.json");
-        AddProgressionRoutes(impl->routes, options.DataFolder, options.ContentFolder, *shop, *impl->videos);
-        AddInventoryRoutes(impl->routes, std::make_shared<InventoryStore>(options.DataFolder / "inventory.db"), shop);
-        impl->social = std::make_unique<SocialStore>(options.DataFolder / "social.db");
-        impl->mail = std::make_unique<MailStore>(options.DataFolder / "mail.db");
+        AddProgressionRoutes(impl->routes, database, options.ContentFolder, *shop, *impl->videos);
+        AddInventoryRoutes(impl->routes, std::make_shared<InventoryStore>(database), shop);
+        impl->social = std::make_unique<SocialStore>(database);
+        impl->mail = std::make_unique<MailStore>(database);
         AddSocialRoutes(impl->routes, *impl->social, *impl->mail);
         AddMailRoutes(impl->routes, *impl->mail);
-        AddNoticeRoutes(impl->routes, options.DataFolder, options.ContentFolder);
-        AddAccountLinkRoutes(impl->routes, options.DataFolder, options.ContentFolder);
-        impl->standings = std::make_unique<StandingsStore>(options.DataFolder / "standings.db");
+        AddNoticeRoutes(impl->routes, database, options.ContentFolder);
+        AddAccountLinkRoutes(impl->routes, database, options.ContentFolder);
+        impl->standings = std::make_unique<StandingsStore>(database);
         AddLeaderboardRoutes(impl->routes, *impl->standings, *impl->social);
         AddProfileRoutes(impl->routes, *impl->standings);
-        AddTrophyRoutes(impl->routes, *impl->standings, options.DataFolder, options.ContentFolder);
+        AddTrophyRoutes(impl->routes, *impl->standings, database, options.ContentFolder);
         AddNewsRoutes(impl->routes, options.ContentFolder);
         AddAdvertRoutes(impl->routes, *impl->videos);
-        AddLiveResultRoutes(impl->routes, options.DataFolder, options.GameServerKey);
-        AddAnalyticsRoutes(impl->routes, options.DataFolder);
+        AddLiveResultRoutes(impl->routes, database, options.GameServerKey);
+        AddAnalyticsRoutes(impl->routes, database);
         AddPaymentTestRoutes(impl->routes);
-        AddPlayerSettingsRoutes(impl->routes, options.DataFolder);
+        AddPlayerSettingsRoutes(impl->routes, database);
         AddSessionItemRoutes(impl->routes, options.GameServerKey);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);

@@ -12,7 +12,7 @@ namespace Quendra {
 struct ServiceOptions {
     std::uint16_t WebPort = 0;
     std::uint16_t ContentPort = 0;
-    // The SQLite file of accounts lives here.
+    // The service's database lives here (and, from older versions, its files of one store each).
     std::filesystem::path DataFolder;
     // service.txt, game_data.json and the content host's files (host/).
     std::filesystem::path ContentFolder;

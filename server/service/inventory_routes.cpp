@@ -407,10 +407,14 @@ RouteReply SimulatedStorePurchase(const Inventory& inv, RouteCall& call) {
         for (const auto& p : *packages)
             if (p.Id.ToString() == product && p.PriceType == PriceType::Gold && p.PriceAmount > 0) package = &p;
     if (!package) return {ResponseCode::ItemNotFound, "null"};
+    // The same receipt sent again by its buyer (the reply was lost) is answered as the first time, credited once.
+    if (auto again = inv.Store->ReceiptReply(transaction, call.UserId)) return {ResponseCode::Success, *again};
     if (!inv.Store->RecordReceipt(transaction, call.UserId)) return {ResponseCode::RewardAlreadyClaimed, "null"};
     const auto after = call.Store.ChangeWallet(call.UserId, 0, package->PriceAmount);
     if (!after) return RouteReply::Fail();
-    return OfferReply(*after, package->Name, package->Description);
+    auto reply = OfferReply(*after, package->Name, package->Description);
+    inv.Store->SetReceiptReply(transaction, call.UserId, reply.Data);
+    return reply;
 }
 
 // The charges a player spent in a match against the computer: taken off the owned charged items; an item

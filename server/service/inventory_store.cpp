@@ -1,21 +1,13 @@
 #include "server/service/inventory_store.h"
 
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 
 namespace Quendra {
 
-InventoryStore::InventoryStore(const std::filesystem::path& file) {
-    mDb = OpenDatabase(file, "inventory store");
-    ExecSql(mDb,
-        "CREATE TABLE IF NOT EXISTS items (user_id TEXT NOT NULL, item_id TEXT NOT NULL, amount INTEGER NOT NULL,"
-        " equipped INTEGER NOT NULL, auto_recharge INTEGER, expire_time TEXT NOT NULL,"
-        " PRIMARY KEY(user_id, item_id))", "inventory store");
-    // An account whose starter items were given; an account that sold or lost them all is not seeded again.
-    ExecSql(mDb, "CREATE TABLE IF NOT EXISTS seeded (user_id TEXT PRIMARY KEY)", "inventory store");
-    ExecSql(mDb, "CREATE TABLE IF NOT EXISTS receipts (transaction_id TEXT PRIMARY KEY, user_id TEXT NOT NULL)", "inventory store");
-}
+InventoryStore::InventoryStore(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
 
-InventoryStore::~InventoryStore() { sqlite3_close(mDb); }
+InventoryStore::~InventoryStore() = default;
 
 std::vector<OwnedItem> InventoryStore::LoadLocked(const std::string& userId, const std::vector<OwnedItem>& starter) {
     {
@@ -65,31 +57,21 @@ void InventoryStore::SaveLocked(const std::string& userId, const std::vector<Own
 
 std::vector<OwnedItem> InventoryStore::Items(const std::string& userId, const std::vector<OwnedItem>& starter) {
     const std::lock_guard lock(mMutex);
-    ExecSql(mDb, "BEGIN IMMEDIATE", "inventory store");
-    try {
-        auto items = LoadLocked(userId, starter);
-        ExecSql(mDb, "COMMIT", "inventory store");
-        return items;
-    } catch (...) {
-        ExecSql(mDb, "ROLLBACK", "inventory store");
-        throw;
-    }
+    ServiceDatabase::Savepoint step(mDb);
+    auto items = LoadLocked(userId, starter);
+    step.Release();
+    return items;
 }
 
 bool InventoryStore::Update(const std::string& userId, const std::vector<OwnedItem>& starter,
                             const std::function<bool(std::vector<OwnedItem>&)>& change) {
     const std::lock_guard lock(mMutex);
-    ExecSql(mDb, "BEGIN IMMEDIATE", "inventory store");
-    try {
-        auto items = LoadLocked(userId, starter);
-        const bool changed = change(items);
-        if (changed) SaveLocked(userId, items);
-        ExecSql(mDb, "COMMIT", "inventory store");
-        return changed;
-    } catch (...) {
-        ExecSql(mDb, "ROLLBACK", "inventory store");
-        throw;
-    }
+    ServiceDatabase::Savepoint step(mDb);
+    auto items = LoadLocked(userId, starter);
+    const bool changed = change(items);
+    if (changed) SaveLocked(userId, items);
+    step.Release();
+    return changed;
 }
 
 bool InventoryStore::RecordReceipt(const std::string& transactionId, const std::string& userId) {
@@ -98,6 +80,21 @@ bool InventoryStore::RecordReceipt(const std::string& transactionId, const std::
     insert.Bind(1, transactionId).Bind(2, userId);
     insert.Step();
     return sqlite3_changes(mDb) == 1;
+}
+
+std::optional<std::string> InventoryStore::ReceiptReply(const std::string& transactionId, const std::string& userId) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "SELECT reply FROM receipts WHERE transaction_id = ?1 AND user_id = ?2 AND reply IS NOT NULL");
+    s.Bind(1, transactionId).Bind(2, userId);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+}
+
+void InventoryStore::SetReceiptReply(const std::string& transactionId, const std::string& userId,
+                                     const std::string& reply) {
+    const std::lock_guard lock(mMutex);
+    Statement s(mDb, "UPDATE receipts SET reply = ?3 WHERE transaction_id = ?1 AND user_id = ?2");
+    s.Bind(1, transactionId).Bind(2, userId).Bind(3, reply).Step();
 }
 
 } // namespace Quendra

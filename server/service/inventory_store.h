@@ -11,6 +11,8 @@ struct sqlite3;
 
 namespace Quendra {
 
+class ServiceDatabase;
+
 // One item an account owns, as the service keeps it: the catalogue id and the owned state.
 struct OwnedItem {
     std::string ItemId;
@@ -22,13 +24,13 @@ struct OwnedItem {
     std::string ExpireTime;
 };
 
-// Every account's items in one SQLite file ("inventory.db" beside the accounts). An account's list is
+// Every account's items in the service's database. An account's list is
 // changed only whole, under the store's lock, so a read-modify-write of one request never interleaves
 // with another's. Survives restarts. Safe from any thread.
 class InventoryStore {
 public:
-    // Opens or creates the file; throws std::runtime_error when it cannot.
-    explicit InventoryStore(const std::filesystem::path& file);
+    // Its tables in the service's database.
+    explicit InventoryStore(ServiceDatabase& database);
     ~InventoryStore();
     InventoryStore(const InventoryStore&) = delete;
     InventoryStore& operator=(const InventoryStore&) = delete;
@@ -42,12 +44,15 @@ public:
 
     // Records a store transaction once; false when it was recorded before (nothing changes then).
     bool RecordReceipt(const std::string& transactionId, const std::string& userId);
+    // What the crediting of a recorded transaction answered its account, to answer a resend alike.
+    std::optional<std::string> ReceiptReply(const std::string& transactionId, const std::string& userId);
+    void SetReceiptReply(const std::string& transactionId, const std::string& userId, const std::string& reply);
 
 private:
     std::vector<OwnedItem> LoadLocked(const std::string& userId, const std::vector<OwnedItem>& starter);
     void SaveLocked(const std::string& userId, const std::vector<OwnedItem>& items);
 
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 

@@ -1,19 +1,13 @@
 #include "server/service/live_match_store.h"
 
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 
 namespace Quendra {
 
-LiveMatchStore::LiveMatchStore(const std::filesystem::path& file) {
-    mDb = OpenDatabase(file, "live match store");
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS live_matches (match_id TEXT PRIMARY KEY, player1 TEXT NOT NULL, player2 TEXT "
-            "NOT NULL, game_type INTEGER NOT NULL, match_type INTEGER NOT NULL, bet INTEGER NOT NULL, settled INTEGER "
-            "NOT NULL DEFAULT 0)",
-            "live match store");
-}
+LiveMatchStore::LiveMatchStore(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
 
-LiveMatchStore::~LiveMatchStore() { sqlite3_close(mDb); }
+LiveMatchStore::~LiveMatchStore() = default;
 
 void LiveMatchStore::Add(const Match& match) {
     const std::lock_guard lock(mMutex);

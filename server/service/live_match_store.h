@@ -9,8 +9,10 @@ struct sqlite3;
 
 namespace Quendra {
 
+class ServiceDatabase;
+
 // The live matches the service set up (two players found each other, or a duel was accepted), kept until
-// the game server reports how each ended, in one SQLite file of its own; every statement binds its values.
+// the game server reports how each ended, in the service's database; every statement binds its values.
 // Safe from any thread (calls are serialised).
 class LiveMatchStore {
 public:
@@ -24,8 +26,8 @@ public:
         bool Settled = false;
     };
 
-    // Opens or creates the file; throws std::runtime_error when it cannot.
-    explicit LiveMatchStore(const std::filesystem::path& file);
+    // Its tables in the service's database.
+    explicit LiveMatchStore(ServiceDatabase& database);
     ~LiveMatchStore();
     LiveMatchStore(const LiveMatchStore&) = delete;
     LiveMatchStore& operator=(const LiveMatchStore&) = delete;
@@ -37,7 +39,7 @@ public:
     bool Settle(const std::string& matchId);
 
 private:
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 

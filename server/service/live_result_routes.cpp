@@ -4,6 +4,7 @@
 #include "platform/json/json.h"
 #include "server/service/live_match_store.h"
 #include "server/service/route_table.h"
+#include "server/service/service_database.h"
 #include "realtime/records/v2_game_over_data.h"
 #include "web/records/match_result_request.h"
 
@@ -69,8 +70,8 @@ RouteReply LiveResult(RouteCall& call, LiveMatchStore& store, const std::string&
 
 } // namespace
 
-void AddLiveResultRoutes(RouteTable& table, const std::filesystem::path& dataFolder, std::string gameServerKey) {
-    auto store = std::make_shared<LiveMatchStore>(dataFolder / "live_matches.db");
+void AddLiveResultRoutes(RouteTable& table, ServiceDatabase& database, std::string gameServerKey) {
+    auto store = std::make_shared<LiveMatchStore>(database);
     table.Additions.LiveMatch.push_back([store](RouteCall&, const LiveMatchMade& made) {
         store->Add({made.MatchId, made.Player1, made.Player2, static_cast<std::int32_t>(made.GameType),
                     static_cast<std::int32_t>(made.MatchType), static_cast<std::int32_t>(made.Bet), false});

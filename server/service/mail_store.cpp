@@ -1,6 +1,7 @@
 #include "server/service/mail_store.h"
 
 #include "platform/json/guid.h"
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 
 namespace Quendra {
@@ -27,21 +28,9 @@ MailStore::Item Read(const Statement& s) {
 
 } // namespace
 
-MailStore::MailStore(const std::filesystem::path& file) {
-    mDb = OpenDatabase(file, "mail store");
-    // No notification kind is -1 and no expiry 0; a claimed or deleted item is kept but never listed.
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS mail (id TEXT PRIMARY KEY, user_id TEXT NOT NULL, kind INTEGER NOT NULL,"
-            " notification_kind INTEGER NOT NULL, parameter TEXT NOT NULL, requester_id TEXT NOT NULL, chips INTEGER "
-            "NOT NULL,"
-            " gold INTEGER NOT NULL, created REAL NOT NULL, expires REAL NOT NULL, claimed INTEGER NOT NULL DEFAULT 0,"
-            " deleted INTEGER NOT NULL DEFAULT 0)");
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS mail_grants (user_id TEXT NOT NULL, grant_name TEXT NOT NULL, PRIMARY "
-            "KEY(user_id, grant_name))");
-}
+MailStore::MailStore(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
 
-MailStore::~MailStore() { sqlite3_close(mDb); }
+MailStore::~MailStore() = default;
 
 std::string MailStore::Add(Item& item) {
     const std::lock_guard lock(mMutex);

@@ -10,7 +10,9 @@ struct sqlite3;
 
 namespace Quendra {
 
-// Every account's mailbox items in one SQLite file of their own; every statement binds its values.
+class ServiceDatabase;
+
+// Every account's mailbox items in the service's database; every statement binds its values.
 // Safe from any thread (calls are serialised).
 class MailStore {
 public:
@@ -29,7 +31,7 @@ public:
         std::optional<double> Expires;
     };
 
-    explicit MailStore(const std::filesystem::path& file);
+    explicit MailStore(ServiceDatabase& database);
     ~MailStore();
     MailStore(const MailStore&) = delete;
     MailStore& operator=(const MailStore&) = delete;
@@ -46,7 +48,7 @@ public:
     bool FirstGrant(const std::string& userId, const std::string& grant);
 
 private:
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 

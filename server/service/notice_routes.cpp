@@ -7,6 +7,7 @@
 #include "server/service/notice_store.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
+#include "server/service/service_database.h"
 #include "web/records/reward_response.h"
 #include "web/records/update_offer_seen_data_request.h"
 #include "web/records/user_item_data.h"
@@ -51,7 +52,7 @@ struct NoticeRules {
 };
 
 struct Notices {
-    Notices(NoticeRules rules, const std::filesystem::path& file) : Rules(std::move(rules)), Store(file) {}
+    Notices(NoticeRules rules, ServiceDatabase& database) : Rules(std::move(rules)), Store(database) {}
     NoticeRules Rules;
     NoticeStore Store;
 };
@@ -107,10 +108,10 @@ RouteReply OfferSeen(Notices& n, RouteCall& call) {
 
 } // namespace
 
-void AddNoticeRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
+void AddNoticeRoutes(RouteTable& table, ServiceDatabase& database,
                      const std::filesystem::path& contentFolder) {
     auto n = std::make_shared<Notices>(ReadContentRecord<NoticeRules>(contentFolder / "notices.json", "no push gifts"),
-                                       dataFolder / "notices.db");
+                                       database);
     const auto route = [&table, n](std::string_view name, RouteReply (*handler)(Notices&, RouteCall&)) {
         table.Add(name, true, [n, handler](RouteCall& call) { return handler(*n, call); });
     };

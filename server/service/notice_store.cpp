@@ -1,20 +1,13 @@
 #include "server/service/notice_store.h"
 
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 
 namespace Quendra {
 
-NoticeStore::NoticeStore(const std::filesystem::path& file) {
-    mDb = OpenDatabase(file, "notice store");
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS push_rewards (user_id TEXT NOT NULL, reward_id TEXT NOT NULL,"
-            " PRIMARY KEY(user_id, reward_id));"
-            "CREATE TABLE IF NOT EXISTS offer_states (user_id TEXT NOT NULL, offer_id TEXT NOT NULL,"
-            " state INTEGER NOT NULL, PRIMARY KEY(user_id, offer_id))",
-            "notice store");
-}
+NoticeStore::NoticeStore(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
 
-NoticeStore::~NoticeStore() { sqlite3_close(mDb); }
+NoticeStore::~NoticeStore() = default;
 
 bool NoticeStore::ClaimPushReward(const std::string& userId, const std::string& rewardId) {
     std::lock_guard lock(mMutex);

@@ -8,13 +8,15 @@ struct sqlite3;
 
 namespace Quendra {
 
-// What the lobby's notices leave behind per account, in their own SQLite file: the push-notification
+class ServiceDatabase;
+
+// What the lobby's notices leave behind per account, in the service's database: the push-notification
 // rewards claimed and the offers' seen states. Every statement binds its values. Safe from any thread (calls
 // are serialised).
 class NoticeStore {
 public:
-    // Opens or creates the file; throws std::runtime_error when it cannot.
-    explicit NoticeStore(const std::filesystem::path& file);
+    // Its tables in the service's database.
+    explicit NoticeStore(ServiceDatabase& database);
     ~NoticeStore();
     NoticeStore(const NoticeStore&) = delete;
     NoticeStore& operator=(const NoticeStore&) = delete;
@@ -27,7 +29,7 @@ public:
     std::int32_t OfferState(const std::string& userId, const std::string& offerId);
 
 private:
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 

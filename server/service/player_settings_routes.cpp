@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include "server/service/route_table.h"
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 #include "web/records/game_data.h"
 #include "web/records/language_setting.h"
@@ -17,21 +18,14 @@ namespace {
 using QuendraService::ResponseCode;
 
 // The choices a player makes in the settings and the match (language, flag shown, camera), one row per
-// account in a SQLite file of their own; every statement binds its values.
+// account in the service's database; every statement binds its values.
 class PlayerSettingsStore {
 public:
     struct Row {
         std::optional<std::int64_t> Language, FlagShown, Camera;
     };
 
-    explicit PlayerSettingsStore(const std::filesystem::path& file) {
-        mDb = OpenDatabase(file, "player settings");
-        ExecSql(mDb,
-                "CREATE TABLE IF NOT EXISTS settings (user_id TEXT PRIMARY KEY, language INTEGER, flag_shown INTEGER, "
-                "camera INTEGER)",
-                "player settings");
-    }
-    ~PlayerSettingsStore() { sqlite3_close(mDb); }
+    explicit PlayerSettingsStore(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
     PlayerSettingsStore(const PlayerSettingsStore&) = delete;
     PlayerSettingsStore& operator=(const PlayerSettingsStore&) = delete;
 
@@ -56,7 +50,7 @@ public:
     }
 
 private:
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 
@@ -70,9 +64,9 @@ std::optional<std::int64_t> NumberIn(const std::string& body, std::int64_t lowes
 
 } // namespace
 
-void AddPlayerSettingsRoutes(RouteTable& table, const std::filesystem::path& dataFolder) {
+void AddPlayerSettingsRoutes(RouteTable& table, ServiceDatabase& database) {
     namespace Routes = QuendraService::WebRoutes;
-    auto store = std::make_shared<PlayerSettingsStore>(dataFolder / "player_settings.db");
+    auto store = std::make_shared<PlayerSettingsStore>(database);
     constexpr std::int64_t kLastLanguage =
         static_cast<std::int64_t>(QuendraService::LanguageSetting::LanguageSettingMax) - 1;
     // The match has a handful of cameras; the index is kept only while it names one.

@@ -12,6 +12,7 @@
 #include "server/service/progression_store.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
+#include "server/service/service_database.h"
 #include "server/service/shop_catalogue.h"
 #include "server/service/video_ad_rules.h"
 #include "platform/json/date_time.h"
@@ -103,8 +104,8 @@ struct Progression {
     std::mutex RandomMutex;
     std::mt19937 Random{std::random_device{}()};
 
-    Progression(ProgressionRules rules, const std::filesystem::path& file, VideoAdRules& videos)
-        : Rules(std::move(rules)), Store(file), Videos(videos) {}
+    Progression(ProgressionRules rules, ServiceDatabase& database, VideoAdRules& videos)
+        : Rules(std::move(rules)), Store(database), Videos(videos) {}
 
     int Draw(int count, const std::vector<std::int32_t>& weights) {
         std::vector<double> w(static_cast<std::size_t>(count), 1.0);
@@ -664,9 +665,9 @@ RouteReply ReplaceObjective(Progression& p, RouteCall& call) {
 
 } // namespace
 
-void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
+void AddProgressionRoutes(RouteTable& table, ServiceDatabase& database,
                           const std::filesystem::path& contentFolder, const ShopCatalogue& shop, VideoAdRules& videos) {
-    auto p = std::make_shared<Progression>(ReadRules(contentFolder / "progression.json"), dataFolder / "progression.db",
+    auto p = std::make_shared<Progression>(ReadRules(contentFolder / "progression.json"), database,
                                            videos);
     CompletePrizeItems(*p, shop);
     auto route = [&table, p](std::string_view name, RouteReply (*handler)(Progression&, RouteCall&)) {

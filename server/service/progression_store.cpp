@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 
 namespace Quendra {
@@ -18,27 +19,9 @@ Statement& BindOptional(Statement& s, int index, const std::optional<std::uint8_
 
 } // namespace
 
-ProgressionStore::ProgressionStore(const std::filesystem::path& file) {
-    mDb = OpenDatabase(file, "progression store");
-    Exec(
-        "CREATE TABLE IF NOT EXISTS season_progress (user_id TEXT PRIMARY KEY, stars INTEGER NOT NULL DEFAULT 0,"
-        " pass INTEGER NOT NULL DEFAULT 0)");
-    Exec(
-        "CREATE TABLE IF NOT EXISTS tournament_progress (user_id TEXT NOT NULL, game_type INTEGER NOT NULL, tier "
-        "INTEGER,"
-        " round INTEGER, max_tier INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (user_id, game_type))");
-    Exec(
-        "CREATE TABLE IF NOT EXISTS missions (user_id TEXT NOT NULL, id TEXT NOT NULL, template INTEGER NOT NULL,"
-        " progress INTEGER NOT NULL, state INTEGER NOT NULL, expire INTEGER NOT NULL, PRIMARY KEY (user_id, id))");
-    Exec("CREATE TABLE IF NOT EXISTS mission_days (user_id TEXT PRIMARY KEY, replaced_day INTEGER NOT NULL)");
-    Exec(
-        "CREATE TABLE IF NOT EXISTS high_low (user_id TEXT PRIMARY KEY, packet INTEGER NOT NULL, ball INTEGER NOT NULL,"
-        " completed INTEGER)");
-}
+ProgressionStore::ProgressionStore(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
 
-ProgressionStore::~ProgressionStore() { sqlite3_close(mDb); }
-
-void ProgressionStore::Exec(const char* sql) { ExecSql(mDb, sql, "progression store"); }
+ProgressionStore::~ProgressionStore() = default;
 
 QuendraService::UserSeasonProgressData ProgressionStore::Season(const std::string& userId) {
     const std::lock_guard lock(mMutex);

@@ -16,6 +16,8 @@ struct sqlite3;
 
 namespace Quendra {
 
+class ServiceDatabase;
+
 // The running high-low game of a player.
 struct HighLowGame {
     std::int32_t PacketIndex = 0;
@@ -23,12 +25,12 @@ struct HighLowGame {
     std::optional<std::int32_t> LastCompletedStepIndex;
 };
 
-// The season stars, pass ownership, tournament progress and high-low games of every player, in one SQLite
-// file; every statement binds its values. Safe from any thread (calls are serialised).
+// The season stars, pass ownership, tournament progress and high-low games of every player, in the service's
+// database; every statement binds its values. Safe from any thread (calls are serialised).
 class ProgressionStore {
 public:
-    // Opens or creates the file; throws std::runtime_error when it cannot.
-    explicit ProgressionStore(const std::filesystem::path& file);
+    // Its tables in the service's database.
+    explicit ProgressionStore(ServiceDatabase& database);
     ~ProgressionStore();
     ProgressionStore(const ProgressionStore&) = delete;
     ProgressionStore& operator=(const ProgressionStore&) = delete;
@@ -62,11 +64,10 @@ public:
     void SetHighLow(const std::string& userId, const std::optional<HighLowGame>& game);
 
 private:
-    void Exec(const char* sql);
     std::optional<QuendraService::UserTournamentProgressData> TournamentLocked(const std::string& userId,
                                                                                QuendraService::GameType gameType);
 
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 

@@ -26,9 +26,33 @@ std::string PushHub::MessageText(const std::string& objectName, const std::strin
     return message.dump();
 }
 
+namespace {
+thread_local PushHub::Batch* tBatch = nullptr;
+} // namespace
+
+PushHub::Batch::Batch(PushHub& hub) : mHub(hub) { tBatch = this; }
+
+PushHub::Batch::~Batch() {
+    if (tBatch == this) tBatch = nullptr;
+}
+
+void PushHub::Batch::Send() {
+    if (tBatch == this) tBatch = nullptr;
+    for (const Held& held : mHeld) mHub.Deliver(held.UserId, held.Text);
+    mHeld.clear();
+}
+
 void PushHub::Push(const std::string& userId, const std::string& objectName, const std::string& method,
                    const std::string& argument) {
-    const std::string text = MessageText(objectName, method, argument);
+    std::string text = MessageText(objectName, method, argument);
+    if (tBatch && &tBatch->mHub == this) {
+        tBatch->mHeld.push_back({userId, std::move(text)});
+        return;
+    }
+    Deliver(userId, text);
+}
+
+void PushHub::Deliver(const std::string& userId, const std::string& text) {
     const std::lock_guard lock(mMutex);
     const auto [first, last] = mClients.equal_range(userId);
     for (auto it = first; it != last; ++it) {

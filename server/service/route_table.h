@@ -37,6 +37,7 @@ class GameContent;
 class PushHub;
 class MailStore;
 class SocialStore;
+class ServiceDatabase;
 class ShopCatalogue;
 class StandingsStore;
 class VideoAdRules;
@@ -153,8 +154,8 @@ std::string EnvelopeText(const RouteReply& reply);
 // Each feature's routes, one function per file.
 void AddAccountRoutes(RouteTable& table);
 void AddLobbyRoutes(RouteTable& table);
-// The challenge and tutorial routes over their own store in the data folder.
-void AddChallengeRoutes(RouteTable& table, const std::filesystem::path& dataFolder);
+// The challenge and tutorial routes over their own store.
+void AddChallengeRoutes(RouteTable& table, ServiceDatabase& database);
 
 // A feature's part of every profile the service sends (added once at start-up, before the first request).
 void AddProfileFiller(std::function<void(const std::string& userId, QuendraService::UserData& user)> filler);
@@ -163,29 +164,28 @@ void AddProfileFiller(std::function<void(const std::string& userId, QuendraServi
 void AddUserItemFiller(
     std::function<void(const std::string& userId, std::vector<QuendraService::UserItemData>& items)> filler);
 void FillUserItems(const std::string& userId, std::vector<QuendraService::UserItemData>& items);
-// The season, tournaments and mini games: their rules and odds from `contentFolder`, their store in `dataFolder`;
+// The season, tournaments and mini games: their rules and odds from `contentFolder`, their store in `database`;
 // item prizes are named by shop id and completed from `shop`; a mini-game play paid by a video is counted
 // against its placement in `videos`.
-void AddProgressionRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
+void AddProgressionRoutes(RouteTable& table, ServiceDatabase& database,
                           const std::filesystem::path& contentFolder, const ShopCatalogue& shop, VideoAdRules& videos);
 // Friends, chat and duels, kept in their own store; friend requests and acceptances also become mail.
 void AddSocialRoutes(RouteTable& table, SocialStore& social, MailStore& mail);
 // The mailbox, kept in its own store.
 void AddMailRoutes(RouteTable& table, MailStore& mail);
 // The lobby's notices: push-notification gifts, the recharge offer, offer states and rating, in their own store.
-void AddNoticeRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
+void AddNoticeRoutes(RouteTable& table, ServiceDatabase& database,
                      const std::filesystem::path& contentFolder);
 // Linking a guest account to a provider account, kept in its own store.
-void AddAccountLinkRoutes(RouteTable& table, const std::filesystem::path& dataFolder,
+void AddAccountLinkRoutes(RouteTable& table, ServiceDatabase& database,
                           const std::filesystem::path& contentFolder);
 
 // Leaderboards and the friends ranking, computed from the results kept in `standings`.
 void AddLeaderboardRoutes(RouteTable& table, StandingsStore& standings, SocialStore& social);
 // Player details, statistics and the rated flag.
 void AddProfileRoutes(RouteTable& table, StandingsStore& standings);
-// The trophies of `contentFolder`/trophies.json: given for what players reach, counted in their own store in
-// `dataFolder`, told once and listed; the medals are judged from the results in `standings`.
-void AddTrophyRoutes(RouteTable& table, StandingsStore& standings, const std::filesystem::path& dataFolder,
+// The trophies of `contentFolder`/trophies.json: given for what players reach, counted in their own store, told once and listed; the medals are judged from the results in `standings`.
+void AddTrophyRoutes(RouteTable& table, StandingsStore& standings, ServiceDatabase& database,
                      const std::filesystem::path& contentFolder);
 // The news of every language from `contentFolder`/news.json.
 void AddNewsRoutes(RouteTable& table, const std::filesystem::path& contentFolder);
@@ -198,18 +198,18 @@ QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraS
 // The chips a recorded result pays its player.
 std::int64_t MatchChipReward(const QuendraService::MatchResultRequest& request, bool won);
 // The game server's report of how a live match ended, accepted with `gameServerKey` as bearer and only for a
-// match the service set up, once; the matches are kept in their own store in `dataFolder`.
-void AddLiveResultRoutes(RouteTable& table, const std::filesystem::path& dataFolder, std::string gameServerKey);
+// match the service set up, once; the matches are kept in their own store.
+void AddLiveResultRoutes(RouteTable& table, ServiceDatabase& database, std::string gameServerKey);
 
 // Both seats' items and wallets of a live match, for the game server (`gameServerKey` as bearer).
 void AddSessionItemRoutes(RouteTable& table, std::string gameServerKey);
 // Marks the profiles of the test accounts the settings name.
 void AddPaymentTestRoutes(RouteTable& table);
-// The language, flag-shown and camera choices of each player, kept in their own store in `dataFolder` and
+// The language, flag-shown and camera choices of each player, kept in their own store and
 // handed back in the profile and the game data.
-void AddPlayerSettingsRoutes(RouteTable& table, const std::filesystem::path& dataFolder);
-// The game's own analytics records, kept in their own store in `dataFolder`.
-void AddAnalyticsRoutes(RouteTable& table, const std::filesystem::path& dataFolder);
+void AddPlayerSettingsRoutes(RouteTable& table, ServiceDatabase& database);
+// The game's own analytics records, kept in their own store.
+void AddAnalyticsRoutes(RouteTable& table, ServiceDatabase& database);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);

@@ -1,6 +1,7 @@
 #include "server/service/social_store.h"
 
 #include "platform/json/guid.h"
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 
 namespace Quendra {
@@ -12,21 +13,9 @@ constexpr std::int64_t KindFriend = 1;
 
 } // namespace
 
-SocialStore::SocialStore(const std::filesystem::path& file) {
-    mDb = OpenDatabase(file, "social store");
-    // A friendship is two rows (one each way); a request is one row from the asking account.
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS relations (from_id TEXT NOT NULL, to_id TEXT NOT NULL, kind INTEGER NOT NULL,"
-            " since INTEGER NOT NULL, PRIMARY KEY(from_id, to_id))");
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS duels (duel_id TEXT PRIMARY KEY, from_id TEXT NOT NULL, to_id TEXT NOT NULL,"
-            " game_type INTEGER NOT NULL, sent REAL NOT NULL, answered INTEGER NOT NULL)");
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS chat_lines (line INTEGER PRIMARY KEY AUTOINCREMENT, from_id TEXT NOT NULL,"
-            " to_id TEXT NOT NULL, text TEXT NOT NULL, sent REAL NOT NULL)");
-}
+SocialStore::SocialStore(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
 
-SocialStore::~SocialStore() { sqlite3_close(mDb); }
+SocialStore::~SocialStore() = default;
 
 std::vector<SocialStore::Relation> SocialStore::RelationsOf(const std::string& userId) {
     const std::lock_guard lock(mMutex);

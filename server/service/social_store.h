@@ -10,8 +10,10 @@ struct sqlite3;
 
 namespace Quendra {
 
-// Friendships, friend requests, duel requests and chat lines of every account, in one SQLite file of
-// their own; every statement binds its values. Safe from any thread (calls are serialised).
+class ServiceDatabase;
+
+// Friendships, friend requests, duel requests and chat lines of every account, in their tables of the service's
+// database; every statement binds its values. Safe from any thread (calls are serialised).
 class SocialStore {
 public:
     // One relation seen from an account: a friend, or a request the other player sent to it.
@@ -27,8 +29,8 @@ public:
         std::int32_t GameType = 0;
     };
 
-    // Opens or creates the file; throws std::runtime_error when it cannot.
-    explicit SocialStore(const std::filesystem::path& file);
+    // Its tables in the service's database.
+    explicit SocialStore(ServiceDatabase& database);
     ~SocialStore();
     SocialStore(const SocialStore&) = delete;
     SocialStore& operator=(const SocialStore&) = delete;
@@ -54,7 +56,7 @@ public:
     void AddChatLine(const std::string& from, const std::string& to, const std::string& text, double nowSeconds);
 
 private:
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 

@@ -1,32 +1,19 @@
 #include "server/service/standings_store.h"
 
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 
 namespace Quendra {
 
-StandingsStore::StandingsStore(const std::filesystem::path& file) {
-    mDb = OpenDatabase(file, "standings store");
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS results (request_id TEXT PRIMARY KEY, user_id TEXT NOT NULL, won INTEGER NOT "
-            "NULL, game_type INTEGER NOT NULL, at REAL NOT NULL)",
-            "standings store");
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS players (user_id TEXT PRIMARY KEY, joined INTEGER NOT NULL, rated INTEGER NOT "
-            "NULL DEFAULT 0)",
-            "standings store");
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS trophies_told (user_id TEXT NOT NULL, trophy_type INTEGER NOT NULL, PRIMARY "
-            "KEY (user_id, trophy_type))",
-            "standings store");
-}
+StandingsStore::StandingsStore(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
 
-StandingsStore::~StandingsStore() { sqlite3_close(mDb); }
+StandingsStore::~StandingsStore() = default;
 
 bool StandingsStore::AddResult(const std::string& requestId, const std::string& userId, bool won, std::int32_t gameType,
                                double atSeconds) {
     const std::lock_guard lock(mMutex);
     Statement insert(
-        mDb, "INSERT OR IGNORE INTO results (request_id, user_id, won, game_type, at) VALUES (?1, ?2, ?3, ?4, ?5)");
+        mDb, "INSERT OR IGNORE INTO standings_results (request_id, user_id, won, game_type, at) VALUES (?1, ?2, ?3, ?4, ?5)");
     insert.Bind(1, requestId).Bind(2, userId).Bind(3, std::int64_t{won ? 1 : 0}).Bind(4, gameType).Bind(5, atSeconds);
     insert.Step();
     const bool added = sqlite3_changes(mDb) > 0;
@@ -53,7 +40,7 @@ std::map<std::string, StandingsStore::Tally> StandingsStore::Tallies(double befo
     const std::lock_guard lock(mMutex);
     std::map<std::string, Tally> tallies;
     Statement s(mDb,
-                "SELECT user_id, won, game_type, COUNT(*) FROM results WHERE at < ?1 GROUP BY user_id, won, game_type");
+                "SELECT user_id, won, game_type, COUNT(*) FROM standings_results WHERE at < ?1 GROUP BY user_id, won, game_type");
     s.Bind(1, beforeSeconds);
     while (s.Step()) {
         Tally& tally = tallies[s.Text(0)];

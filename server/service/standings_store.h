@@ -10,8 +10,10 @@ struct sqlite3;
 
 namespace Quendra {
 
+class ServiceDatabase;
+
 // The recorded match results every standing is computed from (leaderboards, statistics, trophies), and
-// the players who have appeared on a leaderboard, in one SQLite file of their own; every statement binds
+// the players who have appeared on a leaderboard, in the service's database; every statement binds
 // its values. Safe from any thread (calls are serialised).
 class StandingsStore {
 public:
@@ -24,8 +26,8 @@ public:
         std::int32_t Played() const { return Wins + Losses; }
     };
 
-    // Opens or creates the file; throws std::runtime_error when it cannot.
-    explicit StandingsStore(const std::filesystem::path& file);
+    // Its tables in the service's database.
+    explicit StandingsStore(ServiceDatabase& database);
     ~StandingsStore();
     StandingsStore(const StandingsStore&) = delete;
     StandingsStore& operator=(const StandingsStore&) = delete;
@@ -49,7 +51,7 @@ public:
     bool MarkTrophyTold(const std::string& userId, std::int32_t trophyType);
 
 private:
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "server/service/account_store.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
+#include "server/service/service_database.h"
 #include "server/service/standings_store.h"
 #include "server/service/trophy_store.h"
 #include "web/records/match_result_request.h"
@@ -63,8 +64,8 @@ struct Trophies {
     TrophyStore Store;
     StandingsStore& Standings;
 
-    Trophies(std::vector<TrophyRule> rules, const std::filesystem::path& file, StandingsStore& standings)
-        : Rules(std::move(rules)), Store(file), Standings(standings) {}
+    Trophies(std::vector<TrophyRule> rules, ServiceDatabase& database, StandingsStore& standings)
+        : Rules(std::move(rules)), Store(database), Standings(standings) {}
 };
 
 std::vector<TrophyRule> ReadRules(const std::filesystem::path& file) {
@@ -174,10 +175,10 @@ RouteReply TrophyData(Trophies& t, RouteCall& call) {
 
 } // namespace
 
-void AddTrophyRoutes(RouteTable& table, StandingsStore& standings, const std::filesystem::path& dataFolder,
+void AddTrophyRoutes(RouteTable& table, StandingsStore& standings, ServiceDatabase& database,
                      const std::filesystem::path& contentFolder) {
     auto t =
-        std::make_shared<Trophies>(ReadRules(contentFolder / "trophies.json"), dataFolder / "trophies.db", standings);
+        std::make_shared<Trophies>(ReadRules(contentFolder / "trophies.json"), database, standings);
     table.Add(Routes::GetTrophyData, true, [t](RouteCall& call) { return TrophyData(*t, call); });
     table.Additions.Achieved.push_back([t](RouteCall& call, const Achievement& a) { Achieved(*t, call, a); });
     // The standings count a result before this runs (their routes are added first).

@@ -1,18 +1,13 @@
 #include "server/service/trophy_store.h"
 
+#include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
 
 namespace Quendra {
 
-TrophyStore::TrophyStore(const std::filesystem::path& file) {
-    mDb = OpenDatabase(file, "trophy store");
-    ExecSql(mDb,
-            "CREATE TABLE IF NOT EXISTS trophies (user_id TEXT NOT NULL, trophy_type INTEGER NOT NULL, earned_count "
-            "INTEGER NOT NULL, last_given INTEGER NOT NULL, told INTEGER NOT NULL, PRIMARY KEY (user_id, trophy_type))",
-            "trophy store");
-}
+TrophyStore::TrophyStore(ServiceDatabase& database) : mMutex(database.Mutex()), mDb(database.Handle()) {}
 
-TrophyStore::~TrophyStore() { sqlite3_close(mDb); }
+TrophyStore::~TrophyStore() = default;
 
 TrophyStore::Earned TrophyStore::Give(const std::string& userId, std::int32_t trophyType, std::int64_t atTicks) {
     const std::lock_guard lock(mMutex);

@@ -9,8 +9,10 @@ struct sqlite3;
 
 namespace Quendra {
 
+class ServiceDatabase;
+
 // The trophies every player has earned: how often, when last, and whether the player was told of the
-// last one, in one SQLite file of its own; every statement binds its values. Safe from any thread (calls
+// last one, in the service's database; every statement binds its values. Safe from any thread (calls
 // are serialised).
 class TrophyStore {
 public:
@@ -22,8 +24,8 @@ public:
         bool Told = false;
     };
 
-    // Opens or creates the file; throws std::runtime_error when it cannot.
-    explicit TrophyStore(const std::filesystem::path& file);
+    // Its tables in the service's database.
+    explicit TrophyStore(ServiceDatabase& database);
     ~TrophyStore();
     TrophyStore(const TrophyStore&) = delete;
     TrophyStore& operator=(const TrophyStore&) = delete;
@@ -40,7 +42,7 @@ public:
 private:
     std::vector<Earned> Select(const std::string& userId, bool untoldOnly);
 
-    std::mutex mMutex;
+    std::recursive_mutex& mMutex;
     sqlite3* mDb = nullptr;
 };
 

@@ -201,7 +201,10 @@ TEST_F(InventoryRoutesTest, OffersAndStoreReceiptsChangeTheWalletOnceAndOnlyWhen
     const auto credited = Post("payment/simulatedstore", receipt, token);
     ASSERT_EQ(credited["Status"], 1) << credited.dump();
     EXPECT_EQ(credited["Data"]["FinalGolds"], 100);
-    EXPECT_EQ(Post("payment/simulatedstore", receipt, token)["Status"], 500);
+    // Sent again by its buyer (the reply was lost) it is answered alike and credited once; another account
+    // cannot cash it.
+    EXPECT_EQ(Post("payment/simulatedstore", receipt, token), credited);
+    EXPECT_EQ(Post("payment/simulatedstore", receipt, Login("someone-else"))["Status"], 500);
     auto forged = receipt;
     forged["TransactionId"] = "sim-2";
     EXPECT_EQ(Post("payment/simulatedstore", forged, token)["Status"], 5);

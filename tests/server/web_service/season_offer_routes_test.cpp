@@ -161,7 +161,7 @@ TEST_F(SeasonOfferRoutesTest, AnItemPastItsTimeLeavesTheAccountAndIsReportedOnce
               1);
     ASSERT_FALSE(Owned("TimeKeeper").is_null());
     service.reset();
-    sqlite3* db = OpenDatabase(dir.Path() / "inventory.db", "test");
+    sqlite3* db = OpenDatabase(dir.Path() / "service.db", "test");
     ExecSql(db, "UPDATE items SET expire_time = '2020-01-01T00:00:00Z' WHERE item_id LIKE '5a1c0005%'", "test");
     sqlite3_close(db);
     Start();

@@ -1,0 +1,16 @@
+PRAGMA foreign_keys=OFF;
+BEGIN TRANSACTION;
+CREATE TABLE accounts (user_id TEXT PRIMARY KEY, provider INTEGER NOT NULL, identity TEXT NOT NULL, name TEXT NOT NULL, locale TEXT NOT NULL, chips INTEGER NOT NULL, gold INTEGER NOT NULL, xp INTEGER NOT NULL, elo REAL NOT NULL, player_state INTEGER NOT NULL, matches_won INTEGER NOT NULL, UNIQUE(provider, identity));
+INSERT INTO accounts VALUES('0da3add1-b151-4bda-8268-9425f5b8488c',6,'old-a','Guest','en',5000,20,10,1000.0,0,0);
+INSERT INTO accounts VALUES('c9a5dd07-b9a2-4794-9f25-135ada8937c9',6,'old-layout-a','Guest','en',1400,20,110,1000.0,0,2);
+INSERT INTO accounts VALUES('2ea9ba5f-31d3-4f25-ab01-7f7209eda3a3',6,'old-layout-b','Guest','en',9000,0,0,1000.0,0,0);
+CREATE TABLE sessions (token TEXT PRIMARY KEY, user_id TEXT NOT NULL);
+INSERT INTO sessions VALUES('05ba6bab0949ac733eb50ade18e9bc5bab09808ebc07a7623959c3b2875882d9','0da3add1-b151-4bda-8268-9425f5b8488c');
+INSERT INTO sessions VALUES('c8105838928a93fe24fbcbc10602967a549f9b546146d85c9da0948eb8f316e0','c9a5dd07-b9a2-4794-9f25-135ada8937c9');
+INSERT INTO sessions VALUES('ca993f744b05f3760441a547719daa035fc20c34e4bfef9926fc44e7a067640b','2ea9ba5f-31d3-4f25-ab01-7f7209eda3a3');
+CREATE TABLE results (request_id TEXT PRIMARY KEY, user_id TEXT NOT NULL, won INTEGER NOT NULL);
+INSERT INTO results VALUES('r-1','0da3add1-b151-4bda-8268-9425f5b8488c',0);
+INSERT INTO results VALUES('old-result-0','c9a5dd07-b9a2-4794-9f25-135ada8937c9',1);
+INSERT INTO results VALUES('old-result-1','c9a5dd07-b9a2-4794-9f25-135ada8937c9',1);
+INSERT INTO results VALUES('old-result-2','c9a5dd07-b9a2-4794-9f25-135ada8937c9',0);
+COMMIT;
