@@ -129,7 +129,7 @@ bool AccountStore::RecordResult(const std::string& requestId, const std::string&
                           " WHERE user_id = ?1");
     update.Bind(1, userId).Bind(2, applied).Bind(3, std::int64_t{xp}).Bind(4, std::int64_t{won ? 1 : 0});
     update.Step();
-    AddLedgerLocked(userId, applied, 0, "result");
+    AddLedgerLocked(userId, applied, 0, "result " + requestId);
     step.Release();
     return true;
 }
@@ -149,13 +149,14 @@ void AccountStore::SetResultReply(const std::string& requestId, const std::strin
 }
 
 void AccountStore::AddLedgerLocked(const std::string& userId, std::int64_t chips, std::int64_t gold,
-                                   const char* reason) {
+                                   const std::string& reason) {
     if (chips == 0 && gold == 0) return;
     Statement s(mDb, "INSERT INTO ledger (user_id, chips, gold, reason) VALUES (?1, ?2, ?3, ?4)");
-    s.Bind(1, userId).Bind(2, chips).Bind(3, gold).Bind(4, std::string(reason)).Step();
+    s.Bind(1, userId).Bind(2, chips).Bind(3, gold).Bind(4, reason).Step();
 }
 
-std::optional<Account> AccountStore::ChangeWallet(const std::string& userId, std::int64_t chips, std::int64_t gold) {
+std::optional<Account> AccountStore::ChangeWallet(const std::string& userId, std::int64_t chips, std::int64_t gold,
+                                                  const std::string& reason) {
     const std::lock_guard lock(mMutex);
     Statement update(mDb,
                      "UPDATE accounts SET chips = chips + ?2, gold = gold + ?3"
@@ -163,7 +164,7 @@ std::optional<Account> AccountStore::ChangeWallet(const std::string& userId, std
     update.Bind(1, userId).Bind(2, chips).Bind(3, gold);
     update.Step();
     if (sqlite3_changes(mDb) != 1) return std::nullopt;
-    AddLedgerLocked(userId, chips, gold, "wallet");
+    AddLedgerLocked(userId, chips, gold, reason);
     return GetLocked(userId);
 }
 

@@ -58,13 +58,15 @@ public:
     void SetResultReply(const std::string& requestId, const std::string& userId, const std::string& reply);
     // Adds the amounts (negative to charge) when neither balance would go below 0; the account after the
     // change, or none when it is short (nothing changes then) or unknown.
-    std::optional<Account> ChangeWallet(const std::string& userId, std::int64_t chips, std::int64_t gold);
+    // `reason` names the change in the ledger.
+    std::optional<Account> ChangeWallet(const std::string& userId, std::int64_t chips, std::int64_t gold,
+                                        const std::string& reason = "wallet");
     // How many results the account has recorded.
     int ResultCount(const std::string& userId);
 
 private:
     // One line of the wallet's ledger (a credit is positive, a debit negative).
-    void AddLedgerLocked(const std::string& userId, std::int64_t chips, std::int64_t gold, const char* reason);
+    void AddLedgerLocked(const std::string& userId, std::int64_t chips, std::int64_t gold, const std::string& reason);
     std::optional<Account> GetLocked(const std::string& userId);
 
     std::recursive_mutex& mMutex;

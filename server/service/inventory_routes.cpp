@@ -236,7 +236,8 @@ RouteReply BuyItem(const Inventory& inv, RouteCall& call) {
         extended = FindOwned(items, request.ItemId.ToString()) != nullptr;
         if (!Grant(inv, items, *entry)) return false;
         after = call.Store.ChangeWallet(call.UserId, request.PriceType == PriceType::Chip ? -price : 0,
-                                        request.PriceType == PriceType::Gold ? -price : 0);
+                                        request.PriceType == PriceType::Gold ? -price : 0,
+                                        "purchase " + request.ItemId.ToString());
         refused = !after;
         return after.has_value();
     });
@@ -302,7 +303,7 @@ RouteReply GetChestReward(const Inventory& inv, RouteCall& call) {
                     Grant(inv, items, *entry);
             response.ItemDetailData->push_back(prize);
         }
-        after = call.Store.ChangeWallet(call.UserId, chips, gold);
+        after = call.Store.ChangeWallet(call.UserId, chips, gold, "chest " + *id);
         return after.has_value();
     });
     if (!opened || !after) return {ResponseCode::ItemNotFound, "null"};
@@ -410,7 +411,7 @@ RouteReply SimulatedStorePurchase(const Inventory& inv, RouteCall& call) {
     // The same receipt sent again by its buyer (the reply was lost) is answered as the first time, credited once.
     if (auto again = inv.Store->ReceiptReply(transaction, call.UserId)) return {ResponseCode::Success, *again};
     if (!inv.Store->RecordReceipt(transaction, call.UserId)) return {ResponseCode::RewardAlreadyClaimed, "null"};
-    const auto after = call.Store.ChangeWallet(call.UserId, 0, package->PriceAmount);
+    const auto after = call.Store.ChangeWallet(call.UserId, 0, package->PriceAmount, "receipt " + transaction);
     if (!after) return RouteReply::Fail();
     auto reply = OfferReply(*after, package->Name, package->Description);
     inv.Store->SetReceiptReply(transaction, call.UserId, reply.Data);

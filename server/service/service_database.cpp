@@ -213,6 +213,12 @@ void ServiceDatabase::MoveOldFiles(const std::filesystem::path& dataFolder) {
             try {
                 for (const TableDef& table : Tables)
                     if (table.OldFile && file == table.OldFile) CopyOldTable(table.OldName, table.Name);
+                // The ledger starts from the balances the accounts had.
+                if (file == "accounts.db")
+                    ExecSql(mDb,
+                            "INSERT INTO ledger (user_id, chips, gold, reason) SELECT user_id, chips, gold, 'opening "
+                            "balance' FROM accounts WHERE user_id NOT IN (SELECT user_id FROM ledger)",
+                            "service database");
                 Statement(mDb, "INSERT INTO service_meta (key, value) VALUES (?1, '1')").Bind(1, "moved " + file).Step();
                 ExecSql(mDb, "COMMIT", "service database");
             } catch (...) {

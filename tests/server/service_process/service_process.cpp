@@ -119,7 +119,8 @@ bool ServiceProcess::Restart() {
     return false;
 }
 
-ServiceProcess::Reply ServiceProcess::Post(const std::string& route, const std::string& body, const std::string& bearer) const {
+ServiceProcess::Reply ServiceProcess::Post(const std::string& route, const std::string& body, const std::string& bearer,
+                                           const std::string& requestId) const {
     Reply reply;
     try {
         net::io_context io;
@@ -129,6 +130,7 @@ ServiceProcess::Reply ServiceProcess::Post(const std::string& route, const std::
         request.set(http::field::host, "127.0.0.1");
         request.set(http::field::content_type, "application/json");
         if (!bearer.empty()) request.set(http::field::authorization, "Bearer " + bearer);
+        if (!requestId.empty()) request.set("X-Request-Id", requestId);
         request.body() = body;
         request.prepare_payload();
         http::write(socket, request);

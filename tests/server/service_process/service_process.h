@@ -43,7 +43,9 @@ public:
         int Status = 0;
         std::string Body;
     };
-    Reply Post(const std::string& route, const std::string& body, const std::string& bearer = {}) const;
+    // A `requestId` goes along as the request's id, as the game sends it.
+    Reply Post(const std::string& route, const std::string& body, const std::string& bearer = {},
+               const std::string& requestId = {}) const;
 
     // The body of a "user/result" post: a ranked match against the computer that the player won or lost,
     // under a fresh request id.
