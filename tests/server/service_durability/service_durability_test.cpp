@@ -195,7 +195,7 @@ TEST_F(ServiceDurabilityTest, AKillInTheMiddleOfABurstLosesNothingAcknowledgedAn
     for (const char* device : {"burst-a", "burst-b", "burst-c"}) players.push_back(Login(device));
     std::mt19937 random(20261229);
     constexpr int Rounds = 20;
-    constexpr int ThreadsPerPlayer = 2;
+    constexpr int ThreadsPerPlayer = 4;
     for (int round = 0; round < Rounds; ++round) {
         std::mutex mutex;
         std::condition_variable acknowledgedMore;
