@@ -28,6 +28,7 @@
 #include "server/service/advert_store.h"
 #include "server/service/video_ad_rules.h"
 #include "server/service/standings_store.h"
+#include "web/records/web_routes.h"
 
 namespace Quendra {
 
@@ -60,8 +61,6 @@ http::response<http::string_body> Reply(const http::request<http::string_body>& 
     return response;
 }
 
-// The header by which a client names one request, so a resend of it is answered, not applied, again.
-constexpr const char* RequestIdHeader = "X-Request-Id";
 constexpr std::size_t LongestRequestId = 128;
 
 std::optional<RouteReply> StoredOutcome(sqlite3* db, const std::string& userId, const std::string& requestId,
@@ -75,8 +74,8 @@ std::optional<RouteReply> StoredOutcome(sqlite3* db, const std::string& userId, 
 void StoreOutcome(sqlite3* db, const std::string& userId, const std::string& requestId, const std::string& route,
                   const RouteReply& reply) {
     Statement s(db,
-                "INSERT OR REPLACE INTO request_outcomes (user_id, request_id, route, status, data) VALUES (?1, ?2, ?3, "
-                "?4, ?5)");
+                "INSERT OR REPLACE INTO request_outcomes (user_id, request_id, route, status, data, at) VALUES (?1, ?2, "
+                "?3, ?4, ?5, julianday('now'))");
     s.Bind(1, userId).Bind(2, requestId).Bind(3, route).Bind(4, static_cast<std::int64_t>(reply.Status));
     s.Bind(5, reply.Data).Step();
 }
@@ -183,7 +182,7 @@ struct GameService::Impl {
         // One transaction per request: its changes commit together before it is answered, or none stays; its
         // pushes go out after the commit.
         const std::string route = RouteTable::Normal(path.substr(Api.size()));
-        std::string requestId(request[RequestIdHeader]);
+        std::string requestId(request[beast::string_view(QuendraService::WebRoutes::RequestIdHeader.data(), QuendraService::WebRoutes::RequestIdHeader.size())]);
         if (requestId.size() > LongestRequestId) return Reply(request, http::status::bad_request, "", "text/plain");
         PushHub::Batch pushes(hub);
         RouteReply reply;
@@ -200,11 +199,15 @@ struct GameService::Impl {
                 reply = std::move(*done);
             } else {
                 RouteCall call{request.body(), userId, *store, hub, *content, &routes.Additions, BearerOf(request)};
+                const auto changesBefore = sqlite3_total_changes64(database->Handle());
                 reply = entry->Call(call);
                 // A plain failure keeps nothing of what the handler did before it failed.
                 if (reply.Status == QuendraService::ResponseCode::Fail)
                     return Reply(request, http::status::ok, EnvelopeText(reply), "application/json; charset=utf-8");
-                if (!requestId.empty()) StoreOutcome(database->Handle(), userId, requestId, route, reply);
+                // A read that changed nothing is not kept: sent again it reads again.
+                const bool changed = sqlite3_total_changes64(database->Handle()) != changesBefore;
+                if (!requestId.empty() && (changed || reply.Status != QuendraService::ResponseCode::Success))
+                    StoreOutcome(database->Handle(), userId, requestId, route, reply);
                 transaction.Commit();
             }
         } catch (const std::exception& e) {

@@ -40,7 +40,7 @@ const TableDef Tables[] = {
     // What a request sent with a request id answered, so a retry of it is answered the same, not applied again.
     {"request_outcomes",
      "user_id TEXT NOT NULL, request_id TEXT NOT NULL, route TEXT NOT NULL, status INTEGER NOT NULL, data TEXT NOT "
-     "NULL, PRIMARY KEY(user_id, request_id)",
+     "NULL, at REAL NOT NULL, PRIMARY KEY(user_id, request_id)",
      nullptr, nullptr},
     {"items",
      "user_id TEXT NOT NULL, item_id TEXT NOT NULL, amount INTEGER NOT NULL, equipped INTEGER NOT NULL, auto_recharge "
@@ -143,6 +143,16 @@ const ColumnDef Columns[] = {
     {"receipts", "reply", "TEXT"},
 };
 
+// The lookups by account that would otherwise read a whole table.
+const char* const Indexes[] = {
+    "CREATE INDEX IF NOT EXISTS standings_results_by_user ON standings_results (user_id, at)",
+    "CREATE INDEX IF NOT EXISTS results_by_user ON results (user_id)",
+    "CREATE INDEX IF NOT EXISTS ledger_by_user ON ledger (user_id)",
+    "CREATE INDEX IF NOT EXISTS mail_by_user ON mail (user_id)",
+    "CREATE INDEX IF NOT EXISTS sessions_by_user ON sessions (user_id)",
+    "CREATE INDEX IF NOT EXISTS relations_to ON relations (to_id)",
+};
+
 std::vector<std::string> ColumnsOf(sqlite3* db, const std::string& schema, const std::string& table) {
     std::vector<std::string> columns;
     Statement s(db, ("SELECT name FROM pragma_table_info(?1, ?2)"));
@@ -168,6 +178,8 @@ ServiceDatabase::ServiceDatabase(const std::filesystem::path& dataFolder) {
         ExecSql(mDb, "PRAGMA synchronous=NORMAL", "service database");
         CreateSchema();
         MoveOldFiles(dataFolder);
+        // A retry comes within moments of its request; a week's outcomes are more than enough.
+        ExecSql(mDb, "DELETE FROM request_outcomes WHERE at < julianday('now') - 7", "service database");
     } catch (...) {
         sqlite3_close(mDb);
         throw;
@@ -188,6 +200,7 @@ void ServiceDatabase::CreateSchema() {
                     .c_str(),
                 "service database");
     }
+    for (const char* index : Indexes) ExecSql(mDb, index, "service database");
 }
 
 // The older layout kept each store in a file of its own. Each file's rows are copied in once, in one

@@ -36,28 +36,39 @@ std::vector<std::string> StandingsStore::Players() {
     return players;
 }
 
+namespace {
+
+void AddRow(StandingsStore::Tally& tally, const Statement& s) {
+    const bool won = s.Int(1) != 0;
+    const auto count = static_cast<std::int32_t>(s.Int(3));
+    (won ? tally.Wins : tally.Losses) += count;
+    auto& game = tally.ByGame[static_cast<std::int32_t>(s.Int(2))];
+    game.first += count;
+    if (won) game.second += count;
+}
+
+} // namespace
+
 std::map<std::string, StandingsStore::Tally> StandingsStore::Tallies(double beforeSeconds) {
     const std::lock_guard lock(mMutex);
     std::map<std::string, Tally> tallies;
     Statement s(mDb,
                 "SELECT user_id, won, game_type, COUNT(*) FROM standings_results WHERE at < ?1 GROUP BY user_id, won, game_type");
     s.Bind(1, beforeSeconds);
-    while (s.Step()) {
-        Tally& tally = tallies[s.Text(0)];
-        const bool won = s.Int(1) != 0;
-        const auto count = static_cast<std::int32_t>(s.Int(3));
-        (won ? tally.Wins : tally.Losses) += count;
-        auto& game = tally.ByGame[static_cast<std::int32_t>(s.Int(2))];
-        game.first += count;
-        if (won) game.second += count;
-    }
+    while (s.Step()) AddRow(tallies[s.Text(0)], s);
     return tallies;
 }
 
+// One account's rows only (by its index), not every player's.
 StandingsStore::Tally StandingsStore::TallyOf(const std::string& userId, double beforeSeconds) {
-    auto all = Tallies(beforeSeconds);
-    const auto found = all.find(userId);
-    return found == all.end() ? Tally{} : found->second;
+    const std::lock_guard lock(mMutex);
+    Tally tally;
+    Statement s(mDb,
+                "SELECT user_id, won, game_type, COUNT(*) FROM standings_results WHERE user_id = ?1 AND at < ?2 GROUP BY "
+                "won, game_type");
+    s.Bind(1, userId).Bind(2, beforeSeconds);
+    while (s.Step()) AddRow(tally, s);
+    return tally;
 }
 
 void StandingsStore::MarkRated(const std::string& userId) {

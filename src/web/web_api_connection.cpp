@@ -20,6 +20,7 @@
 #include "web/records/game_data.h"
 #include "web/records/push_notif_request.h"
 #include "web/records/web_routes.h"
+#include "platform/json/guid.h"
 #include "frame/panels/panel_type.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/wait.h"
@@ -514,6 +515,8 @@ void WebApiConnection::AddRemoveUserTicket(int delta) {
 HttpRequest WebApiConnection::BuildPostRequest(const std::string& address, const std::string& jsonBody) const {
     HttpRequest request = HttpRequest::Post(address, jsonBody);
     request.Headers.emplace_back("Content-Type", "application/json");
+    // One id per post, so a resend of this request is applied once.
+    request.Headers.emplace_back(std::string(Routes::RequestIdHeader), Guid::NewGuid().ToString());
     if (PlayerData && PlayerData->LoginData && !PlayerData->LoginData->Token.empty())
         request.Headers.emplace_back("Authorization", "Bearer " + PlayerData->LoginData->Token);
     return request;

@@ -7,6 +7,8 @@ namespace QuendraService {
 // The routes of the game-server web interface, appended to ApiHost exactly as spelled (letter case and
 // slashes included). The server accepts every spelling of one operation alike.
 namespace WebRoutes {
+// The header naming one post: the service answers a post it already applied with what it answered then.
+inline constexpr std::string_view RequestIdHeader = "X-Request-Id";
 inline constexpr std::string_view Login = "user/v2login/";
 inline constexpr std::string_view MergeAccount = "user/mergeaccount/";
 inline constexpr std::string_view GetGameData = "user/GetGameData/";
