@@ -121,7 +121,7 @@ void WebApiConnection::Start() {
     Initialize();
     loading->Initialize(*this, Version());
     if (!PermissionManager || !PermissionManager->IsShowPermission()) {
-        loading->CheckLoginPanel();
+    loading->CheckLoginPanel();
         return;
     }
     // The login choice waits for the permissions. Once only: a later acceptance belongs to a login button.
@@ -338,8 +338,9 @@ void WebApiConnection::OnLoginSuccess() {
 
 void WebApiConnection::OnLoginFailed(QuendraService::ResponseCode code, std::optional<LoginProviderError> error,
                                      std::optional<DateTime> maintenanceEnd) {
-    LoginFailed.Invoke(code, error, maintenanceEnd);
+    // Stopped first: a handler that starts another login (the guest fallback) starts its own timer.
     CancelInvoke(LoginTimerCall);
+    LoginFailed.Invoke(code, error, maintenanceEnd);
 }
 
 void WebApiConnection::SendMergeRequest(LoginProvider, bool mergeApproved) {
