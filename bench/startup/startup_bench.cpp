@@ -180,6 +180,13 @@ void Print(const Figures& f) {
     std::fflush(stdout);
 }
 
+// One more start into `f`, or one more that did not get to `last`.
+void Add(Figures& f, const fs::path& dataFolder, const fs::path& resources, const std::string& last,
+         std::chrono::seconds limit) {
+    if (auto m = Start(dataFolder, resources, last, limit)) f.runs.push_back(*m);
+    else ++f.failed;
+}
+
 int Number(int argc, char** argv, const char* name, int fallback) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], name) == 0) return std::max(0, std::atoi(argv[i + 1]));
@@ -207,10 +214,8 @@ int main(int argc, char** argv) {
     Figures later{"later start", {"first-frame", "login-reply", "lobby"}, {}, 0};
     for (int i = 0; i < runs; ++i) {
         const fs::path data = root / ("game-" + std::to_string(i));
-        if (auto m = Start(data, resources, "lobby", std::chrono::seconds(60))) first.runs.push_back(*m);
-        else ++first.failed;
-        if (auto m = Start(data, resources, "lobby", std::chrono::seconds(60))) later.runs.push_back(*m);
-        else ++later.failed;
+        Add(first, data, resources, "lobby", std::chrono::seconds(60));
+        Add(later, data, resources, "lobby", std::chrono::seconds(60));
     }
     Print(first);
     Print(later);
@@ -220,11 +225,8 @@ int main(int argc, char** argv) {
     const std::string nobody = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/";
     const fs::path absentResources = MakeResources(root / "resources-absent", nobody, nobody);
     Figures absent{"no service", {"first-frame", "box"}, {}, 0};
-    for (int i = 0; i < runs; ++i) {
-        if (auto m = Start(root / ("absent-" + std::to_string(i)), absentResources, "box", std::chrono::seconds(60)))
-            absent.runs.push_back(*m);
-        else ++absent.failed;
-    }
+    for (int i = 0; i < runs; ++i)
+        Add(absent, root / ("absent-" + std::to_string(i)), absentResources, "box", std::chrono::seconds(60));
     Print(absent);
 
     // A slow service: it answers the probe but holds the login reply past the login time-out.
@@ -240,11 +242,8 @@ int main(int argc, char** argv) {
     peer.Script("api/user/v2login/", held);
     const fs::path slowResources = MakeResources(root / "resources-slow", peer.BaseUrl(), peer.BaseUrl());
     Figures slow{"slow service (login held)", {"first-frame", "box"}, {}, 0};
-    for (int i = 0; i < slowRuns; ++i) {
-        if (auto m = Start(root / ("slow-" + std::to_string(i)), slowResources, "box", std::chrono::seconds(80)))
-            slow.runs.push_back(*m);
-        else ++slow.failed;
-    }
+    for (int i = 0; i < slowRuns; ++i)
+        Add(slow, root / ("slow-" + std::to_string(i)), slowResources, "box", std::chrono::seconds(80));
     Print(slow);
     std::error_code ec;
     fs::remove_all(root, ec);
