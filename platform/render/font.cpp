@@ -3,13 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <stb_truetype.h>
 
 #include "platform/core/console.h"
+#include "platform/core/file_bytes.h"
 
 namespace Quendra {
 
@@ -39,16 +37,9 @@ struct Font::AtlasPage {
 Font::~Font() = default;
 
 Result<std::shared_ptr<Font>> Font::FromFile(const std::string& path) {
-    // One read of the whole file: the fallback fonts are megabytes, read before the first frame.
-    std::error_code error;
-    const bool regular = std::filesystem::is_regular_file(path, error);
-    const std::uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!regular || error || !in) return Result<std::shared_ptr<Font>>::Fail("cannot open font " + path);
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        return Result<std::shared_ptr<Font>>::Fail("cannot read font " + path);
-    auto font = FromBytes(std::move(bytes));
+    auto bytes = FileBytes::Read(path);
+    if (!bytes) return Result<std::shared_ptr<Font>>::Fail("cannot open font " + path);
+    auto font = FromBytes(std::move(bytes.Value()));
     if (font) font.Value()->Name = path;
     return font;
 }

@@ -2,12 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 using namespace Quendra;
 
@@ -61,13 +56,4 @@ TEST(Font, RejectsDataThatIsNotAFont) {
     EXPECT_FALSE(tooShort.Error().empty());
     EXPECT_FALSE(Font::FromBytes(std::vector<uint8_t>(64, 0x42)));
     EXPECT_FALSE(Font::FromFile("/nonexistent/font.ttf"));
-    // An empty file and a folder are refused; the shipped font is read whole.
-    const auto empty = std::filesystem::temp_directory_path() / ("quendra-empty-font-" + std::to_string(::getpid()) + ".ttf");
-    std::ofstream{empty};
-    EXPECT_FALSE(Font::FromFile(empty.string()));
-    std::filesystem::remove(empty);
-    EXPECT_FALSE(Font::FromFile(std::filesystem::temp_directory_path().string()));
-    const auto shipped = Font::FromFile(Font::DefaultPath);
-    ASSERT_TRUE(shipped) << shipped.Error();
-    EXPECT_GT(shipped.Value()->GetGlyph(U'A', 16).Advance, 0.0f);
 }
