@@ -40,10 +40,8 @@ void StartupMarkers::FrameShown() {
             if (WebApiConnection* web = go->GetComponent<WebApiConnection>()) {
                 mWeb = web;
                 mSuccessToken = web->LoginSuccess.Add([] { Mark("login-reply"); });
-                mFailedToken = web->LoginFailed.Add(
-                    [](QuendraService::ResponseCode, std::optional<LoginProviderError>, std::optional<DateTime>) {
-                        Mark("login-failed");
-                    });
+                mFailedToken = web->LoginFailed.Add([](QuendraService::ResponseCode, std::optional<LoginProviderError>,
+                                                       std::optional<DateTime>) { Mark("login-failed"); });
             }
     if (!mBox)
         if (GameObject* canvas = GameObject::Find("LoadingUICanvas"))

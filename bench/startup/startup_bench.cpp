@@ -55,7 +55,8 @@ fs::path MakeResources(const fs::path& root, const std::string& host, const std:
     fs::remove_all(root);
     fs::create_directories(root);
     for (const auto& entry : fs::directory_iterator(shipped))
-        if (entry.path().filename() != "Config") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+        if (entry.path().filename() != "Config")
+            fs::create_directory_symlink(entry.path(), root / entry.path().filename());
     const fs::path config = "Config/Tessam/Zuhmel/ProductionWebConfig.txt";
     std::istringstream lines(ReadText(shipped / config));
     std::ostringstream out;
@@ -101,9 +102,11 @@ std::optional<Moments> Start(const fs::path& dataFolder, const fs::path& resourc
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> env{"QUENDRA_DATA_DIR=" + dataFolder.string(), "QUENDRA_RESOURCES_DIR=" + resources.string()};
+    std::vector<std::string> env{"QUENDRA_DATA_DIR=" + dataFolder.string(),
+                                 "QUENDRA_RESOURCES_DIR=" + resources.string()};
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "QUENDRA_DATA_DIR=", 17) != 0 && std::strncmp(*e, "QUENDRA_RESOURCES_DIR=", 22) != 0) env.emplace_back(*e);
+        if (std::strncmp(*e, "QUENDRA_DATA_DIR=", 17) != 0 && std::strncmp(*e, "QUENDRA_RESOURCES_DIR=", 22) != 0)
+            env.emplace_back(*e);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -119,6 +122,8 @@ std::optional<Moments> Start(const fs::path& dataFolder, const fs::path& resourc
         close(out[0]);
         return std::nullopt;
     }
+    const long long launchedNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(launched.time_since_epoch()).count();
     Moments moments;
     std::string pending;
     const Clock::time_point deadline = launched + limit;
@@ -135,10 +140,7 @@ std::optional<Moments> Start(const fs::path& dataFolder, const fs::path& resourc
             std::string tag, moment;
             long long ns = 0;
             if (line >> tag >> moment >> ns && tag == "quendra-startup")
-                moments[moment] = static_cast<double>(ns - std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                               launched.time_since_epoch())
-                                                               .count()) /
-                                  1e6;
+                moments[moment] = static_cast<double>(ns - launchedNs) / 1e6;
         }
     }
     // The window's close (SIGTERM reaches the game as a quit), then a kill if it hangs.

@@ -121,7 +121,7 @@ void WebApiConnection::Start() {
     Initialize();
     loading->Initialize(*this, Version());
     if (!PermissionManager || !PermissionManager->IsShowPermission()) {
-    loading->CheckLoginPanel();
+        loading->CheckLoginPanel();
         return;
     }
     // The login choice waits for the permissions. Once only: a later acceptance belongs to a login button.
