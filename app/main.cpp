@@ -68,6 +68,8 @@ int ParseFrames(int argc, char** argv) {
                 "       quendra --ai-vs-ai [--game-type TYPE] [--seed N]   the computer against itself, headless\n"
                 "       quendra --challenge-editor [--game-type TYPE] --window   the challenge authoring form "
                 "(developers)\n"
+                "       quendra --startup-markers ...   prints when the loading screen, the login reply and the lobby "
+                "came (for the start-up benchmark)\n"
                 "       quendra ... --window --developer [--capture-frames FOLDER [--capture-rate N]]   with the "
                 "developer log, options panel (F1) and frame recorder\n"
                 "       quendra --showcase | --gallery | --headless\n");

@@ -1,5 +1,6 @@
 #include "windowed_game.h"
 #include "lobby_duel.h"
+#include "startup_markers.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -66,8 +67,10 @@ int RunWindowedGame(int argc, char** argv) {
     bool hotseat = false;
     bool offline = false;
     bool developer = false;
+    bool markers = false;
     for (int i = 1; i < argc; ++i) {
         developer = developer || std::strcmp(argv[i], "--developer") == 0;
+        markers = markers || std::strcmp(argv[i], "--startup-markers") == 0;
         showcase = showcase || std::strcmp(argv[i], "--showcase") == 0;
         hotseat = hotseat || std::strcmp(argv[i], "--hotseat") == 0;
         offline = offline || std::strcmp(argv[i], "--offline") == 0;
@@ -168,6 +171,9 @@ int RunWindowedGame(int argc, char** argv) {
     // A developer's match, also one started from the lobby, gets the harness and the free camera.
     std::optional<DeveloperMatchTools::Watch> developerTools;
     if (developer) developerTools.emplace(engine);
+    // --startup-markers: the start-up benchmark reads when the screens were drawn.
+    std::optional<StartupMarkers> startupMarkers;
+    if (markers && startUp) startupMarkers.emplace();
     for (long frame = 0; !Application::IsQuitRequested() && (frames <= 0 || frame < frames); ++frame) {
         // In a developer's match the cue ball carries a label with its name and position.
         if (developer && match && !cueBallLabelled)
@@ -181,6 +187,7 @@ int RunWindowedGame(int argc, char** argv) {
         // The last frame of a timed run is saved with its HUD.
         if (!screenshot.empty() && frame + 1 == frames) window.Renderer().RequestFrameCapture(screenshot);
         engine.RunFrame();
+        if (startupMarkers) startupMarkers->FrameShown();
         window.PaceFrame();
     }
     if (!screenshot.empty() && frames <= 0) {

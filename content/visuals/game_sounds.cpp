@@ -1,11 +1,10 @@
 #include "content/visuals/game_sounds.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "platform/core/console.h"
+#include "platform/core/file_bytes.h"
 #include "src/web/web_api_connection.h"
 
 namespace Quendra {
@@ -38,12 +37,11 @@ AudioClipPtr GameSounds::Get(std::string_view name) {
     static std::map<std::string, AudioClipPtr, std::less<>> cache;
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     AudioClipPtr clip;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Console::Error("Sound " + std::string(name) + ": cannot open " + path + "; it stays silent");
+    const auto bytes = FileBytes::Read(path);
+    if (!bytes) {
+        Console::Error("Sound " + std::string(name) + ": " + bytes.Error() + "; it stays silent");
     } else {
-        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        auto loaded = AudioClip::FromWavBytes(std::string(name), bytes);
+        auto loaded = AudioClip::FromWavBytes(std::string(name), bytes.Value());
         if (loaded) clip = loaded.Value();
         else Console::Error("Sound " + std::string(name) + ": " + loaded.Error() + " (" + path + "); it stays silent");
     }

@@ -3,12 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include <stb_truetype.h>
 
 #include "platform/core/console.h"
+#include "platform/core/file_bytes.h"
 
 namespace Quendra {
 
@@ -38,10 +37,9 @@ struct Font::AtlasPage {
 Font::~Font() = default;
 
 Result<std::shared_ptr<Font>> Font::FromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<std::shared_ptr<Font>>::Fail("cannot open font " + path);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto font = FromBytes(std::move(bytes));
+    auto bytes = FileBytes::Read(path);
+    if (!bytes) return Result<std::shared_ptr<Font>>::Fail("cannot open font " + path);
+    auto font = FromBytes(std::move(bytes.Value()));
     if (font) font.Value()->Name = path;
     return font;
 }

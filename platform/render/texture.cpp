@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include "platform/core/file_bytes.h"
 #include "platform/render/gpu_release_queue.h"
 
 namespace Quendra {
@@ -49,10 +49,9 @@ Result<std::shared_ptr<Texture>> Texture::FromImageBytes(std::span<const uint8_t
 }
 
 Result<std::shared_ptr<Texture>> Texture::FromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<std::shared_ptr<Texture>>::Fail("cannot open " + path);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto tex = FromImageBytes(bytes);
+    const auto bytes = FileBytes::Read(path);
+    if (!bytes) return Result<std::shared_ptr<Texture>>::Fail(bytes.Error());
+    auto tex = FromImageBytes(bytes.Value());
     if (tex) tex.Value()->Name = path;
     return tex;
 }

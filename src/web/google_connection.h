@@ -39,6 +39,8 @@ protected:
 
 private:
     void StartPoll();
+    // The sign-in budget is spent: the user-id callback gets nothing, a login reports the failure.
+    void GiveUp();
     static int DerivedMaxTryCount();
 
     std::function<void(const std::string&)> mOnLoginAction;

@@ -94,6 +94,12 @@ void GoogleConnection::BeginAuthentication() {
 }
 
 void GoogleConnection::StartPoll() {
+    // Without the games service on the device no poll can find a sign-in: the spent budget's outcome
+    // comes on the next frame instead of after the polls (2.5 s and more of a first start).
+    if (!GamesService::Shared().IsAvailable()) {
+        WebConnection->Invoke("GoogleSignInUnavailable", 0.0f, [this] { GiveUp(); });
+        return;
+    }
     Authenticator* poller = WebConnection->Authenticator.Get();
     if (!poller) {
         Logger::LogError("GoogleConnection: no Authenticator on the web connection");
@@ -110,15 +116,7 @@ bool GoogleConnection::AuthUpdate() {
         return true;
     }
     if (mCurrentMaxTryCount > MaxTryCount) {
-        Debug::Log("GoogleConnection.AuthUpdate 1");
-        if (mIsUserIdWanted && mOnLoginAction) {
-            mOnLoginAction("");
-            return true;
-        }
-        mTryCount = 0;
-        mCurrentMaxTryCount = 0;
-        WebConnection->OnLoginFailed(ResponseCode::Fail, LoginProviderError::GoogleAuthenticationFailed, std::nullopt);
-        MaxTryCount = DerivedMaxTryCount();
+        GiveUp();
         return true;
     }
     if (mTryCount <= MaxCurrentTryCount) return false;
@@ -127,6 +125,18 @@ bool GoogleConnection::AuthUpdate() {
     // The simulated service completes at once; the poll that started it has ended by then.
     WebConnection->Invoke("GoogleSignInAttempt", 0.0f, [this] { GamesService::Shared().Authenticate([this](bool ok) { OnAuthenticate(ok); }); });
     return true;
+}
+
+void GoogleConnection::GiveUp() {
+    Debug::Log("GoogleConnection.AuthUpdate 1");
+    if (mIsUserIdWanted && mOnLoginAction) {
+        mOnLoginAction("");
+        return;
+    }
+    mTryCount = 0;
+    mCurrentMaxTryCount = 0;
+    WebConnection->OnLoginFailed(ResponseCode::Fail, LoginProviderError::GoogleAuthenticationFailed, std::nullopt);
+    MaxTryCount = DerivedMaxTryCount();
 }
 
 void GoogleConnection::OnAuthenticate(bool success) {

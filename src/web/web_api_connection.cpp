@@ -339,8 +339,9 @@ void WebApiConnection::OnLoginSuccess() {
 
 void WebApiConnection::OnLoginFailed(QuendraService::ResponseCode code, std::optional<LoginProviderError> error,
                                      std::optional<DateTime> maintenanceEnd) {
-    LoginFailed.Invoke(code, error, maintenanceEnd);
+    // Stopped first: a handler that starts another login (the guest fallback) starts its own timer.
     CancelInvoke(LoginTimerCall);
+    LoginFailed.Invoke(code, error, maintenanceEnd);
 }
 
 void WebApiConnection::SendMergeRequest(LoginProvider, bool mergeApproved) {

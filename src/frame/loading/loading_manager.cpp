@@ -407,7 +407,9 @@ void LoadingManager::LoginFailManagement(std::optional<LoginProviderError> error
                         [this] { MessageBoxOnOkClicked(); });
 }
 
-void LoadingManager::Update() {
+// After the frame's routines, which hand over the web replies: the lobby load starts in the frame the
+// game data arrived in, not one frame later.
+void LoadingManager::LateUpdate() {
     const bool ready = (IsLoggedIn() && IsGameDataReceived() && WebConnection->AreHttpRequestsResolved()) ||
                        ILoadingWebClient::IsOfflineModeEnabled;
     if (ready && !mLoadingLevel && SceneManager::CanLoadScene(LobbySceneName)) {

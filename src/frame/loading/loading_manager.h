@@ -73,7 +73,7 @@ public:
     std::string Localize(const std::string& key) override;
 
 protected:
-    void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

@@ -11,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
 #include "platform/services/games_service.h"
 #include "platform/services/runtime_permissions.h"
 #include "platform/storage/settings_store.h"
@@ -192,6 +193,37 @@ TEST_F(LoadingSceneTest, LoginFailuresShowTheirBoxes) {
     ASSERT_TRUE(Box()->IsOpen());
     EXPECT_EQ(Box()->ButtonCaptions(), (std::vector<std::string>{"PLAY OFFLINE", "OK"}));
     EXPECT_NE(Box()->Description->GetText().find("PoolServiceError"), std::string::npos);
+}
+
+// A service that takes the connection but holds the login reply back: the guest login that followed the
+// games service's failure times out on the login timer (not on the transport's minute), and the boxes
+// lead on to offline play.
+TEST_F(LoadingSceneTest, ASlowServiceTimesTheLoginOutAndTheBoxesLeadToOfflinePlay) {
+    auto started = WebPeer::Start();
+    ASSERT_TRUE(started);
+    auto& peer = *started.Value();
+    peer.Script("crossdomain.xml", {200, "<cross-domain-policy/>", "text/xml"});
+    WebPeer::Reply held{200, R"({"Data":null,"Status":0})"};
+    held.Delay = std::chrono::minutes(5);
+    peer.Script("api/user/v2login/", held);
+    host = peer.BaseUrl();
+    StartGame();
+    ASSERT_TRUE(StepUntil([&] { return Box() && Box()->IsOpen(); }, 0.25));
+    EXPECT_LE(Time::UnscaledTime(), WebApiConnection::LOGIN_TIME_OUT + 2) << "31 ticks of the login timer";
+    EXPECT_EQ(peer.RequestsTo("api/user/v2login/").size(), 1u);
+    EXPECT_EQ(Box()->Title->GetText(), "Login failed");
+    EXPECT_EQ(Box()->ButtonCaptions(), (std::vector<std::string>{"OK"}));
+    // Its retry is the games-service sign-in again, which fails at once on this machine.
+    ASSERT_TRUE(Box()->Press("OK"));
+    ASSERT_TRUE(StepUntil([&] { return Box()->IsOpen(); }, 0.25));
+    EXPECT_EQ(Box()->ButtonCaptions(), (std::vector<std::string>{"OK", "RETRY"}));
+    ASSERT_TRUE(Box()->Press("OK"));
+    ASSERT_TRUE(Box()->IsOpen());
+    EXPECT_EQ(Box()->ButtonCaptions(), (std::vector<std::string>{"PLAY OFFLINE", "OK"}));
+    ASSERT_TRUE(Box()->Press("PLAY OFFLINE"));
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }));
+    EXPECT_FALSE(Web()->PlayerData);
+    WebApiConnection::IsOfflineModeEnabled = false;
 }
 
 // The runtime permissions of a device before the login view (reached back from the lobby). The login

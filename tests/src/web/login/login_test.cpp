@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include "platform/engine/time.h"
 #include "platform/json/json.h"
 #include "platform/services/games_service.h"
 #include "tests/peers/web_peer/web_peer.h"
@@ -38,6 +39,7 @@ void Watch(WebApiConnection& web, Outcome& out) {
 
 struct LoginTest : WebClientFixture {
     Outcome outcome;
+    int posted = 0;
     void SetUp() override {
         WebClientFixture::SetUp();
         ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
@@ -76,16 +78,26 @@ TEST_F(LoginTest, GuestLoginBuildsTheSessionAndASecondStartFindsTheSameAccount) 
 }
 
 TEST_F(LoginTest, GamesServiceLoginFailsWithoutTheServiceAndSucceedsWithAnAccount) {
-    // Without an account on the machine the budget (3 polls on a first run) is spent and the failure says so.
+    // Without the games service on the machine no poll can find a sign-in: the failure comes on the next
+    // frame (the polls of a first run's budget took 3.5 s), and the login timer it stopped stays stopped.
+    const float started = Time::UnscaledTime();
     web->InitLoginProvider(LoginProvider::Google);
     ASSERT_TRUE(StepUntil([&] { return outcome.failed.has_value(); }, 0.1));
+    EXPECT_LT(Time::UnscaledTime() - started, 0.45f);
     EXPECT_EQ(*outcome.failed, ResponseCode::Fail);
     EXPECT_EQ(outcome.error, LoginProviderError::GoogleAuthenticationFailed);
     EXPECT_EQ(outcome.successes, 0);
+    RunFor(WebApiConnection::LOGIN_TIME_OUT + 2);
+    EXPECT_EQ(outcome.timeouts, 0);
 
+    // With an account the sign-in is polled as before: the first poll, half a second in, signs in.
     ::setenv("QUENDRA_GAMES_SERVICE_ACCOUNT", "player-7", 1);
     outcome = {};
+    web->LoginRequestSent.Add([&] { ++posted; });
+    const float signIn = Time::UnscaledTime();
     web->InitLoginProvider(LoginProvider::Google);
+    ASSERT_TRUE(StepUntil([&] { return posted == 1; }, 0.1));
+    EXPECT_GE(Time::UnscaledTime() - signIn, 0.45f);
     ASSERT_TRUE(StepUntil([&] { return outcome.gameData == 1; }, 0.1));
     EXPECT_FALSE(outcome.failed.has_value());
     EXPECT_EQ(web->CurrentLoginProvider, LoginProvider::Google);
