@@ -85,8 +85,10 @@ void BM_ThreeCushionScan(benchmark::State& state) {
     state.counters["trials"] = agent->TrialCount;
     state.counters["trial_scored"] = agent->TrialScored ? 1 : 0;
 }
-BENCHMARK(BM_ThreeCushionScan)->ArgNames({"wide", "white", "every_path"})
-    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreeCushionScan)
+    ->ArgNames({"wide", "white", "every_path"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

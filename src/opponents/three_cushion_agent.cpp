@@ -308,8 +308,12 @@ void ThreeCushionAgent::ReadTargetObjects() {
         const GameObject* object = c ? c->GetGameObject() : nullptr;
         if (!object) continue;
         const Transform* t = object->GetTransform();
-        mTargetObjects[i] = {object, object->CompareTag(BALL_TAG), object->Layer() == TableTags::TargetLayer,
-                             t->Position(), t->Forward(), t->Right()};
+        mTargetObjects[i] = {object,
+                             object->CompareTag(BALL_TAG),
+                             object->Layer() == TableTags::TargetLayer,
+                             t->Position(),
+                             t->Forward(),
+                             t->Right()};
     }
 }
 

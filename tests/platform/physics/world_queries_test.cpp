@@ -102,11 +102,14 @@ TEST(WorldQueries, SnapshotCastsAgreeWithTheWorldsSphereCasts) {
             const float r = a * 0.0174533f;
             const Vector3 d{std::cos(r), a % 3 == 0 ? -0.1f : 0.0f, std::sin(r)};
             std::vector<RaycastHit> expected = w.SphereCastAll(origin, 0.3f, d, 30, mask);
-            std::stable_sort(expected.begin(), expected.end(), [](auto& x, auto& y) { return x.Distance < y.Distance; });
+            std::stable_sort(expected.begin(), expected.end(),
+                             [](auto& x, auto& y) { return x.Distance < y.Distance; });
             std::array<RaycastHit, 8> got{};
             std::array<int, 8> targets{};
-            const int n = snapshot.CastAll(origin, 0.3f, d, 30, got.data(), targets.data(), static_cast<int>(got.size()));
-            ASSERT_EQ(n, static_cast<int>(expected.size())) << "origin " << origin.x << "," << origin.z << " angle " << a;
+            const int n =
+                snapshot.CastAll(origin, 0.3f, d, 30, got.data(), targets.data(), static_cast<int>(got.size()));
+            ASSERT_EQ(n, static_cast<int>(expected.size()))
+                << "origin " << origin.x << "," << origin.z << " angle " << a;
             for (int k = 0; k < n; ++k) {
                 const RaycastHit& e = expected[static_cast<std::size_t>(k)];
                 const RaycastHit& g = got[static_cast<std::size_t>(k)];
