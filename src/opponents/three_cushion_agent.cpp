@@ -130,6 +130,7 @@ void ThreeCushionAgent::ChooseCandidate() {
         [](const ThreeCushionShotCandidate& a, const ThreeCushionShotCandidate& b) { return a.Cost < b.Cost; });
     TrialCount = 0;
     TrialScored = false;
+    PlanTrials();
     if (!ShotCandidates.empty()) {
         CueTarget = ShotCandidates.front().CueTarget;
         Spin = ShotCandidates.front().SpinVector;
@@ -154,29 +155,58 @@ Routine ThreeCushionAgent::CategorizePosition() {
         if (scored) break;
         if (k % 4 == 3) co_await Wait::NextFrame();
     }
+    EndDecision();
+}
+
+void ThreeCushionAgent::EndDecision() {
+    ++DecisionCount;
+    DecisionCpuTotal += DecisionCpuSeconds;
 }
 
 void ThreeCushionAgent::CategorizePositionNow(bool stopAtZeroCost) {
     BeginScan();
-    const CpuClock clock(DecisionCpuSeconds);
-    bool zeroCost = false, stop = false;
-    for (int preset = 0; preset < PresetCount && !stop; ++preset)
-        for (int next = 0; next < Directions() && !stop;) {
-            next = ScanDirections(preset, next, Directions(), zeroCost);
-            stop = zeroCost && stopAtZeroCost;
-        }
-    ChooseCandidate();
-    for (int k = 0; k < TrialTotal() && !TryTrial(k); ++k) {}
+    {
+        const CpuClock clock(DecisionCpuSeconds);
+        bool zeroCost = false, stop = false;
+        for (int preset = 0; preset < PresetCount && !stop; ++preset)
+            for (int next = 0; next < Directions() && !stop;) {
+                next = ScanDirections(preset, next, Directions(), zeroCost);
+                stop = zeroCost && stopAtZeroCost;
+            }
+        ChooseCandidate();
+        for (int k = 0; k < TrialTotal() && !TryTrial(k); ++k) {}
+    }
+    EndDecision();
+}
+
+void ThreeCushionAgent::PlanTrials() {
+    mTrialCandidates.clear();
+    const Vector3 o = PositionOf(AgentCueBall);
+    const auto direction = [&](const ThreeCushionShotCandidate& c) {
+        return Vector3{c.CueTarget.x - o.x, 0.0f, c.CueTarget.z - o.z}.Normalized();
+    };
+    for (std::size_t i = 0; i < ShotCandidates.size() && mTrialCandidates.size() < MaxTrialCandidates; ++i) {
+        const ThreeCushionShotCandidate& c = ShotCandidates[i];
+        // The wide search finds a point in runs of neighbouring directions: the turns tried around one
+        // candidate cover its neighbours within a degree, so those give their trials to other paths.
+        const bool covered = Search == ThreeCushionSearch::Wide &&
+                             std::any_of(mTrialCandidates.begin(), mTrialCandidates.end(), [&](std::size_t tried) {
+                                 const ThreeCushionShotCandidate& t = ShotCandidates[tried];
+                                 return t.Power == c.Power && t.SpinVector == c.SpinVector &&
+                                        Vector3::Angle(direction(t), direction(c)) <= TrialOffsets[3];
+                             });
+        if (!covered) mTrialCandidates.push_back(i);
+    }
 }
 
 int ThreeCushionAgent::TrialTotal() const {
     constexpr int perCandidate = static_cast<int>(std::size(TrialOffsets));
-    return std::min(static_cast<int>(ShotCandidates.size()), MaxTrialCandidates) * perCandidate;
+    return static_cast<int>(mTrialCandidates.size()) * perCandidate;
 }
 
 bool ThreeCushionAgent::TryTrial(int k) {
     constexpr int perCandidate = static_cast<int>(std::size(TrialOffsets));
-    const ThreeCushionShotCandidate& c = ShotCandidates[static_cast<std::size_t>(k / perCandidate)];
+    const ThreeCushionShotCandidate& c = ShotCandidates[mTrialCandidates[static_cast<std::size_t>(k / perCandidate)]];
     const Vector3 o = PositionOf(AgentCueBall);
     const Vector3 d = Vector3::RotateYDegree(Vector3{c.CueTarget.x - o.x, 0.0f, c.CueTarget.z - o.z}.Normalized(),
                                              TrialOffsets[k % perCandidate]);

@@ -61,6 +61,9 @@ public:
     // paths (preset and direction) its scan followed.
     double DecisionCpuSeconds = 0.0;
     int PathCount = 0;
+    // Decisions made so far and their CPU time in all.
+    int DecisionCount = 0;
+    double DecisionCpuTotal = 0.0;
     std::vector<Vector3> RayOrigins, RayDirections;
     std::vector<ThreeCushionShotCandidate> ShotCandidates;
     int PossibleShotCount = 0;
@@ -112,9 +115,13 @@ private:
     Routine ThreeCushionScan();
     void BeginScan();
     void ChooseCandidate();
+    void EndDecision();
     // Tries trial k of the sorted candidates; true when it scores (the plan then takes it).
     bool TryTrial(int k);
     int TrialTotal() const;
+    // The sorted candidates the trials try (indexes into ShotCandidates), at most MaxTrialCandidates.
+    void PlanTrials();
+    std::vector<std::size_t> mTrialCandidates;
     GameObject* GetFirstNewBallHitByRay(int count, const GameObject* previouslyHitBall, RaycastHit& ballHit);
     bool GetBorderHitFromRaycast(int count, RaycastHit& borderHit);
     Vector3 GetRayDirectionReflectedFromBall(Vector3 p, Vector3 d, const RaycastHit& hit, float c, float& v,
