@@ -1,6 +1,7 @@
 // CPU time of one decision of the computer on a real match scene: the pocket-game decision (ball search,
 // pocket search, ordering) on the full eight-ball rack, and the three-cushion scan (six presets, 1440
-// directions each, then its paths tried on a scratch copy of the table) from the opening position.
+// directions each in the classic search and 5760 in the wide one, then its paths tried on a scratch copy of
+// the table) from the opening position.
 #include <benchmark/benchmark.h>
 
 #include "bench_settings.h"
@@ -58,8 +59,12 @@ void BM_PocketAgentDecisionOnFullRack(benchmark::State& state) {
 }
 BENCHMARK(BM_PocketAgentDecisionOnFullRack)->Unit(benchmark::kMillisecond);
 
+// wide 0: the classic search (quarter-degree steps, casts through the world), 1: the wide one; white 0: the
+// yellow ball's opening shot, 1: the white ball's; every_path 1: the scan goes on after a path of cost 0 (the
+// time of the whole search).
 void BM_ThreeCushionScan(benchmark::State& state) {
     using namespace Quendra;
+    ThreeCushionAgent::DefaultSearch = state.range(0) == 0 ? ThreeCushionSearch::Classic : ThreeCushionSearch::Wide;
     BenchMatch match(QuendraService::GameType::ThreeCushion);
     for (int i = 0; i < 200; ++i) match.engine.Step(PhysicsSettings::kFixedStep);
     auto* agent = match.gm ? dynamic_cast<ThreeCushionAgent*>(match.gm->Agent()) : nullptr;
@@ -67,18 +72,23 @@ void BM_ThreeCushionScan(benchmark::State& state) {
         state.SkipWithError("no three-cushion opponent in the match");
         return;
     }
-    agent->AgentCueBall = agent->YellowBall;
+    agent->AgentCueBall = state.range(1) == 0 ? agent->YellowBall : agent->WhiteBall;
+    const bool everyPath = state.range(2) != 0;
     for (auto _ : state) {
         agent->AssignDummyBalls();
-        agent->CategorizePositionNow();
+        agent->CategorizePositionNow(!everyPath);
         benchmark::DoNotOptimize(agent->CueTarget);
     }
+    state.counters["paths"] = agent->PathCount;
     state.counters["candidates"] = agent->PossibleShotCount;
     state.counters["illegal_casts"] = agent->IllegalRaycastCount;
     state.counters["trials"] = agent->TrialCount;
     state.counters["trial_scored"] = agent->TrialScored ? 1 : 0;
 }
-BENCHMARK(BM_ThreeCushionScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreeCushionScan)
+    ->ArgNames({"wide", "white", "every_path"})
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

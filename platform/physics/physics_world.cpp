@@ -2284,6 +2284,51 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
     return true;
 }
 
+SphereCastSnapshot PhysicsWorld::SnapshotForSphereCasts(int layerMask, bool hitTriggers) const {
+    SphereCastSnapshot snapshot;
+    const QueryFilter filter{mImpl.get(), layerMask, hitTriggers};
+    for (uint32_t i = 0; i < mImpl->bodies.size(); ++i) {
+        const Impl::Body& b = mImpl->bodies[i];
+        if (!b.alive || !b.inWorld || !QueryAccess::Accepts(*mImpl, filter, b.object.get())) continue;
+        const btTransform& pose = b.object->getWorldTransform();
+        for (int k = 0; k < static_cast<int>(b.desc.Shapes.size()); ++k) {
+            const ColliderShape& s = b.desc.Shapes[static_cast<std::size_t>(k)];
+            SphereCastSnapshot::Target t;
+            t.Collider = {mImpl->HandleOf(i), k};
+            t.UserData = s.UserData;
+            t.Group = static_cast<int>(i);
+            if (s.Type == ColliderShape::Kind::Plane) {
+                // As Bullet's plane: the normal and offset in the body's frame.
+                const Vector3 n = s.Normal.Normalized();
+                t.Type = SphereCastSnapshot::Target::Kind::Plane;
+                t.AxisY = FromBt(pose.getBasis() * ToBt(n));
+                t.Centre = FromBt(pose * ToBt(n * Vector3::Dot(n, s.Center)));
+                snapshot.Targets().push_back(t);
+                continue;
+            }
+            if (s.Type != ColliderShape::Kind::Sphere && s.Type != ColliderShape::Kind::Box) {
+                snapshot.SetIncomplete();
+                continue;
+            }
+            const btTransform placed = pose * btTransform(ToBt(s.Rotation), ToBt(s.Center));
+            const btMatrix3x3& basis = placed.getBasis();
+            t.Centre = FromBt(placed.getOrigin());
+            t.AxisX = FromBt(basis.getColumn(0));
+            t.AxisY = FromBt(basis.getColumn(1));
+            t.AxisZ = FromBt(basis.getColumn(2));
+            if (s.Type == ColliderShape::Kind::Sphere) {
+                t.Type = SphereCastSnapshot::Target::Kind::Sphere;
+                t.Radius = s.Radius;
+            } else {
+                t.Type = SphereCastSnapshot::Target::Kind::Box;
+                t.Half = s.Size * 0.5f;
+            }
+            snapshot.Targets().push_back(t);
+        }
+    }
+    return snapshot;
+}
+
 std::vector<ColliderRef> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask, bool hitTriggers) const {
     if (!center.IsFinite() || !(radius > 0.0f) || !Finite(radius)) {
         LogError("OverlapSphere: invalid centre or radius");

@@ -10,6 +10,7 @@
 #include "platform/physics/contact_event.h"
 #include "platform/physics/force_mode.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/physics/sphere_cast_snapshot.h"
 #include "platform/physics/step_report.h"
 
 namespace Quendra {
@@ -113,6 +114,9 @@ public:
                                           int layerMask = kAllLayers, bool hitTriggers = true) const;
     std::vector<ColliderRef> OverlapSphere(Vector3 center, float radius, int layerMask = kAllLayers,
                                            bool hitTriggers = true) const;
+    // The colliders SphereCastAll would look at with this mask, at their present poses, for casts in closed
+    // form while nothing moves.
+    SphereCastSnapshot SnapshotForSphereCasts(int layerMask = kAllLayers, bool hitTriggers = true) const;
 
     // The Bullet side, private to physics_world.cpp.
     struct Impl;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include "platform/core/mathf.h"
 #include "match/v2_korvel_game_manager.h"
 #include "platform/engine/game_object.h"
@@ -31,6 +32,24 @@ constexpr int kRayCount = 5;
 const Vector3 kDown{0.0f, -1.0f, 0.0f};
 
 float Sign(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
+
+// Adds the CPU time of its scope to a total.
+class CpuClock {
+public:
+    explicit CpuClock(double& total) : mTotal(total), mStart(Now()) {}
+    ~CpuClock() { mTotal += Now() - mStart; }
+    CpuClock(const CpuClock&) = delete;
+    CpuClock& operator=(const CpuClock&) = delete;
+
+private:
+    static double Now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+    }
+    double& mTotal;
+    double mStart;
+};
 
 bool IsDown(Vector3 v) { return v.x == 0.0f && v.y == -1.0f && v.z == 0.0f; }
 
@@ -100,7 +119,9 @@ void ThreeCushionAgent::BeginScan() {
     PossibleShotCount = 0;
     IllegalRaycastCount = 0;
     mBorderAngles = {};
-    mFirstCasts.assign(DirectionCount, FirstCastCache{});
+    mFirstCasts.assign(static_cast<std::size_t>(Directions()), FirstCastCache{});
+    DecisionCpuSeconds = 0.0;
+    PathCount = 0;
 }
 
 void ThreeCushionAgent::ChooseCandidate() {
@@ -109,6 +130,7 @@ void ThreeCushionAgent::ChooseCandidate() {
         [](const ThreeCushionShotCandidate& a, const ThreeCushionShotCandidate& b) { return a.Cost < b.Cost; });
     TrialCount = 0;
     TrialScored = false;
+    PlanTrials();
     if (!ShotCandidates.empty()) {
         CueTarget = ShotCandidates.front().CueTarget;
         Spin = ShotCandidates.front().SpinVector;
@@ -125,29 +147,66 @@ Routine ThreeCushionAgent::CategorizePosition() {
     ChooseCandidate();
     // The simple model's paths are tried on the real table, a few a frame, until one scores.
     for (int k = 0; k < TrialTotal(); ++k) {
-        if (TryTrial(k)) break;
+        bool scored = false;
+        {
+            const CpuClock clock(DecisionCpuSeconds);
+            scored = TryTrial(k);
+        }
+        if (scored) break;
         if (k % 4 == 3) co_await Wait::NextFrame();
     }
+    EndDecision();
 }
 
-void ThreeCushionAgent::CategorizePositionNow() {
+void ThreeCushionAgent::EndDecision() {
+    ++DecisionCount;
+    DecisionCpuTotal += DecisionCpuSeconds;
+}
+
+void ThreeCushionAgent::CategorizePositionNow(bool stopAtZeroCost) {
     BeginScan();
-    bool zeroCost = false;
-    for (int preset = 0; preset < PresetCount && !zeroCost; ++preset)
-        for (int next = 0; next < DirectionCount && !zeroCost;)
-            next = ScanDirections(preset, next, DirectionCount, zeroCost);
-    ChooseCandidate();
-    for (int k = 0; k < TrialTotal() && !TryTrial(k); ++k) {}
+    {
+        const CpuClock clock(DecisionCpuSeconds);
+        bool zeroCost = false, stop = false;
+        for (int preset = 0; preset < PresetCount && !stop; ++preset)
+            for (int next = 0; next < Directions() && !stop;) {
+                next = ScanDirections(preset, next, Directions(), zeroCost);
+                stop = zeroCost && stopAtZeroCost;
+            }
+        ChooseCandidate();
+        for (int k = 0; k < TrialTotal() && !TryTrial(k); ++k) {}
+    }
+    EndDecision();
+}
+
+void ThreeCushionAgent::PlanTrials() {
+    mTrialCandidates.clear();
+    const Vector3 o = PositionOf(AgentCueBall);
+    const auto direction = [&](const ThreeCushionShotCandidate& c) {
+        return Vector3{c.CueTarget.x - o.x, 0.0f, c.CueTarget.z - o.z}.Normalized();
+    };
+    for (std::size_t i = 0; i < ShotCandidates.size() && mTrialCandidates.size() < MaxTrialCandidates; ++i) {
+        const ThreeCushionShotCandidate& c = ShotCandidates[i];
+        // The wide search finds a point in runs of neighbouring directions: the turns tried around one
+        // candidate cover its neighbours within a degree, so those give their trials to other paths.
+        const bool covered = Search == ThreeCushionSearch::Wide &&
+                             std::any_of(mTrialCandidates.begin(), mTrialCandidates.end(), [&](std::size_t tried) {
+                                 const ThreeCushionShotCandidate& t = ShotCandidates[tried];
+                                 return t.Power == c.Power && t.SpinVector == c.SpinVector &&
+                                        Vector3::Angle(direction(t), direction(c)) <= TrialOffsets[3];
+                             });
+        if (!covered) mTrialCandidates.push_back(i);
+    }
 }
 
 int ThreeCushionAgent::TrialTotal() const {
     constexpr int perCandidate = static_cast<int>(std::size(TrialOffsets));
-    return std::min(static_cast<int>(ShotCandidates.size()), MaxTrialCandidates) * perCandidate;
+    return static_cast<int>(mTrialCandidates.size()) * perCandidate;
 }
 
 bool ThreeCushionAgent::TryTrial(int k) {
     constexpr int perCandidate = static_cast<int>(std::size(TrialOffsets));
-    const ThreeCushionShotCandidate& c = ShotCandidates[static_cast<std::size_t>(k / perCandidate)];
+    const ThreeCushionShotCandidate& c = ShotCandidates[mTrialCandidates[static_cast<std::size_t>(k / perCandidate)]];
     const Vector3 o = PositionOf(AgentCueBall);
     const Vector3 d = Vector3::RotateYDegree(Vector3{c.CueTarget.x - o.x, 0.0f, c.CueTarget.z - o.z}.Normalized(),
                                              TrialOffsets[k % perCandidate]);
@@ -179,15 +238,21 @@ bool ThreeCushionAgent::ScoresOnCopy(Vector3 direction, const ThreeCushionScanPr
 }
 
 Routine ThreeCushionAgent::ThreeCushionScan() {
+    // Sixty quarter-degree steps a frame (the Wide search's finer steps cover the same arc a frame), and a
+    // short rest after each candidate (shorter by as much as the candidates are denser).
+    const int count = Directions(), perFrame = DirectionsPerFrame * count / DirectionCount;
+    const float rest = 0.1f * static_cast<float>(DirectionCount) / static_cast<float>(count);
     for (int preset = 0; preset < PresetCount; ++preset) {
-        for (int next = 0; next < DirectionCount;) {
-            // Sixty directions a frame, and a short rest after each candidate.
-            const int end = std::min(DirectionCount, (next / DirectionsPerFrame + 1) * DirectionsPerFrame);
+        for (int next = 0; next < count;) {
+            const int end = std::min(count, (next / perFrame + 1) * perFrame);
             const std::size_t before = ShotCandidates.size();
             bool zeroCost = false;
-            next = ScanDirections(preset, next, end, zeroCost);
+            {
+                const CpuClock clock(DecisionCpuSeconds);
+                next = ScanDirections(preset, next, end, zeroCost);
+            }
             if (zeroCost) co_return;
-            if (ShotCandidates.size() > before) co_await Wait::Seconds(0.1f);
+            if (ShotCandidates.size() > before) co_await Wait::Seconds(rest);
             else co_await Wait::NextFrame();
         }
         co_await Wait::NextFrame();
@@ -204,8 +269,17 @@ int ThreeCushionAgent::ScanDirections(int preset, int from, int to, bool& zeroCo
         scene->Sync();
         mWorld = &scene->World();
     }
+    // The Wide search casts against a copy of the still table; a table with shapes the copy cannot hold is
+    // cast through the world.
+    mUseSnapshot = false;
+    if (mWorld && Search == ThreeCushionSearch::Wide) {
+        mSnapshot = mWorld->SnapshotForSphereCasts(BallLayerMask | TargetLayerMask, true);
+        mUseSnapshot = mSnapshot.Complete();
+        if (mUseSnapshot) ReadTargetObjects();
+    }
+    const float step = 360.0f / static_cast<float>(Directions());
     for (int i = from; i < to; ++i) {
-        const float a = static_cast<float>(i) * 0.25f * Mathf::Deg2Rad;
+        const float a = static_cast<float>(i) * step * Mathf::Deg2Rad;
         const Vector3 d{std::cos(a), 0.0f, std::sin(a)};
         RayOrigins.clear();
         RayDirections.clear();
@@ -213,6 +287,7 @@ int ThreeCushionAgent::ScanDirections(int preset, int from, int to, bool& zeroCo
         float ballCollisionAngle = 0.0f;
         int firstBallHitIndex = 0;
         mFirstCastIndex = i;
+        ++PathCount;
         const bool valid = CheckReflectionsThreeCushion(kRayCount, o, d, mBorderAngles, ballCollisionAngle,
                                                         firstBallHitIndex, p.StartingAngularY, p.StartingVelocity);
         mFirstCastIndex = -1;
@@ -230,6 +305,9 @@ int ThreeCushionAgent::ScanDirections(int preset, int from, int to, bool& zeroCo
 int ThreeCushionAgent::CastInto(Vector3 origin, float radius, Vector3 direction) {
     mHits.fill(RaycastHit{});
     if (!mWorld) return 0;
+    if (mUseSnapshot)
+        return mSnapshot.CastAll(origin, radius, direction, kCastLength, mHits.data(), mHitTargets.data(),
+                                 static_cast<int>(mHits.size()));
     mCastResults = mWorld->SphereCastAll(origin, radius, direction, kCastLength, BallLayerMask | TargetLayerMask, true);
     const int n = std::min(static_cast<int>(mCastResults.size()), static_cast<int>(mHits.size()));
     std::copy_n(mCastResults.begin(), n, mHits.begin());
@@ -238,38 +316,70 @@ int ThreeCushionAgent::CastInto(Vector3 origin, float radius, Vector3 direction)
 
 int ThreeCushionAgent::FirstCast(Vector3 origin, float radius, Vector3 direction) {
     // Every preset starts each direction with the same cast from the resting ball: it is made once a scan.
-    if (mFirstCastIndex < 0 || mFirstCastIndex >= DirectionCount) return CastInto(origin, radius, direction);
+    if (mFirstCastIndex < 0 || mFirstCastIndex >= static_cast<int>(mFirstCasts.size()))
+        return CastInto(origin, radius, direction);
     FirstCastCache& cached = mFirstCasts[static_cast<std::size_t>(mFirstCastIndex)];
     if (cached.Count < 0) {
         cached.Count = CastInto(origin, radius, direction);
         cached.Hits = mHits;
+        cached.Targets = mHitTargets;
     } else {
         mHits = cached.Hits;
+        mHitTargets = cached.Targets;
     }
     return cached.Count;
 }
 
+void ThreeCushionAgent::ReadTargetObjects() {
+    mTargetObjects.assign(mSnapshot.Targets().size(), TargetObject{});
+    const PhysicsScene* scene = PhysicsScene::Current();
+    for (std::size_t i = 0; i < mTargetObjects.size(); ++i) {
+        const Collider* c = scene ? scene->ColliderOf(mSnapshot.Targets()[i].Collider) : nullptr;
+        const GameObject* object = c ? c->GetGameObject() : nullptr;
+        if (!object) continue;
+        const Transform* t = object->GetTransform();
+        mTargetObjects[i] = {object,
+                             object->CompareTag(BALL_TAG),
+                             object->Layer() == TableTags::TargetLayer,
+                             t->Position(),
+                             t->Forward(),
+                             t->Right()};
+    }
+}
+
+const ThreeCushionAgent::TargetObject* ThreeCushionAgent::TargetOfHit(int i) const {
+    return mUseSnapshot ? &mTargetObjects[static_cast<std::size_t>(mHitTargets[static_cast<std::size_t>(i)])] : nullptr;
+}
+
 GameObject* ThreeCushionAgent::GetFirstNewBallHitByRay(int count, const GameObject* previouslyHitBall,
                                                        RaycastHit& ballHit) {
-    std::stable_sort(mHits.begin(), mHits.begin() + count,
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
+    // The snapshot's hits come sorted already.
+    if (!mUseSnapshot)
+        std::stable_sort(mHits.begin(), mHits.begin() + count,
+                         [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
     const GameObject* own = AgentCueBall ? AgentCueBall->GetGameObject() : nullptr;
     for (int i = 0; i < count; ++i) {
-        const Collider* c = Physics::ColliderOf(mHits[static_cast<std::size_t>(i)]);
-        GameObject* object = c ? c->GetGameObject() : nullptr;
-        if (!object || !object->CompareTag(BALL_TAG) || object == own || object == previouslyHitBall) continue;
+        const TargetObject* target = TargetOfHit(i);
+        const Collider* c = target ? nullptr : Physics::ColliderOf(mHits[static_cast<std::size_t>(i)]);
+        const GameObject* object = target ? target->Object : (c ? c->GetGameObject() : nullptr);
+        const bool ball = object && (target ? target->Ball : object->CompareTag(BALL_TAG));
+        if (!ball || object == own || object == previouslyHitBall) continue;
         ballHit = mHits[static_cast<std::size_t>(i)];
-        return object;
+        mLastTarget = target;
+        return const_cast<GameObject*>(object);
     }
     return nullptr;
 }
 
-bool ThreeCushionAgent::GetBorderHitFromRaycast(int count, RaycastHit& borderHit) const {
+bool ThreeCushionAgent::GetBorderHitFromRaycast(int count, RaycastHit& borderHit) {
     for (int i = 0; i < count; ++i) {
         const RaycastHit& hit = mHits[static_cast<std::size_t>(i)];
-        const Collider* c = Physics::ColliderOf(hit);
-        if (!c || c->GetGameObject()->Layer() != TableTags::TargetLayer || hit.Point == Vector3{}) continue;
+        const TargetObject* target = TargetOfHit(i);
+        const Collider* c = target ? nullptr : Physics::ColliderOf(hit);
+        const bool border = target ? target->Border : c && c->GetGameObject()->Layer() == TableTags::TargetLayer;
+        if (!border || hit.Point == Vector3{}) continue;
         borderHit = hit;
+        mLastTarget = target;
         return true;
     }
     return false;
@@ -314,7 +424,8 @@ bool ThreeCushionAgent::CheckReflectionsThreeCushion(int rayCount, Vector3 initi
         }
         const Vector3 next = GetRayDirectionReflectedFromBorder(d, hit, p, v, w, j == 0);
         if (IsDown(next)) return false;
-        const Vector3 f = Physics::ColliderOf(hit)->GetGameObject()->GetTransform()->Forward();
+        const Vector3 f =
+            mLastTarget ? mLastTarget->Forward : Physics::ColliderOf(hit)->GetGameObject()->GetTransform()->Forward();
         p = hit.Point + f * r;
         borderCollisionAngles[static_cast<std::size_t>(k)] = static_cast<int>(Vector3::Angle(next, f));
         ++k;
@@ -334,8 +445,9 @@ Vector3 ThreeCushionAgent::GetRayDirectionReflectedFromBall(Vector3 p, Vector3 d
                                              curves->BallDirectionAfterHighVelocityCollision.Evaluate(c),
                                              Mathf::InverseLerp(30.0f, 120.0f, v))
                                : 0.0f;
-    const Collider* collider = Physics::ColliderOf(hit);
-    const Vector3 ball = collider ? collider->GetGameObject()->GetTransform()->Position() : hit.Point;
+    const Collider* collider = mLastTarget ? nullptr : Physics::ColliderOf(hit);
+    const Vector3 ball = mLastTarget ? mLastTarget->Position
+                                     : (collider ? collider->GetGameObject()->GetTransform()->Position() : hit.Point);
     const float e = Vector3::Cross(ball - p, hit.Normal).y;
     const Vector3 next = e < 0.0f ? Vector3::RotateYDegree(d, -delta) : Vector3::RotateYDegree(d, delta);
     v *= Mathf::Lerp(0.55f, 0.8f, Mathf::InverseLerp(30.0f, 50.0f, c));
@@ -344,8 +456,9 @@ Vector3 ThreeCushionAgent::GetRayDirectionReflectedFromBall(Vector3 p, Vector3 d
 
 Vector3 ThreeCushionAgent::GetRayDirectionReflectedFromBorder(Vector3 d, const RaycastHit& hit, Vector3 p, float& v,
                                                               float& w, bool isInitialRay) {
-    const Transform* cushion = Physics::ColliderOf(hit)->GetGameObject()->GetTransform();
-    const Vector3 f = cushion->Forward(), q = cushion->Right();
+    const Transform* cushion = mLastTarget ? nullptr : Physics::ColliderOf(hit)->GetGameObject()->GetTransform();
+    const Vector3 f = mLastTarget ? mLastTarget->Forward : cushion->Forward();
+    const Vector3 q = mLastTarget ? mLastTarget->Right : cushion->Right();
     const V2Ball* body = AgentCueBall ? AgentCueBall->BallScript() : nullptr;
     const float b = Vector3::Angle(-d, f);
     const Vector3 reflected = Vector3::Reflect(d, f);

@@ -4,6 +4,7 @@
 #include "frame/core/physics_curves.h"
 #include "opponents/pocketless_agent.h"
 #include "platform/physics/raycast_hit.h"
+#include "platform/physics/sphere_cast_snapshot.h"
 
 namespace Quendra {
 
@@ -43,11 +44,26 @@ struct ThreeCushionScanPreset {
     int Power = 0;
 };
 
-// The three-cushion opponent: for six presets of power and side spin it sends the cue ball every quarter
-// degree round, follows each path with a simple model of ball contacts and cushion bounces (the ball
+// How the three-cushion opponent searches: Classic sends the cue ball every quarter degree round and casts
+// through the physics world; Wide sends it every sixteenth of a degree (four times the paths) and casts
+// against a snapshot of the still table in closed form.
+enum class ThreeCushionSearch { Classic, Wide };
+
+// The three-cushion opponent: for six presets of power and side spin it sends the cue ball in every
+// direction round, follows each path with a simple model of ball contacts and cushion bounces (the ball
 // body's own cushion curves), and plays the cheapest path that is a valid point.
 class ThreeCushionAgent : public PocketlessAgent {
 public:
+    // The search of agents made from now on (benchmarks compare the two), and this agent's.
+    static inline ThreeCushionSearch DefaultSearch = ThreeCushionSearch::Wide;
+    ThreeCushionSearch Search = DefaultSearch;
+    // CPU seconds of the last decision's scan and trials (spread over frames when played in a match), and the
+    // paths (preset and direction) its scan followed.
+    double DecisionCpuSeconds = 0.0;
+    int PathCount = 0;
+    // Decisions made so far and their CPU time in all.
+    int DecisionCount = 0;
+    double DecisionCpuTotal = 0.0;
     std::vector<Vector3> RayOrigins, RayDirections;
     std::vector<ThreeCushionShotCandidate> ShotCandidates;
     int PossibleShotCount = 0;
@@ -62,6 +78,9 @@ public:
     static constexpr int PresetCount = 6;
     static constexpr int DirectionCount = 1440;
     static constexpr int DirectionsPerFrame = 60;
+    static constexpr int WideFactor = 4;
+    // Directions round of the agent's search.
+    int Directions() const { return Search == ThreeCushionSearch::Wide ? WideFactor * DirectionCount : DirectionCount; }
 
     void Initialize(const KorvelAgentStats& stats, V2KorvelPlayer* player) override;
     void AssignDummyBalls();
@@ -72,8 +91,9 @@ public:
     // Tries directions [from, to) of a preset; stops after the first candidate found and returns the next
     // direction to try (`to` when none was found). `zeroCost` tells a candidate of cost 0 ended the scan.
     int ScanDirections(int preset, int from, int to, bool& zeroCost);
-    // The whole scan and choice without frame waits (benchmarks, tests).
-    void CategorizePositionNow();
+    // The whole scan and choice without frame waits (benchmarks, tests); without stopAtZeroCost the scan
+    // follows every path even after a candidate of cost 0 (benchmarks time the whole search so).
+    void CategorizePositionNow(bool stopAtZeroCost = true);
     // Plays a shot along `direction` with a preset's power and spin on a scratch copy of the table, with
     // the match's own cushion correction, and tells whether it makes the point.
     bool ScoresOnCopy(Vector3 direction, const ThreeCushionScanPreset& preset) const;
@@ -95,11 +115,15 @@ private:
     Routine ThreeCushionScan();
     void BeginScan();
     void ChooseCandidate();
+    void EndDecision();
     // Tries trial k of the sorted candidates; true when it scores (the plan then takes it).
     bool TryTrial(int k);
     int TrialTotal() const;
+    // The sorted candidates the trials try (indexes into ShotCandidates), at most MaxTrialCandidates.
+    void PlanTrials();
+    std::vector<std::size_t> mTrialCandidates;
     GameObject* GetFirstNewBallHitByRay(int count, const GameObject* previouslyHitBall, RaycastHit& ballHit);
-    bool GetBorderHitFromRaycast(int count, RaycastHit& borderHit) const;
+    bool GetBorderHitFromRaycast(int count, RaycastHit& borderHit);
     Vector3 GetRayDirectionReflectedFromBall(Vector3 p, Vector3 d, const RaycastHit& hit, float c, float& v,
                                              bool isInitialRay);
     Vector3 GetRayDirectionReflectedFromBorder(Vector3 d, const RaycastHit& hit, Vector3 p, float& v, float& w,
@@ -113,8 +137,24 @@ private:
     struct FirstCastCache {
         int Count = -1;
         std::array<RaycastHit, 6> Hits{};
+        std::array<int, 6> Targets{};
     };
+    // What the search reads of the object of a snapshot target, found once a batch.
+    struct TargetObject {
+        const GameObject* Object = nullptr;
+        bool Ball = false, Border = false;
+        Vector3 Position, Forward, Right;
+    };
+    void ReadTargetObjects();
+    // The object of hit i of the buffer when casting against the snapshot, else nullptr.
+    const TargetObject* TargetOfHit(int i) const;
+    std::vector<TargetObject> mTargetObjects;
+    std::array<int, 6> mHitTargets{};
+    const TargetObject* mLastTarget = nullptr; // of the hit last taken by the ball or cushion check
     std::vector<FirstCastCache> mFirstCasts;
+    // The Wide search's still table, made again for every batch of directions.
+    SphereCastSnapshot mSnapshot;
+    bool mUseSnapshot = false;
     int mFirstCastIndex = -1;
     Ref<PhysicsCurves> mCurves;
     PhysicsWorld* mWorld = nullptr;

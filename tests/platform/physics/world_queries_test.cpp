@@ -73,6 +73,81 @@ TEST(WorldQueries, SphereCastReportsStartingOverlapsFirstAtDistanceZero) {
     EXPECT_EQ(overlaps[0].Body, target);
 }
 
+// The snapshot's casts in closed form against Bullet's sweeps, on balls, turned boxes, a plane and a trigger:
+// the same colliders in the same order (starting overlaps first), the same distances, points and normals.
+TEST(WorldQueries, SnapshotCastsAgreeWithTheWorldsSphereCasts) {
+    PhysicsWorld w;
+    Sphere(w, {0, 0, 0}, 0.3f);
+    Sphere(w, {3, 0, 0.2f}, 0.3f);
+    Sphere(w, {-2, 0, 2.5f}, 0.3f, BodyType::Static, 2);
+    StaticBox(w, {0, 0, -6}, {20, 1, 1}, 3, true);
+    BodyDesc turned;
+    turned.Position = {-6, 0, 0};
+    turned.Rotation = Quaternion::Euler(0, 30, 0);
+    turned.Shapes = {ColliderShape::Box({1, 2, 8})};
+    w.CreateBody(turned);
+    BodyDesc floor;
+    floor.Position = {0, -1, 0};
+    floor.Shapes = {ColliderShape::Plane({0.2f, 1, 0})};
+    floor.Layer = 5;
+    w.CreateBody(floor);
+    StaticBox(w, {0, 0, 9}, {1, 1, 1}, 6); // left out by every mask below
+    const int mask = (1 << 0) | (1 << 2) | (1 << 3) | (1 << 5);
+    const SphereCastSnapshot snapshot = w.SnapshotForSphereCasts(mask);
+    ASSERT_TRUE(snapshot.Complete());
+    EXPECT_EQ(snapshot.Targets().size(), 6u);
+    int compared = 0;
+    for (const Vector3 origin : {Vector3{0, 0, 0}, Vector3{1.5f, 0, 1}, Vector3{-3, 0.3f, -2}})
+        for (int a = 0; a < 360; a += 7) {
+            const float r = a * 0.0174533f;
+            const Vector3 d{std::cos(r), a % 3 == 0 ? -0.1f : 0.0f, std::sin(r)};
+            std::vector<RaycastHit> expected = w.SphereCastAll(origin, 0.3f, d, 30, mask);
+            std::stable_sort(expected.begin(), expected.end(),
+                             [](auto& x, auto& y) { return x.Distance < y.Distance; });
+            std::array<RaycastHit, 8> got{};
+            std::array<int, 8> targets{};
+            const int n =
+                snapshot.CastAll(origin, 0.3f, d, 30, got.data(), targets.data(), static_cast<int>(got.size()));
+            ASSERT_EQ(n, static_cast<int>(expected.size()))
+                << "origin " << origin.x << "," << origin.z << " angle " << a;
+            for (int k = 0; k < n; ++k) {
+                const RaycastHit& e = expected[static_cast<std::size_t>(k)];
+                const RaycastHit& g = got[static_cast<std::size_t>(k)];
+                // Bullet sweeps a box with its edges rounded by the shape margin (0.04): off its faces the two
+                // agree only that closely.
+                const auto& t = snapshot.Targets()[static_cast<std::size_t>(targets[static_cast<std::size_t>(k)])];
+                const Vector3 q = g.Point - t.Centre;
+                const float local[] = {Vector3::Dot(q, t.AxisX), Vector3::Dot(q, t.AxisY), Vector3::Dot(q, t.AxisZ)};
+                int rims = 0;
+                for (int axis = 0; axis < 3; ++axis) rims += std::fabs(local[axis]) > t.Half[axis] - 0.05f ? 1 : 0;
+                const bool edge = t.Type == SphereCastSnapshot::Target::Kind::Box && rims >= 2;
+                EXPECT_EQ(g.Collider, e.Collider) << "angle " << a << " hit " << k;
+                if (t.Type == SphereCastSnapshot::Target::Kind::Plane) {
+                    // Bullet sweeps a plane as two huge triangles, its normal a few degrees off: the snapshot's
+                    // is the plane's own, its point on the plane.
+                    EXPECT_NEAR(g.Distance, e.Distance, 0.01f) << "angle " << a;
+                    EXPECT_LT((g.Normal - Vector3{0.2f, 1, 0}.Normalized()).Magnitude(), 1e-4f);
+                    EXPECT_NEAR(Vector3::Dot(g.Point - Vector3{0, -1, 0}, g.Normal), 0.0f, 1e-4f);
+                    ++compared;
+                    continue;
+                }
+                EXPECT_NEAR(g.Distance, e.Distance, edge ? 0.06f : 3e-3f) << "angle " << a << " hit " << k;
+                EXPECT_LT((g.Point - e.Point).Magnitude(), edge ? 0.06f : 5e-3f) << "angle " << a << " hit " << k;
+                EXPECT_LT((g.Normal - e.Normal).Magnitude(), edge ? 0.2f : 5e-3f) << "angle " << a << " hit " << k;
+                ++compared;
+            }
+        }
+    EXPECT_GT(compared, 200);
+    std::array<RaycastHit, 2> two{};
+    EXPECT_EQ(snapshot.CastAll({0, 0, 0}, 0.3f, {1, 0, 0}, 30, two.data(), nullptr, 2), 2) << "capacity";
+    EXPECT_EQ(snapshot.CastAll({0, 0, 0}, 0.3f, {0, 0, 0}, 30, two.data(), nullptr, 2), 0) << "no direction";
+    BodyDesc capsule;
+    capsule.Shapes = {ColliderShape::Capsule(0.2f, 1.0f)};
+    capsule.Layer = 7;
+    w.CreateBody(capsule);
+    EXPECT_FALSE(w.SnapshotForSphereCasts(1 << 7).Complete()) << "a capsule is not copied";
+}
+
 TEST(WorldQueries, ContactsAndTriggersBeginAndEndWithTheNormalConvention) {
     PhysicsWorld w;
     const BodyHandle wall = StaticBox(w, {2, 0, 0}, {1, 4, 4});

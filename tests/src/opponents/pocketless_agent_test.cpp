@@ -191,6 +191,33 @@ TEST_F(ThreeCushionVersusComputer, TheScanKeepsValidPathsCheapestFirst) {
     EXPECT_EQ(agent->TrialCount, 0);
 }
 
+// The wide search follows four times the classic paths; every fourth of its directions is a classic one, and
+// its casts in closed form find the classic search's points there too (a cushion's edge may tip a few).
+TEST_F(ThreeCushionVersusComputer, TheWideSearchFollowsFourTimesThePathsAndKeepsTheClassicPoints) {
+    Start(GameType::ThreeCushion);
+    agent->AgentCueBall = agent->YellowBall;
+    agent->AssignDummyBalls();
+    agent->Search = ThreeCushionSearch::Classic;
+    agent->CategorizePositionNow(false);
+    const std::vector<ThreeCushionShotCandidate> classic = agent->ShotCandidates;
+    const int classicPaths = agent->PathCount;
+    EXPECT_EQ(classicPaths, ThreeCushionAgent::PresetCount * ThreeCushionAgent::DirectionCount);
+    agent->Search = ThreeCushionSearch::Wide;
+    agent->CategorizePositionNow(false);
+    EXPECT_EQ(agent->PathCount, 4 * classicPaths);
+    EXPECT_GT(agent->ShotCandidates.size(), 2 * classic.size());
+    ASSERT_FALSE(classic.empty());
+    int kept = 0;
+    for (const ThreeCushionShotCandidate& c : classic)
+        kept += std::any_of(agent->ShotCandidates.begin(), agent->ShotCandidates.end(), [&](const auto& w) {
+            return Vector3::Distance(w.CueTarget, c.CueTarget) < 1e-5f && w.Power == c.Power &&
+                   w.SpinVector == c.SpinVector && w.FirstBallHitIndex == c.FirstBallHitIndex;
+        });
+    EXPECT_GE(kept * 10, static_cast<int>(classic.size()) * 8) << kept << " of " << classic.size();
+    EXPECT_TRUE(agent->TrialScored);
+    EXPECT_GT(agent->DecisionCpuSeconds, 0.0);
+}
+
 // A trial on the scratch table tells the first ball, the second and the cushions between, and the shown
 // table, its rules and its clock hear nothing of it.
 TEST_F(ThreeCushionVersusComputer, ATrialOnTheScratchTableLeavesTheShownTableAlone) {
