@@ -35,7 +35,7 @@ void AimLinePassWith16Balls(benchmark::State& state) {
     GameObject* lineObject = GameObject::Create("AimLine");
     auto* aimLine = lineObject->AddComponent<SynchronizedAimLine>();
     aimLine->Line = Ref<LineRenderer>(lineObject->AddComponent<LineRenderer>());
-    aimLine->Length = 5.0f;
+    aimLine->DefaultLaneScale = {5.0f, 1.0f, 1.0f};
     GameObject* cueObject = GameObject::Create("SimulatedCue");
     cueObject->SetActive(false);
     auto* cue = cueObject->AddComponent<V2Cue>();

@@ -8,7 +8,8 @@ void BuiltInLanguages::Install(std::string_view language) {
     Localization::SetLanguages(Files());
     if (!Localization::CurrentLanguage().empty()) return;
     Localization::SetCurrentLanguage(
-        language.empty() ? SettingsManager::LanguageName(SettingsManager::StoredLanguageSetting()) : language);
+        // On a first start the desktop's language shows at once; the web client stores it (see its Initialize).
+        language.empty() ? SettingsManager::LanguageName(SettingsManager::FirstLanguageSetting()) : language);
 }
 
 } // namespace Quendra

@@ -55,6 +55,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/lod_group.h"
 #include "table/synchronized_aim_line.h"
+#include "table/synchronized_cue_controller.h"
 #include "table/synchronized_collision_marker.h"
 #include "match/v2_aim_helper.h"
 #include "match/cue_auto_aimer.h"
@@ -498,7 +499,7 @@ void BuildAimLine(V2KorvelGameManager& gm, GameObject& cue, GameObject& root) {
     line->SetEnabled(false);
     auto* aimLine = lineObject->AddComponent<SynchronizedAimLine>();
     aimLine->Line = Ref<LineRenderer>(line);
-    aimLine->Length = 0.5f * PhysicsSettings::kUnitsPerMetre;
+    aimLine->DefaultLaneScale = {0.5f * PhysicsSettings::kUnitsPerMetre, 1.0f, 1.0f};
     aimLine->LineColor = Color{1, 1, 1, 1};
 
     cue.AddComponent<CueAutoAimer>();
@@ -542,6 +543,7 @@ void LoadEquippedCueModels() {
 // cue ball), its rendered copy carrying the cue model, and the marker where the shot ray meets the ball.
 void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
     GameObject* root = GameObject::Create("Cue");
+    root->AddComponent<SynchronizedCueController>();
     GameObject* simulated = GameObject::Create("SimulatedCue");
     simulated->GetTransform()->SetParent(root->GetTransform(), false);
     simulated->GetTransform()->SetEulerAngles({kCueDefaultPitch, 90.0f, 0.0f});
@@ -577,8 +579,6 @@ void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
     auto* cue = simulated->AddComponent<V2Cue>();
     cue->GameManager = Ref<V2KorvelGameManager>(&gm);
     cue->RenderedCue = Ref<SynchronizedRenderObject>(copy);
-    // The hardest shot the cue ball takes: its mass times the fastest shot speed.
-    cue->MaxPower = layout.BallMass * PhysicsSettings::kMaxShotSpeed;
     // A full bar pulls the tip back by a third of a metre.
     cue->MaxDistance = 0.33f * PhysicsSettings::kUnitsPerMetre;
     cue->VerticalDownForce = 0.0f;

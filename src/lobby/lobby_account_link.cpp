@@ -5,6 +5,7 @@
 
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "frame/settings/player_pref_constants.h"
 #include "frame/panels/message_box_panel.h"
 #include "lobby/lobby_manager.h"
 #include "platform/json/json.h"
@@ -171,7 +172,7 @@ std::string LobbyManager::GetProviderLocalizedName(LoginProvider provider) {
 void LobbyManager::MergingLogOut(LoginProvider provider) {
     if (!mWebConnection) return;
     SettingsStore& store = SettingsStore::Shared();
-    store.SetString("LinkAccountProvider", EnumName(provider));
+    store.SetString(PlayerPrefConstants::PREFS_LINK_ACCOUNT_PROVIDER, EnumName(provider));
     store.Save();
     mWebConnection->ReturnToLoadingScreen();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/panels/panel_type.h"
+#include "frame/settings/player_pref_constants.h"
 #include "lobby/popup_queue_item.h"
 #include "platform/engine/ref.h"
 
@@ -27,7 +28,7 @@ namespace Quendra::UI {
 // whole run, held by WebApiConnection. Main thread only.
 class PopupQueueManager {
   public:
-    static constexpr const char* PopupQueuePrefsKey = "PopupQueuePrefs";
+    static constexpr const char* PopupQueuePrefsKey = PlayerPrefConstants::PREFS_KEY_POPUP_QUEUE;
 
     // The waiting items; index 0 is shown next.
     std::vector<PopupQueueItem> PopupQueue;

@@ -6,6 +6,7 @@
 #include "match/v2_aim_helper.h"
 #include "match/v2_cue.h"
 #include "match/v2_korvel_game_manager.h"
+#include "table/v2_cue_ball.h"
 #include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -41,14 +42,15 @@ void BallCollisionTest::MeasureAim() {
 void BallCollisionTest::Shoot() {
     V2Cue* cue = mCue.Get();
     V2KorvelGameManager* gm = mGameManager.Get();
-    if (!cue || !gm) return;
+    const V2CueBall* ball = gm ? gm->WhiteBall.Get() : nullptr;
+    if (!cue || !ball) return;
     const V2AimHelper* aim = cue->AimHelper();
     const SynchronizedCollisionMarker* marker = aim ? aim->Marker.Get() : nullptr;
     mMarker = marker ? marker->SimulatedPosition() : GetTransform()->Position();
     mShotAimAngle = mAimAngle;
     mShot = true;
     mHitBall = false;
-    gm->HitCueBall({cue->ForceDirection, Spin, cue->AnimCurve.Evaluate(TestShotPower / 32.0f) * cue->MaxPower});
+    gm->HitCueBall({cue->ForceDirection, Spin, ball->ImpulseOf(cue->AnimCurve.Evaluate(TestShotPower / 32.0f))});
 }
 
 void BallCollisionTest::Update() {

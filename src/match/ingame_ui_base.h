@@ -4,6 +4,7 @@
 #include <vector>
 #include "frame/audio/sound_type.h"
 #include "frame/core/korvel_behaviour.h"
+#include "platform/core/vector2.h"
 #include "realtime/records/eight_ball_type.h"
 #include "realtime/records/v2_game_over_data.h"
 
@@ -55,6 +56,9 @@ public:
     virtual void SetEnableMouseAim(bool enable) = 0;
     // The opponent's mirrored power as the bar shows it (0 without a bar).
     virtual float MirroredPower() const = 0;
+    // The bar and the spin selector follow the opponent's mirrored fill (0..1) and spin point.
+    virtual void ApplyCuePoweSync(float power) = 0;
+    virtual void ApplySpinPosSync(Vector2 spinPosition) = 0;
     // The picture of the cue shown on the power bar.
     virtual void SetPowerBarCueTexture(const std::shared_ptr<Texture>& texture) = 0;
     // The camera button holds the quick top view.

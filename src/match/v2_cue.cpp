@@ -339,7 +339,11 @@ void V2Cue::SendCueSync() {
 void V2Cue::ApplyCueSync(const QuendraNetwork::CueSyncData& cueSyncData) {
     SetRenderers(true);
     mCueSyncData = cueSyncData;
-    // The power bar and the spin selector follow the mirrored power and spin once they exist.
+    if (const V2KorvelGameManager* gm = GameManager.Get())
+        if (IngameUIBase* ui = gm->UI()) {
+            ui->ApplyCuePoweSync(cueSyncData.Power);
+            ui->ApplySpinPosSync(cueSyncData.SpinPos);
+        }
     mEnableSync = true;
 }
 
@@ -364,8 +368,21 @@ void V2Cue::SetCueTransform(Vector3 position, Quaternion rotation) {
     if (V2MouseOrbiter* rig = mCueOrbiter.Get()) rig->SyncOrbitX(cameras->GetCueCameraOrbitSyncX());
 }
 
-void V2Cue::Hit(float barValue, Vector3 spinPoint) {
-    const float power = AnimCurve.Evaluate(barValue) * MaxPower;
+const V2CueBall* V2Cue::ShotBall() const {
+    if (const V2CueBall* ball = mCueBall.Get()) return ball;
+    const V2KorvelGameManager* gm = GameManager.Get();
+    return gm ? gm->WhiteBall.Get() : nullptr;
+}
+
+float V2Cue::MaxPower() const {
+    const V2CueBall* ball = ShotBall();
+    return ball ? ball->MaxPower() : 0.0f;
+}
+
+void V2Cue::Hit(float fill, Vector3 spinPoint) {
+    const V2CueBall* ball = ShotBall();
+    const float power = ball ? ball->ImpulseOf(AnimCurve.Evaluate(fill)) : 0.0f;
+    const float maxPower = ball ? ball->MaxPower() : 0.0f;
     V2KorvelGameManager* gm = GameManager.Get();
     if (power > 0.0f && gm) {
         QuendraNetwork::HitBallData shot(ForceDirection, spinPoint, power);
@@ -377,8 +394,8 @@ void V2Cue::Hit(float barValue, Vector3 spinPoint) {
             const float u = random.Range(0.01f, 0.25f);
             const float d = power * u * static_cast<float>(sign);
             float randomised = power + d;
-            if (randomised > MaxPower) randomised = power - d;
-            randomised = Mathf::Clamp(randomised, 0.0f, MaxPower);
+            if (randomised > maxPower) randomised = power - d;
+            randomised = Mathf::Clamp(randomised, 0.0f, maxPower);
             shot.CuePower = randomised;
             Logger::Log("Randomizing power on break. Sign=" + std::to_string(sign) + "   uValue=" + std::to_string(power * u) +
                             "   Oldpower=" + std::to_string(power) + "   Newpower=" + std::to_string(randomised),

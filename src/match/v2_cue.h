@@ -36,7 +36,6 @@ public:
     // Scene references and tuning (read, never set, by the code).
     Ref<V2KorvelGameManager> GameManager;
     Ref<SynchronizedRenderObject> RenderedCue;
-    float MaxPower = 0.0f;
     float MaxDistance = 0.0f;
     float VerticalDownForce = 0.0f;
     float MarkerLimit = 0.0f;
@@ -78,7 +77,10 @@ public:
     // Marks the equipped cue models of this player and of the opponent for a rebuild.
     void SetCueSticksDirty(bool user, bool opponent);
     // The power bar's release: bar value 0..1 and the spin point (x right, y up, z 0).
-    void Hit(float barValue, Vector3 spinPoint);
+    // Shoots with the power bar's fill 0..1 (through the cue's curve) and the spin point.
+    void Hit(float fill, Vector3 spinPoint);
+    // The impulse of a full bar on the ball this cue shoots (0 without one).
+    float MaxPower() const;
     // The spin selector's point moves the cue's aim offset.
     void SetAimPosition(Vector2 position);
     // The power bar's pull-back 0..1.
@@ -108,6 +110,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The ball the shot strikes: this turn's cue ball, else the match's white ball.
+    const V2CueBall* ShotBall() const;
     void UpdateForceDirection();
     void UpdateCueRotation();
     void TopCameraAim(V2CameraManager& cameras);

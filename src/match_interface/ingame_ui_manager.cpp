@@ -25,6 +25,7 @@
 #include "services/quendra_adjust.h"
 #include "services/quendra_google_analytics.h"
 #include "table/cross_platform_input.h"
+#include "table/synchronized_aim_line.h"
 #include "web/player_data.h"
 #include "web/records/match_data.h"
 #include "web/records/user_data.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/event_system.h"
 #include "match/v2_camera_manager.h"
 #include "match_interface/v2_camera_ui_manager.h"
+#include "match/v2_aim_helper.h"
 #include "match/v2_cue.h"
 #include "frame/log/logger.h"
 #include "platform/engine/application.h"
@@ -457,6 +459,7 @@ void IngameUIManager::UpdateItemStats() {
     if (!shooter) return;
     if (V2PowerController* bar = PowerController.Get()) bar->UpdatePowerStat(shooter->PlayerItemStatData.Power);
     if (V2SpinController* spin = SpinController.Get()) spin->UpdateSpinStat(shooter->PlayerItemStatData.Spin);
+    if (SynchronizedAimLine* lane = AimLane()) lane->UpdateHelperStat(shooter->PlayerItemStatData.Helper);
 }
 
 void IngameUIManager::SetItemModifiers(bool isSinglePlayer) {
@@ -465,6 +468,7 @@ void IngameUIManager::SetItemModifiers(bool isSinglePlayer) {
     if (!player) return;
     if (V2PowerController* bar = PowerController.Get()) bar->UpdatePowerStat(player->PlayerItemStatData.Power);
     if (V2SpinController* spin = SpinController.Get()) spin->SetItemModifier(player->PlayerItemStatData.Spin);
+    if (SynchronizedAimLine* lane = AimLane()) lane->SetItemModifier(player->PlayerItemStatData.Helper);
     if (V2PlayerInfo* left = LeftPlayerInfo.Get()) left->SetItemModifier(player->PlayerItemStatData.Time);
     const auto other = gm->GamePlayerManager->OtherPlayer();
     if (V2PlayerInfo* right = RightPlayerInfo.Get(); right && other && !isSinglePlayer)
@@ -481,8 +485,14 @@ V2Cue* IngameUIManager::MatchCue() const {
     return gm ? gm->Cue.Get() : nullptr;
 }
 
-// The power bar's release: the cue shoots with the bar value and the spin selector's point.
-void IngameUIManager::CueHit(float power) {
+SynchronizedAimLine* IngameUIManager::AimLane() const {
+    const V2Cue* cue = MatchCue();
+    const V2AimHelper* helper = cue ? cue->AimHelper() : nullptr;
+    return helper ? helper->AimLine.Get() : nullptr;
+}
+
+// The power bar's release: the cue shoots with the bar's fill and the spin selector's point.
+void IngameUIManager::CueHit(float fill) {
     const V2SpinController* spin = SpinController.Get();
     const Vector3 spinPosition = spin ? spin->GetSpinPosition() : Vector3{};
     V2Cue* cue = MatchCue();
@@ -490,7 +500,7 @@ void IngameUIManager::CueHit(float power) {
         Logger::LogError("IngameUIManager.CueHit: the match has no cue");
         return;
     }
-    cue->Hit(power, spinPosition);
+    cue->Hit(fill, spinPosition);
 }
 
 void IngameUIManager::SetCueAimPosition(Vector2 spinPosition) {

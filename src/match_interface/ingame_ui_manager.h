@@ -43,6 +43,7 @@ class V2ChatController;
 class V2CameraUIManager;
 class V2CenterMessage;
 class V2Cue;
+class SynchronizedAimLine;
 class V2KorvelGameManager;
 class V2PlayerInfo;
 class V2PowerController;
@@ -148,14 +149,14 @@ public:
     // A new turn: cameras, timers and item stats for whose turn it is.
     void NotifyTurnStart() override;
 
-    // The power bar's release: the shot goes to the cue with the bar value and the current spin point.
-    virtual void CueHit(float power);
+    // The bar's release with its fill 0..1: the cue turns it into the shot's impulse.
+    virtual void CueHit(float fill);
     // The spin point moves the cue's aim point; the bar's fill pulls the cue back.
     virtual void SetCueAimPosition(Vector2 spinPosition);
     virtual void SetCueDistance(float distance);
     // The opponent's mirrored power and spin point, shown on the bar and the small spin dot.
-    void ApplyCuePoweSync(float power);
-    void ApplySpinPosSync(Vector2 spinPosition);
+    void ApplyCuePoweSync(float power) override;
+    void ApplySpinPosSync(Vector2 spinPosition) override;
     // The power bar and the spin selector take this device's player's power and spin stats.
     void SetItemModifiers(bool isSinglePlayer) override;
     UI::EventSystem* UIEventSystem() const;
@@ -362,6 +363,7 @@ private:
     void SendScore(int leftScore);
     // The match's cue stick, or null when the scene has none.
     V2Cue* MatchCue() const;
+    SynchronizedAimLine* AimLane() const;
     // The two directions of one group's fade; at most one runs.
     struct Fade {
         Coroutine Out, In;

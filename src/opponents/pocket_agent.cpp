@@ -271,9 +271,9 @@ Routine PocketAgent::ShootCoroutine() {
     // An easy agent's hand shakes more than a medium one's.
     const float shake = AgentStats.Difficulty == AgentDifficultyType::Easy ? 1.5f : 0.5f;
     const Vector3 d = DirectionOfYaw(mYaw + Rng().Range(-shake, shake));
-    const float maxPower = cue && cue->MaxPower > 0.0f ? cue->MaxPower : CueBall->MaxPower();
     const float curve = cue && cue->AnimCurve.Length() > 0 ? cue->AnimCurve.Evaluate(mFinalPowerPercentage) : mFinalPowerPercentage;
-    gm->ApplyHitCueBall(QuendraNetwork::HitBallData({d.x, cue ? cue->VerticalDownForce : 0.0f, d.z}, mHitForcePosition, curve * maxPower));
+    gm->ApplyHitCueBall(QuendraNetwork::HitBallData({d.x, cue ? cue->VerticalDownForce : 0.0f, d.z}, mHitForcePosition,
+                                                    CueBall->ImpulseOf(curve)));
     mCurrentPowerPercentage = 0.0f;
 }
 

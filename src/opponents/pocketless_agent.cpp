@@ -218,8 +218,7 @@ float PocketlessAgent::GetPowerFor(float powerBarCount) const {
     const V2Cue* cue = CueStick.Get();
     const float t = powerBarCount / 32.0f;
     const float curve = cue && cue->AnimCurve.Length() > 0 ? cue->AnimCurve.Evaluate(t) : t;
-    const float maxPower = cue && cue->MaxPower > 0.0f ? cue->MaxPower : (CueBall ? CueBall->MaxPower() : 0.0f);
-    return curve * maxPower;
+    return CueBall ? CueBall->ImpulseOf(curve) : 0.0f;
 }
 
 float PocketlessAgent::GetActionTime(ActionTime actionTime) {

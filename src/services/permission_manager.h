@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "frame/loading/i_permission_manager.h"
+#include "frame/settings/player_pref_constants.h"
 
 namespace Quendra {
 
@@ -27,7 +28,7 @@ public:
     void GoToAndroidAppSettings() override;
 
 private:
-    std::string Key() const { return "PermissionsAccepted" + mAppVersion; }
+    std::string Key() const { return PlayerPrefConstants::VersionedPermissionKey(mAppVersion); }
     std::string mAppVersion;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <ctime>
+#include "frame/settings/player_pref_constants.h"
 #include <optional>
 #include <string>
 #include "frame/panels/korvel_panel.h"
@@ -18,7 +19,7 @@ public:
     RateUsPanel() = default;
     RateUsPanel(const RateUsPanel& other) : KorvelPanel(other) {}
 
-    static constexpr const char* LastShownKey = "RateUsPanelLastShownDate";
+    static constexpr const char* LastShownKey = PlayerPrefConstants::PREFS_KEY_RATEUS_POPUP_LASTDATE;
     // Whole days that must have passed since the panel was dismissed, plus one.
     static constexpr int DAYS_BETWEEN = 3;
 

@@ -1,4 +1,6 @@
 #include "table/v2_cue_ball.h"
+
+#include "table/shot_power.h"
 #include <cmath>
 #include <string>
 #include "frame/log/logger.h"
@@ -45,11 +47,14 @@ float V2CueBall::GetRadius() const {
     return s ? s->Radius() : 0.0f;
 }
 
-float V2CueBall::MaxPower() const {
-    if (MaxCuePower > 0.0f) return MaxCuePower;
+float V2CueBall::Mass() const {
     const Rigidbody* rb = GetComponent<Rigidbody>();
-    return (rb ? rb->Mass() : 1.0f) * PhysicsSettings::kMaxShotSpeed;
+    return rb ? rb->Mass() : 1.0f;
 }
+
+float V2CueBall::ImpulseOf(float fill) const { return ShotPower::Impulse(fill, Mass()); }
+
+float V2CueBall::MaxPower() const { return ShotPower::MaxImpulse(Mass()); }
 
 Transform* V2CueBall::RendererTransform() const {
     const V2Ball* ball = mBallScript.Get();

@@ -26,9 +26,6 @@ public:
     float maxAngularVelo = 500.0f;
     float HorizontalTorqueMultiplier = 0.91f;
     float VerticalUpTorqueMultiplier = 2.43f;
-    // The largest power a shot may carry (the cue's maximum power); 0 takes the ball's mass times the
-    // fastest shot speed of the physics settings.
-    float MaxCuePower = 0.0f;
     // The aim line's path of the cue ball to the ghost ball, on the rendered table (may be absent).
     Ref<LineRenderer> HelperLine;
 
@@ -44,6 +41,9 @@ public:
     V2Ball* BallScript() const;
     BallState GetBallState() const;
     float GetRadius() const;
+    // The ball's mass (1 without a rigid body); the impulse of a fill on this ball and of a full one.
+    float Mass() const;
+    float ImpulseOf(float fill) const;
     float MaxPower() const;
     // The rendered copy's transform (nullptr without one).
     Transform* RendererTransform() const;

@@ -1,5 +1,6 @@
 #include "web/login_connection_base.h"
 
+#include "frame/settings/settings_manager.h"
 #include <exception>
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
@@ -105,6 +106,7 @@ void LoginConnectionBase::GameDataResponse(const ResponseResult& result) {
         session->SetGameData(std::move(read.Value()), DateTime::UtcNow());
         WebConnection->InitSignalR(session->LoginData->Token);
         WebConnection->SetAlive();
+        if (session->UserData) Quendra::SettingsManager::InitLanguage(session->UserData->Locale);
         WebConnection->SendMobilePushData(session->LoginData->PushNotifId);
         AfterGameData();
         WebConnection->OnGameDataResponseReceived();

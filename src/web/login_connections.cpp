@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include "frame/settings/settings_manager.h"
 #include "frame/core/authenticator.h"
 #include "frame/log/logger.h"
 #include "platform/engine/debug.h"
@@ -274,6 +275,7 @@ void SteamConnection::LoginResponse(const ResponseResult& result) {
                                                                       WebConnection->DefaultFlagTexture);
     WebConnection->InitSignalR(WebConnection->PlayerData->LoginData->Token);
     WebConnection->SetAlive();
+    Quendra::SettingsManager::InitLanguage(WebConnection->PlayerData->UserData->Locale);
     WebConnection->OnLoginSuccess();
 }
 

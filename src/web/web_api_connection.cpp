@@ -1,5 +1,8 @@
 #include "web/web_api_connection.h"
 #include "platform/services/link_opener.h"
+#include "frame/settings/player_pref_constants.h"
+#include "frame/settings/settings_manager.h"
+#include "platform/core/system_locale.h"
 
 #include <algorithm>
 #include <fstream>
@@ -104,7 +107,7 @@ const std::string& WebApiConnection::Version() {
     return version;
 }
 
-std::string WebApiConnection::VersionedLoginKey() { return "LoginProviderKey" + Version(); }
+std::string WebApiConnection::VersionedLoginKey() { return PlayerPrefConstants::VersionedLoginKey(Version()); }
 
 void WebApiConnection::Awake() {
     HttpClient::Shared().AttachTo(Engine::Current());
@@ -166,7 +169,9 @@ void WebApiConnection::Initialize() {
     if (mInitialized) return;
     mInitialized = true;
     SettingsStore& store = SettingsStore::Shared();
-    IsNewUser = !store.HasKey(VersionedLoginKey()) && !store.HasKey("LanguageSettings");
+    IsNewUser = !store.HasKey(VersionedLoginKey()) && !store.HasKey(PlayerPrefConstants::KEY_LANGUAGESETTINGS);
+    // After the new-player test: from now on a language is always stored on this device.
+    Quendra::SettingsManager::InitLanguage(SystemLocale::CurrentLanguage());
     IsObjectivesDirty = false;
     const auto config = ReadResource(ConfigResource);
     if (!config) {
@@ -301,7 +306,9 @@ Routine WebApiConnection::LoginRoutine(LoginProvider provider, bool linkAccount)
         co_return;
     }
     request.LinkAccount = linkAccount;
-    if (IsNewUser) request.LastLanguageSetting = static_cast<QuendraService::LanguageSetting>(SettingsStore::Shared().GetInt("LanguageSettings", 0));
+    if (IsNewUser)
+        request.LastLanguageSetting = static_cast<QuendraService::LanguageSetting>(
+            SettingsStore::Shared().GetInt(PlayerPrefConstants::KEY_LANGUAGESETTINGS, 0));
     PostData(std::string(Routes::Login), Json::Write(request), [connection](const ResponseResult& r) { connection->LoginResponse(r); });
     OnLoginRequestSent();
     connection->SetIsLinkAccount(false);
@@ -378,14 +385,14 @@ void WebApiConnection::SaveLoginProviderToPrefs(LoginProvider provider) {
 void WebApiConnection::SaveUserData() {
     if (!PlayerData || !PlayerData->UserData) return;
     SettingsStore& store = SettingsStore::Shared();
-    store.SetString("UserDataKey", Json::Write(*PlayerData->UserData));
+    store.SetString(PlayerPrefConstants::PREFS_USER_DATA, Json::Write(*PlayerData->UserData));
     store.Save();
 }
 
 void WebApiConnection::SaveGameData() {
     if (!PlayerData || !PlayerData->GameData) return;
     SettingsStore& store = SettingsStore::Shared();
-    store.SetString("GameDataKey", Json::Write(*PlayerData->GameData));
+    store.SetString(PlayerPrefConstants::PREFS_GAME_DATA, Json::Write(*PlayerData->GameData));
     store.Save();
 }
 

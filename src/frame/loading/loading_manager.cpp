@@ -1,6 +1,8 @@
 #include "frame/localization/gui_localization_keys.h"
 #include "frame/loading/loading_manager.h"
 
+#include "frame/settings/player_pref_constants.h"
+
 #include <ctime>
 #include "frame/assets/asset_bundle.h"
 #include "frame/assets/korvel_asset_manager.h"
@@ -44,7 +46,7 @@ std::vector<MessageBoxButtonData> Buttons(std::initializer_list<std::pair<const 
 
 // The language files of a bundle are "Assets/Resources/Localization/<Language>.txt": lines of key = text.
 void ApplyLanguage(const AssetBundle& bundle) {
-    const int stored = SettingsStore::Shared().GetInt("LanguageSettings", 0);
+    const int stored = SettingsStore::Shared().GetInt(PlayerPrefConstants::KEY_LANGUAGESETTINGS, 0);
     std::string language = "English";
     for (const auto& entry : JsonEnumEntries(QuendraService::LanguageSetting{}))
         if (static_cast<int>(entry.Value) == stored) language = std::string(entry.Name);
@@ -173,7 +175,7 @@ Routine LoadingManager::DownloadBundle(std::string kind) {
 void LoadingManager::CheckLoginPanel() {
     if (ILoadingWebClient::IsOfflineModeEnabled) return;
     SettingsStore& store = SettingsStore::Shared();
-    const int stored = store.GetInt("LoginProviderKey" + AppVersion, -1);
+    const int stored = store.GetInt(PlayerPrefConstants::VersionedLoginKey(AppVersion), -1);
     if (!WebConnection->IsNetworkReachable()) {
         ShowOfflineBox();
         return;
@@ -208,12 +210,12 @@ void LoadingManager::ShowLoginPanel() {
     if (LoadingMessageBoxPanel* box = MessageBox.Get(); box && box->IsOpen()) box->HidePanel();
     Show(MainCanvasGroup.Get(), false);
     SettingsStore& store = SettingsStore::Shared();
-    const std::string link = store.GetString("LinkAccountProvider");
+    const std::string link = store.GetString(PlayerPrefConstants::PREFS_LINK_ACCOUNT_PROVIDER);
     if (link.empty()) {
         Show(LoginCanvasGroup.Get(), true);
         return;
     }
-    store.DeleteKey("LinkAccountProvider");
+    store.DeleteKey(PlayerPrefConstants::PREFS_LINK_ACCOUNT_PROVIDER);
     for (const auto& entry : JsonEnumEntries(LoginProvider{}))
         if (entry.Name == link) {
             ShowLoadingPanel();
@@ -371,7 +373,7 @@ void LoadingManager::OnLoginFailed(ResponseCode code, std::optional<LoginProvide
                             [this] { ShowLoginPanel(); });
         return;
     }
-    const bool stored = SettingsStore::Shared().GetInt("LoginProviderKey" + AppVersion, -1) != -1;
+    const bool stored = SettingsStore::Shared().GetInt(PlayerPrefConstants::VersionedLoginKey(AppVersion), -1) != -1;
     const std::string title = Localize("ID_LoginFailed");
     const std::string description = Localize("ID_LoginFailedDescription");
     auto ok = std::make_pair("ID_Ok", std::function<void()>([this, error, title, description] { LoginFailManagement(error, description, title); }));

@@ -3,27 +3,30 @@
 #include <thread>
 #include "frame/audio/ingame_audio_manager.h"
 #include "frame/settings/graphic_option_manager.h"
+#include "frame/settings/player_pref_constants.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/storage/settings_store.h"
 #include "frame/localization/localization.h"
 #include "frame/localization/gui_localize.h"
 #include "frame/log/logger.h"
+#include "frame/tools/helper_manager.h"
+#include "platform/core/system_locale.h"
 #include "web/records/language_setting.h"
 
 namespace Quendra {
 
 namespace {
-constexpr const char* kVideoSettings = "VideoSettings";
-constexpr const char* kAimSensitivity = "PreciseAimSensitivity";
-constexpr const char* kCameraSensitivity = "CameraSensitivity";
-constexpr const char* kSpin = "SpinSettings";
-constexpr const char* kPower = "PowerShowNumberSettings";
-constexpr const char* kSfx = "SfxVolume";
-constexpr const char* kSpecialSound = "SpecialSoundEffects";
-constexpr const char* kMasterSound = "MasterSound";
-constexpr const char* kMusicVolume = "MusicVolume";
-constexpr const char* kLanguage = "LanguageSettings";
+constexpr const char* kVideoSettings = PlayerPrefConstants::KEY_VIDEOSETTINGS;
+constexpr const char* kAimSensitivity = PlayerPrefConstants::KEY_PRECISEAIMSENSITIVITY;
+constexpr const char* kCameraSensitivity = PlayerPrefConstants::KEY_CAMERASENSITIVITY;
+constexpr const char* kSpin = PlayerPrefConstants::KEY_SPIN;
+constexpr const char* kPower = PlayerPrefConstants::KEY_POWER;
+constexpr const char* kSfx = PlayerPrefConstants::KEY_SFXVOLUME;
+constexpr const char* kSpecialSound = PlayerPrefConstants::KEY_SPECIALSOUNDEFFECTS;
+constexpr const char* kMasterSound = PlayerPrefConstants::KEY_MASTERSOUND;
+constexpr const char* kMusicVolume = PlayerPrefConstants::KEY_MUSICVOLUME;
+constexpr const char* kLanguage = PlayerPrefConstants::KEY_LANGUAGESETTINGS;
 
 // A stored number outside its range (an old build's value, a hand-edited file) reads as the default.
 template <class T>
@@ -84,6 +87,45 @@ std::string SettingsManager::LanguageName(int languageSetting) {
             entry.Value != QuendraService::LanguageSetting::LanguageSettingMax)
             return std::string(entry.Name);
     return "English";
+}
+
+QuendraService::LanguageSetting SettingsManager::SystemLanguageToLanguageSetting(SystemLanguage language) {
+    using QuendraService::LanguageSetting;
+    switch (language) {
+    case SystemLanguage::Dutch: return LanguageSetting::Dutch;
+    case SystemLanguage::French: return LanguageSetting::French;
+    case SystemLanguage::German: return LanguageSetting::German;
+    case SystemLanguage::Indonesian: return LanguageSetting::Indonesian;
+    case SystemLanguage::Italian: return LanguageSetting::Italian;
+    case SystemLanguage::Polish: return LanguageSetting::Polish;
+    case SystemLanguage::Portuguese: return LanguageSetting::Portuguese;
+    case SystemLanguage::Romanian: return LanguageSetting::Romanian;
+    case SystemLanguage::Spanish: return LanguageSetting::Spanish;
+    case SystemLanguage::Thai: return LanguageSetting::Thai;
+    case SystemLanguage::Turkish: return LanguageSetting::Turkish;
+    // Korean has no texts of its own yet.
+    default: return LanguageSetting::English;
+    }
+}
+
+bool SettingsManager::HasStoredLanguage() {
+    SettingsStore& store = SettingsStore::Shared();
+    return store.HasKey(kLanguage) && store.GetInt(kLanguage, -1) != -1;
+}
+
+int SettingsManager::FirstLanguageSetting() {
+    if (HasStoredLanguage()) return StoredLanguageSetting();
+    return static_cast<int>(SystemLanguageToLanguageSetting(SystemLocale::CurrentLanguage()));
+}
+
+void SettingsManager::InitLanguage(SystemLanguage systemLanguage) {
+    if (HasStoredLanguage()) return;
+    ApplyLanguage(static_cast<int>(SystemLanguageToLanguageSetting(systemLanguage)));
+}
+
+void SettingsManager::InitLanguage(const std::string& locale) {
+    if (HasStoredLanguage()) return;
+    ApplyLanguage(static_cast<int>(Tools::HelperManager::GetLanguageSetting(locale)));
 }
 
 void SettingsManager::ApplyLanguage(int languageSetting) {

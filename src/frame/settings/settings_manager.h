@@ -4,9 +4,11 @@
 #include <string>
 #include "frame/core/korvel_behaviour.h"
 #include "platform/core/event.h"
+#include "platform/core/system_locale.h"
 #include "platform/core/vector2.h"
 #include "platform/engine/ref.h"
 #include "platform/render/texture.h"
+#include "web/records/language_setting.h"
 
 namespace Quendra {
 
@@ -81,7 +83,15 @@ public:
     void ApplyAutoSpinActive(bool isActive);
     void ApplyPowerBarIndicatorActive(bool isActive);
     // Switches the texts to the language (raising Localization.OnLocalizeChanged) and stores it.
-    void ApplyLanguage(int languageSetting);
+    static void ApplyLanguage(int languageSetting);
+    // The first start's language: only while none is stored, from the desktop's language or from a
+    // profile's locale text ("de_DE"); anything unknown is English.
+    static void InitLanguage(SystemLanguage systemLanguage);
+    static void InitLanguage(const std::string& locale);
+    static QuendraService::LanguageSetting SystemLanguageToLanguageSetting(SystemLanguage language);
+    static bool HasStoredLanguage();
+    // The stored language, or the one the first start will store.
+    static int FirstLanguageSetting();
     // Flips SoundMuted and mutes or unmutes the match's effect and interface sources and its special sounds.
     void ToggleMuteSound();
 

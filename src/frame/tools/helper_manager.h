@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/engine/wait.h"
 #include "web/records/item_class_type.h"
 #include "web/records/item_detail_data.h"
+#include "web/records/language_setting.h"
 
 namespace Quendra::Tools {
 
@@ -16,6 +18,9 @@ public:
     // The picture name of a reward line without extension: the item's, a trophy's, or by amount (gold
     // first), "Error" when the line holds nothing.
     static std::string GetItemDetailImageName(const QuendraService::ItemDetailData& line);
+    // The language of a profile's locale text: an exact match ("en", "de_DE", "pt_BR", "es_419", ...),
+    // English for anything else.
+    static QuendraService::LanguageSetting GetLanguageSetting(std::string_view locale);
     // Cue sticks, gloves, glasses, chalks and watches: one of each can be equipped.
     static bool IsEquipable(QuendraService::ItemClassType itemClass) {
         return itemClass >= QuendraService::ItemClassType::CueStick &&

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "frame/settings/player_pref_constants.h"
 
 namespace Quendra {
 
@@ -13,7 +14,7 @@ struct ChallengeIdentifier {
     ChallengeIdentifier() = default;
     ChallengeIdentifier(int challengeIndex, int stepIndex) : ChallengeIndex(challengeIndex), StepIndex(stepIndex) {}
 
-    static constexpr std::string_view kSettingsKey = "ChallengeIdentifier";
+    static constexpr std::string_view kSettingsKey = PlayerPrefConstants::PREFS_KEY_CHALLENGE_IDENTIFIER;
     // {"ChallengeIndex":1,"StepIndex":4}
     std::string ToJson() const;
     // Null for a text that is not such a record.

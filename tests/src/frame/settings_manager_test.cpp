@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 #include "settings_fixture.h"
 
+#include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
+#include "frame/tools/helper_manager.h"
+#include "platform/core/system_locale.h"
 #include <functional>
 #include <string>
 #include <thread>
@@ -78,8 +84,6 @@ TEST_F(SettingsManagerTest, OutsideAMatchTheSwitchesOnlyStoreAndRaise) {
     EXPECT_TRUE(SettingsStore::Shared().HasKey("SpecialSoundEffects"));
 }
 
-} // namespace
-
 TEST_F(SettingsManagerTest, MasterSoundSwitchesEverySoundAndTheInMatchMuteTogglesBack) {
     std::vector<bool> sound;
     std::vector<float> music;
@@ -105,3 +109,73 @@ TEST_F(SettingsManagerTest, MasterSoundSwitchesEverySoundAndTheInMatchMuteToggle
     EXPECT_FALSE(SettingsManager::SoundMuted);
     EXPECT_TRUE(mSettings->IsSpecialSoundActive());
 }
+
+// The desktop's locale as the process sees it, put back afterwards.
+struct LocaleEnvironment {
+    LocaleEnvironment(const char* lcAll, const char* lang) {
+        for (auto& [name, value] : mSaved)
+            if (const char* v = std::getenv(name)) value = v;
+        Set("LC_ALL", lcAll);
+        Set("LANG", lang);
+    }
+    ~LocaleEnvironment() {
+        for (auto& [name, value] : mSaved) Set(name, value ? value->c_str() : nullptr);
+    }
+    static void Set(const char* name, const char* value) {
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    std::array<std::pair<const char*, std::optional<std::string>>, 2> mSaved{{{"LC_ALL", {}}, {"LANG", {}}}};
+};
+
+TEST_F(SettingsManagerTest, TheFirstStartTakesTheDesktopLanguageOnceAndUnknownLocalesAreEnglish) {
+    using QuendraService::LanguageSetting;
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        LanguageSetting expected;
+    };
+    for (const Case c :
+         {Case{nullptr, "de_DE.UTF-8", LanguageSetting::German}, Case{nullptr, "th_TH.UTF-8", LanguageSetting::Thai},
+          Case{"tr_TR.UTF-8", "de_DE.UTF-8", LanguageSetting::Turkish}, Case{"", "pt_BR", LanguageSetting::Portuguese},
+          Case{nullptr, "ko_KR.UTF-8", LanguageSetting::English}, Case{nullptr, "C.UTF-8", LanguageSetting::English},
+          Case{nullptr, "xx_YY", LanguageSetting::English}, Case{nullptr, nullptr, LanguageSetting::English},
+          Case{nullptr, "nl_NL@euro", LanguageSetting::Dutch}}) {
+        const LocaleEnvironment environment(c.lcAll, c.lang);
+        SettingsStore::Shared().DeleteKey("LanguageSettings");
+        ASSERT_FALSE(SettingsManager::HasStoredLanguage());
+        EXPECT_EQ(SettingsManager::FirstLanguageSetting(), static_cast<int>(c.expected)) << (c.lang ? c.lang : "-");
+        SettingsManager::InitLanguage(SystemLocale::CurrentLanguage());
+        EXPECT_EQ(SettingsStore::Shared().GetInt("LanguageSettings", -1), static_cast<int>(c.expected))
+            << (c.lang ? c.lang : "-");
+    }
+    // Once stored, neither the desktop nor a profile's locale changes it; the player's own choice does.
+    const LocaleEnvironment german(nullptr, "de_DE.UTF-8");
+    SettingsManager::InitLanguage(SystemLanguage::French);
+    SettingsManager::InitLanguage(std::string("it_IT"));
+    EXPECT_EQ(SettingsManager::StoredLanguageSetting(), static_cast<int>(LanguageSetting::Dutch));
+    SettingsStore::Shared().DeleteKey("LanguageSettings");
+    SettingsManager::InitLanguage(std::string("it_IT"));
+    EXPECT_EQ(SettingsManager::StoredLanguageSetting(), static_cast<int>(LanguageSetting::Italian));
+}
+
+TEST(LocaleMapping, ProfileLocalesMatchExactlyAndTheRestIsEnglish) {
+    using QuendraService::LanguageSetting;
+    using Tools::HelperManager;
+    struct Case {
+        const char* locale;
+        LanguageSetting expected;
+    };
+    for (const Case c : {Case{"es_419", LanguageSetting::Spanish}, Case{"pt_PT", LanguageSetting::Portuguese},
+                         Case{"pt", LanguageSetting::English}, Case{"th", LanguageSetting::English},
+                         Case{"th_TH", LanguageSetting::Thai}, Case{"ko", LanguageSetting::Korean},
+                         Case{"DE_de", LanguageSetting::English}, Case{"", LanguageSetting::English},
+                         Case{"fr_CA", LanguageSetting::French}})
+        EXPECT_EQ(HelperManager::GetLanguageSetting(c.locale), c.expected) << c.locale;
+    // The desktop's language mapping: Korean has no texts and reads English.
+    EXPECT_EQ(SettingsManager::SystemLanguageToLanguageSetting(SystemLanguage::Korean), LanguageSetting::English);
+    EXPECT_EQ(SettingsManager::SystemLanguageToLanguageSetting(SystemLanguage::Polish), LanguageSetting::Polish);
+    EXPECT_EQ(SettingsManager::SystemLanguageToLanguageSetting(SystemLanguage::Unknown), LanguageSetting::English);
+}
+
+} // namespace

@@ -9,12 +9,16 @@
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/v2_power_controller.h"
+#include "match_interface/v2_spin_controller.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/core/random.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/physics_settings.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
 #include "realtime/records/cue_sync_data.h"
 #include "table/synchronized_render_object.h"
@@ -74,8 +78,8 @@ TEST_F(CueMatch, EachHotseatSeatAimsItsTurnAndTheBarShootsThroughTheCurve) {
     EXPECT_NEAR(cue->ForceDirection.Magnitude(), 1.0f, 0.01f);
 
     const auto firstSeat = gm->GamePlayerManager->CurrentPlayer();
-    const float expected = cue->AnimCurve.Evaluate(0.6f) * cue->MaxPower;
-    ASSERT_LE(cue->MaxPower, 150.0f) << "this table's breaks are never randomised";
+    const float expected = gm->WhiteBall->ImpulseOf(cue->AnimCurve.Evaluate(0.6f));
+    ASSERT_LE(cue->MaxPower(), 150.0f) << "this table's breaks are never randomised";
     gm->IngameUIManager->CueHit(0.6f);
     const auto& shot = gm->WhiteBall->LastHitBallData();
     EXPECT_FLOAT_EQ(shot.CuePower, expected);
@@ -119,8 +123,10 @@ TEST_F(CueMatch, ABarWhoseCurveGivesNothingShootsNothingAndResetsThePullBack) {
 
 TEST_F(CueMatch, StrongPocketBreaksAreRandomisedWithinTheirBoundsOnlyOnTheFirstTurn) {
     StartAtBreak();
-    cue->MaxPower = 220.0f;
-    gm->WhiteBall->MaxCuePower = 220.0f;
+    // A heavier cue ball: a full bar is about 220, so strong breaks pass 150.
+    gm->WhiteBall->GetComponent<Rigidbody>()->SetMass(220.0f / PhysicsSettings::kMaxShotSpeed);
+    const float max = gm->WhiteBall->MaxPower();
+    ASSERT_EQ(cue->MaxPower(), max) << "the cue and the cue ball share one ceiling";
     cue->AnimCurve = AnimationCurve::Linear(0, 0, 1, 1);
     struct Case {
         float bar;
@@ -135,7 +141,7 @@ TEST_F(CueMatch, StrongPocketBreaksAreRandomisedWithinTheirBoundsOnlyOnTheFirstT
             gm->GameStateManager->TurnNumber = c.turn;
             cue->EnableCue();
             gm->AreBallsResting = true;
-            const float p = c.bar * 220.0f;
+            const float p = gm->WhiteBall->ImpulseOf(c.bar);
             cue->Hit(c.bar, Vector3::Zero());
             const float got = gm->WhiteBall->LastHitBallData().CuePower;
             if (!c.randomised) {
@@ -146,7 +152,7 @@ TEST_F(CueMatch, StrongPocketBreaksAreRandomisedWithinTheirBoundsOnlyOnTheFirstT
             const float d = std::fabs(got - p);
             EXPECT_GE(d, p * 0.01f - 1e-3f) << p;
             EXPECT_LE(d, p * 0.25f + 1e-3f) << p;
-            EXPECT_LE(got, 220.0f);
+            EXPECT_LE(got, max);
         }
     }
 }
@@ -184,11 +190,19 @@ TEST_F(CueMatch, PosesGoOutAboutOnceASecondWhileAimingAndOnlyWhenChanged) {
 TEST_F(CueMatch, AMirroredPoseIsFollowedOnlyOffTurnAndEasedTowards) {
     StartAtBreak();
     const Vector3 start = cue->transform()->Position();
-    const QuendraNetwork::CueSyncData pose(start + Vector3{3, 0, 0}, Quaternion::Euler(4, 90, 0), 0.5f, {0, 0});
+    const QuendraNetwork::CueSyncData pose(start + Vector3{3, 0, 0}, Quaternion::Euler(4, 90, 0), 0.5f, {0.3f, -0.4f});
     gm->ApplyCueSync(pose);  // this seat's turn (hot-seat): ignored
     EXPECT_FALSE(cue->IsSyncing());
     cue->DisableCue();
+    // Off turn the hit panel is locked: the bar and the spin dot show the opponent's.
+    gm->IngameUIManager->SetHitPanelInteraction(false, false);
+    V2PowerController* bar = gm->IngameUIManager->PowerController.Get();
+    V2SpinController* spin = gm->IngameUIManager->SpinController.Get();
+    ASSERT_TRUE(bar && spin && spin->SmallDot);
+    const Vector2 dotStart = spin->SmallDot->AnchoredPosition();
     cue->ApplyCueSync(pose);
+    EXPECT_TRUE(bar->IsFollowingSync());
+    EXPECT_FLOAT_EQ(bar->PowerSync, 0.5f);
     EXPECT_TRUE(cue->IsSyncing());
     Step();
     EXPECT_TRUE(CueShown());
@@ -198,6 +212,10 @@ TEST_F(CueMatch, AMirroredPoseIsFollowedOnlyOffTurnAndEasedTowards) {
     Step(120);
     EXPECT_LT(Vector3::Distance(cue->transform()->Position(), pose.Position), 1e-3f);
     EXPECT_GT(Quaternion::Dot(cue->transform()->Rotation(), pose.Rotation), 0.9999f);
+    EXPECT_NEAR(bar->Fill(), 0.5f, 0.01f) << "the bar fills to the opponent's power";
+    const Vector2 moved = spin->SmallDot->AnchoredPosition() - dotStart;
+    EXPECT_NEAR(moved.x, 0.3f * V2SpinController::GetSmallCircleRadius(), 0.5f) << "the spin dot follows";
+    EXPECT_NEAR(moved.y, -0.4f * V2SpinController::GetSmallCircleRadius(), 0.5f);
     cue->EnableCue();  // the own turn ends the mirroring
     EXPECT_FALSE(cue->IsSyncing());
 }

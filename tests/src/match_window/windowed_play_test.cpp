@@ -26,7 +26,11 @@
 #include "platform/render/window.h"
 #include "platform/ui/rect_transform.h"
 #include "match/synchronized_orbiter.h"
+#include "table/synchronized_aim_line.h"
 #include "table/synchronized_collision_marker.h"
+#include "web/records/user_data.h"
+#include "web/records/user_item_data.h"
+#include <cmath>
 #include "match/v2_aim_helper.h"
 #include "table/v2_ball.h"
 #include "match/v2_cue.h"
@@ -70,6 +74,20 @@ struct WindowedPlay : WindowedMatchTest {
         ScriptedInput::ReleaseMouse(0);
         ASSERT_TRUE(StepUntil([&] { return State() == Break; }, 600)) << "state " << State();
         ASSERT_TRUE(StepUntil([&] { return Current() == AimView(); }, 120)) << "the break is aimed from the aim camera";
+    }
+    // Turns the cue to the head ball of the rack and returns that ball.
+    GameObject* AimAtHeadBall() {
+        GameObject* head = nullptr;
+        for (const auto& ball : gm->Balls())
+            if (ball && ball->GetComponent<V2Ball>()->ID > 0 &&
+                (!head || ball->GetTransform()->Position().x < head->GetTransform()->Position().x))
+                head = ball.Get();
+        if (!head) return nullptr;
+        V2Cue* cue = gm->Cue.Get();
+        const Vector3 aim = (head->GetTransform()->Position() - CueBall()).Flattened().Normalized();
+        const Quaternion rotation = Quaternion::LookRotation(aim);
+        cue->SetCueTransform(CueBall() + rotation * Vector3{0, 0, -cue->CueOrbiter()->Distance}, rotation);
+        return head;
     }
     // Drags the power bar from its top to its bottom and lets go: the ball runs and the turn goes on.
     void ShootWithThePowerBar(const V2CueBall& ball, float radius) {
@@ -153,6 +171,66 @@ TEST_F(WindowedPlay, CaromBreaksWithThePlayersOwnBall) {
     ShootWithThePowerBar(*own, TableLayouts::Carom().BallRadius);
 }
 
+TEST_F(WindowedPlay, AnEquippedCueWithAHigherAimStatDrawsALongerLane) {
+    const float r = TableLayouts::EightBall().BallRadius;
+    Vector3 spot;
+    ASSERT_NO_FATAL_FAILURE(PlaceCueBall(spot));
+    Step(20);
+    GameObject* head = AimAtHeadBall();
+    ASSERT_NE(head, nullptr);
+    V2AimHelper* helper = gm->Cue->AimHelper();
+    ASSERT_TRUE(helper && helper->AimLine);
+    const SynchronizedAimLine* lane = helper->AimLine.Get();
+    const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    // The player's items count only online; offline every player aims with the house stats.
+    WebApiConnection::IsOfflineModeEnabled = false;
+    const auto player = gm->GamePlayerManager->ThisPlayer();
+    struct Seen {
+        float length;
+        int litSamples;
+    };
+    auto equip = [&](int helperStat) -> Seen {
+        QuendraService::ItemData cueItem;
+        cueItem.ItemClass = QuendraService::ItemClassType::CueStick;
+        cueItem.ItemType = QuendraService::ItemTypeData{};
+        cueItem.ItemType->ShopItemType = QuendraService::ShopItemType::Permanent;
+        cueItem.Helper = helperStat * 10;
+        player->KorvelUserData->UserItems =
+            std::vector<QuendraService::UserItemData>{{cueItem, std::nullopt, 1, true, std::nullopt}};
+        player->UpdatePlayerStatData();
+        gm->IngameUIManager->SetItemModifiers(false);
+        Step(5);
+        EXPECT_TRUE(lane->IsShown()) << "no lane for stat " << helperStat;
+        auto shot = match->GetWindow().Renderer().CaptureScreenshot();
+        EXPECT_TRUE(shot) << shot.Error();
+        if (!shot) return {};
+        EXPECT_TRUE(shot.Value()->SavePng((dir / ("aim_lane_stat_" + std::to_string(helperStat) + ".png")).string()));
+        // Samples along the object ball's path, from just past the ball to the far cushion, that are
+        // brighter than the cloth beside them.
+        Camera* camera = Current();
+        const float scale = gm->RenderScaleMultiplier();
+        auto luma = [&](Vector3 physics) {
+            const Vector3 s = camera->WorldToScreenPoint(physics * scale);
+            return Luma(shot.Value()->GetPixel(static_cast<int>(s.x), static_cast<int>(s.y)));
+        };
+        const Vector3 start = lane->LineStart(), direction = (lane->LineEnd() - start).Normalized();
+        const Vector3 side = Vector3::Cross(Vector3::Up(), direction) * (4 * r);
+        int lit = 0;
+        for (float d = 2 * r; d < TableLayouts::EightBall().Length; d += r / 2) {
+            const Vector3 at = start + direction * d;
+            if (std::fabs(at.x) > TableLayouts::EightBall().Length / 2 ||
+                std::fabs(at.z) > TableLayouts::EightBall().Width / 2)
+                break;
+            if (luma(at) > luma(at + side) + 20) ++lit;
+        }
+        return {(lane->LineEnd() - start).Magnitude(), lit};
+    };
+    const Seen weak = equip(2), strong = equip(10);
+    EXPECT_GT(strong.length, weak.length * 2) << "the lane's length follows the aim stat";
+    EXPECT_GT(strong.litSamples, weak.litSamples + 4) << "the longer lane does not show on the screen";
+}
+
 TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
     const float r = TableLayouts::EightBall().BallRadius;
     Vector3 spot;
@@ -165,15 +243,9 @@ TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
     const Vector3 view = Current()->GetTransform()->Forward().Flattened().Normalized();
     EXPECT_LT(Vector3::Angle(view, cueForward), 5.0f) << "the aim view looks away from the aim";
     // Aim at the head ball of the rack.
-    GameObject* head = nullptr;
-    for (const auto& ball : gm->Balls())
-        if (ball && ball->GetComponent<V2Ball>()->ID > 0 &&
-            (!head || ball->GetTransform()->Position().x < head->GetTransform()->Position().x))
-            head = ball.Get();
+    GameObject* head = AimAtHeadBall();
     ASSERT_NE(head, nullptr);
     const Vector3 aim = (head->GetTransform()->Position() - CueBall()).Flattened().Normalized();
-    const Quaternion rotation = Quaternion::LookRotation(aim);
-    cue->SetCueTransform(CueBall() + rotation * Vector3{0, 0, -cue->CueOrbiter()->Distance}, rotation);
     Step(20);
     V2AimHelper* helper = cue->AimHelper();
     ASSERT_NE(helper, nullptr);

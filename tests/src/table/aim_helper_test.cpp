@@ -7,6 +7,10 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "platform/physics/physics.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/engine_scope.h"
+#include "platform/render/line_renderer.h"
+#include "table/synchronized_aim_line.h"
 #include "table/synchronized_collision_marker.h"
 #include "match/v2_aim_helper.h"
 #include "match/v2_cue.h"
@@ -212,6 +216,74 @@ TEST(AimLine, CollisionPositionFlagsOnlyThinBallContactsWhateverTheCuePose) {
     }
     EXPECT_EQ(s.aim->CollisionPosition(s.Pos("BallWhite"), {0, 0, 1}).y, -100.0f) << "a cushion first";
     EXPECT_FALSE(s.aim->IsBallCollisionNeedsToBeEnsured);
+}
+
+TEST(AimLane, TheHelperStatSizesTheLaneFromTheDefaultScale) {
+    struct FactorCase {
+        int stat;
+        float factor;
+    };
+    for (FactorCase c : {FactorCase{-3, 0.1f}, FactorCase{0, 0.1f}, FactorCase{1, 0.1f}, FactorCase{5, 0.5f},
+                         FactorCase{10, 1.0f}, FactorCase{15, 1.0f}})
+        EXPECT_FLOAT_EQ(SynchronizedAimLine::GetFactor(c.stat), c.factor) << c.stat;
+
+    Engine engine;
+    EngineScope current{engine};
+    GameObject* go = GameObject::Create("Lane");
+    auto* lane = go->AddComponent<SynchronizedAimLine>();
+    lane->DefaultLaneScale = {4.0f, 1.0f, 2.0f};
+    lane->Initialize(nullptr);
+    // A full helper loses 2.8 / 5 of its length; half of one its share and 2.8 / 2.5.
+    lane->UpdateHelperStat(10);
+    EXPECT_NEAR(lane->QuadScale().x, 4.0f - 0.56f, 1e-5f);
+    EXPECT_FLOAT_EQ(lane->QuadScale().y, 1.0f);
+    EXPECT_FLOAT_EQ(lane->QuadScale().z, 2.0f);
+    lane->UpdateHelperStat(5);
+    EXPECT_NEAR(lane->QuadScale().x, 2.0f - 1.12f, 1e-5f);
+    EXPECT_FLOAT_EQ(lane->QuadScale().z, 1.0f);
+    // The item modifier stores the player's share without the loss; extending shows the whole lane.
+    lane->SetItemModifier(3);
+    EXPECT_EQ(lane->CurrentPlayerHelperStat(), 3);
+    EXPECT_NEAR(lane->QuadScale().x, 1.2f, 1e-5f);
+    lane->ExtendAimLane();
+    EXPECT_FLOAT_EQ(lane->QuadScale().x, 4.0f);
+    lane->SetDefaultAimLane();
+    EXPECT_NEAR(lane->QuadScale().x, 1.2f, 1e-5f);
+    // A ray that meets no border (no table here) leaves the lane as it was.
+    lane->TrimAtTableBorder({0, 0, 0}, {1, 0, 0});
+    EXPECT_NEAR(lane->QuadScale().x, 1.2f, 1e-5f);
+    Object::DestroyImmediate(go);
+}
+
+TEST(AimLane, AHigherHelperStatDrawsALongerLaneUpToTheCushion) {
+    const TableLayout base = TableLayouts::EightBall();
+    const float L = base.Length;
+    AimScene s(Layout(base, {-L / 4, 0, 0}, {{"Ball_1", {0, 0, 0}}}));
+    GameObject* go = GameObject::Create("Lane");
+    auto* lane = go->AddComponent<SynchronizedAimLine>();
+    lane->Line = Ref<LineRenderer>(go->AddComponent<LineRenderer>());
+    lane->DefaultLaneScale = {L / 2, 1.0f, 1.0f};
+    s.aim->AimLine = Ref<SynchronizedAimLine>(lane);
+    lane->Initialize(s.manager);
+    lane->SetMarkerRadius(s.r);
+    float previous = 0.0f;
+    for (int stat : {1, 3, 6, 10}) {
+        lane->SetItemModifier(stat);
+        s.AimAt("Ball_1");
+        ASSERT_TRUE(lane->IsShown()) << stat;
+        const float length = (lane->LineEnd() - lane->LineStart()).Magnitude();
+        EXPECT_GT(length, previous) << "stat " << stat;
+        previous = length;
+    }
+    // The full lane stops a radius short of the far cushion, straight on from the object ball.
+    const float toCushion = L / 2 - s.Pos("Ball_1").x;
+    EXPECT_NEAR(previous, toCushion - s.r, 0.05f);
+    // The lowest stat still shows a stub: the border trim's minimum.
+    lane->SetItemModifier(0);
+    s.AimAt("Ball_1");
+    ASSERT_TRUE(lane->IsShown());
+    EXPECT_NEAR((lane->LineEnd() - lane->LineStart()).Magnitude(), 0.5f, 1e-4f);
+    Object::DestroyImmediate(go);
 }
 
 } // namespace
