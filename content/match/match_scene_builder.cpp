@@ -32,6 +32,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "match_interface/v2_practice_controller.h"
+#include "modes/tutorial_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/default_controls.h"
 #include "platform/ui/event_system.h"
@@ -639,6 +640,11 @@ GameObject* MatchSceneBuilder::Build() {
     gm->IngameUIManager = Ref<IngameUIManager>(ui);
     gm->MakeItemChargeCounter = &IngameRechargeManager::Make;
     gm->GameAudioManager = Ref<IngameAudioManager>(audio);
+    const TutorialManager& tutorial = TutorialManager::Instance();
+    if (const TutorialStep* step = tutorial.CurrentTutorialStep()) {
+        gm->TutorialStepModule = step->TutorialState;
+        gm->TutorialModuleRunning = tutorial.IsTutorialActive(step->ModuleId);
+    }
     const bool matchData = web && web->PlayerData && web->PlayerData->MatchData;
     const GameType game = matchData ? web->PlayerData->MatchData->GameType : GameType::EightBall;
     gm->PracticeBallColliderPrefab = PracticeBallColliderTemplate(TableLayouts::ForGame(game).BallRadius);

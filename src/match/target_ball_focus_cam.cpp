@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include "frame/log/logger.h"
 #include "match/v2_aim_helper.h"
 #include "match/v2_camera_manager.h"
@@ -193,7 +194,11 @@ void TargetBallFocusCam::Drag(V2AimHelper& aim) {
         }
         mLastTouchPosition = touch.Position;
     }
-    DeltaY = Mathf::Clamp(DeltaY - d, DeltaYLowerLimit, DeltaYUpperLimit);
+    Pull(aim, -d);
+}
+
+void TargetBallFocusCam::Pull(V2AimHelper& aim, float amount) {
+    DeltaY = Mathf::Clamp(DeltaY + amount, DeltaYLowerLimit, DeltaYUpperLimit);
     const Vector3 focus = aim.TargetBallRenderedPosition;
     if (!(FocusBallPosition == focus) && CurrentState == State::DraggingBack) {
         CurrentState = State::SmoothTransition;
@@ -281,7 +286,9 @@ void TargetBallFocusCam::Update() {
     V2AimHelper* aim = Aim();
     if (!aim) return;
     const V2CameraManager* cameras = mCameraManager.Get();
+    const float pull = std::exchange(mPendingPull, 0.0f);
     if (CrossPlatformInput::GetPrimaryHitInput() && cameras && cameras->CursorLock) Drag(*aim);
+    else if (pull != 0.0f && cameras && cameras->CursorLock) Pull(*aim, pull);
     else Release(*aim);
     ApplyState();
 }

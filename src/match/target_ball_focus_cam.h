@@ -82,6 +82,8 @@ public:
     void Initialize();
     void ResetCamera();
     bool IsInitialized() const { return mInitialized; }
+    // Keys and the pad's stick pull the view back (positive) or forward, in drag units; taken next frame.
+    void PullBy(float amount) { mPendingPull += amount; }
     const std::vector<PocketView>& Pockets() const { return mPockets; }
 
 protected:
@@ -91,6 +93,7 @@ protected:
 private:
     bool Active() const;
     void Drag(V2AimHelper& aim);
+    void Pull(V2AimHelper& aim, float amount);
     void Release(const V2AimHelper& aim);
     void ApplyState();
     void StartGlide();
@@ -107,6 +110,7 @@ private:
     Ref<Camera> mCamera;
     std::vector<PocketView> mPockets;
     std::optional<Vector2> mLastTouchPosition;
+    float mPendingPull = 0.0f;
     float mSmoothTransitionStartTime = -1.0f;
     Vector3 mSmoothStartPosition, mSmoothTargetPosition;
     Quaternion mSmoothStartRotation = Quaternion::Identity(), mSmoothTargetRotation = Quaternion::Identity();

@@ -17,6 +17,8 @@ namespace Quendra {
 using QuendraService::GameType;
 
 namespace {
+constexpr int kFirstModuleCaromScore = 5;
+
 template <class... States> void AddStates(V2KorvelGameManager& gm) {
     (gm.GameStateManager->AddState(std::make_shared<States>(&gm)), ...);
 }
@@ -44,10 +46,12 @@ bool V2GameRulesFactory::Build(V2KorvelGameManager& gm) {
         gm.GameStateManager->AddGlobalState(std::make_shared<V2CaromGuiUpdateState>(&gm));
         const auto match = gm.CurrentMatchData();
         const QuendraService::Bet bet = match ? match->Bet : QuendraService::Bet::Casual;
+        // The first module's match is a short one.
         if (gm.GamePlayerManager)
-            gm.GamePlayerManager->SetScore =
-                threeCushion ? QuendraNetwork::GameConstants::GetThreeCushionScoreLimit(bet)
-                             : QuendraNetwork::GameConstants::GetCaromScoreLimit(bet);
+            gm.GamePlayerManager->SetScore = gm.IsFirstTutorialModuleMatch() ? kFirstModuleCaromScore
+                                             : threeCushion
+                                                 ? QuendraNetwork::GameConstants::GetThreeCushionScoreLimit(bet)
+                                                 : QuendraNetwork::GameConstants::GetCaromScoreLimit(bet);
         return true;
     }
     default:

@@ -20,6 +20,7 @@
 #include "web/records/game_type.h"
 #include "web/records/match_type.h"
 #include "web/records/player_state.h"
+#include "web/records/tutorial_state.h"
 
 namespace QuendraService {
 struct MatchResultRequest;
@@ -125,6 +126,14 @@ public:
     // Match-scoped properties.
     QuendraService::MatchType TheMatchType = QuendraService::MatchType::Normal;
     bool IsPractice = false, IsChallenge = false, IsTutorial = false, IsVersusAI = false, IsHotseat = false;
+    // The lobby tutorial as the match loads: the module of its current step (none without a step) and
+    // whether that module runs. The scene builder sets them; the tutorial itself lives above the match.
+    QuendraService::TutorialState TutorialStepModule{};
+    bool TutorialModuleRunning = false;
+    // The first module runs: the computer breaks and carom is played to 5.
+    bool IsFirstTutorialModuleMatch() const {
+        return TutorialModuleRunning && TutorialStepModule == QuendraService::TutorialState::Module1;
+    }
     // Eight-ball or nine-ball (PocketlessGameType, among the table flags, marks carom and three-cushion).
     bool AmericanGameType = true;
     const ObjectTemplate* ActiveAIColliderPrefab = nullptr;

@@ -120,6 +120,10 @@ void V2MatchSetup::InitRoom(const std::string& roomName) {
     });
     CheckRoomIsLoaded();
     mGm.InvokeRepeating("CheckRoomIsLoaded", 0.1f, 0.1f);
+    if (mGm.TutorialStepModule == QuendraService::TutorialState::Module1)
+        mGm.SendPlayerState(QuendraService::PlayerState::LoadingRoomAI);
+    else if (mGm.TutorialStepModule == QuendraService::TutorialState::Module2)
+        mGm.SendPlayerState(QuendraService::PlayerState::LoadingRoom);
 }
 
 void V2MatchSetup::CheckRoomIsLoaded() {
@@ -176,7 +180,8 @@ void V2MatchSetup::InitClient() {
     case V2MatchKind::SoloChallenge: StartLocal(match->MatchType, 0); break;
     case V2MatchKind::Tutorial: menuButton = false; StartLocal(match->MatchType, 0); break;
     case V2MatchKind::VersusAI:
-        StartLocal(match->MatchType, 0);
+        // The first module's match lets the computer break.
+        StartLocal(match->MatchType, mGm.IsFirstTutorialModuleMatch() ? 1 : 0);
         mGm.WriteUnresolvedVersusAIMatchToPrefs();
         break;
     case V2MatchKind::Hotseat: StartLocal(match->MatchType, Random::Shared().Range(0, 2)); break;
@@ -325,6 +330,8 @@ bool V2MatchSetup::InitMatchAndGameType() {
 
 void V2MatchSetup::InformWebServerEnteredGame() {
     if (mGm.IsSinglePlayer()) return;
+    if (mGm.TutorialStepModule == QuendraService::TutorialState::Module2)
+        mGm.SendPlayerState(QuendraService::PlayerState::Ingame);
     if (WebApiConnection* web = mGm.WebConnection.Get()) {
         if (web->PlayerData) web->PlayerData->PlayerOnlineState = QuendraService::PlayerOnlineState::Busy;
         web->PingServer();

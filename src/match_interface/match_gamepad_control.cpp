@@ -5,6 +5,8 @@
 
 #include "frame/input/game_pad_adapter.h"
 #include "frame/input/korvel_input_manager.h"
+#include "match/target_ball_focus_cam.h"
+#include "match/v2_camera_manager.h"
 #include "match/v2_cue.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_korvel_game_manager.h"
@@ -173,8 +175,10 @@ void MatchGamepadControl::Aim(float dt) {
     V2KorvelGameManager* gm = hub->GameManager.Get();
     V2Cue* cue = gm->Cue.Get();
     V2PowerController* power = hub->PowerController.Get();
-    const bool myShot = cue && cue->IsCueEnabled() && hub->HitPanelInteraction();
-    if (!myShot) {
+    // Aiming goes with the cue; the guided match keeps the spin and power controls off while it teaches it.
+    const bool myAim = cue && cue->IsCueEnabled();
+    const bool myShot = myAim && hub->HitPanelInteraction();
+    if (!myAim) {
         mPowerHeld = false;
         mPower = 0.0f;
         return;
@@ -188,6 +192,15 @@ void MatchGamepadControl::Aim(float dt) {
     const float turn = MoveInput().x;
     const float fine = fineOn ? FineAimFactor : (gm->PreciseAimOn ? BallInLineFactor : 1.0f);
     if (!mPowerHeld) cue->TurnAim((turn * fine + shoulders * FineAimFactor) * AimSpeed * dt);
+    if (const float pull = MoveInput().y; pull != 0.0f && cue->MouseAimEnabled)
+        if (V2CameraManager* cameras = gm->GameCameraManager.Get();
+            cameras && cameras->CurrentCameraType() == V2CameraType::TargetBallFocusCam)
+            if (TargetBallFocusCam* focus = cameras->FocusCam()) focus->PullBy(pull * FocusPullSpeed * dt);
+    if (!myShot) {
+        mPowerHeld = false;
+        mPower = 0.0f;
+        return;
+    }
 
     if (V2SpinController* spin = hub->SpinController.Get()) spin->MoveSpinBy(SpinInput() * (SpinSpeed * dt));
 

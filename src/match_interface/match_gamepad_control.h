@@ -9,7 +9,7 @@ class GamePadAdapter;
 class IngameUIManager;
 
 // Plays the match from a gamepad or the keyboard, beside touch: the stick or the arrow keys turn the
-// aim (slowly with fine aim, or while a shoulder or Shift is held), the right stick or W/A/S/D moves the
+// aim (up and down pull the focus camera back and forward) (slowly with fine aim, or while a shoulder or Shift is held), the right stick or W/A/S/D moves the
 // spin point, holding South or Space pulls the power bar and letting go strikes; during ball in hand the
 // stick or arrows move the marker and South or Enter drops the ball. The match's pad buttons go through
 // the hub's adapter: Menu opens the HUD menu, Info switches fine aim, Option (or Tab) the camera, R3
@@ -21,6 +21,8 @@ public:
     static constexpr float AimSpeed = 60.0f;
     static constexpr float FineAimFactor = 0.08f;
     static constexpr float BallInLineFactor = 0.4f;
+    // Focus-camera drag units per second at full deflection (up pulls the view back over the target ball).
+    static constexpr float FocusPullSpeed = 60.0f;
     // Spin units per second at full deflection.
     static constexpr float SpinSpeed = 1.2f;
     // Share of the bar per second while the power key is held.
@@ -36,6 +38,8 @@ public:
     void BindPadActions();
     // Keys typed into a focused text field (the chat) are the field's, not the table's or a shortcut's.
     static bool Typing();
+    // Stick plus keys: x right, y up, each -1..1.
+    static Vector2 MoveInput();
     // The power held so far (0..1 of the bar), 0 while no power key is held.
     float HeldPower() const { return mPower; }
 
@@ -44,8 +48,6 @@ protected:
     void Update() override;
 
 private:
-    // Stick plus keys: x right, y up, each -1..1.
-    static Vector2 MoveInput();
     static Vector2 SpinInput();
     // True when ball in hand took this frame's input.
     bool PlaceCueBall(float dt);

@@ -1,8 +1,8 @@
 #include "modes/ingame_tutorial_manager.h"
 
 #include <cmath>
-#include "frame/loading/i_loading_web_client.h"
 #include "match/target_ball_focus_cam.h"
+#include "match/v2_aim_helper.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_cue.h"
 #include "match/v2_korvel_game_manager.h"
@@ -140,7 +140,7 @@ void IngameTutorialManager::LockVerticalRotation(bool locked) {
 }
 
 void IngameTutorialManager::CheckTutorials() {
-    if (ILoadingWebClient::IsOfflineModeEnabled) return;
+    // Offline too: without its hints the guided match keeps its shot controls off and cannot be played.
     V2KorvelGameManager* gm = GameManager();
     IngameUIManager* ui = IngameUI.Get();
     if (!gm || !ui) return;
@@ -246,6 +246,7 @@ void IngameTutorialManager::RefreshHelperLine() {
 
 void IngameTutorialManager::Update() {
     if (mHelperLine) RefreshHelperLine();
+    if (mCurrentTutorialStep == TutorialStep::MoveControl) TrackSweep();
 }
 
 float IngameTutorialManager::GetTargetAngle() const {
@@ -263,14 +264,28 @@ float IngameTutorialManager::GetAngleDifference() const {
     }
 }
 
-bool IngameTutorialManager::CheckIsCueTargeted() const {
+std::optional<float> IngameTutorialManager::YawFromTarget() const {
     const V2KorvelGameManager* gm = GameManager();
     V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
-    if (!cue) return false;
+    if (!cue) return std::nullopt;
     // The nearer way round, so a target near 0 degrees is met from both sides.
-    float difference = std::fabs(Wrapped(cue->transform()->EulerAngles().y) - Wrapped(GetTargetAngle()));
-    if (difference > 180.0f) difference = 360.0f - difference;
-    return difference <= GetAngleDifference();
+    float difference = Wrapped(cue->transform()->EulerAngles().y) - Wrapped(GetTargetAngle());
+    if (difference > 180.0f) difference -= 360.0f;
+    if (difference < -180.0f) difference += 360.0f;
+    return difference;
+}
+
+bool IngameTutorialManager::CheckIsCueTargeted() const {
+    const std::optional<float> difference = YawFromTarget();
+    return difference && std::fabs(*difference) <= GetAngleDifference();
+}
+
+void IngameTutorialManager::TrackSweep() {
+    // A drag or key turns the cue by more than the tolerance in a frame: passing over the target counts.
+    const std::optional<float> now = YawFromTarget();
+    mSweptOverTarget = now && mLastYawFromTarget && std::signbit(*now) != std::signbit(*mLastYawFromTarget) &&
+                       std::fabs(*now - *mLastYawFromTarget) < kMaxSweepDegrees;
+    mLastYawFromTarget = now;
 }
 
 bool IngameTutorialManager::CheckFocusCamAngle() const {
@@ -284,7 +299,11 @@ bool IngameTutorialManager::HasBallInFocus() const {
     const V2KorvelGameManager* gm = GameManager();
     const V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr;
     const TargetBallFocusCam* focus = cameras ? cameras->FocusCam() : nullptr;
-    return focus && !(focus->FocusBallPosition == Vector3{0, -1, 0});
+    if (focus && !(focus->FocusBallPosition == Vector3{0, -1, 0})) return true;
+    // Turned by keys or the pad the focus camera has not been dragged yet: the aim line's ball counts.
+    const V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+    const V2AimHelper* aim = cue ? cue->AimHelper() : nullptr;
+    return aim && aim->TargetBallRigidBody;
 }
 
 bool IngameTutorialManager::CheckBallState() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "frame/core/korvel_behaviour.h"
 #include "match/i_tutorial_hints.h"
 #include "platform/core/event.h"
@@ -54,6 +55,8 @@ public:
     // How far (degrees) the cue may stand from the target yaw and still count as on it.
     float GetAngleDifference() const;
     bool CheckIsCueTargeted() const;
+    // The cue passed over the target yaw in the last frame (a turn faster than the tolerance).
+    bool SweptOverTarget() const { return mSweptOverTarget; }
     bool CheckFocusCamAngle() const;
     bool HasBallInFocus() const;
     // The shot was made: a pocketed object ball, or the carom point.
@@ -87,11 +90,17 @@ private:
     void StopAllOverlays();
     void Unsubscribe();
     void RefreshHelperLine();
+    // The cue's yaw less the target's, -180..180 degrees; none without a cue.
+    std::optional<float> YawFromTarget() const;
+    void TrackSweep();
     bool IsSnooker() const { return TutorialGameType() == QuendraService::GameType::Snooker; }
 
     TutorialStep mCurrentTutorialStep = TutorialStep::MoveControl;
     bool mHelperLine = false;
     bool mInitialized = false;
+    static constexpr float kMaxSweepDegrees = 10.0f;
+    std::optional<float> mLastYawFromTarget;
+    bool mSweptOverTarget = false;
     EventToken mMoveToken = 0, mFocusToken = 0, mPowerToken = 0, mSnookerToken = 0, mBarToken = 0;
 };
 

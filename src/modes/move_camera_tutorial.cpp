@@ -5,6 +5,7 @@
 #include "match/v2_camera_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/match_gamepad_control.h"
 #include "modes/camera_control_tutorial.h"
 #include "modes/ingame_tutorial_manager.h"
 #include "platform/engine/game_object.h"
@@ -66,8 +67,10 @@ void CameraHintOverlay::ChangeDirection() {
 void CameraHintOverlay::Update() {
     if (CameraControlTutorial* hand = HandControl.Get()) hand->AnimationAxisX = AnimationAxisX;
     const bool pointer = Input::GetMouseButton(0) || Input::TouchCount() > 0;
-    const bool pad =
-        mFocus ? CrossPlatformInput::GetZoomAxisValue() != 0.0f : CrossPlatformInput::GetLeftThumbStick() != Vector3{};
+    // The pad's stick and the arrow keys count as the pad does.
+    const Vector2 move = MatchGamepadControl::MoveInput();
+    const bool pad = mFocus ? CrossPlatformInput::GetZoomAxisValue() != 0.0f || move.y != 0.0f
+                            : CrossPlatformInput::GetLeftThumbStick() != Vector3{} || move.x != 0.0f;
     if ((pointer || pad) && IsPlayersTurn()) TryComplete();
 }
 
@@ -90,7 +93,7 @@ void CameraHintOverlay::TryComplete() {
         if (!manager->CheckFocusCamAngle()) return;
         if (gm) gm->SendPlayerState(QuendraService::PlayerState::TutorialEightBallZoomed);
     } else {
-        if (!manager->CheckIsCueTargeted() || !manager->HasBallInFocus()) return;
+        if (!(manager->CheckIsCueTargeted() || manager->SweptOverTarget()) || !manager->HasBallInFocus()) return;
         if (gm) gm->SendPlayerState(QuendraService::PlayerState::TutorialEightBallFocused);
         if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr)
             cameras->SetCueCameraOrbitSyncX(manager->GetTargetAngle());

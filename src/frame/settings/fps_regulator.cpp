@@ -1,4 +1,5 @@
 #include "frame/settings/fps_regulator.h"
+#include "frame/localization/localization.h"
 #include <string>
 #include "frame/log/log_level.h"
 #include "frame/log/logger.h"
@@ -90,7 +91,8 @@ void FPSRegulator::TryReducingSettings() {
     if (quality <= 0 || !settings) return;
     const int reduced = quality - 1;
     settings->SaveAndApplyVideoSetting(reduced);
-    if (mShowMessage) mShowMessage("ID_QualityReduced", "ID_SetQualitySettings");
+    if (mShowMessage)
+        mShowMessage(Localization::Localize("ID_QualityReduced"), Localization::Localize("ID_SetQualitySettings"));
     Logger::Log("Graphic options reduced to:" + std::string(EnumName(static_cast<GraphicOptions>(reduced))), Constants::LogLevel::Always);
 }
 

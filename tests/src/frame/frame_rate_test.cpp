@@ -4,6 +4,8 @@
 
 #include <string>
 #include "frame/core/full_screen_watcher.h"
+#include "frame/core/korvel_behaviour.h"
+#include "frame/localization/localization.h"
 #include "frame/settings/fps_regulator.h"
 #include "frame/settings/graphic_option_manager.h"
 #include "frame/settings/settings_manager.h"
@@ -90,6 +92,39 @@ TEST_F(FrameRateTest, LowestQualityNeverMeasuresAndAStartAgainPostpones) {
     EXPECT_FALSE(mRegulator->IsRegulating()) << "5 s from the last start";
     Run(0.05, 1.2);
     EXPECT_TRUE(mRegulator->IsRegulating());
+}
+
+// The match's centre message as the regulator reaches it.
+struct QualityNotice : KorvelBehaviour {
+    std::string Header, Text;
+    void ShowMessageNoWait(const std::string& header, const std::string& text, float, bool) {
+        Header = header;
+        Text = text;
+    }
+};
+struct NoticeHub : KorvelBehaviour {
+    Ref<QualityNotice> CenterMessage;
+};
+struct NoticeMatch : KorvelBehaviour {
+    Ref<NoticeHub> IngameUIManager;
+};
+
+TEST_F(FrameRateTest, AQualityStepDownTellsThePlayerInTheirLanguage) {
+    Localization::SetDictionary(
+        {{"ID_QualityReduced", "Graphics quality lowered"}, {"ID_SetQualitySettings", "Change it in the settings."}});
+    GameObject* root = GameObject::Create("Match");
+    auto* notice = root->AddComponent<QualityNotice>();
+    auto* hub = root->AddComponent<NoticeHub>();
+    auto* match = root->AddComponent<NoticeMatch>();
+    hub->CenterMessage = Ref<QualityNotice>(notice);
+    match->IngameUIManager = Ref<NoticeHub>(hub);
+    mRegulator->SetGameManager(match);
+    StoreQuality(2);
+    mRegulator->TryReducingSettings();
+    EXPECT_EQ(mSettings->VideoSettings(), 1);
+    EXPECT_EQ(notice->Header, "Graphics quality lowered");
+    EXPECT_EQ(notice->Text, "Change it in the settings.");
+    Localization::Unload();
 }
 
 TEST_F(FrameRateTest, WatcherRaisesScreenChangesAndFullScreenSceneLoads) {
