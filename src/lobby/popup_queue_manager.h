@@ -1,6 +1,5 @@
 #pragma once
 #include "frame/panels/panel_type.h"
-#include "frame/settings/player_pref_constants.h"
 #include "lobby/popup_queue_item.h"
 #include "platform/engine/ref.h"
 
@@ -28,7 +27,7 @@ namespace Quendra::UI {
 // whole run, held by WebApiConnection. Main thread only.
 class PopupQueueManager {
   public:
-    static constexpr const char* PopupQueuePrefsKey = PlayerPrefConstants::PREFS_KEY_POPUP_QUEUE;
+    static constexpr const char* PopupQueuePrefsKey = "PopupQueuePrefs";
 
     // The waiting items; index 0 is shown next.
     std::vector<PopupQueueItem> PopupQueue;

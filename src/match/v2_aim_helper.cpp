@@ -5,6 +5,7 @@
 #include "frame/log/logger.h"
 #include "match/v2_i_game_rules.h"
 #include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_mode.h"
 #include "match/v2_player_manager.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
@@ -77,8 +78,8 @@ float V2AimHelper::CueYaw() const {
 bool V2AimHelper::IsAllowedToHit(GameObject* ball) const {
     const V2KorvelGameManager* gm = GameManager.Get();
     if (!gm || !ball) return false;
+    if (gm->IsChallenge) return !gm->MatchMode() || gm->MatchMode()->CanHitBall(ball);
     if (gm->IsPractice || gm->IsTutorial) return true;
-    // Challenges have no ball rules of their own yet; the match's rules decide.
     return gm->GameRules ? gm->GameRules->CanHitBall(ball) : true;
 }
 

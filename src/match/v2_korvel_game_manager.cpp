@@ -1,5 +1,6 @@
 #include "match/v2_instantiator.h"
 #include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_mode.h"
 
 #include <string>
 #include "frame/localization/localization.h"
@@ -88,6 +89,8 @@ void V2KorvelGameManager::Awake() {
     if (GameObject* events = GameObject::Find("ClientEventSystem")) events->AddComponent<InputModuleManager>();
     else Logger::LogWarning("V2KorvelGameManager.Awake: no ClientEventSystem in the scene; no input module manager");
 }
+
+V2MatchMode* V2KorvelGameManager::MatchMode() const { return mMatchMode.Get(); }
 
 IngameUIBase* V2KorvelGameManager::UI() const {
     // The reference names an IngameUIManager, which is an IngameUIBase.

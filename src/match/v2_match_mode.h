@@ -4,6 +4,7 @@
 
 namespace Quendra {
 
+class GameObject;
 class V2KorvelGameManager;
 class V2TableRoot;
 
@@ -20,6 +21,8 @@ public:
     virtual bool IsModeOf(const V2KorvelGameManager& gameManager) const = 0;
     // False while the mode takes no shots (a challenge whose time ran out).
     virtual bool AcceptsShot() const { return true; }
+    // Whether the cue ball may meet this ball first (the aim line's verdict); every ball by default.
+    virtual bool CanHitBall(GameObject* /*ball*/) const { return true; }
     // Before a shot of the mode's kind.
     virtual void SaveLastPositions() = 0;
     // An object ball went down in a match of the mode's kind.

@@ -6,6 +6,7 @@
 #include "frame/log/logger.h"
 #include "frame/tools/helper_manager.h"
 #include "match/i_item_charge_counter.h"
+#include "match/v2_carom_rules.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_game_rules_factory.h"
@@ -120,9 +121,9 @@ void V2ShotFlow::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
     ++mShotsApplied;
     V2CueBall* cue = mGm.WhiteBall.Get();
     if (mGm.PocketlessGameType && !mGm.IsSinglePlayer()) {
-        // The carom rules name the cue ball of the turn; until they exist the turn's player's own ball plays.
-        const auto current = mGm.GamePlayerManager ? mGm.GamePlayerManager->CurrentPlayer() : nullptr;
-        const CaromBallType ball = current ? current->CaromBall : CaromBallType::None;
+        // The carom rules name the cue ball of the turn.
+        const auto* rules = dynamic_cast<const V2CaromRules*>(mGm.GameRules.get());
+        const CaromBallType ball = rules ? rules->CurrentCueBall() : CaromBallType::None;
         cue = ball == CaromBallType::White ? mGm.WhiteBall.Get() : ball == CaromBallType::Yellow ? mGm.YellowBall.Get() : nullptr;
     }
     if (cue) cue->Hit(shot);

@@ -323,4 +323,10 @@ void ChallengePlayState::Proceed() {
     mStateManager->ChangeState(static_cast<int>(StateType::Play));
 }
 
+bool ChallengeManager::CanHitBall(GameObject* ball) const {
+    const V2Ball* body = ball ? ball->GetComponent<V2Ball>() : nullptr;
+    if (!body || !mRules) return true;
+    return mRules->CanHitBall(body->ID);
+}
+
 } // namespace Quendra

@@ -35,6 +35,8 @@ public:
     void OnBallPocketed(const std::string& /*ballName*/) override {}
     // Shots after the step timer ran out are ignored.
     bool AcceptsShot() const override { return !IsTimedOut(); }
+    // The step's ball rule (a snooker step: reds and colours in turn).
+    bool CanHitBall(GameObject* ball) const override;
 
     // Takes the set and step to play, registers the challenge states and hears the table.
     void EnableMode(std::shared_ptr<UI::ChallengeGameData> challengeGame);

@@ -103,7 +103,7 @@ QuendraService::LanguageSetting SettingsManager::SystemLanguageToLanguageSetting
     case SystemLanguage::Spanish: return LanguageSetting::Spanish;
     case SystemLanguage::Thai: return LanguageSetting::Thai;
     case SystemLanguage::Turkish: return LanguageSetting::Turkish;
-    // Korean has no texts of its own yet.
+    // Korean, like any language not listed, starts in English; it is picked on the settings page.
     default: return LanguageSetting::English;
     }
 }

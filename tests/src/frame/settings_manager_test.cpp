@@ -172,7 +172,7 @@ TEST(LocaleMapping, ProfileLocalesMatchExactlyAndTheRestIsEnglish) {
                          Case{"DE_de", LanguageSetting::English}, Case{"", LanguageSetting::English},
                          Case{"fr_CA", LanguageSetting::French}})
         EXPECT_EQ(HelperManager::GetLanguageSetting(c.locale), c.expected) << c.locale;
-    // The desktop's language mapping: Korean has no texts and reads English.
+    // The desktop's language mapping: Korean reads English, as every language not listed.
     EXPECT_EQ(SettingsManager::SystemLanguageToLanguageSetting(SystemLanguage::Korean), LanguageSetting::English);
     EXPECT_EQ(SettingsManager::SystemLanguageToLanguageSetting(SystemLanguage::Polish), LanguageSetting::Polish);
     EXPECT_EQ(SettingsManager::SystemLanguageToLanguageSetting(SystemLanguage::Unknown), LanguageSetting::English);

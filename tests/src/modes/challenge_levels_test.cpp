@@ -9,7 +9,10 @@
 #include "content/challenges/built_in_challenges.h"
 #include "content/match/local_match_launcher.h"
 #include "content/tables/table_layouts.h"
+#include "match/v2_aim_helper.h"
+#include "match/v2_cue.h"
 #include "match/v2_instantiator.h"
+#include "match/v2_mouse_orbiter.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_state_manager.h"
 #include "modes/challenge_manager.h"
@@ -17,6 +20,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
 #include "realtime/records/hit_ball_data.h"
+#include "table/synchronized_collision_marker.h"
 #include "table/synchronized_render_object.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
@@ -191,6 +195,45 @@ TEST_P(ChallengeLevels, EveryBuiltInLevelCanBeWonWithAScriptedShotSequence) {
     EXPECT_EQ(wins, static_cast<int>(steps.size()));
     // Offline, each won step's result waits in the queue for the next login.
     EXPECT_EQ(gm->WebConnection->HttpRequestManager.QueuedChallengeRequests.SavedRequests.size(), steps.size());
+}
+
+// The ghost ball is valid exactly on the balls the step lets the cue ball meet first (a snooker step:
+// a red first, never a colour), whatever the match's own rules would say.
+TEST_P(ChallengeLevels, TheAimLineJudgesTheFirstBallByTheStepsRule) {
+    if (GetParam() == GameType::Carom || GetParam() == GameType::ThreeCushion) GTEST_SKIP() << "no object balls";
+    Launch();
+    V2Cue* cue = gm->Cue.Get();
+    const SynchronizedCollisionMarker* marker = cue->AimHelper()->Marker.Get();
+    ASSERT_NE(marker, nullptr);
+    int checked = 0, refused = 0;
+    const size_t levels = manager->ChallengeGame()->Steps.size();
+    // Step by step until a refused ball has been aimed at (a colour in a snooker step).
+    for (size_t level = 0; level < levels && refused == 0; ++level) {
+        if (level == 0) manager->PlayClicked();
+        else {
+            manager->NextStep();
+            manager->StartCurrentStep();
+        }
+        ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 600));
+        Step(10);
+        for (int id : OnTable()) {
+            const Vector3 white = At(0);
+            if (Blocked(white, At(id), {0, id})) continue;
+            const Quaternion rotation = Quaternion::LookRotation(Flat(At(id) - white).Normalized());
+            cue->SetCueTransform(white + rotation * Vector3{0, 0, -cue->CueOrbiter()->Distance}, rotation);
+            Step(5);
+            if (!marker->IsShown()) continue;
+            ++checked;
+            const bool allowed = manager->Rules()->CanHitBall(id);
+            if (!allowed) ++refused;
+            EXPECT_EQ(marker->IsValid(), allowed) << "level " << level << ", ball " << id;
+        }
+        if (GetParam() != GameType::Snooker) break;
+    }
+    EXPECT_GT(checked, 0);
+    if (GetParam() == GameType::Snooker) {
+        EXPECT_GT(refused, 0) << "no colour was aimed at";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachGame, ChallengeLevels,
