@@ -70,12 +70,18 @@ void V2EightballReposition::StartFreeReposition() {
 
 void V2EightballReposition::StartAt(GameObject* simulatedArea, GameObject* renderedArea) {
     Transform* marker = SimulatedRepositionMarker.Get();
+    if (Renderer* areaRenderer = RendererOf(simulatedArea)) RepositionBounds = areaRenderer->WorldBounds();
     if (simulatedArea && marker) {
         const Vector3 area = simulatedArea->GetTransform()->Position();
-        marker->SetPosition({area.x, marker->Position().y, area.z});
+        // Not on a ball that lies at the area's centre (the eight after a foul), where it could not go down.
+        const Bounds bounds = RepositionBounds;
+        marker->SetPosition(V2RepositionMarker::ClearSpotNear(
+            {area.x, marker->Position().y, area.z}, Radius, RaycastDistance, BallLayerMask, [bounds](Vector3 p) {
+                const Vector3 min = bounds.Min(), max = bounds.Max();
+                return p.x >= min.x && p.x <= max.x && p.z >= min.z && p.z <= max.z;
+            }));
     }
     SetShown(renderedArea, true);
-    if (Renderer* areaRenderer = RendererOf(simulatedArea)) RepositionBounds = areaRenderer->WorldBounds();
     mIsSyncing = false;
     mIsActive = true;
     SetShown(RenderedRepositionMarker ? RenderedRepositionMarker->GetGameObject() : nullptr, true);

@@ -1,7 +1,10 @@
 #include "match/v2_reposition_marker.h"
 
+#include <cmath>
+
 #include "match/v2_korvel_game_manager.h"
 #include "match/ingame_ui_base.h"
+#include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/physics.h"
@@ -50,6 +53,24 @@ bool V2RepositionMarker::ShowBlocked(const V2KorvelGameManager& gm, Transform* r
         Physics::SphereCast(at, radius, Vector3::Down(), hit, rayDistance, layerMask) || !gm.AreBallsResting;
     SetColour(rendered, blocked ? Color::Red() : freeColour);
     return blocked;
+}
+
+Vector3 V2RepositionMarker::ClearSpotNear(Vector3 start, float radius, float rayDistance, int layerMask,
+                                          const std::function<bool(Vector3)>& allowed) {
+    RaycastHit hit;
+    const auto clear = [&](Vector3 at) {
+        return !Physics::SphereCast(at, radius, Vector3::Down(), hit, rayDistance, layerMask);
+    };
+    if (clear(start)) return start;
+    constexpr int kRings = 12, kSpokes = 24;
+    for (int ring = 1; ring <= kRings; ++ring)
+        for (int spoke = 0; spoke < kSpokes; ++spoke) {
+            const float angle = 2.0f * Mathf::PI * static_cast<float>(spoke) / kSpokes;
+            const float reach = 2.5f * radius * static_cast<float>(ring);
+            const Vector3 at{start.x + std::cos(angle) * reach, start.y, start.z + std::sin(angle) * reach};
+            if (allowed(at) && clear(at)) return at;
+        }
+    return start;
 }
 
 void V2RepositionMarker::HideMessage(V2KorvelGameManager* gm) {

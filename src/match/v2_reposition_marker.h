@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "platform/core/color.h"
 #include "platform/core/vector3.h"
 
@@ -18,6 +19,10 @@ struct V2RepositionMarker {
     // `rayDistance`, or the balls still roll. The rendered marker turns red then, else takes `freeColour`.
     static bool ShowBlocked(const V2KorvelGameManager& gameManager, Transform* rendered, Vector3 at,
                             float radius, float rayDistance, int layerMask, Color freeColour);
+    // Where ball in hand starts: `start` when no ball of `layerMask` lies there, else the nearest such spot
+    // on rings around it that `allowed` accepts (the area's shape); `start` when none is found.
+    static Vector3 ClearSpotNear(Vector3 start, float radius, float rayDistance, int layerMask,
+                                 const std::function<bool(Vector3)>& allowed);
     // Ball in hand cancelled: the centre message goes.
     static void HideMessage(V2KorvelGameManager* gameManager);
     // The cue ball goes down at the spot: mouse aim back on, the aim camera once it stands, the centre

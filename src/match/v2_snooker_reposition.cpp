@@ -82,7 +82,13 @@ void V2SnookerReposition::StartReposition() {
     mIsSyncing = false;
     mIsActive = true;
     CanDrop = false;
-    if (Transform* marker = SimulatedRepositionMarker.Get()) marker->SetPosition(mStartPivotPos);
+    // The D's centre is the brown's spot: start beside the brown when it stands there.
+    const Vector3 pivot = mStartPivotPos;
+    const float reach = PivotRadius;
+    if (Transform* marker = SimulatedRepositionMarker.Get())
+        marker->SetPosition(V2RepositionMarker::ClearSpotNear(
+            pivot, BallRadius, RaycastDistance, BallLayerMask,
+            [pivot, reach](Vector3 p) { return p.x < pivot.x && (p - pivot).SqrMagnitude() < reach * reach; }));
     SetShown(RenderedRepositionMarker.Get(), true);
     SetShown(RepositionHandRenderer.Get(), false);
     SetShown(BreakAreaRender.Get(), true);

@@ -150,6 +150,11 @@ void ChallengeInfoPopupPanel::FillInfo() {
         Set(TwoStarSecondsText, Number(step->TwoStarsRequirement.LeftoverTime));
         Set(ThreeStarSecondsText, Number(step->ThreeStarsRequirement.LeftoverTime));
     }
+    // A pocketless table has no balls to pocket: its goal is a point on every shot.
+    if (step->ChallengeIndex == static_cast<int>(QuendraService::ChallengeItemType::Carom))
+        Set(DescriptionText, L("ID_CaromChallengeDescription"));
+    if (step->ChallengeIndex == static_cast<int>(QuendraService::ChallengeItemType::ThreeCushion))
+        Set(DescriptionText, L("ID_ThreeCushionChallengeDescription"));
     const bool snooker = step->ChallengeIndex == static_cast<int>(QuendraService::ChallengeItemType::Snooker);
     if (GameObject* row = TargetScoreContainer.Get()) row->SetActive(snooker);
     if (snooker) {

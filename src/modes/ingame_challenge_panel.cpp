@@ -272,13 +272,16 @@ void IngameChallengePanel::ShowFailMessage() {
     const std::string text = L("ID_ChallengeFailDescription");
     const Ref<IngameChallengePanel> self(this);
     if (completed || Tickets() > 0) {
-        // The mark on the button says a ticket will be spent on the retry.
+        // The mark on the button says a ticket will be spent on the retry; leaving costs nothing.
         box->SetupTicketOkMessageBox(
             title, text,
             [self] {
                 if (auto* p = self.Get()) p->OnRetryStepApproved();
             },
-            nullptr, L("ID_TryAgain"), "", !completed, true, true);
+            [self] {
+                if (auto* p = self.Get()) p->ReturnToLobby();
+            },
+            L("ID_TryAgain"), L("ID_ReturnToLobby"), !completed, true, true);
     } else {
         ShowOutOfTicketsMessage(title, text, false);
     }

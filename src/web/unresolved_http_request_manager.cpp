@@ -137,7 +137,10 @@ void UnresolvedHttpRequestManager::PostNextChallengeRequest() {
     mUpdateUserDataPending = true;
     const QuendraService::OfflineChallengeRequest entry = queue[static_cast<std::size_t>(mChallengeRequestIndex)];
     ++mChallengeRequestIndex;
-    mWebConnection->PostToAddress(entry.Url, Json::Write(entry.Request), [this, entry](const ResponseResult& reply) {
+    // Recorded offline before the service's address was known, the address is the route alone.
+    const bool absolute = entry.Url.starts_with("http://") || entry.Url.starts_with("https://");
+    const std::string address = absolute ? entry.Url : mWebConnection->ApiHost + entry.Url;
+    mWebConnection->PostToAddress(address, Json::Write(entry.Request), [this, entry](const ResponseResult& reply) {
         if (!reply.Answered) mUnanswered.push_back(entry);
         PostNextChallengeRequest();
     });

@@ -126,6 +126,16 @@ TEST_F(ChallengePanelTest, WelcomeLeadsToThePopupAndOnlyItsStartRunsTheTimer) {
     EXPECT_TRUE(Popup().TargetScoreContainer->ActiveSelf());
     EXPECT_EQ(Popup().TargetScoreText->GetText(), "25");
     EXPECT_EQ(Popup().DescriptionText->GetText(), Localization::Localize("ID_SnookerChallengeDescription"));
+    // Pocketless tables: a point on every shot, never "pocket every ball".
+    for (const auto& [set, key] : {std::pair{ChallengeItemType::Carom, "ID_CaromChallengeDescription"},
+                                   std::pair{ChallengeItemType::ThreeCushion, "ID_ThreeCushionChallengeDescription"}}) {
+        UI::PocketlessChallengeStepData pocketless(step, 3);
+        pocketless.ChallengeIndex = static_cast<int>(set);
+        Popup().ChallengeStep = &pocketless;
+        Popup().FillInfo();
+        EXPECT_NE(Localization::Localize(key), key) << "every language has the text";
+        EXPECT_EQ(Popup().DescriptionText->GetText(), Localization::Localize(key));
+    }
     Popup().ChallengeStep = manager->ChallengeStep();
 }
 
@@ -160,8 +170,11 @@ TEST_F(ChallengePanelTest, AFailedStepOffersWhatTheTicketRuleAllows) {
         EXPECT_TRUE(Box().IsRedGlow());
         EXPECT_EQ(Box().IsTicketButtonShown(), c.ticketButton);
         EXPECT_EQ(Box().IsTicketMarkShown(), c.ticketMark);
-        // The ticket box has its ticket button alone; the others one button back to the lobby.
-        EXPECT_EQ(shown.Buttons.size(), c.ticketButton ? 0u : 1u);
+        // Every box has a free way back to the lobby; the ticket box beside its retry.
+        ASSERT_EQ(shown.Buttons.size(), 1u);
+        if (c.ticketButton) {
+            EXPECT_EQ(shown.Buttons[0].Name, Localization::Localize("ID_ReturnToLobby"));
+        }
         EXPECT_EQ(shown.Text.substr(shown.Text.size() - std::string(c.textEnd).size()), c.textEnd) << shown.Text;
         EXPECT_EQ(web.LobbyInitState, c.reason);
     }
@@ -172,6 +185,16 @@ TEST_F(ChallengePanelTest, AFailedStepOffersWhatTheTicketRuleAllows) {
     Box().OnNextStepWithTicketClicked();
     EXPECT_TRUE(manager->IsTimerRunning());
     ASSERT_TRUE(StepUntil([&] { return !Box().IsShown(); }, 120)) << Box().Current().Title;
+    // Leaving from the ticket box spends no ticket.
+    User().ChallengeProgress.emplace();
+    GiveTickets(1);
+    panel->ShowFailMessage();
+    const int before = gm->ChallengeTokens();
+    web.LobbyInitState = NewLobbyInitState::Normal;
+    ASSERT_EQ(Box().Current().Buttons.size(), 1u);
+    Box().Current().Buttons[0].ClickEvent();
+    EXPECT_EQ(web.LobbyInitState, NewLobbyInitState::Challenge) << "back to the challenge's steps";
+    EXPECT_EQ(gm->ChallengeTokens(), before);
     WebApiConnection::IsOfflineModeEnabled = true;
 }
 

@@ -250,7 +250,8 @@ TEST_F(SessionTest, ReplayPostsInOrderAndKeepsWhatWasNotAnswered) {
     PointAt(*web, peer.BaseUrl(), peer.BaseUrl());
     web->PlayerData = std::make_shared<PlayerData>();
     const std::string ok = R"({"Data":null,"Status":1})";
-    for (const char* path : {"api/user/result", "api/user/setchargeamount", "api/user/getuserdata/", "api/c/0", "api/c/2"})
+    for (const char* path :
+         {"api/user/result", "api/user/setchargeamount", "api/user/getuserdata/", "api/c/0", "api/c/2", "api/c/3"})
         peer.Script(path, {200, ok});
     // "api/c/1" is not scripted: it is not found, so that upload is kept for the next login.
     auto& queue = web->HttpRequestManager;
@@ -263,14 +264,19 @@ TEST_F(SessionTest, ReplayPostsInOrderAndKeepsWhatWasNotAnswered) {
         entry.Url = peer.BaseUrl() + "api/c/" + std::to_string(index);
         queue.QueuedChallengeRequests.SavedRequests.push_back(entry);
     }
+    // Played offline before any address was known: the route alone, posted to the service's address now.
+    QuendraService::OfflineChallengeRequest routeOnly;
+    routeOnly.Index = 3;
+    routeOnly.Url = "c/3";
+    queue.QueuedChallengeRequests.SavedRequests.push_back(routeOnly);
     queue.SaveOfflineChallengeRequests();
     queue.LoadOfflineChallengeRequests();
     queue.BeginUnresolvedHttpRequestQueue();
     ASSERT_TRUE(StepUntil([&] { return queue.AreHttpRequestsResolved; }));
     std::vector<std::string> paths;
     for (const auto& request : peer.Requests()) paths.push_back(request.Path);
-    EXPECT_EQ(paths, (std::vector<std::string>{"/api/user/result", "/api/user/setchargeamount", "/api/c/0", "/api/c/1", "/api/c/2",
-                                               "/api/user/getuserdata/"}));
+    EXPECT_EQ(paths, (std::vector<std::string>{"/api/user/result", "/api/user/setchargeamount", "/api/c/0", "/api/c/1",
+                                               "/api/c/2", "/api/c/3", "/api/user/getuserdata/"}));
     EXPECT_FALSE(queue.HasUnresolvedVersusAIMatch());
     queue.LoadOfflineChallengeRequests();
     ASSERT_EQ(queue.QueuedChallengeRequests.SavedRequests.size(), 1u);
