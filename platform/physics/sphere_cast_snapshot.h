@@ -36,10 +36,11 @@ public:
     int CastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance, RaycastHit* hits, int* targets,
                 int capacity) const;
 
+    // One target met by a cast: the depth of an overlap or the distance of a touch, and where it touches.
     struct Found {
-        float key; // depth of an overlap, distance of a sweep
-        int target;
-        RaycastHit hit;
+        float key = 0.0f;
+        int target = 0;
+        Vector3 point, normal;
     };
 
 private:
