@@ -1,6 +1,7 @@
 #include "platform/physics/sphere_cast_snapshot.h"
 #include <algorithm>
 #include <cmath>
+#include "platform/core/console.h"
 
 namespace Quendra {
 
@@ -112,8 +113,11 @@ Contact Cast(const Target& t, Vector3 o, Vector3 d, float radius, float length, 
 int SphereCastSnapshot::CastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance, RaycastHit* hits,
                                 int* targets, int capacity) const {
     if (!origin.IsFinite() || !direction.IsFinite() || direction.SqrMagnitude() < 1e-12f || !(radius > 0.0f) ||
-        !(maxDistance > 0.0f) || capacity <= 0)
+        !std::isfinite(radius) || !(maxDistance > 0.0f) || capacity <= 0 || !hits) {
+        Console::Error(
+            "ERROR: Physics: SphereCastSnapshot::CastAll: invalid origin, direction, radius, distance or buffer");
         return 0;
+    }
     const Vector3 d = direction.Normalized();
     // Bodies the ball starts in are reported as such and not swept (as Bullet's sweep never reports them).
     std::vector<Found>& overlaps = mOverlaps;
