@@ -1,6 +1,7 @@
 #include "platform/physics/sphere_cast_snapshot.h"
 #include <algorithm>
 #include <cmath>
+#include "platform/core/console.h"
 
 namespace Quendra {
 
@@ -23,7 +24,7 @@ Vector3 Clamped(Vector3 p, Vector3 e) {
 // there, from the target towards the ball). False when it starts outside and never touches.
 enum class Contact { None, Inside, Touch };
 
-Contact Cast(const Target& t, Vector3 o, Vector3 d, float radius, float length, float& depth, RaycastHit& hit) {
+Contact Cast(const Target& t, Vector3 o, Vector3 d, float radius, float length, float& depth, Found& hit) {
     switch (t.Type) {
     case Target::Kind::Sphere: {
         const float reach = t.Radius + radius;
@@ -37,9 +38,9 @@ Contact Cast(const Target& t, Vector3 o, Vector3 d, float radius, float length, 
         if (b > 0.0f || disc < 0.0f) return Contact::None;
         const float s = std::max(0.0f, -b - std::sqrt(disc));
         if (s > length) return Contact::None;
-        hit.Normal = (m + d * s) / reach;
-        hit.Distance = s;
-        hit.Point = t.Centre + hit.Normal * t.Radius;
+        hit.normal = (m + d * s) / reach;
+        hit.key = s;
+        hit.point = t.Centre + hit.normal * t.Radius;
         return Contact::Touch;
     }
     case Target::Kind::Plane: {
@@ -52,9 +53,9 @@ Contact Cast(const Target& t, Vector3 o, Vector3 d, float radius, float length, 
         if (towards <= 0.0f) return Contact::None;
         const float s = gap / towards;
         if (s > length) return Contact::None;
-        hit.Distance = s;
-        hit.Normal = t.AxisY;
-        hit.Point = o + d * s - t.AxisY * radius;
+        hit.key = s;
+        hit.normal = t.AxisY;
+        hit.point = o + d * s - t.AxisY * radius;
         return Contact::Touch;
     }
     case Target::Kind::Box: {
@@ -93,9 +94,9 @@ Contact Cast(const Target& t, Vector3 o, Vector3 d, float radius, float length, 
             const Vector3 out = p - q;
             const float gap = out.Magnitude() - radius;
             if (gap <= 1e-5f) {
-                hit.Distance = s;
-                hit.Point = t.Centre + ToWorld(t, q);
-                hit.Normal = out.SqrMagnitude() > 1e-12f ? ToWorld(t, out / (gap + radius)) : -d;
+                hit.key = s;
+                hit.point = t.Centre + ToWorld(t, q);
+                hit.normal = out.SqrMagnitude() > 1e-12f ? ToWorld(t, out / (gap + radius)) : -d;
                 return Contact::Touch;
             }
             s += gap;
@@ -112,8 +113,11 @@ Contact Cast(const Target& t, Vector3 o, Vector3 d, float radius, float length, 
 int SphereCastSnapshot::CastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance, RaycastHit* hits,
                                 int* targets, int capacity) const {
     if (!origin.IsFinite() || !direction.IsFinite() || direction.SqrMagnitude() < 1e-12f || !(radius > 0.0f) ||
-        !(maxDistance > 0.0f) || capacity <= 0)
+        !std::isfinite(radius) || !(maxDistance > 0.0f) || capacity <= 0 || !hits) {
+        Console::Error(
+            "ERROR: Physics: SphereCastSnapshot::CastAll: invalid origin, direction, radius, distance or buffer");
         return 0;
+    }
     const Vector3 d = direction.Normalized();
     // Bodies the ball starts in are reported as such and not swept (as Bullet's sweep never reports them).
     std::vector<Found>& overlaps = mOverlaps;
@@ -124,17 +128,16 @@ int SphereCastSnapshot::CastAll(Vector3 origin, float radius, Vector3 direction,
     startedIn.clear();
     for (int i = 0; i < static_cast<int>(mTargets.size()); ++i) {
         const Target& t = mTargets[static_cast<std::size_t>(i)];
+        Found f;
+        f.target = i;
         float depth = 0.0f;
-        RaycastHit h;
-        h.Collider = t.Collider;
-        h.UserData = t.UserData;
-        const Contact contact = Cast(t, origin, d, radius, maxDistance, depth, h);
+        const Contact contact = Cast(t, origin, d, radius, maxDistance, depth, f);
         if (contact == Contact::Touch) {
-            swept.push_back({h.Distance, i, h});
+            swept.push_back(f);
         } else if (contact == Contact::Inside) {
             if (std::find(startedIn.begin(), startedIn.end(), t.Group) == startedIn.end()) startedIn.push_back(t.Group);
-            h.Normal = -d;
-            overlaps.push_back({depth, i, h});
+            f.key = depth;
+            overlaps.push_back(f);
         }
     }
     if (!startedIn.empty())
@@ -153,7 +156,18 @@ int SphereCastSnapshot::CastAll(Vector3 origin, float radius, Vector3 direction,
     for (const std::vector<Found>* list : {&overlaps, &swept})
         for (const Found& f : *list) {
             if (n == capacity) return n;
-            hits[n] = f.hit;
+            const Target& t = mTargets[static_cast<std::size_t>(f.target)];
+            RaycastHit& h = hits[n];
+            h = RaycastHit{};
+            h.Collider = t.Collider;
+            h.UserData = t.UserData;
+            if (list == &overlaps) {
+                h.Normal = -d;
+            } else {
+                h.Point = f.point;
+                h.Normal = f.normal;
+                h.Distance = f.key;
+            }
             if (targets) targets[n] = f.target;
             ++n;
         }

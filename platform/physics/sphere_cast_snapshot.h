@@ -32,14 +32,15 @@ public:
     // As PhysicsWorld::SphereCastAll reports hits: bodies the sphere starts in first (deepest first, at distance
     // 0, point (0, 0, 0), normal against the cast), then one hit per collider met within maxDistance, nearest
     // first. Writes up to `capacity` hits (and, when `targets` is given, each hit's index in Targets()); returns
-    // how many. A direction of zero length or bad numbers give no hits.
+    // how many. A direction of zero length, bad numbers or no buffer give no hits (logged).
     int CastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance, RaycastHit* hits, int* targets,
                 int capacity) const;
 
+    // One target met by a cast: the depth of an overlap or the distance of a touch, and where it touches.
     struct Found {
-        float key; // depth of an overlap, distance of a sweep
-        int target;
-        RaycastHit hit;
+        float key = 0.0f;
+        int target = 0;
+        Vector3 point, normal;
     };
 
 private:
