@@ -122,8 +122,8 @@ const TableDef Tables[] = {
      "match_id TEXT PRIMARY KEY, player1 TEXT NOT NULL, player2 TEXT NOT NULL, game_type INTEGER NOT NULL, "
      "match_type INTEGER NOT NULL, bet INTEGER NOT NULL, settled INTEGER NOT NULL DEFAULT 0",
      "live_matches.db", "live_matches"},
-    {"settings", "user_id TEXT PRIMARY KEY, language INTEGER, flag_shown INTEGER, camera INTEGER",
-     "player_settings.db", "settings"},
+    {"settings", "user_id TEXT PRIMARY KEY, language INTEGER, flag_shown INTEGER, camera INTEGER", "player_settings.db",
+     "settings"},
     {"analytics_records",
      "device_id TEXT NOT NULL, platform TEXT NOT NULL, category TEXT NOT NULL, value TEXT NOT NULL, at TEXT NOT NULL "
      "DEFAULT CURRENT_TIMESTAMP",
@@ -232,14 +232,17 @@ void ServiceDatabase::MoveOldFiles(const std::filesystem::path& dataFolder) {
                             "INSERT INTO ledger (user_id, chips, gold, reason) SELECT user_id, chips, gold, 'opening "
                             "balance' FROM accounts WHERE user_id NOT IN (SELECT user_id FROM ledger)",
                             "service database");
-                Statement(mDb, "INSERT INTO service_meta (key, value) VALUES (?1, '1')").Bind(1, "moved " + file).Step();
+                Statement(mDb, "INSERT INTO service_meta (key, value) VALUES (?1, '1')")
+                    .Bind(1, "moved " + file)
+                    .Step();
                 ExecSql(mDb, "COMMIT", "service database");
             } catch (...) {
                 ExecSql(mDb, "ROLLBACK", "service database");
                 throw;
             }
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "quendra_server: the older file %s is left out: %s\n", path.string().c_str(), e.what());
+            std::fprintf(stderr, "quendra_server: the older file %s is left out: %s\n", path.string().c_str(),
+                         e.what());
         }
         ExecSql(mDb, "DETACH DATABASE old", "service database");
     }
@@ -260,10 +263,11 @@ void ServiceDatabase::CopyOldTable(const std::string& from, const std::string& t
         aliasedRowId = key.Step();
     }
     if (!aliasedRowId) list = "rowid, " + list;
-    ExecSql(mDb,
-            ("INSERT OR IGNORE INTO main." + Quoted(to) + " (" + list + ") SELECT " + list + " FROM old." + Quoted(from))
-                .c_str(),
-            "service database: moving " + from);
+    ExecSql(
+        mDb,
+        ("INSERT OR IGNORE INTO main." + Quoted(to) + " (" + list + ") SELECT " + list + " FROM old." + Quoted(from))
+            .c_str(),
+        "service database: moving " + from);
 }
 
 ServiceDatabase::Transaction::Transaction(ServiceDatabase& database) : mDatabase(database), mLock(database.mMutex) {
