@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -180,13 +181,41 @@ ServiceDatabase::ServiceDatabase(const std::filesystem::path& dataFolder) {
         MoveOldFiles(dataFolder);
         // A retry comes within moments of its request; a week's outcomes are more than enough.
         ExecSql(mDb, "DELETE FROM request_outcomes WHERE at < julianday('now') - 7", "service database");
+        ExecSql(mDb, "PRAGMA wal_autocheckpoint=0", "service database");
     } catch (...) {
         sqlite3_close(mDb);
         throw;
     }
+    mCheckpointer = std::thread([this, file = dataFolder / FileName] { CheckpointLoop(file); });
 }
 
-ServiceDatabase::~ServiceDatabase() { sqlite3_close(mDb); }
+ServiceDatabase::~ServiceDatabase() {
+    {
+        const std::lock_guard lock(mCheckpointMutex);
+        mStopping = true;
+    }
+    mCheckpointWake.notify_all();
+    mCheckpointer.join();
+    sqlite3_close(mDb);
+}
+
+void ServiceDatabase::CheckpointLoop(std::filesystem::path file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK) {
+        std::fprintf(stderr, "quendra_server: no checkpoint connection: %s\n", db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);
+        return;
+    }
+    std::unique_lock lock(mCheckpointMutex);
+    while (!mCheckpointWake.wait_for(lock, std::chrono::milliseconds(500), [this] { return mStopping; })) {
+        lock.unlock();
+        // A passive checkpoint copies what no reader still needs and never holds up a writer.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+    lock.unlock();
+    sqlite3_close(db);
+}
 
 void ServiceDatabase::CreateSchema() {
     for (const TableDef& table : Tables)
