@@ -202,7 +202,8 @@ ServiceDatabase::~ServiceDatabase() {
 void ServiceDatabase::CheckpointLoop(std::filesystem::path file) {
     sqlite3* db = nullptr;
     if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK) {
-        std::fprintf(stderr, "quendra_server: no checkpoint connection: %s\n", db ? sqlite3_errmsg(db) : "out of memory");
+        std::fprintf(stderr, "quendra_server: no checkpoint connection: %s\n",
+                     db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close(db);
         return;
     }
