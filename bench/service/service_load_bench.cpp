@@ -130,7 +130,10 @@ void Play(std::uint16_t port, int index, Clock::time_point end, int pauseMs, Tal
         timed("user/getuserdata/", "\"getuserdata\"");
         const char* item = round % 3 == 0 ? Chest : round % 3 == 1 ? Glove : Glasses;
         timed("items/buyitem/", json{{"ItemId", item}, {"PriceType", 0}, {"TransactionOrigin", 3}}.dump(), true);
-        json body = {{"P1PlayerId", player.UserId}, {"P2PlayerId", "AI"}, {"Result", round % 2}, {"Bet", 1},
+        json body = {{"P1PlayerId", player.UserId},
+                     {"P2PlayerId", "AI"},
+                     {"Result", round % 2},
+                     {"Bet", 1},
                      {"RequestId", Quendra::Guid::NewGuid().ToString()}};
         timed("user/result", body.dump());
         timed("korvelrelation/getrelations/", "\"\"");
@@ -143,7 +146,8 @@ void Play(std::uint16_t port, int index, Clock::time_point end, int pauseMs, Tal
     }
     const std::lock_guard lock(tally.Mutex);
     tally.Milliseconds.insert(tally.Milliseconds.end(), times.begin(), times.end());
-    for (auto& [route, list] : byRoute) tally.ByRoute[route].insert(tally.ByRoute[route].end(), list.begin(), list.end());
+    for (auto& [route, list] : byRoute)
+        tally.ByRoute[route].insert(tally.ByRoute[route].end(), list.begin(), list.end());
     tally.Failed += failed;
 }
 
@@ -154,20 +158,23 @@ long BrokenInvariants(const std::filesystem::path& data) {
         Quendra::Statement s(db, sql);
         return s.Step() ? s.Int(0) : -1;
     };
-    const long wallets = count("SELECT COUNT(*) FROM accounts a WHERE chips != (SELECT TOTAL(chips) FROM ledger l "
-                               "WHERE l.user_id = a.user_id) OR gold != (SELECT TOTAL(gold) FROM ledger l WHERE "
-                               "l.user_id = a.user_id)");
+    const long wallets = count(
+        "SELECT COUNT(*) FROM accounts a WHERE chips != (SELECT TOTAL(chips) FROM ledger l "
+        "WHERE l.user_id = a.user_id) OR gold != (SELECT TOTAL(gold) FROM ledger l WHERE "
+        "l.user_id = a.user_id)");
     // The glove and the glasses: owned exactly when bought, and bought once.
-    const long items = count("SELECT (SELECT COUNT(*) FROM items i WHERE i.item_id IN ('5a1c0002-0000-4000-8000-000000000001', "
-                             "'5a1c0003-0000-4000-8000-000000000001') AND (SELECT COUNT(*) FROM ledger l WHERE l.user_id = "
-                             "i.user_id AND l.reason = 'purchase ' || i.item_id) != 1) + (SELECT COUNT(*) FROM ledger l WHERE "
-                             "l.reason IN ('purchase 5a1c0002-0000-4000-8000-000000000001', 'purchase "
-                             "5a1c0003-0000-4000-8000-000000000001') AND NOT EXISTS (SELECT 1 FROM items i WHERE i.user_id = "
-                             "l.user_id AND 'purchase ' || i.item_id = l.reason))");
+    const long items = count(
+        "SELECT (SELECT COUNT(*) FROM items i WHERE i.item_id IN ('5a1c0002-0000-4000-8000-000000000001', "
+        "'5a1c0003-0000-4000-8000-000000000001') AND (SELECT COUNT(*) FROM ledger l WHERE l.user_id = "
+        "i.user_id AND l.reason = 'purchase ' || i.item_id) != 1) + (SELECT COUNT(*) FROM ledger l WHERE "
+        "l.reason IN ('purchase 5a1c0002-0000-4000-8000-000000000001', 'purchase "
+        "5a1c0003-0000-4000-8000-000000000001') AND NOT EXISTS (SELECT 1 FROM items i WHERE i.user_id = "
+        "l.user_id AND 'purchase ' || i.item_id = l.reason))");
     sqlite3_close(db);
-    std::printf("invariants: %ld wallet(s) off their ledger, %ld item(s) without their purchase or purchase(s) without "
-                "their item\n",
-                wallets, items);
+    std::printf(
+        "invariants: %ld wallet(s) off their ledger, %ld item(s) without their purchase or purchase(s) without "
+        "their item\n",
+        wallets, items);
     return wallets + items;
 }
 
@@ -197,15 +204,19 @@ void BM_ServiceLoad(benchmark::State& state) {
         service->Stop();
         auto& times = tally.Milliseconds;
         std::sort(times.begin(), times.end());
-        const auto at = [&](double q) { return times.empty() ? 0.0 : times[static_cast<std::size_t>(q * (times.size() - 1))]; };
+        const auto at = [&](double q) {
+            return times.empty() ? 0.0 : times[static_cast<std::size_t>(q * (times.size() - 1))];
+        };
         const long broken = BrokenInvariants(data);
         for (auto& [route, list] : tally.ByRoute) {
             std::sort(list.begin(), list.end());
             std::printf("  %-32s %7zu requests, p50 %.2f ms, p99 %.2f ms\n", route.c_str(), list.size(),
                         list[list.size() / 2], list[static_cast<std::size_t>(0.99 * (list.size() - 1))]);
         }
-        std::printf("%d players (mean pause %d ms) for %.1f s: %zu requests, %.0f requests/s, p50 %.2f ms, p99 %.2f ms, %ld failed\n",
-                    players, pauseMs, elapsed, times.size(), times.size() / elapsed, at(0.5), at(0.99), tally.Failed.load());
+        std::printf(
+            "%d players (mean pause %d ms) for %.1f s: %zu requests, %.0f requests/s, p50 %.2f ms, p99 %.2f ms, %ld "
+            "failed\n",
+            players, pauseMs, elapsed, times.size(), times.size() / elapsed, at(0.5), at(0.99), tally.Failed.load());
         state.counters["requests_per_s"] = static_cast<double>(times.size()) / elapsed;
         state.counters["p50_ms"] = at(0.5);
         state.counters["p99_ms"] = at(0.99);

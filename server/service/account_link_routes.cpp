@@ -81,11 +81,9 @@ std::optional<std::string> LinkedLogin(Links& links, RouteCall& call, const Quen
 
 } // namespace
 
-void AddAccountLinkRoutes(RouteTable& table, ServiceDatabase& database,
-                          const std::filesystem::path& contentFolder) {
+void AddAccountLinkRoutes(RouteTable& table, ServiceDatabase& database, const std::filesystem::path& contentFolder) {
     auto links = std::make_shared<Links>(
-        ReadContentRecord<LinkRules>(contentFolder / "account_links.json", "no reward for linking"),
-        database);
+        ReadContentRecord<LinkRules>(contentFolder / "account_links.json", "no reward for linking"), database);
     table.Add(Routes::IsAccountRegistered, true,
               [links](RouteCall& call) { return IsAccountRegistered(*links, call); });
     table.Additions.LoginAccount.push_back(

@@ -125,8 +125,9 @@ bool AccountStore::RecordResult(const std::string& requestId, const std::string&
     insert.Step();
     // A loss never takes the wallet below 0: the ledger has what was really taken.
     const std::int64_t applied = std::max<std::int64_t>(0, before->Chips + chips) - before->Chips;
-    Statement update(mDb, "UPDATE accounts SET chips = chips + ?2, xp = xp + ?3, matches_won = matches_won + ?4"
-                          " WHERE user_id = ?1");
+    Statement update(mDb,
+                     "UPDATE accounts SET chips = chips + ?2, xp = xp + ?3, matches_won = matches_won + ?4"
+                     " WHERE user_id = ?1");
     update.Bind(1, userId).Bind(2, applied).Bind(3, std::int64_t{xp}).Bind(4, std::int64_t{won ? 1 : 0});
     update.Step();
     AddLedgerLocked(userId, applied, 0, "result " + requestId);

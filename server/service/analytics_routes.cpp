@@ -24,7 +24,8 @@ public:
 
     void Add(const QuendraService::CustomAnalyticsDataRequest& record) {
         const std::lock_guard lock(mMutex);
-        Statement s(mDb, "INSERT INTO analytics_records (device_id, platform, category, value) VALUES (?1, ?2, ?3, ?4)");
+        Statement s(mDb,
+                    "INSERT INTO analytics_records (device_id, platform, category, value) VALUES (?1, ?2, ?3, ?4)");
         s.Bind(1, record.DeviceId).Bind(2, record.Platform).Bind(3, record.Category).Bind(4, record.Value).Step();
     }
 

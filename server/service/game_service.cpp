@@ -73,9 +73,10 @@ std::optional<RouteReply> StoredOutcome(sqlite3* db, const std::string& userId, 
 
 void StoreOutcome(sqlite3* db, const std::string& userId, const std::string& requestId, const std::string& route,
                   const RouteReply& reply) {
-    Statement s(db,
-                "INSERT OR REPLACE INTO request_outcomes (user_id, request_id, route, status, data, at) VALUES (?1, ?2, "
-                "?3, ?4, ?5, julianday('now'))");
+    Statement s(
+        db,
+        "INSERT OR REPLACE INTO request_outcomes (user_id, request_id, route, status, data, at) VALUES (?1, ?2, "
+        "?3, ?4, ?5, julianday('now'))");
     s.Bind(1, userId).Bind(2, requestId).Bind(3, route).Bind(4, static_cast<std::int64_t>(reply.Status));
     s.Bind(5, reply.Data).Step();
 }
@@ -182,7 +183,7 @@ struct GameService::Impl {
         // One transaction per request: its changes commit together before it is answered, or none stays; its
         // pushes go out after the commit.
         const std::string route = RouteTable::Normal(path.substr(Api.size()));
-        std::string requestId(request[beast::string_view(QuendraService::WebRoutes::RequestIdHeader.data(), QuendraService::WebRoutes::RequestIdHeader.size())]);
+        std::string requestId(request[std::string(QuendraService::WebRoutes::RequestIdHeader)]);
         if (requestId.size() > LongestRequestId) return Reply(request, http::status::bad_request, "", "text/plain");
         PushHub::Batch pushes(hub);
         RouteReply reply;
@@ -195,7 +196,8 @@ struct GameService::Impl {
                 userId = *owner;
             }
             if (userId.empty()) requestId.clear();
-            if (auto done = requestId.empty() ? std::nullopt : StoredOutcome(database->Handle(), userId, requestId, route)) {
+            if (auto done =
+                    requestId.empty() ? std::nullopt : StoredOutcome(database->Handle(), userId, requestId, route)) {
                 reply = std::move(*done);
             } else {
                 RouteCall call{request.body(), userId, *store, hub, *content, &routes.Additions, BearerOf(request)};

@@ -108,8 +108,7 @@ RouteReply OfferSeen(Notices& n, RouteCall& call) {
 
 } // namespace
 
-void AddNoticeRoutes(RouteTable& table, ServiceDatabase& database,
-                     const std::filesystem::path& contentFolder) {
+void AddNoticeRoutes(RouteTable& table, ServiceDatabase& database, const std::filesystem::path& contentFolder) {
     auto n = std::make_shared<Notices>(ReadContentRecord<NoticeRules>(contentFolder / "notices.json", "no push gifts"),
                                        database);
     const auto route = [&table, n](std::string_view name, RouteReply (*handler)(Notices&, RouteCall&)) {

@@ -665,10 +665,9 @@ RouteReply ReplaceObjective(Progression& p, RouteCall& call) {
 
 } // namespace
 
-void AddProgressionRoutes(RouteTable& table, ServiceDatabase& database,
-                          const std::filesystem::path& contentFolder, const ShopCatalogue& shop, VideoAdRules& videos) {
-    auto p = std::make_shared<Progression>(ReadRules(contentFolder / "progression.json"), database,
-                                           videos);
+void AddProgressionRoutes(RouteTable& table, ServiceDatabase& database, const std::filesystem::path& contentFolder,
+                          const ShopCatalogue& shop, VideoAdRules& videos) {
+    auto p = std::make_shared<Progression>(ReadRules(contentFolder / "progression.json"), database, videos);
     CompletePrizeItems(*p, shop);
     auto route = [&table, p](std::string_view name, RouteReply (*handler)(Progression&, RouteCall&)) {
         table.Add(name, true, [p, handler](RouteCall& call) { return handler(*p, call); });

@@ -167,18 +167,16 @@ void FillUserItems(const std::string& userId, std::vector<QuendraService::UserIt
 // The season, tournaments and mini games: their rules and odds from `contentFolder`, their store in `database`;
 // item prizes are named by shop id and completed from `shop`; a mini-game play paid by a video is counted
 // against its placement in `videos`.
-void AddProgressionRoutes(RouteTable& table, ServiceDatabase& database,
-                          const std::filesystem::path& contentFolder, const ShopCatalogue& shop, VideoAdRules& videos);
+void AddProgressionRoutes(RouteTable& table, ServiceDatabase& database, const std::filesystem::path& contentFolder,
+                          const ShopCatalogue& shop, VideoAdRules& videos);
 // Friends, chat and duels, kept in their own store; friend requests and acceptances also become mail.
 void AddSocialRoutes(RouteTable& table, SocialStore& social, MailStore& mail);
 // The mailbox, kept in its own store.
 void AddMailRoutes(RouteTable& table, MailStore& mail);
 // The lobby's notices: push-notification gifts, the recharge offer, offer states and rating, in their own store.
-void AddNoticeRoutes(RouteTable& table, ServiceDatabase& database,
-                     const std::filesystem::path& contentFolder);
+void AddNoticeRoutes(RouteTable& table, ServiceDatabase& database, const std::filesystem::path& contentFolder);
 // Linking a guest account to a provider account, kept in its own store.
-void AddAccountLinkRoutes(RouteTable& table, ServiceDatabase& database,
-                          const std::filesystem::path& contentFolder);
+void AddAccountLinkRoutes(RouteTable& table, ServiceDatabase& database, const std::filesystem::path& contentFolder);
 
 // Leaderboards and the friends ranking, computed from the results kept in `standings`.
 void AddLeaderboardRoutes(RouteTable& table, StandingsStore& standings, SocialStore& social);

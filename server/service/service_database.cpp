@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -122,8 +123,8 @@ const TableDef Tables[] = {
      "match_id TEXT PRIMARY KEY, player1 TEXT NOT NULL, player2 TEXT NOT NULL, game_type INTEGER NOT NULL, "
      "match_type INTEGER NOT NULL, bet INTEGER NOT NULL, settled INTEGER NOT NULL DEFAULT 0",
      "live_matches.db", "live_matches"},
-    {"settings", "user_id TEXT PRIMARY KEY, language INTEGER, flag_shown INTEGER, camera INTEGER",
-     "player_settings.db", "settings"},
+    {"settings", "user_id TEXT PRIMARY KEY, language INTEGER, flag_shown INTEGER, camera INTEGER", "player_settings.db",
+     "settings"},
     {"analytics_records",
      "device_id TEXT NOT NULL, platform TEXT NOT NULL, category TEXT NOT NULL, value TEXT NOT NULL, at TEXT NOT NULL "
      "DEFAULT CURRENT_TIMESTAMP",
@@ -180,13 +181,42 @@ ServiceDatabase::ServiceDatabase(const std::filesystem::path& dataFolder) {
         MoveOldFiles(dataFolder);
         // A retry comes within moments of its request; a week's outcomes are more than enough.
         ExecSql(mDb, "DELETE FROM request_outcomes WHERE at < julianday('now') - 7", "service database");
+        ExecSql(mDb, "PRAGMA wal_autocheckpoint=0", "service database");
     } catch (...) {
         sqlite3_close(mDb);
         throw;
     }
+    mCheckpointer = std::thread([this, file = dataFolder / FileName] { CheckpointLoop(file); });
 }
 
-ServiceDatabase::~ServiceDatabase() { sqlite3_close(mDb); }
+ServiceDatabase::~ServiceDatabase() {
+    {
+        const std::lock_guard lock(mCheckpointMutex);
+        mStopping = true;
+    }
+    mCheckpointWake.notify_all();
+    mCheckpointer.join();
+    sqlite3_close(mDb);
+}
+
+void ServiceDatabase::CheckpointLoop(std::filesystem::path file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK) {
+        std::fprintf(stderr, "quendra_server: no checkpoint connection: %s\n",
+                     db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);
+        return;
+    }
+    std::unique_lock lock(mCheckpointMutex);
+    while (!mCheckpointWake.wait_for(lock, std::chrono::milliseconds(500), [this] { return mStopping; })) {
+        lock.unlock();
+        // A passive checkpoint copies what no reader still needs and never holds up a writer.
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+    lock.unlock();
+    sqlite3_close(db);
+}
 
 void ServiceDatabase::CreateSchema() {
     for (const TableDef& table : Tables)
@@ -232,14 +262,17 @@ void ServiceDatabase::MoveOldFiles(const std::filesystem::path& dataFolder) {
                             "INSERT INTO ledger (user_id, chips, gold, reason) SELECT user_id, chips, gold, 'opening "
                             "balance' FROM accounts WHERE user_id NOT IN (SELECT user_id FROM ledger)",
                             "service database");
-                Statement(mDb, "INSERT INTO service_meta (key, value) VALUES (?1, '1')").Bind(1, "moved " + file).Step();
+                Statement(mDb, "INSERT INTO service_meta (key, value) VALUES (?1, '1')")
+                    .Bind(1, "moved " + file)
+                    .Step();
                 ExecSql(mDb, "COMMIT", "service database");
             } catch (...) {
                 ExecSql(mDb, "ROLLBACK", "service database");
                 throw;
             }
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "quendra_server: the older file %s is left out: %s\n", path.string().c_str(), e.what());
+            std::fprintf(stderr, "quendra_server: the older file %s is left out: %s\n", path.string().c_str(),
+                         e.what());
         }
         ExecSql(mDb, "DETACH DATABASE old", "service database");
     }
@@ -260,10 +293,11 @@ void ServiceDatabase::CopyOldTable(const std::string& from, const std::string& t
         aliasedRowId = key.Step();
     }
     if (!aliasedRowId) list = "rowid, " + list;
-    ExecSql(mDb,
-            ("INSERT OR IGNORE INTO main." + Quoted(to) + " (" + list + ") SELECT " + list + " FROM old." + Quoted(from))
-                .c_str(),
-            "service database: moving " + from);
+    ExecSql(
+        mDb,
+        ("INSERT OR IGNORE INTO main." + Quoted(to) + " (" + list + ") SELECT " + list + " FROM old." + Quoted(from))
+            .c_str(),
+        "service database: moving " + from);
 }
 
 ServiceDatabase::Transaction::Transaction(ServiceDatabase& database) : mDatabase(database), mLock(database.mMutex) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <thread>
 
 struct sqlite3;
 
@@ -61,9 +63,15 @@ private:
     void CreateSchema();
     void MoveOldFiles(const std::filesystem::path& dataFolder);
     void CopyOldTable(const std::string& from, const std::string& to);
+    void CheckpointLoop(std::filesystem::path file);
 
     std::recursive_mutex mMutex;
     sqlite3* mDb = nullptr;
+    // Copies the write-ahead log into the file on a connection of its own, so no request waits on its disk writes.
+    std::mutex mCheckpointMutex;
+    std::condition_variable mCheckpointWake;
+    bool mStopping = false;
+    std::thread mCheckpointer;
 };
 
 } // namespace Quendra

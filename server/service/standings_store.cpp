@@ -12,8 +12,9 @@ StandingsStore::~StandingsStore() = default;
 bool StandingsStore::AddResult(const std::string& requestId, const std::string& userId, bool won, std::int32_t gameType,
                                double atSeconds) {
     const std::lock_guard lock(mMutex);
-    Statement insert(
-        mDb, "INSERT OR IGNORE INTO standings_results (request_id, user_id, won, game_type, at) VALUES (?1, ?2, ?3, ?4, ?5)");
+    Statement insert(mDb,
+                     "INSERT OR IGNORE INTO standings_results (request_id, user_id, won, game_type, at) VALUES (?1, "
+                     "?2, ?3, ?4, ?5)");
     insert.Bind(1, requestId).Bind(2, userId).Bind(3, std::int64_t{won ? 1 : 0}).Bind(4, gameType).Bind(5, atSeconds);
     insert.Step();
     const bool added = sqlite3_changes(mDb) > 0;
@@ -53,7 +54,8 @@ std::map<std::string, StandingsStore::Tally> StandingsStore::Tallies(double befo
     const std::lock_guard lock(mMutex);
     std::map<std::string, Tally> tallies;
     Statement s(mDb,
-                "SELECT user_id, won, game_type, COUNT(*) FROM standings_results WHERE at < ?1 GROUP BY user_id, won, game_type");
+                "SELECT user_id, won, game_type, COUNT(*) FROM standings_results WHERE at < ?1 GROUP BY user_id, won, "
+                "game_type");
     s.Bind(1, beforeSeconds);
     while (s.Step()) AddRow(tallies[s.Text(0)], s);
     return tallies;
@@ -63,9 +65,10 @@ std::map<std::string, StandingsStore::Tally> StandingsStore::Tallies(double befo
 StandingsStore::Tally StandingsStore::TallyOf(const std::string& userId, double beforeSeconds) {
     const std::lock_guard lock(mMutex);
     Tally tally;
-    Statement s(mDb,
-                "SELECT user_id, won, game_type, COUNT(*) FROM standings_results WHERE user_id = ?1 AND at < ?2 GROUP BY "
-                "won, game_type");
+    Statement s(
+        mDb,
+        "SELECT user_id, won, game_type, COUNT(*) FROM standings_results WHERE user_id = ?1 AND at < ?2 GROUP BY "
+        "won, game_type");
     s.Bind(1, userId).Bind(2, beforeSeconds);
     while (s.Step()) AddRow(tally, s);
     return tally;

@@ -177,8 +177,7 @@ RouteReply TrophyData(Trophies& t, RouteCall& call) {
 
 void AddTrophyRoutes(RouteTable& table, StandingsStore& standings, ServiceDatabase& database,
                      const std::filesystem::path& contentFolder) {
-    auto t =
-        std::make_shared<Trophies>(ReadRules(contentFolder / "trophies.json"), database, standings);
+    auto t = std::make_shared<Trophies>(ReadRules(contentFolder / "trophies.json"), database, standings);
     table.Add(Routes::GetTrophyData, true, [t](RouteCall& call) { return TrophyData(*t, call); });
     table.Additions.Achieved.push_back([t](RouteCall& call, const Achievement& a) { Achieved(*t, call, a); });
     // The standings count a result before this runs (their routes are added first).

@@ -154,16 +154,19 @@ struct ServiceDurabilityTest : ::testing::Test {
                   0);
         for (const Player& p : players) {
             const auto count = [&](const char* sql) { return db.Number(sql, {p.UserId}); };
-            const auto bought =
-                count("SELECT COUNT(*) FROM request_outcomes WHERE user_id = ?1 AND route = 'items/buyitem' AND status = 1");
+            const auto bought = count(
+                "SELECT COUNT(*) FROM request_outcomes WHERE user_id = ?1 AND route = 'items/buyitem' AND status = 1");
             const auto opened = count(
-                "SELECT COUNT(*) FROM request_outcomes WHERE user_id = ?1 AND route = 'items/getchestreward' AND status = 1");
+                "SELECT COUNT(*) FROM request_outcomes WHERE user_id = ?1 AND route = 'items/getchestreward' AND "
+                "status = 1");
             const auto owned =
                 count("SELECT COALESCE(SUM(amount), 0) FROM items WHERE user_id = ?1 AND item_id LIKE '5a1c0009%'");
             EXPECT_EQ(owned, bought - opened) << p.UserId;
-            EXPECT_EQ(count("SELECT COUNT(*) FROM ledger WHERE user_id = ?1 AND reason LIKE 'purchase %' AND chips = -2000"),
-                      bought);
-            EXPECT_EQ(count("SELECT COUNT(*) FROM ledger WHERE user_id = ?1 AND reason LIKE 'chest %' AND chips > 0"), opened);
+            EXPECT_EQ(
+                count("SELECT COUNT(*) FROM ledger WHERE user_id = ?1 AND reason LIKE 'purchase %' AND chips = -2000"),
+                bought);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM ledger WHERE user_id = ?1 AND reason LIKE 'chest %' AND chips > 0"),
+                      opened);
         }
     }
 
@@ -210,8 +213,9 @@ TEST_F(ServiceDurabilityTest, AKillInTheMiddleOfABurstLosesNothingAcknowledgedAn
                 std::mt19937 mine(seed);
                 for (int n = 0;; ++n) {
                     const auto kind = static_cast<Sent::Kind>(std::uniform_int_distribution<int>(0, 3)(mine));
-                    Sent sent = Make(kind, player,
-                                     "burst-" + std::to_string(round) + "-" + std::to_string(t) + "-" + std::to_string(n));
+                    Sent sent =
+                        Make(kind, player,
+                             "burst-" + std::to_string(round) + "-" + std::to_string(t) + "-" + std::to_string(n));
                     const auto reply = Send(sent);
                     const bool answered = reply.Status == 200;
                     if (answered) sent.Reply = reply.Body;
@@ -266,8 +270,8 @@ TEST_F(ServiceDurabilityTest, ParallelPurchasesNeverSpendTheSameChipsTwice) {
                 std::unique_lock lock(mutex);
                 go.wait(lock, [&] { return started; });
             }
-            statuses[i] = EnvelopeOf(Send(Make(Sent::Kind::Purchase, player, Guid::NewGuid().ToString())))
-                              .value("Status", -1);
+            statuses[i] =
+                EnvelopeOf(Send(Make(Sent::Kind::Purchase, player, Guid::NewGuid().ToString()))).value("Status", -1);
         });
     {
         const std::lock_guard lock(mutex);
@@ -289,7 +293,8 @@ TEST_F(ServiceDurabilityTest, AnOlderDataFolderIsMovedIntoTheDatabaseOnTheFirstS
     service.reset();
     const TestFolder old("durability-old");
     std::filesystem::create_directories(old.Path());
-    const std::filesystem::path fixture = std::filesystem::path(QUENDRA_SOURCE_DIR) / "tests/server/service_process/old_layout";
+    const std::filesystem::path fixture =
+        std::filesystem::path(QUENDRA_SOURCE_DIR) / "tests/server/service_process/old_layout";
     for (const auto& entry : std::filesystem::directory_iterator(fixture)) {
         std::ifstream in(entry.path());
         std::stringstream text;
@@ -314,7 +319,8 @@ TEST_F(ServiceDurabilityTest, AnOlderDataFolderIsMovedIntoTheDatabaseOnTheFirstS
     EXPECT_EQ(profileA["Data"]["XP"], 110);
     const auto items = EnvelopeOf(service->Post("Items/GetUseritemData/", "\"getuserdata\"", tokenA));
     EXPECT_NE(items.dump().find("5a1c0001-0000-4000-8000-000000000002"), std::string::npos) << "the cue bought";
-    const auto statistics = EnvelopeOf(service->Post("user/GetPlayerStatistics", json{{"UserId", userA}}.dump(), tokenA));
+    const auto statistics =
+        EnvelopeOf(service->Post("user/GetPlayerStatistics", json{{"UserId", userA}}.dump(), tokenA));
     EXPECT_NE(statistics.dump().find(R"({"Key":"ID_StatsMatchesWon","Value":"2"})"), std::string::npos)
         << statistics.dump();
     const auto relations = EnvelopeOf(service->Post("korvelrelation/getrelations/", "\"\"", tokenB));

@@ -211,7 +211,8 @@ TEST_F(WebServiceTest, AnalyticsRecordsAreKeptAndBadOnesRefused) {
     const auto file = folder.Path() / "service.db";
     ASSERT_EQ(sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* count = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*), MAX(value) FROM analytics_records", -1, &count, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*), MAX(value) FROM analytics_records", -1, &count, nullptr),
+              SQLITE_OK);
     ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(count, 0), 1);
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(count, 1)), "Clicked");

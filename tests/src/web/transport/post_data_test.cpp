@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include "frame/settings/quick_config.h"
@@ -83,6 +84,11 @@ TEST_F(PostDataTest, HeadersAndBodyBeforeAndAfterLogin) {
     EXPECT_FALSE(log[1].Header("Authorization").has_value());
     EXPECT_EQ(log[2].Body, "true");
     EXPECT_EQ(log[2].Header("Authorization"), "Bearer tok-123");
+    // Each post names itself, so the service answers a resend of it without applying it again.
+    std::set<std::string> ids;
+    for (const auto& r : log) ids.insert(r.Header("X-Request-Id").value_or(""));
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_EQ(ids.count(""), 0u);
 }
 
 TEST_F(PostDataTest, RepliesBecomeEnvelopesAndEveryFailureIsFail) {
