@@ -25,26 +25,29 @@ struct Outcome {
     std::optional<DateTime> maintenance;
 };
 
-void Watch(WebApiConnection& web, Outcome& out) {
-    web.LoginSuccess.Add([&out] { ++out.successes; });
-    web.GameDataResponseReceived.Add([&out] { ++out.gameData; });
-    web.LoginTimeout.Add([&out] { ++out.timeouts; });
-    web.LoginFailed.Add([&out](ResponseCode code, std::optional<LoginProviderError> error, std::optional<DateTime> end) {
-        out.failed = code;
-        out.error = error;
-        out.maintenance = end;
-    });
+// Counts into `out` for as long as `scope` lives.
+void Watch(WebApiConnection& web, Outcome& out, EventScope& scope) {
+    web.LoginSuccess.Add(scope, [&out] { ++out.successes; });
+    web.GameDataResponseReceived.Add(scope, [&out] { ++out.gameData; });
+    web.LoginTimeout.Add(scope, [&out] { ++out.timeouts; });
+    web.LoginFailed.Add(
+        scope, [&out](ResponseCode code, std::optional<LoginProviderError> error, std::optional<DateTime> end) {
+            out.failed = code;
+            out.error = error;
+            out.maintenance = end;
+        });
 }
 
 struct LoginTest : WebClientFixture {
     Outcome outcome;
+    EventScope subscriptions;
     void SetUp() override {
         WebClientFixture::SetUp();
         ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
         GamesService::Shared().SignOut();
         GoogleConnection::MaxTryCount = 0;
         GoogleConnection::MaxCurrentTryCount = 0;
-        if (web) Watch(*web, outcome);
+        if (web) Watch(*web, outcome, subscriptions);
     }
 };
 
@@ -67,8 +70,9 @@ TEST_F(LoginTest, GuestLoginBuildsTheSessionAndASecondStartFindsTheSameAccount) 
     engine.Step(1.0 / 60.0);
     ASSERT_TRUE(service->Restart());
     Outcome second;
+    EventScope watchingSecond;
     WebApiConnection* next = MakeWebConnection();
-    Watch(*next, second);
+    Watch(*next, second, watchingSecond);
     next->InitLoginProvider(LoginProvider::Guest);
     ASSERT_TRUE(StepUntil([&] { return second.gameData == 1; }));
     EXPECT_EQ(next->PlayerData->UserData->UserId, userId);
