@@ -73,6 +73,10 @@ concept EventOwner = requires(const T* owner) {
     { EventOwnerProbe(owner) } -> std::convertible_to<std::function<bool()>>;
 };
 
+// A callable an Event<Args...> can call.
+template <class F, class... Args>
+concept EventHandlerOf = std::is_invocable_v<F&, Args...>;
+
 // A multicast event: handlers are called in the order they were added. Safe to change while raised:
 // a handler removed during a raise (itself or another) is not called again in that raise, and one added
 // during a raise is first called on the next raise. The event may even be destroyed by one of its
@@ -99,21 +103,20 @@ public:
         const EventToken token = Append(std::move(handler), nullptr, MethodKey{}, {});
         if (token == 0) return {};
         return EventConnection([weak = std::weak_ptr<State>(mState), token] {
-            if (std::shared_ptr<State> state = weak.lock(); state && state->alive) RemoveWhere(*state, TokenIs(token), true);
+            if (std::shared_ptr<State> state = weak.lock(); state && state->alive)
+                RemoveWhere(*state, TokenIs(token), true);
         });
     }
 
     // Adds a handler owned by `scope`: it ends when the scope goes or is reset.
-    template <class F>
-        requires std::is_invocable_v<F&, Args...>
+    template <EventHandlerOf<Args...> F>
     void Add(EventScope& scope, F handler) {
         scope.Hold(Add(std::function<void(Args...)>(std::move(handler))));
     }
 
     // Adds a handler owned by an engine object: it is not called once the object is destroyed, and
     // RemoveAllOf(owner) removes it. The token removes it earlier.
-    template <EventOwner O, class F>
-        requires std::is_invocable_v<F&, Args...>
+    template <EventOwner O, EventHandlerOf<Args...> F>
     EventToken Add(O* owner, F handler) {
         if (!owner) return 0;
         return Append(std::function<void(Args...)>(std::move(handler)), owner, MethodKey{}, EventOwnerProbe(owner));
@@ -136,25 +139,26 @@ public:
     }
 
     // Removes the subscription with this token; false when there is none.
-    bool Remove(EventToken token) {
-        return RemoveWhere(*mState, TokenIs(token), true);
-    }
+    bool Remove(EventToken token) { return RemoveWhere(*mState, TokenIs(token), true); }
 
     // Removes the first subscription of this (object, method) pair; false when there is none.
     template <class T>
     bool Remove(T* target, void (T::*method)(Args...)) {
         const MethodKey key = KeyOf(method);
-        return RemoveWhere(*mState, [&](const Entry& e) { return e.target == target && e.method == key; }, true);
+        return RemoveWhere(
+            *mState, [&](const Entry& e) { return e.target == target && e.method == key; }, true);
     }
 
     // Removes every subscription made with this object as target (on its destruction, say).
     void RemoveAllOf(const void* target) {
-        RemoveWhere(*mState, [target](const Entry& e) { return e.target == target; }, false);
+        RemoveWhere(
+            *mState, [target](const Entry& e) { return e.target == target; }, false);
     }
 
     // Removes every subscription (one-shot events clear themselves after firing).
     void Clear() {
-        RemoveWhere(*mState, [](const Entry&) { return true; }, false);
+        RemoveWhere(
+            *mState, [](const Entry&) { return true; }, false);
     }
 
     bool Empty() const { return Count() == 0; }
@@ -197,7 +201,7 @@ private:
         std::function<void(Args...)> fn;
         const void* target = nullptr;
         MethodKey method;
-        std::function<bool()> alive;  // empty: lives as long as the subscription
+        std::function<bool()> alive; // empty: lives as long as the subscription
         bool removed = false;
 
         bool Alive() const { return !alive || alive(); }
@@ -227,7 +231,8 @@ private:
         if (!fn) return 0;
         // Subscriptions of owners that went meanwhile are dropped here, so a rarely raised event does not
         // collect them.
-        if (mState->raising == 0) std::erase_if(mState->entries, [](const Entry& e) { return e.removed || !e.Alive(); });
+        if (mState->raising == 0)
+            std::erase_if(mState->entries, [](const Entry& e) { return e.removed || !e.Alive(); });
         const EventToken token = mState->nextToken++;
         mState->entries.push_back(Entry{token, std::move(fn), target, std::move(method), std::move(alive), false});
         return token;
