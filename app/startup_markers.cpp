@@ -20,12 +20,8 @@ void StartupMarkers::Mark(const char* moment) {
 }
 
 void StartupMarkers::Unsubscribe() {
-    if (WebApiConnection* web = mWeb.Get()) {
-        if (mSuccessToken) web->LoginSuccess.Remove(*mSuccessToken);
-        if (mFailedToken) web->LoginFailed.Remove(*mFailedToken);
-    }
-    mSuccessToken.reset();
-    mFailedToken.reset();
+    mSuccess.Disconnect();
+    mFailed.Disconnect();
     mWeb.Reset();
 }
 
@@ -39,8 +35,8 @@ void StartupMarkers::FrameShown() {
         if (GameObject* go = GameObject::Find("WebConnection"))
             if (WebApiConnection* web = go->GetComponent<WebApiConnection>()) {
                 mWeb = web;
-                mSuccessToken = web->LoginSuccess.Add([] { Mark("login-reply"); });
-                mFailedToken = web->LoginFailed.Add([](QuendraService::ResponseCode, std::optional<LoginProviderError>,
+                mSuccess = web->LoginSuccess.Add([] { Mark("login-reply"); });
+                mFailed = web->LoginFailed.Add([](QuendraService::ResponseCode, std::optional<LoginProviderError>,
                                                        std::optional<DateTime>) { Mark("login-failed"); });
             }
     if (!mBox)

@@ -29,8 +29,8 @@ private:
     bool mBox = false;
     bool mLobby = false;
     Ref<WebApiConnection> mWeb;
-    std::optional<EventToken> mSuccessToken;
-    std::optional<EventToken> mFailedToken;
+    EventConnection mSuccess;
+    EventConnection mFailed;
 };
 
 } // namespace Quendra

@@ -83,6 +83,7 @@ int RunWindowedGame(int argc, char** argv) {
     std::unique_ptr<WindowedMatch> match;
     std::unique_ptr<Engine> showcaseEngine;
     std::unique_ptr<Window> showcaseWindow;
+    EventConnection showcaseUiPass;
     std::unique_ptr<PhysicsScene> physics;
     if (options) {
         auto opened = WindowedMatch::Open(*options, settings);
@@ -105,8 +106,9 @@ int RunWindowedGame(int argc, char** argv) {
         showcaseWindow = std::move(window.Value());
         if (startUp) {
             Window* w = showcaseWindow.get();
-            UI::UIRenderPass::AttachTo(*showcaseEngine, [w] { return &w->Renderer().Overlay(); },
-                                   [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
+            showcaseUiPass = UI::UIRenderPass::AttachTo(
+                *showcaseEngine, [w] { return &w->Renderer().Overlay(); },
+                [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
             // Drawn after the interface and before the window presents the frame.
             if (developer)
                 DeveloperOverlay::Attach(
@@ -129,7 +131,7 @@ int RunWindowedGame(int argc, char** argv) {
     Engine& engine = match ? match->GetEngine() : *showcaseEngine;
     Window& window = match ? match->GetWindow() : *showcaseWindow;
     AudioDevice::Open();
-    engine.FrameStartHook.Add([] { AudioDevice::Update(Time::UnscaledDeltaTime()); });
+    engine.FrameStartHook.AddStatic([] { AudioDevice::Update(Time::UnscaledDeltaTime()); });
     // Web replies and downloads complete at the start of each frame.
     HttpClient::Shared().AttachTo(engine);
     // Developers may record the frames (--capture-frames FOLDER [--capture-rate N]).

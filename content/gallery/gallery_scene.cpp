@@ -60,6 +60,7 @@ class GalleryHost : public ILobbyPanelHost {
 public:
     MessageBoxPanel* box = nullptr;
     GameObject* blocker = nullptr;
+    EventScope boxEvents;
 
     WebApiConnection* GetWebConnection() override { return nullptr; }
     void PlaySound(SoundType, bool) override {}
@@ -79,13 +80,13 @@ public:
 
     void Wire() {
         PanelAnimationManager* a = box->AnimationManager.Get();
-        a->ShowAnimationStarted.Add([this] { blocker->SetActive(true); });
-        a->ShowAnimationCompleted.Add([this] {
+        a->ShowAnimationStarted.Add(boxEvents, [this] { blocker->SetActive(true); });
+        a->ShowAnimationCompleted.Add(boxEvents, [this] {
             blocker->SetActive(false);
             box->OnShown(false);
         });
-        a->HideAnimationStarted.Add([this] { blocker->SetActive(true); });
-        a->HideAnimationCompleted.Add([this] {
+        a->HideAnimationStarted.Add(boxEvents, [this] { blocker->SetActive(true); });
+        a->HideAnimationCompleted.Add(boxEvents, [this] {
             box->OnHide();
             box->GetGameObject()->SetActive(false);
             blocker->SetActive(false);
@@ -173,7 +174,7 @@ void BuildControls(RectTransform* column, Text* status) {
     title->GetGameObject()->AddComponent<Shadow>();
 
     Button* tint = DefaultControls::CreateButton("Tinted Button", column, "Colour-tint button", {360, 56});
-    tint->OnClick.Add([setStatus] { setStatus("Clicked the colour-tint button"); });
+    tint->OnClick.Add(status, [setStatus] { setStatus("Clicked the colour-tint button"); });
 
     Button* swap = DefaultControls::CreateButton("Sprite Button", column, "Sprite-swap button", {360, 56});
     swap->SetTransition(Selectable::Transition::SpriteSwap);
@@ -185,7 +186,7 @@ void BuildControls(RectTransform* column, Text* status) {
     states.pressedSprite = ButtonSprite(Color(0.15f, 0.35f, 0.75f), Color(0.1f, 0.25f, 0.6f));
     states.disabledSprite = ButtonSprite(Color(0.5f, 0.5f, 0.5f), Color(0.35f, 0.35f, 0.35f));
     swap->SetSpriteState(states);
-    swap->OnClick.Add([setStatus] { setStatus("Clicked the sprite-swap button"); });
+    swap->OnClick.Add(status, [setStatus] { setStatus("Clicked the sprite-swap button"); });
 
     Button* disabled = DefaultControls::CreateButton("Disabled Button", column, "Disabled button", {360, 56});
     disabled->SetInteractable(false);
@@ -197,7 +198,7 @@ void BuildControls(RectTransform* column, Text* status) {
     for (const char* name : {"Eight-ball", "Nine-ball", "Snooker"}) {
         Toggle* t = DefaultControls::CreateToggle(name, toggles, name, {360, 28});
         t->SetGroup(group);
-        t->OnValueChanged.Add([setStatus, name](bool on) {
+        t->OnValueChanged.Add(status, [setStatus, name](bool on) {
             if (on) setStatus(std::string("Game type: ") + name);
         });
     }
@@ -208,7 +209,7 @@ void BuildControls(RectTransform* column, Text* status) {
     radial->SetType(Image::Type::Filled);
     radial->SetFillMethod(Image::FillMethod::Radial360);
     radial->SetColor(kGold);
-    slider->OnValueChanged.Add([radial, setStatus](float v) {
+    slider->OnValueChanged.Add(status, [radial, setStatus](float v) {
         radial->SetFillAmount(v);
         setStatus("Power " + std::to_string(static_cast<int>(std::lround(v * 100))) + "%");
     });
@@ -216,15 +217,18 @@ void BuildControls(RectTransform* column, Text* status) {
 
     Scrollbar* bar = DefaultControls::CreateScrollbar("Scrollbar", column, false, {360, 24});
     bar->SetSize(0.25f);
-    bar->OnValueChanged.Add([setStatus](float v) { setStatus("Scroll bar " + std::to_string(v).substr(0, 4)); });
+    bar->OnValueChanged.Add(status,
+                            [setStatus](float v) { setStatus("Scroll bar " + std::to_string(v).substr(0, 4)); });
 
     InputField* field = DefaultControls::CreateInputField("Name Field", column, {360, 44});
     field->SetCharacterLimit(16);
-    field->OnEndEdit.Add([setStatus](const std::string& t) { setStatus("Hello, " + t); });
+    field->OnEndEdit.Add(status, [setStatus](const std::string& t) { setStatus("Hello, " + t); });
 
     Dropdown* dropdown = DefaultControls::CreateDropdown("Table", column, {360, 44});
     dropdown->AddOptions(std::vector<std::string>{"Mansion", "Sky lounge", "Pub"});
-    dropdown->OnValueChanged.Add([setStatus, dropdown](int v) { setStatus("Room: " + dropdown->Options()[static_cast<size_t>(v)].text); });
+    dropdown->OnValueChanged.Add(status, [setStatus, dropdown](int v) {
+        setStatus("Room: " + dropdown->Options()[static_cast<size_t>(v)].text);
+    });
 
     RawImage* picture = DefaultControls::CreateElement("Picture", column, {120, 60})->GetGameObject()->AddComponent<RawImage>();
     picture->SetTexture(Checker());
@@ -269,7 +273,7 @@ MessageBoxPanel* GalleryScene::Build() {
     list->ChangeItemCountTo(1000);
     Button* jump = DefaultControls::CreateButton("Jump", root, "Smooth scroll to row 500", {520, 50});
     Place(RectOf(jump), {0.5f, 1}, {-100, -720});
-    jump->OnClick.Add([list] { list->SmoothScrollTo(499, 0.6f, 0.5f, 0.5f); });
+    jump->OnClick.Add(list, [list] { list->SmoothScrollTo(499, 0.6f, 0.5f, 0.5f); });
 
     // A grid of swatches and a spinning glow.
     RectTransform* grid = Place(DefaultControls::CreateElement("Grid", root, {420, 200}), {1, 1}, {-60, -100});
@@ -343,7 +347,7 @@ MessageBoxPanel* GalleryScene::Build() {
 
     Button* open = DefaultControls::CreateButton("Open Box", root, "Show a message box", {420, 56});
     Place(RectOf(open), {1, 1}, {-60, -480});
-    open->OnClick.Add([box, status] {
+    open->OnClick.Add(box, [box, status] {
         std::vector<MessageBoxButtonData> buttons;
         buttons.emplace_back("CONFIRM", nullptr, [status] {
             status->SetText("Confirmed");
@@ -371,8 +375,9 @@ int RunGallery(int argc, char** argv) {
     }
     Window* w = window.Value().get();
     // The interface fills the 2D list before the window draws the frame.
-    UIRenderPass::AttachTo(engine, [w] { return &w->Renderer().Overlay(); },
-                           [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
+    const EventConnection uiPass = UIRenderPass::AttachTo(
+        engine, [w] { return &w->Renderer().Overlay(); },
+        [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
     w->AttachTo(engine);
     SceneManager::RegisterScene(0, "Gallery", [](Scene) { GalleryScene::Build(); });
     SceneManager::LoadScene(0);

@@ -212,9 +212,9 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
         QuendraCustomAnalytics::SendCustomAnalyticsEvent(
             webObject ? webObject->GetComponent<WebApiConnection>() : nullptr, name, "Login", "Clicked");
     };
-    google->OnClick.Add([manager] { manager->OnGoogleButtonClicked(); });
-    facebook->OnClick.Add([manager] { manager->OnFacebookButtonClicked(); });
-    guest->OnClick.Add([manager] { manager->OnGuestButtonClicked(); });
+    google->OnClick.Add(manager, [manager] { manager->OnGoogleButtonClicked(); });
+    facebook->OnClick.Add(manager, [manager] { manager->OnFacebookButtonClicked(); });
+    guest->OnClick.Add(manager, [manager] { manager->OnGuestButtonClicked(); });
 
     // The web client comes last: its start finds the loading screen and drives the start-up.
     GameObject* webObject = GameObject::Create("WebConnection");

@@ -140,19 +140,19 @@ ChallangeStepsPanel* BuildChallengeStepsView(RectTransform* parent) {
     panel->ChallengeRewardsContainer = Ref<CanvasGroup>(buttons->GetGameObject()->GetComponent<CanvasGroup>());
     KorvelButton* rewards = MakeButton(buttons, "RewardsButton", "ID_Rewards", {300, 76}, true, 28);
     Place(RectOf(rewards), {0.5f, 0.5f}, {-330, 0});
-    rewards->OnClick.Add([panel] {
+    rewards->OnClick.Add(panel, [panel] {
         panel->PlayChallengeClickedSound();
         panel->OnRewardsButtonClicked();
     });
     KorvelButton* buy = MakeButton(buttons, "BuyTicketsButton", "ID_BuyTickets", {300, 76}, false, 28);
     Place(RectOf(buy), {0.5f, 0.5f}, {0, 0});
-    buy->OnClick.Add([panel] {
+    buy->OnClick.Add(panel, [panel] {
         panel->PlayChallengeClickedSound();
         panel->SendBuyTicketRequest();
     });
     KorvelButton* info = MakeButton(rt, "TicketInfoButton", "ID_ChallengeTickets", {300, 76}, false, 26);
     Place(RectOf(info), {0.5f, 0}, {330, 60});
-    info->OnClick.Add([panel] {
+    info->OnClick.Add(panel, [panel] {
         panel->PlayChallengeClickedSound();
         panel->OnInfoButtonClicked();
     });

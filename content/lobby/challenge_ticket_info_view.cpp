@@ -19,7 +19,7 @@ ChallangesTicketInfoPanel* BuildChallengeTicketInfoView(RectTransform* parent) {
           {0, 0});
     KorvelButton* ok = MakeButton(f, "OkButton", "ID_Ok", {300, 80}, true, 30);
     Place(RectOf(ok), {0.5f, 0}, {0, 40});
-    ok->OnClick.Add([panel] { panel->CloseButtonClicked(); });
+    ok->OnClick.Add(panel, [panel] { panel->CloseButtonClicked(); });
     FrameCloseButton(panel, f, [panel] { panel->CloseButtonClicked(); });
     return panel;
 }

@@ -57,7 +57,7 @@ ChallengesPanel* BuildChallengesView(RectTransform* parent) {
         Place(resumeStep->GetRectTransform(), {1, 0.5f}, {-80, 0});
         resume->GetGameObject()->SetActive(false);
         const ChallengeItemType type = set.Set;
-        button->OnClick.Add([panel, type] { panel->OnChallengeSetButton(type); });
+        button->OnClick.Add(panel, [panel, type] { panel->OnChallengeSetButton(type); });
         ChallengesPanel::SetButton entry;
         entry.Set = type;
         entry.Button = Ref<KorvelButton>(button);
@@ -71,7 +71,7 @@ ChallengesPanel* BuildChallengesView(RectTransform* parent) {
     }
     KorvelButton* info = MakeButton(rt, "TicketInfoButton", "ID_ChallengeTickets", {320, 70}, true, 26);
     Place(RectOf(info), {0.5f, 0}, {0, 50});
-    info->OnClick.Add([panel] { panel->OnChallangesInfoButtonClick(); });
+    info->OnClick.Add(panel, [panel] { panel->OnChallangesInfoButtonClick(); });
     CloseButton(panel);
     return panel;
 }

@@ -20,10 +20,10 @@ ChooseGameModePanel* BuildChooseGameModeView(RectTransform* parent) {
           {0.5f, 1}, {0, -120});
     KorvelButton* eightBall = MakeButton(f, "EightBall", "ID_EightBall", {300, 80}, false, 30);
     Place(RectOf(eightBall), {0.5f, 0.5f}, {0, -10});
-    eightBall->OnClick.Add([panel] { panel->OnSelectGameButtonSelected(0); });
+    eightBall->OnClick.Add(panel, [panel] { panel->OnSelectGameButtonSelected(0); });
     KorvelButton* ok = MakeButton(f, "OkButton", "ID_Ok", {300, 80}, true, 30);
     Place(RectOf(ok), {0.5f, 0}, {0, 40});
-    ok->OnClick.Add([panel] { panel->OnOkButtonClicked(); });
+    ok->OnClick.Add(panel, [panel] { panel->OnOkButtonClicked(); });
     CloseButton(panel);
     return panel;
 }

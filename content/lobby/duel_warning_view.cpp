@@ -31,11 +31,11 @@ DuelWarningPanel* BuildDuelWarningView(RectTransform* parent) {
     RectTransform* row = Place(DefaultControls::CreateElement("Buttons", f, {1100, 80}), {0.5f, 0}, {0, 50});
     row->GetGameObject()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(40);
     KorvelButton* yes = MakeButton(row, "YesButton", "ID_Yes", {320, 80}, true, 30);
-    yes->OnClick.Add([panel] { panel->OnYesButtonClicked(); });
+    yes->OnClick.Add(panel, [panel] { panel->OnYesButtonClicked(); });
     KorvelButton* no = MakeButton(row, "NoButton", "ID_No", {320, 80}, false, 30);
-    no->OnClick.Add([panel] { panel->OnNoButtonClicked(); });
+    no->OnClick.Add(panel, [panel] { panel->OnNoButtonClicked(); });
     KorvelButton* chat = MakeButton(row, "ChatButton", "ID_Chat", {320, 80}, false, 30);
-    chat->OnClick.Add([panel] { panel->OnChatButtonClicked(); });
+    chat->OnClick.Add(panel, [panel] { panel->OnChatButtonClicked(); });
     // A pad's first press keeps the request.
     panel->DefaultHighlightedButton = Ref<Selectable>(no);
     FrameCloseButton(panel, f, [panel] { panel->OnCloseButtonClicked(); });

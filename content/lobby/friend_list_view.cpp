@@ -41,8 +41,8 @@ FriendItem* MakeFriendRow(RectTransform* parent) {
     item->DuelIndicatorObject = duel->GetGameObject();
     KorvelButton* remove = MakeButton(row, "DeleteButton", "ID_Delete", {180, 70}, true, 24);
     Place(RectOf(remove), {1, 0.5f}, {-110, 0});
-    rowButton->OnClick.Add([item] { item->OnFriendButtonClicked(); });
-    remove->OnClick.Add([item] { item->OnDeleteButtonClicked(); });
+    rowButton->OnClick.Add(item, [item] { item->OnFriendButtonClicked(); });
+    remove->OnClick.Add(item, [item] { item->OnDeleteButtonClicked(); });
     return item;
 }
 

@@ -167,7 +167,7 @@ P* ServerTab(RectTransform* containers, const char* objectName, LeaderboardKind 
         if (ServerLeaderboardPanel* p = self.Get()) p->ActivateUserStatsContainer(active);
     };
     list->AdapterParams.OwnerId = panel->GetInstanceID();
-    ownButton->OnClick.Add([self] {
+    ownButton->OnClick.Add(self.Get(), [self] {
         if (ServerLeaderboardPanel* p = self.Get()) p->OnUserStatsClicked();
     });
     return panel;
@@ -205,7 +205,7 @@ LeaderboardsPanel* BuildLeaderboardsView(RectTransform* parent) {
         TabBar(rt, containers, {"ID_Season", "ID_Friends", "ID_Country", "ID_Global"}, {1200, 70}, -110));
     KorvelButton* league = MakeButton(rt, "LeagueInformationButton", "ID_Leagues", {220, 64}, false, 26);
     Place(RectOf(league), {0, 1}, {40, -30});
-    league->OnClick.Add([panel] { panel->OnLeagueInformationButtonClicked(); });
+    league->OnClick.Add(panel, [panel] { panel->OnLeagueInformationButtonClicked(); });
     // The shoulder buttons step the tabs; Up from a list's first row leads to the league button.
     for (LeaderboardScrollItemAdapter* list :
          {panel->WeeklyLeaderboardPanel.Get()->Adapter.Get(), friendsList,

@@ -151,26 +151,26 @@ MainPanel* BuildMain(RectTransform* parent) {
     KorvelButton* play = MakeButton(felt->GetRectTransform(), "PlayButton", "ID_Play", {520, 110}, true, 44);
     Place(RectOf(play), {0.5f, 0.5f}, {0, 60});
     // The play button picks eight-ball at once (the only game offered), so the tutorial's pick is taken here too.
-    play->OnClick.Add([panel] {
+    play->OnClick.Add(panel, [panel] {
         if (!TutorialTakesGamePick(QuendraService::GameType::EightBall)) panel->OnPlayButtonClicked();
     });
     panel->DefaultHighlightedButton = Ref<Selectable>(play);
     KorvelButton* offline =
         MakeButton(felt->GetRectTransform(), "OfflineModesButton", "ID_OfflineModes", {520, 90}, false, 32);
     Place(RectOf(offline), {0.5f, 0.5f}, {0, -60});
-    offline->OnClick.Add([panel] { panel->OnOfflineModesButtonClicked(); });
+    offline->OnClick.Add(panel, [panel] { panel->OnOfflineModesButtonClicked(); });
     KorvelButton* season = MakeButton(felt->GetRectTransform(), "SeasonButton", "ID_KorvelPass", {300, 90}, false, 30);
     Place(RectOf(season), {0.5f, 0.5f}, {-440, 60});
-    season->OnClick.Add([panel] { panel->OnSeasonButtonClicked(); });
+    season->OnClick.Add(panel, [panel] { panel->OnSeasonButtonClicked(); });
     KorvelButton* minigames =
         MakeButton(felt->GetRectTransform(), "MinigamesButton", "ID_MiniGames", {300, 90}, false, 30);
     Place(RectOf(minigames), {0.5f, 0.5f}, {440, 60});
-    minigames->OnClick.Add([panel] { panel->OnMinigamesButtonClicked(); });
+    minigames->OnClick.Add(panel, [panel] { panel->OnMinigamesButtonClicked(); });
     // The challenge levels play offline too.
     KorvelButton* challenges =
         MakeButton(felt->GetRectTransform(), "ChallengesButton", "ID_Challenges", {300, 90}, false, 30);
     Place(RectOf(challenges), {0.5f, 0.5f}, {-440, -60});
-    challenges->OnClick.Add([] {
+    challenges->OnClick.AddStatic([] {
         GameObject* canvas = GameObject::Find("LobbyCanvas");
         auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
         if (!lobby) return;
@@ -189,14 +189,14 @@ MainPanel* BuildMain(RectTransform* parent) {
     };
     KorvelButton* friends = MakeButton(felt->GetRectTransform(), "FriendsButton", "ID_Friends", kRowButton, false, 28);
     Place(RectOf(friends), {0.5f, 0.5f}, {-245, kRowY});
-    friends->OnClick.Add([open] { open(PanelType::FriendList); });
+    friends->OnClick.Add(friends, [open] { open(PanelType::FriendList); });
     Text* chatMarker = Label(RectOf(friends), "ChatMarker", "!", {40, 40}, 30, Palette::Gold);
     Place(chatMarker->GetRectTransform(), {1, 1}, {-18, -18});
     chatMarker->GetGameObject()->SetActive(false);
     panel->ChatMarker = chatMarker->GetGameObject();
     KorvelButton* mail = MakeButton(felt->GetRectTransform(), "MailboxButton", "ID_Mailbox", kRowButton, false, 28);
     Place(RectOf(mail), {0.5f, 0.5f}, {0, kRowY});
-    mail->OnClick.Add([open] { open(PanelType::MailboxPanel); });
+    mail->OnClick.Add(mail, [open] { open(PanelType::MailboxPanel); });
     Text* marker = Label(RectOf(mail), "MailboxMarker", "!", {40, 40}, 30, Palette::Gold);
     Place(marker->GetRectTransform(), {1, 1}, {-18, -18});
     marker->GetGameObject()->SetActive(false);
@@ -205,7 +205,7 @@ MainPanel* BuildMain(RectTransform* parent) {
     const auto account = [&](const char* name, const char* caption, float x, void (MainPanel::*click)()) {
         KorvelButton* button = MakeButton(felt->GetRectTransform(), name, caption, kRowButton, false, 28);
         Place(RectOf(button), {0.5f, 0.5f}, {x, kRowY});
-        button->OnClick.Add([panel, click] { (panel->*click)(); });
+        button->OnClick.Add(panel, [panel, click] { (panel->*click)(); });
         return button->GetGameObject();
     };
     panel->GoogleButtonContainer = account("GoogleButton", "ID_LinkGoogle", -490, &MainPanel::OnGoogleButtonClicked);
@@ -214,15 +214,15 @@ MainPanel* BuildMain(RectTransform* parent) {
     KorvelButton* ranking =
         MakeButton(felt->GetRectTransform(), "RankingButton", "ID_Leaderboards", {300, 90}, false, 30);
     Place(RectOf(ranking), {0.5f, 0.5f}, {440, -60});
-    ranking->OnClick.Add([open] { open(PanelType::Leaderboards); });
+    ranking->OnClick.Add(ranking, [open] { open(PanelType::Leaderboards); });
     KorvelButton* profile = MakeButton(felt->GetRectTransform(), "ProfileButton", "ID_Profile", kRowButton, false, 28);
     Place(RectOf(profile), {0.5f, 0.5f}, {245, kRowY});
-    profile->OnClick.Add([open] { open(PanelType::Profile); });
+    profile->OnClick.Add(profile, [open] { open(PanelType::Profile); });
     // The free-chips video above the felt, or the time until the next one.
     UIAnimation* shine = nullptr;
     KorvelButton* video = VideoButton(rt, "FreeChipsVideoButton", "ID_FreeChips", {300, 90}, 28, &shine);
     Place(RectOf(video), {0, 1}, {30, -40});
-    video->OnClick.Add([panel] { panel->OnVideoRewardButtonClicked(); });
+    video->OnClick.Add(panel, [panel] { panel->OnVideoRewardButtonClicked(); });
     video->GetGameObject()->SetActive(false);
     panel->VideoRewardButton = video->GetGameObject();
     panel->ShineRotateAnimation = Ref<UIAnimation>(shine);
@@ -261,7 +261,7 @@ PracticePanel* BuildOfflineModes(RectTransform* parent) {
         Place(Label(b, "Title", card.title, {320, 80}, 36, Color::White())->GetRectTransform(), {0.5f, 1}, {0, -60});
         Place(Label(b, "Info", card.info, {300, 160}, 24, Palette::Soft)->GetRectTransform(), {0.5f, 0}, {0, 50});
         auto click = card.click;
-        button->OnClick.Add([panel, click] { (panel->*click)(); });
+        button->OnClick.Add(panel, [panel, click] { (panel->*click)(); });
     }
     CloseButton(panel);
     return panel;
@@ -277,7 +277,7 @@ PlayPanel* BuildPlay(RectTransform* parent) {
     // Only eight-ball is offered; the other game types have no button container yet.
     KorvelButton* eightBall = MakeButton(rt, "EightBallButton", "8-BALL", {420, 300}, true, 48);
     Place(RectOf(eightBall), {0.5f, 0.5f}, {0, -20});
-    eightBall->OnClick.Add([panel] {
+    eightBall->OnClick.Add(panel, [panel] {
         if (!TutorialTakesGamePick(QuendraService::GameType::EightBall)) panel->OnGameTypeButtonClicked(0);
     });
     panel->GameTypeContainers.push_back(eightBall->GetGameObject());
@@ -303,7 +303,7 @@ FindingOpponentPanel* BuildFindingOpponent(RectTransform* parent) {
     panel->WarningText = text("Warning", {0, -400}, {820, 60}, 22, Palette::Soft);
     KorvelButton* cancel = MakeButton(f, "CancelFindingButton", "ID_Cancel", {360, 80}, true, 30);
     Place(RectOf(cancel), {0.5f, 0}, {0, 40});
-    cancel->OnClick.Add([panel] { panel->QuitGameRequest(); });
+    cancel->OnClick.Add(panel, [panel] { panel->QuitGameRequest(); });
     panel->CancelFindingButton = cancel;
     return panel;
 }
@@ -461,7 +461,7 @@ static KorvelPanel* BuildTutorialWelcome(RectTransform* parent) {
     panel->WelcomeText = Ref<Text>(text);
     KorvelButton* start = MakeButton(frame, "StartButton", "ID_Next", {300, 90}, true, 32);
     Place(RectOf(start), {0.5f, 0}, {0, 50});
-    start->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
+    start->OnClick.Add(panel, [panel] { panel->OnCloseButtonClicked(); });
     panel->DefaultHighlightedButton = Ref<Selectable>(start);
     return panel;
 }
@@ -514,17 +514,17 @@ TutorialPanel* BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
     panel->HelperHand = Ref<RectTransform>(hand->GetRectTransform());
     KorvelButton* next = MakeButton(box->GetRectTransform(), "NextButton", "", {220, 70}, true, 30);
     Place(RectOf(next), {1, 0}, {-24, 18});
-    next->OnClick.Add([panel] { panel->OnNextPressed(); });
+    next->OnClick.Add(panel, [panel] { panel->OnNextPressed(); });
     panel->NextButton = Ref<GameObject>(next->GetGameObject());
     panel->NextCaption = Ref<Text>(next->GetGameObject()->GetComponentInChildren<Text>());
     KorvelButton* skip = MakeButton(overlay, "SkipButton", "", {300, 64}, false, 24);
     // Both in the lower right corner, beside the step's box and clear of the pages' titles and close buttons.
     Place(RectOf(skip), {1, 0}, {-24, 24});
-    skip->OnClick.Add([panel] { panel->OnSkipTutorial(); });
+    skip->OnClick.Add(panel, [panel] { panel->OnSkipTutorial(); });
     panel->SkipCaption = Ref<Text>(skip->GetGameObject()->GetComponentInChildren<Text>());
     KorvelButton* skipAll = MakeButton(overlay, "SkipAllButton", "", {300, 64}, false, 24);
     Place(RectOf(skipAll), {1, 0}, {-24, 100});
-    skipAll->OnClick.Add([panel] { panel->OnSkipAllTutorial(); });
+    skipAll->OnClick.Add(panel, [panel] { panel->OnSkipAllTutorial(); });
     panel->SkipAllCaption = Ref<Text>(skipAll->GetGameObject()->GetComponentInChildren<Text>());
     overlay->GetGameObject()->SetActive(false);
     // The first module's steps that ask for a game point at the main page's play button.
@@ -645,7 +645,7 @@ LobbyManager* LobbyScene::Build() {
         ->AddComponent<GuiLocalize>()
         ->SetKey("ID_Settings");
     Place(RectOf(settingsButton), {1, 0.5f}, {-690, 0});
-    settingsButton->OnClick.Add([lobby] { lobby->GoToPanel(PanelType::SettingsPanel); });
+    settingsButton->OnClick.Add(lobby, [lobby] { lobby->GoToPanel(PanelType::SettingsPanel); });
     if (auto* settingsPage = dynamic_cast<SettingsPanel*>(lobby->PanelFields[PanelType::SettingsPanel].Get()))
         settingsPage->TopBarDefaultSelectable = Ref<Selectable>(settingsButton);
     // Pads and keys: the shown panel's default control takes the focus on the first press, the main
@@ -724,9 +724,9 @@ LobbyManager* LobbyScene::Build() {
             if (inspect && inspect->GetGameObject()->ActiveInHierarchy())
                 inspect->SetButtonsAfterPaymentStatus(success);
         };
-        payment->PaymentSuccess.Add([toInspect] { toInspect(true); });
-        payment->PaymentFailed.Add([toInspect] { toInspect(false); });
-        payment->PaymentClosed.Add([toInspect] { toInspect(false); });
+        payment->PaymentSuccess.Add(lobby, [toInspect] { toInspect(true); });
+        payment->PaymentFailed.Add(lobby, [toInspect] { toInspect(false); });
+        payment->PaymentClosed.Add(lobby, [toInspect] { toInspect(false); });
     }
     canvas->GetGameObject()->AddComponent<DuelController>();
     canvas->GetGameObject()->AddComponent<LobbyChatMarkers>();
@@ -783,7 +783,7 @@ LobbyManager* LobbyScene::Build() {
     // The rookie pack, once the first tutorial module asked for it and no module holds the screen. A return
     // that the lobby routes to another page (a ranked round, a challenge) goes first: the pack would be left
     // under that page with the top bar it hides.
-    lobby->PanelFields[PanelType::Main]->VisibilityChanged.Add([lobby](bool visible) {
+    lobby->PanelFields[PanelType::Main]->VisibilityChanged.Add(lobby, [lobby](bool visible) {
         TutorialManager& tutorial = TutorialManager::Instance();
         if (!visible || !tutorial.RookiePackNeedsToSee || RookiePackPanel::RookiePackSeen ||
             tutorial.IsModuleActive() || lobby->StartRoutePending() ||
@@ -794,7 +794,7 @@ LobbyManager* LobbyScene::Build() {
     });
     // The season's announcement, once per lobby, when the main page shows with no tour running.
     auto announced = std::make_shared<bool>(false);
-    lobby->PanelFields[PanelType::Main]->VisibilityChanged.Add([lobby, announced](bool visible) {
+    lobby->PanelFields[PanelType::Main]->VisibilityChanged.Add(lobby, [lobby, announced](bool visible) {
         TutorialManager& tutorial = TutorialManager::Instance();
         if (*announced || !visible || WebApiConnection::IsOfflineModeEnabled || tutorial.IsModuleActive() ||
             tutorial.RookiePackNeedsToSee || lobby->CurrentPanel() != lobby->GetPanel(PanelType::Main))

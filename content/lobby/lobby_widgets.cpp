@@ -137,7 +137,7 @@ Text* CaptionOf(KorvelButton* button) {
 void CloseButton(KorvelPanel* panel) {
     KorvelButton* close = MakeButton(RectOf(panel), "Close", "X", {64, 64}, true);
     Place(RectOf(close), {1, 1}, {-24, -24});
-    close->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
+    close->OnClick.Add(panel, [panel] { panel->OnCloseButtonClicked(); });
     panel->CloseButtonObject = close->GetGameObject();
 }
 
@@ -155,7 +155,7 @@ RectTransform* PopupFrame(KorvelPanel* panel, Vector2 size) {
 void FrameCloseButton(KorvelPanel* panel, RectTransform* frame, std::function<void()> close) {
     KorvelButton* button = MakeButton(frame, "Close", "X", {60, 60}, true);
     Place(RectOf(button), {1, 1}, {-12, -12});
-    button->OnClick.Add(std::move(close));
+    button->OnClick.Add(panel, std::move(close));
     panel->CloseButtonObject = button->GetGameObject();
 }
 

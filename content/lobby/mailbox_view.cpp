@@ -36,8 +36,8 @@ MailboxItem* MakeMailRow(RectTransform* parent) {
     KorvelButton* remove = MakeButton(row, "ButtonDelete", "ID_Delete", {180, 70}, false, 24);
     Place(RectOf(remove), {1, 0.5f}, {-20, 0});
     item->ButtonDelete = remove;
-    ok->OnClick.Add([item] { item->OnOkButtonClicked(); });
-    remove->OnClick.Add([item] { item->OnDeleteButtonClicked(); });
+    ok->OnClick.Add(item, [item] { item->OnOkButtonClicked(); });
+    remove->OnClick.Add(item, [item] { item->OnDeleteButtonClicked(); });
     return item;
 }
 
@@ -63,7 +63,7 @@ NewsItem* MakeNewsRow(RectTransform* parent) {
     item->SocialWebPopupBlockTextObject = block->GetGameObject();
     KorvelButton* read = MakeButton(row, "ReadButton", "ID_Read", {200, 70}, true, 26);
     Place(RectOf(read), {1, 0.5f}, {-30, 0});
-    read->OnClick.Add([item] { item->OnReadButtonClicked(); });
+    read->OnClick.Add(item, [item] { item->OnReadButtonClicked(); });
     return item;
 }
 

@@ -24,10 +24,10 @@ RateUsPanel* BuildRateUsView(RectTransform* parent) {
           {0, -50});
     KorvelButton* later = MakeButton(f, "BackButton", "ID_Later", {320, 80}, false, 30);
     Place(RectOf(later), {0.5f, 0}, {-180, 50});
-    later->OnClick.Add([panel] { panel->OnBackButtonClicked(); });
+    later->OnClick.Add(panel, [panel] { panel->OnBackButtonClicked(); });
     KorvelButton* rate = MakeButton(f, "RateButton", "ID_RateUs", {320, 80}, true, 30);
     Place(RectOf(rate), {0.5f, 0}, {180, 50});
-    rate->OnClick.Add([panel] { panel->OnRateButtonClicked(); });
+    rate->OnClick.Add(panel, [panel] { panel->OnRateButtonClicked(); });
     return panel;
 }
 
@@ -50,10 +50,10 @@ AppPromotionPopupPanel* BuildAppPromotionView(RectTransform* parent) {
     KorvelButton* play = MakeButton(f, "PlayButton", "", {520, 80}, true, 28);
     Place(RectOf(play), {0.5f, 0}, {0, 50});
     panel->TextButton = Ref<Text>(CaptionOf(play));
-    play->OnClick.Add([panel] { panel->OnPlayButtonClicked(); });
+    play->OnClick.Add(panel, [panel] { panel->OnPlayButtonClicked(); });
     KorvelButton* close = MakeButton(f, "Close", "X", {60, 60}, true);
     Place(RectOf(close), {1, 1}, {-12, -12});
-    close->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
+    close->OnClick.Add(panel, [panel] { panel->OnCloseButtonClicked(); });
     panel->CloseButtonObject = close->GetGameObject();
     panel->CloseAllPopups = [] {
         GameObject* canvas = GameObject::Find("LobbyCanvas");

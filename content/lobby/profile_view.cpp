@@ -156,7 +156,7 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
         KorvelButton* shop = MakeButton(empty, "ItemButton", "+", {60, 60}, true, 30);
         Place(RectOf(shop), {0.5f, 1}, {0, -50});
         view.ItemButton = Ref<GameObject>(shop->GetGameObject());
-        shop->OnClick.Add([] {
+        shop->OnClick.AddStatic([] {
             GameObject* canvas = GameObject::Find("LobbyCanvas");
             if (auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr)
                 lobby->GoToPanel(PanelType::Inventory);

@@ -192,9 +192,9 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
     panel->ItemDetail = SeasonPassViews::BuildItemDetail(rt, {765, -20}, 0.7f);
     KorvelButton* previous =
         W::ButtonAt(rt, "PreviousPageButton", "<", {0.5f, 0.5f}, {-720, -300}, {90, 80}, false, 40);
-    previous->OnClick.Add([panel] { panel->OnPreviosPageButtonClicked(); });
+    previous->OnClick.Add(panel, [panel] { panel->OnPreviosPageButtonClicked(); });
     KorvelButton* next = W::ButtonAt(rt, "NextPageButton", ">", {0.5f, 0.5f}, {-480, -300}, {90, 80}, false, 40);
-    next->OnClick.Add([panel] { panel->OnNextPageButtonClicked(); });
+    next->OnClick.Add(panel, [panel] { panel->OnNextPageButtonClicked(); });
     // "2/8" between the buttons: the page ends where the total begins, each a box of its own.
     panel->PageText = W::TextAt(rt, "PageText", {0.5f, 0.5f}, {-630, -300}, {60, 60}, 34, Color::White());
     panel->PageText->SetAlignment(TextAnchor::MiddleRight);
@@ -202,14 +202,14 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
     panel->TotalPageText->SetAlignment(TextAnchor::MiddleLeft);
     KorvelButton* upgrade =
         W::ButtonAt(rt, "UpgradeNow_Button", "ID_UpgradeNow", {0.5f, 0.5f}, {500, -300}, {360, 80}, true);
-    upgrade->OnClick.Add([panel] { panel->OnUpgradeNowButtonClicked(); });
+    upgrade->OnClick.Add(panel, [panel] { panel->OnUpgradeNowButtonClicked(); });
     panel->UpgradeNowObject = upgrade->GetGameObject();
     KorvelButton* purchase =
         W::ButtonAt(rt, "PurchaseRank_Button", "ID_PurchaseRank", {0.5f, 0.5f}, {500, -300}, {360, 80}, true);
-    purchase->OnClick.Add([panel] { panel->OnPurchaseRankButtonClicked(); });
+    purchase->OnClick.Add(panel, [panel] { panel->OnPurchaseRankButtonClicked(); });
     panel->PurchaseRankObject = purchase->GetGameObject();
     KorvelButton* about = W::ButtonAt(rt, "AboutButton", "?", {0.5f, 0.5f}, {170, -300}, {80, 80}, false, 36);
-    about->OnClick.Add([panel] { panel->OnAboutButtonClicked(); });
+    about->OnClick.Add(panel, [panel] { panel->OnAboutButtonClicked(); });
     W::CloseButton(panel);
     return panel;
 }
@@ -297,11 +297,11 @@ MinigamesPanel* BuildMinigames(RectTransform* parent) {
         RectTransform* b = RectOf(button);
         W::TextAt(b, "Title", {0.5f, 1}, {0, -70}, {440, 80}, 44, Color::White(), game.title);
         auto click = game.click;
-        button->OnClick.Add([panel, click] { (panel->*click)(); });
+        button->OnClick.Add(panel, [panel, click] { (panel->*click)(); });
         KorvelButton* tip =
             W::ButtonAt(rt, std::string(game.name) + "Tip", "?", {0.5f, 0.5f}, {game.x + 200, 150}, {64, 64}, true);
         tips->TipButtons.push_back(Ref<UI::Button>(tip));
-        tip->OnClick.Add([panel, tipId] { panel->OnTipButtonClicked(tipId); });
+        tip->OnClick.Add(panel, [panel, tipId] { panel->OnTipButtonClicked(tipId); });
         ++tipId;
     }
     tips->CloseAll();
@@ -404,9 +404,9 @@ ReplaceMissionPanel* BuildReplaceMission(RectTransform* parent) {
     panel->ObjectiveText = W::TextAt(f, "ObjectiveText", {0.5f, 0.5f}, {0, 20}, {680, 120}, 32, Color::White());
     KorvelButton* confirm =
         W::ButtonAt(f, "ReplaceConfirmButton", "ID_Replace", {0.5f, 0}, {-170, 60}, {300, 80}, true);
-    confirm->OnClick.Add([panel] { panel->OnConfirmButtonClicked(); });
+    confirm->OnClick.Add(panel, [panel] { panel->OnConfirmButtonClicked(); });
     KorvelButton* decline = W::ButtonAt(f, "ReplaceDeclineButton", "ID_Cancel", {0.5f, 0}, {170, 60}, {300, 80}, false);
-    decline->OnClick.Add([panel] { panel->OnDeclineButtonClicked(); });
+    decline->OnClick.Add(panel, [panel] { panel->OnDeclineButtonClicked(); });
     return panel;
 }
 

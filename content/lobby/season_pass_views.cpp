@@ -61,7 +61,7 @@ KorvelPassOfferItem* SeasonPassViews::BuildOfferCard(RectTransform* parent, cons
     Image* coin = BoxAt(RectOf(buy), "Coin", {0, 0.5f}, {24, 0}, {52, 52}, Color::White());
     coin->SetSprite(ShopScreens::ItemPicture("Payment_Gold_Market_1"));
     coin->SetRaycastTarget(false);
-    buy->OnClick.Add([card] { card->OnBuyButtonClicked(); });
+    buy->OnClick.Add(card, [card] { card->OnBuyButtonClicked(); });
     return card;
 }
 
@@ -139,12 +139,12 @@ PurchaseRankAndRewardPanel* BuildPurchaseRankAndReward(RectTransform* parent) {
     Place(buy, {0.5f, 0}, {0, 30});
     panel->PurchaseRankBottomContainer = buy->GetGameObject();
     KorvelButton* minus = ButtonAt(buy, "MinusRankButton", "-", {0.5f, 0.5f}, {-560, 0}, {90, 90}, false, 48);
-    minus->OnClick.Add([panel] { panel->OnMinusRankButtonClick(); });
+    minus->OnClick.Add(panel, [panel] { panel->OnMinusRankButtonClick(); });
     panel->RankText = TextAt(buy, "RankText", {0.5f, 0.5f}, {-390, 0}, {240, 80}, 34, Color::White());
     KorvelButton* plus = ButtonAt(buy, "PlusRankButton", "+", {0.5f, 0.5f}, {-220, 0}, {90, 90}, false, 48);
-    plus->OnClick.Add([panel] { panel->OnPlusRankButtonClick(); });
+    plus->OnClick.Add(panel, [panel] { panel->OnPlusRankButtonClick(); });
     KorvelButton* purchase = ButtonAt(buy, "PurchaseButton", "", {0.5f, 0.5f}, {300, 0}, {420, 96}, true, 34);
-    purchase->OnClick.Add([panel] { panel->OnPurchaseRankButtonClicked(); });
+    purchase->OnClick.Add(panel, [panel] { panel->OnPurchaseRankButtonClicked(); });
     panel->PurchaseButton = purchase;
     panel->PriceText = CaptionOf(purchase);
     Image* coin = BoxAt(RectOf(purchase), "Coin", {0, 0.5f}, {24, 0}, {56, 56}, Color::White());
@@ -190,9 +190,9 @@ KorvelPassAboutPanel* BuildAbout(RectTransform* parent) {
                                         ->GetGameObject());
     }
     KorvelButton* left = ButtonAt(f, "AboutLeftButton", "<", {0, 0.5f}, {20, 0}, {70, 90}, false, 40);
-    left->OnClick.Add([panel] { panel->OnNavigateToLeftButtonClicked(); });
+    left->OnClick.Add(panel, [panel] { panel->OnNavigateToLeftButtonClicked(); });
     KorvelButton* right = ButtonAt(f, "AboutRightButton", ">", {1, 0.5f}, {-20, 0}, {70, 90}, false, 40);
-    right->OnClick.Add([panel] { panel->OnNavigateToRightButtonClicked(); });
+    right->OnClick.Add(panel, [panel] { panel->OnNavigateToRightButtonClicked(); });
     panel->ContinueButton = ButtonAt(f, "AboutContinueButton", "ID_Continue", {0.5f, 0}, {0, 50}, {340, 90}, true);
     CloseButton(panel);
     return panel;
@@ -207,7 +207,7 @@ KorvelPassSeasonStartPanel* BuildSeasonStart(RectTransform* parent) {
     panel->SeasonText = TextAt(f, "SeasonText", {0.5f, 0.5f}, {0, 90}, {900, 90}, 64, Palette::Gold);
     panel->KorvelPassText = TextAt(f, "KorvelPassText", {0.5f, 0.5f}, {0, -20}, {900, 70}, 48, Color::White());
     KorvelButton* skip = ButtonAt(f, "SeasonStartContinueButton", "ID_Continue", {0.5f, 0}, {0, 50}, {340, 90}, true);
-    skip->OnClick.Add([panel] { panel->OnContinueButtonClicked(); });
+    skip->OnClick.Add(panel, [panel] { panel->OnContinueButtonClicked(); });
     panel->SkipButton = skip;
     return panel;
 }
@@ -221,7 +221,7 @@ KorvelPassPromisePanel* BuildPromise(RectTransform* parent) {
     panel->PromiseInformationText =
         TextAt(f, "PromiseInformationText", {0.5f, 0.5f}, {0, -30}, {900, 180}, 30, Color::White());
     KorvelButton* claim = ButtonAt(f, "PromiseClaimButton", "ID_Claim", {0.5f, 0}, {0, 50}, {340, 90}, true);
-    claim->OnClick.Add([panel] { panel->OnClaimButtonClicked(); });
+    claim->OnClick.Add(panel, [panel] { panel->OnClaimButtonClicked(); });
     return panel;
 }
 
@@ -250,7 +250,7 @@ LeagueInformationPanel* BuildLeagueInformation(RectTransform* parent) {
             TextAt(f, "LeagueElo" + std::to_string(i), {0.5f, 1}, {200, y}, {240, 56}, 30, Palette::Gold));
     }
     KorvelButton* close = ButtonAt(f, "LeagueCloseButton", "X", {1, 1}, {-20, -20}, {64, 64}, true);
-    close->OnClick.Add([panel] { panel->CloseButtonClicked(); });
+    close->OnClick.Add(panel, [panel] { panel->CloseButtonClicked(); });
     return panel;
 }
 

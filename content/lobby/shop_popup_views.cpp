@@ -51,7 +51,7 @@ ItemDetailPopupPanel* BuildItemDetailPopup(RectTransform* parent) {
     panel->LoadPicture = [](const std::string& name, std::function<void(SpritePtr)> arrived) {
         arrived(ShopScreens::ItemPicture(name));
     };
-    BackdropButton(panel)->OnClick.Add([panel] { panel->OnClickBackground(); });
+    BackdropButton(panel)->OnClick.Add(panel, [panel] { panel->OnClickBackground(); });
     return panel;
 }
 
@@ -122,7 +122,7 @@ RookiePackPanel* BuildRookiePack(RectTransform* parent) {
     KorvelButton* claim = ButtonAt(f, "RookieClaimButton", "", {0.5f, 0}, {0, 40}, {340, 90}, true, 34);
     panel->ClaimButton = claim;
     panel->ClaimButtonText = CaptionOf(claim);
-    claim->OnClick.Add([panel] {
+    claim->OnClick.Add(panel, [panel] {
         if (panel->IsActive) panel->OnCloseButtonClicked();
     });
     return panel;
@@ -162,10 +162,10 @@ ItemRechargePanel* BuildItemRecharge(RectTransform* parent) {
     KorvelButton* recharge = ButtonAt(f, "RechargeButton", "", {0.5f, 0}, {0, 40}, {360, 90}, true, 32);
     panel->RechargeButtonContainer = recharge->GetGameObject();
     panel->RechargeButtonText = CaptionOf(recharge);
-    recharge->OnClick.Add([panel] { panel->OnRechargeButtonClicked(); });
+    recharge->OnClick.Add(panel, [panel] { panel->OnRechargeButtonClicked(); });
     KorvelButton* next = ButtonAt(f, "ContinueButton", "ID_Continue", {0.5f, 0}, {0, 40}, {360, 90}, false, 32);
     panel->ContinueButtonContainer = next->GetGameObject();
-    next->OnClick.Add([panel] { panel->OnContinueButtonClicked(); });
+    next->OnClick.Add(panel, [panel] { panel->OnContinueButtonClicked(); });
     FrameCloseButton(panel, f, [panel] { panel->OnCloseButtonClicked(); });
     return panel;
 }

@@ -78,7 +78,7 @@ ChallengeEditorPanel* ChallengeEditorForm::Attach(QuendraService::ChallengeItemT
     client->EndButtonTemplate = [root](IngameUIManager*, const std::string& text, std::function<void()> onClick) {
         Button* end = DefaultControls::CreateButton("EndChallengeButton", root, text, {10, 10});
         UiLayout::RectOf(end)->Stretch();
-        end->OnClick.Add(std::move(onClick));
+        end->OnClick.Add(end, std::move(onClick));
         return end->GetGameObject();
     };
 
@@ -111,13 +111,13 @@ ChallengeEditorPanel* ChallengeEditorForm::Attach(QuendraService::ChallengeItemT
     Button* save = Action(b, "Save", {160, 14});
     Button* reset = Action(b, "Reset", {310, 14});
     panel->FetchButton = Ref<GameObject>(fetch->GetGameObject());
-    fetch->OnClick.Add([panel] { panel->OnFetchButtonClicked(); });
-    save->OnClick.Add([panel] { panel->OnSaveButtonClicked(); });
-    reset->OnClick.Add([panel] { panel->ResetTable(); });
+    fetch->OnClick.Add(panel, [panel] { panel->OnFetchButtonClicked(); });
+    save->OnClick.Add(panel, [panel] { panel->OnSaveButtonClicked(); });
+    reset->OnClick.Add(panel, [panel] { panel->ResetTable(); });
     Button* toggle = Action(root, "<", {490, 0}, {44, 64});
     UiLayout::Place(UiLayout::RectOf(toggle), {0, 0.5f}, {490, 0});
     panel->ToggleVisibilityText = Ref<Text>(toggle->GetGameObject()->GetComponentInChildren<Text>());
-    toggle->OnClick.Add([panel] { panel->OnToggleVisibilityClicked(); });
+    toggle->OnClick.Add(panel, [panel] { panel->OnToggleVisibilityClicked(); });
     panel->StartCoroutine(panel->InitializeWhenReady(hub, client));
     return panel;
 }

@@ -45,7 +45,7 @@ DeveloperMatchTools::Watch::Watch(Engine& engine) : mEngine(engine) {
     mLoaded = engine.SceneLoaded.Add([this](Scene, LoadSceneMode) { mLook = true; });
 }
 
-DeveloperMatchTools::Watch::~Watch() { mEngine.SceneLoaded.Remove(mLoaded); }
+DeveloperMatchTools::Watch::~Watch() = default;
 
 void DeveloperMatchTools::Watch::Frame() {
     if (mLook) {

@@ -29,7 +29,7 @@ struct DeveloperMatchTools {
 
     private:
         Engine& mEngine;
-        EventToken mLoaded = 0;
+        EventConnection mLoaded;
         bool mLook = true;
         Ref<V2KorvelGameManager> mMatch;
     };

@@ -331,10 +331,12 @@ struct AutoPlayTally {
 bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher::Options& options, int maxShots,
               bool judged, AutoPlayTally& tally, KorvelAgent* localAgent = nullptr) {
     const TableLayout layout = TableLayouts::ForGame(options.TheGameType);
-    gm.BallPocketed.Add([&tally](GameObject*) { ++tally.Pocketed; });
-    gm.CueBallPocketed.Add([&tally] { ++tally.CueLost; });
+    // The tally is ours for this call only; the match goes on after it.
+    EventScope counting;
+    gm.BallPocketed.Add(counting, [&tally](GameObject*) { ++tally.Pocketed; });
+    gm.CueBallPocketed.Add(counting, [&tally] { ++tally.CueLost; });
     if (auto* carom = dynamic_cast<V2CaromRules*>(gm.GameRules.get()))
-        carom->OnTurnPassed.Add([&tally] { ++tally.InningsEnded; });
+        carom->OnTurnPassed.Add(counting, [&tally] { ++tally.InningsEnded; });
     constexpr int kTurnLimit = 30000;
     // Live: the opponent's turns are played in the other process.
     const auto myTurn = [&] { return !gLivePacing || (gm.GamePlayerManager && gm.GamePlayerManager->IsItMyTurn()); };

@@ -539,8 +539,8 @@ void CaromPanel(IngameUIManager& ui, RectTransform* root) {
     views->Stretch();
     views->GetGameObject()->SetActive(false);
     GameObject* viewsObject = views->GetGameObject();
-    mainOverlay->OnShown.Add([viewsObject] { viewsObject->SetActive(true); });
-    mainOverlay->OnHide.Add([viewsObject] { viewsObject->SetActive(false); });
+    mainOverlay->OnShown.Add(viewsObject, [viewsObject] { viewsObject->SetActive(true); });
+    mainOverlay->OnHide.Add(viewsObject, [viewsObject] { viewsObject->SetActive(false); });
     const auto view = [&](const char* name, Vector2 size) {
         Image* back = Rounded(name, views, size, Color{kPanel.r, kPanel.g, kPanel.b, 1});
         Place(back->GetRectTransform(), {0.5f, 0.5f}, {0, 60});

@@ -214,7 +214,7 @@ RookiePackPanel* BuildRookiePack(RectTransform* root) {
     panel->ClaimButtonText = caption;
     // The pack is granted as it shows; the claim button only closes it.
     Ref<GameObject> self(shade->GetGameObject());
-    claim->OnClick.Add([self] {
+    claim->OnClick.Add(self.Get(), [self] {
         if (GameObject* go = self.Get()) go->SetActive(false);
     });
     shade->GetGameObject()->SetActive(false);
@@ -271,7 +271,7 @@ void MatchShopPanels::Build(IngameUIManager& ui, V2KorvelGameManager& gm) {
     Ref<IngameUIManager> uiRef(&ui);
     // The first ball the player pockets in the guided match brings the pack, once per run.
     auto token = std::make_shared<EventToken>(0);
-    *token = gm.BallPocketed.Add([packRef, gmRef, uiRef, token](GameObject*) {
+    *token = gm.BallPocketed.Add(pack, [packRef, gmRef, uiRef, token](GameObject*) {
         V2KorvelGameManager* manager = gmRef.Get();
         IngameUIManager* hub = uiRef.Get();
         if (!manager || !hub || !packRef.Get() || RookiePackPanel::RookiePackSeen) return;

@@ -142,7 +142,7 @@ Button* OverlayButton(RectTransform* parent, const char* name, Vector2 size, Vec
     Button* button = DefaultControls::CreateButton(name, parent, " ", size);
     At(button->GetGameObject()->GetComponent<RectTransform>(), {0, 0}, {0, 0}, position);
     if (auto* image = button->GetGameObject()->GetComponent<Image>()) image->SetColor(kHintPanel);
-    button->OnClick.Add(std::move(click));
+    button->OnClick.Add(button, std::move(click));
     Text* caption = button->GetGameObject()->GetComponentInChildren<Text>();
     if (caption) {
         caption->SetFontSize(24);

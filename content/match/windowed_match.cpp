@@ -15,7 +15,7 @@ WindowedMatch::~WindowedMatch() {
     // The scenes go while the window and the physics they use are still there.
     SceneManager::SceneLoaded().Remove(mSceneLoaded);
     mEngine.Shutdown();
-    if (mUiPass) mEngine.RenderHook.Remove(mUiPass);
+    mUiPass.Disconnect();
 }
 
 Result<std::unique_ptr<WindowedMatch>> WindowedMatch::Open(const LocalMatchLauncher::Options& options, const WindowSettings& settings) {
@@ -30,7 +30,7 @@ Result<std::unique_ptr<WindowedMatch>> WindowedMatch::Open(const LocalMatchLaunc
         [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
     w->AttachTo(match->mEngine);
     // Once the match scene is in, its regulator measures whether this machine keeps the frame rate.
-    match->mSceneLoaded = SceneManager::SceneLoaded().Add([](Scene, LoadSceneMode) {
+    match->mSceneLoaded = SceneManager::SceneLoaded().AddStatic([](Scene, LoadSceneMode) {
         if (FPSRegulator* regulator = Object::FindObjectOfType<FPSRegulator>()) regulator->StartRegulation();
     });
     LocalMatchLauncher::Launch(options);

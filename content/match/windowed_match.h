@@ -33,7 +33,7 @@ private:
     EngineScope mEngineCurrent{mEngine};
     PhysicsScene mPhysics;
     std::unique_ptr<Window> mWindow;
-    EventToken mUiPass = 0;
+    EventConnection mUiPass;
     EventToken mSceneLoaded = 0;
 };
 

@@ -241,7 +241,7 @@ void LanguageList(SettingsPanel* panel, RectTransform* parent, SettingsManager* 
     list->ScrollBar = Ref<LayoutGroupScroller>(scroller);
     list->CloseButton = Ref<Selectable>(close);
     list->Settings = Ref<SettingsManager>(settings);
-    close->OnClick.Add([list] { list->CloseDropdown(); });
+    close->OnClick.Add(list, [list] { list->CloseDropdown(); });
     panel->LanguageDropdown = Ref<LanguageDropdown>(list);
     shade->GetGameObject()->SetActive(false);
 }
@@ -254,11 +254,11 @@ SettingsPanel* SettingsPanelBuilder::BuildForMatch(RectTransform* parent, Settin
     if (GameObject* close = panel->CloseButtonObject.Get())
         if (auto* button = close->GetComponent<KorvelButton>()) {
             button->OnClick.Clear();
-            button->OnClick.Add([panel] { panel->HidePanel(); });
+            button->OnClick.Add(panel, [panel] { panel->HidePanel(); });
         }
     auto* animation = panel->GetGameObject()->GetComponent<PanelAnimationManager>();
-    animation->ShowAnimationCompleted.Add([panel] { panel->OnShown(false); });
-    animation->HideAnimationCompleted.Add([panel] {
+    animation->ShowAnimationCompleted.Add(panel, [panel] { panel->OnShown(false); });
+    animation->HideAnimationCompleted.Add(panel, [panel] {
         panel->OnHide();
         panel->GetGameObject()->SetActive(false);
     });
@@ -329,7 +329,7 @@ SettingsPanel* SettingsPanelBuilder::Build(RectTransform* parent, SettingsManage
     KorvelButton* languageButton =
         MakeButton(language, "LanguageButton", "", {360, 60}, Palette::Blue, Color(0.15f, 0.32f, 0.7f, 1));
     Place(UiLayout::RectOf(languageButton), {1, 0.5f}, {-24, 0});
-    languageButton->OnClick.Add([panel] { panel->OnChangeLanguageButton(); });
+    languageButton->OnClick.Add(panel, [panel] { panel->OnChangeLanguageButton(); });
     panel->LanguageButton = Ref<KorvelButton>(languageButton);
     panel->LanguageButtonText = Ref<Text>(languageButton->GetGameObject()->GetComponentInChildren<Text>());
     auto* scroller = general->GetGameObject()->AddComponent<LayoutGroupScroller>();
@@ -376,7 +376,7 @@ SettingsPanel* SettingsPanelBuilder::Build(RectTransform* parent, SettingsManage
                                           Color(0.15f, 0.32f, 0.7f, 1));
         Place(UiLayout::RectOf(button), {0.5f, 0.5f}, {100, 0});
         const bool gamesService = account.gamesService;
-        button->OnClick.Add([panel, gamesService] {
+        button->OnClick.Add(panel, [panel, gamesService] {
             if (panel->AccountAction) panel->AccountAction(gamesService);
         });
         panel->*account.row = Ref<GameObject>(row->GetGameObject());
@@ -389,7 +389,7 @@ SettingsPanel* SettingsPanelBuilder::Build(RectTransform* parent, SettingsManage
     KorvelButton* close = MakeButton(rt, "Close", "", {64, 64}, Palette::Gold, Color(0.9f, 0.6f, 0.1f, 1));
     close->GetGameObject()->GetComponentInChildren<Text>()->SetText("X");
     Place(UiLayout::RectOf(close), {1, 1}, {-24, -24});
-    close->OnClick.Add([panel] { panel->OnCloseButtonClicked(); });
+    close->OnClick.Add(panel, [panel] { panel->OnCloseButtonClicked(); });
     panel->CloseButtonObject = Ref<GameObject>(close->GetGameObject());
 
     LanguageList(panel, rt, settings);

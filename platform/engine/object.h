@@ -8,6 +8,7 @@
 #include "platform/engine/component_query.h"
 #include "platform/engine/hide_flags.h"
 #include "platform/engine/object_id.h"
+#include "platform/engine/object_registry.h"
 
 namespace Quendra {
 
@@ -127,5 +128,11 @@ private:
     std::string mName;
     HideFlags mHideFlags = HideFlags::None;
 };
+
+// Makes an engine object an owner of event subscriptions (see platform/core/event.h): they end once the
+// object is destroyed, like a Ref<T> to it.
+inline std::function<bool()> EventOwnerProbe(const Object* object) {
+    return [id = object->Id()] { return ObjectRegistry::Resolve(id) != nullptr; };
+}
 
 } // namespace Quendra

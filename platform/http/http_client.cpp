@@ -91,7 +91,7 @@ struct HttpClient::Impl {
     std::atomic<bool> stopping{false};
     std::thread network;
     Engine* engine = nullptr;
-    EventToken frameToken = 0, quitToken = 0;
+    EventConnection frameToken, quitToken;
     bool polling = false;
 
     // Bodies arrive here already decompressed. The limit holds for every chunk, and the body grows at most
@@ -341,10 +341,9 @@ void HttpClient::AttachTo(Engine& engine) {
 
 void HttpClient::Detach() {
     if (!mImpl->engine) return;
-    mImpl->engine->FrameStartHook.Remove(mImpl->frameToken);
-    mImpl->engine->Quitting.Remove(mImpl->quitToken);
     mImpl->engine = nullptr;
-    mImpl->frameToken = mImpl->quitToken = 0;
+    mImpl->frameToken.Disconnect();
+    mImpl->quitToken.Disconnect();
 }
 
 bool HttpClient::IsAttachedTo(const Engine& engine) const { return mImpl->engine == &engine; }

@@ -260,8 +260,8 @@ void Input::AttachTo(Engine& engine) {
     Attachment& a = Attached();
     a.engine = &engine;
     a.serial = engine.Serial();
-    a.frame = engine.FrameStartHook.Add([] { BeginFrame(); });
-    a.fixed = engine.FixedStepStartHook.Add([] { BeginFixedStep(); });
+    a.frame = engine.FrameStartHook.AddStatic([] { BeginFrame(); });
+    a.fixed = engine.FixedStepStartHook.AddStatic([] { BeginFixedStep(); });
 }
 
 void Input::Detach() {

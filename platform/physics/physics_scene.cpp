@@ -29,8 +29,8 @@ PhysicsScene::PhysicsScene(Engine& engine, const BilliardsCoefficients& coeffici
 }
 
 PhysicsScene::~PhysicsScene() {
-    mEngine.PhysicsStepHook.Remove(mStepToken);
-    mEngine.ContactDispatchHook.Remove(mDispatchToken);
+    mStepToken.Disconnect();
+    mDispatchToken.Disconnect();
     for (auto& [id, e] : mEntries)
         for (auto& c : e.colliders)
             if (c) c->mRef = {};

@@ -66,7 +66,7 @@ private:
     PhysicsWorld mWorld;
     std::map<int, Entry> mEntries;  // by game object instance id
     std::vector<ContactEvent> mPending;
-    EventToken mStepToken = 0, mDispatchToken = 0;
+    EventConnection mStepToken, mDispatchToken;
     bool mStepMismatchLogged = false;
 };
 

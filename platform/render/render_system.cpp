@@ -37,7 +37,7 @@ bool InFrustum(const Bounds& b, const Matrix4x4& viewProj) {
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : mBackend(std::move(backend)) { gCurrent = this; }
 
 RenderSystem::~RenderSystem() {
-    if (mEngine) mEngine->RenderHook.Remove(mHookToken);
+    mHookToken.Disconnect();
     if (gCurrent == this) gCurrent = nullptr;
 }
 

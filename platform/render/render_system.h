@@ -64,7 +64,7 @@ private:
     double mLastFrameSeconds = 0;
     double mLastSceneSeconds = 0;
     uint64_t mSceneDigest = 0, mOverlayDigest = 0;
-    EventToken mHookToken = 0;
+    EventConnection mHookToken;
     Engine* mEngine = nullptr;
 };
 

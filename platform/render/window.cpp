@@ -88,8 +88,8 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& s) {
 
 Window::~Window() {
     if (mEngine) {
-        mEngine->FrameStartHook.Remove(mHooks[0]);
-        mEngine->RenderHook.Remove(mHooks[2]);
+        mHooks[0].Disconnect();
+        mHooks[2].Disconnect();
         Input::Detach();
     }
     // GPU objects go while the context still exists.

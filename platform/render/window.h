@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/event.h"
 #include "platform/core/result.h"
 #include "platform/engine/idle_regulator.h"
 #include "platform/render/window_settings.h"
@@ -84,7 +85,7 @@ private:
     std::unique_ptr<SdlInput> mInput;
     Engine* mEngine = nullptr;
     // Frame-start pump and render hooks (index 1 unused).
-    uint64_t mHooks[3] = {0, 0, 0};
+    EventConnection mHooks[3];
 };
 
 } // namespace Quendra

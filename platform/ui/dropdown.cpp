@@ -57,7 +57,7 @@ void Dropdown::Show() {
     blocker->GetTransform()->GetGameObject()->GetComponent<RectTransform>()->Stretch();
     blocker->SetTransition(Selectable::Transition::None);
     blocker->GetImage()->SetColor(Color::Clear());
-    blocker->OnClick.Add([this] { Hide(); });
+    blocker->OnClick.Add(this, [this] { Hide(); });
     mBlocker = blocker->GetGameObject();
     // The list drops from the control's lower edge, one button per option.
     const Rect selfRect = self->CanvasRect();
@@ -77,7 +77,7 @@ void Dropdown::Show() {
         rt->SetAnchoredPosition({0, -mItemHeight * static_cast<float>(i)});
         if (static_cast<int>(i) == mValue) item->GetImage()->SetColor(Color(0.55f, 0.75f, 1.0f, 1));
         const int index = static_cast<int>(i);
-        item->OnClick.Add([this, index] {
+        item->OnClick.Add(this, [this, index] {
             Hide();
             SetValue(index);
         });

@@ -54,7 +54,7 @@ public:
         if (ScrollRect* s = Parameters.scrollRect.Get()) {
             s->SetHorizontal(!IsVertical());
             s->SetVertical(IsVertical());
-            mScrollListener = s->OnValueChanged.Add([this](Vector2) { UpdateVisible(); });
+            mScrollListener = s->OnValueChanged.Add(this, [this](Vector2) { UpdateVisible(); });
         }
         mInitialized = true;
     }

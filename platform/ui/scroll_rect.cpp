@@ -32,13 +32,13 @@ RectTransform* ScrollRect::Viewport() const {
 
 void ScrollRect::SetHorizontalScrollbar(Scrollbar* s) {
     mHorizontalScrollbar = s;
-    if (s) s->OnValueChanged.Add([this](float v) { SetNormalizedOnAxis(v, 0); });
+    if (s) s->OnValueChanged.Add(this, [this](float v) { SetNormalizedOnAxis(v, 0); });
     UpdateScrollbars();
 }
 
 void ScrollRect::SetVerticalScrollbar(Scrollbar* s) {
     mVerticalScrollbar = s;
-    if (s) s->OnValueChanged.Add([this](float v) { SetNormalizedOnAxis(v, 1); });
+    if (s) s->OnValueChanged.Add(this, [this](float v) { SetNormalizedOnAxis(v, 1); });
     UpdateScrollbars();
 }
 

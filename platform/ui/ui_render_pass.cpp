@@ -15,7 +15,8 @@ void UIRenderPass::Run(Draw2D* overlay, Vector2 screenSize) {
     if (overlay) Canvas::DrawAll(*overlay);
 }
 
-EventToken UIRenderPass::AttachTo(Engine& engine, std::function<Draw2D*()> overlay, std::function<Vector2()> screenSize) {
+EventConnection UIRenderPass::AttachTo(Engine& engine, std::function<Draw2D*()> overlay,
+                                       std::function<Vector2()> screenSize) {
     return engine.RenderHook.Add([overlay = std::move(overlay), screenSize = std::move(screenSize)] {
         const Vector2 size = screenSize ? screenSize() : Canvas::ScreenSize();
         Input::SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));

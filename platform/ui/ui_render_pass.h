@@ -16,8 +16,9 @@ namespace Quendra::UI {
 // handler so the list is filled when the frame is drawn. Main thread only.
 struct UIRenderPass {
     // `overlay` gives the frame's 2D list (nullptr: nothing drawn, layout still runs); `screenSize`
-    // the window's size in pixels. Returns the hook token for Engine::RenderHook.Remove.
-    static EventToken AttachTo(Engine& engine, std::function<Draw2D*()> overlay, std::function<Vector2()> screenSize);
+    // the window's size in pixels. The pass runs while the returned connection is kept.
+    static EventConnection AttachTo(Engine& engine, std::function<Draw2D*()> overlay,
+                                    std::function<Vector2()> screenSize);
     // One pass now (what the hook runs).
     static void Run(Draw2D* overlay, Vector2 screenSize);
 };

@@ -106,7 +106,7 @@ void LobbyManager::SubscribeEventActions() {
     if (!mWebConnection) return;
     mWebConnection->UserCurrencyUpdated.Add(this, &LobbyManager::UpdateTopBar);
     mWebConnection->OnException.Add(this, &LobbyManager::CheckInternetStatus);
-    mWebConnection->MailReceived.Add([this](const std::string&) {
+    mWebConnection->MailReceived.Add(this, [this](const std::string&) {
         if (KorvelPanel* mailbox = GetPanel(PanelType::MailboxPanel); !mailbox || !mailbox->IsVisible) HasMail = true;
         CheckAlertsLobby();
     });

@@ -33,17 +33,18 @@ void SetActive(const Ref<KorvelButton>& button, bool active) {
 
 void TopBar::Initialize(LobbyManager* lobbyManager) {
     mLobbyManager = lobbyManager;
-    if (KorvelButton* back = BackButton.Get()) back->OnClick.Add([this] {
-        if (mLobbyManager) mLobbyManager->Back();
-    });
+    if (KorvelButton* back = BackButton.Get())
+        back->OnClick.Add(this, [this] {
+            if (mLobbyManager) mLobbyManager->Back();
+        });
     if (KorvelButton* reconnect = ReconnectButton.Get())
-        reconnect->OnClick.Add([this] {
+        reconnect->OnClick.Add(this, [this] {
             if (!mLobbyManager) return;
             mLobbyManager->PlaySound(SoundType::MenuClick, true);
             mLobbyManager->ShowOfflineMessageBox();
         });
     if (KorvelButton* video = VideoRewardButton.Get())
-        video->OnClick.Add([this] {
+        video->OnClick.Add(this, [this] {
             if (!mLobbyManager) return;
             mLobbyManager->PlaySound(SoundType::MenuClick, true);
             mLobbyManager->OnVideoRewardButtonClicked();

@@ -30,7 +30,7 @@ void CueStickEffect::SubscribeToEffectEvents() {
     V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
     if (!cue) return;
     const Ref<CueStickEffect> self(this);
-    mHitTokens.push_back(cue->CueBallHit.Add([this, self] {
+    mHitTokens.push_back(cue->CueBallHit.Add(this, [this, self] {
         if (self) OnHit();
     }));
 }

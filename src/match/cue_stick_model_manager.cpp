@@ -49,7 +49,7 @@ void CueStickModelManager::ListenToSoundSwitch() {
     SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr;
     if (mSoundToken || !settings) return;
     const Ref<CueStickModelManager> self(this);
-    mSoundToken = settings->SpecialSoundChanged.Add([this, self] {
+    mSoundToken = settings->SpecialSoundChanged.Add(this, [this, self] {
         if (self) RefreshSpecialSounds();
     });
 }

@@ -19,7 +19,7 @@ void ShadowCaster::Start() {
     if (!instantiator) return;
     mInstantiator = Ref<V2Instantiator>(instantiator);
     mInitializedToken =
-        instantiator->OnInitialized.Add([this, self = Ref<ShadowCaster>(this)](QuendraService::GameType game) {
+        instantiator->OnInitialized.Add(this, [this, self = Ref<ShadowCaster>(this)](QuendraService::GameType game) {
             if (self) Initialize(game);
         });
     // The table this ball belongs to may have been made (and announced) before this first frame.

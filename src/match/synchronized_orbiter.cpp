@@ -14,7 +14,7 @@ void SynchronizedOrbiter::Initialize(V2TableEvents* match) {
     Unsubscribe();
     mGameManager = Ref<V2TableEvents>(match);
     if (!match) return;
-    mRenderScaleToken = match->RenderScaleUpdated.Add([self = Ref<SynchronizedOrbiter>(this)](float m) {
+    mRenderScaleToken = match->RenderScaleUpdated.Add(this, [self = Ref<SynchronizedOrbiter>(this)](float m) {
         if (!self) return;
         V2MouseOrbiter* rig = self->SimulatedCamera.Get();
         Camera* rendered = self->RenderedCamera.Get();

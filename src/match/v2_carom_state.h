@@ -1,5 +1,6 @@
 #pragma once
 #include "match/v2_i_state.h"
+#include "platform/core/event.h"
 
 namespace Quendra {
 
@@ -99,6 +100,8 @@ class V2CaromGuiUpdateState : public V2CaromState {
 private:
     // This client's player on the left.
     void RefreshScoreboard(bool leftPlayerTurn);
+
+    EventScope mRuleEvents;
 };
 
 } // namespace Quendra

@@ -199,8 +199,8 @@ void V2CaromGameoverState::TurnTimerRunout() {
 V2CaromGuiUpdateState::V2CaromGuiUpdateState(V2KorvelGameManager* gm)
     : V2CaromState(StateType::GuiUpdate, gm) {
     if (!mCaromRules) return;
-    mCaromRules->OnScoreUpdated.Add([this] { ScoreUpdated(); });
-    mCaromRules->OnTurnPassed.Add([this] { TurnPassed(); });
+    mCaromRules->OnScoreUpdated.Add(mRuleEvents, [this] { ScoreUpdated(); });
+    mCaromRules->OnTurnPassed.Add(mRuleEvents, [this] { TurnPassed(); });
 }
 
 void V2CaromGuiUpdateState::Enter() {

@@ -69,7 +69,7 @@ void V2Cue::Awake() {
     V2KorvelGameManager* gm = GameManager.Get();
     if (gm) {
         mCueHelp = gm->CueHelp;
-        mRenderScaleToken = gm->RenderScaleUpdated.Add([this, self = Ref<V2Cue>(this)](float) {
+        mRenderScaleToken = gm->RenderScaleUpdated.Add(this, [this, self = Ref<V2Cue>(this)](float) {
             if (!self) return;
             const V2KorvelGameManager* manager = GameManager.Get();
             // The marker lives on the rendered table.

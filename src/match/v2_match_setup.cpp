@@ -216,9 +216,11 @@ void V2MatchSetup::StartGame(const QuendraNetwork::StartSettingsData& settings) 
     }
     if (!mGm.IsSinglePlayer())
         // The player manager is shared and may outlive this component: reach it through a handle.
-        mGm.GamePlayerManager->OnTurnChanged.Add([self = Ref<V2KorvelGameManager>(&mGm)](bool mine, bool hotseat) {
-            if (V2KorvelGameManager* gm = self.Get(); gm && gm->GameStateManager) gm->GameStateManager->NotifyTurnChanged(mine, hotseat);
-        });
+        mGm.GamePlayerManager->OnTurnChanged.Add(
+            &mGm, [self = Ref<V2KorvelGameManager>(&mGm)](bool mine, bool hotseat) {
+                if (V2KorvelGameManager* gm = self.Get(); gm && gm->GameStateManager)
+                    gm->GameStateManager->NotifyTurnChanged(mine, hotseat);
+            });
     if (IngameUIBase* ui = mGm.UI())
         ui->InitGui(mGm.IsTutorial, mGm.IsPractice, mGm.IsChallenge, mGm.IsVersusAI, mGm.IsHotseat);
     InitDynamicReferences();

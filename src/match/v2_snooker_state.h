@@ -1,5 +1,6 @@
 #pragma once
 #include "match/v2_i_state.h"
+#include "platform/core/event.h"
 
 namespace Quendra {
 
@@ -94,6 +95,8 @@ class V2SnookerGuiUpdateState : public V2SnookerState {
 private:
     // This client's player on the left.
     void RefreshScoreboard(bool leftPlayerTurn);
+
+    EventScope mRuleEvents;
 };
 
 } // namespace Quendra

@@ -230,8 +230,9 @@ void V2SnookerGameoverState::TurnSkipped() {
 V2SnookerGuiUpdateState::V2SnookerGuiUpdateState(V2KorvelGameManager* gm)
     : V2SnookerState(StateType::GuiUpdate, gm) {
     if (!mSnookerRules) return;
-    mSnookerRules->OnScoreUpdated.Add([this](V2SnookerBall* ball, int point) { ScoreUpdated(ball, point); });
-    mSnookerRules->OnTurnPassed.Add([this] { TurnPassed(); });
+    mSnookerRules->OnScoreUpdated.Add(mRuleEvents,
+                                      [this](V2SnookerBall* ball, int point) { ScoreUpdated(ball, point); });
+    mSnookerRules->OnTurnPassed.Add(mRuleEvents, [this] { TurnPassed(); });
 }
 
 void V2SnookerGuiUpdateState::Enter() {

@@ -28,7 +28,7 @@ void V2TableCamController::InitReferences(V2CameraManager* cameraManager) {
 
 void V2TableCamController::Start() {
     const Ref<V2TableCamController> self(this);
-    mResolutionToken = FullScreenWatcher::ResolutionChanged().Add([this, self](Object*, const EventArgs&) {
+    mResolutionToken = FullScreenWatcher::ResolutionChanged().Add(this, [this, self](Object*, const EventArgs&) {
         if (self) SetTopCameraSize();
     });
 }

@@ -15,11 +15,11 @@ void V2TableLODController::InitReferences(SettingsManager* settingsManager, V2Ca
     mCameraManager = Ref<V2CameraManager>(cameraManager);
     const Ref<V2TableLODController> self(this);
     if (settingsManager)
-        mVideoToken = settingsManager->VideoSettingsChanged.Add([this, self] {
+        mVideoToken = settingsManager->VideoSettingsChanged.Add(this, [this, self] {
             if (self) OnVideoSettingsChanged();
         });
     if (cameraManager)
-        mCameraToken = cameraManager->OnCameraModeChanged.Add([this, self](V2CameraType type) {
+        mCameraToken = cameraManager->OnCameraModeChanged.Add(this, [this, self](V2CameraType type) {
             if (self) OnCameraModeChanged(type);
         });
 }

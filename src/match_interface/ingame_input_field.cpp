@@ -8,7 +8,7 @@ namespace Quendra {
 void IngameInputField::Initialize(IngameUIManager* hub, V2ChatController* chat) {
     mIngameUIManager = hub;
     mChatController = chat;
-    OnEndEdit.Add([this](const std::string& text) {
+    OnEndEdit.Add(this, [this](const std::string& text) {
         if (mChatController) mChatController->ProcessChatInput(text);
     });
 }

@@ -78,7 +78,7 @@ void IngameUIManager::Initialize() {
     if (SceneTransitionPanel* transition = TransitionPanel.Get()) transition->Initialize(this);
     const Ref<IngameUIManager> self(this);
     if (!mConsoleToken)
-        mConsoleToken = DeveloperOptionsPanel::ShownChanged.Add([self](bool shown) {
+        mConsoleToken = DeveloperOptionsPanel::ShownChanged.Add(self.Get(), [self](bool shown) {
             if (IngameUIManager* ui = self.Get()) shown ? ui->OnConsoleOpen() : ui->OnConsoleClose();
         });
     if (IngameButton* tap = CaromScoreboardButton.Get())

@@ -105,12 +105,13 @@ void ChallengeManager::Listen() {
             }
         };
     };
-    gm->BallPocketed.Add(on([](UI::ChallengeStepRules& r, int id) { r.OnBallPocketed(id); }));
-    gm->BallJumpOffTable.Add(on([](UI::ChallengeStepRules& r, int id) { r.OnBallLeftTable(id); }));
-    gm->CueBallPocketed.Add(on([](UI::ChallengeStepRules& r) { r.OnCueBallPocketed(); }));
-    gm->CueBallJumpOffTable.Add(on([](UI::ChallengeStepRules& r) { r.OnCueBallLeftTable(); }));
-    gm->CueBallHitBall.Add(on([](UI::ChallengeStepRules& r, int other, int cue) { r.OnCueBallCollision(other, cue); }));
-    gm->BallHitRails.Add(on([](UI::ChallengeStepRules& r, int id) { r.OnBallRail(id); }));
+    gm->BallPocketed.Add(this, on([](UI::ChallengeStepRules& r, int id) { r.OnBallPocketed(id); }));
+    gm->BallJumpOffTable.Add(this, on([](UI::ChallengeStepRules& r, int id) { r.OnBallLeftTable(id); }));
+    gm->CueBallPocketed.Add(this, on([](UI::ChallengeStepRules& r) { r.OnCueBallPocketed(); }));
+    gm->CueBallJumpOffTable.Add(this, on([](UI::ChallengeStepRules& r) { r.OnCueBallLeftTable(); }));
+    gm->CueBallHitBall.Add(this,
+                           on([](UI::ChallengeStepRules& r, int other, int cue) { r.OnCueBallCollision(other, cue); }));
+    gm->BallHitRails.Add(this, on([](UI::ChallengeStepRules& r, int id) { r.OnBallRail(id); }));
 }
 
 int ChallengeManager::BallId(GameObject* ball) const {

@@ -44,10 +44,10 @@ void IngameChallengePanel::Initialize(ChallengeManager* manager, IngameUIManager
         popup->MessageBox = ChallengeMessage;
         popup->ChallengeStep = manager->ChallengeStep();
         if (box) box->InfoPopup = InfoPopup;
-        popup->StartChallenge.Add([managerRef] {
+        popup->StartChallenge.Add(manager, [managerRef] {
             if (ChallengeManager* m = managerRef.Get()) m->PlayClicked();
         });
-        popup->NextStep.Add([managerRef] {
+        popup->NextStep.Add(manager, [managerRef] {
             if (ChallengeManager* m = managerRef.Get()) m->StartCurrentStep();
         });
     }
@@ -63,19 +63,19 @@ void IngameChallengePanel::Initialize(ChallengeManager* manager, IngameUIManager
                 popup->ShowInfo();
             },
             true);
-    manager->StepOpened.Add([self](int step) {
+    manager->StepOpened.Add(self.Get(), [self](int step) {
         if (auto* p = self.Get()) p->OnStepOpened(step);
     });
-    manager->StepSucceeded.Add([self](int stars) {
+    manager->StepSucceeded.Add(self.Get(), [self](int stars) {
         if (auto* p = self.Get()) p->OnSucceeded(stars);
     });
-    manager->StepFailed.Add([self] {
+    manager->StepFailed.Add(self.Get(), [self] {
         if (auto* p = self.Get()) p->ShowFailMessage();
     });
-    manager->UploadFinished.Add([self](bool accepted) {
+    manager->UploadFinished.Add(self.Get(), [self](bool accepted) {
         if (auto* p = self.Get()) p->OnUploadFinished(accepted);
     });
-    manager->StatsChanged.Add([self](int time, int shots, int score) {
+    manager->StatsChanged.Add(self.Get(), [self](int time, int shots, int score) {
         auto* p = self.Get();
         const ChallengeManager* m = p ? p->mManager.Get() : nullptr;
         if (!m || !m->Rules()) return;

@@ -58,21 +58,21 @@ void IngameTutorialManager::Initialize(IngameUIManager* ingameUIManager) {
     IsHitTheBall = false;
     const Ref<IngameTutorialManager> self(this);
     if (MoveTutorial)
-        mMoveToken = MoveTutorial->TutorialCompleted.Add([self] {
+        mMoveToken = MoveTutorial->TutorialCompleted.Add(self.Get(), [self] {
             IngameTutorialManager* m = self.Get();
             if (!m || m->mCurrentTutorialStep != TutorialStep::MoveControl) return;
             m->IncrementTutorialStep();
             m->CheckTutorials();
         });
     if (FocusCameraTutorial)
-        mFocusToken = FocusCameraTutorial->TutorialCompleted.Add([self] {
+        mFocusToken = FocusCameraTutorial->TutorialCompleted.Add(self.Get(), [self] {
             IngameTutorialManager* m = self.Get();
             if (!m || m->mCurrentTutorialStep != TutorialStep::FocusCamControl) return;
             m->IncrementTutorialStep();
             m->CheckTutorials();
         });
     if (PowerTutorial)
-        mPowerToken = PowerTutorial->TutorialCompleted.Add([self] {
+        mPowerToken = PowerTutorial->TutorialCompleted.Add(self.Get(), [self] {
             IngameTutorialManager* m = self.Get();
             if (!m) return;
             if (PowerBarTutorial* bar = m->PowerTutorial.Get()) bar->PowerBarInteracted = true;
@@ -81,11 +81,11 @@ void IngameTutorialManager::Initialize(IngameUIManager* ingameUIManager) {
             m->IncrementTutorialStep();
         });
     if (SnookerPowerTutorial)
-        mSnookerToken = SnookerPowerTutorial->TutorialCompleted.Add([self] {
+        mSnookerToken = SnookerPowerTutorial->TutorialCompleted.Add(self.Get(), [self] {
             if (IngameTutorialManager* m = self.Get()) m->IncrementTutorialStep();
         });
     if (V2PowerController* bar = ingameUIManager ? ingameUIManager->PowerController.Get() : nullptr)
-        mBarToken = bar->PowerBarInteracted.Add([self] {
+        mBarToken = bar->PowerBarInteracted.Add(self.Get(), [self] {
             IngameTutorialManager* m = self.Get();
             if (!m) return;
             if (PowerBarTutorial* hint = m->PowerTutorial.Get()) hint->Stop();

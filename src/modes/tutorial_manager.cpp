@@ -80,31 +80,18 @@ TutorialManager::TutorialManager() {
     InformationCloser::Tapped();
 }
 
-TutorialManager::~TutorialManager() {
-    // The notices outlive any manager a test makes.
-    for (const auto& [kind, token] : mMatchTokens) {
-        switch (kind) {
-        case 0: TutorialMatchNotices::PlayerHasTurn().Remove(token); break;
-        case 1: TutorialMatchNotices::TurnEnded().Remove(token); break;
-        case 2: TutorialMatchNotices::EightBallGroupsAssigned().Remove(token); break;
-        case 3: TutorialMatchNotices::OnlyNineBallLeft().Remove(token); break;
-        case 4: TutorialMatchNotices::SnookerRedPocketed().Remove(token); break;
-        case 5: TutorialMatchNotices::RewardsPanelOpened().Remove(token); break;
-        default: InformationCloser::Tapped().Remove(token); break;
-        }
-    }
-}
+// The notices outlive any manager a test makes: mMatchEvents ends its subscriptions.
+TutorialManager::~TutorialManager() = default;
 
 void TutorialManager::ListenToMatch() {
-    if (!mMatchTokens.empty()) return;
-    mMatchTokens = {
-        {0, TutorialMatchNotices::PlayerHasTurn().Add([this](int count) { OnPlayerHasTurn(count); })},
-        {1, TutorialMatchNotices::TurnEnded().Add([this](bool left, int turn) { OnTurnEnd(left, turn); })},
-        {2, TutorialMatchNotices::EightBallGroupsAssigned().Add([this] { OnEightballBedInitialization(); })},
-        {3, TutorialMatchNotices::OnlyNineBallLeft().Add([this] { OnOnlyNineBallLeft(); })},
-        {4, TutorialMatchNotices::SnookerRedPocketed().Add([this](int reds) { OnSnookerBallPocketed(reds); })},
-        {5, TutorialMatchNotices::RewardsPanelOpened().Add([this](bool won) { OnRewardsPanelOpened(won); })},
-        {6, InformationCloser::Tapped().Add([this] { ClearInformationText(); })}};
+    if (mMatchEvents.Count() > 0) return;
+    TutorialMatchNotices::PlayerHasTurn().Add(mMatchEvents, [this](int count) { OnPlayerHasTurn(count); });
+    TutorialMatchNotices::TurnEnded().Add(mMatchEvents, [this](bool left, int turn) { OnTurnEnd(left, turn); });
+    TutorialMatchNotices::EightBallGroupsAssigned().Add(mMatchEvents, [this] { OnEightballBedInitialization(); });
+    TutorialMatchNotices::OnlyNineBallLeft().Add(mMatchEvents, [this] { OnOnlyNineBallLeft(); });
+    TutorialMatchNotices::SnookerRedPocketed().Add(mMatchEvents, [this](int reds) { OnSnookerBallPocketed(reds); });
+    TutorialMatchNotices::RewardsPanelOpened().Add(mMatchEvents, [this](bool won) { OnRewardsPanelOpened(won); });
+    InformationCloser::Tapped().Add(mMatchEvents, [this] { ClearInformationText(); });
 }
 
 void TutorialManager::BindOverlay(TutorialPanel* overlay) { mOverlay = Ref<TutorialPanel>(overlay); }

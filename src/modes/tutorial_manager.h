@@ -132,7 +132,7 @@ private:
     bool showExtraIngameInformation = false;
     bool showCameraAngleInformation = false;
     bool mSnookershowExtraIngameInformation = false;
-    std::vector<std::pair<int, EventToken>> mMatchTokens;
+    EventScope mMatchEvents;
 };
 
 } // namespace Quendra

@@ -79,7 +79,7 @@ void TutorialMode::Listen() {
     mListening = true;
     V2KorvelGameManager* gm = mGameManager.Get();
     const Ref<TutorialMode> self(this);
-    gm->BallPocketed.Add([self](GameObject*) {
+    gm->BallPocketed.Add(self.Get(), [self](GameObject*) {
         TutorialMode* m = self.Get();
         if (!m || !m->mJudge || m->mJudge->TutorialSuccess()) return;
         // The snooker second shot needs its own layout placed.
@@ -94,19 +94,19 @@ void TutorialMode::Listen() {
     // The interface carries the replay out, so the replayed shot keeps its spin point; the balls go back here.
     if (IngameUIManager* ui = gm->IngameUIManager.Get()) {
         mReplayHub = Ref<IngameUIManager>(ui);
-        ui->TutorialReplayRequested.Add([self] {
+        ui->TutorialReplayRequested.Add(self.Get(), [self] {
             if (TutorialMode* m = self.Get()) m->ReplayShot();
         });
     }
     auto replay = [self] {
         if (TutorialMode* m = self.Get(); m && m->mJudge && !m->mJudge->TutorialSuccess()) m->RequestReplay();
     };
-    gm->BallJumpOffTable.Add([replay](GameObject*) { replay(); });
-    gm->CueBallJumpOffTable.Add(replay);
-    gm->BallHitRails.Add([self](GameObject* ball) {
+    gm->BallJumpOffTable.Add(this, [replay](GameObject*) { replay(); });
+    gm->CueBallJumpOffTable.Add(this, replay);
+    gm->BallHitRails.Add(self.Get(), [self](GameObject* ball) {
         if (TutorialMode* m = self.Get(); m && m->mJudge) m->mJudge->OnRailHit(m->BallId(ball));
     });
-    gm->CueBallHitBall.Add([self](GameObject* other, GameObject* cueBall) {
+    gm->CueBallHitBall.Add(self.Get(), [self](GameObject* other, GameObject* cueBall) {
         TutorialMode* m = self.Get();
         if (!m || !m->mJudge) return;
         if (m->mJudge->OnBallContact(m->BallId(cueBall), m->BallId(other))) m->UpdateStepState();

@@ -32,13 +32,13 @@ void TutorialPanel::Initialize(TutorialManager& manager, LobbyManager* lobby) {
     manager.BindOverlay(this);
     SetButtonsLocalization();
     const Ref<TutorialPanel> self(this);
-    mVisibilityToken = manager.PopupVisibilityChanged.Add([self](bool open) {
+    mVisibilityToken = manager.PopupVisibilityChanged.Add(self.Get(), [self](bool open) {
         if (TutorialPanel* p = self.Get()) {
             if (open) p->LoadStep();
             p->Show(open);
         }
     });
-    mAdvanceToken = manager.AdvanceRequested.Add([self] {
+    mAdvanceToken = manager.AdvanceRequested.Add(self.Get(), [self] {
         if (TutorialPanel* p = self.Get()) p->OnNextButtonClicked();
     });
     const bool match = static_cast<bool>(MatchInterface);
@@ -68,7 +68,7 @@ void TutorialPanel::Start() {
     StartCoroutine(DelayedTriggerCheck());
     if (auto* main = dynamic_cast<KorvelPanel*>(MainPanel.Get())) {
         // The main panel lives in this scene, as the overlay does.
-        main->VisibilityChanged.Add([](bool visible) {
+        main->VisibilityChanged.AddStatic([](bool visible) {
             if (visible)
                 TutorialManager::Instance().ControlAndStartTutorialModule(QuendraService::TutorialState::Module1);
         });
@@ -78,7 +78,7 @@ void TutorialPanel::Start() {
         KorvelPanel* panel = ModuleStarters[i].Panel.Get();
         if (!panel) continue;
         const Ref<TutorialPanel> self(this);
-        panel->VisibilityChanged.Add([self, i](bool visible) {
+        panel->VisibilityChanged.Add(self.Get(), [self, i](bool visible) {
             TutorialPanel* p = self.Get();
             if (!p || i >= p->ModuleStarters.size()) return;
             ModuleStarter& starter = p->ModuleStarters[i];
@@ -178,7 +178,7 @@ void TutorialPanel::WhenMainPanelShown(std::function<bool()> check) {
     // The check stays on the main page's shows until it reports that it has acted.
     auto token = std::make_shared<EventToken>(0);
     const Ref<KorvelPanel> page(main);
-    *token = main->VisibilityChanged.Add([page, token, check = std::move(check)](bool visible) {
+    *token = main->VisibilityChanged.Add(main, [page, token, check = std::move(check)](bool visible) {
         if (!visible || !check()) return;
         if (KorvelPanel* p = page.Get()) p->VisibilityChanged.Remove(*token);
     });
@@ -397,7 +397,7 @@ Routine TutorialPanel::DelayedCreation(Ref<GameObject> element) {
     for (UI::Button* button : copy->GetComponentsInChildren<UI::Button>(true)) {
         Transform* twin = Follow(source->GetTransform(), PathOf(copy->GetTransform(), button->GetTransform()));
         const Ref<UI::Button> original(twin ? twin->GetGameObject()->GetComponent<UI::Button>() : nullptr);
-        button->OnClick.Add([self, original] {
+        button->OnClick.Add(self.Get(), [self, original] {
             if (TutorialPanel* p = self.Get()) p->OnHighlightedCopyClicked(original);
         });
     }

@@ -68,9 +68,9 @@ void V2PracticeMode::ListenTo(IngameUIManager* ui) {
             if (V2PracticeMode* mode = self.Get()) (mode->*action)();
         };
     };
-    mControlTokens = {ui->PracticeResetRequested.Add(on(&V2PracticeMode::ResetTable)),
-                      ui->PracticeReplayRequested.Add(on(&V2PracticeMode::ReplayShot)),
-                      ui->PracticeRepositionToggleRequested.Add(on(&V2PracticeMode::ToggleReposition))};
+    mControlTokens = {ui->PracticeResetRequested.Add(this, on(&V2PracticeMode::ResetTable)),
+                      ui->PracticeReplayRequested.Add(this, on(&V2PracticeMode::ReplayShot)),
+                      ui->PracticeRepositionToggleRequested.Add(this, on(&V2PracticeMode::ToggleReposition))};
 }
 
 void V2PracticeMode::StopListening() {

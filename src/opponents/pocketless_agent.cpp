@@ -60,7 +60,7 @@ void PocketlessAgent::Initialize(const KorvelAgentStats& stats, V2KorvelPlayer* 
     const Ref<PocketlessAgent> self(this);
     if (gm && gm->IngameUIManager && gm->IngameUIManager->RightPlayerTurnIndicator)
         if (V2TurnTimer* timer = gm->IngameUIManager->RightPlayerTurnIndicator->TurnTimer.Get())
-            timer->OnTimerAboutToExpire.Add([self] {
+            timer->OnTimerAboutToExpire.Add(self.Get(), [self] {
                 if (PocketlessAgent* agent = self.Get()) agent->TimerAboutToExpire();
             });
     ApplyNoise = gm && gm->WebConnection && gm->WebConnection->IsAIOpponentFromDatabase;
@@ -74,10 +74,10 @@ void PocketlessAgent::Initialize(const KorvelAgentStats& stats, V2KorvelPlayer* 
     mCaromRules = gm ? dynamic_cast<V2CaromRules*>(gm->GameRules.get()) : nullptr;
     if (gm && !mCaromRules) Logger::LogError("PocketlessAgent: the match's rules are not the carom rules");
     if (mCaromRules) {
-        mCaromRules->OnScoreUpdated.Add([self] {
+        mCaromRules->OnScoreUpdated.Add(self.Get(), [self] {
             if (PocketlessAgent* agent = self.Get()) agent->PointMade();
         });
-        mCaromRules->OnTurnPassed.Add([self] {
+        mCaromRules->OnTurnPassed.Add(self.Get(), [self] {
             if (PocketlessAgent* agent = self.Get()) agent->PointMissed();
         });
     }

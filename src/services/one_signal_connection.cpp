@@ -43,9 +43,9 @@ void OneSignalConnection::Reset() {
 
 void OneSignalConnection::Start() {
     PushNotificationService& push = PushNotificationService::Shared();
-    mOpenedToken = push.NotificationOpened.Add([](const OpenedNotification& n) { HandleNotificationOpened(n); });
-    mIdsToken =
-        push.IdsAvailable.Add([](const std::string& id, const std::string& token) { HandleIdsAvailable(id, token); });
+    mOpenedToken = push.NotificationOpened.AddStatic([](const OpenedNotification& n) { HandleNotificationOpened(n); });
+    mIdsToken = push.IdsAvailable.AddStatic(
+        [](const std::string& id, const std::string& token) { HandleIdsAvailable(id, token); });
     push.StartInit(WebApiConnection::OneSignalAppId, WebApiConnection::GoogleProjectId);
     push.SetInFocusDisplaying(true);
     push.SetLocationShared(false);

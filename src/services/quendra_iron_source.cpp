@@ -38,18 +38,18 @@ void QuendraIronSource::OnEnable() {
     AdvertNetwork& network = AdvertNetwork::Shared();
     // The network outlives every scene: its handlers reach this wrapper through a handle.
     const Ref<QuendraIronSource> self(this);
-    mTokens.push_back(network.RewardedVideoRewarded.Add([self](std::string) {
+    mTokens.push_back(network.RewardedVideoRewarded.Add(self.Get(), [self](std::string) {
         if (self.Get()) RewardedVideoAdRewarded.Invoke();
     }));
-    mTokens.push_back(network.RewardedVideoShowFailed.Add([](int code, std::string description) {
+    mTokens.push_back(network.RewardedVideoShowFailed.AddStatic([](int code, std::string description) {
         Logger::Log("RewardedVideoAdShowFailedEvent, code: " + std::to_string(code) + ", description : " + description,
                     Logger::LogLevel::Debug_1);
     }));
-    mTokens.push_back(network.InterstitialLoadFailed.Add([](int code, std::string description) {
+    mTokens.push_back(network.InterstitialLoadFailed.AddStatic([](int code, std::string description) {
         Logger::Log("InterstitialLoadFailedEvent, code: " + std::to_string(code) + ", description : " + description);
     }));
-    mTokens.push_back(network.InterstitialShowSucceeded.Add([] { Logger::Log("InterstitialShowSuccessEvent"); }));
-    mTokens.push_back(network.InterstitialShowFailed.Add([](int code, std::string description) {
+    mTokens.push_back(network.InterstitialShowSucceeded.AddStatic([] { Logger::Log("InterstitialShowSuccessEvent"); }));
+    mTokens.push_back(network.InterstitialShowFailed.AddStatic([](int code, std::string description) {
         Logger::Log("InterstitialShowFailEvent, code :  " + std::to_string(code) + ", description : " + description);
     }));
 }

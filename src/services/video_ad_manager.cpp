@@ -27,9 +27,10 @@ bool VideoAdManager::ClaimsReward(VideoAdType videoAdType) {
 
 void VideoAdManager::Initialize(WebApiConnection* webConnection) {
     mWebConnection = Ref<WebApiConnection>(webConnection);
-    if (webConnection && !mLoginToken) mLoginToken = webConnection->LoginSuccess.Add([this] { OnLoginSuccess(); });
+    if (webConnection && !mLoginToken)
+        mLoginToken = webConnection->LoginSuccess.Add(this, [this] { OnLoginSuccess(); });
     if (!mRewardToken)
-        mRewardToken = QuendraIronSource::RewardedVideoAdRewarded.Add([this] { OnRewardedVideoAdRewarded(); });
+        mRewardToken = QuendraIronSource::RewardedVideoAdRewarded.Add(this, [this] { OnRewardedVideoAdRewarded(); });
 }
 
 void VideoAdManager::OnDestroy() {
@@ -117,8 +118,8 @@ void VideoAdManager::ShowVideoAd(VideoAdType videoAdType, std::optional<Guid> it
 
 void VideoAdManager::ShowVideoAd(VideoAdType videoAdType, VideoAdAction watched, VideoAdAction rewardArrived,
                                  std::optional<Guid> itemId) {
-    if (watched) VideoAdWatched.Add(std::move(watched));
-    if (rewardArrived && ClaimsReward(videoAdType)) GetVideoAdRewardResponseArrived.Add(std::move(rewardArrived));
+    if (watched) VideoAdWatched.Add(this, std::move(watched));
+    if (rewardArrived && ClaimsReward(videoAdType)) GetVideoAdRewardResponseArrived.Add(this, std::move(rewardArrived));
     ShowVideoAd(videoAdType, itemId);
 }
 

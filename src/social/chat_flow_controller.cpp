@@ -37,12 +37,13 @@ void ChatFlowController::Initialize(WebApiConnection* webConnection) {
     SetMaximumRequestsPerSeconds(4, 10);
     mPushToken = 0;
     if (!mWebConnection) return;
-    mPushToken = mWebConnection->ChatPushReceived.Add([this](const std::string& method, const std::string& argument) {
-        if (method == "OnChatMessagesReceived") OnChatMessagesReceived(argument);
-        else if (method == "OnFriendStateUpdated") OnFriendStateUpdated(argument);
-        else if (method == "OnFriendRemoved") OnFriendRemoved(argument);
-        else if (method == "OnFriendRequestReceived") OnFriendRequestReceived(argument);
-    });
+    mPushToken =
+        mWebConnection->ChatPushReceived.Add(this, [this](const std::string& method, const std::string& argument) {
+            if (method == "OnChatMessagesReceived") OnChatMessagesReceived(argument);
+            else if (method == "OnFriendStateUpdated") OnFriendStateUpdated(argument);
+            else if (method == "OnFriendRemoved") OnFriendRemoved(argument);
+            else if (method == "OnFriendRequestReceived") OnFriendRequestReceived(argument);
+        });
 }
 
 void ChatFlowController::OnDestroy() {

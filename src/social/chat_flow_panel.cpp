@@ -33,10 +33,10 @@ void ChatFlowPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType
     ShowOption = ShowPanelOption::PopupHidePrevious;
     for (size_t i = 0; i < QuickChatButtons.size(); ++i)
         if (UI::Button* button = QuickChatButtons[i].Get())
-            button->OnClick.Add([this, i] { OnQuickChatButtonClicked(static_cast<int>(i)); });
-    if (UI::Button* send = SendOrCustomButton.Get()) send->OnClick.Add([this] { OnSendButtonClicked(); });
+            button->OnClick.Add(this, [this, i] { OnQuickChatButtonClicked(static_cast<int>(i)); });
+    if (UI::Button* send = SendOrCustomButton.Get()) send->OnClick.Add(this, [this] { OnSendButtonClicked(); });
     if (UI::InputField* field = UserInputField.Get())
-        field->OnEndEdit.Add([this](const std::string&) { OnSendButtonClicked(); });
+        field->OnEndEdit.Add(this, [this](const std::string&) { OnSendButtonClicked(); });
     SetUpButtons();
 }
 
@@ -57,9 +57,9 @@ void ChatFlowPanel::ShowPanel() {
     ChatFlowController* chat = Chat();
     if (!chat || mReceivedToken) return;
     mReceivedToken = chat->ChatMessageReceived.Add(
-        [this](const QuendraService::ReceivedChatMessageData& m) { OnMessageReceived(m); });
+        this, [this](const QuendraService::ReceivedChatMessageData& m) { OnMessageReceived(m); });
     mReplyToken = chat->OnSendMessageRequestFailed_PlayerIsNotOnlineAnymore.Add(
-        [this](const ResponseResult& r) { OnSendReply(r); });
+        this, [this](const ResponseResult& r) { OnSendReply(r); });
 }
 
 void ChatFlowPanel::HidePanel() {

@@ -27,11 +27,11 @@ void DuelController::Initialize(LobbyManager* lobby, WebApiConnection* webConnec
     mWebConnection = webConnection ? webConnection : (lobby ? lobby->GetWebConnection() : nullptr);
     mLastDuelTargetId.clear();
     if (mWebConnection) {
-        mReceivedToken =
-            mWebConnection->DuelRequestReceived.Add([this](const std::string& json) { OnDuelRequestReceived(json); });
+        mReceivedToken = mWebConnection->DuelRequestReceived.Add(
+            this, [this](const std::string& json) { OnDuelRequestReceived(json); });
         mAcceptedToken = mWebConnection->SentDuelRequestAccepted.Add(
-            [this](const std::string& json) { OnSentDuelRequestAccepted(json); });
-        mRejectedToken = mWebConnection->SentDuelRequestRejected.Add([this] { OnSentDuelRequestRejected(); });
+            this, [this](const std::string& json) { OnSentDuelRequestAccepted(json); });
+        mRejectedToken = mWebConnection->SentDuelRequestRejected.Add(this, [this] { OnSentDuelRequestRejected(); });
     }
     if (!mLobby) return;
     mLobby->PendingDuelTargetId = [self = Ref<DuelController>(this)] {
@@ -39,7 +39,7 @@ void DuelController::Initialize(LobbyManager* lobby, WebApiConnection* webConnec
         return duel ? duel->LastDuelTargetId() : std::string();
     };
     if (auto* choice = dynamic_cast<ChooseGameModePanel*>(mLobby->GetPanel(PanelType::DuelChooseGameMode)))
-        mChoiceToken = choice->GameTypeSelected.Add([this](int gameType) { OnGameTypeSelected(gameType); });
+        mChoiceToken = choice->GameTypeSelected.Add(this, [this](int gameType) { OnGameTypeSelected(gameType); });
     BindLobbyReactions();
 }
 
@@ -219,22 +219,22 @@ void DuelController::BindLobbyReactions() {
         lobby.PlaySound(SoundType::Info, true);
         SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize(title)), lobby.Localize(text), closeAll);
     };
-    DuelRequestSent.Add([box] { box("ID_Success", "ID_DuelSent"); });
-    SentDuelRequestExpired.Add([box] { box("ID_Duel", "ID_DuelRequestExpired"); });
-    SentDuelRequestRejected.Add([box] { box("ID_Duel", "ID_DuelRequestRejected"); });
-    SentDuelRequestAccepted.Add([this, &lobby](const QuendraService::MatchResponse& reply) {
+    DuelRequestSent.Add(this, [box] { box("ID_Success", "ID_DuelSent"); });
+    SentDuelRequestExpired.Add(this, [box] { box("ID_Duel", "ID_DuelRequestExpired"); });
+    SentDuelRequestRejected.Add(this, [box] { box("ID_Duel", "ID_DuelRequestRejected"); });
+    SentDuelRequestAccepted.Add(this, [this, &lobby](const QuendraService::MatchResponse& reply) {
         if (mWebConnection && mWebConnection->PlayerData && mWebConnection->PlayerData->UserData)
             mWebConnection->PlayerData->UserData->RoomId = LobbyManager::ROOM_ID;
         QuendraService::MatchResponse start = reply;
         start.PlayingWithFriend = true;
         lobby.MatchAction(start);
     });
-    DuelRequestReceived.Add([&lobby](const QuendraService::DuelRequestFromUser& request) {
+    DuelRequestReceived.Add(this, [&lobby](const QuendraService::DuelRequestFromUser& request) {
         lobby.GoToPanel(PanelType::FriendDetail);
         if (auto* detail = dynamic_cast<FriendDetailPanel*>(lobby.GetPanel(PanelType::FriendDetail)))
             detail->InitData(request.FromUserId, request.FromUserName, request.GameType);
     });
-    DuelRequestReplied.Add([this, &lobby, box](const ResponseResult& reply) {
+    DuelRequestReplied.Add(this, [this, &lobby, box](const ResponseResult& reply) {
         const auto quit = [this] {
             if (mWebConnection) mWebConnection->RealApplicationQuit();
         };

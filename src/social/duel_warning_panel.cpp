@@ -89,7 +89,7 @@ void DuelWarningPanel::OnYesButtonClicked() {
     // The way on starts from the page the warning was opened over once that page shows again: a tier's entry
     // that is answered while the page is still covered would not lead on to its rounds.
     auto token = std::make_shared<EventToken>(0);
-    *token = below->VisibilityChanged.Add([below = Ref<KorvelPanel>(below), token, next](bool visible) {
+    *token = below->VisibilityChanged.Add(below, [below = Ref<KorvelPanel>(below), token, next](bool visible) {
         if (KorvelPanel* page = below.Get()) page->VisibilityChanged.Remove(*token);
         if (visible) next();
     });

@@ -34,19 +34,19 @@ double NowSeconds() {
 void FriendDetailPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType) {
     KorvelPanel::Initialize(lobbyManager, Quendra::PanelType::FriendDetail);
     ShowOption = ShowPanelOption::Popup;
-    if (UI::Button* chat = ChatButton.Get()) chat->OnClick.Add([this] { OnChatButtonClicked(); });
+    if (UI::Button* chat = ChatButton.Get()) chat->OnClick.Add(this, [this] { OnChatButtonClicked(); });
     if (UI::Button* back = BackButton.Get())
-        back->OnClick.Add([this] {
+        back->OnClick.Add(this, [this] {
             if (mReceivedDuel) OnDeclineButtonClicked();
             else OnCloseButtonClicked();
         });
     if (UI::Button* first = Buttons[0].Get())
-        first->OnClick.Add([this] {
+        first->OnClick.Add(this, [this] {
             if (mReceivedDuel) OnDeclineButtonClicked();
             else OnCloseButtonClicked();
         });
     if (UI::Button* second = Buttons[1].Get())
-        second->OnClick.Add([this] {
+        second->OnClick.Add(this, [this] {
             if (mReceivedDuel) OnAcceptButtonClicked();
             else OnYesButtonClicked();
         });

@@ -53,7 +53,7 @@ void FriendListPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelTy
     KorvelPanel::Initialize(lobbyManager, Quendra::PanelType::FriendList);
     FriendItemsList.clear();
     mFinder = std::make_shared<FriendFinder>(mWebConnection);
-    if (UI::Button* find = FindFriendsButton.Get()) find->OnClick.Add([this] { OnFindFriendsButtonClicked(); });
+    if (UI::Button* find = FindFriendsButton.Get()) find->OnClick.Add(this, [this] { OnFindFriendsButtonClicked(); });
 }
 
 ChatFlowController* FriendListPanel::Chat() const {
@@ -94,8 +94,9 @@ void FriendListPanel::Subscribe() {
     ChatFlowController* chat = Chat();
     if (!chat || mStateToken) return;
     mStateToken = chat->FriendStateReceived.Add(
-        [this](const QuendraService::FriendStateUpdateData& update) { UpdateFriendState(update); });
-    mRemovedToken = chat->FriendRemoved.Add([this](const std::string& id) { ChatFlowController_FriendRemoved(id); });
+        this, [this](const QuendraService::FriendStateUpdateData& update) { UpdateFriendState(update); });
+    mRemovedToken =
+        chat->FriendRemoved.Add(this, [this](const std::string& id) { ChatFlowController_FriendRemoved(id); });
 }
 
 void FriendListPanel::Unsubscribe() {

@@ -54,7 +54,7 @@ std::unique_ptr<LeaderboardRowHolder> LeaderboardScrollRectAdapter::CreateViewsH
         root->GetGameObject()->SetActive(true);
         // A click or Submit on a row opens the card of the player it shows now.
         if (auto* button = root->GetGameObject()->GetComponent<UI::Button>())
-            button->OnClick.Add([this, row = holder.get()] { OpenPlayerCard(*row); });
+            button->OnClick.Add(this, [this, row = holder.get()] { OpenPlayerCard(*row); });
     }
     return holder;
 }

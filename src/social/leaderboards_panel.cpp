@@ -17,7 +17,8 @@ void LeaderboardsPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::Panel
         TabManager = Ref<KorvelTabManager>(GetGameObject()->GetComponentInChildren<KorvelTabManager>(true));
     if (KorvelTabManager* tabs = TabManager.Get()) {
         tabs->Initialize(lobbyManager);
-        if (!mTabToken) mTabToken = tabs->OnButtonPressed.Add([this](int index) { TabManager_OnButtonPressed(index); });
+        if (!mTabToken)
+            mTabToken = tabs->OnButtonPressed.Add(this, [this](int index) { TabManager_OnButtonPressed(index); });
     }
     if (!GamePadAdapter)
         GamePadAdapter = Ref<Quendra::GamePadAdapter>(GetGameObject()->GetComponent<Quendra::GamePadAdapter>());

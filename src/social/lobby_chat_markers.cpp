@@ -32,7 +32,7 @@ void LobbyChatMarkers::Start() {
     if (!chat) return;
     mChat = Ref<ChatFlowController>(chat);
     Ref<LobbyManager> self(lobby);
-    mReceivedToken = chat->ChatMessageReceived.Add([self](const QuendraService::ReceivedChatMessageData&) {
+    mReceivedToken = chat->ChatMessageReceived.Add(self.Get(), [self](const QuendraService::ReceivedChatMessageData&) {
         if (LobbyManager* l = self.Get()) SetMarkers(l, true);
     });
     CheckUnreadChat(lobby);

@@ -79,10 +79,11 @@ void MailboxPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType)
     MailboxItemsToBeDeleted.clear();
     if (ButtonTabManager* tabs = TabManager.Get()) {
         tabs->Initialize(lobbyManager);
-        if (!mTabToken) mTabToken = tabs->OnButtonPressed.Add([this](int index) { TabManager_OnButtonPressed(index); });
+        if (!mTabToken)
+            mTabToken = tabs->OnButtonPressed.Add(this, [this](int index) { TabManager_OnButtonPressed(index); });
     }
     if (mWebConnection && !mMailToken)
-        mMailToken = mWebConnection->MailReceived.Add([this](const std::string& json) { OnMailReceived(json); });
+        mMailToken = mWebConnection->MailReceived.Add(this, [this](const std::string& json) { OnMailReceived(json); });
 }
 
 void MailboxPanel::OnDestroy() {

@@ -235,7 +235,8 @@ void ProfilePanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType)
     if (Quendra::ProfileTab* tab = ProfileTab.Get()) tab->Initialize(lobbyManager, mWebConnection);
     if (KorvelTabManager* tabs = TabManager.Get()) {
         tabs->Initialize(lobbyManager);
-        if (!mTabToken) mTabToken = tabs->OnButtonPressed.Add([this](int index) { TabManager_OnButtonPressed(index); });
+        if (!mTabToken)
+            mTabToken = tabs->OnButtonPressed.Add(this, [this](int index) { TabManager_OnButtonPressed(index); });
     }
 }
 

@@ -17,10 +17,11 @@ void SynchronizedCollisionMarker::Initialize(V2TableEvents* gameManager) {
     if (SynchronizedRenderObject* rendered = RenderedMarker.Get())
         rendered->Initialize(SimulatedMarker.Get(), SynchronizationMode::World, scale);
     if (gameManager)
-        mRenderScaleToken = gameManager->RenderScaleUpdated.Add([this, self = Ref<SynchronizedCollisionMarker>(this)](float m) {
-            if (!self) return;
-            if (SynchronizedRenderObject* rendered = RenderedMarker.Get()) rendered->UpdateMultiplier(m);
-        });
+        mRenderScaleToken =
+            gameManager->RenderScaleUpdated.Add(this, [this, self = Ref<SynchronizedCollisionMarker>(this)](float m) {
+                if (!self) return;
+                if (SynchronizedRenderObject* rendered = RenderedMarker.Get()) rendered->UpdateMultiplier(m);
+            });
     DisableRenderers();
 }
 

@@ -29,7 +29,7 @@ void V2CueBall::InitReferences(V2TableEvents* match) {
     mGameManager = Ref<V2TableEvents>(match);
     if (match) {
         mRenderScaleMultiplier = match->RenderScaleMultiplier();
-        mRenderScaleToken = match->RenderScaleUpdated.Add([this, self = Ref<V2CueBall>(this)](float m) {
+        mRenderScaleToken = match->RenderScaleUpdated.Add(this, [this, self = Ref<V2CueBall>(this)](float m) {
             if (self) mRenderScaleMultiplier = m;
         });
     }

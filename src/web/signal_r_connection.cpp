@@ -25,23 +25,22 @@ void SignalRConnection::InitSignalRConnection(WebApiConnection& webConnection, c
     WebConnection = &webConnection;
     mConnection = std::make_unique<HubConnection>(webConnection.SignalRHost, std::vector<std::string>{mQuendraHub});
     HubConnection& hub = *mConnection;
-    mTokens = {
-        hub.OnConnected.Add([] { Debug::Log("Connected to SignalR!"); }),
-        hub.OnClosed.Add([this] {
-            Debug::Log("Signalr connection closed!");
-            mConnection->Open();
-        }),
-        hub.OnError.Add([this](const std::string& error) {
-            Debug::Log("Error on connection: " + error);
-            mConnection->Open();
-        }),
-        hub.OnReconnecting.Add([] { Debug::Log("Reconnecting to signalr!"); }),
-        hub.OnReconnected.Add([] { Debug::Log("Reconnected to signalr!"); }),
-    };
-    mStateToken = hub.OnStateChanged.Add([](HubConnectionState from, HubConnectionState to) {
+    hub.OnConnected.Add(mHubEvents, [] { Debug::Log("Connected to SignalR!"); });
+    hub.OnClosed.Add(mHubEvents, [this] {
+        Debug::Log("Signalr connection closed!");
+        mConnection->Open();
+    });
+    hub.OnError.Add(mHubEvents, [this](const std::string& error) {
+        Debug::Log("Error on connection: " + error);
+        mConnection->Open();
+    });
+    hub.OnReconnecting.Add(mHubEvents, [] { Debug::Log("Reconnecting to signalr!"); });
+    hub.OnReconnected.Add(mHubEvents, [] { Debug::Log("Reconnected to signalr!"); });
+    hub.OnStateChanged.Add(mHubEvents, [](HubConnectionState from, HubConnectionState to) {
         Debug::Log(std::string("SignalR connection state changed from: ") + HubConnectionStateName(from) + " to: " + HubConnectionStateName(to));
     });
-    mMessageToken = hub.OnNonHubMessage.Add([](const std::string& text) { Debug::Log("Non hub message from server: " + text); });
+    hub.OnNonHubMessage.Add(mHubEvents,
+                            [](const std::string& text) { Debug::Log("Non hub message from server: " + text); });
     hub.On(mQuendraHub, "MessageUnity", [this](const std::vector<std::string>& arguments) { MessageUnity(arguments); });
     mAuthenticator = std::make_unique<SignalRAuthenticator>(token);
     hub.SetAuthenticator(mAuthenticator.get());
@@ -51,13 +50,7 @@ void SignalRConnection::InitSignalRConnection(WebApiConnection& webConnection, c
 void SignalRConnection::DisposeSignalRConnection() {
     if (!mConnection) return;
     HubConnection& hub = *mConnection;
-    hub.OnConnected.Remove(mTokens[0]);
-    hub.OnClosed.Remove(mTokens[1]);
-    hub.OnError.Remove(mTokens[2]);
-    hub.OnReconnecting.Remove(mTokens[3]);
-    hub.OnReconnected.Remove(mTokens[4]);
-    hub.OnStateChanged.Remove(mStateToken);
-    hub.OnNonHubMessage.Remove(mMessageToken);
+    mHubEvents.Reset();
     hub.Off(mQuendraHub, "MessageUnity");
     hub.Close();
     mConnection.reset();

@@ -48,9 +48,8 @@ private:
     std::string mQuendraHub = HubName;
     std::unique_ptr<HubConnection> mConnection;
     std::unique_ptr<SignalRAuthenticator> mAuthenticator;
-    std::vector<EventToken> mTokens;
-    EventToken mStateToken{};
-    EventToken mMessageToken{};
+    // The hub's events, ended with the hub.
+    EventScope mHubEvents;
 };
 
 } // namespace Quendra

@@ -130,7 +130,7 @@ void WebApiConnection::Start() {
     }
     // The login choice waits for the permissions. Once only: a later acceptance belongs to a login button.
     Ref<LoadingManager> screen(loading);
-    mStartPermissionToken = PermissionManager->OnAllPermissionAccepted.Add([this, screen] {
+    mStartPermissionToken = PermissionManager->OnAllPermissionAccepted.Add(this, [this, screen] {
         PermissionManager->OnAllPermissionAccepted.Remove(mStartPermissionToken);
         if (LoadingManager* s = screen.Get()) s->CheckLoginPanel();
     });

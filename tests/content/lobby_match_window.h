@@ -3,6 +3,10 @@
 // is played on this window's engine.
 #include <memory>
 #include "content/match/match_scene_builder.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_korvel_player.h"
+#include "match/v2_player_manager.h"
+#include "realtime/records/player_game_result_type.h"
 #include "platform/physics/physics_scene.h"
 #include "tests/content/lobby_service_window.h"
 
@@ -23,6 +27,37 @@ struct LobbyMatchWindow : LobbyServiceWindow {
         if (engine) engine->Shutdown();
         physics.reset();
         LobbyServiceWindow::TearDown();
+    }
+    V2KorvelGameManager* StartedMatch() {
+        V2KorvelGameManager* gm = nullptr;
+        StepUntil(
+            [&] {
+                GameObject* go = GameObject::Find("V2KorvelGameManager");
+                gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+                return gm && gm->IsGameStarted;
+            },
+            60);
+        return gm && gm->IsGameStarted ? gm : nullptr;
+    }
+    // Into the first round of the first eight-ball tier, against the service's computer opponent (with a
+    // search time-out of a second in the service).
+    V2KorvelGameManager* PlayTheFirstRound() {
+        SkipTheTour();
+        Click("PlayButton");
+        EXPECT_TRUE(StepUntil([&] { return Shown(PanelType::TournamentEntry); }));
+        Settle();
+        Click("TierPlayButton0");
+        EXPECT_TRUE(StepUntil([&] { return Shown(PanelType::RoundEntry); }));
+        Settle();
+        Click("RoundPlayButton0");
+        return StartedMatch();
+    }
+    // The game's end as its last shot leaves it: this seat won or lost, and the result goes to the service.
+    void EndTheGame(V2KorvelGameManager& gm, bool won) {
+        using R = QuendraNetwork::PlayerGameResultType;
+        gm.GamePlayerManager->ThisPlayer()->PlayerGameResult = won ? R::Win : R::Lost;
+        gm.GamePlayerManager->OtherPlayer()->PlayerGameResult = won ? R::Lost : R::Win;
+        gm.ReportGameResult();
     }
 };
 

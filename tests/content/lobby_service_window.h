@@ -34,7 +34,7 @@ namespace Quendra {
 struct LobbyServiceWindow : ::testing::Test {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Window> window;
-    EventToken uiPass = 0;
+    EventConnection uiPass;
     std::filesystem::path folder;
     std::filesystem::path shots = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
     std::unique_ptr<ServiceProcess> service;
@@ -77,7 +77,7 @@ struct LobbyServiceWindow : ::testing::Test {
     }
     void TearDown() override {
         if (engine) engine->Shutdown();
-        if (engine && uiPass) engine->RenderHook.Remove(uiPass);
+        uiPass.Disconnect();
         window.reset();
         engine.reset();
         service.reset();

@@ -22,7 +22,7 @@ void SoundManager::Initialize(SettingsManager* settingsManager) {
     mSettingsManager = Ref<SettingsManager>(settingsManager);
     if (settingsManager) {
         mSoundChangedToken =
-            settingsManager->SoundChanged.Add([this](bool isActive) { MSettingsManager_SoundChanged(isActive); });
+            settingsManager->SoundChanged.Add(this, [this](bool isActive) { MSettingsManager_SoundChanged(isActive); });
         if (!settingsManager->IsSfxActive())
             if (AudioSource* source = audio()) source->SetMute(true);
     }

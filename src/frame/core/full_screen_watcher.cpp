@@ -17,7 +17,7 @@ Event<Object*, const EventArgs&>& FullScreenWatcher::ResolutionChanged() {
 void FullScreenWatcher::Start() {
     lastFullScreen = Screen::FullScreen();
     lastResolution = {Screen::Width(), Screen::Height()};
-    mSceneToken = SceneManager::SceneLoaded().Add([this](Scene, LoadSceneMode) {
+    mSceneToken = SceneManager::SceneLoaded().Add(this, [this](Scene, LoadSceneMode) {
         if (!Screen::FullScreen()) return;
         RaiseFullScreen(true);
         RaiseResolution();

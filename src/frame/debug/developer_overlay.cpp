@@ -37,15 +37,16 @@ void DeveloperOverlay::Attach(Engine& engine, std::function<Draw2D*()> overlay, 
     Ref<FPSLogger> fps(display->AddComponent<FPSLogger>());
     display->SetActive(false);
     counterObject->AddComponent<LobbyFpsCounter>()->FpsCounter = Ref<GameObject>(display);
-    engine.RenderHook.Add([log, panel, fps, overlay = std::move(overlay), screenSize = std::move(screenSize)] {
-        Draw2D* target = overlay();
-        if (!target) return;
-        const Vector2 screen = screenSize();
-        if (OnScreenLog* l = log.Get()) l->Draw(*target, screen);
-        if (const FPSLogger* f = fps.Get(); f && f->GetGameObject()->ActiveInHierarchy())
-            FrameRateDisplay::Draw(*target, screen, f->Fps);
-        if (const DeveloperOptionsPanel* p = panel.Get()) p->Draw(*target, screen);
-    });
+    engine.RenderHook.Add(log.Get(),
+                          [log, panel, fps, overlay = std::move(overlay), screenSize = std::move(screenSize)] {
+                              Draw2D* target = overlay();
+                              if (!target) return;
+                              const Vector2 screen = screenSize();
+                              if (OnScreenLog* l = log.Get()) l->Draw(*target, screen);
+                              if (const FPSLogger* f = fps.Get(); f && f->GetGameObject()->ActiveInHierarchy())
+                                  FrameRateDisplay::Draw(*target, screen, f->Fps);
+                              if (const DeveloperOptionsPanel* p = panel.Get()) p->Draw(*target, screen);
+                          });
 }
 
 } // namespace Quendra

@@ -16,7 +16,7 @@ void GamePadAdapter::Initialize(std::optional<AdapterType> type) {
     mAdapterType = type ? *type : (panel ? AdapterType::Panel : AdapterType::Selectable);
     if (mAdapterType == AdapterType::Panel && mFirstInitialization && panel) {
         mFirstInitialization = false;
-        mVisibilityToken = panel->VisibilityChanged.Add([this](bool visible) { OnPanelVisibility(visible); });
+        mVisibilityToken = panel->VisibilityChanged.Add(this, [this](bool visible) { OnPanelVisibility(visible); });
     }
 }
 

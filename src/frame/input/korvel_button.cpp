@@ -26,7 +26,7 @@ UI::Image* KorvelButton::ButtonImage() { return Find(mButtonImage); }
 
 void KorvelButton::SetButtonProperties(std::function<void()> clickEvent) {
     OnClick.Clear();
-    if (clickEvent) OnClick.Add(std::move(clickEvent));
+    if (clickEvent) OnClick.Add(this, std::move(clickEvent));
 }
 
 void KorvelButton::SetButtonProperties(const std::string& name, std::function<void()> clickEvent) {

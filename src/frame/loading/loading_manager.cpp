@@ -97,12 +97,12 @@ void LoadingManager::Initialize(ILoadingWebClient& webConnection, const std::str
     AppVersion = version;
     GuiLocalizationKeys::QUENDRA = GuiLocalizationKeys::QUENDRA_TESSAM;
     mStartTime = Time::GameTime();
-    mTokens = {webConnection.LoginFailed.Add([this](ResponseCode code, std::optional<LoginProviderError> error, std::optional<DateTime> end) {
-                   OnLoginFailed(code, error, end);
-               }),
-               webConnection.LoginRequestSent.Add([this] { OnLoginRequestSent(); }),
-               webConnection.LoginSuccess.Add([this] { OnLoginSuccess(); }),
-               webConnection.LoginTimeout.Add([this] { OnLoginTimeout(); })};
+    mTokens = {
+        webConnection.LoginFailed.Add(this, [this](ResponseCode code, std::optional<LoginProviderError> error,
+                                                   std::optional<DateTime> end) { OnLoginFailed(code, error, end); }),
+        webConnection.LoginRequestSent.Add(this, [this] { OnLoginRequestSent(); }),
+        webConnection.LoginSuccess.Add(this, [this] { OnLoginSuccess(); }),
+        webConnection.LoginTimeout.Add(this, [this] { OnLoginTimeout(); })};
     if (LoadingMessageBoxPanel* box = MessageBox.Get()) box->Initialize(this, PanelType::MessageBox);
     DownloadStarterData();
     if (UI::Text* v = VersionText.Get()) v->SetText(Localization::Format("{0}: {1}", {Localization::Localize("ID_Version"), version}));

@@ -60,7 +60,7 @@ void LoadingMessageBoxPanel::ShowMessageBox(const std::string& title, const std:
         };
     if (KorvelButton* close = CloseButton.Get()) {
         close->OnClick.Clear();
-        close->OnClick.Add([this] {
+        close->OnClick.Add(this, [this] {
             const auto action = mCloseAction;
             if (action) action();
         });

@@ -54,7 +54,7 @@ CultureInfo GuiLocalize::GetCultureInfo(std::string_view language) {
 }
 
 void GuiLocalize::Awake() {
-    if (mToken == 0) mToken = Localization::OnLocalizeChanged().Add([this] { OnLocalize(); });
+    if (mToken == 0) mToken = Localization::OnLocalizeChanged().Add(this, [this] { OnLocalize(); });
 }
 
 void GuiLocalize::Start() {

@@ -22,7 +22,7 @@ void FPSRegulator::Start() {
     mFrames = 0;
     if (SettingsManager* settings = Object::FindObjectOfType<SettingsManager>()) {
         mSettings = Ref<SettingsManager>(settings);
-        mVideoToken = settings->VideoSettingsChanged.Add([] {});
+        mVideoToken = settings->VideoSettingsChanged.AddStatic([] {});
     }
 }
 

@@ -18,10 +18,10 @@ void LanguageToggleGroupItem::Init(int id, UI::ToggleGroup* group, ILobbyPanelHo
     UI::Toggle* toggle = Toggle.Get();
     if (toggle) {
         toggle->SetGroup(group);
-        mToggleToken = toggle->OnValueChanged.Add([this](bool isOn) { OnDropDownValueChanged(isOn); });
+        mToggleToken = toggle->OnValueChanged.Add(this, [this](bool isOn) { OnDropDownValueChanged(isOn); });
     }
     OnLocalizeChanged();
-    mLocalizeToken = Localization::OnLocalizeChanged().Add([this] { OnLocalizeChanged(); });
+    mLocalizeToken = Localization::OnLocalizeChanged().Add(this, [this] { OnLocalizeChanged(); });
 }
 
 void LanguageToggleGroupItem::OnLocalizeChanged() {

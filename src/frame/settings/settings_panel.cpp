@@ -33,7 +33,7 @@ void ShowPercent(const Ref<UI::Text>& text, float value) {
 template <class Control, class Handler>
 void Listen(std::vector<std::function<void()>>& unsubscribe, Control* control, Handler handler) {
     if (!control) return;
-    const EventToken token = control->OnValueChanged.Add(std::move(handler));
+    const EventToken token = control->OnValueChanged.Add(control, std::move(handler));
     unsubscribe.push_back([ref = Ref<Control>(control), token] {
         if (Control* c = ref.Get()) c->OnValueChanged.Remove(token);
     });
@@ -167,7 +167,7 @@ void SettingsPanel::SubscribeListeners() {
     auto& u = mUnsubscribe;
     auto storeOnRelease = [&u](KorvelSlider* slider, std::function<void(float)> store) {
         if (!slider) return;
-        const EventToken token = slider->onPointerUp.Add([ref = Ref<KorvelSlider>(slider), store] {
+        const EventToken token = slider->onPointerUp.Add(slider, [ref = Ref<KorvelSlider>(slider), store] {
             if (KorvelSlider* sl = ref.Get()) store(sl->Value());
         });
         u.push_back([ref = Ref<KorvelSlider>(slider), token] {

@@ -39,7 +39,7 @@ void ButtonTabManager::Initialize(ILobbyPanelHost* lobbyManager) {
         auto* button = buttons->GetChild(i)->GetGameObject()->GetComponent<KorvelButton>();
         if (!button) continue;
         button->OnClick.Clear();
-        button->OnClick.Add([this, i] { ButtonPressed(i, true); });
+        button->OnClick.Add(this, [this, i] { ButtonPressed(i, true); });
         // The bar steps with the shoulder buttons; the d-pad never lands on a tab.
         UI::Navigation none;
         none.mode = UI::Navigation::Mode::None;

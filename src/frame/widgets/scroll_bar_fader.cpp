@@ -13,7 +13,7 @@ void ScrollBarFader::Start() {
     auto* bar = GetGameObject()->GetComponent<UI::Scrollbar>();
     if (!bar) return;
     if (auto* handle = dynamic_cast<UI::Image*>(bar->TargetGraphic())) mHandleImage = Ref<UI::Image>(handle);
-    bar->OnValueChanged.Add([this](float) { OnScrollValueChanged(); });
+    bar->OnValueChanged.Add(this, [this](float) { OnScrollValueChanged(); });
 }
 
 void ScrollBarFader::OnScrollValueChanged() {

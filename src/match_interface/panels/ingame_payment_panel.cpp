@@ -75,10 +75,10 @@ void IngamePaymentPanel::Initialize(IIngamePanelHost* host) {
         // Either result of the gold shop closes both shops.
         if (hub) {
             Ref<IngameUIManager> owner(hub);
-            mSuccessToken = PaymentSuccess.Add([owner] {
+            mSuccessToken = PaymentSuccess.Add(hub, [owner] {
                 if (IngameUIManager* h = owner.Get()) h->OnPaymentFinished();
             });
-            mFailedToken = PaymentFailed.Add([owner] {
+            mFailedToken = PaymentFailed.Add(hub, [owner] {
                 if (IngameUIManager* h = owner.Get()) h->OnPaymentFinished();
             });
         }

@@ -90,7 +90,7 @@ void Holder::SetChallangeItem(ChallangeStepsPanel* panel, int challangeIndex, in
     if (isCurrentChallenge) ShowProfilePicture();
     if (RootButton) {
         RootButton->OnClick.Clear();
-        RootButton->OnClick.Add([this] { OnStepClicked(); });
+        RootButton->OnClick.Add(RootButton, [this] { OnStepClicked(); });
     }
 }
 
@@ -304,7 +304,7 @@ Routine ChallengeScrollItemAdapter::UpdateData(ChallangeStepsPanel* panel,
     for (GameObject* edge : {Params.LeftProfileImageContainer.Get(), Params.RightProfileImageContainer.Get()})
         if (KorvelButton* button = edge ? edge->GetComponent<KorvelButton>() : nullptr) {
             button->OnClick.Clear();
-            button->OnClick.Add([list = mAdapter] {
+            button->OnClick.Add(mAdapter.Get(), [list = mAdapter] {
                 if (Adapter* a = list.Get()) a->FocusOnButton(a->CurrentChallengeIndex);
             });
         }

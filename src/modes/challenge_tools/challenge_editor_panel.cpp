@@ -66,7 +66,7 @@ void ChallengeEditorPanel::Initialize(IngameUIManager* ingameUIManager, TestClie
     RawBallPositions = GetActiveBallPositions();
     if (UI::Dropdown* steps = ChallengeStepsDropdown.Get()) {
         const Ref<ChallengeEditorPanel> self(this);
-        steps->OnValueChanged.Add([self](int value) {
+        steps->OnValueChanged.Add(self.Get(), [self](int value) {
             if (ChallengeEditorPanel* panel = self.Get()) panel->SetFetchButtonInteraction(value);
         });
     }

@@ -228,8 +228,8 @@ TEST_F(LobbyServiceTest, TheSearchRepeatsUntilASecondPlayerSearchesThenBothAreFo
     int found = 0, left = 0;
     const std::size_t standardBefore = EngineEvents("PLAY_STANDARD_GAME");
     StartRankedSearch();
-    Lobby()->OnMatchFound.Add([&] { ++found; });
-    Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
+    const EventConnection matchFoundListener = Lobby()->OnMatchFound.Add([&] { ++found; });
+    const EventConnection matchfindingQueueLeftListener = Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
     // Alone in the queue: MatchNotFound, again and again, under the service's time-out.
     StepFor(2.5);
     EXPECT_FALSE(Lobby()->MatchFound);
@@ -297,7 +297,7 @@ TEST_F(LobbyServiceTest, BackKeepsTheSearchAndOnlyAConfirmedCancelClosesIt) {
     EXPECT_TRUE(Lobby()->IsInMatchfindingQueue);
     EXPECT_GT(music->Volume(), 0.9f);
     int left = 0;
-    Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
+    const EventConnection matchfindingQueueLeftListener = Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
     Panel()->QuitGameRequest();
     ASSERT_TRUE(StepUntil([&] { return !Lobby()->IsInMatchfindingQueue; }, 5));
     ASSERT_TRUE(StepUntil([&] { return Lobby()->PageStack().size() == 2; }, 5));
@@ -321,7 +321,7 @@ TEST_F(LobbyServiceTest, BOrEscapeDuringTheSearchCancelsItAsTheCancelButtonDoes)
         StepFor(0.05);
     };
     int left = 0;
-    Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
+    const EventConnection matchfindingQueueLeftListener = Lobby()->OnMatchfindingQueueLeft.Add([&] { ++left; });
     const std::pair<const char*, std::function<void()>> presses[] = {
         {"Escape",
          [&] {
@@ -760,8 +760,8 @@ TEST_F(LobbyServiceTest, APendingDuelAsksBeforeAnotherDuelOrATierWithBothNameTag
     auto* choice = dynamic_cast<ChooseGameModePanel*>(Lobby()->GetPanel(PanelType::DuelChooseGameMode));
     ASSERT_TRUE(duel && warning && choice);
     int canceled = 0, sent = 0;
-    duel->SentDuelRequestCanceled.Add([&] { ++canceled; });
-    duel->DuelRequestSent.Add([&] { ++sent; });
+    const EventConnection sentDuelRequestCanceledListener = duel->SentDuelRequestCanceled.Add([&] { ++canceled; });
+    const EventConnection duelRequestSentListener = duel->DuelRequestSent.Add([&] { ++sent; });
     const auto shown = [&](const KorvelPanel* panel) {
         return Lobby()->CurrentPanel() == panel && !Lobby()->IsShowHideAnimationActive();
     };

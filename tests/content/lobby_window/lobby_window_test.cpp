@@ -101,7 +101,7 @@ struct LobbyWindow : ::testing::Test {
     std::unique_ptr<Engine> engine;
     std::unique_ptr<PhysicsScene> physics;
     std::unique_ptr<Window> window;
-    EventToken uiPass = 0;
+    EventConnection uiPass;
     // The screenshots' kind; they go to this build's own folder for the kind and the test, fresh per run,
     // so another tree or another test does not write over them.
     std::string shotsKind = "lobby-window";
@@ -157,7 +157,7 @@ struct LobbyWindow : ::testing::Test {
     }
     void TearDown() override {
         if (engine) engine->Shutdown();
-        if (engine && uiPass) engine->RenderHook.Remove(uiPass);
+        uiPass.Disconnect();
         window.reset();
         physics.reset();
         engine.reset();

@@ -27,36 +27,6 @@ struct ResultVideoWindow : LobbyMatchWindow {
     // The service's search gives up on a second player at once and brings its computer opponent.
     ResultVideoWindow() { ::setenv("QUENDRA_MATCH_SEARCH_SECONDS", "1", 1); }
     ~ResultVideoWindow() override { ::unsetenv("QUENDRA_MATCH_SEARCH_SECONDS"); }
-    V2KorvelGameManager* StartedMatch() {
-        V2KorvelGameManager* gm = nullptr;
-        StepUntil(
-            [&] {
-                GameObject* go = GameObject::Find("V2KorvelGameManager");
-                gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
-                return gm && gm->IsGameStarted;
-            },
-            60);
-        return gm && gm->IsGameStarted ? gm : nullptr;
-    }
-    // Into the first round of the first eight-ball tier, against the service's computer opponent.
-    V2KorvelGameManager* PlayTheFirstRound() {
-        SkipTheTour();
-        Click("PlayButton");
-        EXPECT_TRUE(StepUntil([&] { return Shown(PanelType::TournamentEntry); }));
-        Settle();
-        Click("TierPlayButton0");
-        EXPECT_TRUE(StepUntil([&] { return Shown(PanelType::RoundEntry); }));
-        Settle();
-        Click("RoundPlayButton0");
-        return StartedMatch();
-    }
-    // The game's end as its last shot leaves it: this seat won or lost, and the result goes to the service.
-    void EndTheGame(V2KorvelGameManager& gm, bool won) {
-        using R = QuendraNetwork::PlayerGameResultType;
-        gm.GamePlayerManager->ThisPlayer()->PlayerGameResult = won ? R::Win : R::Lost;
-        gm.GamePlayerManager->OtherPlayer()->PlayerGameResult = won ? R::Lost : R::Win;
-        gm.ReportGameResult();
-    }
     std::int64_t Chips() { return Web()->PlayerData->UserData->Chips; }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine->RunFrame();

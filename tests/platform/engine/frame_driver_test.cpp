@@ -20,11 +20,14 @@ class FrameDriverTest : public EngineTest {};
 
 TEST_F(FrameDriverTest, HooksRunInFrameOrder) {
     std::vector<std::string> order;
-    engine->FrameStartHook.Add([&] { order.push_back("input"); });
-    engine->FixedStepStartHook.Add([&] { order.push_back("fixed-start"); });
-    engine->PhysicsStepHook.Add([&](float dt) { order.push_back("physics " + std::to_string(dt)); });
-    engine->ContactDispatchHook.Add([&] { order.push_back("contacts"); });
-    engine->RenderHook.Add([&] { order.push_back("render"); });
+    const EventConnection frameStartHookListener = engine->FrameStartHook.Add([&] { order.push_back("input"); });
+    const EventConnection fixedStepStartHookListener =
+        engine->FixedStepStartHook.Add([&] { order.push_back("fixed-start"); });
+    const EventConnection physicsStepHookListener =
+        engine->PhysicsStepHook.Add([&](float dt) { order.push_back("physics " + std::to_string(dt)); });
+    const EventConnection contactDispatchHookListener =
+        engine->ContactDispatchHook.Add([&] { order.push_back("contacts"); });
+    const EventConnection renderHookListener = engine->RenderHook.Add([&] { order.push_back("render"); });
     engine->Step(0.04);
     EXPECT_EQ(order, (std::vector<std::string>{"input", "fixed-start", "physics 0.020000", "contacts", "fixed-start",
                                                "physics 0.020000", "contacts", "render"}));

@@ -117,7 +117,7 @@ TEST_F(LifecycleTest, ApplicationHooksReachActiveBehaviours) {
     Frames(1);
     log.clear();
     int pauseEvents = 0;
-    Application::PauseChanged().Add([&](bool) { ++pauseEvents; });
+    const EventConnection pauseChangedListener = Application::PauseChanged().Add([&](bool) { ++pauseEvents; });
     Application::SetPaused(true);
     Application::SetPaused(true);  // repeated report: ignored
     Application::SetPaused(false);

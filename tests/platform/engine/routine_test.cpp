@@ -51,8 +51,8 @@ protected:
     // A host object, and the hooks logging the physics contacts and the render of each frame.
     void Populate() {
         host = GameObject::Create("Host")->AddComponent<Probe>(&log);
-        engine->ContactDispatchHook.Add([this] { log.push_back(At("contacts")); });
-        engine->RenderHook.Add([this] { log.push_back(At("render")); });
+        engine->ContactDispatchHook.Add(subscriptions, [this] { log.push_back(At("contacts")); });
+        engine->RenderHook.Add(subscriptions, [this] { log.push_back(At("render")); });
     }
     // The line logged just before the routine resumed, or "" when it never did.
     std::string Before(const std::string& resumed) const {
@@ -62,6 +62,7 @@ protected:
     }
     Probe* host = nullptr;
     Lines log;
+    EventScope subscriptions;
 };
 
 TEST_F(RoutineTest, EachWaitResumesAtItsPlaceInTheFrame) {

@@ -28,11 +28,13 @@ protected:
                 EXPECT_EQ(SceneManager::GetActiveScene() == scene, n != "Room");
             });
         }
-        SceneManager::SceneLoaded().Add([this](Scene s, LoadSceneMode) { events.push_back("loaded " + s.Name()); });
-        SceneManager::SceneUnloaded().Add([this](Scene s) { events.push_back("unloaded " + s.Name()); });
+        SceneManager::SceneLoaded().Add(subscriptions,
+                                        [this](Scene s, LoadSceneMode) { events.push_back("loaded " + s.Name()); });
+        SceneManager::SceneUnloaded().Add(subscriptions, [this](Scene s) { events.push_back("unloaded " + s.Name()); });
     }
     std::map<std::string, int> builds;
     Lines log, events;
+    EventScope subscriptions;
 };
 
 TEST_F(SceneTest, SingleAndAdditiveLoadsWithKeptObjects) {
@@ -123,7 +125,8 @@ TEST_F(SceneTest, UnloadedScenesLeaveNoRecordBehind) {
     std::vector<Scene> gone;
     // The handlers still read a scene that is going, and the one it replaced.
     std::vector<std::string> seen;
-    SceneManager::ActiveSceneChanged().Add([&](Scene from, Scene to) { seen.push_back(from.Name() + ">" + to.Name()); });
+    const EventConnection activeSceneChangedListener = SceneManager::ActiveSceneChanged().Add(
+        [&](Scene from, Scene to) { seen.push_back(from.Name() + ">" + to.Name()); });
     for (int round = 0; round < 3; ++round) {
         SceneManager::LoadScene("Room", LoadSceneMode::Additive);
         Scene room = SceneManager::GetSceneByName("Room");

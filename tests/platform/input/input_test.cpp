@@ -136,7 +136,8 @@ TEST_F(InputTest, AttachedToTheEngineFixedUpdatesSeeAPressOnce) {
     Input::AttachTo(engine);
     ScriptedInput::PressKey(KeyCode::Space);
     int seen = 0;
-    engine.PhysicsStepHook.Add([&](float) { seen += Input::GetKeyDownThisFixedStep(KeyCode::Space); });
+    const EventConnection physicsStepHookListener =
+        engine.PhysicsStepHook.Add([&](float) { seen += Input::GetKeyDownThisFixedStep(KeyCode::Space); });
     engine.Step(0.035); // three fixed steps in one frame
     EXPECT_EQ(seen, 1);
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));

@@ -159,8 +159,8 @@ TEST_F(TableWindowTest, CloseAndFocusReachTheApplication) {
     window->PumpEvents(); // the display's own events about the new window first
     Application::SetFocused(true); // whatever the display decided, start from focused
     std::vector<bool> focus, pause;
-    Application::FocusChanged().Add([&](bool f) { focus.push_back(f); });
-    Application::PauseChanged().Add([&](bool p) { pause.push_back(p); });
+    const EventConnection focusChangedListener = Application::FocusChanged().Add([&](bool f) { focus.push_back(f); });
+    const EventConnection pauseChangedListener = Application::PauseChanged().Add([&](bool p) { pause.push_back(p); });
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.windowID = SDL_GetWindowID(window->Handle());

@@ -35,14 +35,13 @@ TEST(AdvertNetworkTest, AnInterstitialLoadIsCountedAndReportedNotAvailable) {
     AdvertNetwork& network = AdvertNetwork::Shared();
     const int before = network.InterstitialLoadRequests();
     int failures = 0;
-    const EventToken token =
-        network.InterstitialLoadFailed.Add([&failures](int code, std::string description) {
-            EXPECT_EQ(code, AdvertNetwork::NotAvailableCode);
-            EXPECT_NE(description.find("not available"), std::string::npos);
-            ++failures;
-        });
+    EventConnection token = network.InterstitialLoadFailed.Add([&failures](int code, std::string description) {
+        EXPECT_EQ(code, AdvertNetwork::NotAvailableCode);
+        EXPECT_NE(description.find("not available"), std::string::npos);
+        ++failures;
+    });
     network.LoadInterstitial();
-    network.InterstitialLoadFailed.Remove(token);
+    token.Disconnect();
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(network.InterstitialLoadRequests(), before + 1);
     EXPECT_FALSE(network.IsInterstitialReady());

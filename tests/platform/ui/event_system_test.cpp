@@ -79,8 +79,8 @@ TEST_F(EventTest, ClicksGoToTheFrontMostTargetUnlessGroupsOrBlockersSayOtherwise
     int backClicks = 0, frontClicks = 0;
     Button* back = DefaultControls::CreateButton("Back", root, "back", {200, 100});
     Button* front = DefaultControls::CreateButton("Front", root, "front", {200, 100});
-    back->OnClick.Add([&] { ++backClicks; });
-    front->OnClick.Add([&] { ++frontClicks; });
+    const EventConnection clickListener = back->OnClick.Add([&] { ++backClicks; });
+    const EventConnection clickListener2 = front->OnClick.Add([&] { ++frontClicks; });
     auto* frontGroup = front->GetGameObject()->AddComponent<CanvasGroup>();
 
     struct Case {
@@ -113,8 +113,8 @@ TEST_F(EventTest, HigherSortOrderCanvasWinsAndPointerOverInterface) {
     int under = 0, over = 0;
     Button* a = DefaultControls::CreateButton("A", root, "a");
     Button* b = DefaultControls::CreateButton("B", dynamic_cast<RectTransform*>(overlay->GetTransform()), "b");
-    a->OnClick.Add([&] { ++under; });
-    b->OnClick.Add([&] { ++over; });
+    const EventConnection clickListener = a->OnClick.Add([&] { ++under; });
+    const EventConnection clickListener2 = b->OnClick.Add([&] { ++over; });
     Click(Centre(a));
     EXPECT_EQ(under, 0);
     EXPECT_EQ(over, 1);
@@ -138,7 +138,7 @@ TEST_F(EventTest, DragThresholdSeparatesClicksFromScrolling) {
     row->GetGameObject()->GetComponent<RectTransform>()->SetAnchors({0.5f, 1}, {0.5f, 1});
     row->GetGameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0, -50});
     int clicks = 0;
-    row->OnClick.Add([&] { ++clicks; });
+    const EventConnection clickListener = row->OnClick.Add([&] { ++clicks; });
     Canvas::UpdateAllLayouts();
     const Vector2 start = Centre(row);
     const float y0 = content->AnchoredPosition().y;
@@ -217,7 +217,7 @@ TEST_F(EventTest, ExplicitNavigationSubmitAndSelection) {
     nb.selectOnLeft = a;
     b->SetNavigation(nb);
     int submitted = 0;
-    c->OnClick.Add([&] { ++submitted; });
+    const EventConnection clickListener = c->OnClick.Add([&] { ++submitted; });
 
     std::vector<std::string> seen;
     auto* trigger = b->GetGameObject()->AddComponent<EventTrigger>();
@@ -253,7 +253,7 @@ TEST_F(EventTest, ControlsThroughTheInputModule) {
     field->GetGameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({0, 200});
     field->SetCharacterLimit(4);
     std::string ended;
-    field->OnEndEdit.Add([&](const std::string& t) { ended = t; });
+    const EventConnection endEditListener = field->OnEndEdit.Add([&](const std::string& t) { ended = t; });
     Input::Reset();
     Input::SetScreenSize(1920, 1080);
     auto frame = [&] {

@@ -133,9 +133,9 @@ TEST_F(FrameRateTest, WatcherRaisesScreenChangesAndFullScreenSceneLoads) {
     Object::DontDestroyOnLoad(go);
     go->AddComponent<FullScreenWatcher>();
     std::string seen;
-    const EventToken full = FullScreenWatcher::FullScreenChanged().Add(
+    EventConnection full = FullScreenWatcher::FullScreenChanged().Add(
         [&](Object*, const ScreenChangedEventArgs& e) { seen += e.Fullscreen ? "F" : "W"; });
-    const EventToken size = FullScreenWatcher::ResolutionChanged().Add([&](Object*, const EventArgs&) { seen += "R"; });
+    EventConnection size = FullScreenWatcher::ResolutionChanged().Add([&](Object*, const EventArgs&) { seen += "R"; });
     mEngine.Step(0.02);
     EXPECT_EQ(seen, "");
     Screen::Report(1024, 768, false);
@@ -153,8 +153,8 @@ TEST_F(FrameRateTest, WatcherRaisesScreenChangesAndFullScreenSceneLoads) {
     mEngine.Step(0.02);
     mEngine.Step(0.02);
     EXPECT_EQ(seen, "RFRFR") << "after a load in full screen, both at once";
-    FullScreenWatcher::FullScreenChanged().Remove(full);
-    FullScreenWatcher::ResolutionChanged().Remove(size);
+    full.Disconnect();
+    size.Disconnect();
     Screen::Report(1280, 720, false);
 }
 

@@ -46,7 +46,7 @@ TEST_F(LanguageFile, LookupsAndLanguageSwitches) {
     Localization::SetLanguages({File("English", "ID_Ok = OK\nID_Ok Mobile = Okay\nID_Yes = Yes\n"), File("German", "ID_Yes = Ja\n")});
     Localization::SetCurrentLanguage("English");
     int changes = 0;
-    const auto token = Localization::OnLocalizeChanged().Add([&] { ++changes; });
+    EventConnection token = Localization::OnLocalizeChanged().Add([&] { ++changes; });
     EXPECT_EQ(Localization::Localize("ID_Ok"), "Okay") << "the mobile variant wins";
     EXPECT_EQ(Localization::Localize("  ID_Yes "), "Yes") << "Localize trims the key";
     EXPECT_EQ(Localization::Get(" ID_Yes"), " ID_Yes") << "Get does not";
@@ -59,7 +59,7 @@ TEST_F(LanguageFile, LookupsAndLanguageSwitches) {
     Localization::SetCurrentLanguage("Klingon");
     EXPECT_EQ(Localization::Localize("ID_Yes"), "ID_Yes") << "an unknown language shows the keys";
     EXPECT_EQ(Localization::CurrentLanguage(), "German");
-    Localization::OnLocalizeChanged().Remove(token);
+    token.Disconnect();
     Localization::SetCurrentLanguage("English");
 }
 

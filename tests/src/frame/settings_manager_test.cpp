@@ -73,7 +73,7 @@ TEST_F(SettingsManagerTest, VideoDefaultFollowsTheCoreCount) {
 
 TEST_F(SettingsManagerTest, OutsideAMatchTheSwitchesOnlyStoreAndRaise) {
     int raised = 0;
-    mSettings->VideoSettingsChanged.Add([&raised] { ++raised; });
+    const EventConnection videoSettingsChangedListener = mSettings->VideoSettingsChanged.Add([&raised] { ++raised; });
     mSettings->ApplyIngameSfxMute(true);  // no audio manager attached: nothing to mute
     mSettings->ApplyVideoSettings(2);
     EXPECT_EQ(raised, 1);
@@ -87,8 +87,9 @@ TEST_F(SettingsManagerTest, OutsideAMatchTheSwitchesOnlyStoreAndRaise) {
 TEST_F(SettingsManagerTest, MasterSoundSwitchesEverySoundAndTheInMatchMuteTogglesBack) {
     std::vector<bool> sound;
     std::vector<float> music;
-    mSettings->SoundChanged.Add([&](bool on) { sound.push_back(on); });
-    mSettings->MusicValueChanged.Add([&](float v) { music.push_back(v); });
+    const EventConnection soundChangedListener = mSettings->SoundChanged.Add([&](bool on) { sound.push_back(on); });
+    const EventConnection musicValueChangedListener =
+        mSettings->MusicValueChanged.Add([&](float v) { music.push_back(v); });
     mSettings->ApplyMasterSoundActive(false);
     EXPECT_FALSE(mSettings->IsMasterSoundActive());
     EXPECT_FALSE(mSettings->IsSfxActive());

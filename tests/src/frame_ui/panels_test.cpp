@@ -26,6 +26,7 @@ struct LobbyPanelTest : ::testing::Test, PanelFixture {
     CountingPanel* panel = nullptr;
     PanelAnimationManager* animation = nullptr;
     std::vector<std::string> events;
+    EventScope subscriptions;
 
     void SetUp() override {
         GameObject* go = PanelObject("ProfilePanel", true);
@@ -33,10 +34,10 @@ struct LobbyPanelTest : ::testing::Test, PanelFixture {
         panel = go->AddComponent<CountingPanel>();
         go->SetActive(false);
         panel->Initialize(static_cast<ILobbyPanelHost*>(&host), PanelType::Profile);
-        animation->ShowAnimationStarted.Add([this] { events.push_back("show started"); });
-        animation->ShowAnimationCompleted.Add([this] { events.push_back("show completed"); });
-        animation->HideAnimationStarted.Add([this] { events.push_back("hide started"); });
-        animation->HideAnimationCompleted.Add([this] { events.push_back("hide completed"); });
+        animation->ShowAnimationStarted.Add(subscriptions, [this] { events.push_back("show started"); });
+        animation->ShowAnimationCompleted.Add(subscriptions, [this] { events.push_back("show completed"); });
+        animation->HideAnimationStarted.Add(subscriptions, [this] { events.push_back("hide started"); });
+        animation->HideAnimationCompleted.Add(subscriptions, [this] { events.push_back("hide completed"); });
     }
     UI::Animator* Animator() { return panel->GetComponent<UI::Animator>(); }
 };
@@ -100,7 +101,7 @@ TEST_F(LobbyPanelTest, FocusVisibilityCloseAndInitialisationForms) {
     EXPECT_EQ(es->CurrentSelectedGameObject(), a->GetGameObject()) << "after a hide focus starts from the default";
 
     std::vector<bool> seen;
-    panel->VisibilityChanged.Add([&](bool v) { seen.push_back(v); });
+    const EventConnection visibilityChangedListener = panel->VisibilityChanged.Add([&](bool v) { seen.push_back(v); });
     panel->OnVisibilityChanged(true);
     panel->OnVisibilityChanged(false);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
@@ -125,8 +126,8 @@ TEST_F(LobbyPanelTest, OverlayHidesOnClickAndShowsAgain) {
     auto* overlay = go->AddComponent<OverlayController>();
     overlay->ParentCanvasGroup = go->GetComponent<UI::CanvasGroup>();
     int shown = 0, hidden = 0;
-    overlay->OnShown.Add([&] { ++shown; });
-    overlay->OnHide.Add([&] { ++hidden; });
+    const EventConnection shownListener = overlay->OnShown.Add([&] { ++shown; });
+    const EventConnection hideListener = overlay->OnHide.Add([&] { ++hidden; });
     overlay->Hide();
     EXPECT_TRUE(go->ActiveSelf());
     EXPECT_FLOAT_EQ(overlay->ParentCanvasGroup->Alpha(), 0.0f);

@@ -186,7 +186,8 @@ TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
     EXPECT_TRUE(Stored().has_value());
 
     int walletUpdates = 0;
-    web->UserCurrencyUpdated.Add([&walletUpdates] { ++walletUpdates; });
+    const EventConnection userCurrencyUpdatedListener =
+        web->UserCurrencyUpdated.Add([&walletUpdates] { ++walletUpdates; });
     QuendraService::ChargeAmountResponse reply(
         std::vector{IdOf(cue)},
         std::vector{QuendraService::RechargedItemInformation(IdOf(chalk), "ID_Chalk",
@@ -229,7 +230,8 @@ TEST_F(RechargeTest, ChargesSpentWhileAReportIsOnItsWayStayOwed) {
     peer->Script("api/user/setchargeamount/",
                  {200, "{\"Data\":{\"FinalChips\":7,\"FinalGolds\":1},\"Status\":1}", "application/json", 300ms});
     int walletUpdates = 0;
-    web->UserCurrencyUpdated.Add([&walletUpdates] { ++walletUpdates; });
+    const EventConnection userCurrencyUpdatedListener =
+        web->UserCurrencyUpdated.Add([&walletUpdates] { ++walletUpdates; });
     const auto stepUntil = [this](auto done) {
         const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (!done() && std::chrono::steady_clock::now() < deadline) {

@@ -253,7 +253,7 @@ TEST_F(InventoryLobbyTest, APurchaseReplySetsTheWalletRereadsTheItemsAndQueuesTh
         EXPECT_EQ(me->Gold, 20) << bad.Data;
     }
     int bought = 0;
-    lobby->ItemBought.Add([&] { ++bought; });
+    const EventConnection itemBoughtListener = lobby->ItemBought.Add([&] { ++bought; });
     const auto reads = peer->RequestsTo("api/Items/GetUseritemData/").size();
     lobby->BuyItemResponse(replyOf(ResponseCode::Success, "{\"FinalChips\":100,\"FinalGolds\":7,\"FinalStars\":0}"),
                            item, false);

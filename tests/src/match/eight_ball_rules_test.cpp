@@ -191,7 +191,7 @@ struct RulesFixture : ::testing::Test {
 
 TEST_F(RulesFixture, GroupDecisionReachesBothSeatsAndScores) {
     int scored = 0;
-    rules->OnScoreUpdated.Add([&] { ++scored; });
+    const EventConnection scoreUpdatedListener = rules->OnScoreUpdated.Add([&] { ++scored; });
     Play({"", false, N, {}, {{'h', 2}, {'p', 2}, {'p', 12}}, Foul::NO_FAUL, PGR::NoResult, false, T});
     EXPECT_EQ(p1->PocketedBallType, T);
     EXPECT_EQ(p2->PocketedBallType, S);

@@ -90,7 +90,8 @@ TEST_F(GameTypeMatch, TheInstantiatorBuildsTheTableOfEveryGame) {
     instantiator->CaromTable = MatchSceneBuilder::CaromTableTemplate(GameType::Carom);
     instantiator->ThreeCushionTable = MatchSceneBuilder::CaromTableTemplate(GameType::ThreeCushion);
     std::vector<GameType> announced;
-    instantiator->OnInitialized.Add([&](GameType g) { announced.push_back(g); });
+    const EventConnection initializedListener =
+        instantiator->OnInitialized.Add([&](GameType g) { announced.push_back(g); });
     struct Expected {
         GameType game;
         std::size_t balls;

@@ -81,7 +81,10 @@ TEST(Players, TurnsByClientTypeAndHotseat) {
     auto p2 = std::make_shared<V2KorvelPlayer>(Profile("two", 0), ClientType::Player2, false, Controller::Player);
     V2PlayerManager hot(p1, p2, ClientType::Player1, 0, true, true);
     int raised = 0;
-    hot.OnTurnChanged.Add([&](bool, bool hotseat) { ++raised; EXPECT_TRUE(hotseat); });
+    const EventConnection turnChangedListener = hot.OnTurnChanged.Add([&](bool, bool hotseat) {
+        ++raised;
+        EXPECT_TRUE(hotseat);
+    });
     EXPECT_TRUE(hot.IsItMyTurn());
     EXPECT_FALSE(hot.IsItHotseatsTurn());
     hot.PassTurn();

@@ -135,7 +135,7 @@ TEST_F(SceneEntry, SettingsRoutineAppliesStoredMuteAndVideoTwoFramesAfterTheRoom
         SettingsManager* settings = gm->GameSettingsManager.Get();
         ASSERT_NE(settings, nullptr);
         int videoChanged = 0;
-        settings->VideoSettingsChanged.Add([&videoChanged] { ++videoChanged; });
+        const EventConnection counting = settings->VideoSettingsChanged.Add([&videoChanged] { ++videoChanged; });
         ASSERT_TRUE(StepUntil([this] { return RoomLoaded(); }, 100));
         const GraphicOptionManager* options = gm->GraphicOptionManager.Get();
         ASSERT_NE(options, nullptr);

@@ -108,12 +108,13 @@ struct TimerFixture : ::testing::Test {
     double now = 100.0;
     V2TurnTimer* timer = nullptr;
     std::vector<std::string> events;
+    EventScope subscriptions;
     void SetUp() override {
         timer = GameObject::Create("Panel")->AddComponent<V2TurnTimer>();
         timer->Clock = [this] { return now; };
-        timer->OnTimerAboutToExpire.Add([this] { events.push_back("warn"); });
-        timer->OnTick.Add([this](int s) { events.push_back(std::to_string(s)); });
-        timer->OnTimerExpired.Add([this] { events.push_back("expired"); });
+        timer->OnTimerAboutToExpire.Add(subscriptions, [this] { events.push_back("warn"); });
+        timer->OnTick.Add(subscriptions, [this](int s) { events.push_back(std::to_string(s)); });
+        timer->OnTimerExpired.Add(subscriptions, [this] { events.push_back("expired"); });
         timer->InitTimer(23.0f);
         timer->InitWarningTime(23.0f);
     }

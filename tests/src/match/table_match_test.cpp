@@ -293,7 +293,7 @@ TEST_F(TableMatch, SnapshotsCarryEveryBallAndApplyOnceTheTableRests) {
     data.BallArray.emplace_back(4, static_cast<QuendraNetwork::BallState>(7), moved, Quaternion::Identity());  // bad state
     data.BallArray.emplace_back(6, QuendraNetwork::BallState::OnTable, moved, Quaternion::Identity());
     int pocketReports = 0;
-    gm->BallPocketed.Add([&](GameObject*) { ++pocketReports; });
+    const EventConnection ballPocketedListener = gm->BallPocketed.Add([&](GameObject*) { ++pocketReports; });
     gm->ApplySyncTurn(data, true);
     EXPECT_EQ(Ball(3)->State(), BallState::OnTable) << "not before the table rests";
     Step();

@@ -751,7 +751,7 @@ struct RecordingState : V2IState {
 TEST_F(MatchInterface, ForwardingOperationsReachTheirPanelsAndControls) {
     Build();
     int replays = 0;
-    hub->TutorialReplayRequested.Add([&replays] { ++replays; });
+    const EventConnection tutorialReplayRequestedListener = hub->TutorialReplayRequested.Add([&replays] { ++replays; });
     GameObject* tour = hub->TutorialPanelObject.Get();
     SceneTransitionPanel* transition = hub->TransitionPanel.Get();
     ASSERT_TRUE(tour && transition);

@@ -117,7 +117,7 @@ TEST_F(ChallengeEditorFormTest, TheFirstShortcutOfAFrameActs) {
     ASSERT_NE(settings, nullptr);
     QualitySettings::SetQualityLevel(2);
     int applied = 0;
-    settings->VideoSettingsChanged.Add([&] { ++applied; });
+    const EventConnection videoSettingsChangedListener = settings->VideoSettingsChanged.Add([&] { ++applied; });
     // Z, X and C in one frame: picture quality 0 only.
     ScriptedInput::PressKey(KeyCode::C);
     ScriptedInput::PressKey(KeyCode::X);

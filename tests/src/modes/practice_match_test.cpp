@@ -148,8 +148,8 @@ TEST_F(PracticeMatch, PocketedCueBallReplaysTheShotAndBallsAlreadyOffStayParked)
     for (const auto& b : gm->Balls()) before.push_back(b->GetComponent<Rigidbody>()->Position());
 
     int cueLost = 0, pocketed = 0;
-    gm->CueBallPocketed.Add([&] { ++cueLost; });
-    gm->BallPocketed.Add([&](GameObject*) { ++pocketed; });
+    const EventConnection cueBallPocketedListener = gm->CueBallPocketed.Add([&] { ++cueLost; });
+    const EventConnection ballPocketedListener = gm->BallPocketed.Add([&](GameObject*) { ++pocketed; });
     // Top spin makes the cue ball follow the 5 into the pocket.
     Shoot({0, 0, 1}, 0.5f, {0, 0.9f, 0});
     ASSERT_TRUE(StepUntil([&] { return cueLost > 0; }, 3000)) << "the cue ball followed into the pocket";

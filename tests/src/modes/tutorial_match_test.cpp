@@ -141,17 +141,17 @@ TEST_P(TutorialMatch, ALayoutGivenAsTheTableFirstRestsIsKept) {
         const V2KorvelGameManager* m = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
         return m && m->GameStateManager && m->GameStateManager->CurrentState() == 1;
     };
-    const EventToken wake = engine.FixedStepStartHook.Add([&] {
+    EventConnection wake = engine.FixedStepStartHook.Add([&] {
         if (!laidOut())
             for (Rigidbody* body : bodies()) body->WakeUp();
     });
-    const EventToken sleep = engine.PhysicsStepHook.Add([&](float) {
+    EventConnection sleep = engine.PhysicsStepHook.Add([&](float) {
         if (!laidOut())
             for (Rigidbody* body : bodies()) body->Sleep();
     });
     ASSERT_TRUE(StepUntil(laidOut, 600));
-    engine.FixedStepStartHook.Remove(wake);
-    engine.PhysicsStepHook.Remove(sleep);
+    wake.Disconnect();
+    sleep.Disconnect();
     GameObject* go = GameObject::Find("V2KorvelGameManager");
     gm = go->GetComponent<V2KorvelGameManager>();
     ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 600));

@@ -199,7 +199,7 @@ TEST_F(TutorialModulePanels, AStepsElementIsCopiedOverTheOverlayAndItsCopyActsFo
     auto* button = item->GetGameObject()->AddComponent<UI::Button>();
     item->GetGameObject()->AddComponent<ItemBehaviour>();
     int pressed = 0;
-    button->OnClick.Add([&] { ++pressed; });
+    const EventConnection clickListener = button->OnClick.Add([&] { ++pressed; });
     UI::RectTransform* holder =
         UI::DefaultControls::CreateElement("HighlightedObject", overlay->Overlay->GetComponent<UI::RectTransform>());
     holder->Stretch();

@@ -129,7 +129,8 @@ TEST_F(TutorialModulesTest, ModuleTwoAloneIsShownFromModuleOnesLastStep) {
     manager->CheckDirectStartModule2();
     ASSERT_TRUE(TutorialManager::StartModule2);
     bool opened = false;
-    manager->PopupVisibilityChanged.Add([&](bool open) { opened = open; });
+    const EventConnection popupVisibilityChangedListener =
+        manager->PopupVisibilityChanged.Add([&](bool open) { opened = open; });
     manager->Module1To2DirectStartOnSkip();
     EXPECT_FALSE(TutorialManager::StartModule2);
     EXPECT_TRUE(opened);

@@ -133,7 +133,7 @@ TEST_F(NineBallVersusComputer, SnookeredComputerEscapesOffACushion) {
     ASSERT_TRUE(agent->LastGeneratedShot.KickDirection.has_value());
     // Played at half power straight along the escape, the cue ball's first ball is the 1.
     GameObject* first = nullptr;
-    gm->CueBallHitBall.Add([&](GameObject* other, GameObject*) {
+    const EventConnection cueBallHitBallListener = gm->CueBallHitBall.Add([&](GameObject* other, GameObject*) {
         if (!first) first = other;
     });
     const Vector3 d = *agent->LastGeneratedShot.KickDirection;

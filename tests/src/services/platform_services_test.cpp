@@ -53,7 +53,8 @@ TEST(PushNotifications, OpenedDataKeepsTheDuelFirstAndOnlyTextValues) {
 TEST(PushNotifications, TheServiceIsNotAvailableWithoutAnAppIdAndGivesStableIdsWithOne) {
     PushNotificationService service;
     std::vector<std::pair<std::string, std::string>> ids;
-    service.IdsAvailable.Add([&](const std::string& id, const std::string& token) { ids.emplace_back(id, token); });
+    const EventConnection idsAvailableListener =
+        service.IdsAvailable.Add([&](const std::string& id, const std::string& token) { ids.emplace_back(id, token); });
     service.StartInit("", "sender");
     EXPECT_FALSE(service.IsAvailable());
     EXPECT_TRUE(ids.empty());
@@ -92,8 +93,9 @@ TEST_F(PermissionTest, RequestDecisionTable) {
                                               c.rationale ? std::set<std::string>{p} : std::set<std::string>{});
         PermissionManager manager("9.9." + std::to_string(&c - cases));
         int accepted = 0, neverAsk = 0;
-        manager.OnAllPermissionAccepted.Add([&] { ++accepted; });
-        manager.OnNeverAskAgainSetted.Add([&] { ++neverAsk; });
+        EventScope subscriptions;
+        manager.OnAllPermissionAccepted.Add(subscriptions, [&] { ++accepted; });
+        manager.OnNeverAskAgainSetted.Add(subscriptions, [&] { ++neverAsk; });
         EXPECT_TRUE(manager.IsShowPermission());
         manager.RequestPermissions();
         EXPECT_EQ(manager.IsSetNeverAskAgain, c.neverAsk);

@@ -104,7 +104,8 @@ TEST_F(VideoAdManagerTest, ShowingLowersTheCounterOrStartsANewDayAtOne) {
 TEST_F(VideoAdManagerTest, WatchedFiresOnceForTheVideoShownAndThenLosesItsHandlers) {
     Counter(VideoAdType::LuckySpin, 2, Minutes(-60));
     std::vector<VideoAdType> watched;
-    manager->VideoAdWatched.Add([&](VideoAdType type) { watched.push_back(type); });
+    const EventConnection videoAdWatchedListener =
+        manager->VideoAdWatched.Add([&](VideoAdType type) { watched.push_back(type); });
     manager->ShowVideoAd(VideoAdType::LuckySpin);
     ASSERT_EQ(watched, std::vector<VideoAdType>{VideoAdType::LuckySpin});
     EXPECT_EQ(network.RewardedVideosShown(), 1);

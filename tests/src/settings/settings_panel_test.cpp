@@ -55,7 +55,8 @@ TEST_F(SettingsPanelTest, EverySwitchIsStoredUnderItsKey) {
 TEST_F(SettingsPanelTest, AQualityToggleStoresAndAppliesItsLevel) {
     Show();
     int applied = -1;
-    settings->VideoSettingsChanged.Add([&] { applied = settings->VideoSettings(); });
+    const EventConnection videoSettingsChangedListener =
+        settings->VideoSettingsChanged.Add([&] { applied = settings->VideoSettings(); });
     panel->LowGraphicQualityToggle->SetIsOn(true);
     EXPECT_EQ(SettingsStore::Shared().GetInt("VideoSettings", -1), 0);
     EXPECT_EQ(QualitySettings::QualityLevel(), 0);
@@ -66,7 +67,7 @@ TEST_F(SettingsPanelTest, AQualityToggleStoresAndAppliesItsLevel) {
 TEST_F(SettingsPanelTest, ASliderFollowsAtOnceAndIsStoredWhenLetGo) {
     Show();
     float music = -1;
-    settings->MusicValueChanged.Add([&](float v) { music = v; });
+    const EventConnection musicValueChangedListener = settings->MusicValueChanged.Add([&](float v) { music = v; });
     panel->MusicVolumeSlider->SetValue(0.4f);
     EXPECT_FLOAT_EQ(music, 0.4f) << "the music follows the slider at once";
     EXPECT_EQ(panel->MusicVolumeValue->GetText(), "40");

@@ -66,7 +66,7 @@ TEST(TabBar, StepsWrapAndTheSelectedTabIsWidened) {
     tabs->ButtonsContainerObj = Ref<Transform>(bar);
     tabs->Initialize(&ui.host);
     std::vector<int> pressed;
-    tabs->OnButtonPressed.Add([&](int i) { pressed.push_back(i); });
+    const EventConnection buttonPressedListener = tabs->OnButtonPressed.Add([&](int i) { pressed.push_back(i); });
     tabs->OpenLeftTab();
     EXPECT_EQ(tabs->SelectedIndex, 2);
     tabs->OpenRightTab();

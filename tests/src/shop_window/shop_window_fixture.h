@@ -48,6 +48,7 @@ struct ShopWindowTest : ::testing::Test {
     Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
     EngineScope engineCurrent{engine};
     std::unique_ptr<Window> window;
+    EventConnection uiPass;
     WebApiConnection* web = nullptr;
     std::filesystem::path shots;
 
@@ -68,7 +69,7 @@ struct ShopWindowTest : ::testing::Test {
         ASSERT_TRUE(opened) << opened.Error();
         window = std::move(opened.Value());
         Window* w = window.get();
-        UI::UIRenderPass::AttachTo(
+        uiPass = UI::UIRenderPass::AttachTo(
             engine, [w] { return &w->Renderer().Overlay(); },
             [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
         window->AttachTo(engine);

@@ -266,7 +266,8 @@ TEST_F(BoardServiceTest, AWatchedVideoIsPaidByTheServiceWithinItsDailyLimitAndCo
     ASSERT_TRUE(videos->IsVideoAdReady(VideoAdType::ChipPaymentPanel));
     const std::int64_t chips = web->PlayerData->UserData->Chips;
     std::optional<VideoAdType> paid;
-    videos->GetVideoAdRewardResponseArrived.Add([&](VideoAdType type) { paid = type; });
+    const EventConnection getVideoAdRewardResponseArrivedListener =
+        videos->GetVideoAdRewardResponseArrived.Add([&](VideoAdType type) { paid = type; });
     videos->ShowVideoAd(VideoAdType::ChipPaymentPanel);
     ASSERT_TRUE(StepUntil([&] { return paid.has_value(); }));
     EXPECT_EQ(*paid, VideoAdType::ChipPaymentPanel);
@@ -316,7 +317,8 @@ TEST_F(BoardServiceTest, AMatchVideoPaysItsMatchOnceDoublingAWinOrGivingBackALos
     const std::int64_t afterWin = serviceChips();
     ASSERT_TRUE(videos->IsVideoAdReady(VideoAdType::MultiplyMatchRewards));
     std::optional<VideoAdType> paid;
-    videos->GetVideoAdRewardResponseArrived.Add([&](VideoAdType t) { paid = t; });
+    const EventConnection getVideoAdRewardResponseArrivedListener =
+        videos->GetVideoAdRewardResponseArrived.Add([&](VideoAdType t) { paid = t; });
     videos->ShowVideoAd(VideoAdType::MultiplyMatchRewards);
     ASSERT_TRUE(StepUntil([&] { return paid.has_value(); }));
     EXPECT_EQ(web->PlayerData->UserData->Chips, afterWin + 100);

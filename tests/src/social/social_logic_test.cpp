@@ -144,7 +144,8 @@ TEST_F(SocialClockTest, ReceivedLinesAreUnreadUntilReadAndBadPushesChangeNothing
     auto* chat = GameObject::Create("WebConnection")->AddComponent<ChatFlowController>();
     chat->Initialize(nullptr);
     int received = 0;
-    chat->ChatMessageReceived.Add([&](const QuendraService::ReceivedChatMessageData&) { ++received; });
+    const EventConnection chatMessageReceivedListener =
+        chat->ChatMessageReceived.Add([&](const QuendraService::ReceivedChatMessageData&) { ++received; });
     chat->OnChatMessagesReceived(R"({"PlayerId":"f1","Message":"0"})");
     chat->OnChatMessagesReceived(R"({"PlayerId":"f1","Message":"<i>x</i>\u0007 "})");
     for (const char* bad : {"not json", R"({"PlayerId":"","Message":"0"})", R"({"PlayerId":"f2","Message":""})"})
@@ -160,17 +161,20 @@ TEST_F(SocialClockTest, ReceivedLinesAreUnreadUntilReadAndBadPushesChangeNothing
 struct DuelTest : SocialClockTest {
     DuelController* duel = nullptr;
     std::vector<std::string> events;
+    EventScope subscriptions;
     void SetUp() override {
         WebApiConnection::IsOfflineModeEnabled = false;
         duel = GameObject::Create("Lobby")->AddComponent<DuelController>();
         duel->Initialize(nullptr, nullptr);
-        duel->SentDuelRequestExpired.Add([this] { events.push_back("expired"); });
-        duel->SentDuelRequestRejected.Add([this] { events.push_back("rejected"); });
-        duel->SentDuelRequestCanceled.Add([this] { events.push_back("canceled"); });
-        duel->SentDuelRequestAccepted.Add(
-            [this](const QuendraService::MatchResponse& m) { events.push_back("accepted " + m.ServerIdentifier); });
-        duel->DuelRequestReceived.Add(
-            [this](const QuendraService::DuelRequestFromUser& r) { events.push_back("received " + r.DuelId); });
+        duel->SentDuelRequestExpired.Add(subscriptions, [this] { events.push_back("expired"); });
+        duel->SentDuelRequestRejected.Add(subscriptions, [this] { events.push_back("rejected"); });
+        duel->SentDuelRequestCanceled.Add(subscriptions, [this] { events.push_back("canceled"); });
+        duel->SentDuelRequestAccepted.Add(subscriptions, [this](const QuendraService::MatchResponse& m) {
+            events.push_back("accepted " + m.ServerIdentifier);
+        });
+        duel->DuelRequestReceived.Add(subscriptions, [this](const QuendraService::DuelRequestFromUser& r) {
+            events.push_back("received " + r.DuelId);
+        });
     }
     void TearDown() override { WebApiConnection::IsOfflineModeEnabled = false; }
     void Send() {

@@ -85,7 +85,8 @@ TEST_F(SocialServiceTest, TwoPlayersBefriendChatAndStartADuel) {
 
     // A asks, B is told and accepts; both then see the other as an online friend.
     std::vector<UI::FriendItemData> requests;
-    b.Chat->FriendRequestReceived.Add([&](const UI::FriendItemData& row) { requests.push_back(row); });
+    const EventConnection friendRequestReceivedListener =
+        b.Chat->FriendRequestReceived.Add([&](const UI::FriendItemData& row) { requests.push_back(row); });
     EXPECT_TRUE(
         Relations(Post(a, Routes::UpdateRelation,
                        RelationBody(b.Id(), KorvelRelationType::RequestFriend, RelationRequestType::AddOrAccept)))
@@ -108,10 +109,12 @@ TEST_F(SocialServiceTest, TwoPlayersBefriendChatAndStartADuel) {
 
     // Chat: free text and a quick-chat index reach B only, as unread lines.
     std::vector<QuendraService::ReceivedChatMessageData> atB, atA;
-    b.Chat->ChatMessageReceived.Add([&](const QuendraService::ReceivedChatMessageData& m) { atB.push_back(m); });
-    a.Chat->ChatMessageReceived.Add([&](const QuendraService::ReceivedChatMessageData& m) { atA.push_back(m); });
+    const EventConnection chatMessageReceivedListener =
+        b.Chat->ChatMessageReceived.Add([&](const QuendraService::ReceivedChatMessageData& m) { atB.push_back(m); });
+    const EventConnection chatMessageReceivedListener2 =
+        a.Chat->ChatMessageReceived.Add([&](const QuendraService::ReceivedChatMessageData& m) { atA.push_back(m); });
     std::vector<ResponseResult> replies;
-    a.Chat->OnSendMessageRequestFailed_PlayerIsNotOnlineAnymore.Add(
+    const EventConnection failed = a.Chat->OnSendMessageRequestFailed_PlayerIsNotOnlineAnymore.Add(
         [&](const ResponseResult& r) { replies.push_back(r); });
     ASSERT_TRUE(a.Chat->SubmitMessage(b.Id(), "good <b>game</b>"));
     // Each send is a post of its own; the second waits so that the order is known.
@@ -128,12 +131,16 @@ TEST_F(SocialServiceTest, TwoPlayersBefriendChatAndStartADuel) {
 
     // A challenges B; B accepts; both hold the same room of one live match, each facing the other.
     std::vector<QuendraService::DuelRequestFromUser> challenges;
-    b.Duel->DuelRequestReceived.Add([&](const QuendraService::DuelRequestFromUser& r) { challenges.push_back(r); });
+    const EventConnection duelRequestReceivedListener =
+        b.Duel->DuelRequestReceived.Add([&](const QuendraService::DuelRequestFromUser& r) { challenges.push_back(r); });
     std::optional<QuendraService::MatchResponse> atSender;
-    a.Duel->SentDuelRequestAccepted.Add([&](const QuendraService::MatchResponse& m) { atSender = m; });
+    const EventConnection sentDuelRequestAcceptedListener =
+        a.Duel->SentDuelRequestAccepted.Add([&](const QuendraService::MatchResponse& m) { atSender = m; });
     std::optional<ResponseResult> sent, answered;
-    a.Duel->DuelRequestReplied.Add([&](const ResponseResult& r) { sent = r; });
-    b.Duel->DuelAnswerReplied.Add([&](const ResponseResult& r) { answered = r; });
+    const EventConnection duelRequestRepliedListener =
+        a.Duel->DuelRequestReplied.Add([&](const ResponseResult& r) { sent = r; });
+    const EventConnection duelAnswerRepliedListener =
+        b.Duel->DuelAnswerReplied.Add([&](const ResponseResult& r) { answered = r; });
     a.Duel->SetLastDuelTargetId(b.Id());
     a.Duel->SendDuelRequest(QuendraService::GameType::EightBall);
     ASSERT_TRUE(StepUntil([&] { return sent && !challenges.empty(); }));
@@ -280,7 +287,7 @@ TEST_F(SocialServiceTest, TheFriendListAsksOnShowAndEverySixtySecondsWhileShown)
     auto* panel = GameObject::Create("FriendListPanel")->AddComponent<FriendListPanel>();
     panel->Initialize(&lobby, PanelType::FriendList);
     int replies = 0;
-    panel->RelationsReceived.Add([&] { ++replies; });
+    const EventConnection relationsReceivedListener = panel->RelationsReceived.Add([&] { ++replies; });
     panel->OnShown(false);
     ASSERT_TRUE(StepUntil([&] { return replies == 1; }));
     EXPECT_TRUE(panel->HasFriendItemDataResponse);

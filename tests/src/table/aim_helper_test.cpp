@@ -177,7 +177,7 @@ TEST(AimLine, TheAgentsTargetLostIsReportedOncePerDeparture) {
     s.manager->IsVersusAI = true;
     s.aim->AgentTargetName = "Ball_1";
     int lost = 0;
-    s.aim->AgentTargetLost.Add([&] { ++lost; });
+    const EventConnection agentTargetLostListener = s.aim->AgentTargetLost.Add([&] { ++lost; });
     s.AimAt("Ball_1");
     s.AimAlong({0, 0, 1});
     s.AimAlong({0, 0, -1});

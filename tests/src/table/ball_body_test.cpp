@@ -171,7 +171,7 @@ TEST(BallBody, PocketedBallIsReportedOnceAndParked) {
     TableScene s(TableLayouts::EightBall());
     ASSERT_TRUE(s.SettleAll());
     int pocketed = 0;
-    s.manager->BallPocketed.Add([&](GameObject*) { ++pocketed; });
+    const EventConnection ballPocketedListener = s.manager->BallPocketed.Add([&](GameObject*) { ++pocketed; });
     // Ball 1 put in the open near a corner, then rolled into that corner pocket.
     Rigidbody* body = s.Body("Ball_1");
     body->SetPosition({s.layout.Length / 2 - 3.0f, s.layout.BallRadius, s.layout.Width / 2 - 2.0f});
@@ -194,7 +194,7 @@ TEST(BallBody, BallThatRollsUnderTheRailsAfterADropIsStillPocketed) {
     TableScene s(TableLayouts::EightBall());
     ASSERT_TRUE(s.SettleAll());
     int pocketed = 0;
-    s.manager->BallPocketed.Add([&](GameObject*) { ++pocketed; });
+    const EventConnection ballPocketedListener = s.manager->BallPocketed.Add([&](GameObject*) { ++pocketed; });
     // Below the bed, under the long rail beside a corner pocket: out of reach of that pocket's own trigger.
     Rigidbody* body = s.Body("Ball_2");
     body->SetPosition({-s.layout.Length / 2 - 1.2f, -1.0f, -s.layout.Width / 2 + 0.6f});
@@ -209,8 +209,8 @@ TEST(BallBody, BallEnteringTwoPocketTriggersAtOnceIsReportedOnce) {
     TableScene s(TableLayouts::EightBall());
     ASSERT_TRUE(s.SettleAll());
     int pocketed = 0, fallen = 0;
-    s.manager->BallPocketed.Add([&](GameObject*) { ++pocketed; });
-    s.manager->BallJumpOffTable.Add([&](GameObject*) { ++fallen; });
+    const EventConnection ballPocketedListener = s.manager->BallPocketed.Add([&](GameObject*) { ++pocketed; });
+    const EventConnection ballJumpOffTableListener = s.manager->BallJumpOffTable.Add([&](GameObject*) { ++fallen; });
     // Deep in a pocket, where its own trigger overlaps the catcher over the tray.
     const float R = s.layout.BallRadius;
     const Vector3 pocket = s.layout.Pockets[0].Position;
@@ -227,7 +227,7 @@ TEST(BallBody, BallThatComesToRestOnARailIsOffTheTable) {
     TableScene s(TableLayouts::Snooker());
     ASSERT_TRUE(s.SettleAll());
     int fallen = 0;
-    s.manager->BallJumpOffTable.Add([&](GameObject*) { ++fallen; });
+    const EventConnection ballJumpOffTableListener = s.manager->BallJumpOffTable.Add([&](GameObject*) { ++fallen; });
     // Laid on the rail top behind a long cushion, where a jump can leave it.
     const TableLayout& l = s.layout;
     Rigidbody* body = s.Body("RedBall_5");
@@ -245,7 +245,7 @@ TEST(BallBody, BallThatComesToRestOnTheFrameBesideTheTableIsOffTheTable) {
     TableScene s(TableLayouts::Snooker());
     ASSERT_TRUE(s.SettleAll());
     int fallen = 0;
-    s.manager->BallJumpOffTable.Add([&](GameObject*) { ++fallen; });
+    const EventConnection ballJumpOffTableListener = s.manager->BallJumpOffTable.Add([&](GameObject*) { ++fallen; });
     // A ledge of the frame under the bed, out beyond the side rail: a ball that jumps the rail lands there.
     const TableLayout& l = s.layout;
     const float outside = l.Width / 2 + l.CushionDepth + l.RailWidth + 2 * l.BallRadius;

@@ -53,7 +53,8 @@ TEST(CameraManagerTest, EachStateEnablesItsCameraAndDisablesThePreviousOne) {
 TEST(CameraManagerTest, AimTypeOutsideAimRaisesTheEventButKeepsTheCamera) {
     CameraRig s;
     std::vector<Type> raised;
-    s.cameras->OnCameraModeChanged.Add([&](Type t) { raised.push_back(t); });
+    const EventConnection cameraModeChangedListener =
+        s.cameras->OnCameraModeChanged.Add([&](Type t) { raised.push_back(t); });
     s.cameras->SwitchState(State::Reposition);
     s.cameras->SetAimCameraType(Type::TargetBallFocusCam);
     EXPECT_EQ(s.cameras->CurrentCameraType(), Type::TopCam);

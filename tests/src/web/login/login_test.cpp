@@ -26,27 +26,30 @@ struct Outcome {
     std::optional<DateTime> maintenance;
 };
 
-void Watch(WebApiConnection& web, Outcome& out) {
-    web.LoginSuccess.Add([&out] { ++out.successes; });
-    web.GameDataResponseReceived.Add([&out] { ++out.gameData; });
-    web.LoginTimeout.Add([&out] { ++out.timeouts; });
-    web.LoginFailed.Add([&out](ResponseCode code, std::optional<LoginProviderError> error, std::optional<DateTime> end) {
-        out.failed = code;
-        out.error = error;
-        out.maintenance = end;
-    });
+// Counts into `out` for as long as `scope` lives.
+void Watch(WebApiConnection& web, Outcome& out, EventScope& scope) {
+    web.LoginSuccess.Add(scope, [&out] { ++out.successes; });
+    web.GameDataResponseReceived.Add(scope, [&out] { ++out.gameData; });
+    web.LoginTimeout.Add(scope, [&out] { ++out.timeouts; });
+    web.LoginFailed.Add(
+        scope, [&out](ResponseCode code, std::optional<LoginProviderError> error, std::optional<DateTime> end) {
+            out.failed = code;
+            out.error = error;
+            out.maintenance = end;
+        });
 }
 
 struct LoginTest : WebClientFixture {
     Outcome outcome;
     int posted = 0;
+    EventScope subscriptions;
     void SetUp() override {
         WebClientFixture::SetUp();
         ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
         GamesService::Shared().SignOut();
         GoogleConnection::MaxTryCount = 0;
         GoogleConnection::MaxCurrentTryCount = 0;
-        if (web) Watch(*web, outcome);
+        if (web) Watch(*web, outcome, subscriptions);
     }
 };
 
@@ -69,8 +72,9 @@ TEST_F(LoginTest, GuestLoginBuildsTheSessionAndASecondStartFindsTheSameAccount) 
     engine.Step(1.0 / 60.0);
     ASSERT_TRUE(service->Restart());
     Outcome second;
+    EventScope watchingSecond;
     WebApiConnection* next = MakeWebConnection();
-    Watch(*next, second);
+    Watch(*next, second, watchingSecond);
     next->InitLoginProvider(LoginProvider::Guest);
     ASSERT_TRUE(StepUntil([&] { return second.gameData == 1; }));
     EXPECT_EQ(next->PlayerData->UserData->UserId, userId);
@@ -93,7 +97,7 @@ TEST_F(LoginTest, GamesServiceLoginFailsWithoutTheServiceAndSucceedsWithAnAccoun
     // With an account the sign-in is polled as before: the first poll, half a second in, signs in.
     ::setenv("QUENDRA_GAMES_SERVICE_ACCOUNT", "player-7", 1);
     outcome = {};
-    web->LoginRequestSent.Add([&] { ++posted; });
+    subscriptions += web->LoginRequestSent.Add([&] { ++posted; });
     const float signIn = Time::UnscaledTime();
     web->InitLoginProvider(LoginProvider::Google);
     ASSERT_TRUE(StepUntil([&] { return posted == 1; }, 0.1));

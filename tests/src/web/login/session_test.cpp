@@ -43,7 +43,7 @@ struct SessionTest : WebClientFixture {
 
 TEST_F(SessionTest, KeepAliveEveryThirtySecondsOnceTheGameDataArrived) {
     int pings = 0;
-    web->OnPingSuccess.Add([&] { ++pings; });
+    const EventConnection pingSuccessListener = web->OnPingSuccess.Add([&] { ++pings; });
     LogIn(*web);
     RunFor(29.0);
     EXPECT_EQ(pings, 0);
@@ -80,7 +80,7 @@ TEST_F(SessionTest, PushesReachTheirReceiversAndUnknownPairsAreIgnored) {
     LogIn(*web);
     ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
     int currency = 0;
-    web->UserCurrencyUpdated.Add([&] { ++currency; });
+    const EventConnection userCurrencyUpdatedListener = web->UserCurrencyUpdated.Add([&] { ++currency; });
     // A result changes the wallet: the service pushes the currency update over the hub.
     const auto reply = service->Post(std::string(Routes::Result), Json::Write(Defeat()), Token());
     ASSERT_EQ(reply.Status, 200);
@@ -88,8 +88,10 @@ TEST_F(SessionTest, PushesReachTheirReceiversAndUnknownPairsAreIgnored) {
 
     std::vector<std::pair<int, std::string>> popups;
     std::vector<std::string> chat;
-    web->PopupPushReceived.Add([&](int panel, const std::string& argument) { popups.emplace_back(panel, argument); });
-    web->ChatPushReceived.Add([&](const std::string& method, const std::string&) { chat.push_back(method); });
+    const EventConnection popupPushReceivedListener = web->PopupPushReceived.Add(
+        [&](int panel, const std::string& argument) { popups.emplace_back(panel, argument); });
+    const EventConnection chatPushReceivedListener =
+        web->ChatPushReceived.Add([&](const std::string& method, const std::string&) { chat.push_back(method); });
     SignalRConnection& hub = *web->SignalRConnection;
     hub.MessageUnity({"WebConnection", "OnPlayerDivisionUp", "7"});
     hub.MessageUnity({"WebConnection", "OnChatMessagesReceived", "[]"});
@@ -115,11 +117,12 @@ TEST_F(SessionTest, ResultsThatReachANewLevelOrRankSendTheirNotices) {
     ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
     std::vector<QuendraNetwork::LevelUpData> levels;
     std::vector<std::string> ranks;
-    web->PopupPushReceived.Add([&](int panel, const std::string& argument) {
-        if (panel == 60) ranks.push_back(argument);
-        const auto level = Json::Read<QuendraNetwork::LevelUpData>(argument);
-        if (panel == 41 && level.Ok()) levels.push_back(level.Value());
-    });
+    const EventConnection popupPushReceivedListener =
+        web->PopupPushReceived.Add([&](int panel, const std::string& argument) {
+            if (panel == 60) ranks.push_back(argument);
+            const auto level = Json::Read<QuendraNetwork::LevelUpData>(argument);
+            if (panel == 41 && level.Ok()) levels.push_back(level.Value());
+        });
     const auto post = [&](const QuendraService::MatchResultRequest& request) {
         ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(request), Token()).Status, 200);
     };
@@ -152,9 +155,10 @@ TEST_F(SessionTest, TheHundredthMatchSendsItsTrophyOnce) {
     LogIn(*web);
     ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
     std::vector<std::string> trophies;
-    web->PopupPushReceived.Add([&](int panel, const std::string& argument) {
-        if (panel == 39) trophies.push_back(argument);
-    });
+    const EventConnection popupPushReceivedListener =
+        web->PopupPushReceived.Add([&](int panel, const std::string& argument) {
+            if (panel == 39) trophies.push_back(argument);
+        });
     for (int i = 0; i < 99; ++i)
         ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(Defeat()), Token()).Status, 200);
     RunFor(0.5);
@@ -177,10 +181,11 @@ TEST_F(SessionTest, AResultThatLiftsTheRatingIntoAHigherDivisionSendsTheDivision
     std::vector<std::pair<int, std::string>> popups;
     int currency = 0;
     // The levels and ranks these wins reach send notices of their own.
-    web->PopupPushReceived.Add([&](int panel, const std::string& argument) {
-        if (panel == 43) popups.emplace_back(panel, argument);
-    });
-    web->UserCurrencyUpdated.Add([&] { ++currency; });
+    const EventConnection popupPushReceivedListener =
+        web->PopupPushReceived.Add([&](int panel, const std::string& argument) {
+            if (panel == 43) popups.emplace_back(panel, argument);
+        });
+    const EventConnection userCurrencyUpdatedListener = web->UserCurrencyUpdated.Add([&] { ++currency; });
     const auto post = [&](QuendraService::MatchResultRequest request) {
         ASSERT_EQ(service->Post(std::string(Routes::Result), Json::Write(request), Token()).Status, 200);
         const int pushed = currency;

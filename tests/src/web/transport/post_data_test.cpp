@@ -35,6 +35,7 @@ struct PostDataTest : ::testing::Test {
     std::unique_ptr<WebPeer> peer;
     WebApiConnection* web = nullptr;
     std::vector<std::string> exceptions;
+    EventScope subscriptions;
 
     void SetUp() override {
         auto started = WebPeer::Start();
@@ -42,7 +43,7 @@ struct PostDataTest : ::testing::Test {
         peer = std::move(started.Value());
         web = GameObject::Create("WebConnection")->AddComponent<WebApiConnection>();
         web->ApiHost = peer->BaseUrl() + "api/";
-        web->OnException.Add([this](const std::string& text) { exceptions.push_back(text); });
+        web->OnException.Add(subscriptions, [this](const std::string& text) { exceptions.push_back(text); });
     }
     // Runs frames until `done` holds or a minute passes: a loaded machine takes seconds to refuse the gzip bomb.
     template <class F>
