@@ -25,7 +25,7 @@ struct Account {
     std::string Identity;
 };
 
-// Accounts, sessions and recorded results in one SQLite file; every statement binds its values.
+// Accounts and recorded results in one SQLite file (the sessions live beside them, SessionStore); every statement binds its values.
 // Survives restarts. Safe from any thread (calls are serialised).
 class AccountStore {
 public:
@@ -41,10 +41,6 @@ public:
     std::optional<Account> Get(const std::string& userId);
     // The account of this provider identity, if it has one.
     std::optional<Account> Find(std::int32_t provider, const std::string& identity);
-    // A new bearer token for the account.
-    std::string NewSession(const std::string& userId);
-    // The account a bearer token belongs to.
-    std::optional<std::string> UserOfToken(const std::string& token);
     // Raises the progress milestone; lower values change nothing.
     void RaisePlayerState(const std::string& userId, std::int32_t state);
     // Records a result once per request id and applies its wallet and XP change; false when the id was

@@ -21,6 +21,7 @@
 #include "server/service/shop_catalogue.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
+#include "server/service/session_store.h"
 #include "server/service/mail_store.h"
 #include "server/service/social_store.h"
 #include "server/service/advert_store.h"
@@ -58,11 +59,21 @@ http::response<http::string_body> Reply(const http::request<http::string_body>& 
     return response;
 }
 
+// A bearer the sessions refuse: 401, with the envelope of why (a lapsed token, or one a newer login retired).
+http::response<http::string_body> Refused(const http::request<http::string_body>& request,
+                                          QuendraService::ResponseCode why) {
+    auto response =
+        Reply(request, http::status::unauthorized, EnvelopeText({why, "null"}), "application/json; charset=utf-8");
+    response.set(http::field::www_authenticate, "Bearer error=\"invalid_token\"");
+    return response;
+}
+
 } // namespace
 
 struct GameService::Impl {
     ServiceOptions options;
     std::unique_ptr<AccountStore> store;
+    std::unique_ptr<SessionStore> sessions;
     std::unique_ptr<SocialStore> social;
     std::unique_ptr<MailStore> mail;
     std::unique_ptr<StandingsStore> standings;
@@ -158,11 +169,12 @@ struct GameService::Impl {
         if (!entry) return Reply(request, http::status::not_found, "", "text/plain");
         std::string userId;
         if (entry->NeedsBearer) {
-            const auto owner = store->UserOfToken(BearerOf(request));
-            if (!owner) return Reply(request, http::status::unauthorized, "", "text/plain");
-            userId = *owner;
+            const auto owner = sessions->Verify(BearerOf(request));
+            if (!owner.UserId) return Refused(request, owner.Refusal);
+            userId = *owner.UserId;
         }
         RouteCall call{request.body(), userId, *store, hub, *content, &routes.Additions, BearerOf(request)};
+        call.Sessions = sessions.get();
         RouteReply reply;
         try {
             reply = entry->Call(call);
@@ -187,7 +199,7 @@ struct GameService::Impl {
 
     // One hub connection: the bearer names the account; pushes are written as they arrive.
     void ServeHub(tcp::socket& socket, http::request<http::string_body> request) {
-        const auto owner = store->UserOfToken(BearerOf(request));
+        const auto owner = sessions->Verify(BearerOf(request)).UserId;
         if (!owner || std::string(request.target()).rfind("/signalr/", 0) != 0) {
             auto response = Reply(request, http::status::unauthorized, "", "text/plain");
             beast::error_code ignored;
@@ -237,6 +249,8 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
     try {
         impl->store = std::make_unique<AccountStore>(options.DataFolder / "accounts.db");
         impl->content = std::make_unique<GameContent>(options.ContentFolder);
+        impl->sessions = std::make_unique<SessionStore>(options.DataFolder / "accounts.db",
+                                                        impl->content->Settings().SessionIdleSeconds);
         if (options.GameServerPort) impl->content->SetGameServerPort(*options.GameServerPort);
         AddAccountRoutes(impl->routes);
         AddLobbyRoutes(impl->routes);
