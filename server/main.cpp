@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
-#include "frame/settings/quick_config.h"
+#include "platform/core/quick_config.h"
 #include "server/service/game_server_credential.h"
 #include "server/service/game_service.h"
 

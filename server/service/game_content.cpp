@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include "frame/settings/quick_config.h"
+#include "platform/core/quick_config.h"
 #include "platform/json/json.h"
 #include <nlohmann/json.hpp>
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include "frame/settings/quick_config.h"
+#include "platform/core/quick_config.h"
 #include "server/game/game_server.h"
 #include "server/game/result_reporter.h"
-#include "web/token_generator.h"
+#include "web/records/token_generator.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
