@@ -17,9 +17,11 @@ constexpr std::int64_t StartingGold = 20;
 
 AccountStore::AccountStore(const std::filesystem::path& file) {
     mDb = OpenDatabase(file, "account store");
-    Exec("CREATE TABLE IF NOT EXISTS accounts (user_id TEXT PRIMARY KEY, provider INTEGER NOT NULL, identity TEXT NOT NULL,"
-         " name TEXT NOT NULL, locale TEXT NOT NULL, chips INTEGER NOT NULL, gold INTEGER NOT NULL, xp INTEGER NOT NULL,"
-         " elo REAL NOT NULL, player_state INTEGER NOT NULL, matches_won INTEGER NOT NULL, UNIQUE(provider, identity))");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS accounts (user_id TEXT PRIMARY KEY, provider INTEGER NOT NULL, identity TEXT NOT "
+        "NULL,"
+        " name TEXT NOT NULL, locale TEXT NOT NULL, chips INTEGER NOT NULL, gold INTEGER NOT NULL, xp INTEGER NOT NULL,"
+        " elo REAL NOT NULL, player_state INTEGER NOT NULL, matches_won INTEGER NOT NULL, UNIQUE(provider, identity))");
     Exec("CREATE TABLE IF NOT EXISTS results (request_id TEXT PRIMARY KEY, user_id TEXT NOT NULL, won INTEGER NOT NULL)");
 }
 
