@@ -26,11 +26,15 @@ if [[ -z "${QUENDRA_STORE_KEY:-}" ]]; then
   QUENDRA_STORE_KEY="$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
   export QUENDRA_STORE_KEY
 fi
+# The realtime game server's own key for the service's game-server routes, made for this run and handed to
+# those two processes alone: the game never sees it, so no player can act as the game server.
+game_server_key="${QUENDRA_GAME_SERVER_KEY:-$(od -An -N32 -tx1 /dev/urandom | tr -d ' \n')}"
+unset QUENDRA_GAME_SERVER_KEY
 case "$host" in
   http://127.0.0.1:*|http://localhost:*)
     mkdir -p "$data/service"
     rm -f "$data/service/ready"
-    "$root/build/default/server/quendra_server" --config "$config" --data "$data/service" \
+    QUENDRA_GAME_SERVER_KEY="$game_server_key" "$root/build/default/server/quendra_server" --config "$config" --data "$data/service" \
       --ready-file "$data/service/ready" &
     service_pid=$!
     trap stop_service EXIT
@@ -40,7 +44,8 @@ case "$host" in
       sleep 0.05
     done
     # The realtime game server of live matches (its port in the configuration's comment: 15055).
-    "$root/build/default/server/game/quendra_game_server" --config "$config" &
+    QUENDRA_GAME_SERVER_KEY="$game_server_key" "$root/build/default/server/game/quendra_game_server" \
+      --config "$config" &
     game_server_pid=$!
     ;;
 esac

@@ -1,6 +1,7 @@
 // The local game service. Reads its ports from the client's configuration resource (Host and
 // ContentHost) unless given on the command line, writes "<web port> <content port>" to the ready file
-// once it listens, and runs until SIGINT or SIGTERM.
+// once it listens, and runs until SIGINT or SIGTERM. The realtime game server's key comes from the
+// environment (QUENDRA_GAME_SERVER_KEY).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +9,8 @@
 #include <fstream>
 #include <string>
 #include <thread>
-#include "frame/settings/quick_config.h"
-#include "web/token_generator.h"
+#include "platform/core/quick_config.h"
+#include "server/service/game_server_credential.h"
 #include "server/service/game_service.h"
 
 namespace {
@@ -69,11 +70,12 @@ int main(int argc, char** argv) {
         const Quendra::QuickConfig config(configFile);
         if (!webGiven) options.WebPort = PortOf(config.GetConfig("Host").value_or(""));
         if (!contentGiven) options.ContentPort = PortOf(config.GetConfig("ContentHost").value_or(""));
-        // The game server presents the same hash it asks of the players (see quendra_game_server).
-        QuendraService::TokenGenerator tokens;
-        if (tokens.Configure(config))
-            options.GameServerKey = tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
     }
+    // The game server's own key, from the play command (never from the game's configuration).
+    if (const char* key = std::getenv(Quendra::GameServerKeyVariable)) options.GameServerKey = key;
+    if (options.GameServerKey.size() < Quendra::MinGameServerKeyLength)
+        std::fprintf(stderr, "quendra_server: no %s of at least %zu characters: the game server's routes stay closed\n",
+                     Quendra::GameServerKeyVariable, Quendra::MinGameServerKeyLength);
     auto started = Quendra::GameService::Start(options);
     if (!started) {
         std::fprintf(stderr, "quendra_server: %s\n", started.Error().c_str());

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include "platform/json/date_time.h"
 #include "platform/json/guid.h"
@@ -11,6 +12,7 @@
 #include "server/service/account_store.h"
 #include "server/service/game_content.h"
 #include "server/service/push_hub.h"
+#include "server/service/session_store.h"
 #include "server/service/route_table.h"
 #include "server/service/inventory_routes.h"
 #include "server/service/player_profiles.h"
@@ -125,7 +127,8 @@ RouteReply LoginReply(RouteCall& call, const Account& account, bool created, Log
                       QuendraService::Platform platform) {
     QuendraService::LoginResponse response;
     QuendraService::LoginData login;
-    login.Token = call.Store.NewSession(account.UserId);
+    if (!call.Sessions) throw std::runtime_error("login without a session store");
+    login.Token = call.Sessions->Open(account.UserId);
     login.UserSessionId = Guid::NewGuid();
     login.IsNewUser = created;
     login.IsGuest = provider == LoginProvider::Guest;

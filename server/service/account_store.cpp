@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include "platform/crypto/secure_random.h"
 #include "platform/json/guid.h"
 #include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
@@ -75,31 +74,6 @@ Account AccountStore::FindOrCreate(std::int32_t provider, const std::string& ide
     AddLedgerLocked(userId, StartingChips, StartingGold, "starting wallet");
     created = true;
     return *GetLocked(userId);
-}
-
-std::string AccountStore::NewSession(const std::string& userId) {
-    const auto bytes = SecureRandom::Bytes(32);
-    if (!bytes) throw std::runtime_error("account store: no random source for a session token");
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string token;
-    for (const std::uint8_t b : *bytes) {
-        token += Hex[b >> 4];
-        token += Hex[b & 15];
-    }
-    const std::lock_guard lock(mMutex);
-    Statement s(mDb, "INSERT INTO sessions (token, user_id) VALUES (?1, ?2)");
-    s.Bind(1, token).Bind(2, userId);
-    s.Step();
-    return token;
-}
-
-std::optional<std::string> AccountStore::UserOfToken(const std::string& token) {
-    if (token.empty()) return std::nullopt;
-    const std::lock_guard lock(mMutex);
-    Statement s(mDb, "SELECT user_id FROM sessions WHERE token = ?1");
-    s.Bind(1, token);
-    if (!s.Step()) return std::nullopt;
-    return s.Text(0);
 }
 
 void AccountStore::RaisePlayerState(const std::string& userId, std::int32_t state) {

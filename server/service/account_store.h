@@ -27,7 +27,8 @@ struct Account {
     std::string Identity;
 };
 
-// Accounts, sessions, recorded results and the wallets' ledger in the service's database; every statement binds its values.
+// Accounts, recorded results and the wallets' ledger in the service's database (the sessions beside them,
+// SessionStore); every statement binds its values.
 // Survives restarts. Safe from any thread (calls are serialised).
 class AccountStore {
 public:
@@ -43,10 +44,6 @@ public:
     std::optional<Account> Get(const std::string& userId);
     // The account of this provider identity, if it has one.
     std::optional<Account> Find(std::int32_t provider, const std::string& identity);
-    // A new bearer token for the account.
-    std::string NewSession(const std::string& userId);
-    // The account a bearer token belongs to.
-    std::optional<std::string> UserOfToken(const std::string& token);
     // Raises the progress milestone; lower values change nothing.
     void RaisePlayerState(const std::string& userId, std::int32_t state);
     // Records a result once per request id and applies its wallet and XP change; false when the id was

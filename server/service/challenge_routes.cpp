@@ -1,9 +1,10 @@
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <nlohmann/json.hpp>
-#include "modes/challenges/challenge_data_reader.h"
 #include "platform/json/guid.h"
 #include "platform/json/json.h"
 #include "server/service/challenge_store.h"
@@ -19,7 +20,7 @@
 #include "web/records/challenge_step_result_request.h"
 #include "web/records/user_data.h"
 #include "web/records/web_routes.h"
-#include "web/token_generator.h"
+#include "web/records/token_generator.h"
 
 namespace Quendra {
 
@@ -33,28 +34,44 @@ constexpr int kMilestones = 3;
 // What one ticket offer gives.
 constexpr std::int32_t kTicketOfferTickets = 15;
 
-// The challenge document the content host serves, read once.
-const UI::ChallengeData& Levels(const GameContent& content) {
+// How many steps each set of the challenge document the content host serves has, by set, read once. Only the
+// count matters here; a document the service cannot read offers no set (its steps are refused, its rewards none).
+const std::map<int, int>& StepCounts(const GameContent& content) {
     static std::once_flag once;
-    static UI::ChallengeData data;
+    static std::map<int, int> counts;
     std::call_once(once, [&] {
         const auto served = content.HostFile("challengedata/Android/challengedata");
         if (!served) return;
         const auto bundle = nlohmann::json::parse(served->Bytes, nullptr, false);
         if (!bundle.is_object() || !bundle.contains("Assets") || !bundle["Assets"].is_object() ||
-            bundle["Assets"].empty())
+            bundle["Assets"].empty() || !bundle["Assets"].begin().value().is_string())
             return;
-        const auto& first = bundle["Assets"].begin().value();
-        if (first.is_string()) data = UI::ChallengeDataReader::ReadChallengeData(first.get<std::string>());
+        const auto document =
+            nlohmann::json::parse(bundle["Assets"].begin().value().get<std::string>(), nullptr, false);
+        if (!document.is_object() || !document.contains("ChallengeItems") || !document["ChallengeItems"].is_array()) {
+            std::fprintf(stderr, "quendra_server: the challenge document has no \"ChallengeItems\" list\n");
+            return;
+        }
+        for (const auto& set : document["ChallengeItems"]) {
+            if (!set.is_object() || !set.contains("ChallengeIndex") || !set["ChallengeIndex"].is_number_integer())
+                continue;
+            const auto steps = set.find("Steps");
+            counts[set["ChallengeIndex"].get<int>()] =
+                steps != set.end() && steps->is_array() ? static_cast<int>(steps->size()) : 0;
+        }
     });
-    return data;
+    return counts;
 }
 
-// The most stars a set gives, 0 for a set the document lacks.
-int MaxStars(const GameContent& content, int set) {
-    const UI::ChallengeItemData* found = Levels(content).FindSet(set);
-    return found && found->Steps ? 3 * static_cast<int>(found->Steps->size()) : 0;
+// The steps of a set, 0 for a set the document lacks.
+int StepsOf(const GameContent& content, int set) {
+    const auto& counts = StepCounts(content);
+    const auto found = counts.find(set);
+    return found == counts.end() ? 0 : found->second;
 }
+
+// The most stars a set gives.
+int MaxStars(const GameContent& content, int set) { return 3 * StepsOf(content, set); }
 
 std::vector<QuendraService::ChallengeRewardData> Milestones(int maxStars) {
     std::vector<QuendraService::ChallengeRewardData> out;
@@ -79,9 +96,7 @@ struct ChallengeRoutes {
         if (!read.Ok()) return RouteReply::Fail();
         const auto& request = read.Value();
         const int set = static_cast<int>(request.ChallengeSet);
-        const UI::ChallengeItemData* levels = Levels(call.Content).FindSet(set);
-        if (!levels || !levels->Steps || request.StepNumber < 0 ||
-            request.StepNumber >= static_cast<int>(levels->Steps->size()) || request.StepStars < 1 ||
+        if (request.StepNumber < 0 || request.StepNumber >= StepsOf(call.Content, set) || request.StepStars < 1 ||
             request.StepStars > 3)
             return RouteReply::Fail();
         const std::string expected = std::string(EnumName(request.ChallengeSet)) + std::to_string(request.StepNumber) +

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include "frame/settings/quick_config.h"
+#include "platform/core/quick_config.h"
 #include "platform/json/json.h"
 #include <nlohmann/json.hpp>
 
@@ -41,6 +41,12 @@ GameContent::GameContent(std::filesystem::path folder) : mFolder(std::move(folde
                 if (first != std::string::npos)
                     mSettings.PaymentTestUsers.push_back(entry.substr(first, last - first + 1));
             }
+        }
+        if (auto v = config.GetConfig("SessionIdleSeconds")) {
+            char* end = nullptr;
+            const double seconds = std::strtod(v->c_str(), &end);
+            if (end != v->c_str() && *end == '\0' && seconds > 0) mSettings.SessionIdleSeconds = seconds;
+            else std::fprintf(stderr, "quendra_server: SessionIdleSeconds is no positive number: %s\n", v->c_str());
         }
         if (auto v = config.GetConfig("GameServerPort")) {
             const int port = std::atoi(v->c_str());

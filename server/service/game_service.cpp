@@ -22,6 +22,7 @@
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 #include "server/service/service_database.h"
+#include "server/service/session_store.h"
 #include "server/service/sqlite_statement.h"
 #include "server/service/mail_store.h"
 #include "server/service/social_store.h"
@@ -81,12 +82,22 @@ void StoreOutcome(sqlite3* db, const std::string& userId, const std::string& req
     s.Bind(5, reply.Data).Step();
 }
 
+// A bearer the sessions refuse: 401, with the envelope of why (a lapsed token, or one a newer login retired).
+http::response<http::string_body> Refused(const http::request<http::string_body>& request,
+                                          QuendraService::ResponseCode why) {
+    auto response =
+        Reply(request, http::status::unauthorized, EnvelopeText({why, "null"}), "application/json; charset=utf-8");
+    response.set(http::field::www_authenticate, "Bearer error=\"invalid_token\"");
+    return response;
+}
+
 } // namespace
 
 struct GameService::Impl {
     ServiceOptions options;
     std::unique_ptr<ServiceDatabase> database;
     std::unique_ptr<AccountStore> store;
+    std::unique_ptr<SessionStore> sessions;
     std::unique_ptr<SocialStore> social;
     std::unique_ptr<MailStore> mail;
     std::unique_ptr<StandingsStore> standings;
@@ -191,9 +202,9 @@ struct GameService::Impl {
             ServiceDatabase::Transaction transaction(*database);
             std::string userId;
             if (entry->NeedsBearer) {
-                const auto owner = store->UserOfToken(BearerOf(request));
-                if (!owner) return Reply(request, http::status::unauthorized, "", "text/plain");
-                userId = *owner;
+                const auto owner = sessions->Verify(BearerOf(request));
+                if (!owner.UserId) return Refused(request, owner.Refusal);
+                userId = *owner.UserId;
             }
             if (userId.empty()) requestId.clear();
             if (auto done =
@@ -201,6 +212,7 @@ struct GameService::Impl {
                 reply = std::move(*done);
             } else {
                 RouteCall call{request.body(), userId, *store, hub, *content, &routes.Additions, BearerOf(request)};
+                call.Sessions = sessions.get();
                 const auto changesBefore = sqlite3_total_changes64(database->Handle());
                 reply = entry->Call(call);
                 // A plain failure keeps nothing of what the handler did before it failed.
@@ -234,7 +246,7 @@ struct GameService::Impl {
 
     // One hub connection: the bearer names the account; pushes are written as they arrive.
     void ServeHub(tcp::socket& socket, http::request<http::string_body> request) {
-        const auto owner = store->UserOfToken(BearerOf(request));
+        const auto owner = sessions->Verify(BearerOf(request)).UserId;
         if (!owner || std::string(request.target()).rfind("/signalr/", 0) != 0) {
             auto response = Reply(request, http::status::unauthorized, "", "text/plain");
             beast::error_code ignored;
@@ -286,6 +298,7 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         ServiceDatabase& database = *impl->database;
         impl->store = std::make_unique<AccountStore>(database);
         impl->content = std::make_unique<GameContent>(options.ContentFolder);
+        impl->sessions = std::make_unique<SessionStore>(database, impl->content->Settings().SessionIdleSeconds);
         if (options.GameServerPort) impl->content->SetGameServerPort(*options.GameServerPort);
         AddAccountRoutes(impl->routes);
         AddLobbyRoutes(impl->routes);

@@ -16,8 +16,8 @@ struct ServiceOptions {
     std::filesystem::path DataFolder;
     // service.txt, game_data.json and the content host's files (host/).
     std::filesystem::path ContentFolder;
-    // The bearer the realtime game server presents when it reports how a live match ended; empty: no
-    // report is taken.
+    // The bearer the realtime game server presents on its own routes (how a live match ended, the seats'
+    // items); shorter than MinGameServerKeyLength (empty): those routes refuse everyone.
     std::string GameServerKey;
     // The realtime game server's port handed out with live matches, in place of service.txt's.
     std::optional<int> GameServerPort;

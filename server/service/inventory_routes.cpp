@@ -367,17 +367,22 @@ RouteReply GiveRookiePacks(const Inventory& inv, RouteCall& call) {
     return {ResponseCode::Success, Json::Write(list)};
 }
 
-// Periodic items past their time leave the account; each is reported once, in the next profile.
+bool IsPastItsTime(const Inventory& inv, const OwnedItem& owned, const DateTime& now) {
+    const auto expiry = ExpiryOf(owned);
+    return expiry && *expiry <= now && inv.Catalogue->Find(owned.ItemId);
+}
+
+// Periodic items past their time leave the account; each is reported once, in the next profile the owner
+// reads. A profile another player looks at (a card, a leaderboard) changes nothing and tells nothing.
 void TakeExpiredItems(const Inventory& inv, RouteCall& call, QuendraService::UserData& user) {
+    if (call.Onlooker) return;
     const DateTime now = DateTime::UtcNow();
     std::vector<QuendraService::ItemDetailData> expired;
     inv.Store->Update(call.UserId, inv.Catalogue->Starter(), [&](std::vector<OwnedItem>& items) {
         const auto gone = std::remove_if(items.begin(), items.end(), [&](const OwnedItem& owned) {
-            const auto expiry = ExpiryOf(owned);
-            const auto* entry = inv.Catalogue->Find(owned.ItemId);
-            if (!expiry || !entry || *expiry > now) return false;
+            if (!IsPastItsTime(inv, owned, now)) return false;
             QuendraService::ItemDetailData line;
-            line.ItemData = entry->ItemData;
+            line.ItemData = inv.Catalogue->Find(owned.ItemId)->ItemData;
             expired.push_back(line);
             return true;
         });
@@ -491,6 +496,11 @@ void AddInventoryRoutes(RouteTable& table, std::shared_ptr<InventoryStore> store
         [inv](RouteCall& call, QuendraService::UserData& user) { TakeExpiredItems(inv, call, user); });
     table.Additions.OwnedItems.push_back([inv](RouteCall& call, std::vector<QuendraService::UserItemData>& items) {
         items = UserItems(inv, call.UserId);
+        // Onlookers are not shown what the owner has not yet been told is gone.
+        if (call.Onlooker)
+            std::erase_if(items, [now = DateTime::UtcNow()](const QuendraService::UserItemData& item) {
+                return item.ExpireTime && *item.ExpireTime <= now;
+            });
     });
     table.Additions.ItemPrize.push_back([inv](RouteCall& call, const std::string& itemId) {
         const auto* entry = inv.Catalogue->Find(itemId);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include "platform/json/json.h"
+#include "server/service/game_server_credential.h"
 #include "server/service/live_match_store.h"
 #include "server/service/route_table.h"
 #include "server/service/service_database.h"
@@ -21,7 +22,7 @@ constexpr const char* kLiveResultRoute = "gameserver/liveresult";
 // Seat 1 of the report is P1; each player's own result is settled as a result of theirs, so the
 // standings, statistics, wallet and tournament see it as they see a result against the computer.
 RouteReply LiveResult(RouteCall& call, LiveMatchStore& store, const std::string& key) {
-    if (key.empty() || call.Bearer != key) return {ResponseCode::NotAllowed, "null"};
+    if (!IsGameServerBearer(key, call.Bearer)) return {ResponseCode::NotAllowed, "null"};
     const auto read = Json::Read<QuendraService::MatchResultRequest>(call.Body);
     if (!read.Ok()) return RouteReply::Fail();
     const QuendraService::MatchResultRequest& report = read.Value();

@@ -36,6 +36,7 @@ struct Account;
 class GameContent;
 class PushHub;
 class MailStore;
+class SessionStore;
 class SocialStore;
 class ServiceDatabase;
 class ShopCatalogue;
@@ -56,6 +57,8 @@ struct RouteCall {
     // A profile that does not go to its player (another player's screen, figures worked out on the way):
     // profile hooks add what is shown and consume nothing.
     bool Onlooker = false;
+    // The login tokens, for the routes that log a player in.
+    SessionStore* Sessions = nullptr;
 };
 
 // A live match the service set up for two players.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <set>
 #include <vector>
+#include "server/service/session_store.h"
 #include "server/service/sqlite_statement.h"
 
 namespace Quendra {
@@ -29,7 +30,11 @@ const TableDef Tables[] = {
      "NOT NULL, chips INTEGER NOT NULL, gold INTEGER NOT NULL, xp INTEGER NOT NULL, elo REAL NOT NULL, player_state "
      "INTEGER NOT NULL, matches_won INTEGER NOT NULL, UNIQUE(provider, identity)",
      "accounts.db", "accounts"},
-    {"sessions", "token TEXT PRIMARY KEY, user_id TEXT NOT NULL", "accounts.db", "sessions"},
+    // Tokens by their digest, never in the clear; the older layout's clear tokens are not moved: their
+    // players log in again.
+    {"session_tokens",
+     "digest TEXT PRIMARY KEY, user_id TEXT NOT NULL, last_used INTEGER NOT NULL, retired INTEGER NOT NULL DEFAULT 0",
+     nullptr, nullptr},
     // A result's reply is kept so the same result posted again is answered alike.
     {"results", "request_id TEXT PRIMARY KEY, user_id TEXT NOT NULL, won INTEGER NOT NULL, reply TEXT", "accounts.db",
      "results"},
@@ -150,7 +155,7 @@ const char* const Indexes[] = {
     "CREATE INDEX IF NOT EXISTS results_by_user ON results (user_id)",
     "CREATE INDEX IF NOT EXISTS ledger_by_user ON ledger (user_id)",
     "CREATE INDEX IF NOT EXISTS mail_by_user ON mail (user_id)",
-    "CREATE INDEX IF NOT EXISTS sessions_by_user ON sessions (user_id)",
+    "CREATE INDEX IF NOT EXISTS session_tokens_by_user ON session_tokens (user_id)",
     "CREATE INDEX IF NOT EXISTS relations_to ON relations (to_id)",
 };
 
@@ -256,12 +261,15 @@ void ServiceDatabase::MoveOldFiles(const std::filesystem::path& dataFolder) {
             try {
                 for (const TableDef& table : Tables)
                     if (table.OldFile && file == table.OldFile) CopyOldTable(table.OldName, table.Name);
-                // The ledger starts from the balances the accounts had.
-                if (file == "accounts.db")
+                // The ledger starts from the balances the accounts had; signed-in players stay signed in,
+                // their tokens now kept by digest.
+                if (file == "accounts.db") {
+                    MoveOldSessions();
                     ExecSql(mDb,
                             "INSERT INTO ledger (user_id, chips, gold, reason) SELECT user_id, chips, gold, 'opening "
                             "balance' FROM accounts WHERE user_id NOT IN (SELECT user_id FROM ledger)",
                             "service database");
+                }
                 Statement(mDb, "INSERT INTO service_meta (key, value) VALUES (?1, '1')")
                     .Bind(1, "moved " + file)
                     .Step();
@@ -279,6 +287,23 @@ void ServiceDatabase::MoveOldFiles(const std::filesystem::path& dataFolder) {
 }
 
 // The columns both have, and the row ids (the items of an account are listed in the order they were got).
+void ServiceDatabase::MoveOldSessions() {
+    {
+        Statement exists(mDb, "SELECT 1 FROM old.sqlite_master WHERE type = 'table' AND name = 'sessions'");
+        if (!exists.Step()) return;
+    }
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    Statement old(mDb, "SELECT token, user_id FROM old.sessions");
+    while (old.Step()) {
+        Statement insert(mDb,
+                         "INSERT OR IGNORE INTO session_tokens (digest, user_id, last_used) VALUES (?1, ?2, ?3)");
+        insert.Bind(1, SessionStore::DigestOf(old.Text(0))).Bind(2, old.Text(1));
+        insert.Bind(3, static_cast<std::int64_t>(now)).Step();
+    }
+}
+
 void ServiceDatabase::CopyOldTable(const std::string& from, const std::string& to) {
     const auto had = ColumnsOf(mDb, "old", from);
     const auto now = ColumnsOf(mDb, "main", to);

@@ -63,6 +63,7 @@ private:
     void CreateSchema();
     void MoveOldFiles(const std::filesystem::path& dataFolder);
     void CopyOldTable(const std::string& from, const std::string& to);
+    void MoveOldSessions();
     void CheckpointLoop(std::filesystem::path file);
 
     std::recursive_mutex mMutex;

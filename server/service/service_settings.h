@@ -19,6 +19,8 @@ struct ServiceSettings {
     // The realtime game server both players of a live match are sent to.
     std::string GameServerAddress = "127.0.0.1";
     int GameServerPort = 15055;
+    // A login token lapses after this long without a request.
+    double SessionIdleSeconds = 86400.0;
     // Test accounts (user ids): their profiles say so and their purchases are not counted.
     std::vector<std::string> PaymentTestUsers;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/json/json.h"
 #include "server/service/account_store.h"
+#include "server/service/game_server_credential.h"
 #include "server/service/route_table.h"
 #include "web/records/user_data.h"
 #include "web/records/user_item_data.h"
@@ -19,7 +20,7 @@ constexpr const char* kSessionItemsRoute = "gameserver/sessionitems";
 // The seats' owned items, chips and gold (as profiles holding only those), in the order of the asked user
 // ids; one or two ids.
 RouteReply SessionItems(RouteCall& call, const std::string& key) {
-    if (key.empty() || call.Bearer != key) return {ResponseCode::NotAllowed, "null"};
+    if (!IsGameServerBearer(key, call.Bearer)) return {ResponseCode::NotAllowed, "null"};
     const auto read = Json::Read<std::vector<std::string>>(call.Body);
     if (!read.Ok() || read.Value().empty() || read.Value().size() > 2) return RouteReply::Fail();
     std::vector<QuendraService::UserData> profiles;

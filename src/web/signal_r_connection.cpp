@@ -8,6 +8,7 @@
 namespace Quendra {
 
 void SignalRAuthenticator::PrepareRequest(std::vector<std::pair<std::string, std::string>>& headers, const std::string&) {
+    const std::lock_guard lock(mMutex);
     headers.emplace_back("Authorization", "Bearer " + mBearerToken);
 }
 
@@ -45,6 +46,15 @@ void SignalRConnection::InitSignalRConnection(WebApiConnection& webConnection, c
     mAuthenticator = std::make_unique<SignalRAuthenticator>(token);
     hub.SetAuthenticator(mAuthenticator.get());
     hub.Open();
+}
+
+void SignalRAuthenticator::SetToken(std::string token) {
+    const std::lock_guard lock(mMutex);
+    mBearerToken = std::move(token);
+}
+
+void SignalRConnection::UseToken(const std::string& token) {
+    if (mAuthenticator) mAuthenticator->SetToken(token);
 }
 
 void SignalRConnection::DisposeSignalRConnection() {

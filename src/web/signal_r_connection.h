@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 #include "platform/pushhub/hub_connection.h"
@@ -8,15 +9,18 @@ namespace Quendra {
 
 class WebApiConnection;
 
-// Adds "Authorization: Bearer <token>" to every hub request.
+// Adds "Authorization: Bearer <token>" to every hub request. The token may be replaced from the main thread
+// while the hub prepares a request on its own.
 class SignalRAuthenticator : public IHubAuthenticator {
 public:
     explicit SignalRAuthenticator(std::string token) : mBearerToken(std::move(token)) {}
     bool IsPreAuthRequired() const override { return false; }
     void StartAuthentication() override {}
     void PrepareRequest(std::vector<std::pair<std::string, std::string>>& headers, const std::string& requestType) override;
+    void SetToken(std::string token);
 
 private:
+    std::mutex mMutex;
     std::string mBearerToken;
 };
 
@@ -32,6 +36,8 @@ public:
     void DisposeSignalRConnection();
     // Closes without unsubscribing (the close handler opens it again).
     void CloseSignalRConnection();
+    // The token of a renewed login: the hub's next opening presents it.
+    void UseToken(const std::string& token);
     // Delivers one hub call: arguments (object name, handler name, argument).
     void MessageUnity(const std::vector<std::string>& arguments);
     // Runs what the hub received; called every frame by the web client.

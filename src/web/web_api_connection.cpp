@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include "frame/core/authenticator.h"
 #include "frame/loading/loading_manager.h"
 #include "platform/engine/application.h"
@@ -46,6 +47,8 @@
 #include "web/records/division_data.h"
 #include "web/records/game_data.h"
 #include "web/records/login_data.h"
+#include "web/records/login_request.h"
+#include "web/records/login_response.h"
 #include "web/records/objective_state.h"
 #include "web/records/online_players_request.h"
 #include "web/records/progress_in_game_objective_request.h"
@@ -557,6 +560,11 @@ void WebApiConnection::SendConsumeTicketRequest(std::function<void()> completion
 }
 
 void WebApiConnection::PostToAddress(const std::string& address, const std::string& jsonBody, ResponseHandler handler) {
+    SendPost(address, jsonBody, std::move(handler), false);
+}
+
+void WebApiConnection::SendPost(const std::string& address, const std::string& jsonBody, ResponseHandler handler,
+                                bool repeat) {
     const GameObject* go = GetGameObject();
     if (!go || !go->ActiveInHierarchy() || IsBeingDestroyed()) {
         // No routine can carry the post: it fails as a post without a reply would.
@@ -580,24 +588,27 @@ void WebApiConnection::PostToAddress(const std::string& address, const std::stri
         std::string().swap(response.Body);
         decoded->Done = true;
     };
-    StartCoroutine(Post(address, http.Send(std::move(request)), std::move(decoded), std::move(handler)));
+    SentPost sent{jsonBody, PlayerData && PlayerData->LoginData ? PlayerData->LoginData->Token : std::string(), repeat};
+    StartCoroutine(
+        Post(address, http.Send(std::move(request)), std::move(decoded), std::move(handler), std::move(sent)));
 }
 
 Routine WebApiConnection::Post(std::string address, std::shared_ptr<HttpOperation> operation,
-                               std::shared_ptr<DecodedReply> decoded, ResponseHandler handler) {
+                               std::shared_ptr<DecodedReply> decoded, ResponseHandler handler, SentPost sent) {
     // The condition holds a plain pointer, `operation` keeps it alive: g++ 12 frees a shared_ptr
     // captured by the condition of this co_await too early.
     const HttpOperation* pending = operation.get();
     co_await Wait::Until([pending] { return pending->IsDone(); });
-    HandlePostReply(address, operation->Response(), decoded.get(), handler);
+    HandlePostReply(address, operation->Response(), decoded.get(), handler, &sent);
 }
 
 void WebApiConnection::HandlePostReply(const std::string& address, const HttpResponse& response, DecodedReply* decoded,
-                                       const ResponseHandler& handler) {
+                                       const ResponseHandler& handler, const SentPost* sent) {
     const auto failed = [&handler] {
         if (!handler) return;
         GuardedCall("web reply handler", "WebConnection", [&] { handler(ResponseResult{ResponseCode::Fail, {}}); });
     };
+    if (sent && response.StatusCode == 401 && TakeRefusedToken(address, response, *sent, handler)) return;
     if (!response.IsSuccess()) {
         const std::string status = response.HasResponse() ? std::to_string(response.StatusCode) : "response object is NULL";
         Debug::LogError("Post request failed to: " + address + ". Response status code is: " + status);
@@ -640,6 +651,80 @@ void WebApiConnection::HandlePostReply(const std::string& address, const HttpRes
     OnExceptionHandle(head);
     // A handler that threw is called a second time, with the failure.
     failed();
+}
+
+bool WebApiConnection::TakeRefusedToken(const std::string& address, const HttpResponse& response, const SentPost& sent,
+                                        const ResponseHandler& handler) {
+    if (sent.Token.empty() || sent.Repeat || !PlayerData || !PlayerData->LoginData) return false;
+    if (PlayerData->LoginData->Token != sent.Token) {
+        // The session was renewed while this post travelled with the old token.
+        SendPost(address, sent.Body, handler, true);
+        return true;
+    }
+    ResponseResult why;
+    std::string error;
+    if (ResponseResult::ReadEnvelope(response.Text(), why, error) && why.Status == ResponseCode::AlreadyLogined) {
+        // A newer login of the account took the session over: the lobby tells the player, who logs in again
+        // by choice (a silent login here would take it back from the other device, and so on).
+        Logger::Log("WebApiConnection: the session was taken over by another login");
+        AnotherLoginControl = true;
+        return false;
+    }
+    mAwaitingSession.push_back({address, sent.Body, handler});
+    if (!mRenewingSession) RenewSession();
+    return true;
+}
+
+void WebApiConnection::RenewSession() {
+    ILoginConnection* connection = ActiveConnection;
+    QuendraService::LoginRequest request;
+    bool ready = connection && connection->ReadyForConnection();
+    if (ready) {
+        try {
+            request = connection->GetLoginRequest();
+        } catch (const std::exception& e) {
+            Logger::LogError(std::string("RenewSession: ") + e.what());
+            ready = false;
+        }
+    }
+    if (!ready) {
+        Logger::LogError("WebApiConnection: the session lapsed and the provider cannot log in again");
+        return EndSessionRenewal(false);
+    }
+    request.LinkAccount = false;
+    mRenewingSession = true;
+    Logger::Log("WebApiConnection: the session lapsed; logging in again");
+    PostData(std::string(Routes::Login), Json::Write(request), [this](const ResponseResult& reply) {
+        std::optional<std::string> token;
+        if (reply.Status == ResponseCode::Success)
+            if (auto login = Json::Read<QuendraService::LoginResponse>(reply.Data);
+                login.Ok() && login.Value().LoginData && !login.Value().LoginData->Token.empty())
+                token = login.Value().LoginData->Token;
+        // The session goes on as it was, with the new token only: the screens keep what they show.
+        if (token && PlayerData && PlayerData->LoginData) {
+            PlayerData->LoginData->Token = *token;
+            if (SignalRConnection) SignalRConnection->UseToken(*token);
+        } else {
+            token.reset();
+            Logger::LogError("WebApiConnection: the login to renew the session was refused: " +
+                             std::string(EnumName(reply.Status)));
+        }
+        EndSessionRenewal(token.has_value());
+    });
+}
+
+void WebApiConnection::EndSessionRenewal(bool renewed) {
+    mRenewingSession = false;
+    for (WaitingPost& post : std::exchange(mAwaitingSession, {})) {
+        if (renewed) {
+            SendPost(post.Address, post.Body, std::move(post.Handler), true);
+        } else if (post.Handler) {
+            GuardedCall("web reply handler", "WebConnection", [&] {
+                post.Handler(ResponseResult{ResponseCode::Fail, {}});
+            });
+        }
+    }
+    if (!renewed) OnExceptionHandle("response is null");
 }
 
 void WebApiConnection::DownloadTexture(const std::string& url, int instanceId,

@@ -265,7 +265,10 @@ public:
     // Posts the JSON body to ApiHost + route from a routine of this component; the handler (optional)
     // gets the reply envelope on the main thread. No reply, an HTTP status outside 200..299 or an
     // unreadable envelope arrive as status Fail. Once logged in, the session's token goes along as a
-    // bearer authorization. Ends without calling back when this object is destroyed first.
+    // bearer authorization; a token the service refuses as lapsed is renewed by logging in again with the
+    // session's provider, and the post is sent once more with the new one (a refused renewal fails it). A
+    // token retired by a login elsewhere sets AnotherLoginControl and fails the post. Ends without calling
+    // back when this object is destroyed first.
     void PostData(const std::string& route, const std::string& jsonBody, ResponseHandler handler = {});
     // The same to a full address (a stored replay entry carries its own).
     void PostToAddress(const std::string& address, const std::string& jsonBody, ResponseHandler handler = {});
@@ -338,12 +341,35 @@ protected:
 private:
     // A reply's envelope, read on the network thread so a large or hostile body costs the frame nothing.
     struct DecodedReply;
+    // What went out with a post, for sending it again after a renewed login.
+    struct SentPost {
+        std::string Body;
+        std::string Token;
+        // Already the second sending: a refusal now is final.
+        bool Repeat = false;
+    };
 
+    void SendPost(const std::string& address, const std::string& jsonBody, ResponseHandler handler, bool repeat);
     Routine Post(std::string address, std::shared_ptr<HttpOperation> operation, std::shared_ptr<DecodedReply> decoded,
-                 ResponseHandler handler);
-    // `decoded` (optional) is the envelope read off the frame; its data is moved out.
+                 ResponseHandler handler, SentPost sent);
+    // `decoded` (optional) is the envelope read off the frame; its data is moved out. `sent` (optional) is
+    // what went out, for a renewal of the session.
     void HandlePostReply(const std::string& address, const HttpResponse& response, DecodedReply* decoded,
-                         const ResponseHandler& handler);
+                         const ResponseHandler& handler, const SentPost* sent = nullptr);
+    // A post the service refused for its token (HTTP 401): true when it waits for the renewed session (or was
+    // sent again with it), false when it fails as any refused post.
+    bool TakeRefusedToken(const std::string& address, const HttpResponse& response, const SentPost& sent,
+                          const ResponseHandler& handler);
+    // Logs in again with the active provider; the waiting posts go out once more with the new token.
+    void RenewSession();
+    void EndSessionRenewal(bool renewed);
+    struct WaitingPost {
+        std::string Address;
+        std::string Body;
+        ResponseHandler Handler;
+    };
+    std::vector<WaitingPost> mAwaitingSession;
+    bool mRenewingSession = false;
     // The post's request: method, headers and the UTF-8 body.
     HttpRequest BuildPostRequest(const std::string& address, const std::string& jsonBody) const;
 

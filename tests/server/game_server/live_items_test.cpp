@@ -46,7 +46,7 @@ struct LiveItemsTest : ::testing::Test {
         b = Guest("items-b");
         const std::string key = GameClientTokenHash();
         V2RealtimeRecords::InitSerializers();
-        reporter = std::make_unique<ResultReporter>("127.0.0.1", service->WebPort(), key);
+        reporter = std::make_unique<ResultReporter>("127.0.0.1", service->WebPort(), service->GameServerKey());
         GameServer::Options options;
         options.ExpectedToken = key;
         options.OnItemsWanted = [this](const std::string& p1, const std::string& p2,
@@ -131,8 +131,9 @@ TEST_F(LiveItemsTest, ARechargeOnOneSideReachesTheOtherSidesItemStats) {
 
 // The service hands the seats' items only to the game server's key, and only for accounts it has.
 TEST_F(LiveItemsTest, TheItemRouteWantsTheGameServersKeyAndKnownPlayers) {
-    const std::string key = GameClientTokenHash();
+    const std::string key = service->GameServerKey();
     EXPECT_EQ(Post("gameserver/sessionitems", json{a.Id, b.Id}, a.Token)["Status"], 5);
+    EXPECT_EQ(Post("gameserver/sessionitems", json{a.Id, b.Id}, GameClientTokenHash())["Status"], 5);
     EXPECT_EQ(Post("gameserver/sessionitems", json{a.Id, "nobody"}, key)["Status"], 11);
     EXPECT_EQ(Post("gameserver/sessionitems", json{{"not", "a list"}}, key)["Status"], 0);
     const json both = Post("gameserver/sessionitems", json{a.Id, b.Id}, key);

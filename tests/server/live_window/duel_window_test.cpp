@@ -38,7 +38,7 @@ struct DuelWindowTest : LiveMatchTest {
         auto started = ServiceProcess::Start(mFolder / "service", mServer->Port());
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
-        reporter = std::make_unique<ResultReporter>("127.0.0.1", service->WebPort(), GameClientTokenHash());
+        reporter = std::make_unique<ResultReporter>("127.0.0.1", service->WebPort(), service->GameServerKey());
         reporterLink = reporter.get();
     }
     void TearDown() override {

@@ -74,6 +74,8 @@ TEST_F(ProgressionServiceTest, ASecondLoginCarriesTheOpenRoundAndTheStars) {
                                               {"ClientVersion", "1.34"},
                                               {"GuestLoginData", {{"DeviceId", "device-p"}}}});
     ASSERT_EQ(again["Status"], 1);
+    // The new login retired the first one's token.
+    token = again["Data"]["LoginData"]["Token"];
     const json& user = again["Data"]["UserData"];
     EXPECT_EQ(user["UserId"], userId);
     EXPECT_EQ(user["UserTournamentProgressList"], Profile()["UserTournamentProgressList"]);

@@ -16,8 +16,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <random>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace Quendra {
 
@@ -33,6 +37,9 @@ Result<std::unique_ptr<ServiceProcess>> ServiceProcess::Start(std::filesystem::p
     process->mData = std::move(dataFolder);
     process->mGameServerPort = gameServerPort;
     process->mContent = std::move(contentFolder);
+    std::random_device random;
+    static constexpr char Hex[] = "0123456789abcdef";
+    for (int i = 0; i < 64; ++i) process->mGameServerKey += Hex[random() % 16];
     std::filesystem::create_directories(process->mData);
     if (!process->Spawn(0, 0)) return Result<std::unique_ptr<ServiceProcess>>::Fail("the local game service did not start");
     return Result<std::unique_ptr<ServiceProcess>>::Ok(std::move(process));
@@ -52,6 +59,12 @@ bool ServiceProcess::Spawn(std::uint16_t webPort, std::uint16_t contentPort) {
     const std::string data = mData.string();
     const std::string readyText = ready.string();
     const std::string logText = (mData / "service.log").string();
+    // The test's environment with the game server's key, made before the fork (the child only execs).
+    const std::string keyEntry = "QUENDRA_GAME_SERVER_KEY=" + mGameServerKey;
+    std::vector<const char*> envp{keyEntry.c_str()};
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind("QUENDRA_GAME_SERVER_KEY=", 0) != 0) envp.push_back(*e);
+    envp.push_back(nullptr);
     const pid_t pid = fork();
     if (pid < 0) return false;
     if (pid == 0) {
@@ -71,7 +84,7 @@ bool ServiceProcess::Spawn(std::uint16_t webPort, std::uint16_t contentPort) {
         const std::string contentText = mContent.string();
         if (!mContent.empty()) args.insert(args.end(), {"--content", contentText.c_str()});
         args.push_back(nullptr);
-        execv(QUENDRA_SERVER_BINARY, const_cast<char* const*>(args.data()));
+        execve(QUENDRA_SERVER_BINARY, const_cast<char* const*>(args.data()), const_cast<char* const*>(envp.data()));
         _exit(127);
     }
     mPid = pid;

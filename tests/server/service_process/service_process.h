@@ -24,6 +24,9 @@ public:
     ServiceProcess(const ServiceProcess&) = delete;
     ServiceProcess& operator=(const ServiceProcess&) = delete;
 
+    // The realtime game server's key this service takes on its game-server routes (made for each process, as
+    // the play command makes one for each run): what a test's game server reports with.
+    const std::string& GameServerKey() const { return mGameServerKey; }
     std::uint16_t WebPort() const { return mWebPort; }
     std::uint16_t ContentPort() const { return mContentPort; }
     // "http://127.0.0.1:<web port>/" and the content host's form.
@@ -61,6 +64,7 @@ private:
     std::uint16_t mContentPort = 0;
     std::uint16_t mGameServerPort = 0;
     std::filesystem::path mContent;
+    std::string mGameServerKey;
 };
 
 } // namespace Quendra

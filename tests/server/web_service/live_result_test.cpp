@@ -90,18 +90,19 @@ TEST_F(LiveResultTest, AMatchPlayedThroughTheGameServerCountsOnceForBothPlayers)
     const std::string matchId = found["Data"]["MatchId"];
     ASSERT_EQ(Search(a, false, 0)["Data"]["MatchId"], matchId);
 
-    const std::string key = GameClientTokenHash();
+    const std::string key = service->GameServerKey();
     V2RealtimeRecords::InitSerializers();
     ResultReporter reporter("127.0.0.1", service->WebPort(), key);
     GameServer::Options options;
-    options.ExpectedToken = key;
+    options.ExpectedToken = GameClientTokenHash();
     options.OnMatchOver = [&reporter](const GameServer::MatchOver& over, GameServer::Options::Settled settled) {
         reporter.Report(over, std::move(settled));
     };
     auto server = GameServer::Start(options);
     ASSERT_TRUE(server) << server.Error();
     TestClient seatA, seatB;
-    ASSERT_TRUE(SeatBoth(seatA, seatB, server.Value()->Port(), key, a.Id, b.Id, Guid::Parse(matchId).value()));
+    ASSERT_TRUE(SeatBoth(seatA, seatB, server.Value()->Port(), options.ExpectedToken, a.Id, b.Id,
+                         Guid::Parse(matchId).value()));
     const auto won =
         R::ToValue(QuendraNetwork::GameResultData(QuendraService::GameResultType::Player1Win, false, false));
     seatA.Send(Op::GetGameResult, {{0, won}});

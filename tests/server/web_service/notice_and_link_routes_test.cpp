@@ -37,8 +37,13 @@ struct NoticeAndLinkRoutesTest : ::testing::Test {
                 {"ClientVersion", "1.34"}, {"DeviceId", device},
                 {"LinkAccount", link},     {"GoogleLoginData", {{"GoogleId", id}, {"AccessToken", "code-" + id}}}};
     }
+    // A login; one of the test's account retires its older token, so the test goes on with the new one.
     nlohmann::json Login(const nlohmann::json& body) {
-        return nlohmann::json::parse(service->Post("user/v2login/", body.dump()).Body, nullptr, false);
+        auto reply = nlohmann::json::parse(service->Post("user/v2login/", body.dump()).Body, nullptr, false);
+        if (!userId.empty() && reply.is_object() && reply["Data"].is_object() &&
+            reply["Data"]["UserData"]["UserId"] == userId)
+            token = reply["Data"]["LoginData"]["Token"];
+        return reply;
     }
     nlohmann::json Post(const std::string& route, const std::string& body, const std::string& bearer = "") {
         const auto reply = service->Post(route, body, bearer.empty() ? token : bearer);

@@ -179,7 +179,7 @@ TEST_F(SocialServiceTest, TwoPlayersBefriendChatAndStartADuel) {
     report.P2PlayerId = b.Id();
     report.Result = QuendraService::GameResultType::Player1Win;
     report.NormalFinished = true;
-    const auto settled = service->Post("gameserver/liveresult", Json::Write(report), GameClientTokenHash());
+    const auto settled = service->Post("gameserver/liveresult", Json::Write(report), service->GameServerKey());
     // Settled: the reply carries both players' figures (false would mean the match was not taken).
     ASSERT_TRUE(nlohmann::json::parse(settled.Body)["Data"].is_object()) << settled.Body;
     for (const auto& [who, before] : {std::pair{&a, beforeA}, std::pair{&b, beforeB}}) {

@@ -1,9 +1,9 @@
-#include "web/token_generator.h"
+#include "web/records/token_generator.h"
 #include "platform/core/service_locator.h"
 #include "platform/core/utf8.h"
 
-#include "frame/log/logger.h"
-#include "frame/settings/quick_config.h"
+#include "platform/core/quick_config.h"
+#include "realtime/records/wire_failure.h"
 #include "platform/crypto/hash.h"
 
 #include <algorithm>
@@ -48,12 +48,13 @@ TokenGenerator::TokenGenerator(std::string secret) : mSecret(std::move(secret)),
 bool TokenGenerator::Configure(const Quendra::QuickConfig& config) {
     const auto secret = config.GetConfig(SecretConfigKey);
     if (!secret) {
-        Quendra::Logger::LogError("TokenGenerator: configuration value missing: " + std::string(SecretConfigKey));
+        QuendraNetwork::WireFailure::Report("TokenGenerator", "configuration value missing",
+                                            std::string(SecretConfigKey));
         return false;
     }
     if (secret->size() != SecretLength || !IsAscii(*secret)) {
-        Quendra::Logger::LogError("TokenGenerator: configuration value " + std::string(SecretConfigKey) + " must be " +
-                                  std::to_string(SecretLength) + " ASCII characters");
+        QuendraNetwork::WireFailure::Report("TokenGenerator", "configuration value " + std::string(SecretConfigKey),
+                                            "must be " + std::to_string(SecretLength) + " ASCII characters");
         return false;
     }
     mSecret = *secret;

@@ -1,4 +1,4 @@
-#include "frame/settings/quick_config.h"
+#include "platform/core/quick_config.h"
 
 #include "platform/core/console.h"
 

@@ -1,6 +1,7 @@
 // The local realtime game server. Reads the token and salt from the client's configuration resource,
 // listens on 127.0.0.1 (--port, else the configuration's realtime port), writes the port to the ready
-// file once it listens, and runs until SIGINT or SIGTERM.
+// file once it listens, and runs until SIGINT or SIGTERM. Its key for the web service comes from the
+// environment (QUENDRA_GAME_SERVER_KEY), as the play command hands it.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,10 +9,10 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include "frame/settings/quick_config.h"
+#include "platform/core/quick_config.h"
 #include "server/game/game_server.h"
 #include "server/game/result_reporter.h"
-#include "web/token_generator.h"
+#include "web/records/token_generator.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;
@@ -71,10 +72,15 @@ int main(int argc, char** argv) {
     options.ExpectedToken = tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
     // Results go to the web service of the configuration (its "Host"), unless a port is given; 0: nowhere.
     if (servicePort < 0) servicePort = PortOf(config.GetConfig("Host").value_or(""));
+    // The key it shows the web service is its own, from the play command: the players' hash opens nothing there.
+    const char* key = std::getenv("QUENDRA_GAME_SERVER_KEY");
+    if (servicePort > 0 && (!key || !*key)) {
+        std::fprintf(stderr, "quendra_game_server: no QUENDRA_GAME_SERVER_KEY: live results are not reported\n");
+        servicePort = 0;
+    }
     std::unique_ptr<Quendra::ResultReporter> reporter;
     if (servicePort > 0) {
-        reporter = std::make_unique<Quendra::ResultReporter>("127.0.0.1", static_cast<std::uint16_t>(servicePort),
-                                                             options.ExpectedToken);
+        reporter = std::make_unique<Quendra::ResultReporter>("127.0.0.1", static_cast<std::uint16_t>(servicePort), key);
         options.OnMatchOver = [r = reporter.get()](const Quendra::GameServer::MatchOver& over,
                                                    Quendra::GameServer::Options::Settled settled) {
             r->Report(over, std::move(settled));
