@@ -169,12 +169,14 @@ TEST_F(AccountBoundaryTest, RefusedTokensAreAnsweredWithWhyAndANewLoginRetiresTh
             EXPECT_EQ(answer.Envelope["Status"], token.Why) << token.What << " on " << route;
         }
     EXPECT_EQ(Post("user/getuserdata/", "getuserdata", second.Token).Http, 200);
-    // The accounts file keeps no token in the clear.
+    // The database (and its write-ahead log) keeps no token in the clear.
     service->Stop();
-    std::ifstream file(dir.Path() / "data" / "accounts.db", std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    EXPECT_EQ(bytes.str().find(second.Token), std::string::npos);
+    for (const char* name : {"service.db", "service.db-wal"}) {
+        std::ifstream file(dir.Path() / "data" / name, std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        EXPECT_EQ(bytes.str().find(second.Token), std::string::npos) << name;
+    }
 }
 
 TEST_F(AccountBoundaryTest, ATokenLapsesAfterTheIdleTime) {
