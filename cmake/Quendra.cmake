@@ -40,11 +40,12 @@ function(quendra_module target)
   quendra_register_layer(${target} DIRS ${dirs} EXCLUDE ${excluded} DEPS ${ARG_DEPS} FILES ${sources} ${headers})
 endfunction()
 
-# quendra_test(<name> [SERIAL] [LABELS <labels>...] [DEPS <targets>...])
+# quendra_test(<name> [SERIAL] [QUICK] [LABELS <labels>...] [DEPS <targets>...])
 # Builds every .cpp of the calling folder into one GoogleTest program, discovered at test time. SERIAL runs
-# its tests alone: for those whose game clock a fully loaded machine outruns.
+# its tests alone: for those whose game clock a fully loaded machine outruns. QUICK labels its tests `quick`
+# for scripts/check.sh: only for a program whose every test takes well under a second.
 function(quendra_test name)
-  cmake_parse_arguments(ARG "SERIAL" "" "LABELS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL;QUICK" "" "LABELS;DEPS" ${ARGN})
   # The ThreadSanitizer build holds only the test programs that start threads.
   if(QUENDRA_TSAN AND NOT "threads" IN_LIST ARG_LABELS)
     return()
@@ -56,6 +57,9 @@ function(quendra_test name)
     QUENDRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QUENDRA_BINARY_DIR="${PROJECT_BINARY_DIR}")
   if(NOT ARG_LABELS)
     set(ARG_LABELS ${name})
+  endif()
+  if(ARG_QUICK)
+    list(APPEND ARG_LABELS quick)
   endif()
   set(serial FALSE)
   if(ARG_SERIAL)

@@ -7,6 +7,7 @@
 #include "match/v2_carom_rules.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_nine_ball_rules.h"
+#include "match/v2_shot_flow.h"
 #include "match/v2_snooker_rules.h"
 #include "realtime/records/carom_rule_data.h"
 #include "realtime/records/nine_ball_rule_data.h"
@@ -364,7 +365,7 @@ void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings
 }
 bool V2MatchNetwork::ReadyFor(const OpponentMove& move) const {
     if (!mGm.GameStateManager || mGm.GameStateManager->TurnSync.CurrentPhase() != V2TurnSync::Phase::Idle ||
-        !mGm.AreBallsResting)
+        !mGm.AreBallsResting || mGm.mShots->IsApplyingSyncTurn())
         return false;
     const auto onTable = [](const Ref<V2CueBall>& ball) { return ball && ball->GetBallState() == BallState::OnTable; };
     // A placement before this side took the cue ball in hand would be undone by the taking.

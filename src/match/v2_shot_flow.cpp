@@ -159,7 +159,12 @@ bool V2ShotFlow::IsAvailableToPlay() const {
     if (!onTable(mGm.WhiteBall) || (mGm.PocketlessGameType && !onTable(mGm.YellowBall))) return false;
     const V2PlayerManager* players = mGm.GamePlayerManager.get();
     const bool turn = players && (players->IsItMyTurn() || players->IsItHotseatsTurn());
-    return mGm.SyncApproved && mGm.AreBallsResting && turn;
+    // A carom shot strikes the ball of the turn's player: until the rules have named it, a shot would strike
+    // nothing here and the player's ball on the other side.
+    if (mGm.PocketlessGameType && !mGm.IsSinglePlayer() && players &&
+        players->CurrentPlayer()->CaromBall == CaromBallType::None)
+        return false;
+    return mGm.SyncApproved && mGm.AreBallsResting && !IsApplyingSyncTurn() && turn;
 }
 
 // --- Rest detection ---
@@ -168,8 +173,16 @@ bool V2ShotFlow::CheckBallsResting() const {
     for (const auto& b : mGm.Balls()) {
         const Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr;
         if (body && !body->IsSleeping()) return false;
+        if (IsBallBeingMoved(b.Get())) return false;
     }
     return true;
+}
+
+bool V2ShotFlow::IsBallBeingMoved(const GameObject* ball) {
+    // Frozen for a move, a ball reads as asleep: a rest declared then would come at whatever step the move
+    // stood, and a shot struck then would meet a ball not yet released.
+    const V2Ball* script = ball ? ball->GetComponent<V2Ball>() : nullptr;
+    return script && script->IsBeingMoved();
 }
 
 bool V2ShotFlow::IsBodyStill(const Rigidbody& body) {
@@ -182,7 +195,7 @@ bool V2ShotFlow::IsBodyStill(const Rigidbody& body) {
 bool V2ShotFlow::AreBallsStill() const {
     for (const auto& b : mGm.Balls()) {
         const Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr;
-        if (body && !IsBodyStill(*body)) return false;
+        if ((body && !IsBodyStill(*body)) || IsBallBeingMoved(b.Get())) return false;
     }
     return true;
 }
@@ -234,6 +247,7 @@ void V2ShotFlow::ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool se
                          std::to_string(mGm.Balls().size()) + "; dropped");
         return;
     }
+    ++mSyncTurnsApplying;
     mGm.StartCoroutine(ApplySyncTurnRoutine(data, setApproved));
 }
 
@@ -278,6 +292,7 @@ Routine V2ShotFlow::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool
         body->SetAngularVelocity({});
         body->Sleep();
     }
+    --mSyncTurnsApplying;
     if (setApproved) mGm.Network().ApproveSync();
 }
 
