@@ -14,10 +14,11 @@ jobs="${QUENDRA_JOBS:-$(nproc)}"
 
 # Whole files against .clang-format; lists the files that differ.
 format_files() {
-  local out
+  local out bad
   if ! out="$(printf '%s\n' "$@" | xargs -P "$jobs" -n 16 clang-format --style=file --dry-run --Werror 2>&1)"; then
-    grep -o '^[^:]*\.\(h\|cpp\):' <<<"$out" | sort -u | sed 's/:$//; s/^/  not formatted: /'
-    echo "lint: $(grep -o '^[^:]*\.\(h\|cpp\):' <<<"$out" | sort -u | wc -l) files are not formatted (fix: clang-format -i FILE)"
+    bad="$(sed -n 's/^\([^ :][^:]*\.\(h\|cpp\)\):[0-9]*:[0-9]*: .*/\1/p' <<<"$out" | sort -u)"
+    sed 's/^/  not formatted: /' <<<"$bad"
+    echo "lint: $(wc -l <<<"$bad") files are not formatted (fix: clang-format -i FILE)"
     return 1
   fi
 }

@@ -80,20 +80,18 @@ inline void StepFor(Engine& engine, double seconds) {
 inline std::pair<std::string, nlohmann::json> SecondPlayerSearches(const ServiceProcess& service,
                                                                    const std::function<void()>& between,
                                                                    bool untilPaired) {
-    const nlohmann::json login = {{"LoginProvider", 6},
-                                  {"Platform", 2},
-                                  {"ClientVersion", "1.34"},
-                                  {"GuestLoginData", {{"DeviceId", "second"}}}};
+    const nlohmann::json login = {
+        {"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"GuestLoginData", {{"DeviceId", "second"}}}};
     const auto logged = nlohmann::json::parse(service.Post("user/v2login/", login.dump()).Body);
     const std::string token = logged["Data"]["LoginData"]["Token"];
     const std::string userId = logged["Data"]["UserData"]["UserId"];
-    nlohmann::json search = {{"UserId", userId}, {"MatchFlag", 16}, {"RoomId", 5},      {"Cancelled", false},
+    nlohmann::json search = {{"UserId", userId}, {"MatchFlag", 16},  {"RoomId", 5},       {"Cancelled", false},
                              {"SubVersion", 34}, {"MainVersion", 1}, {"FirstTime", true}, {"GameType", 0}};
     auto reply = nlohmann::json::parse(service.Post("match/register/", search.dump(), token).Body, nullptr, false);
     search["FirstTime"] = false;
     // The bound only ends a run whose first player never searches.
-    for (int i = 0;
-         untilPaired && i < 1000 && reply.value("Status", -1) == static_cast<int>(QuendraService::ResponseCode::MatchNotFound);
+    for (int i = 0; untilPaired && i < 1000 &&
+                    reply.value("Status", -1) == static_cast<int>(QuendraService::ResponseCode::MatchNotFound);
          ++i) {
         between();
         reply = nlohmann::json::parse(service.Post("match/register/", search.dump(), token).Body, nullptr, false);

@@ -197,7 +197,8 @@ struct LobbyServiceTest : ::testing::Test {
     }
     // A second player on another device searching the same tier (see ServiceClient::SecondPlayerSearches).
     std::pair<std::string, nlohmann::json> SecondPlayerSearches(bool untilPaired = false) {
-        return ServiceClient::SecondPlayerSearches(*service, [&] { StepFor(0.1); }, untilPaired);
+        return ServiceClient::SecondPlayerSearches(
+            *service, [&] { StepFor(0.1); }, untilPaired);
     }
     // Whether the lobby heard of the pairing; false once its scene is gone (the match, or the computer's
     // when no pairing came), which a wait must not read through.

@@ -326,7 +326,8 @@ TEST_F(ProgressionWindowPairedSearch, ATierWhoseFirstRoundWasLeftIsEnteredAgainW
     const int loads = matchLoads;
     Click("RoundPlayButton0");
     ASSERT_TRUE(StepUntil([&] { return Lobby()->IsInMatchfindingQueue; }));
-    const auto paired = ServiceClient::SecondPlayerSearches(*service, [&] { Frames(6); }, true);
+    const auto paired = ServiceClient::SecondPlayerSearches(
+        *service, [&] { Frames(6); }, true);
     ASSERT_EQ(paired.second["Status"], static_cast<int>(QuendraService::ResponseCode::Success)) << paired.second.dump();
     ASSERT_TRUE(StepUntil([&] { return matchLoads > loads; })) << "the paired match";
     // The match is left with no result sent: the service still holds round 0 open.

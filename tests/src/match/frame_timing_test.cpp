@@ -39,9 +39,7 @@ class FrameTiming : public ::testing::TestWithParam<GameType> {};
 std::vector<TableAfterShot> PlayShots(GameType game, const std::vector<double>& frames) {
     Testing::RealTableMatch table;
     std::size_t frame = 0;
-    const auto step = [&] {
-        table.engine.Step(frames[frame++ % frames.size()] * PhysicsSettings::kFixedStep);
-    };
+    const auto step = [&] { table.engine.Step(frames[frame++ % frames.size()] * PhysicsSettings::kFixedStep); };
     const auto stepUntil = [&](auto done) {
         for (int i = 0; i < 20000; ++i) {
             if (done()) return true;
