@@ -371,7 +371,8 @@ bool V2MatchNetwork::ReadyFor(const OpponentMove& move) const {
     // A placement before this side took the cue ball in hand would be undone by the taking.
     if (move.Placement) return !onTable(mGm.WhiteBall);
     // A shot at a ball still on its way to the table would strike nothing.
-    return onTable(mGm.WhiteBall) && (!mGm.PocketlessGameType || onTable(mGm.YellowBall));
+    return onTable(mGm.WhiteBall) && (!mGm.PocketlessGameType || onTable(mGm.YellowBall)) &&
+           !mGm.mShots->IsAnyBallBeingMoved();
 }
 
 void V2MatchNetwork::Play(const OpponentMove& move) {
@@ -383,7 +384,7 @@ void V2MatchNetwork::Queue(OpponentMove move) {
     // The opponent may move before this side has settled the last turn (its snapshot approved, its ball
     // in hand begun, the placed ball on the table): the move waits, so both sides play it on one table.
     if (mPendingMoves.empty() && ReadyFor(move)) return Play(move);
-    mPendingMoves.push_back(std::move(move));
+    mPendingMoves.push_back(move);
     if (mPendingMoves.size() == 1) mGm.StartCoroutine(ApplyPendingMoves());
 }
 

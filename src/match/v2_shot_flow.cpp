@@ -164,7 +164,7 @@ bool V2ShotFlow::IsAvailableToPlay() const {
     if (mGm.PocketlessGameType && !mGm.IsSinglePlayer() && players &&
         players->CurrentPlayer()->CaromBall == CaromBallType::None)
         return false;
-    return mGm.SyncApproved && mGm.AreBallsResting && !IsApplyingSyncTurn() && turn;
+    return mGm.SyncApproved && mGm.AreBallsResting && !IsApplyingSyncTurn() && !IsAnyBallBeingMoved() && turn;
 }
 
 // --- Rest detection ---
@@ -173,16 +173,16 @@ bool V2ShotFlow::CheckBallsResting() const {
     for (const auto& b : mGm.Balls()) {
         const Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr;
         if (body && !body->IsSleeping()) return false;
-        if (IsBallBeingMoved(b.Get())) return false;
     }
     return true;
 }
 
-bool V2ShotFlow::IsBallBeingMoved(const GameObject* ball) {
-    // Frozen for a move, a ball reads as asleep: a rest declared then would come at whatever step the move
-    // stood, and a shot struck then would meet a ball not yet released.
-    const V2Ball* script = ball ? ball->GetComponent<V2Ball>() : nullptr;
-    return script && script->IsBeingMoved();
+bool V2ShotFlow::IsAnyBallBeingMoved() const {
+    // Frozen for a move, a ball reads as asleep: a shot struck then would meet a ball not yet released, at
+    // whatever step of the move each side stood.
+    for (const auto& b : mGm.Balls())
+        if (const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr; ball && ball->IsBeingMoved()) return true;
+    return false;
 }
 
 bool V2ShotFlow::IsBodyStill(const Rigidbody& body) {
@@ -195,7 +195,7 @@ bool V2ShotFlow::IsBodyStill(const Rigidbody& body) {
 bool V2ShotFlow::AreBallsStill() const {
     for (const auto& b : mGm.Balls()) {
         const Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr;
-        if ((body && !IsBodyStill(*body)) || IsBallBeingMoved(b.Get())) return false;
+        if (body && !IsBodyStill(*body)) return false;
     }
     return true;
 }

@@ -49,7 +49,7 @@ public:
     bool CheckBallsResting() const;
     bool AreBallsStill() const;
     static bool IsBodyStill(const Rigidbody& body);
-    static bool IsBallBeingMoved(const GameObject* ball);
+    bool IsAnyBallBeingMoved() const;
     static constexpr int StillStepsToRest = 30;
     void FixedUpdate();
     // Routines stop with the object; a rest check cut short starts again once it is back.

@@ -151,9 +151,9 @@ void V2Ball::FixedUpdate() {
         LandingRotation = rb->Rotation();
         mFirstPosSet = true;
         // The move home freezes the ball: a shot struck in this very step would be lost, or not, by the
-        // order the components run in. A ball about to be struck already lies at its home.
+        // order the components run in. A ball about to be struck, or just struck, already lies at its home.
         const V2CueBall* cue = GetComponent<V2CueBall>();
-        mRestartRequest = !(cue && cue->HitPending());
+        mRestartRequest = !(cue && cue->HitPending()) && rb->Velocity().SqrMagnitude() == 0.0f;
     }
     if (mRestartRequest && !mMakeInactiveRequest) {
         StartCoroutine(RestartCallback());
