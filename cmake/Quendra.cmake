@@ -68,7 +68,14 @@ function(quendra_test name)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "SDL_AUDIODRIVER=dummy" RUN_SERIAL ${serial})
+    TEST_LIST test_${name}_TESTS
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" RUN_SERIAL ${serial})
+  # The labels, a list, cannot ride in the flat property list above (each would read as a property name and
+  # push the others out): they are set on the discovered tests once these are known.
+  set(label_file "${CMAKE_CURRENT_BINARY_DIR}/test_${name}_labels.cmake")
+  file(WRITE "${label_file}"
+    "if(test_${name}_TESTS)\n  set_tests_properties(\${test_${name}_TESTS} PROPERTIES LABELS \"${ARG_LABELS}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_file}")
 endfunction()
 
 # quendra_bench(<name> [DEPS <targets>...]): a Google Benchmark program from the given source.
