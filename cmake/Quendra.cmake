@@ -40,11 +40,12 @@ function(quendra_module target)
   quendra_register_layer(${target} DIRS ${dirs} EXCLUDE ${excluded} DEPS ${ARG_DEPS} FILES ${sources} ${headers})
 endfunction()
 
-# quendra_test(<name> [SERIAL] [LABELS <labels>...] [DEPS <targets>...])
+# quendra_test(<name> [SERIAL] [QUICK] [LABELS <labels>...] [DEPS <targets>...])
 # Builds every .cpp of the calling folder into one GoogleTest program, discovered at test time. SERIAL runs
-# its tests alone: for those whose game clock a fully loaded machine outruns.
+# its tests alone: for those whose game clock a fully loaded machine outruns. QUICK labels its tests `quick`
+# for scripts/check.sh: only for a program whose every test takes well under a second.
 function(quendra_test name)
-  cmake_parse_arguments(ARG "SERIAL" "" "LABELS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL;QUICK" "" "LABELS;DEPS" ${ARGN})
   # The ThreadSanitizer build holds only the test programs that start threads.
   if(QUENDRA_TSAN AND NOT "threads" IN_LIST ARG_LABELS)
     return()
@@ -57,6 +58,9 @@ function(quendra_test name)
   if(NOT ARG_LABELS)
     set(ARG_LABELS ${name})
   endif()
+  if(ARG_QUICK)
+    list(APPEND ARG_LABELS quick)
+  endif()
   set(serial FALSE)
   if(ARG_SERIAL)
     set(serial TRUE)
@@ -64,7 +68,14 @@ function(quendra_test name)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "SDL_AUDIODRIVER=dummy" RUN_SERIAL ${serial})
+    TEST_LIST test_${name}_TESTS
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" RUN_SERIAL ${serial})
+  # The labels, a list, cannot ride in the flat property list above (each would read as a property name and
+  # push the others out): they are set on the discovered tests once these are known.
+  set(label_file "${CMAKE_CURRENT_BINARY_DIR}/test_${name}_labels.cmake")
+  file(WRITE "${label_file}"
+    "if(test_${name}_TESTS)\n  set_tests_properties(\${test_${name}_TESTS} PROPERTIES LABELS \"${ARG_LABELS}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${label_file}")
 endfunction()
 
 # quendra_bench(<name> [DEPS <targets>...]): a Google Benchmark program from the given source.

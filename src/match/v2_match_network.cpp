@@ -7,6 +7,7 @@
 #include "match/v2_carom_rules.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_nine_ball_rules.h"
+#include "match/v2_shot_flow.h"
 #include "match/v2_snooker_rules.h"
 #include "realtime/records/carom_rule_data.h"
 #include "realtime/records/nine_ball_rule_data.h"
@@ -364,13 +365,14 @@ void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings
 }
 bool V2MatchNetwork::ReadyFor(const OpponentMove& move) const {
     if (!mGm.GameStateManager || mGm.GameStateManager->TurnSync.CurrentPhase() != V2TurnSync::Phase::Idle ||
-        !mGm.AreBallsResting)
+        !mGm.AreBallsResting || mGm.mShots->IsApplyingSyncTurn())
         return false;
     const auto onTable = [](const Ref<V2CueBall>& ball) { return ball && ball->GetBallState() == BallState::OnTable; };
     // A placement before this side took the cue ball in hand would be undone by the taking.
     if (move.Placement) return !onTable(mGm.WhiteBall);
     // A shot at a ball still on its way to the table would strike nothing.
-    return onTable(mGm.WhiteBall) && (!mGm.PocketlessGameType || onTable(mGm.YellowBall));
+    return onTable(mGm.WhiteBall) && (!mGm.PocketlessGameType || onTable(mGm.YellowBall)) &&
+           !mGm.mShots->IsAnyBallBeingMoved();
 }
 
 void V2MatchNetwork::Play(const OpponentMove& move) {
@@ -382,7 +384,7 @@ void V2MatchNetwork::Queue(OpponentMove move) {
     // The opponent may move before this side has settled the last turn (its snapshot approved, its ball
     // in hand begun, the placed ball on the table): the move waits, so both sides play it on one table.
     if (mPendingMoves.empty() && ReadyFor(move)) return Play(move);
-    mPendingMoves.push_back(std::move(move));
+    mPendingMoves.push_back(move);
     if (mPendingMoves.size() == 1) mGm.StartCoroutine(ApplyPendingMoves());
 }
 

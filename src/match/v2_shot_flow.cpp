@@ -160,7 +160,12 @@ bool V2ShotFlow::IsAvailableToPlay() const {
     if (!onTable(mGm.WhiteBall) || (mGm.PocketlessGameType && !onTable(mGm.YellowBall))) return false;
     const V2PlayerManager* players = mGm.GamePlayerManager.get();
     const bool turn = players && (players->IsItMyTurn() || players->IsItHotseatsTurn());
-    return mGm.SyncApproved && mGm.AreBallsResting && turn;
+    // A carom shot strikes the ball of the turn's player: until the rules have named it, a shot would strike
+    // nothing here and the player's ball on the other side.
+    if (mGm.PocketlessGameType && !mGm.IsSinglePlayer() && players &&
+        players->CurrentPlayer()->CaromBall == CaromBallType::None)
+        return false;
+    return mGm.SyncApproved && mGm.AreBallsResting && !IsApplyingSyncTurn() && !IsAnyBallBeingMoved() && turn;
 }
 
 // --- Rest detection ---
@@ -171,6 +176,14 @@ bool V2ShotFlow::CheckBallsResting() const {
         if (body && !body->IsSleeping()) return false;
     }
     return true;
+}
+
+bool V2ShotFlow::IsAnyBallBeingMoved() const {
+    // Frozen for a move, a ball reads as asleep: a shot struck then would meet a ball not yet released, at
+    // whatever step of the move each side stood.
+    for (const auto& b : mGm.Balls())
+        if (const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr; ball && ball->IsBeingMoved()) return true;
+    return false;
 }
 
 bool V2ShotFlow::IsBodyStill(const Rigidbody& body) {
@@ -235,6 +248,7 @@ void V2ShotFlow::ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool se
                          std::to_string(mGm.Balls().size()) + "; dropped");
         return;
     }
+    ++mSyncTurnsApplying;
     mGm.StartCoroutine(ApplySyncTurnRoutine(data, setApproved));
 }
 
@@ -279,6 +293,7 @@ Routine V2ShotFlow::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool
         body->SetAngularVelocity({});
         body->Sleep();
     }
+    --mSyncTurnsApplying;
     if (setApproved) mGm.Network().ApproveSync();
 }
 

@@ -49,6 +49,7 @@ public:
     bool CheckBallsResting() const;
     bool AreBallsStill() const;
     static bool IsBodyStill(const Rigidbody& body);
+    bool IsAnyBallBeingMoved() const;
     static constexpr int StillStepsToRest = 30;
     void FixedUpdate();
     // Routines stop with the object; a rest check cut short starts again once it is back.
@@ -56,6 +57,9 @@ public:
 
     QuendraNetwork::SyncTurnData GetSyncTurnData() const;
     void ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved);
+    // A snapshot is on its way onto the table (waiting for the rest, or its balls still moving there): a
+    // shot played now would strike a table half moved, and each side would move it at another step.
+    bool IsApplyingSyncTurn() const { return mSyncTurnsApplying > 0; }
 
     bool IsPoolRepositionActive() const;
     void StartPoolReposition(bool breakArea);
@@ -82,6 +86,7 @@ private:
     bool mFirstHitReported = false;
     // Shots struck since the match began, so a snapshot's late settling never undoes a newer shot.
     int mShotsApplied = 0;
+    int mSyncTurnsApplying = 0;
 };
 
 } // namespace Quendra

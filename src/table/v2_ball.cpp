@@ -72,6 +72,12 @@ void V2Ball::SetLodRenderers(bool enable) {
 
 bool V2Ball::IsCueBall() const { return GetComponent<V2CueBall>() != nullptr; }
 
+bool V2Ball::IsBeingMoved() const {
+    // A ball switched off mid-move has lost its routine: it waits for nothing.
+    if (!Enabled() || !GetGameObject()->ActiveInHierarchy()) return false;
+    return mRestartRequest || mSyncRequest || mMakeInactiveRequest || mTeleportEnded != mTeleport;
+}
+
 void V2Ball::Restart() {
     SetLodRenderers(true);
     mBallState = BallState::OnTable;
@@ -144,7 +150,10 @@ void V2Ball::FixedUpdate() {
         LandingPosition = rb->Position();
         LandingRotation = rb->Rotation();
         mFirstPosSet = true;
-        mRestartRequest = true;
+        // The move home freezes the ball: a shot struck in this very step would be lost, or not, by the
+        // order the components run in. A ball about to be struck, or just struck, already lies at its home.
+        const V2CueBall* cue = GetComponent<V2CueBall>();
+        mRestartRequest = !(cue && cue->HitPending()) && rb->Velocity().SqrMagnitude() == 0.0f;
     }
     if (mRestartRequest && !mMakeInactiveRequest) {
         StartCoroutine(RestartCallback());
@@ -251,6 +260,7 @@ Routine V2Ball::RestartCallback() {
     co_await Wait::FixedStep();
     if (teleport != mTeleport) co_return;
     Body()->SetKinematic(false);
+    mTeleportEnded = teleport;
 }
 
 Routine V2Ball::SyncCallback() {
@@ -264,6 +274,7 @@ Routine V2Ball::SyncCallback() {
     if (teleport != mTeleport) co_return;
     SetState(data.State);
     Body()->SetKinematic(false);
+    mTeleportEnded = teleport;
     co_await Wait::FixedStep();
     if (auto callback = std::move(syncPositionCallback)) {
         syncPositionCallback = nullptr;
@@ -276,6 +287,7 @@ Routine V2Ball::MakeInactiveCallback() {
     co_await Wait::FixedStep();
     if (teleport != mTeleport) co_return;
     Body()->SetPosition(ParkingPlace());
+    mTeleportEnded = teleport;
 }
 
 namespace {

@@ -70,6 +70,9 @@ public:
     // A non-finite pose, or a ball on the table placed off it, is refused with a logged error.
     void Sync(const SyncData& syncData, std::function<void()> endPositionCallback = {});
     bool IsCueBall() const;
+    // A move of the ball's own (to its home, a snapshot's pose, its parking place) is asked for or under way:
+    // until it ends the ball is not at rest, however still it lies while frozen for the move.
+    bool IsBeingMoved() const;
     void SetLodRenderers(bool enable);
     void SetDrag(float drag) { mDrag = drag; }
     // True once, in the step in which a pocket or the room floor took the ball off the table: a ball that
@@ -125,6 +128,7 @@ private:
     float mDrag = 0.0f, mAngularDrag = 0.0f;
     bool mMakeInactiveRequest = false;
     int mTeleport = 0;
+    int mTeleportEnded = 0;
     Vector3 mInactiveBallBed;
     bool mVelocityDragSet = false;
     Ref<V2TableEvents> mGameManager;

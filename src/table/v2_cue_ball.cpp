@@ -101,6 +101,8 @@ void V2CueBall::Hit(const QuendraNetwork::HitBallData& shot) {
 
 void V2CueBall::FixedUpdate() {
     if (!mHitRequest) return;
+    // Frozen for a move of its own, the ball would take no impulse: the shot waits for its release.
+    if (const V2Ball* ball = mBallScript.Get(); ball && ball->IsBeingMoved()) return;
     ApplyHit();
     mHitRequest = false;
 }

@@ -85,7 +85,8 @@ struct LobbyServiceWindow : ::testing::Test {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
-    bool StepUntil(const std::function<bool()>& done, int seconds = 20) {
+    // The deadline only ends a run that went wrong; the waits are for what the lobby shows.
+    bool StepUntil(const std::function<bool()>& done, int seconds = 60) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -96,7 +97,10 @@ struct LobbyServiceWindow : ::testing::Test {
     }
     void Settle() {
         StepUntil([&] { return !Lobby()->IsShowHideAnimationActive(); });
-        for (int i = 0; i < 20; ++i) engine->RunFrame();
+        Frames(20);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine->RunFrame();
     }
     void Shot(const std::string& name) {
         window->Renderer().RequestFrameCapture((shots / name).string());
@@ -124,9 +128,11 @@ struct LobbyServiceWindow : ::testing::Test {
         engine->RunFrame();
         engine->RunFrame();
     }
+    // False while no lobby stands (the match scene loaded over it): a wait reads no panel of a scene gone.
     bool Shown(PanelType type) {
-        return Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType == type &&
-               !Lobby()->IsShowHideAnimationActive();
+        LobbyManager* lobby = Lobby();
+        return lobby && lobby->CurrentPanel() && lobby->CurrentPanel()->PanelType == type &&
+               !lobby->IsShowHideAnimationActive();
     }
     void BackToMain() {
         while (Lobby()->CurrentPanel() && Lobby()->CurrentPanel()->PanelType != PanelType::Main) {

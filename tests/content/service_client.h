@@ -3,11 +3,15 @@
 #include <cstdlib>
 #include <thread>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include "platform/engine/engine.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
+#include "web/records/response_code.h"
+#include "tests/server/service_process/service_process.h"
 #include "web/google_connection.h"
 #include "web/web_api_connection.h"
 
@@ -66,6 +70,33 @@ bool StepUntil(Engine& engine, F done, int seconds = 20) {
 inline void StepFor(Engine& engine, double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     StepUntil(engine, [&] { return std::chrono::steady_clock::now() >= end; });
+}
+
+// A second player on another device: a guest login and one search request of eight-ball ranked in the first
+// tier; with `untilPaired`, the requests repeat as its client's would (`between` runs the first player's
+// frames) until the service pairs it. A single request may miss the first player: the service pairs only
+// searchers seen within its last few seconds, and on a loaded machine the first player's requests come that
+// far apart. Gives its user id and the last reply.
+inline std::pair<std::string, nlohmann::json> SecondPlayerSearches(const ServiceProcess& service,
+                                                                   const std::function<void()>& between,
+                                                                   bool untilPaired) {
+    const nlohmann::json login = {
+        {"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"GuestLoginData", {{"DeviceId", "second"}}}};
+    const auto logged = nlohmann::json::parse(service.Post("user/v2login/", login.dump()).Body);
+    const std::string token = logged["Data"]["LoginData"]["Token"];
+    const std::string userId = logged["Data"]["UserData"]["UserId"];
+    nlohmann::json search = {{"UserId", userId}, {"MatchFlag", 16},  {"RoomId", 5},       {"Cancelled", false},
+                             {"SubVersion", 34}, {"MainVersion", 1}, {"FirstTime", true}, {"GameType", 0}};
+    auto reply = nlohmann::json::parse(service.Post("match/register/", search.dump(), token).Body, nullptr, false);
+    search["FirstTime"] = false;
+    // The bound only ends a run whose first player never searches.
+    for (int i = 0; untilPaired && i < 1000 &&
+                    reply.value("Status", -1) == static_cast<int>(QuendraService::ResponseCode::MatchNotFound);
+         ++i) {
+        between();
+        reply = nlohmann::json::parse(service.Post("match/register/", search.dump(), token).Body, nullptr, false);
+    }
+    return {userId, reply};
 }
 
 } // namespace Quendra::ServiceClient

@@ -195,26 +195,10 @@ struct LobbyServiceTest : ::testing::Test {
         rounds->StartGame();
         ASSERT_TRUE(StepUntil([&] { return Lobby()->IsInMatchfindingQueue; }));
     }
-    // A second player on another device: a guest login and one search request of eight-ball ranked; with
-    // `untilPaired`, the requests repeat as its client's would (the engine running in between) until the
-    // service pairs it. A single request may miss the first player: the service pairs only searchers seen
-    // within its last few seconds, and on a loaded machine the first player's requests come that far apart.
+    // A second player on another device searching the same tier (see ServiceClient::SecondPlayerSearches).
     std::pair<std::string, nlohmann::json> SecondPlayerSearches(bool untilPaired = false) {
-        nlohmann::json login = {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"GuestLoginData", {{"DeviceId", "second"}}}};
-        const auto logged = nlohmann::json::parse(service->Post("user/v2login/", login.dump()).Body);
-        const std::string token = logged["Data"]["LoginData"]["Token"];
-        const std::string userId = logged["Data"]["UserData"]["UserId"];
-        nlohmann::json search = {{"UserId", userId}, {"MatchFlag", 16}, {"RoomId", 5}, {"Cancelled", false},
-                                 {"SubVersion", 34}, {"MainVersion", 1}, {"FirstTime", true}, {"GameType", 0}};
-        auto reply = nlohmann::json::parse(service->Post("match/register/", search.dump(), token).Body, nullptr, false);
-        search["FirstTime"] = false;
-        for (int i = 0;
-             untilPaired && i < 200 && reply.value("Status", -1) == static_cast<int>(ResponseCode::MatchNotFound);
-             ++i) {
-            StepFor(0.1);
-            reply = nlohmann::json::parse(service->Post("match/register/", search.dump(), token).Body, nullptr, false);
-        }
-        return {userId, reply};
+        return ServiceClient::SecondPlayerSearches(
+            *service, [&] { StepFor(0.1); }, untilPaired);
     }
     // Whether the lobby heard of the pairing; false once its scene is gone (the match, or the computer's
     // when no pairing came), which a wait must not read through.

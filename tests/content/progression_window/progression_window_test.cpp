@@ -296,10 +296,16 @@ TEST_F(ProgressionWindow, AGuestWinsATierRoundByRoundAndSpinsTheLuckySpin) {
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::LuckySpin); }));
 }
 
-// The tier's first round is searched for, the search cancelled, searched again, and its computer match left
-// with no result reaching the service: the way back lists the tiers, and the same tier's play button takes
-// the paid run up again.
-TEST_F(ProgressionWindow, ATierWhoseFirstRoundWasLeftIsEnteredAgainWithoutASecondFee) {
+// A search the service never ends on its own: it is left only by the player's cancel, and the match comes
+// from a second player who searches the same tier, however slowly the machine runs.
+struct ProgressionWindowPairedSearch : ProgressionWindow {
+    ProgressionWindowPairedSearch() { ::setenv("QUENDRA_MATCH_SEARCH_SECONDS", "100000", 1); }
+};
+
+// The tier's first round is searched for, the search cancelled, searched again, and its match left with no
+// result reaching the service: the way back lists the tiers, and the same tier's play button takes the paid
+// run up again.
+TEST_F(ProgressionWindowPairedSearch, ATierWhoseFirstRoundWasLeftIsEnteredAgainWithoutASecondFee) {
     SkipTheTour();
     Click("PlayButton");
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::TournamentEntry); }));
@@ -319,7 +325,11 @@ TEST_F(ProgressionWindow, ATierWhoseFirstRoundWasLeftIsEnteredAgainWithoutASecon
     Shot("reentry-2-search-left.png");
     const int loads = matchLoads;
     Click("RoundPlayButton0");
-    ASSERT_TRUE(StepUntil([&] { return matchLoads > loads; })) << "the service's computer opponent";
+    ASSERT_TRUE(StepUntil([&] { return Lobby()->IsInMatchfindingQueue; }));
+    const auto paired = ServiceClient::SecondPlayerSearches(
+        *service, [&] { Frames(6); }, true);
+    ASSERT_EQ(paired.second["Status"], static_cast<int>(QuendraService::ResponseCode::Success)) << paired.second.dump();
+    ASSERT_TRUE(StepUntil([&] { return matchLoads > loads; })) << "the paired match";
     // The match is left with no result sent: the service still holds round 0 open.
     Web()->LobbyInitState = NewLobbyInitState::ContinueRanked;
     Web()->LobbyInitStateGameType = QuendraService::GameType::EightBall;

@@ -127,7 +127,8 @@ TEST_F(HttpClientTest, FailedTransfersCompleteWithoutAReplyAndSayWhy) {
             ++calls;
             seen = r;
         });
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        // A bound on a run gone wrong only: on a busy machine the bomb's megabyte takes a while to inflate.
+        const auto deadline = std::chrono::steady_clock::now() + 120s;
         while (!op->IsDone() && std::chrono::steady_clock::now() < deadline) {
             client.Poll();
             std::this_thread::sleep_for(1ms);

@@ -127,6 +127,9 @@ protected:
         QuendraService::TokenGenerator tokens;
         ASSERT_TRUE(tokens.Configure(config));
         mOptions.ExpectedToken = tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
+        // A game drawing its window on a busy machine is heard only between frames, seconds apart: the idle
+        // limit, a wall-clock one, would drop it; links cut on purpose close their ends.
+        mOptions.IdleTimeoutSeconds = 600.0;
         StartServer();
     }
     void TearDown() override { std::filesystem::remove_all(mFolder); }

@@ -50,6 +50,9 @@ struct LiveChatWindow : ::testing::Test {
         Input::Reset();
         GameServer::Options serverOptions;
         serverOptions.ExpectedToken = token = GameClientTokenHash();
+        // The raw opponent is heard only between the window's frames, which a busy machine draws seconds apart:
+        // the server's idle limit, a wall-clock one, is not what this test is about.
+        serverOptions.IdleTimeoutSeconds = 3600.0;
         auto started = GameServer::Start(serverOptions);
         ASSERT_TRUE(started) << started.Error();
         server = std::move(started).Value();
