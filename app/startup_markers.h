@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include "platform/core/event.h"
 #include "platform/engine/ref.h"
 #include "web/web_api_connection.h"

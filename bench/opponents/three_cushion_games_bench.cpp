@@ -62,8 +62,9 @@ void PlayGame(std::uint64_t seed, Tally& tally) {
     ++tally.Games;
     if (!gm) return;
     int innings = 1;
+    EventConnection countInnings;
     if (auto* carom = dynamic_cast<V2CaromRules*>(gm->GameRules.get()))
-        carom->OnTurnPassed.Add([&innings] { ++innings; });
+        countInnings = carom->OnTurnPassed.Add([&innings] { ++innings; });
     Random shift(seed);
     for (const auto& ball : gm->Balls())
         if (ball) {
