@@ -62,10 +62,7 @@ void V2EightBallState::DisplayTimerRunoutMessage() {
                                                   Localization::Localize("ID_YouHaveBallHand"));
 }
 
-void V2EightBallState::DisplayFoulMessage(int foul) {
-    IngameUIBase* ui = mGameManager->UI();
-    if (!ui) return;
-    const bool own = V2RuleStateSupport::IsMyTurn(*mGameManager);
+std::string V2EightBallState::FoulHeader(int foul, bool own) const {
     struct Headers {
         const char* own;
         const char* opponent;
@@ -83,20 +80,38 @@ void V2EightBallState::DisplayFoulMessage(int foul) {
         {"ID_YouFaulBreak", "ID_HeFaulBreak", true},
         {"ID_BreakEightballPocketed", "ID_BreakEightballPocketed", false},
     };
-    std::string header;
-    if (foul >= 1 && foul < static_cast<int>(std::size(kHeaders))) {
-        const Headers& h = kHeaders[foul];
-        if (own && foul == static_cast<int>(Foul::HIT_OTHER)) {
-            const std::string group = mGameManager->GamePlayerManager->ThisPlayer()->GetBallTypeSingularString(true);
-            header = Localization::Format(Localization::Localize(h.own), {group});
-        } else if (own) {
-            header = Localization::Localize(h.own);
-        } else {
-            header =
-                h.named ? V2RuleStateSupport::Named(h.opponent, *mGameManager) : Localization::Localize(h.opponent);
-        }
+    if (foul < 1 || foul >= static_cast<int>(std::size(kHeaders))) return {};
+    const Headers& h = kHeaders[foul];
+    if (own && foul == static_cast<int>(Foul::HIT_OTHER)) {
+        const std::string group = mGameManager->GamePlayerManager->ThisPlayer()->GetBallTypeSingularString(true);
+        return Localization::Format(Localization::Localize(h.own), {group});
     }
-    ui->SetInfoMessageNoWait(header, V2RuleStateSupport::BallInHandLine(*mGameManager, own), 2.0f, false);
+    if (own) return Localization::Localize(h.own);
+    return h.named ? V2RuleStateSupport::Named(h.opponent, *mGameManager) : Localization::Localize(h.opponent);
+}
+
+void V2EightBallState::DisplayFoulMessage(int foul) {
+    IngameUIBase* ui = mGameManager->UI();
+    if (!ui) return;
+    const bool own = V2RuleStateSupport::IsMyTurn(*mGameManager);
+    ui->SetInfoMessageNoWait(FoulHeader(foul, own), V2RuleStateSupport::BallInHandLine(*mGameManager, own), 2.0f,
+                             false);
+}
+
+void V2EightBallState::DisplayLossMessage() {
+    IngameUIBase* ui = mGameManager->UI();
+    const V2EightBallRules* rules = mEightballRules;
+    if (!ui || !rules) return;
+    const bool foul = rules->IsFaul();
+    if (rules->PlayerGameResult() != QuendraNetwork::PlayerGameResultType::Lost && !foul) return;
+    const bool own = V2RuleStateSupport::IsMyTurn(*mGameManager);
+    std::string header;
+    if (foul) header = FoulHeader(rules->GetFoulType(), own);
+    // With the group cleared, only the 8 off the table loses without a foul.
+    else if (rules->CanHitBall8()) header = FoulHeader(static_cast<int>(Foul::JUMP_OFF_TABLE), own);
+    else if (own) header = Localization::Localize("ID_YouPottedEightEarly");
+    else header = V2RuleStateSupport::Named("ID_HePottedEightEarly", *mGameManager);
+    ui->SetInfoMessageNoWait(header, "", 2.0f, false);
 }
 
 void V2EightBallState::EnableCueForThisPlayer() {
@@ -116,7 +131,10 @@ void V2EightBallState::ExitPassingTurn() {
 int V2EightBallState::NextStateAfterShot(bool isBreak) {
     V2EightBallRules* rules = mEightballRules;
     rules->EndTurn();
-    if (rules->IsGameOver()) return static_cast<int>(StateType::Gameover);
+    if (rules->IsGameOver()) {
+        DisplayLossMessage();
+        return static_cast<int>(StateType::Gameover);
+    }
     if (!rules->IsFaul()) return static_cast<int>(StateType::Gameplay);
     const int foul = rules->GetFoulType();
     DisplayFoulMessage(foul);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include "match/v2_i_state.h"
 
 namespace Quendra {
@@ -29,10 +30,14 @@ public:
 
     void DisplayTimerRunoutMessage();
     void DisplayFoulMessage(int foul);
+    // A shot that lost the frame names why: its foul, or the 8 down before the shooter's group.
+    void DisplayLossMessage();
     void EnableCueForThisPlayer();
     void DisableCue();
 
 protected:
+    // The header of a foul, as this device's player or the opponent committed it; empty for no foul.
+    std::string FoulHeader(int foul, bool own) const;
     // The ball-in-hand step of the two ball-in-hand states.
     void RepositionUpdate();
     // Passes the turn when the shot lost it, then marks a turn start as due (break and play states).

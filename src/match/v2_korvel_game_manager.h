@@ -142,6 +142,8 @@ public:
     bool IsGameOver = false;
     // Practice, solo challenge or tutorial: one player, no peer, no rules of a game type.
     bool IsSinglePlayer() const { return IsPractice || IsChallenge || IsTutorial; }
+    // Played over the game server: the opponent waits there, so nothing on this side stops the match.
+    bool IsLive() const { return !IsSinglePlayer() && !IsVersusAI && !IsHotseat; }
     // The match kind's own controls on the table (practice, challenge), or null.
     V2MatchMode* MatchMode() const;
     bool SyncApproved = false;

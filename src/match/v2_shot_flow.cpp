@@ -279,7 +279,7 @@ Routine V2ShotFlow::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool
     mGm.AreBallsResting = false;
     // Live, once moved, the balls lie exactly where the snapshot has them, asleep as on the side that sent
     // it, and not where their own settling would leave them: both sides play the next shot from one table.
-    const bool live = !mGm.IsSinglePlayer() && !mGm.IsVersusAI && !mGm.IsHotseat;
+    const bool live = mGm.IsLive();
     const int shots = mShotsApplied;
     if (live) co_await Wait::FixedSteps(kSyncSteps);
     for (const QuendraNetwork::TransformData& entry : data.BallArray) {

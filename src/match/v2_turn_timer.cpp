@@ -42,6 +42,11 @@ void V2TurnTimer::StopTimer() {
 void V2TurnTimer::PauseTimer() { mPaused = true; }
 void V2TurnTimer::ResumeTimer() { mPaused = false; }
 
+void V2TurnTimer::SetHeld(bool held) {
+    if (mHeld && !held) mLastTimeForCalculation = Now();
+    mHeld = held;
+}
+
 void V2TurnTimer::InitReferences() {
     mIsStarted = false;
     SetFill(0.0f);
@@ -58,7 +63,9 @@ void V2TurnTimer::Update() {
 
 void V2TurnTimer::Tick() {
     SetFill(mExtendedMax > 0.0f ? mTime / mExtendedMax : 0.0f);
-    if (!mPaused) {
+    if (mHeld) {
+        mLastTimeForCalculation = Now();
+    } else if (!mPaused) {
         const double now = Now();
         double elapsed = now - mLastTimeForCalculation;
         if (elapsed < 0.0) {

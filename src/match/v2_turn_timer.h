@@ -38,6 +38,9 @@ public:
     void PauseTimer();
     // Unfreezes the display; the time spent paused still counts against the turn.
     void ResumeTimer();
+    // Holds the countdown while the player is away from the table (the menu of a match with no server);
+    // unlike a pause, the held time is not counted. A hold outlasts StartTimer.
+    void SetHeld(bool held);
     void InitReferences();
     bool IsAboutToExpire() const;
     bool HasTime() const;
@@ -46,6 +49,7 @@ public:
     float TimeLeft() const { return mTime; }
     bool IsStarted() const { return mIsStarted; }
     bool IsPaused() const { return mPaused; }
+    bool IsHeld() const { return mHeld; }
     float AboutToExpireThreshold() const { return mAboutToExpire; }
 
     // One frame of the countdown (called by Update while started).
@@ -66,6 +70,7 @@ private:
     bool mIsAboutToExpireSent = false;
     float mAboutToExpire = 0.0f;
     bool mPaused = false;
+    bool mHeld = false;
 };
 
 } // namespace Quendra

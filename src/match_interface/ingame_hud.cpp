@@ -59,6 +59,8 @@ void IngameHUD::OnMenuButtonClicked() {
     if (Quendra::IngameUIManager* hub = IngameUIManager.Get()) {
         if (IngameButton* camera = hub->CameraUIMgr.Get()) camera->SetInteraction(wasOpen, false);
         if (V2ChatController* chat = hub->CurrentChatController()) chat->MenuButtonClicked(!wasOpen);
+        // The settings page opens over the open menu, so the hold covers it too.
+        hub->HoldTimers(!wasOpen);
     }
     SetShown(CloseMenuBackground, !wasOpen);
     SetShown(CloseMenuButton, !wasOpen);

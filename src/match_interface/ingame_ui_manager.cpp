@@ -31,6 +31,7 @@
 #include "web/records/user_data.h"
 #include "match_interface/turn_indicator.h"
 #include "match_interface/v2_player_info.h"
+#include "match/v2_turn_timer.h"
 #include "platform/audio/audio_source.h"
 #include "match_interface/v2_power_controller.h"
 #include "match_interface/v2_practice_controller.h"
@@ -279,6 +280,13 @@ void IngameUIManager::PauseTimer() {
 void IngameUIManager::ResumeTimer() {
     if (LeftPlayerInfo) LeftPlayerInfo->ResumeTimer();
     if (RightPlayerInfo) RightPlayerInfo->ResumeTimer();
+}
+
+void IngameUIManager::HoldTimers(bool held) {
+    const V2KorvelGameManager* gm = GameManager.Get();
+    if (!gm || gm->IsLive()) return;
+    for (V2PlayerInfo* panel : {LeftPlayerInfo.Get(), RightPlayerInfo.Get()})
+        if (V2TurnTimer* timer = panel ? panel->TurnTimer.Get() : nullptr) timer->SetHeld(held);
 }
 
 void IngameUIManager::NotifyTurnStart() {

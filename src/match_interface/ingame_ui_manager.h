@@ -141,6 +141,8 @@ public:
     void StopTimer() override;
     void PauseTimer();
     void ResumeTimer();
+    // Holds both turn timers while the menu is open, in a match with no server only.
+    void HoldTimers(bool held);
     // The camera button's aim camera: read when the interface starts, stored when leaving for the lobby.
     void LoadAimCameraPref();
     void SaveAimCameraPref();

@@ -11,6 +11,7 @@
 #include "match/v2_snooker_rules.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/v2_center_message.h"
 #include "platform/engine/game_object.h"
 #include "table/v2_ball.h"
 #include "tests/src/match/game_type_match.h"
@@ -105,6 +106,41 @@ TEST_F(GameTypeStates, NineBallFromTheBreakThroughFoulsAndRunOutsToTheNine) {
     EXPECT_EQ(State(), 5);
     EXPECT_TRUE(gm->IsGameOver);
     EXPECT_EQ(winner->PlayerGameResult, PGR::Win);
+}
+
+// A frame lost on the 8 says why as it ends: the 8 down before the shooter's group, or the shot's foul.
+TEST_F(GameTypeStates, EightBallLostOnTheEightNamesItsReason) {
+    // The breaker of seed 5 is the hot-seat's second seat, named by its seat.
+    const struct {
+        bool withCueBall;
+        const char* header;
+    } cases[] = {{false, "The 8 went down too early: Player 2 loses"}, {true, "Foul: Player 2 potted the cue ball"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        Launch(GameType::EightBall);
+        V2EightballReposition& rep = *gm->EightballRep;
+        ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting; }));
+        Step(4);
+        ASSERT_TRUE(rep.TrackFinger({-8.0f, 0.28575f, 3.0f}, true));
+        ASSERT_TRUE(StepUntil([&] { return State() == 2; }));
+        Shot([&] {
+            gm->InformCueBallHit(Named("Ball_1"), Named("BallWhite"));
+            gm->InformBallPocketed(Named("Ball_2"));
+        });
+        ASSERT_EQ(State(), 3) << "the breaker goes on";
+        const auto shooter = Current();
+        ASSERT_FALSE(gm->GamePlayerManager->IsItMyTurn());
+        Shot([&] {
+            gm->InformCueBallHit(Named("Ball_3"), Named("BallWhite"));
+            gm->InformBallPocketed(Named("Ball_8"));
+            if (c.withCueBall) gm->InformCueBallPocketed();
+        });
+        EXPECT_EQ(State(), 5);
+        EXPECT_EQ(shooter->PlayerGameResult, PGR::Lost);
+        const V2CenterMessage& centre = *gm->IngameUIManager->CenterMessage;
+        EXPECT_TRUE(centre.IsShowing());
+        EXPECT_EQ(centre.Current().Header, c.header);
+    }
 }
 
 TEST_F(GameTypeStates, SnookerVisitsFoulsSkipsAndRunOuts) {

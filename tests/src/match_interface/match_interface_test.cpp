@@ -16,6 +16,7 @@
 #include "frame/panels/scene_transition_panel.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
+#include "match/v2_match_setup.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_i_state.h"
 #include "match/v2_state_manager.h"
@@ -225,6 +226,45 @@ TEST_F(MatchInterface, TurnTimerWarnsAtAFifthOfItsLengthAndCountsTheLastSecondsO
     hub->RightPlayerTurnIndicator->TurnStart(true);
     Seconds(0.5);
     EXPECT_EQ(hub->RightPlayerTurnIndicator->Text(), "Player 2's turn") << "both banners work in a hot-seat match";
+}
+
+// The menu holds the turn of every match with no server, also a turn that starts behind it; a live
+// match's turn runs on, since the opponent waits on the server.
+TEST_F(MatchInterface, TheMenuHoldsTheTurnTimerOnlyWithoutAServer) {
+    const struct {
+        MatchType type;
+        bool held;
+    } cases[] = {{MatchType::Hotseat, true},       {MatchType::VersusAI, true}, {MatchType::Practice, true},
+                 {MatchType::SoloChallenge, true}, {MatchType::Tutorial, true}, {MatchType::Normal, false},
+                 {MatchType::Tournament, false}};
+    Build();
+    IngameHUD& menu = *hub->IngameHUD;
+    V2TurnTimer& left = *hub->LeftPlayerInfo->TurnTimer;
+    V2TurnTimer& right = *hub->RightPlayerInfo->TurnTimer;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        gm->TheMatchType = c.type;
+        V2MatchSetup::ApplyKind(*gm, V2MatchSetup::KindOf(c.type));
+        hub->StartTimer(true);
+        const float full = left.TimeLeft();
+        menu.OnMenuButtonClicked();
+        ASSERT_TRUE(menu.IsMenuOpen());
+        // Held, the whole limit passes; live, a few seconds show the countdown running.
+        const double away = c.held ? full + 5.0 : 3.0;
+        Seconds(away);
+        EXPECT_TRUE(left.IsStarted());
+        EXPECT_NEAR(left.TimeLeft(), c.held ? full : full - 3.0f, 0.05f);
+        hub->StartTimer(false);
+        Seconds(3.0);
+        const float next = right.TimeLeft();
+        if (c.held) {
+            EXPECT_NEAR(next, right.mExtendedMaxTime(), 0.05f) << "the next turn waits too";
+        }
+        menu.OnMenuButtonClicked();
+        Seconds(2.0);
+        EXPECT_NEAR(right.TimeLeft(), next - 2.0f, 0.1f) << "the countdown goes on once the menu closes";
+        hub->StopTimer();
+    }
 }
 
 // A banner never shows empty: its text comes with it as it opens (also when the turn clock runs far ahead of

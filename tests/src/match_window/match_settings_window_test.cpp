@@ -107,3 +107,62 @@ TEST_F(MatchSettingsWindowTest, TheMenuOpensTheChipAndGoldShops) {
 
 } // namespace
 } // namespace Quendra
+
+#include "match/v2_player_manager.h"
+#include "match_interface/ingame_ui_manager.h"
+#include "match_interface/v2_player_info.h"
+
+namespace Quendra {
+namespace {
+
+// A match with no server stands still behind the menu and the settings page: a turn's whole limit
+// passes there without a run-out, and the countdown goes on once both are closed.
+TEST_F(MatchSettingsWindowTest, TheMenuAndSettingsHoldTheTurnTimerOfAMatchWithNoServer) {
+    IngameUIManager* hub = Object::FindObjectOfType<IngameUIManager>();
+    ASSERT_NE(hub, nullptr);
+    const auto running = [&]() -> V2TurnTimer* {
+        for (V2PlayerInfo* panel : {hub->LeftPlayerInfo.Get(), hub->RightPlayerInfo.Get()})
+            if (V2TurnTimer* timer = panel ? panel->TurnTimer.Get() : nullptr; timer && timer->IsStarted())
+                return timer;
+        return nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] { return running() != nullptr; }, 1200)) << "no turn timer started";
+    V2TurnTimer* timer = running();
+    const int turn = gm->GameStateManager->TurnNumber;
+    const int shooter = gm->GamePlayerManager->Turn();
+    const int state = State();
+    IngameHUD* hud = Object::FindObjectOfType<IngameHUD>();
+    hud->OnMenuButtonClicked();
+    UI::PointerEventData click;
+    GameObject::Find("SettingsButton")->GetComponent<IngameButton>()->OnPointerClick(click);
+    auto* page = Object::FindObjectOfType<SettingsPanel>();
+    ASSERT_NE(page, nullptr);
+    const float left = timer->TimeLeft();
+    // Game time runs well past the turn's limit with the page open.
+    const double until = Time::GameTimeAsDouble() + timer->mExtendedMaxTime() + 5.0;
+    while (Time::GameTimeAsDouble() < until) match->GetEngine().Step(0.25);
+    const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
+    std::filesystem::create_directories(dir);
+    match->GetWindow().Renderer().RequestFrameCapture((dir / "match_settings_turn_held.png").string());
+    Step(2);
+    EXPECT_TRUE(page->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(timer->IsStarted());
+    EXPECT_NEAR(timer->TimeLeft(), left, 0.05f);
+    EXPECT_FALSE(gm->IsTurnTimerExpired);
+    EXPECT_EQ(gm->TimeExpiredCount, 0);
+    EXPECT_EQ(gm->GameStateManager->TurnNumber, turn);
+    EXPECT_EQ(gm->GamePlayerManager->Turn(), shooter);
+    EXPECT_EQ(State(), state);
+    page->HidePanel();
+    Step(30);
+    EXPECT_TRUE(timer->IsHeld()) << "the menu is still open under the page";
+    hud->OnMenuButtonClicked();
+    EXPECT_FALSE(timer->IsHeld());
+    const float resumed = timer->TimeLeft();
+    for (int i = 0; i < 8; ++i) match->GetEngine().Step(0.25);
+    EXPECT_TRUE(timer->IsStarted());
+    EXPECT_NEAR(timer->TimeLeft(), resumed - 2.0f, 0.3f) << "only the time after the menu closed counts";
+}
+
+} // namespace
+} // namespace Quendra
