@@ -31,9 +31,7 @@ public:
 protected:
     void Start() override { StartCoroutine(Tick()); }
     void FixedUpdate() override { ++fixedSteps; }
-    void Update() override {
-        GetTransform()->Translate(Quendra::Vector3::Forward() * Quendra::Time::DeltaTime());
-    }
+    void Update() override { GetTransform()->Translate(Quendra::Vector3::Forward() * Quendra::Time::DeltaTime()); }
 
 private:
     Quendra::Routine Tick() {
@@ -83,7 +81,8 @@ int ParseFrames(int argc, char** argv) {
 std::filesystem::path DataFolder() {
     if (const char* dir = std::getenv("QUENDRA_DATA_DIR"); dir && *dir) return dir;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "quendra";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/quendra";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/quendra";
     return std::filesystem::current_path() / "quendra-data";
 }
 

@@ -37,7 +37,7 @@ void StartupMarkers::FrameShown() {
                 mWeb = web;
                 mSuccess = web->LoginSuccess.Add([] { Mark("login-reply"); });
                 mFailed = web->LoginFailed.Add([](QuendraService::ResponseCode, std::optional<LoginProviderError>,
-                                                       std::optional<DateTime>) { Mark("login-failed"); });
+                                                  std::optional<DateTime>) { Mark("login-failed"); });
             }
     if (!mBox)
         if (GameObject* canvas = GameObject::Find("LoadingUICanvas"))

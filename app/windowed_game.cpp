@@ -118,13 +118,15 @@ int RunWindowedGame(int argc, char** argv) {
         showcaseWindow->AttachTo(*showcaseEngine);
         if (startUp) {
             WebApiConnection::IsOfflineModeEnabled = offline;
-            const auto cache = SettingsStore::Shared().FilePath().empty() ? std::string()
-                                                                          : (SettingsStore::Shared().FilePath().parent_path() / "cache").string();
+            const auto cache = SettingsStore::Shared().FilePath().empty()
+                                   ? std::string()
+                                   : (SettingsStore::Shared().FilePath().parent_path() / "cache").string();
             LoadingScene::Register(cache);
             // The real lobby in place of the loading scene's placeholder, and the matches it starts.
             LobbyScene::Register();
         } else {
-            SceneManager::RegisterScene(0, "Table", [](Scene) { TableShowcase::Build(QuendraService::GameType::EightBall); });
+            SceneManager::RegisterScene(0, "Table",
+                                        [](Scene) { TableShowcase::Build(QuendraService::GameType::EightBall); });
         }
         SceneManager::LoadScene(0);
     }

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--web-port" && hasValue && ParsePort(argv[i + 1], options.WebPort)) webGiven = true, ++i;
-        else if (arg == "--content-port" && hasValue && ParsePort(argv[i + 1], options.ContentPort)) contentGiven = true, ++i;
+        else if (arg == "--content-port" && hasValue && ParsePort(argv[i + 1], options.ContentPort))
+            contentGiven = true, ++i;
         else if (arg == "--data" && hasValue) options.DataFolder = argv[++i];
         else if (arg == "--content" && hasValue) options.ContentFolder = argv[++i];
         else if (arg == "--config" && hasValue) configFile = argv[++i];

@@ -13,6 +13,7 @@ namespace {
 class Idle : public Quendra::Behaviour {
 public:
     int updates = 0;
+
 protected:
     void FixedUpdate() override { ++updates; }
     void Update() override { ++updates; }
@@ -36,7 +37,7 @@ void BM_FrameDriver(benchmark::State& state) {
         auto* idle = Quendra::GameObject::Create("Idle" + std::to_string(i))->AddComponent<Idle>();
         if (i < routines) idle->StartCoroutine(Spin(&ticks));
     }
-    engine.Step(1.0 / 60.0);  // Start calls out of the way
+    engine.Step(1.0 / 60.0); // Start calls out of the way
     for (auto _ : state) engine.Step(1.0 / 60.0);
     benchmark::DoNotOptimize(ticks);
     state.counters["routines"] = static_cast<double>(engine.RoutineCount());

@@ -125,7 +125,7 @@ void BM_HostileReply(benchmark::State& state) {
             worstMs = std::max(worstMs, ms);
             totalMs += ms;
             ++frames;
-            std::this_thread::sleep_for(1ms);  // the rest of a frame
+            std::this_thread::sleep_for(1ms); // the rest of a frame
         }
         peakMB = std::max(peakMB, static_cast<double>(gPeak.load() - start) / static_cast<double>(kMB));
     }

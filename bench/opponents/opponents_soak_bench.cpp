@@ -135,7 +135,8 @@ void BM_ComputerAgainstComputerSoak(benchmark::State& state) {
             options.Seed = static_cast<std::uint64_t>(i + 1);
             if (Quendra::LocalMatchLauncher::RunHeadless(options, 0) != 0) {
                 ++failed;
-                std::fprintf(stderr, "soak: match %d (game %d, seed %d) did not finish\n", i, static_cast<int>(options.TheGameType), i + 1);
+                std::fprintf(stderr, "soak: match %d (game %d, seed %d) did not finish\n", i,
+                             static_cast<int>(options.TheGameType), i + 1);
             }
             Quendra::WebApiConnection::IsOfflineModeEnabled = false;
             if (i + 1 == tenth) rssTenth = ResidentMegabytes(), heapTenth = HeapMegabytes();

@@ -30,7 +30,8 @@ void ShotToRest(benchmark::State& state, const TableLayout& layout, float speed,
         state.PauseTiming();
         Table t(layout);
         const float a = angle / 57.2957795f;
-        t.world->SetVelocity(t.bodies.Balls[0], Vector3{std::cos(a), 0, std::sin(a)} * (speed * PhysicsSettings::kUnitsPerMetre));
+        t.world->SetVelocity(t.bodies.Balls[0],
+                             Vector3{std::cos(a), 0, std::sin(a)} * (speed * PhysicsSettings::kUnitsPerMetre));
         state.ResumeTiming();
         steps = substeps = 0;
         bool limited = false;

@@ -26,12 +26,14 @@ namespace {
 RectTransform* BuildScreen() {
     Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
     auto* root = dynamic_cast<RectTransform*>(canvas->GetTransform());
-    auto* grid = DefaultControls::CreateElement("Panels", root, {1800, 1000})->GetGameObject()->AddComponent<GridLayoutGroup>();
+    auto* grid =
+        DefaultControls::CreateElement("Panels", root, {1800, 1000})->GetGameObject()->AddComponent<GridLayoutGroup>();
     grid->SetCellSize({340, 480});
     grid->SetSpacing({10, 10});
     int widgets = 0;
     for (int p = 0; p < 10; ++p) {
-        RectTransform* panel = DefaultControls::CreateImage("Panel", dynamic_cast<RectTransform*>(grid->GetTransform()))->GetRectTransform();
+        RectTransform* panel = DefaultControls::CreateImage("Panel", dynamic_cast<RectTransform*>(grid->GetTransform()))
+                                   ->GetRectTransform();
         panel->GetGameObject()->AddComponent<VerticalLayoutGroup>()->SetSpacing(2);
         ++widgets;
         for (int b = 0; b < 16; ++b, widgets += 3) {
@@ -97,7 +99,8 @@ void RecycledListScroll10000(benchmark::State& state) {
     EngineScope engineCurrent{engine};
     Canvas::SetScreenSize({1920, 1080});
     Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
-    ScrollRect* scroll = DefaultControls::CreateScrollView("List", dynamic_cast<RectTransform*>(canvas->GetTransform()), {600, 800});
+    ScrollRect* scroll =
+        DefaultControls::CreateScrollView("List", dynamic_cast<RectTransform*>(canvas->GetTransform()), {600, 800});
     auto* list = scroll->GetGameObject()->AddComponent<BigList>();
     ListViewParams p;
     p.scrollRect = scroll;
@@ -111,7 +114,8 @@ void RecycledListScroll10000(benchmark::State& state) {
             engine.Step(1.0 / 60.0);
         }
     }
-    state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["rows made"] = list->CreatedViewsHolderCount();
 }
 BENCHMARK(RecycledListScroll10000)->Unit(benchmark::kMillisecond);

@@ -41,7 +41,8 @@ std::string LargeProfileJson(int items) {
     }
     profile.ChallengeProgress = std::vector<ChallengeProgress>(40);
     profile.UserTournamentProgressList = std::vector<UserTournamentProgressData>(6);
-    profile.ScreenHasNewItemStatusDictionary = std::map<ScreenHasNewItemStatus, bool>{{ScreenHasNewItemStatus::Shop, true}};
+    profile.ScreenHasNewItemStatusDictionary =
+        std::map<ScreenHasNewItemStatus, bool>{{ScreenHasNewItemStatus::Shop, true}};
     return Quendra::Json::Write(profile);
 }
 

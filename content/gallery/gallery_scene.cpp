@@ -122,8 +122,9 @@ TexturePtr Checker() {
     return t;
 }
 
-
-RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) { return UiLayout::Place(rt, anchor, position); }
+RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) {
+    return UiLayout::Place(rt, anchor, position);
+}
 RectTransform* RectOf(Component* c) { return UiLayout::RectOf(c); }
 
 Text* Heading(RectTransform* parent, const std::string& text) {
@@ -159,7 +160,8 @@ protected:
         return h;
     }
     void UpdateViewsHolder(RowHolder* h) override {
-        h->label->SetText("Row " + std::to_string(h->ItemIndex + 1) + (h->ItemIndex % 10 == 0 ? "  <color=#F5C542>gold</color>" : ""));
+        h->label->SetText("Row " + std::to_string(h->ItemIndex + 1) +
+                          (h->ItemIndex % 10 == 0 ? "  <color=#F5C542>gold</color>" : ""));
         const float k = static_cast<float>(h->ItemIndex % 12) / 12.0f;
         h->swatch->SetColor(Color(0.3f + 0.7f * k, 0.5f, 1.0f - 0.7f * k));
     }
@@ -230,7 +232,8 @@ void BuildControls(RectTransform* column, Text* status) {
         setStatus("Room: " + dropdown->Options()[static_cast<size_t>(v)].text);
     });
 
-    RawImage* picture = DefaultControls::CreateElement("Picture", column, {120, 60})->GetGameObject()->AddComponent<RawImage>();
+    RawImage* picture =
+        DefaultControls::CreateElement("Picture", column, {120, 60})->GetGameObject()->AddComponent<RawImage>();
     picture->SetTexture(Checker());
     picture->SetUvRect({0, 0, 2, 1});
 }
@@ -261,7 +264,8 @@ MessageBoxPanel* GalleryScene::Build() {
     BuildControls(column, status);
 
     // A recycled list of 1,000 rows in a scroll view.
-    Heading(Place(DefaultControls::CreateElement("ListTitle", root, {10, 10}), {0.5f, 1}, {-60, -40}), "Recycled list (1,000 rows)");
+    Heading(Place(DefaultControls::CreateElement("ListTitle", root, {10, 10}), {0.5f, 1}, {-60, -40}),
+            "Recycled list (1,000 rows)");
     ScrollRect* scroll = DefaultControls::CreateScrollView("List", root, {520, 600});
     Place(RectOf(scroll), {0.5f, 1}, {-100, -100});
     auto* list = scroll->GetGameObject()->AddComponent<GalleryList>();
@@ -349,11 +353,15 @@ MessageBoxPanel* GalleryScene::Build() {
     Place(RectOf(open), {1, 1}, {-60, -480});
     open->OnClick.Add(box, [box, status] {
         std::vector<MessageBoxButtonData> buttons;
-        buttons.emplace_back("CONFIRM", nullptr, [status] {
-            status->SetText("Confirmed");
-            Host().Back();
-        }, ButtonType::Blue);
-        buttons.emplace_back("CANCEL", nullptr, [] { Host().Back(); }, ButtonType::Yellow);
+        buttons.emplace_back(
+            "CONFIRM", nullptr,
+            [status] {
+                status->SetText("Confirmed");
+                Host().Back();
+            },
+            ButtonType::Blue);
+        buttons.emplace_back(
+            "CANCEL", nullptr, [] { Host().Back(); }, ButtonType::Yellow);
         box->ShowMessageBox("EXIT", "Do you want to leave the table?", buttons);
     });
     return box;

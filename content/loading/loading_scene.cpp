@@ -54,7 +54,8 @@ RectTransform* Place(RectTransform* rt, Vector2 anchor, Vector2 position) {
     return rt;
 }
 
-Text* Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize, Color color) {
+Text* Label(RectTransform* parent, const std::string& name, const std::string& text, Vector2 size, int fontSize,
+            Color color) {
     Text* t = DefaultControls::CreateText(name, parent, text, size);
     t->SetFontSize(fontSize);
     t->SetColor(color);
@@ -270,11 +271,13 @@ void LoadingScene::BuildLobby() {
     if (web && !WebApiConnection::IsOfflineModeEnabled && web->PlayerData && web->PlayerData->UserData) {
         const auto& user = *web->PlayerData->UserData;
         who = Localization::Format(Localization::Localize("ID_LobbySignedIn"),
-                                   {user.DisplayName.empty() ? user.Name : user.DisplayName, std::to_string(user.Chips), std::to_string(user.Gold)});
+                                   {user.DisplayName.empty() ? user.Name : user.DisplayName, std::to_string(user.Chips),
+                                    std::to_string(user.Gold)});
     }
     Text* line = Label(RectOf(felt), "Player", who, {1000, 50}, 28, Color::White());
     Place(line->GetRectTransform(), {0.5f, 0.5f}, {0, 10});
-    Text* note = Label(RectOf(felt), "Note", Localization::Localize("ID_LobbyPlaceholderNote"), {1000, 80}, 22, Color(0.85f, 0.9f, 0.88f, 1));
+    Text* note = Label(RectOf(felt), "Note", Localization::Localize("ID_LobbyPlaceholderNote"), {1000, 80}, 22,
+                       Color(0.85f, 0.9f, 0.88f, 1));
     Place(note->GetRectTransform(), {0.5f, 0.5f}, {0, -90});
 }
 

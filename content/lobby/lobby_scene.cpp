@@ -251,7 +251,8 @@ PracticePanel* BuildOfflineModes(RectTransform* parent) {
     };
     const Card cards[] = {
         {"PracticeButton", "ID_Practice", "ID_PracticeDescription", &PracticePanel::OnPracticeButtonClicked},
-        {"VersusBotButton", "ID_Challenge100_Title", "ID_Challenge100_Description", &PracticePanel::OnVersusBotButtonClicked},
+        {"VersusBotButton", "ID_Challenge100_Title", "ID_Challenge100_Description",
+         &PracticePanel::OnVersusBotButtonClicked},
         {"HotseatButton", "ID_Hotseat", "ID_HotseatInfo", &PracticePanel::OnHotseatButtonClicked},
         {"FriendsButton", "ID_Friends", "ID_FriendsInfo", &PracticePanel::OnFriendListButtonClicked},
     };
@@ -291,7 +292,9 @@ FindingOpponentPanel* BuildFindingOpponent(RectTransform* parent) {
     frame->SetColor(Palette::Panel);
     RectTransform* f = frame->GetRectTransform();
     auto text = [f](const char* name, Vector2 position, Vector2 size, int fontSize, Color color) {
-        return Place(Label(f, name, "", size, fontSize, color)->GetRectTransform(), {0.5f, 1}, position)->GetGameObject()->GetComponent<Text>();
+        return Place(Label(f, name, "", size, fontSize, color)->GetRectTransform(), {0.5f, 1}, position)
+            ->GetGameObject()
+            ->GetComponent<Text>();
     };
     panel->Header = text("Header", {0, -30}, {820, 70}, 44, Palette::Gold);
     panel->NameText = text("Name", {0, -120}, {820, 50}, 32, Color::White());

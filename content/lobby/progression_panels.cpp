@@ -286,8 +286,8 @@ MinigamesPanel* BuildMinigames(RectTransform* parent) {
     auto* tips = rt->GetGameObject()->AddComponent<TipsManager>();
     Image* bubble = W::BoxAt(rt, "TipBox", {0.5f, 0.5f}, {0, 300}, {900, 110}, kCell);
     tips->TipMessageBoxBackground = Ref<Image>(bubble);
-    tips->TipText =
-        Ref<Text>(W::TextAt(bubble->GetRectTransform(), "TipText", {0.5f, 0.5f}, {0, 0}, {860, 100}, 26, Color::White()));
+    tips->TipText = Ref<Text>(
+        W::TextAt(bubble->GetRectTransform(), "TipText", {0.5f, 0.5f}, {0, 0}, {860, 100}, 26, Color::White()));
     Image* pointer = W::BoxAt(rt, "TipIndicator", {0.5f, 0.5f}, {0, 236}, {28, 28}, kCell);
     pointer->GetRectTransform()->SetLocalEulerAngles({0, 0, 45});
     tips->TipIndicator = Ref<RectTransform>(pointer->GetRectTransform());

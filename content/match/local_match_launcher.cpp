@@ -67,7 +67,8 @@ std::optional<E> ReadEnum(std::string_view text) {
     if (auto named = EnumFromName<E>(text)) return named;
     int number = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (ec != std::errc() || end != text.data() + text.size() || !EnumIsDefined(static_cast<E>(number))) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || !EnumIsDefined(static_cast<E>(number)))
+        return std::nullopt;
     return static_cast<E>(number);
 }
 
@@ -146,7 +147,8 @@ QuendraNetwork::HitBallData Unsteady(const V2CueBall& cue, Vector3 aim, float mi
 
 // Whether a ball of radius r rolls from `from` to `to` without touching a ball on the table other than
 // `ignore` and the striker.
-bool PathClear(const V2KorvelGameManager& gm, Vector3 from, Vector3 to, float r, const GameObject* ignore, const GameObject* striker) {
+bool PathClear(const V2KorvelGameManager& gm, Vector3 from, Vector3 to, float r, const GameObject* ignore,
+               const GameObject* striker) {
     const Vector3 d{to.x - from.x, 0.0f, to.z - from.z};
     const float length = d.Magnitude();
     if (length < 1e-4f) return true;
@@ -166,7 +168,8 @@ bool PathClear(const V2KorvelGameManager& gm, Vector3 from, Vector3 to, float r,
 // The headless player's pot: of every ball it may play and every pocket, the straightest clear ghost-ball
 // pot (the cue ball sent to the spot where it pushes the object ball towards the pocket); without one, a
 // clear straight hit on a ball it may play, else a hopeful one.
-std::optional<QuendraNetwork::HitBallData> ChoosePot(const V2KorvelGameManager& gm, const TableLayout& layout, bool judged) {
+std::optional<QuendraNetwork::HitBallData> ChoosePot(const V2KorvelGameManager& gm, const TableLayout& layout,
+                                                     bool judged) {
     V2CueBall* cueBall = ShooterBall(gm);
     if (!cueBall) return std::nullopt;
     // Cuts thinner than this miss more often than they pot.
@@ -205,7 +208,8 @@ std::optional<QuendraNetwork::HitBallData> ChoosePot(const V2KorvelGameManager& 
     Random& random = Random::Shared();
     const Vector3 at = playable[static_cast<std::size_t>(random.Range(0, static_cast<int>(playable.size())))];
     const Vector3 towards = Vector3{at.x - cue.x, 0.0f, at.z - cue.z}.Normalized();
-    return Unsteady(*cueBall, TransformExtensions::RotateYDegree(towards, random.Range(-40.0f, 40.0f)), 0.4f * strength, 0.8f * strength);
+    return Unsteady(*cueBall, TransformExtensions::RotateYDegree(towards, random.Range(-40.0f, 40.0f)), 0.4f * strength,
+                    0.8f * strength);
 }
 
 // Carom and three-cushion: the seat tries shots at the object balls on a scratch copy of the table, as
@@ -229,18 +233,21 @@ std::optional<QuendraNetwork::HitBallData> ChooseCarom(V2KorvelGameManager& gm, 
         for (float cut : {-0.8f, -0.5f, -0.25f, 0.25f, 0.5f, 0.8f}) {
             const Vector3 target = at + side * (cut * 2.0f * layout.BallRadius);
             const Vector3 aim = Vector3{target.x - cue.x, 0.0f, target.z - cue.z}.Normalized();
-            candidates.emplace_back(aim, Vector3{}, cueBall->MaxPower() * random.Range(0.35f, rules->IsThreeCushion() ? 0.8f : 0.55f));
+            candidates.emplace_back(aim, Vector3{},
+                                    cueBall->MaxPower() * random.Range(0.35f, rules->IsThreeCushion() ? 0.8f : 0.55f));
         }
     }
     if (objectBalls.size() != 2) return std::nullopt;
     // Banks into the cushions first, for three-cushion.
     if (rules->IsThreeCushion())
         for (int k = 0; k < 24; ++k) {
-            const Vector3 aim = TransformExtensions::RotateYDegree(Vector3{1, 0, 0}, 15.0f * k + random.Range(0.0f, 15.0f));
+            const Vector3 aim =
+                TransformExtensions::RotateYDegree(Vector3{1, 0, 0}, 15.0f * k + random.Range(0.0f, 15.0f));
             candidates.emplace_back(aim, Vector3{}, cueBall->MaxPower() * random.Range(0.5f, 0.85f));
         }
     // Most promising first, in a seeded order.
-    for (std::size_t i = candidates.size(); i > 1; --i) std::swap(candidates[i - 1], candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(i)))]);
+    for (std::size_t i = candidates.size(); i > 1; --i)
+        std::swap(candidates[i - 1], candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(i)))]);
     // The break must take the red first.
     const V2CaromBall* red = nullptr;
     for (const GameObject* b : objectBalls)
@@ -280,8 +287,10 @@ bool PlaceInD(V2SnookerReposition& rep) {
     const Vector3 pivot = rep.StartPivotPos();
     constexpr int kGrid = 9;
     for (int i = 0; i < kGrid * kGrid; ++i) {
-        const float fx = (static_cast<float>(i % kGrid) + 0.5f) / kGrid, fz = (static_cast<float>(i / kGrid) + 0.5f) / kGrid;
-        const Vector3 at{pivot.x - rep.PivotRadius * 0.9f * fx, pivot.y, pivot.z + rep.PivotRadius * 0.9f * (2.0f * fz - 1.0f)};
+        const float fx = (static_cast<float>(i % kGrid) + 0.5f) / kGrid,
+                    fz = (static_cast<float>(i / kGrid) + 0.5f) / kGrid;
+        const Vector3 at{pivot.x - rep.PivotRadius * 0.9f * fx, pivot.y,
+                         pivot.z + rep.PivotRadius * 0.9f * (2.0f * fz - 1.0f)};
         if (rep.TrackPointer(at, true)) return true;
     }
     return false;
@@ -295,7 +304,8 @@ bool PlaceCueBall(const V2KorvelGameManager& gm, V2EightballReposition& rep, con
     auto inside = [&](Vector3 p) { return p.x > lo.x + r && p.x < hi.x - r && p.z > lo.z + r && p.z < hi.z - r; };
     for (const auto& b : gm.Balls()) {
         const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
-        if (!ball || ball->IsCueBall() || ball->State() != BallState::OnTable || (gm.GameRules && !gm.GameRules->CanHitBall(b.Get())))
+        if (!ball || ball->IsCueBall() || ball->State() != BallState::OnTable ||
+            (gm.GameRules && !gm.GameRules->CanHitBall(b.Get())))
             continue;
         const Vector3 at = BodyPosition(*b);
         for (const TablePocket& pocket : layout.Pockets) {
@@ -313,7 +323,8 @@ bool PlaceCueBall(const V2KorvelGameManager& gm, V2EightballReposition& rep, con
     const int first = Random::Shared().Range(0, kCells);
     for (int k = 0; k < kCells; ++k) {
         const int i = (first + k) % kCells;
-        const float fx = (static_cast<float>(i % kGrid) + 0.5f) / kGrid, fz = (static_cast<float>(i / kGrid) + 0.5f) / kGrid;
+        const float fx = (static_cast<float>(i % kGrid) + 0.5f) / kGrid,
+                    fz = (static_cast<float>(i / kGrid) + 0.5f) / kGrid;
         const Vector3 at{lo.x + (hi.x - lo.x) * fx, r, lo.z + (hi.z - lo.z) * fz};
         if (rep.TrackFinger(at, true)) return true;
     }
@@ -360,19 +371,23 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
         if (gm.IsGameOver || LiveSessionEnded(gm)) break;
         if (!myTurn()) continue;
         if (V2EightballReposition* rep = gm.EightballRep.Get(); judged && rep && rep->IsActive()) {
-            StepUntil(engine, [] { return false; }, 4);  // the cue ball's trip to its parking place
+            StepUntil(
+                engine, [] { return false; }, 4); // the cue ball's trip to its parking place
             if (!PlaceCueBall(gm, *rep, layout)) return false;
             continue;
         }
         if (V2SnookerReposition* inD = snookerArea.Get(); judged && inD && inD->IsActive()) {
-            StepUntil(engine, [] { return false; }, 4);
+            StepUntil(
+                engine, [] { return false; }, 4);
             if (!PlaceInD(*inD)) return false;
             continue;
         }
         ++tally.Shots;
         if (localAgent) {
             localAgent->BeginNormalTurn();
-            if (!StepUntil(engine, [&] { return gm.IsGameOver || !gm.AreBallsResting; }, kTurnLimit)) return false;
+            if (!StepUntil(
+                    engine, [&] { return gm.IsGameOver || !gm.AreBallsResting; }, kTurnLimit))
+                return false;
             continue;
         }
         const auto shot = ChooseShot(gm, layout, judged);
@@ -391,14 +406,18 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
 V2KorvelGameManager* StartedMatch(Engine& engine) {
     const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
     V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
-    if (!gm || !StepUntil(engine, [gm] { return gm->IsGameStarted && gm->WhiteBall; }, 2000)) return nullptr;
+    if (!gm || !StepUntil(
+                   engine, [gm] { return gm->IsGameStarted && gm->WhiteBall; }, 2000))
+        return nullptr;
     return gm;
 }
 
 int CountObjectBallsOnTable(const V2KorvelGameManager& gm) {
     int onTable = 0;
     for (const auto& b : gm.Balls())
-        if (const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr; ball && !ball->IsCueBall() && ball->State() == BallState::OnTable) ++onTable;
+        if (const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
+            ball && !ball->IsCueBall() && ball->State() == BallState::OnTable)
+            ++onTable;
     return onTable;
 }
 
@@ -412,9 +431,11 @@ int PlayPractice(Engine& engine, const LocalMatchLauncher::Options& options) {
     }
     AutoPlayTally tally;
     AutoPlay(engine, *gm, options, kShots, false, tally);
-    std::printf("Quendra practice: %s, seed %llu, %d shots, %d balls pocketed, %d cue-ball replays, %d object balls on the table\n",
-                std::string(EnumName(options.TheGameType)).c_str(), static_cast<unsigned long long>(options.Seed), tally.Shots,
-                tally.Pocketed, tally.CueLost, CountObjectBallsOnTable(*gm));
+    std::printf(
+        "Quendra practice: %s, seed %llu, %d shots, %d balls pocketed, %d cue-ball replays, %d object balls on the "
+        "table\n",
+        std::string(EnumName(options.TheGameType)).c_str(), static_cast<unsigned long long>(options.Seed), tally.Shots,
+        tally.Pocketed, tally.CueLost, CountObjectBallsOnTable(*gm));
     return tally.Shots == kShots ? 0 : 1;
 }
 
@@ -422,7 +443,8 @@ int PlayPractice(Engine& engine, const LocalMatchLauncher::Options& options) {
 int PlayHotseat(Engine& engine, const LocalMatchLauncher::Options& options) {
     // A frame of snooker takes a simple player many visits.
     // Snooker frames and three-cushion games run long: their seats score a few points a hundred shots.
-    const int kMaxShots = options.TheGameType == GameType::Snooker || options.TheGameType == GameType::ThreeCushion ? 1500 : 400;
+    const int kMaxShots =
+        options.TheGameType == GameType::Snooker || options.TheGameType == GameType::ThreeCushion ? 1500 : 400;
     V2KorvelGameManager* gm = StartedMatch(engine);
     if (!gm || !gm->GamePlayerManager) {
         std::fprintf(stderr, "quendra: the hot-seat match did not start\n");
@@ -433,12 +455,13 @@ int PlayHotseat(Engine& engine, const LocalMatchLauncher::Options& options) {
     const auto result = gm->GamePlayerManager->GameResult();
     const V2PlayerManager& players = *gm->GamePlayerManager;
     std::printf("Quendra hot-seat: %s, seed %llu, %d shots, %d balls pocketed, points %d-%d, game over %s, result %s\n",
-                std::string(EnumName(options.TheGameType)).c_str(), static_cast<unsigned long long>(options.Seed), tally.Shots,
-                tally.Pocketed, players.ThisPlayer()->Points, players.OtherPlayer()->Points, gm->IsGameOver ? "yes" : "no",
-                std::string(EnumName(result)).c_str());
+                std::string(EnumName(options.TheGameType)).c_str(), static_cast<unsigned long long>(options.Seed),
+                tally.Shots, tally.Pocketed, players.ThisPlayer()->Points, players.OtherPlayer()->Points,
+                gm->IsGameOver ? "yes" : "no", std::string(EnumName(result)).c_str());
     if (!played)
-        std::fprintf(stderr, "quendra: play got stuck in state %d (balls resting %s, cue %s)\n", gm->GameStateManager->CurrentState(),
-                     gm->AreBallsResting ? "yes" : "no", gm->IsCueEnabled() ? "on" : "off");
+        std::fprintf(stderr, "quendra: play got stuck in state %d (balls resting %s, cue %s)\n",
+                     gm->GameStateManager->CurrentState(), gm->AreBallsResting ? "yes" : "no",
+                     gm->IsCueEnabled() ? "on" : "off");
     return gm->IsGameOver ? 0 : 1;
 }
 
@@ -451,7 +474,8 @@ int PlayVersusAI(Engine& engine, const LocalMatchLauncher::Options& options) {
         return 1;
     }
     if (!gm->Agent()) {
-        std::fprintf(stderr, "quendra: no computer opponent for %s\n", std::string(EnumName(options.TheGameType)).c_str());
+        std::fprintf(stderr, "quendra: no computer opponent for %s\n",
+                     std::string(EnumName(options.TheGameType)).c_str());
         return 1;
     }
     KorvelAgent* localAgent = nullptr;
@@ -667,7 +691,8 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
     return options;
 }
 
-std::shared_ptr<QuendraService::MatchData> LocalMatchLauncher::BuildMatchData(const Options& options, WebApiConnection* web) {
+std::shared_ptr<QuendraService::MatchData> LocalMatchLauncher::BuildMatchData(const Options& options,
+                                                                              WebApiConnection* web) {
     auto user = LocalPlayer();
     std::shared_ptr<QuendraService::UserData> opponent;
     if (options.TheMatchType == MatchType::VersusAI && web) opponent = web->GetRandomAIOpponent(true);
@@ -688,8 +713,9 @@ std::shared_ptr<QuendraService::MatchData> LocalMatchLauncher::BuildMatchData(co
             // A friendly room stands for a friend duel: the players may type to each other.
             options.TheMatchType == MatchType::Friendly);
     }
-    return std::make_shared<QuendraService::MatchData>(user, opponent, "", 0, "", "", options.TheGameType, options.TheMatchType,
-                                                       QuendraService::Bet::Casual, Guid::NewGuid(), 0, false);
+    return std::make_shared<QuendraService::MatchData>(user, opponent, "", 0, "", "", options.TheGameType,
+                                                       options.TheMatchType, QuendraService::Bet::Casual,
+                                                       Guid::NewGuid(), 0, false);
 }
 
 void LocalMatchLauncher::Launch(const Options& options) {
@@ -709,7 +735,8 @@ void LocalMatchLauncher::Launch(const Options& options) {
         GameObject* settingsObject = GameObject::Find("SettingsManager");
         if (!settingsObject) settingsObject = GameObject::Create("SettingsManager");
         auto* settings = settingsObject->GetComponent<SettingsManager>();
-        web->SettingsManager = Ref<SettingsManager>(settings ? settings : settingsObject->AddComponent<SettingsManager>());
+        web->SettingsManager =
+            Ref<SettingsManager>(settings ? settings : settingsObject->AddComponent<SettingsManager>());
     }
     // The client's kept event system, as its first scene makes it; the match renews its input module.
     if (!GameObject::Find("ClientEventSystem")) {
@@ -756,12 +783,14 @@ int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {
         return 1;
     }
     const int state = gm->GameStateManager ? gm->GameStateManager->CurrentState() : -1;
-    const std::string current =
-        gm->GamePlayerManager ? std::string(EnumName(gm->GamePlayerManager->CurrentPlayer()->PlayerType)) : std::string("none");
+    const std::string current = gm->GamePlayerManager
+                                    ? std::string(EnumName(gm->GamePlayerManager->CurrentPlayer()->PlayerType))
+                                    : std::string("none");
     std::printf("Quendra match: %s %s, seed %llu, %zu balls, started %s, state %d, turn %d (%s), game over %s\n",
                 std::string(EnumName(options.TheMatchType)).c_str(), std::string(EnumName(options.TheGameType)).c_str(),
-                static_cast<unsigned long long>(options.Seed), gm->Balls().size(), gm->IsGameStarted ? "yes" : "no", state,
-                gm->GameStateManager ? gm->GameStateManager->TurnNumber : 0, current.c_str(), gm->IsGameOver ? "yes" : "no");
+                static_cast<unsigned long long>(options.Seed), gm->Balls().size(), gm->IsGameStarted ? "yes" : "no",
+                state, gm->GameStateManager ? gm->GameStateManager->TurnNumber : 0, current.c_str(),
+                gm->IsGameOver ? "yes" : "no");
     return gm->IsGameStarted || options.TheMatchType == MatchType::Normal ? 0 : 1;
 }
 

@@ -106,7 +106,8 @@ Text* LevelLine(RectTransform* parent, Vector2 anchor, Vector2 at, TextAnchor al
 }
 
 template <class ButtonType = IngameButton>
-ButtonType* HudButton(const std::string& name, RectTransform* parent, const std::string& caption, Vector2 size, Color colour) {
+ButtonType* HudButton(const std::string& name, RectTransform* parent, const std::string& caption, Vector2 size,
+                      Color colour) {
     Image* image = DefaultControls::CreateImage(name, parent, size);
     image->SetColor(colour);
     auto* button = image->GetGameObject()->AddComponent<ButtonType>();
@@ -140,13 +141,15 @@ SpritePtr RoundedSprite() {
         auto texture = Texture::Create(n, n, Color32{255, 255, 255, 0});
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x) {
-                const float cx = std::clamp(x + 0.5f, float(r), float(n - r)), cy = std::clamp(y + 0.5f, float(r), float(n - r));
+                const float cx = std::clamp(x + 0.5f, float(r), float(n - r)),
+                            cy = std::clamp(y + 0.5f, float(r), float(n - r));
                 const float d = std::sqrt((x + 0.5f - cx) * (x + 0.5f - cx) + (y + 0.5f - cy) * (y + 0.5f - cy));
                 const float a = std::clamp(r - d, 0.0f, 1.0f);
                 texture->SetPixel(x, y, Color32{255, 255, 255, static_cast<uint8_t>(a * 255)});
             }
         texture->Apply();
-        return Sprite::Create(texture, Rect{0, 0, float(n), float(n)}, {0.5f, 0.5f}, SpriteBorder{float(r), float(r), float(r), float(r)});
+        return Sprite::Create(texture, Rect{0, 0, float(n), float(n)}, {0.5f, 0.5f},
+                              SpriteBorder{float(r), float(r), float(r), float(r)});
     }();
     return sprite;
 }
@@ -162,7 +165,8 @@ Image* Rounded(const char* name, RectTransform* parent, Vector2 size, Color colo
 // The turn banner under a player panel; the left one on the left edge, the right one on the right.
 TurnIndicator* Banner(const char* name, RectTransform* root, TurnIndicator::PlayerSideType side, V2PlayerInfo* panel) {
     const bool left = side == TurnIndicator::PlayerSideType::LeftPlayer;
-    RectTransform* holder = Place(DefaultControls::CreateElement(name, root, {360, 56}), {left ? 0.0f : 1.0f, 1}, {left ? 160.0f : -200.0f, -134});
+    RectTransform* holder = Place(DefaultControls::CreateElement(name, root, {360, 56}), {left ? 0.0f : 1.0f, 1},
+                                  {left ? 160.0f : -200.0f, -134});
     auto* indicator = holder->GetGameObject()->AddComponent<TurnIndicator>();
     indicator->PlayerSide = side;
     Image* banner = Rounded("IndicatorMessageBox", holder, {0, 56}, kTurnGreen);
@@ -200,7 +204,8 @@ V2PowerController* PowerBar(RectTransform* hudRect) {
     frame->SetColor(kControl);
     Place(frame->GetRectTransform(), {1, 0.5f}, {-kBarInset, 60});
     auto* bar = frame->GetGameObject()->AddComponent<V2PowerController>();
-    RectTransform* track = Place(DefaultControls::CreateElement("Track", frame->GetRectTransform(), {120, kBarHeight}), {0.5f, 1}, {0, -20});
+    RectTransform* track = Place(DefaultControls::CreateElement("Track", frame->GetRectTransform(), {120, kBarHeight}),
+                                 {0.5f, 1}, {0, -20});
 
     Picture("FillBackground", track, {36, kBarHeight}, kShade, {0.5f, 1}, {16, 0});
     Image* fill = Picture("ColorTexture", track, {36, kBarHeight}, kAccent, {0.5f, 1}, {16, 0});
@@ -210,7 +215,9 @@ V2PowerController* PowerBar(RectTransform* hudRect) {
     fill->SetFillAmount(0);
     bar->ColorTexture = Ref<Image>(fill);
 
-    auto* cue = DefaultControls::CreateElement("CueTexture", track, {14, kBarHeight})->GetGameObject()->AddComponent<RawImage>();
+    auto* cue = DefaultControls::CreateElement("CueTexture", track, {14, kBarHeight})
+                    ->GetGameObject()
+                    ->AddComponent<RawImage>();
     cue->SetColor(kCueWood);
     cue->SetRaycastTarget(false);
     bar->CueTexture = Ref<RectTransform>(Place(cue->GetRectTransform(), {0.5f, 1}, {-26, 0}));
@@ -220,8 +227,10 @@ V2PowerController* PowerBar(RectTransform* hudRect) {
     number->GetGameObject()->SetActive(false);
     bar->NumberObject = Ref<GameObject>(number->GetGameObject());
 
-    bar->PowerArrow = Ref<RectTransform>(Picture("PowerArrow", track, {64, 8}, Color::White(), {0.5f, 1}, {16, -6})->GetRectTransform());
-    Image* cover = Picture("DisabledTexture", frame->GetRectTransform(), {120, kBarHeight + 40}, kShade, {0.5f, 0.5f}, {0, 0});
+    bar->PowerArrow = Ref<RectTransform>(
+        Picture("PowerArrow", track, {64, 8}, Color::White(), {0.5f, 1}, {16, -6})->GetRectTransform());
+    Image* cover =
+        Picture("DisabledTexture", frame->GetRectTransform(), {120, kBarHeight + 40}, kShade, {0.5f, 0.5f}, {0, 0});
     bar->DisabledTexture = Ref<Image>(cover);
     return bar;
 }
@@ -268,7 +277,6 @@ V2SpinController* SpinSelector(IngameUIManager& ui, RectTransform* hudRect) {
     return spin;
 }
 
-
 // A player panel: the initials in a disc where a picture would stand, the name, the level, and the turn
 // timer's bar along the bottom.
 V2PlayerInfo* PlayerPanel(const char* name, RectTransform* root, bool left) {
@@ -314,7 +322,8 @@ Ref<ScoreboardBall> BoardBall(RectTransform* parent, int number, Vector2 positio
     return Ref<ScoreboardBall>(ball);
 }
 
-Text* BoardText(RectTransform* parent, const std::string& text, Vector2 size, int fontSize, Color colour, TextAnchor align, Vector2 at) {
+Text* BoardText(RectTransform* parent, const std::string& text, Vector2 size, int fontSize, Color colour,
+                TextAnchor align, Vector2 at) {
     Text* t = UiLayout::Label(parent, text, size, fontSize, colour);
     t->SetAlignment(align);
     Place(t->GetRectTransform(), {0.5f, 0.5f}, at);
@@ -339,8 +348,10 @@ ScoreboardController* Scoreboards(RectTransform* root) {
     };
     const auto names = [](Scoreboard& s, RectTransform* b) {
         s.Root = Ref<GameObject>(b->GetGameObject());
-        s.LeftPlayerName = Ref<Text>(BoardText(b, "", {320, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {-160 + 18, 26}));
-        s.RightPlayerName = Ref<Text>(BoardText(b, "", {320, 36}, 24, Color::White(), TextAnchor::MiddleRight, {160 - 18, 26}));
+        s.LeftPlayerName =
+            Ref<Text>(BoardText(b, "", {320, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {-160 + 18, 26}));
+        s.RightPlayerName =
+            Ref<Text>(BoardText(b, "", {320, 36}, 24, Color::White(), TextAnchor::MiddleRight, {160 - 18, 26}));
         BoardText(b, "VS", {80, 36}, 22, kAccent, TextAnchor::MiddleCenter, {0, 26});
         // The division badges at the bar's ends, beside the names.
         for (bool left : {true, false}) {
@@ -383,17 +394,22 @@ ScoreboardController* Scoreboards(RectTransform* root) {
         names(n, b);
         n.LeftPlayerScore = Ref<Text>(BoardText(b, "0", {90, 44}, 36, kAccent, TextAnchor::MiddleRight, {-60, -22}));
         n.RightPlayerScore = Ref<Text>(BoardText(b, "0", {90, 44}, 36, kAccent, TextAnchor::MiddleLeft, {60, -22}));
-        n.LeftPlayerStreak = Ref<Text>(BoardText(b, "", {90, 40}, 24, Color::White(), TextAnchor::MiddleRight, {-150, -22}));
-        n.RightPlayerStreak = Ref<Text>(BoardText(b, "", {90, 40}, 24, Color::White(), TextAnchor::MiddleLeft, {150, -22}));
+        n.LeftPlayerStreak =
+            Ref<Text>(BoardText(b, "", {90, 40}, 24, Color::White(), TextAnchor::MiddleRight, {-150, -22}));
+        n.RightPlayerStreak =
+            Ref<Text>(BoardText(b, "", {90, 40}, 24, Color::White(), TextAnchor::MiddleLeft, {150, -22}));
     };
     RectTransform* carom = board("CaromScoreboard");
     numeric(controller->Carom, carom);
-    controller->Carom.LeftAverage = Ref<Text>(BoardText(carom, "", {120, 40}, 22, Color::White(), TextAnchor::MiddleLeft, {-270, -22}));
-    controller->Carom.RightAverage = Ref<Text>(BoardText(carom, "", {120, 40}, 22, Color::White(), TextAnchor::MiddleRight, {270, -22}));
+    controller->Carom.LeftAverage =
+        Ref<Text>(BoardText(carom, "", {120, 40}, 22, Color::White(), TextAnchor::MiddleLeft, {-270, -22}));
+    controller->Carom.RightAverage =
+        Ref<Text>(BoardText(carom, "", {120, 40}, 22, Color::White(), TextAnchor::MiddleRight, {270, -22}));
     RectTransform* snooker = board("SnookerScoreboard");
     numeric(controller->Snooker, snooker);
-    static constexpr Color kSnooker[7] = {{0.8f, 0.1f, 0.1f, 1}, {0.95f, 0.85f, 0.1f, 1}, {0.1f, 0.55f, 0.2f, 1}, {0.45f, 0.27f, 0.1f, 1},
-                                          {0.1f, 0.3f, 0.8f, 1},  {0.95f, 0.5f, 0.65f, 1}, {0.08f, 0.08f, 0.08f, 1}};
+    static constexpr Color kSnooker[7] = {{0.8f, 0.1f, 0.1f, 1},   {0.95f, 0.85f, 0.1f, 1}, {0.1f, 0.55f, 0.2f, 1},
+                                          {0.45f, 0.27f, 0.1f, 1}, {0.1f, 0.3f, 0.8f, 1},   {0.95f, 0.5f, 0.65f, 1},
+                                          {0.08f, 0.08f, 0.08f, 1}};
     for (int side = 0; side < 2; ++side)
         for (int i = 0; i < 7; ++i) {
             const float x = (side == 0 ? -330.0f : 330.0f - 6 * 22.0f) + i * 22.0f;
@@ -422,7 +438,8 @@ V2CenterMessage* CentreMessage(IngameUIManager& ui, RectTransform* root) {
     return centre;
 }
 
-IngameButton* PanelButton(const char* name, RectTransform* parent, Vector2 size, Color colour, Vector2 anchor, Vector2 at, Text** caption) {
+IngameButton* PanelButton(const char* name, RectTransform* parent, Vector2 size, Color colour, Vector2 anchor,
+                          Vector2 at, Text** caption) {
     Image* image = Rounded(name, parent, size, colour);
     Place(image->GetRectTransform(), anchor, at);
     auto* button = image->GetGameObject()->AddComponent<IngameButton>();
@@ -500,7 +517,8 @@ V2ChatController* Chat(IngameUIManager& ui, RectTransform* root) {
 
     for (int side = 0; side < 2; ++side) {
         const bool left = side == 0;
-        RectTransform* bubble = DefaultControls::CreateElement(left ? "ThisPlayerChatBuble" : "OtherPlayerChatBuble", root, {360, 60});
+        RectTransform* bubble =
+            DefaultControls::CreateElement(left ? "ThisPlayerChatBuble" : "OtherPlayerChatBuble", root, {360, 60});
         Place(bubble, {left ? 0.0f : 1.0f, 1}, {left ? 160.0f : -200.0f, -200});
         auto* group = bubble->GetGameObject()->AddComponent<CanvasGroup>();
         group->SetAlpha(0);
@@ -670,7 +688,8 @@ void MessageBoxView(IngameMessageBox& box, RectTransform* root) {
     Place(text->GetRectTransform(), {0.5f, 0.5f}, {0, 20});
     Text* confirmCaption = nullptr;
     Text* cancelCaption = nullptr;
-    IngameButton* confirm = PanelButton("ConfirmButton", rt, {260, 76}, kAccent, {0.5f, 0}, {-150, 30}, &confirmCaption);
+    IngameButton* confirm =
+        PanelButton("ConfirmButton", rt, {260, 76}, kAccent, {0.5f, 0}, {-150, 30}, &confirmCaption);
     IngameButton* cancel = PanelButton("CancelButton", rt, {260, 76}, kAccent, {0.5f, 0}, {150, 30}, &cancelCaption);
     IngameButton* close = PanelButton("CloseButton", rt, {56, 56}, kControl, {1, 1}, {-14, -14}, nullptr);
     UiLayout::Label(close->GetGameObject()->GetComponent<Image>()->GetRectTransform(), "X", {56, 56}, 28,
@@ -753,15 +772,18 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
         RectTransform* row = DefaultControls::CreateElement("Reward", progress, {600, 36});
         Place(row, {0.5f, 1}, {0, -i * 38.0f});
         line.Line = Ref<GameObject>(row->GetGameObject());
-        line.DescriptionText = Ref<Text>(BoardText(row, "", {400, 36}, 26, Color::White(), TextAnchor::MiddleLeft, {-100, 0}));
+        line.DescriptionText =
+            Ref<Text>(BoardText(row, "", {400, 36}, 26, Color::White(), TextAnchor::MiddleLeft, {-100, 0}));
         line.AmountText = Ref<Text>(BoardText(row, "", {200, 36}, 26, kAccent, TextAnchor::MiddleRight, {200, 0}));
         rewards->RewardDescriptions.push_back(line);
     }
     RectTransform* totalRow = DefaultControls::CreateElement("TotalReward", progress, {600, 36});
     Place(totalRow, {0.5f, 1}, {0, -116});
     rewards->TotalReward.Line = Ref<GameObject>(totalRow->GetGameObject());
-    rewards->TotalReward.DescriptionText = Ref<Text>(BoardText(totalRow, "", {400, 36}, 28, kAccent, TextAnchor::MiddleLeft, {-100, 0}));
-    rewards->TotalReward.AmountText = Ref<Text>(BoardText(totalRow, "", {200, 36}, 28, kAccent, TextAnchor::MiddleRight, {200, 0}));
+    rewards->TotalReward.DescriptionText =
+        Ref<Text>(BoardText(totalRow, "", {400, 36}, 28, kAccent, TextAnchor::MiddleLeft, {-100, 0}));
+    rewards->TotalReward.AmountText =
+        Ref<Text>(BoardText(totalRow, "", {200, 36}, 28, kAccent, TextAnchor::MiddleRight, {200, 0}));
     // The Elo and XP figures, each over its bar, under the total.
     rewards->EloText = Ref<Text>(BoardText(progress, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {}));
     rewards->XPText = Ref<Text>(BoardText(progress, "", {300, 36}, 24, Color::White(), TextAnchor::MiddleRight, {}));
@@ -1090,10 +1112,10 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
 
     ui.LeftPlayerInfo = Ref<V2PlayerInfo>(PlayerPanel("LeftPlayerInfo", root, true));
     ui.RightPlayerInfo = Ref<V2PlayerInfo>(PlayerPanel("RightPlayerInfo", root, false));
-    ui.LeftPlayerTurnIndicator =
-        Ref<TurnIndicator>(Banner("LeftTurnIndicator", root, TurnIndicator::PlayerSideType::LeftPlayer, ui.LeftPlayerInfo.Get()));
-    ui.RightPlayerTurnIndicator =
-        Ref<TurnIndicator>(Banner("RightTurnIndicator", root, TurnIndicator::PlayerSideType::RightPlayer, ui.RightPlayerInfo.Get()));
+    ui.LeftPlayerTurnIndicator = Ref<TurnIndicator>(
+        Banner("LeftTurnIndicator", root, TurnIndicator::PlayerSideType::LeftPlayer, ui.LeftPlayerInfo.Get()));
+    ui.RightPlayerTurnIndicator = Ref<TurnIndicator>(
+        Banner("RightTurnIndicator", root, TurnIndicator::PlayerSideType::RightPlayer, ui.RightPlayerInfo.Get()));
     ui.Scoreboards = Ref<ScoreboardController>(Scoreboards(root));
     CentreMessage(ui, root);
     IngameChallengePanel* challenge = ChallengeStats(root);

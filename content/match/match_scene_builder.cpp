@@ -98,7 +98,8 @@ MeshRenderer* Shape(GameObject* go, MeshPtr mesh, Color colour, bool drawn) {
     go->AddComponent<MeshFilter>()->SharedMesh = std::move(mesh);
     auto* renderer = go->AddComponent<MeshRenderer>();
     // See-through colours blend over the cloth instead of covering it.
-    renderer->SetSharedMaterial(Material::Create(colour.a < 1.0f ? ShaderKind::Transparent : ShaderKind::Unlit, colour));
+    renderer->SetSharedMaterial(
+        Material::Create(colour.a < 1.0f ? ShaderKind::Transparent : ShaderKind::Unlit, colour));
     renderer->SetEnabled(drawn);
     return renderer;
 }
@@ -207,7 +208,8 @@ void AddSnookerReposition(GameObject& root, const TableLayout& t, Camera* topCam
     Shape(shownMarker, MeshBuilder::Sphere(r), Color{0.95f, 0.95f, 0.92f, 0.8f}, true);
     shownMarker->SetActive(false);
     GameObject* hand = Child(*shownMarker, "RepositionHand", {0, 2 * r, 0});
-    rep->RepositionHandRenderer = Ref<Renderer>(Shape(hand, MeshBuilder::Disc(r * 0.8f), Color{1.0f, 0.85f, 0.6f, 1}, false));
+    rep->RepositionHandRenderer =
+        Ref<Renderer>(Shape(hand, MeshBuilder::Disc(r * 0.8f), Color{1.0f, 0.85f, 0.6f, 1}, false));
     rep->SimulatedRepositionMarker = Ref<Transform>(marker->GetTransform());
     rep->RenderedRepositionMarker = Ref<Transform>(shownMarker->GetTransform());
 }
@@ -216,7 +218,8 @@ void AddSnookerReposition(GameObject& root, const TableLayout& t, Camera* topCam
 // handed to the game manager here.
 void AddBallIndicator(EightBallPoolTable& table, const TableLayout& t) {
     GameObject* ring = Child(*table.gameObject(), "BallIndicator", {0, V2BallIndicator::MinPosY, 0});
-    Shape(ring, MeshBuilder::Annulus(t.BallRadius * 1.2f, t.BallRadius * 1.7f, 32), Color{1.0f, 0.9f, 0.3f, 0.7f}, false);
+    Shape(ring, MeshBuilder::Annulus(t.BallRadius * 1.2f, t.BallRadius * 1.7f, 32), Color{1.0f, 0.9f, 0.3f, 0.7f},
+          false);
     auto* indicator = ring->AddComponent<V2BallIndicator>();
     table.BallIndicator = Ref<V2BallIndicator>(indicator);
     if (V2TableEvents* gm = table.GameManager()) gm->InitIndicator(indicator);
@@ -228,9 +231,11 @@ IngameAudioManager* BuildAudioManager() {
     GameObject* go = GameObject::Create("IngameAudioManager");
     go->SetActive(false);
     auto* audio = go->AddComponent<IngameAudioManager>();
-    for (SfxType type : {SfxType::BallHitBall, SfxType::BallPocketed, SfxType::CueHit, SfxType::CushionHit, SfxType::ClothPocketed})
+    for (SfxType type :
+         {SfxType::BallHitBall, SfxType::BallPocketed, SfxType::CueHit, SfxType::CushionHit, SfxType::ClothPocketed})
         audio->Clips.push_back(GameSounds::Get(EnumName(type)));
-    for (int i = 0; i < SoundTypeMax; ++i) audio->Sounds.push_back(GameSounds::Get(EnumName(static_cast<SoundType>(i))));
+    for (int i = 0; i < SoundTypeMax; ++i)
+        audio->Sounds.push_back(GameSounds::Get(EnumName(static_cast<SoundType>(i))));
     go->SetActive(true);
     return audio;
 }
@@ -310,23 +315,24 @@ ObjectTemplate MatchSceneBuilder::PracticeBallColliderTemplate(float ballRadius)
 
 ObjectTemplate MatchSceneBuilder::PocketAIColliderTemplate(GameType gameType) {
     const TableLayout layout = TableLayouts::ForGame(gameType);
-    return ObjectTemplate{"AIColliders", [layout](GameObject& root) {
-                              int index = 0;
-                              for (const TablePocket& pocket : layout.Pockets) {
-                                  GameObject* child = GameObject::Create("AiCollider" + std::to_string(index++));
-                                  child->SetTag(KorvelAgent::AI_COLLIDER_TAG);
-                                  child->SetLayer(TableTags::TargetLayer);
-                                  child->GetTransform()->SetParent(root.GetTransform(), false);
-                                  // Just inside the mouth, facing the table's centre, so a ball rolling in crosses it.
-                                  const Vector3 inward = Vector3{-pocket.Position.x, 0.0f, -pocket.Position.z}.Normalized();
-                                  child->GetTransform()->SetPositionAndRotation(
-                                      Vector3{pocket.Position.x, layout.BallRadius, pocket.Position.z} + inward * pocket.HoleRadius,
-                                      Quaternion::LookRotation(inward));
-                                  auto* box = child->AddComponent<BoxCollider>();
-                                  box->SetSize({pocket.MouthWidth * 0.5f, layout.BallRadius * 2.0f, layout.BallRadius * 0.5f});
-                                  box->SetTrigger(true);
-                              }
-                          }};
+    return ObjectTemplate{
+        "AIColliders", [layout](GameObject& root) {
+            int index = 0;
+            for (const TablePocket& pocket : layout.Pockets) {
+                GameObject* child = GameObject::Create("AiCollider" + std::to_string(index++));
+                child->SetTag(KorvelAgent::AI_COLLIDER_TAG);
+                child->SetLayer(TableTags::TargetLayer);
+                child->GetTransform()->SetParent(root.GetTransform(), false);
+                // Just inside the mouth, facing the table's centre, so a ball rolling in crosses it.
+                const Vector3 inward = Vector3{-pocket.Position.x, 0.0f, -pocket.Position.z}.Normalized();
+                child->GetTransform()->SetPositionAndRotation(
+                    Vector3{pocket.Position.x, layout.BallRadius, pocket.Position.z} + inward * pocket.HoleRadius,
+                    Quaternion::LookRotation(inward));
+                auto* box = child->AddComponent<BoxCollider>();
+                box->SetSize({pocket.MouthWidth * 0.5f, layout.BallRadius * 2.0f, layout.BallRadius * 0.5f});
+                box->SetTrigger(true);
+            }
+        }};
 }
 
 namespace {
@@ -648,7 +654,8 @@ GameObject* MatchSceneBuilder::Build() {
     const bool matchData = web && web->PlayerData && web->PlayerData->MatchData;
     const GameType game = matchData ? web->PlayerData->MatchData->GameType : GameType::EightBall;
     gm->PracticeBallColliderPrefab = PracticeBallColliderTemplate(TableLayouts::ForGame(game).BallRadius);
-    gm->EightballAIColliderPrefab = PocketAIColliderTemplate(game == GameType::NineBall ? GameType::NineBall : GameType::EightBall);
+    gm->EightballAIColliderPrefab =
+        PocketAIColliderTemplate(game == GameType::NineBall ? GameType::NineBall : GameType::EightBall);
     gm->SnookerAIColliderPrefab = PocketAIColliderTemplate(GameType::Snooker);
     gm->CaromAIColliderPrefab = CushionAIColliderTemplate(GameType::Carom);
     SetBallContactCurves(*gmObject->AddComponent<PhysicsCurves>());

@@ -75,7 +75,8 @@ void AddGraphicOptions(GameObject* root, float length, float width, float floor)
     }
     options->EffectsContainer = Ref<GameObject>(effects);
     // The room is loaded on top of the match scene: the match's game manager applies the options.
-    if (auto* gm = Object::FindObjectOfType<V2KorvelGameManager>()) gm->GraphicOptionManager = Ref<GraphicOptionManager>(options);
+    if (auto* gm = Object::FindObjectOfType<V2KorvelGameManager>())
+        gm->GraphicOptionManager = Ref<GraphicOptionManager>(options);
 }
 
 // The idle tour: four spots around the room, each looking at the table, eight seconds a leg.

@@ -18,7 +18,8 @@ WindowedMatch::~WindowedMatch() {
     mUiPass.Disconnect();
 }
 
-Result<std::unique_ptr<WindowedMatch>> WindowedMatch::Open(const LocalMatchLauncher::Options& options, const WindowSettings& settings) {
+Result<std::unique_ptr<WindowedMatch>> WindowedMatch::Open(const LocalMatchLauncher::Options& options,
+                                                           const WindowSettings& settings) {
     std::unique_ptr<WindowedMatch> match(new WindowedMatch());
     auto window = Window::Open(settings);
     if (!window) return Result<std::unique_ptr<WindowedMatch>>::Fail(window.Error());

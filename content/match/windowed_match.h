@@ -16,7 +16,8 @@ namespace Quendra {
 class WindowedMatch {
 public:
     // Opens the window and launches the match; fails with the reason when no window opens.
-    static Result<std::unique_ptr<WindowedMatch>> Open(const LocalMatchLauncher::Options& options, const WindowSettings& settings = {});
+    static Result<std::unique_ptr<WindowedMatch>> Open(const LocalMatchLauncher::Options& options,
+                                                       const WindowSettings& settings = {});
     ~WindowedMatch();
     WindowedMatch(const WindowedMatch&) = delete;
     WindowedMatch& operator=(const WindowedMatch&) = delete;

@@ -17,7 +17,7 @@ struct TableMeasures {
     const char* name;
     QuendraService::GameType game;
     float length, width, ballRadius, ballMass;
-    float cornerMouth, sideMouth;  // 0 for pocketless tables
+    float cornerMouth, sideMouth; // 0 for pocketless tables
     float jawRadius;
     Color cloth, rail, cushion;
 };
@@ -38,8 +38,8 @@ public:
     void Build() {
         TableLayout& t = mLayout;
         const float L = t.Length, W = t.Width, cd = t.CushionDepth;
-        Add("Bed", TableTags::Base, 0, {0, -0.25f, 0}, ColliderShape::Box({L, 0.5f, W}), Material(BilliardsSurface::Cloth, 0.2f, 0.5f),
-            t.ClothColour);
+        Add("Bed", TableTags::Base, 0, {0, -0.25f, 0}, ColliderShape::Box({L, 0.5f, W}),
+            Material(BilliardsSurface::Cloth, 0.2f, 0.5f), t.ClothColour);
         const bool pockets = mM.cornerMouth > 0.0f;
         const float rj = mM.jawRadius * kUnits;
         // Corner cut along each rail and half gap of the side pockets, from the mouth widths.
@@ -56,7 +56,8 @@ public:
             }
         }
         if (pockets) Pockets();
-        TablePart floor = Part("RoomFloor", TableTags::RoomFloor, 0, {0, -80.0f, 0}, ColliderShape::Box({400, 10, 400}));
+        TablePart floor =
+            Part("RoomFloor", TableTags::RoomFloor, 0, {0, -80.0f, 0}, ColliderShape::Box({400, 10, 400}));
         floor.Shape.IsTrigger = true;
         t.Parts.push_back(floor);
     }
@@ -71,8 +72,8 @@ private:
         p.Shape = shape;
         return p;
     }
-    void Add(std::string name, const char* tag, int layer, Vector3 position, ColliderShape shape, PhysicMaterial material,
-             Color colour, Quaternion rotation = {}) {
+    void Add(std::string name, const char* tag, int layer, Vector3 position, ColliderShape shape,
+             PhysicMaterial material, Color colour, Quaternion rotation = {}) {
         TablePart p = Part(std::move(name), tag, layer, position, shape);
         p.Shape.Material = material;
         p.Colour = colour;
@@ -96,13 +97,14 @@ private:
         Add("Cushion" + n, TableTags::Border, TableTags::BorderLayer, {(a + b) / 2, h / 2, side * (W / 2 + cd / 2)},
             ColliderShape::Box({b - a, h, cd}), CushionMaterial(), t.CushionColour);
         const float ra = jaws ? a : a - rw, rb = jaws ? b : b + rw;
-        Add("Rail" + n, TableTags::Frame, TableTags::FrameLayer, {(ra + rb) / 2, (h - 0.5f) / 2, side * (W / 2 + cd + rw / 2)},
-            ColliderShape::Box({rb - ra, h + 0.5f, rw}), WoodMaterial(), t.RailColour);
+        Add("Rail" + n, TableTags::Frame, TableTags::FrameLayer,
+            {(ra + rb) / 2, (h - 0.5f) / 2, side * (W / 2 + cd + rw / 2)}, ColliderShape::Box({rb - ra, h + 0.5f, rw}),
+            WoodMaterial(), t.RailColour);
         if (!jaws) return;
         const float rj = mM.jawRadius * kUnits;
         for (float x : {a, b})
-            Add("Jaw" + std::to_string(mJaws++), TableTags::Border, TableTags::BorderLayer, {x, h / 2, side * (W / 2 + rj)},
-                ColliderShape::Cylinder(rj, h), CushionMaterial(), t.CushionColour);
+            Add("Jaw" + std::to_string(mJaws++), TableTags::Border, TableTags::BorderLayer,
+                {x, h / 2, side * (W / 2 + rj)}, ColliderShape::Cylinder(rj, h), CushionMaterial(), t.CushionColour);
     }
     // A cushion along a short rail (x = side * L/2) from z = a to b.
     void ShortCushion(int side, float a, float b, bool jaws) {
@@ -111,13 +113,14 @@ private:
         const std::string n = std::to_string(mCushions++);
         Add("Cushion" + n, TableTags::Border, TableTags::BorderLayer, {side * (L / 2 + cd / 2), h / 2, (a + b) / 2},
             ColliderShape::Box({cd, h, b - a}), CushionMaterial(), t.CushionColour);
-        Add("Rail" + n, TableTags::Frame, TableTags::FrameLayer, {side * (L / 2 + cd + rw / 2), (h - 0.5f) / 2, (a + b) / 2},
-            ColliderShape::Box({rw, h + 0.5f, b - a}), WoodMaterial(), t.RailColour);
+        Add("Rail" + n, TableTags::Frame, TableTags::FrameLayer,
+            {side * (L / 2 + cd + rw / 2), (h - 0.5f) / 2, (a + b) / 2}, ColliderShape::Box({rw, h + 0.5f, b - a}),
+            WoodMaterial(), t.RailColour);
         if (!jaws) return;
         const float rj = mM.jawRadius * kUnits;
         for (float z : {a, b})
-            Add("Jaw" + std::to_string(mJaws++), TableTags::Border, TableTags::BorderLayer, {side * (L / 2 + rj), h / 2, z},
-                ColliderShape::Cylinder(rj, h), CushionMaterial(), t.CushionColour);
+            Add("Jaw" + std::to_string(mJaws++), TableTags::Border, TableTags::BorderLayer,
+                {side * (L / 2 + rj), h / 2, z}, ColliderShape::Cylinder(rj, h), CushionMaterial(), t.CushionColour);
     }
     // Six pockets: holes behind the mouths with a trigger, a floor and a back wall each.
     void Pockets() {
@@ -133,10 +136,13 @@ private:
         std::vector<P> pockets;
         for (int sx = -1; sx <= 1; sx += 2)
             for (int sz = -1; sz <= 1; sz += 2)
-                pockets.push_back({{sx * (L / 2 + 0.25f * R), 0, sz * (W / 2 + 0.25f * R)}, {sx * d, 0, sz * d},
-                                   mM.cornerMouth * kUnits, cornerHole});
+                pockets.push_back({{sx * (L / 2 + 0.25f * R), 0, sz * (W / 2 + 0.25f * R)},
+                                   {sx * d, 0, sz * d},
+                                   mM.cornerMouth * kUnits,
+                                   cornerHole});
         for (int sz = -1; sz <= 1; sz += 2)
-            pockets.push_back({{0, 0, sz * (W / 2 + 0.6f * R)}, {0, 0, static_cast<float>(sz)}, mM.sideMouth * kUnits, sideHole});
+            pockets.push_back(
+                {{0, 0, sz * (W / 2 + 0.6f * R)}, {0, 0, static_cast<float>(sz)}, mM.sideMouth * kUnits, sideHole});
         const float depth = 6.0f * R;
         for (size_t i = 0; i < pockets.size(); ++i) {
             const P& p = pockets[i];
@@ -151,13 +157,15 @@ private:
             const Vector3 back = p.centre + p.out * (p.hole + 0.2f);
             const float yaw = std::atan2(p.out.x, p.out.z) * 57.29578f;
             Add("PocketBack" + n, TableTags::Frame, 0, {back.x, (h - R - depth) / 2, back.z},
-                ColliderShape::Box({p.hole * 6, h + R + depth, 0.3f}), LinerMaterial(), t.RailColour, Quaternion::Euler(0, yaw, 0));
+                ColliderShape::Box({p.hole * 6, h + R + depth, 0.3f}), LinerMaterial(), t.RailColour,
+                Quaternion::Euler(0, yaw, 0));
         }
         // One walled tray under the whole table catches what drops through the pockets.
         const float outer = t.CushionDepth + t.RailWidth + 1.0f;
         const float trayY = -R - depth - 0.25f;
         const Vector3 size{L + 2 * outer, 0.5f, W + 2 * outer};
-        Add("PocketTray", TableTags::Frame, 0, {0, trayY, 0}, ColliderShape::Box(size), LinerMaterial(), Color::Black());
+        Add("PocketTray", TableTags::Frame, 0, {0, trayY, 0}, ColliderShape::Box(size), LinerMaterial(),
+            Color::Black());
         // A ball that drops through a mouth at an angle can roll under the rails beside the pocket's own
         // trigger; whatever reaches the tray has been pocketed, so a thin trigger over it says so.
         TablePart catcher = Part("PocketCatch", TableTags::Pocket, 0, {0, trayY + 0.25f + 0.5f * R, 0},
@@ -222,14 +230,42 @@ Color PoolColour(int number) {
     return colours[number > 8 ? number - 8 : number];
 }
 
-const TableMeasures kPool{"EightBallPoolTable", QuendraService::GameType::EightBall, 2.54f, 1.27f, 0.028575f, 0.17f,
-                          0.116f, 0.130f, 0.02f, Color::FromBytes(30, 90, 160), Color::FromBytes(90, 50, 25),
+const TableMeasures kPool{"EightBallPoolTable",
+                          QuendraService::GameType::EightBall,
+                          2.54f,
+                          1.27f,
+                          0.028575f,
+                          0.17f,
+                          0.116f,
+                          0.130f,
+                          0.02f,
+                          Color::FromBytes(30, 90, 160),
+                          Color::FromBytes(90, 50, 25),
                           Color::FromBytes(25, 80, 145)};
-const TableMeasures kSnooker{"SnookerTable", QuendraService::GameType::Snooker, 3.569f, 1.778f, 0.02625f, 0.14f,
-                             0.088f, 0.105f, 0.018f, Color::FromBytes(25, 110, 45), Color::FromBytes(70, 35, 15),
+const TableMeasures kSnooker{"SnookerTable",
+                             QuendraService::GameType::Snooker,
+                             3.569f,
+                             1.778f,
+                             0.02625f,
+                             0.14f,
+                             0.088f,
+                             0.105f,
+                             0.018f,
+                             Color::FromBytes(25, 110, 45),
+                             Color::FromBytes(70, 35, 15),
                              Color::FromBytes(20, 95, 40)};
-const TableMeasures kCarom{"CaromTable", QuendraService::GameType::Carom, 2.84f, 1.42f, 0.03075f, 0.21f, 0.0f, 0.0f, 0.0f,
-                           Color::FromBytes(35, 75, 150), Color::FromBytes(60, 40, 30), Color::FromBytes(30, 65, 135)};
+const TableMeasures kCarom{"CaromTable",
+                           QuendraService::GameType::Carom,
+                           2.84f,
+                           1.42f,
+                           0.03075f,
+                           0.21f,
+                           0.0f,
+                           0.0f,
+                           0.0f,
+                           Color::FromBytes(35, 75, 150),
+                           Color::FromBytes(60, 40, 30),
+                           Color::FromBytes(30, 65, 135)};
 
 } // namespace
 
@@ -243,8 +279,9 @@ TableLayout TableLayouts::EightBall() {
     for (int row = 0; row < 5; ++row)
         for (int slot = 0; slot <= row; ++slot) {
             const int n = order[i++];
-            t.Balls.push_back(Ball("Ball_" + std::to_string(n), RackPlace({t.Length / 4, 0, 0}, R, row, slot - row / 2.0f), R,
-                                   PoolColour(n), n, n > 8));
+            t.Balls.push_back(Ball("Ball_" + std::to_string(n),
+                                   RackPlace({t.Length / 4, 0, 0}, R, row, slot - row / 2.0f), R, PoolColour(n), n,
+                                   n > 8));
         }
     return t;
 }
@@ -262,7 +299,8 @@ TableLayout TableLayouts::NineBall() {
         for (int slot = 0; slot < rows[row]; ++slot) {
             const int n = order[i++];
             t.Balls.push_back(Ball("Ball_" + std::to_string(n),
-                                   RackPlace({t.Length / 4, 0, 0}, R, row, slot - (rows[row] - 1) / 2.0f), R, PoolColour(n), n, false));
+                                   RackPlace({t.Length / 4, 0, 0}, R, row, slot - (rows[row] - 1) / 2.0f), R,
+                                   PoolColour(n), n, false));
         }
     return t;
 }

@@ -11,7 +11,7 @@ class PhysicsWorld;
 // The bodies of a table built straight into a physics world (tests, benchmarks, headless tools).
 struct TableBodies {
     std::vector<BodyHandle> Parts;
-    std::vector<BodyHandle> Balls;  // in the layout's ball order
+    std::vector<BodyHandle> Balls; // in the layout's ball order
 };
 
 // Body descriptions of table parts and balls, shared by the scene builder and AddToWorld.

@@ -110,9 +110,11 @@ AnimationCurve Keys(std::initializer_list<std::pair<float, float>> keys) {
 
 void TableSceneBuilder::ApplyCushionCurves(V2Ball& b) {
     // Rebound of a rolling ball once it rolls again, beyond the mirror angle (degrees by incidence).
-    b.NoSpinBounceAngles = Keys({{0, 0}, {10, 2.6f}, {20, 5.8f}, {30, 9.7f}, {45, 14.8f}, {60, 15.3f}, {75, 10.0f}, {90, 0}});
+    b.NoSpinBounceAngles =
+        Keys({{0, 0}, {10, 2.6f}, {20, 5.8f}, {30, 9.7f}, {45, 14.8f}, {60, 15.3f}, {75, 10.0f}, {90, 0}});
     // Side spin the cushion's friction gives, per unit of tangential speed.
-    b.SpinChangeByAngle = Keys({{0, 2.45f}, {20, 2.34f}, {30, 2.15f}, {45, 1.76f}, {60, 1.24f}, {75, 0.64f}, {90, 0.04f}});
+    b.SpinChangeByAngle =
+        Keys({{0, 2.45f}, {20, 2.34f}, {30, 2.15f}, {45, 1.76f}, {60, 1.24f}, {75, 0.64f}, {90, 0.04f}});
     // Spin that deflects fully: natural side spin, 1/R per unit of speed.
     b.VelocitySpinRatio = Keys({{0, 3.5f}, {200, 3.5f}});
     b.StraightSpinBounceAngles = Keys({{0, 12.0f}, {45, 10.0f}, {90, 4.0f}});
@@ -166,11 +168,12 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
         go->SetLayer(part.Layer);
         AddCollider(go, part.Shape);
     }
-    const Bounds bedBounds({0, layout.BallRadius, 0},
-                           {layout.Length - 2 * layout.BallRadius, 4 * layout.BallRadius, layout.Width - 2 * layout.BallRadius});
+    const Bounds bedBounds({0, layout.BallRadius, 0}, {layout.Length - 2 * layout.BallRadius, 4 * layout.BallRadius,
+                                                       layout.Width - 2 * layout.BallRadius});
     std::vector<Ref<GameObject>> balls;
     const bool snooker = layout.Game == QuendraService::GameType::Snooker;
-    const bool carom = layout.Game == QuendraService::GameType::Carom || layout.Game == QuendraService::GameType::ThreeCushion;
+    const bool carom =
+        layout.Game == QuendraService::GameType::Carom || layout.Game == QuendraService::GameType::ThreeCushion;
     for (const TableBall& tb : layout.Balls) {
         GameObject* go = Child(root, tb.Name, tb.Position);
         go->SetTag(TableTags::Ball);

@@ -18,7 +18,9 @@ float Hash(int x, int y) {
     return static_cast<float>((h ^ (h >> 16)) & 0xFFFFFF) / 16777216.0f;
 }
 
-Color Shade(Color c, float k) { return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f), c.a}; }
+Color Shade(Color c, float k) {
+    return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f), c.a};
+}
 
 TexturePtr Generate(int w, int h, const std::function<Color(int, int)>& texel) {
     auto tex = Texture::Create(w, h);
@@ -51,7 +53,8 @@ struct NumberStamp {
                 for (int gy = 0; gy < static_cast<int>(g.Box.height); ++gy)
                     for (int gx = 0; gx < static_cast<int>(g.Box.width); ++gx) {
                         const int sx = static_cast<int>(g.Uv.x * pw) + gx, sy = static_cast<int>(g.Uv.y * ph) + gy;
-                        const int tx = static_cast<int>(pen + g.Box.x) + gx, ty = static_cast<int>(baseline + g.Box.y) + gy;
+                        const int tx = static_cast<int>(pen + g.Box.x) + gx,
+                                  ty = static_cast<int>(baseline + g.Box.y) + gy;
                         if (tx >= 0 && ty >= 0 && tx < w && ty < h)
                             coverage[static_cast<size_t>(ty) * w + tx] = g.Page->GetPixel(sx, sy).a / 255.0f;
                     }

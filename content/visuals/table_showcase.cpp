@@ -17,7 +17,8 @@ Camera* TableShowcase::Build(QuendraService::GameType game) {
         if (b.IsCueBall) {
             // The cue rests behind the cue ball, aimed at the rack, just above the cloth.
             GameObject* cue = TableVisuals::BuildCue(14.7f);
-            cue->GetTransform()->SetPosition(b.Position + Vector3{-layout.BallRadius * 2.5f, layout.BallRadius * 0.6f, 0});
+            cue->GetTransform()->SetPosition(b.Position +
+                                             Vector3{-layout.BallRadius * 2.5f, layout.BallRadius * 0.6f, 0});
             cue->GetTransform()->SetRotation(Quaternion::Euler(4, 90, 0));
             break; // one cue, at the first player's ball (carom racks have two cue balls)
         }

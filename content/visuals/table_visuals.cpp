@@ -26,8 +26,8 @@ MaterialPtr Lit(Color colour, TexturePtr texture, float gloss) {
     return m;
 }
 
-GameObject* MeshObject(const std::string& name, Transform* parent, MeshPtr mesh, MaterialPtr material,
-                       Vector3 position, Quaternion rotation = {}) {
+GameObject* MeshObject(const std::string& name, Transform* parent, MeshPtr mesh, MaterialPtr material, Vector3 position,
+                       Quaternion rotation = {}) {
     GameObject* go = GameObject::Create(name);
     go->GetTransform()->SetParent(parent, false);
     go->GetTransform()->SetLocalPosition(position);
@@ -132,12 +132,13 @@ GameObject* TableVisuals::Build(const TableLayout& t) {
     const MaterialPtr cushion = Lit(t.CushionColour, ProceduralTextures::Cloth(Color::White()), 0.05f);
     const MaterialPtr rail = Lit(t.RailColour, ProceduralTextures::Wood(Color::White()), 0.55f);
     const MaterialPtr dark = Lit(Color::FromBytes(12, 12, 12), nullptr, 0.1f);
-    std::map<std::string, MaterialPtr> byPrefix = {{"Bed", cloth}, {"Cushion", cushion}, {"Jaw", cushion},
-                                                   {"Rail", rail}, {"PocketBack", rail}};
+    std::map<std::string, MaterialPtr> byPrefix = {
+        {"Bed", cloth}, {"Cushion", cushion}, {"Jaw", cushion}, {"Rail", rail}, {"PocketBack", rail}};
     for (const TablePart& part : t.Parts) {
         // The room floor is drawn as the floor below; the ball run under the bed stays hidden in the body.
         static const char* const kHidden[] = {"RoomFloor", "PocketFloor", "PocketTray", "TrayWall"};
-        if (std::any_of(std::begin(kHidden), std::end(kHidden), [&](const char* h) { return StartsWith(part.Name, h); }))
+        if (std::any_of(std::begin(kHidden), std::end(kHidden),
+                        [&](const char* h) { return StartsWith(part.Name, h); }))
             continue;
         MeshPtr mesh = PartMesh(part);
         if (!mesh) continue;
@@ -145,7 +146,8 @@ GameObject* TableVisuals::Build(const TableLayout& t) {
         for (const auto& [prefix, m] : byPrefix)
             if (StartsWith(part.Name, prefix.c_str())) material = m;
         if (!material) material = Lit(part.Colour, nullptr, 0.3f);
-        MeshObject(part.Name, tr, mesh, material, part.Position + part.Shape.Center, part.Rotation * part.Shape.Rotation);
+        MeshObject(part.Name, tr, mesh, material, part.Position + part.Shape.Center,
+                   part.Rotation * part.Shape.Rotation);
     }
     // The round parts come in a fine and a coarse cut: the detail levels of the table model.
     LodGroup::Level fine, coarse;
@@ -183,7 +185,8 @@ GameObject* TableVisuals::Build(const TableLayout& t) {
                        {side * (t.Length / 2 + across), railTop, -t.Width / 2 + k * t.Width / 4});
     }
     // Body, legs and floor below the bed.
-    const float outerL = t.Length + 2 * (t.CushionDepth + t.RailWidth), outerW = t.Width + 2 * (t.CushionDepth + t.RailWidth);
+    const float outerL = t.Length + 2 * (t.CushionDepth + t.RailWidth),
+                outerW = t.Width + 2 * (t.CushionDepth + t.RailWidth);
     MeshObject("Body", tr, MeshBuilder::Box({outerL * 0.97f, 1.6f, outerW * 0.95f}), rail, {0, -1.1f, 0});
     const float floorY = -7.6f;
     for (int sx = -1; sx <= 1; sx += 2)

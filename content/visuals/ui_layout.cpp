@@ -15,7 +15,9 @@
 
 namespace Quendra {
 
-UI::RectTransform* UiLayout::RectOf(Component* component) { return dynamic_cast<UI::RectTransform*>(component->GetTransform()); }
+UI::RectTransform* UiLayout::RectOf(Component* component) {
+    return dynamic_cast<UI::RectTransform*>(component->GetTransform());
+}
 
 UI::RectTransform* UiLayout::Place(UI::RectTransform* rt, Vector2 anchor, Vector2 position) {
     rt->SetAnchors(anchor, anchor);
@@ -42,11 +44,13 @@ SpritePtr UiLayout::ButtonSprite(Color top, Color bottom) {
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const float k = static_cast<float>(y) / (n - 1);
-            const float dx = std::fmax(0.0f, std::fabs(x - 15.5f) - 9.5f), dy = std::fmax(0.0f, std::fabs(y - 15.5f) - 9.5f);
+            const float dx = std::fmax(0.0f, std::fabs(x - 15.5f) - 9.5f),
+                        dy = std::fmax(0.0f, std::fabs(y - 15.5f) - 9.5f);
             const float a = std::sqrt(dx * dx + dy * dy) > 6.0f ? 0.0f : 1.0f;
             const Color c = Color::Lerp(bottom, top, k);
-            t->SetPixel(x, y, Color32{static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255), static_cast<uint8_t>(c.b * 255),
-                                      static_cast<uint8_t>(a * 255)});
+            t->SetPixel(x, y,
+                        Color32{static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255),
+                                static_cast<uint8_t>(c.b * 255), static_cast<uint8_t>(a * 255)});
         }
     t->Apply();
     return Sprite::Create(t, {0, 0, n, n}, {0.5f, 0.5f}, SpriteBorder{10, 10, 10, 10});

@@ -102,16 +102,17 @@ void AudioMixer::Mix(float* out, int frames, int channels, int rate) {
                     // A stereo clip mixed to mono takes both sides.
                     float s;
                     if (channels == 1 && clip.Channels() == 2)
-                        s = 0.5f * ((clip.Sample(i0, 0) + clip.Sample(i0, 1)) * (1 - t) + (clip.Sample(i1, 0) + clip.Sample(i1, 1)) * t);
-                    else
-                        s = clip.Sample(i0, c) * (1 - t) + clip.Sample(i1, c) * t;
+                        s = 0.5f * ((clip.Sample(i0, 0) + clip.Sample(i0, 1)) * (1 - t) +
+                                    (clip.Sample(i1, 0) + clip.Sample(i1, 1)) * t);
+                    else s = clip.Sample(i0, c) * (1 - t) + clip.Sample(i1, c) * t;
                     out[f * channels + c] += s * gain;
                 }
             }
             v.Position += step;
         }
     }
-    std::erase_if(mVoices, [](const Voice& v) { return !v.Loop && v.Position >= static_cast<double>(v.Clip->Frames()); });
+    std::erase_if(mVoices,
+                  [](const Voice& v) { return !v.Loop && v.Position >= static_cast<double>(v.Clip->Frames()); });
 }
 
 } // namespace Quendra

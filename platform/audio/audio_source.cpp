@@ -9,7 +9,12 @@
 namespace Quendra {
 
 AudioSource::AudioSource(const AudioSource& o)
-    : Behaviour(o), Clip(o.Clip), PlayOnAwake(o.PlayOnAwake), mVolume(o.mVolume), mPitch(o.mPitch), mLoop(o.mLoop),
+    : Behaviour(o),
+      Clip(o.Clip),
+      PlayOnAwake(o.PlayOnAwake),
+      mVolume(o.mVolume),
+      mPitch(o.mPitch),
+      mLoop(o.mLoop),
       mMute(o.mMute) {}
 
 float AudioSource::EffectiveVolume(float scale) const { return mMute ? 0.0f : mVolume * scale; }

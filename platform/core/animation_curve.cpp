@@ -11,9 +11,9 @@ bool EarlierThan(const Keyframe& a, const Keyframe& b) { return a.time < b.time;
 
 float Wrap(WrapMode mode, float time, float start, float length) {
     switch (mode) {
-        case WrapMode::Loop: return start + Mathf::Repeat(time - start, length);
-        case WrapMode::PingPong: return start + Mathf::PingPong(time - start, length);
-        case WrapMode::Clamp: break;
+    case WrapMode::Loop: return start + Mathf::Repeat(time - start, length);
+    case WrapMode::PingPong: return start + Mathf::PingPong(time - start, length);
+    case WrapMode::Clamp: break;
     }
     return Mathf::Clamp(time, start, start + length);
 }

@@ -27,9 +27,13 @@ Fields Split(DateTimeFormat::TimePoint time, bool localTime) {
     const auto dayPart = floor<days>(secondsPart);
     const year_month_day ymd{dayPart};
     const hh_mm_ss hms{secondsPart - dayPart};
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
-            static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()), ticks};
+    return {static_cast<int>(ymd.year()),
+            static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())),
+            static_cast<int>(hms.hours().count()),
+            static_cast<int>(hms.minutes().count()),
+            static_cast<int>(hms.seconds().count()),
+            ticks};
 }
 
 // Reads exactly `count` digits at `pos`.
@@ -73,7 +77,7 @@ std::optional<DateTimeFormat::TimePoint> DateTimeFormat::ParseIso8601(std::strin
         if (Expect(text, pos, ':')) {
             if (!ReadDigits(text, pos, 2, s)) return std::nullopt;
             if (Expect(text, pos, '.')) {
-                int64_t scale = 100000000;  // first digit is tenths of a second
+                int64_t scale = 100000000; // first digit is tenths of a second
                 size_t digits = 0;
                 while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
                     fractionNs += (text[pos] - '0') * scale;
@@ -113,9 +117,10 @@ std::string DateTimeFormat::Format(TimePoint time, std::string_view pattern, boo
         int digits;
     };
     const Token tokens[] = {
-        {"yyyy", f.year, 4},   {"yy", f.year % 100, 2}, {"MM", f.month, 2},  {"M", f.month, 1},
-        {"dd", f.day, 2},      {"d", f.day, 1},         {"HH", f.hour, 2},   {"H", f.hour, 1},
-        {"mm", f.minute, 2},   {"m", f.minute, 1},      {"ss", f.second, 2}, {"s", f.second, 1},
+        {"yyyy", f.year, 4},         {"yy", f.year % 100, 2}, {"MM", f.month, 2},
+        {"M", f.month, 1},           {"dd", f.day, 2},        {"d", f.day, 1},
+        {"HH", f.hour, 2},           {"H", f.hour, 1},        {"mm", f.minute, 2},
+        {"m", f.minute, 1},          {"ss", f.second, 2},     {"s", f.second, 1},
         {"fff", f.ticks / 10000, 3},
     };
     std::string out;

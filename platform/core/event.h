@@ -172,7 +172,7 @@ public:
 
     // Calls every handler present when the raise began and not removed since, in order.
     void Invoke(Args... args) const {
-        std::shared_ptr<State> state = mState;  // survives the event being destroyed by a handler
+        std::shared_ptr<State> state = mState; // survives the event being destroyed by a handler
         const std::size_t count = state->entries.size();
         ++state->raising;
         for (std::size_t i = 0; i < count && state->alive; ++i) {

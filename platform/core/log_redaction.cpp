@@ -6,9 +6,9 @@
 namespace Quendra {
 namespace {
 constexpr std::array<std::string_view, 20> kSensitiveParts = {
-    "token",      "password",      "passwd",         "pwd",        "secret",      "authorization", "authcode",
-    "apikey",     "api_key",       "api-key",        "appkey",     "app_key",     "privatekey",    "private_key",
-    "encryptionkey", "encryption_key", "salt",       "credential", "signature",   "cookie",
+    "token",         "password",       "passwd",  "pwd",        "secret",    "authorization", "authcode",
+    "apikey",        "api_key",        "api-key", "appkey",     "app_key",   "privatekey",    "private_key",
+    "encryptionkey", "encryption_key", "salt",    "credential", "signature", "cookie",
 };
 constexpr std::array<std::string_view, 2> kAuthSchemes = {"bearer", "basic"};
 
@@ -24,7 +24,8 @@ std::string Lower(std::string_view text) {
 bool StartsWithIgnoreCase(std::string_view text, std::size_t pos, std::string_view prefix) {
     if (text.size() - pos < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[pos + i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+        if (std::tolower(static_cast<unsigned char>(text[pos + i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i])))
             return false;
     return true;
 }
@@ -116,7 +117,7 @@ std::size_t MaskValue(std::string_view text, std::size_t pos, bool urlEncoded, s
         return BracketedValueEnd(text, pos);
     }
     const std::size_t end = BareValueEnd(text, pos, urlEncoded);
-    if (end == pos) return pos;  // nothing to mask
+    if (end == pos) return pos; // nothing to mask
     // "Authorization: Bearer abc": keep the scheme word, mask the credential.
     if (IsAuthScheme(text.substr(pos, end - pos)) && end < text.size() && IsSpace(text[end])) {
         out.append(text.substr(pos, end - pos));

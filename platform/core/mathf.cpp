@@ -63,7 +63,7 @@ float Mathf::ClampAngle(float angle, float min, float max) {
 double Mathf::Remainder(double dividend, double divisor) { return std::fmod(dividend, divisor); }
 
 Result<int32_t> Mathf::ToInt32(double value) {
-    const double rounded = std::nearbyint(value);  // default rounding mode: ties to even
+    const double rounded = std::nearbyint(value); // default rounding mode: ties to even
     if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
         return Result<int32_t>::Fail("overflow: " + std::to_string(value) + " does not fit in an int32");
     return Result<int32_t>::Ok(static_cast<int32_t>(rounded));

@@ -30,8 +30,8 @@ struct Mathf {
     static constexpr float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
     static float MoveTowards(float current, float target, float maxDelta);
     // Critically damped spring towards target; currentVelocity carries state between calls.
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
     // t wrapped into 0..length (never negative).
     static float Repeat(float t, float length);
     // t bounced back and forth between 0 and length.

@@ -18,9 +18,18 @@ public:
     explicit operator bool() const { return IsOk(); }
 
     // The value; only valid when IsOk() (a programmer error otherwise).
-    T& Value() & { assert(IsOk()); return std::get<0>(mData); }
-    const T& Value() const& { assert(IsOk()); return std::get<0>(mData); }
-    T&& Value() && { assert(IsOk()); return std::get<0>(std::move(mData)); }
+    T& Value() & {
+        assert(IsOk());
+        return std::get<0>(mData);
+    }
+    const T& Value() const& {
+        assert(IsOk());
+        return std::get<0>(mData);
+    }
+    T&& Value() && {
+        assert(IsOk());
+        return std::get<0>(std::move(mData));
+    }
 
     // The value, or the fallback when this is an error.
     T ValueOr(T fallback) const { return IsOk() ? std::get<0>(mData) : std::move(fallback); }

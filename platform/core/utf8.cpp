@@ -8,17 +8,17 @@ size_t SequenceLength(std::string_view text, size_t pos) {
     const unsigned char lead = byte(pos);
     if (lead < 0x80) return 1;
     size_t length;
-    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
-        if (lead == 0xE0) lo = 0xA0;       // overlong
-        if (lead == 0xED) hi = 0x9F;       // surrogates
+        if (lead == 0xE0) lo = 0xA0; // overlong
+        if (lead == 0xED) hi = 0x9F; // surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
-        if (lead == 0xF0) lo = 0x90;       // overlong
-        if (lead == 0xF4) hi = 0x8F;       // above U+10FFFF
+        if (lead == 0xF0) lo = 0x90; // overlong
+        if (lead == 0xF4) hi = 0x8F; // above U+10FFFF
     } else {
         return 0;
     }

@@ -29,7 +29,9 @@ const std::string& Component::Tag() const {
 
 bool Component::CompareTag(std::string_view tag) const { return mGameObject && mGameObject->CompareTag(tag); }
 
-bool Component::IsBeingDestroyed() const { return mDestroyPending || mTornDown || (mGameObject && mGameObject->IsBeingDestroyed()); }
+bool Component::IsBeingDestroyed() const {
+    return mDestroyPending || mTornDown || (mGameObject && mGameObject->IsBeingDestroyed());
+}
 
 void Component::RefreshEnabledState() {
     if (mGameObject) Engine::Current().RefreshComponent(this);

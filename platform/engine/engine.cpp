@@ -99,9 +99,7 @@ EngineScope::EngineScope(Engine& engine)
     Engine::SetCurrent(&engine);
 }
 
-EngineScope::~EngineScope() {
-    Engine::SetCurrent(Engine::IsAlive(mPrevious, mPreviousSerial) ? mPrevious : nullptr);
-}
+EngineScope::~EngineScope() { Engine::SetCurrent(Engine::IsAlive(mPrevious, mPreviousSerial) ? mPrevious : nullptr); }
 
 void Engine::SetFixedDeltaTime(float seconds) {
     if (!(seconds > 0.0f) || !std::isfinite(seconds)) {
@@ -253,7 +251,8 @@ void Engine::Shutdown() {
     mShuttingDown = true;
     EngineScope scope(*this);
     GuardedCall("quit event", "Application", [this] { Quitting.Invoke(); });
-    ForEachActiveBehaviour([](Behaviour* b) { GuardedCall("OnApplicationQuit", b->Name(), [b] { b->OnApplicationQuit(); }); });
+    ForEachActiveBehaviour(
+        [](Behaviour* b) { GuardedCall("OnApplicationQuit", b->Name(), [b] { b->OnApplicationQuit(); }); });
     mShutDown = true;
     // By handle: an OnDestroy may add a record (the kept-across-loads scene) while these go.
     std::vector<int> handles;
@@ -379,8 +378,8 @@ void Engine::RefreshComponent(Component* c) {
         GuardedCall("Awake", c->Name(), [c] { c->Awake(); });
         if (c->mTornDown) return;
     }
-    const bool want = go->mActiveInHierarchy && c->mAwoken && c->IsEnabledSelf() && !c->mDestroyPending &&
-                      !go->mDestroyPending;
+    const bool want =
+        go->mActiveInHierarchy && c->mAwoken && c->IsEnabledSelf() && !c->mDestroyPending && !go->mDestroyPending;
     auto* behaviour = dynamic_cast<Behaviour*>(c);
     if (want && !c->mEnabledActive) {
         c->mEnabledActive = true;
@@ -420,7 +419,8 @@ void Engine::RequestDestroy(Object* object, float delaySeconds) {
         }
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c == c->mGameObject->mTransform) {
-            Debug::LogError("Destroy: the Transform of '" + c->Name() + "' cannot be destroyed; destroy its GameObject");
+            Debug::LogError("Destroy: the Transform of '" + c->Name() +
+                            "' cannot be destroyed; destroy its GameObject");
             return;
         }
         if (c->mDestroyPending) return;
@@ -637,7 +637,9 @@ GameObject* Engine::CloneNode(const GameObject& source, Transform* parent, int s
             transform->mGameObject = copy;
             transform->mCloner = original->mCloner;
             transform->mParent = copy->mTransform->mParent;
-            if (transform->mParent) std::replace(transform->mParent->mChildren.begin(), transform->mParent->mChildren.end(), copy->mTransform, transform);
+            if (transform->mParent)
+                std::replace(transform->mParent->mChildren.begin(), transform->mParent->mChildren.end(),
+                             copy->mTransform, transform);
             RetireComponent(std::move(copy->mComponents.front()));
             copy->mComponents.front() = std::move(clone);
             copy->mTransform = transform;
@@ -726,7 +728,8 @@ void Engine::WakeBuilt(const std::vector<ObjectId>& built) {
 
 void Engine::PlaceBuilt(GameObject* root, const Object::Placement& placement) {
     Transform* t = root->mTransform;
-    if (placement.parent && Alive(placement.parent->Id())) t->SetParent(placement.parent, placement.worldPositionStays && !placement.hasPose);
+    if (placement.parent && Alive(placement.parent->Id()))
+        t->SetParent(placement.parent, placement.worldPositionStays && !placement.hasPose);
     if (placement.hasPose) t->SetPositionAndRotation(placement.position, placement.rotation);
     root->mBuilding = false;
 }
@@ -816,7 +819,7 @@ void Engine::RunSceneRequests() {
     // Requests made while these run (from scene-loaded handlers) wait for the next frame.
     std::vector<SceneRequest> requests;
     requests.swap(mSceneRequests);
-    bool blocked = false;  // background loads activate in order; one held back holds the later ones
+    bool blocked = false; // background loads activate in order; one held back holds the later ones
     for (SceneRequest& request : requests) {
         if (request.unload) {
             UnloadSceneNow(request.sceneHandle);
@@ -860,9 +863,11 @@ void Engine::LoadSceneNow(int buildIndex, LoadSceneMode mode) {
         for (int old : replaced) UnloadSceneNow(old, true);
         mActiveScene = handle;
     }
-    WakeBuilt(BuildSuspended(handle, [&] { GuardedCall("scene builder", chosen.name, [&] { chosen.builder(Scene(handle)); }); }));
+    WakeBuilt(BuildSuspended(
+        handle, [&] { GuardedCall("scene builder", chosen.name, [&] { chosen.builder(Scene(handle)); }); }));
     if (mode == LoadSceneMode::Single) {
-        GuardedCall("active-scene-changed event", chosen.name, [&] { ActiveSceneChanged.Invoke(Scene(previousActive), Scene(handle)); });
+        GuardedCall("active-scene-changed event", chosen.name,
+                    [&] { ActiveSceneChanged.Invoke(Scene(previousActive), Scene(handle)); });
     }
     GuardedCall("scene-loaded event", chosen.name, [&] { SceneLoaded.Invoke(Scene(handle), mode); });
     // Kept until here so the builder and the events still see the names of the scenes replaced.
@@ -879,7 +884,7 @@ void Engine::UnloadSceneNow(int sceneHandle, bool replacing) {
     for (GameObject* root : std::vector<GameObject*>(scene->roots))
         if (Alive(root->Id())) TearDown(root);
     scene = FindScene(sceneHandle);
-    if (!scene || !scene->loaded) return;  // unloaded meanwhile by an OnDestroy
+    if (!scene || !scene->loaded) return; // unloaded meanwhile by an OnDestroy
     scene->roots.clear();
     scene->loaded = false;
     if (mActiveScene == sceneHandle && !replacing) {

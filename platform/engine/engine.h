@@ -71,7 +71,9 @@ public:
     }
     // Makes `object` the engine's T until it detaches; it must detach before it goes.
     template <class T>
-    void Attach(T* object) { mAttached[&StateKey<T>] = object; }
+    void Attach(T* object) {
+        mAttached[&StateKey<T>] = object;
+    }
     // Forgets `object` if it is the one attached (a later one may have replaced it).
     template <class T>
     void Detach(T* object) {

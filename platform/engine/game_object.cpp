@@ -81,7 +81,8 @@ bool GameObject::AttachComponent(std::unique_ptr<Component> component, Component
             transform->mParent = old->mParent;
             transform->mChildren = std::move(old->mChildren);
             for (Transform* child : transform->mChildren) child->mParent = transform;
-            if (old->mParent) std::replace(old->mParent->mChildren.begin(), old->mParent->mChildren.end(), old, transform);
+            if (old->mParent)
+                std::replace(old->mParent->mChildren.begin(), old->mParent->mChildren.end(), old, transform);
             old->mParent = nullptr;
             std::unique_ptr<Component> previous = std::move(mComponents.front());
             mComponents.front() = std::move(component);

@@ -71,25 +71,35 @@ public:
     // Destroys the component at the end of the frame (the Transform cannot be removed).
     bool RemoveComponent(Component* component);
     template <class T>
-    bool RemoveComponent() { return RemoveComponent(GetComponent<T>()); }
+    bool RemoveComponent() {
+        return RemoveComponent(GetComponent<T>());
+    }
 
     int ComponentCount() const { return static_cast<int>(mComponents.size()); }
     Component* ComponentAt(int index) const;
 
     template <class T>
-    T* GetComponent() const { return FirstComponentOf<T>(OwnComponents()); }
+    T* GetComponent() const {
+        return FirstComponentOf<T>(OwnComponents());
+    }
     template <class T>
-    std::vector<T*> GetComponents() const { return AllComponentsOf<T>(OwnComponents()); }
+    std::vector<T*> GetComponents() const {
+        return AllComponentsOf<T>(OwnComponents());
+    }
     // This object and its descendants, depth first in child order; inactive ones only when asked.
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const { return FirstComponentOf<T>(Subtree(includeInactive)); }
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return FirstComponentOf<T>(Subtree(includeInactive));
+    }
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         return AllComponentsOf<T>(Subtree(includeInactive));
     }
     // This object, then its parent, up to the root.
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const { return FirstComponentOf<T>(Ancestors(includeInactive)); }
+    T* GetComponentInParent(bool includeInactive = false) const {
+        return FirstComponentOf<T>(Ancestors(includeInactive));
+    }
     template <class T>
     std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
         return AllComponentsOf<T>(Ancestors(includeInactive));
@@ -136,15 +146,24 @@ private:
     bool mTornDown = false;
 };
 
-template <class T> T* Component::GetComponent() const { return mGameObject->GetComponent<T>(); }
-template <class T> std::vector<T*> Component::GetComponents() const { return mGameObject->GetComponents<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return mGameObject->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return mGameObject->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return mGameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return mGameObject->GetComponentsInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
     return mGameObject->GetComponentInParent<T>(includeInactive);
 }
 

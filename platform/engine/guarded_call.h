@@ -13,10 +13,15 @@ void GuardedCall(std::string_view what, std::string_view objectName, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Debug::LogError(std::string("Exception in ").append(what).append(" of '").append(objectName)
-                            .append("': ").append(e.what()));
+        Debug::LogError(std::string("Exception in ")
+                            .append(what)
+                            .append(" of '")
+                            .append(objectName)
+                            .append("': ")
+                            .append(e.what()));
     } catch (...) {
-        Debug::LogError(std::string("Unknown exception in ").append(what).append(" of '").append(objectName).append("'"));
+        Debug::LogError(
+            std::string("Unknown exception in ").append(what).append(" of '").append(objectName).append("'"));
     }
 }
 

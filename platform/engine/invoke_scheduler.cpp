@@ -25,13 +25,13 @@ void InvokeScheduler::Clear() {
 }
 
 bool InvokeScheduler::IsScheduled(const Behaviour& owner, const std::string* name) const {
-    return std::any_of(mEntries.begin(), mEntries.end(), [&](const Entry& e) {
-        return !e.dead && e.owner == owner.Id() && (!name || e.name == *name);
-    });
+    return std::any_of(mEntries.begin(), mEntries.end(),
+                       [&](const Entry& e) { return !e.dead && e.owner == owner.Id() && (!name || e.name == *name); });
 }
 
 std::size_t InvokeScheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(mEntries.begin(), mEntries.end(), [](const Entry& e) { return !e.dead; }));
+    return static_cast<std::size_t>(
+        std::count_if(mEntries.begin(), mEntries.end(), [](const Entry& e) { return !e.dead; }));
 }
 
 void InvokeScheduler::Run(double now) {
@@ -63,7 +63,8 @@ void InvokeScheduler::Run(double now) {
         if (!call) {
             auto it = owner->mInvokables.find(name);
             if (it == owner->mInvokables.end()) {
-                Debug::LogError("Timed call '" + name + "' on '" + owner->Name() + "': no method registered under that name");
+                Debug::LogError("Timed call '" + name + "' on '" + owner->Name() +
+                                "': no method registered under that name");
                 mEntries[index].dead = true;
                 continue;
             }

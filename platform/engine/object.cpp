@@ -14,8 +14,7 @@ Object::Object(std::string name) : mInstanceId(gNextInstanceId++), mName(std::mo
     mId = ObjectRegistry::Register(this);
 }
 
-Object::Object(const Object& other)
-    : mInstanceId(gNextInstanceId++), mName(other.mName), mHideFlags(other.mHideFlags) {
+Object::Object(const Object& other) : mInstanceId(gNextInstanceId++), mName(other.mName), mHideFlags(other.mHideFlags) {
     mId = ObjectRegistry::Register(this);
 }
 

@@ -63,7 +63,8 @@ public:
     static GameObject* Instantiate(const GameObject& original) {
         return InstantiateCopy(original, Placement{nullptr, true, false, {}, {}});
     }
-    static GameObject* Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace = false) {
+    static GameObject* Instantiate(const GameObject& original, Transform* parent,
+                                   bool instantiateInWorldSpace = false) {
         return InstantiateCopy(original, Placement{parent, instantiateInWorldSpace, false, {}, {}});
     }
     static GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
@@ -76,7 +77,8 @@ public:
         return InstantiateTemplate(source, placement);
     }
     static GameObject* Instantiate(const ObjectTemplate& source) { return InstantiateTemplate(source, Placement{}); }
-    static GameObject* Instantiate(const ObjectTemplate& source, Transform* parent, bool instantiateInWorldSpace = false) {
+    static GameObject* Instantiate(const ObjectTemplate& source, Transform* parent,
+                                   bool instantiateInWorldSpace = false) {
         return InstantiateTemplate(source, Placement{parent, instantiateInWorldSpace, false, {}, {}});
     }
     static GameObject* Instantiate(const ObjectTemplate& source, Vector3 position, Quaternion rotation,
@@ -102,13 +104,15 @@ public:
     // The first component of type T in any loaded scene (creation order); inactive objects only when asked.
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false) {
-        return FirstComponentOf<T>([includeInactive](const ComponentVisitor& v) { VisitComponents(includeInactive, v); });
+        return FirstComponentOf<T>(
+            [includeInactive](const ComponentVisitor& v) { VisitComponents(includeInactive, v); });
     }
 
     // Every component of type T in the loaded scenes, in creation order.
     template <class T>
     static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-        return AllComponentsOf<T>([includeInactive](const ComponentVisitor& v) { VisitComponents(includeInactive, v); });
+        return AllComponentsOf<T>(
+            [includeInactive](const ComponentVisitor& v) { VisitComponents(includeInactive, v); });
     }
 
 protected:

@@ -26,7 +26,9 @@ public:
         if (T* target = ref.Get()) ref = Ref<T>(Map(target));
     }
     template <class T>
-    void Remap(T*& pointer) const { pointer = Map(pointer); }
+    void Remap(T*& pointer) const {
+        pointer = Map(pointer);
+    }
 
 private:
     static std::uint64_t Key(ObjectId id) { return (std::uint64_t(id.index) << 32) | id.generation; }

@@ -38,7 +38,9 @@ public:
 
 private:
     template <class U>
-    static ObjectId IdOf(U* object) { return object->Id(); }
+    static ObjectId IdOf(U* object) {
+        return object->Id();
+    }
 
     ObjectId mId;
 };

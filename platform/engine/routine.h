@@ -46,7 +46,7 @@ public:
         // Set by the scheduler: the routine's id and its current wait.
         std::uint64_t id = 0;
         RoutineScheduler* scheduler = nullptr;
-        void* entry = nullptr;  // the scheduler's record of this routine, valid while it runs
+        void* entry = nullptr; // the scheduler's record of this routine, valid while it runs
     };
 
     Routine(Routine&& other) noexcept : mHandle(other.mHandle) { other.mHandle = nullptr; }

@@ -23,7 +23,8 @@ Coroutine RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     }
     const GameObject* go = owner.GetGameObject();
     if (!go || !go->ActiveInHierarchy() || go->IsBeingDestroyed() || owner.IsBeingDestroyed()) {
-        Debug::LogError("StartCoroutine: '" + owner.Name() + "' is inactive or being destroyed; the routine does not run");
+        Debug::LogError("StartCoroutine: '" + owner.Name() +
+                        "' is inactive or being destroyed; the routine does not run");
         return {};
     }
     auto entry = std::make_unique<Entry>();
@@ -110,7 +111,8 @@ void RoutineScheduler::Finish(Entry& entry, bool completed) {
     if (completed) {
         for (std::size_t i = 0; i < mEntries.size(); ++i) {
             Entry& waiter = *mEntries[i];
-            if (waiter.dead || waiter.running || !waiter.wait || waiter.wait->GetKind() != Wait::Kind::Routine) continue;
+            if (waiter.dead || waiter.running || !waiter.wait || waiter.wait->GetKind() != Wait::Kind::Routine)
+                continue;
             if (waiter.wait->Target().Id() == entry.id) Resume(waiter);
         }
     }

@@ -16,7 +16,8 @@ int IndexOf(std::string_view name, const char* caller) {
 
 int CheckedIndex(int buildIndex, const char* caller) {
     if (Engine::Current().FindSceneEntry(buildIndex)) return buildIndex;
-    Debug::LogError(std::string(caller) + ": no scene with build index " + std::to_string(buildIndex) + " is registered");
+    Debug::LogError(std::string(caller) + ": no scene with build index " + std::to_string(buildIndex) +
+                    " is registered");
     return -1;
 }
 
@@ -37,7 +38,9 @@ void SceneManager::RegisterScene(int buildIndex, std::string name, Builder build
     Engine::Current().SceneRegistry()[buildIndex] = Engine::SceneEntry{std::move(name), std::move(builder)};
 }
 
-bool SceneManager::CanLoadScene(std::string_view name) { return Engine::Current().FindSceneEntry(name, nullptr) != nullptr; }
+bool SceneManager::CanLoadScene(std::string_view name) {
+    return Engine::Current().FindSceneEntry(name, nullptr) != nullptr;
+}
 
 bool SceneManager::CanLoadScene(int buildIndex) { return Engine::Current().FindSceneEntry(buildIndex) != nullptr; }
 

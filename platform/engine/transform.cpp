@@ -109,7 +109,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == mParent) return;
     GameObject* go = GetGameObject();
     if (parent && (parent == this || parent->IsChildOf(this))) {
-        Debug::LogError("SetParent: '" + Name() + "' cannot be placed under its own descendant '" + parent->Name() + "'");
+        Debug::LogError("SetParent: '" + Name() + "' cannot be placed under its own descendant '" + parent->Name() +
+                        "'");
         return;
     }
     if (go->mTornDown || (parent && parent->GetGameObject()->mTornDown)) {
@@ -127,7 +128,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     mParent = parent;
     if (parent) {
         parent->mChildren.push_back(this);
-        if (parent->GetGameObject()->mScene != go->mScene) engine.MoveSubtreeToScene(go, parent->GetGameObject()->mScene);
+        if (parent->GetGameObject()->mScene != go->mScene)
+            engine.MoveSubtreeToScene(go, parent->GetGameObject()->mScene);
     } else {
         engine.AttachToRoots(go, go->mScene);
     }
@@ -163,7 +165,8 @@ Transform* Transform::Find(std::string_view nameOrPath) const {
     std::size_t start = 0;
     while (current && start <= nameOrPath.size()) {
         const std::size_t slash = nameOrPath.find('/', start);
-        const std::string_view part = nameOrPath.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const std::string_view part =
+            nameOrPath.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (!part.empty()) {
             const Transform* next = nullptr;
             for (Transform* child : current->mChildren)

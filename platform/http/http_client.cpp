@@ -103,7 +103,7 @@ struct HttpClient::Impl {
         const size_t limit = t->request.MaxResponseBytes;
         if (bytes > limit - body.size()) {
             t->tooLarge = true;
-            return 0;  // aborts the transfer
+            return 0; // aborts the transfer
         }
         if (body.size() + bytes > body.capacity()) {
             curl_off_t announced = -1;
@@ -133,7 +133,8 @@ struct HttpClient::Impl {
             t->encoded = false;
             const auto code = line.find(' ');
             const auto reason = code == std::string_view::npos ? code : line.find(' ', code + 1);
-            t->response.StatusMessage = reason == std::string_view::npos ? std::string() : std::string(Trim(line.substr(reason + 1)));
+            t->response.StatusMessage =
+                reason == std::string_view::npos ? std::string() : std::string(Trim(line.substr(reason + 1)));
         } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
             const std::string_view name = Trim(line.substr(0, colon));
             const std::string_view value = Trim(line.substr(colon + 1));
@@ -147,9 +148,11 @@ struct HttpClient::Impl {
     std::string Configure(Transfer& t) {
         const HttpRequest& r = t.request;
         if (!IsHttpAddress(r.Url)) return "not an http or https address";
-        if (r.Method.empty() || !IsSafeHeaderText(r.Method) || r.Method.find(' ') != std::string::npos) return "bad method";
+        if (r.Method.empty() || !IsSafeHeaderText(r.Method) || r.Method.find(' ') != std::string::npos)
+            return "bad method";
         for (const auto& [name, value] : r.Headers)
-            if (name.empty() || !IsSafeHeaderText(name) || !IsSafeHeaderText(value) || name.find(':') != std::string::npos)
+            if (name.empty() || !IsSafeHeaderText(name) || !IsSafeHeaderText(value) ||
+                name.find(':') != std::string::npos)
                 return "bad header '" + (IsSafeHeaderText(name) ? name : std::string("?")) + "'";
         t.easy = curl_easy_init();
         if (!t.easy) return "the network library could not start a transfer";
@@ -206,14 +209,14 @@ struct HttpClient::Impl {
             if (status <= 0) t.response.Error = "no reply";
         } else {
             t.response.StatusCode = 0;
-            std::string().swap(t.response.Body);  // frees a refused body at once
+            std::string().swap(t.response.Body); // frees a refused body at once
             if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
                 t.response.Error = "reply larger than " + std::to_string(t.request.MaxResponseBytes) + " bytes";
-            else
-                t.response.Error = t.errorText[0] ? std::string(t.errorText) : std::string(curl_easy_strerror(code));
+            else t.response.Error = t.errorText[0] ? std::string(t.errorText) : std::string(curl_easy_strerror(code));
         }
         if (t.request.OnReplyThread)
-            GuardedCall("HTTP reply decoder", t.request.Url.substr(0, t.request.Url.find('?')), [&] { t.request.OnReplyThread(t.response); });
+            GuardedCall("HTTP reply decoder", t.request.Url.substr(0, t.request.Url.find('?')),
+                        [&] { t.request.OnReplyThread(t.response); });
     }
 
     void Hand(std::vector<std::unique_ptr<Transfer>>& done) {
@@ -293,7 +296,8 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request, Callback do
     transfer->operation = std::make_shared<HttpOperation>();
     transfer->done = std::move(done);
     auto operation = transfer->operation;
-    const std::string error = mImpl->multi ? mImpl->Configure(*transfer) : std::string("the network library did not start");
+    const std::string error =
+        mImpl->multi ? mImpl->Configure(*transfer) : std::string("the network library did not start");
     ++mImpl->pending;
     std::lock_guard guard(mImpl->lock);
     if (error.empty()) {
@@ -326,7 +330,8 @@ void HttpClient::Poll() {
         t->operation->Complete(std::move(t->response));
         if (!t->done) continue;
         const HttpOperation& op = *t->operation;
-        GuardedCall("HTTP callback", t->request.Url.substr(0, t->request.Url.find('?')), [&] { t->done(op.Response()); });
+        GuardedCall("HTTP callback", t->request.Url.substr(0, t->request.Url.find('?')),
+                    [&] { t->done(op.Response()); });
     }
 }
 

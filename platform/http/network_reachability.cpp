@@ -17,7 +17,8 @@ bool NetworkReachability::CanReach(const std::string& url, int timeoutMillisecon
     const std::string authority = rest.substr(0, rest.find('/'));
     const auto colon = authority.rfind(':');
     const std::string host = authority.substr(0, colon);
-    const std::string port = colon == std::string::npos ? (url.rfind("https://", 0) == 0 ? "443" : "80") : authority.substr(colon + 1);
+    const std::string port =
+        colon == std::string::npos ? (url.rfind("https://", 0) == 0 ? "443" : "80") : authority.substr(colon + 1);
     if (host.empty()) return false;
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -34,7 +35,8 @@ bool NetworkReachability::CanReach(const std::string& url, int timeoutMillisecon
             pollfd p{fd, POLLOUT, 0};
             int error = 0;
             socklen_t length = sizeof error;
-            reached = poll(&p, 1, timeoutMilliseconds) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+            reached = poll(&p, 1, timeoutMilliseconds) == 1 &&
+                      getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
         }
         close(fd);
     }

@@ -198,7 +198,8 @@ void Apply(const InputEvent& e) {
     case Kind::GamepadButtonDown: s.pad.Press(static_cast<size_t>(e.Button)); break;
     case Kind::GamepadButtonUp: s.pad.Release(static_cast<size_t>(e.Button)); break;
     case Kind::GamepadAxisMove:
-        if (static_cast<size_t>(e.Axis) < kPadAxes) s.axes[static_cast<size_t>(e.Axis)] = std::clamp(e.Value, -1.0f, 1.0f);
+        if (static_cast<size_t>(e.Axis) < kPadAxes)
+            s.axes[static_cast<size_t>(e.Axis)] = std::clamp(e.Value, -1.0f, 1.0f);
         break;
     case Kind::GamepadConnected: ++s.gamepads; break;
     case Kind::GamepadDisconnected:
@@ -228,7 +229,8 @@ float Axis(std::string_view name, bool raw) {
     };
     auto combine = [](float a, float b) { return std::clamp(a + b, -1.0f, 1.0f); };
     if (name == "Horizontal")
-        return combine(pad(GamepadAxis::LeftX), KeyAxis(KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::A, KeyCode::D));
+        return combine(pad(GamepadAxis::LeftX),
+                       KeyAxis(KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::A, KeyCode::D));
     if (name == "Vertical")
         return combine(pad(GamepadAxis::LeftY), KeyAxis(KeyCode::DownArrow, KeyCode::UpArrow, KeyCode::S, KeyCode::W));
     if (name == "HorizontalForMacro") return pad(GamepadAxis::RightX);
@@ -286,7 +288,8 @@ void Input::BeginFrame() {
     s.mouseDelta = {};
     s.scroll = {};
     s.pinch = 0;
-    std::erase_if(s.touches, [](const Touch& t) { return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches,
+                  [](const Touch& t) { return t.Phase == TouchPhase::Ended || t.Phase == TouchPhase::Canceled; });
     for (Touch& t : s.touches) {
         t.Phase = TouchPhase::Stationary;
         t.DeltaPosition = {};
@@ -367,16 +370,20 @@ float Input::GetGamepadAxis(GamepadAxis a) {
 bool Input::GamepadConnected() { return S().gamepads > 0; }
 
 bool Input::GetButton(std::string_view n) {
-    return AnyOf(n, [](size_t k) { return S().keys.Held(k); }, [](size_t b) { return S().pad.Held(b); });
+    return AnyOf(
+        n, [](size_t k) { return S().keys.Held(k); }, [](size_t b) { return S().pad.Held(b); });
 }
 bool Input::GetButtonDown(std::string_view n) {
-    return AnyOf(n, [](size_t k) { return S().keys.Down(k); }, [](size_t b) { return S().pad.Down(b); });
+    return AnyOf(
+        n, [](size_t k) { return S().keys.Down(k); }, [](size_t b) { return S().pad.Down(b); });
 }
 bool Input::GetButtonUp(std::string_view n) {
-    return AnyOf(n, [](size_t k) { return S().keys.Up(k); }, [](size_t b) { return S().pad.Up(b); });
+    return AnyOf(
+        n, [](size_t k) { return S().keys.Up(k); }, [](size_t b) { return S().pad.Up(b); });
 }
 bool Input::GetButtonDownThisFixedStep(std::string_view n) {
-    return AnyOf(n, [](size_t k) { return S().keys.Fixed(k); }, [](size_t b) { return S().pad.Fixed(b); });
+    return AnyOf(
+        n, [](size_t k) { return S().keys.Fixed(k); }, [](size_t b) { return S().pad.Fixed(b); });
 }
 float Input::GetAxis(std::string_view name) { return Axis(name, false); }
 float Input::GetAxisRaw(std::string_view name) { return Axis(name, true); }

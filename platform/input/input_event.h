@@ -10,10 +10,21 @@ namespace Quendra {
 // start of the next frame. Positions are pixels from the bottom-left of the screen.
 struct InputEvent {
     enum class Kind {
-        KeyDown, KeyUp,
-        MouseMove, MouseButtonDown, MouseButtonUp, MouseWheel,
-        TouchDown, TouchMove, TouchUp, TouchCancel,
-        GamepadButtonDown, GamepadButtonUp, GamepadAxisMove, GamepadConnected, GamepadDisconnected,
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseButtonDown,
+        MouseButtonUp,
+        MouseWheel,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        TouchCancel,
+        GamepadButtonDown,
+        GamepadButtonUp,
+        GamepadAxisMove,
+        GamepadConnected,
+        GamepadDisconnected,
     };
     Kind Type = Kind::KeyDown;
     KeyCode Key = KeyCode::None;

@@ -17,8 +17,12 @@ public:
         e.Delta = {0, steps};
         Send(e);
     }
-    static void TouchDown(int finger, Vector2 position) { Send(Pointer(InputEvent::Kind::TouchDown, finger, position)); }
-    static void TouchMove(int finger, Vector2 position) { Send(Pointer(InputEvent::Kind::TouchMove, finger, position)); }
+    static void TouchDown(int finger, Vector2 position) {
+        Send(Pointer(InputEvent::Kind::TouchDown, finger, position));
+    }
+    static void TouchMove(int finger, Vector2 position) {
+        Send(Pointer(InputEvent::Kind::TouchMove, finger, position));
+    }
     static void TouchUp(int finger, Vector2 position) { Send(Pointer(InputEvent::Kind::TouchUp, finger, position)); }
     static void ConnectGamepad() { Send(Of(InputEvent::Kind::GamepadConnected)); }
     static void PressButton(GamepadButton b) { Send(Pad(InputEvent::Kind::GamepadButtonDown, b)); }

@@ -117,14 +117,16 @@ bool SdlInput::HandleEvent(const SDL_Event& ev) {
         if (ev.motion.which == SDL_TOUCH_MOUSEID) return true;
         e.Type = Kind::MouseMove;
         // SDL counts rows from the top; we count from the bottom.
-        e.Position = {static_cast<float>(ev.motion.x), static_cast<float>(WindowHeight(ev.motion.windowID) - ev.motion.y)};
+        e.Position = {static_cast<float>(ev.motion.x),
+                      static_cast<float>(WindowHeight(ev.motion.windowID) - ev.motion.y)};
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (ev.button.which == SDL_TOUCH_MOUSEID) return true;
         // The press happens where the button event says, even if no motion event came first.
         e.Type = Kind::MouseMove;
-        e.Position = {static_cast<float>(ev.button.x), static_cast<float>(WindowHeight(ev.button.windowID) - ev.button.y)};
+        e.Position = {static_cast<float>(ev.button.x),
+                      static_cast<float>(WindowHeight(ev.button.windowID) - ev.button.y)};
         Input::Enqueue(e);
         e.Type = ev.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseButtonDown : Kind::MouseButtonUp;
         e.Index = ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
@@ -138,7 +140,9 @@ bool SdlInput::HandleEvent(const SDL_Event& ev) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-        e.Type = ev.type == SDL_FINGERDOWN ? Kind::TouchDown : ev.type == SDL_FINGERUP ? Kind::TouchUp : Kind::TouchMove;
+        e.Type = ev.type == SDL_FINGERDOWN ? Kind::TouchDown
+                 : ev.type == SDL_FINGERUP ? Kind::TouchUp
+                                           : Kind::TouchMove;
         // Finger ids are 64-bit and arbitrary; keep them in int range and off -1 (the mouse's finger).
         e.Index = static_cast<int>(static_cast<uint64_t>(ev.tfinger.fingerId) & 0x3FFFFFFF);
         int w = 1280, h = 720;

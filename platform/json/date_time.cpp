@@ -52,7 +52,8 @@ unsigned DaysInMonth(std::int64_t year, unsigned month) {
 
 DateTime DateTime::UtcNow() {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch);
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch);
     return DateTime{UnixEpochTicks + ticks.count(), DateTimeKind::Utc};
 }
 

@@ -25,11 +25,13 @@ std::string PreScan(std::string_view text, int maxDepth) {
         if (inString) {
             if (c == '\\') ++i;
             else if (c == '"') inString = false;
-            else if (static_cast<unsigned char>(c) < 0x20) return "a control character inside a JSON text at byte " + std::to_string(i);
+            else if (static_cast<unsigned char>(c) < 0x20)
+                return "a control character inside a JSON text at byte " + std::to_string(i);
             continue;
         }
         if (std::string_view("0123456789+-.eE").find(c) != std::string_view::npos) {
-            if (++numberRun > kMaxNumberChars) return "a JSON number longer than " + std::to_string(kMaxNumberChars) + " characters";
+            if (++numberRun > kMaxNumberChars)
+                return "a JSON number longer than " + std::to_string(kMaxNumberChars) + " characters";
             continue;
         }
         numberRun = 0;

@@ -83,7 +83,8 @@ private:
 template <class R, class M>
 class JsonComputedField final : public JsonFieldInfo {
 public:
-    JsonComputedField(std::string name, M (R::*getter)() const) : JsonFieldInfo(std::move(name), false, false), mGetter(getter) {}
+    JsonComputedField(std::string name, M (R::*getter)() const)
+        : JsonFieldInfo(std::move(name), false, false), mGetter(getter) {}
 
     bool Read(void*, JsonValue, JsonReadContext&) const override { return true; }
     bool IsEmpty(const void*) const override { return false; }
@@ -179,7 +180,8 @@ void AddPart(std::vector<std::unique_ptr<const JsonFieldInfo>>& fields, std::vec
     if constexpr (BaseMarker<P>::value) {
         using B = typename BaseMarker<P>::Base;
         static_assert(std::is_base_of_v<B, R>, "JsonBase names a class the record does not derive from");
-        for (const auto& inner : B::JsonInfo().Fields()) fields.push_back(std::make_unique<JsonBaseField<R, B>>(*inner));
+        for (const auto& inner : B::JsonInfo().Fields())
+            fields.push_back(std::make_unique<JsonBaseField<R, B>>(*inner));
     } else if constexpr (SubtypesMarker<P>::value) {
         AddSubtypes<R>(subtypes, part);
     } else {

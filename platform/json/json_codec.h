@@ -80,9 +80,11 @@ struct JsonCodec<T> {
         if (v.IsNumberInteger()) {
             const auto value = v.GetInt64();
             if constexpr (std::is_unsigned_v<T>) {
-                if (value < 0 || static_cast<std::uint64_t>(value) > std::numeric_limits<T>::max()) return OutOfRange(v, c);
+                if (value < 0 || static_cast<std::uint64_t>(value) > std::numeric_limits<T>::max())
+                    return OutOfRange(v, c);
             } else {
-                if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) return OutOfRange(v, c);
+                if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+                    return OutOfRange(v, c);
             }
             out = static_cast<T>(value);
             return true;
@@ -372,7 +374,9 @@ struct JsonCodec<T> {
         if (!v.IsObject()) return c.Fail(std::string("expected an object, got ") + v.TypeName());
         const JsonRecordInfo::Subtype* subtype = nullptr;
         if (!info.ResolveType(v, &subtype, c)) return false;
-        if (subtype != nullptr) return c.Fail("a " + subtype->Info().Name() + " cannot be held where " + info.Name() + " is stored by value");
+        if (subtype != nullptr)
+            return c.Fail("a " + subtype->Info().Name() + " cannot be held where " + info.Name() +
+                          " is stored by value");
         out = T{};
         return info.ReadFields(&out, v, c);
     }

@@ -36,11 +36,15 @@ struct JsonEnumEntry {
 
 // True when E declares its members with JsonEnumEntries.
 template <class E>
-concept JsonEnum = std::is_enum_v<E> && requires { JsonEnumEntries(E{}); };
+concept JsonEnum = std::is_enum_v<E> && requires {
+    JsonEnumEntries(E{});
+};
 
 // True when E is a bit-flag enumeration.
 template <class E>
-concept JsonFlagsEnum = JsonEnum<E> && requires { JsonEnumIsFlags(E{}); };
+concept JsonFlagsEnum = JsonEnum<E> && requires {
+    JsonEnumIsFlags(E{});
+};
 
 // The member name of value, or empty when value is no single member.
 template <JsonEnum E>

@@ -22,8 +22,8 @@ public:
     struct Subtype {
         std::type_index Type;
         const JsonRecordInfo& (*Info)();
-        std::shared_ptr<void> (*Make)();       // a new derived record, pointed at as its base
-        void* (*FromBase)(void*);              // base pointer to derived pointer
+        std::shared_ptr<void> (*Make)(); // a new derived record, pointed at as its base
+        void* (*FromBase)(void*);        // base pointer to derived pointer
         const void* (*FromBaseConst)(const void*);
     };
 

@@ -88,7 +88,7 @@ void BilliardsResponses::Cloth(BallMotion& ball, Vector3 normal, float dt) const
 
 void BilliardsResponses::ClothTilted(BallMotion& ball, Vector3 normal, float dt) const {
     const float R = ball.Radius;
-    const Vector3 r = normal * -R;  // centre to the cloth contact
+    const Vector3 r = normal * -R; // centre to the cloth contact
     // Spin about the normal: the spinning friction torque.
     {
         const float spinDecel = 5.0f * mCoefficients.ClothSpinning * kG / (2.0f * R);
@@ -150,8 +150,8 @@ bool BilliardsResponses::BallBall(BallMotion& a, BallMotion& b, Vector3 n) const
     ApplyImpulse(a, n * -jn, ra);
     ApplyImpulse(b, n * jn, rb);
     // Friction at the contact from the slip before the collision (both balls' surface speeds).
-    const Vector3 slip = Tangential((a.Velocity + Vector3::Cross(a.AngularVelocity, ra)) -
-                                        (b.Velocity + Vector3::Cross(b.AngularVelocity, rb)), n);
+    const Vector3 slip = Tangential(
+        (a.Velocity + Vector3::Cross(a.AngularVelocity, ra)) - (b.Velocity + Vector3::Cross(b.AngularVelocity, rb)), n);
     const float slipSpeed = slip.Magnitude();
     if (slipSpeed > kTinySpeed) {
         // A tangential impulse j changes the slip by j (1/m + R^2/I) per ball, 7/(2m) for a sphere.

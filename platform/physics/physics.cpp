@@ -18,22 +18,25 @@ int Fill(const std::vector<RaycastHit>& found, RaycastHit* hits, int capacity) {
 }
 } // namespace
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask, bool hitTriggers) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
+                      bool hitTriggers) {
     PhysicsWorld* w = Synced();
     return w && w->Raycast(origin, direction, hit, maxDistance, layerMask, hitTriggers);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, bool hitTriggers) {
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                                            bool hitTriggers) {
     PhysicsWorld* w = Synced();
     return w ? w->RaycastAll(origin, direction, maxDistance, layerMask, hitTriggers) : std::vector<RaycastHit>{};
 }
 
-int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, RaycastHit* hits, int capacity, float maxDistance, int layerMask) {
+int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, RaycastHit* hits, int capacity, float maxDistance,
+                             int layerMask) {
     return Fill(RaycastAll(origin, direction, maxDistance, layerMask), hits, capacity);
 }
 
-bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
-                         bool hitTriggers) {
+bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                         int layerMask, bool hitTriggers) {
     PhysicsWorld* w = Synced();
     return w && w->SphereCast(origin, radius, direction, hit, maxDistance, layerMask, hitTriggers);
 }
@@ -41,7 +44,8 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
 std::vector<RaycastHit> Physics::SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                                int layerMask, bool hitTriggers) {
     PhysicsWorld* w = Synced();
-    return w ? w->SphereCastAll(origin, radius, direction, maxDistance, layerMask, hitTriggers) : std::vector<RaycastHit>{};
+    return w ? w->SphereCastAll(origin, radius, direction, maxDistance, layerMask, hitTriggers)
+             : std::vector<RaycastHit>{};
 }
 
 int Physics::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, RaycastHit* hits, int capacity,

@@ -223,10 +223,14 @@ void PhysicsScene::DispatchContacts() {
             GameObject* go = self->GetGameObject();
             switch (e.Type) {
             case ContactEvent::Kind::TriggerEnter:
-                ForEachListener(go, [&](CollisionListener& l) { if (other) l.OnTriggerEnter(other.Get()); });
+                ForEachListener(go, [&](CollisionListener& l) {
+                    if (other) l.OnTriggerEnter(other.Get());
+                });
                 break;
             case ContactEvent::Kind::TriggerExit:
-                ForEachListener(go, [&](CollisionListener& l) { if (other) l.OnTriggerExit(other.Get()); });
+                ForEachListener(go, [&](CollisionListener& l) {
+                    if (other) l.OnTriggerExit(other.Get());
+                });
                 break;
             case ContactEvent::Kind::CollisionEnter:
             case ContactEvent::Kind::CollisionExit: {
@@ -238,7 +242,8 @@ void PhysicsScene::DispatchContacts() {
                 c.RelativeVelocity = e.RelativeVelocity;
                 c.OtherVelocity = mWorld.GetVelocity(e.B.Body);
                 const bool enter = e.Type == ContactEvent::Kind::CollisionEnter;
-                ForEachListener(go, [&](CollisionListener& l) { enter ? l.OnCollisionEnter(c) : l.OnCollisionExit(c); });
+                ForEachListener(go,
+                                [&](CollisionListener& l) { enter ? l.OnCollisionEnter(c) : l.OnCollisionExit(c); });
                 break;
             }
             }

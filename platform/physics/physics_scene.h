@@ -64,7 +64,7 @@ private:
 
     Engine& mEngine;
     PhysicsWorld mWorld;
-    std::map<int, Entry> mEntries;  // by game object instance id
+    std::map<int, Entry> mEntries; // by game object instance id
     std::vector<ContactEvent> mPending;
     EventConnection mStepToken, mDispatchToken;
     bool mStepMismatchLogged = false;

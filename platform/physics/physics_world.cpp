@@ -92,9 +92,9 @@ struct PhysicsWorld::Impl {
         uint32_t generation = 0;
         bool alive = false;
         BodyDesc desc;
-        std::unique_ptr<btCollisionObject> object;  // btRigidBody for kinematic and dynamic bodies
-        btRigidBody* body = nullptr;                // object as a rigid body, or null for a static one
-        bool unturned = false;                      // a static body whose frame is a shift alone (RefreshParts)
+        std::unique_ptr<btCollisionObject> object; // btRigidBody for kinematic and dynamic bodies
+        btRigidBody* body = nullptr;               // object as a rigid body, or null for a static one
+        bool unturned = false;                     // a static body whose frame is a shift alone (RefreshParts)
         std::vector<std::unique_ptr<btCollisionShape>> shapes;
         std::unique_ptr<btCompoundShape> compound;
         bool enabled = true;
@@ -102,10 +102,10 @@ struct PhysicsWorld::Impl {
         bool isBall = false;
         bool allTriggers = false;
         float radius = 0.0f;
-        uint64_t movedStep = 0;  // fixed step of the last teleport (kinematic bodies sleep when not moved)
+        uint64_t movedStep = 0; // fixed step of the last teleport (kinematic bodies sleep when not moved)
         Vector3 pendingForce, pendingTorque;
         Vector3 preVelocity;  // velocity before the responses of the current substep
-        bool onCloth = false;  // the cloth carried the ball in the last substep (gravity does not speed it up)
+        bool onCloth = false; // the cloth carried the ball in the last substep (gravity does not speed it up)
         // A ball's rotation as the world last wrote it, while its frame holds it (saves reading the matrix).
         btQuaternion rotation;
         bool rotationKept = false;
@@ -183,12 +183,12 @@ struct PhysicsWorld::Impl {
     float substep = 0.0f;
     StepReport report;
     bool limitLogged = false;
-    btAlignedObjectArray<btRigidBody*> otherBodies;  // the moving bodies that are no balls, each substep
+    btAlignedObjectArray<btRigidBody*> otherBodies; // the moving bodies that are no balls, each substep
     // A substep's ball contacts with static parts and with each other, and each ball's cloth contact
     // (kept between substeps so they are not allocated again).
     struct BallContact {
         uint32_t ball, other;
-        Vector3 normal;  // from other towards the ball
+        Vector3 normal; // from other towards the ball
         float separation;
         BilliardsSurface surface;
     };
@@ -356,9 +356,7 @@ struct PhysicsWorld::Impl {
         return s.IsTrigger || s.Material.Surface == BilliardsSurface::Cloth ||
                s.Material.Surface == BilliardsSurface::Cushion;
     }
-    bool Collides(const Body& a, const Body& b) const {
-        return (Group(a) & Mask(b)) && (Group(b) & Mask(a));
-    }
+    bool Collides(const Body& a, const Body& b) const { return (Group(a) & Mask(b)) && (Group(b) & Mask(a)); }
     static NearPart NearPartOf(uint32_t index, const Body& b) {
         NearPart p;
         p.body = index;
@@ -520,8 +518,9 @@ struct PhysicsWorld::Impl {
     void ApplyDynamics(Body& b) {
         ++ballSettings;
         btCollisionObject* o = b.object.get();
-        int flags = o->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
-                                               btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        int flags =
+            o->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
+                                       btCollisionObject::CF_NO_CONTACT_RESPONSE);
         if (b.allTriggers) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         if (btRigidBody* rb = b.rigid()) {
             const bool dynamic = b.desc.Type == BodyType::Dynamic;
@@ -530,11 +529,13 @@ struct PhysicsWorld::Impl {
             if (dynamic) o->getCollisionShape()->calculateLocalInertia(b.desc.Mass, inertia);
             rb->setMassProps(dynamic ? b.desc.Mass : 0.0f, inertia);
             rb->updateInertiaTensor();
-            rb->setDamping(0, 0);  // drag is ours, with the engine's semantics
+            rb->setDamping(0, 0); // drag is ours, with the engine's semantics
             rb->setSleepingThresholds(PhysicsSettings::kSleepLinearSpeed, PhysicsSettings::kSleepAngularSpeed);
             const int c = b.desc.Constraints;
-            rb->setLinearFactor(btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
-            rb->setAngularFactor(btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
+            rb->setLinearFactor(
+                btVector3(c & FreezePositionX ? 0 : 1, c & FreezePositionY ? 0 : 1, c & FreezePositionZ ? 0 : 1));
+            rb->setAngularFactor(
+                btVector3(c & FreezeRotationX ? 0 : 1, c & FreezeRotationY ? 0 : 1, c & FreezeRotationZ ? 0 : 1));
             rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
             rb->setGravity(b.desc.UseGravity && dynamic ? world.getGravity() : btVector3(0, 0, 0));
             if (!dynamic) {
@@ -645,7 +646,8 @@ struct PhysicsWorld::Impl {
     bool NeedsBullet();
     void SubstepWithoutBullet(float h);
     void RefreshStaleAabbs();
-    void ExactContact(const Body& other, int shape, Vector3 centre, float radius, Vector3& normal, float& separation) const;
+    void ExactContact(const Body& other, int shape, Vector3 centre, float radius, Vector3& normal,
+                      float& separation) const;
     void CollectTouching();
     float TravelRate(float remaining, float done);
     bool OthersMove(bool byThemselves) const;
@@ -784,7 +786,8 @@ bool PhysicsWorld::Impl::CombineMaterials(btManifoldPoint& cp, const btCollision
     };
     const PhysicMaterial& a = material(o0, index0);
     const PhysicMaterial& b = material(o1, index1);
-    cp.m_combinedFriction = PhysicMaterial::Combine(a.DynamicFriction, b.DynamicFriction, a.FrictionCombine, b.FrictionCombine);
+    cp.m_combinedFriction =
+        PhysicMaterial::Combine(a.DynamicFriction, b.DynamicFriction, a.FrictionCombine, b.FrictionCombine);
     cp.m_combinedRestitution = PhysicMaterial::Combine(a.Bounciness, b.Bounciness, a.BounceCombine, b.BounceCombine);
     return true;
 }
@@ -792,11 +795,12 @@ bool PhysicsWorld::Impl::CombineMaterials(btManifoldPoint& cp, const btCollision
 namespace {
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
-    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+    if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+        !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
         return false;
     auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);
     auto* o1 = static_cast<btCollisionObject*>(p1->m_clientObject);
-    if (o0->getUserIndex() < 0 || o1->getUserIndex() < 0) return true;  // query objects
+    if (o0->getUserIndex() < 0 || o1->getUserIndex() < 0) return true; // query objects
     const auto& b0 = world->bodies[PhysicsWorld::Impl::IndexOf(o0)];
     const auto& b1 = world->bodies[PhysicsWorld::Impl::IndexOf(o1)];
     if (b0.allTriggers && b1.allTriggers) return false;
@@ -806,12 +810,14 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     const bool d0 = b0.desc.Type == BodyType::Dynamic, d1 = b1.desc.Type == BodyType::Dynamic;
     if (d0 || d1) return true;
     // Neither moves by itself: only a kinematic body entering a trigger is of interest.
-    return (b0.desc.Type == BodyType::Kinematic && b1.allTriggers) || (b1.desc.Type == BodyType::Kinematic && b0.allTriggers);
+    return (b0.desc.Type == BodyType::Kinematic && b1.allTriggers) ||
+           (b1.desc.Type == BodyType::Kinematic && b0.allTriggers);
 }
 
 btScalar BilliardsSolver::solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
                                      int numManifolds, btTypedConstraint** constraints, int numConstraints,
-                                     const btContactSolverInfo& info, btIDebugDraw* debugDrawer, btDispatcher* dispatcher) {
+                                     const btContactSolverInfo& info, btIDebugDraw* debugDrawer,
+                                     btDispatcher* dispatcher) {
     // Bullet calls the solver a second time per step for batched islands; without split islands that
     // call is empty and must not run the responses again.
     if (numBodies == 0 && numManifolds == 0 && numConstraints == 0) return 0;
@@ -832,8 +838,9 @@ btScalar BilliardsSolver::solveGroup(btCollisionObject** bodies, int numBodies, 
             add(&constraints[i]->getRigidBodyA());
             add(&constraints[i]->getRigidBodyB());
         }
-        r = btSequentialImpulseConstraintSolver::solveGroup(&mRestBodies[0], mRestBodies.size(), mRest.size() ? &mRest[0] : nullptr,
-                                                            mRest.size(), constraints, numConstraints, info, debugDrawer, dispatcher);
+        r = btSequentialImpulseConstraintSolver::solveGroup(&mRestBodies[0], mRestBodies.size(),
+                                                            mRest.size() ? &mRest[0] : nullptr, mRest.size(),
+                                                            constraints, numConstraints, info, debugDrawer, dispatcher);
     }
     mWorld->ClampAngular();
     return r;
@@ -842,7 +849,7 @@ btScalar BilliardsSolver::solveGroup(btCollisionObject** bodies, int numBodies, 
 // The deepest point of a manifold, with its normal turned to point towards `towards`.
 struct Deepest {
     btManifoldPoint* point = nullptr;
-    Vector3 normal;  // from the other object towards `towards`
+    Vector3 normal; // from the other object towards `towards`
     float separation = 0.0f;
 };
 
@@ -856,7 +863,7 @@ Deepest DeepestPoint(btPersistentManifold* m, const btCollisionObject* towards) 
         }
     }
     if (d.point) {
-        const Vector3 n = FromBt(d.point->m_normalWorldOnB);  // from B towards A
+        const Vector3 n = FromBt(d.point->m_normalWorldOnB); // from B towards A
         d.normal = m->getBody0() == towards ? n : -n;
     }
     return d;
@@ -906,7 +913,7 @@ void ExactContactImpl(const btTransform& pose, bool unturned, const ColliderShap
     auto toWorld = [&](Vector3 v) { return turned ? FromBt(basis * ToBt(v)) : v; };
     const Vector3 q = turned ? FromBt(pose.invXform(ToBt(centre))) : centre - FromBt(pose.getOrigin());
     Vector3 closest = q, n;
-    float inside = 0.0f;  // depth of the centre inside the shape, when it is inside
+    float inside = 0.0f; // depth of the centre inside the shape, when it is inside
     switch (shape.Type) {
     case ColliderShape::Kind::Box: {
         Vector3 local;
@@ -1023,7 +1030,7 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
             if (d.separation <= reach + PhysicsSettings::kContactSlop) {
                 rest.push_back(m);
             } else {
-                for (int p = 0; p < m->getNumContacts(); ++p) m->getContactPoint(p).m_appliedImpulse = 0;  // not pushing
+                for (int p = 0; p < m->getNumContacts(); ++p) m->getContactPoint(p).m_appliedImpulse = 0; // not pushing
             }
             continue;
         }
@@ -1086,7 +1093,7 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
             Vector3 n = d / dist;
             const float share = b.mass / (a.mass + b.mass);
             if (Vector3::Dot(ma.Velocity - mb.Velocity, n) <= 0.0f) {
-                if (dist < reach) {  // resting overlap: separate without touching the velocities
+                if (dist < reach) { // resting overlap: separate without touching the velocities
                     a.Move(n * (-(reach - dist) * share));
                     b.Move(n * ((reach - dist) * (1.0f - share)));
                 }
@@ -1096,7 +1103,8 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
             if (pass == 0 && dist < reach) {
                 const Vector3 w = mb.Velocity - ma.Velocity;
                 const float qa = w.SqrMagnitude(), qb = -2.0f * Vector3::Dot(d, w), qc = dist * dist - reach * reach;
-                if (qa > 1e-12f) back = std::clamp((-qb + std::sqrt(std::max(0.0f, qb * qb - 4 * qa * qc))) / (2 * qa), 0.0f, h);
+                if (qa > 1e-12f)
+                    back = std::clamp((-qb + std::sqrt(std::max(0.0f, qb * qb - 4 * qa * qc))) / (2 * qa), 0.0f, h);
                 const Vector3 d0 = d - w * back;
                 if (d0.SqrMagnitude() > 1e-12f) n = d0.Normalized();
             }
@@ -1453,8 +1461,9 @@ void PhysicsWorld::Impl::CollectTouching() {
         const int shape1 = std::clamp(b1.compound ? cp0.m_index1 : 0, 0, static_cast<int>(b1.desc.Shapes.size()) - 1);
         // Events name the lower body index first; Bullet orders a manifold's bodies by its pair cache.
         const bool swap = IndexOf(o0) > IndexOf(o1);
-        const PairKey key = swap ? PairKey{IndexOf(o1), static_cast<uint32_t>(shape1), IndexOf(o0), static_cast<uint32_t>(shape0)}
-                                 : PairKey{IndexOf(o0), static_cast<uint32_t>(shape0), IndexOf(o1), static_cast<uint32_t>(shape1)};
+        const PairKey key =
+            swap ? PairKey{IndexOf(o1), static_cast<uint32_t>(shape1), IndexOf(o0), static_cast<uint32_t>(shape0)}
+                 : PairKey{IndexOf(o0), static_cast<uint32_t>(shape0), IndexOf(o1), static_cast<uint32_t>(shape1)};
         if (touchingNow.Contains(key)) continue;
         ContactEvent e;
         int touchingPoints = 0;
@@ -1462,11 +1471,14 @@ void PhysicsWorld::Impl::CollectTouching() {
             const btManifoldPoint& cp = m->getContactPoint(p);
             if (!touches(cp)) continue;
             if (touchingPoints < static_cast<int>(e.Points.size()))
-                e.Points[touchingPoints] = {FromBt(cp.getPositionWorldOnB()), FromBt(cp.m_normalWorldOnB), cp.getDistance()};
+                e.Points[touchingPoints] = {FromBt(cp.getPositionWorldOnB()), FromBt(cp.m_normalWorldOnB),
+                                            cp.getDistance()};
             ++touchingPoints;
         }
         // A lone sphere against a box, cylinder or plane gets the exact normal (from body 1 to body 0).
-        auto loneSphere = [](const Body& b) { return !b.compound && b.desc.Shapes[0].Type == ColliderShape::Kind::Sphere; };
+        auto loneSphere = [](const Body& b) {
+            return !b.compound && b.desc.Shapes[0].Type == ColliderShape::Kind::Sphere;
+        };
         if (loneSphere(b0) != loneSphere(b1)) {
             const bool sphereFirst = loneSphere(b0);
             const Body& sphere = sphereFirst ? b0 : b1;
@@ -1713,14 +1725,15 @@ btRigidBody* DynamicBody(ImplT& impl, BodyHandle body, Vector3 value, const char
     auto* b = impl.Checked(body, op);
     if (!b) return nullptr;
     if (!value.IsFinite()) return LogError(std::string(op) + ": non-finite value"), nullptr;
-    if (b->desc.Type != BodyType::Dynamic) return nullptr;  // kinematic and static bodies ignore it
+    if (b->desc.Type != BodyType::Dynamic) return nullptr; // kinematic and static bodies ignore it
     b->rigid()->activate(true);
     return b->rigid();
 }
 } // namespace
 
 void PhysicsWorld::SetVelocity(BodyHandle body, Vector3 velocity) {
-    if (btRigidBody* rb = DynamicBody(*mImpl, body, velocity, "SetVelocity")) rb->setLinearVelocity(ToBt(velocity) * rb->getLinearFactor());
+    if (btRigidBody* rb = DynamicBody(*mImpl, body, velocity, "SetVelocity"))
+        rb->setLinearVelocity(ToBt(velocity) * rb->getLinearFactor());
 }
 
 void PhysicsWorld::SetAngularVelocity(BodyHandle body, Vector3 w) {
@@ -1765,7 +1778,9 @@ void PhysicsWorld::AddTorque(BodyHandle body, Vector3 torque, ForceMode mode) {
         break;
     }
     case ForceMode::Impulse: rb->applyTorqueImpulse(ToBt(torque)); break;
-    case ForceMode::VelocityChange: rb->setAngularVelocity(rb->getAngularVelocity() + ToBt(torque) * rb->getAngularFactor()); break;
+    case ForceMode::VelocityChange:
+        rb->setAngularVelocity(rb->getAngularVelocity() + ToBt(torque) * rb->getAngularFactor());
+        break;
     }
 }
 
@@ -1777,7 +1792,9 @@ void PhysicsWorld::AddForceAtPosition(BodyHandle body, Vector3 force, Vector3 po
     const Vector3 torque = Vector3::Cross(arm, force);
     AddForce(body, force, mode);
     if (mode == ForceMode::Impulse || mode == ForceMode::Force) AddTorque(body, torque, mode);
-    else AddTorque(body, torque * mImpl->Get(body)->desc.Mass, mode == ForceMode::VelocityChange ? ForceMode::Impulse : ForceMode::Force);
+    else
+        AddTorque(body, torque * mImpl->Get(body)->desc.Mass,
+                  mode == ForceMode::VelocityChange ? ForceMode::Impulse : ForceMode::Force);
 }
 
 BodyType PhysicsWorld::GetType(BodyHandle body) const {
@@ -1813,7 +1830,8 @@ bool PhysicsWorld::IsSleeping(BodyHandle body) const {
 }
 
 void PhysicsWorld::WakeUp(BodyHandle body) {
-    if (Impl::Body* b = mImpl->Get(body); b && b->rigid() && b->desc.Type == BodyType::Dynamic) b->rigid()->activate(true);
+    if (Impl::Body* b = mImpl->Get(body); b && b->rigid() && b->desc.Type == BodyType::Dynamic)
+        b->rigid()->activate(true);
 }
 
 void PhysicsWorld::Sleep(BodyHandle body) {
@@ -1844,7 +1862,9 @@ bool ValidScalar(float value, const char* op) {
 } // namespace
 
 float PhysicsWorld::GetDrag(BodyHandle body) const { return Setting(mImpl->Get(body), &BodyDesc::Drag, 0.0f); }
-float PhysicsWorld::GetAngularDrag(BodyHandle body) const { return Setting(mImpl->Get(body), &BodyDesc::AngularDrag, 0.0f); }
+float PhysicsWorld::GetAngularDrag(BodyHandle body) const {
+    return Setting(mImpl->Get(body), &BodyDesc::AngularDrag, 0.0f);
+}
 float PhysicsWorld::GetMaxAngularVelocity(BodyHandle body) const {
     return Setting(mImpl->Get(body), &BodyDesc::MaxAngularVelocity, 0.0f);
 }
@@ -1928,7 +1948,8 @@ void PhysicsWorld::SetShape(ColliderRef collider, const ColliderShape& shape) {
     if (!b) return;
     if (collider.Shape < 0 || collider.Shape >= static_cast<int>(b->desc.Shapes.size()))
         return LogError("SetShape: shape index out of range");
-    if (!shape.IsValid() || (shape.Type == ColliderShape::Kind::Plane) != (b->desc.Shapes[collider.Shape].Type == ColliderShape::Kind::Plane))
+    if (!shape.IsValid() || (shape.Type == ColliderShape::Kind::Plane) !=
+                                (b->desc.Shapes[collider.Shape].Type == ColliderShape::Kind::Plane))
         return LogError("SetShape: invalid shape");
     const bool wasIn = b->inWorld;
     mImpl->RemoveFromWorld(*b);
@@ -1946,7 +1967,8 @@ void* PhysicsWorld::GetUserData(ColliderRef collider) const {
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return LogError("IgnoreLayerCollision: layer out of range");
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31)
+        return LogError("IgnoreLayerCollision: layer out of range");
     auto set = [&](int a, int b) {
         if (ignore) mImpl->layerMasks[a] &= ~(1u << b);
         else mImpl->layerMasks[a] |= (1u << b);
@@ -1974,7 +1996,8 @@ void PhysicsWorld::SetGravity(Vector3 gravity) {
     mImpl->world.setGravity(ToBt(gravity));
     ++mImpl->ballSettings;
     for (auto& b : mImpl->bodies)
-        if (b.alive && b.rigid() && b.desc.Type == BodyType::Dynamic && b.desc.UseGravity) b.rigid()->setGravity(ToBt(gravity));
+        if (b.alive && b.rigid() && b.desc.Type == BodyType::Dynamic && b.desc.UseGravity)
+            b.rigid()->setGravity(ToBt(gravity));
 }
 
 const BilliardsCoefficients& PhysicsWorld::Coefficients() const { return mImpl->coefficients; }
@@ -2115,8 +2138,9 @@ ColliderRef RefOf(const PhysicsWorld::Impl& impl, const btCollisionObject* o, in
 }
 
 // A hit on `o` as ray and sweep results report it: collider, its user data and the world-space normal.
-RaycastHit HitOn(const PhysicsWorld::Impl& impl, const btCollisionObject* o, const btCollisionWorld::LocalShapeInfo* shapeInfo,
-                 const btVector3& normal, bool normalInWorldSpace, const btVector3& point, float distance) {
+RaycastHit HitOn(const PhysicsWorld::Impl& impl, const btCollisionObject* o,
+                 const btCollisionWorld::LocalShapeInfo* shapeInfo, const btVector3& normal, bool normalInWorldSpace,
+                 const btVector3& point, float distance) {
     RaycastHit hit;
     hit.Collider = RefOf(impl, o, shapeInfo ? shapeInfo->m_triangleIndex : 0);
     hit.UserData = impl.bodies[hit.Collider.Body.Index].desc.Shapes[hit.Collider.Shape].UserData;
@@ -2139,8 +2163,8 @@ struct RayCollector final : public btCollisionWorld::RayResultCallback {
         return QueryAccess::Accepts(impl, filter, static_cast<btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const RaycastHit hit = HitOn(impl, r.m_collisionObject, r.m_localShapeInfo, r.m_hitNormalLocal, normalInWorldSpace,
-                                     from.lerp(to, r.m_hitFraction), r.m_hitFraction * length);
+        const RaycastHit hit = HitOn(impl, r.m_collisionObject, r.m_localShapeInfo, r.m_hitNormalLocal,
+                                     normalInWorldSpace, from.lerp(to, r.m_hitFraction), r.m_hitFraction * length);
         m_collisionObject = r.m_collisionObject;
         if (all) {
             hits.push_back(hit);
@@ -2164,8 +2188,8 @@ struct SweepCollector final : public btCollisionWorld::ConvexResultCallback {
         return QueryAccess::Accepts(impl, filter, o) && std::find(skip.begin(), skip.end(), o) == skip.end();
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-        const RaycastHit hit = HitOn(impl, r.m_hitCollisionObject, r.m_localShapeInfo, r.m_hitNormalLocal, normalInWorldSpace,
-                                     r.m_hitPointLocal, r.m_hitFraction * length);
+        const RaycastHit hit = HitOn(impl, r.m_hitCollisionObject, r.m_localShapeInfo, r.m_hitNormalLocal,
+                                     normalInWorldSpace, r.m_hitPointLocal, r.m_hitFraction * length);
         // One hit per collider: keep the nearest.
         for (auto& h : hits)
             if (h.Collider == hit.Collider) {
@@ -2181,9 +2205,10 @@ struct OverlapCollector final : public btCollisionWorld::ContactResultCallback {
     const PhysicsWorld::Impl& impl;
     QueryFilter filter;
     const btCollisionObject* probe;
-    std::vector<std::pair<ColliderRef, float>> found;  // collider and its deepest penetration
+    std::vector<std::pair<ColliderRef, float>> found; // collider and its deepest penetration
     std::vector<const btCollisionObject*> objects;
-    OverlapCollector(const PhysicsWorld::Impl& i, QueryFilter f, const btCollisionObject* p) : impl(i), filter(f), probe(p) {}
+    OverlapCollector(const PhysicsWorld::Impl& i, QueryFilter f, const btCollisionObject* p)
+        : impl(i), filter(f), probe(p) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return QueryAccess::Accepts(impl, filter, static_cast<btCollisionObject*>(proxy->m_clientObject));
     }
@@ -2255,7 +2280,8 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
     probe.setUserIndex(-1);
     OverlapCollector overlaps(*mImpl, filter, &probe);
     mImpl->world.contactTest(&probe, overlaps);
-    std::stable_sort(overlaps.found.begin(), overlaps.found.end(), [](auto& a, auto& b) { return a.second < b.second; });
+    std::stable_sort(overlaps.found.begin(), overlaps.found.end(),
+                     [](auto& a, auto& b) { return a.second < b.second; });
     std::vector<RaycastHit> result;
     for (auto& [ref, depth] : overlaps.found) {
         RaycastHit h;
@@ -2329,7 +2355,8 @@ SphereCastSnapshot PhysicsWorld::SnapshotForSphereCasts(int layerMask, bool hitT
     return snapshot;
 }
 
-std::vector<ColliderRef> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask, bool hitTriggers) const {
+std::vector<ColliderRef> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
+                                                     bool hitTriggers) const {
     if (!center.IsFinite() || !(radius > 0.0f) || !Finite(radius)) {
         LogError("OverlapSphere: invalid centre or radius");
         return {};

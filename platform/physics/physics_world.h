@@ -106,8 +106,8 @@ public:
     // Queries: layer masks select bodies by layer bit; triggers are hit unless hitTriggers is false.
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask = kAllLayers,
                  bool hitTriggers = true) const;
-    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                       int layerMask = kAllLayers, bool hitTriggers = true) const;
+    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask = kAllLayers,
+                                       bool hitTriggers = true) const;
     bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                     int layerMask = kAllLayers, bool hitTriggers = true) const;
     std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction, float maxDistance,

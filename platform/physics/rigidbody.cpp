@@ -15,9 +15,15 @@ PhysicsWorld* WorldOf() {
 } // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& other)
-    : Component(other), mMass(other.mMass), mDrag(other.mDrag), mAngularDrag(other.mAngularDrag),
-      mMaxAngularVelocity(other.mMaxAngularVelocity), mKinematic(other.mKinematic), mUseGravity(other.mUseGravity),
-      mContinuous(other.mContinuous), mConstraints(other.mConstraints) {}
+    : Component(other),
+      mMass(other.mMass),
+      mDrag(other.mDrag),
+      mAngularDrag(other.mAngularDrag),
+      mMaxAngularVelocity(other.mMaxAngularVelocity),
+      mKinematic(other.mKinematic),
+      mUseGravity(other.mUseGravity),
+      mContinuous(other.mContinuous),
+      mConstraints(other.mConstraints) {}
 
 BodyHandle Rigidbody::Body() const {
     PhysicsScene* s = PhysicsScene::Current();
@@ -33,20 +39,22 @@ void Rigidbody::OnDestroy() {
 }
 
 // Applies a setting to the live body when there is one; the field keeps it for later builds.
-#define QUENDRA_BODY_SETTING(field, value, call)   \
-    field = value;                                 \
-    if (PhysicsWorld* w = WorldOf()) {             \
-        const BodyHandle b = Body();               \
-        if (!b.IsNull()) w->call(b, field);        \
+#define QUENDRA_BODY_SETTING(field, value, call) \
+    field = value;                               \
+    if (PhysicsWorld* w = WorldOf()) {           \
+        const BodyHandle b = Body();             \
+        if (!b.IsNull()) w->call(b, field);      \
     }
 
 void Rigidbody::SetMass(float mass) {
-    if (!(mass > 0.0f) || !std::isfinite(mass)) return Console::Error("ERROR: Physics: Rigidbody mass must be positive");
+    if (!(mass > 0.0f) || !std::isfinite(mass))
+        return Console::Error("ERROR: Physics: Rigidbody mass must be positive");
     QUENDRA_BODY_SETTING(mMass, mass, SetMass)
 }
 float Rigidbody::Drag() const { return mDrag; }
 void Rigidbody::SetDrag(float drag) {
-    if (!(drag >= 0.0f) || !std::isfinite(drag)) return Console::Error("ERROR: Physics: drag must be finite and not negative");
+    if (!(drag >= 0.0f) || !std::isfinite(drag))
+        return Console::Error("ERROR: Physics: drag must be finite and not negative");
     QUENDRA_BODY_SETTING(mDrag, drag, SetDrag)
 }
 float Rigidbody::AngularDrag() const { return mAngularDrag; }
@@ -57,7 +65,8 @@ void Rigidbody::SetAngularDrag(float angularDrag) {
 }
 float Rigidbody::MaxAngularVelocity() const { return mMaxAngularVelocity; }
 void Rigidbody::SetMaxAngularVelocity(float max) {
-    if (!(max >= 0.0f) || !std::isfinite(max)) return Console::Error("ERROR: Physics: maximum angular velocity must be finite");
+    if (!(max >= 0.0f) || !std::isfinite(max))
+        return Console::Error("ERROR: Physics: maximum angular velocity must be finite");
     QUENDRA_BODY_SETTING(mMaxAngularVelocity, max, SetMaxAngularVelocity)
 }
 void Rigidbody::SetUseGravity(bool useGravity) { QUENDRA_BODY_SETTING(mUseGravity, useGravity, SetUseGravity) }
@@ -68,7 +77,8 @@ void Rigidbody::SetContinuous(bool continuous) { QUENDRA_BODY_SETTING(mContinuou
 void Rigidbody::SetKinematic(bool kinematic) {
     mKinematic = kinematic;
     if (PhysicsWorld* w = WorldOf())
-        if (const BodyHandle b = Body(); !b.IsNull()) w->SetType(b, kinematic ? BodyType::Kinematic : BodyType::Dynamic);
+        if (const BodyHandle b = Body(); !b.IsNull())
+            w->SetType(b, kinematic ? BodyType::Kinematic : BodyType::Dynamic);
 }
 
 Vector3 Rigidbody::Velocity() const {

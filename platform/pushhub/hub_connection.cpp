@@ -80,7 +80,8 @@ struct HubConnection::Worker {
 
     void Run(Address address, std::vector<std::pair<std::string, std::string>> headers, double delaySeconds) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(delaySeconds);
-        while (!stop && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (!stop && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         if (stop) return;
         try {
             net::io_context io;
@@ -161,7 +162,8 @@ void HubConnection::Open() {
     SetState(mEverConnected ? HubConnectionState::Reconnecting : HubConnectionState::Connecting);
     if (mEverConnected) OnReconnecting.Invoke();
     auto worker = std::make_shared<Worker>();
-    worker->thread = std::thread([w = worker.get(), address, headers, delay = mBackoffSeconds] { w->Run(address, headers, delay); });
+    worker->thread =
+        std::thread([w = worker.get(), address, headers, delay = mBackoffSeconds] { w->Run(address, headers, delay); });
     mWorker = std::move(worker);
 }
 
@@ -195,10 +197,12 @@ void HubConnection::Poll() {
         }
         case Worker::Kind::Message: {
             const auto json = nlohmann::json::parse(item.Text, nullptr, false);
-            if (json.is_object() && json.contains("H") && json.contains("M") && json["H"].is_string() && json["M"].is_string()) {
+            if (json.is_object() && json.contains("H") && json.contains("M") && json["H"].is_string() &&
+                json["M"].is_string()) {
                 std::vector<std::string> arguments;
                 if (json.contains("A") && json["A"].is_array())
-                    for (const auto& a : json["A"]) arguments.push_back(a.is_string() ? a.get<std::string>() : a.dump());
+                    for (const auto& a : json["A"])
+                        arguments.push_back(a.is_string() ? a.get<std::string>() : a.dump());
                 const auto it = mMethods.find({json["H"].get<std::string>(), json["M"].get<std::string>()});
                 if (it != mMethods.end()) {
                     const MethodCall call = it->second;
@@ -213,7 +217,8 @@ void HubConnection::Poll() {
         case Worker::Kind::Error: {
             mWorker->Stop();
             mWorker.reset();
-            mBackoffSeconds = mBackoffSeconds <= 0.0 ? FirstBackoffSeconds : std::min(MaxBackoffSeconds, mBackoffSeconds * 2);
+            mBackoffSeconds =
+                mBackoffSeconds <= 0.0 ? FirstBackoffSeconds : std::min(MaxBackoffSeconds, mBackoffSeconds * 2);
             SetState(HubConnectionState::Closed);
             if (item.What == Worker::Kind::Closed) OnClosed.Invoke();
             else OnError.Invoke(item.Text);

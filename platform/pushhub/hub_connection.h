@@ -15,7 +15,8 @@ public:
     virtual ~IHubAuthenticator() = default;
     virtual bool IsPreAuthRequired() const = 0;
     virtual void StartAuthentication() = 0;
-    virtual void PrepareRequest(std::vector<std::pair<std::string, std::string>>& headers, const std::string& requestType) = 0;
+    virtual void PrepareRequest(std::vector<std::pair<std::string, std::string>>& headers,
+                                const std::string& requestType) = 0;
 };
 
 enum class HubConnectionState { Initial, Connecting, Connected, Reconnecting, Closed };

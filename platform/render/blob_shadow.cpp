@@ -38,9 +38,7 @@ Vector3 BlobShadow::ShadowCentre(Vector3 lightDirection) const {
     return Vector3{p.x + d.x * t, GroundHeight, p.z + d.z * t};
 }
 
-Bounds BlobShadow::WorldBounds() const {
-    return Bounds(GetTransform()->Position(), Vector3::One() * (Radius * 8));
-}
+Bounds BlobShadow::WorldBounds() const { return Bounds(GetTransform()->Position(), Vector3::One() * (Radius * 8)); }
 
 void BlobShadow::CollectDraws(const Camera& camera, std::vector<RenderBackend::DrawItem>& out) {
     const Light* sun = Light::MainDirectional();

@@ -30,11 +30,11 @@ public:
     // Every enabled camera, in drawing order.
     static std::vector<Camera*> AllCameras();
 
-    float FieldOfView = 60.0f;        // vertical, degrees
+    float FieldOfView = 60.0f; // vertical, degrees
     float NearClipPlane = 0.3f;
     float FarClipPlane = 1000.0f;
     bool Orthographic = false;
-    float OrthographicSize = 5.0f;    // half the view's height in world units
+    float OrthographicSize = 5.0f; // half the view's height in world units
     float Depth = 0.0f;
     uint32_t CullingMask = 0xFFFFFFFFu; // bit per layer
     CameraClearFlags ClearFlags = CameraClearFlags::SolidColor;

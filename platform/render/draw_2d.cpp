@@ -124,7 +124,9 @@ void Draw2D::PopTransform() {
     if (!mRotations.empty()) mRotations.pop_back();
 }
 
-void Draw2D::PushClip(const Rect& area) { mClips.push_back(mClips.empty() ? area : Rect::Intersect(mClips.back(), area)); }
+void Draw2D::PushClip(const Rect& area) {
+    mClips.push_back(mClips.empty() ? area : Rect::Intersect(mClips.back(), area));
+}
 
 void Draw2D::PopClip() {
     if (!mClips.empty()) mClips.pop_back();

@@ -33,7 +33,6 @@ struct Font::AtlasPage {
     }
 };
 
-
 Font::~Font() = default;
 
 Result<std::shared_ptr<Font>> Font::FromFile(const std::string& path) {

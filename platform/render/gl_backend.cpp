@@ -186,9 +186,9 @@ struct GlBackend::Impl {
     int screenW = 1, screenH = 1;
     int drawCalls = 0;
     // Scene uniform locations.
-    GLint uModel = -1, uViewProj = -1, uNormalMatrix = -1, uUvST = -1, uTex = -1, uColor = -1, uLit = -1,
-          uAmbient = -1, uCameraPos = -1, uGloss = -1, uEmission = -1, uDirDir = -1, uDirColor = -1,
-          uPointCount = -1, uPointPos = -1, uPointColor = -1, uPointRange = -1, uScreen = -1, uOverlayTex = -1;
+    GLint uModel = -1, uViewProj = -1, uNormalMatrix = -1, uUvST = -1, uTex = -1, uColor = -1, uLit = -1, uAmbient = -1,
+          uCameraPos = -1, uGloss = -1, uEmission = -1, uDirDir = -1, uDirColor = -1, uPointCount = -1, uPointPos = -1,
+          uPointColor = -1, uPointRange = -1, uScreen = -1, uOverlayTex = -1;
 
     void ReleaseDestroyed() {
         std::vector<uint64_t> texIds, meshIds;
@@ -261,8 +261,8 @@ struct GlBackend::Impl {
         data.reserve(v.size() * 12);
         for (size_t i = 0; i < v.size(); ++i) {
             const Color col = g.hasColors ? c[i] : Color::White();
-            data.insert(data.end(), {v[i].x, v[i].y, v[i].z, n[i].x, n[i].y, n[i].z, uv[i].x, uv[i].y, col.r, col.g,
-                                     col.b, col.a});
+            data.insert(data.end(),
+                        {v[i].x, v[i].y, v[i].z, n[i].x, n[i].y, n[i].z, uv[i].x, uv[i].y, col.r, col.g, col.b, col.a});
         }
         std::vector<uint32_t> indices;
         g.subMeshes.clear();
@@ -273,16 +273,18 @@ struct GlBackend::Impl {
         }
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
                      GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
         const GLsizei stride = 12 * sizeof(float);
         const int sizes[4] = {3, 3, 2, 4};
         size_t offset = 0;
         for (int a = 0; a < 4; ++a) {
             glEnableVertexAttribArray(a);
-            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offset * sizeof(float)));
             offset += sizes[a];
         }
         glBindVertexArray(0);
@@ -295,7 +297,8 @@ struct GlBackend::Impl {
         glBindTexture(GL_TEXTURE_2D, Upload(t ? *t : *Texture::White()).texture);
     }
 
-    void DrawItems(const std::vector<RenderBackend::DrawItem>& items, const RenderBackend::View& view, bool transparent) {
+    void DrawItems(const std::vector<RenderBackend::DrawItem>& items, const RenderBackend::View& view,
+                   bool transparent) {
         const Matrix4x4 viewProj = view.Projection * view.ViewMatrix;
         glUniformMatrix4fv(uViewProj, 1, GL_FALSE, viewProj.m);
         for (const auto& item : items) {
@@ -418,9 +421,11 @@ void GlBackend::DrawView(const View& view) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     const Rect& r = view.Viewport;
-    glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
+    glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width),
+               static_cast<GLsizei>(r.height));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
+    glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width),
+              static_cast<GLsizei>(r.height));
     GLbitfield clear = 0;
     if (view.ClearColor) {
         glClearColor(view.Background.r, view.Background.g, view.Background.b, view.Background.a);
@@ -450,7 +455,8 @@ void GlBackend::DrawView(const View& view) {
             haveDir = true;
         } else if (!l.Directional && points < kMaxPointLights) {
             pos[3 * points] = l.Position.x, pos[3 * points + 1] = l.Position.y, pos[3 * points + 2] = l.Position.z;
-            col[3 * points] = l.LightColor.r, col[3 * points + 1] = l.LightColor.g, col[3 * points + 2] = l.LightColor.b;
+            col[3 * points] = l.LightColor.r, col[3 * points + 1] = l.LightColor.g,
+                    col[3 * points + 2] = l.LightColor.b;
             range[points] = std::max(l.Range, 1e-3f);
             ++points;
         }

@@ -18,9 +18,15 @@ const MaterialPtr& DefaultLineMaterial() {
 
 LineRenderer::LineRenderer() : mPositions(2), mStrip(Mesh::Create()) {}
 LineRenderer::LineRenderer(const LineRenderer& other)
-    : Renderer(other), UseWorldSpace(other.UseWorldSpace), StartWidth(other.StartWidth), EndWidth(other.EndWidth),
-      WidthMultiplier(other.WidthMultiplier), StartColor(other.StartColor), EndColor(other.EndColor),
-      mPositions(other.mPositions), mStrip(Mesh::Create()) {}
+    : Renderer(other),
+      UseWorldSpace(other.UseWorldSpace),
+      StartWidth(other.StartWidth),
+      EndWidth(other.EndWidth),
+      WidthMultiplier(other.WidthMultiplier),
+      StartColor(other.StartColor),
+      EndColor(other.EndColor),
+      mPositions(other.mPositions),
+      mStrip(Mesh::Create()) {}
 
 void LineRenderer::SetPositionCount(int count) { mPositions.resize(static_cast<size_t>(count < 0 ? 0 : count)); }
 

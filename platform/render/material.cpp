@@ -7,15 +7,15 @@ namespace Quendra {
 namespace {
 // The properties each shader kind declares, so HasProperty answers as a scene material would.
 bool Declares(ShaderKind shader, std::string_view name) {
-    static constexpr std::array<std::string_view, 7> kStandard = {"_Color", "_MainTex", "_Glossiness", "_Metallic",
-                                                                  "_EmissionColor", "_BumpMap", "_AlbedoColor"};
+    static constexpr std::array<std::string_view, 7> kStandard = {
+        "_Color", "_MainTex", "_Glossiness", "_Metallic", "_EmissionColor", "_BumpMap", "_AlbedoColor"};
     static constexpr std::array<std::string_view, 3> kUnlit = {"_Color", "_MainTex", "_TintColor"};
     if (shader == ShaderKind::Standard) return std::find(kStandard.begin(), kStandard.end(), name) != kStandard.end();
     return std::find(kUnlit.begin(), kUnlit.end(), name) != kUnlit.end();
 }
 int DefaultQueue(ShaderKind shader) {
     return shader == ShaderKind::Transparent || shader == ShaderKind::Additive ? RenderQueue::Transparent
-                                                                                : RenderQueue::Opaque;
+                                                                               : RenderQueue::Opaque;
 }
 } // namespace
 
@@ -90,7 +90,8 @@ Color Material::SurfaceColor() const {
 }
 
 bool Material::IsTransparent() const {
-    return mRenderQueue >= RenderQueue::Transparent || mShader == ShaderKind::Transparent || mShader == ShaderKind::Additive;
+    return mRenderQueue >= RenderQueue::Transparent || mShader == ShaderKind::Transparent ||
+           mShader == ShaderKind::Additive;
 }
 
 } // namespace Quendra

@@ -20,9 +20,9 @@ struct Matrix4x4 {
     float& At(int row, int column) { return m[column * 4 + row]; }
     float At(int row, int column) const { return m[column * 4 + row]; }
     Matrix4x4 operator*(const Matrix4x4& o) const;
-    Vector3 MultiplyPoint(Vector3 p) const;      // with the perspective divide
-    Vector3 MultiplyPoint3x4(Vector3 p) const;   // affine part only
-    Vector3 MultiplyVector(Vector3 v) const;     // rotation and scale only
+    Vector3 MultiplyPoint(Vector3 p) const;    // with the perspective divide
+    Vector3 MultiplyPoint3x4(Vector3 p) const; // affine part only
+    Vector3 MultiplyVector(Vector3 v) const;   // rotation and scale only
     // Homogeneous product; w is returned through `w`.
     Vector3 MultiplyPoint4(Vector3 p, float& w) const;
     Matrix4x4 Inverse() const;

@@ -14,8 +14,14 @@ const std::vector<uint32_t> kNoTriangles;
 Mesh::Mesh() : mId(gNextMeshId++), mSubMeshes(1) {}
 
 Mesh::Mesh(const Mesh& o)
-    : Name(o.Name), mId(gNextMeshId++), mVertices(o.mVertices), mNormals(o.mNormals), mUvs(o.mUvs),
-      mColors(o.mColors), mSubMeshes(o.mSubMeshes), mBounds(o.mBounds) {}
+    : Name(o.Name),
+      mId(gNextMeshId++),
+      mVertices(o.mVertices),
+      mNormals(o.mNormals),
+      mUvs(o.mUvs),
+      mColors(o.mColors),
+      mSubMeshes(o.mSubMeshes),
+      mBounds(o.mBounds) {}
 
 Mesh::~Mesh() { GpuReleaseQueue::ReleaseMesh(mId); }
 

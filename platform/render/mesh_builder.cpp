@@ -51,7 +51,8 @@ void MeshBuilder::OrientTriangles(Mesh& mesh) {
         std::vector<uint32_t> tris = mesh.Triangles(s);
         for (size_t i = 0; i + 2 < tris.size(); i += 3) {
             const Vector3 face = Vector3::Cross(v[tris[i + 1]] - v[tris[i]], v[tris[i + 2]] - v[tris[i]]);
-            if (Vector3::Dot(face, n[tris[i]] + n[tris[i + 1]] + n[tris[i + 2]]) < 0) std::swap(tris[i + 1], tris[i + 2]);
+            if (Vector3::Dot(face, n[tris[i]] + n[tris[i + 1]] + n[tris[i + 2]]) < 0)
+                std::swap(tris[i + 1], tris[i + 2]);
         }
         mesh.SetTriangles(std::move(tris), s);
     }

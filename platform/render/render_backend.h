@@ -30,8 +30,8 @@ public:
     // A light in world space; Color already holds the intensity.
     struct LightData {
         bool Directional = true;
-        Vector3 Direction;   // the way the light travels (directional)
-        Vector3 Position;    // point lights
+        Vector3 Direction; // the way the light travels (directional)
+        Vector3 Position;  // point lights
         Color LightColor;
         float Range = 10.0f;
     };

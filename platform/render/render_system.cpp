@@ -25,8 +25,8 @@ bool InFrustum(const Bounds& b, const Matrix4x4& viewProj) {
         const Vector3 c{i & 1 ? b.Max().x : b.Min().x, i & 2 ? b.Max().y : b.Min().y, i & 4 ? b.Max().z : b.Min().z};
         float w = 1;
         const Vector3 p = viewProj.MultiplyPoint4(c, w);
-        outside[0] += p.x < -w, outside[1] += p.x > w, outside[2] += p.y < -w;
-        outside[3] += p.y > w, outside[4] += p.z < -w, outside[5] += p.z > w;
+        outside[0] += p.x<-w, outside[1] += p.x> w, outside[2] += p.y < -w;
+        outside[3] += p.y > w, outside[4] += p.z<-w, outside[5] += p.z> w;
     }
     for (int k : outside)
         if (k == 8) return false;
@@ -45,7 +45,8 @@ RenderSystem* RenderSystem::Current() { return gCurrent; }
 
 void RenderSystem::AttachTo(Engine& engine) {
     mEngine = &engine;
-    mHookToken = engine.RenderHook.Add([this] { RenderFrame(RenderScene::ScreenWidth(), RenderScene::ScreenHeight()); });
+    mHookToken =
+        engine.RenderHook.Add([this] { RenderFrame(RenderScene::ScreenWidth(), RenderScene::ScreenHeight()); });
 }
 
 void RenderSystem::BuildView(Camera& camera, RenderBackend::View& view) {

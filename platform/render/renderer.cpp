@@ -5,7 +5,8 @@
 namespace Quendra {
 
 // A copy shares the original's shared materials; its instance materials are copied, not shared.
-Renderer::Renderer(const Renderer& other) : Behaviour(other), mMaterials(other.mMaterials), mInstanced(other.mInstanced) {
+Renderer::Renderer(const Renderer& other)
+    : Behaviour(other), mMaterials(other.mMaterials), mInstanced(other.mInstanced) {
     for (size_t i = 0; i < mMaterials.size(); ++i)
         if (mInstanced[i] && mMaterials[i]) mMaterials[i] = mMaterials[i]->Clone();
 }

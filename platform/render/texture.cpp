@@ -20,7 +20,9 @@ int ClampSize(int v) { return std::clamp(v, 1, kMaxSize); }
 } // namespace
 
 Texture::Texture(int width, int height, Color32 fill)
-    : mWidth(ClampSize(width)), mHeight(ClampSize(height)), mId(gNextTextureId++),
+    : mWidth(ClampSize(width)),
+      mHeight(ClampSize(height)),
+      mId(gNextTextureId++),
       mPixels(static_cast<size_t>(mWidth) * mHeight, fill) {}
 
 Texture::~Texture() { GpuReleaseQueue::ReleaseTexture(mId); }
@@ -33,8 +35,8 @@ Result<std::shared_ptr<Texture>> Texture::FromImageBytes(std::span<const uint8_t
     using R = Result<std::shared_ptr<Texture>>;
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return R::Fail("empty or oversized image data");
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) || w <= 0 ||
-        h <= 0 || w > kMaxSize || h > kMaxSize)
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) || w <= 0 || h <= 0 ||
+        w > kMaxSize || h > kMaxSize)
         return R::Fail("not a PNG or JPEG image of at most 8192x8192");
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (data == nullptr) return R::Fail(std::string("image decode failed: ") + stbi_failure_reason());

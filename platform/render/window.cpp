@@ -61,8 +61,8 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& s) {
     if (s.FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::unique_ptr<Window> w(new Window());
     w->mDeviceInput = s.DeviceInput;
-    w->mWindow = SDL_CreateWindow(s.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(s.Width, 320),
-                                  std::max(s.Height, 240), flags);
+    w->mWindow = SDL_CreateWindow(s.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  std::max(s.Width, 320), std::max(s.Height, 240), flags);
     if (!w->mWindow) {
         const std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
@@ -129,7 +129,8 @@ bool Window::SetVSync(bool on) {
 double Window::RefreshRate() const {
     SDL_DisplayMode mode;
     const int display = SDL_GetWindowDisplayIndex(mWindow);
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
     return QualitySettings::kDefaultFrameRate;
 }
 
@@ -186,7 +187,8 @@ void Window::HandleWindowEvent(const SDL_Event& e) {
 }
 
 void Window::PumpEvents() {
-    if (bool fullScreen = false; Screen::TakeFullScreenRequest(fullScreen) && fullScreen != IsFullScreen()) SetFullScreen(fullScreen);
+    if (bool fullScreen = false; Screen::TakeFullScreenRequest(fullScreen) && fullScreen != IsFullScreen())
+        SetFullScreen(fullScreen);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) Application::Quit();

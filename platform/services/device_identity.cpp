@@ -20,8 +20,7 @@ std::string ReadMachineId() {
         if (line.size() < 32) continue;
         line.resize(32);
         bool hex = true;
-        for (unsigned char c : line)
-            hex = hex && std::isxdigit(c);
+        for (unsigned char c : line) hex = hex && std::isxdigit(c);
         if (hex) return line;
     }
     return {};

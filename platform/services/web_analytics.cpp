@@ -32,8 +32,8 @@ Result<void> WebAnalytics::StopSession() {
     return Result<void>::Ok();
 }
 
-Result<void> WebAnalytics::LogEvent(const std::string& category, const std::string& action,
-                                    const std::string& label, std::int64_t value) {
+Result<void> WebAnalytics::LogEvent(const std::string& category, const std::string& action, const std::string& label,
+                                    std::int64_t value) {
     if (!mInitialized) return Fail("LogEvent before Initialize");
     if (mEvents.size() >= RecordLimit) mEvents.pop_front();
     mEvents.push_back(WebAnalyticsEvent{category, action, label, value});

@@ -14,7 +14,7 @@ namespace Quendra {
 // to the console when its log level allows; nothing is ever sent anywhere. Calls before Initialize fail.
 // Main thread only.
 class WebAnalytics {
-  public:
+public:
     // Which lines the tracker writes to the console: its events at Info and below, failures always.
     enum class LogLevel { Verbose = 0, Info = 1, Warning = 2, Error = 3 };
     // Events kept in memory; older ones are dropped first.
@@ -23,9 +23,8 @@ class WebAnalytics {
     // Takes the tracking properties (failures are returned, not logged); fails when both tracking ids are
     // empty or the session timeout is not above 0 seconds.
     Result<void> Initialize(const std::string& mobileTrackingId, const std::string& webTrackingId,
-                            const std::string& appName, const std::string& appVersion,
-                            const std::string& bundleId, const std::string& userId,
-                            int sessionTimeoutSeconds);
+                            const std::string& appName, const std::string& appVersion, const std::string& bundleId,
+                            const std::string& userId, int sessionTimeoutSeconds);
     bool IsInitialized() const { return mInitialized; }
     void SetLogLevel(LogLevel level) { mLogLevel = level; }
     LogLevel GetLogLevel() const { return mLogLevel; }
@@ -44,7 +43,7 @@ class WebAnalytics {
     // The recorded events, oldest first.
     const std::deque<WebAnalyticsEvent>& Events() const { return mEvents; }
 
-  private:
+private:
     Result<void> Fail(std::string why) const;
 
     bool mInitialized = false;

@@ -24,7 +24,8 @@ struct SettingsStore::Statements {
 };
 
 namespace {
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
 void LogError(std::string_view what, std::string_view detail) {
     Console::Error("SettingsStore: " + std::string(what) + ": " + std::string(detail));
@@ -75,8 +76,8 @@ SettingsStore::~SettingsStore() {
 
 int SettingsStore::TryOpen(const std::filesystem::path& path) {
     Close();
-    int rc = sqlite3_open_v2(path.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::string check;
     if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(mDb, 2000);
     if (rc == SQLITE_OK) rc = Exec(mDb, "PRAGMA journal_mode=WAL", &check);
@@ -104,8 +105,9 @@ int SettingsStore::Prepare() {
         const char* sql;
     } prepared[] = {
         {&statements->get, "SELECT value FROM settings WHERE key = ?1"},
-        {&statements->set, "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+        {&statements->set,
+         "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+         "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
         {&statements->has, "SELECT 1 FROM settings WHERE key = ?1"},
         {&statements->remove, "DELETE FROM settings WHERE key = ?1"},
         {&statements->removeAll, "DELETE FROM settings"},
@@ -182,7 +184,8 @@ auto SettingsStore::Read(std::string_view key, int wantedType, ReadValue read, d
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) {
-    return Read(key, SQLITE_INTEGER, [](sqlite3_stmt* s) { return sqlite3_column_int(s, 0); }, defaultValue);
+    return Read(
+        key, SQLITE_INTEGER, [](sqlite3_stmt* s) { return sqlite3_column_int(s, 0); }, defaultValue);
 }
 
 float SettingsStore::GetFloat(std::string_view key, float defaultValue) {
@@ -202,11 +205,13 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view defa
 }
 
 bool SettingsStore::HasKey(std::string_view key) {
-    return Read(key, 0, [](sqlite3_stmt*) { return true; }, false);
+    return Read(
+        key, 0, [](sqlite3_stmt*) { return true; }, false);
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
-    Write(&Statements::set, key, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); }, "write of a setting");
+    Write(
+        &Statements::set, key, [value](sqlite3_stmt* s) { sqlite3_bind_int(s, 2, value); }, "write of a setting");
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
@@ -225,11 +230,13 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
-    Write(&Statements::remove, key, [](sqlite3_stmt*) {}, "delete of a setting");
+    Write(
+        &Statements::remove, key, [](sqlite3_stmt*) {}, "delete of a setting");
 }
 
 void SettingsStore::DeleteAll() {
-    Write(&Statements::removeAll, {}, [](sqlite3_stmt*) {}, "delete of every setting");
+    Write(
+        &Statements::removeAll, {}, [](sqlite3_stmt*) {}, "delete of every setting");
 }
 
 void SettingsStore::Save() {

@@ -7,8 +7,8 @@ float AnimationTrack::Evaluate(float time) const {
     if (keys.empty()) return 0.0f;
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    const auto it = std::upper_bound(keys.begin(), keys.end(), time,
-                                     [](float t, const AnimationKey& k) { return t < k.time; });
+    const auto it =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const AnimationKey& k) { return t < k.time; });
     const AnimationKey& b = *it;
     const AnimationKey& a = *(it - 1);
     if (property == AnimatedProperty::Active) return a.value;

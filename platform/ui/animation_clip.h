@@ -7,13 +7,21 @@ namespace Quendra::UI {
 
 // A property an animation track drives on the animator's object or one of its children.
 enum class AnimatedProperty {
-    PositionX, PositionY, PositionZ,         // Transform local position
-    AnchoredPositionX, AnchoredPositionY,    // RectTransform anchored position
-    ScaleX, ScaleY, ScaleZ,                  // Transform local scale
-    RotationZ,                               // Transform local rotation about z, degrees
-    ColorR, ColorG, ColorB, ColorA,          // Graphic colour
-    Alpha,                                   // CanvasGroup alpha
-    Active,                                  // GameObject active (value >= 0.5 is active)
+    PositionX,
+    PositionY,
+    PositionZ, // Transform local position
+    AnchoredPositionX,
+    AnchoredPositionY, // RectTransform anchored position
+    ScaleX,
+    ScaleY,
+    ScaleZ,    // Transform local scale
+    RotationZ, // Transform local rotation about z, degrees
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA, // Graphic colour
+    Alpha,  // CanvasGroup alpha
+    Active, // GameObject active (value >= 0.5 is active)
 };
 
 // One keyframe of a track: value at a time in seconds.

@@ -194,12 +194,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         if (it == mValues.end()) return false;
         const float v = it->second.value;
         switch (c.mode) {
-        case AnimatorConditionMode::If: if (v == 0.0f) return false; break;
-        case AnimatorConditionMode::IfNot: if (v != 0.0f) return false; break;
-        case AnimatorConditionMode::Greater: if (!(v > c.threshold)) return false; break;
-        case AnimatorConditionMode::Less: if (!(v < c.threshold)) return false; break;
-        case AnimatorConditionMode::Equals: if (v != c.threshold) return false; break;
-        case AnimatorConditionMode::NotEqual: if (v == c.threshold) return false; break;
+        case AnimatorConditionMode::If:
+            if (v == 0.0f) return false;
+            break;
+        case AnimatorConditionMode::IfNot:
+            if (v != 0.0f) return false;
+            break;
+        case AnimatorConditionMode::Greater:
+            if (!(v > c.threshold)) return false;
+            break;
+        case AnimatorConditionMode::Less:
+            if (!(v < c.threshold)) return false;
+            break;
+        case AnimatorConditionMode::Equals:
+            if (v != c.threshold) return false;
+            break;
+        case AnimatorConditionMode::NotEqual:
+            if (v == c.threshold) return false;
+            break;
         }
     }
     return true;
@@ -243,7 +255,9 @@ void Animator::Advance(float dt) {
     for (const auto& b : mBehaviours[static_cast<size_t>(state)]) b->OnStateUpdate(*this, info, 0);
     // The pose at this time first, so a clip that ends here leaves its last values before a transition.
     Sample();
-    for (int i = 0; i < kMaxTransitionsPerStep && mState >= 0 && IsActiveAndEnabled() && TryTransition(info.normalizedTime); ++i) {}
+    for (int i = 0;
+         i < kMaxTransitionsPerStep && mState >= 0 && IsActiveAndEnabled() && TryTransition(info.normalizedTime); ++i) {
+    }
 }
 
 void Animator::FireEvents(float fromSeconds, float toSeconds, bool inclusiveStart) {

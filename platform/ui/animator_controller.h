@@ -29,7 +29,7 @@ struct AnimatorTransition {
     std::string to;
     std::vector<AnimatorCondition> conditions; // all must hold
     bool hasExitTime = false;
-    float exitTime = 1.0f; // normalized time of the source state at which the transition may fire
+    float exitTime = 1.0f;            // normalized time of the source state at which the transition may fire
     bool canTransitionToSelf = false; // for any-state transitions
 };
 
@@ -57,7 +57,7 @@ struct AnimatorController {
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorStateDefinition> states;
     std::vector<AnimatorTransition> transitions; // checked in order; the first that holds wins
-    std::string defaultState; // empty: the first state
+    std::string defaultState;                    // empty: the first state
 
     AnimatorController& Parameter(std::string name, AnimatorParameterType type, float defaultValue = 0.0f);
     AnimatorStateDefinition& State(std::string name, std::shared_ptr<const AnimationClip> clip = nullptr);

@@ -104,7 +104,8 @@ void Canvas::LateUpdate() {
 
 void Canvas::UpdateAllLayouts() {
     for (Canvas* c : RootCanvases()) {
-        if (CanvasScaler* s = c->GetGameObject()->GetComponent<CanvasScaler>(); s && s->IsActiveAndEnabled()) s->Apply();
+        if (CanvasScaler* s = c->GetGameObject()->GetComponent<CanvasScaler>(); s && s->IsActiveAndEnabled())
+            s->Apply();
         LayoutRebuilder::ForceRebuildLayoutImmediate(dynamic_cast<RectTransform*>(c->GetTransform()));
     }
 }

@@ -30,7 +30,8 @@ public:
     };
 
     Canvas() = default;
-    Canvas(const Canvas& other) : Behaviour(other), mSortingOrder(other.mSortingOrder), mScaleFactor(other.mScaleFactor) {}
+    Canvas(const Canvas& other)
+        : Behaviour(other), mSortingOrder(other.mSortingOrder), mScaleFactor(other.mScaleFactor) {}
 
     int SortingOrder() const { return mSortingOrder; }
     void SetSortingOrder(int order) { mSortingOrder = order; }

@@ -73,7 +73,8 @@ Image* DefaultControls::CreateImage(const std::string& name, RectTransform* pare
     return CreateElement(name, parent, size)->GetGameObject()->AddComponent<Image>();
 }
 
-Text* DefaultControls::CreateText(const std::string& name, RectTransform* parent, const std::string& text, Vector2 size) {
+Text* DefaultControls::CreateText(const std::string& name, RectTransform* parent, const std::string& text,
+                                  Vector2 size) {
     Text* t = CreateElement(name, parent, size)->GetGameObject()->AddComponent<Text>();
     t->SetText(text);
     t->SetFontSize(20);
@@ -81,7 +82,8 @@ Text* DefaultControls::CreateText(const std::string& name, RectTransform* parent
     return t;
 }
 
-Button* DefaultControls::CreateButton(const std::string& name, RectTransform* parent, const std::string& caption, Vector2 size) {
+Button* DefaultControls::CreateButton(const std::string& name, RectTransform* parent, const std::string& caption,
+                                      Vector2 size) {
     Image* image = CreateImage(name, parent, size);
     image->SetColor(kControl);
     Button* b = image->GetGameObject()->AddComponent<Button>();
@@ -90,7 +92,8 @@ Button* DefaultControls::CreateButton(const std::string& name, RectTransform* pa
     return b;
 }
 
-Toggle* DefaultControls::CreateToggle(const std::string& name, RectTransform* parent, const std::string& label, Vector2 size) {
+Toggle* DefaultControls::CreateToggle(const std::string& name, RectTransform* parent, const std::string& label,
+                                      Vector2 size) {
     RectTransform* root = CreateElement(name, parent, size);
     Image* box = CreateImage("Background", root, {size.y, size.y});
     box->GetRectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -130,7 +133,8 @@ Slider* DefaultControls::CreateSlider(const std::string& name, RectTransform* pa
     return s;
 }
 
-Scrollbar* DefaultControls::CreateScrollbar(const std::string& name, RectTransform* parent, bool vertical, Vector2 size) {
+Scrollbar* DefaultControls::CreateScrollbar(const std::string& name, RectTransform* parent, bool vertical,
+                                            Vector2 size) {
     Image* background = CreateImage(name, parent, size);
     background->SetColor(kDark);
     RectTransform* area = Stretched(CreateElement("Sliding Area", background->GetRectTransform()));
@@ -172,7 +176,8 @@ ScrollRect* DefaultControls::CreateScrollView(const std::string& name, RectTrans
 InputField* DefaultControls::CreateInputField(const std::string& name, RectTransform* parent, Vector2 size) {
     Image* background = CreateImage(name, parent, size);
     background->SetColor(kControl);
-    Text* placeholder = Label(background->GetRectTransform(), "Enter text...", TextAnchor::MiddleLeft, Color(0.4f, 0.4f, 0.45f, 1));
+    Text* placeholder =
+        Label(background->GetRectTransform(), "Enter text...", TextAnchor::MiddleLeft, Color(0.4f, 0.4f, 0.45f, 1));
     placeholder->GetGameObject()->SetName("Placeholder");
     Text* text = Label(background->GetRectTransform(), "", TextAnchor::MiddleLeft, kDark);
     text->SetSupportRichText(false);

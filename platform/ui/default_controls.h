@@ -32,7 +32,8 @@ struct DefaultControls {
     // A bare element with a RectTransform.
     static RectTransform* CreateElement(const std::string& name, RectTransform* parent, Vector2 size = {100, 100});
     static Image* CreateImage(const std::string& name, RectTransform* parent, Vector2 size = {100, 100});
-    static Text* CreateText(const std::string& name, RectTransform* parent, const std::string& text, Vector2 size = {160, 30});
+    static Text* CreateText(const std::string& name, RectTransform* parent, const std::string& text,
+                            Vector2 size = {160, 30});
     static Button* CreateButton(const std::string& name, RectTransform* parent, const std::string& caption,
                                 Vector2 size = {160, 30});
     static Toggle* CreateToggle(const std::string& name, RectTransform* parent, const std::string& label,

@@ -30,7 +30,10 @@ void Dropdown::AddOptions(const std::vector<OptionData>& options) {
 
 void Dropdown::Set(int index, bool notify) {
     if (mOptions.empty()) index = 0;
-    else index = index < 0 ? 0 : (index >= static_cast<int>(mOptions.size()) ? static_cast<int>(mOptions.size()) - 1 : index);
+    else
+        index = index < 0
+                    ? 0
+                    : (index >= static_cast<int>(mOptions.size()) ? static_cast<int>(mOptions.size()) - 1 : index);
     const bool changed = index != mValue;
     mValue = index;
     RefreshShownValue();
@@ -42,7 +45,9 @@ void Dropdown::SetValueWithoutNotify(int index) { Set(index, false); }
 
 void Dropdown::RefreshShownValue() {
     if (Text* caption = mCaption.Get())
-        caption->SetText(mValue >= 0 && mValue < static_cast<int>(mOptions.size()) ? mOptions[static_cast<size_t>(mValue)].text : "");
+        caption->SetText(mValue >= 0 && mValue < static_cast<int>(mOptions.size())
+                             ? mOptions[static_cast<size_t>(mValue)].text
+                             : "");
 }
 
 void Dropdown::Show() {
@@ -61,15 +66,16 @@ void Dropdown::Show() {
     mBlocker = blocker->GetGameObject();
     // The list drops from the control's lower edge, one button per option.
     const Rect selfRect = self->CanvasRect();
-    RectTransform* list = DefaultControls::CreateElement("Dropdown List", root,
-                                                         {selfRect.width, mItemHeight * static_cast<float>(mOptions.size())});
+    RectTransform* list = DefaultControls::CreateElement(
+        "Dropdown List", root, {selfRect.width, mItemHeight * static_cast<float>(mOptions.size())});
     list->SetAnchors({0, 0}, {0, 0});
     list->SetPivot({0, 1});
     const Rect rootRect = root->CanvasRect();
     list->SetAnchoredPosition({selfRect.x - rootRect.x, selfRect.y - rootRect.y});
     list->GetGameObject()->AddComponent<Image>()->SetColor(Color(0.12f, 0.14f, 0.18f, 1));
     for (size_t i = 0; i < mOptions.size(); ++i) {
-        Button* item = DefaultControls::CreateButton("Item " + std::to_string(i), list, mOptions[i].text, {selfRect.width, mItemHeight});
+        Button* item = DefaultControls::CreateButton("Item " + std::to_string(i), list, mOptions[i].text,
+                                                     {selfRect.width, mItemHeight});
         auto* rt = item->GetGameObject()->GetComponent<RectTransform>();
         rt->SetAnchors({0, 1}, {1, 1});
         rt->SetPivot({0.5f, 1});

@@ -39,7 +39,10 @@ public:
     void SetValue(int index);
     void SetValueWithoutNotify(int index);
     Text* CaptionText() const { return mCaption.Get(); }
-    void SetCaptionText(Text* t) { mCaption = t; RefreshShownValue(); }
+    void SetCaptionText(Text* t) {
+        mCaption = t;
+        RefreshShownValue();
+    }
     // Height of one row of the open list, canvas units.
     float ItemHeight() const { return mItemHeight; }
     void SetItemHeight(float h) { mItemHeight = h > 1.0f ? h : 1.0f; }

@@ -70,13 +70,18 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 bool EventSystem::IsPointerOverGameObject() const { return PointerOverObject() != nullptr; }
 
-GameObject* EventSystem::PointerOverObject() const { return mPointerWasPresent ? mPointer.pointerEnter.Get() : nullptr; }
+GameObject* EventSystem::PointerOverObject() const {
+    return mPointerWasPresent ? mPointer.pointerEnter.Get() : nullptr;
+}
 
 void EventSystem::Update() {
     if (Current() != this) return;
     BaseInputModule* module = nullptr;
     for (BaseInputModule* m : GetGameObject()->GetComponents<BaseInputModule>())
-        if (m->IsActiveAndEnabled()) { module = m; break; }
+        if (m->IsActiveAndEnabled()) {
+            module = m;
+            break;
+        }
     if (module) Process(module->GatherInput());
 }
 
@@ -102,7 +107,8 @@ void EventSystem::ProcessNavigation(const UIInputState& input) {
     if (input.move.x != 0.0f || input.move.y != 0.0f) {
         AxisEventData data(this);
         data.moveVector = input.move;
-        if (std::fabs(input.move.x) >= std::fabs(input.move.y)) data.moveDir = input.move.x > 0 ? MoveDirection::Right : MoveDirection::Left;
+        if (std::fabs(input.move.x) >= std::fabs(input.move.y))
+            data.moveDir = input.move.x > 0 ? MoveDirection::Right : MoveDirection::Left;
         else data.moveDir = input.move.y > 0 ? MoveDirection::Up : MoveDirection::Down;
         ExecuteEvents::Execute<IMoveHandler>(selected, data, &IMoveHandler::OnMove);
     }
@@ -130,7 +136,8 @@ void EventSystem::HandlePointerExitAndEnter(GameObject* newEnter) {
     }
     for (auto it = newChain.rbegin(); it != newChain.rend(); ++it) {
         GameObject* go = *it;
-        const bool already = std::any_of(mHovered.begin(), mHovered.end(), [go](const Ref<GameObject>& r) { return r.Get() == go; });
+        const bool already =
+            std::any_of(mHovered.begin(), mHovered.end(), [go](const Ref<GameObject>& r) { return r.Get() == go; });
         if (already) continue;
         mHovered.push_back(go);
         ExecuteEvents::Execute<IPointerEnterHandler>(go, mPointer, &IPointerEnterHandler::OnPointerEnter);
@@ -169,7 +176,8 @@ void EventSystem::ProcessPointer(const UIInputState& input) {
         p.pressPosition = p.position;
         DeselectIfSelectionChanged(over);
         if (over != p.pointerEnter.Get()) HandlePointerExitAndEnter(over);
-        GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, p, &IPointerDownHandler::OnPointerDown);
+        GameObject* pressed =
+            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, p, &IPointerDownHandler::OnPointerDown);
         if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         const float now = Time::UnscaledTime();
         if (pressed && pressed == p.lastPress.Get() && now - p.clickTime < 0.3f) ++p.clickCount;
@@ -179,7 +187,8 @@ void EventSystem::ProcessPointer(const UIInputState& input) {
         p.rawPointerPress = over;
         p.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
         if (GameObject* drag = p.pointerDrag.Get())
-            ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, p, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+            ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+                drag, p, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     }
 
     if (input.pointerReleased) {

@@ -26,7 +26,16 @@ class EventTrigger : public Behaviour,
                      public IDeselectHandler,
                      public ISubmitHandler {
 public:
-    enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Select, Deselect, Submit };
+    enum class EventTriggerType {
+        PointerEnter,
+        PointerExit,
+        PointerDown,
+        PointerUp,
+        PointerClick,
+        Select,
+        Deselect,
+        Submit
+    };
     using Callback = std::function<void(BaseEventData&)>;
 
     EventTrigger() = default;

@@ -6,9 +6,7 @@
 
 namespace Quendra::UI {
 
-RectTransform* Graphic::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(GetTransform());
-}
+RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
 
 void Graphic::Draw(Draw2D& draw, const Rect& screenRect, float groupAlpha, float scale) const {
     Color c = mColor * mTint;

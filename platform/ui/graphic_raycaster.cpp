@@ -18,7 +18,8 @@ void GraphicRaycaster::Raycast(Vector2 p, std::vector<Hit>& hits) const {
         if (!e.graphic->RaycastTarget() || !e.blocksRaycasts) continue;
         if (!e.screenRect.Contains(p) || (e.clip && !e.clip->Contains(p))) continue;
         if (!e.graphic->IsRaycastLocationValid(p, e.screenRect)) continue;
-        hits.push_back({e.graphic, e.graphic->GetGameObject(), canvas->RootCanvas()->SortingOrder(), static_cast<int>(i)});
+        hits.push_back(
+            {e.graphic, e.graphic->GetGameObject(), canvas->RootCanvas()->SortingOrder(), static_cast<int>(i)});
     }
 }
 

@@ -56,8 +56,7 @@ bool Image::IsRaycastLocationValid(Vector2 p, const Rect& r) const {
         const float f = r.height > 0 ? (p.y - r.y) / r.height : 0.0f;
         return f >= from && f <= to;
     }
-    case FillMethod::Radial360:
-        return TurnsFromTop(p, r.Center()) <= mFillAmount;
+    case FillMethod::Radial360: return TurnsFromTop(p, r.Center()) <= mFillAmount;
     }
     return true;
 }
@@ -105,8 +104,8 @@ void Image::Populate(Draw2D& draw, const Rect& screenRect, Color color, float sc
             const float mid = (t0 + t1) * 0.5f * 2.0f * 3.14159265f;
             const Vector2 c = area.Center();
             const float rx = area.width * 0.5f * std::sin(mid), ry = area.height * 0.5f * std::cos(mid);
-            const Rect cell = Rect{std::min(c.x, c.x + rx), std::min(c.y, c.y + ry), std::fabs(rx) + 1.0f,
-                                   std::fabs(ry) + 1.0f};
+            const Rect cell =
+                Rect{std::min(c.x, c.x + rx), std::min(c.y, c.y + ry), std::fabs(rx) + 1.0f, std::fabs(ry) + 1.0f};
             draw.PushClip(cell);
             if (s) draw.DrawTexture(area, s->GetTexture(), color, s->UvRect());
             else draw.FillRect(area, color);

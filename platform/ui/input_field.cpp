@@ -28,8 +28,13 @@ int NextBoundary(const std::string& s, int i) {
 } // namespace
 
 InputField::InputField(const InputField& o)
-    : Selectable(o), mText(o.mText), mCharacterLimit(o.mCharacterLimit), mReadOnly(o.mReadOnly),
-      mTextComponent(o.mTextComponent), mPlaceholder(o.mPlaceholder), mCaretRect(o.mCaretRect) {}
+    : Selectable(o),
+      mText(o.mText),
+      mCharacterLimit(o.mCharacterLimit),
+      mReadOnly(o.mReadOnly),
+      mTextComponent(o.mTextComponent),
+      mPlaceholder(o.mPlaceholder),
+      mCaretRect(o.mCaretRect) {}
 
 Event<InputField*>& InputField::KeyboardRequested() {
     static Event<InputField*> event;
@@ -57,8 +62,11 @@ void InputField::SetText(const std::string& text) {
 }
 
 void InputField::SetCaretPosition(int position) {
-    position = position < 0 ? 0 : (position > static_cast<int>(mText.size()) ? static_cast<int>(mText.size()) : position);
-    while (position > 0 && position < static_cast<int>(mText.size()) && IsContinuation(mText[static_cast<size_t>(position)])) --position;
+    position =
+        position < 0 ? 0 : (position > static_cast<int>(mText.size()) ? static_cast<int>(mText.size()) : position);
+    while (position > 0 && position < static_cast<int>(mText.size()) &&
+           IsContinuation(mText[static_cast<size_t>(position)]))
+        --position;
     mCaret = position;
 }
 
@@ -95,9 +103,7 @@ void InputField::Insert(const std::string& utf8) {
     SetCaretPosition(mCaret + advance);
 }
 
-void InputField::OnPointerDown(PointerEventData& e) {
-    Selectable::OnPointerDown(e);
-}
+void InputField::OnPointerDown(PointerEventData& e) { Selectable::OnPointerDown(e); }
 
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 

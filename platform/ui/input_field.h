@@ -16,7 +16,10 @@ namespace Quendra::UI {
 // backspace, delete and the caret keys edit it while it is selected; submit or losing the selection
 // ends the edit and raises OnEndEdit with the text. When it activates, KeyboardRequested lets a
 // platform on-screen keyboard open with the current text.
-class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler, public IUpdateSelectedHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ISubmitHandler,
+                   public IUpdateSelectedHandler {
 public:
     InputField() = default;
     InputField(const InputField& other);
@@ -39,9 +42,15 @@ public:
     void SetCaretPosition(int position);
     bool IsFocused() const { return mFocused; }
     Text* TextComponent() const { return mTextComponent.Get(); }
-    void SetTextComponent(Text* t) { mTextComponent = t; ShowText(); }
+    void SetTextComponent(Text* t) {
+        mTextComponent = t;
+        ShowText();
+    }
     Graphic* Placeholder() const { return mPlaceholder.Get(); }
-    void SetPlaceholder(Graphic* g) { mPlaceholder = g; ShowText(); }
+    void SetPlaceholder(Graphic* g) {
+        mPlaceholder = g;
+        ShowText();
+    }
     RectTransform* Caret() const { return mCaretRect.Get(); }
     void SetCaret(RectTransform* caret) { mCaretRect = caret; }
 

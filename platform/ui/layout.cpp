@@ -93,29 +93,41 @@ float SizeOnAxis(const RectTransform* rt, int axis) {
 } // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? LayoutProperty(rect, [](ILayoutElement* e) { return e->MinWidth(); }, 0.0f)
-                     : LayoutProperty(rect, [](ILayoutElement* e) { return e->MinHeight(); }, 0.0f);
+    return axis == 0 ? LayoutProperty(
+                           rect, [](ILayoutElement* e) { return e->MinWidth(); }, 0.0f)
+                     : LayoutProperty(
+                           rect, [](ILayoutElement* e) { return e->MinHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-    const float pref = axis == 0 ? LayoutProperty(rect, [](ILayoutElement* e) { return e->PreferredWidth(); }, 0.0f)
-                                 : LayoutProperty(rect, [](ILayoutElement* e) { return e->PreferredHeight(); }, 0.0f);
+    const float pref = axis == 0 ? LayoutProperty(
+                                       rect, [](ILayoutElement* e) { return e->PreferredWidth(); }, 0.0f)
+                                 : LayoutProperty(
+                                       rect, [](ILayoutElement* e) { return e->PreferredHeight(); }, 0.0f);
     return std::max(pref, GetMinSize(rect, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? LayoutProperty(rect, [](ILayoutElement* e) { return e->FlexibleWidth(); }, 0.0f)
-                     : LayoutProperty(rect, [](ILayoutElement* e) { return e->FlexibleHeight(); }, 0.0f);
+    return axis == 0 ? LayoutProperty(
+                           rect, [](ILayoutElement* e) { return e->FlexibleWidth(); }, 0.0f)
+                     : LayoutProperty(
+                           rect, [](ILayoutElement* e) { return e->FlexibleHeight(); }, 0.0f);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) { return rect->GetParts().ignoresLayout; }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root) return;
-    PostOrder(root, [](RectTransform* rt) { ForEachElement(rt, [](ILayoutElement* e) { e->CalculateLayoutInputHorizontal(); }); });
-    PreOrder(root, [](RectTransform* rt) { ForEachController(rt, [](ILayoutController* c) { c->SetLayoutHorizontal(); }); });
-    PostOrder(root, [](RectTransform* rt) { ForEachElement(rt, [](ILayoutElement* e) { e->CalculateLayoutInputVertical(); }); });
-    PreOrder(root, [](RectTransform* rt) { ForEachController(rt, [](ILayoutController* c) { c->SetLayoutVertical(); }); });
+    PostOrder(root, [](RectTransform* rt) {
+        ForEachElement(rt, [](ILayoutElement* e) { e->CalculateLayoutInputHorizontal(); });
+    });
+    PreOrder(root,
+             [](RectTransform* rt) { ForEachController(rt, [](ILayoutController* c) { c->SetLayoutHorizontal(); }); });
+    PostOrder(root, [](RectTransform* rt) {
+        ForEachElement(rt, [](ILayoutElement* e) { e->CalculateLayoutInputVertical(); });
+    });
+    PreOrder(root,
+             [](RectTransform* rt) { ForEachController(rt, [](ILayoutController* c) { c->SetLayoutVertical(); }); });
 }
 
 // ---- ContentSizeFitter
@@ -124,7 +136,8 @@ void ContentSizeFitter::Fit(int axis) {
     auto* rt = dynamic_cast<RectTransform*>(GetTransform());
     const FitMode mode = axis == 0 ? mHorizontalFit : mVerticalFit;
     if (!rt || mode == FitMode::Unconstrained) return;
-    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    const float size =
+        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
     rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
@@ -184,7 +197,7 @@ void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexib
 // ---- HorizontalOrVerticalLayoutGroup
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, float& min, float& preferred,
-                                                     float& flexible) const {
+                                                    float& flexible) const {
     if (!mChildControl[axis]) {
         min = SizeOnAxis(child, axis);
         preferred = min;
@@ -246,9 +259,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - mTotalPreferred[axis];
     if (surplus > 0.0f) {
         if (mTotalFlexible[axis] == 0.0f)
-            pos = StartOffset(axis, mTotalPreferred[axis] - (axis == 0 ? Padding().Horizontal() : Padding().Vertical()));
-        else
-            itemFlexibleMultiplier = surplus / mTotalFlexible[axis];
+            pos =
+                StartOffset(axis, mTotalPreferred[axis] - (axis == 0 ? Padding().Horizontal() : Padding().Vertical()));
+        else itemFlexibleMultiplier = surplus / mTotalFlexible[axis];
     }
     float minMaxLerp = 0.0f;
     if (mTotalMin[axis] != mTotalPreferred[axis])
@@ -350,8 +363,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         }
         if (cornerX == 1) px = actualCellCountX - 1 - px;
         if (cornerY == 1) py = actualCellCountY - 1 - py;
-        SetChildAlongAxis(mRectChildren[static_cast<size_t>(i)], 0, start.x + (mCellSize.x + mSpacing.x) * px, mCellSize.x);
-        SetChildAlongAxis(mRectChildren[static_cast<size_t>(i)], 1, start.y + (mCellSize.y + mSpacing.y) * py, mCellSize.y);
+        SetChildAlongAxis(mRectChildren[static_cast<size_t>(i)], 0, start.x + (mCellSize.x + mSpacing.x) * px,
+                          mCellSize.x);
+        SetChildAlongAxis(mRectChildren[static_cast<size_t>(i)], 1, start.y + (mCellSize.y + mSpacing.y) * py,
+                          mCellSize.y);
     }
 }
 

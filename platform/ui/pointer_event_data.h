@@ -21,10 +21,10 @@ public:
     Vector2 delta{};
     Vector2 pressPosition{};
     Vector2 scrollDelta{};
-    Ref<GameObject> pointerEnter;     // the front-most object under the pointer
-    Ref<GameObject> pointerPress;     // the handler that took the press
-    Ref<GameObject> rawPointerPress;  // the object the press landed on
-    Ref<GameObject> pointerDrag;      // the drag handler of the press
+    Ref<GameObject> pointerEnter;    // the front-most object under the pointer
+    Ref<GameObject> pointerPress;    // the handler that took the press
+    Ref<GameObject> rawPointerPress; // the object the press landed on
+    Ref<GameObject> pointerDrag;     // the drag handler of the press
     Ref<GameObject> lastPress;
     Ref<GameObject> pointerCurrentRaycast; // what the last raycast hit
     bool eligibleForClick = false;

@@ -20,12 +20,13 @@ void RectTransform::Stretch() {
     mAnchoredPosition = {0, 0};
 }
 
-RectTransform* RectTransform::ParentRect() const {
-    return Parent() ? dynamic_cast<RectTransform*>(Parent()) : nullptr;
-}
+RectTransform* RectTransform::ParentRect() const { return Parent() ? dynamic_cast<RectTransform*>(Parent()) : nullptr; }
 
 Vector2 RectTransform::ParentSize() const {
-    if (RectTransform* p = ParentRect()) { const Rect r = p->GetRect(); return {r.width, r.height}; }
+    if (RectTransform* p = ParentRect()) {
+        const Rect r = p->GetRect();
+        return {r.width, r.height};
+    }
     return {};
 }
 
@@ -65,7 +66,8 @@ const RectTransform::Parts& RectTransform::GetParts() const {
             p.hidesGraphic = p.hidesGraphic || !m->ShowMaskGraphic();
         }
     for (const RectMask2D* m : mParts.rectMasks) p.masking = p.masking || m->IsActiveAndEnabled();
-    for (const LayoutElement* e : mParts.elements) p.ignoresLayout = p.ignoresLayout || (e->IsActiveAndEnabled() && e->IgnoreLayout());
+    for (const LayoutElement* e : mParts.elements)
+        p.ignoresLayout = p.ignoresLayout || (e->IsActiveAndEnabled() && e->IgnoreLayout());
     return p;
 }
 
@@ -114,7 +116,8 @@ Rect RectTransform::CanvasRect() const {
 float RectTransform::ScaleFactor() const {
     const Canvas* root = nullptr;
     for (const Transform* t = this; t; t = t->Parent())
-        if (const auto* rt = dynamic_cast<const RectTransform*>(t); rt && rt->GetParts().canvas) root = rt->GetParts().canvas;
+        if (const auto* rt = dynamic_cast<const RectTransform*>(t); rt && rt->GetParts().canvas)
+            root = rt->GetParts().canvas;
     return root ? root->ScaleFactor() : 1.0f;
 }
 

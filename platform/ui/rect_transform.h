@@ -30,8 +30,12 @@ public:
     RectTransform() = default;
     // A copy finds its own parts again.
     RectTransform(const RectTransform& o)
-        : Transform(o), mAnchorMin(o.mAnchorMin), mAnchorMax(o.mAnchorMax), mPivot(o.mPivot),
-          mAnchoredPosition(o.mAnchoredPosition), mSizeDelta(o.mSizeDelta) {}
+        : Transform(o),
+          mAnchorMin(o.mAnchorMin),
+          mAnchorMax(o.mAnchorMax),
+          mPivot(o.mPivot),
+          mAnchoredPosition(o.mAnchoredPosition),
+          mSizeDelta(o.mSizeDelta) {}
 
     Vector2 AnchorMin() const { return mAnchorMin; }
     void SetAnchorMin(Vector2 v) { mAnchorMin = v; }
@@ -44,7 +48,10 @@ public:
     Vector2 SizeDelta() const { return mSizeDelta; }
     void SetSizeDelta(Vector2 v) { mSizeDelta = v; }
     // Sets both anchors to one point.
-    void SetAnchors(Vector2 min, Vector2 max) { mAnchorMin = min; mAnchorMax = max; }
+    void SetAnchors(Vector2 min, Vector2 max) {
+        mAnchorMin = min;
+        mAnchorMax = max;
+    }
     // Anchors (0,0)-(1,1) with no size delta: the element fills its parent.
     void Stretch();
 
@@ -76,7 +83,7 @@ public:
         Canvas* canvas = nullptr;
         Graphic* graphic = nullptr;
         std::vector<CanvasGroup*> groups;
-        bool masking = false;    // a Mask or RectMask2D, switched on
+        bool masking = false;      // a Mask or RectMask2D, switched on
         bool hidesGraphic = false; // a Mask that does not show its graphic
         std::vector<ILayoutElement*> layoutElements;
         std::vector<ILayoutController*> layoutControllers; // fitters first
@@ -86,9 +93,9 @@ public:
 
 private:
     struct Placement {
-        Vector2 pivot;   // canvas units
-        Vector2 scale;   // accumulated
-        Rect rect;       // own local rect
+        Vector2 pivot; // canvas units
+        Vector2 scale; // accumulated
+        Rect rect;     // own local rect
     };
     Placement Compute() const;
     Vector2 ParentSize() const;

@@ -31,7 +31,8 @@ public:
         if (p.cellsPerGroup > 0) return p.cellsPerGroup;
         if (!p.viewport) return 1;
         const Rect r = p.viewport->GetRect();
-        const float across = this->IsVertical() ? r.width - p.contentPadding.Horizontal() : r.height - p.contentPadding.Vertical();
+        const float across =
+            this->IsVertical() ? r.width - p.contentPadding.Horizontal() : r.height - p.contentPadding.Vertical();
         const float cell = (this->IsVertical() ? p.cellSize.x : p.cellSize.y) + p.cellSpacing;
         return cell > 0.0f ? std::max(1, static_cast<int>(std::floor((across + p.cellSpacing) / cell))) : 1;
     }

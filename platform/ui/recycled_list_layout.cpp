@@ -4,8 +4,8 @@
 
 namespace Quendra::UI {
 
-void RecycledListLayout::Rebuild(int count, const std::function<float(int)>& sizeOf, float spacing,
-                                 float paddingStart, float paddingEnd) {
+void RecycledListLayout::Rebuild(int count, const std::function<float(int)>& sizeOf, float spacing, float paddingStart,
+                                 float paddingEnd) {
     count = std::max(count, 0);
     mSpacing = spacing;
     mPaddingStart = paddingStart;
@@ -37,9 +37,7 @@ float RecycledListLayout::ContentSize() const {
     return mStarts.back() + mSizes.back() + mPaddingEnd;
 }
 
-float RecycledListLayout::MaxOffset(float viewportSize) const {
-    return std::max(0.0f, ContentSize() - viewportSize);
-}
+float RecycledListLayout::MaxOffset(float viewportSize) const { return std::max(0.0f, ContentSize() - viewportSize); }
 
 RecycledListLayout::Range RecycledListLayout::VisibleRange(float scrollOffset, float viewportSize) const {
     if (mSizes.empty() || viewportSize <= 0.0f) return {};

@@ -22,7 +22,7 @@ public:
                  float paddingEnd);
 
     int Count() const { return static_cast<int>(mSizes.size()); }
-    float ItemStart(int index) const;  // offset of the item's leading edge
+    float ItemStart(int index) const; // offset of the item's leading edge
     float ItemSize(int index) const;
     float ContentSize() const;
     // The items that overlap [scrollOffset, scrollOffset + viewportSize).

@@ -76,7 +76,8 @@ public:
     int VisibleItemsCount() const { return static_cast<int>(mVisible.size()); }
     // The visible holder at a position of VisibleItems, or nullptr.
     TViewsHolder* GetItemViewsHolder(int visibleIndex) const {
-        return visibleIndex >= 0 && visibleIndex < VisibleItemsCount() ? mVisible[static_cast<size_t>(visibleIndex)] : nullptr;
+        return visibleIndex >= 0 && visibleIndex < VisibleItemsCount() ? mVisible[static_cast<size_t>(visibleIndex)]
+                                                                       : nullptr;
     }
     // The visible holder showing an item, or nullptr.
     TViewsHolder* GetItemViewsHolderIfVisible(int itemIndex) const {
@@ -132,8 +133,8 @@ public:
     Coroutine SmoothScrollTo(int itemIndex, float duration, float viewportOffset = 0.0f, float itemPivot = 0.0f,
                              std::function<void()> onDone = nullptr, std::function<void(float)> onProgress = nullptr) {
         StopSmoothScroll();
-        mSmoothScroll = RoutineHost()->StartCoroutine(
-            SmoothScrollRoutine(itemIndex, duration, viewportOffset, itemPivot, std::move(onDone), std::move(onProgress)));
+        mSmoothScroll = RoutineHost()->StartCoroutine(SmoothScrollRoutine(
+            itemIndex, duration, viewportOffset, itemPivot, std::move(onDone), std::move(onProgress)));
         return mSmoothScroll;
     }
     void StopSmoothScroll() {
@@ -151,7 +152,8 @@ public:
         mHolders.clear();
         mVisible.clear();
         mCount = 0;
-        if (ScrollRect* s = Parameters.scrollRect.Get(); s && mScrollListener) s->OnValueChanged.Remove(mScrollListener);
+        if (ScrollRect* s = Parameters.scrollRect.Get(); s && mScrollListener)
+            s->OnValueChanged.Remove(mScrollListener);
         mScrollListener = 0;
         mInitialized = false;
     }
@@ -190,13 +192,15 @@ protected:
         if (mInitialized) UpdateVisible();
     }
     void OnDestroy() override {
-        if (ScrollRect* s = Parameters.scrollRect.Get(); s && mScrollListener) s->OnValueChanged.Remove(mScrollListener);
+        if (ScrollRect* s = Parameters.scrollRect.Get(); s && mScrollListener)
+            s->OnValueChanged.Remove(mScrollListener);
     }
 
     void RebuildLayout() {
         const RectOffset& pad = Parameters.contentPadding;
-        mLayout.Rebuild(mCount, [this](int i) { return GetItemSize(i); }, Parameters.contentSpacing,
-                        IsVertical() ? pad.top : pad.left, IsVertical() ? pad.bottom : pad.right);
+        mLayout.Rebuild(
+            mCount, [this](int i) { return GetItemSize(i); }, Parameters.contentSpacing,
+            IsVertical() ? pad.top : pad.left, IsVertical() ? pad.bottom : pad.right);
         RectTransform* c = Parameters.content.Get();
         Vector2 sd = c->SizeDelta();
         (IsVertical() ? sd.y : sd.x) = mLayout.ContentSize();

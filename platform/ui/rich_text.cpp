@@ -6,16 +6,31 @@ namespace Quendra::UI {
 namespace {
 
 bool NamedColor(std::string_view name, Color& out) {
-    struct Entry { const char* name; Color color; };
+    struct Entry {
+        const char* name;
+        Color color;
+    };
     static const Entry kColors[] = {
-        {"white", Color::White()}, {"black", Color::Black()}, {"red", Color::Red()},
-        {"green", Color(0, 0.5f, 0)}, {"lime", Color::Green()}, {"blue", Color::Blue()},
-        {"yellow", Color(1, 1, 0)}, {"orange", Color(1, 0.647f, 0)}, {"grey", Color::Gray()},
-        {"gray", Color::Gray()}, {"cyan", Color(0, 1, 1)}, {"magenta", Color(1, 0, 1)},
-        {"purple", Color(0.5f, 0, 0.5f)}, {"brown", Color(0.647f, 0.165f, 0.165f)},
+        {"white", Color::White()},
+        {"black", Color::Black()},
+        {"red", Color::Red()},
+        {"green", Color(0, 0.5f, 0)},
+        {"lime", Color::Green()},
+        {"blue", Color::Blue()},
+        {"yellow", Color(1, 1, 0)},
+        {"orange", Color(1, 0.647f, 0)},
+        {"grey", Color::Gray()},
+        {"gray", Color::Gray()},
+        {"cyan", Color(0, 1, 1)},
+        {"magenta", Color(1, 0, 1)},
+        {"purple", Color(0.5f, 0, 0.5f)},
+        {"brown", Color(0.647f, 0.165f, 0.165f)},
     };
     for (const auto& e : kColors) {
-        if (name == e.name) { out = e.color; return true; }
+        if (name == e.name) {
+            out = e.color;
+            return true;
+        }
     }
     return false;
 }
@@ -35,10 +50,22 @@ size_t ReadTag(std::string_view markup, size_t i, bool& closing, OpenTag& tag) {
     std::string_view body = markup.substr(i + 1, end - i - 1);
     closing = !body.empty() && body[0] == '/';
     if (closing) body.remove_prefix(1);
-    if (body == "b") { tag.kind = TagKind::Bold; return end - i + 1; }
-    if (body == "i") { tag.kind = TagKind::Italic; return end - i + 1; }
-    if (closing && body == "color") { tag.kind = TagKind::Color; return end - i + 1; }
-    if (closing && body == "size") { tag.kind = TagKind::Size; return end - i + 1; }
+    if (body == "b") {
+        tag.kind = TagKind::Bold;
+        return end - i + 1;
+    }
+    if (body == "i") {
+        tag.kind = TagKind::Italic;
+        return end - i + 1;
+    }
+    if (closing && body == "color") {
+        tag.kind = TagKind::Color;
+        return end - i + 1;
+    }
+    if (closing && body == "size") {
+        tag.kind = TagKind::Size;
+        return end - i + 1;
+    }
     if (closing) return 0;
     if (body.rfind("color=", 0) == 0) {
         std::string value(body.substr(6));

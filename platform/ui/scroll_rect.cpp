@@ -13,10 +13,18 @@
 namespace Quendra::UI {
 
 ScrollRect::ScrollRect(const ScrollRect& o)
-    : Behaviour(o), mContent(o.mContent), mViewport(o.mViewport), mHorizontalScrollbar(o.mHorizontalScrollbar),
-      mVerticalScrollbar(o.mVerticalScrollbar), mHorizontal(o.mHorizontal), mVertical(o.mVertical),
-      mMovementType(o.mMovementType), mElasticity(o.mElasticity), mInertia(o.mInertia),
-      mDecelerationRate(o.mDecelerationRate), mScrollSensitivity(o.mScrollSensitivity) {}
+    : Behaviour(o),
+      mContent(o.mContent),
+      mViewport(o.mViewport),
+      mHorizontalScrollbar(o.mHorizontalScrollbar),
+      mVerticalScrollbar(o.mVerticalScrollbar),
+      mHorizontal(o.mHorizontal),
+      mVertical(o.mVertical),
+      mMovementType(o.mMovementType),
+      mElasticity(o.mElasticity),
+      mInertia(o.mInertia),
+      mDecelerationRate(o.mDecelerationRate),
+      mScrollSensitivity(o.mScrollSensitivity) {}
 
 void ScrollRect::RemapReferences(const ObjectRemap& remap) {
     remap.Remap(mContent);
@@ -89,7 +97,8 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 
 float ScrollRect::RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0.0f) return 0.0f;
-    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize * Mathf::Sign(overStretching);
+    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vector2 position) {

@@ -28,9 +28,15 @@ public:
     int NumberOfSteps() const { return mNumberOfSteps; }
     void SetNumberOfSteps(int n) { mNumberOfSteps = n < 0 ? 0 : n; }
     SliderDirection Direction() const { return mDirection; }
-    void SetDirection(SliderDirection d) { mDirection = d; UpdateVisuals(); }
+    void SetDirection(SliderDirection d) {
+        mDirection = d;
+        UpdateVisuals();
+    }
     RectTransform* HandleRect() const { return mHandleRect.Get(); }
-    void SetHandleRect(RectTransform* r) { mHandleRect = r; UpdateVisuals(); }
+    void SetHandleRect(RectTransform* r) {
+        mHandleRect = r;
+        UpdateVisuals();
+    }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

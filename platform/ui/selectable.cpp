@@ -22,8 +22,13 @@ std::vector<Selectable*>& All() { return Engine::Current().State<Selectables>().
 } // namespace
 
 Selectable::Selectable(const Selectable& o)
-    : Behaviour(o), mInteractable(o.mInteractable), mTransition(o.mTransition), mTargetGraphic(o.mTargetGraphic),
-      mColors(o.mColors), mSpriteState(o.mSpriteState), mNavigation(o.mNavigation) {}
+    : Behaviour(o),
+      mInteractable(o.mInteractable),
+      mTransition(o.mTransition),
+      mTargetGraphic(o.mTargetGraphic),
+      mColors(o.mColors),
+      mSpriteState(o.mSpriteState),
+      mNavigation(o.mNavigation) {}
 
 const std::vector<Selectable*>& Selectable::AllSelectables() { return All(); }
 

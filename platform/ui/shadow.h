@@ -27,7 +27,8 @@ public:
     virtual void DrawCopies(const Graphic& graphic, Draw2D& draw, const Rect& rect, float alpha, float scale) const;
 
 protected:
-    void DrawCopyAt(const Graphic& graphic, Draw2D& draw, const Rect& rect, float alpha, float scale, Vector2 offset) const;
+    void DrawCopyAt(const Graphic& graphic, Draw2D& draw, const Rect& rect, float alpha, float scale,
+                    Vector2 offset) const;
 
 private:
     Color mEffectColor{0, 0, 0, 0.5f};

@@ -50,8 +50,14 @@ bool StepFor(MoveDirection dir, SliderDirection d, float step, float& delta) {
 } // namespace
 
 Slider::Slider(const Slider& o)
-    : Selectable(o), mFillRect(o.mFillRect), mHandleRect(o.mHandleRect), mDirection(o.mDirection),
-      mMinValue(o.mMinValue), mMaxValue(o.mMaxValue), mWholeNumbers(o.mWholeNumbers), mValue(o.mValue) {}
+    : Selectable(o),
+      mFillRect(o.mFillRect),
+      mHandleRect(o.mHandleRect),
+      mDirection(o.mDirection),
+      mMinValue(o.mMinValue),
+      mMaxValue(o.mMaxValue),
+      mWholeNumbers(o.mWholeNumbers),
+      mValue(o.mValue) {}
 
 void Slider::RemapReferences(const ObjectRemap& remap) {
     Selectable::RemapReferences(remap);
@@ -128,7 +134,11 @@ void Slider::OnMove(AxisEventData& e) {
 // ---- Scrollbar
 
 Scrollbar::Scrollbar(const Scrollbar& o)
-    : Selectable(o), mHandleRect(o.mHandleRect), mDirection(o.mDirection), mValue(o.mValue), mSize(o.mSize),
+    : Selectable(o),
+      mHandleRect(o.mHandleRect),
+      mDirection(o.mDirection),
+      mValue(o.mValue),
+      mSize(o.mSize),
       mNumberOfSteps(o.mNumberOfSteps) {}
 
 void Scrollbar::RemapReferences(const ObjectRemap& remap) {

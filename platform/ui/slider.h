@@ -31,11 +31,20 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float f);
     SliderDirection Direction() const { return mDirection; }
-    void SetDirection(SliderDirection d) { mDirection = d; UpdateVisuals(); }
+    void SetDirection(SliderDirection d) {
+        mDirection = d;
+        UpdateVisuals();
+    }
     RectTransform* FillRect() const { return mFillRect.Get(); }
-    void SetFillRect(RectTransform* r) { mFillRect = r; UpdateVisuals(); }
+    void SetFillRect(RectTransform* r) {
+        mFillRect = r;
+        UpdateVisuals();
+    }
     RectTransform* HandleRect() const { return mHandleRect.Get(); }
-    void SetHandleRect(RectTransform* r) { mHandleRect = r; UpdateVisuals(); }
+    void SetHandleRect(RectTransform* r) {
+        mHandleRect = r;
+        UpdateVisuals();
+    }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

@@ -38,7 +38,8 @@ UIInputState StandaloneInputModule::GatherInput() {
     if (Input::GetKeyDown(KeyCode::RightArrow) || Input::GetButtonDown("DPadRight")) s.move.x = 1;
     if (Input::GetKeyDown(KeyCode::UpArrow) || Input::GetButtonDown("DPadUp")) s.move.y = 1;
     if (Input::GetKeyDown(KeyCode::DownArrow) || Input::GetButtonDown("DPadDown")) s.move.y = -1;
-    s.submit = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) || Input::GetButtonDown("Submit");
+    s.submit =
+        Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) || Input::GetButtonDown("Submit");
     s.cancel = Input::GetKeyDown(KeyCode::Escape) || Input::GetButtonDown("Cancel");
     s.backspace = Input::GetKeyDown(KeyCode::Backspace);
     s.deleteForward = Input::GetKeyDown(KeyCode::Delete);

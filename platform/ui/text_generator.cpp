@@ -82,7 +82,8 @@ float LineAdvance(const TextGenerator::Settings& s, float size) { return s.font-
 
 } // namespace
 
-std::vector<TextGenerator::PlacedRun> TextGenerator::Layout(std::string_view text, const Settings& s, const Rect& area) {
+std::vector<TextGenerator::PlacedRun> TextGenerator::Layout(std::string_view text, const Settings& s,
+                                                            const Rect& area) {
     std::vector<PlacedRun> out;
     if (!s.font || text.empty()) return out;
     const auto lines = BreakIntoLines(Split(text, s), s, s.wrap ? area.width : 0.0f);

@@ -21,8 +21,8 @@ public:
         float fontSize = 14.0f;
         float lineSpacing = 1.0f;
         bool richText = true;
-        bool wrap = true;          // wrap at the rectangle's width
-        bool truncate = false;     // drop lines that do not fit the rectangle's height
+        bool wrap = true;      // wrap at the rectangle's width
+        bool truncate = false; // drop lines that do not fit the rectangle's height
         TextAnchor alignment = TextAnchor::UpperLeft;
         Color color = Color::White();
     };

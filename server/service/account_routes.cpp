@@ -104,7 +104,8 @@ std::string IdentityOf(const QuendraService::LoginRequest& request, std::string&
     case LoginProvider::Google:
         // The games-service sign-in hands the server a code with the player id; both must be there. The
         // code also gives the player's name, which a new account takes.
-        if (!request.GoogleLoginData || !request.GoogleLoginData->AccessToken || request.GoogleLoginData->AccessToken->empty())
+        if (!request.GoogleLoginData || !request.GoogleLoginData->AccessToken ||
+            request.GoogleLoginData->AccessToken->empty())
             return "";
         name = GamesService::PlayerNameOf(*request.GoogleLoginData->AccessToken);
         if (name.empty()) name = "Player";
@@ -114,12 +115,12 @@ std::string IdentityOf(const QuendraService::LoginRequest& request, std::string&
         return request.GoogleLoginData ? request.GoogleLoginData->GoogleId.value_or("") : "";
     case LoginProvider::Facebook:
         // The network's token gives the player's name, which a new account takes.
-        if (!request.FBLoginData || !request.FBLoginData->AccessToken || request.FBLoginData->AccessToken->empty()) return "";
+        if (!request.FBLoginData || !request.FBLoginData->AccessToken || request.FBLoginData->AccessToken->empty())
+            return "";
         name = SocialNetwork::PlayerNameOf(*request.FBLoginData->AccessToken);
         if (name.empty()) name = "Player";
         return request.FBLoginData->FBId.value_or("");
-    default:
-        return "";
+    default: return "";
     }
 }
 
@@ -158,7 +159,10 @@ RouteReply Login(RouteCall& call) {
     if (OlderVersion(request.ClientVersion, settings.MinClientVersion)) return {ResponseCode::ClientOutDated, "null"};
     std::string name;
     const std::string identity = IdentityOf(request, name);
-    if (identity.empty()) return {request.LoginProvider == LoginProvider::Google ? ResponseCode::GoogleFail : ResponseCode::InvalidLoginProvider, "null"};
+    if (identity.empty())
+        return {request.LoginProvider == LoginProvider::Google ? ResponseCode::GoogleFail
+                                                               : ResponseCode::InvalidLoginProvider,
+                "null"};
     // The simulated login stands for a games-service account: both reach the same account.
     const auto kind = request.LoginProvider == LoginProvider::Simulated ? LoginProvider::Google : request.LoginProvider;
     bool created = false;
@@ -177,8 +181,8 @@ RouteReply MergeAccount(RouteCall& call) {
     const auto read = Json::Read<QuendraService::MergeAccountRequest>(call.Body);
     if (!read.Ok() || read.Value().DeviceId.empty()) return RouteReply::Fail();
     bool created = false;
-    const Account account = call.Store.FindOrCreate(static_cast<std::int32_t>(LoginProvider::Guest), read.Value().DeviceId,
-                                                    "Guest", "en", created);
+    const Account account = call.Store.FindOrCreate(static_cast<std::int32_t>(LoginProvider::Guest),
+                                                    read.Value().DeviceId, "Guest", "en", created);
     return LoginReply(call, account, created, LoginProvider::Guest, QuendraService::Platform::Android);
 }
 

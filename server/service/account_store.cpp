@@ -66,8 +66,9 @@ Account AccountStore::FindOrCreate(std::int32_t provider, const std::string& ide
             if (auto account = GetLocked(find.Text(0))) return *account;
     }
     const std::string userId = Guid::NewGuid().ToString();
-    Statement insert(mDb, "INSERT INTO accounts (user_id, provider, identity, name, locale, chips, gold, xp, elo,"
-                          " player_state, matches_won) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 0, 1000.0, 0, 0)");
+    Statement insert(mDb,
+                     "INSERT INTO accounts (user_id, provider, identity, name, locale, chips, gold, xp, elo,"
+                     " player_state, matches_won) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 0, 1000.0, 0, 0)");
     insert.Bind(1, userId).Bind(2, std::int64_t{provider}).Bind(3, identity).Bind(4, name).Bind(5, locale);
     insert.Bind(6, StartingChips).Bind(7, StartingGold);
     insert.Step();

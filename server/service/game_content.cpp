@@ -29,7 +29,8 @@ GameContent::GameContent(std::filesystem::path folder) : mFolder(std::move(folde
         if (auto v = config.GetConfig("MinClientVersion")) mSettings.MinClientVersion = *v;
         if (auto v = config.GetConfig("MaintenanceUntil"); v && !v->empty()) {
             mSettings.MaintenanceUntil = DateTime::Parse(*v);
-            if (!mSettings.MaintenanceUntil) std::fprintf(stderr, "quendra_server: MaintenanceUntil is no date: %s\n", v->c_str());
+            if (!mSettings.MaintenanceUntil)
+                std::fprintf(stderr, "quendra_server: MaintenanceUntil is no date: %s\n", v->c_str());
         }
         if (auto v = config.GetConfig("AssetBundleVersion")) mSettings.AssetBundleVersion = std::atoi(v->c_str());
         if (auto v = config.GetConfig("MatchSearchSeconds")) mSettings.MatchSearchSeconds = std::atof(v->c_str());
@@ -83,7 +84,8 @@ std::optional<GameContent::Served> GameContent::HostFile(const std::string& requ
             nlohmann::json assets = nlohmann::json::object();
             for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
                 if (entry.is_regular_file())
-                    if (auto text = ReadText(entry.path())) assets[entry.path().lexically_relative(folder).generic_string()] = *text;
+                    if (auto text = ReadText(entry.path()))
+                        assets[entry.path().lexically_relative(folder).generic_string()] = *text;
             return Served{nlohmann::json{{"Assets", assets}}.dump(), "application/octet-stream"};
         }
     }
@@ -92,7 +94,9 @@ std::optional<GameContent::Served> GameContent::HostFile(const std::string& requ
     auto bytes = ReadText(file);
     if (!bytes) return std::nullopt;
     const std::string ext = file.extension().string();
-    const std::string type = ext == ".png" ? "image/png" : ext == ".json" ? "application/json" : "application/octet-stream";
+    const std::string type = ext == ".png"    ? "image/png"
+                             : ext == ".json" ? "application/json"
+                                              : "application/octet-stream";
     return Served{std::move(*bytes), type};
 }
 

@@ -148,15 +148,15 @@ struct GameService::Impl {
             }
             auto done = std::make_shared<std::atomic<bool>>(false);
             connections.push_back({socket, done, std::thread([this, socket, web, done] {
-                try {
-                    Serve(*socket, web);
-                } catch (const std::exception& e) {
-                    std::fprintf(stderr, "quendra_server: connection ended: %s\n", e.what());
-                }
-                beast::error_code ignored;
-                socket->shutdown(tcp::socket::shutdown_both, ignored);
-                *done = true;
-            })});
+                                       try {
+                                           Serve(*socket, web);
+                                       } catch (const std::exception& e) {
+                                           std::fprintf(stderr, "quendra_server: connection ended: %s\n", e.what());
+                                       }
+                                       beast::error_code ignored;
+                                       socket->shutdown(tcp::socket::shutdown_both, ignored);
+                                       *done = true;
+                                   })});
         }
     }
 
@@ -184,7 +184,8 @@ struct GameService::Impl {
         const std::string path = target.substr(0, target.find('?'));
         if (path == "/crossdomain.xml")
             return Reply(request, http::status::ok,
-                         "<?xml version=\"1.0\"?><cross-domain-policy><allow-access-from domain=\"127.0.0.1\"/></cross-domain-policy>",
+                         "<?xml version=\"1.0\"?><cross-domain-policy><allow-access-from "
+                         "domain=\"127.0.0.1\"/></cross-domain-policy>",
                          "text/xml");
         constexpr std::string_view Api = "/api/";
         if (path.rfind(Api, 0) != 0 || request.method() != http::verb::post)
@@ -233,7 +234,8 @@ struct GameService::Impl {
     }
 
     http::response<http::string_body> Content(const http::request<http::string_body>& request) {
-        if (request.method() != http::verb::get) return Reply(request, http::status::method_not_allowed, "", "text/plain");
+        if (request.method() != http::verb::get)
+            return Reply(request, http::status::method_not_allowed, "", "text/plain");
         const std::string target(request.target());
         auto served = content->HostFile(target);
         if (!served) {
@@ -266,7 +268,8 @@ struct GameService::Impl {
             std::deque<std::string> out;
             {
                 std::unique_lock lock(client->Mutex);
-                client->Wake.wait_for(lock, std::chrono::milliseconds(50), [&] { return !client->Outbox.empty() || client->Closed; });
+                client->Wake.wait_for(lock, std::chrono::milliseconds(50),
+                                      [&] { return !client->Outbox.empty() || client->Closed; });
                 if (client->Closed) break;
                 out.swap(client->Outbox);
             }

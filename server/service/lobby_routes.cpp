@@ -71,7 +71,8 @@ RouteReply MatchRegister(RouteCall& call) {
         // A search another player already took cannot be cancelled: the match goes ahead.
         if (mine != gSearches.end() && !mine->second.OpponentId.empty()) return Found(call, mine->second);
         if (mine != gSearches.end()) gSearches.erase(mine);
-        return {ResponseCode::MatchCancelled, Json::Write(Reply(ResponseCode::MatchCancelled, request.MatchFlag, Guid()))};
+        return {ResponseCode::MatchCancelled,
+                Json::Write(Reply(ResponseCode::MatchCancelled, request.MatchFlag, Guid()))};
     }
     if (mine != gSearches.end() && !mine->second.OpponentId.empty()) {
         const Search taken = mine->second;

@@ -21,7 +21,8 @@ void PushHub::Leave(const std::shared_ptr<Client>& client) {
         }
 }
 
-std::string PushHub::MessageText(const std::string& objectName, const std::string& method, const std::string& argument) {
+std::string PushHub::MessageText(const std::string& objectName, const std::string& method,
+                                 const std::string& argument) {
     nlohmann::json message = {{"H", "quendraHub"}, {"M", "MessageUnity"}, {"A", {objectName, method, argument}}};
     return message.dump();
 }

@@ -26,13 +26,15 @@ public:
     void Leave(const std::shared_ptr<Client>& client);
     // Queues the call for every open connection of the account; while this thread holds a Batch, it waits
     // in the batch instead.
-    void Push(const std::string& userId, const std::string& objectName, const std::string& method, const std::string& argument);
+    void Push(const std::string& userId, const std::string& objectName, const std::string& method,
+              const std::string& argument);
     // True while the account has an open connection (the player is in the game).
     bool IsConnected(const std::string& userId);
     // Ends every connection (service stop).
     void CloseAll();
     // The hub message text of one call.
-    static std::string MessageText(const std::string& objectName, const std::string& method, const std::string& argument);
+    static std::string MessageText(const std::string& objectName, const std::string& method,
+                                   const std::string& argument);
 
     // The pushes of one request: held back until Send (after its changes are committed), dropped when it
     // ends without (its changes were rolled back). One per thread at a time.

@@ -292,13 +292,12 @@ void ServiceDatabase::MoveOldSessions() {
         Statement exists(mDb, "SELECT 1 FROM old.sqlite_master WHERE type = 'table' AND name = 'sessions'");
         if (!exists.Step()) return;
     }
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     Statement old(mDb, "SELECT token, user_id FROM old.sessions");
     while (old.Step()) {
-        Statement insert(mDb,
-                         "INSERT OR IGNORE INTO session_tokens (digest, user_id, last_used) VALUES (?1, ?2, ?3)");
+        Statement insert(mDb, "INSERT OR IGNORE INTO session_tokens (digest, user_id, last_used) VALUES (?1, ?2, ?3)");
         insert.Bind(1, SessionStore::DigestOf(old.Text(0))).Bind(2, old.Text(1));
         insert.Bind(3, static_cast<std::int64_t>(now)).Step();
     }

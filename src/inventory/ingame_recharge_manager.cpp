@@ -51,8 +51,7 @@ std::shared_ptr<IItemChargeCounter> IngameRechargeManager::Make(V2KorvelGameMana
     return std::make_shared<IngameRechargeManager>(gameManager, clientConnection);
 }
 
-IngameRechargeManager::IngameRechargeManager(V2KorvelGameManager* gameManager,
-                                             V2MultiSessionClient* clientConnection)
+IngameRechargeManager::IngameRechargeManager(V2KorvelGameManager* gameManager, V2MultiSessionClient* clientConnection)
     : mGameManager(gameManager), mClientConnection(clientConnection) {}
 
 WebApiConnection* IngameRechargeManager::WebConnection() const {
@@ -106,8 +105,7 @@ void IngameRechargeManager::CheckSpentItemCharges() {
     WebApiConnection* web = WebConnection();
     if (!web) return;
     bool anySpent = false;
-    for (const auto& [id, count] : mSpentItemCharges)
-        anySpent = anySpent || count > 0;
+    for (const auto& [id, count] : mSpentItemCharges) anySpent = anySpent || count > 0;
     if (web->IsAIOpponentFromDatabase && anySpent) {
         // The stored report is exactly what is sent, so the reply can tell whether it is still this one.
         WriteChargeAmountRequestToPrefs();
@@ -132,25 +130,24 @@ void IngameRechargeManager::SendSetChargeAmountRequest(bool isMatchOver) {
     const Ref<WebApiConnection> webRef(web);
     const std::weak_ptr<IngameRechargeManager> weak = weak_from_this();
     const std::map<Guid, std::int32_t> reported = mSpentItemCharges;
-    web->PostData(
-        SetChargeAmountRoute, body, [webRef, weak, body, reported, isMatchOver](const ResponseResult& reply) {
-            if (!isMatchOver) {
-                if (const auto self = weak.lock()) {
-                    self->GetChargeAmountResponse(reply, reported);
-                    return;
-                }
-            }
-            // The match has ended (or gone): only the stored report is looked after. It goes once the server
-            // has it, unless a later report has replaced it since.
-            if (reply.Status != ResponseCode::Success) {
-                Logger::LogWarning("IngameRechargeManager: charge report not accepted (status " +
-                                   StatusName(reply.Status) + "); it stays stored for the next login");
+    web->PostData(SetChargeAmountRoute, body, [webRef, weak, body, reported, isMatchOver](const ResponseResult& reply) {
+        if (!isMatchOver) {
+            if (const auto self = weak.lock()) {
+                self->GetChargeAmountResponse(reply, reported);
                 return;
             }
-            WebApiConnection* connection = webRef.Get();
-            if (connection && connection->HttpRequestManager.ChargeAmountRequestText() == body)
-                connection->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
-        });
+        }
+        // The match has ended (or gone): only the stored report is looked after. It goes once the server
+        // has it, unless a later report has replaced it since.
+        if (reply.Status != ResponseCode::Success) {
+            Logger::LogWarning("IngameRechargeManager: charge report not accepted (status " + StatusName(reply.Status) +
+                               "); it stays stored for the next login");
+            return;
+        }
+        WebApiConnection* connection = webRef.Get();
+        if (connection && connection->HttpRequestManager.ChargeAmountRequestText() == body)
+            connection->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
+    });
 }
 
 void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply) {
@@ -174,15 +171,12 @@ void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply,
     }
     WebApiConnection* web = WebConnection();
     if (web && web->IsAIOpponentFromDatabase && !mMatchOverReportSent) {
-        if (mSpentItemCharges.empty())
-            web->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
-        else
-            web->HttpRequestManager.WriteChargeAmountRequestToPrefs(GetChargeAmountRequest());
+        if (mSpentItemCharges.empty()) web->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
+        else web->HttpRequestManager.WriteChargeAmountRequestToPrefs(GetChargeAmountRequest());
     }
     std::optional<QuendraService::ChargeAmountResponse> response;
     if (reply.Data.empty() || reply.Data == "null") {
-        Logger::LogError(
-            "IngameRechargeManager.GetChargeAmountResponse response is succesful but data is null.");
+        Logger::LogError("IngameRechargeManager.GetChargeAmountResponse response is succesful but data is null.");
     } else if (auto read = Json::Read<QuendraService::ChargeAmountResponse>(reply.Data); read.Ok()) {
         response = std::move(read.Value());
     } else {
@@ -197,8 +191,7 @@ void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply,
         GetOutOfChargeItems(QuendraNetwork::ItemIdData(*response->P1ChargeFailedItems));
     UpdateUserItems(QuendraNetwork::ItemIdData{});
     V2KorvelPlayer* player = ThisPlayer();
-    if (!response->P1AutoRechargedItems || !player || !player->KorvelUserData ||
-        !player->KorvelUserData->UserItems)
+    if (!response->P1AutoRechargedItems || !player || !player->KorvelUserData || !player->KorvelUserData->UserItems)
         return;
     // The server recharged these from the wallet: each is full again.
     for (const auto& recharged : *response->P1AutoRechargedItems) {
@@ -224,17 +217,15 @@ void IngameRechargeManager::UpdateUserItems(const QuendraNetwork::ItemIdData& re
     if (!gm) return;
     if (gm->TheMatchType != QuendraService::MatchType::VersusAI) {
         // The game server answers with the items; the game manager applies them.
-        if (V2MultiSessionClient* session = mClientConnection.Get())
-            session->SendUpdateUserItems(rechargedItems);
+        if (V2MultiSessionClient* session = mClientConnection.Get()) session->SendUpdateUserItems(rechargedItems);
         return;
     }
     WebApiConnection* web = WebConnection();
     if (!web || WebApiConnection::IsOfflineModeEnabled) return;
     const std::weak_ptr<IngameRechargeManager> weak = weak_from_this();
-    web->PostData(GetUserItemDataRoute, "\"getuserdata\"",
-                  [weak, rechargedItems](const ResponseResult& reply) {
-                      if (const auto self = weak.lock()) self->GetUserItemsResponse(reply, rechargedItems);
-                  });
+    web->PostData(GetUserItemDataRoute, "\"getuserdata\"", [weak, rechargedItems](const ResponseResult& reply) {
+        if (const auto self = weak.lock()) self->GetUserItemsResponse(reply, rechargedItems);
+    });
 }
 
 void IngameRechargeManager::GetUserItemsResponse(const ResponseResult& reply,

@@ -78,7 +78,7 @@ public:
     QuendraService::ChargeAmountRequest GetChargeAmountRequest() const;
     const std::map<Guid, std::int32_t>& SpentItemCharges() const { return mSpentItemCharges; }
 
-  private:
+private:
     WebApiConnection* WebConnection() const;
     // True when this client counts the charges: a versus-computer match against a database opponent.
     bool CountsCharges() const;

@@ -19,7 +19,8 @@ namespace {
 
 std::string UpperLocalized(const char* key) {
     std::string text = Localization::Localize(key);
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -85,7 +86,8 @@ void FindingOpponentPanel::LoadUserData() {
     if (UI::Text* t = NameText.Get()) t->SetText(user->DisplayName.empty() ? user->Name : user->DisplayName);
     if (UI::Text* t = LevelText.Get()) t->SetText(std::to_string(user->GetLevel()));
     if (UI::Text* t = EloText.Get())
-        t->SetText(Localization::Format("{0}: {1}", {Localization::Localize("ID_Elo"), std::to_string(static_cast<long long>(user->Elo))}));
+        t->SetText(Localization::Format(
+            "{0}: {1}", {Localization::Localize("ID_Elo"), std::to_string(static_cast<long long>(user->Elo))}));
 }
 
 void FindingOpponentPanel::StartTimer() {
@@ -104,7 +106,8 @@ std::string FindingOpponentPanel::FormatDuration(long long seconds) {
 }
 
 void FindingOpponentPanel::UpdateDuration() {
-    if (UI::Text* t = Timer.Get()) t->SetText(FormatDuration(static_cast<long long>(static_cast<double>(Time::UnscaledTime()) - mStartTime)));
+    if (UI::Text* t = Timer.Get())
+        t->SetText(FormatDuration(static_cast<long long>(static_cast<double>(Time::UnscaledTime()) - mStartTime)));
 }
 
 void FindingOpponentPanel::OnMatchResponse(const QuendraService::MatchResponse& reply) {
@@ -133,7 +136,8 @@ void FindingOpponentPanel::ShowCountdownLook() {
 }
 
 void FindingOpponentPanel::SetGameStartTimer(int counter) {
-    Show(GameStartTimer, true, Localization::Format(Localization::Localize("ID_GameStartsIn"), {std::to_string(counter)}));
+    Show(GameStartTimer, true,
+         Localization::Format(Localization::Localize("ID_GameStartsIn"), {std::to_string(counter)}));
 }
 
 Routine FindingOpponentPanel::CountDown() {
@@ -146,10 +150,13 @@ Routine FindingOpponentPanel::CountDown() {
         co_await Wait::Seconds(1.0f);
         SetGameStartTimer(--counter);
     }
-    if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager); lobby && mMatchResponse) lobby->MatchAction(*mMatchResponse);
+    if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager); lobby && mMatchResponse)
+        lobby->MatchAction(*mMatchResponse);
 }
 
-void FindingOpponentPanel::StartCountDownAI(const QuendraService::MatchResponse& reply) { StartCoroutine(CountDownAI(reply)); }
+void FindingOpponentPanel::StartCountDownAI(const QuendraService::MatchResponse& reply) {
+    StartCoroutine(CountDownAI(reply));
+}
 
 Routine FindingOpponentPanel::CountDownAI(QuendraService::MatchResponse reply) {
     DisableInputs(true);

@@ -18,7 +18,8 @@ class Text;
 class FindingOpponentPanel : public KorvelPanel {
 public:
     FindingOpponentPanel() = default;
-    FindingOpponentPanel(const FindingOpponentPanel& other) : KorvelPanel(other), CountDownStartValue(other.CountDownStartValue) {}
+    FindingOpponentPanel(const FindingOpponentPanel& other)
+        : KorvelPanel(other), CountDownStartValue(other.CountDownStartValue) {}
 
     Ref<UI::Text> Header;
     Ref<UI::Text> Timer;

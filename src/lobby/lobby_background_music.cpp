@@ -7,7 +7,9 @@
 
 namespace Quendra {
 
-float LobbyBackgroundMusic::MusicVolume() { return std::clamp(SettingsStore::Shared().GetFloat(MusicVolumeKey, 1.0f), 0.0f, 1.0f); }
+float LobbyBackgroundMusic::MusicVolume() {
+    return std::clamp(SettingsStore::Shared().GetFloat(MusicVolumeKey, 1.0f), 0.0f, 1.0f);
+}
 
 void LobbyBackgroundMusic::Start() { StartCoroutine(StartPlaying()); }
 
@@ -24,7 +26,8 @@ bool LobbyBackgroundMusic::IsBackgroundMusicOnSilence() const { return !(MusicVo
 
 void LobbyBackgroundMusic::SetSilence(bool silence) {
     if (mFade.IsRunning()) StopCoroutine(mFade);
-    if (GetGameObject()->ActiveInHierarchy()) mFade = StartCoroutine(SetSilenceFluently(silence ? 0.0f : MusicVolume()));
+    if (GetGameObject()->ActiveInHierarchy())
+        mFade = StartCoroutine(SetSilenceFluently(silence ? 0.0f : MusicVolume()));
 }
 
 Routine LobbyBackgroundMusic::SetSilenceFluently(float targetVolume) {

@@ -43,11 +43,14 @@ using QuendraService::MatchType;
 namespace {
 
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
-bool IsPopup(ShowPanelOption option) { return option == ShowPanelOption::Popup || option == ShowPanelOption::PopupHidePrevious; }
+bool IsPopup(ShowPanelOption option) {
+    return option == ShowPanelOption::Popup || option == ShowPanelOption::PopupHidePrevious;
+}
 
 } // namespace
 
@@ -173,7 +176,9 @@ void LobbyManager::Init() {
     SendCustomAnalyticsEvent("Login", "Lobby");
 }
 
-UI::PopupQueueManager* LobbyManager::PopupQueue() const { return mWebConnection ? mWebConnection->PopupQueueManager.get() : nullptr; }
+UI::PopupQueueManager* LobbyManager::PopupQueue() const {
+    return mWebConnection ? mWebConnection->PopupQueueManager.get() : nullptr;
+}
 
 void LobbyManager::EngagePopupQueue() {
     if (UI::PopupQueueManager* queue = PopupQueue()) queue->EngagePopupQueue();
@@ -300,12 +305,14 @@ void LobbyManager::ShowQuitBox() {
         return;
     }
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(Upper(Localize("ID_Confirm")), nullptr,
-                         [this] {
-                             if (mWebConnection) mWebConnection->RealApplicationQuit();
-                         },
-                         ButtonType::Blue);
-    buttons.emplace_back(Upper(Localize("ID_Cancel")), nullptr, [this] { Back(); }, ButtonType::Yellow);
+    buttons.emplace_back(
+        Upper(Localize("ID_Confirm")), nullptr,
+        [this] {
+            if (mWebConnection) mWebConnection->RealApplicationQuit();
+        },
+        ButtonType::Blue);
+    buttons.emplace_back(
+        Upper(Localize("ID_Cancel")), nullptr, [this] { Back(); }, ButtonType::Yellow);
     box->ShowMessageBox(Upper(Localize("ID_Exit")), Localize("ID_ConfirmQuitQuendra"), buttons);
     // A pad player's first press stays in the game: the focus starts on Cancel.
     box->DefaultHighlightedButton = Ref<UI::Selectable>(static_cast<UI::Selectable*>(box->GetButton(1)));
@@ -321,7 +328,8 @@ void LobbyManager::ShowOfflineMessageBox() {
             if (mWebConnection) mWebConnection->LogOut(false, false);
         },
         ButtonType::Blue);
-    buttons.emplace_back(Localize("ID_StayOffline"), nullptr, [this] { Back(); }, ButtonType::Yellow);
+    buttons.emplace_back(
+        Localize("ID_StayOffline"), nullptr, [this] { Back(); }, ButtonType::Yellow);
     box->ShowMessageBox(Localize("ID_CheckYourConnection"), Localize("ID_ActiveConnectionIsRequired"), buttons);
 }
 
@@ -350,7 +358,8 @@ void LobbyManager::DisableBlocker() {
 }
 
 void LobbyManager::SetBackButtonsVisibility(bool visible) {
-    if (Quendra::TopBar* bar = TopBar.Get()) bar->SetBackButtonVisibility(visible, WebApiConnection::IsOfflineModeEnabled);
+    if (Quendra::TopBar* bar = TopBar.Get())
+        bar->SetBackButtonVisibility(visible, WebApiConnection::IsOfflineModeEnabled);
 }
 
 void LobbyManager::SetTopBarInteractable(bool interactable) {
@@ -461,21 +470,25 @@ void LobbyManager::SendMatchRequest(bool firstTime) {
     const auto bet = CurrentGameMode == GameMode::Ranked ? QuendraService::Bet::Ranked : QuendraService::Bet::Casual;
     QuendraService::MatchRequest request(user->UserId, SelectedGameType, bet, ROOM_ID, false, firstTime);
     Ref<LobbyManager> self(this);
-    mWebConnection->PostData(std::string(QuendraService::WebRoutes::MatchRegister), Json::Write(request), [self](const ResponseResult& reply) {
-        if (LobbyManager* lobby = self.Get()) lobby->OnMatchResponse(reply);
-    });
+    mWebConnection->PostData(std::string(QuendraService::WebRoutes::MatchRegister), Json::Write(request),
+                             [self](const ResponseResult& reply) {
+                                 if (LobbyManager* lobby = self.Get()) lobby->OnMatchResponse(reply);
+                             });
 }
 
 Routine LobbyManager::RepeatMatchRequest() {
     co_await Wait::Seconds(MATCH_REQUEST_INTERVAL);
-    if (mWebConnection && mWebConnection->PlayerData && mWebConnection->PlayerData->LoginData && IsInMatchfindingQueue && !MatchFound)
+    if (mWebConnection && mWebConnection->PlayerData && mWebConnection->PlayerData->LoginData &&
+        IsInMatchfindingQueue && !MatchFound)
         SendMatchRequest(false);
 }
 
 void LobbyManager::OnMatchResponse(const ResponseResult& reply) {
-    Logger::Log("LobbyManager.OnMatchResponse: status=" + std::string(EnumName(reply.Status)), Logger::LogLevel::Debug_2);
+    Logger::Log("LobbyManager.OnMatchResponse: status=" + std::string(EnumName(reply.Status)),
+                Logger::LogLevel::Debug_2);
     QuendraService::MatchResponse match;
-    const bool carriesMatch = reply.Status == QuendraService::ResponseCode::Success || reply.Status == QuendraService::ResponseCode::Timeout;
+    const bool carriesMatch =
+        reply.Status == QuendraService::ResponseCode::Success || reply.Status == QuendraService::ResponseCode::Timeout;
     if (carriesMatch) {
         auto read = Json::Read<QuendraService::MatchResponse>(reply.Data);
         if (!read.Ok()) {
@@ -496,8 +509,10 @@ void LobbyManager::OnMatchResponse(const ResponseResult& reply) {
         if (MatchFound) return;
         SendNamedEvent("PLAY_STANDARD_GAME");
         if (match.Opponent) {
-            Logger::Log(Localization::Format("LobbyManager.OnMatchResponse: opponent name= {0}", {match.Opponent->Name}));
-            Logger::Log(Localization::Format("LobbyManager.OnMatchResponse: opponent userID= {0}", {match.Opponent->UserId}));
+            Logger::Log(
+                Localization::Format("LobbyManager.OnMatchResponse: opponent name= {0}", {match.Opponent->Name}));
+            Logger::Log(
+                Localization::Format("LobbyManager.OnMatchResponse: opponent userID= {0}", {match.Opponent->UserId}));
         }
         MatchFound = true;
         mRematchActive = false;
@@ -527,13 +542,16 @@ void LobbyManager::SendCancelMatchfindingRequest() {
     const auto bet = CurrentGameMode == GameMode::Ranked ? QuendraService::Bet::Ranked : QuendraService::Bet::Casual;
     QuendraService::MatchRequest request(user->UserId, SelectedGameType, bet, ROOM_ID, true, false);
     Ref<LobbyManager> self(this);
-    mWebConnection->PostData(std::string(QuendraService::WebRoutes::MatchRegister), Json::Write(request), [self](const ResponseResult& reply) {
-        if (LobbyManager* lobby = self.Get()) lobby->OnCancelMatchfindingResponse(reply);
-    });
+    mWebConnection->PostData(std::string(QuendraService::WebRoutes::MatchRegister), Json::Write(request),
+                             [self](const ResponseResult& reply) {
+                                 if (LobbyManager* lobby = self.Get()) lobby->OnCancelMatchfindingResponse(reply);
+                             });
 }
 
 void LobbyManager::OnCancelMatchfindingResponse(const ResponseResult& reply) {
-    if (reply.Status != QuendraService::ResponseCode::MatchCancelled && reply.Status != QuendraService::ResponseCode::Fail) return;
+    if (reply.Status != QuendraService::ResponseCode::MatchCancelled &&
+        reply.Status != QuendraService::ResponseCode::Fail)
+        return;
     IsInMatchfindingQueue = false;
     mRematchActive = false;
     if (FindingOpponentPanel* panel = FindingPanel()) panel->PauseTimer();
@@ -557,8 +575,8 @@ Routine LobbyManager::LiveMatchRoutine(QuendraService::MatchResponse reply) {
     std::shared_ptr<QuendraService::UserData> opponent;
     if (reply.Opponent) opponent = std::make_shared<QuendraService::UserData>(*reply.Opponent);
     mWebConnection->PlayerData->MatchData = std::make_shared<QuendraService::MatchData>(
-        user, opponent, reply.ServerAddress, reply.TcpPort, reply.ServerIdentifier, reply.ServerPassword, reply.GameType, reply.MatchType,
-        reply.Bet, reply.MatchId, reply.WebSocketPort, reply.PlayingWithFriend);
+        user, opponent, reply.ServerAddress, reply.TcpPort, reply.ServerIdentifier, reply.ServerPassword,
+        reply.GameType, reply.MatchType, reply.Bet, reply.MatchId, reply.WebSocketPort, reply.PlayingWithFriend);
     co_await StartCoroutine(EnsureClientLevelIsLoaded());
 }
 
@@ -566,7 +584,8 @@ void LobbyManager::EnterVersusAI(bool isOpponentFromDatabase, bool isBotMatch) {
     StartLocalMatch(MatchType::VersusAI, std::nullopt, isOpponentFromDatabase, isBotMatch);
 }
 
-void LobbyManager::EnterVersusAI(const QuendraService::MatchResponse& reply, bool isOpponentFromDatabase, bool isBotMatch) {
+void LobbyManager::EnterVersusAI(const QuendraService::MatchResponse& reply, bool isOpponentFromDatabase,
+                                 bool isBotMatch) {
     StartLocalMatch(MatchType::VersusAI, reply, isOpponentFromDatabase, isBotMatch);
 }
 
@@ -633,8 +652,8 @@ bool LobbyManager::BeginMatchStart() {
     return true;
 }
 
-void LobbyManager::StartLocalMatch(MatchType matchType, std::optional<QuendraService::MatchResponse> reply, bool isOpponentFromDatabase,
-                                   bool isBotMatch) {
+void LobbyManager::StartLocalMatch(MatchType matchType, std::optional<QuendraService::MatchResponse> reply,
+                                   bool isOpponentFromDatabase, bool isBotMatch) {
     if (!BeginMatchStart()) return;
     StartCoroutine(LocalMatchRoutine(matchType, std::move(reply), isOpponentFromDatabase, isBotMatch));
 }
@@ -666,10 +685,12 @@ Routine LobbyManager::LocalMatchRoutine(MatchType matchType, std::optional<Quend
         opponent->UserItems = user->UserItems;
     }
     user->RoomId = ROOM_ID;
-    const auto bet = matchType == MatchType::VersusAI && CurrentGameMode == GameMode::Ranked ? QuendraService::Bet::Ranked
-                                                                                              : QuendraService::Bet::Casual;
-    mWebConnection->PlayerData->MatchData = std::make_shared<QuendraService::MatchData>(
-        user, opponent, "", 0, "", "", SelectedGameType, matchType, bet, reply ? reply->MatchId : Guid::Empty(), 0, false);
+    const auto bet = matchType == MatchType::VersusAI && CurrentGameMode == GameMode::Ranked
+                         ? QuendraService::Bet::Ranked
+                         : QuendraService::Bet::Casual;
+    mWebConnection->PlayerData->MatchData =
+        std::make_shared<QuendraService::MatchData>(user, opponent, "", 0, "", "", SelectedGameType, matchType, bet,
+                                                    reply ? reply->MatchId : Guid::Empty(), 0, false);
     if (matchType != MatchType::Tutorial) SendNamedEvent("PLAY_AGAINST_AI");
     co_await StartCoroutine(EnsureClientLevelIsLoaded());
 }
@@ -703,7 +724,8 @@ void LobbyManager::PlaySound(SoundType soundType, bool normalSoundVolume) {
 void LobbyManager::SendAnalyticsEvent(const std::string& category, const std::string& action, const std::string& label,
                                       int64_t value) {
     if (AnalyticsSink) AnalyticsSink(category, action, label, value);
-    Logger::Log("analytics " + category + "/" + action + "/" + label + "/" + std::to_string(value), Logger::LogLevel::Debug_2);
+    Logger::Log("analytics " + category + "/" + action + "/" + label + "/" + std::to_string(value),
+                Logger::LogLevel::Debug_2);
 }
 
 void LobbyManager::SendCustomAnalyticsEvent(const std::string& category, const std::string& value) {

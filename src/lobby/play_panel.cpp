@@ -34,7 +34,8 @@ void PlayPanel::SetShowOption(PlayPanelType type) {
     }
     if (!key) return;
     std::string heading = Localization::Localize(key);
-    std::transform(heading.begin(), heading.end(), heading.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(heading.begin(), heading.end(), heading.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (UI::Text* header = Header.Get()) header->SetText(heading);
 }
 

@@ -7,7 +7,9 @@ namespace Quendra::UI {
 
 PopupQueueItem::PopupQueueItem(Quendra::PanelType panelType, QuendraService::ItemDetailData itemDetailData,
                                std::optional<std::string> title, std::shared_ptr<Quendra::Sprite> sprite)
-    : PanelType(panelType), ItemDetailData(std::move(itemDetailData)), Title(std::move(title)),
+    : PanelType(panelType),
+      ItemDetailData(std::move(itemDetailData)),
+      Title(std::move(title)),
       Sprite(std::move(sprite)) {}
 
 PopupQueueItem::PopupQueueItem(Quendra::PanelType panelType, QuendraNetwork::LevelUpData levelUpData)
@@ -25,8 +27,7 @@ std::string PopupQueueItem::ToString() const {
                 " NewLevel: " + std::to_string(LevelUpData->NewLevel()) +
                 " StarsGained: " + std::to_string(LevelUpData->StarsGained());
     } else if (RankUpData) {
-        text += " OldRank: " + std::to_string(RankUpData->OldRank) +
-                " NewRank: " + std::to_string(RankUpData->NewRank);
+        text += " OldRank: " + std::to_string(RankUpData->OldRank) + " NewRank: " + std::to_string(RankUpData->NewRank);
     } else if (DivisionId != 0) {
         text += " Division: " + std::to_string(DivisionId);
     }

@@ -50,8 +50,8 @@ void PopupQueueManager::AddToQueue(PanelType panelType,
 
 void PopupQueueManager::AddToQueue(PanelType panelType,
                                    const std::vector<QuendraService::ItemDetailData>& itemDetailData,
-                                   const std::optional<std::string>& title,
-                                   const std::shared_ptr<Sprite>& sprite, bool highPriority) {
+                                   const std::optional<std::string>& title, const std::shared_ptr<Sprite>& sprite,
+                                   bool highPriority) {
     for (const auto& reward : itemDetailData)
         AddToPriorityList(PopupQueueItem(panelType, reward, title, sprite), highPriority);
     WriteQueueToPrefs();
@@ -65,10 +65,8 @@ void PopupQueueManager::AddToQueue(PanelType panelType, const QuendraService::Tr
 }
 
 void PopupQueueManager::AddToPriorityList(PopupQueueItem item, bool highPriority) {
-    if (highPriority)
-        PopupQueue.insert(PopupQueue.begin(), std::move(item));
-    else
-        PopupQueue.push_back(std::move(item));
+    if (highPriority) PopupQueue.insert(PopupQueue.begin(), std::move(item));
+    else PopupQueue.push_back(std::move(item));
 }
 
 void PopupQueueManager::SetLobbyManagerReference(Quendra::LobbyManager* lobbyManager) {
@@ -87,7 +85,8 @@ void PopupQueueManager::EngagePopupQueue() {
 }
 
 void PopupQueueManager::ShowNextPopup() {
-    if (KorvelPanel* panel = CurrentPopupPanel.Get()) panel->OnHideEvent.Remove(this, &PopupQueueManager::ShowNextPopup);
+    if (KorvelPanel* panel = CurrentPopupPanel.Get())
+        panel->OnHideEvent.Remove(this, &PopupQueueManager::ShowNextPopup);
     ShowPopup();
 }
 

@@ -17,7 +17,7 @@ namespace Quendra {
 class KorvelPanel;
 class LobbyManager;
 class WebApiConnection;
-}
+} // namespace Quendra
 
 namespace Quendra::UI {
 
@@ -26,7 +26,7 @@ namespace Quendra::UI {
 // "PopupQueuePrefs", and the queue made at start-up reads it back, so it survives a restart. One for the
 // whole run, held by WebApiConnection. Main thread only.
 class PopupQueueManager {
-  public:
+public:
     static constexpr const char* PopupQueuePrefsKey = "PopupQueuePrefs";
 
     // The waiting items; index 0 is shown next.
@@ -48,15 +48,12 @@ class PopupQueueManager {
     void AddToQueue(PanelType panelType, bool highPriority);
     void AddToQueue(PanelType panelType, const QuendraNetwork::LevelUpData& levelUpData, bool highPriority);
     void AddToQueue(PanelType panelType, std::int32_t divisionId, bool highPriority);
-    void AddToQueue(PanelType panelType, const QuendraService::ItemDetailData& itemDetailData,
-                    bool highPriority);
+    void AddToQueue(PanelType panelType, const QuendraService::ItemDetailData& itemDetailData, bool highPriority);
     void AddToQueue(PanelType panelType, const std::vector<QuendraService::ItemDetailData>& itemDetailData,
                     bool highPriority);
     void AddToQueue(PanelType panelType, const std::vector<QuendraService::ItemDetailData>& itemDetailData,
-                    const std::optional<std::string>& title, const std::shared_ptr<Sprite>& sprite,
-                    bool highPriority);
-    void AddToQueue(PanelType panelType, const QuendraService::TrophyItemData& trophyItemData,
-                    bool highPriority);
+                    const std::optional<std::string>& title, const std::shared_ptr<Sprite>& sprite, bool highPriority);
+    void AddToQueue(PanelType panelType, const QuendraService::TrophyItemData& trophyItemData, bool highPriority);
 
     // Inserts the item at the head when highPriority, else appends it.
     void AddToPriorityList(PopupQueueItem item, bool highPriority);
@@ -71,7 +68,7 @@ class PopupQueueManager {
     void ShowNextPopup();
     void ShowPopup();
 
-  private:
+private:
     void ReadQueueFromPrefs();
 };
 

@@ -18,11 +18,17 @@ void Choose(ILobbyPanelHost* host, const char* label, PlayPanel::PlayPanelType m
 
 } // namespace
 
-void PracticePanel::OnPracticeButtonClicked() { Choose(mLobbyManager, "Practice", PlayPanel::PlayPanelType::Practice, false); }
+void PracticePanel::OnPracticeButtonClicked() {
+    Choose(mLobbyManager, "Practice", PlayPanel::PlayPanelType::Practice, false);
+}
 
-void PracticePanel::OnVersusBotButtonClicked() { Choose(mLobbyManager, "Play vs Bot", PlayPanel::PlayPanelType::VersusBot, false); }
+void PracticePanel::OnVersusBotButtonClicked() {
+    Choose(mLobbyManager, "Play vs Bot", PlayPanel::PlayPanelType::VersusBot, false);
+}
 
-void PracticePanel::OnHotseatButtonClicked() { Choose(mLobbyManager, "Hotseat", PlayPanel::PlayPanelType::HotSeat, true); }
+void PracticePanel::OnHotseatButtonClicked() {
+    Choose(mLobbyManager, "Hotseat", PlayPanel::PlayPanelType::HotSeat, true);
+}
 
 void PracticePanel::OnFriendListButtonClicked() {
     auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);

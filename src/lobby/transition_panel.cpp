@@ -25,7 +25,9 @@ void TransitionPanel::ShowPanel() {
     mDots = StartCoroutine(LoadingDots());
 }
 
-std::string TransitionPanel::LoadingTitle(const std::string& text, int step) { return text + std::string(static_cast<std::size_t>(step % 3 + 1), '.'); }
+std::string TransitionPanel::LoadingTitle(const std::string& text, int step) {
+    return text + std::string(static_cast<std::size_t>(step % 3 + 1), '.');
+}
 
 Routine TransitionPanel::LoadingDots() {
     for (int step = 0;; step = (step + 1) % 3) {

@@ -29,7 +29,8 @@ void SynchronizedOrbiter::Initialize(V2TableEvents* match) {
 }
 
 void SynchronizedOrbiter::Unsubscribe() {
-    if (V2TableEvents* gm = mGameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
+    if (V2TableEvents* gm = mGameManager.Get(); gm && mRenderScaleToken)
+        gm->RenderScaleUpdated.Remove(mRenderScaleToken);
     mRenderScaleToken = 0;
 }
 

@@ -104,7 +104,8 @@ void V2AimHelper::Draw() {
     const AimContact contact =
         FirstContact(cueBall->transform()->Position(), mMarkerRadius, d, mRaycastHits.data(), HitBufferSize);
     if (contact.What == AimContact::Kind::None) return;
-    const Quaternion rotation = cueBall->RendererTransform() ? cueBall->RendererTransform()->Rotation() : Quaternion::Identity();
+    const Quaternion rotation =
+        cueBall->RendererTransform() ? cueBall->RendererTransform()->Rotation() : Quaternion::Identity();
     const Vector3 n = contact.Hit.Normal;
     if (contact.What == AimContact::Kind::Ball) {
         const bool valid = IsAllowedToHit(contact.Object);
@@ -113,7 +114,8 @@ void V2AimHelper::Draw() {
             gm->PreciseAimOn = true;
             const V2Ball* ball = contact.Object->GetComponent<V2Ball>();
             SynchronizedRenderObject* rendered = ball ? ball->RenderedBall.Get() : nullptr;
-            TargetBallRenderedPosition = rendered ? rendered->GetUpdatedPosition() : contact.Object->GetTransform()->Position();
+            TargetBallRenderedPosition =
+                rendered ? rendered->GetUpdatedPosition() : contact.Object->GetTransform()->Position();
             TargetBallRigidBody = Ref<Rigidbody>(contact.Object->GetComponent<Rigidbody>());
             if (gm->PocketlessGameType) {
                 const float c = Vector3::Cross(d, n).y;
@@ -125,11 +127,13 @@ void V2AimHelper::Draw() {
                 const Vector3 heading = FromYaw(quadYaw + 90.0f);
                 const Vector3 anchor = marker ? marker->SimulatedPosition() : contact.CueBallCentre;
                 if (SynchronizedAimLine* line = AimLine.Get())
-                    line->DrawQuad(anchor, Quaternion::LookRotation(heading), deflection, LineOpacity(n, d, alpha, true));
+                    line->DrawQuad(anchor, Quaternion::LookRotation(heading), deflection,
+                                   LineOpacity(n, d, alpha, true));
             } else {
                 AimHelperDirection = ObjectBallDirection(n, d);
                 if (SynchronizedAimLine* line = AimLine.Get())
-                    line->DrawQuad(contact.Object->GetTransform()->Position(), AimHelperDirection, LineOpacity(n, d, alpha, false));
+                    line->DrawQuad(contact.Object->GetTransform()->Position(), AimHelperDirection,
+                                   LineOpacity(n, d, alpha, false));
             }
         } else {
             gm->PreciseAimOn = false;
@@ -160,7 +164,8 @@ Vector3 V2AimHelper::CollisionPosition(Vector3 origin, Vector3 direction) {
     const float strokeYaw = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
     std::vector<RaycastHit> hits = Physics::SphereCastAll(origin, mMarkerRadius, d, CastDistance, AimLayerMask);
     if (hits.size() < 2) return {0, -100, 0};
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
     for (const RaycastHit& hit : hits) {
         if (IsStartingOverlap(hit, d)) continue;
         const Collider* collider = Physics::ColliderOf(hit);

@@ -133,28 +133,36 @@ void V2CameraManager::SwitchState(V2CamManagerState state) {
     case V2CamManagerState::None: break;
     }
     mManagerState = state;
-    Logger::Log("CameraManager state changed to: " + std::to_string(static_cast<int>(state)), Logger::LogLevel::Debug_5);
+    Logger::Log("CameraManager state changed to: " + std::to_string(static_cast<int>(state)),
+                Logger::LogLevel::Debug_5);
 }
 
 void V2CameraManager::ChangeToAimCamera() {
     V2MouseOrbiter* rig = mCueCameraOrbiter.Get();
     switch (mAimCameraType) {
     case V2CameraType::FixedCueCam:
-        if (rig) { rig->SetFixedCueCamLimits(); rig->SetDistanceFollow(true); }
+        if (rig) {
+            rig->SetFixedCueCamLimits();
+            rig->SetDistanceFollow(true);
+        }
         break;
     case V2CameraType::FreeCueCam:
-        if (rig) { rig->SetFreeCueCamLimits(); rig->SetDistanceFollow(true); }
+        if (rig) {
+            rig->SetFreeCueCamLimits();
+            rig->SetDistanceFollow(true);
+        }
         break;
     case V2CameraType::TopCam:
         if (rig) rig->SetTopCameraLimits();
         break;
     case V2CameraType::TargetBallFocusCam:
-        if (rig) { rig->SetTargetBallFocusCamLimits(); rig->SetDistanceFollow(true); }
+        if (rig) {
+            rig->SetTargetBallFocusCamLimits();
+            rig->SetDistanceFollow(true);
+        }
         if (TargetBallFocusCam* focus = FocusCam()) focus->ResetCamera();
         break;
-    default:
-        Logger::LogError("Invalid aim camera type: " + TypeText(mAimCameraType));
-        return;
+    default: Logger::LogError("Invalid aim camera type: " + TypeText(mAimCameraType)); return;
     }
     SelectCamera(mAimCameraType);
 }

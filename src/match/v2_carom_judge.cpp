@@ -26,8 +26,7 @@ void CheckPoint(V2CaromVerdict& v) {
 }
 } // namespace
 
-V2CaromVerdict V2CaromJudge::Begin(CaromBallType shooter, CaromBallType opponent, bool threeCushion,
-                                   bool isBreak) {
+V2CaromVerdict V2CaromJudge::Begin(CaromBallType shooter, CaromBallType opponent, bool threeCushion, bool isBreak) {
     V2CaromVerdict v;
     v.CurrentCueBall = shooter;
     v.OpponentCueBall = opponent;
@@ -66,13 +65,10 @@ void V2CaromJudge::Apply(V2CaromVerdict& v, const V2ShotEvent& e) {
         if (e.Ball == static_cast<int>(v.CurrentCueBall)) ++v.RailHits;
         break;
     case Kind::BallLeftTable:
-    case Kind::CueBallLeftTable:
-        SetFoul(v, CaromFoul::JumpOffTable);
-        break;
+    case Kind::CueBallLeftTable: SetFoul(v, CaromFoul::JumpOffTable); break;
     case Kind::BallPocketed:
     case Kind::CueBallPocketed:
-    case Kind::BallHitBall:
-        break;
+    case Kind::BallHitBall: break;
     }
 }
 
@@ -85,8 +81,7 @@ V2CaromVerdict V2CaromJudge::Judge(const V2ShotEvents& shot, bool threeCushion) 
     const auto shooter = static_cast<CaromBallType>(shot.CueBall);
     const auto opponent = shooter == CaromBallType::White ? CaromBallType::Yellow : CaromBallType::White;
     V2CaromVerdict v = Begin(shooter, opponent, threeCushion, shot.IsBreak);
-    for (const V2ShotEvent& e : shot.Events)
-        Apply(v, e);
+    for (const V2ShotEvent& e : shot.Events) Apply(v, e);
     Finish(v);
     return v;
 }

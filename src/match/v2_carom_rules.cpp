@@ -32,16 +32,14 @@ int V2CaromRules::SetScore() const {
     return mGameManager && mGameManager->GamePlayerManager ? mGameManager->GamePlayerManager->SetScore : 0;
 }
 
-void V2CaromRules::UpdateTurnData() {
-    V2RulesSupport::ReadTurn(mGameManager, mCurrentPlayer, mOpponentPlayer);
-}
+void V2CaromRules::UpdateTurnData() { V2RulesSupport::ReadTurn(mGameManager, mCurrentPlayer, mOpponentPlayer); }
 
 void V2CaromRules::BeginTurn() {
     UpdateTurnData();
     const bool isBreak = mVerdict.IsBreakShot;
     mVerdict = V2CaromJudge::Begin(mCurrentPlayer ? mCurrentPlayer->CaromBall : CaromBallType::None,
-                                   mOpponentPlayer ? mOpponentPlayer->CaromBall : CaromBallType::None,
-                                   mIsThreeCushion, isBreak);
+                                   mOpponentPlayer ? mOpponentPlayer->CaromBall : CaromBallType::None, mIsThreeCushion,
+                                   isBreak);
     mIsTurnContinue = true;
 }
 
@@ -55,22 +53,18 @@ bool V2CaromRules::CanHitBall(GameObject* ball) const {
 }
 
 void V2CaromRules::OnCueBallHit(GameObject* ball, GameObject* cueBall) {
-    V2CaromJudge::Apply(
-        mVerdict, {Kind::CueBallHitBall, static_cast<int>(TypeOf(ball)), static_cast<int>(TypeOf(cueBall))});
+    V2CaromJudge::Apply(mVerdict,
+                        {Kind::CueBallHitBall, static_cast<int>(TypeOf(ball)), static_cast<int>(TypeOf(cueBall))});
 }
 
-void V2CaromRules::OnBallPocketed(GameObject*) {
-    Logger::Log("2 Not used in Carom", Logger::LogLevel::Debug_5);
-}
+void V2CaromRules::OnBallPocketed(GameObject*) { Logger::Log("2 Not used in Carom", Logger::LogLevel::Debug_5); }
 void V2CaromRules::OnCueBallPocketed() { Logger::Log("3 Not used in Carom", Logger::LogLevel::Debug_5); }
 void V2CaromRules::ResetTable() { Logger::LogWarning("0 Not used in Carom", Logger::LogLevel::Debug_5); }
 
 void V2CaromRules::OnBallJumpOffTable(GameObject* ball) {
     V2CaromJudge::Apply(mVerdict, {Kind::BallLeftTable, static_cast<int>(TypeOf(ball)), -1});
 }
-void V2CaromRules::OnCueBallJumpOffTable() {
-    V2CaromJudge::Apply(mVerdict, {Kind::CueBallLeftTable, -1, -1});
-}
+void V2CaromRules::OnCueBallJumpOffTable() { V2CaromJudge::Apply(mVerdict, {Kind::CueBallLeftTable, -1, -1}); }
 
 void V2CaromRules::OnBallHitRails(GameObject* ball) {
     V2CaromJudge::Apply(mVerdict, {Kind::BallHitRail, static_cast<int>(TypeOf(ball)), -1});
@@ -100,11 +94,12 @@ void V2CaromRules::SetPlayerResults(PGR result) {
 QuendraNetwork::CaromRuleData V2CaromRules::GetCaromRuleData() const {
     const V2StateManager* states = mGameManager ? mGameManager->GameStateManager.get() : nullptr;
     const V2CaromVerdict& v = mVerdict;
-    return QuendraNetwork::CaromRuleData(
-        mIsTurnContinue, v.FoulCarom, v.ShouldPassTurn, v.HitRedBall, v.HitOpponentCueBall, v.Scored,
-        mIsThreeCushion, v.IsBreakShot, v.RailHits, v.InningEnd, v.CurrentCueBall, v.OpponentCueBall,
-        states ? states->CurrentState() : 0, states ? states->PreviousState() : 0, states && states->TurnSync.IsSnapshotSent(),
-        mGameManager ? std::optional(mGameManager->GetSyncTurnData()) : std::nullopt);
+    return QuendraNetwork::CaromRuleData(mIsTurnContinue, v.FoulCarom, v.ShouldPassTurn, v.HitRedBall,
+                                         v.HitOpponentCueBall, v.Scored, mIsThreeCushion, v.IsBreakShot, v.RailHits,
+                                         v.InningEnd, v.CurrentCueBall, v.OpponentCueBall,
+                                         states ? states->CurrentState() : 0, states ? states->PreviousState() : 0,
+                                         states && states->TurnSync.IsSnapshotSent(),
+                                         mGameManager ? std::optional(mGameManager->GetSyncTurnData()) : std::nullopt);
 }
 
 bool V2CaromRules::UpdateCaromRuleData(const QuendraNetwork::CaromRuleData& r) {
@@ -113,8 +108,7 @@ bool V2CaromRules::UpdateCaromRuleData(const QuendraNetwork::CaromRuleData& r) {
     const bool valid = EnumIsDefined(r.FaulType) && EnumIsDefined(r.CurrentCueBall) &&
                        EnumIsDefined(r.OpponentCueBall) && r.RailHits >= 0 && r.RailHits <= kMaxRailHits;
     if (!valid) {
-        Logger::LogError(
-            "UpdateCaromRuleData: a ball, foul or cushion count is out of range; record dropped");
+        Logger::LogError("UpdateCaromRuleData: a ball, foul or cushion count is out of range; record dropped");
         return false;
     }
     mIsTurnContinue = r.IsTurnContinue;

@@ -18,7 +18,7 @@ class V2KorvelPlayer;
 // Carom's and three-cushion's rules: feeds the shooter's contacts and cushions to the carom judge and
 // counts the points to the end score. Made by the orchestrator for those matches. Main thread only.
 class V2CaromRules : public V2IGameRules {
-  public:
+public:
     V2CaromRules(V2KorvelGameManager* gameManager, bool isThreeCushion);
 
     void BeginTurn() override;
@@ -55,7 +55,7 @@ class V2CaromRules : public V2IGameRules {
     const V2CaromVerdict& Verdict() const { return mVerdict; }
     bool IsThreeCushion() const { return mIsThreeCushion; }
 
-  private:
+private:
     static QuendraNetwork::CaromBallType TypeOf(const GameObject* ball);
     int SetScore() const;
 

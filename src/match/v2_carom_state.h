@@ -11,7 +11,7 @@ class V2StateManager;
 // Base of the carom and three-cushion states: the turn loop, run-outs and messages, and the cue on the
 // ball of the player on turn. Made by the orchestrator for those matches. Main thread only.
 class V2CaromState : public V2IState {
-  public:
+public:
     enum class StateType { Start = 0, Break = 1, Gameplay = 2, Gameover = 3, GuiUpdate = 4 };
 
     V2CaromState(StateType type, V2KorvelGameManager* gameManager);
@@ -32,7 +32,7 @@ class V2CaromState : public V2IState {
     void SetCorrectCueTarget();
     const char* Name() const;
 
-  protected:
+protected:
     // The shot's turn start: rules, cue and its target (break and play states).
     void BeginShotTurn(bool isBreak);
     // Passes the turn when the shot lost it.
@@ -48,7 +48,7 @@ class V2CaromState : public V2IState {
 };
 
 class V2CaromStartState : public V2CaromState {
-  public:
+public:
     explicit V2CaromStartState(V2KorvelGameManager* gm) : V2CaromState(StateType::Start, gm) {}
     void Enter() override;
     void Proceed() override;
@@ -57,19 +57,19 @@ class V2CaromStartState : public V2CaromState {
 
 // The opening break, and again after a ball left the table.
 class V2CaromBreakState : public V2CaromState {
-  public:
+public:
     explicit V2CaromBreakState(V2KorvelGameManager* gm) : V2CaromState(StateType::Break, gm) {}
     void Enter() override;
     void Exit() override { ExitPassingTurn(); }
     void Proceed() override { ProceedAfterShot(); }
     void TurnTimerRunout() override;
 
-  private:
+private:
     bool mFirstBreak = true;
 };
 
 class V2CaromGameplayState : public V2CaromState {
-  public:
+public:
     explicit V2CaromGameplayState(V2KorvelGameManager* gm) : V2CaromState(StateType::Gameplay, gm) {}
     void Enter() override;
     void Exit() override { ExitPassingTurn(); }
@@ -78,7 +78,7 @@ class V2CaromGameplayState : public V2CaromState {
 };
 
 class V2CaromGameoverState : public V2CaromState {
-  public:
+public:
     explicit V2CaromGameoverState(V2KorvelGameManager* gm) : V2CaromState(StateType::Gameover, gm) {}
     void Enter() override;
     void Update() override {}
@@ -88,7 +88,7 @@ class V2CaromGameoverState : public V2CaromState {
 // Global: keeps each player's series (points of the current inning) and innings played, and shows them
 // with the scores and averages on the scoreboard.
 class V2CaromGuiUpdateState : public V2CaromState {
-  public:
+public:
     explicit V2CaromGuiUpdateState(V2KorvelGameManager* gm);
     void Enter() override;
     void Update() override {}

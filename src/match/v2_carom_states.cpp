@@ -64,9 +64,7 @@ void V2CaromState::NotifyTurnTimerRunout(int turnNumber) {
 
 void V2CaromState::NotifyTurnSkipped(int) { Logger::LogWarning("Can't nts in Carom"); }
 
-void V2CaromState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) {
-    DisplayWhoseTurnMessage(isMyTurn, isHotseat);
-}
+void V2CaromState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) { DisplayWhoseTurnMessage(isMyTurn, isHotseat); }
 
 void V2CaromState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
     S::DisplayWhoseTurnMessage(*mGameManager, isMyTurn, isHotseat);
@@ -82,8 +80,7 @@ void V2CaromState::DisplayFoulMessage(int foul) {
     const bool own = S::IsMyTurn(*mGameManager);
     std::string header, text;
     if (foul == static_cast<int>(CaromFoul::JumpOffTable)) {
-        header =
-            own ? Localization::Localize("ID_YouDroppedBall") : S::Named("ID_HeDroppedBall", *mGameManager);
+        header = own ? Localization::Localize("ID_YouDroppedBall") : S::Named("ID_HeDroppedBall", *mGameManager);
         text = Localization::Localize(own ? "ID_LostYourTurn" : "ID_YourTurn");
     } else if (foul == static_cast<int>(CaromFoul::OpponentCueBallHit)) {
         header = own ? Localization::Localize("ID_YouFaulBreak") : S::Named("ID_HeFaulBreak", *mGameManager);
@@ -139,8 +136,8 @@ void V2CaromStartState::Enter() {
     S::StopWandering(*mGameManager);
     if (IngameUIBase* ui = mGameManager->UI()) {
         const char* header = S::IsMyTurn(*mGameManager) ? "ID_YouBreak" : "ID_OpponentBreak";
-        ui->SetInfoMessage(Localization::Localize(header),
-                           ScoreToWin(*mGameManager) + ", " + ui->GetGoodLuckMessage(), 7.0f);
+        ui->SetInfoMessage(Localization::Localize(header), ScoreToWin(*mGameManager) + ", " + ui->GetGoodLuckMessage(),
+                           7.0f);
         ui->OpponentArrived = true;
     }
     mStateManager->TurnSync.Request();
@@ -160,9 +157,8 @@ void V2CaromBreakState::Enter() {
     mGameManager->SendTurnStart();
     if (!mFirstBreak)
         if (IngameUIBase* ui = mGameManager->UI()) {
-            ui->SetInfoMessage(
-                Localization::Localize(S::IsMyTurn(*mGameManager) ? "ID_YouBreak" : "ID_OpponentBreak"), "",
-                7.0f);
+            ui->SetInfoMessage(Localization::Localize(S::IsMyTurn(*mGameManager) ? "ID_YouBreak" : "ID_OpponentBreak"),
+                               "", 7.0f);
             ui->SetInfoMessageNoWait(ScoreToWin(*mGameManager), "", 2.0f, false);
         }
     mFirstBreak = false;
@@ -196,8 +192,7 @@ void V2CaromGameoverState::TurnTimerRunout() {
 }
 
 // 4: series and innings.
-V2CaromGuiUpdateState::V2CaromGuiUpdateState(V2KorvelGameManager* gm)
-    : V2CaromState(StateType::GuiUpdate, gm) {
+V2CaromGuiUpdateState::V2CaromGuiUpdateState(V2KorvelGameManager* gm) : V2CaromState(StateType::GuiUpdate, gm) {
     if (!mCaromRules) return;
     mCaromRules->OnScoreUpdated.Add(mRuleEvents, [this] { ScoreUpdated(); });
     mCaromRules->OnTurnPassed.Add(mRuleEvents, [this] { TurnPassed(); });

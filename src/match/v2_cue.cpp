@@ -86,7 +86,8 @@ void V2Cue::Awake() {
 }
 
 void V2Cue::OnDestroy() {
-    if (V2KorvelGameManager* gm = GameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
+    if (V2KorvelGameManager* gm = GameManager.Get(); gm && mRenderScaleToken)
+        gm->RenderScaleUpdated.Remove(mRenderScaleToken);
     mRenderScaleToken = 0;
 }
 
@@ -221,7 +222,8 @@ void V2Cue::PlaceBehindBall(Quaternion rotation) {
     V2CueBall* ball = mCueBall.Get();
     const V2MouseOrbiter* rig = mCueOrbiter.Get();
     if (!ball || !rig) return;
-    transform()->SetPositionAndRotation(ball->transform()->Position() + rotation * Vector3{0, 0, -rig->Distance}, rotation);
+    transform()->SetPositionAndRotation(ball->transform()->Position() + rotation * Vector3{0, 0, -rig->Distance},
+                                        rotation);
 }
 
 void V2Cue::UpdateCueRotation() {
@@ -294,7 +296,8 @@ void V2Cue::TopCameraAim(V2CameraManager& cameras) {
 
 void V2Cue::CueAimControl() {
     if (!MouseAimEnabled) return;
-    if (CrossPlatformInput::GetPrimaryHitInput(kReleased) || CrossPlatformInput::GetLeftThumbStick().Magnitude() > 0.0f) {
+    if (CrossPlatformInput::GetPrimaryHitInput(kReleased) ||
+        CrossPlatformInput::GetLeftThumbStick().Magnitude() > 0.0f) {
         mAdjustAimDistance = false;
         TryInvokeSendCueSync();
     }
@@ -397,12 +400,14 @@ void V2Cue::Hit(float fill, Vector3 spinPoint) {
             if (randomised > maxPower) randomised = power - d;
             randomised = Mathf::Clamp(randomised, 0.0f, maxPower);
             shot.CuePower = randomised;
-            Logger::Log("Randomizing power on break. Sign=" + std::to_string(sign) + "   uValue=" + std::to_string(power * u) +
-                            "   Oldpower=" + std::to_string(power) + "   Newpower=" + std::to_string(randomised),
+            Logger::Log("Randomizing power on break. Sign=" + std::to_string(sign) +
+                            "   uValue=" + std::to_string(power * u) + "   Oldpower=" + std::to_string(power) +
+                            "   Newpower=" + std::to_string(randomised),
                         Constants::LogLevel::Debug_5);
         }
         gm->HitCueBall(shot);
-        if (V2CameraManager* cameras = Cameras(); cameras && mCueBall) cameras->InformBallHit(mCueBall->transform()->Position());
+        if (V2CameraManager* cameras = Cameras(); cameras && mCueBall)
+            cameras->InformBallHit(mCueBall->transform()->Position());
         DisableCue();
     }
     if (V2MouseOrbiter* rig = mCueOrbiter.Get()) rig->ResetDistance();

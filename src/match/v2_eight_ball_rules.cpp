@@ -119,9 +119,8 @@ void V2EightBallRules::OnBallPocketedNumber(int number) {
 
 void V2EightBallRules::ReportGroupBallProgress(int number) {
     const EightBallType type = BallTypeOf(number);
-    const auto count = std::count_if(PocketedBalls().begin(), PocketedBalls().end(), [type](int n) {
-        return type == EightBallType::Solids ? n < kEight : n > kEight;
-    });
+    const auto count = std::count_if(PocketedBalls().begin(), PocketedBalls().end(),
+                                     [type](int n) { return type == EightBallType::Solids ? n < kEight : n > kEight; });
     mPocketedBallFunnelValue = 464 + static_cast<int>(count);
     const auto state = static_cast<QuendraService::PlayerState>(mPocketedBallFunnelValue);
     Logger::Log("SendPlayerState : " + std::string(EnumName(state)));
@@ -217,18 +216,19 @@ QuendraNetwork::EightBallRuleData V2EightBallRules::GetEightBallRuleData() {
     const V2StateManager* states = mGameManager ? mGameManager->GameStateManager.get() : nullptr;
     const V2EightBallJudgeState& r = Rack();
     return QuendraNetwork::EightBallRuleData(
-        r.PlayerGameResult, r.BallsOnTable, r.IsTurnContinue, r.FirstBallHitType, r.FaulType, r.IsBreakShot, r.ShouldPassTurn,
-        std::vector<int>(left.begin(), left.end()), std::vector<int>(right.begin(), right.end()), r.BallTypesDetermined,
-        r.BallsShouldBeDetermined, r.CurrentPlayerBallType, r.OpponentPlayerBallType, r.PocketOrJump, r.RailedBalls,
-        r.CueBallRailed, r.CanHitBall8, r.EightballPocketedOnBreak, r.PocketedBalls, states ? states->CurrentState() : 0,
-        states ? states->PreviousState() : 0, states && states->TurnSync.IsSnapshotSent(),
-        mGameManager && mGameManager->IsPoolRepositionActive(),
+        r.PlayerGameResult, r.BallsOnTable, r.IsTurnContinue, r.FirstBallHitType, r.FaulType, r.IsBreakShot,
+        r.ShouldPassTurn, std::vector<int>(left.begin(), left.end()), std::vector<int>(right.begin(), right.end()),
+        r.BallTypesDetermined, r.BallsShouldBeDetermined, r.CurrentPlayerBallType, r.OpponentPlayerBallType,
+        r.PocketOrJump, r.RailedBalls, r.CueBallRailed, r.CanHitBall8, r.EightballPocketedOnBreak, r.PocketedBalls,
+        states ? states->CurrentState() : 0, states ? states->PreviousState() : 0,
+        states && states->TurnSync.IsSnapshotSent(), mGameManager && mGameManager->IsPoolRepositionActive(),
         mGameManager ? mGameManager->GetSyncTurnData() : QuendraNetwork::SyncTurnData());
 }
 
 namespace {
 bool BallNumbersValid(const std::vector<int>& list, bool allowZero) {
-    return std::all_of(list.begin(), list.end(), [allowZero](int n) { return (allowZero && n == 0) || (n >= 1 && n <= 15); });
+    return std::all_of(list.begin(), list.end(),
+                       [allowZero](int n) { return (allowZero && n == 0) || (n >= 1 && n <= 15); });
 }
 } // namespace
 

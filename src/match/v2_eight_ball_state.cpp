@@ -28,7 +28,8 @@ void V2EightBallState::Exit() { mStateManager->TurnSync.Reset(); }
 
 void V2EightBallState::Update() {
     V2KorvelGameManager* gm = mGameManager;
-    const auto action = mStateManager->TurnSync.Update(gm->AreBallsResting, gm->SyncApproved, [gm] { gm->ClientSendSyncTurn(); });
+    const auto action =
+        mStateManager->TurnSync.Update(gm->AreBallsResting, gm->SyncApproved, [gm] { gm->ClientSendSyncTurn(); });
     if (action == V2TurnSync::Action::Proceed) Proceed();
 }
 
@@ -45,7 +46,9 @@ void V2EightBallState::NotifyTurnTimerRunout(int turnNumber) {
 
 void V2EightBallState::NotifyTurnSkipped(int) { Logger::LogWarning("Can't nts in Eightball"); }
 
-void V2EightBallState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) { DisplayWhoseTurnMessage(isMyTurn, isHotseat); }
+void V2EightBallState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) {
+    DisplayWhoseTurnMessage(isMyTurn, isHotseat);
+}
 
 void V2EightBallState::TurnTimerRunout() {
     DisplayTimerRunoutMessage();

@@ -13,7 +13,15 @@ class V2StateManager;
 // and held by its state machine. Main thread only.
 class V2EightBallState : public V2IState {
 public:
-    enum class StateType { Start = 0, BreakReposition = 1, Break = 2, Gameplay = 3, FaulReposition = 4, Gameover = 5, GuiUpdate = 6 };
+    enum class StateType {
+        Start = 0,
+        BreakReposition = 1,
+        Break = 2,
+        Gameplay = 3,
+        FaulReposition = 4,
+        Gameover = 5,
+        GuiUpdate = 6
+    };
 
     V2EightBallState(StateType type, V2KorvelGameManager* gameManager);
 

@@ -6,7 +6,8 @@ namespace Quendra {
 // Eight-ball state 4: ball in hand anywhere after a foul.
 class V2EightballFaulRepositionState : public V2EightBallState {
 public:
-    explicit V2EightballFaulRepositionState(V2KorvelGameManager* gameManager) : V2EightBallState(StateType::FaulReposition, gameManager) {}
+    explicit V2EightballFaulRepositionState(V2KorvelGameManager* gameManager)
+        : V2EightBallState(StateType::FaulReposition, gameManager) {}
     void Enter() override;
     void Update() override;
     void Exit() override;

@@ -48,7 +48,8 @@ void V2EightballReposition::Awake() {
     mDefaultRepBallColor = V2RepositionMarker::DefaultColour(RenderedRepositionMarker.Get());
     if (Transform* simulated = SimulatedRepositionMarker.Get()) mRepositionSync = simulated->Position();
     const V2KorvelGameManager* gm = mGameManager.Get();
-    V2RepositionMarker::FollowSimulated(RenderedRepositionMarker.Get(), SimulatedRepositionMarker.Get(), gm ? gm->RenderScaleMultiplier() : 1.0f);
+    V2RepositionMarker::FollowSimulated(RenderedRepositionMarker.Get(), SimulatedRepositionMarker.Get(),
+                                        gm ? gm->RenderScaleMultiplier() : 1.0f);
     RegisterInvokable(kSendSync, [this] { SendRepositionSync(); });
 }
 
@@ -126,12 +127,14 @@ bool V2EightballReposition::TrackFinger(Vector3 point, bool lifted) {
     marker->SetPosition({point.x, height, point.z});
     // The drop test uses the marker at the finger, before it is clamped back into the area.
     Renderer* markerRenderer = RendererOf(marker);
-    const Bounds at = markerRenderer ? markerRenderer->WorldBounds() : Bounds(marker->Position(), Vector3{Radius, Radius, Radius} * 2.0f);
+    const Bounds at = markerRenderer ? markerRenderer->WorldBounds()
+                                     : Bounds(marker->Position(), Vector3{Radius, Radius, Radius} * 2.0f);
     CanDrop = RepositionBounds.Intersects(at);
     const Vector3 min = RepositionBounds.Min(), max = RepositionBounds.Max();
     const Vector3 clamped{Mathf::Clamp(point.x, min.x, max.x), height, Mathf::Clamp(point.z, min.z, max.z)};
     marker->SetPosition(clamped);
-    mBlocked = V2RepositionMarker::ShowBlocked(*gm, RenderedRepositionMarker.Get(), clamped, Radius, RaycastDistance, BallLayerMask, mDefaultRepBallColor);
+    mBlocked = V2RepositionMarker::ShowBlocked(*gm, RenderedRepositionMarker.Get(), clamped, Radius, RaycastDistance,
+                                               BallLayerMask, mDefaultRepBallColor);
     if (mBlocked || !CanDrop || !lifted) return false;
     EndReposition();
     return true;

@@ -19,7 +19,8 @@ using QuendraService::GameType;
 namespace {
 constexpr int kFirstModuleCaromScore = 5;
 
-template <class... States> void AddStates(V2KorvelGameManager& gm) {
+template <class... States>
+void AddStates(V2KorvelGameManager& gm) {
     (gm.GameStateManager->AddState(std::make_shared<States>(&gm)), ...);
 }
 } // namespace
@@ -28,14 +29,13 @@ bool V2GameRulesFactory::Build(V2KorvelGameManager& gm) {
     switch (gm.TheGameType) {
     case GameType::NineBall:
         gm.GameRules = std::make_shared<V2NineBallRules>(&gm);
-        AddStates<V2NineBallStartState, V2NineBallBreakRepositionState, V2NineBallBreakState,
-                  V2NineBallGameplayState, V2NineBallFaulRepositionState, V2NineBallGameoverState>(gm);
+        AddStates<V2NineBallStartState, V2NineBallBreakRepositionState, V2NineBallBreakState, V2NineBallGameplayState,
+                  V2NineBallFaulRepositionState, V2NineBallGameoverState>(gm);
         gm.GameStateManager->AddGlobalState(std::make_shared<V2NineBallGuiUpdateState>(&gm));
         return true;
     case GameType::Snooker:
         gm.GameRules = std::make_shared<V2SnookerRules>(&gm);
-        AddStates<V2SnookerStartState, V2SnookerRepositionState, V2SnookerGameplayState,
-                  V2SnookerGameoverState>(gm);
+        AddStates<V2SnookerStartState, V2SnookerRepositionState, V2SnookerGameplayState, V2SnookerGameoverState>(gm);
         gm.GameStateManager->AddGlobalState(std::make_shared<V2SnookerGuiUpdateState>(&gm));
         return true;
     case GameType::Carom:
@@ -54,16 +54,13 @@ bool V2GameRulesFactory::Build(V2KorvelGameManager& gm) {
                                                  : QuendraNetwork::GameConstants::GetCaromScoreLimit(bet);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
 void V2GameRulesFactory::BallsRested(V2KorvelGameManager& gm) {
-    if (auto* nine = dynamic_cast<V2NineBallRules*>(gm.GameRules.get()))
-        nine->BallsAreRestingNow();
-    else if (auto* snooker = dynamic_cast<V2SnookerRules*>(gm.GameRules.get()))
-        snooker->BallsAreRestingNow();
+    if (auto* nine = dynamic_cast<V2NineBallRules*>(gm.GameRules.get())) nine->BallsAreRestingNow();
+    else if (auto* snooker = dynamic_cast<V2SnookerRules*>(gm.GameRules.get())) snooker->BallsAreRestingNow();
 }
 
 } // namespace Quendra

@@ -12,7 +12,9 @@ public:
     static constexpr std::array<int, 11> ExtraTimeTable{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
     V2ItemStatData() = default;
-    V2ItemStatData(int rawPower, int rawSpin, int rawHelper, int rawTime) { UpdateValues(rawPower, rawSpin, rawHelper, rawTime); }
+    V2ItemStatData(int rawPower, int rawSpin, int rawHelper, int rawTime) {
+        UpdateValues(rawPower, rawSpin, rawHelper, rawTime);
+    }
 
     void UpdateValues(int rawPower, int rawSpin, int rawHelper, int rawTime);
     // A raw value divided by 10 (truncated) and clamped to 0..10.

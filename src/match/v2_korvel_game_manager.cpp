@@ -42,8 +42,10 @@ using QuendraNetwork::ClientType;
 using QuendraService::GameType;
 
 V2KorvelGameManager::V2KorvelGameManager()
-    : mSetup(std::make_unique<V2MatchSetup>(*this)), mShots(std::make_unique<V2ShotFlow>(*this)),
-      mNetwork(std::make_unique<V2MatchNetwork>(*this)), mResults(std::make_unique<V2MatchResults>(*this)) {}
+    : mSetup(std::make_unique<V2MatchSetup>(*this)),
+      mShots(std::make_unique<V2ShotFlow>(*this)),
+      mNetwork(std::make_unique<V2MatchNetwork>(*this)),
+      mResults(std::make_unique<V2MatchResults>(*this)) {}
 V2KorvelGameManager::~V2KorvelGameManager() = default;
 
 void V2KorvelGameManager::SetGameType(GameType gameType) {
@@ -57,18 +59,22 @@ void V2KorvelGameManager::InitBalls(const std::vector<GameObject*>& balls) {
     for (GameObject* b : balls) mBalls.emplace_back(b);
 }
 
-void V2KorvelGameManager::InitIndicator(V2BallIndicator* indicator) { mBallIndicator = Ref<V2BallIndicator>(indicator); }
+void V2KorvelGameManager::InitIndicator(V2BallIndicator* indicator) {
+    mBallIndicator = Ref<V2BallIndicator>(indicator);
+}
 
 void V2KorvelGameManager::OnTableCreated(V2TableRoot& table) { mSetup->WireTable(table); }
 
 V2BallIndicator* V2KorvelGameManager::BallIndicator() const { return mBallIndicator.Get(); }
 
 bool V2KorvelGameManager::IsNewUser() const {
-    return GamePlayerManager && GamePlayerManager->ThisPlayer()->XP() == 0 && !GamePlayerManager->ThisPlayer()->PlayerId().empty();
+    return GamePlayerManager && GamePlayerManager->ThisPlayer()->XP() == 0 &&
+           !GamePlayerManager->ThisPlayer()->PlayerId().empty();
 }
 
 bool V2KorvelGameManager::IsOpponentNewUser() const {
-    return GamePlayerManager && GamePlayerManager->OtherPlayer()->XP() == 0 && !GamePlayerManager->OtherPlayer()->PlayerId().empty();
+    return GamePlayerManager && GamePlayerManager->OtherPlayer()->XP() == 0 &&
+           !GamePlayerManager->OtherPlayer()->PlayerId().empty();
 }
 
 int V2KorvelGameManager::ChallengeTokens() const {
@@ -76,12 +82,15 @@ int V2KorvelGameManager::ChallengeTokens() const {
     return web && web->PlayerData && web->PlayerData->UserData ? web->PlayerData->UserData->GetUserTicketCount() : 0;
 }
 
-std::shared_ptr<QuendraService::MatchData> V2KorvelGameManager::CurrentMatchData() const { return mNetwork->MatchData(); }
+std::shared_ptr<QuendraService::MatchData> V2KorvelGameManager::CurrentMatchData() const {
+    return mNetwork->MatchData();
+}
 
 // --- Scene entry and set-up ---
 
 void V2KorvelGameManager::Awake() {
-    if (GameObject* go = GameObject::Find("WebConnection")) WebConnection = Ref<WebApiConnection>(go->GetComponent<WebApiConnection>());
+    if (GameObject* go = GameObject::Find("WebConnection"))
+        WebConnection = Ref<WebApiConnection>(go->GetComponent<WebApiConnection>());
     if (const WebApiConnection* web = WebConnection.Get()) GameSettingsManager = web->SettingsManager;
     if (SettingsManager* settings = GameSettingsManager.Get()) settings->SetGameManager(this);
     Initialize();
@@ -134,9 +143,11 @@ void V2KorvelGameManager::InitAgent() {
         return;
     }
     const WebApiConnection* web = WebConnection.Get();
-    const AgentDifficultyType difficulty = web && web->IsNewUser ? AgentDifficultyType::Easy : AgentDifficultyType::Medium;
-    mAgent = Ref<KorvelBehaviour>(
-        AgentBuilder(TheGameType, difficulty, *gameObject(), GamePlayerManager->OtherPlayer().get(), web && web->IsAIOpponentFromDatabase));
+    const AgentDifficultyType difficulty =
+        web && web->IsNewUser ? AgentDifficultyType::Easy : AgentDifficultyType::Medium;
+    mAgent = Ref<KorvelBehaviour>(AgentBuilder(TheGameType, difficulty, *gameObject(),
+                                               GamePlayerManager->OtherPlayer().get(),
+                                               web && web->IsAIOpponentFromDatabase));
 }
 
 void V2KorvelGameManager::BeginAgentTurnIfComputers() {
@@ -192,12 +203,16 @@ const ObjectTemplate* V2KorvelGameManager::GetAIColliderPrefabFromGameType(GameT
     }
 }
 
-void V2KorvelGameManager::SetBillboardTextures(const std::shared_ptr<Texture>& texture) { mSetup->SetBillboardTextures(texture); }
+void V2KorvelGameManager::SetBillboardTextures(const std::shared_ptr<Texture>& texture) {
+    mSetup->SetBillboardTextures(texture);
+}
 
 void V2KorvelGameManager::OnBillboardTextureDownloaded(const std::shared_ptr<Texture>& texture) {
     if (!texture) {
-        Logger::Log("KorvelGameManager.OnBillboardTextureDownloaded: texture is null. texture should NOT be null even if path was "
-                    "invalid. Something went horribly wrong in webapiconnection.");
+        Logger::Log(
+            "KorvelGameManager.OnBillboardTextureDownloaded: texture is null. texture should NOT be null even if path "
+            "was "
+            "invalid. Something went horribly wrong in webapiconnection.");
         return;
     }
     texture->WrapMode = TextureWrapMode::Clamp;
@@ -218,7 +233,9 @@ void V2KorvelGameManager::InformCueBallShot(V2CueBall& cueBall, Vector3 directio
     }
     if (V2Cue* cue = Cue.Get()) cue->DisableCue();
 }
-void V2KorvelGameManager::InformCueBallHit(GameObject* other, GameObject* cueBall) { mShots->InformCueBallHit(other, cueBall); }
+void V2KorvelGameManager::InformCueBallHit(GameObject* other, GameObject* cueBall) {
+    mShots->InformCueBallHit(other, cueBall);
+}
 void V2KorvelGameManager::InformCueBallHitRails() { mShots->InformCueBallHitRails(); }
 void V2KorvelGameManager::InformBallHitRails(GameObject* ball) { mShots->InformBallHitRails(ball); }
 void V2KorvelGameManager::HitCueBall(const QuendraNetwork::HitBallData& shot) { mShots->HitCueBall(shot); }
@@ -258,7 +275,8 @@ void V2KorvelGameManager::ApproveSync() { mNetwork->ApproveSync(); }
 
 void V2KorvelGameManager::OutOfSync() {
     if (IngameUIBase* ui = UI())
-        ui->SetInfoMessageNoWait(Localization::Localize("ID_OutOfSync"), Localization::Localize("ID_MayReturnLobby"), 2.0f, false);
+        ui->SetInfoMessageNoWait(Localization::Localize("ID_OutOfSync"), Localization::Localize("ID_MayReturnLobby"),
+                                 2.0f, false);
 }
 
 void V2KorvelGameManager::SendTurnStart() { mNetwork->SendTurnStart(); }
@@ -324,21 +342,29 @@ void V2KorvelGameManager::ReportGameResult() { mResults->ReportGameResult(); }
 void V2KorvelGameManager::SendGetMatchResultRequest(bool quitting, bool timerExpired) {
     mResults->SendGetMatchResultRequest(quitting, timerExpired);
 }
-void V2KorvelGameManager::GetMatchResultResponse(const ResponseResult& reply) { mResults->GetMatchResultResponse(reply); }
+void V2KorvelGameManager::GetMatchResultResponse(const ResponseResult& reply) {
+    mResults->GetMatchResultResponse(reply);
+}
 QuendraNetwork::V2GameOverData V2KorvelGameManager::GetOfflineVersusAIGameOverData() const {
     return mResults->GetOfflineVersusAIGameOverData();
 }
-std::string V2KorvelGameManager::HashRequestId(const V2KorvelPlayer& seat1Player) const { return mResults->HashRequestId(seat1Player); }
+std::string V2KorvelGameManager::HashRequestId(const V2KorvelPlayer& seat1Player) const {
+    return mResults->HashRequestId(seat1Player);
+}
 void V2KorvelGameManager::GameOver(const QuendraNetwork::V2GameOverData& record) { mResults->GameOver(record); }
 void V2KorvelGameManager::SendRankedVersusAIQuit() { SendGetMatchResultRequest(true, false); }
 void V2KorvelGameManager::WriteUnresolvedVersusAIMatchToPrefs() { mResults->WriteUnresolvedVersusAIMatchToPrefs(); }
-void V2KorvelGameManager::DeleteUnresolvedVersusAIMatchFromPrefs() { mResults->DeleteUnresolvedVersusAIMatchFromPrefs(); }
+void V2KorvelGameManager::DeleteUnresolvedVersusAIMatchFromPrefs() {
+    mResults->DeleteUnresolvedVersusAIMatchFromPrefs();
+}
 QuendraService::MatchResultRequest V2KorvelGameManager::GetDefeatVersusAIMatchResultRequest() const {
     return mResults->BuildResultRequest(QuendraService::GameResultType::Player2Win, false);
 }
 void V2KorvelGameManager::LoadInterstitialOnce() { mResults->LoadInterstitialOnce(); }
 void V2KorvelGameManager::RestartGameAsHotseat() { mResults->RestartGameAsHotseat(); }
-void V2KorvelGameManager::RestartGameAsVersusAI(bool fromDatabase, bool botMatch) { mResults->RestartGameAsVersusAI(fromDatabase, botMatch); }
+void V2KorvelGameManager::RestartGameAsVersusAI(bool fromDatabase, bool botMatch) {
+    mResults->RestartGameAsVersusAI(fromDatabase, botMatch);
+}
 
 void V2KorvelGameManager::StartTutorialAiMatch() {
     IsTutorial = false;

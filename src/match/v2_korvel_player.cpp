@@ -17,16 +17,18 @@ using QuendraService::ItemClassType;
 
 namespace {
 std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 } // namespace
 
 V2KorvelPlayer::V2KorvelPlayer() : KorvelUserData(std::make_shared<QuendraService::UserData>()) {}
 
-V2KorvelPlayer::V2KorvelPlayer(std::shared_ptr<QuendraService::UserData> userData, QuendraNetwork::ClientType playerType,
-                               bool, PlayerControllerType controllerType)
-    : PlayerType(playerType), Type(controllerType),
+V2KorvelPlayer::V2KorvelPlayer(std::shared_ptr<QuendraService::UserData> userData,
+                               QuendraNetwork::ClientType playerType, bool, PlayerControllerType controllerType)
+    : PlayerType(playerType),
+      Type(controllerType),
       KorvelUserData(userData ? std::move(userData) : std::make_shared<QuendraService::UserData>()) {
     Level = GetLevelFromXp();
     IsRookie = Level < 4;

@@ -46,7 +46,9 @@ using QuendraService::GameType;
 namespace {
 // The longest chat text sent.
 constexpr std::size_t kMaxChatCharacters = 150;
-V2EightBallRules* EightBallRulesOf(const V2KorvelGameManager& gm) { return dynamic_cast<V2EightBallRules*>(gm.GameRules.get()); }
+V2EightBallRules* EightBallRulesOf(const V2KorvelGameManager& gm) {
+    return dynamic_cast<V2EightBallRules*>(gm.GameRules.get());
+}
 } // namespace
 
 bool V2MatchNetwork::NoPeer() const { return mGm.IsVersusAI || mGm.IsHotseat; }
@@ -134,14 +136,16 @@ void V2MatchNetwork::SendTurnStart() {
     states.TurnNumber += 1;
     if (!NoPeer() && mGm.GamePlayerManager)
         if (V2MultiSessionClient* session = Session())
-            session->SendTurnStart(QuendraNetwork::TurnStartData(states.TurnNumber, mGm.GamePlayerManager->CurrentPlayer()->PlayerType));
+            session->SendTurnStart(
+                QuendraNetwork::TurnStartData(states.TurnNumber, mGm.GamePlayerManager->CurrentPlayer()->PlayerType));
     if (IngameUIBase* ui = mGm.UI()) ui->NotifyTurnStart();
 }
 
 void V2MatchNetwork::SendGameRuleData(bool fullSync) {
     V2MultiSessionClient* session = Session();
     V2EightBallRules* rules = EightBallRulesOf(mGm);
-    if (mGm.TheGameType == GameType::EightBall && session && rules) session->SendEightBallRuleData(rules->GetEightBallRuleData(), fullSync);
+    if (mGm.TheGameType == GameType::EightBall && session && rules)
+        session->SendEightBallRuleData(rules->GetEightBallRuleData(), fullSync);
 }
 
 void V2MatchNetwork::ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData& reset, bool fullSync) {
@@ -193,8 +197,8 @@ void V2MatchNetwork::CheckTimeExpire() {
     IngameUIBase* ui = mGm.UI();
     if (mGm.TimeExpiredCount == 2) {
         if (ui)
-            ui->SetInfoMessageNoWait(Localization::Localize("ID_InactiveWarning"), Localization::Localize("ID_Warning") + "!",
-                                     2.0f, false);
+            ui->SetInfoMessageNoWait(Localization::Localize("ID_InactiveWarning"),
+                                     Localization::Localize("ID_Warning") + "!", 2.0f, false);
         return;
     }
     if (mGm.TimeExpiredCount < 3) return;

@@ -56,7 +56,8 @@ std::string V2MatchResults::HashRequestId(const V2KorvelPlayer& seat1Player) {
     }
     const auto match = mGm.CurrentMatchData();
     const std::string text = seat1Player.PlayerId() + (match ? match->MatchId.ToString() : std::string());
-    const auto digest = Hmac::Sha256(mRequestIdKey, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const auto digest =
+        Hmac::Sha256(mRequestIdKey, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     for (std::uint8_t b : digest) {
@@ -74,8 +75,8 @@ QuendraService::MatchResultRequest V2MatchResults::BuildResultRequest(GameResult
     std::optional<QuendraService::UserData> ai;
     if (WebApiConnection::AIOpponentUser) ai = *WebApiConnection::AIOpponentUser;
     return QuendraService::MatchResultRequest(
-        -1, p1 ? p1->PlayerId() : std::string(), p2 ? p2->PlayerId() : std::string(), result, mGm.TheGameType, mGm.TheMatchType,
-        match ? match->Bet : QuendraService::Bet::Casual, room, room, 0, 0,
+        -1, p1 ? p1->PlayerId() : std::string(), p2 ? p2->PlayerId() : std::string(), result, mGm.TheGameType,
+        mGm.TheMatchType, match ? match->Bet : QuendraService::Bet::Casual, room, room, 0, 0,
         ToDateTime(mGm.MatchStartTime.value_or(Time::UtcNow())), ToDateTime(Time::UtcNow()), EquippedCueId(p1.get()),
         EquippedCueId(p2.get()), 0, 0, 0, 0, 0, 0, 0, 0, normalFinished, false, ai,
         p1 ? HashRequestId(*p1) : std::string());
@@ -99,8 +100,9 @@ void V2MatchResults::SendGetMatchResultRequest(bool quitting, bool timerExpired)
         GameOver(GetOfflineVersusAIGameOverData());
         return;
     } else {
-        result = timerExpired ? GameResultType::Player2Win
-                              : (mGm.GamePlayerManager ? mGm.GamePlayerManager->GameResult() : GameResultType::Undefined);
+        result = timerExpired
+                     ? GameResultType::Player2Win
+                     : (mGm.GamePlayerManager ? mGm.GamePlayerManager->GameResult() : GameResultType::Undefined);
     }
     auto request = BuildResultRequest(result, true);
     if (mGm.IsHotseat) {
@@ -215,8 +217,10 @@ void V2MatchResults::GameOver(const QuendraNetwork::V2GameOverData& record) {
 void V2MatchResults::ReportRankedResult(bool win) {
     WebApiConnection* web = mGm.WebConnection.Get();
     const auto match = mGm.CurrentMatchData();
-    if (!web || !web->PlayerData || !web->PlayerData->UserData || !match || match->Bet != QuendraService::Bet::Ranked) return;
-    const QuendraService::UserTournamentProgressData* progress = web->PlayerData->GetUserTournamentProgress(mGm.TheGameType);
+    if (!web || !web->PlayerData || !web->PlayerData->UserData || !match || match->Bet != QuendraService::Bet::Ranked)
+        return;
+    const QuendraService::UserTournamentProgressData* progress =
+        web->PlayerData->GetUserTournamentProgress(mGm.TheGameType);
     if (!progress) return;
     const int round = progress->CurrentRoundIndex.value_or(0);
     const int tier = progress->CurrentTierIndex.value_or(0);
@@ -232,7 +236,8 @@ void V2MatchResults::ReportRankedResult(bool win) {
         store.SetString("LastWonGameType" + id, EnumName(mGm.TheGameType));
         store.Save();
     }
-    QuendraGoogleAnalytics::Instance()->SendEvent("RankedBetSystem", "Round" + std::to_string(round) + (win ? "Won" : "Lose"),
+    QuendraGoogleAnalytics::Instance()->SendEvent("RankedBetSystem",
+                                                  "Round" + std::to_string(round) + (win ? "Won" : "Lose"),
                                                   "Tier " + std::to_string(tier + 1), 1);
 }
 
@@ -244,10 +249,11 @@ void V2MatchResults::LoadInterstitialOnce() {
     else Logger::LogWarning("No interstitial advert manager; no advert requested");
 }
 
-
 void V2MatchResults::WriteUnresolvedVersusAIMatchToPrefs() {
     WebApiConnection* web = mGm.WebConnection.Get();
-    if (web && web->IsAIOpponentFromDatabase) web->HttpRequestManager.WriteUnresolvedVersusAIMatchToPrefs(BuildResultRequest(GameResultType::Player2Win, false));
+    if (web && web->IsAIOpponentFromDatabase)
+        web->HttpRequestManager.WriteUnresolvedVersusAIMatchToPrefs(
+            BuildResultRequest(GameResultType::Player2Win, false));
 }
 
 void V2MatchResults::DeleteUnresolvedVersusAIMatchFromPrefs() {
@@ -256,7 +262,8 @@ void V2MatchResults::DeleteUnresolvedVersusAIMatchFromPrefs() {
 }
 
 namespace {
-void RestartWith(V2KorvelGameManager& gm, V2MatchNetwork& network, std::shared_ptr<QuendraService::UserData> opponent, QuendraService::MatchType type) {
+void RestartWith(V2KorvelGameManager& gm, V2MatchNetwork& network, std::shared_ptr<QuendraService::UserData> opponent,
+                 QuendraService::MatchType type) {
     WebApiConnection* web = gm.WebConnection.Get();
     const auto match = gm.CurrentMatchData();
     std::shared_ptr<QuendraService::UserData> user = match ? match->User : nullptr;
@@ -265,8 +272,8 @@ void RestartWith(V2KorvelGameManager& gm, V2MatchNetwork& network, std::shared_p
         Logger::LogError("Restart: no profile");
         return;
     }
-    auto data = std::make_shared<QuendraService::MatchData>(user, std::move(opponent), "", 0, "", "", gm.TheGameType, type,
-                                                             QuendraService::Bet::Casual, Guid::Empty(), 0, false);
+    auto data = std::make_shared<QuendraService::MatchData>(user, std::move(opponent), "", 0, "", "", gm.TheGameType,
+                                                            type, QuendraService::Bet::Casual, Guid::Empty(), 0, false);
     if (web && web->PlayerData) web->PlayerData->MatchData = data;
     network.SetMatchData(data);
     SceneManager::LoadScene(SceneManager::GetActiveScene().Name());
@@ -291,7 +298,8 @@ void V2MatchResults::RestartGameAsVersusAI(bool fromDatabase, bool botMatch) {
 Routine V2MatchResults::RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch) {
     WebApiConnection* web = mGm.WebConnection.Get();
     if (!web) {
-        RestartWith(mGm, mGm.Network(), std::make_shared<QuendraService::UserData>(), QuendraService::MatchType::VersusAI);
+        RestartWith(mGm, mGm.Network(), std::make_shared<QuendraService::UserData>(),
+                    QuendraService::MatchType::VersusAI);
         co_return;
     }
     if (fromDatabase) web->PostData("user/timeout/", "\"\"");
@@ -315,7 +323,8 @@ void V2MatchResults::ShowSessionTimeOut() {
     const auto match = mGm.CurrentMatchData();
     const bool casualPool = match && match->Bet == QuendraService::Bet::Casual &&
                             match->MatchType == QuendraService::MatchType::Normal &&
-                            (match->GameType == QuendraService::GameType::EightBall || match->GameType == QuendraService::GameType::NineBall);
+                            (match->GameType == QuendraService::GameType::EightBall ||
+                             match->GameType == QuendraService::GameType::NineBall);
     ui->ShowOpponentTimeout(casualPool);
 }
 

@@ -134,8 +134,8 @@ void V2MatchSetup::CheckRoomIsLoaded() {
         return;
     }
     if (WebApiConnection* web = mGm.WebConnection.Get()) {
-        QuendraCustomAnalytics::SendCustomAnalyticsEvent(web, std::string(EnumName(web->CurrentLoginProvider)), "LoadingRoom",
-                                                         "Room is loaded");
+        QuendraCustomAnalytics::SendCustomAnalyticsEvent(web, std::string(EnumName(web->CurrentLoginProvider)),
+                                                         "LoadingRoom", "Room is loaded");
         web->SendRoomLoadTime(std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count());
     }
     mGm.CancelInvoke("CheckRoomIsLoaded");
@@ -178,7 +178,10 @@ void V2MatchSetup::InitClient() {
     switch (kind) {
     case V2MatchKind::Practice:
     case V2MatchKind::SoloChallenge: StartLocal(match->MatchType, 0); break;
-    case V2MatchKind::Tutorial: menuButton = false; StartLocal(match->MatchType, 0); break;
+    case V2MatchKind::Tutorial:
+        menuButton = false;
+        StartLocal(match->MatchType, 0);
+        break;
     case V2MatchKind::VersusAI:
         // The first module's match lets the computer break.
         StartLocal(match->MatchType, mGm.IsFirstTutorialModuleMatch() ? 1 : 0);
@@ -198,8 +201,8 @@ void V2MatchSetup::InitClient() {
 }
 
 void V2MatchSetup::StartLocal(MatchType matchType, int turnIndex) {
-    QuendraNetwork::StartSettingsData settings(ClientType::Player1, static_cast<std::uint8_t>(turnIndex), mGm.TheGameType,
-                                               matchType, "Not connected", -1);
+    QuendraNetwork::StartSettingsData settings(ClientType::Player1, static_cast<std::uint8_t>(turnIndex),
+                                               mGm.TheGameType, matchType, "Not connected", -1);
     StartGame(settings);
 }
 
@@ -256,8 +259,9 @@ void V2MatchSetup::InitSingleplayerPlayers(ClientType clientType) {
         profile->DivisionData = QuendraService::DivisionData(0, "Silver 2", 1000.0, 1200.0);
         QuendraService::ItemTypeData type;
         type.ShopItemType = QuendraService::ShopItemType::Permanent;
-        QuendraService::ItemData cue(Guid::Empty(), QuendraService::ItemClassType::CueStick, "TestHardwood", "TestHardwood", 0, 0,
-                                     0, 0, 0, "TestHardwood", type, QuendraService::ItemRarityType::Undefined);
+        QuendraService::ItemData cue(Guid::Empty(), QuendraService::ItemClassType::CueStick, "TestHardwood",
+                                     "TestHardwood", 0, 0, 0, 0, 0, "TestHardwood", type,
+                                     QuendraService::ItemRarityType::Undefined);
         profile->UserItems->push_back(QuendraService::UserItemData(cue, std::nullopt, 1, true, std::nullopt));
     }
     auto player = std::make_shared<V2KorvelPlayer>(profile, ClientType::Player1, true, Controller::Player);
@@ -272,12 +276,14 @@ void V2MatchSetup::InitMultiplayerPlayers(ClientType clientType, int startTurnIn
     }
     WebApiConnection* web = mGm.WebConnection.Get();
     const Controller opponentController =
-        mGm.IsVersusAI ? (web && web->IsAIOpponentFromDatabase ? Controller::AIFromDatabase : Controller::AI) : Controller::Player;
+        mGm.IsVersusAI ? (web && web->IsAIOpponentFromDatabase ? Controller::AIFromDatabase : Controller::AI)
+                       : Controller::Player;
     std::shared_ptr<QuendraService::UserData> opponent =
         mGm.IsVersusAI ? CheckedComputerProfile(match->Opponent, web) : match->Opponent;
     if (mGm.IsHotseat) {
         auto copy = Json::Read<QuendraService::UserData>(Json::Write(*match->User));
-        opponent = copy.Ok() ? std::make_shared<QuendraService::UserData>(copy.Value()) : std::make_shared<QuendraService::UserData>(*match->User);
+        opponent = copy.Ok() ? std::make_shared<QuendraService::UserData>(copy.Value())
+                             : std::make_shared<QuendraService::UserData>(*match->User);
     }
     if (!opponent) opponent = std::make_shared<QuendraService::UserData>();
     std::shared_ptr<V2KorvelPlayer> seat1, seat2;
@@ -295,7 +301,8 @@ void V2MatchSetup::InitMultiplayerPlayers(ClientType clientType, int startTurnIn
         Logger::LogError("Start turn index out of range: " + std::to_string(startTurnIndex));
         return;
     }
-    mGm.GamePlayerManager = std::make_shared<V2PlayerManager>(seat1, seat2, clientType, startTurnIndex, true, mGm.IsHotseat);
+    mGm.GamePlayerManager =
+        std::make_shared<V2PlayerManager>(seat1, seat2, clientType, startTurnIndex, true, mGm.IsHotseat);
 }
 
 bool V2MatchSetup::InitMatchAndGameType() {
@@ -360,9 +367,15 @@ std::string RoomName(int level, Pick pick) {
 }
 } // namespace
 
-std::string V2MatchSetup::GetAndroidRoomName(int level) { return RoomName(level, [](const RoomNames& r) { return r.android; }); }
-std::string V2MatchSetup::GetConsoleRoomName(int level) { return RoomName(level, [](const RoomNames& r) { return r.console; }); }
-std::string V2MatchSetup::GetWebRoomName(int level) { return RoomName(level, [](const RoomNames& r) { return r.web; }); }
+std::string V2MatchSetup::GetAndroidRoomName(int level) {
+    return RoomName(level, [](const RoomNames& r) { return r.android; });
+}
+std::string V2MatchSetup::GetConsoleRoomName(int level) {
+    return RoomName(level, [](const RoomNames& r) { return r.console; });
+}
+std::string V2MatchSetup::GetWebRoomName(int level) {
+    return RoomName(level, [](const RoomNames& r) { return r.web; });
+}
 
 namespace {
 V2CueBall* CueBallNamed(const std::vector<Ref<GameObject>>& balls, const char* name) {
@@ -404,7 +417,8 @@ void V2MatchSetup::InitDynamicReferences() {
     mGm.WhiteBall = Ref<V2CueBall>(CueBallNamed(mGm.Balls(), "BallWhite"));
     const V2Instantiator* instantiator = mGm.TableInstantiator.Get();
     GameObject* table = instantiator ? instantiator->SelectedTable() : nullptr;
-    mGm.EightballRep = Ref<V2EightballReposition>(table ? table->GetComponentInChildren<V2EightballReposition>(true) : nullptr);
+    mGm.EightballRep =
+        Ref<V2EightballReposition>(table ? table->GetComponentInChildren<V2EightballReposition>(true) : nullptr);
     if (V2EightballReposition* rep = mGm.EightballRep.Get()) {
         rep->InitReferences(&mGm);
         // The single-player kinds place the cue ball with their own controls.
@@ -456,17 +470,19 @@ void V2MatchSetup::InitDynamicReferences() {
 void V2MatchSetup::SetBillboardTextures(const std::shared_ptr<Texture>& texture) {
     const GameObject* tournament = GameObject::Find("Tournament");
     const Transform* billboards = tournament ? tournament->GetTransform()->Find("Tournament_Room/Billboards") : nullptr;
-    const auto renderers = billboards ? billboards->GetGameObject()->GetComponentsInChildren<Renderer>(true) : std::vector<Renderer*>{};
+    const auto renderers =
+        billboards ? billboards->GetGameObject()->GetComponentsInChildren<Renderer>(true) : std::vector<Renderer*>{};
     if (renderers.empty()) {
-        Logger::Log("KorvelGameManager.SetBillboardTextures: Tournament scene hierarchy was changed. billboards container was not "
-                    "found or it no longer has children with renderers. EXCEPTION MESSAGE = " +
-                    std::string(tournament ? "no renderers below Tournament_Room/Billboards" : "no object named Tournament") +
-                    ", INNER EXCEPTION = , STACK = ");
+        Logger::Log(
+            "KorvelGameManager.SetBillboardTextures: Tournament scene hierarchy was changed. billboards container was "
+            "not "
+            "found or it no longer has children with renderers. EXCEPTION MESSAGE = " +
+            std::string(tournament ? "no renderers below Tournament_Room/Billboards" : "no object named Tournament") +
+            ", INNER EXCEPTION = , STACK = ");
         return;
     }
     for (Renderer* r : renderers)
         if (const auto material = r->GetMaterial()) material->SetMainTexture(texture);
 }
-
 
 } // namespace Quendra

@@ -54,7 +54,8 @@ void V2MouseOrbiter::Start() {
     if (!mGameManager) {
         if (GameObject* found = GameObject::Find("V2KorvelGameManager"))
             mGameManager = Ref<V2KorvelGameManager>(found->GetComponent<V2KorvelGameManager>());
-        if (!mGameManager) Logger::LogWarning("V2MouseOrbiter: no V2KorvelGameManager in the scene; default sensitivities");
+        if (!mGameManager)
+            Logger::LogWarning("V2MouseOrbiter: no V2KorvelGameManager in the scene; default sensitivities");
     }
     // Read once per match: a change in the settings applies from the next match.
     if (V2KorvelGameManager* gm = mGameManager.Get()) {

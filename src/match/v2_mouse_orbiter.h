@@ -42,7 +42,10 @@ public:
     void Initialize(V2KorvelGameManager* gameManager);
 
     // Set the angles directly (the cue, computer opponents, automatic aim, the tutorial).
-    void SyncOrbit(Vector2 yawPitch) { mX = yawPitch.x; mY = yawPitch.y; }
+    void SyncOrbit(Vector2 yawPitch) {
+        mX = yawPitch.x;
+        mY = yawPitch.y;
+    }
     void SyncOrbitX(float x) { mX = x; }
     void SyncOrbitY(float y) { mY = y; }
     float GetSyncOrbitX() const { return mX; }
@@ -93,7 +96,10 @@ protected:
     void LateUpdate() override;
 
 private:
-    void SetLimits(float min, float max) { YminLimit = min; YmaxLimit = max; }
+    void SetLimits(float min, float max) {
+        YminLimit = min;
+        YmaxLimit = max;
+    }
     bool PreciseAimOn() const;
     bool FocusCameraActive() const;
     const TargetBallFocusCam* FocusCam() const;

@@ -12,12 +12,8 @@ constexpr int kNine = 9;
 // A break must drive at least this many balls to a cushion when it pockets nothing.
 constexpr int kBreakRailedBalls = 4;
 
-void Remove(std::vector<int>& list, int n) {
-    list.erase(std::remove(list.begin(), list.end(), n), list.end());
-}
-bool Contains(const std::vector<int>& list, int n) {
-    return std::find(list.begin(), list.end(), n) != list.end();
-}
+void Remove(std::vector<int>& list, int n) { list.erase(std::remove(list.begin(), list.end(), n), list.end()); }
+bool Contains(const std::vector<int>& list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); }
 
 // A ball down or off the table: the 9 stays listed (it may come back), any other ball is gone.
 void BallGone(V2NineBallVerdict& v, int n) {
@@ -80,8 +76,7 @@ void V2NineBallJudge::Apply(V2NineBallVerdict& v, const V2ShotEvent& e) {
     case Kind::BallHitRail:
         if (!Contains(v.RailedBalls, e.Ball)) v.RailedBalls.push_back(e.Ball);
         break;
-    case Kind::BallHitBall:
-        break;
+    case Kind::BallHitBall: break;
     }
 }
 
@@ -89,10 +84,8 @@ void V2NineBallJudge::Finish(V2NineBallVerdict& v) {
     if (v.FirstBallHitNumber == 0 && !v.Foul) {
         SetFoul(v, Foul::HitNone);
     } else if (!v.PocketOrJump && !v.Foul) {
-        if (v.IsBreakShot && static_cast<int>(v.RailedBalls.size()) < kBreakRailedBalls)
-            SetFoul(v, Foul::HitRailBreak);
-        else if (!v.IsBreakShot && !v.CueBallRailed && v.RailedBalls.empty())
-            SetFoul(v, Foul::HitRailNone);
+        if (v.IsBreakShot && static_cast<int>(v.RailedBalls.size()) < kBreakRailedBalls) SetFoul(v, Foul::HitRailBreak);
+        else if (!v.IsBreakShot && !v.CueBallRailed && v.RailedBalls.empty()) SetFoul(v, Foul::HitRailNone);
     }
     v.RespotNine = v.NineBallOut && v.Foul;
     v.GameOver = v.NineBallOut && !v.Foul;
@@ -103,8 +96,7 @@ void V2NineBallJudge::Finish(V2NineBallVerdict& v) {
 
 V2NineBallVerdict V2NineBallJudge::Judge(const V2ShotEvents& shot, const std::vector<int>& ballsOnTable) {
     V2NineBallVerdict v = Begin(ballsOnTable, shot.IsBreak);
-    for (const V2ShotEvent& e : shot.Events)
-        Apply(v, e);
+    for (const V2ShotEvent& e : shot.Events) Apply(v, e);
     Finish(v);
     return v;
 }

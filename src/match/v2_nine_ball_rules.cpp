@@ -55,8 +55,7 @@ V2PoolBall* V2NineBallRules::PoolBallNumbered(int number) const {
     V2PoolBall* found = nullptr;
     if (mGameManager)
         for (const auto& b : mGameManager->Balls())
-            if (V2PoolBall* pool = b ? b->GetComponent<V2PoolBall>() : nullptr;
-                pool && pool->BallNumber == number)
+            if (V2PoolBall* pool = b ? b->GetComponent<V2PoolBall>() : nullptr; pool && pool->BallNumber == number)
                 found = pool;
     return found;
 }
@@ -72,9 +71,7 @@ int V2NineBallRules::GetLowestBallNumber() {
     return V2NineBallJudge::LowestOf(mBallsOnTable);
 }
 
-void V2NineBallRules::UpdateTurnData() {
-    V2RulesSupport::ReadTurn(mGameManager, mCurrentPlayer, mOpponentPlayer);
-}
+void V2NineBallRules::UpdateTurnData() { V2RulesSupport::ReadTurn(mGameManager, mCurrentPlayer, mOpponentPlayer); }
 
 void V2NineBallRules::BeginTurn() {
     UpdateTurnData();
@@ -180,21 +177,20 @@ QuendraNetwork::NineBallRuleData V2NineBallRules::GetNineBallRuleData() const {
     const V2NineBallVerdict& v = mVerdict;
     return QuendraNetwork::NineBallRuleData(
         mPlayerGameResult, {mBallsOnTable.begin(), mBallsOnTable.end()}, mIsTurnContinue, v.ShouldPassTurn,
-        v.LowestBallNumber, v.FirstBallHitNumber, {v.RailedBalls.begin(), v.RailedBalls.end()},
-        v.CueBallRailed, v.Foul9, v.IsBreakShot, v.PocketOrJump, v.NineBallOut,
-        {v.PocketedBalls.begin(), v.PocketedBalls.end()}, states ? states->CurrentState() : 0,
-        states ? states->PreviousState() : 0, false, mGameManager && mGameManager->IsPoolRepositionActive(),
+        v.LowestBallNumber, v.FirstBallHitNumber, {v.RailedBalls.begin(), v.RailedBalls.end()}, v.CueBallRailed,
+        v.Foul9, v.IsBreakShot, v.PocketOrJump, v.NineBallOut, {v.PocketedBalls.begin(), v.PocketedBalls.end()},
+        states ? states->CurrentState() : 0, states ? states->PreviousState() : 0, false,
+        mGameManager && mGameManager->IsPoolRepositionActive(),
         mGameManager ? std::optional(mGameManager->GetSyncTurnData()) : std::nullopt);
 }
 
 bool V2NineBallRules::UpdateNineBallRuleData(const QuendraNetwork::NineBallRuleData& r) {
-    const bool valid =
-        EnumIsDefined(r.PlayerGameResult) && EnumIsDefined(r.FaulType) && ValidBallList(r.BallsOnTable) &&
-        ValidBallList(r.RailedBalls) && ValidBallList(r.PocketedBalls) && r.LowestBallNumber >= 0 &&
-        r.LowestBallNumber <= kNine && r.FirstBallHitNumber >= 0 && r.FirstBallHitNumber <= kNine;
+    const bool valid = EnumIsDefined(r.PlayerGameResult) && EnumIsDefined(r.FaulType) &&
+                       ValidBallList(r.BallsOnTable) && ValidBallList(r.RailedBalls) &&
+                       ValidBallList(r.PocketedBalls) && r.LowestBallNumber >= 0 && r.LowestBallNumber <= kNine &&
+                       r.FirstBallHitNumber >= 0 && r.FirstBallHitNumber <= kNine;
     if (!valid) {
-        Logger::LogError(
-            "UpdateNineBallRuleData: a ball number, list or value is out of range; record dropped");
+        Logger::LogError("UpdateNineBallRuleData: a ball number, list or value is out of range; record dropped");
         return false;
     }
     mPlayerGameResult = r.PlayerGameResult;

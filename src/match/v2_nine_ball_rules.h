@@ -23,7 +23,7 @@ class V2PoolBall;
 // verdict (the 9 put back after a foul, the win, the marker over the ball to hit). Made by the
 // orchestrator for a nine-ball match. Main thread only.
 class V2NineBallRules : public V2IGameRules {
-  public:
+public:
     using Foul = QuendraNetwork::NineBallFoul;
 
     explicit V2NineBallRules(V2KorvelGameManager* gameManager);
@@ -73,7 +73,7 @@ class V2NineBallRules : public V2IGameRules {
     bool GameOverFlag() const { return mIsGameOver; }
     QuendraNetwork::PlayerGameResultType PlayerGameResult() const { return mPlayerGameResult; }
 
-  private:
+private:
     V2PoolBall* PoolBallNumbered(int number) const;
 
     V2KorvelGameManager* mGameManager = nullptr;

@@ -11,7 +11,7 @@ class V2StateManager;
 // back rest, the state proceeds once it is approved) and the turn messages. Made by the orchestrator
 // for a nine-ball match. Main thread only.
 class V2NineBallState : public V2IState {
-  public:
+public:
     enum class StateType {
         Start = 0,
         BreakReposition = 1,
@@ -39,7 +39,7 @@ class V2NineBallState : public V2IState {
     void DisplayFoulMessage(int foul);
     const char* Name() const;
 
-  protected:
+protected:
     // The ball-in-hand step: proceeds as soon as the placed cue ball and a 9 to be put back rest.
     void RepositionUpdate();
     // Passes the turn when the shot lost it, then marks a turn start as due (break and play states).
@@ -55,7 +55,7 @@ class V2NineBallState : public V2IState {
 
 // The nine-ball states; each overrides what its turn step needs.
 class V2NineBallStartState : public V2NineBallState {
-  public:
+public:
     explicit V2NineBallStartState(V2KorvelGameManager* gm) : V2NineBallState(StateType::Start, gm) {}
     void Enter() override;
     void Proceed() override;
@@ -63,7 +63,7 @@ class V2NineBallStartState : public V2NineBallState {
 };
 
 class V2NineBallBreakRepositionState : public V2NineBallState {
-  public:
+public:
     explicit V2NineBallBreakRepositionState(V2KorvelGameManager* gm)
         : V2NineBallState(StateType::BreakReposition, gm) {}
     void Enter() override;
@@ -74,7 +74,7 @@ class V2NineBallBreakRepositionState : public V2NineBallState {
 };
 
 class V2NineBallBreakState : public V2NineBallState {
-  public:
+public:
     explicit V2NineBallBreakState(V2KorvelGameManager* gm) : V2NineBallState(StateType::Break, gm) {}
     void Enter() override;
     void Exit() override { ExitPassingTurn(); }
@@ -83,7 +83,7 @@ class V2NineBallBreakState : public V2NineBallState {
 };
 
 class V2NineBallGameplayState : public V2NineBallState {
-  public:
+public:
     explicit V2NineBallGameplayState(V2KorvelGameManager* gm) : V2NineBallState(StateType::Gameplay, gm) {}
     void Enter() override;
     void Exit() override { ExitPassingTurn(); }
@@ -92,9 +92,8 @@ class V2NineBallGameplayState : public V2NineBallState {
 };
 
 class V2NineBallFaulRepositionState : public V2NineBallState {
-  public:
-    explicit V2NineBallFaulRepositionState(V2KorvelGameManager* gm)
-        : V2NineBallState(StateType::FaulReposition, gm) {}
+public:
+    explicit V2NineBallFaulRepositionState(V2KorvelGameManager* gm) : V2NineBallState(StateType::FaulReposition, gm) {}
     void Enter() override;
     void Update() override { RepositionUpdate(); }
     void Exit() override;
@@ -103,7 +102,7 @@ class V2NineBallFaulRepositionState : public V2NineBallState {
 };
 
 class V2NineBallGameoverState : public V2NineBallState {
-  public:
+public:
     explicit V2NineBallGameoverState(V2KorvelGameManager* gm) : V2NineBallState(StateType::Gameover, gm) {}
     void Enter() override;
     void Update() override {}

@@ -63,9 +63,7 @@ void V2NineBallState::NotifyTurnTimerRunout(int turnNumber) {
 
 void V2NineBallState::NotifyTurnSkipped(int) { Logger::LogWarning("Can't nts in NineBall"); }
 
-void V2NineBallState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) {
-    DisplayWhoseTurnMessage(isMyTurn, isHotseat);
-}
+void V2NineBallState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) { DisplayWhoseTurnMessage(isMyTurn, isHotseat); }
 
 void V2NineBallState::TurnTimerRunout() {
     DisplayTimerRunoutMessage();

@@ -34,7 +34,8 @@ public:
     std::shared_ptr<V2KorvelPlayer> GetPlayerWithType(QuendraNetwork::ClientType type) const;
     QuendraService::GameResultType GameResult() const;
     void SetMatchScore(int score) { SetScore = score; }
-    void UpdateUserItems(const QuendraNetwork::SessionItemData& player1Items, const QuendraNetwork::SessionItemData& player2Items);
+    void UpdateUserItems(const QuendraNetwork::SessionItemData& player1Items,
+                         const QuendraNetwork::SessionItemData& player2Items);
     int Turn() const { return mTurn; }
     bool IsMultiPlayer() const { return mMultiPlayer; }
     bool IsHotseat() const { return mHotseat; }

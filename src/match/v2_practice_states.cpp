@@ -13,7 +13,8 @@ namespace Quendra {
 
 using LogLevel = Logger::LogLevel;
 
-V2PracticeState::V2PracticeState(StateType type, V2KorvelGameManager* gameManager) : mStateType(type), mGameManager(gameManager) {
+V2PracticeState::V2PracticeState(StateType type, V2KorvelGameManager* gameManager)
+    : mStateType(type), mGameManager(gameManager) {
     if (gameManager) mStateManager = gameManager->GameStateManager.get();
 }
 
@@ -34,7 +35,8 @@ void V2PracticeState::Enter() {
 
 void V2PracticeState::Update() {
     // Nothing to send in practice: the snapshot only marks that the balls rest.
-    if (mStateManager->TurnSync.Update(mGameManager->AreBallsResting, mGameManager->SyncApproved) == V2TurnSync::Action::Proceed)
+    if (mStateManager->TurnSync.Update(mGameManager->AreBallsResting, mGameManager->SyncApproved) ==
+        V2TurnSync::Action::Proceed)
         Proceed();
 }
 
@@ -42,11 +44,17 @@ void V2PracticeState::Exit() { Logger::Log(std::string(TypeName(mStateType)) + "
 
 void V2PracticeState::Proceed() { Logger::Log(std::string(TypeName(mStateType)) + " Proceed", LogLevel::Debug_5); }
 
-void V2PracticeState::NotifyTurnTimerRunout(int) { Logger::LogWarning("Can't NotifyTurnTimerRunout turn in practice", LogLevel::Always); }
+void V2PracticeState::NotifyTurnTimerRunout(int) {
+    Logger::LogWarning("Can't NotifyTurnTimerRunout turn in practice", LogLevel::Always);
+}
 
-void V2PracticeState::NotifyTurnSkipped(int) { Logger::LogWarning("Can't NotifyTurnSkipped in practice", LogLevel::Always); }
+void V2PracticeState::NotifyTurnSkipped(int) {
+    Logger::LogWarning("Can't NotifyTurnSkipped in practice", LogLevel::Always);
+}
 
-void V2PracticeState::NotifyTurnChanged(bool, bool) { Logger::LogError("Turn doesn't change in Practice mode", LogLevel::Always); }
+void V2PracticeState::NotifyTurnChanged(bool, bool) {
+    Logger::LogError("Turn doesn't change in Practice mode", LogLevel::Always);
+}
 
 void V2PracticeState::EnableCueForThisPlayer() {
     if (mGameManager->GamePlayerManager && mGameManager->GamePlayerManager->IsItMyTurn()) mGameManager->EnableCue();

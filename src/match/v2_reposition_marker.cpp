@@ -31,10 +31,8 @@ Color V2RepositionMarker::DefaultColour(Transform* rendered) {
 void V2RepositionMarker::SetColour(Transform* rendered, Color colour) {
     if (Renderer* marker = RendererOf(rendered))
         if (const auto material = marker->GetMaterial()) {
-            if (material->HasProperty(kAlbedo))
-                material->SetColor(kAlbedo, colour);
-            else
-                material->SetMainColor(colour);
+            if (material->HasProperty(kAlbedo)) material->SetColor(kAlbedo, colour);
+            else material->SetMainColor(colour);
         }
 }
 
@@ -46,8 +44,8 @@ void V2RepositionMarker::FollowSimulated(Transform* rendered, Transform* simulat
     copy->Initialize(simulated, SynchronizationMode::ScaleFromParent, renderScale);
 }
 
-bool V2RepositionMarker::ShowBlocked(const V2KorvelGameManager& gm, Transform* rendered, Vector3 at,
-                                     float radius, float rayDistance, int layerMask, Color freeColour) {
+bool V2RepositionMarker::ShowBlocked(const V2KorvelGameManager& gm, Transform* rendered, Vector3 at, float radius,
+                                     float rayDistance, int layerMask, Color freeColour) {
     RaycastHit hit;
     const bool blocked =
         Physics::SphereCast(at, radius, Vector3::Down(), hit, rayDistance, layerMask) || !gm.AreBallsResting;

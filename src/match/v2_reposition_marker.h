@@ -17,8 +17,8 @@ struct V2RepositionMarker {
     static void FollowSimulated(Transform* rendered, Transform* simulated, float renderScale);
     // Whether the cue ball may not go down at `at`: a ball of `layerMask` lies under it within
     // `rayDistance`, or the balls still roll. The rendered marker turns red then, else takes `freeColour`.
-    static bool ShowBlocked(const V2KorvelGameManager& gameManager, Transform* rendered, Vector3 at,
-                            float radius, float rayDistance, int layerMask, Color freeColour);
+    static bool ShowBlocked(const V2KorvelGameManager& gameManager, Transform* rendered, Vector3 at, float radius,
+                            float rayDistance, int layerMask, Color freeColour);
     // Where ball in hand starts: `start` when no ball of `layerMask` lies there, else the nearest such spot
     // on rings around it that `allowed` accepts (the area's shape); `start` when none is found.
     static Vector3 ClearSpotNear(Vector3 start, float radius, float rayDistance, int layerMask,

@@ -29,9 +29,9 @@ void V2RuleStateSupport::SyncStep(V2KorvelGameManager& gm, const std::function<b
 bool V2RuleStateSupport::IsCurrentTurn(const V2KorvelGameManager& gm, int turnNumber) {
     const int local = gm.GameStateManager ? gm.GameStateManager->TurnNumber : 0;
     if (turnNumber == local) return true;
-    Logger::LogWarning("Turn number doesn't match (Server-Client): " + std::to_string(turnNumber) + " - " +
-                           std::to_string(local),
-                       Logger::LogLevel::Debug_5);
+    Logger::LogWarning(
+        "Turn number doesn't match (Server-Client): " + std::to_string(turnNumber) + " - " + std::to_string(local),
+        Logger::LogLevel::Debug_5);
     return false;
 }
 
@@ -68,8 +68,8 @@ void V2RuleStateSupport::Message(V2KorvelGameManager& gm, const std::string& hea
 void V2RuleStateSupport::DisplayWhoseTurnMessage(V2KorvelGameManager& gm, bool isMyTurn, bool isHotseat) {
     IngameUIBase* ui = gm.UI();
     if (!ui) return;
-    const char* key = isHotseat ? (isMyTurn ? "ID_Player1Turn" : "ID_Player2Turn")
-                                : (isMyTurn ? "ID_YourTurn" : "ID_OpponentTurn");
+    const char* key =
+        isHotseat ? (isMyTurn ? "ID_Player1Turn" : "ID_Player2Turn") : (isMyTurn ? "ID_YourTurn" : "ID_OpponentTurn");
     if (gm.GameRules && gm.GameRules->IsFaul())
         ui->SetInfoMessage(Localization::Localize(key), "", ui->TurnMessageDuration());
     else ui->SetInfoMessageNoWait(Localization::Localize(key), "", ui->TurnMessageDuration(), false);
@@ -98,10 +98,8 @@ std::string V2RuleStateSupport::BallInHandLine(const V2KorvelGameManager& gm, bo
 
 void V2RuleStateSupport::DisplayTimerRunoutMessage(V2KorvelGameManager& gm, const std::string& ownText,
                                                    const std::string& otherText) {
-    if (IsMyTurn(gm))
-        Message(gm, Localization::Localize("ID_YouRunOfTime"), ownText, 2.0f);
-    else
-        Message(gm, Named("ID_HeRunOfTime", gm), otherText, 2.0f);
+    if (IsMyTurn(gm)) Message(gm, Localization::Localize("ID_YouRunOfTime"), ownText, 2.0f);
+    else Message(gm, Named("ID_HeRunOfTime", gm), otherText, 2.0f);
 }
 
 void V2RuleStateSupport::EnableCueForThisPlayer(V2KorvelGameManager& gm) {
@@ -111,8 +109,7 @@ void V2RuleStateSupport::EnableCueForThisPlayer(V2KorvelGameManager& gm) {
 void V2RuleStateSupport::BreakMessage(V2KorvelGameManager& gm, const std::string& text, float seconds) {
     IngameUIBase* ui = gm.UI();
     if (!ui) return;
-    const char* header =
-        IsMyTurn(gm) ? "ID_YouBreak" : (IsHotseatsTurn(gm) ? "ID_HotseatBreak" : "ID_OpponentBreak");
+    const char* header = IsMyTurn(gm) ? "ID_YouBreak" : (IsHotseatsTurn(gm) ? "ID_HotseatBreak" : "ID_OpponentBreak");
     ui->SetInfoMessage(Localization::Localize(header), text, seconds);
 }
 

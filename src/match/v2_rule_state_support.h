@@ -36,8 +36,7 @@ struct V2RuleStateSupport {
     // A localised text with the other participant's name in {0}.
     static std::string Named(const char* key, const V2KorvelGameManager& gm);
     // Shows a centre message at once, without background.
-    static void Message(V2KorvelGameManager& gm, const std::string& header, const std::string& text,
-                        float seconds);
+    static void Message(V2KorvelGameManager& gm, const std::string& header, const std::string& text, float seconds);
     // The break message of a start or ball-in-hand state.
     static void BreakMessage(V2KorvelGameManager& gm, const std::string& text, float seconds);
     // The game-over step every state machine shares: cue off, timer stopped and, once per match, the

@@ -15,19 +15,16 @@ using PGR = QuendraNetwork::PlayerGameResultType;
 
 void V2RulesSupport::SetPlayerResults(V2KorvelPlayer* shooter, V2KorvelPlayer* opponent, PGR result) {
     PGR other = result;
-    if (result == PGR::Win)
-        other = PGR::Lost;
-    else if (result == PGR::Lost)
-        other = PGR::Win;
-    else
-        Logger::LogError("Both players have the same game result!", Logger::LogLevel::Always);
+    if (result == PGR::Win) other = PGR::Lost;
+    else if (result == PGR::Lost) other = PGR::Win;
+    else Logger::LogError("Both players have the same game result!", Logger::LogLevel::Always);
     if (shooter) shooter->PlayerGameResult = result;
     if (opponent) opponent->PlayerGameResult = other;
 }
 
 void V2RulesSupport::ReportPocketMissions(V2KorvelGameManager* gm, QuendraService::GameType game,
-                                          QuendraService::ObjectiveType gameObjective,
-                                          int ballsPocketedThisTurn, bool foulSoFar) {
+                                          QuendraService::ObjectiveType gameObjective, int ballsPocketedThisTurn,
+                                          bool foulSoFar) {
     if (!gm || !gm->GamePlayerManager) return;
     if (gm->IsTutorial || gm->IsPractice || gm->IsChallenge || gm->IsHotseat ||
         gm->TheMatchType == QuendraService::MatchType::Friendly)
@@ -56,8 +53,6 @@ int V2RulesSupport::BallIdOf(const GameObject* ball) {
     return b ? b->ID : -1;
 }
 
-bool V2RulesSupport::IsCueBall(const GameObject* ball) {
-    return ball && ball->GetComponent<V2CueBall>() != nullptr;
-}
+bool V2RulesSupport::IsCueBall(const GameObject* ball) { return ball && ball->GetComponent<V2CueBall>() != nullptr; }
 
 } // namespace Quendra

@@ -7,8 +7,8 @@ namespace Quendra {
 // What the table reported during one shot, as ball ids of the game type (0 the cue ball of pool and snooker;
 // carom uses its own ids and names the shooter's ball in CueBall).
 enum class V2ShotEventKind : std::uint8_t {
-    CueBallHitBall,   // the shooter's ball touched Ball
-    BallHitBall,      // two object balls touched (Ball and Other)
+    CueBallHitBall, // the shooter's ball touched Ball
+    BallHitBall,    // two object balls touched (Ball and Other)
     BallPocketed,
     BallLeftTable,
     CueBallPocketed,

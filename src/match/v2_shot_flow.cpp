@@ -86,7 +86,9 @@ void V2ShotFlow::CueBallLeftPlay(void (V2IGameRules::*report)(), Event<>& raised
 
 void V2ShotFlow::InformCueBallPocketed() { CueBallLeftPlay(&V2IGameRules::OnCueBallPocketed, mGm.CueBallPocketed); }
 
-void V2ShotFlow::InformCueBallJumpOffTable() { CueBallLeftPlay(&V2IGameRules::OnCueBallJumpOffTable, mGm.CueBallJumpOffTable); }
+void V2ShotFlow::InformCueBallJumpOffTable() {
+    CueBallLeftPlay(&V2IGameRules::OnCueBallJumpOffTable, mGm.CueBallJumpOffTable);
+}
 
 void V2ShotFlow::InformCueBallHit(GameObject* other, GameObject* cueBall) {
     ToRules(mGm, [&](V2IGameRules& r) { r.OnCueBallHit(other, cueBall); });
@@ -124,7 +126,9 @@ void V2ShotFlow::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
         // The carom rules name the cue ball of the turn.
         const auto* rules = dynamic_cast<const V2CaromRules*>(mGm.GameRules.get());
         const CaromBallType ball = rules ? rules->CurrentCueBall() : CaromBallType::None;
-        cue = ball == CaromBallType::White ? mGm.WhiteBall.Get() : ball == CaromBallType::Yellow ? mGm.YellowBall.Get() : nullptr;
+        cue = ball == CaromBallType::White    ? mGm.WhiteBall.Get()
+              : ball == CaromBallType::Yellow ? mGm.YellowBall.Get()
+                                              : nullptr;
     }
     if (cue) cue->Hit(shot);
     if ((mGm.IsPractice || mGm.IsChallenge) && mGm.UI()) mGm.UI()->SetPracticeRepositionInteraction(false);
@@ -244,8 +248,8 @@ QuendraNetwork::SyncTurnData V2ShotFlow::GetSyncTurnData() const {
 void V2ShotFlow::ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved) {
     // A snapshot longer than any table is refused whole, before any ball moves.
     if (data.BallArray.size() > mGm.Balls().size()) {
-        Logger::LogError("ApplySyncTurn: snapshot of " + std::to_string(data.BallArray.size()) + " balls on a table of " +
-                         std::to_string(mGm.Balls().size()) + "; dropped");
+        Logger::LogError("ApplySyncTurn: snapshot of " + std::to_string(data.BallArray.size()) +
+                         " balls on a table of " + std::to_string(mGm.Balls().size()) + "; dropped");
         return;
     }
     ++mSyncTurnsApplying;
@@ -262,7 +266,8 @@ Routine V2ShotFlow::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool
             continue;
         }
         if (!EnumIsDefined(entry.State)) {
-            Logger::LogError("ApplySyncTurn: ball " + std::to_string(entry.ID) + " has an unknown state; entry skipped");
+            Logger::LogError("ApplySyncTurn: ball " + std::to_string(entry.ID) +
+                             " has an unknown state; entry skipped");
             continue;
         }
         const bool cueBall = object->GetComponent<V2CueBall>() != nullptr;
@@ -332,7 +337,8 @@ void V2ShotFlow::StartPoolReposition(bool breakArea) {
                 const Vector3 centre = area->GetTransform()->Position();
                 marker->SetPosition({centre.x, marker->Position().y, centre.z});
             }
-            if (const Renderer* r = area ? area->GetComponent<Renderer>() : nullptr) rep->RepositionBounds = r->WorldBounds();
+            if (const Renderer* r = area ? area->GetComponent<Renderer>() : nullptr)
+                rep->RepositionBounds = r->WorldBounds();
         }
         ApplyStartReposition();
         if (V2IKorvelAgent* agent = mGm.Agent()) agent->BeginRepositionTurn();
@@ -361,7 +367,8 @@ void V2ShotFlow::ApplyRepositionSync(Vector3 position) {
 
 void V2ShotFlow::ApplyEndReposition(Vector3 position, std::function<void()> callback) {
     if (V2CueBall* cue = mGm.WhiteBall.Get()) {
-        if (V2Ball* ball = cue->BallScript()) ball->Sync(SyncData(position, Quaternion::Identity(), BallState::OnTable), std::move(callback));
+        if (V2Ball* ball = cue->BallScript())
+            ball->Sync(SyncData(position, Quaternion::Identity(), BallState::OnTable), std::move(callback));
     } else if (callback) {
         // No table: nothing to move, the placement counts as made.
         callback();

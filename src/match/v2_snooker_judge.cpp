@@ -40,23 +40,17 @@ void AddRespotCandidate(V2SnookerVerdict& v, const V2SnookerBallView& ball) {
 }
 
 void ToggleBallOn(V2SnookerFrame& frame) {
-    if (frame.ColoredTurn)
-        V2SnookerJudge::TryRedBallOn(frame);
-    else
-        V2SnookerJudge::ToColoredBallOn(frame);
+    if (frame.ColoredTurn) V2SnookerJudge::TryRedBallOn(frame);
+    else V2SnookerJudge::ToColoredBallOn(frame);
 }
 } // namespace
 
 SnookerPenaltyType V2SnookerJudge::PenaltyOf(T type) {
     switch (type) {
-    case T::Blue:
-        return SnookerPenaltyType::Blue;
-    case T::Pink:
-        return SnookerPenaltyType::Pink;
-    case T::Black:
-        return SnookerPenaltyType::Black;
-    default:
-        return SnookerPenaltyType::Default;
+    case T::Blue: return SnookerPenaltyType::Blue;
+    case T::Pink: return SnookerPenaltyType::Pink;
+    case T::Black: return SnookerPenaltyType::Black;
+    default: return SnookerPenaltyType::Default;
     }
 }
 
@@ -88,9 +82,7 @@ void V2SnookerJudge::ToRedBallOn(V2SnookerFrame& frame) {
 
 void V2SnookerJudge::ToColoredBallOn(V2SnookerFrame& frame) {
     frame.BallOnTypes.clear();
-    const auto allColours = [&] {
-        frame.BallOnTypes.assign(std::begin(kColoursListed), std::end(kColoursListed));
-    };
+    const auto allColours = [&] { frame.BallOnTypes.assign(std::begin(kColoursListed), std::end(kColoursListed)); };
     if (HasRedBall(frame)) {
         allColours();
     } else if (frame.OneMoreTimeAllColors) {
@@ -113,10 +105,8 @@ void V2SnookerJudge::ToColoredBallOn(V2SnookerFrame& frame) {
 }
 
 void V2SnookerJudge::TryRedBallOn(V2SnookerFrame& frame) {
-    if (HasRedBall(frame))
-        ToRedBallOn(frame);
-    else
-        ToColoredBallOn(frame);
+    if (HasRedBall(frame)) ToRedBallOn(frame);
+    else ToColoredBallOn(frame);
 }
 
 V2SnookerVerdict V2SnookerJudge::Begin(int shooterPoints, int opponentPoints) {
@@ -169,14 +159,12 @@ void V2SnookerJudge::Apply(V2SnookerVerdict& v, V2SnookerFrame& frame, const V2S
     }
     case Kind::BallHitBall:
     case Kind::CueBallHitRail:
-    case Kind::BallHitRail:
-        break;
+    case Kind::BallHitRail: break;
     }
 }
 
 void V2SnookerJudge::Finish(V2SnookerVerdict& v, V2SnookerFrame& frame, V2SnookerTurnEnd end) {
-    if (end == V2SnookerTurnEnd::TimeUp)
-        TryAddFoul(v, SnookerFoulType::TimeUp, SnookerPenaltyType::Default);
+    if (end == V2SnookerTurnEnd::TimeUp) TryAddFoul(v, SnookerFoulType::TimeUp, SnookerPenaltyType::Default);
     else if (end == V2SnookerTurnEnd::Shot && v.FirstBallType == T::None)
         TryAddFoul(v, SnookerFoulType::HitNone, SnookerPenaltyType::Default);
     if (v.Foul) {
@@ -203,12 +191,10 @@ void V2SnookerJudge::Finish(V2SnookerVerdict& v, V2SnookerFrame& frame, V2Snooke
         v.HasRespot = true;
     }
     v.TurnKept = !v.ShouldPassTurn && !v.Foul;
-    if (v.TurnKept)
-        ToggleBallOn(frame);
-    else
-        TryRedBallOn(frame);
-    const bool anyOnTable = std::any_of(frame.Balls.begin(), frame.Balls.end(),
-                                        [](const V2SnookerBallView& b) { return b.OnTable; });
+    if (v.TurnKept) ToggleBallOn(frame);
+    else TryRedBallOn(frame);
+    const bool anyOnTable =
+        std::any_of(frame.Balls.begin(), frame.Balls.end(), [](const V2SnookerBallView& b) { return b.OnTable; });
     v.GameOver = !anyOnTable && !v.HasRespot;
     v.ShooterWins = v.GameOver && v.ShooterPoints > v.OpponentPoints;
     v.BallInHand = v.BreakFoul;
@@ -217,8 +203,7 @@ void V2SnookerJudge::Finish(V2SnookerVerdict& v, V2SnookerFrame& frame, V2Snooke
 V2SnookerVerdict V2SnookerJudge::Judge(const V2ShotEvents& shot, V2SnookerFrame& frame, int shooterPoints,
                                        int opponentPoints, V2SnookerTurnEnd end) {
     V2SnookerVerdict v = Begin(shooterPoints, opponentPoints);
-    for (const V2ShotEvent& e : shot.Events)
-        Apply(v, frame, e);
+    for (const V2ShotEvent& e : shot.Events) Apply(v, frame, e);
     Finish(v, frame, end);
     return v;
 }

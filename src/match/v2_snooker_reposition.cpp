@@ -73,8 +73,7 @@ void V2SnookerReposition::Awake() {
     const Vector3 pivot = PivotPoint ? PivotPoint->Position() : Vector3{};
     mStartPivotPos = {pivot.x, marker ? marker->Position().y : BallRadius, pivot.z};
     mRepositionSync = marker ? marker->Position() : mStartPivotPos;
-    V2RepositionMarker::FollowSimulated(RenderedRepositionMarker.Get(), SimulatedRepositionMarker.Get(),
-                                        1.0f);
+    V2RepositionMarker::FollowSimulated(RenderedRepositionMarker.Get(), SimulatedRepositionMarker.Get(), 1.0f);
     RegisterInvokable(kSendSync, [this] { SendRepositionSync(); });
 }
 
@@ -93,8 +92,7 @@ void V2SnookerReposition::StartReposition() {
     SetShown(RepositionHandRenderer.Get(), false);
     SetShown(BreakAreaRender.Get(), true);
     if (V2KorvelGameManager* gm = mGameManager.Get()) {
-        if (V2CameraManager* cameras = gm->GameCameraManager.Get())
-            cameras->SwitchState(V2CamManagerState::Reposition);
+        if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
         if (IngameUIBase* ui = gm->UI()) ui->SetEnableMouseAim(false);
     }
 }
@@ -115,9 +113,8 @@ void V2SnookerReposition::Update() {
             const float height = marker->Position().y * scale;
             if (std::abs(ray.direction.y) > 1e-6f) {
                 const float t = (height - ray.origin.y) / ray.direction.y;
-                const bool pressed =
-                    Input::GetMouseButtonDown(0) ||
-                    (Input::TouchCount() == 1 && Input::GetTouch(0).Phase == TouchPhase::Ended);
+                const bool pressed = Input::GetMouseButtonDown(0) ||
+                                     (Input::TouchCount() == 1 && Input::GetTouch(0).Phase == TouchPhase::Ended);
                 if (t >= 0.0f) TrackPointer((ray.origin + ray.direction * t) / scale, pressed);
             }
         }
@@ -127,8 +124,7 @@ void V2SnookerReposition::Update() {
     if (!mIsSyncing || !gm) return;
     if (gm->IsVersusAI && gm->GamePlayerManager && !gm->GamePlayerManager->IsItMyTurn()) return;
     if (Transform* marker = SimulatedRepositionMarker.Get())
-        marker->SetPosition(
-            Vector3::Lerp(marker->Position(), mRepositionSync, Time::DeltaTime() * SyncLerpSpeed));
+        marker->SetPosition(Vector3::Lerp(marker->Position(), mRepositionSync, Time::DeltaTime() * SyncLerpSpeed));
 }
 
 bool V2SnookerReposition::TrackPointer(Vector3 point, bool pressed) {
@@ -145,11 +141,9 @@ bool V2SnookerReposition::TrackPointer(Vector3 point, bool pressed) {
         CanDrop = false;
     }
     // The marker never crosses the D's straight edge.
-    if (Vector3 p = marker->Position(); p.x > mStartPivotPos.x)
-        marker->SetPosition({mStartPivotPos.x, p.y, p.z});
-    mBlocked =
-        V2RepositionMarker::ShowBlocked(*gm, RenderedRepositionMarker.Get(), marker->Position(), BallRadius,
-                                        RaycastDistance, BallLayerMask, mDefaultRepBallColor);
+    if (Vector3 p = marker->Position(); p.x > mStartPivotPos.x) marker->SetPosition({mStartPivotPos.x, p.y, p.z});
+    mBlocked = V2RepositionMarker::ShowBlocked(*gm, RenderedRepositionMarker.Get(), marker->Position(), BallRadius,
+                                               RaycastDistance, BallLayerMask, mDefaultRepBallColor);
     if (mBlocked || !pressed || !CanDrop) return false;
     EndReposition();
     return true;
@@ -158,8 +152,7 @@ bool V2SnookerReposition::TrackPointer(Vector3 point, bool pressed) {
 void V2SnookerReposition::EndReposition() {
     OnEndReposition();
     if (V2KorvelGameManager* gm = mGameManager.Get())
-        V2RepositionMarker::Drop(*gm, SimulatedRepositionMarker ? SimulatedRepositionMarker->Position()
-                                                                : Vector3{});
+        V2RepositionMarker::Drop(*gm, SimulatedRepositionMarker ? SimulatedRepositionMarker->Position() : Vector3{});
 }
 
 void V2SnookerReposition::DisableReposition() {
@@ -183,8 +176,7 @@ void V2SnookerReposition::StartRepositionSync() {
 }
 
 void V2SnookerReposition::ApplyRepositionSync(Vector3 position) {
-    if (std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z))
-        mRepositionSync = position;
+    if (std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z)) mRepositionSync = position;
 }
 
 void V2SnookerReposition::StopRepositionSync() {

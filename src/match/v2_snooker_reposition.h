@@ -15,7 +15,7 @@ class V2KorvelGameManager;
 // free spot in the D drops the cue ball there. While the other client places, its marker eases towards
 // the relayed positions. One per snooker table. Main thread.
 class V2SnookerReposition : public KorvelBehaviour {
-  public:
+public:
     static constexpr float RaycastDistance = 5.0f;
     static constexpr float SyncUpdateRate = 1.0f;
     static constexpr float SyncLerpSpeed = 3.0f;
@@ -55,11 +55,11 @@ class V2SnookerReposition : public KorvelBehaviour {
     bool TrackPointer(Vector3 simulatedPoint, bool pressed);
     bool IsMarkerBlocked() const { return mBlocked; }
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 
-  private:
+private:
     void OnEndReposition();
 
     Ref<V2KorvelGameManager> mGameManager;

@@ -23,16 +23,14 @@ using Kind = V2ShotEventKind;
 V2SnookerRules::V2SnookerRules(V2KorvelGameManager* gameManager) : mGameManager(gameManager) {
     if (gameManager)
         for (const auto& b : gameManager->Balls())
-            if (V2SnookerBall* ball = b ? b->GetComponent<V2SnookerBall>() : nullptr)
-                mBalls.emplace_back(ball);
+            if (V2SnookerBall* ball = b ? b->GetComponent<V2SnookerBall>() : nullptr) mBalls.emplace_back(ball);
     RefreshBallViews();
     V2SnookerJudge::ToRedBallOn(mFrame);
 }
 
 V2SnookerBall* V2SnookerRules::BallWithId(int id) const {
     for (const auto& b : mBalls)
-        if (V2SnookerBall* ball = b.Get(); ball && ball->BallScript() && ball->BallScript()->ID == id)
-            return ball;
+        if (V2SnookerBall* ball = b.Get(); ball && ball->BallScript() && ball->BallScript()->ID == id) return ball;
     return nullptr;
 }
 
@@ -41,15 +39,12 @@ void V2SnookerRules::RefreshBallViews() {
     for (const auto& b : mBalls) {
         const V2SnookerBall* ball = b.Get();
         if (!ball || !ball->BallScript()) continue;
-        mFrame.Balls.push_back({ball->BallScript()->ID, ball->BallType,
-                                ball->SnookerBallState() == BallState::OnTable, ball->RespotRequest,
-                                ball->CanRespot});
+        mFrame.Balls.push_back({ball->BallScript()->ID, ball->BallType, ball->SnookerBallState() == BallState::OnTable,
+                                ball->RespotRequest, ball->CanRespot});
     }
 }
 
-void V2SnookerRules::UpdateTurnData() {
-    V2RulesSupport::ReadTurn(mGameManager, mCurrentPlayer, mOpponentPlayer);
-}
+void V2SnookerRules::UpdateTurnData() { V2RulesSupport::ReadTurn(mGameManager, mCurrentPlayer, mOpponentPlayer); }
 
 void V2SnookerRules::BeginTurn() {
     UpdateTurnData();
@@ -67,13 +62,9 @@ bool V2SnookerRules::HasLostTurn() const {
     return !(mIsGameOver && !mIsTurnContinue);
 }
 
-bool V2SnookerRules::IsFaul() const {
-    return mVerdict.SnookyFoul.Foul != QuendraNetwork::SnookerFoulType::NoFoul;
-}
+bool V2SnookerRules::IsFaul() const { return mVerdict.SnookyFoul.Foul != QuendraNetwork::SnookerFoulType::NoFoul; }
 
-void V2SnookerRules::SetBreakShot(bool) {
-    Logger::LogWarning("0 Not used in Snooker", Logger::LogLevel::Debug_5);
-}
+void V2SnookerRules::SetBreakShot(bool) { Logger::LogWarning("0 Not used in Snooker", Logger::LogLevel::Debug_5); }
 
 int V2SnookerRules::GetFoulType() const {
     Logger::Log("1 Not used in Snooker", Logger::LogLevel::Debug_5);
@@ -109,10 +100,8 @@ void V2SnookerRules::EndTurn() {
     V2SnookerJudge::Finish(mVerdict, mFrame, end);
     if (mCurrentPlayer) mCurrentPlayer->Points = mVerdict.ShooterPoints;
     if (mOpponentPlayer) mOpponentPlayer->Points = mVerdict.OpponentPoints;
-    if (IsFaul())
-        OnScoreUpdated.Invoke(nullptr, mVerdict.Penalty);
-    else if (mVerdict.Point >= 1)
-        OnScoreUpdated.Invoke(LastSpottedBall(), mVerdict.Point);
+    if (IsFaul()) OnScoreUpdated.Invoke(nullptr, mVerdict.Penalty);
+    else if (mVerdict.Point >= 1) OnScoreUpdated.Invoke(LastSpottedBall(), mVerdict.Point);
     // The judge's flag changes reach the balls: which colours stay down, which go back.
     for (const V2SnookerBallView& view : mFrame.Balls)
         if (V2SnookerBall* ball = BallWithId(view.Id)) ball->CanRespot = view.CanRespot;
@@ -126,8 +115,7 @@ void V2SnookerRules::EndTurn() {
 }
 
 void V2SnookerRules::EndGame() {
-    const int own = mCurrentPlayer ? mCurrentPlayer->Points : 0,
-              other = mOpponentPlayer ? mOpponentPlayer->Points : 0;
+    const int own = mCurrentPlayer ? mCurrentPlayer->Points : 0, other = mOpponentPlayer ? mOpponentPlayer->Points : 0;
     SetPlayerResults(own > other ? PGR::Win : PGR::Lost);
 }
 
@@ -172,16 +160,15 @@ QuendraNetwork::SnookerRuleData V2SnookerRules::GetSnookerRuleData() const {
     for (int id : mVerdict.RespotCandidates)
         if (const V2SnookerBall* ball = BallWithId(id)) respot.push_back(DataOf(*ball));
     std::vector<QuendraNetwork::SnookerBallType> on;
-    for (SnookerBallType t : mFrame.BallOnTypes)
-        on.push_back(static_cast<QuendraNetwork::SnookerBallType>(t));
+    for (SnookerBallType t : mFrame.BallOnTypes) on.push_back(static_cast<QuendraNetwork::SnookerBallType>(t));
     const V2StateManager* states = mGameManager ? mGameManager->GameStateManager.get() : nullptr;
     const V2SnookerVerdict& v = mVerdict;
     return QuendraNetwork::SnookerRuleData(
         mIsTurnContinue, v.ShouldPassTurn, static_cast<QuendraNetwork::SnookerBallType>(v.FirstBallType),
         std::move(balls), std::move(respot), mFrame.ColoredTurn, mFrame.OneMoreTimeAllColors, v.HasRespot,
-        mFrame.LastBall, v.SnookyFoul.Foul, v.SnookyFoul.Penalty, v.Point, v.Penalty, std::move(on),
-        CanSkipTurn, SkipTurn, TimerRunout, v.BreakFoul, states ? states->CurrentState() : 0,
-        states ? states->PreviousState() : 0, states && states->TurnSync.IsSnapshotSent(), Placing(),
+        mFrame.LastBall, v.SnookyFoul.Foul, v.SnookyFoul.Penalty, v.Point, v.Penalty, std::move(on), CanSkipTurn,
+        SkipTurn, TimerRunout, v.BreakFoul, states ? states->CurrentState() : 0, states ? states->PreviousState() : 0,
+        states && states->TurnSync.IsSnapshotSent(), Placing(),
         mGameManager ? std::optional(mGameManager->GetSyncTurnData()) : std::nullopt);
 }
 
@@ -203,8 +190,7 @@ bool V2SnookerRules::UpdateSnookerRuleData(const QuendraNetwork::SnookerRuleData
                        r.Penalty >= 0 && r.Penalty <= 7 && kindsValid && knownBalls(r.Balls) &&
                        knownBalls(r.RespotBalls);
     if (!valid) {
-        Logger::LogError(
-            "UpdateSnookerRuleData: a ball id, kind, score or list is out of range; record dropped");
+        Logger::LogError("UpdateSnookerRuleData: a ball id, kind, score or list is out of range; record dropped");
         return false;
     }
     mIsTurnContinue = r.IsTurnContinue;
@@ -225,8 +211,7 @@ bool V2SnookerRules::UpdateSnookerRuleData(const QuendraNetwork::SnookerRuleData
     TimerRunout = r.TimerRunout;
     v.BreakFoul = r.BreakFoul;
     mFrame.BallOnTypes.clear();
-    for (auto t : r.BallOnTypes)
-        mFrame.BallOnTypes.push_back(static_cast<SnookerBallType>(t));
+    for (auto t : r.BallOnTypes) mFrame.BallOnTypes.push_back(static_cast<SnookerBallType>(t));
     UpdateTurnData();
     const auto apply = [this](const QuendraNetwork::SnookerBallData& d) {
         V2SnookerBall* ball = BallWithId(d.BallId);
@@ -234,8 +219,7 @@ bool V2SnookerRules::UpdateSnookerRuleData(const QuendraNetwork::SnookerRuleData
         ball->RespotRequest = d.RespotRequest;
         ball->Respot();
     };
-    for (const auto& d : r.Balls)
-        apply(d);
+    for (const auto& d : r.Balls) apply(d);
     v.RespotCandidates.clear();
     for (const auto& d : r.RespotBalls) {
         apply(d);

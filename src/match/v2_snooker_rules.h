@@ -23,7 +23,7 @@ class V2SnookerBall;
 // (points and penalties, colours back on their spots, the ball on, the end of the frame). Made by the
 // orchestrator for a snooker match. Main thread only.
 class V2SnookerRules : public V2IGameRules {
-  public:
+public:
     explicit V2SnookerRules(V2KorvelGameManager* gameManager);
 
     void BeginTurn() override;
@@ -71,7 +71,7 @@ class V2SnookerRules : public V2IGameRules {
     const std::vector<SnookerBallType>& BallOnTypes() const { return mFrame.BallOnTypes; }
     V2SnookerBall* LastSpottedBall() const { return BallWithId(mVerdict.LastSpottedBall); }
 
-  private:
+private:
     V2SnookerBall* BallWithId(int id) const;
     // The judge's view of the table's balls, flags as the balls hold them.
     void RefreshBallViews();

@@ -30,13 +30,9 @@ V2SnookerState::V2SnookerState(StateType type, V2KorvelGameManager* gameManager)
     }
 }
 
-void V2SnookerState::Enter() {
-    mStateManager->TurnSync.Reset();
-}
+void V2SnookerState::Enter() { mStateManager->TurnSync.Reset(); }
 
-void V2SnookerState::Exit() {
-    mStateManager->TurnSync.Reset();
-}
+void V2SnookerState::Exit() { mStateManager->TurnSync.Reset(); }
 
 void V2SnookerState::Update() {
     S::SyncStep(
@@ -51,9 +47,7 @@ void V2SnookerState::NotifyTurnSkipped(int turnNumber) {
     if (S::IsCurrentTurn(*mGameManager, turnNumber)) TurnSkipped();
 }
 
-void V2SnookerState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) {
-    DisplayWhoseTurnMessage(isMyTurn, isHotseat);
-}
+void V2SnookerState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) { DisplayWhoseTurnMessage(isMyTurn, isHotseat); }
 
 void V2SnookerState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
     S::DisplayWhoseTurnMessage(*mGameManager, isMyTurn, isHotseat);
@@ -71,8 +65,7 @@ void V2SnookerState::TurnTimerRunout() {
 void V2SnookerState::TurnSkipped() {
     if (!mSnookerRules) return;
     S::Message(*mGameManager,
-               Localization::Localize(S::IsMyTurn(*mGameManager) ? "ID_YouSkippedTurn" : "ID_HeSkippedTurn"),
-               "", 2.0f);
+               Localization::Localize(S::IsMyTurn(*mGameManager) ? "ID_YouSkippedTurn" : "ID_HeSkippedTurn"), "", 2.0f);
     mSnookerRules->SkipTurn = true;
     mSnookerRules->EndTurn();
 }
@@ -109,13 +102,11 @@ void V2SnookerState::DisplayFoulMessage(int foul, int penalty) {
                           : penalty == 6 ? "ID_PinkBall"
                           : penalty == 7 ? "ID_BlackBall"
                                          : nullptr;
-    const std::string ballLine =
-        (ballKey ? Localization::Localize(ballKey) : std::string()) + ", " + penaltyLine;
+    const std::string ballLine = (ballKey ? Localization::Localize(ballKey) : std::string()) + ", " + penaltyLine;
     std::string header, text;
     for (const Headers& h : kHeaders) {
         if (static_cast<int>(h.foul) != foul) continue;
-        header =
-            S::IsMyTurn(*mGameManager) ? Localization::Localize(h.own) : S::Named(h.other, *mGameManager);
+        header = S::IsMyTurn(*mGameManager) ? Localization::Localize(h.own) : S::Named(h.other, *mGameManager);
         text = h.ballLine && penalty > 4 ? ballLine : penaltyLine;
     }
     S::Message(*mGameManager, header, text, 2.0f);
@@ -222,13 +213,10 @@ void V2SnookerGameoverState::Enter() {
 void V2SnookerGameoverState::TurnTimerRunout() {
     Logger::LogWarning("TurnTimerRunout can't happen in Game Over state");
 }
-void V2SnookerGameoverState::TurnSkipped() {
-    Logger::LogWarning("TurnSkipped can't happen in Game Over state");
-}
+void V2SnookerGameoverState::TurnSkipped() { Logger::LogWarning("TurnSkipped can't happen in Game Over state"); }
 
 // 4: the players' breaks.
-V2SnookerGuiUpdateState::V2SnookerGuiUpdateState(V2KorvelGameManager* gm)
-    : V2SnookerState(StateType::GuiUpdate, gm) {
+V2SnookerGuiUpdateState::V2SnookerGuiUpdateState(V2KorvelGameManager* gm) : V2SnookerState(StateType::GuiUpdate, gm) {
     if (!mSnookerRules) return;
     mSnookerRules->OnScoreUpdated.Add(mRuleEvents,
                                       [this](V2SnookerBall* ball, int point) { ScoreUpdated(ball, point); });

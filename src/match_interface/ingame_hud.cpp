@@ -26,18 +26,29 @@ bool IsShown(const Ref<IngameButton>& button) {
 } // namespace
 
 void IngameHUD::Awake() {
-    if (!IngameUIManager) IngameUIManager = Ref<Quendra::IngameUIManager>(FindObjectOfType<Quendra::IngameUIManager>(true));
+    if (!IngameUIManager)
+        IngameUIManager = Ref<Quendra::IngameUIManager>(FindObjectOfType<Quendra::IngameUIManager>(true));
     if (!GameManager) GameManager = Ref<V2KorvelGameManager>(FindObjectOfType<V2KorvelGameManager>(true));
 }
 
 void IngameHUD::Start() {
     Quendra::IngameUIManager* hub = IngameUIManager.Get();
-    if (IngameButton* menu = MenuButton.Get()) menu->Initialize(hub, [this] { OnMenuButtonClicked(); }, true);
-    if (IngameButton* exit = ExitButton.Get()) exit->Initialize(hub, [this] { OnExitButtonClicked(); }, true);
+    if (IngameButton* menu = MenuButton.Get())
+        menu->Initialize(
+            hub, [this] { OnMenuButtonClicked(); }, true);
+    if (IngameButton* exit = ExitButton.Get())
+        exit->Initialize(
+            hub, [this] { OnExitButtonClicked(); }, true);
     for (const Ref<IngameButton>& close : {CloseMenuBackground, CloseMenuButton})
-        if (IngameButton* b = close.Get()) b->Initialize(hub, [this] { OnMenuButtonClicked(); }, false);
-    if (IngameButton* b = EnablePreciseAimButton.Get()) b->Initialize(hub, [this] { OnEnablePreciseAimClicked(); }, false);
-    if (IngameButton* b = DisablePreciseAimButton.Get()) b->Initialize(hub, [this] { OnDisablePreciseAimClicked(); }, false);
+        if (IngameButton* b = close.Get())
+            b->Initialize(
+                hub, [this] { OnMenuButtonClicked(); }, false);
+    if (IngameButton* b = EnablePreciseAimButton.Get())
+        b->Initialize(
+            hub, [this] { OnEnablePreciseAimClicked(); }, false);
+    if (IngameButton* b = DisablePreciseAimButton.Get())
+        b->Initialize(
+            hub, [this] { OnDisablePreciseAimClicked(); }, false);
 }
 
 bool IngameHUD::IsMenuOpen() const {

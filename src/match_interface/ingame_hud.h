@@ -15,7 +15,8 @@ class V2KorvelGameManager;
 class IngameHUD : public KorvelBehaviour {
 public:
     // The HUD buttons (scene).
-    Ref<IngameButton> MenuButton, CloseMenuButton, CloseMenuBackground, ExitButton, EnablePreciseAimButton, DisablePreciseAimButton;
+    Ref<IngameButton> MenuButton, CloseMenuButton, CloseMenuBackground, ExitButton, EnablePreciseAimButton,
+        DisablePreciseAimButton;
     // The menu group (scene).
     Ref<GameObject> MenuPanel;
     // The menu's entries top to bottom (scene): a pad or the keys move through the shown ones, and the

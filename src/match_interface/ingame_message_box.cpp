@@ -17,17 +17,19 @@ std::string Caption(const std::string& text, const char* fallbackKey) {
 }
 } // namespace
 
-void IngameMessageBox::SetupInfoMessageBox(const std::string& title, const std::string& text, std::function<void()> callback,
-                                           ButtonType colour, const std::string& buttonText, bool hide, bool wait, bool menu) {
+void IngameMessageBox::SetupInfoMessageBox(const std::string& title, const std::string& text,
+                                           std::function<void()> callback, ButtonType colour,
+                                           const std::string& buttonText, bool hide, bool wait, bool menu) {
     Content content{title, text, false, {}, hide, wait, menu};
     content.Buttons.emplace_back(Caption(buttonText, "ID_Ok"), nullptr, std::move(callback), colour);
     Show(std::move(content));
 }
 
 void IngameMessageBox::SetupConfirmMessageBox(bool closeButton, const std::string& title, const std::string& text,
-                                              std::function<void()> confirm, std::function<void()> cancel, ButtonType confirmColour,
-                                              ButtonType cancelColour, const std::string& confirmText,
-                                              const std::string& cancelText, bool hide, bool wait) {
+                                              std::function<void()> confirm, std::function<void()> cancel,
+                                              ButtonType confirmColour, ButtonType cancelColour,
+                                              const std::string& confirmText, const std::string& cancelText, bool hide,
+                                              bool wait) {
     Content content{title, text, closeButton, {}, hide, wait, false};
     content.Buttons.emplace_back(Caption(confirmText, "ID_Confirm"), nullptr, std::move(confirm), confirmColour);
     content.Buttons.emplace_back(Caption(cancelText, "ID_Cancel"), nullptr, std::move(cancel), cancelColour);
@@ -57,9 +59,15 @@ void IngameMessageBox::UpdateMessageBox(const std::string& title, const std::str
 
 void IngameMessageBox::Initialize(IngameUIManager* hub) {
     mHub = hub;
-    if (IngameButton* b = ConfirmButton.Get()) b->Initialize(hub, [this] { Press(0); }, true);
-    if (IngameButton* b = CancelButton.Get()) b->Initialize(hub, [this] { Press(1); }, true);
-    if (IngameButton* b = CloseButton.Get()) b->Initialize(hub, [this] { Hide(); }, true);
+    if (IngameButton* b = ConfirmButton.Get())
+        b->Initialize(
+            hub, [this] { Press(0); }, true);
+    if (IngameButton* b = CancelButton.Get())
+        b->Initialize(
+            hub, [this] { Press(1); }, true);
+    if (IngameButton* b = CloseButton.Get())
+        b->Initialize(
+            hub, [this] { Hide(); }, true);
     Apply();
 }
 

@@ -41,12 +41,13 @@ public:
     // Binds the three buttons; while the box shows, gameplay input and touch aiming are off.
     void Initialize(IngameUIManager* hub);
     // One button; an empty button text shows "ID_Ok".
-    void SetupInfoMessageBox(const std::string& title, const std::string& text, std::function<void()> callback, ButtonType colour,
-                             const std::string& buttonText, bool hide, bool wait, bool menu);
+    void SetupInfoMessageBox(const std::string& title, const std::string& text, std::function<void()> callback,
+                             ButtonType colour, const std::string& buttonText, bool hide, bool wait, bool menu);
     // Confirm and cancel buttons; empty texts show "ID_Confirm" and "ID_Cancel".
-    void SetupConfirmMessageBox(bool closeButton, const std::string& title, const std::string& text, std::function<void()> confirm,
-                                std::function<void()> cancel, ButtonType confirmColour, ButtonType cancelColour,
-                                const std::string& confirmText, const std::string& cancelText, bool hide, bool wait);
+    void SetupConfirmMessageBox(bool closeButton, const std::string& title, const std::string& text,
+                                std::function<void()> confirm, std::function<void()> cancel, ButtonType confirmColour,
+                                ButtonType cancelColour, const std::string& confirmText, const std::string& cancelText,
+                                bool hide, bool wait);
     // No buttons and no close cross: only code closes it; back input does nothing while it shows.
     void ShowBlockingMessageBox(const std::string& title, const std::string& text);
     // New texts in place, the buttons gone (the box stays as it is shown).

@@ -98,8 +98,12 @@ void IngameUIManager::Initialize() {
     if (SpinController) SpinController->Initialize();
     if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->Initialize();
     if (V2CameraUIManager* button = CameraUIMgr.Get()) button->Initialize(this, std::function<void()>{}, true);
-    if (IngameButton* on = SoundOnButton.Get()) on->Initialize(this, [this] { OnSoundOnButtonClicked(); }, false);
-    if (IngameButton* off = SoundOffButton.Get()) off->Initialize(this, [this] { OnSoundOffButtonClicked(); }, false);
+    if (IngameButton* on = SoundOnButton.Get())
+        on->Initialize(
+            this, [this] { OnSoundOnButtonClicked(); }, false);
+    if (IngameButton* off = SoundOffButton.Get())
+        off->Initialize(
+            this, [this] { OnSoundOffButtonClicked(); }, false);
     if (IngameButton* concede = ConcedeButton.Get())
         concede->Initialize(
             this, [this] { OnConcedeButtonClicked(); }, false);
@@ -108,7 +112,8 @@ void IngameUIManager::Initialize() {
             this, [this] { OnSkipTurnButtonClicked(); }, false);
     // The buttons show the stored effects switch; the match mutes the sources themselves when it applies
     // its settings two frames after the room loads.
-    if (const SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr) SettingsManager::SoundMuted = !settings->IsSfxActive();
+    if (const SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr)
+        SettingsManager::SoundMuted = !settings->IsSfxActive();
     CheckSoundButtons();
     if (Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get()) details->Initialize(this);
     for (const Ref<GuiPanel>& shop : {IngameBuyChipPanel, IngameBuyGoldPanel})
@@ -160,7 +165,8 @@ void IngameUIManager::InitGui(bool tutorial, bool practice, bool challenge, bool
             panel->SetEnable(false);
             continue;
         }
-        const auto player = players ? (panel == LeftPlayerInfo.Get() ? players->ThisPlayer() : players->OtherPlayer()) : nullptr;
+        const auto player =
+            players ? (panel == LeftPlayerInfo.Get() ? players->ThisPlayer() : players->OtherPlayer()) : nullptr;
         panel->Init(false, player && player->IsRookie);
     }
     SetPracticeMode(practice);
@@ -187,7 +193,8 @@ V2ChatController* IngameUIManager::CurrentChatController() const { return Mobile
 
 void IngameUIManager::NotifyOpponentQuit() {
     mOpponentQuitted = true;
-    if (V2ChatController* chat = MobileChatController.Get()) chat->PostSystemMessage(Localization::Localize("ID_OpponentLeftChatRoom"));
+    if (V2ChatController* chat = MobileChatController.Get())
+        chat->PostSystemMessage(Localization::Localize("ID_OpponentLeftChatRoom"));
     Quendra::MatchResultPanel* panel = MatchResultPanel.Get();
     if (panel) panel->HideRematchButton();
     if (!panel || !panel->IsVisible()) SetInfoMessageNoWait(Localization::Localize("ID_OpponentQuit"), "", 2.0f, false);
@@ -237,7 +244,8 @@ void IngameUIManager::SetInfoMessage(const std::string& header, const std::strin
     if (V2CenterMessage* c = Centre()) c->ShowMessage(header, message, duration);
 }
 
-void IngameUIManager::SetInfoMessageNoWait(const std::string& header, const std::string& message, float duration, bool background) {
+void IngameUIManager::SetInfoMessageNoWait(const std::string& header, const std::string& message, float duration,
+                                           bool background) {
     if (V2CenterMessage* c = Centre()) c->ShowMessageNoWait(header, message, duration, background);
 }
 
@@ -261,7 +269,8 @@ void IngameUIManager::StartTimer(bool thisClient) {
         extra = static_cast<float>(QuendraNetwork::GameConstants::FirstBreakBonus);
         if (thisClient)
             SetInfoMessageNoWait(Localization::Localize("ID_ExtraTime"),
-                                 Localization::Format(Localization::Localize("ID_FirstRoundBonus"), {"10"}), 2.0f, false);
+                                 Localization::Format(Localization::Localize("ID_FirstRoundBonus"), {"10"}), 2.0f,
+                                 false);
     }
     V2PlayerInfo* panel = thisClient ? LeftPlayerInfo.Get() : RightPlayerInfo.Get();
     if (panel) panel->StartTimer(extra);
@@ -331,8 +340,10 @@ void IngameUIManager::AddBallToBed(int ballNumber) {
     const V2KorvelGameManager* gm = GameManager.Get();
     ScoreboardController* boards = Scoreboards.Get();
     if (!gm || !boards) return;
-    if (gm->TheGameType == QuendraService::GameType::NineBall && ballNumber != 9) boards->AddToNineBallPocket(ballNumber);
-    else if (gm->TheGameType == QuendraService::GameType::EightBall && gm->TheMatchType != QuendraService::MatchType::SoloChallenge)
+    if (gm->TheGameType == QuendraService::GameType::NineBall && ballNumber != 9)
+        boards->AddToNineBallPocket(ballNumber);
+    else if (gm->TheGameType == QuendraService::GameType::EightBall &&
+             gm->TheMatchType != QuendraService::MatchType::SoloChallenge)
         boards->AddToEightBallPocket(ballNumber);
 }
 
@@ -392,8 +403,10 @@ void IngameUIManager::DisableNineBallIndicator() {
         if (ScoreboardController* boards = Scoreboards.Get()) boards->DisableNineballIndicator();
 }
 
-void IngameUIManager::UpdateSnookerScore(int leftScore, int rightScore, int leftStreak, int rightStreak, bool leftPlayerTurn) {
-    if (ScoreboardController* boards = Scoreboards.Get()) boards->UpdateNumericScore(leftScore, rightScore, leftStreak, rightStreak, leftPlayerTurn);
+void IngameUIManager::UpdateSnookerScore(int leftScore, int rightScore, int leftStreak, int rightStreak,
+                                         bool leftPlayerTurn) {
+    if (ScoreboardController* boards = Scoreboards.Get())
+        boards->UpdateNumericScore(leftScore, rightScore, leftStreak, rightStreak, leftPlayerTurn);
     SendScore(leftScore);
 }
 
@@ -404,12 +417,14 @@ void IngameUIManager::SendScore(int leftScore) {
     if (V2MultiSessionClient* session = gm->ClientConnection.Get()) session->SendScore(leftScore);
 }
 
-void IngameUIManager::UpdateCaromScore(int leftScore, int rightScore, int leftStreak, int rightStreak, bool leftPlayerTurn,
-                                       int leftTurns, int rightTurns) {
+void IngameUIManager::UpdateCaromScore(int leftScore, int rightScore, int leftStreak, int rightStreak,
+                                       bool leftPlayerTurn, int leftTurns, int rightTurns) {
     ScoreboardController* boards = Scoreboards.Get();
     if (!boards) return;
     boards->UpdateNumericScore(leftScore, rightScore, leftStreak, rightStreak, leftPlayerTurn);
-    const auto average = [](int score, int turns) { return turns == 0 ? 0.0f : static_cast<float>(score) / static_cast<float>(turns); };
+    const auto average = [](int score, int turns) {
+        return turns == 0 ? 0.0f : static_cast<float>(score) / static_cast<float>(turns);
+    };
     boards->UpdateCaromAverageScore(average(leftScore, leftTurns), average(rightScore, rightTurns));
     if (CaromMatchPanel* carom = CaromPanel.Get()) carom->TurnPassed();
     SendScore(leftScore);
@@ -569,9 +584,7 @@ void IngameUIManager::PracticeReplayShot() {
     mReplayPressed = true;
 }
 
-void IngameUIManager::PracticeToggleReposition() {
-    PracticeRepositionToggleRequested.Invoke();
-}
+void IngameUIManager::PracticeToggleReposition() { PracticeRepositionToggleRequested.Invoke(); }
 
 void IngameUIManager::TutorialReplayShot() {
     TutorialReplayRequested.Invoke();
@@ -619,7 +632,8 @@ void IngameUIManager::NotifyPracticeTurnStart() {
 void IngameUIManager::EnableConcede() {
     PlaySound(SoundType::IngameMatchNotif, true);
     const V2KorvelGameManager* gm = GameManager.Get();
-    const bool turn = gm && gm->GamePlayerManager && (gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn());
+    const bool turn = gm && gm->GamePlayerManager &&
+                      (gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn());
     mConcedePending = !turn;
     if (turn) SetConcedeButton(true, true);
 }
@@ -685,7 +699,9 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
         otherScore = session.OpponentScore;
         if (!(gm && gm->IsHotseat)) {
             const auto& user = session.UserData;
-            division = user && user->DivisionData && !user->DivisionData->DivisionName.empty() ? user->DivisionData->DivisionName : "Rookie";
+            division = user && user->DivisionData && !user->DivisionData->DivisionName.empty()
+                           ? user->DivisionData->DivisionName
+                           : "Rookie";
         }
     }
     MatchResultPanelData result;
@@ -700,7 +716,8 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
         other->SetElo(p1 ? data.P2Elo : data.P1Elo);
         other->SetXP(p1 ? data.P2XP : data.P1XP);
         other->SetChips(p1 ? data.P2Chips : data.P1Chips);
-        for (const auto& reward : p1 ? data.P1MatchRewards : data.P2MatchRewards) result.Rewards.emplace_back(reward.first, reward.second);
+        for (const auto& reward : p1 ? data.P1MatchRewards : data.P2MatchRewards)
+            result.Rewards.emplace_back(reward.first, reward.second);
         result.CurrentExperience = p1 ? data.P1XP : data.P2XP;
         result.CurrentElo = p1 ? data.P1Elo : data.P2Elo;
         result.EnteredDivisionName = p1 ? data.P1DivisionEnteredName : data.P2DivisionEnteredName;
@@ -746,7 +763,8 @@ void IngameUIManager::ShowPlayerDetails() {
     details->ShowPanel();
 }
 
-const char* IngameUIManager::GetQuitConfirmationText(QuendraService::MatchType matchType, QuendraService::Bet bet, bool isGameOver) {
+const char* IngameUIManager::GetQuitConfirmationText(QuendraService::MatchType matchType, QuendraService::Bet bet,
+                                                     bool isGameOver) {
     using QuendraService::Bet;
     using QuendraService::MatchType;
     if (matchType == MatchType::VersusAI) {
@@ -766,12 +784,14 @@ void IngameUIManager::ShowQuitMessageBox() {
     if (!box) return;
     const V2KorvelGameManager* gm = GameManager.Get();
     const auto match = gm ? gm->CurrentMatchData() : nullptr;
-    const QuendraService::MatchType type = match ? match->MatchType : (gm ? gm->TheMatchType : QuendraService::MatchType::Normal);
+    const QuendraService::MatchType type =
+        match ? match->MatchType : (gm ? gm->TheMatchType : QuendraService::MatchType::Normal);
     const QuendraService::Bet bet = match ? match->Bet : QuendraService::Bet::Casual;
     const char* text = GetQuitConfirmationText(type, bet, gm && gm->IsGameOver);
-    box->SetupConfirmMessageBox(true, Localization::Localize("ID_ReturnToLobby"), Localization::Localize(text),
-                                [this] { ReturnToLobbyManual(); }, nullptr, ButtonType::Blue, ButtonType::Yellow,
-                                Localization::Localize("ID_Yes"), Localization::Localize("ID_No"), true, false);
+    box->SetupConfirmMessageBox(
+        true, Localization::Localize("ID_ReturnToLobby"), Localization::Localize(text),
+        [this] { ReturnToLobbyManual(); }, nullptr, ButtonType::Blue, ButtonType::Yellow,
+        Localization::Localize("ID_Yes"), Localization::Localize("ID_No"), true, false);
     SetEnableMouseAim(false);
 }
 
@@ -859,7 +879,8 @@ Routine IngameUIManager::LoadLobbyWhenCovered() {
 void IngameUIManager::PlaySound(SoundType sound, bool normalVolume) {
     mLastSound = sound;
     const V2KorvelGameManager* gm = GameManager.Get();
-    if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr) audioManager->PlaySound(sound, normalVolume);
+    if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr)
+        audioManager->PlaySound(sound, normalVolume);
 }
 
 void IngameUIManager::AddToPanelList(GuiPanel* panel) {
@@ -986,7 +1007,9 @@ void IngameUIManager::SetBlockerActive(bool active) {
 }
 
 void IngameUIManager::StateTopBarAlphaAnimation(bool fadeOut) { StartFade(mTopBarFade, StateTopBar.Get(), fadeOut); }
-void IngameUIManager::StateCanvasAlphaAnimation(bool fadeOut) { StartFade(mStateCanvasFade, StateCanvas.Get(), fadeOut); }
+void IngameUIManager::StateCanvasAlphaAnimation(bool fadeOut) {
+    StartFade(mStateCanvasFade, StateCanvas.Get(), fadeOut);
+}
 
 void IngameUIManager::StartFade(Fade& fade, UI::CanvasGroup* group, bool fadeOut) {
     if (!group) return;

@@ -187,7 +187,8 @@ public:
     void ResetScoreboard();
 
     // The quit confirmation: its text by match type, bet and game state.
-    static const char* GetQuitConfirmationText(QuendraService::MatchType matchType, QuendraService::Bet bet, bool isGameOver);
+    static const char* GetQuitConfirmationText(QuendraService::MatchType matchType, QuendraService::Bet bet,
+                                               bool isGameOver);
     void ShowQuitMessageBox();
     void ReturnToLobbyManual();
     // True in a tutorial match: the HUD's exit opens no quit box.

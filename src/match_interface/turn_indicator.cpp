@@ -104,7 +104,8 @@ void TurnIndicator::TurnStart(bool playSound) {
         // The text rides on the banner from its first frame, fading in as it opens, so a slow frame never
         // shows an empty banner.
         SetText(Localization::Localize(TurnTextKey()));
-        mSizeTween = Tween{true, 0.0f, AnimationSpeed, Size(), GreenIndicatorMessageBoxSize, {}, {}, true, false, kShow};
+        mSizeTween =
+            Tween{true, 0.0f, AnimationSpeed, Size(), GreenIndicatorMessageBoxSize, {}, {}, true, false, kShow};
         TutorialMatchNotices::PlayerHasTurn().Invoke(mMyTurnCount);
     }
     mNewTurn = false;
@@ -122,7 +123,8 @@ void TurnIndicator::TurnEnd() {
     mWarnTween.Running = false;
     if (!GetGameObject()->ActiveInHierarchy()) return;
     // The text fades out with the closing banner and goes when it is closed.
-    mSizeTween = Tween{true, 0.0f, AnimationSpeed, Size(), {0, GreenIndicatorMessageBoxSize.y}, {}, {}, true, false, kHide};
+    mSizeTween =
+        Tween{true, 0.0f, AnimationSpeed, Size(), {0, GreenIndicatorMessageBoxSize.y}, {}, {}, true, false, kHide};
 }
 
 void TurnIndicator::TurnAboutToEnd(bool panic) {
@@ -130,8 +132,9 @@ void TurnIndicator::TurnAboutToEnd(bool panic) {
     mWarning = true;
     const UI::RectTransform* banner = IndicatorMessageBox.Get();
     const auto* image = banner ? banner->GetGameObject()->GetComponent<UI::Image>() : nullptr;
-    mWarnTween = Tween{true, 0.0f, AnimationSpeed, Size(), RedIndicatorMessageBoxSize, image ? image->GetColor() : GreenColor,
-                       RedColor, true, true, kWarn};
+    mWarnTween = Tween{
+        true,     0.0f, AnimationSpeed, Size(), RedIndicatorMessageBoxSize, image ? image->GetColor() : GreenColor,
+        RedColor, true, true,           kWarn};
 }
 
 void TurnIndicator::OnTick(int timeLeft) {

@@ -75,7 +75,8 @@ void V2PlayerInfo::Init(bool isSinglePlayer, bool rookieBonus) {
     const std::string name = ShownName();
     if (UI::Text* t = NameText.Get()) t->SetText(name);
     if (UI::Text* t = InitialsText.Get()) t->SetText(Initials(name));
-    if (UI::Text* t = LevelText.Get()) t->SetText(gm && gm->IsHotseat ? "1" : std::to_string(player ? player->Level : 1));
+    if (UI::Text* t = LevelText.Get())
+        t->SetText(gm && gm->IsHotseat ? "1" : std::to_string(player ? player->Level : 1));
     InitTimer();
 }
 

@@ -36,7 +36,9 @@ void V2PowerController::Initialize(IngameUIManager* ingameUIManager) {
     mEndPosition = mFirstPosition;
 }
 
-float V2PowerController::GetPowerPercentageFromStat(int statCount) { return 0.375f + 0.0625f * static_cast<float>(statCount); }
+float V2PowerController::GetPowerPercentageFromStat(int statCount) {
+    return 0.375f + 0.0625f * static_cast<float>(statCount);
+}
 
 void V2PowerController::UpdatePowerStat(int statCount) {
     mMaxPercentage = GetPowerPercentageFromStat(std::clamp(statCount, 0, 10));
@@ -50,7 +52,8 @@ void V2PowerController::SetInteraction(bool interaction) {
     if (UI::RectTransform* arrow = PowerArrow.Get()) {
         GameObject* arrowObject = arrow->GetGameObject();
         if (!arrowObject->ActiveSelf()) arrowObject->SetActive(true);
-        if (auto* image = arrowObject->GetComponent<UI::Image>()) image->SetColor(interaction ? Color::White() : kArrowDisabled);
+        if (auto* image = arrowObject->GetComponent<UI::Image>())
+            image->SetColor(interaction ? Color::White() : kArrowDisabled);
     }
 }
 

@@ -21,7 +21,10 @@ class RawImage;
 // The vertical power bar of the match interface: a drag down from the press point fills it up to the
 // shooter's power-stat limit and pulls the cue back; the release shoots with the fill through the hub.
 // On the side that does not shoot it follows the opponent's mirrored power. Main thread only.
-class V2PowerController : public KorvelBehaviour, public UI::IPointerDownHandler, public UI::IDragHandler, public UI::IPointerUpHandler {
+class V2PowerController : public KorvelBehaviour,
+                          public UI::IPointerDownHandler,
+                          public UI::IDragHandler,
+                          public UI::IPointerUpHandler {
 public:
     // Steps in which the computer opponents choose a power.
     static constexpr int POWER_BAR_COUNT = 32;

@@ -12,9 +12,12 @@ void V2PracticeController::Initialize(IngameUIManager* ingameUIManager) {
     const Ref<V2PracticeController> self(this);
     auto bind = [&](const Ref<IngameButton>& button, void (V2PracticeController::*handler)()) {
         if (IngameButton* b = button.Get())
-            b->Initialize(ingameUIManager, [self, handler] {
-                if (V2PracticeController* c = self.Get()) (c->*handler)();
-            }, true);
+            b->Initialize(
+                ingameUIManager,
+                [self, handler] {
+                    if (V2PracticeController* c = self.Get()) (c->*handler)();
+                },
+                true);
     };
     bind(ResetButton, &V2PracticeController::OnResetClicked);
     bind(RepositionButton, &V2PracticeController::OnRepositionClicked);

@@ -22,12 +22,15 @@ constexpr float kSyncLerpRate = 4.0f;
 constexpr Color kDisabledCircle{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr Color kDisabledDot{0.27f, 0.27f, 0.27f, 1.0f};
 
-UI::Graphic* GraphicOf(UI::RectTransform* rect) { return rect ? rect->GetGameObject()->GetComponent<UI::Graphic>() : nullptr; }
+UI::Graphic* GraphicOf(UI::RectTransform* rect) {
+    return rect ? rect->GetGameObject()->GetComponent<UI::Graphic>() : nullptr;
+}
 } // namespace
 
 void V2SpinController::Initialize() {
     if (IngameButton* button = SpinButton.Get())
-        button->Initialize(IngameUIManager.Get(), [this](UI::PointerEventData* e) { OnSpinClicked(e); }, {}, {}, true);
+        button->Initialize(
+            IngameUIManager.Get(), [this](UI::PointerEventData* e) { OnSpinClicked(e); }, {}, {}, true);
     if (Quendra::OverlayController* overlay = OverlayController.Get(); overlay && !mSubscribed) {
         overlay->OnShown.Add(this, &V2SpinController::OnShown);
         overlay->OnHide.Add(this, &V2SpinController::OnHide);
@@ -67,7 +70,8 @@ void V2SpinController::UpdateSpinStat(int statCount) {
 void V2SpinController::SetInteraction(bool interaction) {
     mHasInteraction = interaction;
     if (IngameButton* button = SpinButton.Get()) button->SetInteraction(interaction, true);
-    if (UI::Graphic* circle = GraphicOf(SmallCircle.Get())) circle->SetColor(interaction ? Color::White() : kDisabledCircle);
+    if (UI::Graphic* circle = GraphicOf(SmallCircle.Get()))
+        circle->SetColor(interaction ? Color::White() : kDisabledCircle);
     if (UI::Graphic* dot = GraphicOf(SmallDot.Get())) dot->SetColor(interaction ? mSmallDotFirstColor : kDisabledDot);
 }
 
@@ -173,7 +177,8 @@ void V2SpinController::CalculateZoomSpin(Vector2 pointer) {
     const float m = offset.Magnitude();
     if (m > mZoomDotDistance) {
         SetPosition(ZoomDot, mZoomDotFirstPosition + dir * mZoomDotDistance);
-        SetPosition(SmallDot, mSmallDotFirstPosition + dir * (mZoomDotDistance * mImageToCircleRatio * mSmallCircleZoomCircleRatio));
+        SetPosition(SmallDot, mSmallDotFirstPosition +
+                                  dir * (mZoomDotDistance * mImageToCircleRatio * mSmallCircleZoomCircleRatio));
     } else {
         SetPosition(SmallDot, mSmallDotFirstPosition + dir * (mImageToCircleRatio * m * mSmallCircleZoomCircleRatio));
     }

@@ -37,7 +37,8 @@ void V2PracticeBall::Update() {
         RaycastHit hit;
         if (Physics::Raycast(ray.origin, ray.direction, hit, V2PracticeReposition::PickRayLength)) {
             const Collider* hitCollider = Physics::ColliderOf(hit);
-            if (hitCollider && hitCollider->GetGameObject() == own->GetGameObject()) rep->SelectTargetBall(mSimulatedBall.Get());
+            if (hitCollider && hitCollider->GetGameObject() == own->GetGameObject())
+                rep->SelectTargetBall(mSimulatedBall.Get());
         }
         return;
     }

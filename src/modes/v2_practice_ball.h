@@ -14,7 +14,8 @@ class V2PracticeReposition;
 class V2PracticeBall : public KorvelBehaviour {
 public:
     // Keeps the ball body and the drag controller and attaches a copy of the pick-up collider template.
-    void Initialize(Transform* ballTransform, V2PracticeReposition* practiceReposition, const ObjectTemplate& colliderTemplate);
+    void Initialize(Transform* ballTransform, V2PracticeReposition* practiceReposition,
+                    const ObjectTemplate& colliderTemplate);
     Transform* RepositionCollider() const { return mRepositionColliderTransform.Get(); }
 
 protected:

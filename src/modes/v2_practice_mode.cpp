@@ -28,7 +28,8 @@ void V2PracticeMode::InitReferences(V2KorvelGameManager* gameManager, const std:
 
 void V2PracticeMode::WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) {
     auto* practiceReposition = table.GetComponent<V2PracticeReposition>();
-    InitReferences(&gameManager, table.Balls, practiceReposition, table.SideCameraContainer.Get(), table.TournamentCameraContainer.Get());
+    InitReferences(&gameManager, table.Balls, practiceReposition, table.SideCameraContainer.Get(),
+                   table.TournamentCameraContainer.Get());
     if (practiceReposition) practiceReposition->InitReferences(&gameManager, table.TopCamera.Get());
 }
 

@@ -13,7 +13,8 @@ struct AgentTargetData {
     float ShotAngle = 0.0f;
 
     AgentTargetData() = default;
-    AgentTargetData(Transform* ball, Transform* pocket, float shotAngle) : Ball(ball), Pocket(pocket), ShotAngle(shotAngle) {}
+    AgentTargetData(Transform* ball, Transform* pocket, float shotAngle)
+        : Ball(ball), Pocket(pocket), ShotAngle(shotAngle) {}
 };
 
 } // namespace Quendra

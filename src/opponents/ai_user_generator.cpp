@@ -20,7 +20,8 @@ namespace {
 // The library's double to 32-bit conversion: nearest, halves to even; none when it does not fit.
 std::optional<int> ToInt(double value) {
     const double rounded = std::nearbyint(value);
-    if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+    if (!(rounded >= std::numeric_limits<std::int32_t>::min() && rounded <= std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
     return static_cast<int>(rounded);
 }
 
@@ -44,7 +45,8 @@ std::shared_ptr<UserData> AIUserGenerator::GenerateAIUser(const std::optional<st
     user->Elo = CalculateAIUserElo(activeUserElo);
     AIUser = user;
     user->DisplayName = user->Name;
-    if (const DivisionData* division = V2DivisionManager::GetDivisionDataFromElo(divisions, user->Elo)) user->DivisionData = *division;
+    if (const DivisionData* division = V2DivisionManager::GetDivisionDataFromElo(divisions, user->Elo))
+        user->DivisionData = *division;
     GenerateAIUserItems();
     return AIUser;
 }
@@ -77,7 +79,8 @@ double AIUserGenerator::CalculateAIUserElo(double e, Random& random) {
     const auto lo = ToInt(weaker ? e - 1100.0 : e - 180.0), hi = ToInt(weaker ? e - 110.0 : e + 30.0);
     if (!lo || !hi) {
         // Far outside any account's range: the plain rating rather than an overflow.
-        Logger::LogWarning("AIUserGenerator: Elo " + std::to_string(e) + " out of range, using " + std::to_string(kDefaultElo));
+        Logger::LogWarning("AIUserGenerator: Elo " + std::to_string(e) + " out of range, using " +
+                           std::to_string(kDefaultElo));
         return kDefaultElo;
     }
     return static_cast<double>(random.Range(*lo, *hi));
@@ -88,18 +91,18 @@ void AIUserGenerator::GenerateAIUserItems() {
     if (!AIUser->UserItems) AIUser->UserItems.emplace();
     ItemTypeData type;
     type.ShopItemType = ShopItemType::Periodic;
-    const ItemData cue(Guid::Empty(), ItemClassType::CueStick, "Dastrow", "ID_Dastrow", 40, 60, 40, 0, 0, "Dastrow", type,
-                       ItemRarityType::Undefined);
-    const ItemData chalk(Guid::Empty(), ItemClassType::Chalk, "Aragonite", "ID_Aragonite", 20, 0, 0, 0, 0, "Aragonite", type,
-                         ItemRarityType::Undefined);
+    const ItemData cue(Guid::Empty(), ItemClassType::CueStick, "Dastrow", "ID_Dastrow", 40, 60, 40, 0, 0, "Dastrow",
+                       type, ItemRarityType::Undefined);
+    const ItemData chalk(Guid::Empty(), ItemClassType::Chalk, "Aragonite", "ID_Aragonite", 20, 0, 0, 0, 0, "Aragonite",
+                         type, ItemRarityType::Undefined);
     AIUser->UserItems->push_back(UserItemData(cue, std::nullopt, 1, true, std::nullopt));
     AIUser->UserItems->push_back(UserItemData(chalk, std::nullopt, 1, true, std::nullopt));
 }
 
 void AIUserGenerator::Register() {
-    WebApiConnection::GenerateAIOpponent = [](const std::optional<std::vector<DivisionData>>& divisions, const std::string& name, double elo) {
-        return Instance().GenerateAIUser(divisions, name, elo);
-    };
+    WebApiConnection::GenerateAIOpponent = [](const std::optional<std::vector<DivisionData>>& divisions,
+                                              const std::string& name,
+                                              double elo) { return Instance().GenerateAIUser(divisions, name, elo); };
 }
 
 } // namespace Quendra

@@ -20,8 +20,9 @@ public:
     std::shared_ptr<QuendraService::UserData> AIUser;
 
     static AIUserGenerator& Instance();
-    std::shared_ptr<QuendraService::UserData> GenerateAIUser(const std::optional<std::vector<QuendraService::DivisionData>>& divisions,
-                                                             const std::string& activeUserName, double activeUserElo);
+    std::shared_ptr<QuendraService::UserData> GenerateAIUser(
+        const std::optional<std::vector<QuendraService::DivisionData>>& divisions, const std::string& activeUserName,
+        double activeUserElo);
     std::string GenerateAIUserName(const std::string& activeUserName) const;
     double CalculateAIUserElo(double activeUserElo) const;
     void GenerateAIUserItems();

@@ -41,7 +41,8 @@ void EightBallAgent::UpdateReposition() {
     const float height = marker->Position().y;
     marker->SetPosition({point.x, height, point.z});
     const Renderer* shape = marker->GetGameObject()->GetComponent<Renderer>();
-    const Bounds box = shape ? shape->WorldBounds() : Bounds(marker->Position(), Vector3{rep->Radius, rep->Radius, rep->Radius} * 2.0f);
+    const Bounds box = shape ? shape->WorldBounds()
+                             : Bounds(marker->Position(), Vector3{rep->Radius, rep->Radius, rep->Radius} * 2.0f);
     const bool inside = area.Intersects(box);
     const Vector3 lo = area.Min(), hi = area.Max();
     marker->SetPosition({Mathf::Clamp(point.x, lo.x, hi.x), height, Mathf::Clamp(point.z, lo.z, hi.z)});

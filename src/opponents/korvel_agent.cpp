@@ -82,7 +82,9 @@ bool KorvelAgent::IsBreakShot() const {
     return gm && gm->GameRules && gm->GameRules->IsBreakShot();
 }
 
-float KorvelAgent::GetRandomActionDelay() { return Rng().Range(AgentStats.ActionDelayInterval[0], AgentStats.ActionDelayInterval[1]); }
+float KorvelAgent::GetRandomActionDelay() {
+    return Rng().Range(AgentStats.ActionDelayInterval[0], AgentStats.ActionDelayInterval[1]);
+}
 
 Random& KorvelAgent::Rng() const { return mRandom ? *mRandom : Random::Shared(); }
 
@@ -90,7 +92,9 @@ std::vector<GameObject*> KorvelAgent::LiveBalls() const {
     std::vector<GameObject*> balls;
     if (const V2KorvelGameManager* gm = mGameManager.Get())
         for (const auto& b : gm->Balls())
-            if (const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr; ball && ball->State() == BallState::OnTable) balls.push_back(b.Get());
+            if (const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
+                ball && ball->State() == BallState::OnTable)
+                balls.push_back(b.Get());
     return balls;
 }
 
@@ -103,7 +107,8 @@ void KorvelAgent::PoseCue(float yaw, float power) {
     const V2MouseOrbiter* rig = cue->CueOrbiter();
     const float distance = rig ? rig->Distance : 0.0f;
     const Vector3 position = ball->GetTransform()->Position() + rotation * Vector3{0.0f, 0.0f, -distance};
-    gm->ApplyCueSync(QuendraNetwork::CueSyncData(position, rotation, power, {mHitForcePosition.x, mHitForcePosition.y}));
+    gm->ApplyCueSync(
+        QuendraNetwork::CueSyncData(position, rotation, power, {mHitForcePosition.x, mHitForcePosition.y}));
 }
 
 } // namespace Quendra

@@ -15,15 +15,17 @@ namespace Quendra {
 
 using QuendraService::GameType;
 
-KorvelAgent* KorvelAgentBuilder::BuildKorvelAgent(GameType gameType, AgentDifficultyType difficulty, GameObject& container,
-                                                  V2KorvelPlayer* player, bool isAIOpponentFromDatabase) const {
+KorvelAgent* KorvelAgentBuilder::BuildKorvelAgent(GameType gameType, AgentDifficultyType difficulty,
+                                                  GameObject& container, V2KorvelPlayer* player,
+                                                  bool isAIOpponentFromDatabase) const {
     if (difficulty < AgentDifficultyType::Easy || difficulty >= AgentDifficultyType::AgentDifficultyTypeMax) {
         Logger::LogWarning("BuildKorvelAgent: unknown difficulty " + std::to_string(static_cast<int>(difficulty)) +
                            ", playing Medium");
         difficulty = AgentDifficultyType::Medium;
     }
     const KorvelAgentStats stats(DEFAULT_AIM_SPEED, DEFAULT_ROTATION_SPEED, 0.0f, DEFAULT_HITCONE_ANGLE,
-                                 isAIOpponentFromDatabase ? DEFAULT_ACTION_DELAY_PRETENDER_BOT_INTERVAL : DEFAULT_ACTION_DELAY_HONEST_BOT_INTERVAL,
+                                 isAIOpponentFromDatabase ? DEFAULT_ACTION_DELAY_PRETENDER_BOT_INTERVAL
+                                                          : DEFAULT_ACTION_DELAY_HONEST_BOT_INTERVAL,
                                  DEFAULT_POWER_INTERVAL, DEFAULT_SPIN_CHANCE, difficulty);
     KorvelAgent* agent = nullptr;
     switch (gameType) {
@@ -33,7 +35,8 @@ KorvelAgent* KorvelAgentBuilder::BuildKorvelAgent(GameType gameType, AgentDiffic
     case GameType::Carom: agent = container.AddComponent<CaromAgent>(); break;
     case GameType::ThreeCushion: agent = container.AddComponent<ThreeCushionAgent>(); break;
     default:
-        Logger::Log("BuildKorvelAgent: gametype " + std::string(EnumName(gameType)) + " is not implemented.", Logger::LogLevel::Always);
+        Logger::Log("BuildKorvelAgent: gametype " + std::string(EnumName(gameType)) + " is not implemented.",
+                    Logger::LogLevel::Always);
         return nullptr;
     }
     agent->Initialize(stats, player);

@@ -21,8 +21,8 @@ public:
     const std::array<float, 2> DEFAULT_ACTION_DELAY_PRETENDER_BOT_INTERVAL{0.5f, 1.0f};
 
     // The new agent, or none for a game type without one (logged).
-    KorvelAgent* BuildKorvelAgent(QuendraService::GameType gameType, AgentDifficultyType difficulty, GameObject& container,
-                                  V2KorvelPlayer* player, bool isAIOpponentFromDatabase) const;
+    KorvelAgent* BuildKorvelAgent(QuendraService::GameType gameType, AgentDifficultyType difficulty,
+                                  GameObject& container, V2KorvelPlayer* player, bool isAIOpponentFromDatabase) const;
     // Hands the builder to the match (its agent hook).
     static void Register();
 };

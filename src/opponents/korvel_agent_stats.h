@@ -20,9 +20,14 @@ struct KorvelAgentStats {
     KorvelAgentStats(float cueAimSpeed, float cueRotationSpeed, float sphereCastRadius, float hitConeApexAngle,
                      std::array<float, 2> actionDelayInterval, std::array<int, 2> powerInterval, float spinChance,
                      AgentDifficultyType difficulty)
-        : CueAimSpeed(cueAimSpeed), CueRotationSpeed(cueRotationSpeed), SphereCastRadius(sphereCastRadius),
-          HitConeApexAngle(hitConeApexAngle), ActionDelayInterval(actionDelayInterval), PowerInterval(powerInterval),
-          SpinChance(spinChance), Difficulty(difficulty) {}
+        : CueAimSpeed(cueAimSpeed),
+          CueRotationSpeed(cueRotationSpeed),
+          SphereCastRadius(sphereCastRadius),
+          HitConeApexAngle(hitConeApexAngle),
+          ActionDelayInterval(actionDelayInterval),
+          PowerInterval(powerInterval),
+          SpinChance(spinChance),
+          Difficulty(difficulty) {}
 };
 
 } // namespace Quendra

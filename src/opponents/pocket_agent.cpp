@@ -35,9 +35,12 @@ Vector3 DirectionOfYaw(float yaw) {
 }
 
 // The hits of a cast ordered by distance, without those on `skip` (the cast's own starting ball).
-std::vector<RaycastHit> CastSkipping(Vector3 origin, float radius, Vector3 direction, int mask, const GameObject* skip) {
-    std::vector<RaycastHit> hits = Physics::SphereCastAll(origin, radius, direction, KorvelAgent::RAYCAST_DISTANCE, mask);
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
+std::vector<RaycastHit> CastSkipping(Vector3 origin, float radius, Vector3 direction, int mask,
+                                     const GameObject* skip) {
+    std::vector<RaycastHit> hits =
+        Physics::SphereCastAll(origin, radius, direction, KorvelAgent::RAYCAST_DISTANCE, mask);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
     std::erase_if(hits, [skip](const RaycastHit& h) {
         const Collider* c = Physics::ColliderOf(h);
         return !c || c->GetGameObject() == skip;
@@ -92,7 +95,8 @@ std::vector<AgentTargetData> PocketAgent::GetTargets(const std::vector<GameObjec
                 targets.emplace_back(ball->GetTransform(), first->GetTransform(), angle);
         }
     }
-    std::stable_sort(targets.begin(), targets.end(), [](const AgentTargetData& a, const AgentTargetData& b) { return a.ShotAngle < b.ShotAngle; });
+    std::stable_sort(targets.begin(), targets.end(),
+                     [](const AgentTargetData& a, const AgentTargetData& b) { return a.ShotAngle < b.ShotAngle; });
     return targets;
 }
 
@@ -108,7 +112,8 @@ void PocketAgent::GenerateShot() {
     // No pot in sight: strike the nearest ball it may play full in the face.
     const Vector3 from = CueBall->GetTransform()->Position();
     const auto nearest = std::min_element(hittable.begin(), hittable.end(), [from](GameObject* a, GameObject* b) {
-        return Vector3::Distance(a->GetTransform()->Position(), from) < Vector3::Distance(b->GetTransform()->Position(), from);
+        return Vector3::Distance(a->GetTransform()->Position(), from) <
+               Vector3::Distance(b->GetTransform()->Position(), from);
     });
     LastGeneratedShot.Targets.emplace_back((*nearest)->GetTransform(), nullptr, 0.0f);
 }
@@ -174,8 +179,9 @@ float PocketAgent::CueYaw() const {
 Routine PocketAgent::BeginNormalTurnCoroutine() {
     co_await Wait::Until([this] {
         const V2KorvelGameManager* gm = GameManager();
-        return !gm || gm->IsGameOver || (gm->AreBallsResting && CueBall && CueBall->BallScript() &&
-                                         CueBall->BallScript()->State() == BallState::OnTable);
+        return !gm || gm->IsGameOver ||
+               (gm->AreBallsResting && CueBall && CueBall->BallScript() &&
+                CueBall->BallScript()->State() == BallState::OnTable);
     });
     if (!GameManager() || GameManager()->IsGameOver) co_return;
     co_await Wait::Seconds(GetTurnStartDelay());
@@ -194,9 +200,12 @@ Routine PocketAgent::BeginNormalTurnCoroutine() {
         if (!target.Pocket) break;
         co_await Wait::Seconds(GetCueAimDelay());
         // The fine sweep from the ball's centre onto the pot, faster for near balls.
-        const float reach = mMaxDistanceOnTable > 0.0f
-                                ? Mathf::Clamp(Vector3::Distance(target.Ball->Position(), CueBall->GetTransform()->Position()) / mMaxDistanceOnTable, 0.25f, 1.0f)
-                                : 1.0f;
+        const float reach =
+            mMaxDistanceOnTable > 0.0f
+                ? Mathf::Clamp(Vector3::Distance(target.Ball->Position(), CueBall->GetTransform()->Position()) /
+                                   mMaxDistanceOnTable,
+                               0.25f, 1.0f)
+                : 1.0f;
         const float aimSpeed = AgentStats.CueAimSpeed / reach;
         const float goal = YawOf(AimDirection(target));
         const float start = mYaw;
@@ -210,8 +219,9 @@ Routine PocketAgent::BeginNormalTurnCoroutine() {
         mYaw = goal;
         // The aim line's first contact must be the target ball, else the next target is tried.
         std::array<RaycastHit, V2AimHelper::HitBufferSize> hits{};
-        const AimContact contact = V2AimHelper::FirstContact(CueBall->GetTransform()->Position(), AgentStats.SphereCastRadius,
-                                                             DirectionOfYaw(mYaw), hits.data(), static_cast<int>(hits.size()));
+        const AimContact contact =
+            V2AimHelper::FirstContact(CueBall->GetTransform()->Position(), AgentStats.SphereCastRadius,
+                                      DirectionOfYaw(mYaw), hits.data(), static_cast<int>(hits.size()));
         if (contact.Object && contact.Object->GetTransform() == target.Ball.Get()) break;
         ++mAimDirectionChangedCounter;
     }
@@ -221,8 +231,10 @@ Routine PocketAgent::BeginNormalTurnCoroutine() {
 Routine PocketAgent::TurnCueCoroutine(float fromYaw, float toYaw) {
     const float sweep = Mathf::DeltaAngle(fromYaw, toYaw);
     // Three sections at slightly random speeds, with a chance of a short pause between them.
-    const float change1 = 0.33f * (1.0f + Rng().Range(-0.25f, 0.25f)), change2 = 0.66f * (1.0f + Rng().Range(-0.25f, 0.25f));
-    const std::array<float, 3> factors{1.0f + Rng().Range(-0.5f, 0.0f), 1.0f + Rng().Range(-0.5f, 0.0f), 1.0f + Rng().Range(-0.5f, 0.0f)};
+    const float change1 = 0.33f * (1.0f + Rng().Range(-0.25f, 0.25f)),
+                change2 = 0.66f * (1.0f + Rng().Range(-0.25f, 0.25f));
+    const std::array<float, 3> factors{1.0f + Rng().Range(-0.5f, 0.0f), 1.0f + Rng().Range(-0.5f, 0.0f),
+                                       1.0f + Rng().Range(-0.5f, 0.0f)};
     int lastSection = 0;
     for (float counter = 0.0f; counter < 1.0f;) {
         const int section = counter < change1 ? 0 : counter < change2 ? 1 : 2;
@@ -271,7 +283,8 @@ Routine PocketAgent::ShootCoroutine() {
     // An easy agent's hand shakes more than a medium one's.
     const float shake = AgentStats.Difficulty == AgentDifficultyType::Easy ? 1.5f : 0.5f;
     const Vector3 d = DirectionOfYaw(mYaw + Rng().Range(-shake, shake));
-    const float curve = cue && cue->AnimCurve.Length() > 0 ? cue->AnimCurve.Evaluate(mFinalPowerPercentage) : mFinalPowerPercentage;
+    const float curve =
+        cue && cue->AnimCurve.Length() > 0 ? cue->AnimCurve.Evaluate(mFinalPowerPercentage) : mFinalPowerPercentage;
     gm->ApplyHitCueBall(QuendraNetwork::HitBallData({d.x, cue ? cue->VerticalDownForce : 0.0f, d.z}, mHitForcePosition,
                                                     CueBall->ImpulseOf(curve)));
     mCurrentPowerPercentage = 0.0f;

@@ -28,7 +28,8 @@ void SnookerAgent::UpdateReposition() {
     const bool mayAccept = mRepositionAttemptCount >= 2;
     const Vector3 c = rep->StartPivotPos();
     const float r = rep->PivotRadius;
-    const Vector3 candidate{c.x - kBehindCentre, marker->Position().y, Mathf::Lerp(c.z + 0.75f * r, c.z - 0.75f * r, mRepositionCounter)};
+    const Vector3 candidate{c.x - kBehindCentre, marker->Position().y,
+                            Mathf::Lerp(c.z + 0.75f * r, c.z - 0.75f * r, mRepositionCounter)};
     const Vector3 offset = candidate - c;
     const bool inside = offset.SqrMagnitude() < r * r;
     marker->SetPosition(inside ? candidate : c + offset.Normalized() * r);

@@ -12,9 +12,7 @@ void InterstitialAdManager::Initialize(WebApiConnection* webConnection) {
 
 void InterstitialAdManager::LoadInterstitial() { QuendraIronSource::Instance()->LoadInterstitial(); }
 
-bool InterstitialAdManager::IsInterstitialReady() const {
-    return QuendraIronSource::Instance()->IsInterstitialReady();
-}
+bool InterstitialAdManager::IsInterstitialReady() const { return QuendraIronSource::Instance()->IsInterstitialReady(); }
 
 void InterstitialAdManager::ShowInterstitial() { StartCoroutine(ShowWhenReady()); }
 

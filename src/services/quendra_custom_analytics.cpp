@@ -8,16 +8,14 @@
 
 namespace Quendra {
 
-void QuendraCustomAnalytics::SendCustomAnalyticsEvent(WebApiConnection* webConnection,
-                                                      const std::string& platform,
+void QuendraCustomAnalytics::SendCustomAnalyticsEvent(WebApiConnection* webConnection, const std::string& platform,
                                                       const std::string& category, const std::string& value) {
     if (WebApiConnection::IsOfflineModeEnabled) return;
     if (!webConnection) {
         Logger::LogError("QuendraGoogleAnalytics.SendEvent to Backend error: no web connection");
         return;
     }
-    const QuendraService::CustomAnalyticsDataRequest record(DeviceIdentity::DeviceId(), platform, category,
-                                                            value);
+    const QuendraService::CustomAnalyticsDataRequest record(DeviceIdentity::DeviceId(), platform, category, value);
     webConnection->PostData(Route, Json::Write(record));
 }
 

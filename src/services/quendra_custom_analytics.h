@@ -8,7 +8,7 @@ class WebApiConnection;
 // The game server's log of custom analytics records. Fire and forget: the reply is not looked at and a
 // failure is only logged. Main thread.
 class QuendraCustomAnalytics {
-  public:
+public:
     static constexpr const char* Route = "log/logcustomanalyticsdata";
 
     // Posts a custom analytics record with this device's id; nothing while playing offline.

@@ -11,10 +11,10 @@ QuendraGoogleAnalytics* QuendraGoogleAnalytics::Instance() {
     return AppSingleton<QuendraGoogleAnalytics>("QuendraGoogleAnalytics");
 }
 
-void QuendraGoogleAnalytics::Initialize(const std::string& sessionTimeout,
-                                        const std::string& mobileTrackingId, const std::string& webTrackingId,
-                                        const std::string& bundleName, const std::string& version,
-                                        const std::string& appName, const std::string& userId) {
+void QuendraGoogleAnalytics::Initialize(const std::string& sessionTimeout, const std::string& mobileTrackingId,
+                                        const std::string& webTrackingId, const std::string& bundleName,
+                                        const std::string& version, const std::string& appName,
+                                        const std::string& userId) {
     int timeoutSeconds = 0;
     const char* end = sessionTimeout.data() + sessionTimeout.size();
     const auto [stop, error] = std::from_chars(sessionTimeout.data(), end, timeoutSeconds);
@@ -23,8 +23,8 @@ void QuendraGoogleAnalytics::Initialize(const std::string& sessionTimeout,
                          "' is not a whole number");
         return;
     }
-    const Result<void> started = mTracker.Initialize(mobileTrackingId, webTrackingId, appName, version,
-                                                     bundleName, userId, timeoutSeconds);
+    const Result<void> started =
+        mTracker.Initialize(mobileTrackingId, webTrackingId, appName, version, bundleName, userId, timeoutSeconds);
     if (!started) {
         Logger::LogError("QuendraGoogleAnalytics.Initialize failed: " + started.Error());
         return;
@@ -33,8 +33,8 @@ void QuendraGoogleAnalytics::Initialize(const std::string& sessionTimeout,
     mTracker.SetLogLevel(WebAnalytics::LogLevel::Error);
 }
 
-void QuendraGoogleAnalytics::SendEvent(const std::string& category, const std::string& action,
-                                       const std::string& label, std::int64_t value) {
+void QuendraGoogleAnalytics::SendEvent(const std::string& category, const std::string& action, const std::string& label,
+                                       std::int64_t value) {
     const Result<void> sent = mTracker.LogEvent(category, action, label, value);
     if (!sent) Logger::LogError("QuendraGoogleAnalytics.SendEvent error" + sent.Error());
 }

@@ -8,9 +8,7 @@
 
 namespace Quendra {
 
-QuendraIronSource* QuendraIronSource::Instance() {
-    return AppSingleton<QuendraIronSource>("QuendraIronSource");
-}
+QuendraIronSource* QuendraIronSource::Instance() { return AppSingleton<QuendraIronSource>("QuendraIronSource"); }
 
 void QuendraIronSource::Initialize(const std::string& userId) {
     AdvertNetwork& network = AdvertNetwork::Shared();

@@ -22,7 +22,8 @@ Vector3 BallRespotSearch::FindFreeSpot(Vector3 home, float radius, const Bounds&
     if (IsFree(home, radius)) return home;
     const Vector3 lo = bed.Min(), hi = bed.Max();
     auto onBed = [&](Vector3 p) { return p.x >= lo.x && p.x <= hi.x && p.z >= lo.z && p.z <= hi.z; };
-    static const std::array<Vector3, 4> directions{Vector3{1, 0, 0}, Vector3{-1, 0, 0}, Vector3{0, 0, 1}, Vector3{0, 0, -1}};
+    static const std::array<Vector3, 4> directions{Vector3{1, 0, 0}, Vector3{-1, 0, 0}, Vector3{0, 0, 1},
+                                                   Vector3{0, 0, -1}};
     std::array<float, 4> offsets{};
     const float reach = std::max(bed.Size().x, bed.Size().z);
     // Beyond the original tries the search continues until every offset has crossed the bed.
@@ -48,9 +49,10 @@ bool BallRespotSearch::Apply(V2Ball& ball, V2TableEvents& manager, Pending p) {
     if (!p.request || !manager.AreBallsResting) return false;
     // The wait ends once the ball stands on its place again, a few physics steps after the move began:
     // the rest check alone would pass at once, as the parked ball already sleeps.
-    ball.Sync(SyncData(p.location, p.rotation, BallState::OnTable), [owner = Ref<V2TableEvents>(&manager), flag = &p.waitFlag] {
-        if (owner) *flag = true;
-    });
+    ball.Sync(SyncData(p.location, p.rotation, BallState::OnTable),
+              [owner = Ref<V2TableEvents>(&manager), flag = &p.waitFlag] {
+                  if (owner) *flag = true;
+              });
     // It counts as on the table from now on, while its move is under way.
     ball.SetState(BallState::OnTable);
     manager.AreBallsResting = false;

@@ -69,10 +69,18 @@ bool CrossPlatformInput::GetSubmitButtonDown() { return Ask<&InputMethod::GetSub
 bool CrossPlatformInput::GetBackButtonDown() { return Ask<&InputMethod::GetBackButtonDown>(Gate::Input); }
 bool CrossPlatformInput::GetOptionButtonDown() { return Ask<&InputMethod::GetOptionButtonDown>(Gate::Input); }
 bool CrossPlatformInput::GetInfoButtonDown() { return Ask<&InputMethod::GetInfoButtonDown>(Gate::Input); }
-bool CrossPlatformInput::GetLeftShoulderButtonDown() { return Ask<&InputMethod::GetLeftShoulderButtonDown>(Gate::Input); }
-bool CrossPlatformInput::GetRightShoulderButtonDown() { return Ask<&InputMethod::GetRightShoulderButtonDown>(Gate::Input); }
-bool CrossPlatformInput::GetRightThumbstickButtonDown() { return Ask<&InputMethod::GetRightThumbstickButtonDown>(Gate::Input); }
-bool CrossPlatformInput::GetLeftThumbstickButtonDown() { return Ask<&InputMethod::GetLeftThumbstickButtonDown>(Gate::Input); }
+bool CrossPlatformInput::GetLeftShoulderButtonDown() {
+    return Ask<&InputMethod::GetLeftShoulderButtonDown>(Gate::Input);
+}
+bool CrossPlatformInput::GetRightShoulderButtonDown() {
+    return Ask<&InputMethod::GetRightShoulderButtonDown>(Gate::Input);
+}
+bool CrossPlatformInput::GetRightThumbstickButtonDown() {
+    return Ask<&InputMethod::GetRightThumbstickButtonDown>(Gate::Input);
+}
+bool CrossPlatformInput::GetLeftThumbstickButtonDown() {
+    return Ask<&InputMethod::GetLeftThumbstickButtonDown>(Gate::Input);
+}
 float CrossPlatformInput::GetLeftTriggerDown() { return Ask<&InputMethod::GetLeftTriggerDown>(Gate::Input); }
 float CrossPlatformInput::GetRightTriggerDown() { return Ask<&InputMethod::GetRightTriggerDown>(Gate::Input); }
 Vector3 CrossPlatformInput::GetLeftThumbStick() { return Ask<&InputMethod::GetLeftThumbStick>(Gate::Input); }
@@ -92,7 +100,9 @@ bool CrossPlatformInput::GetPrimaryHitInput(std::optional<TouchPhaseFlag> exclud
     return Ask<&InputMethod::GetPrimaryHitInput>(Gate::Gameplay, excludedPhases);
 }
 bool CrossPlatformInput::GetPrimaryHitInputUp() { return Ask<&InputMethod::GetPrimaryHitInputUp>(Gate::Gameplay); }
-Vector3 CrossPlatformInput::GetPrimaryInputPosition() { return Ask<&InputMethod::GetPrimaryInputPosition>(Gate::Gameplay); }
+Vector3 CrossPlatformInput::GetPrimaryInputPosition() {
+    return Ask<&InputMethod::GetPrimaryInputPosition>(Gate::Gameplay);
+}
 Vector3 CrossPlatformInput::GetAxis() { return Ask<&InputMethod::GetAxis>(Gate::Gameplay); }
 float CrossPlatformInput::GetPowerAxis() { return Ask<&InputMethod::GetPowerAxis>(Gate::Gameplay); }
 bool CrossPlatformInput::GetPowerInput() { return Ask<&InputMethod::GetPowerInput>(Gate::Gameplay); }
@@ -101,10 +111,14 @@ bool CrossPlatformInput::GetPowerInputUp() { return Ask<&InputMethod::GetPowerIn
 bool CrossPlatformInput::GetPreciseAimInput() { return Ask<&InputMethod::GetPreciseAimInput>(Gate::Gameplay); }
 bool CrossPlatformInput::GetSpinModeInput() { return Ask<&InputMethod::GetSpinModeInput>(Gate::Gameplay); }
 bool CrossPlatformInput::GetSpinInput() { return Ask<&InputMethod::GetSpinInput>(Gate::Gameplay); }
-bool CrossPlatformInput::GetCameraChangeInputDown() { return Ask<&InputMethod::GetCameraChangeInputDown>(Gate::Gameplay); }
+bool CrossPlatformInput::GetCameraChangeInputDown() {
+    return Ask<&InputMethod::GetCameraChangeInputDown>(Gate::Gameplay);
+}
 bool CrossPlatformInput::GetQuickCameraInput() { return Ask<&InputMethod::GetQuickCameraInput>(Gate::Gameplay); }
 bool CrossPlatformInput::GetDoubleTap() { return Ask<&InputMethod::GetDoubleTap>(Gate::Gameplay); }
-bool CrossPlatformInput::GetMouseButton(int button) { return Ask<&InputMethod::GetMouseButton>(Gate::Gameplay, button); }
+bool CrossPlatformInput::GetMouseButton(int button) {
+    return Ask<&InputMethod::GetMouseButton>(Gate::Gameplay, button);
+}
 SwipeType CrossPlatformInput::GetSwipeDirection() { return State().method->GetSwipeDirection(); }
 
 void CrossPlatformInput::UpdateHotkeySprites(const std::vector<std::shared_ptr<Sprite>>& sprites) {

@@ -41,12 +41,16 @@ Vector3 StandaloneInputMethod::GetAxis() {
 bool StandaloneInputMethod::GetPowerInput() { return Input::GetKey(KeyCode::Space); }
 bool StandaloneInputMethod::GetPowerInputDown() { return Input::GetKeyDown(KeyCode::Space); }
 bool StandaloneInputMethod::GetPowerInputUp() { return Input::GetKeyUp(KeyCode::Space); }
-bool StandaloneInputMethod::GetPreciseAimInput() { return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift); }
+bool StandaloneInputMethod::GetPreciseAimInput() {
+    return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+}
 bool StandaloneInputMethod::GetSpinInput() { return Input::GetMouseButton(1); }
 bool StandaloneInputMethod::GetCameraChangeInputDown() { return Input::GetKeyDown(KeyCode::Tab); }
 bool StandaloneInputMethod::GetQuickCameraInput() {
     return Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
 }
-bool StandaloneInputMethod::GetMouseButton(int button) { return Input::GetMouseButton(button) && PointerInsideScreen(); }
+bool StandaloneInputMethod::GetMouseButton(int button) {
+    return Input::GetMouseButton(button) && PointerInsideScreen();
+}
 
 } // namespace Quendra

@@ -13,7 +13,8 @@ struct SyncData {
     BallState State = BallState::OnTable;
 
     SyncData() = default;
-    SyncData(Vector3 position, Quaternion rotation, BallState state) : Position(position), Rotation(rotation), State(state) {}
+    SyncData(Vector3 position, Quaternion rotation, BallState state)
+        : Position(position), Rotation(rotation), State(state) {}
 };
 
 } // namespace Quendra

@@ -26,7 +26,8 @@ void SynchronizedCollisionMarker::Initialize(V2TableEvents* gameManager) {
 }
 
 void SynchronizedCollisionMarker::OnDestroy() {
-    if (V2TableEvents* gm = mGameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
+    if (V2TableEvents* gm = mGameManager.Get(); gm && mRenderScaleToken)
+        gm->RenderScaleUpdated.Remove(mRenderScaleToken);
     mRenderScaleToken = 0;
 }
 
@@ -39,7 +40,8 @@ Vector3 SynchronizedCollisionMarker::SimulatedPosition() const {
     return marker ? marker->Position() : Vector3{};
 }
 
-void SynchronizedCollisionMarker::Draw(Vector3 position, Quaternion rotation, const std::shared_ptr<Texture>& texture, bool valid) {
+void SynchronizedCollisionMarker::Draw(Vector3 position, Quaternion rotation, const std::shared_ptr<Texture>& texture,
+                                       bool valid) {
     if (Transform* marker = SimulatedMarker.Get()) marker->SetPositionAndRotation(position, rotation);
     if (SynchronizedRenderObject* rendered = RenderedMarker.Get()) rendered->SyncUpdate();
     if (Renderer* ghost = GhostRenderer.Get()) {

@@ -124,7 +124,8 @@ SwipeType TouchInputMethod::GetSwipeDirection() {
 }
 
 bool TouchInputMethod::DoubleTapCheck(Vector2 position) const {
-    return (DoubleTapStartPosition - position).Magnitude() < ScreenHeight() / 20.0f && Time::GameTime() < DoubleTapTimeLimit;
+    return (DoubleTapStartPosition - position).Magnitude() < ScreenHeight() / 20.0f &&
+           Time::GameTime() < DoubleTapTimeLimit;
 }
 
 bool TouchInputMethod::GetDoubleTap() {

@@ -14,16 +14,16 @@ namespace {
 
 // Degrees of extra object-ball turn for each whole degree of cut, measured on the table's physics.
 constexpr std::array<float, 91> kHelperDegree = {
-    0, 0, 0, 0, 0, 0,                                  // 0-5
-    0.1f, 0.1f, 0, 0, 0.1f, 0.1f,                      // 6-11
-    1.1f, 1.3f, 1.4f, 1.4f, 1.4f, 1.5f, 1.4f, 1.4f, 1.4f, // 12-20
-    1.4f, 1.4f, 1.2f, 1.1f, 0.9f, 0.9f, 0.5f, 0.5f, 0, 0, // 21-30
-    2.8f, 2.6f, 2.3f, 2.2f, 2, 1.6f, 1.1f, 1, 0.7f, 0.3f, // 31-40
-    3.7f, 3.3f, 2.9f, 2.6f, 2, 1.6f, 1.3f, 0.8f, 1, 3.5f, // 41-50
-    3.5f, 3.2f, 3, 2.1f, 1.3f, 1.1f, 1.5f, 3.8f, 3.4f, 2.7f, // 51-60
-    2.1f, 1.3f, 1, 4, 3.8f, 3.2f, 2.7f, 1.4f, 1, 1,     // 61-70
-    2.5f, 2.25f, 2, 2, 1, 3, 2.5f, 2, 2, 1.5f, 1,       // 71-81
-    0, 0, 0, 0, 0, 0, 0, 0, 0,                          // 82-90
+    0,    0,     0,    0,    0,    0,                               // 0-5
+    0.1f, 0.1f,  0,    0,    0.1f, 0.1f,                            // 6-11
+    1.1f, 1.3f,  1.4f, 1.4f, 1.4f, 1.5f, 1.4f, 1.4f, 1.4f,          // 12-20
+    1.4f, 1.4f,  1.2f, 1.1f, 0.9f, 0.9f, 0.5f, 0.5f, 0,    0,       // 21-30
+    2.8f, 2.6f,  2.3f, 2.2f, 2,    1.6f, 1.1f, 1,    0.7f, 0.3f,    // 31-40
+    3.7f, 3.3f,  2.9f, 2.6f, 2,    1.6f, 1.3f, 0.8f, 1,    3.5f,    // 41-50
+    3.5f, 3.2f,  3,    2.1f, 1.3f, 1.1f, 1.5f, 3.8f, 3.4f, 2.7f,    // 51-60
+    2.1f, 1.3f,  1,    4,    3.8f, 3.2f, 2.7f, 1.4f, 1,    1,       // 61-70
+    2.5f, 2.25f, 2,    2,    1,    3,    2.5f, 2,    2,    1.5f, 1, // 71-81
+    0,    0,     0,    0,    0,    0,    0,    0,    0,             // 82-90
 };
 
 bool Equal(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() < 1e-10f; }
@@ -74,7 +74,8 @@ float V2AimGeometry::LineOpacity(Vector3 n, Vector3 d, float alpha, bool carom) 
     return k < 0.25f ? Mathf::Lerp(0.0f, alpha, k * 20.0f) : alpha;
 }
 
-void V2AimGeometry::ComparableYaws(bool isLeft, Vector3 deflection, float cueYaw, float& quadYaw, float& comparableCueYaw) {
+void V2AimGeometry::ComparableYaws(bool isLeft, Vector3 deflection, float cueYaw, float& quadYaw,
+                                   float& comparableCueYaw) {
     // The line's frame looks along the deflection turned a quarter to the left, as the cue's yaw less 90.
     quadYaw = GetPositiveAngle(Yaw({-deflection.z, 0.0f, deflection.x}));
     comparableCueYaw = GetPositiveAngle(cueYaw - 90.0f);
@@ -85,9 +86,11 @@ void V2AimGeometry::ComparableYaws(bool isLeft, Vector3 deflection, float cueYaw
     if ((isLeft && quadYaw > comparableCueYaw) || (!isLeft && quadYaw < comparableCueYaw)) quadYaw = comparableCueYaw;
 }
 
-AimContact V2AimGeometry::FirstContact(Vector3 origin, float radius, Vector3 direction, RaycastHit* hits, int capacity) {
+AimContact V2AimGeometry::FirstContact(Vector3 origin, float radius, Vector3 direction, RaycastHit* hits,
+                                       int capacity) {
     AimContact contact;
-    const int count = Physics::SphereCastNonAlloc(origin, radius, direction, hits, capacity, CastDistance, AimLayerMask);
+    const int count =
+        Physics::SphereCastNonAlloc(origin, radius, direction, hits, capacity, CastDistance, AimLayerMask);
     std::sort(hits, hits + count, [](const RaycastHit& a, const RaycastHit& b) { return a.Distance < b.Distance; });
     for (int i = 0; i < count; ++i) {
         if (IsStartingOverlap(hits[i], direction)) continue;

@@ -106,7 +106,8 @@ void V2Ball::MakeInactive(BallState state) {
 }
 
 void V2Ball::Sync(const SyncData& data, std::function<void()> endPositionCallback) {
-    if (!data.Position.IsFinite() || !data.Rotation.IsFinite() || Quaternion::Dot(data.Rotation, data.Rotation) < 1e-6f) {
+    if (!data.Position.IsFinite() || !data.Rotation.IsFinite() ||
+        Quaternion::Dot(data.Rotation, data.Rotation) < 1e-6f) {
         Logger::LogError("V2Ball.Sync: non-finite snapshot pose refused for ball " + std::to_string(ID));
         return;
     }
@@ -336,8 +337,9 @@ void V2Ball::PlaySfx(SfxType type, float volume, float pitch) {
 void V2Ball::OnCollisionEnter(const Collision& collision) {
     GameObject* other = collision.OtherGameObject;
     if (!other) return;
-    const float strength =
-        collision.Contacts.empty() ? collision.RelativeVelocity.Magnitude() : std::fabs(Vector3::Dot(collision.Contacts[0].Normal, collision.RelativeVelocity));
+    const float strength = collision.Contacts.empty()
+                               ? collision.RelativeVelocity.Magnitude()
+                               : std::fabs(Vector3::Dot(collision.Contacts[0].Normal, collision.RelativeVelocity));
     if (other->CompareTag(TableTags::Ball)) {
         // Only the faster of the two balls sounds.
         const Rigidbody* rb = Body();
@@ -354,7 +356,8 @@ void V2Ball::OnCollisionEnter(const Collision& collision) {
 }
 
 void V2Ball::OnCollisionExit(const Collision& collision) {
-    if (collision.OtherGameObject && collision.OtherGameObject->CompareTag(TableTags::Base)) IsBallTouchingTheTable = false;
+    if (collision.OtherGameObject && collision.OtherGameObject->CompareTag(TableTags::Base))
+        IsBallTouchingTheTable = false;
 }
 
 void V2Ball::OnTriggerEnter(Collider* other) {
@@ -414,7 +417,8 @@ bool V2Ball::CushionCorrection(Vector3 v, Vector3 w, Vector3 u, Vector3 spin, Ve
     const float L = Mathf::Lerp(0.75f, 1.0f, c);
     const float sigma = Sign(w.y);
     const float A = SpinChangeByAngle.Evaluate(a);
-    const float loss = sigma == S ? StraightSpinLossRatio.Evaluate(a / 90.0f) : CounterSpinLossRatio.Evaluate(a / 90.0f);
+    const float loss =
+        sigma == S ? StraightSpinLossRatio.Evaluate(a / 90.0f) : CounterSpinLossRatio.Evaluate(a / 90.0f);
     const float speed = v.Magnitude();
     float k = 0.0f;
     if (N > 1e-4f && speed > 1e-6f) {
@@ -431,7 +435,9 @@ bool V2Ball::CushionCorrection(Vector3 v, Vector3 w, Vector3 u, Vector3 spin, Ve
     const Vector3 flat{u.x, 0.0f, u.z};
     const Vector3 slip = (flat + Vector3::Cross(spin, Vector3{0.0f, -R, 0.0f})).Flattened();
     const Vector3 rolled = flat - slip * (2.0f / 7.0f);
-    const Vector3 d = rolled.SqrMagnitude() > 1e-8f ? rolled : TransformExtensions::RotateYDegree(r, S * NoSpinBounceAngles.Evaluate(a));
+    const Vector3 d = rolled.SqrMagnitude() > 1e-8f
+                          ? rolled
+                          : TransformExtensions::RotateYDegree(r, S * NoSpinBounceAngles.Evaluate(a));
     const Vector3 u2 = TransformExtensions::RotateYDegree(d.Normalized() * rolled.Magnitude(), S * k);
     velocityOut = u2;
     float ax = u2.z / R, az = -u2.x / R;

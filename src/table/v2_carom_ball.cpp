@@ -22,9 +22,7 @@ void V2CaromBall::Start() {
     if (V2Ball* ball = mBallScript.Get()) ball->ID = static_cast<int>(BallType);
 }
 
-void V2CaromBall::InitReferences(V2TableEvents* gameManager) {
-    mGameManager = Ref<V2TableEvents>(gameManager);
-}
+void V2CaromBall::InitReferences(V2TableEvents* gameManager) { mGameManager = Ref<V2TableEvents>(gameManager); }
 
 void V2CaromBall::OnCollisionEnter(const Collision& collision) {
     if (collision.OtherGameObject && collision.OtherGameObject->CompareTag(TableTags::Border))

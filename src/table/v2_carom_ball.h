@@ -12,7 +12,7 @@ class V2TableEvents;
 // A carom ball's identity (white 0, yellow 1, red 2 as its ball id) and its reports of cushion
 // contacts and falls off the table. Main thread.
 class V2CaromBall : public KorvelBehaviour, public CollisionListener {
-  public:
+public:
     QuendraNetwork::CaromBallType BallType = QuendraNetwork::CaromBallType::None;
 
     void InitReferences(V2TableEvents* gameManager);
@@ -21,11 +21,11 @@ class V2CaromBall : public KorvelBehaviour, public CollisionListener {
     void OnCollisionEnter(const Collision& collision) override;
     void OnTriggerEnter(Collider* other) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     Ref<V2Ball> mBallScript;
     Ref<V2TableEvents> mGameManager;
 };

@@ -36,7 +36,8 @@ void V2CueBall::InitReferences(V2TableEvents* match) {
 }
 
 void V2CueBall::OnDestroy() {
-    if (V2TableEvents* gm = mGameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
+    if (V2TableEvents* gm = mGameManager.Get(); gm && mRenderScaleToken)
+        gm->RenderScaleUpdated.Remove(mRenderScaleToken);
     mRenderScaleToken = 0;
 }
 

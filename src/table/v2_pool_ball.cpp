@@ -52,7 +52,9 @@ void V2PoolBall::FindSuitableResetLocation() {
 
 void V2PoolBall::Respot() {
     V2TableEvents* gm = mGameManager.Get();
-    if (gm && mBallScript) BallRespotSearch::Apply(*mBallScript, *gm, {mResetLocation, mResetRotation, mResetRequest, gm->IsNineBallResting});
+    if (gm && mBallScript)
+        BallRespotSearch::Apply(*mBallScript, *gm,
+                                {mResetLocation, mResetRotation, mResetRequest, gm->IsNineBallResting});
 }
 
 std::string V2PoolBall::ToString() const {

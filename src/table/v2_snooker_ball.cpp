@@ -24,9 +24,7 @@ void V2SnookerBall::Start() {
     if (ColoredBall && mBallScript) mBallScript->KeepPlacedHome();
 }
 
-void V2SnookerBall::InitReferences(V2TableEvents* match) {
-    mGameManager = Ref<V2TableEvents>(match);
-}
+void V2SnookerBall::InitReferences(V2TableEvents* match) { mGameManager = Ref<V2TableEvents>(match); }
 
 BallState V2SnookerBall::SnookerBallState() const { return mBallScript ? mBallScript->State() : BallState::OnTable; }
 
@@ -36,9 +34,10 @@ void V2SnookerBall::DetermineBallTypeAndID(const std::string& name) {
         SnookerBallType type;
         int id;
     };
-    static const Colour colours[] = {{"BlackBall", SnookerBallType::Black, 16}, {"BlueBall", SnookerBallType::Blue, 17},
-                                     {"BrownBall", SnookerBallType::Brown, 18}, {"GreenBall", SnookerBallType::Green, 19},
-                                     {"PinkBall", SnookerBallType::Pink, 20},   {"YellowBall", SnookerBallType::Yellow, 21}};
+    static const Colour colours[] = {
+        {"BlackBall", SnookerBallType::Black, 16}, {"BlueBall", SnookerBallType::Blue, 17},
+        {"BrownBall", SnookerBallType::Brown, 18}, {"GreenBall", SnookerBallType::Green, 19},
+        {"PinkBall", SnookerBallType::Pink, 20},   {"YellowBall", SnookerBallType::Yellow, 21}};
     V2Ball* ball = mBallScript.Get();
     bool known = false;
     if (name.rfind("RedBall", 0) == 0) {
@@ -73,7 +72,9 @@ void V2SnookerBall::FindSuitableResetLocation() {
 
 void V2SnookerBall::Respot() {
     V2TableEvents* gm = mGameManager.Get();
-    if (gm && mBallScript) BallRespotSearch::Apply(*mBallScript, *gm, {mResetLocation, mResetRotation, RespotRequest, gm->AreSnookerBallResting});
+    if (gm && mBallScript)
+        BallRespotSearch::Apply(*mBallScript, *gm,
+                                {mResetLocation, mResetRotation, RespotRequest, gm->AreSnookerBallResting});
 }
 
 std::string V2SnookerBall::ToString() const {

@@ -38,15 +38,17 @@ void LoginConnectionBase::LoginResponse(const ResponseResult& result) {
             if (!read.Ok()) throw std::runtime_error(read.Error());
             QuendraService::LoginResponse& reply = read.Value();
             WebConnection->MergeRewardData = reply.MergeRewardData;
-            if (!reply.UserData || !reply.LoginData) throw std::runtime_error("the login reply lacks its profile or login data");
-            WebConnection->PlayerData = std::make_shared<Quendra::PlayerData>(std::move(*reply.UserData), std::move(*reply.LoginData),
-                                                                              WebConnection->DefaultFlagTexture);
+            if (!reply.UserData || !reply.LoginData)
+                throw std::runtime_error("the login reply lacks its profile or login data");
+            WebConnection->PlayerData = std::make_shared<Quendra::PlayerData>(
+                std::move(*reply.UserData), std::move(*reply.LoginData), WebConnection->DefaultFlagTexture);
             WebConnection->PostData(std::string(QuendraService::WebRoutes::GetGameData), "\"\"",
                                     [this](const ResponseResult& r) { GameDataResponse(r); });
             WebConnection->OnLoginSuccess();
         } catch (const std::exception& e) {
-            Logger::Log(std::string(handling.Name) + ".LoginResponse: Login succeeded, but exception was thrown: e.InnerException = " +
-                              e.what() + ", e.StackTrace = " + Logger::CurrentStackTrace());
+            Logger::Log(std::string(handling.Name) +
+                        ".LoginResponse: Login succeeded, but exception was thrown: e.InnerException = " + e.what() +
+                        ", e.StackTrace = " + Logger::CurrentStackTrace());
         }
         return;
     case ResponseCode::BackendMaintenance: {
@@ -67,12 +69,12 @@ void LoginConnectionBase::LoginResponse(const ResponseResult& result) {
         return;
     case ResponseCode::GoogleFail:
         if (handling.MapsGoogleFail) {
-            WebConnection->OnLoginFailed(ResponseCode::Fail, LoginProviderError::GoogleCommonStatusCodeError, std::nullopt);
+            WebConnection->OnLoginFailed(ResponseCode::Fail, LoginProviderError::GoogleCommonStatusCodeError,
+                                         std::nullopt);
             return;
         }
         [[fallthrough]];
-    default:
-        WebConnection->OnLoginFailed(result.Status, std::nullopt, std::nullopt);
+    default: WebConnection->OnLoginFailed(result.Status, std::nullopt, std::nullopt);
     }
 }
 
@@ -86,8 +88,10 @@ void LoginConnectionBase::ShowMergeRequest(const ResponseResult& result) {
                                                    {Localization::Localize(GetHandling().MergeProviderKey)});
     WebApiConnection* web = WebConnection;
     std::vector<WebApiConnection::PromptButton> buttons{
-        {Localization::Localize("ID_LinkAccountButton"), true, [web] { web->SendMergeRequest(web->CurrentLoginProvider, true); }},
-        {Localization::Localize("ID_NewAccount"), false, [web] { web->SendMergeRequest(web->CurrentLoginProvider, false); }}};
+        {Localization::Localize("ID_LinkAccountButton"), true,
+         [web] { web->SendMergeRequest(web->CurrentLoginProvider, true); }},
+        {Localization::Localize("ID_NewAccount"), false,
+         [web] { web->SendMergeRequest(web->CurrentLoginProvider, false); }}};
     if (web->ShowLoginPrompt) web->ShowLoginPrompt(title, first, std::to_string(amount), buttons);
     else Logger::LogError("A merge was offered but no screen can ask the player");
 }
@@ -111,8 +115,10 @@ void LoginConnectionBase::GameDataResponse(const ResponseResult& result) {
         AfterGameData();
         WebConnection->OnGameDataResponseReceived();
     } catch (const std::exception& e) {
-        Logger::Log(std::string(handling.Name) + ".GameDataResponse Successed: Get GameData succeeded, but exception was thrown: e.InnerException = " +
-                          e.what() + ", e.StackTrace = " + Logger::CurrentStackTrace());
+        Logger::Log(
+            std::string(handling.Name) +
+            ".GameDataResponse Successed: Get GameData succeeded, but exception was thrown: e.InnerException = " +
+            e.what() + ", e.StackTrace = " + Logger::CurrentStackTrace());
     }
 }
 

@@ -124,7 +124,8 @@ bool GoogleConnection::AuthUpdate() {
     mTryCount = 0;
     MaxCurrentTryCount = 1;
     // The simulated service completes at once; the poll that started it has ended by then.
-    WebConnection->Invoke("GoogleSignInAttempt", 0.0f, [this] { GamesService::Shared().Authenticate([this](bool ok) { OnAuthenticate(ok); }); });
+    WebConnection->Invoke("GoogleSignInAttempt", 0.0f,
+                          [this] { GamesService::Shared().Authenticate([this](bool ok) { OnAuthenticate(ok); }); });
     return true;
 }
 
@@ -174,7 +175,9 @@ QuendraService::LoginRequest GoogleConnection::GetLoginRequest() {
     return request;
 }
 
-QuendraService::MergeAccountRequest GoogleConnection::GetMergeRequest(bool mergeApproved) { return MergeOf(mergeApproved); }
+QuendraService::MergeAccountRequest GoogleConnection::GetMergeRequest(bool mergeApproved) {
+    return MergeOf(mergeApproved);
+}
 
 bool GoogleConnection::ReadyForConnection() { return IsAuthenticated() && !UserId().empty() && !AccessToken.empty(); }
 
@@ -184,17 +187,20 @@ void GoogleConnection::RetryConnection() { StartPoll(); }
 
 void FacebookConnection::InitFacebookConnection() {
     // The social network answers later, as its own login dialog would.
-    WebConnection->Invoke("SocialNetworkLogin", 0.0f, [this] { SocialNetwork::Shared().LogIn([this](SocialNetwork::LoginOutcome outcome) {
-        if (outcome == SocialNetwork::LoginOutcome::LoggedIn) {
-            // The social login always posts without link mode.
-            WebConnection->SendLoginRequest(LoginProvider::Facebook, false);
-            return;
-        }
-        WebConnection->OnLoginFailed(ResponseCode::Fail,
-                                     outcome == SocialNetwork::LoginOutcome::Cancelled ? LoginProviderError::FacebookLoginCanceled
-                                                                                       : LoginProviderError::FacebookLoginError,
-                                     std::nullopt);
-    }); });
+    WebConnection->Invoke("SocialNetworkLogin", 0.0f, [this] {
+        SocialNetwork::Shared().LogIn([this](SocialNetwork::LoginOutcome outcome) {
+            if (outcome == SocialNetwork::LoginOutcome::LoggedIn) {
+                // The social login always posts without link mode.
+                WebConnection->SendLoginRequest(LoginProvider::Facebook, false);
+                return;
+            }
+            WebConnection->OnLoginFailed(ResponseCode::Fail,
+                                         outcome == SocialNetwork::LoginOutcome::Cancelled
+                                             ? LoginProviderError::FacebookLoginCanceled
+                                             : LoginProviderError::FacebookLoginError,
+                                         std::nullopt);
+        });
+    });
 }
 
 QuendraService::LoginRequest FacebookConnection::GetLoginRequest() {
@@ -206,7 +212,9 @@ QuendraService::LoginRequest FacebookConnection::GetLoginRequest() {
     return request;
 }
 
-QuendraService::MergeAccountRequest FacebookConnection::GetMergeRequest(bool mergeApproved) { return MergeOf(mergeApproved); }
+QuendraService::MergeAccountRequest FacebookConnection::GetMergeRequest(bool mergeApproved) {
+    return MergeOf(mergeApproved);
+}
 
 bool FacebookConnection::ReadyForConnection() {
     return !SocialNetwork::Shared().UserId().empty() && !SocialNetwork::Shared().AccessToken().empty();
@@ -239,7 +247,8 @@ QuendraService::MergeAccountRequest SimulatedConnection::GetMergeRequest(bool) {
 }
 
 void SimulatedConnection::LoginResponse(const ResponseResult& result) {
-    if (!mWebConnection->GoogleConnection) mWebConnection->GoogleConnection = std::make_unique<Quendra::GoogleConnection>(*mWebConnection);
+    if (!mWebConnection->GoogleConnection)
+        mWebConnection->GoogleConnection = std::make_unique<Quendra::GoogleConnection>(*mWebConnection);
     mWebConnection->GoogleConnection->LoginResponse(result);
 }
 
@@ -261,7 +270,8 @@ void SteamConnection::LoginResponse(const ResponseResult& result) {
     if (result.Status != ResponseCode::Success) {
         std::optional<DateTime> end;
         if (result.Status == ResponseCode::BackendMaintenance)
-            if (auto read = Json::Read<QuendraService::LoginResponse>(result.Data); read.Ok()) end = read.Value().MaintenanceTime;
+            if (auto read = Json::Read<QuendraService::LoginResponse>(result.Data); read.Ok())
+                end = read.Value().MaintenanceTime;
         WebConnection->OnLoginFailed(result.Status, std::nullopt, end);
         return;
     }
@@ -271,8 +281,8 @@ void SteamConnection::LoginResponse(const ResponseResult& result) {
         return;
     }
     auto& reply = read.Value();
-    WebConnection->PlayerData = std::make_shared<Quendra::PlayerData>(std::move(*reply.UserData), std::move(*reply.LoginData),
-                                                                      WebConnection->DefaultFlagTexture);
+    WebConnection->PlayerData = std::make_shared<Quendra::PlayerData>(
+        std::move(*reply.UserData), std::move(*reply.LoginData), WebConnection->DefaultFlagTexture);
     WebConnection->InitSignalR(WebConnection->PlayerData->LoginData->Token);
     WebConnection->SetAlive();
     Quendra::SettingsManager::InitLanguage(WebConnection->PlayerData->UserData->Locale);

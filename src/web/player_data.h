@@ -38,7 +38,8 @@ public:
     // Offline play: no records yet.
     PlayerData();
     // After a successful login reply: its profile and login data, and the web client's default flag picture.
-    PlayerData(QuendraService::UserData userData, QuendraService::LoginData loginData, std::shared_ptr<Texture> defaultFlagTexture);
+    PlayerData(QuendraService::UserData userData, QuendraService::LoginData loginData,
+               std::shared_ptr<Texture> defaultFlagTexture);
     ~PlayerData();
 
     std::shared_ptr<QuendraService::UserData> UserData;

@@ -7,14 +7,15 @@
 
 namespace Quendra {
 
-void SignalRAuthenticator::PrepareRequest(std::vector<std::pair<std::string, std::string>>& headers, const std::string&) {
+void SignalRAuthenticator::PrepareRequest(std::vector<std::pair<std::string, std::string>>& headers,
+                                          const std::string&) {
     const std::lock_guard lock(mMutex);
     headers.emplace_back("Authorization", "Bearer " + mBearerToken);
 }
 
 bool SignalRConnection::IsChatReceiver(const std::string& method) {
-    static constexpr std::array<std::string_view, 4> Chat{"OnFriendStateUpdated", "OnChatMessagesReceived", "OnFriendRemoved",
-                                                           "OnFriendRequestReceived"};
+    static constexpr std::array<std::string_view, 4> Chat{"OnFriendStateUpdated", "OnChatMessagesReceived",
+                                                          "OnFriendRemoved", "OnFriendRequestReceived"};
     for (const auto name : Chat)
         if (name == method) return true;
     return false;
@@ -38,7 +39,8 @@ void SignalRConnection::InitSignalRConnection(WebApiConnection& webConnection, c
     hub.OnReconnecting.Add(mHubEvents, [] { Debug::Log("Reconnecting to signalr!"); });
     hub.OnReconnected.Add(mHubEvents, [] { Debug::Log("Reconnected to signalr!"); });
     hub.OnStateChanged.Add(mHubEvents, [](HubConnectionState from, HubConnectionState to) {
-        Debug::Log(std::string("SignalR connection state changed from: ") + HubConnectionStateName(from) + " to: " + HubConnectionStateName(to));
+        Debug::Log(std::string("SignalR connection state changed from: ") + HubConnectionStateName(from) +
+                   " to: " + HubConnectionStateName(to));
     });
     hub.OnNonHubMessage.Add(mHubEvents,
                             [](const std::string& text) { Debug::Log("Non hub message from server: " + text); });

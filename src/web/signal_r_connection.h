@@ -16,7 +16,8 @@ public:
     explicit SignalRAuthenticator(std::string token) : mBearerToken(std::move(token)) {}
     bool IsPreAuthRequired() const override { return false; }
     void StartAuthentication() override {}
-    void PrepareRequest(std::vector<std::pair<std::string, std::string>>& headers, const std::string& requestType) override;
+    void PrepareRequest(std::vector<std::pair<std::string, std::string>>& headers,
+                        const std::string& requestType) override;
     void SetToken(std::string token);
 
 private:

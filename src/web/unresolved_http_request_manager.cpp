@@ -17,7 +17,8 @@ namespace Quendra {
 using QuendraService::ResponseCode;
 namespace Routes = QuendraService::WebRoutes;
 
-bool UnresolvedHttpRequestManager::WriteUnresolvedVersusAIMatchToPrefs(const QuendraService::MatchResultRequest& request) {
+bool UnresolvedHttpRequestManager::WriteUnresolvedVersusAIMatchToPrefs(
+    const QuendraService::MatchResultRequest& request) {
     SettingsStore& store = SettingsStore::Shared();
     if (store.HasKey(UnresolvedRankedVersusAIKey)) return false;
     store.SetString(UnresolvedRankedVersusAIKey, Json::Write(request));
@@ -117,12 +118,14 @@ void UnresolvedHttpRequestManager::ReplayStoredRecord(const char* key, std::stri
 
 void UnresolvedHttpRequestManager::CheckUnresolvedVersusAIMatch() {
     const bool readable = Json::Read<QuendraService::MatchResultRequest>(UnresolvedVersusAIMatchText()).Ok();
-    ReplayStoredRecord(UnresolvedRankedVersusAIKey, Routes::Result, readable, [this] { CheckUnresolvedChargeAmountRequest(); });
+    ReplayStoredRecord(UnresolvedRankedVersusAIKey, Routes::Result, readable,
+                       [this] { CheckUnresolvedChargeAmountRequest(); });
 }
 
 void UnresolvedHttpRequestManager::CheckUnresolvedChargeAmountRequest() {
     const bool readable = Json::Read<QuendraService::ChargeAmountRequest>(ChargeAmountRequestText()).Ok();
-    ReplayStoredRecord(SpentItemChargesKey, Routes::ReplaySetChargeAmount, readable, [this] { CheckOfflineChallengeRequests(); });
+    ReplayStoredRecord(SpentItemChargesKey, Routes::ReplaySetChargeAmount, readable,
+                       [this] { CheckOfflineChallengeRequests(); });
 }
 
 void UnresolvedHttpRequestManager::CheckOfflineChallengeRequests() {
@@ -173,17 +176,18 @@ void UnresolvedHttpRequestManager::Finish() {
         AreHttpRequestsResolved = true;
         return;
     }
-    mWebConnection->PostData(std::string(Routes::GetUserData), "\"getuserdata\"", [this, done](const ResponseResult& reply) {
-        done();
-        if (reply.Status != ResponseCode::Success || !mWebConnection->PlayerData) return;
-        auto profile = Json::Read<QuendraService::UserData>(reply.Data);
-        if (!profile.Ok()) {
-            Logger::LogError("user/getuserdata/ reply unreadable: " + profile.Error());
-            return;
-        }
-        mWebConnection->PlayerData->SetUserData(std::move(profile.Value()));
-        mWebConnection->SaveUserData();
-    });
+    mWebConnection->PostData(std::string(Routes::GetUserData), "\"getuserdata\"",
+                             [this, done](const ResponseResult& reply) {
+                                 done();
+                                 if (reply.Status != ResponseCode::Success || !mWebConnection->PlayerData) return;
+                                 auto profile = Json::Read<QuendraService::UserData>(reply.Data);
+                                 if (!profile.Ok()) {
+                                     Logger::LogError("user/getuserdata/ reply unreadable: " + profile.Error());
+                                     return;
+                                 }
+                                 mWebConnection->PlayerData->SetUserData(std::move(profile.Value()));
+                                 mWebConnection->SaveUserData();
+                             });
 }
 
 } // namespace Quendra

@@ -68,7 +68,6 @@ struct WebApiConnection::DecodedReply {
     std::string Head;
 };
 
-
 namespace {
 
 using QuendraService::LoginProvider;
@@ -217,7 +216,8 @@ Routine WebApiConnection::SendRequestForCheckInternet() {
     const HttpOperation* pending = operation.get();
     co_await Wait::Until([pending] { return pending->IsDone(); });
     const HttpResponse& response = operation->Response();
-    ProbeResult(response.IsSuccess() && response.Text().find("policy") != std::string_view::npos, "SendRequestForCheckInternet");
+    ProbeResult(response.IsSuccess() && response.Text().find("policy") != std::string_view::npos,
+                "SendRequestForCheckInternet");
 }
 
 void WebApiConnection::ProbeResult(bool success, const char* where) {
@@ -229,7 +229,8 @@ void WebApiConnection::ProbeResult(bool success, const char* where) {
         return;
     }
     ++TotalWebExceptionCount;
-    Logger::Log(std::string(where) + ".Internet is off: " + std::to_string(TotalWebExceptionCount), Constants::LogLevel::Debug_4);
+    Logger::Log(std::string(where) + ".Internet is off: " + std::to_string(TotalWebExceptionCount),
+                Constants::LogLevel::Debug_4);
     if (TotalWebExceptionCount > 2) IsOffline = true;
     SetRepeatTimerWithCheckInternet(1.0f);
 }
@@ -312,7 +313,8 @@ Routine WebApiConnection::LoginRoutine(LoginProvider provider, bool linkAccount)
     if (IsNewUser)
         request.LastLanguageSetting = static_cast<QuendraService::LanguageSetting>(
             SettingsStore::Shared().GetInt(PlayerPrefConstants::KEY_LANGUAGESETTINGS, 0));
-    PostData(std::string(Routes::Login), Json::Write(request), [connection](const ResponseResult& r) { connection->LoginResponse(r); });
+    PostData(std::string(Routes::Login), Json::Write(request),
+             [connection](const ResponseResult& r) { connection->LoginResponse(r); });
     OnLoginRequestSent();
     connection->SetIsLinkAccount(false);
 }
@@ -364,7 +366,8 @@ void WebApiConnection::SendMergeRequest(LoginProvider, bool mergeApproved) {
         Logger::LogError(std::string("SendMergeRequest: ") + e.what());
         return;
     }
-    PostData(std::string(Routes::MergeAccount), Json::Write(request), [connection](const ResponseResult& r) { connection->LoginResponse(r); });
+    PostData(std::string(Routes::MergeAccount), Json::Write(request),
+             [connection](const ResponseResult& r) { connection->LoginResponse(r); });
     OnLoginRequestSent();
 }
 
@@ -540,7 +543,8 @@ void WebApiConnection::PostData(const std::string& route, const std::string& jso
 void WebApiConnection::SendConsumeTicketRequest(std::function<void()> completion) {
     SettingsStore& store = SettingsStore::Shared();
     if (IsOfflineModeEnabled) {
-        store.SetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY, store.GetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY, 0) + 1);
+        store.SetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY,
+                     store.GetInt(UnresolvedHttpRequestManager::TICKETS_CONSUMED_KEY, 0) + 1);
         store.Save();
         AddRemoveUserTicket(-1);
         // Nothing was posted: a caller waiting on the service's answer is not told it went through.
@@ -610,7 +614,8 @@ void WebApiConnection::HandlePostReply(const std::string& address, const HttpRes
     };
     if (sent && response.StatusCode == 401 && TakeRefusedToken(address, response, *sent, handler)) return;
     if (!response.IsSuccess()) {
-        const std::string status = response.HasResponse() ? std::to_string(response.StatusCode) : "response object is NULL";
+        const std::string status =
+            response.HasResponse() ? std::to_string(response.StatusCode) : "response object is NULL";
         Debug::LogError("Post request failed to: " + address + ". Response status code is: " + status);
         if (!response.Error.empty()) Debug::LogError("Post request error: " + response.Error);
         failed();
@@ -646,7 +651,8 @@ void WebApiConnection::HandlePostReply(const std::string& address, const HttpRes
     const std::string head = offFrame ? decoded->Head : LogRedaction::Head(response.Text());
     const std::size_t size = offFrame ? decoded->BodySize : response.Body.size();
     Logger::LogError("Json Serialize Error: " + LogRedaction::Head(error, 400) + "\n" + Logger::CurrentStackTrace());
-    Logger::LogError("JSON: status " + std::to_string(response.StatusCode) + ", " + std::to_string(size) + " bytes: " + head);
+    Logger::LogError("JSON: status " + std::to_string(response.StatusCode) + ", " + std::to_string(size) +
+                     " bytes: " + head);
     Logger::LogError("URL: " + address);
     OnExceptionHandle(head);
     // A handler that threw is called a second time, with the failure.
@@ -756,8 +762,8 @@ void WebApiConnection::DownloadFlagTexture(FlagType type, const std::string& loc
     DownloadTexture(folder + location + ".png", instanceId, std::move(handler), true, fallback);
 }
 
-void WebApiConnection::DownloadProfileTexture(std::function<void(const std::shared_ptr<Texture>&)> handler, int instanceId,
-                                              const std::string& imageUrl, const std::string& appleId,
+void WebApiConnection::DownloadProfileTexture(std::function<void(const std::shared_ptr<Texture>&)> handler,
+                                              int instanceId, const std::string& imageUrl, const std::string& appleId,
                                               const std::string& facebookId, bool getGuestTexture) {
     if (IsOfflineModeEnabled || getGuestTexture || !facebookId.empty()) {
         // No social-network pictures on this platform: a social account shows the guest picture too.
@@ -811,7 +817,8 @@ void WebApiConnection::HandleObjectiveProgress(std::optional<QuendraService::Gam
     const auto& list = PlayerData->UserData->UserObjectiveList;
     bool has = false;
     if (list)
-        for (const auto& o : *list) has = has || (o.Type == objective && o.State == QuendraService::ObjectiveState::InProgress);
+        for (const auto& o : *list)
+            has = has || (o.Type == objective && o.State == QuendraService::ObjectiveState::InProgress);
     if (!has) return;
     QuendraService::ProgressInGameObjectiveRequest request;
     request.GameType = gameType;
@@ -857,8 +864,8 @@ std::shared_ptr<QuendraService::UserData> WebApiConnection::GetRandomAIOpponent(
     bot->FlagShown = false;
     QuendraService::ItemTypeData type;
     type.ShopItemType = QuendraService::ShopItemType::Periodic;
-    QuendraService::ItemData cue(Guid::Empty(), QuendraService::ItemClassType::CueStick, "Hardwood", "ID_Hardwood", 50, 50, 40, 0,
-                                 0, "Hardwood", type, QuendraService::ItemRarityType::Undefined);
+    QuendraService::ItemData cue(Guid::Empty(), QuendraService::ItemClassType::CueStick, "Hardwood", "ID_Hardwood", 50,
+                                 50, 40, 0, 0, "Hardwood", type, QuendraService::ItemRarityType::Undefined);
     bot->UserItems->push_back(QuendraService::UserItemData(cue, std::nullopt, 1, true, std::nullopt));
     AIOpponentUser = bot;
     return bot;

@@ -32,7 +32,7 @@ struct DivisionData;
 struct OfferData;
 struct UserData;
 enum class TransactionOrigin : std::int32_t;
-}
+} // namespace QuendraService
 
 namespace Quendra {
 
@@ -143,7 +143,8 @@ public:
         std::function<void()> Action;
     };
     // Set by the loading screen: shows (title, first line, second line, buttons) with the gold image.
-    std::function<void(const std::string&, const std::string&, const std::string&, const std::vector<PromptButton>&)> ShowLoginPrompt;
+    std::function<void(const std::string&, const std::string&, const std::string&, const std::vector<PromptButton>&)>
+        ShowLoginPrompt;
     // The player's stored settings (the kept-across-loads "SettingsManager" object).
     Ref<Quendra::SettingsManager> SettingsManager;
     bool IsNewUser = false;
@@ -206,7 +207,8 @@ public:
     void OnLoginTimeout() { LoginTimeout.Invoke(); }
     void OnLoginRequestSent() { LoginRequestSent.Invoke(); }
     void OnLoginSuccess();
-    void OnLoginFailed(QuendraService::ResponseCode code, std::optional<LoginProviderError> error, std::optional<DateTime> maintenanceEnd);
+    void OnLoginFailed(QuendraService::ResponseCode code, std::optional<LoginProviderError> error,
+                       std::optional<DateTime> maintenanceEnd);
     void SendMergeRequest(QuendraService::LoginProvider provider, bool mergeApproved);
     void OnGameDataResponseReceived();
     // Opens the push hub once per object.
@@ -278,8 +280,9 @@ public:
     void SendConsumeTicketRequest(std::function<void()> completion = {});
     // Hands a picture request to the asset manager and returns at once; the handler gets the picture
     // later (or at once when it is held), and `defaultTexture` when the download fails.
-    void DownloadTexture(const std::string& url, int instanceId, std::function<void(const std::shared_ptr<Texture>&)> handler,
-                         bool cache, std::shared_ptr<Texture> defaultTexture);
+    void DownloadTexture(const std::string& url, int instanceId,
+                         std::function<void(const std::shared_ptr<Texture>&)> handler, bool cache,
+                         std::shared_ptr<Texture> defaultTexture);
     enum class FlagType { Undefined = 0, Circle = 1, Square = 2 };
     // A country flag from the content host ("images/flags/<kind>/<location>.png"), cached on disk; the
     // kind's fallback picture when the flag is hidden, the location empty or the download fails.
@@ -315,7 +318,8 @@ public:
     void InitGoogleConnection(std::function<void(const std::string& accountId)> callback);
     void InitAppleConnection(std::function<void(const std::string& accountId)> callback);
     // Posts mission progress unless offline or the player has no mission of that objective.
-    void HandleObjectiveProgress(std::optional<QuendraService::GameType> gameType, QuendraService::ObjectiveType objective);
+    void HandleObjectiveProgress(std::optional<QuendraService::GameType> gameType,
+                                 QuendraService::ObjectiveType objective);
     // Sets the session's chips and gold to the balances a reply reports, then raises UserCurrencyUpdated.
     void UpdateUserCurrency(std::int64_t finalChips, std::int64_t finalGold);
     // The generated opponent near the player's Elo (divisions, display name, Elo); registered by the

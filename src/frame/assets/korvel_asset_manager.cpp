@@ -34,8 +34,9 @@ std::string KorvelAssetManager::EscapeBlanks(std::string_view address) {
     return out;
 }
 
-void KorvelAssetManager::DownloadTexture(const std::string& address, int instanceId, std::shared_ptr<Texture> defaultTexture,
-                                         TextureHandler onTextureLoad, bool cache) {
+void KorvelAssetManager::DownloadTexture(const std::string& address, int instanceId,
+                                         std::shared_ptr<Texture> defaultTexture, TextureHandler onTextureLoad,
+                                         bool cache) {
     const std::string url = EscapeBlanks(address);
     const std::string key = CacheKey(url + std::to_string(instanceId));
     if (const auto held = mTextures.find(key); held != mTextures.end()) {
@@ -62,7 +63,8 @@ void KorvelAssetManager::DownloadTexture(const std::string& address, int instanc
 void KorvelAssetManager::LoadAssetBundle(const std::string& address, int version, BundleHandler handler) {
     const std::string url = EscapeBlanks(address);
     const std::filesystem::path file =
-        PersistentDataPath.empty() ? std::filesystem::path() : PersistentDataPath / (CacheKey(url) + "_v" + std::to_string(version) + ".bundle");
+        PersistentDataPath.empty() ? std::filesystem::path()
+                                   : PersistentDataPath / (CacheKey(url) + "_v" + std::to_string(version) + ".bundle");
     if (!file.empty()) {
         std::ifstream in(file, std::ios::binary);
         if (in) {
@@ -103,8 +105,8 @@ void KorvelAssetManager::LoadAssetBundle(const std::string& address, int version
 }
 
 void KorvelAssetManager::OnDownloaded(const std::string& address, const std::string& key, int instanceId,
-                                      const std::shared_ptr<Texture>& defaultTexture, const TextureHandler& onTextureLoad,
-                                      bool cache, const HttpResponse& response) {
+                                      const std::shared_ptr<Texture>& defaultTexture,
+                                      const TextureHandler& onTextureLoad, bool cache, const HttpResponse& response) {
     std::shared_ptr<Texture> texture;
     if (response.IsSuccess()) {
         auto decoded = Texture::FromImageBytes(response.Bytes());

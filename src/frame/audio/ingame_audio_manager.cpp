@@ -14,7 +14,8 @@ void IngameAudioManager::Awake() {
     mClipMap.clear();
     for (const AudioClipPtr& clip : Clips) {
         if (!clip) continue;
-        if (const auto type = EnumFromName<SfxType>(clip->Name()); type && !mClipMap.count(*type)) mClipMap[*type] = clip;
+        if (const auto type = EnumFromName<SfxType>(clip->Name()); type && !mClipMap.count(*type))
+            mClipMap[*type] = clip;
     }
     InterfaceSounds::ApplyOverrides(Sounds, ZuhmelSoundsOverride);
 }
@@ -36,7 +37,8 @@ void IngameAudioManager::RegisterAudioSource(AudioSourceType audioSourceType, Au
     }
     if (AudioSourceExist(audioSource->GetInstanceID())) {
         const GameObject* owner = audioSource->GetGameObject();
-        Logger::LogWarning("AudioSource already exist! : " + (owner ? owner->Name() : audioSource->Name()), LogLevel::Always);
+        Logger::LogWarning("AudioSource already exist! : " + (owner ? owner->Name() : audioSource->Name()),
+                           LogLevel::Always);
         return;
     }
     mAudioSources.emplace_back(audioSourceType, Ref<AudioSource>(audioSource));

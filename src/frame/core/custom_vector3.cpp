@@ -6,14 +6,13 @@
 namespace Quendra {
 
 std::string CustomVector3::ToString() const {
-    return "(" + NumberFormat::Shortest(X) + ", " + NumberFormat::Shortest(Y) + ", " + NumberFormat::Shortest(Z) +
-           ")";
+    return "(" + NumberFormat::Shortest(X) + ", " + NumberFormat::Shortest(Y) + ", " + NumberFormat::Shortest(Z) + ")";
 }
 
 const JsonRecordInfo& CustomVector3::JsonInfo() {
-    static const auto info = JsonRecord<CustomVector3>("Quendra.CustomVector3", JsonField("X", &CustomVector3::X),
-                                                       JsonField("Y", &CustomVector3::Y),
-                                                       JsonField("Z", &CustomVector3::Z));
+    static const auto info =
+        JsonRecord<CustomVector3>("Quendra.CustomVector3", JsonField("X", &CustomVector3::X),
+                                  JsonField("Y", &CustomVector3::Y), JsonField("Z", &CustomVector3::Z));
     return info;
 }
 

@@ -25,18 +25,52 @@ class CanvasGroup;
 // (`audio()`, `rigidbody()`), in code that includes the part's header. Main thread.
 class KorvelBehaviour : public Behaviour {
 public:
-    GameObject* gameObject() { return Cached(mGameObject, [this] { return GetGameObject(); }); }
-    Transform* transform() { return Cached(mTransform, [this] { return GetTransform(); }); }
-    template <class T = Renderer> T* renderer() { return Part(mRenderer); }
-    template <class T = Rigidbody> T* rigidbody() { return Part(mRigidbody); }
-    template <class T = Rigidbody2D> T* rigidbody2D() { return Part(mRigidbody2D); }
-    template <class T = Collider> T* collider() { return Part(mCollider); }
-    template <class T = Collider2D> T* collider2D() { return Part(mCollider2D); }
-    template <class T = Camera> T* camera() { return Part(mCamera); }
-    template <class T = MeshFilter> T* meshFilter() { return Part(mMeshFilter); }
-    template <class T = UI::RectTransform> T* rectTransform() { return Part(mRectTransform); }
-    template <class T = AudioSource> T* audio() { return Part(mAudio); }
-    template <class T = UI::CanvasGroup> T* canvasGroup() { return Part(mCanvasGroup); }
+    GameObject* gameObject() {
+        return Cached(mGameObject, [this] { return GetGameObject(); });
+    }
+    Transform* transform() {
+        return Cached(mTransform, [this] { return GetTransform(); });
+    }
+    template <class T = Renderer>
+    T* renderer() {
+        return Part(mRenderer);
+    }
+    template <class T = Rigidbody>
+    T* rigidbody() {
+        return Part(mRigidbody);
+    }
+    template <class T = Rigidbody2D>
+    T* rigidbody2D() {
+        return Part(mRigidbody2D);
+    }
+    template <class T = Collider>
+    T* collider() {
+        return Part(mCollider);
+    }
+    template <class T = Collider2D>
+    T* collider2D() {
+        return Part(mCollider2D);
+    }
+    template <class T = Camera>
+    T* camera() {
+        return Part(mCamera);
+    }
+    template <class T = MeshFilter>
+    T* meshFilter() {
+        return Part(mMeshFilter);
+    }
+    template <class T = UI::RectTransform>
+    T* rectTransform() {
+        return Part(mRectTransform);
+    }
+    template <class T = AudioSource>
+    T* audio() {
+        return Part(mAudio);
+    }
+    template <class T = UI::CanvasGroup>
+    T* canvasGroup() {
+        return Part(mCanvasGroup);
+    }
 
 protected:
     KorvelBehaviour() = default;

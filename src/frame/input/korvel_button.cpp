@@ -34,7 +34,8 @@ void KorvelButton::SetButtonProperties(const std::string& name, std::function<vo
     SetButtonProperties(std::move(clickEvent));
 }
 
-void KorvelButton::SetButtonProperties(const std::string& name, const TexturePtr& texture, std::function<void()> clickEvent) {
+void KorvelButton::SetButtonProperties(const std::string& name, const TexturePtr& texture,
+                                       std::function<void()> clickEvent) {
     SetButtonProperties(name, std::move(clickEvent));
     if (UI::RawImage* icon = ButtonRawImage()) {
         icon->GetGameObject()->SetActive(texture != nullptr);

@@ -47,13 +47,15 @@ void SetNavigation(const std::vector<Selectable*>& items, bool editDefaults, boo
 
 } // namespace
 
-void NavigationExtension::SetHorizontalNavigation(const std::vector<Selectable*>& items, bool editDefaults, Selectable* defaultLeft,
-                                                  Selectable* defaultRight, Selectable* defaultUp, Selectable* defaultDown) {
+void NavigationExtension::SetHorizontalNavigation(const std::vector<Selectable*>& items, bool editDefaults,
+                                                  Selectable* defaultLeft, Selectable* defaultRight,
+                                                  Selectable* defaultUp, Selectable* defaultDown) {
     SetNavigation(items, editDefaults, true, defaultLeft, defaultRight, defaultUp, defaultDown);
 }
 
-void NavigationExtension::SetVerticalNavigation(const std::vector<Selectable*>& items, bool editDefaults, Selectable* defaultLeft,
-                                                Selectable* defaultRight, Selectable* defaultUp, Selectable* defaultDown) {
+void NavigationExtension::SetVerticalNavigation(const std::vector<Selectable*>& items, bool editDefaults,
+                                                Selectable* defaultLeft, Selectable* defaultRight,
+                                                Selectable* defaultUp, Selectable* defaultDown) {
     SetNavigation(items, editDefaults, false, defaultLeft, defaultRight, defaultUp, defaultDown);
 }
 

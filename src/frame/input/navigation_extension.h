@@ -10,8 +10,9 @@ struct NavigationExtension {
     // Links each control to its neighbours left and right (the ends to the defaults). With
     // editDefaults, up and down become the defaults (sliders keep theirs); without, they are copied
     // from the first control. An empty list does nothing.
-    static void SetHorizontalNavigation(const std::vector<Selectable*>& items, bool editDefaults, Selectable* defaultLeft,
-                                        Selectable* defaultRight, Selectable* defaultUp, Selectable* defaultDown);
+    static void SetHorizontalNavigation(const std::vector<Selectable*>& items, bool editDefaults,
+                                        Selectable* defaultLeft, Selectable* defaultRight, Selectable* defaultUp,
+                                        Selectable* defaultDown);
     // The same along a column: up and down to the neighbours, left and right to the defaults.
     static void SetVerticalNavigation(const std::vector<Selectable*>& items, bool editDefaults, Selectable* defaultLeft,
                                       Selectable* defaultRight, Selectable* defaultUp, Selectable* defaultDown);

@@ -40,7 +40,8 @@ void Show(UI::CanvasGroup* group, bool visible) {
 
 std::vector<MessageBoxButtonData> Buttons(std::initializer_list<std::pair<const char*, std::function<void()>>> list) {
     std::vector<MessageBoxButtonData> out;
-    for (const auto& [key, action] : list) out.emplace_back(Localization::Localize(key), nullptr, action, ButtonType::Blue);
+    for (const auto& [key, action] : list)
+        out.emplace_back(Localization::Localize(key), nullptr, action, ButtonType::Blue);
     return out;
 }
 
@@ -105,7 +106,8 @@ void LoadingManager::Initialize(ILoadingWebClient& webConnection, const std::str
         webConnection.LoginTimeout.Add(this, [this] { OnLoginTimeout(); })};
     if (LoadingMessageBoxPanel* box = MessageBox.Get()) box->Initialize(this, PanelType::MessageBox);
     DownloadStarterData();
-    if (UI::Text* v = VersionText.Get()) v->SetText(Localization::Format("{0}: {1}", {Localization::Localize("ID_Version"), version}));
+    if (UI::Text* v = VersionText.Get())
+        v->SetText(Localization::Format("{0}: {1}", {Localization::Localize("ID_Version"), version}));
     mCurrentTipInfoText = "ID_LoadingTipText_" + std::to_string(Random::Shared().Range(1, 22));
     if (UI::Text* tip = TipInfoText.Get()) tip->SetText(Localization::Localize(mCurrentTipInfoText));
     SetStatus("ID_Initializing");
@@ -130,7 +132,8 @@ void LoadingManager::SetStatus(const std::string& key) {
 
 Routine LoadingManager::DotAnimation() {
     for (int dots = 1;; dots = dots % 3 + 1) {
-        if (UI::Text* t = LoadingProgressText.Get()) t->SetText(mLoadingText + std::string(static_cast<std::size_t>(dots), '.'));
+        if (UI::Text* t = LoadingProgressText.Get())
+            t->SetText(mLoadingText + std::string(static_cast<std::size_t>(dots), '.'));
         co_await Wait::Seconds(1.0f);
     }
 }
@@ -156,7 +159,8 @@ Routine LoadingManager::DownloadBundle(std::string kind) {
     Ref<GameObject> webObject(web);
     ILoadingWebClient* client = WebConnection;
     assets->LoadAssetBundle(address, WebConnection->AssetBundleVersion(),
-                            [self, webObject, client, kind, routine](const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
+                            [self, webObject, client, kind, routine](const std::shared_ptr<const AssetBundle>& bundle,
+                                                                     const std::string& error) {
                                 if (!bundle) {
                                     Logger::Log(std::string(routine) + " " + error);
                                     return;
@@ -165,7 +169,8 @@ Routine LoadingManager::DownloadBundle(std::string kind) {
                                     ApplyLanguage(*bundle);
                                     // The screen shows the downloaded texts at once.
                                     if (LoadingManager* screen = self.Get())
-                                        if (UI::Text* tip = screen->TipInfoText.Get()) tip->SetText(Localization::Localize(screen->mCurrentTipInfoText));
+                                        if (UI::Text* tip = screen->TipInfoText.Get())
+                                            tip->SetText(Localization::Localize(screen->mCurrentTipInfoText));
                                 } else if (auto text = bundle->FirstAsset()) {
                                     if (webObject) client->SetDownloadedChallengeData(*text);
                                 }
@@ -196,7 +201,8 @@ void LoadingManager::CheckLoginPanel() {
 void LoadingManager::ShowOfflineBox() {
     if (LoadingMessageBoxPanel* box = MessageBox.Get())
         box->ShowMessageBox(Localize("ID_NoConnectionTitle"), Localize("ID_NoConnectionDescription"),
-                            Buttons({{"ID_Exit", [this] { WebConnection->RealApplicationQuit(); }}, {"ID_PlayOffline", [this] { PlayOffline(); }}}),
+                            Buttons({{"ID_Exit", [this] { WebConnection->RealApplicationQuit(); }},
+                                     {"ID_PlayOffline", [this] { PlayOffline(); }}}),
                             [this] { PlayOffline(); });
 }
 
@@ -298,7 +304,9 @@ void LoadingManager::PermissionManager_OnNeverAskAgainSetted() {
                                       }}}));
 }
 
-void LoadingManager::RetryBackendLogin() { WebConnection->SendLoginRequest(WebConnection->LoginProviderInUse(), false); }
+void LoadingManager::RetryBackendLogin() {
+    WebConnection->SendLoginRequest(WebConnection->LoginProviderInUse(), false);
+}
 
 void LoadingManager::RestartGame() {
     WebConnection->OpenStorePage();
@@ -325,7 +333,8 @@ void LoadingManager::OnLoginTimeout() {
     };
     if (LoadingMessageBoxPanel* box = MessageBox.Get())
         box->ShowMessageBox(Localize("ID_LoginFailed"), Localize("ID_LoginFailedDescription"),
-                            Buttons({{"ID_Ok", [this] { MessageBoxOnOkClicked(); }}}), [this] { MessageBoxOnOkClicked(); });
+                            Buttons({{"ID_Ok", [this] { MessageBoxOnOkClicked(); }}}),
+                            [this] { MessageBoxOnOkClicked(); });
 }
 
 void LoadingManager::MessageBoxOnOkClicked() {
@@ -334,13 +343,16 @@ void LoadingManager::MessageBoxOnOkClicked() {
     WebConnection->BeginLoginTimer();
 }
 
-void LoadingManager::OnLoginFailed(ResponseCode code, std::optional<LoginProviderError> error, std::optional<DateTime> end) {
+void LoadingManager::OnLoginFailed(ResponseCode code, std::optional<LoginProviderError> error,
+                                   std::optional<DateTime> end) {
     LoadingMessageBoxPanel* box = MessageBox.Get();
     if (code == ResponseCode::BackendMaintenance) {
         const std::string until = LocalClock(end.value_or(DateTime()));
         if (box)
-            box->ShowMessageBox(Localize("ID_BackendMaintenanceHeader"), Localization::Format(Localize("ID_BackendMaintenanceContent"), {until}),
-                                Buttons({{"ID_Ok", [this] { WebConnection->RealApplicationQuit(); }}}), [this] { ShowLoginPanel(); });
+            box->ShowMessageBox(Localize("ID_BackendMaintenanceHeader"),
+                                Localization::Format(Localize("ID_BackendMaintenanceContent"), {until}),
+                                Buttons({{"ID_Ok", [this] { WebConnection->RealApplicationQuit(); }}}),
+                                [this] { ShowLoginPanel(); });
         return;
     }
     if (code == ResponseCode::ClientOutDated) {
@@ -366,9 +378,14 @@ void LoadingManager::OnLoginFailed(ResponseCode code, std::optional<LoginProvide
     }
     if (!box) return;
     if (error == LoginProviderError::GameCenterFailed || error == LoginProviderError::GameCenterCancelled) {
-        const std::string title = error == LoginProviderError::GameCenterFailed ? "ID_GCLoginFailed" : "ID_GCLoginCancelled";
+        const std::string title =
+            error == LoginProviderError::GameCenterFailed ? "ID_GCLoginFailed" : "ID_GCLoginCancelled";
         box->ShowMessageBox(Localize(title), Localize("ID_GCLoginFailedDescription"),
-                            Buttons({{"ID_Ok", [this, error, title] { LoginFailManagement(error, Localize("ID_GCLoginFailedDescription"), Localize(title)); }},
+                            Buttons({{"ID_Ok",
+                                      [this, error, title] {
+                                          LoginFailManagement(error, Localize("ID_GCLoginFailedDescription"),
+                                                              Localize(title));
+                                      }},
                                      {"ID_PlayOffline", [this] { PlayOffline(); }}}),
                             [this] { ShowLoginPanel(); });
         return;
@@ -376,14 +393,17 @@ void LoadingManager::OnLoginFailed(ResponseCode code, std::optional<LoginProvide
     const bool stored = SettingsStore::Shared().GetInt(PlayerPrefConstants::VersionedLoginKey(AppVersion), -1) != -1;
     const std::string title = Localize("ID_LoginFailed");
     const std::string description = Localize("ID_LoginFailedDescription");
-    auto ok = std::make_pair("ID_Ok", std::function<void()>([this, error, title, description] { LoginFailManagement(error, description, title); }));
+    auto ok = std::make_pair("ID_Ok", std::function<void()>([this, error, title, description] {
+                                 LoginFailManagement(error, description, title);
+                             }));
     box->ShowMessageBox(title, description,
                         stored ? Buttons({ok, {"ID_PlayOffline", [this] { PlayOffline(); }}})
                                : Buttons({ok, {"ID_Retry", [this] { RetryBackendLogin(); }}}),
                         [this] { MessageBoxOnOkClicked(); });
 }
 
-void LoadingManager::LoginFailManagement(std::optional<LoginProviderError> error, const std::string& description, const std::string& title) {
+void LoadingManager::LoginFailManagement(std::optional<LoginProviderError> error, const std::string& description,
+                                         const std::string& title) {
     std::string word = "PoolServiceError";
     mRetryCallback = nullptr;
     if (!error) {
@@ -404,9 +424,10 @@ void LoadingManager::LoginFailManagement(std::optional<LoginProviderError> error
                             Buttons({{"ID_PlayOffline", [this] { PlayOffline(); }}}), [this] { PlayOffline(); });
         return;
     }
-    box->ShowMessageBox(title, description + word,
-                        Buttons({{"ID_PlayOffline", [this] { PlayOffline(); }}, {"ID_Ok", [this] { MessageBoxOnOkClicked(); }}}),
-                        [this] { MessageBoxOnOkClicked(); });
+    box->ShowMessageBox(
+        title, description + word,
+        Buttons({{"ID_PlayOffline", [this] { PlayOffline(); }}, {"ID_Ok", [this] { MessageBoxOnOkClicked(); }}}),
+        [this] { MessageBoxOnOkClicked(); });
 }
 
 // After the frame's routines, which hand over the web replies: the lobby load starts in the frame the
@@ -427,7 +448,8 @@ void LoadingManager::LateUpdate() {
             box->HidePanel();
         } else if (box) {
             box->ShowMessageBox(Localize("ID_Exit"), Localize("ID_ConfirmQuitQuendra"),
-                                Buttons({{"ID_Exit", [this] { WebConnection->RealApplicationQuit(); }}, {"ID_Cancel", [this] { CheckLoginPanel(); }}}));
+                                Buttons({{"ID_Exit", [this] { WebConnection->RealApplicationQuit(); }},
+                                         {"ID_Cancel", [this] { CheckLoginPanel(); }}}));
         }
     }
 }

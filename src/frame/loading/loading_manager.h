@@ -80,8 +80,10 @@ private:
     void OnLoginRequestSent();
     void OnLoginSuccess();
     void OnLoginTimeout();
-    void OnLoginFailed(QuendraService::ResponseCode code, std::optional<LoginProviderError> error, std::optional<DateTime> end);
-    void LoginFailManagement(std::optional<LoginProviderError> error, const std::string& description, const std::string& title);
+    void OnLoginFailed(QuendraService::ResponseCode code, std::optional<LoginProviderError> error,
+                       std::optional<DateTime> end);
+    void LoginFailManagement(std::optional<LoginProviderError> error, const std::string& description,
+                             const std::string& title);
     void MessageBoxOnOkClicked();
     // A login button pressed before the permissions were accepted: asks for them and answers true.
     bool WaitForPermissions(void (LoadingManager::*button)());

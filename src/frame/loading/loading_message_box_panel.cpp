@@ -17,7 +17,8 @@ bool LoadingMessageBoxPanel::IsOpen() const {
     return go && go->ActiveSelf() && !IsMessageBoxClosed;
 }
 
-void LoadingMessageBoxPanel::ShowMessageBox(const std::string& title, const std::string& description, const ButtonList& buttonData) {
+void LoadingMessageBoxPanel::ShowMessageBox(const std::string& title, const std::string& description,
+                                            const ButtonList& buttonData) {
     if (GameObject* line = ImageDescriptionLine.Get()) line->SetActive(false);
     ResetUI();
     GetGameObject()->SetActive(true);
@@ -50,8 +51,8 @@ void LoadingMessageBoxPanel::ShowMessageBox(const std::string& title, const std:
     Focus();
 }
 
-void LoadingMessageBoxPanel::ShowMessageBox(const std::string& title, const std::string& description, const ButtonList& buttonData,
-                                            std::function<void()> closeButtonAction) {
+void LoadingMessageBoxPanel::ShowMessageBox(const std::string& title, const std::string& description,
+                                            const ButtonList& buttonData, std::function<void()> closeButtonAction) {
     ShowMessageBox(title, description, buttonData);
     if (closeButtonAction)
         mCloseAction = [this, closeButtonAction] {

@@ -9,10 +9,11 @@ class LoadingManager;
 // It opens and closes at once (the screen has no page stack).
 class LoadingMessageBoxPanel : public MessageBoxPanel {
 public:
-    using MessageBoxPanel::ShowMessageBox;
     using MessageBoxPanel::Initialize;
+    using MessageBoxPanel::ShowMessageBox;
     void Initialize(LoadingManager* loadingManager, Quendra::PanelType panelType);
-    void ShowMessageBox(const std::string& title, const std::string& description, const ButtonList& buttonData) override;
+    void ShowMessageBox(const std::string& title, const std::string& description,
+                        const ButtonList& buttonData) override;
     void ShowMessageBox(const std::string& title, const std::string& description, const ButtonList& buttonData,
                         std::function<void()> closeButtonAction) override;
     void HidePanel() override;

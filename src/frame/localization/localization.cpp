@@ -119,7 +119,10 @@ std::string Localization::Format(std::string_view pattern, std::initializer_list
                 bool numeric = true;
                 std::size_t index = 0;
                 for (char c : digits) {
-                    if (c < '0' || c > '9') { numeric = false; break; }
+                    if (c < '0' || c > '9') {
+                        numeric = false;
+                        break;
+                    }
                     index = index * 10 + static_cast<std::size_t>(c - '0');
                 }
                 if (numeric && index < arguments.size()) {

@@ -93,12 +93,12 @@ void Logger::LogWarning(std::string_view text, LogLevel level) { CommonLog(text,
 void Logger::LogError(std::string_view text, LogLevel level) { CommonLog(text, level, LogType::Error); }
 
 void Logger::LogException(const std::exception& exception, LogLevel level) {
-    if (!gEnabled || MaxLogLevel.load() < level) return;  // a dropped line costs no stack walk
+    if (!gEnabled || MaxLogLevel.load() < level) return; // a dropped line costs no stack walk
     LogException(exception.what(), CurrentStackTrace(), level);
 }
 
 void Logger::LogException(std::string_view exceptionText, std::string_view stackTrace, LogLevel level) {
-    if (!gEnabled || MaxLogLevel.load() < level) return;  // skip building the text of a dropped line
+    if (!gEnabled || MaxLogLevel.load() < level) return; // skip building the text of a dropped line
     std::string text = "EXCEPTION: ";
     text.append(exceptionText).append("\nStackTrace:\n").append(stackTrace);
     CommonLog(text, level, LogType::Exception);
@@ -123,10 +123,10 @@ void Logger::CommonLog(std::string_view text, LogLevel level, LogType type) {
 void Logger::WriteLog(std::string_view text, LogType type) {
     // The console masks secrets before any sink sees the line.
     switch (type) {
-        case LogType::Normal: Console::Info(text); break;
-        case LogType::Warning: Console::Warning(std::string("WARNING: ").append(text)); break;
-        case LogType::Error: Console::Error(std::string("ERROR: ").append(text)); break;
-        case LogType::Exception: Console::Error(text); break;
+    case LogType::Normal: Console::Info(text); break;
+    case LogType::Warning: Console::Warning(std::string("WARNING: ").append(text)); break;
+    case LogType::Error: Console::Error(std::string("ERROR: ").append(text)); break;
+    case LogType::Exception: Console::Error(text); break;
     }
 }
 

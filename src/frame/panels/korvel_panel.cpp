@@ -12,8 +12,11 @@
 namespace Quendra {
 
 KorvelPanel::KorvelPanel(const KorvelPanel& o)
-    : KorvelBehaviour(o), PanelType(o.PanelType), ShowOption(o.ShowOption),
-      DefaultHighlightedButton(o.DefaultHighlightedButton), CloseButtonObject(o.CloseButtonObject) {}
+    : KorvelBehaviour(o),
+      PanelType(o.PanelType),
+      ShowOption(o.ShowOption),
+      DefaultHighlightedButton(o.DefaultHighlightedButton),
+      CloseButtonObject(o.CloseButtonObject) {}
 
 IPanelHost* KorvelPanel::Host() const {
     if (mLobbyManager) return mLobbyManager;
@@ -69,7 +72,8 @@ void KorvelPanel::Focus() { HighlightButton(); }
 void KorvelPanel::HighlightButton() {
     UI::Selectable* defaultButton = DefaultHighlightedButton.Get();
     Logger::Log(Name() + " DefaultHighlightedButton: " +
-                    (defaultButton ? defaultButton->Name() + std::to_string(defaultButton->GetInstanceID()) : std::string("NULL")),
+                    (defaultButton ? defaultButton->Name() + std::to_string(defaultButton->GetInstanceID())
+                                   : std::string("NULL")),
                 Logger::LogLevel::Debug_2);
     if (PanelType != Quendra::PanelType::DuelChooseGameMode) return;
     UI::EventSystem* events = UI::EventSystem::Current();

@@ -10,10 +10,18 @@
 namespace Quendra {
 
 MessageBoxPanel::MessageBoxPanel(const MessageBoxPanel& o)
-    : KorvelPanel(o), Title(o.Title), Description(o.Description), ImageDescriptionLine(o.ImageDescriptionLine),
-      ImageDescriptionLineText(o.ImageDescriptionLineText), ImageDescriptionLineImage(o.ImageDescriptionLineImage),
-      ButtonContainer(o.ButtonContainer), ButtonTemplate(o.ButtonTemplate), CloseButton(o.CloseButton),
-      ProfileTagPanel(o.ProfileTagPanel), GoldImage(o.GoldImage), BlueButtonSprites(o.BlueButtonSprites),
+    : KorvelPanel(o),
+      Title(o.Title),
+      Description(o.Description),
+      ImageDescriptionLine(o.ImageDescriptionLine),
+      ImageDescriptionLineText(o.ImageDescriptionLineText),
+      ImageDescriptionLineImage(o.ImageDescriptionLineImage),
+      ButtonContainer(o.ButtonContainer),
+      ButtonTemplate(o.ButtonTemplate),
+      CloseButton(o.CloseButton),
+      ProfileTagPanel(o.ProfileTagPanel),
+      GoldImage(o.GoldImage),
+      BlueButtonSprites(o.BlueButtonSprites),
       YellowButtonSprites(o.YellowButtonSprites) {}
 
 void MessageBoxPanel::CollectButtons() {
@@ -37,7 +45,8 @@ void MessageBoxPanel::Initialize(ILoadingPanelHost* loadingManager, Quendra::Pan
     CollectButtons();
 }
 
-void MessageBoxPanel::ShowMessageBox(const std::string& title, const std::string& description, const ButtonList& buttonData) {
+void MessageBoxPanel::ShowMessageBox(const std::string& title, const std::string& description,
+                                     const ButtonList& buttonData) {
     if (GameObject* line = ImageDescriptionLine.Get()) line->SetActive(false);
     ResetUI();
     mCloseAction = nullptr;
@@ -53,8 +62,8 @@ void MessageBoxPanel::ShowMessageBox(const std::string& title, const std::string
         if (GameObject* blocker = mLobbyManager->GetBlocker()) blocker->SetActive(isBlock);
 }
 
-void MessageBoxPanel::ShowMessageBox(const std::string& title, const std::string& description, const ButtonList& buttonData,
-                                     std::function<void()> closeButtonAction) {
+void MessageBoxPanel::ShowMessageBox(const std::string& title, const std::string& description,
+                                     const ButtonList& buttonData, std::function<void()> closeButtonAction) {
     ShowMessageBox(title, description, buttonData);
     if (closeButtonAction) mCloseAction = std::move(closeButtonAction);
 }
@@ -88,7 +97,8 @@ void MessageBoxPanel::ShowMessageBox(const std::string& title, const std::string
 void MessageBoxPanel::ShowMessageBoxWithGold(const std::string& title, const std::string& descriptionFirstLine,
                                              const std::string& descriptionSecondLine, const ButtonList& buttonData,
                                              std::function<void()> closeButtonAction) {
-    ShowMessageBox(title, descriptionFirstLine, descriptionSecondLine, GoldImage, buttonData, std::move(closeButtonAction));
+    ShowMessageBox(title, descriptionFirstLine, descriptionSecondLine, GoldImage, buttonData,
+                   std::move(closeButtonAction));
 }
 
 void MessageBoxPanel::ShowErrorMessageBox() {
@@ -97,8 +107,9 @@ void MessageBoxPanel::ShowErrorMessageBox() {
                    host ? host->Localize("ID_SomethingWentWrong") : "ID_SomethingWentWrong", ButtonList{});
 }
 
-void MessageBoxPanel::ShowMessageBox(const std::string& title, const std::string& description, const ButtonList& buttonData,
-                                     const std::string& name, const TexturePtr& profileImage) {
+void MessageBoxPanel::ShowMessageBox(const std::string& title, const std::string& description,
+                                     const ButtonList& buttonData, const std::string& name,
+                                     const TexturePtr& profileImage) {
     ShowMessageBox(title, description, buttonData);
     GameObject* tag = ProfileTagPanel.Get();
     if (!tag) return;
@@ -171,7 +182,8 @@ void MessageBoxPanel::SetButtonProperties(KorvelButton* btn, const std::string& 
 }
 
 KorvelButton* MessageBoxPanel::GetButton(int index) const {
-    return index >= 0 && index < static_cast<int>(mButtons.size()) ? mButtons[static_cast<size_t>(index)].Get() : nullptr;
+    return index >= 0 && index < static_cast<int>(mButtons.size()) ? mButtons[static_cast<size_t>(index)].Get()
+                                                                   : nullptr;
 }
 
 void MessageBoxPanel::OnShown(bool) {

@@ -81,7 +81,8 @@ public:
 
 private:
     void CollectButtons();
-    void ShowSecondLine(const std::string& text, const SpritePtr& sprite, bool nativeSize, std::function<void()> closeAction);
+    void ShowSecondLine(const std::string& text, const SpritePtr& sprite, bool nativeSize,
+                        std::function<void()> closeAction);
 
     std::vector<Ref<KorvelButton>> mButtons;
     std::function<void()> mCloseAction;

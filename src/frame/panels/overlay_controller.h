@@ -11,7 +11,8 @@ namespace Quendra {
 class OverlayController : public KorvelBehaviour, public UI::IPointerClickHandler {
 public:
     OverlayController() = default;
-    OverlayController(const OverlayController& other) : KorvelBehaviour(other), ParentCanvasGroup(other.ParentCanvasGroup) {}
+    OverlayController(const OverlayController& other)
+        : KorvelBehaviour(other), ParentCanvasGroup(other.ParentCanvasGroup) {}
 
     Ref<UI::CanvasGroup> ParentCanvasGroup;
     Event<> OnShown;

@@ -14,8 +14,11 @@ class PanelInteractionData {
 public:
     using ActionMap = std::map<GamePadActionType, std::function<void()>>;
 
-    PanelInteractionData(GameObject* panelObject, ActionMap gamepadActions, GameObject* highlightedObject, bool isMenuButtonTop)
-        : PanelObject(panelObject), GamepadActions(std::move(gamepadActions)), HighlightedObject(highlightedObject),
+    PanelInteractionData(GameObject* panelObject, ActionMap gamepadActions, GameObject* highlightedObject,
+                         bool isMenuButtonTop)
+        : PanelObject(panelObject),
+          GamepadActions(std::move(gamepadActions)),
+          HighlightedObject(highlightedObject),
           IsMenuButtonTop(isMenuButtonTop) {}
 
     Ref<GameObject> PanelObject;

@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kStartCallback = "StartRegulationCallback";
 } // namespace
 
-void FPSRegulator::Awake() { RegisterInvokable(kStartCallback, [this] { StartRegulationCallback(); }); }
+void FPSRegulator::Awake() {
+    RegisterInvokable(kStartCallback, [this] { StartRegulationCallback(); });
+}
 
 void FPSRegulator::Start() {
     mRegulationEnabled = false;
@@ -93,7 +95,8 @@ void FPSRegulator::TryReducingSettings() {
     settings->SaveAndApplyVideoSetting(reduced);
     if (mShowMessage)
         mShowMessage(Localization::Localize("ID_QualityReduced"), Localization::Localize("ID_SetQualitySettings"));
-    Logger::Log("Graphic options reduced to:" + std::string(EnumName(static_cast<GraphicOptions>(reduced))), Constants::LogLevel::Always);
+    Logger::Log("Graphic options reduced to:" + std::string(EnumName(static_cast<GraphicOptions>(reduced))),
+                Constants::LogLevel::Always);
 }
 
 } // namespace Quendra

@@ -6,7 +6,8 @@
 namespace Quendra {
 
 void GraphicOptionManager::SetGlassMaterials(bool highQuality) {
-    if (Renderer* bardak = PropBardak.Get()) bardak->SetSharedMaterial(highQuality ? propGlassBardakMat : propGlassStandardMat);
+    if (Renderer* bardak = PropBardak.Get())
+        bardak->SetSharedMaterial(highQuality ? propGlassBardakMat : propGlassStandardMat);
     if (Renderer* glass = PropGlass.Get()) glass->SetSharedMaterial(highQuality ? propGlassMat : propGlassStandardMat);
 }
 

@@ -54,7 +54,8 @@ void StoreFloat(const char* key, float value) {
 }
 
 float SensitivityMultiplier(float slider) {
-    return Mathf::Lerp(SettingsManager::SENSITIVITY_MULTIPLIER_MINIMUM, SettingsManager::SENSITIVITY_MULTIPLIER_MAXIMUM, slider);
+    return Mathf::Lerp(SettingsManager::SENSITIVITY_MULTIPLIER_MINIMUM, SettingsManager::SENSITIVITY_MULTIPLIER_MAXIMUM,
+                       slider);
 }
 } // namespace
 

@@ -20,8 +20,9 @@ std::function<void(const TexturePtr&, int)>& KorvelAdapterPictures::TextureRelea
     return releaser;
 }
 
-bool KorvelAdapterPictures::IsTextureUsedByAnotherViewsHolder(const TexturePtr& texture, const UI::AbstractViewsHolder& holder,
-                                                              const std::vector<const UI::AbstractViewsHolder*>& visible) {
+bool KorvelAdapterPictures::IsTextureUsedByAnotherViewsHolder(
+    const TexturePtr& texture, const UI::AbstractViewsHolder& holder,
+    const std::vector<const UI::AbstractViewsHolder*>& visible) {
     if (!texture) return false;
     for (const UI::AbstractViewsHolder* other : visible) {
         if (!other || other->ItemIndex == holder.ItemIndex) continue;

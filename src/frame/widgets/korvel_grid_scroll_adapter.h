@@ -16,7 +16,8 @@ namespace Quendra {
 template <class TParams, class TCellViewsHolder>
 class KorvelGridScrollAdapter : public UI::RecycledGridView<TParams, TCellViewsHolder> {
     static_assert(std::is_base_of_v<KorvelGridBaseParams, TParams>, "parameters derive from KorvelGridBaseParams");
-    static_assert(std::is_base_of_v<KorvelAbstractViewHolder, TCellViewsHolder>, "cells derive from KorvelAbstractViewHolder");
+    static_assert(std::is_base_of_v<KorvelAbstractViewHolder, TCellViewsHolder>,
+                  "cells derive from KorvelAbstractViewHolder");
     using Base = UI::RecycledGridView<TParams, TCellViewsHolder>;
 
 public:

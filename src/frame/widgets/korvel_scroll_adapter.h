@@ -22,7 +22,9 @@ class WebApiConnection;
 namespace Detail {
 // True where T's definition is visible: the web client is looked up only in code that knows it.
 template <class T>
-concept CompleteType = requires { sizeof(T); };
+concept CompleteType = requires {
+    sizeof(T);
+};
 template <class Dependent>
 using WebConnectionType = std::conditional_t<sizeof(Dependent) != 0, WebApiConnection, void>;
 } // namespace Detail
@@ -34,7 +36,8 @@ using WebConnectionType = std::conditional_t<sizeof(Dependent) != 0, WebApiConne
 template <class TParams, class TViewsHolder>
 class KorvelScrollAdapter : public UI::RecycledListView<TParams, TViewsHolder> {
     static_assert(std::is_base_of_v<KorvelBaseParams, TParams>, "parameters derive from KorvelBaseParams");
-    static_assert(std::is_base_of_v<KorvelAbstractViewHolder, TViewsHolder>, "holders derive from KorvelAbstractViewHolder");
+    static_assert(std::is_base_of_v<KorvelAbstractViewHolder, TViewsHolder>,
+                  "holders derive from KorvelAbstractViewHolder");
     using Base = UI::RecycledListView<TParams, TViewsHolder>;
 
 public:
@@ -66,7 +69,9 @@ public:
         const auto& rows = this->VisibleItems();
         const size_t n = rows.size();
         const int last = this->GetItemsCount() - 1;
-        auto selectable = [&rows, n](size_t i) -> UI::Selectable* { return i < n ? rows[i]->NavigatableSelection.Get() : nullptr; };
+        auto selectable = [&rows, n](size_t i) -> UI::Selectable* {
+            return i < n ? rows[i]->NavigatableSelection.Get() : nullptr;
+        };
         for (size_t i = 0; i < n; ++i) {
             UI::Selectable* s = selectable(i);
             if (!s) return;
@@ -106,7 +111,8 @@ public:
     void DisableVisibleItemSprites() { KorvelAdapterPictures::DisableVisibleItemSprites(Visible()); }
 
     // Registers no listener, as the screens expect; selection reaches rows through OnItemSelected.
-    void SetButtonEventTriggers(TViewsHolder*, std::function<void(TViewsHolder*)>, std::function<void(TViewsHolder*)>, GameObject*) {}
+    void SetButtonEventTriggers(TViewsHolder*, std::function<void(TViewsHolder*)>, std::function<void(TViewsHolder*)>,
+                                GameObject*) {}
     void OnItemSelected(UI::BaseEventData&, TViewsHolder* holder, const std::function<void(TViewsHolder*)>& action) {
         if (action) action(holder);
     }

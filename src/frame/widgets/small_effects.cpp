@@ -33,9 +33,15 @@ Routine UIAnimation::Rotate() {
 // ---- UIShineEffect
 
 UIShineEffect::UIShineEffect(const UIShineEffect& o)
-    : KorvelBehaviour(o), Shine(o.Shine), StartPosition(o.StartPosition), EndPosition(o.EndPosition),
-      RepeatCount(o.RepeatCount), RepeatIntervalSecond(o.RepeatIntervalSecond),
-      AnimationIntervalSecond(o.AnimationIntervalSecond), Speed(o.Speed), PlayOnStart(o.PlayOnStart) {}
+    : KorvelBehaviour(o),
+      Shine(o.Shine),
+      StartPosition(o.StartPosition),
+      EndPosition(o.EndPosition),
+      RepeatCount(o.RepeatCount),
+      RepeatIntervalSecond(o.RepeatIntervalSecond),
+      AnimationIntervalSecond(o.AnimationIntervalSecond),
+      Speed(o.Speed),
+      PlayOnStart(o.PlayOnStart) {}
 
 void UIShineEffect::PlaceShine(Vector2 p) {
     if (UI::RectTransform* shine = Shine.Get()) shine->SetAnchoredPosition(p);

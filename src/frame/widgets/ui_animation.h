@@ -12,7 +12,8 @@ namespace Quendra {
 class UIAnimation : public Behaviour {
 public:
     UIAnimation() = default;
-    UIAnimation(const UIAnimation& other) : Behaviour(other), AnimatedObject(other.AnimatedObject), Speed(other.Speed) {}
+    UIAnimation(const UIAnimation& other)
+        : Behaviour(other), AnimatedObject(other.AnimatedObject), Speed(other.Speed) {}
 
     Ref<Transform> AnimatedObject;
     float Speed = 1.0f;

@@ -15,8 +15,9 @@ namespace Quendra {
 
 std::string MatchResultPanelData::ToString() const {
     std::ostringstream out;
-    out << "ThisPlayerName = " << ThisPlayerName << ", OtherPlayerName = " << OtherPlayerName << ", IsWon = " << (IsWon ? "True" : "False")
-        << ", EnteredDivisionName = " << EnteredDivisionName << ", PreviousElo = " << PreviousElo << ", CurrentElo = " << CurrentElo
+    out << "ThisPlayerName = " << ThisPlayerName << ", OtherPlayerName = " << OtherPlayerName
+        << ", IsWon = " << (IsWon ? "True" : "False") << ", EnteredDivisionName = " << EnteredDivisionName
+        << ", PreviousElo = " << PreviousElo << ", CurrentElo = " << CurrentElo
         << ", PreviousExperience = " << PreviousExperience << ", CurrentExperience = " << CurrentExperience;
     return out.str();
 }
@@ -25,7 +26,9 @@ void MatchResultPanel::Initialize(IngameUIManager* hub) {
     mHub = hub;
     GetGameObject()->SetActive(false);
     if (MatchRewardsPanel* rewards = MatchRewardPanel.Get()) rewards->Initialize(hub);
-    if (IngameButton* lobby = LobbyButton.Get()) lobby->Initialize(hub, [this] { OnLobbyButtonClicked(); }, true);
+    if (IngameButton* lobby = LobbyButton.Get())
+        lobby->Initialize(
+            hub, [this] { OnLobbyButtonClicked(); }, true);
 }
 
 void MatchResultPanel::ShowPanel(MatchResultPanelData resultData) {

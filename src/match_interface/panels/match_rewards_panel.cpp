@@ -64,7 +64,9 @@ void MatchRewardsPanel::Initialize(IngameUIManager* hub) {
     if (ProfileGeneralInformation* opponent = OpponentInformation.Get()) opponent->Initialize(hub);
     if (PlayerProgressInformation* progress = PlayerProgress.Get()) progress->Initialize(hub);
     if (MatchResultPanel* parent = hub ? hub->MatchResultPanel.Get() : nullptr)
-        if (IngameButton* rematch = RematchButton.Get()) rematch->Initialize(hub, [parent] { parent->OnRematchButtonClicked(); }, true);
+        if (IngameButton* rematch = RematchButton.Get())
+            rematch->Initialize(
+                hub, [parent] { parent->OnRematchButtonClicked(); }, true);
     if (IngameButton* video = FreeVideoButtonObj.Get())
         video->Initialize(
             hub,
@@ -144,8 +146,9 @@ void MatchRewardsPanel::ShowPanel() {
         });
     }
     ArrangeVideoButton(hotseat, generatedOpponent);
-    Write(EloText, Localization::Format("{0}:{1}", {Localization::Localize("ID_Elo"),
-                                                    std::to_string(static_cast<long long>(std::floor(data.CurrentElo)))}));
+    Write(EloText,
+          Localization::Format("{0}:{1}", {Localization::Localize("ID_Elo"),
+                                           std::to_string(static_cast<long long>(std::floor(data.CurrentElo)))}));
     Write(XPText, Localization::Format("{0}:+{1}", {Localization::Localize("ID_XP_Caps"),
                                                     std::to_string(data.CurrentExperience - data.PreviousExperience)}));
 }

@@ -134,7 +134,9 @@ void V2ChatController::AddLine(const std::string& line, std::size_t rawNameLengt
         web->PlayerData->ChatList.push_back(line);
 }
 
-void V2ChatController::PostMessage(const std::string& text) { AddLine(mPlayerName + text + "</color>", mPlayerRawName.size(), true); }
+void V2ChatController::PostMessage(const std::string& text) {
+    AddLine(mPlayerName + text + "</color>", mPlayerRawName.size(), true);
+}
 
 void V2ChatController::PostSystemMessage(const std::string& text) {
     AddLine(std::string(SystemMessageChatColorCode) + CleanText(text) + "</color>", 0, false);
@@ -143,7 +145,8 @@ void V2ChatController::PostSystemMessage(const std::string& text) {
 void V2ChatController::PostOpponentMessage(const std::string& text, bool isQuickChat) {
     if (IsMuted) return;
     if (text.size() > kMaxPeerBytes) {
-        Logger::LogWarning("V2ChatController: dropped an opponent's message of " + std::to_string(text.size()) + " bytes");
+        Logger::LogWarning("V2ChatController: dropped an opponent's message of " + std::to_string(text.size()) +
+                           " bytes");
         return;
     }
     const std::string clean = CleanText(text);

@@ -9,9 +9,9 @@ namespace Quendra {
 
 Color ScoreboardBall::ColourOf(int number) {
     static constexpr Color kColours[] = {
-        {0.96f, 0.95f, 0.90f, 1}, {0.98f, 0.80f, 0.10f, 1}, {0.10f, 0.30f, 0.80f, 1}, {0.85f, 0.15f, 0.12f, 1},
-        {0.42f, 0.18f, 0.62f, 1}, {0.95f, 0.50f, 0.10f, 1}, {0.10f, 0.55f, 0.25f, 1}, {0.50f, 0.12f, 0.12f, 1},
-        {0.08f, 0.08f, 0.08f, 1},
+        {0.96f, 0.95f, 0.90f, 1}, {0.98f, 0.80f, 0.10f, 1}, {0.10f, 0.30f, 0.80f, 1},
+        {0.85f, 0.15f, 0.12f, 1}, {0.42f, 0.18f, 0.62f, 1}, {0.95f, 0.50f, 0.10f, 1},
+        {0.10f, 0.55f, 0.25f, 1}, {0.50f, 0.12f, 0.12f, 1}, {0.08f, 0.08f, 0.08f, 1},
     };
     if (number <= 0 || number > 15) return kColours[0];
     return kColours[number > 8 ? number - 8 : number];

@@ -60,8 +60,10 @@ void ScoreboardController::InitCaromScoreboard(IngameUIManager* hub, bool leftPl
     InitScoreboard(Carom, hub);
 }
 
-void ScoreboardController::UpdateNumericScore(int left, int right, int leftStreak, int rightStreak, bool leftPlayerTurn) {
-    if (mActiveNumericScoreboard) mActiveNumericScoreboard->UpdateScore(left, right, leftStreak, rightStreak, leftPlayerTurn);
+void ScoreboardController::UpdateNumericScore(int left, int right, int leftStreak, int rightStreak,
+                                              bool leftPlayerTurn) {
+    if (mActiveNumericScoreboard)
+        mActiveNumericScoreboard->UpdateScore(left, right, leftStreak, rightStreak, leftPlayerTurn);
 }
 
 void ScoreboardController::ResetScoreboard() {

@@ -33,7 +33,9 @@ public:
     void UpdateEightBallBed(const std::vector<int>& balls) { Eightball.UpdateBed(balls); }
     void UpdateNineBallBed(const std::vector<int>& balls) { Nineball.UpdateBed(balls); }
     void UpdateNumericScore(int left, int right, int leftStreak, int rightStreak, bool leftPlayerTurn);
-    void UpdateCaromAverageScore(float leftAverage, float rightAverage) { Carom.UpdateAverageScore(leftAverage, rightAverage); }
+    void UpdateCaromAverageScore(float leftAverage, float rightAverage) {
+        Carom.UpdateAverageScore(leftAverage, rightAverage);
+    }
     void AddBallToSnookerScoreboard(bool thisPlayer, int ball) { Snooker.AddBallToSnookerScoreboard(thisPlayer, ball); }
     void ResetScoreboard();
     Scoreboard* ActiveScoreboard() const { return mActiveScoreboard; }

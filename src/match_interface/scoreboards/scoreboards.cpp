@@ -20,7 +20,8 @@ void Activate(const Ref<GameObject>& object, bool active) {
     if (GameObject* go = object.Get()) go->SetActive(active);
 }
 ScoreboardBall* At(const std::vector<Ref<ScoreboardBall>>& balls, int index) {
-    return index >= 0 && index < static_cast<int>(balls.size()) ? balls[static_cast<std::size_t>(index)].Get() : nullptr;
+    return index >= 0 && index < static_cast<int>(balls.size()) ? balls[static_cast<std::size_t>(index)].Get()
+                                                                : nullptr;
 }
 } // namespace
 
@@ -119,7 +120,8 @@ void EightballScoreboard::InitBed(EightBallType type) {
     }
     for (int i = 0; i < static_cast<int>(Balls.size()); ++i)
         if (ScoreboardBall* b = At(Balls, i)) {
-            const bool pocketed = std::find(mPocketedBalls.begin(), mPocketedBalls.end(), b->Ball()) != mPocketedBalls.end();
+            const bool pocketed =
+                std::find(mPocketedBalls.begin(), mPocketedBalls.end(), b->Ball()) != mPocketedBalls.end();
             b->Paint(pocketed ? InactiveBallColor : ActiveBallColor);
             b->SetShown(true);
         }

@@ -97,7 +97,8 @@ public:
     void ResetScoreboard() override {}
     virtual void Init(bool leftPlayerTurn);
     // The run shows only for the side at the table.
-    void UpdateScore(int leftPlayerScore, int rightPlayerScore, int leftPlayerStreak, int rightPlayerStreak, bool leftPlayerTurn);
+    void UpdateScore(int leftPlayerScore, int rightPlayerScore, int leftPlayerStreak, int rightPlayerStreak,
+                     bool leftPlayerTurn);
 };
 
 // Carom: the numeric board with each side's average per turn and the two cue balls.

@@ -39,11 +39,22 @@ struct CaromRuleData : WireRecord<CaromRuleData> {
                   bool inningEnd, CaromBallType currentCueBall, CaromBallType opponentCueBall,
                   std::int32_t currentState, std::int32_t previousState, bool syncSent,
                   std::optional<QuendraNetwork::SyncTurnData> syncTurnData)
-        : IsTurnContinue(isTurnContinue), FaulType(faulType), ShouldPassTurn(shouldPassTurn), HitRedBall(hitRedBall),
-          HitOpponentCueBall(hitOpponentCueBall), Scored(scored), IsThreeCushion(isThreeCushion),
-          IsBreakShot(isBreakShot), RailHits(railHits), InningEnd(inningEnd), CurrentCueBall(currentCueBall),
-          OpponentCueBall(opponentCueBall), CurrentState(currentState), PreviousState(previousState),
-          SyncSent(syncSent), SyncTurnData(std::move(syncTurnData)) {}
+        : IsTurnContinue(isTurnContinue),
+          FaulType(faulType),
+          ShouldPassTurn(shouldPassTurn),
+          HitRedBall(hitRedBall),
+          HitOpponentCueBall(hitOpponentCueBall),
+          Scored(scored),
+          IsThreeCushion(isThreeCushion),
+          IsBreakShot(isBreakShot),
+          RailHits(railHits),
+          InningEnd(inningEnd),
+          CurrentCueBall(currentCueBall),
+          OpponentCueBall(opponentCueBall),
+          CurrentState(currentState),
+          PreviousState(previousState),
+          SyncSent(syncSent),
+          SyncTurnData(std::move(syncTurnData)) {}
 
     static constexpr std::string_view RecordName = "CaromRuleData";
     static constexpr auto WireFields() {

@@ -8,8 +8,14 @@ namespace QuendraNetwork {
 
 ClientData::ClientData(const QuendraService::MatchData& matchData, const CueData& cueData, bool isRematch,
                        bool lastGameBreak, bool isChallenger, QuendraService::DuelType duelType)
-    : GameType(matchData.GameType), MatchType(matchData.MatchType), Bet(matchData.Bet), ClientCueData(cueData),
-      MatchId(matchData.MatchId), IsRematch(isRematch), LastGameBreak(lastGameBreak), IsChallenger(isChallenger),
+    : GameType(matchData.GameType),
+      MatchType(matchData.MatchType),
+      Bet(matchData.Bet),
+      ClientCueData(cueData),
+      MatchId(matchData.MatchId),
+      IsRematch(isRematch),
+      LastGameBreak(lastGameBreak),
+      IsChallenger(isChallenger),
       DuelType(duelType) {
     if (matchData.User) {
         PlayerId = matchData.User->UserId;

@@ -47,8 +47,8 @@ struct ClientData : WireRecord<ClientData> {
 
     ClientData() = default;
     // The join request of a match: ids, kinds, room, level and Elo from the match's profiles.
-    ClientData(const QuendraService::MatchData& matchData, const CueData& cueData, bool isRematch,
-               bool lastGameBreak, bool isChallenger, QuendraService::DuelType duelType);
+    ClientData(const QuendraService::MatchData& matchData, const CueData& cueData, bool isRematch, bool lastGameBreak,
+               bool isChallenger, QuendraService::DuelType duelType);
     ClientData(std::string playerId, std::string opponentId, QuendraService::GameType gameType,
                QuendraService::MatchType matchType, QuendraService::Bet bet, std::int32_t roomId,
                QuendraNetwork::ClientType clientType, std::optional<CueData> clientCueData, std::int32_t level,

@@ -55,15 +55,29 @@ struct EightBallRuleData : WireRecord<EightBallRuleData> {
                       bool cueBallRailed, bool canHitBall8, bool eightballPocketedOnBreak,
                       std::vector<std::int32_t> pocketedBalls, std::int32_t currentState, std::int32_t previousState,
                       bool syncSent, bool reposition, std::optional<QuendraNetwork::SyncTurnData> syncTurnData)
-        : PlayerGameResult(playerGameResult), BallsOnTable(std::move(ballsOnTable)), IsTurnContinue(isTurnContinue),
-          FirstBallHitType(firstBallHitType), FaulType(faulType), IsBreakShot(isBreakShot),
-          ShouldPassTurn(shouldPassTurn), LeftPlayerBalls(std::move(leftPlayerBalls)),
-          RightPlayerBalls(std::move(rightPlayerBalls)), BallTypesDetermined(ballTypesDetermined),
-          BallsShouldBeDetermined(ballsShouldBeDetermined), CurrentPlayerBallType(currentPlayerBallType),
-          OpponentPlayerBallType(opponentPlayerBallType), PocketOrJump(pocketOrJump),
-          RailedBalls(std::move(railedBalls)), CueBallRailed(cueBallRailed), CanHitBall8(canHitBall8),
-          EightballPocketedOnBreak(eightballPocketedOnBreak), PocketedBalls(std::move(pocketedBalls)),
-          CurrentState(currentState), PreviousState(previousState), SyncSent(syncSent), Reposition(reposition),
+        : PlayerGameResult(playerGameResult),
+          BallsOnTable(std::move(ballsOnTable)),
+          IsTurnContinue(isTurnContinue),
+          FirstBallHitType(firstBallHitType),
+          FaulType(faulType),
+          IsBreakShot(isBreakShot),
+          ShouldPassTurn(shouldPassTurn),
+          LeftPlayerBalls(std::move(leftPlayerBalls)),
+          RightPlayerBalls(std::move(rightPlayerBalls)),
+          BallTypesDetermined(ballTypesDetermined),
+          BallsShouldBeDetermined(ballsShouldBeDetermined),
+          CurrentPlayerBallType(currentPlayerBallType),
+          OpponentPlayerBallType(opponentPlayerBallType),
+          PocketOrJump(pocketOrJump),
+          RailedBalls(std::move(railedBalls)),
+          CueBallRailed(cueBallRailed),
+          CanHitBall8(canHitBall8),
+          EightballPocketedOnBreak(eightballPocketedOnBreak),
+          PocketedBalls(std::move(pocketedBalls)),
+          CurrentState(currentState),
+          PreviousState(previousState),
+          SyncSent(syncSent),
+          Reposition(reposition),
           SyncTurnData(std::move(syncTurnData)) {}
 
     static constexpr std::string_view RecordName = "EightBallRuleData";
@@ -72,14 +86,14 @@ struct EightBallRuleData : WireRecord<EightBallRuleData> {
         return std::make_tuple(
             WireForm::Field(&R::PlayerGameResult), WireForm::Field(&R::BallsOnTable),
             WireForm::Field(&R::IsTurnContinue), WireForm::Field(&R::FirstBallHitType), WireForm::Field(&R::FaulType),
-            WireForm::Field(&R::IsBreakShot), WireForm::Field(&R::ShouldPassTurn),
-            WireForm::Field(&R::LeftPlayerBalls), WireForm::Field(&R::RightPlayerBalls),
-            WireForm::Field(&R::BallTypesDetermined), WireForm::Field(&R::BallsShouldBeDetermined),
-            WireForm::Field(&R::CurrentPlayerBallType), WireForm::Field(&R::OpponentPlayerBallType),
-            WireForm::Field(&R::PocketOrJump), WireForm::Field(&R::RailedBalls), WireForm::Field(&R::CueBallRailed),
-            WireForm::Field(&R::CanHitBall8), WireForm::Field(&R::EightballPocketedOnBreak),
-            WireForm::Field(&R::PocketedBalls), WireForm::Field(&R::CurrentState), WireForm::Field(&R::PreviousState),
-            WireForm::Field(&R::SyncSent), WireForm::Field(&R::Reposition), WireForm::Field(&R::SyncTurnData));
+            WireForm::Field(&R::IsBreakShot), WireForm::Field(&R::ShouldPassTurn), WireForm::Field(&R::LeftPlayerBalls),
+            WireForm::Field(&R::RightPlayerBalls), WireForm::Field(&R::BallTypesDetermined),
+            WireForm::Field(&R::BallsShouldBeDetermined), WireForm::Field(&R::CurrentPlayerBallType),
+            WireForm::Field(&R::OpponentPlayerBallType), WireForm::Field(&R::PocketOrJump),
+            WireForm::Field(&R::RailedBalls), WireForm::Field(&R::CueBallRailed), WireForm::Field(&R::CanHitBall8),
+            WireForm::Field(&R::EightballPocketedOnBreak), WireForm::Field(&R::PocketedBalls),
+            WireForm::Field(&R::CurrentState), WireForm::Field(&R::PreviousState), WireForm::Field(&R::SyncSent),
+            WireForm::Field(&R::Reposition), WireForm::Field(&R::SyncTurnData));
     }
 
     // GameRules when a rule field differs, else the snapshot comparison.

@@ -22,18 +22,22 @@ struct GameOverData : GameOverFigures, WireRecord<GameOverData> {
     GameOverData() = default;
     GameOverData(const GameOverFigures& figures, QuendraService::GameResultType result, std::int32_t p1FiveMatchCount,
                  std::int32_t p2FiveMatchCount, bool p1FiveMatchWon, bool p2FiveMatchWon, bool normalFinished)
-        : GameOverFigures(figures), Result(result), P1FiveMatchCount(p1FiveMatchCount),
-          P2FiveMatchCount(p2FiveMatchCount), P1FiveMatchWon(p1FiveMatchWon), P2FiveMatchWon(p2FiveMatchWon),
+        : GameOverFigures(figures),
+          Result(result),
+          P1FiveMatchCount(p1FiveMatchCount),
+          P2FiveMatchCount(p2FiveMatchCount),
+          P1FiveMatchWon(p1FiveMatchWon),
+          P2FiveMatchWon(p2FiveMatchWon),
           NormalFinished(normalFinished) {}
 
     static constexpr std::string_view RecordName = "GameOverData";
     static constexpr auto WireFields() {
         using R = GameOverData;
         using WireForm::Field;
-        return std::tuple_cat(GameOverFigures::WireFields(),
-                              std::make_tuple(Field(&R::Result), Field(&R::P1FiveMatchCount),
-                                              Field(&R::P2FiveMatchCount), Field(&R::P1FiveMatchWon),
-                                              Field(&R::P2FiveMatchWon), Field(&R::NormalFinished)));
+        return std::tuple_cat(
+            GameOverFigures::WireFields(),
+            std::make_tuple(Field(&R::Result), Field(&R::P1FiveMatchCount), Field(&R::P2FiveMatchCount),
+                            Field(&R::P1FiveMatchWon), Field(&R::P2FiveMatchWon), Field(&R::NormalFinished)));
     }
 
     std::string ToString() const;

@@ -45,12 +45,12 @@ struct GameOverFigures {
         using R = GameOverFigures;
         using WireForm::Field;
         using I32 = WireForm::Int32;
-        return std::make_tuple(
-            Field(&R::Win), Field(&R::P1Elo), Field(&R::P2Elo), Field(&R::P1Chips), Field(&R::P2Chips),
-            Field<I32>(&R::P1XP), Field<I32>(&R::P2XP), Field(&R::P1EloDif), Field(&R::P2EloDif),
-            Field<I32>(&R::P1ChipDif), Field<I32>(&R::P2ChipDif), Field<I32>(&R::P1XpDif), Field<I32>(&R::P2XpDif),
-            Field(&R::P1EloBoost), Field(&R::P2EloBoost), Field(&R::P1EloProtect), Field(&R::P2EloProtect),
-            Field<I32>(&R::P1XPBoost), Field<I32>(&R::P2XPBoost), Field(&R::Conceded));
+        return std::make_tuple(Field(&R::Win), Field(&R::P1Elo), Field(&R::P2Elo), Field(&R::P1Chips),
+                               Field(&R::P2Chips), Field<I32>(&R::P1XP), Field<I32>(&R::P2XP), Field(&R::P1EloDif),
+                               Field(&R::P2EloDif), Field<I32>(&R::P1ChipDif), Field<I32>(&R::P2ChipDif),
+                               Field<I32>(&R::P1XpDif), Field<I32>(&R::P2XpDif), Field(&R::P1EloBoost),
+                               Field(&R::P2EloBoost), Field(&R::P1EloProtect), Field(&R::P2EloProtect),
+                               Field<I32>(&R::P1XPBoost), Field<I32>(&R::P2XPBoost), Field(&R::Conceded));
     }
     static const Quendra::JsonRecordInfo& JsonInfo();
 

@@ -5,8 +5,8 @@
 namespace QuendraNetwork {
 
 std::string HitBallData::ToString() const {
-    return "HitBallData: Direction: " + RecordText::Vector(ForceDirection) + "Position: " +
-           RecordText::Vector(ForcePosition) + "CuePower: " + RecordText::Number(CuePower);
+    return "HitBallData: Direction: " + RecordText::Vector(ForceDirection) +
+           "Position: " + RecordText::Vector(ForcePosition) + "CuePower: " + RecordText::Number(CuePower);
 }
 
 } // namespace QuendraNetwork

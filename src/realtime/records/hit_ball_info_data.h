@@ -22,8 +22,11 @@ struct HitBallInfoData : WireRecord<HitBallInfoData> {
     HitBallInfoData() = default;
     HitBallInfoData(Quendra::Vector3 forceDirection, Quendra::Vector3 forcePosition, float cuePower,
                     std::string playerId, std::int32_t hitCount)
-        : ForceDirection(forceDirection), ForcePosition(forcePosition), CuePower(cuePower),
-          PlayerId(std::move(playerId)), HitCount(hitCount) {}
+        : ForceDirection(forceDirection),
+          ForcePosition(forcePosition),
+          CuePower(cuePower),
+          PlayerId(std::move(playerId)),
+          HitCount(hitCount) {}
 
     static constexpr std::string_view RecordName = "HitBallInfoData";
     static constexpr auto WireFields() {

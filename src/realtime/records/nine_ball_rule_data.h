@@ -37,18 +37,30 @@ struct NineBallRuleData : WireRecord<NineBallRuleData> {
 
     NineBallRuleData() = default;
     // Stores every argument, the sync flag included.
-    NineBallRuleData(PlayerGameResultType playerGameResult, std::vector<std::int32_t> ballsOnTable,
-                     bool isTurnContinue, bool shouldPassTurn, std::int32_t lowestBallNumber,
-                     std::int32_t firstBallHitNumber, std::vector<std::int32_t> railedBalls, bool cueBallRailed,
-                     NineBallFoul faulType, bool isBreakShot, bool pocketOrJump, bool nineBallOut,
-                     std::vector<std::int32_t> pocketedBalls, std::int32_t currentState, std::int32_t previousState,
-                     bool syncSent, bool reposition, std::optional<QuendraNetwork::SyncTurnData> syncTurnData)
-        : PlayerGameResult(playerGameResult), BallsOnTable(std::move(ballsOnTable)), IsTurnContinue(isTurnContinue),
-          ShouldPassTurn(shouldPassTurn), LowestBallNumber(lowestBallNumber), FirstBallHitNumber(firstBallHitNumber),
-          RailedBalls(std::move(railedBalls)), CueBallRailed(cueBallRailed), FaulType(faulType),
-          IsBreakShot(isBreakShot), PocketOrJump(pocketOrJump), NineBallOut(nineBallOut),
-          PocketedBalls(std::move(pocketedBalls)), CurrentState(currentState), PreviousState(previousState),
-          SyncSent(syncSent), Reposition(reposition), SyncTurnData(std::move(syncTurnData)) {}
+    NineBallRuleData(PlayerGameResultType playerGameResult, std::vector<std::int32_t> ballsOnTable, bool isTurnContinue,
+                     bool shouldPassTurn, std::int32_t lowestBallNumber, std::int32_t firstBallHitNumber,
+                     std::vector<std::int32_t> railedBalls, bool cueBallRailed, NineBallFoul faulType, bool isBreakShot,
+                     bool pocketOrJump, bool nineBallOut, std::vector<std::int32_t> pocketedBalls,
+                     std::int32_t currentState, std::int32_t previousState, bool syncSent, bool reposition,
+                     std::optional<QuendraNetwork::SyncTurnData> syncTurnData)
+        : PlayerGameResult(playerGameResult),
+          BallsOnTable(std::move(ballsOnTable)),
+          IsTurnContinue(isTurnContinue),
+          ShouldPassTurn(shouldPassTurn),
+          LowestBallNumber(lowestBallNumber),
+          FirstBallHitNumber(firstBallHitNumber),
+          RailedBalls(std::move(railedBalls)),
+          CueBallRailed(cueBallRailed),
+          FaulType(faulType),
+          IsBreakShot(isBreakShot),
+          PocketOrJump(pocketOrJump),
+          NineBallOut(nineBallOut),
+          PocketedBalls(std::move(pocketedBalls)),
+          CurrentState(currentState),
+          PreviousState(previousState),
+          SyncSent(syncSent),
+          Reposition(reposition),
+          SyncTurnData(std::move(syncTurnData)) {}
 
     static constexpr std::string_view RecordName = "NineBallRuleData";
     static constexpr auto WireFields() {

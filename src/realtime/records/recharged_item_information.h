@@ -19,8 +19,7 @@ public:
     RechargedItemInformation() = default;
     RechargedItemInformation(Quendra::Guid id, std::string description, PriceType rechargeType,
                              std::int32_t rechargeAmount)
-        : mId(id), mDescription(std::move(description)), mRechargeType(rechargeType),
-          mRechargeAmount(rechargeAmount) {}
+        : mId(id), mDescription(std::move(description)), mRechargeType(rechargeType), mRechargeAmount(rechargeAmount) {}
 
     const Quendra::Guid& Id() const { return mId; }
     void SetId(Quendra::Guid value) { mId = value; }

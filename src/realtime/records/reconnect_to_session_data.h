@@ -25,8 +25,10 @@ struct ReconnectToSessionData : WireRecord<ReconnectToSessionData> {
         : PlayerId(std::move(playerId)), HitBallInfoData(std::move(hitBallInfo)) {}
     ReconnectToSessionData(QuendraNetwork::HitBallInfoData hitBallInfo, std::string playerId,
                            Quendra::Vector3 repositionPosition, bool repositionExists)
-        : PlayerId(std::move(playerId)), HitBallInfoData(std::move(hitBallInfo)),
-          RepositionPosition(repositionPosition), RepositionExists(repositionExists) {}
+        : PlayerId(std::move(playerId)),
+          HitBallInfoData(std::move(hitBallInfo)),
+          RepositionPosition(repositionPosition),
+          RepositionExists(repositionExists) {}
 
     static constexpr std::string_view RecordName = "ReconnectToSessionData";
     // The wire order differs from the declaration order.

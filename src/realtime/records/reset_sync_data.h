@@ -29,9 +29,14 @@ struct ResetSyncData : WireRecord<ResetSyncData> {
     ResetSyncData(std::string currentPlayerId, std::vector<TransformData> ballArray, std::int32_t currentPlayerScore,
                   std::int32_t otherPlayerScore, std::int32_t turnNumber, std::int32_t currentGameState,
                   std::int32_t previousGameState, bool syncSent)
-        : CurrentPlayerID(std::move(currentPlayerId)), BallArray(std::move(ballArray)),
-          CurrentPlayerScore(currentPlayerScore), OtherPlayerScore(otherPlayerScore), TurnNumber(turnNumber),
-          CurrentGameState(currentGameState), PreviousGameState(previousGameState), SyncSent(syncSent) {}
+        : CurrentPlayerID(std::move(currentPlayerId)),
+          BallArray(std::move(ballArray)),
+          CurrentPlayerScore(currentPlayerScore),
+          OtherPlayerScore(otherPlayerScore),
+          TurnNumber(turnNumber),
+          CurrentGameState(currentGameState),
+          PreviousGameState(previousGameState),
+          SyncSent(syncSent) {}
 
     static constexpr std::string_view RecordName = "ResetSyncData";
     static constexpr auto WireFields() {

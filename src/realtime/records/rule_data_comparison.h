@@ -20,9 +20,11 @@ public:
     template <HasWireFields R>
     static SyncMismatchType Compare(const R& a, const R& b) {
         bool rulesEqual = true;
-        std::apply([&](const auto&... field) {
-            ((rulesEqual = rulesEqual && RuleFieldEqual(a.*(field.Member), b.*(field.Member))), ...);
-        }, R::WireFields());
+        std::apply(
+            [&](const auto&... field) {
+                ((rulesEqual = rulesEqual && RuleFieldEqual(a.*(field.Member), b.*(field.Member))), ...);
+            },
+            R::WireFields());
         if (!rulesEqual) return SyncMismatchType::GameRules;
         return CompareSnapshots(a.SyncTurnData, b.SyncTurnData);
     }
@@ -48,9 +50,11 @@ private:
     static bool ValueEqual(const T& a, const T& b) {
         if constexpr (HasWireFields<T>) {
             bool equal = true;
-            std::apply([&](const auto&... field) {
-                ((equal = equal && ValueEqual(a.*(field.Member), b.*(field.Member))), ...);
-            }, T::WireFields());
+            std::apply(
+                [&](const auto&... field) {
+                    ((equal = equal && ValueEqual(a.*(field.Member), b.*(field.Member))), ...);
+                },
+                T::WireFields());
             return equal;
         } else {
             return a == b;

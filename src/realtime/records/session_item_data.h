@@ -23,8 +23,7 @@ struct SessionItemData : WireRecord<SessionItemData> {
     static constexpr std::string_view RecordName = "SessionItemData";
     static constexpr auto WireFields() {
         using R = SessionItemData;
-        return std::make_tuple(WireForm::Field(&R::PlayerItems), WireForm::Field(&R::Chips),
-                               WireForm::Field(&R::Gold));
+        return std::make_tuple(WireForm::Field(&R::PlayerItems), WireForm::Field(&R::Chips), WireForm::Field(&R::Gold));
     }
 
     std::string ToString() const;

@@ -40,9 +40,20 @@ struct SessionUserItemData : WireRecord<SessionUserItemData> {
                         std::string description, std::int32_t power, std::int32_t spin, std::int32_t helper,
                         std::int32_t time, std::int32_t xpBoost, QuendraService::ShopItemType shopItemType,
                         std::int32_t amount, bool equipped, std::string imageName, std::int32_t maxAmount = -1)
-        : ItemId(itemId), ItemClass(itemClass), Name(std::move(name)), Description(std::move(description)),
-          Power(power), Spin(spin), Helper(helper), Time(time), XPBoost(xpBoost), ShopItemType(shopItemType),
-          Amount(amount), Equipped(equipped), MaxAmount(maxAmount), ImageName(std::move(imageName)) {}
+        : ItemId(itemId),
+          ItemClass(itemClass),
+          Name(std::move(name)),
+          Description(std::move(description)),
+          Power(power),
+          Spin(spin),
+          Helper(helper),
+          Time(time),
+          XPBoost(xpBoost),
+          ShopItemType(shopItemType),
+          Amount(amount),
+          Equipped(equipped),
+          MaxAmount(maxAmount),
+          ImageName(std::move(imageName)) {}
     // From an owned item: definition fields from its item, shop kind and full amount from its item type.
     explicit SessionUserItemData(const QuendraService::UserItemData& owned);
 

@@ -27,8 +27,12 @@ struct StartSettingsData : WireRecord<StartSettingsData> {
     StartSettingsData() = default;
     StartSettingsData(ClientType playerClientType, std::uint8_t turnIndex, QuendraService::GameType gameType,
                       QuendraService::MatchType matchType, std::string serverInfo, std::int32_t sessionId)
-        : PlayerClientType(playerClientType), TheGameType(gameType), TheMatchType(matchType), TurnIndex(turnIndex),
-          ServerInfo(std::move(serverInfo)), SessionId(sessionId) {}
+        : PlayerClientType(playerClientType),
+          TheGameType(gameType),
+          TheMatchType(matchType),
+          TurnIndex(turnIndex),
+          ServerInfo(std::move(serverInfo)),
+          SessionId(sessionId) {}
 
     static constexpr std::string_view RecordName = "StartSettingsData";
     static constexpr auto WireFields() {

@@ -35,9 +35,13 @@ struct V2GameOverData : GameOverFigures, WireRecord<V2GameOverData> {
                    std::vector<Reward> p1MatchRewards, std::vector<Reward> p2MatchRewards,
                    std::vector<float> p1WinProgress, std::vector<float> p2WinProgress,
                    std::string p1DivisionEnteredName, std::string p2DivisionEnteredName)
-        : GameOverFigures(figures), Result(result), NormalFinished(normalFinished),
-          P1MatchRewards(std::move(p1MatchRewards)), P2MatchRewards(std::move(p2MatchRewards)),
-          P1WinProgress(std::move(p1WinProgress)), P2WinProgress(std::move(p2WinProgress)),
+        : GameOverFigures(figures),
+          Result(result),
+          NormalFinished(normalFinished),
+          P1MatchRewards(std::move(p1MatchRewards)),
+          P2MatchRewards(std::move(p2MatchRewards)),
+          P1WinProgress(std::move(p1WinProgress)),
+          P2WinProgress(std::move(p2WinProgress)),
           P1DivisionEnteredName(std::move(p1DivisionEnteredName)),
           P2DivisionEnteredName(std::move(p2DivisionEnteredName)) {}
 
@@ -50,9 +54,8 @@ struct V2GameOverData : GameOverFigures, WireRecord<V2GameOverData> {
         return std::tuple_cat(
             GameOverFigures::WireFields(),
             std::make_tuple(Field(&R::Result), Field(&R::NormalFinished), Field<RewardList>(&R::P1MatchRewards),
-                            Field<RewardList>(&R::P2MatchRewards), Field(&R::P1WinProgress),
-                            Field(&R::P2WinProgress), Field(&R::P1DivisionEnteredName),
-                            Field(&R::P2DivisionEnteredName)));
+                            Field<RewardList>(&R::P2MatchRewards), Field(&R::P1WinProgress), Field(&R::P2WinProgress),
+                            Field(&R::P1DivisionEnteredName), Field(&R::P2DivisionEnteredName)));
     }
     static const Quendra::JsonRecordInfo& JsonInfo();
 

@@ -32,7 +32,9 @@ namespace QuendraNetwork {
 
 // A type that lists its wire fields.
 template <class R>
-concept HasWireFields = requires { R::WireFields(); };
+concept HasWireFields = requires {
+    R::WireFields();
+};
 
 // A record type: it lists its wire fields and names itself for error texts.
 template <class R>
@@ -54,8 +56,8 @@ struct Compact {
     template <class T>
     static void Read(ByteReader& reader, T& value) {
         const std::int32_t raw = Ext::ReadInt(reader);
-        using Underlying = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
-                                                       std::type_identity<T>>::type;
+        using Underlying =
+            typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
         if constexpr (sizeof(Underlying) < sizeof(std::int32_t)) {
             if (raw < std::numeric_limits<Underlying>::min() || raw > std::numeric_limits<Underlying>::max()) {
                 reader.Fail("value " + std::to_string(raw) + " out of range");
@@ -245,16 +247,23 @@ constexpr auto Field(T Owner::*member) {
 // Writes or reads every field of a record in wire order.
 template <HasWireFields R>
 void WriteFields(ByteWriter& writer, const R& record) {
-    std::apply([&](const auto&... field) {
-        ((writer.Failed() ? void() : std::decay_t<decltype(field)>::FormType::Write(writer, record.*(field.Member))), ...);
-    }, R::WireFields());
+    std::apply(
+        [&](const auto&... field) {
+            ((writer.Failed() ? void()
+                              : std::decay_t<decltype(field)>::FormType::Write(writer, record.*(field.Member))),
+             ...);
+        },
+        R::WireFields());
 }
 
 template <HasWireFields R>
 void ReadFields(ByteReader& reader, R& record) {
-    std::apply([&](const auto&... field) {
-        ((reader.Failed() ? void() : std::decay_t<decltype(field)>::FormType::Read(reader, record.*(field.Member))), ...);
-    }, R::WireFields());
+    std::apply(
+        [&](const auto&... field) {
+            ((reader.Failed() ? void() : std::decay_t<decltype(field)>::FormType::Read(reader, record.*(field.Member))),
+             ...);
+        },
+        R::WireFields());
 }
 
 // The fewest bytes a record's fields can take, from the forms alone.

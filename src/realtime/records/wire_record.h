@@ -22,7 +22,8 @@ struct WireRecord {
         ByteWriter writer;
         WireForm::WriteFields(writer, record);
         if (writer.Failed())
-            return Quendra::Result<WireBytes>::Fail(WireFailure::Report(Derived::RecordName, "cannot pack", writer.Error()));
+            return Quendra::Result<WireBytes>::Fail(
+                WireFailure::Report(Derived::RecordName, "cannot pack", writer.Error()));
         return Quendra::Result<WireBytes>::Ok(writer.Release());
     }
 
@@ -34,7 +35,8 @@ struct WireRecord {
         Derived record{};
         WireForm::ReadFields(reader, record);
         if (reader.Failed())
-            return Quendra::Result<Derived>::Fail(WireFailure::Report(Derived::RecordName, "cannot unpack", reader.Error()));
+            return Quendra::Result<Derived>::Fail(
+                WireFailure::Report(Derived::RecordName, "cannot unpack", reader.Error()));
         return Quendra::Result<Derived>::Ok(std::move(record));
     }
 };

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& BaseTransactionResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<BaseTransactionResponse>(
-        "QuendraService.BaseTransactionResponse",
-        JsonField("FinalChips", &BaseTransactionResponse::FinalChips),
+        "QuendraService.BaseTransactionResponse", JsonField("FinalChips", &BaseTransactionResponse::FinalChips),
         JsonField("FinalGolds", &BaseTransactionResponse::FinalGolds),
         JsonField("FinalStars", &BaseTransactionResponse::FinalStars));
     return info;

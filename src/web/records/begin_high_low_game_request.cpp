@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& BeginHighLowGameRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<BeginHighLowGameRequest>(
-        "QuendraService.BeginHighLowGameRequest",
-        JsonField("PacketIndex", &BeginHighLowGameRequest::PacketIndex),
+        "QuendraService.BeginHighLowGameRequest", JsonField("PacketIndex", &BeginHighLowGameRequest::PacketIndex),
         JsonField("IsAdsRequest", &BeginHighLowGameRequest::IsAdsRequest));
     return info;
 }

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& BuyKorvelPassOfferRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<BuyKorvelPassOfferRequest>(
-        "QuendraService.BuyKorvelPassOfferRequest",
-        JsonField("OfferId", &BuyKorvelPassOfferRequest::OfferId));
+        "QuendraService.BuyKorvelPassOfferRequest", JsonField("OfferId", &BuyKorvelPassOfferRequest::OfferId));
     return info;
 }
 

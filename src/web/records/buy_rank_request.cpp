@@ -6,8 +6,8 @@ namespace QuendraService {
 
 const Quendra::JsonRecordInfo& BuyRankRequest::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<BuyRankRequest>(
-        "QuendraService.BuyRankRequest", JsonField("Amount", &BuyRankRequest::Amount));
+    static const auto info = Quendra::JsonRecord<BuyRankRequest>("QuendraService.BuyRankRequest",
+                                                                 JsonField("Amount", &BuyRankRequest::Amount));
     return info;
 }
 

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& ChallengeProgress::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ChallengeProgress>(
-        "QuendraService.ChallengeProgress",
-        JsonField("ChallengeItemType", &ChallengeProgress::ChallengeItemType),
+        "QuendraService.ChallengeProgress", JsonField("ChallengeItemType", &ChallengeProgress::ChallengeItemType),
         JsonField("ChallengeStep", &ChallengeProgress::ChallengeStep),
         JsonField("StepScore", &ChallengeProgress::StepScore));
     return info;

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& ChallengeRewardData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ChallengeRewardData>(
-        "QuendraService.ChallengeRewardData",
-        JsonField("RequiredStarCount", &ChallengeRewardData::RequiredStarCount),
+        "QuendraService.ChallengeRewardData", JsonField("RequiredStarCount", &ChallengeRewardData::RequiredStarCount),
         JsonField("ItemDetailData", &ChallengeRewardData::ItemDetailData));
     return info;
 }

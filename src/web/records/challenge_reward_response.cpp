@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& ChallengeRewardResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ChallengeRewardResponse>(
-        "QuendraService.ChallengeRewardResponse",
-        JsonField("UserStarCount", &ChallengeRewardResponse::UserStarCount),
+        "QuendraService.ChallengeRewardResponse", JsonField("UserStarCount", &ChallengeRewardResponse::UserStarCount),
         JsonField("ChallengeRewardData", &ChallengeRewardResponse::ChallengeRewardData));
     return info;
 }

@@ -22,8 +22,8 @@ struct ChargeAmountRequest {
     ChargeAmountRequest() = default;
     // Every member in declaration order.
     ChargeAmountRequest(std::optional<std::map<Quendra::Guid, std::int32_t>> p1SpentItemCharges,
-                        std::optional<std::map<Quendra::Guid, std::int32_t>> p2SpentItemCharges,
-                        std::string p1Id, std::string p2Id);
+                        std::optional<std::map<Quendra::Guid, std::int32_t>> p2SpentItemCharges, std::string p1Id,
+                        std::string p2Id);
 
     // Members that arrived as JSON null and are still empty, written back as null.
     std::uint64_t JsonNullMembers = 0;

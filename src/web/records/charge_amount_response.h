@@ -21,11 +21,10 @@ struct ChargeAmountResponse : QuendraService::BaseTransactionResponse {
 
     ChargeAmountResponse() = default;
     // Every member in declaration order.
-    ChargeAmountResponse(
-        std::optional<std::vector<Quendra::Guid>> p1ChargeFailedItems,
-        std::optional<std::vector<QuendraService::RechargedItemInformation>> p1AutoRechargedItems,
-        std::optional<std::vector<Quendra::Guid>> p2ChargeFailedItems,
-        std::optional<std::vector<QuendraService::RechargedItemInformation>> p2AutoRechargedItems);
+    ChargeAmountResponse(std::optional<std::vector<Quendra::Guid>> p1ChargeFailedItems,
+                         std::optional<std::vector<QuendraService::RechargedItemInformation>> p1AutoRechargedItems,
+                         std::optional<std::vector<Quendra::Guid>> p2ChargeFailedItems,
+                         std::optional<std::vector<QuendraService::RechargedItemInformation>> p2AutoRechargedItems);
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& ChatMessageResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ChatMessageResponse>(
-        "QuendraService.ChatMessageResponse",
-        JsonField("FriendStateData", &ChatMessageResponse::FriendStateData));
+        "QuendraService.ChatMessageResponse", JsonField("FriendStateData", &ChatMessageResponse::FriendStateData));
     return info;
 }
 

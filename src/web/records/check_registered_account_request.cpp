@@ -7,10 +7,9 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& CheckRegisteredAccountRequest::JsonInfo() {
     using Quendra::JsonField;
     using R = CheckRegisteredAccountRequest;
-    static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.CheckRegisteredAccountRequest",
-        JsonField("SocialNetworkAccountID", &R::SocialNetworkAccountID),
-        JsonField("Provider", &R::Provider));
+    static const auto info = Quendra::JsonRecord<R>("QuendraService.CheckRegisteredAccountRequest",
+                                                    JsonField("SocialNetworkAccountID", &R::SocialNetworkAccountID),
+                                                    JsonField("Provider", &R::Provider));
     return info;
 }
 

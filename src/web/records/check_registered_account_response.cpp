@@ -7,9 +7,8 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& CheckRegisteredAccountResponse::JsonInfo() {
     using Quendra::JsonField;
     using R = CheckRegisteredAccountResponse;
-    static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.CheckRegisteredAccountResponse",
-        JsonField("IsAccountRegistered", &R::IsAccountRegistered));
+    static const auto info = Quendra::JsonRecord<R>("QuendraService.CheckRegisteredAccountResponse",
+                                                    JsonField("IsAccountRegistered", &R::IsAccountRegistered));
     return info;
 }
 

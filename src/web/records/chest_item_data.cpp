@@ -6,9 +6,9 @@ namespace QuendraService {
 
 const Quendra::JsonRecordInfo& ChestItemData::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<ChestItemData>(
-        "QuendraService.ChestItemData", JsonField("ItemDetails", &ChestItemData::ItemDetails),
-        JsonField("ViewIndex", &ChestItemData::ViewIndex));
+    static const auto info = Quendra::JsonRecord<ChestItemData>("QuendraService.ChestItemData",
+                                                                JsonField("ItemDetails", &ChestItemData::ItemDetails),
+                                                                JsonField("ViewIndex", &ChestItemData::ViewIndex));
     return info;
 }
 

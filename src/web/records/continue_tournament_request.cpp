@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& ContinueTournamentRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ContinueTournamentRequest>(
-        "QuendraService.ContinueTournamentRequest",
-        JsonField("GameType", &ContinueTournamentRequest::GameType));
+        "QuendraService.ContinueTournamentRequest", JsonField("GameType", &ContinueTournamentRequest::GameType));
     return info;
 }
 

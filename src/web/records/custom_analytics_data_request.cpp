@@ -8,11 +8,8 @@ const Quendra::JsonRecordInfo& CustomAnalyticsDataRequest::JsonInfo() {
     using Quendra::JsonField;
     using R = CustomAnalyticsDataRequest;
     static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.CustomAnalyticsDataRequest",
-        JsonField("DeviceId", &R::DeviceId),
-        JsonField("Platform", &R::Platform),
-        JsonField("Category", &R::Category),
-        JsonField("Value", &R::Value));
+        "QuendraService.CustomAnalyticsDataRequest", JsonField("DeviceId", &R::DeviceId),
+        JsonField("Platform", &R::Platform), JsonField("Category", &R::Category), JsonField("Value", &R::Value));
     return info;
 }
 

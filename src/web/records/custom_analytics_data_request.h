@@ -18,7 +18,10 @@ struct CustomAnalyticsDataRequest {
 
     CustomAnalyticsDataRequest() = default;
     CustomAnalyticsDataRequest(std::string deviceId, std::string platform, std::string category, std::string value)
-        : DeviceId(std::move(deviceId)), Platform(std::move(platform)), Category(std::move(category)), Value(std::move(value)) {}
+        : DeviceId(std::move(deviceId)),
+          Platform(std::move(platform)),
+          Category(std::move(category)),
+          Value(std::move(value)) {}
 
     // Members that arrived as JSON null and are still empty, written back as null.
     std::uint64_t JsonNullMembers = 0;

@@ -8,9 +8,7 @@ const Quendra::JsonRecordInfo& DisconnectRequest::JsonInfo() {
     using Quendra::JsonField;
     using R = DisconnectRequest;
     static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.DisconnectRequest",
-        JsonField("MatchId", &R::MatchId),
-        JsonField("Disconnect", &R::Disconnect));
+        "QuendraService.DisconnectRequest", JsonField("MatchId", &R::MatchId), JsonField("Disconnect", &R::Disconnect));
     return info;
 }
 

@@ -14,7 +14,8 @@ struct DisconnectRequest {
     QuendraService::DisconnectType Disconnect{};
 
     DisconnectRequest() = default;
-    DisconnectRequest(Quendra::Guid matchId, QuendraService::DisconnectType disconnect) : MatchId(matchId), Disconnect(disconnect) {}
+    DisconnectRequest(Quendra::Guid matchId, QuendraService::DisconnectType disconnect)
+        : MatchId(matchId), Disconnect(disconnect) {}
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

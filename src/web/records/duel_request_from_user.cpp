@@ -9,8 +9,8 @@ const Quendra::JsonRecordInfo& DuelRequestFromUser::JsonInfo() {
     static const auto info = Quendra::JsonRecord<DuelRequestFromUser>(
         "QuendraService.DuelRequestFromUser", JsonField("FromUserId", &DuelRequestFromUser::FromUserId),
         JsonField("FromUserName", &DuelRequestFromUser::FromUserName),
-        JsonField("GameType", &DuelRequestFromUser::GameType),
-        JsonField("DuelId", &DuelRequestFromUser::DuelId), JsonField("Elo", &DuelRequestFromUser::Elo));
+        JsonField("GameType", &DuelRequestFromUser::GameType), JsonField("DuelId", &DuelRequestFromUser::DuelId),
+        JsonField("Elo", &DuelRequestFromUser::Elo));
     return info;
 }
 

@@ -8,10 +8,8 @@ const Quendra::JsonRecordInfo& DuelRequestToUser::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<DuelRequestToUser>(
         "QuendraService.DuelRequestToUser", JsonField("OpponentId", &DuelRequestToUser::OpponentId),
-        JsonField("GameType", &DuelRequestToUser::GameType),
-        JsonField("SubVersion", &DuelRequestToUser::SubVersion),
-        JsonField("MainVersion", &DuelRequestToUser::MainVersion),
-        JsonField("Type", &DuelRequestToUser::Type));
+        JsonField("GameType", &DuelRequestToUser::GameType), JsonField("SubVersion", &DuelRequestToUser::SubVersion),
+        JsonField("MainVersion", &DuelRequestToUser::MainVersion), JsonField("Type", &DuelRequestToUser::Type));
     return info;
 }
 

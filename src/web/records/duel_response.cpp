@@ -6,8 +6,8 @@ namespace QuendraService {
 
 const Quendra::JsonRecordInfo& DuelResponse::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<DuelResponse>("QuendraService.DuelResponse",
-                                                               JsonField("DuelId", &DuelResponse::DuelId));
+    static const auto info =
+        Quendra::JsonRecord<DuelResponse>("QuendraService.DuelResponse", JsonField("DuelId", &DuelResponse::DuelId));
     return info;
 }
 

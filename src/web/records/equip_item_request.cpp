@@ -6,9 +6,9 @@ namespace QuendraService {
 
 const Quendra::JsonRecordInfo& EquipItemRequest::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<EquipItemRequest>(
-        "QuendraService.EquipItemRequest", JsonField("ItemData", &EquipItemRequest::ItemData),
-        JsonField("Equip", &EquipItemRequest::Equip));
+    static const auto info = Quendra::JsonRecord<EquipItemRequest>("QuendraService.EquipItemRequest",
+                                                                   JsonField("ItemData", &EquipItemRequest::ItemData),
+                                                                   JsonField("Equip", &EquipItemRequest::Equip));
     return info;
 }
 

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& FriendsRankingData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<FriendsRankingData>(
-        "QuendraService.FriendsRankingData",
-        JsonField("RankingPlayers", &FriendsRankingData::RankingPlayers));
+        "QuendraService.FriendsRankingData", JsonField("RankingPlayers", &FriendsRankingData::RankingPlayers));
     return info;
 }
 

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& GetChestInfoResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<GetChestInfoResponse>(
-        "QuendraService.GetChestInfoResponse",
-        JsonField("ChestItemList", &GetChestInfoResponse::ChestItemList),
+        "QuendraService.GetChestInfoResponse", JsonField("ChestItemList", &GetChestInfoResponse::ChestItemList),
         JsonField("AvailableForSale", &GetChestInfoResponse::AvailableForSale));
     return info;
 }

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& GetShopDataRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<GetShopDataRequest>(
-        "QuendraService.GetShopDataRequest",
-        JsonField("ShopCategoryType", &GetShopDataRequest::ShopCategoryType),
+        "QuendraService.GetShopDataRequest", JsonField("ShopCategoryType", &GetShopDataRequest::ShopCategoryType),
         JsonField("ItemClassTypeList", &GetShopDataRequest::ItemClassTypeList));
     return info;
 }

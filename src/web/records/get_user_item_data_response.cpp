@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& GetUserItemDataResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<GetUserItemDataResponse>(
-        "QuendraService.GetUserItemDataResponse",
-        JsonField("UserItems", &GetUserItemDataResponse::UserItems));
+        "QuendraService.GetUserItemDataResponse", JsonField("UserItems", &GetUserItemDataResponse::UserItems));
     return info;
 }
 

@@ -7,11 +7,9 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& GoogleLoginData::JsonInfo() {
     using Quendra::JsonField;
     using R = GoogleLoginData;
-    static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.GoogleLoginData",
-        JsonField("AccessToken", &R::AccessToken),
-        JsonField("Email", &R::Email),
-        JsonField("GoogleId", &R::GoogleId));
+    static const auto info =
+        Quendra::JsonRecord<R>("QuendraService.GoogleLoginData", JsonField("AccessToken", &R::AccessToken),
+                               JsonField("Email", &R::Email), JsonField("GoogleId", &R::GoogleId));
     return info;
 }
 

@@ -7,9 +7,8 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& GuestLoginData::JsonInfo() {
     using Quendra::JsonField;
     using R = GuestLoginData;
-    static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.GuestLoginData",
-        JsonField("DeviceId", &R::DeviceId));
+    static const auto info =
+        Quendra::JsonRecord<R>("QuendraService.GuestLoginData", JsonField("DeviceId", &R::DeviceId));
     return info;
 }
 

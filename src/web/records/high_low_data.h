@@ -21,9 +21,8 @@ struct HighLowData {
     // The reward step of packet reached after the correct guess lastCompletedStepIndex (counted from 0, none
     // before the first): every CashOutInterval correct guesses reach the next step. A non-positive interval
     // gives the first step and a run past the last step gives the last; null when the packet has no steps.
-    const QuendraService::HighLowPacketStepData*
-    GetReachedRewardStep(const QuendraService::HighLowPacketData& packet,
-                         std::optional<std::int32_t> lastCompletedStepIndex) const;
+    const QuendraService::HighLowPacketStepData* GetReachedRewardStep(
+        const QuendraService::HighLowPacketData& packet, std::optional<std::int32_t> lastCompletedStepIndex) const;
 
     // Members that arrived as JSON null and are still empty, written back as null.
     std::uint64_t JsonNullMembers = 0;

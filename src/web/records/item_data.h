@@ -31,10 +31,10 @@ struct ItemData {
 
     ItemData() = default;
     // Every member in declaration order.
-    ItemData(Quendra::Guid itemId, QuendraService::ItemClassType itemClass, std::string name,
-             std::string description, std::int32_t power, std::int32_t spin, std::int32_t helper,
-             std::int32_t time, std::int32_t xpBoost, std::string imageName,
-             std::optional<QuendraService::ItemTypeData> itemType, QuendraService::ItemRarityType itemRarity);
+    ItemData(Quendra::Guid itemId, QuendraService::ItemClassType itemClass, std::string name, std::string description,
+             std::int32_t power, std::int32_t spin, std::int32_t helper, std::int32_t time, std::int32_t xpBoost,
+             std::string imageName, std::optional<QuendraService::ItemTypeData> itemType,
+             QuendraService::ItemRarityType itemRarity);
 
     // Members that arrived as JSON null and are still empty, written back as null.
     std::uint64_t JsonNullMembers = 0;

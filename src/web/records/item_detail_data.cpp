@@ -9,10 +9,8 @@ const Quendra::JsonRecordInfo& ItemDetailData::JsonInfo() {
     static const auto info = Quendra::JsonRecord<ItemDetailData>(
         "QuendraService.ItemDetailData", JsonField("ItemData", &ItemDetailData::ItemData),
         JsonField("TrophyItemData", &ItemDetailData::TrophyItemData),
-        JsonField("ChipAmount", &ItemDetailData::ChipAmount),
-        JsonField("GoldAmount", &ItemDetailData::GoldAmount),
-        JsonField("StarAmount", &ItemDetailData::StarAmount),
-        JsonField("XPAmount", &ItemDetailData::XPAmount));
+        JsonField("ChipAmount", &ItemDetailData::ChipAmount), JsonField("GoldAmount", &ItemDetailData::GoldAmount),
+        JsonField("StarAmount", &ItemDetailData::StarAmount), JsonField("XPAmount", &ItemDetailData::XPAmount));
     return info;
 }
 

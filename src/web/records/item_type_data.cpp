@@ -8,8 +8,7 @@ const Quendra::JsonRecordInfo& ItemTypeData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<ItemTypeData>(
         "QuendraService.ItemTypeData", JsonField("ShopItemType", &ItemTypeData::ShopItemType),
-        JsonField("ItemValue", &ItemTypeData::ItemValue),
-        JsonField("ItemDuration", &ItemTypeData::ItemDuration));
+        JsonField("ItemValue", &ItemTypeData::ItemValue), JsonField("ItemDuration", &ItemTypeData::ItemDuration));
     return info;
 }
 

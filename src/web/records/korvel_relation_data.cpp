@@ -14,13 +14,11 @@ const Quendra::JsonRecordInfo& KorvelRelationData::JsonInfo() {
         JsonField("PlayerOnlineState", &KorvelRelationData::PlayerOnlineState),
         JsonField("KorvelRelationType", &KorvelRelationData::KorvelRelationType),
         JsonField("PushNotifId", &KorvelRelationData::PushNotifId),
-        JsonField("FacebookId", &KorvelRelationData::FacebookId),
-        JsonField("GoogleId", &KorvelRelationData::GoogleId),
-        JsonField("AppleId", &KorvelRelationData::AppleId),
-        JsonField("Surname", &KorvelRelationData::Surname), JsonField("Elo", &KorvelRelationData::Elo),
-        JsonField("FlagShown", &KorvelRelationData::FlagShown),
-        JsonField("Location", &KorvelRelationData::Location),
-        JsonField("ImageUrl", &KorvelRelationData::ImageUrl), JsonField("Level", &KorvelRelationData::Level));
+        JsonField("FacebookId", &KorvelRelationData::FacebookId), JsonField("GoogleId", &KorvelRelationData::GoogleId),
+        JsonField("AppleId", &KorvelRelationData::AppleId), JsonField("Surname", &KorvelRelationData::Surname),
+        JsonField("Elo", &KorvelRelationData::Elo), JsonField("FlagShown", &KorvelRelationData::FlagShown),
+        JsonField("Location", &KorvelRelationData::Location), JsonField("ImageUrl", &KorvelRelationData::ImageUrl),
+        JsonField("Level", &KorvelRelationData::Level));
     return info;
 }
 

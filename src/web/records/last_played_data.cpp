@@ -6,9 +6,9 @@ namespace QuendraService {
 
 const Quendra::JsonRecordInfo& LastPlayedData::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<LastPlayedData>("QuendraService.LastPlayedData",
-                                                                 JsonField("FbId", &LastPlayedData::FbId),
-                                                                 JsonField("Won", &LastPlayedData::Won));
+    static const auto info =
+        Quendra::JsonRecord<LastPlayedData>("QuendraService.LastPlayedData", JsonField("FbId", &LastPlayedData::FbId),
+                                            JsonField("Won", &LastPlayedData::Won));
     return info;
 }
 

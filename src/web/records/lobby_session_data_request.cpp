@@ -8,14 +8,10 @@ const Quendra::JsonRecordInfo& LobbySessionDataRequest::JsonInfo() {
     using Quendra::JsonField;
     using R = LobbySessionDataRequest;
     static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.LobbySessionDataRequest",
-        Quendra::JsonBase<SessionDataRequest>(),
-        JsonField("UserBrowser", &R::UserBrowser),
-        JsonField("UserBrowserName", &R::UserBrowserName),
-        JsonField("UserBrowserVersion", &R::UserBrowserVersion),
-        JsonField("LoadTime", &R::LoadTime),
-        JsonField("VideoSetting", &R::VideoSetting),
-        JsonField("MusicSetting", &R::MusicSetting),
+        "QuendraService.LobbySessionDataRequest", Quendra::JsonBase<SessionDataRequest>(),
+        JsonField("UserBrowser", &R::UserBrowser), JsonField("UserBrowserName", &R::UserBrowserName),
+        JsonField("UserBrowserVersion", &R::UserBrowserVersion), JsonField("LoadTime", &R::LoadTime),
+        JsonField("VideoSetting", &R::VideoSetting), JsonField("MusicSetting", &R::MusicSetting),
         JsonField("SfxSetting", &R::SfxSetting));
     return info;
 }

@@ -8,11 +8,8 @@ const Quendra::JsonRecordInfo& LoginResponse::JsonInfo() {
     using Quendra::JsonField;
     using R = LoginResponse;
     static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.LoginResponse",
-        JsonField("LoginData", &R::LoginData),
-        JsonField("UserData", &R::UserData),
-        JsonField("MaintenanceTime", &R::MaintenanceTime),
-        JsonField("MergeRewardData", &R::MergeRewardData));
+        "QuendraService.LoginResponse", JsonField("LoginData", &R::LoginData), JsonField("UserData", &R::UserData),
+        JsonField("MaintenanceTime", &R::MaintenanceTime), JsonField("MergeRewardData", &R::MergeRewardData));
     return info;
 }
 

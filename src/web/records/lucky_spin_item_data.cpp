@@ -8,8 +8,7 @@ const Quendra::JsonRecordInfo& LuckySpinItemData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<LuckySpinItemData>(
         "QuendraService.LuckySpinItemData", JsonField("ItemDetailData", &LuckySpinItemData::ItemDetailData),
-        JsonField("ViewIndex", &LuckySpinItemData::ViewIndex),
-        JsonField("SpinIndex", &LuckySpinItemData::SpinIndex),
+        JsonField("ViewIndex", &LuckySpinItemData::ViewIndex), JsonField("SpinIndex", &LuckySpinItemData::SpinIndex),
         JsonField("LuckSpinItemId", &LuckySpinItemData::LuckSpinItemId));
     return info;
 }

@@ -9,9 +9,8 @@ const Quendra::JsonRecordInfo& LuckySpinPackData::JsonInfo() {
     static const auto info = Quendra::JsonRecord<LuckySpinPackData>(
         "QuendraService.LuckySpinPackData", JsonField("Items", &LuckySpinPackData::Items),
         JsonField("PriceAmount", &LuckySpinPackData::PriceAmount),
-        JsonField("PriceType", &LuckySpinPackData::PriceType),
-        JsonField("PackType", &LuckySpinPackData::PackType), JsonField("Name", &LuckySpinPackData::Name),
-        JsonField("LuckySpinPackId", &LuckySpinPackData::LuckySpinPackId));
+        JsonField("PriceType", &LuckySpinPackData::PriceType), JsonField("PackType", &LuckySpinPackData::PackType),
+        JsonField("Name", &LuckySpinPackData::Name), JsonField("LuckySpinPackId", &LuckySpinPackData::LuckySpinPackId));
     return info;
 }
 

@@ -8,10 +8,8 @@ const Quendra::JsonRecordInfo& MapRegionData::JsonInfo() {
     using Quendra::JsonField;
     using R = MapRegionData;
     static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.MapRegionData",
-        JsonField("CountryGameEndTime", &R::CountryGameEndTime),
-        JsonField("RewardGiven", &R::RewardGiven),
-        JsonField("MapRegionFlag", &R::MapRegionFlag));
+        "QuendraService.MapRegionData", JsonField("CountryGameEndTime", &R::CountryGameEndTime),
+        JsonField("RewardGiven", &R::RewardGiven), JsonField("MapRegionFlag", &R::MapRegionFlag));
     return info;
 }
 

@@ -7,12 +7,21 @@
 namespace QuendraService {
 
 MatchData::MatchData(std::shared_ptr<QuendraService::UserData> user, std::shared_ptr<QuendraService::UserData> opponent,
-                     std::string serverAddress, std::int32_t tcpPort, std::string serverIdentifier, std::string password,
-                     QuendraService::GameType gameType, QuendraService::MatchType matchType, QuendraService::Bet bet,
-                     Quendra::Guid matchId, std::int32_t webSocketPort, bool playingWithFriend)
-    : User(std::move(user)), Opponent(std::move(opponent)), GameType(gameType), MatchType(matchType), Bet(bet),
-      ServerAddress(std::move(serverAddress)), TcpPort(tcpPort), ServerIdentifier(std::move(serverIdentifier)),
-      Password(std::move(password)), MatchId(matchId), WebSocketPort(webSocketPort), PlayingWithFriend(playingWithFriend) {}
+                     std::string serverAddress, std::int32_t tcpPort, std::string serverIdentifier,
+                     std::string password, QuendraService::GameType gameType, QuendraService::MatchType matchType,
+                     QuendraService::Bet bet, Quendra::Guid matchId, std::int32_t webSocketPort, bool playingWithFriend)
+    : User(std::move(user)),
+      Opponent(std::move(opponent)),
+      GameType(gameType),
+      MatchType(matchType),
+      Bet(bet),
+      ServerAddress(std::move(serverAddress)),
+      TcpPort(tcpPort),
+      ServerIdentifier(std::move(serverIdentifier)),
+      Password(std::move(password)),
+      MatchId(matchId),
+      WebSocketPort(webSocketPort),
+      PlayingWithFriend(playingWithFriend) {}
 
 std::string MatchData::ToString() const {
     const auto idOf = [](const std::shared_ptr<QuendraService::UserData>& profile) {

@@ -10,20 +10,15 @@ const Quendra::JsonRecordInfo& MatchRequest::JsonInfo() {
     using Quendra::JsonField;
     using R = MatchRequest;
     static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.MatchRequest",
-        JsonField("UserId", &R::UserId),
-        JsonField("MatchFlag", &R::MatchFlag),
-        JsonField("RoomId", &R::RoomId),
-        JsonField("Cancelled", &R::Cancelled),
-        JsonField("SubVersion", &R::SubVersion),
-        JsonField("MainVersion", &R::MainVersion),
-        JsonField("FirstTime", &R::FirstTime),
+        "QuendraService.MatchRequest", JsonField("UserId", &R::UserId), JsonField("MatchFlag", &R::MatchFlag),
+        JsonField("RoomId", &R::RoomId), JsonField("Cancelled", &R::Cancelled), JsonField("SubVersion", &R::SubVersion),
+        JsonField("MainVersion", &R::MainVersion), JsonField("FirstTime", &R::FirstTime),
         JsonField("GameType", &R::GameType));
     return info;
 }
 
-MatchRequest::MatchRequest(std::string userId, QuendraService::GameType gameType, QuendraService::Bet bet, std::int32_t roomId,
-                           bool cancelled, bool firstTime)
+MatchRequest::MatchRequest(std::string userId, QuendraService::GameType gameType, QuendraService::Bet bet,
+                           std::int32_t roomId, bool cancelled, bool firstTime)
     : UserId(std::move(userId)),
       MatchFlag(static_cast<std::int32_t>(gameType) | (static_cast<std::int32_t>(bet) << 4)),
       RoomId(roomId),

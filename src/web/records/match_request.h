@@ -24,8 +24,8 @@ struct MatchRequest {
 
     MatchRequest() = default;
     // Packs MatchFlag = game type | (bet << 4) and sets the version 1.34.
-    MatchRequest(std::string userId, QuendraService::GameType gameType, QuendraService::Bet bet, std::int32_t roomId, bool cancelled,
-                 bool firstTime);
+    MatchRequest(std::string userId, QuendraService::GameType gameType, QuendraService::Bet bet, std::int32_t roomId,
+                 bool cancelled, bool firstTime);
     // "UserId: {0}, MatchFlag: {1}, RoomId: {2}".
     std::string ToString() const;
 

@@ -8,19 +8,12 @@ const Quendra::JsonRecordInfo& MatchResponse::JsonInfo() {
     using Quendra::JsonField;
     using R = MatchResponse;
     static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.MatchResponse",
-        JsonField("ServerAddress", &R::ServerAddress),
-        JsonField("TcpPort", &R::TcpPort),
-        JsonField("ServerIdentifier", &R::ServerIdentifier),
-        JsonField("ServerPassword", &R::ServerPassword),
-        JsonField("Bet", &R::Bet),
-        JsonField("MatchType", &R::MatchType),
-        JsonField("GameType", &R::GameType),
-        JsonField("Opponent", &R::Opponent),
-        JsonField("Status", &R::Status),
-        JsonField("MatchId", &R::MatchId),
-        JsonField("WebSocketPort", &R::WebSocketPort),
-        JsonField("PlayingWithFriend", &R::PlayingWithFriend));
+        "QuendraService.MatchResponse", JsonField("ServerAddress", &R::ServerAddress),
+        JsonField("TcpPort", &R::TcpPort), JsonField("ServerIdentifier", &R::ServerIdentifier),
+        JsonField("ServerPassword", &R::ServerPassword), JsonField("Bet", &R::Bet),
+        JsonField("MatchType", &R::MatchType), JsonField("GameType", &R::GameType), JsonField("Opponent", &R::Opponent),
+        JsonField("Status", &R::Status), JsonField("MatchId", &R::MatchId),
+        JsonField("WebSocketPort", &R::WebSocketPort), JsonField("PlayingWithFriend", &R::PlayingWithFriend));
     return info;
 }
 

@@ -7,10 +7,9 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& MergeAccountRequest::JsonInfo() {
     using Quendra::JsonField;
     using R = MergeAccountRequest;
-    static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.MergeAccountRequest",
-        JsonField("MergeApproved", &R::MergeApproved),
-        JsonField("DeviceId", &R::DeviceId));
+    static const auto info =
+        Quendra::JsonRecord<R>("QuendraService.MergeAccountRequest", JsonField("MergeApproved", &R::MergeApproved),
+                               JsonField("DeviceId", &R::DeviceId));
     return info;
 }
 

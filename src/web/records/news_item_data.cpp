@@ -7,10 +7,9 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& NewsItemData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<NewsItemData>(
-        "QuendraService.NewsItemData", JsonField("Name", &NewsItemData::Name),
-        JsonField("Url", &NewsItemData::Url), JsonField("AndroidUrl", &NewsItemData::AndroidUrl),
-        JsonField("Title", &NewsItemData::Title), JsonField("Description", &NewsItemData::Description),
-        JsonField("InsertDate", &NewsItemData::InsertDate));
+        "QuendraService.NewsItemData", JsonField("Name", &NewsItemData::Name), JsonField("Url", &NewsItemData::Url),
+        JsonField("AndroidUrl", &NewsItemData::AndroidUrl), JsonField("Title", &NewsItemData::Title),
+        JsonField("Description", &NewsItemData::Description), JsonField("InsertDate", &NewsItemData::InsertDate));
     return info;
 }
 

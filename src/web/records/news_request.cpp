@@ -8,8 +8,8 @@ NewsRequest::NewsRequest(QuendraService::LanguageSetting language) : Language(la
 
 const Quendra::JsonRecordInfo& NewsRequest::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<NewsRequest>("QuendraService.NewsRequest",
-                                                              JsonField("Language", &NewsRequest::Language));
+    static const auto info =
+        Quendra::JsonRecord<NewsRequest>("QuendraService.NewsRequest", JsonField("Language", &NewsRequest::Language));
     return info;
 }
 

@@ -6,13 +6,12 @@
 
 namespace QuendraService {
 
-NewsResponse::NewsResponse(std::vector<QuendraService::NewsItemData> newsItems)
-    : NewsItems(std::move(newsItems)) {}
+NewsResponse::NewsResponse(std::vector<QuendraService::NewsItemData> newsItems) : NewsItems(std::move(newsItems)) {}
 
 const Quendra::JsonRecordInfo& NewsResponse::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<NewsResponse>(
-        "QuendraService.NewsResponse", JsonField("NewsItems", &NewsResponse::NewsItems));
+    static const auto info = Quendra::JsonRecord<NewsResponse>("QuendraService.NewsResponse",
+                                                               JsonField("NewsItems", &NewsResponse::NewsItems));
     return info;
 }
 

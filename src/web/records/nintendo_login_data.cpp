@@ -7,12 +7,9 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& NintendoLoginData::JsonInfo() {
     using Quendra::JsonField;
     using R = NintendoLoginData;
-    static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.NintendoLoginData",
-        JsonField("UserId", &R::UserId),
-        JsonField("NickName", &R::NickName),
-        JsonField("NSAId", &R::NSAId),
-        JsonField("NSAIdToken", &R::NSAIdToken));
+    static const auto info = Quendra::JsonRecord<R>("QuendraService.NintendoLoginData", JsonField("UserId", &R::UserId),
+                                                    JsonField("NickName", &R::NickName), JsonField("NSAId", &R::NSAId),
+                                                    JsonField("NSAIdToken", &R::NSAIdToken));
     return info;
 }
 

@@ -19,9 +19,12 @@ struct NintendoLoginData {
     std::optional<std::vector<std::byte>> NSAIdToken;
 
     NintendoLoginData() = default;
-    NintendoLoginData(std::optional<std::string> userId, std::optional<std::string> nickName, std::optional<std::string> nsaId,
-                      std::optional<std::vector<std::byte>> nsaIdToken)
-        : UserId(std::move(userId)), NickName(std::move(nickName)), NSAId(std::move(nsaId)), NSAIdToken(std::move(nsaIdToken)) {}
+    NintendoLoginData(std::optional<std::string> userId, std::optional<std::string> nickName,
+                      std::optional<std::string> nsaId, std::optional<std::vector<std::byte>> nsaIdToken)
+        : UserId(std::move(userId)),
+          NickName(std::move(nickName)),
+          NSAId(std::move(nsaId)),
+          NSAIdToken(std::move(nsaIdToken)) {}
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

@@ -11,11 +11,10 @@ const Quendra::JsonRecordInfo& OfferData::JsonInfo() {
         JsonField("PriceType", &OfferData::PriceType), JsonField("Price", &OfferData::Price),
         JsonField("OfferId", &OfferData::OfferId), JsonField("LastOfferState", &OfferData::LastOfferState),
         JsonField("EndTime", &OfferData::EndTime), JsonField("ImageName", &OfferData::ImageName),
-        JsonField("DiscountRate", &OfferData::DiscountRate),
-        JsonField("OfferRewards", &OfferData::OfferRewards), JsonField("OfferType", &OfferData::OfferType),
-        JsonField("Priority", &OfferData::Priority), JsonField("DisplayType", &OfferData::DisplayType),
-        JsonField("PayingUserOffer", &OfferData::PayingUserOffer), JsonField("Name", &OfferData::Name),
-        JsonField("SubDescription", &OfferData::SubDescription));
+        JsonField("DiscountRate", &OfferData::DiscountRate), JsonField("OfferRewards", &OfferData::OfferRewards),
+        JsonField("OfferType", &OfferData::OfferType), JsonField("Priority", &OfferData::Priority),
+        JsonField("DisplayType", &OfferData::DisplayType), JsonField("PayingUserOffer", &OfferData::PayingUserOffer),
+        JsonField("Name", &OfferData::Name), JsonField("SubDescription", &OfferData::SubDescription));
     return info;
 }
 

@@ -15,7 +15,8 @@ const Quendra::JsonRecordInfo& OfflineChallengeRequest::JsonInfo() {
 const Quendra::JsonRecordInfo& OfflineChallengeRequestData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<OfflineChallengeRequestData>(
-        "QuendraService.OfflineChallengeRequestData", JsonField("SavedRequests", &OfflineChallengeRequestData::SavedRequests));
+        "QuendraService.OfflineChallengeRequestData",
+        JsonField("SavedRequests", &OfflineChallengeRequestData::SavedRequests));
     return info;
 }
 

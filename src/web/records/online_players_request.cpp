@@ -7,13 +7,10 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& OnlinePlayersRequest::JsonInfo() {
     using Quendra::JsonField;
     using R = OnlinePlayersRequest;
-    static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.OnlinePlayersRequest",
-        JsonField("GameType", &R::GameType),
-        JsonField("Bet", &R::Bet),
-        JsonField("PlayerOnlineState", &R::PlayerOnlineState),
-        JsonField("Platform", &R::Platform),
-        JsonField("Publisher", &R::Publisher));
+    static const auto info =
+        Quendra::JsonRecord<R>("QuendraService.OnlinePlayersRequest", JsonField("GameType", &R::GameType),
+                               JsonField("Bet", &R::Bet), JsonField("PlayerOnlineState", &R::PlayerOnlineState),
+                               JsonField("Platform", &R::Platform), JsonField("Publisher", &R::Publisher));
     return info;
 }
 

@@ -8,14 +8,12 @@ const Quendra::JsonRecordInfo& PlayerDetailData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<PlayerDetailData>(
         "QuendraService.PlayerDetailData", JsonField("Name", &PlayerDetailData::Name),
-        JsonField("ImageUrl", &PlayerDetailData::ImageUrl),
-        JsonField("FacebookId", &PlayerDetailData::FacebookId), JsonField("Level", &PlayerDetailData::Level),
-        JsonField("Elo", &PlayerDetailData::Elo), JsonField("DivisionName", &PlayerDetailData::DivisionName),
-        JsonField("Location", &PlayerDetailData::Location),
+        JsonField("ImageUrl", &PlayerDetailData::ImageUrl), JsonField("FacebookId", &PlayerDetailData::FacebookId),
+        JsonField("Level", &PlayerDetailData::Level), JsonField("Elo", &PlayerDetailData::Elo),
+        JsonField("DivisionName", &PlayerDetailData::DivisionName), JsonField("Location", &PlayerDetailData::Location),
         JsonField("IsFlagShown", &PlayerDetailData::IsFlagShown),
         JsonField("EquippedItems", &PlayerDetailData::EquippedItems),
-        JsonField("DisplayName", &PlayerDetailData::DisplayName),
-        JsonField("AppleId", &PlayerDetailData::AppleId));
+        JsonField("DisplayName", &PlayerDetailData::DisplayName), JsonField("AppleId", &PlayerDetailData::AppleId));
     return info;
 }
 

@@ -9,8 +9,7 @@ const Quendra::JsonRecordInfo& PlayerObjectiveData::JsonInfo() {
     static const auto info = Quendra::JsonRecord<PlayerObjectiveData>(
         "QuendraService.PlayerObjectiveData", JsonField("Id", &PlayerObjectiveData::Id),
         JsonField("Type", &PlayerObjectiveData::Type), JsonField("Progress", &PlayerObjectiveData::Progress),
-        JsonField("ProgressGoal", &PlayerObjectiveData::ProgressGoal),
-        JsonField("State", &PlayerObjectiveData::State),
+        JsonField("ProgressGoal", &PlayerObjectiveData::ProgressGoal), JsonField("State", &PlayerObjectiveData::State),
         JsonField("ExpireDate", &PlayerObjectiveData::ExpireDate),
         JsonField("Description", &PlayerObjectiveData::Description),
         JsonField("RewardValue", &PlayerObjectiveData::RewardValue),

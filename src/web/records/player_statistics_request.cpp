@@ -6,8 +6,7 @@
 
 namespace QuendraService {
 
-PlayerStatisticsRequest::PlayerStatisticsRequest(std::string userId,
-                                                 std::optional<QuendraService::GameType> gameType)
+PlayerStatisticsRequest::PlayerStatisticsRequest(std::string userId, std::optional<QuendraService::GameType> gameType)
     : UserId(std::move(userId)), GameType(gameType) {}
 
 const Quendra::JsonRecordInfo& PlayerStatisticsRequest::JsonInfo() {

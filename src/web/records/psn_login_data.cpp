@@ -8,11 +8,8 @@ const Quendra::JsonRecordInfo& PsnLoginData::JsonInfo() {
     using Quendra::JsonField;
     using R = PsnLoginData;
     static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.PsnLoginData",
-        JsonField("AuthCode", &R::AuthCode),
-        JsonField("AvatarUrl", &R::AvatarUrl),
-        JsonField("NpEnvironment", &R::NpEnvironment),
-        JsonField("PsnId", &R::PsnId));
+        "QuendraService.PsnLoginData", JsonField("AuthCode", &R::AuthCode), JsonField("AvatarUrl", &R::AvatarUrl),
+        JsonField("NpEnvironment", &R::NpEnvironment), JsonField("PsnId", &R::PsnId));
     return info;
 }
 

@@ -8,11 +8,9 @@ const Quendra::JsonRecordInfo& PurchasableItemData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<PurchasableItemData>(
         "QuendraService.PurchasableItemData", JsonField("ItemData", &PurchasableItemData::ItemData),
-        JsonField("ItemType", &PurchasableItemData::ItemType),
-        JsonField("ChipPrice", &PurchasableItemData::ChipPrice),
+        JsonField("ItemType", &PurchasableItemData::ItemType), JsonField("ChipPrice", &PurchasableItemData::ChipPrice),
         JsonField("GoldPrice", &PurchasableItemData::GoldPrice),
-        JsonField("IsNewOnShop", &PurchasableItemData::IsNewOnShop),
-        JsonField("Owned", &PurchasableItemData::Owned),
+        JsonField("IsNewOnShop", &PurchasableItemData::IsNewOnShop), JsonField("Owned", &PurchasableItemData::Owned),
         JsonField("ExpirationDate", &PurchasableItemData::ExpirationDate),
         JsonField("IsAutoRecharge", &PurchasableItemData::IsAutoRecharge),
         JsonField("CurrentAmount", &PurchasableItemData::CurrentAmount),

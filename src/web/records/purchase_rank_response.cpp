@@ -6,8 +6,8 @@ namespace QuendraService {
 
 const Quendra::JsonRecordInfo& PurchaseRankResponse::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<PurchaseRankResponse>(
-        "QuendraService.PurchaseRankResponse", Quendra::JsonBase<BaseTransactionResponse>{});
+    static const auto info = Quendra::JsonRecord<PurchaseRankResponse>("QuendraService.PurchaseRankResponse",
+                                                                       Quendra::JsonBase<BaseTransactionResponse>{});
     return info;
 }
 

@@ -7,10 +7,9 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& PushNotifRequest::JsonInfo() {
     using Quendra::JsonField;
     using R = PushNotifRequest;
-    static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.PushNotifRequest",
-        JsonField("PushNotifId", &R::PushNotifId),
-        JsonField("PushNotifToken", &R::PushNotifToken));
+    static const auto info =
+        Quendra::JsonRecord<R>("QuendraService.PushNotifRequest", JsonField("PushNotifId", &R::PushNotifId),
+                               JsonField("PushNotifToken", &R::PushNotifToken));
     return info;
 }
 

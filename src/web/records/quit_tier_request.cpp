@@ -6,8 +6,8 @@ namespace QuendraService {
 
 const Quendra::JsonRecordInfo& QuitTierRequest::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<QuitTierRequest>(
-        "QuendraService.QuitTierRequest", JsonField("GameType", &QuitTierRequest::GameType));
+    static const auto info = Quendra::JsonRecord<QuitTierRequest>("QuendraService.QuitTierRequest",
+                                                                  JsonField("GameType", &QuitTierRequest::GameType));
     return info;
 }
 

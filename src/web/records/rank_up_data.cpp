@@ -8,9 +8,9 @@ RankUpData::RankUpData(std::int32_t oldRank, std::int32_t newRank) : OldRank(old
 
 const Quendra::JsonRecordInfo& RankUpData::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<RankUpData>("QuendraService.RankUpData",
-                                                             JsonField("OldRank", &RankUpData::OldRank),
-                                                             JsonField("NewRank", &RankUpData::NewRank));
+    static const auto info =
+        Quendra::JsonRecord<RankUpData>("QuendraService.RankUpData", JsonField("OldRank", &RankUpData::OldRank),
+                                        JsonField("NewRank", &RankUpData::NewRank));
     return info;
 }
 

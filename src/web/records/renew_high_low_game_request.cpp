@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& RenewHighLowGameRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<RenewHighLowGameRequest>(
-        "QuendraService.RenewHighLowGameRequest",
-        JsonField("PacketIndex", &RenewHighLowGameRequest::PacketIndex));
+        "QuendraService.RenewHighLowGameRequest", JsonField("PacketIndex", &RenewHighLowGameRequest::PacketIndex));
     return info;
 }
 

@@ -6,8 +6,8 @@ namespace QuendraService {
 
 const Quendra::JsonRecordInfo& RewardRequest::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<RewardRequest>(
-        "QuendraService.RewardRequest", JsonField("RewardId", &RewardRequest::RewardId));
+    static const auto info = Quendra::JsonRecord<RewardRequest>("QuendraService.RewardRequest",
+                                                                JsonField("RewardId", &RewardRequest::RewardId));
     return info;
 }
 

@@ -7,9 +7,8 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& SessionDataRequest::JsonInfo() {
     using Quendra::JsonField;
     using R = SessionDataRequest;
-    static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.SessionDataRequest",
-        JsonField("SessionDataId", &R::SessionDataId));
+    static const auto info =
+        Quendra::JsonRecord<R>("QuendraService.SessionDataRequest", JsonField("SessionDataId", &R::SessionDataId));
     return info;
 }
 

@@ -6,8 +6,8 @@ namespace QuendraService {
 
 const Quendra::JsonRecordInfo& SkipRoundRequest::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<SkipRoundRequest>(
-        "QuendraService.SkipRoundRequest", JsonField("GameType", &SkipRoundRequest::GameType));
+    static const auto info = Quendra::JsonRecord<SkipRoundRequest>("QuendraService.SkipRoundRequest",
+                                                                   JsonField("GameType", &SkipRoundRequest::GameType));
     return info;
 }
 

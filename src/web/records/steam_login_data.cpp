@@ -7,11 +7,9 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& SteamLoginData::JsonInfo() {
     using Quendra::JsonField;
     using R = SteamLoginData;
-    static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.SteamLoginData",
-        JsonField("AccessToken", &R::AccessToken),
-        JsonField("UserName", &R::UserName),
-        JsonField("SteamId", &R::SteamId));
+    static const auto info =
+        Quendra::JsonRecord<R>("QuendraService.SteamLoginData", JsonField("AccessToken", &R::AccessToken),
+                               JsonField("UserName", &R::UserName), JsonField("SteamId", &R::SteamId));
     return info;
 }
 

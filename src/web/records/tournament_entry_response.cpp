@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& TournamentEntryResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<TournamentEntryResponse>(
-        "QuendraService.TournamentEntryResponse",
-        JsonField("SpentChips", &TournamentEntryResponse::SpentChips),
+        "QuendraService.TournamentEntryResponse", JsonField("SpentChips", &TournamentEntryResponse::SpentChips),
         JsonField("SpentGolds", &TournamentEntryResponse::SpentGolds),
         JsonField("UserProgress", &TournamentEntryResponse::UserProgress));
     return info;

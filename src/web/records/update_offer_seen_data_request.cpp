@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& UpdateOfferSeenDataRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<UpdateOfferSeenDataRequest>(
-        "QuendraService.UpdateOfferSeenDataRequest",
-        JsonField("OfferId", &UpdateOfferSeenDataRequest::OfferId),
+        "QuendraService.UpdateOfferSeenDataRequest", JsonField("OfferId", &UpdateOfferSeenDataRequest::OfferId),
         JsonField("LastOfferState", &UpdateOfferSeenDataRequest::LastOfferState));
     return info;
 }

@@ -64,7 +64,8 @@ struct UserData {
     std::int32_t RoomId = 0;
     QuendraService::LanguageSetting LanguageSetting{};
     std::int32_t MatchesWon = 0;
-    std::optional<std::vector<QuendraService::TrophyItemData>> EarnedTrophies{std::vector<QuendraService::TrophyItemData>{}};
+    std::optional<std::vector<QuendraService::TrophyItemData>> EarnedTrophies{
+        std::vector<QuendraService::TrophyItemData>{}};
     std::optional<Quendra::DateTime> LastNewsSeenDate;
     std::optional<std::vector<QuendraService::ChallengeProgress>> ChallengeProgress;
     std::optional<bool> ShouldNewUserOfferAdded;
@@ -92,13 +93,15 @@ struct UserData {
     UserData() = default;
     // A stand-alone player for a match scene started without a session; also sets empty EarnedTrophies and LobbyOffers.
     UserData(std::string facebookId, std::string googleId, std::string appleId, std::string userId, std::string name,
-             std::string surname, std::string locale, std::int32_t xp, std::int64_t chips, std::int64_t gold, double elo,
-             std::optional<QuendraService::DivisionData> divisionData, std::string signupRef, Quendra::DateTime signupDate,
-             std::int32_t timeZone, std::string currency, QuendraService::PlayerState lastPlayerState,
-             std::optional<std::vector<QuendraService::UserItemData>> userItems, std::optional<QuendraService::GameType> gameType,
+             std::string surname, std::string locale, std::int32_t xp, std::int64_t chips, std::int64_t gold,
+             double elo, std::optional<QuendraService::DivisionData> divisionData, std::string signupRef,
+             Quendra::DateTime signupDate, std::int32_t timeZone, std::string currency,
+             QuendraService::PlayerState lastPlayerState,
+             std::optional<std::vector<QuendraService::UserItemData>> userItems,
+             std::optional<QuendraService::GameType> gameType,
              std::optional<QuendraService::MapRegionData> mapRegionData, QuendraService::MapRegionType mapRegionType,
-             std::string imageUrl, std::optional<std::vector<float>> questProgress, QuendraService::LanguageSetting languageSetting,
-             std::int32_t matchesWon, std::string displayName);
+             std::string imageUrl, std::optional<std::vector<float>> questProgress,
+             QuendraService::LanguageSetting languageSetting, std::int32_t matchesWon, std::string displayName);
 
     static constexpr std::int32_t MaxLevel = 245;
     // The lowest XP of each level: entry n - 1 starts level n.

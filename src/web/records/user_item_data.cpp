@@ -7,13 +7,10 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& UserItemData::JsonInfo() {
     using Quendra::JsonField;
     using R = UserItemData;
-    static const auto info = Quendra::JsonRecord<R>(
-        "QuendraService.UserItemData",
-        JsonField("ItemData", &R::ItemData),
-        JsonField("ExpireTime", &R::ExpireTime),
-        JsonField("Amount", &R::Amount),
-        JsonField("Equipped", &R::Equipped),
-        JsonField("AutoRecharge", &R::AutoRecharge));
+    static const auto info =
+        Quendra::JsonRecord<R>("QuendraService.UserItemData", JsonField("ItemData", &R::ItemData),
+                               JsonField("ExpireTime", &R::ExpireTime), JsonField("Amount", &R::Amount),
+                               JsonField("Equipped", &R::Equipped), JsonField("AutoRecharge", &R::AutoRecharge));
     return info;
 }
 

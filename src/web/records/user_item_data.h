@@ -22,9 +22,13 @@ struct UserItemData {
     std::optional<QuendraService::PriceType> AutoRecharge;
 
     UserItemData() = default;
-    UserItemData(std::optional<QuendraService::ItemData> itemData, std::optional<Quendra::DateTime> expireTime, std::int32_t amount,
-                 bool equipped, std::optional<QuendraService::PriceType> autoRecharge)
-        : ItemData(std::move(itemData)), ExpireTime(expireTime), Amount(amount), Equipped(equipped), AutoRecharge(autoRecharge) {}
+    UserItemData(std::optional<QuendraService::ItemData> itemData, std::optional<Quendra::DateTime> expireTime,
+                 std::int32_t amount, bool equipped, std::optional<QuendraService::PriceType> autoRecharge)
+        : ItemData(std::move(itemData)),
+          ExpireTime(expireTime),
+          Amount(amount),
+          Equipped(equipped),
+          AutoRecharge(autoRecharge) {}
 
     // Whether the item is used up, by its sale kind: a periodic item once ExpireTime has passed (never without one),
     // a charged item with no charges left; a permanent item never; any other kind (numerable, bundle) always.

@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& UserTournamentProgressData::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<UserTournamentProgressData>(
-        "QuendraService.UserTournamentProgressData",
-        JsonField("GameType", &UserTournamentProgressData::GameType),
+        "QuendraService.UserTournamentProgressData", JsonField("GameType", &UserTournamentProgressData::GameType),
         JsonField("CurrentTierIndex", &UserTournamentProgressData::CurrentTierIndex),
         JsonField("CurrentRoundIndex", &UserTournamentProgressData::CurrentRoundIndex),
         JsonField("MaxAchievedTierIndex", &UserTournamentProgressData::MaxAchievedTierIndex));

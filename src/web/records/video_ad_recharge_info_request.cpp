@@ -7,8 +7,7 @@ namespace QuendraService {
 const Quendra::JsonRecordInfo& VideoAdRechargeInfoRequest::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<VideoAdRechargeInfoRequest>(
-        "QuendraService.VideoAdRechargeInfoRequest",
-        JsonField("ItemIds", &VideoAdRechargeInfoRequest::ItemIds));
+        "QuendraService.VideoAdRechargeInfoRequest", JsonField("ItemIds", &VideoAdRechargeInfoRequest::ItemIds));
     return info;
 }
 

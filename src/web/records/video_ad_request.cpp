@@ -6,9 +6,9 @@ namespace QuendraService {
 
 const Quendra::JsonRecordInfo& VideoAdRequest::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<VideoAdRequest>(
-        "QuendraService.VideoAdRequest", JsonField("Type", &VideoAdRequest::Type),
-        JsonField("ItemId", &VideoAdRequest::ItemId));
+    static const auto info =
+        Quendra::JsonRecord<VideoAdRequest>("QuendraService.VideoAdRequest", JsonField("Type", &VideoAdRequest::Type),
+                                            JsonField("ItemId", &VideoAdRequest::ItemId));
     return info;
 }
 

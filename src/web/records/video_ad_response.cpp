@@ -8,8 +8,7 @@ const Quendra::JsonRecordInfo& VideoAdResponse::JsonInfo() {
     using Quendra::JsonField;
     static const auto info = Quendra::JsonRecord<VideoAdResponse>(
         "QuendraService.VideoAdResponse", Quendra::JsonBase<BaseTransactionResponse>{},
-        JsonField("Type", &VideoAdResponse::Type),
-        JsonField("UserVideoAdsData", &VideoAdResponse::UserVideoAdsData));
+        JsonField("Type", &VideoAdResponse::Type), JsonField("UserVideoAdsData", &VideoAdResponse::UserVideoAdsData));
     return info;
 }
 

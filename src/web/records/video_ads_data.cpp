@@ -6,8 +6,8 @@ namespace QuendraService {
 
 const Quendra::JsonRecordInfo& VideoAdsData::JsonInfo() {
     using Quendra::JsonField;
-    static const auto info = Quendra::JsonRecord<VideoAdsData>(
-        "QuendraService.VideoAdsData", JsonField("VideoAds", &VideoAdsData::VideoAds));
+    static const auto info = Quendra::JsonRecord<VideoAdsData>("QuendraService.VideoAdsData",
+                                                               JsonField("VideoAds", &VideoAdsData::VideoAds));
     return info;
 }
 

@@ -42,8 +42,8 @@ struct LoadingSceneTest : ::testing::Test {
 
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("quendra-loading-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                  std::to_string(::getpid()));
+                 ("quendra-loading-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         ServiceClient::Reset(folder);
         auto started = ServiceProcess::Start(folder / "service");
@@ -100,7 +100,8 @@ TEST_F(LoadingSceneTest, FirstStartLogsInAsGuestDownloadsTheBundlesAndOpensTheLo
     ASSERT_TRUE(web);
     // The games service is not on this machine: the guest login took over.
     EXPECT_EQ(web->CurrentLoginProvider, LoginProvider::Guest);
-    EXPECT_EQ(SettingsStore::Shared().GetInt(WebApiConnection::VersionedLoginKey(), -1), static_cast<int>(LoginProvider::Guest));
+    EXPECT_EQ(SettingsStore::Shared().GetInt(WebApiConnection::VersionedLoginKey(), -1),
+              static_cast<int>(LoginProvider::Guest));
     EXPECT_TRUE(SettingsStore::Shared().HasKey("UserDataKey"));
     ASSERT_TRUE(StepUntil([&] { return !web->DownloadedChallengeData.empty(); }));
     EXPECT_NE(web->DownloadedChallengeData.find("ChallengeItems"), std::string::npos);

@@ -113,7 +113,8 @@ TEST_F(LobbySceneTest, APageOpenedOverABoxHidesThePageUnderTheBoxTooAndBackShows
 }
 
 TEST_F(LobbySceneTest, CloseAllPopupsTakesTheLowerOnesOffAtOnceAndHidesTheTopOne) {
-    for (PanelType type : {P::LevelUpPanel, P::RankUpPanel, P::TrophyEarnedPanel}) lobby->GetPanel(type)->ShowOption = ShowPanelOption::Popup;
+    for (PanelType type : {P::LevelUpPanel, P::RankUpPanel, P::TrophyEarnedPanel})
+        lobby->GetPanel(type)->ShowOption = ShowPanelOption::Popup;
     Open(P::Play);
     Open(P::LevelUpPanel);
     Open(P::RankUpPanel);

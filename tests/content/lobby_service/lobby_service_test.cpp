@@ -94,8 +94,8 @@ struct LobbyServiceTest : ::testing::Test {
 
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("quendra-lobby-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                  std::to_string(::getpid()));
+                 ("quendra-lobby-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         ServiceClient::Reset(folder);
         ::setenv("QUENDRA_MATCH_SEARCH_SECONDS", SearchSeconds(), 1);
@@ -126,7 +126,9 @@ struct LobbyServiceTest : ::testing::Test {
         GameObject* go = GameObject::Find("LobbyCanvas");
         return go ? go->GetComponent<LobbyManager>() : nullptr;
     }
-    FindingOpponentPanel* Panel() { return dynamic_cast<FindingOpponentPanel*>(Lobby()->GetPanel(PanelType::FindingOpponent)); }
+    FindingOpponentPanel* Panel() {
+        return dynamic_cast<FindingOpponentPanel*>(Lobby()->GetPanel(PanelType::FindingOpponent));
+    }
     WebApiConnection* Web() { return GameObject::Find("WebConnection")->GetComponent<WebApiConnection>(); }
     template <class F>
     bool StepUntil(F done, int seconds = 20) {

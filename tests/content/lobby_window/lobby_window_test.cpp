@@ -133,8 +133,9 @@ struct LobbyWindow : ::testing::Test {
         ASSERT_TRUE(opened) << opened.Error();
         window = std::move(opened.Value());
         Window* w = window.get();
-        uiPass = UI::UIRenderPass::AttachTo(*engine, [w] { return &w->Renderer().Overlay(); },
-                                            [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
+        uiPass = UI::UIRenderPass::AttachTo(
+            *engine, [w] { return &w->Renderer().Overlay(); },
+            [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
         w->AttachTo(*engine);
         LoadingScene::LoadBuiltInLanguage();
         GameObject* webObject = GameObject::Create("WebConnection");
@@ -264,7 +265,10 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
     Step(30);
     Shot("1-main.png");
     Click("OfflineModesButton");
-    ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::ChooseSinglePlayerMode && !Lobby()->IsShowHideAnimationActive(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        return Lobby()->CurrentPanel()->PanelType == PanelType::ChooseSinglePlayerMode &&
+               !Lobby()->IsShowHideAnimationActive();
+    }));
     Shot("2-offline-modes.png");
     Click("VersusBotButton");
     ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::Transition; }));
@@ -298,7 +302,8 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
             white += c.r > 220 && c.g > 220 && c.b > 220;
         }
     EXPECT_GT(white, 150) << "the please-wait words are drawn";
-    ASSERT_TRUE(StepUntil([&] { return SceneManager::GetActiveScene().Name() == "Lobby" && Lobby() && Lobby()->CurrentPanel(); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return SceneManager::GetActiveScene().Name() == "Lobby" && Lobby() && Lobby()->CurrentPanel(); }));
     Step(30);
     Shot("6-back-in-lobby.png");
     EXPECT_EQ(Lobby()->PageStack(), std::vector<PanelType>{PanelType::Main});

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     bool read = false;
-    const std::string broken = EnvelopeFuzz::CheckEnvelope(std::string_view(reinterpret_cast<const char*>(data), size), read);
+    const std::string broken =
+        EnvelopeFuzz::CheckEnvelope(std::string_view(reinterpret_cast<const char*>(data), size), read);
     if (!broken.empty()) {
         std::fprintf(stderr, "%s\n", broken.c_str());
         std::abort();

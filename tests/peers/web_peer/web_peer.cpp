@@ -113,7 +113,8 @@ struct WebPeer::Impl {
         request.Method = std::string(in.method_string());
         request.Target = std::string(in.target());
         request.Path = NormalPath(request.Target);
-        for (const auto& field : in) request.Headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        for (const auto& field : in)
+            request.Headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
         request.Body = in.body();
         std::unique_lock lock(mutex);
         log.push_back(request);
@@ -131,12 +132,14 @@ struct WebPeer::Impl {
         std::stringstream parts(*decoded);
         for (std::string part; std::getline(parts, part, '/');) {
             if (part.empty() || part == ".") continue;
-            if (part == ".." || part.find('\\') != std::string::npos) return Reply{403, "outside the content folder", "text/plain"};
+            if (part == ".." || part.find('\\') != std::string::npos)
+                return Reply{403, "outside the content folder", "text/plain"};
             relative /= part;
         }
         const std::filesystem::path file = root / relative;
         std::error_code ec;
-        if (relative.empty() || !std::filesystem::is_regular_file(file, ec)) return Reply{404, "no such file", "text/plain"};
+        if (relative.empty() || !std::filesystem::is_regular_file(file, ec))
+            return Reply{404, "no such file", "text/plain"};
         std::ifstream in(file, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return Reply{200, std::move(bytes), ContentTypeOf(file)};
@@ -144,7 +147,7 @@ struct WebPeer::Impl {
 
     void Accept() {
         acceptor.async_accept(net::make_strand(io), [this](beast::error_code ec, tcp::socket socket) {
-            if (ec) return;  // closed on stop
+            if (ec) return; // closed on stop
             std::make_shared<Session>(*this, std::move(socket))->Read();
             Accept();
         });
@@ -181,40 +184,45 @@ struct WebPeer::Impl {
 
         void WriteStreamed() {
             const Reply& r = streamed;
-            std::string head = "HTTP/1.1 " + std::to_string(r.Status) + " OK\r\nServer: quendra-web-peer\r\nContent-Type: " +
-                               r.ContentType + "\r\nConnection: close\r\n";
+            std::string head = "HTTP/1.1 " + std::to_string(r.Status) +
+                               " OK\r\nServer: quendra-web-peer\r\nContent-Type: " + r.ContentType +
+                               "\r\nConnection: close\r\n";
             if (r.Kind == Reply::Stream::Endless) {
                 head += "Transfer-Encoding: chunked\r\n\r\n";
                 raw = std::string(64 * 1024, ' ');
                 raw = "10000\r\n" + raw + "\r\n";
                 headText = std::move(head);
-                net::async_write(stream.socket(), net::buffer(headText), [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                    if (!ec) self->WriteEndless();
-                });
+                net::async_write(stream.socket(), net::buffer(headText),
+                                 [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                     if (!ec) self->WriteEndless();
+                                 });
                 return;
             }
             if (r.Kind == Reply::Stream::GzipBomb) {
                 raw = GzipZeros(r.InflatedBytes);
                 head += "Content-Encoding: gzip\r\nContent-Length: " + std::to_string(raw.size()) + "\r\n\r\n";
                 raw = head + raw;
-                net::async_write(stream.socket(), net::buffer(raw), [self = shared_from_this()](beast::error_code, std::size_t) {
-                    beast::error_code ignored;
-                    self->stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
-                });
+                net::async_write(stream.socket(), net::buffer(raw),
+                                 [self = shared_from_this()](beast::error_code, std::size_t) {
+                                     beast::error_code ignored;
+                                     self->stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+                                 });
                 return;
             }
             raw = r.Body;
             head += "Content-Length: " + std::to_string(raw.size()) + "\r\n\r\n";
             headText = std::move(head);
-            net::async_write(stream.socket(), net::buffer(headText), [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                if (!ec) self->WriteDrip();
-            });
+            net::async_write(stream.socket(), net::buffer(headText),
+                             [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                 if (!ec) self->WriteDrip();
+                             });
         }
 
         void WriteEndless() {
-            net::async_write(stream.socket(), net::buffer(raw), [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                if (!ec) self->WriteEndless();  // until the client hangs up
-            });
+            net::async_write(stream.socket(), net::buffer(raw),
+                             [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                 if (!ec) self->WriteEndless(); // until the client hangs up
+                             });
         }
 
         void WriteDrip() {

@@ -56,9 +56,9 @@ TEST(AudioClip, RefusesBadShapesAndReadsWave) {
     EXPECT_FALSE(AudioClip::Create("x", {0}, 1, 100));
     EXPECT_FALSE(AudioClip::FromWavBytes("x", std::vector<uint8_t>(64, 7)));
     // A 16-bit mono WAVE of four samples.
-    const uint8_t wav[] = {'R', 'I', 'F', 'F', 44, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
-                           0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a', 8, 0, 0, 0,
-                           0, 0, 0xFF, 0x3F, 0, 0xC0, 0xFF, 0x7F};
+    const uint8_t wav[] = {'R', 'I', 'F', 'F', 44, 0, 0,    0,    'W', 'A', 'V',  'E',  'f', 'm',  't',  ' ', 16, 0,
+                           0,   0,   1,   0,   1,  0, 0x40, 0x1F, 0,   0,   0x80, 0x3E, 0,   0,    2,    0,   16, 0,
+                           'd', 'a', 't', 'a', 8,  0, 0,    0,    0,   0,   0xFF, 0x3F, 0,   0xC0, 0xFF, 0x7F};
     auto clip = AudioClip::FromWavBytes("wav", wav);
     ASSERT_TRUE(clip) << clip.Error();
     EXPECT_EQ(clip.Value()->Frames(), 4u);

@@ -17,7 +17,7 @@ TEST(AnimationCurve, HermiteSegmentsHitKeysAndFollowTangents) {
     EXPECT_FLOAT_EQ(line.Evaluate(1.5f), 3);
     const AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
     EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
-    EXPECT_NEAR(ease.Evaluate(0.25f), 0.15625f, 1e-6f);  // 3s^2 - 2s^3
+    EXPECT_NEAR(ease.Evaluate(0.25f), 0.15625f, 1e-6f); // 3s^2 - 2s^3
     // Keys given out of order are sorted, and the curve passes through every one.
     const AnimationCurve curve({{2, 5, -1, -1}, {0, 1, 0, 3}, {1, 4, 2, 0}});
     for (const Keyframe& k : curve.Keys()) EXPECT_FLOAT_EQ(curve.Evaluate(k.time), k.value);
@@ -28,7 +28,7 @@ TEST(AnimationCurve, HermiteSegmentsHitKeysAndFollowTangents) {
 }
 
 TEST(AnimationCurve, WrapModesBeforeAndAfterTheKeys) {
-    AnimationCurve c = AnimationCurve::Linear(1, 0, 3, 2);  // value = t - 1 on [1, 3]
+    AnimationCurve c = AnimationCurve::Linear(1, 0, 3, 2); // value = t - 1 on [1, 3]
     EXPECT_FLOAT_EQ(c.Evaluate(0), 0);
     EXPECT_FLOAT_EQ(c.Evaluate(9), 2);
     c.PreWrapMode = WrapMode::Loop;
@@ -45,9 +45,9 @@ TEST(AnimationCurve, ReplacingAndAddingKeys) {
     c.SetKeys({{0, 10}, {1, 20}});
     EXPECT_FLOAT_EQ(c.Evaluate(1), 20);
     EXPECT_EQ(c.AddKey(0.5f, 0), 1);
-    EXPECT_EQ(c.AddKey(0.5f, 3), -1);  // one key per time
+    EXPECT_EQ(c.AddKey(0.5f, 3), -1); // one key per time
     EXPECT_EQ(c.Length(), 3u);
-    c.RemoveKey(7);  // out of range: ignored
+    c.RemoveKey(7); // out of range: ignored
     c.RemoveKey(1);
     EXPECT_EQ(c.Length(), 2u);
 }

@@ -10,7 +10,9 @@ using namespace Quendra;
 using namespace std::chrono;
 
 TEST(NumberFormat, GroupedFixedPaddedAndShortest) {
-    const struct { std::string got, want; } cases[] = {
+    const struct {
+        std::string got, want;
+    } cases[] = {
         {NumberFormat::Grouped(int64_t{0}), "0"},
         {NumberFormat::Grouped(int64_t{999}), "999"},
         {NumberFormat::Grouped(int64_t{1234567}), "1,234,567"},
@@ -47,17 +49,21 @@ TEST(DateTimeFormat, Iso8601RoundTripsAndPatternsFill) {
 TEST(DateTimeFormat, LocalPatternUsesTheMachineZone) {
     const char* old = std::getenv("TZ");
     const std::string saved = old ? old : "";
-    setenv("TZ", "UTC-2", 1);  // POSIX sign: two hours east
+    setenv("TZ", "UTC-2", 1); // POSIX sign: two hours east
     tzset();
     const auto t = sys_days{2024y / 12 / 31} + 23h + 30min;
     EXPECT_EQ(DateTimeFormat::Format(t, "ddMM-HHmmss", true), "0101-013000");
-    if (old) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    if (old) setenv("TZ", saved.c_str(), 1);
+    else unsetenv("TZ");
     tzset();
 }
 
 TEST(DateTimeFormat, ParseAcceptsZonesAndRejectsMalformedText) {
     const auto base = sys_days{2023y / 1 / 31} + 10h;
-    const struct { const char* text; DateTimeFormat::TimePoint want; } good[] = {
+    const struct {
+        const char* text;
+        DateTimeFormat::TimePoint want;
+    } good[] = {
         {"2023-01-31T10:00:00Z", base},
         {"2023-01-31T10:00:00", base},
         {"2023-01-31T12:30:00+02:30", base},
@@ -67,22 +73,34 @@ TEST(DateTimeFormat, ParseAcceptsZonesAndRejectsMalformedText) {
         {"2023-01-31T10:00:00.5Z", base + 500ms},
     };
     for (const auto& c : good) EXPECT_EQ(DateTimeFormat::ParseIso8601(c.text), c.want) << c.text;
-    const char* bad[] = {"", "2023-02-29T00:00:00Z", "2023-13-01", "2023-01-31T24:00:00Z", "2023-01-31T10:00:00.Z",
-                         "2023-01-31T10:00:00+2", "2023-01-31T10:00:00Zjunk", "20230131", "2023-1-31"};
+    const char* bad[] = {"",
+                         "2023-02-29T00:00:00Z",
+                         "2023-13-01",
+                         "2023-01-31T24:00:00Z",
+                         "2023-01-31T10:00:00.Z",
+                         "2023-01-31T10:00:00+2",
+                         "2023-01-31T10:00:00Zjunk",
+                         "20230131",
+                         "2023-1-31"};
     for (const char* text : bad) EXPECT_FALSE(DateTimeFormat::ParseIso8601(text).has_value()) << text;
     EXPECT_TRUE(DateTimeFormat::ParseIso8601("2024-02-29").has_value());
 }
 
 TEST(Utf8, ValidityLengthAndTruncationOnBoundaries) {
-    const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB1";  // a, e-acute, euro, pool ball
+    const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB1"; // a, e-acute, euro, pool ball
     EXPECT_TRUE(Utf8::IsValid(text));
     EXPECT_EQ(Utf8::Length(text), 4u);
     EXPECT_EQ(Utf8::Truncate(text, 2), "a\xC3\xA9");
     EXPECT_EQ(Utf8::Truncate(text, 10), text);
-    EXPECT_EQ(Utf8::TruncateBytes(text, 5), "a\xC3\xA9");  // the euro sign would need 6
+    EXPECT_EQ(Utf8::TruncateBytes(text, 5), "a\xC3\xA9"); // the euro sign would need 6
     EXPECT_EQ(Utf8::TruncateBytes(text, 6), "a\xC3\xA9\xE2\x82\xAC");
     const char* invalid[] = {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC3", "\x80", "\xFF"};
     for (const char* s : invalid) EXPECT_FALSE(Utf8::IsValid(s)) << s;
-    EXPECT_EQ(Utf8::Sanitize("a\xFF" "b\xC3"), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
-    EXPECT_EQ(Utf8::Length("a\xFF" "b"), 3u);
+    EXPECT_EQ(Utf8::Sanitize("a\xFF"
+                             "b\xC3"),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
+    EXPECT_EQ(Utf8::Length("a\xFF"
+                           "b"),
+              3u);
 }

@@ -9,7 +9,10 @@
 using namespace Quendra;
 
 TEST(LogRedaction, MasksEveryValueOfASensitiveNameWhateverItsForm) {
-    const struct { const char* in; const char* out; } cases[] = {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
         // Texts, numbers and words.
         {R"({"Token": "a\"b", "Id": "7"})", R"({"Token": "***", "Id": "7"})"},
         {R"({"ServerPassword":"pw","ServerPort":5055})", R"({"ServerPassword":"***","ServerPort":5055})"},

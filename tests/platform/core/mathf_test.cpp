@@ -19,14 +19,21 @@ TEST(Mathf, InterpolationClampsAndInverseLerpOfEqualEndsIsZero) {
 }
 
 TEST(Mathf, WrappingAndAngles) {
-    const struct { float got, want; } cases[] = {
-        {Mathf::Repeat(-1, 3), 2},          {Mathf::Repeat(7.5f, 3), 1.5f},
-        {Mathf::PingPong(4, 3), 2},         {Mathf::PingPong(7, 3), 1},
-        {Mathf::DeltaAngle(350, 10), 20},   {Mathf::DeltaAngle(10, 350), -20},
+    const struct {
+        float got, want;
+    } cases[] = {
+        {Mathf::Repeat(-1, 3), 2},
+        {Mathf::Repeat(7.5f, 3), 1.5f},
+        {Mathf::PingPong(4, 3), 2},
+        {Mathf::PingPong(7, 3), 1},
+        {Mathf::DeltaAngle(350, 10), 20},
+        {Mathf::DeltaAngle(10, 350), -20},
         {Mathf::DeltaAngle(0, 540), 180},
         // One turn is taken off first, then the clamp applies.
-        {Mathf::ClampAngle(-400, -90, 90), -40}, {Mathf::ClampAngle(370, -90, 90), 10},
-        {Mathf::ClampAngle(-800, -90, 90), -90}, {Mathf::ClampAngle(200, -90, 90), 90},
+        {Mathf::ClampAngle(-400, -90, 90), -40},
+        {Mathf::ClampAngle(370, -90, 90), 10},
+        {Mathf::ClampAngle(-800, -90, 90), -90},
+        {Mathf::ClampAngle(200, -90, 90), 90},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(c.got, c.want);
     EXPECT_DOUBLE_EQ(Mathf::Remainder(-7, 3), -1);
@@ -34,8 +41,17 @@ TEST(Mathf, WrappingAndAngles) {
 }
 
 TEST(Mathf, ToInt32RoundsHalfToEvenAndReportsOverflow) {
-    const struct { double in; int32_t want; } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {2147483647.4, 2147483647},
+    const struct {
+        double in;
+        int32_t want;
+    } cases[] = {
+        {0.5, 0},
+        {1.5, 2},
+        {2.5, 2},
+        {-2.5, -2},
+        {-3.5, -4},
+        {2.4999, 2},
+        {2147483647.4, 2147483647},
         {-2147483648.4, -2147483647 - 1},
     };
     for (const auto& c : cases) EXPECT_EQ(Mathf::ToInt32(c.in).ValueOr(-1), c.want) << c.in;
@@ -73,9 +89,9 @@ TEST(Bounds, EncapsulateContainsAndIntersects) {
     EXPECT_EQ(b.Max(), Vector3(3, 1, 1));
     EXPECT_EQ(b.center, Vector3(1, 0, 0));
     EXPECT_EQ(b.Size(), Vector3(4, 2, 2));
-    EXPECT_TRUE(b.Contains({3, 1, -1}));  // faces are inside
+    EXPECT_TRUE(b.Contains({3, 1, -1})); // faces are inside
     EXPECT_FALSE(b.Contains({3.01f, 0, 0}));
-    EXPECT_TRUE(b.Intersects(Bounds::FromMinMax({3, 1, 1}, {5, 5, 5})));  // touching
+    EXPECT_TRUE(b.Intersects(Bounds::FromMinMax({3, 1, 1}, {5, 5, 5}))); // touching
     EXPECT_FALSE(b.Intersects(Bounds::FromMinMax({3.5f, 0, 0}, {5, 1, 1})));
     // A negative size still gives a proper box.
     EXPECT_EQ(Bounds({0, 0, 0}, {-2, 4, 0}).extents, Vector3(1, 2, 0));

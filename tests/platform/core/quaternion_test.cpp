@@ -28,7 +28,9 @@ TEST(Quaternion, EulerAppliesRollThenPitchThenYawAboutWorldAxes) {
 }
 
 TEST(Quaternion, EulerAnglesReadBackInZeroTo360) {
-    const struct { Vector3 in, out; } cases[] = {
+    const struct {
+        Vector3 in, out;
+    } cases[] = {
         {{10, 20, 30}, {10, 20, 30}},
         {{-10, -20, -30}, {350, 340, 330}},
         {{0, 270, 0}, {0, 270, 0}},

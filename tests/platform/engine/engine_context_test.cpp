@@ -108,7 +108,7 @@ protected:
 Routine ShutsDownAfterAFrame(Engine* engine, bool* after) {
     co_yield Wait::NextFrame();
     engine->Shutdown();
-    *after = true;  // the body goes on to its next wait on an engine already shut down
+    *after = true; // the body goes on to its next wait on an engine already shut down
     co_yield Wait::NextFrame();
 }
 
@@ -216,8 +216,8 @@ TEST_F(SceneWakeTest, AwakeFindsEveryObjectOfTheSceneInEachWayOfLoading) {
         EXPECT_EQ(looker->childByPath, looker->childByName);
         EXPECT_EQ(looker->behavioursSeen, 6u);
         // Each still wakes once, in hierarchy order: a child right after its parent, then the later roots.
-        const std::vector<std::string> awakeOrder = {"Eyes:Awake", "Middle0:Awake", "Middle1:Awake",
-                                                     "Middle2:Awake", "Last:Awake"};
+        const std::vector<std::string> awakeOrder = {"Eyes:Awake", "Middle0:Awake", "Middle1:Awake", "Middle2:Awake",
+                                                     "Last:Awake"};
         std::vector<std::string> awakes;
         for (const std::string& line : log)
             if (line.ends_with(":Awake")) awakes.push_back(line);

@@ -51,11 +51,20 @@ public:
     std::function<void(Recorder&)> onAwake;
 
 protected:
-    void Awake() override { Note("Awake"); if (onAwake) onAwake(*this); }
+    void Awake() override {
+        Note("Awake");
+        if (onAwake) onAwake(*this);
+    }
     void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); if (onStart) onStart(*this); }
+    void Start() override {
+        Note("Start");
+        if (onStart) onStart(*this);
+    }
     void FixedUpdate() override { Note("FixedUpdate"); }
-    void Update() override { Note("Update"); if (onUpdate) onUpdate(*this); }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate(*this);
+    }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }

@@ -9,6 +9,7 @@ class StepCounter : public Behaviour {
 public:
     int steps = 0;
     float fixedDelta = 0.0f;
+
 protected:
     void FixedUpdate() override {
         ++steps;
@@ -63,7 +64,7 @@ TEST_F(FrameDriverTest, ClocksFollowTheControlledDeltas) {
     EXPECT_NEAR(Time::RealtimeSinceStartup(), 0.3, 1e-5);
     Time::SetTimeScale(-1.0f);
     EXPECT_EQ(Time::TimeScale(), 2.0f);
-    engine->Step(-3.0);  // a bad delta counts as 0
+    engine->Step(-3.0); // a bad delta counts as 0
     EXPECT_NEAR(Time::RealtimeSinceStartup(), 0.3, 1e-5);
 
     const auto fixed = std::chrono::system_clock::time_point(std::chrono::seconds(1700000000));

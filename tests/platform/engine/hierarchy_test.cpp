@@ -21,6 +21,7 @@ public:
     Ref<Transform> target;
     int childrenSeenInAwake = -1;
     void RemapReferences(const ObjectRemap& remap) override { remap.Remap(target); }
+
 protected:
     void Awake() override { childrenSeenInAwake = GetTransform()->ChildCount(); }
 };
@@ -62,14 +63,14 @@ TEST_F(HierarchyTest, PlacementThroughTheHierarchy) {
     Transform* b = ball->GetTransform();
     b->SetPosition({0, 1, 0});
 
-    b->SetParent(t, true);  // keeps the world placement
+    b->SetParent(t, true); // keeps the world placement
     ExpectNear(b->Position(), {0, 1, 0});
     ExpectNear(b->LocalScale(), {0.5f, 0.5f, 0.5f});
     ExpectNear(t->InverseTransformPoint(t->TransformPoint({0.3f, -1, 4})), {0.3f, -1, 4});
-    ExpectNear(t->TransformDirection({0, 0, 1}), {1, 0, 0});  // yaw 90 turns +z to +x
+    ExpectNear(t->TransformDirection({0, 0, 1}), {1, 0, 0}); // yaw 90 turns +z to +x
     ExpectNear(t->InverseTransformDirection({1, 0, 0}), {0, 0, 1});
 
-    b->SetParent(nullptr, false);  // keeps the local values
+    b->SetParent(nullptr, false); // keeps the local values
     b->SetParent(t, false);
     ExpectNear(b->Position(), t->TransformPoint(b->LocalPosition()));
 
@@ -89,7 +90,7 @@ TEST_F(HierarchyTest, FindsByPathTypeAndActivity) {
     Child(room, "Pocket2")->GetTransform()->SetAsFirstSibling();
 
     EXPECT_EQ(GameObject::Find("Tournament_Room/Billboards"), boards);
-    EXPECT_EQ(GameObject::Find("/Billboards"), nullptr);  // not a root
+    EXPECT_EQ(GameObject::Find("/Billboards"), nullptr); // not a root
     EXPECT_EQ(GameObject::Find("Hidden"), nullptr);      // inactive
     EXPECT_EQ(room->GetTransform()->Find("Billboards/Hidden")->GetGameObject(), hidden);
     EXPECT_EQ(room->GetTransform()->GetChild(0)->Name(), "Pocket2");
@@ -118,13 +119,13 @@ TEST_F(HierarchyTest, InstantiateCopiesTreesAndRunsBuilders) {
     GameObject* holder = GameObject::Create("Holder");
     holder->GetTransform()->SetPosition({0, 10, 0});
 
-    Marker* copy = Object::Instantiate(*marker, holder->GetTransform(), false);  // keeps local placement
+    Marker* copy = Object::Instantiate(*marker, holder->GetTransform(), false); // keeps local placement
     ASSERT_NE(copy, nullptr);
     GameObject* copyGo = copy->GetGameObject();
     EXPECT_EQ(copyGo->Name(), "Cue(Clone)");
     EXPECT_EQ(copy->value, 7);
-    EXPECT_EQ(copy->target.Get(), copyGo->GetTransform()->Find("Tip"));  // points into the copy
-    EXPECT_EQ(copy->childrenSeenInAwake, 1);  // woken only once the whole tree was there
+    EXPECT_EQ(copy->target.Get(), copyGo->GetTransform()->Find("Tip")); // points into the copy
+    EXPECT_EQ(copy->childrenSeenInAwake, 1);                            // woken only once the whole tree was there
     ExpectNear(copyGo->GetTransform()->Position(), {5, 10, 0});
     GameObject* worldCopy = Object::Instantiate(*original, holder->GetTransform(), true);
     ExpectNear(worldCopy->GetTransform()->Position(), {5, 0, 0});
@@ -132,14 +133,14 @@ TEST_F(HierarchyTest, InstantiateCopiesTreesAndRunsBuilders) {
     ExpectNear(posed->GetTransform()->Position(), {1, 2, 3});
 
     ObjectTemplate rack{"Rack", [this](GameObject& root) {
-        root.AddComponent<Marker>()->value = 3;
-        for (int i = 0; i < 3; ++i) {
-            GameObject* ball = GameObject::Create("Ball" + std::to_string(i));
-            ball->AddComponent<Marker>();
-            ball->GetTransform()->SetParent(root.GetTransform(), false);
-            Child(ball, "Spot");
-        }
-    }};
+                            root.AddComponent<Marker>()->value = 3;
+                            for (int i = 0; i < 3; ++i) {
+                                GameObject* ball = GameObject::Create("Ball" + std::to_string(i));
+                                ball->AddComponent<Marker>();
+                                ball->GetTransform()->SetParent(root.GetTransform(), false);
+                                Child(ball, "Spot");
+                            }
+                        }};
     GameObject* built = Object::Instantiate(rack, holder->GetTransform());
     EXPECT_EQ(built->Name(), "Rack");
     EXPECT_EQ(built->GetTransform()->ChildCount(), 3);

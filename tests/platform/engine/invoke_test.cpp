@@ -9,8 +9,12 @@ namespace {
 class Ticking : public Behaviour {
 public:
     explicit Ticking(std::vector<int>* frames) : mFrames(frames) {}
+
 protected:
-    void Awake() override { RegisterInvokable("Tick", [this] { mFrames->push_back(Time::FrameCount()); }); }
+    void Awake() override {
+        RegisterInvokable("Tick", [this] { mFrames->push_back(Time::FrameCount()); });
+    }
+
 private:
     std::vector<int>* mFrames;
 };
@@ -34,7 +38,7 @@ TEST_F(InvokeTest, OnceAndRepeatingOnScaledTime) {
     EXPECT_FALSE(ticking->IsInvoking("Tick"));
 
     frames.clear();
-    ticking->InvokeRepeating("Tick", 0.1f, 0.2f);  // due at 0.6, 0.8, 1.0 ...
+    ticking->InvokeRepeating("Tick", 0.1f, 0.2f); // due at 0.6, 0.8, 1.0 ...
     Frames(6, 0.1);
     EXPECT_EQ(frames, (std::vector<int>{6, 8, 10}));
     EXPECT_TRUE(ticking->IsInvoking());
@@ -46,13 +50,13 @@ TEST_F(InvokeTest, OnceAndRepeatingOnScaledTime) {
 
 TEST_F(InvokeTest, CancelStopsEveryScheduleOfTheNameAndRescheduleRestarts) {
     ticking->InvokeRepeating("Tick", 0.1f, 0.1f);
-    ticking->InvokeRepeating("Tick", 0.1f, 0.1f);  // a double schedule, cancelled as one
+    ticking->InvokeRepeating("Tick", 0.1f, 0.1f); // a double schedule, cancelled as one
     int other = 0;
     ticking->Invoke("Other", 0.1f, [&] { ++other; });
     Frames(1, 0.1);
     EXPECT_EQ(frames, (std::vector<int>{1, 1}));
     ticking->CancelInvoke("Tick");
-    EXPECT_FALSE(ticking->IsInvoking("Other"));  // already ran
+    EXPECT_FALSE(ticking->IsInvoking("Other")); // already ran
     Frames(2, 0.1);
     EXPECT_EQ(frames.size(), 2u);
     EXPECT_EQ(other, 1);
@@ -102,9 +106,9 @@ TEST_F(InvokeTest, EverythingClearedFromInsideATimedCall) {
         std::string owner;
         ticking->Invoke("First", 0.1f, [&, clearAll = clear] {
             clearAll(*engine);
-            owner = ticking->Name();  // the owner outlives the call that ended everything
+            owner = ticking->Name(); // the owner outlives the call that ended everything
         });
-        ticking->Invoke("Second", 0.1f, [&] { ++later; });  // due in the same frame
+        ticking->Invoke("Second", 0.1f, [&] { ++later; }); // due in the same frame
         Frames(2, 0.1);
         EXPECT_EQ(owner, "Ticker");
         EXPECT_EQ(later, 0);

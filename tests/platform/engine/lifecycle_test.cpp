@@ -19,11 +19,11 @@ TEST_F(LifecycleTest, FrameOrderFromCreationThroughDestroy) {
     Recorder* a = Make("A");
     EXPECT_EQ(log, (Lines{"A:Awake", "A:OnEnable"}));
     log.clear();
-    Frames(1);  // 0.02 s with a 0.02 s fixed step: exactly one fixed step
+    Frames(1); // 0.02 s with a 0.02 s fixed step: exactly one fixed step
     EXPECT_EQ(log, (Lines{"A:Start", "A:FixedUpdate", "A:Update", "A:LateUpdate"}));
     log.clear();
     Object::Destroy(a->GetGameObject());
-    EXPECT_TRUE(Ref<Recorder>(a));  // still there until the end of the frame
+    EXPECT_TRUE(Ref<Recorder>(a)); // still there until the end of the frame
     Frames(1);
     EXPECT_EQ(log, (Lines{"A:OnDisable", "A:OnDestroy"}));
 }
@@ -44,8 +44,8 @@ TEST_F(LifecycleTest, ObjectsCreatedAndDestroyedMidFrame) {
     log.clear();
     Frames(1);
     // The child wakes at once but gets no update before its Start; the victim gets nothing more.
-    EXPECT_EQ(log, (Lines{"Spawner:FixedUpdate", "Victim:FixedUpdate", "Spawner:Update", "Child:Awake", "Child:OnEnable",
-                          "Spawner:LateUpdate", "Victim:OnDisable", "Victim:OnDestroy"}));
+    EXPECT_EQ(log, (Lines{"Spawner:FixedUpdate", "Victim:FixedUpdate", "Spawner:Update", "Child:Awake",
+                          "Child:OnEnable", "Spawner:LateUpdate", "Victim:OnDisable", "Victim:OnDestroy"}));
     EXPECT_TRUE(victimAliveAfterDestroy);
     EXPECT_FALSE(victimRef);
     log.clear();
@@ -83,7 +83,7 @@ TEST_F(LifecycleTest, ParentActivationDrivesChildren) {
     late->AddComponent<Recorder>(&log);
     late->GetTransform()->SetParent(parent->GetTransform());
     late->SetActive(true);
-    EXPECT_TRUE(log.empty());  // no Awake while the parent keeps it inactive
+    EXPECT_TRUE(log.empty()); // no Awake while the parent keeps it inactive
     parent->SetActive(true);
     EXPECT_EQ(log, (Lines{"Child:OnEnable", "Late:Awake", "Late:OnEnable"}));
     log.clear();
@@ -119,7 +119,7 @@ TEST_F(LifecycleTest, ApplicationHooksReachActiveBehaviours) {
     int pauseEvents = 0;
     const EventConnection pauseChangedListener = Application::PauseChanged().Add([&](bool) { ++pauseEvents; });
     Application::SetPaused(true);
-    Application::SetPaused(true);  // repeated report: ignored
+    Application::SetPaused(true); // repeated report: ignored
     Application::SetPaused(false);
     engine->Shutdown();
     EXPECT_EQ(pauseEvents, 2);

@@ -16,9 +16,11 @@ std::string At(const char* what) { return std::string(what) + "@" + std::to_stri
 class Probe : public Behaviour {
 public:
     explicit Probe(Lines* log) : mLog(log) {}
+
 protected:
     void Update() override { mLog->push_back(At("update")); }
     void LateUpdate() override { mLog->push_back(At("late")); }
+
 private:
     Lines* mLog;
 };
@@ -70,7 +72,7 @@ TEST_F(RoutineTest, EachWaitResumesAtItsPlaceInTheFrame) {
         const char* name;
         std::function<Wait()> make;
         int frame;
-        const char* after;  // what ran just before the resumption in that frame
+        const char* after; // what ran just before the resumption in that frame
     };
     const std::vector<Case> cases = {
         {"next frame", [] { return Wait::NextFrame(); }, 1, "update@1"},
@@ -88,7 +90,7 @@ TEST_F(RoutineTest, EachWaitResumesAtItsPlaceInTheFrame) {
         const std::string resumed = "resumed@" + std::to_string(Time::FrameCount() - 1);
         EXPECT_EQ(Before(resumed), c.after);
         EXPECT_EQ(engine->RoutineCount(), 0u);
-        NewEngine();  // frame count back to 0 for the next case
+        NewEngine(); // frame count back to 0 for the next case
         Populate();
     }
 }
@@ -102,18 +104,22 @@ TEST_F(RoutineTest, ScaledAndRealSecondsFollowTheirClocks) {
     Time::SetTimeScale(0.0f);
     host->StartCoroutine(WaitOnce(Wait::Seconds(0.01f), &log));
     Frames(5);
-    EXPECT_EQ(engine->RoutineCount(), 1u);  // scaled time stands still
+    EXPECT_EQ(engine->RoutineCount(), 1u); // scaled time stands still
 }
 
 TEST_F(RoutineTest, UntilIsCheckedOncePerFrameAndRoutinesChain) {
     bool ready = false;
     int checks = 0;
-    host->StartCoroutine(WaitOnce(Wait::Until([&] { ++checks; return ready; }), &log));
+    host->StartCoroutine(WaitOnce(Wait::Until([&] {
+                                      ++checks;
+                                      return ready;
+                                  }),
+                                  &log));
     Frames(2);
     ready = true;
     Frames(1);
     EXPECT_EQ(Only(log, "resumed"), (Lines{"resumed@3"}));
-    EXPECT_EQ(checks, 4);  // once at the start, then once in each of frames 1..3
+    EXPECT_EQ(checks, 4); // once at the start, then once in each of frames 1..3
 
     // A nested routine runs on the same host; the caller goes on in the frame it ends.
     log.clear();
@@ -143,7 +149,7 @@ TEST_F(RoutineTest, RoutinesStopWithTheirObjectAndOnRequest) {
     Coroutine byHandle = host->StartCoroutine(Ticker(&ticks[1], &destroyed));
     host->StartCoroutine(Ticker(&ticks[2], &destroyed));
     Frames(2);
-    parent->SetActive(false);  // deactivating the parent ends the child's routines
+    parent->SetActive(false); // deactivating the parent ends the child's routines
     host->StopCoroutine(byHandle);
     EXPECT_EQ(destroyed, 2);
     EXPECT_FALSE(byHandle.IsRunning());
@@ -223,7 +229,7 @@ TEST_F(RoutineTest, ARoutineMayEndItsOwnWorld) {
         const char* name;
         std::function<void(SelfEnding&)> act;
         bool atOnce;    // acts in its first run, from StartCoroutine outside any frame, not in a pass
-        int framesGone;  // routine frames destroyed by the end of that frame (its own, and the bystander's)
+        int framesGone; // routine frames destroyed by the end of that frame (its own, and the bystander's)
     };
     Engine* current = nullptr;
     const std::vector<Case> cases = {

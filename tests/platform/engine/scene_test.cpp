@@ -21,7 +21,8 @@ class SceneTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        for (auto [index, name] : {std::pair{0, "Loading"}, std::pair{1, "Lobby"}, std::pair{2, "Match"}, std::pair{3, "Room"}}) {
+        for (auto [index, name] :
+             {std::pair{0, "Loading"}, std::pair{1, "Lobby"}, std::pair{2, "Match"}, std::pair{3, "Room"}}) {
             SceneManager::RegisterScene(index, name, [this, n = std::string(name)](Scene scene) {
                 ++builds[n];
                 GameObject::Create(n + "Root")->AddComponent<Recorder>(&log);
@@ -73,7 +74,7 @@ TEST_F(SceneTest, BackgroundLoadOverFramesWithHeldActivation) {
     Frames(1);
     EXPECT_EQ(op->Progress(), 0.0f);
     Frames(2);
-    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);  // loaded, held back
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f); // loaded, held back
     EXPECT_FALSE(op->IsDone());
     EXPECT_EQ(builds["Room"], 0);
 
@@ -107,7 +108,7 @@ TEST_F(SceneTest, UnloadAndLoadsAskedForMidFrame) {
     Frames(1);
     EXPECT_TRUE(op->IsDone());
     EXPECT_FALSE(room);
-    EXPECT_FALSE(SceneManager::UnloadSceneAsync("Match")->Succeeded());  // the last scene stays
+    EXPECT_FALSE(SceneManager::UnloadSceneAsync("Match")->Succeeded()); // the last scene stays
     EXPECT_EQ(events.back(), "unloaded Room");
 
     // A load asked for by a component of the scene it replaces runs at the end of the frame.
@@ -115,8 +116,8 @@ TEST_F(SceneTest, UnloadAndLoadsAskedForMidFrame) {
     auto* matchRoot = GameObject::Find("MatchRoot")->GetComponent<Recorder>();
     matchRoot->onUpdate = [](Recorder&) { SceneManager::LoadScene(1); };
     Frames(1);
-    EXPECT_EQ(Only(log, "MatchRoot:"), (Lines{"MatchRoot:FixedUpdate", "MatchRoot:Update", "MatchRoot:LateUpdate", "MatchRoot:OnDisable",
-                                            "MatchRoot:OnDestroy"}));
+    EXPECT_EQ(Only(log, "MatchRoot:"), (Lines{"MatchRoot:FixedUpdate", "MatchRoot:Update", "MatchRoot:LateUpdate",
+                                              "MatchRoot:OnDisable", "MatchRoot:OnDestroy"}));
     EXPECT_EQ(SceneManager::GetActiveScene().BuildIndex(), 1);
 }
 
@@ -134,7 +135,7 @@ TEST_F(SceneTest, UnloadedScenesLeaveNoRecordBehind) {
         Frames(1);
         gone.push_back(room);
         gone.push_back(SceneManager::GetActiveScene());
-        SceneManager::LoadScene("Match");  // a reload replaces the scene
+        SceneManager::LoadScene("Match"); // a reload replaces the scene
     }
     const Scene match = SceneManager::GetActiveScene();
     for (const Scene& scene : gone) {
@@ -142,7 +143,7 @@ TEST_F(SceneTest, UnloadedScenesLeaveNoRecordBehind) {
         EXPECT_FALSE(scene.IsLoaded());
         EXPECT_EQ(scene.Name(), "");
         EXPECT_EQ(scene.RootCount(), 0);
-        EXPECT_FALSE(scene == match);  // handles are never reused
+        EXPECT_FALSE(scene == match); // handles are never reused
     }
     EXPECT_TRUE(match.IsLoaded());
     EXPECT_EQ(SceneManager::GetSceneByBuildIndex(2), match);

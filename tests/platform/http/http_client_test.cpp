@@ -83,7 +83,7 @@ TEST_F(HttpClientTest, FailedTransfersCompleteWithoutAReplyAndSayWhy) {
         auto other = WebPeer::Start();
         ASSERT_TRUE(other);
         closedPort = other.Value()->Port();
-    }  // stopped: nothing listens there now
+    } // stopped: nothing listens there now
     peer->Script("slow", {200, "late", "text/plain", 3000ms});
     peer->Script("big", {200, std::string(4096, 'x'), "text/plain"});
     HttpRequest refused = HttpRequest::Get("http://127.0.0.1:" + std::to_string(closedPort) + "/api/x");
@@ -151,7 +151,7 @@ TEST_F(HttpClientTest, TheFramePollsAndCallbacksRunOnItInOrder) {
     Engine engine;
     EngineScope engineCurrent{engine};
     client.AttachTo(engine);
-    client.AttachTo(engine);  // once only
+    client.AttachTo(engine); // once only
     EXPECT_TRUE(client.IsAttachedTo(engine));
     peer->Script("a", {200, "A", "text/plain"});
     std::vector<std::string> seen;
@@ -161,7 +161,8 @@ TEST_F(HttpClientTest, TheFramePollsAndCallbacksRunOnItInOrder) {
         inFrame = inFrame && engine.IsInFrame();
         seen.push_back(std::string(r.Text()));
         // A callback may start the next request.
-        client.Get(peer->BaseUrl() + "missing", [&](const HttpResponse& next) { seen.push_back(std::to_string(next.StatusCode)); });
+        client.Get(peer->BaseUrl() + "missing",
+                   [&](const HttpResponse& next) { seen.push_back(std::to_string(next.StatusCode)); });
     });
     for (int i = 0; i < 5000 && seen.size() < 2; ++i) {
         engine.Step(1.0 / 60.0);

@@ -105,9 +105,10 @@ TEST_F(InputTest, NamedButtonsAndAxesFromKeyboardAndGamepad) {
         const char* name;
         GamepadButton button;
     };
-    const Case cases[] = {{"Submit", GamepadButton::South}, {"Cancel", GamepadButton::East}, {"Option", GamepadButton::West},
-                          {"Info", GamepadButton::North},   {"L1", GamepadButton::LeftShoulder}, {"R1", GamepadButton::RightShoulder},
-                          {"L3", GamepadButton::LeftStick}, {"Menu", GamepadButton::Start}};
+    const Case cases[] = {{"Submit", GamepadButton::South},    {"Cancel", GamepadButton::East},
+                          {"Option", GamepadButton::West},     {"Info", GamepadButton::North},
+                          {"L1", GamepadButton::LeftShoulder}, {"R1", GamepadButton::RightShoulder},
+                          {"L3", GamepadButton::LeftStick},    {"Menu", GamepadButton::Start}};
     ScriptedInput::ConnectGamepad();
     for (const Case& c : cases) {
         ScriptedInput::PressButton(c.button);

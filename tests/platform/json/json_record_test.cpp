@@ -88,7 +88,8 @@ TEST(JsonRecord, AMemberThatArrivedAsNullIsWrittenBackAsNullUntilFilled) {
     ASSERT_TRUE(read.Ok()) << read.Error();
     Everything record = read.Value();
     const auto written = nlohmann::json::parse(Json::Write(record));
-    for (const char* key : {"Text", "Bytes", "SmallList", "Inners", "ByColour"}) EXPECT_TRUE(written[key].is_null()) << key;
+    for (const char* key : {"Text", "Bytes", "SmallList", "Inners", "ByColour"})
+        EXPECT_TRUE(written[key].is_null()) << key;
     // Members that arrived empty, or never arrived, keep their empty form.
     EXPECT_EQ(written["ByNumber"], nlohmann::json::object());
     EXPECT_EQ(written["Pairs"], nlohmann::json::array());
@@ -125,34 +126,32 @@ TEST_P(JsonRecordBadInput, FailsWithAClearErrorAndNoRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JsonRecordBadInput,
-    ::testing::Values(BadInput{R"({"Int":"5"})", "Int: expected an integer, got string"},
-                      BadInput{R"({"Flag":1})", "Flag: expected a boolean"},
-                      BadInput{R"({"Short":40000})", "Short: 40000 is out of range for a 16-bit integer"},
-                      BadInput{R"({"Small":-1})", "Small: -1 is out of range"},
-                      BadInput{R"({"Int":1.5})", "Int: expected an integer"},
-                      BadInput{R"({"Long":1e19})", "Long: 1e+19 is out of range"},
-                      BadInput{R"({"Long":-9223372036854775809})", "is out of range for a 64-bit integer"},
-                      BadInput{R"({"ULong":18446744073709551616})", "is out of range for a 64-bit unsigned"},
-                      BadInput{R"({"Single":1e39})", "Single: 1e+39 is out of range for a float"},
-                      BadInput{R"({"Colour":2})", "Colour: 2 is not a member"},
-                      BadInput{R"({"Flags":4})", "Flags: 4 is not a member"},
-                      BadInput{R"({"Id":"not-a-guid"})", "Id: expected a GUID"},
-                      BadInput{R"({"When":"2023-02-29T00:00:00Z"})", "When: expected an ISO 8601 date-time"},
-                      BadInput{R"({"Bytes":"abc"})", "Bytes: expected a Base64 string"},
-                      BadInput{R"({"Inners":[{"Value":1},{"Value":"x"}]})", "Inners[1].Value: expected an integer"},
-                      BadInput{R"({"Nested":[1]})", "Nested: expected an object, got array"},
-                      BadInput{R"({"ByColour":{"Purple":true}})", "ByColour: \"Purple\" is not a valid key"},
-                      BadInput{R"({"ByNumber":{"1x":"a"}})", "is not a valid key"},
-                      BadInput{R"({"Pairs":[{"Key":3}]})", "Pairs[0].Key: expected a string"},
-                      BadInput{R"({"Int":5)", "parse error"},
-                      // Refused before the parser would copy the token whole.
-                      BadInput{R"({"Text":"never closed)", "never closed"},
-                      BadInput{"{\"Text\":\"a\x01b\"}", "control character"},
-                      BadInput{R"({"Long":11111111111111111111111111111111111111111111111111111111111111111111})", "longer than 64"},
-                      BadInput{"{\"Text\":\"\xff\xfe\"}", "ill-formed UTF-8"},
-                      BadInput{R"({"Text":"\ud800"})", "surrogate"},
-                      BadInput{R"([1,2])", "expected an object, got array"},
-                      BadInput{R"({"$type":"JsonTest.Other, Quendra"})", "unknown \"$type\" \"JsonTest.Other\""}));
+    ::testing::Values(
+        BadInput{R"({"Int":"5"})", "Int: expected an integer, got string"},
+        BadInput{R"({"Flag":1})", "Flag: expected a boolean"},
+        BadInput{R"({"Short":40000})", "Short: 40000 is out of range for a 16-bit integer"},
+        BadInput{R"({"Small":-1})", "Small: -1 is out of range"},
+        BadInput{R"({"Int":1.5})", "Int: expected an integer"},
+        BadInput{R"({"Long":1e19})", "Long: 1e+19 is out of range"},
+        BadInput{R"({"Long":-9223372036854775809})", "is out of range for a 64-bit integer"},
+        BadInput{R"({"ULong":18446744073709551616})", "is out of range for a 64-bit unsigned"},
+        BadInput{R"({"Single":1e39})", "Single: 1e+39 is out of range for a float"},
+        BadInput{R"({"Colour":2})", "Colour: 2 is not a member"},
+        BadInput{R"({"Flags":4})", "Flags: 4 is not a member"},
+        BadInput{R"({"Id":"not-a-guid"})", "Id: expected a GUID"},
+        BadInput{R"({"When":"2023-02-29T00:00:00Z"})", "When: expected an ISO 8601 date-time"},
+        BadInput{R"({"Bytes":"abc"})", "Bytes: expected a Base64 string"},
+        BadInput{R"({"Inners":[{"Value":1},{"Value":"x"}]})", "Inners[1].Value: expected an integer"},
+        BadInput{R"({"Nested":[1]})", "Nested: expected an object, got array"},
+        BadInput{R"({"ByColour":{"Purple":true}})", "ByColour: \"Purple\" is not a valid key"},
+        BadInput{R"({"ByNumber":{"1x":"a"}})", "is not a valid key"},
+        BadInput{R"({"Pairs":[{"Key":3}]})", "Pairs[0].Key: expected a string"}, BadInput{R"({"Int":5)", "parse error"},
+        // Refused before the parser would copy the token whole.
+        BadInput{R"({"Text":"never closed)", "never closed"}, BadInput{"{\"Text\":\"a\x01b\"}", "control character"},
+        BadInput{R"({"Long":11111111111111111111111111111111111111111111111111111111111111111111})", "longer than 64"},
+        BadInput{"{\"Text\":\"\xff\xfe\"}", "ill-formed UTF-8"}, BadInput{R"({"Text":"\ud800"})", "surrogate"},
+        BadInput{R"([1,2])", "expected an object, got array"},
+        BadInput{R"({"$type":"JsonTest.Other, Quendra"})", "unknown \"$type\" \"JsonTest.Other\""}));
 
 TEST(JsonRecord, OversizedOrTooDeepInputIsRefusedBeforeParsing) {
     JsonOptions small;
@@ -194,14 +193,16 @@ TEST(JsonRecord, TypeNamesSelectOnlyRegisteredDerivedRecords) {
     JsonOptions named;
     named.TypeNames = true;
     named.TypeNameModule = "Game";
-    EXPECT_EQ(Json::Write(plan.Value(), named),
-              R"({"$type":"JsonTest.Plan, Game","Steps":[{"$type":"JsonTest.ScoreStep, Game","StepIndex":1,"TargetScore":7,"Doubled":14},)"
-              R"({"$type":"JsonTest.Step, Game","StepIndex":2},{"$type":"JsonTest.ShotStep, Game","StepIndex":3,"MaximumAttempts":4}]})");
+    EXPECT_EQ(
+        Json::Write(plan.Value(), named),
+        R"({"$type":"JsonTest.Plan, Game","Steps":[{"$type":"JsonTest.ScoreStep, Game","StepIndex":1,"TargetScore":7,"Doubled":14},)"
+        R"({"$type":"JsonTest.Step, Game","StepIndex":2},{"$type":"JsonTest.ShotStep, Game","StepIndex":3,"MaximumAttempts":4}]})");
 
     // A known record that is not registered under this base is refused like any unknown name.
     const auto stranger = Json::Read<JsonTest::Plan>(R"({"Steps":[{"$type":"JsonTest.Inner, Game"}]})");
     EXPECT_FALSE(stranger.Ok());
-    EXPECT_NE(stranger.Error().find("Steps[0]: unknown \"$type\" \"JsonTest.Inner\""), std::string::npos) << stranger.Error();
+    EXPECT_NE(stranger.Error().find("Steps[0]: unknown \"$type\" \"JsonTest.Inner\""), std::string::npos)
+        << stranger.Error();
     EXPECT_FALSE(Json::Read<JsonTest::Plan>(R"({"Steps":[{"$type":5}]})").Ok());
 }
 
@@ -218,8 +219,12 @@ TEST(JsonRecord, BareValuesTravelAsTheirOwnJson) {
 
 TEST(JsonRecord, InvalidUtf8IsReplacedWhenWritten) {
     Everything e;
-    e.Text = "a\xff" "b";
+    e.Text =
+        "a\xff"
+        "b";
     const std::string text = Json::Write(e);
-    EXPECT_NE(text.find("\"Text\":\"a\xEF\xBF\xBD" "b\""), std::string::npos);
+    EXPECT_NE(text.find("\"Text\":\"a\xEF\xBF\xBD"
+                        "b\""),
+              std::string::npos);
     EXPECT_TRUE(Json::Read<Everything>(text).Ok());
 }

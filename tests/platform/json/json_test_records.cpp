@@ -7,23 +7,24 @@ namespace JsonTest {
 using Quendra::JsonField;
 
 const Quendra::JsonRecordInfo& Inner::JsonInfo() {
-    static const auto info =
-        Quendra::JsonRecord<Inner>("JsonTest.Inner", JsonField("Value", &Inner::Value), JsonField("Label", &Inner::Label));
+    static const auto info = Quendra::JsonRecord<Inner>("JsonTest.Inner", JsonField("Value", &Inner::Value),
+                                                        JsonField("Label", &Inner::Label));
     return info;
 }
 
 const Quendra::JsonRecordInfo& Everything::JsonInfo() {
     using E = Everything;
     static const auto info = Quendra::JsonRecord<E>(
-        "JsonTest.Everything", JsonField("Flag", &E::Flag), JsonField("Small", &E::Small), JsonField("Short", &E::Short),
-        JsonField("Int", &E::Int), JsonField("Long", &E::Long), JsonField("ULong", &E::ULong),
-        JsonField("Single", &E::Single), JsonField("Double", &E::Double), JsonField("Text", &E::Text),
-        JsonField("NullableText", &E::NullableText), JsonField("NullableInt", &E::NullableInt),
-        JsonField("Colour", &E::Colour), JsonField("Flags", &E::Flags), JsonField("Id", &E::Id),
-        JsonField("When", &E::When), JsonField("MaybeWhen", &E::MaybeWhen), JsonField("Span", &E::Span),
-        JsonField("Bytes", &E::Bytes), JsonField("SmallList", &E::SmallList), JsonField("NullableList", &E::NullableList),
-        JsonField("Inners", &E::Inners), JsonField("Nested", &E::Nested), JsonField("ByColour", &E::ByColour),
-        JsonField("ById", &E::ById), JsonField("ByNumber", &E::ByNumber), JsonField("Pairs", &E::Pairs));
+        "JsonTest.Everything", JsonField("Flag", &E::Flag), JsonField("Small", &E::Small),
+        JsonField("Short", &E::Short), JsonField("Int", &E::Int), JsonField("Long", &E::Long),
+        JsonField("ULong", &E::ULong), JsonField("Single", &E::Single), JsonField("Double", &E::Double),
+        JsonField("Text", &E::Text), JsonField("NullableText", &E::NullableText),
+        JsonField("NullableInt", &E::NullableInt), JsonField("Colour", &E::Colour), JsonField("Flags", &E::Flags),
+        JsonField("Id", &E::Id), JsonField("When", &E::When), JsonField("MaybeWhen", &E::MaybeWhen),
+        JsonField("Span", &E::Span), JsonField("Bytes", &E::Bytes), JsonField("SmallList", &E::SmallList),
+        JsonField("NullableList", &E::NullableList), JsonField("Inners", &E::Inners), JsonField("Nested", &E::Nested),
+        JsonField("ByColour", &E::ByColour), JsonField("ById", &E::ById), JsonField("ByNumber", &E::ByNumber),
+        JsonField("Pairs", &E::Pairs));
     return info;
 }
 
@@ -40,9 +41,9 @@ const Quendra::JsonRecordInfo& ShotStep::JsonInfo() {
 }
 
 const Quendra::JsonRecordInfo& ScoreStep::JsonInfo() {
-    static const auto info = Quendra::JsonRecord<ScoreStep>(
-        "JsonTest.ScoreStep", Quendra::JsonBase<Step>(), JsonField("TargetScore", &ScoreStep::TargetScore),
-        Quendra::JsonComputed("Doubled", &ScoreStep::Doubled));
+    static const auto info = Quendra::JsonRecord<ScoreStep>("JsonTest.ScoreStep", Quendra::JsonBase<Step>(),
+                                                            JsonField("TargetScore", &ScoreStep::TargetScore),
+                                                            Quendra::JsonComputed("Doubled", &ScoreStep::Doubled));
     return info;
 }
 
@@ -52,8 +53,9 @@ const Quendra::JsonRecordInfo& Plan::JsonInfo() {
 }
 
 const Quendra::JsonRecordInfo& Strict::JsonInfo() {
-    static const auto info = Quendra::JsonRecord<Strict>("JsonTest.Strict", Quendra::JsonRequiredField("Needed", &Strict::Needed),
-                                                         JsonField("Optional", &Strict::Optional));
+    static const auto info =
+        Quendra::JsonRecord<Strict>("JsonTest.Strict", Quendra::JsonRequiredField("Needed", &Strict::Needed),
+                                    JsonField("Optional", &Strict::Optional));
     return info;
 }
 

@@ -21,7 +21,8 @@ namespace JsonTest {
 
 enum class Colour : std::int32_t { Red = 0, Green = 1, Blue = 5 };
 constexpr auto JsonEnumEntries(Colour) {
-    return std::to_array<Quendra::JsonEnumEntry<Colour>>({{Colour::Red, "Red"}, {Colour::Green, "Green"}, {Colour::Blue, "Blue"}});
+    return std::to_array<Quendra::JsonEnumEntry<Colour>>(
+        {{Colour::Red, "Red"}, {Colour::Green, "Green"}, {Colour::Blue, "Blue"}});
 }
 
 enum class Flags : std::uint8_t { A = 1, B = 2, C = 8 };

@@ -96,13 +96,19 @@ TEST(Guid, ParsesTheUsualFormsAndPrintsLowerCaseHyphenated) {
 }
 
 TEST(Base64, MatchesTheStandardVectors) {
-    const std::pair<const char*, const char*> vectors[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    const std::pair<const char*, const char*> vectors[] = {{"", ""},
+                                                           {"f", "Zg=="},
+                                                           {"fo", "Zm8="},
+                                                           {"foo", "Zm9v"},
+                                                           {"foob", "Zm9vYg=="},
+                                                           {"fooba", "Zm9vYmE="},
+                                                           {"foobar", "Zm9vYmFy"}};
     for (const auto& [plain, encoded] : vectors) {
         std::vector<std::byte> bytes;
         for (const char* p = plain; *p; ++p) bytes.push_back(static_cast<std::byte>(*p));
         EXPECT_EQ(Base64::Encode(bytes), encoded);
         EXPECT_EQ(Base64::Decode(encoded), bytes);
     }
-    for (const char* bad : {"Zg=", "Z===", "Zm9v!A==", "Zg==Zg==", "=Zg="}) EXPECT_FALSE(Base64::Decode(bad).has_value()) << bad;
+    for (const char* bad : {"Zg=", "Z===", "Zm9v!A==", "Zg==Zg==", "=Zg="})
+        EXPECT_FALSE(Base64::Decode(bad).has_value()) << bad;
 }

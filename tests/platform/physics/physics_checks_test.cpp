@@ -39,7 +39,7 @@ TEST(PhysicsChecks, P2StunShotTurnsToRollingAtFiveSevenths) {
     for (int i = 0; i < 60; ++i) t.Step();
     const auto& s = t.Tracks[0];
     size_t k = 0;
-    while (t.Slip(s[k]) > 1e-3f) ++k;  // first rolling sample
+    while (t.Slip(s[k]) > 1e-3f) ++k; // first rolling sample
     ASSERT_GE(k, 2u);
     // The change to rolling is where the sliding and the rolling speed lines meet.
     const Sample &s0 = s[k - 2], &s1 = s[k - 1], &r0 = s[k], &r1 = s[k + 1];
@@ -90,7 +90,7 @@ TEST(PhysicsChecks, P4HeadOnStunSharesMomentumByTheRestitution) {
 }
 
 struct PhaseOutcome {
-    float cueTravel, objectTravel;  // from the impact to rest, metres along the shot
+    float cueTravel, objectTravel; // from the impact to rest, metres along the shot
 };
 
 // A straight shot at a resting ball 0.3 m ahead, with slip s0 (m/s) at the cue ball's contact with the
@@ -102,7 +102,7 @@ PhaseOutcome PhaseShot(float v0, float s0, float early) {
     const BilliardsCoefficients c;
     const float R = t.Layout.BallRadius, a = c.ClothSliding * kG * (s0 > 0 ? 1.0f : -1.0f);
     const float v = v0 + a * early;
-    const float spin = ((s0 - v0) + 3.5f * a * early - a * early) / (R / kU);  // slip = v + R w_z
+    const float spin = ((s0 - v0) + 3.5f * a * early - a * early) / (R / kU); // slip = v + R w_z
     const float x = -(v0 * early + 0.5f * a * early * early);
     const BodyHandle cue = t.AddBall({t.Units(x), 0, 0}, {t.Units(v), 0, 0}, {0, 0, spin});
     const float objectX = t.Units(0.3f);
@@ -116,7 +116,7 @@ TEST(PhysicsChecks, ContactPhaseDoesNotChangeFollowStunOrDraw) {
     struct Case {
         const char* name;
         float slip;
-        bool cueMoves;  // a stunned cue ball stops dead: its few millimetres are no measure
+        bool cueMoves; // a stunned cue ball stops dead: its few millimetres are no measure
     };
     const float v0 = 1.5f;
     for (const Case& k : {Case{"follow", -0.5f, true}, Case{"stun", v0, false}, Case{"draw", 3.0f * v0, true}}) {
@@ -133,7 +133,8 @@ TEST(PhysicsChecks, ContactPhaseDoesNotChangeFollowStunOrDraw) {
         EXPECT_LT((objMax - objMin) / objMin, 0.005f) << "object ball " << objMin << " to " << objMax << " m";
         if (k.cueMoves) {
             EXPECT_GT(std::fabs(cueMin), 0.1f);
-            EXPECT_LT((cueMax - cueMin) / std::fabs(cueMin), 0.005f) << "cue ball " << cueMin << " to " << cueMax << " m";
+            EXPECT_LT((cueMax - cueMin) / std::fabs(cueMin), 0.005f)
+                << "cue ball " << cueMin << " to " << cueMax << " m";
         }
     }
 }
@@ -163,7 +164,7 @@ CushionShot ShootCushion(float incidence, float* energyRise) {
     }
     const auto& s = t.Tracks[0];
     size_t b = 0;
-    while (s[b].Velocity.x > 0) ++b;  // first sample after the bounce
+    while (s[b].Velocity.x > 0) ++b; // first sample after the bounce
     // Impact when the centre is one radius from the cushion, on the approach line.
     const Sample& in = s[b - 1];
     const float ti = in.Time + (wallX - R - in.Position.x) / in.Velocity.x;

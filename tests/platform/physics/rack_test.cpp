@@ -27,13 +27,14 @@ struct RackTable : ShotTable {
                 const BodyHandle other = e.Event.A.Body == b ? e.Event.B.Body : e.Event.A.Body;
                 if (Layout.Parts[other.Index].Tag == "Pocket") return false;
             }
-        return std::fabs(p.x) > Layout.Length / 2 || std::fabs(p.z) > Layout.Width / 2 || p.y > Layout.BallRadius * 1.5f ||
-               p.y < Layout.BallRadius * 0.5f;
+        return std::fabs(p.x) > Layout.Length / 2 || std::fabs(p.z) > Layout.Width / 2 ||
+               p.y > Layout.BallRadius * 1.5f || p.y < Layout.BallRadius * 0.5f;
     }
 };
 
 TEST(Rack, EveryBreakComesToRestInFiniteTime) {
-    for (const TableLayout& layout : {TableLayouts::EightBall(), TableLayouts::NineBall(), TableLayouts::Snooker(), TableLayouts::Carom()}) {
+    for (const TableLayout& layout :
+         {TableLayouts::EightBall(), TableLayouts::NineBall(), TableLayouts::Snooker(), TableLayouts::Carom()}) {
         RackTable t(layout);
         t.Strike(7.0f, layout.Game == QuendraService::GameType::Carom ? 3.0f : 0.0f);
         EXPECT_TRUE(t.RunToRest(60.0f)) << layout.Name << " still moving after 60 s";
@@ -52,11 +53,12 @@ TEST(Rack, NoBallLeavesTheTableAtMaximumSpeed) {
             const Vector3 spin{i % 3 == 0 ? 300.0f : -300.0f, i % 2 ? 200.0f : -200.0f, 0};
             t.Strike(speed, i * 30.0f + 7.0f, spin);
             EXPECT_TRUE(t.RunToRest(40.0f)) << layout.Name << " shot " << i << " still moving";
-            EXPECT_EQ(t.LimitedSteps, 0) << layout.Name << " shot " << i << ": steps over the substep cap or travel limit";
+            EXPECT_EQ(t.LimitedSteps, 0) << layout.Name << " shot " << i
+                                         << ": steps over the substep cap or travel limit";
             for (size_t b = 0; b < t.Balls.size(); ++b)
-                EXPECT_FALSE(t.Escaped(t.Balls[b])) << layout.Name << " shot " << i << " ball " << b << " at "
-                                                    << t.World.GetPosition(t.Balls[b]).x << ", " << t.World.GetPosition(t.Balls[b]).y
-                                                    << ", " << t.World.GetPosition(t.Balls[b]).z;
+                EXPECT_FALSE(t.Escaped(t.Balls[b]))
+                    << layout.Name << " shot " << i << " ball " << b << " at " << t.World.GetPosition(t.Balls[b]).x
+                    << ", " << t.World.GetPosition(t.Balls[b]).y << ", " << t.World.GetPosition(t.Balls[b]).z;
         }
     }
 }

@@ -38,7 +38,8 @@ public:
         if (World.Step(PhysicsSettings::kFixedStep).Limited()) ++LimitedSteps;
         Time += PhysicsSettings::kFixedStep;
         for (size_t i = 0; i < Balls.size(); ++i)
-            Tracks[i].push_back({Time, World.GetPosition(Balls[i]), World.GetVelocity(Balls[i]), World.GetAngularVelocity(Balls[i])});
+            Tracks[i].push_back(
+                {Time, World.GetPosition(Balls[i]), World.GetVelocity(Balls[i]), World.GetAngularVelocity(Balls[i])});
         for (const auto& e : World.Events()) Events.push_back({Time, e});
     }
     bool AllAsleep() const {
@@ -58,7 +59,8 @@ public:
         float e = 0;
         const float inertia = 0.4f * Layout.BallMass * Layout.BallRadius * Layout.BallRadius;
         for (auto b : Balls)
-            e += 0.5f * Layout.BallMass * World.GetVelocity(b).SqrMagnitude() + 0.5f * inertia * World.GetAngularVelocity(b).SqrMagnitude();
+            e += 0.5f * Layout.BallMass * World.GetVelocity(b).SqrMagnitude() +
+                 0.5f * inertia * World.GetAngularVelocity(b).SqrMagnitude();
         return e;
     }
     // Speed of the ball's surface over the cloth.

@@ -215,7 +215,7 @@ TEST(WorldQueries, BadInputIsRefusedAndChangesNothing) {
     RaycastHit hit;
     EXPECT_FALSE(w.Raycast({0, 0, 0}, {0, 0, 0}, hit, 10));
     w.DestroyBody(ball);
-    w.SetVelocity(ball, {1, 0, 0});  // stale handle: logged, ignored
+    w.SetVelocity(ball, {1, 0, 0}); // stale handle: logged, ignored
     EXPECT_FALSE(w.IsValid(ball));
 }
 

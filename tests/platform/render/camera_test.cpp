@@ -119,7 +119,8 @@ TEST(MeshBuilder, PrimitivesFaceOutwardAndCombineKeepsSubMeshes) {
         EXPECT_EQ(inward, 0) << m->Name;
     }
     auto combined = Mesh::Create();
-    const CombineInstance parts[] = {{meshes[1], Matrix4x4::TRS({5, 0, 0}, {}, {1, 1, 1})}, {meshes[2], Matrix4x4::Identity()}};
+    const CombineInstance parts[] = {{meshes[1], Matrix4x4::TRS({5, 0, 0}, {}, {1, 1, 1})},
+                                     {meshes[2], Matrix4x4::Identity()}};
     combined->CombineMeshes(parts, false);
     EXPECT_EQ(combined->SubMeshCount(), 2);
     EXPECT_EQ(combined->Vertices().size(), meshes[1]->Vertices().size() + meshes[2]->Vertices().size());

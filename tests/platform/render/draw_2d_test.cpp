@@ -63,7 +63,7 @@ TEST(Draw2D, BatchesSplitOnTextureAndClipAndNestedClipsIntersect) {
     list.PopClip();
     list.DrawTexture({0, 0, 10, 10}, b);
     list.PopClip();
-    list.PopClip(); // unbalanced pops are ignored
+    list.PopClip();                                 // unbalanced pops are ignored
     list.FillRect({0, 0, 1, 1}, Color(1, 0, 0, 0)); // fully transparent: dropped
     ASSERT_EQ(list.Batches().size(), 4u);
     EXPECT_EQ(list.Batches()[0].IndexCount, 12u);

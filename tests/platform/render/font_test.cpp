@@ -10,7 +10,8 @@ TEST(Font, MeasuresWithoutAWindow) {
     FontPtr font = Font::Default();
     ASSERT_TRUE(font);
     const float size = 20.0f;
-    const float ab = font->GetGlyph('A', size).Advance + font->Kerning('A', 'V', size) + font->GetGlyph('V', size).Advance;
+    const float ab =
+        font->GetGlyph('A', size).Advance + font->Kerning('A', 'V', size) + font->GetGlyph('V', size).Advance;
     EXPECT_NEAR(font->MeasureWidth("AV", size), ab, 1e-3f);
     EXPECT_NEAR(font->MeasureWidth("AV", 2 * size), 2 * ab, 1e-3f);
     const Vector2 twoLines = font->MeasureText("short\nmuch longer line", size);
@@ -25,8 +26,7 @@ TEST(Font, WrapsBetweenWordsAndBreaksLongWords) {
     FontPtr font = Font::Default();
     ASSERT_TRUE(font);
     const std::string text = "the quick brown fox jumps";
-    const float maxWidth =
-        std::max(font->MeasureWidth("the quick", 20), font->MeasureWidth("brown fox", 20)) + 1;
+    const float maxWidth = std::max(font->MeasureWidth("the quick", 20), font->MeasureWidth("brown fox", 20)) + 1;
     ASSERT_GT(font->MeasureWidth("the quick brown", 20), maxWidth);
     const auto lines = font->BreakLines(text, 20, maxWidth);
     ASSERT_EQ(lines.size(), 3u);
@@ -47,7 +47,7 @@ TEST(Font, DecodesUtf8AndReplacesMalformedBytes) {
     FontPtr font = Font::Default();
     ASSERT_TRUE(font);
     EXPECT_GT(font->MeasureWidth("\xE2\x82", 20), 0.0f); // drawn as the replacement glyph
-    EXPECT_TRUE(font->HasGlyph(U'\u011F'));                // Turkish and other Latin letters are covered
+    EXPECT_TRUE(font->HasGlyph(U'\u011F'));              // Turkish and other Latin letters are covered
 }
 
 TEST(Font, RejectsDataThatIsNotAFont) {

@@ -9,9 +9,9 @@ using namespace Quendra;
 
 TEST(Texture, PngRoundTripKeepsPixelsAndOrientation) {
     auto tex = Texture::Create(3, 2, Color32{10, 20, 30, 255});
-    tex->SetPixel(0, 0, Color32{255, 0, 0, 255});   // bottom-left
-    tex->SetPixel(2, 1, Color32{0, 0, 255, 128});   // top-right
-    tex->SetPixel(9, 9, Color32{1, 1, 1, 1});       // outside: ignored
+    tex->SetPixel(0, 0, Color32{255, 0, 0, 255}); // bottom-left
+    tex->SetPixel(2, 1, Color32{0, 0, 255, 128}); // top-right
+    tex->SetPixel(9, 9, Color32{1, 1, 1, 1});     // outside: ignored
     const std::vector<uint8_t> png = tex->EncodeToPng();
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');

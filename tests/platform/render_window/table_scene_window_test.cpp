@@ -114,7 +114,8 @@ TEST_P(EveryTableTest, ClothAndCueBallShow) {
     for (float z : {0.0f, 0.15f, 0.3f}) {
         bare = {0, 0, z * layout.Width};
         bool clear = true;
-        for (const TableBall& b : layout.Balls) clear &= Vector3::Distance(b.Position.Flattened(), bare) > 3 * layout.BallRadius;
+        for (const TableBall& b : layout.Balls)
+            clear &= Vector3::Distance(b.Position.Flattened(), bare) > 3 * layout.BallRadius;
         if (clear) break;
     }
     const Color32 centre = PixelAt(*shot.Value(), *cam, bare);
@@ -156,7 +157,7 @@ TEST_F(TableWindowTest, OverlayDrawsOverTheSceneAndClipsToItsRectangle) {
 }
 
 TEST_F(TableWindowTest, CloseAndFocusReachTheApplication) {
-    window->PumpEvents(); // the display's own events about the new window first
+    window->PumpEvents();          // the display's own events about the new window first
     Application::SetFocused(true); // whatever the display decided, start from focused
     std::vector<bool> focus, pause;
     const EventConnection focusChangedListener = Application::FocusChanged().Add([&](bool f) { focus.push_back(f); });

@@ -50,8 +50,7 @@ TEST(AdvertNetworkTest, AnInterstitialLoadIsCountedAndReportedNotAvailable) {
 TEST(DeviceIdentityTest, IsStableHexAndNotTheRawMachineId) {
     const std::string id = DeviceIdentity::DeviceId();
     ASSERT_EQ(id.size(), 32u);
-    for (unsigned char c : id)
-        EXPECT_TRUE(std::isxdigit(c) && !std::isupper(c));
+    for (unsigned char c : id) EXPECT_TRUE(std::isxdigit(c) && !std::isupper(c));
     EXPECT_EQ(DeviceIdentity::DeviceId(), id);
     std::ifstream machine("/etc/machine-id");
     std::string raw;

@@ -31,7 +31,7 @@ struct ChildMode {
             store.SetFloat("MusicVolume", 0.25f);
             store.SetString("UserDataKey", "{\"Name\":\"Ada\"}");
             store.DeleteKey("Removed");
-            std::raise(SIGKILL);  // no Save, no destructor
+            std::raise(SIGKILL); // no Save, no destructor
         }
         if (m == "write-forever") {
             const int ready = std::atoi(std::getenv("QUENDRA_STORE_READY_FD"));
@@ -205,7 +205,7 @@ TEST_F(SettingsStoreTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
         for (const auto& entry : fs::directory_iterator(mDir))
             moved += entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0;
         EXPECT_GE(moved, 1);
-        EXPECT_EQ(SettingsStore(mDir).GetInt("fresh"), 3);  // the new file works across reopen
+        EXPECT_EQ(SettingsStore(mDir).GetInt("fresh"), 3); // the new file works across reopen
     }
 }
 
@@ -214,7 +214,8 @@ TEST_F(SettingsStoreTest, FileLockedByAnotherProcessIsLeftAlone) {
     const fs::path file = mDir / "settings.db";
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     {
         SettingsStore store(mDir);
         EXPECT_FALSE(store.IsPersistent());

@@ -22,7 +22,9 @@ struct Recorder : StateMachineBehaviour {
 
 struct Receiver : Behaviour, IAnimationEventReceiver {
     int calls = 0;
-    void Awake() override { RegisterAnimationEvent("ChangeLevelText", [this](const AnimationEvent&) { ++calls; }); }
+    void Awake() override {
+        RegisterAnimationEvent("ChangeLevelText", [this](const AnimationEvent&) { ++calls; });
+    }
 };
 
 // Default -> (FadeIn) -> Showing (0.5 s, alpha 0..1) -> at its end -> Shown; FadeOut from any state -> Hidden.
@@ -42,7 +44,8 @@ std::shared_ptr<AnimatorController> PanelController() {
     c->Transition("Default", "Showing", {{"FadeIn"}});
     c->Transition("Showing", "Shown").hasExitTime = true;
     c->Transition("", "Hidden", {{"FadeOut"}});
-    c->Transition("Shown", "Counted", {{"State", AnimatorConditionMode::Equals, 3}, {"Highlighted", AnimatorConditionMode::If}});
+    c->Transition("Shown", "Counted",
+                  {{"State", AnimatorConditionMode::Equals, 3}, {"Highlighted", AnimatorConditionMode::If}});
     return c;
 }
 
@@ -94,9 +97,9 @@ TEST_F(AnimatorTest, TriggersExitTimeBehavioursAndClipEvents) {
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Counted"));
     animator->SetTrigger("FadeOut");
     animator->Advance(0.0f);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"enter Default", "exit Default", "enter Showing", "exit Showing",
-                                               "enter Shown", "exit Shown", "enter Counted", "exit Counted",
-                                               "enter Hidden"}));
+    EXPECT_EQ(gLog,
+              (std::vector<std::string>{"enter Default", "exit Default", "enter Showing", "exit Showing", "enter Shown",
+                                        "exit Shown", "enter Counted", "exit Counted", "enter Hidden"}));
 }
 
 TEST_F(AnimatorTest, PlayResetTriggersAndRestartOnEnable) {

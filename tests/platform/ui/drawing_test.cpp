@@ -25,7 +25,8 @@ TEST(Drawing, CanvasesDrawInSortOrderWithClipsAlphaAndEffects) {
     auto* frontRoot = dynamic_cast<RectTransform*>(front->GetTransform());
     Image* top = DefaultControls::CreateImage("Top", frontRoot, {200, 100});
     top->SetColor(Color::Red());
-    Image* under = DefaultControls::CreateImage("Under", dynamic_cast<RectTransform*>(back->GetTransform()), {200, 100});
+    Image* under =
+        DefaultControls::CreateImage("Under", dynamic_cast<RectTransform*>(back->GetTransform()), {200, 100});
     under->SetColor(Color::Blue());
     // A clipped child and a child of a transparent group.
     RectTransform* viewport = DefaultControls::CreateElement("Viewport", frontRoot, {100, 100});

@@ -70,7 +70,9 @@ struct EventTest : ::testing::Test {
         Press(p);
         Release(p);
     }
-    static Vector2 Centre(Component* c) { return dynamic_cast<RectTransform*>(c->GetTransform())->ScreenRect().Center(); }
+    static Vector2 Centre(Component* c) {
+        return dynamic_cast<RectTransform*>(c->GetTransform())->ScreenRect().Center();
+    }
 };
 
 } // namespace
@@ -92,10 +94,15 @@ TEST_F(EventTest, ClicksGoToTheFrontMostTargetUnlessGroupsOrBlockersSayOtherwise
         {"later sibling draws on top", [] {}, 0, 1},
         {"group not blocking lets it through", [&] { frontGroup->SetBlocksRaycasts(false); }, 1, 0},
         {"non-interactable group blocks without clicking", [&] { frontGroup->SetInteractable(false); }, 0, 0},
-        {"a raycast-only blocker on top", [&] {
-             DefaultControls::CreateElement("Blocker", root, {400, 400})->GetGameObject()->AddComponent<NonDrawingGraphic>();
-         }, 0, 0},
-        {"raycaster switched off", [&] { canvas->GetGameObject()->GetComponent<GraphicRaycaster>()->SetEnabled(false); }, 0, 0},
+        {"a raycast-only blocker on top",
+         [&] {
+             DefaultControls::CreateElement("Blocker", root, {400, 400})
+                 ->GetGameObject()
+                 ->AddComponent<NonDrawingGraphic>();
+         },
+         0, 0},
+        {"raycaster switched off",
+         [&] { canvas->GetGameObject()->GetComponent<GraphicRaycaster>()->SetEnabled(false); }, 0, 0},
     };
     for (const Case& c : cases) {
         frontGroup->SetBlocksRaycasts(true);
@@ -222,7 +229,8 @@ TEST_F(EventTest, ExplicitNavigationSubmitAndSelection) {
     std::vector<std::string> seen;
     auto* trigger = b->GetGameObject()->AddComponent<EventTrigger>();
     trigger->AddListener(EventTrigger::EventTriggerType::Select, [&](BaseEventData&) { seen.push_back("select b"); });
-    trigger->AddListener(EventTrigger::EventTriggerType::Deselect, [&](BaseEventData&) { seen.push_back("deselect b"); });
+    trigger->AddListener(EventTrigger::EventTriggerType::Deselect,
+                         [&](BaseEventData&) { seen.push_back("deselect b"); });
     events->SetSelectedGameObject(a->GetGameObject());
     Frame(Keys({0, -1})); // no down link on A: stays
     EXPECT_EQ(events->CurrentSelectedGameObject(), a->GetGameObject());
@@ -232,7 +240,8 @@ TEST_F(EventTest, ExplicitNavigationSubmitAndSelection) {
     EXPECT_EQ(a->CurrentSelectionState(), Selectable::SelectionState::Normal);
     Frame(Keys({0, -1}));
     EXPECT_EQ(events->CurrentSelectedGameObject(), c->GetGameObject());
-    EXPECT_EQ(seen, (std::vector<std::string>{"select b", "deselect b"})) << "a trigger added at run time hears selection";
+    EXPECT_EQ(seen, (std::vector<std::string>{"select b", "deselect b"}))
+        << "a trigger added at run time hears selection";
     Frame(Keys({0, 0}, true));
     EXPECT_EQ(submitted, 1);
     // A link to a non-interactable control is not followed.

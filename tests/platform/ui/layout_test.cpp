@@ -56,7 +56,9 @@ TEST_F(LayoutTest, AnchorsAndPivotsAtSeveralScreenSizes) {
     bar->SetSizeDelta({-20, 50});
     bar->SetAnchoredPosition({0, 10});
 
-    struct Screen { float w, h; };
+    struct Screen {
+        float w, h;
+    };
     for (const Screen s : {Screen{1920, 1080}, Screen{1280, 720}, Screen{2400, 1080}}) {
         Canvas::SetScreenSize({s.w, s.h});
         Canvas::UpdateAllLayouts();
@@ -115,12 +117,15 @@ TEST_F(LayoutTest, VerticalGroupWithFitterGrowsToItsChildren) {
     auto* fitter = column->GetGameObject()->AddComponent<ContentSizeFitter>();
     fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     for (int i = 0; i < 3; ++i)
-        DefaultControls::CreateElement("Row" + std::to_string(i), column)->GetGameObject()->AddComponent<LayoutElement>()->SetPreferredHeight(40);
+        DefaultControls::CreateElement("Row" + std::to_string(i), column)
+            ->GetGameObject()
+            ->AddComponent<LayoutElement>()
+            ->SetPreferredHeight(40);
     LayoutRebuilder::ForceRebuildLayoutImmediate(column);
     EXPECT_FLOAT_EQ(column->GetRect().height, 3 * 40 + 2 * 4);
     const Rect top = column->CanvasRect();
-    ExpectRect(column->GetTransform()->GetChild(2)->GetGameObject()->GetComponent<RectTransform>()->CanvasRect(),
-               top.x, top.YMax() - 128, 300, 40);
+    ExpectRect(column->GetTransform()->GetChild(2)->GetGameObject()->GetComponent<RectTransform>()->CanvasRect(), top.x,
+               top.YMax() - 128, 300, 40);
 }
 
 TEST_F(LayoutTest, GridFixedColumnsAndTextPreferredWidth) {

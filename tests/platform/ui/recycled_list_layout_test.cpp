@@ -6,7 +6,8 @@ using namespace Quendra::UI;
 TEST(RecycledListLayout, OffsetsVisibleRangeAndScrollTargets) {
     RecycledListLayout layout;
     // Items alternate 50 and 100 high, 10 apart, 5 padding at both ends.
-    layout.Rebuild(1000, [](int i) { return i % 2 == 0 ? 50.0f : 100.0f; }, 10.0f, 5.0f, 5.0f);
+    layout.Rebuild(
+        1000, [](int i) { return i % 2 == 0 ? 50.0f : 100.0f; }, 10.0f, 5.0f, 5.0f);
     EXPECT_FLOAT_EQ(layout.ItemStart(0), 5.0f);
     EXPECT_FLOAT_EQ(layout.ItemStart(1), 65.0f);
     EXPECT_FLOAT_EQ(layout.ItemStart(2), 175.0f);
@@ -14,7 +15,7 @@ TEST(RecycledListLayout, OffsetsVisibleRangeAndScrollTargets) {
 
     auto r = layout.VisibleRange(0.0f, 200.0f);
     EXPECT_EQ(r.first, 0);
-    EXPECT_EQ(r.last, 3);  // item 2 starts at 175 < 200
+    EXPECT_EQ(r.last, 3);                   // item 2 starts at 175 < 200
     r = layout.VisibleRange(166.0f, 10.0f); // the gap after item 1 and the start of item 2
     EXPECT_EQ(r.first, 2);
     EXPECT_EQ(r.last, 3);
@@ -33,7 +34,8 @@ TEST(RecycledListLayout, EmptyAndBadSizes) {
     layout.Rebuild(0, nullptr, 10.0f, 0.0f, 0.0f);
     EXPECT_EQ(layout.VisibleRange(0.0f, 100.0f).Count(), 0);
     EXPECT_FLOAT_EQ(layout.OffsetToShow(3, 100.0f, 0.0f, 0.0f), 0.0f);
-    layout.Rebuild(3, [](int i) { return i == 1 ? -5.0f : 10.0f; }, 0.0f, 0.0f, 0.0f);
+    layout.Rebuild(
+        3, [](int i) { return i == 1 ? -5.0f : 10.0f; }, 0.0f, 0.0f, 0.0f);
     EXPECT_FLOAT_EQ(layout.ItemSize(1), 0.0f);
     EXPECT_FLOAT_EQ(layout.ContentSize(), 20.0f);
 }

@@ -57,7 +57,8 @@ struct ListTest : ::testing::Test {
     void SetUp() override {
         Canvas::SetScreenSize({1920, 1080});
         Canvas* canvas = DefaultControls::CreateCanvas("Canvas");
-        scroll = DefaultControls::CreateScrollView("List", dynamic_cast<RectTransform*>(canvas->GetTransform()), {300, 400});
+        scroll =
+            DefaultControls::CreateScrollView("List", dynamic_cast<RectTransform*>(canvas->GetTransform()), {300, 400});
     }
     template <class T>
     T* Make(ListViewParams::Orientation o = ListViewParams::Orientation::Vertical) {
@@ -102,7 +103,7 @@ TEST_F(ListTest, ThousandRowsReuseCellsAndJump) {
     ASSERT_GT(list->VisibleItemsCount(), 0);
     EXPECT_EQ(list->VisibleItems().front()->ItemIndex, 500);
     EXPECT_FLOAT_EQ(list->ScrollOffset(), 250 * 140.0f); // 250 pairs of (40 + 10) and (80 + 10)
-    list->ScrollTo(999, 1.0f, 1.0f); // the last item's end at the viewport's end
+    list->ScrollTo(999, 1.0f, 1.0f);                     // the last item's end at the viewport's end
     EXPECT_EQ(list->VisibleItems().back()->ItemIndex, 999);
     list->ScrollTo(-5);
     EXPECT_EQ(list->VisibleItems().front()->ItemIndex, 0);

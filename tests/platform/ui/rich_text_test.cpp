@@ -19,15 +19,18 @@ TEST(RichText, ColourTagsSplitRunsAndNest) {
 }
 
 TEST(RichText, MalformedMarkupStaysVisible) {
-    struct Case { const char* markup; const char* visible; };
+    struct Case {
+        const char* markup;
+        const char* visible;
+    };
     const Case cases[] = {
-        {"<color=#12>x</color>", "<color=#12>x</color>"},  // bad hex: neither tag is consumed
+        {"<color=#12>x</color>", "<color=#12>x</color>"}, // bad hex: neither tag is consumed
         {"<color=nosuch>x", "<color=nosuch>x"},
-        {"a</b>c", "a</b>c"},                                // unmatched end tag
+        {"a</b>c", "a</b>c"}, // unmatched end tag
         {"1 < 2 > 0", "1 < 2 > 0"},
         {"<size=0>x</size>", "<size=0>x</size>"},
         {"<color=#00FF00AA>ok</color>", "ok"},
-        {"<b>open", "open"},                                  // an unclosed tag styles to the end
+        {"<b>open", "open"}, // an unclosed tag styles to the end
     };
     for (const auto& c : cases) EXPECT_EQ(RichText::StripTags(c.markup), c.visible) << c.markup;
 }

@@ -41,7 +41,8 @@ Result<std::unique_ptr<ServiceProcess>> ServiceProcess::Start(std::filesystem::p
     static constexpr char Hex[] = "0123456789abcdef";
     for (int i = 0; i < 64; ++i) process->mGameServerKey += Hex[random() % 16];
     std::filesystem::create_directories(process->mData);
-    if (!process->Spawn(0, 0)) return Result<std::unique_ptr<ServiceProcess>>::Fail("the local game service did not start");
+    if (!process->Spawn(0, 0))
+        return Result<std::unique_ptr<ServiceProcess>>::Fail("the local game service did not start");
     return Result<std::unique_ptr<ServiceProcess>>::Ok(std::move(process));
 }
 

@@ -36,7 +36,9 @@ struct WebServiceTest : ::testing::Test {
     }
     // A guest login of this device id: (token, user id).
     std::pair<std::string, std::string> GuestLogin(const std::string& deviceId, const std::string& version = "1.34") {
-        nlohmann::json body = {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", version},
+        nlohmann::json body = {{"LoginProvider", 6},
+                               {"Platform", 2},
+                               {"ClientVersion", version},
                                {"GuestLoginData", {{"DeviceId", deviceId}}}};
         const auto envelope = Envelope(service->Post("user/v2login/", body.dump()));
         if (envelope.value("Status", -1) != 1) return {};
@@ -65,7 +67,10 @@ TEST_F(WebServiceTest, GuestAccountIsMadeOnceAndSurvivesARestart) {
     ASSERT_TRUE(service->Restart());
     // The account and its session are kept; a second login finds the same account, no longer new.
     EXPECT_EQ(Envelope(service->Post("user/getuserdata/", "\"getuserdata\"", token))["Data"]["UserId"], userId);
-    nlohmann::json body = {{"LoginProvider", 6}, {"Platform", 2}, {"ClientVersion", "1.34"}, {"GuestLoginData", {{"DeviceId", "device-a"}}}};
+    nlohmann::json body = {{"LoginProvider", 6},
+                           {"Platform", 2},
+                           {"ClientVersion", "1.34"},
+                           {"GuestLoginData", {{"DeviceId", "device-a"}}}};
     const auto again = Envelope(service->Post("user/v2login/", body.dump()));
     EXPECT_EQ(again["Data"]["UserData"]["UserId"], userId);
     EXPECT_EQ(again["Data"]["LoginData"]["IsNewUser"], false);
@@ -136,7 +141,9 @@ TEST_F(WebServiceTest, AResultCountsOnceAndOnlyForTheCaller) {
     EXPECT_EQ(Envelope(service->Post("user/result", win, token))["Status"], 1);
     EXPECT_EQ(chipsOf(token), after);
     // Another account cannot post a result under this player's id.
-    EXPECT_EQ(Envelope(service->Post("user/result", ResultBody(userId, Guid::NewGuid().ToString(), 0), otherToken))["Status"], 5);
+    EXPECT_EQ(
+        Envelope(service->Post("user/result", ResultBody(userId, Guid::NewGuid().ToString(), 0), otherToken))["Status"],
+        5);
     EXPECT_EQ(chipsOf(token), after);
 }
 
@@ -145,9 +152,12 @@ TEST_F(WebServiceTest, AResultCountsOnceAndOnlyForTheCaller) {
 TEST(RouteTable, SpellingsOfOneOperationMeetAndTheListIsComplete) {
     EXPECT_EQ(QuendraService::WebRoutes::All.size(), 73u);
     const std::pair<std::string_view, std::string_view> pairs[] = {
-        {"Items/GetUseritemData/", "items/GetUserItemData/"},   {"items/buyitem/", "items/buyitem"},
-        {"user/setchargeamount/", "user/setchargeamount"},      {"leaderboard/GetLeaderboard/", "leaderboard/getleaderboard"},
-        {"user/GetPlayerStatistics", "user/getplayerstatistics"}, {"korvelrelation/updaterelation/", "/korvelrelation/updaterelation"}};
+        {"Items/GetUseritemData/", "items/GetUserItemData/"},
+        {"items/buyitem/", "items/buyitem"},
+        {"user/setchargeamount/", "user/setchargeamount"},
+        {"leaderboard/GetLeaderboard/", "leaderboard/getleaderboard"},
+        {"user/GetPlayerStatistics", "user/getplayerstatistics"},
+        {"korvelrelation/updaterelation/", "/korvelrelation/updaterelation"}};
     for (const auto& [a, b] : pairs) EXPECT_EQ(RouteTable::Normal(a), RouteTable::Normal(b)) << a;
     // Apart from those pairs every spelling names its own operation.
     std::set<std::string> operations;

@@ -49,7 +49,7 @@ protected:
 TEST_F(FrameRateTest, MeasuresAfterTheDelayThenActsOnTheAverage) {
     struct Case {
         double fps;
-        int quality, vsync, target;  // after the measurement
+        int quality, vsync, target; // after the measurement
     };
     // Too slow: one quality step down, the lifted cap kept; moderate: every second refresh; fast: the saved
     // values back.
@@ -167,7 +167,8 @@ TEST(FrameInterval, VerticalSyncCountsRefreshesElseTheTargetRate) {
                           Case{0, 300, 60, 1.0 / 300}, Case{0, -1, 144, 1.0 / 60}, Case{1, -1, 144, 1.0 / 144}}) {
         QualitySettings::SetVSyncCount(c.vsync);
         QualitySettings::SetTargetFrameRate(c.target);
-        EXPECT_DOUBLE_EQ(QualitySettings::FrameInterval(c.refresh), c.seconds) << c.vsync << " " << c.target << " " << c.refresh;
+        EXPECT_DOUBLE_EQ(QualitySettings::FrameInterval(c.refresh), c.seconds)
+            << c.vsync << " " << c.target << " " << c.refresh;
     }
     QualitySettings::SetVSyncCount(1);
     QualitySettings::SetTargetFrameRate(-1);

@@ -22,6 +22,7 @@ namespace {
 class StepCounter : public Behaviour {
 public:
     int Steps = 0;
+
 protected:
     void FixedUpdate() override { ++Steps; }
 };
@@ -75,16 +76,17 @@ TEST(HelperManagerTest, FixedFramesRefusesCountsBelowOne) {
 }
 
 TEST(OtherExtensionsTest, MapClampsToTheTargetRangeAndPercentScales) {
-    struct Case { float value, start1, stop1, start2, stop2, expected; };
-    const Case maps[] = {
-        {0.5f, 0, 1, 0.5f, 2, 1.25f},
-        {5, 0, 10, 100, 200, 150},
-        {-3, 0, 10, 100, 200, 100},   // below the source range
-        {30, 0, 10, 100, 200, 200},   // above it
-        {2, 0, 10, 1, -1, 0.6f},      // a falling target range
-        {4, 10, 0, 0, 1, 0.6f},       // a falling source range
+    struct Case {
+        float value, start1, stop1, start2, stop2, expected;
     };
-    for (const Case& c : maps) EXPECT_FLOAT_EQ(OtherExtensions::Map(c.value, c.start1, c.stop1, c.start2, c.stop2), c.expected);
+    const Case maps[] = {
+        {0.5f, 0, 1, 0.5f, 2, 1.25f}, {5, 0, 10, 100, 200, 150}, {-3, 0, 10, 100, 200, 100}, // below the source range
+        {30, 0, 10, 100, 200, 200},                                                          // above it
+        {2, 0, 10, 1, -1, 0.6f},                                                             // a falling target range
+        {4, 10, 0, 0, 1, 0.6f},                                                              // a falling source range
+    };
+    for (const Case& c : maps)
+        EXPECT_FLOAT_EQ(OtherExtensions::Map(c.value, c.start1, c.stop1, c.start2, c.stop2), c.expected);
     EXPECT_FLOAT_EQ(OtherExtensions::PercentValue(200, 15), 230);
     EXPECT_FLOAT_EQ(OtherExtensions::PercentValue(200, -50), 100);
     EXPECT_FLOAT_EQ(OtherExtensions::PercentValue(0, 80), 0);
@@ -96,5 +98,6 @@ TEST(OtherExtensionsText, TruncateCutsLongNamesByCharacter) {
     EXPECT_EQ(OtherExtensions::Truncate("ABCDEFGHIJKLMNOPQRST", 16, '.'), "ABCDEFGHIJKLMNOP.");
     EXPECT_EQ(OtherExtensions::Truncate("ABCDEFGHIJKLMNOP", 16, '.'), "ABCDEFGHIJKLMNOP");
     EXPECT_EQ(OtherExtensions::Truncate("", 16, '.'), "");
-    EXPECT_EQ(OtherExtensions::Truncate("\xC3\xA9\xC3\xA9\xC3\xA9", 2, '.'), "\xC3\xA9\xC3\xA9.") << "two-byte letters count once";
+    EXPECT_EQ(OtherExtensions::Truncate("\xC3\xA9\xC3\xA9\xC3\xA9", 2, '.'), "\xC3\xA9\xC3\xA9.")
+        << "two-byte letters count once";
 }

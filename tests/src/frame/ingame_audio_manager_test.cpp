@@ -17,7 +17,9 @@ using namespace Quendra;
 
 namespace {
 
-AudioClipPtr Clip(const std::string& name) { return AudioClip::Create(name, std::vector<float>(441, 0.25f), 1, 44100).Value(); }
+AudioClipPtr Clip(const std::string& name) {
+    return AudioClip::Create(name, std::vector<float>(441, 0.25f), 1, 44100).Value();
+}
 
 class IngameAudioManagerTest : public ::testing::Test {
 protected:
@@ -53,7 +55,7 @@ TEST_F(IngameAudioManagerTest, ClipsAreFoundByTheirEffectNameOnly) {
     const AudioClipPtr hit = Clip("CueHit"), first = Clip("CushionHit"), second = Clip("CushionHit");
     IngameAudioManager* manager = Make({hit, Clip("Applause"), first, second, nullptr});
     EXPECT_EQ(manager->GetClip(SfxType::CueHit), hit);
-    EXPECT_EQ(manager->GetClip(SfxType::CushionHit), first);  // one clip per type: the first stays
+    EXPECT_EQ(manager->GetClip(SfxType::CushionHit), first); // one clip per type: the first stays
     EXPECT_FALSE(Logged("AudioClip doesn't exist"));
     EXPECT_EQ(manager->GetClip(SfxType::BallPocketed), nullptr);
     EXPECT_TRUE(Logged("ERROR: AudioClip doesn't exist: BallPocketed"));
@@ -75,11 +77,11 @@ TEST_F(IngameAudioManagerTest, RegistryRefusesNullAndDuplicateSourcesAndMutesByK
     manager->RegisterAudioSource(AudioSourceType::Sfx, ball);
     manager->RegisterAudioSource(AudioSourceType::Sfx, panel);
     manager->RegisterAudioSource(AudioSourceType::UI, hub);
-    manager->RegisterAudioSource(AudioSourceType::UI, ball);  // already there under Sfx
+    manager->RegisterAudioSource(AudioSourceType::UI, ball); // already there under Sfx
     EXPECT_TRUE(Logged("WARNING: AudioSource already exist! : Ball1"));
     EXPECT_EQ(manager->GetAudioSources(AudioSourceType::Sfx), (std::vector<AudioSource*>{ball, panel}));
     EXPECT_EQ(manager->GetAudioSources(AudioSourceType::UI), (std::vector<AudioSource*>{hub}));
-    EXPECT_EQ(manager->UISource(), hub);  // the duplicate did not take over the interface sounds
+    EXPECT_EQ(manager->UISource(), hub); // the duplicate did not take over the interface sounds
     EXPECT_TRUE(manager->AudioSourceExist(panel->GetInstanceID()));
 
     // A destroyed source is skipped, not touched.
@@ -99,15 +101,15 @@ TEST_F(IngameAudioManagerTest, InterfaceSoundsPlayOnTheLastUISourceWithOverrides
 
     AudioMixer& mixer = AudioDevice::Mixer();
     const int before = mixer.VoiceCount();
-    manager->PlaySound(SoundType::ButtonClick, true);  // no interface source yet
+    manager->PlaySound(SoundType::ButtonClick, true); // no interface source yet
     EXPECT_EQ(mixer.VoiceCount(), before);
 
     manager->RegisterAudioSource(AudioSourceType::UI, Source("OldHub"));
     AudioSource* hub = Source("IngameUIManager");
     manager->RegisterAudioSource(AudioSourceType::UI, hub);
     EXPECT_EQ(manager->UISource(), hub);
-    manager->PlaySound(SoundType::Duel, true);        // empty slot: silent
-    manager->PlaySound(SoundType::MouseOver, false);  // past the table: silent
+    manager->PlaySound(SoundType::Duel, true);       // empty slot: silent
+    manager->PlaySound(SoundType::MouseOver, false); // past the table: silent
     EXPECT_EQ(mixer.VoiceCount(), before);
     manager->PlaySound(SoundType::ButtonClick, false);
     EXPECT_EQ(mixer.VoiceCount(), before + 1);

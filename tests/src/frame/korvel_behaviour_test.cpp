@@ -82,5 +82,5 @@ TEST(TransformExtensions, SetOneWorldCoordinate) {
     EXPECT_NEAR(p.x, 11, 1e-5f);
     EXPECT_NEAR(p.y, 5, 1e-5f);
     EXPECT_NEAR(p.z, 3, 1e-5f);
-    TransformExtensions::SetX(nullptr, 1);  // no transform: nothing happens
+    TransformExtensions::SetX(nullptr, 1); // no transform: nothing happens
 }

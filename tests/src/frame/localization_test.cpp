@@ -26,8 +26,14 @@ struct LanguageFile : ::testing::Test {
 };
 
 TEST_F(LanguageFile, LinesCommentsAndLineBreaks) {
-    const auto lf = ByteReader("// comment\nID_A = one\n\nID_B=two = three\nID_C = first\\nsecond\nID_A = again\nno equals here\n = no key\n").ReadDictionary();
-    const auto crlf = ByteReader("\xEF\xBB\xBF// bom comment\r\nID_A=one\r\n\r\n  // indented comment is a key line\r\nID_B= two = three\r\nID_C =first\\nsecond\r\nID_A =again").ReadDictionary();
+    const auto lf = ByteReader(
+                        "// comment\nID_A = one\n\nID_B=two = three\nID_C = first\\nsecond\nID_A = again\nno equals "
+                        "here\n = no key\n")
+                        .ReadDictionary();
+    const auto crlf = ByteReader(
+                          "\xEF\xBB\xBF// bom comment\r\nID_A=one\r\n\r\n  // indented comment is a key line\r\nID_B= "
+                          "two = three\r\nID_C =first\\nsecond\r\nID_A =again")
+                          .ReadDictionary();
     const std::map<std::string, std::string, std::less<>> expected{
         {"ID_A", "again"}, {"ID_B", "two = three"}, {"ID_C", "first\nsecond"}};
     EXPECT_EQ(lf, expected) << "a repeated key keeps its last value; lines without a key are skipped";
@@ -43,7 +49,8 @@ TEST_F(LanguageFile, LinesCommentsAndLineBreaks) {
 }
 
 TEST_F(LanguageFile, LookupsAndLanguageSwitches) {
-    Localization::SetLanguages({File("English", "ID_Ok = OK\nID_Ok Mobile = Okay\nID_Yes = Yes\n"), File("German", "ID_Yes = Ja\n")});
+    Localization::SetLanguages(
+        {File("English", "ID_Ok = OK\nID_Ok Mobile = Okay\nID_Yes = Yes\n"), File("German", "ID_Yes = Ja\n")});
     Localization::SetCurrentLanguage("English");
     int changes = 0;
     EventConnection token = Localization::OnLocalizeChanged().Add([&] { ++changes; });

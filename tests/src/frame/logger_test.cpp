@@ -33,9 +33,9 @@ TEST_F(LoggerTest, LevelFilterFollowsTheBuildAndTheSwitches) {
         LogLevel line;
         bool written;
     } cases[] = {
-        {LogLevel::Always, true, LogLevel::Always, true},    {LogLevel::Always, true, LogLevel::Debug_1, false},
-        {LogLevel::Debug_1, true, LogLevel::Debug_1, true},  {LogLevel::Debug_1, true, LogLevel::Debug_2, false},
-        {LogLevel::Debug_5, true, LogLevel::Debug_5, true},  {LogLevel::Debug_5, false, LogLevel::Always, false},
+        {LogLevel::Always, true, LogLevel::Always, true},   {LogLevel::Always, true, LogLevel::Debug_1, false},
+        {LogLevel::Debug_1, true, LogLevel::Debug_1, true}, {LogLevel::Debug_1, true, LogLevel::Debug_2, false},
+        {LogLevel::Debug_5, true, LogLevel::Debug_5, true}, {LogLevel::Debug_5, false, LogLevel::Always, false},
     };
     for (const auto& c : cases) {
         ConsoleCapture capture;
@@ -76,7 +76,7 @@ TEST_F(LoggerTest, InitWithoutThreadWritesAtOnceAndSetsTheFileSwitch) {
 
 TEST_F(LoggerTest, WriterThreadKeepsOrderAndEveryLine) {
     Logger::InitLoggingSystem(true);
-    constexpr int kThreads = 4, kPerThread = 600;  // 2400 lines: more than the lists reserve
+    constexpr int kThreads = 4, kPerThread = 600; // 2400 lines: more than the lists reserve
     std::vector<std::thread> writers;
     for (int t = 0; t < kThreads; ++t)
         writers.emplace_back([t] {

@@ -11,13 +11,15 @@ using namespace Quendra;
 
 TEST(QuickConfig, TextFormTrimsSkipsCommentsAndKeepsEqualsInValues) {
     QuickConfig config;
-    config.ReadConfigFromText("\xEF\xBB\xBF" "Host = http://127.0.0.1/\r\n"
-                              "   // Host = commented\n"
-                              "\n"
-                              "\t Query =a=b= \r\n"
-                              "Empty=\n"
-                              "case = lower\n"
-                              "Case = upper");
+    config.ReadConfigFromText(
+        "\xEF\xBB\xBF"
+        "Host = http://127.0.0.1/\r\n"
+        "   // Host = commented\n"
+        "\n"
+        "\t Query =a=b= \r\n"
+        "Empty=\n"
+        "case = lower\n"
+        "Case = upper");
     EXPECT_EQ(config.GetConfig("Host"), "http://127.0.0.1/");
     EXPECT_EQ(config.GetConfig("Query"), "a=b=");
     EXPECT_EQ(config.GetConfig("Empty"), "");
@@ -41,7 +43,11 @@ TEST(QuickConfig, TextFormLogsAndSkipsBadLines) {
 
 TEST(QuickConfig, FileFormStopsAtTheFirstBadLine) {
     const auto path = std::filesystem::temp_directory_path() / ("quickconfig-" + std::to_string(getpid()) + ".txt");
-    const struct { const char* text; const char* lastKept; const char* firstLost; } cases[] = {
+    const struct {
+        const char* text;
+        const char* lastKept;
+        const char* firstLost;
+    } cases[] = {
         {"A=1\r\nB = 2\r\nbroken\r\nC=3\r\n", "B", "C"},
         {"A=1\nB=2\nA=9\nC=3\n", "B", "C"},
     };
@@ -66,9 +72,9 @@ TEST(QuickConfig, ShippedConfigurationHasEveryKeyAndLocalHosts) {
     ConsoleCapture console;
     QuickConfig config(root + "Config/Tessam/Zuhmel/ProductionWebConfig.txt");
     EXPECT_TRUE(console.Lines().empty());
-    for (const char* key : {"BuildName", "Host", "ContentHost", "CrossDomainHost", "AppId", "AppLink", "AppName",
-                            "WebTrackingId", "MobileTrackingId", "SimulatedUserId", "OneSignalAppId",
-                            "GoogleProjectId", "BundleName", "SessionTimeout"})
+    for (const char* key :
+         {"BuildName", "Host", "ContentHost", "CrossDomainHost", "AppId", "AppLink", "AppName", "WebTrackingId",
+          "MobileTrackingId", "SimulatedUserId", "OneSignalAppId", "GoogleProjectId", "BundleName", "SessionTimeout"})
         EXPECT_TRUE(config.GetConfig(key).has_value()) << key;
     for (const char* host : {"Host", "ContentHost", "CrossDomainHost"})
         EXPECT_EQ(config.GetConfig(host).value_or("").rfind("http://127.0.0.1:", 0), 0u) << host;

@@ -34,19 +34,24 @@ TEST_F(SettingsManagerTest, ReadsStoredValuesOrTheirDefaults) {
     struct Case {
         const char* key;
         Read read;
-        float absent;           // nothing stored
-        float stored;           // value written to the store
-        float readBack;         // what the read gives for it
+        float absent;   // nothing stored
+        float stored;   // value written to the store
+        float readBack; // what the read gives for it
     };
     const Case cases[] = {
-        {"PreciseAimSensitivity", [](const SettingsManager& s) { return s.AimSensitivityMultiplier(); }, 1.25f, 0.0f, 0.5f},
-        {"PreciseAimSensitivity", [](const SettingsManager& s) { return s.AimSensitivityMultiplier(); }, 1.25f, 1.0f, 2.0f},
-        {"CameraSensitivity", [](const SettingsManager& s) { return s.CameraSensitivityMultiplier(); }, 1.25f, 0.25f, 0.875f},
+        {"PreciseAimSensitivity", [](const SettingsManager& s) { return s.AimSensitivityMultiplier(); }, 1.25f, 0.0f,
+         0.5f},
+        {"PreciseAimSensitivity", [](const SettingsManager& s) { return s.AimSensitivityMultiplier(); }, 1.25f, 1.0f,
+         2.0f},
+        {"CameraSensitivity", [](const SettingsManager& s) { return s.CameraSensitivityMultiplier(); }, 1.25f, 0.25f,
+         0.875f},
         {"CameraSensitivity", [](const SettingsManager& s) { return s.CameraSensitivity(); }, 0.5f, 0.75f, 0.75f},
         {"SpinSettings", [b](const SettingsManager& s) { return b(s.IsAutoCloseSpinActive()); }, 0.0f, 1.0f, 1.0f},
-        {"PowerShowNumberSettings", [b](const SettingsManager& s) { return b(s.IsPowerBarIndicatorActive()); }, 0.0f, 1.0f, 1.0f},
+        {"PowerShowNumberSettings", [b](const SettingsManager& s) { return b(s.IsPowerBarIndicatorActive()); }, 0.0f,
+         1.0f, 1.0f},
         {"SfxVolume", [b](const SettingsManager& s) { return b(s.IsSfxActive()); }, 1.0f, 0.0f, 0.0f},
-        {"SpecialSoundEffects", [b](const SettingsManager& s) { return b(s.IsSpecialSoundActive()); }, 1.0f, 0.0f, 0.0f},
+        {"SpecialSoundEffects", [b](const SettingsManager& s) { return b(s.IsSpecialSoundActive()); }, 1.0f, 0.0f,
+         0.0f},
         {"VideoSettings", [](const SettingsManager& s) { return static_cast<float>(s.VideoSettings()); },
          static_cast<float>(SettingsManager::DefaultVideoSettingFor(std::thread::hardware_concurrency())), 2.0f, 2.0f},
     };
@@ -74,7 +79,7 @@ TEST_F(SettingsManagerTest, VideoDefaultFollowsTheCoreCount) {
 TEST_F(SettingsManagerTest, OutsideAMatchTheSwitchesOnlyStoreAndRaise) {
     int raised = 0;
     const EventConnection videoSettingsChangedListener = mSettings->VideoSettingsChanged.Add([&raised] { ++raised; });
-    mSettings->ApplyIngameSfxMute(true);  // no audio manager attached: nothing to mute
+    mSettings->ApplyIngameSfxMute(true); // no audio manager attached: nothing to mute
     mSettings->ApplyVideoSettings(2);
     EXPECT_EQ(raised, 1);
     mSettings->ApplyIngameSpecialEffectSoundMute(true);

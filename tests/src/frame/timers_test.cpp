@@ -50,11 +50,11 @@ TEST(Authenticator, SecondInitBeforeTheFirstPollPollsTwicePerPeriod) {
     auth->InitAuthenticator([&] { return ++first > 100; });
     RunFor(engine, 0.2);
     auth->InitAuthenticator([&] { return ++second == 4; });
-    RunFor(engine, 0.5);  // both schedules have fired once
+    RunFor(engine, 0.5); // both schedules have fired once
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 2);
     RunFor(engine, 2.0);
-    EXPECT_EQ(second, 4);  // done: both schedules cancelled
+    EXPECT_EQ(second, 4); // done: both schedules cancelled
     EXPECT_FALSE(auth->IsInvoking(Authenticator::kInvokeName));
     RunFor(engine, 4.0);
     EXPECT_EQ(second, 4);
@@ -90,8 +90,14 @@ protected:
 } // namespace
 
 TEST_F(RealtimeTimerTest, ShowsHoursMinutesSeconds) {
-    const struct { system_clock::duration ahead; const char* shown; } cases[] = {
-        {1h + 2min + 3s, "01:02:03"}, {100h, "100:00:00"}, {-5s, "00:00:00"}, {0s, "00:00:00"},
+    const struct {
+        system_clock::duration ahead;
+        const char* shown;
+    } cases[] = {
+        {1h + 2min + 3s, "01:02:03"},
+        {100h, "100:00:00"},
+        {-5s, "00:00:00"},
+        {0s, "00:00:00"},
     };
     for (const auto& c : cases) {
         mTimer->UpdateTimer(mNow + c.ahead);
@@ -110,7 +116,7 @@ TEST_F(RealtimeTimerTest, CountsDownOncePerSecondAndKeepsUpWithLongFrames) {
     mTimer->UpdateTimer(mNow + 1h);
     Advance(0.6);
     EXPECT_EQ(mText->GetText(), "01:00:00");
-    Advance(0.6);  // the refresh came at the one-second mark
+    Advance(0.6); // the refresh came at the one-second mark
     EXPECT_EQ(mText->GetText(), "00:59:59");
     // A 10.5 s stall (one frame, its game time capped): the next refresh follows the clock instead of
     // taking a single second off.
@@ -135,8 +141,14 @@ TEST(FPSLogger, LogsOnlyOutsideTheBounds) {
     EngineScope engineCurrent{engine};
     auto* fps = GameObject::Create("Fps")->AddComponent<FPSLogger>();
     fps->LogString = "Low frame rate {0}";
-    const struct { float fps; const char* prefix; } cases[] = {
-        {19.9f, "Low frame rate 19 RAM: "}, {20.0f, nullptr}, {500.0f, nullptr}, {500.5f, "Low frame rate 500 RAM: "},
+    const struct {
+        float fps;
+        const char* prefix;
+    } cases[] = {
+        {19.9f, "Low frame rate 19 RAM: "},
+        {20.0f, nullptr},
+        {500.0f, nullptr},
+        {500.5f, "Low frame rate 500 RAM: "},
     };
     for (const auto& c : cases) {
         ConsoleCapture console;
@@ -158,10 +170,10 @@ TEST(FPSLogger, MeasuresTheRateAndLogsOnSchedule) {
     EngineScope engineCurrent{engine};
     auto* fps = GameObject::Create("Fps")->AddComponent<FPSLogger>();
     ConsoleCapture console;
-    RunFor(engine, 1.0, 0.1);  // ten frames a second
+    RunFor(engine, 1.0, 0.1); // ten frames a second
     EXPECT_NEAR(fps->Fps, 10.0f, 0.01f);
     EXPECT_TRUE(console.Lines().empty());
-    RunFor(engine, 4.5, 0.1);  // the first log comes after 5 s
+    RunFor(engine, 4.5, 0.1); // the first log comes after 5 s
     ASSERT_EQ(console.Lines().size(), 1u);
     EXPECT_EQ(console.Lines()[0].second.rfind("FPS: 10 RAM: ", 0), 0u);
 }

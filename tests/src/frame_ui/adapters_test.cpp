@@ -31,7 +31,8 @@ struct RowList : KorvelScrollAdapter<KorvelBaseParams, RowHolder> {
         auto h = std::make_unique<RowHolder>();
         UI::Button* b = UI::DefaultControls::CreateButton("Row", Parameters.content.Get(), "");
         UI::DefaultControls::CreateElement("Picture", b->GetGameObject()->GetComponent<UI::RectTransform>())
-            ->GetGameObject()->AddComponent<UI::RawImage>();
+            ->GetGameObject()
+            ->AddComponent<UI::RawImage>();
         UI::DefaultControls::CreateImage("Image_Item", b->GetGameObject()->GetComponent<UI::RectTransform>());
         h->Root = b->GetGameObject()->GetComponent<UI::RectTransform>();
         return h;
@@ -53,7 +54,9 @@ struct CellHolder : KorvelAbstractViewHolder {
 struct CellGrid : KorvelGridScrollAdapter<KorvelGridBaseParams, CellHolder> {
     std::unique_ptr<CellHolder> CreateCellViewsHolder(UI::RectTransform* groupRoot) override {
         auto c = std::make_unique<CellHolder>();
-        c->Root = UI::DefaultControls::CreateButton("Cell", groupRoot, "")->GetGameObject()->GetComponent<UI::RectTransform>();
+        c->Root = UI::DefaultControls::CreateButton("Cell", groupRoot, "")
+                      ->GetGameObject()
+                      ->GetComponent<UI::RectTransform>();
         return c;
     }
     void UpdateCellViewsHolder(CellHolder*) override {}
@@ -110,7 +113,8 @@ TEST_F(AdapterTest, ARowWithoutASelectableEndsTheWalkAndNoLinksWhenOff) {
     list->ChangeItemCountTo(3);
     const auto rows = list->VisibleItems();
     UI::Selectable* third = rows[2]->GetRoot()->GetGameObject()->GetComponent<UI::Button>();
-    EXPECT_EQ(third->GetNavigation().mode, UI::Navigation::Mode::Automatic) << "rows after the gap keep their old links";
+    EXPECT_EQ(third->GetNavigation().mode, UI::Navigation::Mode::Automatic)
+        << "rows after the gap keep their old links";
     EXPECT_EQ(Sel(rows[0])->GetNavigation().selectOnDown.Get(), down) << "no next selectable: the default";
 
     auto* plain = scroll->GetGameObject()->AddComponent<RowList>();

@@ -88,7 +88,8 @@ TEST_F(EffectsTest, StarEndHandsOverAndWrapsAtNine) {
     UI::RectTransform* container = UI::DefaultControls::CreateElement("Stars", main->GetComponent<UI::RectTransform>());
     UI::RectTransform* star = UI::DefaultControls::CreateElement("Star", container);
     auto controller = std::make_shared<UI::AnimatorController>();
-    controller->Parameter("State", UI::AnimatorParameterType::Int, -1).Parameter("Play", UI::AnimatorParameterType::Trigger);
+    controller->Parameter("State", UI::AnimatorParameterType::Int, -1)
+        .Parameter("Play", UI::AnimatorParameterType::Trigger);
     controller->State("Idle");
     controller->State("End").behaviours.push_back([] { return std::make_unique<StarEndAnimationBehaviour>(); });
     controller->Transition("Idle", "End", {{"Play"}});

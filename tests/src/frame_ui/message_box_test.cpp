@@ -18,7 +18,9 @@ GameObject* MakeRowButton(UI::RectTransform* parent, const std::string& name) {
     button->SetTargetGraphic(image);
     button->SetTransition(UI::Selectable::Transition::SpriteSwap);
     UI::DefaultControls::CreateText("Caption", image->GetRectTransform(), "");
-    UI::DefaultControls::CreateElement("Icon", image->GetRectTransform())->GetGameObject()->AddComponent<UI::RawImage>();
+    UI::DefaultControls::CreateElement("Icon", image->GetRectTransform())
+        ->GetGameObject()
+        ->AddComponent<UI::RawImage>();
     return image->GetGameObject();
 }
 
@@ -60,8 +62,9 @@ struct MessageBoxTest : ::testing::Test, PanelFixture {
     MessageBoxPanel::ButtonList Buttons(int n) {
         std::vector<MessageBoxButtonData> list;
         for (int i = 0; i < n; ++i)
-            list.emplace_back("B" + std::to_string(i), nullptr, [this, i] { clicks.push_back("B" + std::to_string(i)); },
-                              i % 2 ? ButtonType::Yellow : ButtonType::Blue);
+            list.emplace_back(
+                "B" + std::to_string(i), nullptr, [this, i] { clicks.push_back("B" + std::to_string(i)); },
+                i % 2 ? ButtonType::Yellow : ButtonType::Blue);
         return list;
     }
     UI::RectTransform* Row() { return box->ButtonContainer.Get(); }

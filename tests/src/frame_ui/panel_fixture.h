@@ -34,7 +34,9 @@ struct RecordingHost : ILobbyPanelHost, IIngamePanelHost {
     std::string Localize(const std::string& key) override { return "<" + key + ">"; }
     void GoToPanel(PanelType t) override { calls.push_back("goto " + std::to_string(static_cast<int>(t))); }
     void Back() override { calls.push_back("back"); }
-    void HandleObjectiveProgress(ObjectiveType o) override { calls.push_back("objective " + std::to_string(static_cast<int>(o))); }
+    void HandleObjectiveProgress(ObjectiveType o) override {
+        calls.push_back("objective " + std::to_string(static_cast<int>(o)));
+    }
     GameObject* GetBlocker() override { return blocker; }
     void AddToPanelList(GuiPanel* p) override { openPanels.push_back(p); }
     void RemoveFromPanelList(GuiPanel* p) override {
@@ -66,7 +68,9 @@ struct PanelFixture {
     GameObject* PanelObject(const std::string& name, bool withAnimator) {
         UI::RectTransform* rt = UI::DefaultControls::CreateElement(name, root, {600, 400});
         rt->GetGameObject()->AddComponent<UI::CanvasGroup>();
-        if (withAnimator) rt->GetGameObject()->AddComponent<UI::Animator>()->SetController(PanelAnimatorController::Build(0.2f, false));
+        if (withAnimator)
+            rt->GetGameObject()->AddComponent<UI::Animator>()->SetController(
+                PanelAnimatorController::Build(0.2f, false));
         return rt->GetGameObject();
     }
 };

@@ -12,8 +12,8 @@
 namespace ChargeReportFuzz {
 
 inline std::string CheckChargeRecords(std::string_view text, int& parsed) {
-    return JsonFuzz::FirstUnstableRecord<QuendraService::ChargeAmountRequest, QuendraService::ChargeAmountResponse>(text,
-                                                                                                                  parsed);
+    return JsonFuzz::FirstUnstableRecord<QuendraService::ChargeAmountRequest, QuendraService::ChargeAmountResponse>(
+        text, parsed);
 }
 
 } // namespace ChargeReportFuzz

@@ -7,8 +7,7 @@
 TEST(ChargeReportCorpus, KeptInputsReadSafelyAndRoundTripStably) {
     const auto files = KeptCorpus::Read("inventory/corpus");
     int parsed = 0;
-    for (const auto& [name, text] : files)
-        EXPECT_EQ(ChargeReportFuzz::CheckChargeRecords(text, parsed), "") << name;
+    for (const auto& [name, text] : files) EXPECT_EQ(ChargeReportFuzz::CheckChargeRecords(text, parsed), "") << name;
     ASSERT_FALSE(files.empty());
     // The seeds include a healthy report and answer, so some must read.
     EXPECT_GT(parsed, 0);

@@ -74,13 +74,13 @@ struct RechargeTest : ::testing::Test {
         gmObject->SetActive(false); // no room, no table: only what the charges need
         gm = gmObject->AddComponent<V2KorvelGameManager>();
         gm->TheMatchType = MatchType::VersusAI;
-        auto seat1 = std::make_shared<V2KorvelPlayer>(me, QuendraNetwork::ClientType::Player1, false,
-                                                      Controller::Player);
-        auto seat2 = std::make_shared<V2KorvelPlayer>(std::make_shared<QuendraService::UserData>(),
-                                                      QuendraNetwork::ClientType::Player2, false,
-                                                      Controller::AIFromDatabase);
-        gm->GamePlayerManager = std::make_shared<V2PlayerManager>(
-            seat1, seat2, QuendraNetwork::ClientType::Player1, 0, true, false);
+        auto seat1 =
+            std::make_shared<V2KorvelPlayer>(me, QuendraNetwork::ClientType::Player1, false, Controller::Player);
+        auto seat2 =
+            std::make_shared<V2KorvelPlayer>(std::make_shared<QuendraService::UserData>(),
+                                             QuendraNetwork::ClientType::Player2, false, Controller::AIFromDatabase);
+        gm->GamePlayerManager =
+            std::make_shared<V2PlayerManager>(seat1, seat2, QuendraNetwork::ClientType::Player1, 0, true, false);
         recharge = std::make_shared<IngameRechargeManager>(gm, session);
     }
     void TearDown() override {
@@ -188,11 +188,10 @@ TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
     int walletUpdates = 0;
     const EventConnection userCurrencyUpdatedListener =
         web->UserCurrencyUpdated.Add([&walletUpdates] { ++walletUpdates; });
-    QuendraService::ChargeAmountResponse reply(
-        std::vector{IdOf(cue)},
-        std::vector{QuendraService::RechargedItemInformation(IdOf(chalk), "ID_Chalk",
-                                                             QuendraService::PriceType::Gold, 5)},
-        std::nullopt, std::nullopt);
+    QuendraService::ChargeAmountResponse reply(std::vector{IdOf(cue)},
+                                               std::vector{QuendraService::RechargedItemInformation(
+                                                   IdOf(chalk), "ID_Chalk", QuendraService::PriceType::Gold, 5)},
+                                               std::nullopt, std::nullopt);
     reply.FinalChips = 500;
     reply.FinalGolds = 20;
     recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Success, Json::Write(reply)});
@@ -244,7 +243,7 @@ TEST_F(RechargeTest, ChargesSpentWhileAReportIsOnItsWayStayOwed) {
     const UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 5, true));
     recharge->SpendItemCharges(); // the chalk runs out: {chalk 1, cue 1} goes out at once
     stepUntil([&] { return !peer->RequestsTo("api/user/setchargeamount/").empty(); });
-    chalk.Amount = 50; // recharged in the match
+    chalk.Amount = 50;            // recharged in the match
     recharge->SpendItemCharges(); // another shot before the reply: {chalk 2, cue 2}
     stepUntil([&] { return walletUpdates > 0; });
     ASSERT_EQ(walletUpdates, 1);
@@ -282,8 +281,7 @@ TEST_F(RechargeTest, ItemRefreshTakesTheAmountsOfTheRechargedItems) {
 
     recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Fail, {}}, recharged);
     EXPECT_EQ(cue.Amount, 0);
-    recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Success, "[{\"Amount\":\"many\"}]"},
-                                   recharged);
+    recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Success, "[{\"Amount\":\"many\"}]"}, recharged);
     EXPECT_EQ(cue.Amount, 0);
     EXPECT_TRUE(gm->IgnoreItemTextureUpdate);
 

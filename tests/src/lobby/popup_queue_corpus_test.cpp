@@ -11,8 +11,7 @@ TEST(PopupQueueCorpus, KeptStoredQueuesReadSafelyAndStoreBackStably) {
     // Damaged stored items are the normal case here; hundreds of log lines would hide a failure.
     const bool logging = Quendra::Logger::Enabled();
     Quendra::Logger::SetEnabled(false);
-    for (const auto& [name, text] : files)
-        EXPECT_EQ(PopupQueueFuzz::CheckStoredQueue(text, kept), "") << name;
+    for (const auto& [name, text] : files) EXPECT_EQ(PopupQueueFuzz::CheckStoredQueue(text, kept), "") << name;
     Quendra::Logger::SetEnabled(logging);
     ASSERT_FALSE(files.empty());
     // The seeds include a healthy queue, so some items must read.

@@ -40,8 +40,7 @@ struct PopupQueueTest : ::testing::Test {
     }
     static std::vector<PanelType> Types(const PopupQueueManager& queue) {
         std::vector<PanelType> types;
-        for (const auto& item : queue.PopupQueue)
-            types.push_back(item.PanelType);
+        for (const auto& item : queue.PopupQueue) types.push_back(item.PanelType);
         return types;
     }
 };
@@ -68,10 +67,9 @@ TEST_F(PopupQueueTest, QueueComesBackAfterARestartInOrderAndWhole) {
         const auto stored = nlohmann::ordered_json::parse(text);
         ASSERT_EQ(stored.size(), 6u);
         std::vector<std::string> keys;
-        for (const auto& [key, value] : stored[3].items())
-            keys.push_back(key);
-        EXPECT_EQ(keys, (std::vector<std::string>{"PanelType", "ItemDetailData", "Title", "Sprite",
-                                                  "LevelUpData", "RankUpData", "DivisionId"}));
+        for (const auto& [key, value] : stored[3].items()) keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"PanelType", "ItemDetailData", "Title", "Sprite", "LevelUpData",
+                                                  "RankUpData", "DivisionId"}));
         EXPECT_EQ(stored[3]["PanelType"], 25);
         EXPECT_TRUE(stored[3]["Sprite"].is_null()) << "a picture has no stored form";
         EXPECT_EQ(stored[3]["Title"], "ID_Title");
@@ -92,8 +90,7 @@ TEST_F(PopupQueueTest, QueueComesBackAfterARestartInOrderAndWhole) {
     EXPECT_EQ(q[4].LevelUpData->NewLevel(), 5);
     EXPECT_EQ(q[4].LevelUpData->StarsGained(), 10);
     EXPECT_EQ(q[5].DivisionId, 3);
-    EXPECT_TRUE(SettingsStore::Shared().HasKey(PopupQueueManager::PopupQueuePrefsKey))
-        << "reading leaves the key";
+    EXPECT_TRUE(SettingsStore::Shared().HasKey(PopupQueueManager::PopupQueuePrefsKey)) << "reading leaves the key";
 }
 
 TEST_F(PopupQueueTest, DamagedStoredQueueIsLoggedAndOnlyTheDamageIsDropped) {
@@ -146,11 +143,9 @@ TEST(PopupQueueItemTest, LogTextNamesThePanelAndTheFirstDetailSet) {
         {PopupQueueItem(PanelType::KorvelPassPurchaseRankAndRewardPanel, QuendraService::RankUpData(4, 5)),
          "PanelType: KorvelPassPurchaseRankAndRewardPanel OldRank: 4 NewRank: 5"},
         {PopupQueueItem(PanelType::RankUpPanel, 6), "PanelType: RankUpPanel Division: 6"},
-        {PopupQueueItem(PanelType::RoundUnlockedAndChampionPanel),
-         "PanelType: RoundUnlockedAndChampionPanel"},
+        {PopupQueueItem(PanelType::RoundUnlockedAndChampionPanel), "PanelType: RoundUnlockedAndChampionPanel"},
     };
-    for (const auto& [item, text] : cases)
-        EXPECT_EQ(item.ToString(), text);
+    for (const auto& [item, text] : cases) EXPECT_EQ(item.ToString(), text);
 }
 
 } // namespace

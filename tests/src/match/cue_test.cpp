@@ -51,7 +51,8 @@ struct CueMatch : ::testing::Test, Testing::RealTableMatch {
         cue = gm->Cue.Get();
         ASSERT_NE(cue, nullptr);
         auto& states = *gm->GameStateManager;
-        ASSERT_TRUE(StepUntil([&] { return states.CurrentState() == BreakRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }));
+        ASSERT_TRUE(StepUntil(
+            [&] { return states.CurrentState() == BreakRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }));
         Step(4);
         EXPECT_FALSE(cue->IsCueEnabled()) << "no cue during ball in hand";
         ASSERT_TRUE(gm->EightballRep->TrackFinger({-8.0f, 0.28575f, 0.0f}, true));
@@ -72,7 +73,8 @@ TEST_F(CueMatch, EachHotseatSeatAimsItsTurnAndTheBarShootsThroughTheCurve) {
     EXPECT_TRUE(CueShown());
     EXPECT_TRUE(gm->IngameUIManager->HitPanelInteraction());
     // The tip's ray meets the rendered cue ball: the direction runs from the cue to the ball, flat.
-    const Vector3 toBall = (gm->WhiteBall->transform()->Position() - cue->transform()->Position()).Flattened().Normalized();
+    const Vector3 toBall =
+        (gm->WhiteBall->transform()->Position() - cue->transform()->Position()).Flattened().Normalized();
     EXPECT_NEAR(cue->ForceDirection.y, cue->VerticalDownForce, 1e-6f);
     EXPECT_GT(Vector3::Dot(cue->ForceDirection.Normalized(), toBall), 0.999f);
     EXPECT_NEAR(cue->ForceDirection.Magnitude(), 1.0f, 0.01f);
@@ -95,14 +97,18 @@ TEST_F(CueMatch, EachHotseatSeatAimsItsTurnAndTheBarShootsThroughTheCurve) {
     std::set<const void*> seats{firstSeat.get()};
     for (int shot = 0; shot < 6 && seats.size() < 2 && !gm->IsGameOver; ++shot) {
         auto* rep = gm->EightballRep.Get();
-        ASSERT_TRUE(StepUntil([&] {
-            return gm->IsGameOver || (rep->IsActive() && gm->AreBallsResting) || (gm->IsAvailableToPlay() && cue->IsCueEnabled());
-        }, 30000));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return gm->IsGameOver || (rep->IsActive() && gm->AreBallsResting) ||
+                       (gm->IsAvailableToPlay() && cue->IsCueEnabled());
+            },
+            30000));
         if (gm->IsGameOver) break;
-        if (rep->IsActive()) {  // a foul: ball in hand first, the cue is off meanwhile
+        if (rep->IsActive()) { // a foul: ball in hand first, the cue is off meanwhile
             EXPECT_FALSE(cue->IsCueEnabled());
             Step(4);
-            ASSERT_TRUE(rep->TrackFinger({-8.0f, 0.28575f, 3.0f}, true) || rep->TrackFinger({-9.0f, 0.28575f, -3.0f}, true));
+            ASSERT_TRUE(rep->TrackFinger({-8.0f, 0.28575f, 3.0f}, true) ||
+                        rep->TrackFinger({-9.0f, 0.28575f, -3.0f}, true));
             ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && cue->IsCueEnabled(); }, 3000));
         }
         seats.insert(gm->GamePlayerManager->CurrentPlayer().get());
@@ -115,7 +121,7 @@ TEST_F(CueMatch, ABarWhoseCurveGivesNothingShootsNothingAndResetsThePullBack) {
     StartAtBreak();
     cue->SetAimDistance(0.5f);
     EXPECT_GT(cue->CueOrbiter()->Distance, cue->CueOrbiter()->FirstDistance());
-    cue->Hit(0.0f, Vector3::Zero());  // the curve is 0 at 0
+    cue->Hit(0.0f, Vector3::Zero()); // the curve is 0 at 0
     EXPECT_TRUE(cue->IsCueEnabled());
     EXPECT_FALSE(gm->WhiteBall->HitPending());
     EXPECT_FLOAT_EQ(cue->CueOrbiter()->Distance, cue->CueOrbiter()->FirstDistance());
@@ -135,8 +141,8 @@ TEST_F(CueMatch, StrongPocketBreaksAreRandomisedWithinTheirBoundsOnlyOnTheFirstT
     };
     Random seeded(77);
     cue->SetRandom(&seeded);
-    for (const Case c : {Case{200.0f / 220.0f, 1, true}, Case{1.0f, 1, true}, Case{150.0f / 220.0f, 1, false},
-                         Case{1.0f, 2, false}}) {
+    for (const Case c :
+         {Case{200.0f / 220.0f, 1, true}, Case{1.0f, 1, true}, Case{150.0f / 220.0f, 1, false}, Case{1.0f, 2, false}}) {
         for (int i = 0; i < 20; ++i) {
             gm->GameStateManager->TurnNumber = c.turn;
             cue->EnableCue();
@@ -191,7 +197,7 @@ TEST_F(CueMatch, AMirroredPoseIsFollowedOnlyOffTurnAndEasedTowards) {
     StartAtBreak();
     const Vector3 start = cue->transform()->Position();
     const QuendraNetwork::CueSyncData pose(start + Vector3{3, 0, 0}, Quaternion::Euler(4, 90, 0), 0.5f, {0.3f, -0.4f});
-    gm->ApplyCueSync(pose);  // this seat's turn (hot-seat): ignored
+    gm->ApplyCueSync(pose); // this seat's turn (hot-seat): ignored
     EXPECT_FALSE(cue->IsSyncing());
     cue->DisableCue();
     // Off turn the hit panel is locked: the bar and the spin dot show the opponent's.
@@ -216,7 +222,7 @@ TEST_F(CueMatch, AMirroredPoseIsFollowedOnlyOffTurnAndEasedTowards) {
     const Vector2 moved = spin->SmallDot->AnchoredPosition() - dotStart;
     EXPECT_NEAR(moved.x, 0.3f * V2SpinController::GetSmallCircleRadius(), 0.5f) << "the spin dot follows";
     EXPECT_NEAR(moved.y, -0.4f * V2SpinController::GetSmallCircleRadius(), 0.5f);
-    cue->EnableCue();  // the own turn ends the mirroring
+    cue->EnableCue(); // the own turn ends the mirroring
     EXPECT_FALSE(cue->IsSyncing());
 }
 

@@ -54,7 +54,7 @@ struct Case {
     const char* name;
     bool isBreak;
     EightBallType shooterGroup;
-    std::vector<int> cleared;  // balls already off the table before the shot
+    std::vector<int> cleared; // balls already off the table before the shot
     std::vector<Ev> events;
     Foul foul;
     PGR result;
@@ -70,7 +70,7 @@ const std::vector<int> kSolidsGone{1, 2, 3, 4, 5, 6, 7};
 // The referee alone: no engine, no players, only the shooter's group and the shot's events.
 V2EightBallVerdict JudgeCase(V2EightBallJudge& judge, const Case& c) {
     judge.ResetTable();
-    for (int n : c.cleared) {  // clear balls outside the judged turn's bookkeeping
+    for (int n : c.cleared) { // clear balls outside the judged turn's bookkeeping
         judge.BeginTurn();
         judge.Apply({V2ShotEventKind::BallPocketed, n});
     }
@@ -80,27 +80,115 @@ V2EightBallVerdict JudgeCase(V2EightBallJudge& judge, const Case& c) {
 
 TEST(EightBallJudge, ShotsJudgedFromEventSequences) {
     const std::vector<Case> cases = {
-        {"break pots one, two cushions: legal, breaker stays, table open", true, N, {}, {{'h', 1}, {'p', 3}, {'r', 5}, {'r', 9}}, Foul::NO_FAUL, PGR::NoResult, false, N},
-        {"break, three balls railed", true, N, {}, {{'h', 1}, {'r', 2}, {'r', 3}, {'r', 4}, {'r', 2}, {'R'}}, Foul::HIT_RAIL_BREAK, PGR::NoResult, true, N},
-        {"break, four balls railed", true, N, {}, {{'h', 1}, {'r', 2}, {'r', 3}, {'r', 4}, {'r', 5}}, Foul::NO_FAUL, PGR::NoResult, true, N},
+        {"break pots one, two cushions: legal, breaker stays, table open",
+         true,
+         N,
+         {},
+         {{'h', 1}, {'p', 3}, {'r', 5}, {'r', 9}},
+         Foul::NO_FAUL,
+         PGR::NoResult,
+         false,
+         N},
+        {"break, three balls railed",
+         true,
+         N,
+         {},
+         {{'h', 1}, {'r', 2}, {'r', 3}, {'r', 4}, {'r', 2}, {'R'}},
+         Foul::HIT_RAIL_BREAK,
+         PGR::NoResult,
+         true,
+         N},
+        {"break, four balls railed",
+         true,
+         N,
+         {},
+         {{'h', 1}, {'r', 2}, {'r', 3}, {'r', 4}, {'r', 5}},
+         Foul::NO_FAUL,
+         PGR::NoResult,
+         true,
+         N},
         {"break touches nothing", true, N, {}, {{'R'}}, Foul::HIT_NONE, PGR::NoResult, true, N},
         {"break, 8 then cue ball", true, N, {}, {{'h', 1}, {'p', 8}, {'C'}}, Foul::BREAK_FAUL, PGR::NoResult, true, N},
         {"break, cue ball then 8", true, N, {}, {{'h', 1}, {'C'}, {'p', 8}}, Foul::BREAK_FAUL, PGR::NoResult, true, N},
         {"break, 8 alone", true, N, {}, {{'h', 1}, {'p', 8}}, Foul::BREAK_EIGHTBALL_POCKETED, PGR::NoResult, true, N},
-        {"break, 8 then ball off", true, N, {}, {{'h', 1}, {'p', 8}, {'o', 4}}, Foul::BREAK_FAUL, PGR::NoResult, true, N},
+        {"break, 8 then ball off",
+         true,
+         N,
+         {},
+         {{'h', 1}, {'p', 8}, {'o', 4}},
+         Foul::BREAK_FAUL,
+         PGR::NoResult,
+         true,
+         N},
         {"open table, 8 first", false, N, {}, {{'h', 8}, {'r', 8}}, Foul::HIT_BALL8, PGR::NoResult, true, N},
-        {"open table, solid then stripe: last decides", false, N, {}, {{'h', 2}, {'p', 2}, {'p', 12}}, Foul::NO_FAUL, PGR::NoResult, false, T},
-        {"open table, pot and cue ball pot: groups stay open", false, N, {}, {{'h', 2}, {'p', 2}, {'C'}}, Foul::CUEBALL_POCKETED, PGR::NoResult, true, N},
+        {"open table, solid then stripe: last decides",
+         false,
+         N,
+         {},
+         {{'h', 2}, {'p', 2}, {'p', 12}},
+         Foul::NO_FAUL,
+         PGR::NoResult,
+         false,
+         T},
+        {"open table, pot and cue ball pot: groups stay open",
+         false,
+         N,
+         {},
+         {{'h', 2}, {'p', 2}, {'C'}},
+         Foul::CUEBALL_POCKETED,
+         PGR::NoResult,
+         true,
+         N},
         {"wrong group first", false, S, {}, {{'h', 10}, {'p', 3}}, Foul::HIT_OTHER, PGR::NoResult, true, S},
         {"own ball potted", false, S, {}, {{'h', 3}, {'p', 3}}, Foul::NO_FAUL, PGR::NoResult, false, S},
         {"other group potted only", false, S, {}, {{'h', 3}, {'p', 12}}, Foul::NO_FAUL, PGR::NoResult, true, S},
-        {"object ball railed, cue ball not: legal", false, S, {}, {{'h', 3}, {'r', 3}}, Foul::NO_FAUL, PGR::NoResult, true, S},
-        {"cue ball railed only before contact", false, S, {}, {{'R'}, {'h', 3}}, Foul::HIT_RAIL_NONE, PGR::NoResult, true, S},
-        {"cue ball railed after contact: legal", false, S, {}, {{'h', 3}, {'R'}}, Foul::NO_FAUL, PGR::NoResult, true, S},
+        {"object ball railed, cue ball not: legal",
+         false,
+         S,
+         {},
+         {{'h', 3}, {'r', 3}},
+         Foul::NO_FAUL,
+         PGR::NoResult,
+         true,
+         S},
+        {"cue ball railed only before contact",
+         false,
+         S,
+         {},
+         {{'R'}, {'h', 3}},
+         Foul::HIT_RAIL_NONE,
+         PGR::NoResult,
+         true,
+         S},
+        {"cue ball railed after contact: legal",
+         false,
+         S,
+         {},
+         {{'h', 3}, {'R'}},
+         Foul::NO_FAUL,
+         PGR::NoResult,
+         true,
+         S},
         {"object ball off the table", false, S, {}, {{'h', 3}, {'o', 3}}, Foul::JUMP_OFF_TABLE, PGR::NoResult, true, S},
         {"legal 8 wins", false, S, kSolidsGone, {{'h', 8}, {'p', 8}}, Foul::NO_FAUL, PGR::Win, false, S},
-        {"8 before group cleared loses", false, S, {1, 2, 3, 4, 5, 6}, {{'h', 7}, {'p', 7}, {'p', 8}}, Foul::NO_FAUL, PGR::Lost, false, S},
-        {"legal 8 with the cue ball", false, S, kSolidsGone, {{'h', 8}, {'p', 8}, {'C'}}, Foul::CUEBALL_POCKETED, PGR::Win, false, S},
+        {"8 before group cleared loses",
+         false,
+         S,
+         {1, 2, 3, 4, 5, 6},
+         {{'h', 7}, {'p', 7}, {'p', 8}},
+         Foul::NO_FAUL,
+         PGR::Lost,
+         false,
+         S},
+        {"legal 8 with the cue ball",
+         false,
+         S,
+         kSolidsGone,
+         {{'h', 8}, {'p', 8}, {'C'}},
+         Foul::CUEBALL_POCKETED,
+         PGR::Win,
+         false,
+         S},
         {"8 off the table loses", false, S, kSolidsGone, {{'h', 8}, {'o', 8}}, Foul::NO_FAUL, PGR::Lost, false, S},
         {"8 first while not legal", false, T, {}, {{'h', 8}}, Foul::HIT_BALL8, PGR::NoResult, true, T},
     };
@@ -156,9 +244,12 @@ struct RulesFixture : ::testing::Test {
         u1->UserId = "one";
         auto u2 = std::make_shared<QuendraService::UserData>();
         u2->UserId = "two";
-        p1 = std::make_shared<V2KorvelPlayer>(u1, QuendraNetwork::ClientType::Player1, false, V2KorvelPlayer::PlayerControllerType::Player);
-        p2 = std::make_shared<V2KorvelPlayer>(u2, QuendraNetwork::ClientType::Player2, false, V2KorvelPlayer::PlayerControllerType::Player);
-        gm->GamePlayerManager = std::make_shared<V2PlayerManager>(p1, p2, QuendraNetwork::ClientType::Player1, 0, true, true);
+        p1 = std::make_shared<V2KorvelPlayer>(u1, QuendraNetwork::ClientType::Player1, false,
+                                              V2KorvelPlayer::PlayerControllerType::Player);
+        p2 = std::make_shared<V2KorvelPlayer>(u2, QuendraNetwork::ClientType::Player2, false,
+                                              V2KorvelPlayer::PlayerControllerType::Player);
+        gm->GamePlayerManager =
+            std::make_shared<V2PlayerManager>(p1, p2, QuendraNetwork::ClientType::Player1, 0, true, true);
         rules = std::make_shared<V2EightBallRules>(gm);
         gm->GameRules = rules;
     }
@@ -171,7 +262,9 @@ struct RulesFixture : ::testing::Test {
             rules->OnBallPocketedNumber(n);
         }
         p1->PocketedBallType = c.shooterGroup;
-        p2->PocketedBallType = c.shooterGroup == EightBallType::None ? EightBallType::None : V2EightBallRules::GetOppositeBallType(c.shooterGroup);
+        p2->PocketedBallType = c.shooterGroup == EightBallType::None
+                                   ? EightBallType::None
+                                   : V2EightBallRules::GetOppositeBallType(c.shooterGroup);
         rules->BeginTurn();
         rules->SetBreakShot(c.isBreak);
         for (const Ev& e : c.events) {
@@ -215,7 +308,7 @@ TEST_F(RulesFixture, LegalTargetsAndEventsOutsideATurn) {
     EXPECT_FALSE(rules->CanHitBallNumber(8));
     EXPECT_FALSE(rules->CanHitBallNumber(0));
     rules->EndTurn();
-    rules->OnCueBallPocketed();  // not judged any more
+    rules->OnCueBallPocketed(); // not judged any more
     EXPECT_EQ(rules->FaulType(), Foul::HIT_NONE);
     // The number comes from the ball's pool-ball identity; a plain object or an out-of-set number is none.
     GameObject* named = GameObject::Create("Ball_12");

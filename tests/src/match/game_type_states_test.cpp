@@ -33,19 +33,20 @@ struct GameTypeStates : Testing::GameTypeMatch {
     // Waits until the player on turn may shoot.
     void ReadyToShoot() {
         ASSERT_TRUE(StepUntil([&] {
-            return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->AreSnookerBallResting &&
-                   gm->IsNineBallResting;
+            return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->AreSnookerBallResting && gm->IsNineBallResting;
         })) << "state "
             << State();
     }
     // A shot as the table reports it: the events run, the balls (which never moved) rest, the record
     // goes out and the states move on.
-    template <class Events> void Shot(Events events) {
+    template <class Events>
+    void Shot(Events events) {
         ReadyToShoot();
         gm->OnShotApplied();
         events();
-        ASSERT_TRUE(
-            StepUntil([&] { return !gm->GameStateManager->TurnSync.IsRequested() && !gm->GameStateManager->TurnSync.IsSnapshotSent(); }));
+        ASSERT_TRUE(StepUntil([&] {
+            return !gm->GameStateManager->TurnSync.IsRequested() && !gm->GameStateManager->TurnSync.IsSnapshotSent();
+        }));
         Step(3);
     }
 };
@@ -173,8 +174,7 @@ TEST_F(GameTypeStates, SnookerVisitsFoulsSkipsAndRunOuts) {
     EXPECT_EQ(first->Points, 8);
     EXPECT_EQ(first->StreakPoints, 8) << "the break of the visit";
     ASSERT_TRUE(StepUntil([&] { return gm->AreSnookerBallResting && gm->AreBallsResting; }));
-    EXPECT_EQ(Named("BlackBall")->GetComponent<V2Ball>()->State(), BallState::OnTable)
-        << "the black is respotted";
+    EXPECT_EQ(Named("BlackBall")->GetComponent<V2Ball>()->State(), BallState::OnTable) << "the black is respotted";
     EXPECT_EQ(rules.BallOnTypes(), std::vector<SnookerBallType>{SnookerBallType::Red});
 
     // The pink first while reds are on: 6 to the other player, who is offered the skip.
@@ -252,8 +252,7 @@ TEST_F(GameTypeStates, CaromPointsSeriesInningsAndAResetToTheTenthPoint) {
     EXPECT_EQ(white->Points, 2);
     EXPECT_EQ(Current(), yellow);
     // Yellow runs out the match from there.
-    for (int point = 1; point <= 10; ++point)
-        carom(yellowBall, whiteBall);
+    for (int point = 1; point <= 10; ++point) carom(yellowBall, whiteBall);
     EXPECT_EQ(State(), 3);
     EXPECT_TRUE(gm->IsGameOver);
     EXPECT_EQ(yellow->Points, 10);

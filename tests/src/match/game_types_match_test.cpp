@@ -43,8 +43,7 @@ using PGR = QuendraNetwork::PlayerGameResultType;
 struct GameTypeMatch : Testing::GameTypeMatch {
     V2Ball* Ball(int id, bool cueBall = false) {
         for (const auto& b : gm->Balls())
-            if (V2Ball* ball = b->GetComponent<V2Ball>(); ball->ID == id && ball->IsCueBall() == cueBall)
-                return ball;
+            if (V2Ball* ball = b->GetComponent<V2Ball>(); ball->ID == id && ball->IsCueBall() == cueBall) return ball;
         return nullptr;
     }
     // Every object ball but `keep` down; `keep` and the listed balls placed as given.
@@ -55,8 +54,8 @@ struct GameTypeMatch : Testing::GameTypeMatch {
         for (const auto& b : gm->Balls()) {
             const V2Ball* ball = b->GetComponent<V2Ball>();
             if (ball->IsCueBall() && !keepCueBall) continue;
-            const auto at = std::find_if(placed.begin(), placed.end(),
-                                         [&](const auto& p) { return p.first == ball->ID; });
+            const auto at =
+                std::find_if(placed.begin(), placed.end(), [&](const auto& p) { return p.first == ball->ID; });
             if (at != placed.end())
                 data.BallArray.emplace_back(ball->ID, QuendraNetwork::BallState::OnTable, at->second,
                                             Quaternion::Identity());
@@ -73,12 +72,10 @@ struct GameTypeMatch : Testing::GameTypeMatch {
         Step(4);
     }
     void Shoot(V2CueBall& cue, Vector3 towards, float powerShare) {
-        ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }))
-            << "state " << State();
+        ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); })) << "state " << State();
         const Vector3 from = cue.rigidbody()->Position();
-        gm->HitCueBall(
-            QuendraNetwork::HitBallData(Vector3{towards.x - from.x, 0, towards.z - from.z}.Normalized(), {},
-                                        cue.MaxPower() * powerShare));
+        gm->HitCueBall(QuendraNetwork::HitBallData(Vector3{towards.x - from.x, 0, towards.z - from.z}.Normalized(), {},
+                                                   cue.MaxPower() * powerShare));
     }
 };
 
@@ -106,14 +103,11 @@ TEST_F(GameTypeMatch, TheInstantiatorBuildsTheTableOfEveryGame) {
         const auto* root = table->GetComponentInChildren<V2TableRoot>();
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->Balls.size(), e.balls) << static_cast<int>(e.game);
-        EXPECT_EQ(table->GetComponentInChildren<V2EightballReposition>() != nullptr,
-                  e.game == GameType::NineBall);
-        EXPECT_EQ(table->GetComponentInChildren<V2SnookerReposition>() != nullptr,
-                  e.game == GameType::Snooker);
+        EXPECT_EQ(table->GetComponentInChildren<V2EightballReposition>() != nullptr, e.game == GameType::NineBall);
+        EXPECT_EQ(table->GetComponentInChildren<V2SnookerReposition>() != nullptr, e.game == GameType::Snooker);
         instantiator->DestroyCurrentTable();
     }
-    EXPECT_EQ(announced,
-              (std::vector{GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion}));
+    EXPECT_EQ(announced, (std::vector{GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion}));
 }
 
 TEST_F(GameTypeMatch, CaromBallsTakeTheirIdsAndSnookerBallsTheirKinds) {
@@ -138,8 +132,8 @@ TEST_F(GameTypeMatch, NineBallTheNineOnTheBreakWins) {
     V2EightballReposition& rep = *gm->EightballRep;
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting; }));
     Step(4);
-    const auto pocket = *std::min_element(
-        layout.Pockets.begin(), layout.Pockets.end(), [](const TablePocket& a, const TablePocket& b) {
+    const auto pocket =
+        *std::min_element(layout.Pockets.begin(), layout.Pockets.end(), [](const TablePocket& a, const TablePocket& b) {
             return a.Position.x - a.Position.z < b.Position.x - b.Position.z;
         });
     const Vector3 inward = Vector3{1, 0, -1}.Normalized();
@@ -177,8 +171,8 @@ TEST_F(GameTypeMatch, SnookerTheFinalBlackEndsTheFrame) {
     Step(4);
     constexpr int kBlackId = 16;
     const Vector3 inD{layout.BaulkLineX - layout.DRadius * 0.5f, r, 0};
-    const auto pocket = *std::max_element(
-        layout.Pockets.begin(), layout.Pockets.end(), [](const TablePocket& a, const TablePocket& b) {
+    const auto pocket =
+        *std::max_element(layout.Pockets.begin(), layout.Pockets.end(), [](const TablePocket& a, const TablePocket& b) {
             return a.Position.x + a.Position.z < b.Position.x + b.Position.z;
         });
     // A cut along the diagonal into the pocket, so the cue ball runs off to the side instead of following.
@@ -233,11 +227,9 @@ TEST_F(GameTypeMatch, CaromTheTenthPointWins) {
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
     const auto opener = gm->GamePlayerManager->CurrentPlayer();
     opener->Points = 9;
-    ApplyAndSettle(
-        Snapshot({{0, {-4 * r, r, 0}}, {1, {6 * r, r, 1.05f * r}}, {2, {5.8f * r, r, -1.05f * r}}}, true));
+    ApplyAndSettle(Snapshot({{0, {-4 * r, r, 0}}, {1, {6 * r, r, 1.05f * r}}, {2, {5.8f * r, r, -1.05f * r}}}, true));
     Shoot(*gm->WhiteBall, {6 * r, r, 0}, 0.2f);
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; }))
-        << "state " << State() << " points " << opener->Points;
+    ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; })) << "state " << State() << " points " << opener->Points;
     EXPECT_EQ(State(), 3);
     EXPECT_EQ(opener->Points, 10);
     EXPECT_EQ(opener->StreakPoints, 1) << "the series of the winning inning";

@@ -21,9 +21,9 @@ TEST(HitPanelTurn, TurnStartCentresTheSpinUnblocksSyncAndAppliesTheShootersStats
     m.BeforeWake = [&m](V2KorvelGameManager&) { MatchHudBuilder::Build(*m.ui); };
     auto user = std::make_shared<QuendraService::UserData>();
     user->UserId = "me";
-    m.BuildScene(std::make_shared<QuendraService::MatchData>(user, nullptr, "", 0, "", "", QuendraService::GameType::EightBall,
-                                                             QuendraService::MatchType::Hotseat, QuendraService::Bet::Casual,
-                                                             Guid::NewGuid(), 0, false),
+    m.BuildScene(std::make_shared<QuendraService::MatchData>(
+                     user, nullptr, "", 0, "", "", QuendraService::GameType::EightBall,
+                     QuendraService::MatchType::Hotseat, QuendraService::Bet::Casual, Guid::NewGuid(), 0, false),
                  nullptr);
     V2PowerController* bar = m.ui->PowerController.Get();
     V2SpinController* spin = m.ui->SpinController.Get();

@@ -40,8 +40,9 @@ struct MatchCameraFixture : ::testing::Test, Testing::TablelessMatch {
         };
         auto user = std::make_shared<QuendraService::UserData>();
         user->UserId = "me";
-        auto match = std::make_shared<QuendraService::MatchData>(user, nullptr, "", 0, "", "", QuendraService::GameType::EightBall,
-                                                                 type, QuendraService::Bet::Casual, Guid::NewGuid(), 0, false);
+        auto match = std::make_shared<QuendraService::MatchData>(
+            user, nullptr, "", 0, "", "", QuendraService::GameType::EightBall, type, QuendraService::Bet::Casual,
+            Guid::NewGuid(), 0, false);
         BuildScene(match, nullptr);
         top = GameObject::Create("TopCamera")->AddComponent<Camera>();
         cameras->RegisterCamera(V2CameraType::TopCam, top);
@@ -51,7 +52,7 @@ struct MatchCameraFixture : ::testing::Test, Testing::TablelessMatch {
 
 TEST_F(MatchCameraFixture, TurnStartsAimOnOwnTurnsSpectateOnTheComputersAndGameOverWanders) {
     Build(MatchType::VersusAI);
-    ASSERT_NE(cameras->CueCameraOrbiter(), nullptr);  // wired when the interface initialised
+    ASSERT_NE(cameras->CueCameraOrbiter(), nullptr); // wired when the interface initialised
     auto players = gm->GamePlayerManager;
     players->SetTurn(players->ThisPlayer()->PlayerId());
     ui->NotifyTurnStart();

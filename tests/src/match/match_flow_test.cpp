@@ -72,7 +72,8 @@ struct MatchFixture : ::testing::Test, Testing::TablelessMatch {
         user->UserId = "me";
         user->Name = "Me";
         user->XP = 5000;
-        auto match = std::make_shared<QuendraService::MatchData>(user, nullptr, "", 0, "", "", game, type, bet, Guid::NewGuid(), 0, false);
+        auto match = std::make_shared<QuendraService::MatchData>(user, nullptr, "", 0, "", "", game, type, bet,
+                                                                 Guid::NewGuid(), 0, false);
         if (web) {
             web->PlayerData->UserData = user;
             web->PlayerData->MatchData = match;
@@ -83,7 +84,7 @@ struct MatchFixture : ::testing::Test, Testing::TablelessMatch {
 };
 
 TEST_F(MatchFixture, HotseatMatchFromBreakToGameOver) {
-    CrossPlatformInput::DisableInput();  // the start switches input back on
+    CrossPlatformInput::DisableInput(); // the start switches input back on
     Build(MatchType::Hotseat);
     ASSERT_TRUE(gm->IsGameStarted);
     EXPECT_TRUE(CrossPlatformInput::IsGameplayInputEnabled());
@@ -92,31 +93,31 @@ TEST_F(MatchFixture, HotseatMatchFromBreakToGameOver) {
     EXPECT_EQ(players->ThisPlayer()->PlayerId(), players->OtherPlayer()->PlayerId());
     EXPECT_NE(players->ThisPlayer()->KorvelUserData, players->OtherPlayer()->KorvelUserData);
     EXPECT_EQ(States().CurrentState(), Start);
-    Rest();  // opening snapshot approved at once
+    Rest(); // opening snapshot approved at once
     EXPECT_EQ(States().CurrentState(), BreakRep);
     EXPECT_EQ(States().TurnNumber, 1);
     const auto breaker = players->CurrentPlayer();
     PlaceCueBall();
     EXPECT_EQ(States().CurrentState(), Break);
     EXPECT_TRUE(gm->IsCueEnabled());
-    Shot({1}, {3});  // breaker pots a solid: keeps the table, stays open
+    Shot({1}, {3}); // breaker pots a solid: keeps the table, stays open
     EXPECT_EQ(States().CurrentState(), Play);
     EXPECT_EQ(players->CurrentPlayer(), breaker);
-    Shot({2}, {2});  // open table: solids decided
+    Shot({2}, {2}); // open table: solids decided
     EXPECT_EQ(breaker->PocketedBallType, QuendraNetwork::EightBallType::Solids);
-    Shot({9}, {});  // wrong group: foul, ball in hand for the other seat
+    Shot({9}, {}); // wrong group: foul, ball in hand for the other seat
     EXPECT_EQ(States().CurrentState(), FoulRep);
     EXPECT_NE(players->CurrentPlayer(), breaker);
     PlaceCueBall();
     EXPECT_EQ(States().CurrentState(), Play);
-    Shot({9}, {});  // no pot, no cushion: the turn goes back
+    Shot({9}, {}); // no pot, no cushion: the turn goes back
     EXPECT_EQ(players->CurrentPlayer(), breaker);
     Shot({1}, {1, 4, 5, 6, 7});
-    Shot({8}, {8});  // group cleared at turn start: legal 8 wins
+    Shot({8}, {8}); // group cleared at turn start: legal 8 wins
     EXPECT_EQ(States().CurrentState(), Over);
     EXPECT_TRUE(gm->IsGameOver);
     EXPECT_EQ(breaker->PlayerGameResult, PGR::Win);
-    ASSERT_TRUE(ui->GameOverWindow().has_value());  // hot-seat: built locally
+    ASSERT_TRUE(ui->GameOverWindow().has_value()); // hot-seat: built locally
     EXPECT_EQ(ui->GameOverWindow()->Result, players->GameResult());
     // Game over stops the table's controls but leaves the panels working.
     EXPECT_FALSE(CrossPlatformInput::IsGameplayInputEnabled());
@@ -127,17 +128,17 @@ TEST_F(MatchFixture, RunOutsHandBallInHandToTheOtherSeat) {
     Build(MatchType::Hotseat);
     Rest();
     const auto first = gm->GamePlayerManager->CurrentPlayer();
-    gm->TurnTimerRunout(States().TurnNumber + 5);  // an older or other turn: ignored
+    gm->TurnTimerRunout(States().TurnNumber + 5); // an older or other turn: ignored
     EXPECT_EQ(States().CurrentState(), BreakRep);
     gm->TurnTimerRunout(States().TurnNumber);
     EXPECT_EQ(States().CurrentState(), BreakRep);
     EXPECT_NE(gm->GamePlayerManager->CurrentPlayer(), first);
     PlaceCueBall();
     Shot({1}, {3});
-    gm->TurnTimerRunout(States().TurnNumber);  // during play: other seat, anywhere
+    gm->TurnTimerRunout(States().TurnNumber); // during play: other seat, anywhere
     EXPECT_EQ(States().CurrentState(), FoulRep);
     EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), first);
-    gm->TurnSkipped(States().TurnNumber);  // eight-ball refuses a skip
+    gm->TurnSkipped(States().TurnNumber); // eight-ball refuses a skip
     EXPECT_EQ(States().CurrentState(), FoulRep);
 }
 
@@ -152,7 +153,7 @@ TEST_F(MatchFixture, ThreeOwnExpiriesLoseAgainstADatabaseOpponent) {
     gm->CheckTimeExpire();
     EXPECT_EQ(Header(), "ID_InactiveWarning");
     gm->GamePlayerManager->PassTurn();
-    gm->CheckTimeExpire();  // the opponent's expiry repeats the warning, without counting
+    gm->CheckTimeExpire(); // the opponent's expiry repeats the warning, without counting
     EXPECT_EQ(gm->TimeExpiredCount, 2);
     gm->MaximizeTheTimeExpireCount();
     EXPECT_EQ(Header(), "ID_InactiveRounds");
@@ -165,7 +166,7 @@ TEST_F(MatchFixture, SkipAndConcedeFollowTheGameType) {
     ASSERT_TRUE(gm->IsCueEnabled());
     const auto onTurn = gm->GamePlayerManager->CurrentPlayer();
     const int state = States().CurrentState();
-    gm->SendSkipTurn();  // hot-seat: taken at once; eight-ball has no skip, the turn stays
+    gm->SendSkipTurn(); // hot-seat: taken at once; eight-ball has no skip, the turn stays
     EXPECT_FALSE(gm->IsTurnSkipped);
     EXPECT_FALSE(gm->IsCueEnabled());
     EXPECT_FALSE(ui->HitPanelInteraction());
@@ -193,7 +194,7 @@ TEST_F(MatchFixture, GameOverRoutingPerMatchType) {
 
 TEST_F(MatchFixture, ServerMatchWaitsForTheServersGameOver) {
     Build(MatchType::Normal);
-    EXPECT_FALSE(gm->IsGameStarted);  // no session could be opened
+    EXPECT_FALSE(gm->IsGameStarted); // no session could be opened
     EXPECT_EQ(gm->GamePlayerManager, nullptr);
 }
 
@@ -207,8 +208,8 @@ TEST_F(MatchFixture, OpponentWhoNeverArrivedOffersANewOpponentOnlyInCasualPool) 
         bool confirm;
     };
     const Case cases[] = {
-        {MatchType::Normal, G::EightBall, B::Casual, true},  {MatchType::Normal, G::NineBall, B::Casual, true},
-        {MatchType::Normal, G::EightBall, B::Ranked, false}, {MatchType::Normal, G::Snooker, B::Casual, false},
+        {MatchType::Normal, G::EightBall, B::Casual, true},    {MatchType::Normal, G::NineBall, B::Casual, true},
+        {MatchType::Normal, G::EightBall, B::Ranked, false},   {MatchType::Normal, G::Snooker, B::Casual, false},
         {MatchType::Friendly, G::EightBall, B::Casual, false},
     };
     for (const Case& c : cases) {
@@ -232,7 +233,7 @@ TEST_F(MatchFixture, OpponentWhoNeverArrivedOffersANewOpponentOnlyInCasualPool) 
             ASSERT_EQ(box.Current().Buttons.size(), 1u);
             EXPECT_EQ(box.Current().Buttons[0].Name, "ID_Ok");
         }
-        ui->MessageBox->Press(0);  // back to the lobby: the box hides
+        ui->MessageBox->Press(0); // back to the lobby: the box hides
         EXPECT_FALSE(box.IsShown());
     }
     // Once the match runs the notice is ignored.
@@ -273,7 +274,7 @@ TEST_F(MatchFixture, RankedTournamentResultQueuesTheRoundPopupOnAWinAndIsReporte
         bool progress;
         bool win;
         bool stored;
-        const char* action;  // analytics action, or none
+        const char* action; // analytics action, or none
     };
     const Case cases[] = {
         {QuendraService::Bet::Ranked, true, true, true, "Round4Won"},
@@ -298,7 +299,8 @@ TEST_F(MatchFixture, RankedTournamentResultQueuesTheRoundPopupOnAWinAndIsReporte
         QuendraNetwork::V2GameOverData record;
         record.Win = c.win;
         gm->GameOver(record);
-        EXPECT_EQ(ui->LastSound(), c.win ? SoundType::YouWonMatch : SoundType::Lose) << "a win plays Win, then YouWonMatch";
+        EXPECT_EQ(ui->LastSound(), c.win ? SoundType::YouWonMatch : SoundType::Lose)
+            << "a win plays Win, then YouWonMatch";
         EXPECT_EQ(store.GetInt("UserWonTheRankedMatchme", 0) == 1, c.stored);
         const auto& queue = web->PopupQueueManager->PopupQueue;
         EXPECT_EQ(queue.size(), c.stored ? 1u : 0u);
@@ -337,7 +339,7 @@ TEST_F(MatchFixture, GameOverAsksForOneInterstitialAndNothingOffline) {
         QuendraNetwork::V2GameOverData record;
         record.Win = true;
         gm->GameOver(record);
-        gm->GameOver(record);  // a second game-over record asks for no second advert
+        gm->GameOver(record); // a second game-over record asks for no second advert
         EXPECT_EQ(adverts.InterstitialLoadRequests(), loadsBefore + (offline ? 0 : 1));
         EXPECT_EQ(gm->IsLoadInterstitialCalled, !offline);
         EXPECT_EQ(web->PopupQueueManager->PopupQueue.empty(), offline);
@@ -354,8 +356,8 @@ TEST_F(MatchFixture, OwnShotsSpendChargesAgainstADatabaseOpponentAndMatchEndRepo
     charged.ItemValue = 50;
     const Guid id = Guid::NewGuid();
     web->PlayerData->UserData->UserItems->emplace_back(
-        QuendraService::ItemData(id, QuendraService::ItemClassType::Chalk, "Chalk", "ID_Chalk", 0, 0, 0, 0, 0, "chalk", charged,
-                                 QuendraService::ItemRarityType::Undefined),
+        QuendraService::ItemData(id, QuendraService::ItemClassType::Chalk, "Chalk", "ID_Chalk", 0, 0, 0, 0, 0, "chalk",
+                                 charged, QuendraService::ItemRarityType::Undefined),
         std::nullopt, 5, true, std::nullopt);
     const QuendraService::UserItemData& chalk = web->PlayerData->UserData->UserItems->back();
     ASSERT_TRUE(gm->RechargeManager);
@@ -363,7 +365,7 @@ TEST_F(MatchFixture, OwnShotsSpendChargesAgainstADatabaseOpponentAndMatchEndRepo
     gm->HitCueBall(shot);
     EXPECT_EQ(chalk.Amount, 4);
     Rest();
-    gm->ApplyHitCueBall(shot);  // the computer's shot spends nothing
+    gm->ApplyHitCueBall(shot); // the computer's shot spends nothing
     EXPECT_EQ(chalk.Amount, 4);
     EXPECT_EQ(IngameRechargeManager::Of(gm)->SpentItemCharges().at(id), 1);
 
@@ -372,7 +374,7 @@ TEST_F(MatchFixture, OwnShotsSpendChargesAgainstADatabaseOpponentAndMatchEndRepo
     SettingsStore::Shared().SetString(key, "stale");
     Rest();
     gm->ReportGameResult();
-    for (int i = 0; i < 3 && !gm->IsGameOver; ++i) engine.Step(1.0 / 60.0);  // the post fails: no web host
+    for (int i = 0; i < 3 && !gm->IsGameOver; ++i) engine.Step(1.0 / 60.0); // the post fails: no web host
     EXPECT_TRUE(gm->IsGameOver);
     EXPECT_EQ(SettingsStore::Shared().GetString(key),
               Json::Write(IngameRechargeManager::Of(gm)->GetChargeAmountRequest()));
@@ -380,7 +382,7 @@ TEST_F(MatchFixture, OwnShotsSpendChargesAgainstADatabaseOpponentAndMatchEndRepo
 
 TEST_F(MatchFixture, BillboardsOfTheTournamentRoomTakeTheDownloadedTexture) {
     Build(MatchType::Hotseat);
-    gm->OnBillboardTextureDownloaded(Texture::Create(4, 4));  // no tournament room: logged, nothing else
+    gm->OnBillboardTextureDownloaded(Texture::Create(4, 4)); // no tournament room: logged, nothing else
     GameObject* tournament = GameObject::Create("Tournament");
     GameObject* room = GameObject::Create("Tournament_Room");
     room->GetTransform()->SetParent(tournament->GetTransform(), false);

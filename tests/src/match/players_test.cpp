@@ -24,7 +24,8 @@ QuendraService::UserItemData Item(ItemClassType cls, int power, int spin, int he
     return QuendraService::UserItemData(item, std::nullopt, amount, equipped, std::nullopt);
 }
 
-std::shared_ptr<QuendraService::UserData> Profile(std::string id, int xp, std::vector<QuendraService::UserItemData> items = {}) {
+std::shared_ptr<QuendraService::UserData> Profile(std::string id, int xp,
+                                                  std::vector<QuendraService::UserItemData> items = {}) {
     auto p = std::make_shared<QuendraService::UserData>();
     p->UserId = std::move(id);
     p->XP = xp;
@@ -33,8 +34,12 @@ std::shared_ptr<QuendraService::UserData> Profile(std::string id, int xp, std::v
 }
 
 TEST(ItemStats, RawValuesToStatsAndExtraTime) {
-    struct Case { int raw; int stat; };
-    for (Case c : {Case{50, 5}, {40, 4}, {20, 2}, {105, 10}, {-3, 0}, {9, 0}, {73, 7}}) EXPECT_EQ(V2ItemStatData::GetStatCount(c.raw), c.stat) << c.raw;
+    struct Case {
+        int raw;
+        int stat;
+    };
+    for (Case c : {Case{50, 5}, {40, 4}, {20, 2}, {105, 10}, {-3, 0}, {9, 0}, {73, 7}})
+        EXPECT_EQ(V2ItemStatData::GetStatCount(c.raw), c.stat) << c.raw;
     EXPECT_EQ(V2ItemStatData::GetExtraTime(12), 10);
     EXPECT_EQ(V2ItemStatData::GetExtraTime(-1), 0);
     EXPECT_EQ(V2ItemStatData::GetExtraTime(3), 3);
@@ -49,23 +54,57 @@ TEST(ItemStats, EquippedItemsByControllerType) {
         int power, spin, helper, time;
     };
     const std::vector<Case> cases = {
-        {"summed online", {Item(ItemClassType::CueStick, 50, 5, 60, 20, ShopItemType::Permanent),
-                           Item(ItemClassType::Glove, 23, 4, 40, 15, ShopItemType::Permanent),
-                           Item(ItemClassType::Chalk, 99, 99, 99, 99, ShopItemType::Permanent, 1, false),
-                           Item(ItemClassType::Booster, 99, 99, 99, 99, ShopItemType::Permanent)},
-         Controller::Player, false, 7, 0, 10, 3},
-        {"depleted cue counts 20", {Item(ItemClassType::CueStick, 90, 90, 90, 90, ShopItemType::Charged, 0)},
-         Controller::Player, false, 2, 2, 2, 0},
-        {"depleted glove adds nothing", {Item(ItemClassType::Glove, 90, 90, 90, 90, ShopItemType::Charged, 0)},
-         Controller::AIFromDatabase, false, 0, 0, 0, 0},
-        {"computer opponent", {Item(ItemClassType::Watch, 0, 0, 0, 40, ShopItemType::Permanent)}, Controller::AI, false, 5, 5, 4, 4},
-        {"offline player", {Item(ItemClassType::Watch, 0, 0, 0, 40, ShopItemType::Permanent)}, Controller::Player, true, 5, 5, 5, 4},
+        {"summed online",
+         {Item(ItemClassType::CueStick, 50, 5, 60, 20, ShopItemType::Permanent),
+          Item(ItemClassType::Glove, 23, 4, 40, 15, ShopItemType::Permanent),
+          Item(ItemClassType::Chalk, 99, 99, 99, 99, ShopItemType::Permanent, 1, false),
+          Item(ItemClassType::Booster, 99, 99, 99, 99, ShopItemType::Permanent)},
+         Controller::Player,
+         false,
+         7,
+         0,
+         10,
+         3},
+        {"depleted cue counts 20",
+         {Item(ItemClassType::CueStick, 90, 90, 90, 90, ShopItemType::Charged, 0)},
+         Controller::Player,
+         false,
+         2,
+         2,
+         2,
+         0},
+        {"depleted glove adds nothing",
+         {Item(ItemClassType::Glove, 90, 90, 90, 90, ShopItemType::Charged, 0)},
+         Controller::AIFromDatabase,
+         false,
+         0,
+         0,
+         0,
+         0},
+        {"computer opponent",
+         {Item(ItemClassType::Watch, 0, 0, 0, 40, ShopItemType::Permanent)},
+         Controller::AI,
+         false,
+         5,
+         5,
+         4,
+         4},
+        {"offline player",
+         {Item(ItemClassType::Watch, 0, 0, 0, 40, ShopItemType::Permanent)},
+         Controller::Player,
+         true,
+         5,
+         5,
+         5,
+         4},
     };
     for (const Case& c : cases) {
         WebApiConnection::IsOfflineModeEnabled = c.offline;
         V2KorvelPlayer player(Profile("u", 5000, c.items), ClientType::Player1, false, c.controller);
         const V2ItemStatData& s = player.PlayerItemStatData;
-        EXPECT_EQ((std::array<int, 4>{s.Power, s.Spin, s.Helper, s.Time}), (std::array<int, 4>{c.power, c.spin, c.helper, c.time})) << c.name;
+        EXPECT_EQ((std::array<int, 4>{s.Power, s.Spin, s.Helper, s.Time}),
+                  (std::array<int, 4>{c.power, c.spin, c.helper, c.time}))
+            << c.name;
     }
     WebApiConnection::IsOfflineModeEnabled = false;
 }

@@ -39,7 +39,8 @@ struct SceneEntry : ::testing::Test {
     Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
     EngineScope engineCurrent{engine};
     PhysicsScene physics{engine};
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quendra_entry_" + std::to_string(::getpid()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quendra_entry_" + std::to_string(::getpid()));
     V2KorvelGameManager* gm = nullptr;
     double entered = 0.0;
 
@@ -58,7 +59,8 @@ struct SceneEntry : ::testing::Test {
         LocalMatchLauncher::Options options;
         options.TheMatchType = type;
         LocalMatchLauncher::Launch(options);
-        GameObject::Find("WebConnection")->GetComponent<WebApiConnection>()->PlayerData->MatchData->User->RoomId = roomId;
+        GameObject::Find("WebConnection")->GetComponent<WebApiConnection>()->PlayerData->MatchData->User->RoomId =
+            roomId;
         GameObject* go = GameObject::Find("V2KorvelGameManager");
         ASSERT_NE(go, nullptr);
         gm = go->GetComponent<V2KorvelGameManager>();
@@ -87,7 +89,7 @@ TEST_F(SceneEntry, MenuButtonBecomesUsableThirtySecondsAfterANeverLoadingRoom) {
     EXPECT_FALSE(MenuInteractive());
     StepUntilTime(30.05);
     EXPECT_TRUE(MenuInteractive());
-    EXPECT_FALSE(RoomLoaded());  // the poll goes on
+    EXPECT_FALSE(RoomLoaded()); // the poll goes on
     EXPECT_FALSE(gm->IsGameStarted);
 }
 
@@ -150,8 +152,10 @@ TEST_F(SceneEntry, SettingsRoutineAppliesStoredMuteAndVideoTwoFramesAfterTheRoom
         EXPECT_EQ(interfaceSource->Mute(), !c.sfx);
         EXPECT_EQ(videoChanged, 1);
         EXPECT_EQ(options->EffectsContainer->ActiveSelf(), c.video > 0);
-        EXPECT_EQ(options->PropBardak->SharedMaterial(), c.video == 2 ? options->propGlassBardakMat : options->propGlassStandardMat);
-        EXPECT_EQ(options->PropGlass->SharedMaterial(), c.video == 2 ? options->propGlassMat : options->propGlassStandardMat);
+        EXPECT_EQ(options->PropBardak->SharedMaterial(),
+                  c.video == 2 ? options->propGlassBardakMat : options->propGlassStandardMat);
+        EXPECT_EQ(options->PropGlass->SharedMaterial(),
+                  c.video == 2 ? options->propGlassMat : options->propGlassStandardMat);
         // The special-sound switch is stored again as it was read.
         EXPECT_TRUE(SettingsStore::Shared().HasKey("SpecialSoundEffects"));
         Object::DestroyImmediate(GameObject::Find("WebConnection"));
@@ -197,7 +201,7 @@ TEST_F(SceneEntry, HudMenuAndPreciseAimButtons) {
     EXPECT_TRUE(gm->PreciseAimOn);
     EXPECT_FALSE(shown(hud.EnablePreciseAimButton));
     EXPECT_TRUE(shown(hud.DisablePreciseAimButton));
-    hud.ChangeAimButtonState(false);  // ignored while precise aim is on
+    hud.ChangeAimButtonState(false); // ignored while precise aim is on
     EXPECT_TRUE(shown(hud.DisablePreciseAimButton));
     hud.DisablePreciseAimButton->OnPointerClick(click);
     EXPECT_FALSE(gm->PreciseAimOn);

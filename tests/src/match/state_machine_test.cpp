@@ -19,13 +19,18 @@ class RecordingState : public V2IState {
 public:
     RecordingState(int id, std::vector<std::string>& log) : mId(id), mLog(log) {}
     int ID() const override { return mId; }
-    void Enter() override { Note("Enter"); if (OnEnter) OnEnter(); }
+    void Enter() override {
+        Note("Enter");
+        if (OnEnter) OnEnter();
+    }
     void Update() override { Note("Update"); }
     void Exit() override { Note("Exit"); }
     void Proceed() override { Note("Proceed"); }
     void NotifyTurnTimerRunout(int n) override { Note("Runout" + std::to_string(n)); }
     void NotifyTurnSkipped(int n) override { Note("Skip" + std::to_string(n)); }
-    void NotifyTurnChanged(bool mine, bool hot) override { Note(std::string("Turn") + (mine ? "M" : "O") + (hot ? "H" : "")); }
+    void NotifyTurnChanged(bool mine, bool hot) override {
+        Note(std::string("Turn") + (mine ? "M" : "O") + (hot ? "H" : ""));
+    }
     std::function<void()> OnEnter;
 
 private:
@@ -57,10 +62,10 @@ TEST(StateMachine, StartsEmptyAndChangesInOrder) {
     m.states.StartGlobalStates();
     m.states.Update();
     m.states.ChangeState(3);
-    m.states.ChangeState(9);  // unknown: nothing happens
-    m.states.ChangeState(3);  // same id: exit and enter again
-    EXPECT_EQ(m.log, (std::vector<std::string>{"0:Enter", "7:Enter", "6:Enter", "0:Update", "7:Update", "6:Update", "0:Exit",
-                                               "3:Enter", "3:Exit", "3:Enter"}));
+    m.states.ChangeState(9); // unknown: nothing happens
+    m.states.ChangeState(3); // same id: exit and enter again
+    EXPECT_EQ(m.log, (std::vector<std::string>{"0:Enter", "7:Enter", "6:Enter", "0:Update", "7:Update", "6:Update",
+                                               "0:Exit", "3:Enter", "3:Exit", "3:Enter"}));
     EXPECT_EQ(m.states.CurrentState(), 3);
     EXPECT_EQ(m.states.PreviousState(), 3);
     m.states.ReturnPreviousState();
@@ -83,7 +88,7 @@ TEST(StateMachine, NestedChangeFromEnterIsConsistent) {
 TEST(StateMachine, NotificationsGoToTheCurrentStateAndGameOverOnce) {
     Machine m;
     for (int id = 0; id <= 5; ++id) m.Add(id);
-    m.states.NotifyTurnTimerRunout(1);  // no current state: dropped
+    m.states.NotifyTurnTimerRunout(1); // no current state: dropped
     m.states.StartState(3);
     m.states.NotifyTurnTimerRunout(4);
     m.states.NotifyTurnSkipped(4);
@@ -94,7 +99,7 @@ TEST(StateMachine, NotificationsGoToTheCurrentStateAndGameOverOnce) {
     EXPECT_TRUE(m.states.IsGameOver);
     EXPECT_EQ(m.states.CurrentState(), 5);
     m.states.IsGameOver = false;
-    m.states.TryGameOver(QuendraService::GameType::NineBall);  // already in 5: untouched
+    m.states.TryGameOver(QuendraService::GameType::NineBall); // already in 5: untouched
     EXPECT_FALSE(m.states.IsGameOver);
     EXPECT_EQ(m.log, (std::vector<std::string>{"3:Enter", "3:Runout4", "3:Skip4", "3:TurnMH", "3:Exit", "5:Enter"}));
     EXPECT_FALSE(m.states.SetStates(5, 42));
@@ -126,12 +131,12 @@ struct TimerFixture : ::testing::Test {
 
 TEST_F(TimerFixture, WarnsAtOneFifthThenTicksAndExpiresOnce) {
     timer->StartTimer(0.0f);
-    Frame(18.3);  // 4.7 left: above 4.6
+    Frame(18.3); // 4.7 left: above 4.6
     EXPECT_TRUE(events.empty());
-    Frame(0.2);  // 4.5 left
+    Frame(0.2); // 4.5 left
     EXPECT_EQ(events, std::vector<std::string>{"warn"});
-    for (int i = 0; i < 4; ++i) Frame(1.0);  // 3.5, 2.5, 1.5, 0.5
-    Frame(0.6);                               // below 0: stops, expires, ticks 0
+    for (int i = 0; i < 4; ++i) Frame(1.0); // 3.5, 2.5, 1.5, 0.5
+    Frame(0.6);                             // below 0: stops, expires, ticks 0
     EXPECT_EQ(events, (std::vector<std::string>{"warn", "3", "2", "1", "0", "expired", "0"}));
     EXPECT_FALSE(timer->IsStarted());
     EXPECT_FALSE(timer->HasTime());
@@ -139,7 +144,7 @@ TEST_F(TimerFixture, WarnsAtOneFifthThenTicksAndExpiresOnce) {
 
 TEST_F(TimerFixture, PauseFreezesButTimeStillCounts) {
     timer->StartTimer(0.0f);
-    Frame(8.0);  // 15 left
+    Frame(8.0); // 15 left
     timer->PauseTimer();
     Frame(10.0);
     EXPECT_FLOAT_EQ(timer->TimeLeft(), 15.0f);
@@ -157,7 +162,7 @@ TEST_F(TimerFixture, PauseFreezesButTimeStillCounts) {
 TEST_F(TimerFixture, BackwardsClockCountsItsSizeAndLogs) {
     std::vector<std::string> lines;
     auto old = Console::SetSink([&](Console::Level, std::string_view line) { lines.emplace_back(line); });
-    timer->StartTimer(10.0f);  // first turn bonus: 33 s
+    timer->StartTimer(10.0f); // first turn bonus: 33 s
     EXPECT_FLOAT_EQ(timer->mExtendedMaxTime(), 33.0f);
     Frame(-2.0);
     Console::SetSink(old);

@@ -50,7 +50,6 @@ struct TableMatch : ::testing::Test, Testing::RealTableMatch {
     TableLayout layout = TableLayouts::EightBall();
     V2KorvelGameManager* gm = nullptr;
 
-
     void Launch(MatchType type, std::uint64_t seed = 11) {
         LocalMatchLauncher::Options options;
         options.TheMatchType = type;
@@ -96,9 +95,10 @@ struct TableMatch : ::testing::Test, Testing::RealTableMatch {
     // The cue ball in hand is dropped where the finger is lifted.
     void PlaceCueBall(Vector3 at) {
         ASSERT_TRUE(StepUntil([&] { return Rep().IsActive() && Resting(); }));
-        Step(4);  // the cue ball's trip to its parking place
-        ASSERT_TRUE(Rep().TrackFinger(at, true)) << "drop " << Rep().CanDrop << " blocked " << Rep().IsMarkerBlocked()
-                                                 << " bounds " << Rep().RepositionBounds.Min().x << ".." << Rep().RepositionBounds.Max().x;
+        Step(4); // the cue ball's trip to its parking place
+        ASSERT_TRUE(Rep().TrackFinger(at, true))
+            << "drop " << Rep().CanDrop << " blocked " << Rep().IsMarkerBlocked() << " bounds "
+            << Rep().RepositionBounds.Min().x << ".." << Rep().RepositionBounds.Max().x;
         EXPECT_FALSE(Rep().IsActive());
         const int state = States().CurrentState();
         ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != state; }));
@@ -121,13 +121,15 @@ struct TableMatch : ::testing::Test, Testing::RealTableMatch {
             V2Ball* ball = b->GetComponent<V2Ball>();
             Vector3 at;
             if (ball->State() != BallState::OnTable && !ball->IsCueBall()) {
-                data.BallArray.emplace_back(ball->ID, static_cast<QuendraNetwork::BallState>(ball->State()), Vector3{}, Quaternion::Identity());
+                data.BallArray.emplace_back(ball->ID, static_cast<QuendraNetwork::BallState>(ball->State()), Vector3{},
+                                            Quaternion::Identity());
                 continue;
             }
             if (ball->IsCueBall()) at = {0, r, layout.Width / 2 - 10 * r};
             else if (ball->ID == target) at = {0, r, layout.Width / 2 - 3 * r};
             else {
-                at = {layout.Length / 2 - 2 * r - 3 * r * (parked % 4), r, -layout.Width / 2 + 2 * r + 3 * r * (parked / 4)};
+                at = {layout.Length / 2 - 2 * r - 3 * r * (parked % 4), r,
+                      -layout.Width / 2 + 2 * r + 3 * r * (parked / 4)};
                 ++parked;
             }
             data.BallArray.emplace_back(ball->ID, QuendraNetwork::BallState::OnTable, at, Quaternion::Identity());
@@ -170,7 +172,8 @@ TEST_F(TableMatch, HotseatEightBallFromBreakToGameOverOnTheRealTable) {
     int moved = 0;
     for (const auto& b : gm->Balls())
         if (const V2Ball* ball = b->GetComponent<V2Ball>(); !ball->IsCueBall())
-            moved += Vector3::Distance(b->GetComponent<Rigidbody>()->Position(), layout.Balls[ball->ID].Position) > 1.0f;
+            moved +=
+                Vector3::Distance(b->GetComponent<Rigidbody>()->Position(), layout.Balls[ball->ID].Position) > 1.0f;
     EXPECT_GT(moved, 8) << "the break spread the rack";
     std::shared_ptr<V2KorvelPlayer> lastShooter;
     int guard = 0;
@@ -193,7 +196,11 @@ TEST_F(TableMatch, HotseatEightBallFromBreakToGameOverOnTheRealTable) {
         const auto shooter = gm->GamePlayerManager->CurrentPlayer();
         lastShooter = shooter;
         ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != state || !gm->AreBallsResting; }, 200));
-        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && !States().TurnSync.IsRequested() && !States().TurnSync.IsSnapshotSent(); }, 12000));
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return gm->AreBallsResting && !States().TurnSync.IsRequested() && !States().TurnSync.IsSnapshotSent();
+            },
+            12000));
         Step(3);
         if (state == Play) {
             EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), shooter) << "a sure pot keeps the table";
@@ -204,9 +211,9 @@ TEST_F(TableMatch, HotseatEightBallFromBreakToGameOverOnTheRealTable) {
     ASSERT_TRUE(lastShooter);
     EXPECT_EQ(lastShooter->PlayerGameResult, PGR::Win) << "the player who cleared the group and potted the 8";
     EXPECT_NE(lastShooter->PocketedBallType, QuendraNetwork::EightBallType::None);
-    const auto loser = gm->GamePlayerManager->GetPlayerWithType(lastShooter->PlayerType == QuendraNetwork::ClientType::Player1
-                                                                     ? QuendraNetwork::ClientType::Player2
-                                                                     : QuendraNetwork::ClientType::Player1);
+    const auto loser = gm->GamePlayerManager->GetPlayerWithType(
+        lastShooter->PlayerType == QuendraNetwork::ClientType::Player1 ? QuendraNetwork::ClientType::Player2
+                                                                       : QuendraNetwork::ClientType::Player1);
     EXPECT_EQ(loser->PlayerGameResult, PGR::Lost);
     EXPECT_EQ(gm->EightballRep->IsActive(), false);
     ASSERT_TRUE(gm->IngameUIManager->GameOverWindow().has_value());
@@ -287,10 +294,13 @@ TEST_F(TableMatch, SnapshotsCarryEveryBallAndApplyOnceTheTableRests) {
     QuendraNetwork::SyncTurnData data;
     data.CurrentPlayerID = snapshot.CurrentPlayerID;
     const Vector3 moved{3.0f, layout.BallRadius, 4.0f};
-    data.BallArray.emplace_back(99, QuendraNetwork::BallState::OnTable, Vector3{}, Quaternion::Identity());  // no such ball
+    data.BallArray.emplace_back(99, QuendraNetwork::BallState::OnTable, Vector3{},
+                                Quaternion::Identity()); // no such ball
     data.BallArray.emplace_back(3, QuendraNetwork::BallState::Pocketed, Vector3{}, Quaternion::Identity());
-    data.BallArray.emplace_back(3, QuendraNetwork::BallState::Pocketed, Vector3{}, Quaternion::Identity());  // already pocketed
-    data.BallArray.emplace_back(4, static_cast<QuendraNetwork::BallState>(7), moved, Quaternion::Identity());  // bad state
+    data.BallArray.emplace_back(3, QuendraNetwork::BallState::Pocketed, Vector3{},
+                                Quaternion::Identity()); // already pocketed
+    data.BallArray.emplace_back(4, static_cast<QuendraNetwork::BallState>(7), moved,
+                                Quaternion::Identity()); // bad state
     data.BallArray.emplace_back(6, QuendraNetwork::BallState::OnTable, moved, Quaternion::Identity());
     int pocketReports = 0;
     const EventConnection ballPocketedListener = gm->BallPocketed.Add([&](GameObject*) { ++pocketReports; });
@@ -301,15 +311,18 @@ TEST_F(TableMatch, SnapshotsCarryEveryBallAndApplyOnceTheTableRests) {
     Step(8);
     EXPECT_EQ(Ball(3)->State(), BallState::Pocketed);
     EXPECT_EQ(pocketReports, 1);
-    ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != Break; }, 60)) << "the applied snapshot counts as approved";
-    EXPECT_EQ(std::count(Rules().BallsOnTable().begin(), Rules().BallsOnTable().end(), 3), 0) << "the rules saw the pocket";
+    ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != Break; }, 60))
+        << "the applied snapshot counts as approved";
+    EXPECT_EQ(std::count(Rules().BallsOnTable().begin(), Rules().BallsOnTable().end(), 3), 0)
+        << "the rules saw the pocket";
     EXPECT_EQ(Ball(4)->State(), BallState::OnTable);
     EXPECT_GT(Vector3::Distance(BodyPosition(4), moved), 1.0f);
     EXPECT_LT(Vector3::Distance(BodyPosition(6), moved), 0.05f);
     EXPECT_TRUE(gm->SyncApproved);
     // A snapshot longer than the table is refused whole.
     QuendraNetwork::SyncTurnData tooLong;
-    for (int i = 0; i < 17; ++i) tooLong.BallArray.emplace_back(6, QuendraNetwork::BallState::OnTable, Vector3{}, Quaternion::Identity());
+    for (int i = 0; i < 17; ++i)
+        tooLong.BallArray.emplace_back(6, QuendraNetwork::BallState::OnTable, Vector3{}, Quaternion::Identity());
     gm->ApplySyncTurn(tooLong, false);
     Step(30);
     EXPECT_LT(Vector3::Distance(BodyPosition(6), moved), 0.05f);
@@ -374,7 +387,8 @@ TEST_F(TableMatch, OwnRunOutDuringBallInHandEndsItAndWaitsForTheServer) {
     const Vector3 relayed{-9.0f, layout.BallRadius, 1.0f};
     gm->ApplyRepositionSync(relayed);
     Step(120);
-    EXPECT_LT(Vector3::Distance(Rep().SimulatedRepositionMarker->Position(), relayed), 0.05f) << "the marker follows the relay";
+    EXPECT_LT(Vector3::Distance(Rep().SimulatedRepositionMarker->Position(), relayed), 0.05f)
+        << "the marker follows the relay";
     gm->ApplyEndReposition(relayed);
     EXPECT_FALSE(Rep().IsSyncing());
     ASSERT_TRUE(StepUntil([&] { return Resting(); }));

@@ -51,7 +51,7 @@ struct TablelessMatch {
         ui->GameManager = Ref<V2KorvelGameManager>(gm);
         if (BeforeWake) BeforeWake(*gm);
         gmObject->SetActive(true);
-        engine.RunFrame();  // the component starts
+        engine.RunFrame(); // the component starts
         gm->CancelInvoke();
         gm->InitClient();
     }

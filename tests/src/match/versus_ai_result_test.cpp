@@ -54,9 +54,9 @@ struct VersusAIResult : ::testing::Test, Testing::TablelessMatch {
         user->UserId = "me";
         user->Name = "Me";
         user->Elo = 1500.0;
-        auto match = std::make_shared<QuendraService::MatchData>(user, web->GetRandomAIOpponent(false), "", 0, "", "",
-                                                                 QuendraService::GameType::EightBall, MatchType::VersusAI,
-                                                                 QuendraService::Bet::Casual, Guid::NewGuid(), 0, false);
+        auto match = std::make_shared<QuendraService::MatchData>(
+            user, web->GetRandomAIOpponent(false), "", 0, "", "", QuendraService::GameType::EightBall,
+            MatchType::VersusAI, QuendraService::Bet::Casual, Guid::NewGuid(), 0, false);
         web->PlayerData->UserData = user;
         web->PlayerData->MatchData = match;
         BuildScene(match, web);
@@ -95,7 +95,7 @@ QuendraNetwork::V2GameOverData ServerRecord() {
 struct ResultCase {
     const char* name;
     WebPeer::Reply reply;
-    bool serverRecord;  // else the local record, and the stored defeat stays
+    bool serverRecord; // else the local record, and the stored defeat stays
 };
 
 struct VersusAIResultCases : VersusAIResult, ::testing::WithParamInterface<ResultCase> {};

@@ -141,7 +141,7 @@ TEST_F(HitPanel, PowerStatMovesTheLimitMarker) {
     bar->UpdatePowerStat(4);
     EXPECT_FLOAT_EQ(bar->MaxPercentage(), 0.625f);
     EXPECT_NEAR(bar->PowerArrow->AnchoredPosition().y, -6.0f - 0.625f * H(), 1e-3f);
-    bar->UpdatePowerStat(99);  // out of range: capped at the top stat
+    bar->UpdatePowerStat(99); // out of range: capped at the top stat
     EXPECT_FLOAT_EQ(bar->MaxPercentage(), 1.0f);
 }
 
@@ -171,7 +171,7 @@ TEST_F(HitPanel, ReleaseAtOrBelowTheMinimumOrAfterDraggingBackShootsNothing) {
 TEST_F(HitPanel, PressBegunWithoutInputNeverDrags) {
     Build();
     bar->UpdatePowerStat(10);
-    auto e = Press();  // the bar takes no input yet
+    auto e = Press(); // the bar takes no input yet
     hub->SetHitPanelInteraction(true, false);
     DragTo(e, 0.5f * H());
     EXPECT_EQ(bar->Fill(), 0.0f);
@@ -206,7 +206,7 @@ TEST_F(HitPanel, AfterAShotTheBarEmptiesOnceItsInputGoesOff) {
     auto e = Press();
     DragTo(e, 0.8f * H());
     Release(e);
-    hub->SetHitPanelInteraction(false, false);  // the shot disables the cue and with it the bar
+    hub->SetHitPanelInteraction(false, false); // the shot disables the cue and with it the bar
     Frames(1);
     EXPECT_EQ(bar->Fill(), 0.0f);
     EXPECT_EQ(PictureY(), 0.0f);
@@ -288,7 +288,7 @@ TEST_F(SpinPanel, WithoutInputPressesAreIgnoredAndOnlyTheSmallDotMirrors) {
     Frames(200);
     EXPECT_NEAR(spin->SmallDot->AnchoredPosition().y, -0.5f * 37.0f, 0.05f);
     EXPECT_NEAR(spin->SmallDot->AnchoredPosition().x, 0.0f, 0.05f);
-    EXPECT_NEAR(Spin().x, 0.4525f, 1e-3f);  // the receiving side keeps its own spin
+    EXPECT_NEAR(Spin().x, 0.4525f, 1e-3f); // the receiving side keeps its own spin
 }
 
 TEST_F(SpinPanel, PracticeReplayKeepsTheShotsSpinAndTheNextTurnCentresIt) {
@@ -302,7 +302,7 @@ TEST_F(SpinPanel, PracticeReplayKeepsTheShotsSpinAndTheNextTurnCentresIt) {
     hub->PracticeReplayShot();
     EXPECT_NEAR(Spin().x, shot.x, 1e-4f);
     EXPECT_NEAR(Spin().y, shot.y, 1e-4f);
-    hub->NotifyPracticeTurnStart();  // the replayed turn keeps it
+    hub->NotifyPracticeTurnStart(); // the replayed turn keeps it
     EXPECT_NEAR(Spin().y, shot.y, 1e-4f);
     hub->NotifyPracticeTurnStart();
     EXPECT_EQ(Spin().y, 0.0f);
@@ -328,7 +328,8 @@ TEST_F(SpinPanel, StoredSettingsSwitchTheNumberReadOutAndTheAutoClose) {
     GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
     gmObject->SetActive(false);
     auto* gm = gmObject->AddComponent<V2KorvelGameManager>();
-    gm->GameSettingsManager = Ref<SettingsManager>(GameObject::Create("SettingsManager")->AddComponent<SettingsManager>());
+    gm->GameSettingsManager =
+        Ref<SettingsManager>(GameObject::Create("SettingsManager")->AddComponent<SettingsManager>());
     hub->GameManager = Ref<V2KorvelGameManager>(gm);
     hub->SetHitPanelInteraction(true, false);
     auto* picture = bar->CueTexture->GetGameObject()->GetComponent<UI::RawImage>();

@@ -113,8 +113,10 @@ struct MatchInterface : ::testing::Test {
             data->DisplayName = name;
             return data;
         };
-        auto p1 = std::make_shared<V2KorvelPlayer>(user("Ada Lovelace"), ClientType::Player1, false, V2KorvelPlayer::PlayerControllerType::Player);
-        auto p2 = std::make_shared<V2KorvelPlayer>(user("Bo"), ClientType::Player2, false, V2KorvelPlayer::PlayerControllerType::Player);
+        auto p1 = std::make_shared<V2KorvelPlayer>(user("Ada Lovelace"), ClientType::Player1, false,
+                                                   V2KorvelPlayer::PlayerControllerType::Player);
+        auto p2 = std::make_shared<V2KorvelPlayer>(user("Bo"), ClientType::Player2, false,
+                                                   V2KorvelPlayer::PlayerControllerType::Player);
         p1->IsRookie = p2->IsRookie = false;
         gm->GamePlayerManager = std::make_shared<V2PlayerManager>(p1, p2, ClientType::Player1, 0, !hotseat, hotseat);
         GameObject* uiObject = GameObject::Create("IngameUIManager");
@@ -351,8 +353,9 @@ TEST_F(MatchInterface, OtherBoardsTakeTheirRulesEvents) {
         bool onBoard;
     };
     // The nine-ball 9 and an eight-ball solo challenge's balls are not shown.
-    for (const Case& c : {Case{GameType::NineBall, MatchType::Hotseat, 4, true}, Case{GameType::NineBall, MatchType::Hotseat, 9, false},
-                          Case{GameType::EightBall, MatchType::SoloChallenge, 4, false}}) {
+    for (const Case& c :
+         {Case{GameType::NineBall, MatchType::Hotseat, 4, true}, Case{GameType::NineBall, MatchType::Hotseat, 9, false},
+          Case{GameType::EightBall, MatchType::SoloChallenge, 4, false}}) {
         SCOPED_TRACE(static_cast<int>(c.game) * 100 + c.ball);
         Build(c.game, true, c.match);
         hub->InitNineBallScoreboard();
@@ -1008,7 +1011,8 @@ TEST(EnglishTexts, HoldEveryKeyTheScreensUse) {
     std::set<std::string> missing;
     int seen = 0;
     for (const char* folder : {"/src", "/content", "/app"})
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(QUENDRA_SOURCE_DIR) + folder)) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::string(QUENDRA_SOURCE_DIR) + folder)) {
             if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
             std::ifstream in(entry.path());
             const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -79,11 +79,12 @@ struct MatchInterfaceWindow : WindowedMatchTest {
     }
     // Ball in hand: press and let go where the marker stands; then wait until the shot may be taken.
     bool TakeShotPosition() {
-        if (!StepUntil([&] { return ReadyToShoot() || (gm->EightballRep->IsActive() && gm->AreBallsResting); }, 3000)) return false;
+        if (!StepUntil([&] { return ReadyToShoot() || (gm->EightballRep->IsActive() && gm->AreBallsResting); }, 3000))
+            return false;
         if (gm->EightballRep->IsActive()) {
             Step(30);
-            const Vector3 p = gm->EightballRep->TopCamera->WorldToScreenPoint(gm->EightballRep->SimulatedRepositionMarker->Position() *
-                                                                              gm->RenderScaleMultiplier());
+            const Vector3 p = gm->EightballRep->TopCamera->WorldToScreenPoint(
+                gm->EightballRep->SimulatedRepositionMarker->Position() * gm->RenderScaleMultiplier());
             ScriptedInput::MoveMouse({p.x, p.y});
             ScriptedInput::PressMouse(0);
             Step(3);
@@ -91,12 +92,15 @@ struct MatchInterfaceWindow : WindowedMatchTest {
         }
         return StepUntil([&] { return ReadyToShoot() && !gm->EightballRep->IsActive(); }, 900);
     }
-    static Rect RectOf(const Component* c) { return dynamic_cast<const UI::RectTransform*>(c->GetTransform())->ScreenRect(); }
+    static Rect RectOf(const Component* c) {
+        return dynamic_cast<const UI::RectTransform*>(c->GetTransform())->ScreenRect();
+    }
 };
 
 TEST_F(MatchInterfaceWindow, AFoulIsExplainedOnTheCentreMessageAndTheScoreboardKeepsThePottedBalls) {
     // Player 1 takes the ball in hand where it lies and breaks at full power.
-    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return State() == 1 && gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }));
     Step(30);
     // A press that begins on the HUD belongs to it, also when it is let go over the table.
     const Vector3 marker = gm->EightballRep->SimulatedRepositionMarker->Position();
@@ -123,9 +127,11 @@ TEST_F(MatchInterfaceWindow, AFoulIsExplainedOnTheCentreMessageAndTheScoreboardK
     const bool secondSeat = !gm->GamePlayerManager->IsItMyTurn();
     const V2CenterMessage& centre = *ui->CenterMessage;
     Shoot(0.12f);
-    ASSERT_TRUE(StepUntil([&] { return centre.Current().Header.rfind("Foul", 0) == 0; }, 3000)) << ::testing::PrintToString(headers);
+    ASSERT_TRUE(StepUntil([&] { return centre.Current().Header.rfind("Foul", 0) == 0; }, 3000))
+        << ::testing::PrintToString(headers);
     Step(5);
-    EXPECT_NE(centre.ShownText().find(secondSeat ? "Player 1 has the ball in hand" : "Player 2 has the ball in hand"), std::string::npos)
+    EXPECT_NE(centre.ShownText().find(secondSeat ? "Player 1 has the ball in hand" : "Player 2 has the ball in hand"),
+              std::string::npos)
         << centre.ShownText();
     const std::string path = std::string(QUENDRA_BINARY_DIR) + "/match_interface_foul.png";
     std::remove(path.c_str());
@@ -153,12 +159,12 @@ TEST_F(MatchInterfaceWindow, AFoulIsExplainedOnTheCentreMessageAndTheScoreboardK
     for (int n : potted)
         if (n != 8 && n >= 1 && n <= 15) {
             const Rect r = RectOf(board.UnselectedBalls[static_cast<std::size_t>(n - 1)].Get());
-            const Color32 c = shot.Value()->GetPixel(static_cast<int>(r.Center().x) - 8, static_cast<int>(r.Center().y));
+            const Color32 c =
+                shot.Value()->GetPixel(static_cast<int>(r.Center().x) - 8, static_cast<int>(r.Center().y));
             const Color expected = ScoreboardBall::ColourOf(n);
             EXPECT_NEAR(c.r / 255.0f, expected.r, 0.12f) << "ball " << n;
             EXPECT_NEAR(c.b / 255.0f, expected.b, 0.12f) << "ball " << n;
         }
-
 }
 
 // The result panel over the table at game over: the outcome, both seats and the way out.

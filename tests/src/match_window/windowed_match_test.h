@@ -37,7 +37,8 @@ struct WindowedMatchTest : ::testing::Test {
     }
     // The turn timers follow the stepped engine clock, so a slow machine cannot run a turn out mid-test.
     static void FollowEngineClock() {
-        for (V2TurnTimer* timer : Object::FindObjectsOfType<V2TurnTimer>(true)) timer->Clock = [] { return Time::GameTimeAsDouble(); };
+        for (V2TurnTimer* timer : Object::FindObjectsOfType<V2TurnTimer>(true))
+            timer->Clock = [] { return Time::GameTimeAsDouble(); };
     }
     // Reopens the window on a hot-seat match of another game.
     void Open(QuendraService::GameType game) {

@@ -65,7 +65,8 @@ struct WindowedPlay : WindowedMatchTest {
         ASSERT_EQ(Current(), top) << "ball in hand is played from the top camera";
         const Transform* area = GameObject::Find("SimulatedBreakRepositionArea")->GetTransform();
         const float scale = gm->RenderScaleMultiplier();
-        spot = {area->Position().x, gm->EightballRep->SimulatedRepositionMarker->Position().y, area->Position().z + layout.Width * 0.2f};
+        spot = {area->Position().x, gm->EightballRep->SimulatedRepositionMarker->Position().y,
+                area->Position().z + layout.Width * 0.2f};
         ASSERT_GT((spot - CueBall()).Magnitude(), 4 * layout.BallRadius);
         const Vector3 screen = top->WorldToScreenPoint(spot * scale);
         ScriptedInput::MoveMouse({screen.x, screen.y});
@@ -91,7 +92,8 @@ struct WindowedPlay : WindowedMatchTest {
     }
     // Drags the power bar from its top to its bottom and lets go: the ball runs and the turn goes on.
     void ShootWithThePowerBar(const V2CueBall& ball, float radius) {
-        const Rect bar = gm->IngameUIManager->PowerController->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
+        const Rect bar =
+            gm->IngameUIManager->PowerController->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
         const Vector3 before = ball.GetTransform()->Position();
         const int turn = gm->GameStateManager->TurnNumber;
         ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30});
@@ -120,7 +122,8 @@ TEST_F(WindowedPlay, APlayerPlacesTheCueBallAndBreaksWithThePowerBar) {
     EXPECT_LT((CueBall() - spot).Magnitude(), r) << "the cue ball lies where the mouse let go";
 
     // The camera button beside the bar swaps to the top view and back, and charges no shot.
-    const Vector2 cameraButton = gm->IngameUIManager->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
+    const Vector2 cameraButton =
+        gm->IngameUIManager->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
     for (Camera* expected : {top, AimView()}) {
         ScriptedInput::MoveMouse(cameraButton);
         ScriptedInput::PressMouse(0);
@@ -148,7 +151,8 @@ TEST_F(WindowedPlay, SnookerPlacesTheCueBallInTheDAndBreaksOff) {
     Camera* top = rep->TopCamera.Get();
     ASSERT_EQ(Current(), top) << "ball in hand is played from the top camera";
     // Inside the D, between the brown and the yellow spots.
-    const Vector3 spot{layout.BaulkLineX - layout.DRadius * 0.4f, rep->SimulatedRepositionMarker->Position().y, -layout.DRadius * 0.5f};
+    const Vector3 spot{layout.BaulkLineX - layout.DRadius * 0.4f, rep->SimulatedRepositionMarker->Position().y,
+                       -layout.DRadius * 0.5f};
     const Vector3 screen = top->WorldToScreenPoint(spot * gm->RenderScaleMultiplier());
     ScriptedInput::MoveMouse({screen.x, screen.y});
     Step(3);

@@ -75,7 +75,8 @@ struct WindowedCaromVersusComputer : WindowedVersusComputer {
 TEST_F(WindowedVersusComputer, TheComputerAimsAndShootsOnTheScreen) {
     ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted && gm->WhiteBall && gm->Agent(); }));
     // The person's ball in hand and break.
-    ASSERT_TRUE(StepUntil([&] { return Mine() && gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }));
+    ASSERT_TRUE(
+        StepUntil([&] { return Mine() && gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }));
     Step(4);
     const Vector3 centre = GameObject::Find("SimulatedBreakRepositionArea")->GetTransform()->Position();
     ASSERT_TRUE(gm->EightballRep->TrackFinger({centre.x, gm->WhiteBall->GetTransform()->Position().y, centre.z}, true));
@@ -84,7 +85,8 @@ TEST_F(WindowedVersusComputer, TheComputerAimsAndShootsOnTheScreen) {
     // Whatever the break left, the turn comes to the computer within a few turns of the person's.
     int personShots = 1;
     while (Mine() && !gm->IsGameOver && personShots < 6) {
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver || !Mine() || (gm->IsAvailableToPlay() && gm->IsCueEnabled()); }));
+        ASSERT_TRUE(
+            StepUntil([&] { return gm->IsGameOver || !Mine() || (gm->IsAvailableToPlay() && gm->IsCueEnabled()); }));
         if (!Mine() || gm->IsGameOver) break;
         gm->HitCueBall(QuendraNetwork::HitBallData(Vector3::Left(), {}, gm->WhiteBall->MaxPower() * 0.1f));
         ++personShots;
@@ -95,7 +97,12 @@ TEST_F(WindowedVersusComputer, TheComputerAimsAndShootsOnTheScreen) {
     CaptureTheComputersAim(yawBefore, "versus_computer_aim.png");
     // The computer's shot sets the balls rolling, and the match goes on to the next turn.
     ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; })) << "the computer never shot";
-    EXPECT_TRUE(StepUntil([&] { return gm->IsGameOver || Mine() || (gm->AreBallsResting && gm->GameStateManager->TurnNumber > personShots + 1); }, 20000));
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            return gm->IsGameOver || Mine() ||
+                   (gm->AreBallsResting && gm->GameStateManager->TurnNumber > personShots + 1);
+        },
+        20000));
 }
 
 // The person breaks off the cushion without a point; the computer plays yellow, turns its cue on the

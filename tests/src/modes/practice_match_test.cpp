@@ -60,7 +60,9 @@ struct PracticeMatch : ::testing::Test, Testing::RealTableMatch {
     V2StateManager& States() { return *gm->GameStateManager; }
     V2PracticeMode& Mode() { return *gm->GamePracticeMode; }
     V2PracticeController& Strip() { return *gm->IngameUIManager->PracticeController; }
-    V2PracticeReposition& Drag() { return *gm->TableInstantiator->SelectedTable()->GetComponentInChildren<V2PracticeReposition>(); }
+    V2PracticeReposition& Drag() {
+        return *gm->TableInstantiator->SelectedTable()->GetComponentInChildren<V2PracticeReposition>();
+    }
     V2Ball* Ball(int id) {
         for (const auto& b : gm->Balls())
             if (V2Ball* ball = b->GetComponent<V2Ball>(); ball->ID == id) return ball;
@@ -74,8 +76,10 @@ struct PracticeMatch : ::testing::Test, Testing::RealTableMatch {
         data.BallArray = entries;
         for (const auto& b : gm->Balls()) {
             const V2Ball* ball = b->GetComponent<V2Ball>();
-            const bool named = std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.ID == ball->ID; });
-            if (!named && ball->State() == BallState::OnTable) data.BallArray.push_back(OnTable(ball->ID, At(ball->ID)));
+            const bool named =
+                std::any_of(entries.begin(), entries.end(), [&](const auto& e) { return e.ID == ball->ID; });
+            if (!named && ball->State() == BallState::OnTable)
+                data.BallArray.push_back(OnTable(ball->ID, At(ball->ID)));
         }
         gm->ApplySyncTurn(data, false);
         ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 60));
@@ -84,10 +88,13 @@ struct PracticeMatch : ::testing::Test, Testing::RealTableMatch {
     static QuendraNetwork::TransformData OnTable(int id, Vector3 at) {
         return {id, QuendraNetwork::BallState::OnTable, at, Quaternion::Identity()};
     }
-    static QuendraNetwork::TransformData Pocketed(int id) { return {id, QuendraNetwork::BallState::Pocketed, {}, Quaternion::Identity()}; }
+    static QuendraNetwork::TransformData Pocketed(int id) {
+        return {id, QuendraNetwork::BallState::Pocketed, {}, Quaternion::Identity()};
+    }
     void Shoot(Vector3 direction, float powerScale, Vector3 spin = {}) {
         ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay(); }));
-        gm->HitCueBall(QuendraNetwork::HitBallData(direction.Normalized(), spin, gm->WhiteBall->MaxPower() * powerScale));
+        gm->HitCueBall(
+            QuendraNetwork::HitBallData(direction.Normalized(), spin, gm->WhiteBall->MaxPower() * powerScale));
     }
     // Waits for the shot to come to rest and the next practice turn to hand the cue back.
     void AwaitNextTurn() {
@@ -177,7 +184,8 @@ TEST_F(PracticeMatch, ResetPutsEveryBallHomeAndReplayBeforeAnyShotDoesNothing) {
     Strip().OnReplayClicked();
     Step(10);
     EXPECT_TRUE(Mode().BallSyncData().empty());
-    for (size_t i = 0; i < home.size(); ++i) EXPECT_LT(Vector3::Distance(gm->Balls()[i]->GetComponent<Rigidbody>()->Position(), home[i]), 0.05f);
+    for (size_t i = 0; i < home.size(); ++i)
+        EXPECT_LT(Vector3::Distance(gm->Balls()[i]->GetComponent<Rigidbody>()->Position(), home[i]), 0.05f);
 
     Place({Pocketed(7)});
     Shoot(layout.Balls[1].Position - At(0), 0.9f);
@@ -262,7 +270,9 @@ TEST_F(PracticeMatch, RepositionDragsOneBallThroughTheTopCameraInsideTheExtended
     const Case cases[] = {
         {"inside", {2.0f, r, -1.0f}, {2.0f, drag.DefaultY, -1.0f}},
         {"far past the foot and the far side", {40.0f, r, 30.0f}, {area.Max().x + e, drag.DefaultY, area.Max().z + e}},
-        {"far past the head and the near side", {-40.0f, r, -30.0f}, {area.Min().x - e, drag.DefaultY, area.Min().z - e}},
+        {"far past the head and the near side",
+         {-40.0f, r, -30.0f},
+         {area.Min().x - e, drag.DefaultY, area.Min().z - e}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -300,10 +310,10 @@ TEST_F(PracticeMatch, RepositionDragsOneBallThroughTheTopCameraInsideTheExtended
 TEST_F(PracticeMatch, TurnEventsOfTwoPlayerMatchesOnlyLog) {
     LaunchToPlay();
     const bool cue = gm->IsCueEnabled();
-    for (const auto& notify : std::vector<std::function<void()>>{
-             [&] { States().NotifyTurnTimerRunout(States().TurnNumber); },
-             [&] { States().NotifyTurnSkipped(States().TurnNumber); },
-             [&] { States().NotifyTurnChanged(false, false); }}) {
+    for (const auto& notify :
+         std::vector<std::function<void()>>{[&] { States().NotifyTurnTimerRunout(States().TurnNumber); },
+                                            [&] { States().NotifyTurnSkipped(States().TurnNumber); },
+                                            [&] { States().NotifyTurnChanged(false, false); }}) {
         notify();
         Step(3);
         EXPECT_EQ(States().CurrentState(), Play);

@@ -17,7 +17,8 @@ TEST(AIUserGeneratorTest, EloFallsInTheBandOfThePlayersElo) {
         double elo, lo, hi;
     };
     // Upper bounds included here: the draws exclude toInt(top) itself.
-    const Case cases[] = {{500, -600, 389}, {1000, 820, 1029}, {2100, 1000, 1989}, {750, 570, 779}, {-100, -1200, -211}};
+    const Case cases[] = {
+        {500, -600, 389}, {1000, 820, 1029}, {2100, 1000, 1989}, {750, 570, 779}, {-100, -1200, -211}};
     Random random(7);
     for (const Case& c : cases) {
         double seenLo = 1e9, seenHi = -1e9;
@@ -33,7 +34,8 @@ TEST(AIUserGeneratorTest, EloFallsInTheBandOfThePlayersElo) {
         EXPECT_GE(seenHi, c.hi - 5) << c.elo;
     }
     EXPECT_EQ(AIUserGenerator::CalculateAIUserElo(std::nan(""), random), 1000.0);
-    EXPECT_EQ(AIUserGenerator::CalculateAIUserElo(1e12, random), 1000.0) << "out of range falls back instead of overflowing";
+    EXPECT_EQ(AIUserGenerator::CalculateAIUserElo(1e12, random), 1000.0)
+        << "out of range falls back instead of overflowing";
 }
 
 TEST(AIUserGeneratorTest, NameIsAGuestNumberAndNeverThePlayersOwn) {
@@ -53,7 +55,8 @@ TEST(AIUserGeneratorTest, NameIsAGuestNumberAndNeverThePlayersOwn) {
 TEST(AIUserGeneratorTest, ProfileHasDivisionOfItsEloAndTheCueAndChalk) {
     using QuendraService::DivisionData;
     // A gap from 100000 to 200000 leaves a profile there without a division.
-    const std::vector<DivisionData> divisions{DivisionData(0, "Low", -1e6, 100000.0), DivisionData(1, "High", 200000.0, 1e6)};
+    const std::vector<DivisionData> divisions{DivisionData(0, "Low", -1e6, 100000.0),
+                                              DivisionData(1, "High", 200000.0, 1e6)};
     AIUserGenerator& generator = AIUserGenerator::Instance();
     const auto user = generator.GenerateAIUser(divisions, "Guest12345", 1000.0);
     ASSERT_TRUE(user);

@@ -65,7 +65,8 @@ TEST_F(NineBallVersusComputer, OnlyTheLowestBallIsEverTargeted) {
     const auto hittable = agent->GetHittableBalls(BallsOnTable());
     ASSERT_FALSE(hittable.empty());
     for (GameObject* ball : hittable) EXPECT_EQ(ball->GetComponent<V2Ball>()->ID, 1);
-    for (const auto& target : agent->GetTargets(hittable)) EXPECT_EQ(target.Ball->GetGameObject()->GetComponent<V2Ball>()->ID, 1);
+    for (const auto& target : agent->GetTargets(hittable))
+        EXPECT_EQ(target.Ball->GetGameObject()->GetComponent<V2Ball>()->ID, 1);
     agent->GenerateShot();
     ASSERT_FALSE(agent->LastGeneratedShot.Targets.empty());
     EXPECT_EQ(agent->LastGeneratedShot.Targets.front().Ball->GetGameObject()->GetComponent<V2Ball>()->ID, 1);
@@ -152,8 +153,10 @@ TEST_F(VersusComputer, ComputerPlacesTheCueBallInHandOnAFreeSpotOfTheArea) {
     const Bounds area = GameObject::Find("SimulatedFreeRepositionArea")->GetComponent<Renderer>()->WorldBounds();
     const float r = gm->WhiteBall->GetRadius();
     const Vector3 e = area.extents;
-    const Vector3 ends[] = {{centre.x + e.x / 2, r, centre.z}, {centre.x - e.x / 2, r, centre.z},
-                            {centre.x, r, centre.z + e.z / 2}, {centre.x, r, centre.z - e.z / 2}};
+    const Vector3 ends[] = {{centre.x + e.x / 2, r, centre.z},
+                            {centre.x - e.x / 2, r, centre.z},
+                            {centre.x, r, centre.z + e.z / 2},
+                            {centre.x, r, centre.z - e.z / 2}};
     int moved = 0;
     for (const auto& b : gm->Balls()) {
         if (moved == 4 || b->GetComponent<V2Ball>()->IsCueBall()) continue;
@@ -166,12 +169,16 @@ TEST_F(VersusComputer, ComputerPlacesTheCueBallInHandOnAFreeSpotOfTheArea) {
     gm->StartEightballFreeReposition();
     Step(2);
     ASSERT_TRUE(StepUntil([&] { return agent->IsRepositioning(); }, 600));
-    ASSERT_TRUE(StepUntil([&] { return !agent->IsRepositioning() && gm->WhiteBall->BallScript()->State() == BallState::OnTable; }, 20000));
+    ASSERT_TRUE(StepUntil(
+        [&] { return !agent->IsRepositioning() && gm->WhiteBall->BallScript()->State() == BallState::OnTable; },
+        20000));
     const Vector3 spot = gm->WhiteBall->GetComponent<Rigidbody>()->Position();
     EXPECT_TRUE(area.Contains({spot.x, area.center.y, spot.z})) << "outside the area";
     for (const auto& b : gm->Balls())
         if (!b->GetComponent<V2Ball>()->IsCueBall() && b->GetComponent<V2Ball>()->State() == BallState::OnTable) {
-            EXPECT_GE(Vector3::Distance(b->GetComponent<Rigidbody>()->Position().Flattened(), spot.Flattened()), 2 * r - 1e-3f) << b->Name();
+            EXPECT_GE(Vector3::Distance(b->GetComponent<Rigidbody>()->Position().Flattened(), spot.Flattened()),
+                      2 * r - 1e-3f)
+                << b->Name();
         }
 }
 
@@ -209,7 +216,8 @@ TEST(KorvelAgentBuilderTest, GameTypeWithoutAnAgentBuildsNone) {
     Testing::RealTableMatch match;
     GameObject* container = GameObject::Create("Container");
     const KorvelAgentBuilder builder;
-    EXPECT_EQ(builder.BuildKorvelAgent(GameType::PowerSnooker, AgentDifficultyType::Medium, *container, nullptr, false), nullptr);
+    EXPECT_EQ(builder.BuildKorvelAgent(GameType::PowerSnooker, AgentDifficultyType::Medium, *container, nullptr, false),
+              nullptr);
     EXPECT_EQ(container->GetComponent<KorvelAgent>(), nullptr);
 }
 
@@ -223,7 +231,8 @@ TEST(ComputerAgainstComputer, EveryPocketGamePlaysToGameOver) {
         options.TheGameType = game;
         options.AiVsAi = true;
         options.Seed = seed;
-        EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0) << "game " << static_cast<int>(game) << " seed " << seed;
+        EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0)
+            << "game " << static_cast<int>(game) << " seed " << seed;
         WebApiConnection::IsOfflineModeEnabled = false;
     }
 }

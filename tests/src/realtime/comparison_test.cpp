@@ -32,8 +32,8 @@ TEST(SnapshotComparisonTest, FirstDifferenceDecides) {
         SyncTurnData Other;
         SyncMismatchType Expected;
     } cases[] = {
-        {"same balls in another order", SyncTurnData("p1", {Ball(2, {2, 0, 0}), Ball(0, {0, 0, 0}), Ball(1, {1, 0, 0})}),
-         SyncMismatchType::OK},
+        {"same balls in another order",
+         SyncTurnData("p1", {Ball(2, {2, 0, 0}), Ball(0, {0, 0, 0}), Ball(1, {1, 0, 0})}), SyncMismatchType::OK},
         {"rotation ignored",
          SyncTurnData("p1", {Ball(0, {0, 0, 0}, BallState::OnTable, Quaternion::Euler(0, 90, 0)), Ball(1, {1, 0, 0}),
                              Ball(2, {2, 0, 0})}),
@@ -56,7 +56,7 @@ TEST(SnapshotComparisonTest, FirstDifferenceDecides) {
 TEST(SnapshotComparisonTest, DuplicateIdsMakeTheComparisonOneSided) {
     const SyncTurnData a("p", {Ball(1, {0, 0, 0}), Ball(2, {5, 0, 0})});
     const SyncTurnData b("p", {Ball(1, {0, 0, 0}), Ball(1, {5, 0, 0})});
-    EXPECT_EQ(a.IsEqualTo(b), SyncMismatchType::TransformData);  // ball 2 is missing from b
+    EXPECT_EQ(a.IsEqualTo(b), SyncMismatchType::TransformData);    // ball 2 is missing from b
     EXPECT_EQ(b.IsEqualTo(a), SyncMismatchType::BigTransformData); // b's second 1 meets a's first 1
 }
 

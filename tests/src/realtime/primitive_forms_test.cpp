@@ -76,7 +76,8 @@ TEST(TextFormTest, LengthPrefixCountsUtf8BytesInBase128Groups) {
     // One character outside ASCII: its byte count, not its character count.
     EXPECT_EQ(WrittenText("\xC3\xA9"), Hex("02 C3 A9"));
 
-    for (const std::string& text : {std::string(), std::string("abc"), std::string(300, 'y'), std::string("\xE2\x82\xAC")}) {
+    for (const std::string& text :
+         {std::string(), std::string("abc"), std::string(300, 'y'), std::string("\xE2\x82\xAC")}) {
         const auto bytes = WrittenText(text);
         ByteReader reader(bytes);
         EXPECT_EQ(Ext::ReadString(reader), text);

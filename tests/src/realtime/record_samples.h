@@ -81,9 +81,9 @@ inline ResetSyncData Sample<ResetSyncData>() {
 template <>
 inline EightBallRuleData Sample<EightBallRuleData>() {
     return EightBallRuleData(PlayerGameResultType::NoResult, {1, 2, 3, 9, 15}, true, EightBallType::Stripes,
-                             EightBallFoul::HIT_RAIL_NONE, false, true, {1, 2, 3, 0, 0, 0, 0},
-                             {9, 15, 0, 0, 0, 0, 0}, true, false, EightBallType::Solids, EightBallType::Stripes, true,
-                             {4, 11}, true, false, false, {5, 6}, 12, -1, true, true, Snapshot(16));
+                             EightBallFoul::HIT_RAIL_NONE, false, true, {1, 2, 3, 0, 0, 0, 0}, {9, 15, 0, 0, 0, 0, 0},
+                             true, false, EightBallType::Solids, EightBallType::Stripes, true, {4, 11}, true, false,
+                             false, {5, 6}, 12, -1, true, true, Snapshot(16));
 }
 template <>
 inline NineBallRuleData Sample<NineBallRuleData>() {
@@ -102,7 +102,8 @@ inline SnookerBallData Sample<SnookerBallData>() {
 template <>
 inline SnookerRuleData Sample<SnookerRuleData>() {
     std::vector<SnookerBallData> balls;
-    for (std::int32_t id = 1; id <= 21; ++id) balls.emplace_back(id, id % 5 ? BallState::OnTable : BallState::Pocketed, id % 9 == 0);
+    for (std::int32_t id = 1; id <= 21; ++id)
+        balls.emplace_back(id, id % 5 ? BallState::OnTable : BallState::Pocketed, id % 9 == 0);
     return SnookerRuleData(true, false, SnookerBallType::Pink, balls, {SnookerBallData(17, BallState::Pocketed, true)},
                            true, false, true, false, SnookerFoulType::WrongPocketed, SnookerPenaltyType::Pink, 6, 4,
                            {SnookerBallType::Yellow, SnookerBallType::Black}, true, false, true, false, 30, 29, false,
@@ -186,8 +187,8 @@ inline RoundOverData Sample<RoundOverData>() {
 }
 template <>
 inline SessionUserItemData Sample<SessionUserItemData>() {
-    return SessionUserItemData(SampleGuid(4), QuendraService::ItemClassType::CueStick, "Oak", "ID_OakCue", 30, 20,
-                               10, 5, 2, QuendraService::ShopItemType::Charged, 12, true, "cue_oak", 25);
+    return SessionUserItemData(SampleGuid(4), QuendraService::ItemClassType::CueStick, "Oak", "ID_OakCue", 30, 20, 10,
+                               5, 2, QuendraService::ShopItemType::Charged, 12, true, "cue_oak", 25);
 }
 template <>
 inline SessionItemData Sample<SessionItemData>() {
@@ -205,10 +206,10 @@ inline QuendraService::RechargedItemInformation Sample<QuendraService::Recharged
 // Every record type with Pack and Unpack.
 using AllRecords =
     std::tuple<HitBallData, HitBallInfoData, CueData, CueSyncData, TransformData, SyncTurnData, ResetSyncData,
-               EightBallRuleData, NineBallRuleData, CaromRuleData, SnookerBallData, SnookerRuleData,
-               EightBallSyncData, NineBallSyncData, CaromSyncData, SnookerSyncData, ClientData, StartSettingsData,
-               ReconnectToSessionData, TurnStartData, V2GameOverData, GameResultData, GameOverData, RoundOverData,
-               SessionUserItemData, SessionItemData, ItemIdData, QuendraService::RechargedItemInformation>;
+               EightBallRuleData, NineBallRuleData, CaromRuleData, SnookerBallData, SnookerRuleData, EightBallSyncData,
+               NineBallSyncData, CaromSyncData, SnookerSyncData, ClientData, StartSettingsData, ReconnectToSessionData,
+               TurnStartData, V2GameOverData, GameResultData, GameOverData, RoundOverData, SessionUserItemData,
+               SessionItemData, ItemIdData, QuendraService::RechargedItemInformation>;
 
 inline constexpr std::size_t RecordCount = std::tuple_size_v<AllRecords>;
 

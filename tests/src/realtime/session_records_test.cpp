@@ -45,7 +45,8 @@ QuendraService::MatchData FriendlyRankedMatch(bool withOpponent) {
         opponent->UserId = "them";
     }
     return QuendraService::MatchData(user, opponent, "127.0.0.1", 5055, "id", "secret", GameType::NineBall,
-                                     QuendraService::MatchType::Friendly, QuendraService::Bet::Ranked, kMatchId, 0, true);
+                                     QuendraService::MatchType::Friendly, QuendraService::Bet::Ranked, kMatchId, 0,
+                                     true);
 }
 
 TEST(JoinRecordTest, TakesTheMatchAndEndsWithTheFourByteDuelType) {
@@ -90,10 +91,11 @@ TEST(JoinRecordTest, ADuelTypeWhoseFourByteFormCannotBeReadBackFailsBothWays) {
 }
 
 TEST(SessionStartRecordTest, TurnIndexIsOneByteAfterTheThreeCompacts) {
-    const StartSettingsData start(ClientType::Player2, 1, GameType::Snooker, QuendraService::MatchType::Normal,
-                                  "srv", 300);
+    const StartSettingsData start(ClientType::Player2, 1, GameType::Snooker, QuendraService::MatchType::Normal, "srv",
+                                  300);
     EXPECT_EQ(PackOk(start), Hex("02 01 00 01 03 73 72 76 FF 2C 01 00 00"));
-    EXPECT_EQ(start.ToString(), "Player2 TurnIndex: 1 GameType: Snooker MatchType: Normal ServerInfo: srv SessionId: 300");
+    EXPECT_EQ(start.ToString(),
+              "Player2 TurnIndex: 1 GameType: Snooker MatchType: Normal ServerInfo: srv SessionId: 300");
 }
 
 TEST(RejoinRecordTest, WireOrderIsShotFlagPositionId) {
@@ -105,8 +107,8 @@ TEST(RejoinRecordTest, WireOrderIsShotFlagPositionId) {
 }
 
 TEST(GameConstantsTest, TurnTimesAndScoreLimits) {
-    const std::pair<GameType, std::int32_t> times[] = {{GameType::EightBall, 23}, {GameType::Snooker, 25},
-                                                       {GameType::Carom, 25},     {GameType::NineBall, 25},
+    const std::pair<GameType, std::int32_t> times[] = {{GameType::EightBall, 23},    {GameType::Snooker, 25},
+                                                       {GameType::Carom, 25},        {GameType::NineBall, 25},
                                                        {GameType::ThreeCushion, 25}, {GameType::PowerSnooker, 0}};
     for (const auto& [type, seconds] : times) EXPECT_EQ(GameConstants::GetGameTime(type), seconds);
     EXPECT_EQ(GameConstants::GetCaromScoreLimit(QuendraService::Bet::Ranked), 10);
@@ -182,7 +184,9 @@ TEST(ItemRecordTest, WalletAndRecharge) {
     const QuendraService::RechargedItemInformation recharge(kMatchId, "ID_Cue", QuendraService::PriceType::Gold, 300);
     EXPECT_EQ(Tail(recharge, 6), Hex("01 FF 2C 01 00 00"));
     const auto json = Quendra::Json::Write(recharge);
-    EXPECT_EQ(json, R"({"Id":"0f8fad5b-d9cb-469f-a165-70867728950e","Description":"ID_Cue","RechargeType":1,"RechargeAmount":300})");
+    EXPECT_EQ(
+        json,
+        R"({"Id":"0f8fad5b-d9cb-469f-a165-70867728950e","Description":"ID_Cue","RechargeType":1,"RechargeAmount":300})");
     const auto read = Quendra::Json::Read<QuendraService::RechargedItemInformation>(json);
     ASSERT_TRUE(read.Ok()) << read.Error();
     EXPECT_EQ(read.Value().RechargeAmount(), 300);
@@ -192,7 +196,7 @@ TEST(ItemRecordTest, SessionItemWithABadIdKeepsEveryOtherField) {
     SessionUserItemData item(kMatchId, QuendraService::ItemClassType::Chalk, "Blue chalk", "ID_Chalk", 1, 2, 3, 4, 5,
                              QuendraService::ShopItemType::Charged, 7, true, "chalk_blue", 20);
     auto bytes = PackOk(item);
-    bytes[1] = 'x';  // the id text is no GUID any more
+    bytes[1] = 'x'; // the id text is no GUID any more
     const auto decoded = SessionUserItemData::Unpack(bytes);
     ASSERT_TRUE(decoded) << decoded.Error();
     EXPECT_EQ(decoded.Value().ItemId, Quendra::Guid::Empty());

@@ -29,7 +29,7 @@ TEST(ShotRecordTest, HitBallInfoDataTextAndCompactCount) {
     HitBallInfoData info;
     const auto empty = PackOk(info);
     ASSERT_EQ(empty.size(), 28u + 1u + 1u);
-    EXPECT_EQ(empty[28], 0x00);  // the empty shooter id
+    EXPECT_EQ(empty[28], 0x00); // the empty shooter id
 
     info.HitCount = 300;
     EXPECT_EQ(PackOk(info).size(), 28u + 1u + 5u);
@@ -103,7 +103,8 @@ TEST(RuleRecordTest, ARecordWithoutItsSnapshotCannotBePacked) {
 
 TEST(RuleRecordTest, NineBallKeepsTheSyncFlagItWasBuiltWith) {
     const NineBallRuleData rules(PlayerGameResultType::NoResult, {1, 2}, false, true, 1, 0, {}, false,
-                                 NineBallFoul::NoFoul, true, false, false, {}, 5, 4, true, false, SyncTurnData("a", {}));
+                                 NineBallFoul::NoFoul, true, false, false, {}, 5, 4, true, false,
+                                 SyncTurnData("a", {}));
     const auto bytes = PackOk(rules);
     // State ids 5 and 4, SyncSent, Reposition, then the snapshot as a 3-byte string.
     ASSERT_GE(bytes.size(), 8u);

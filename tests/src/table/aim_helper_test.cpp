@@ -27,8 +27,11 @@ using Testing::Layout;
 using Testing::YawOf;
 
 TEST(AimGeometry, CutCorrectionFollowsTheTableAndOnlyWidensTheCut) {
-    struct Case { float cut, correction; };
-    for (Case c : {Case{0, 0}, Case{12, 1.1f}, Case{64, 4}, Case{64.5f, 3.9f}, Case{81, 1}, Case{82, 0}, Case{90.5f, 0}, Case{120, 0}})
+    struct Case {
+        float cut, correction;
+    };
+    for (Case c : {Case{0, 0}, Case{12, 1.1f}, Case{64, 4}, Case{64.5f, 3.9f}, Case{81, 1}, Case{82, 0}, Case{90.5f, 0},
+                   Case{120, 0}})
         EXPECT_NEAR(V2AimHelper::CutCorrection(c.cut), c.correction, 1e-4f) << c.cut;
     // A 64 degree cut to either side leaves at 68 degrees from the shot line.
     const Vector3 d{0, 0, 1};
@@ -52,7 +55,8 @@ TEST(AimGeometry, LinesFadeOnGrazingPocketContactsAndFullCaromContacts) {
     EXPECT_FLOAT_EQ(V2AimHelper::LineOpacity({0, 0, -1}, d, alpha, false), alpha);
     // Carom table: a nearly full contact fades towards 0, a half-ball one is opaque.
     const float c = std::sin(5 * 0.0174533f);
-    EXPECT_NEAR(V2AimHelper::LineOpacity(V2AimHelper::RotateYDegree({0, 0, -1}, 5), d, alpha, true), alpha * 16 * c * c, 1e-4f);
+    EXPECT_NEAR(V2AimHelper::LineOpacity(V2AimHelper::RotateYDegree({0, 0, -1}, 5), d, alpha, true), alpha * 16 * c * c,
+                1e-4f);
     EXPECT_FLOAT_EQ(V2AimHelper::LineOpacity(V2AimHelper::RotateYDegree({0, 0, -1}, 30), d, alpha, true), alpha);
     // The carom deflection turns the normal by 99 degrees away from the contact side.
     const Vector3 left = V2AimHelper::RotateYDegree({0, 0, -1}, -30);
@@ -109,7 +113,8 @@ TEST(AimLine, StraightCutCushionAndABallInTheWay) {
     EXPECT_EQ(s.aim->TargetBallRigidBody.Get(), s.Body("Ball_3"));
     EXPECT_NEAR((s.marker->SimulatedPosition() - s.Pos("Ball_3")).Flattened().Magnitude(), 2 * r, 0.01f * r);
     EXPECT_NEAR(Vector3::Angle(s.aim->AimHelperDirection, d), 40.3f, 0.05f);
-    EXPECT_LT(Vector3::Cross(d, s.aim->AimHelperDirection).y * turn, 0.0f) << "the object ball goes opposite the cue's turn";
+    EXPECT_LT(Vector3::Cross(d, s.aim->AimHelperDirection).y * turn, 0.0f)
+        << "the object ball goes opposite the cue's turn";
 
     // Straight at the side cushion: a valid ghost ball a radius off it, no ball published.
     s.AimAlong({0, 0, -1});
@@ -201,7 +206,10 @@ TEST(AimLine, CollisionPositionFlagsOnlyThinBallContactsWhateverTheCuePose) {
     const float r = base.BallRadius;
     AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_1", {0, 0, 0}}}));
     const Vector3 toBall = (s.Pos("Ball_1") - s.Pos("BallWhite")).Flattened().Normalized();
-    struct Case { float sideways; bool ball, flagged; };
+    struct Case {
+        float sideways;
+        bool ball, flagged;
+    };
     // Offsets across the line, as fractions of the contact width 2r over the distance.
     const float span = 2 * r / (base.Length / 4);
     for (Case c : {Case{0.0f, true, false}, Case{0.5f, true, false}, Case{0.995f, true, true}}) {

@@ -32,7 +32,7 @@ TEST(BallBody, SnapshotTeleportRunsOneStepPerStage) {
     s.Step();
     EXPECT_TRUE(body->IsKinematic());
     EXPECT_LT(Vector3::Distance(body->Position(), target), 1e-4f);
-    s.Step();  // released a step later
+    s.Step(); // released a step later
     EXPECT_FALSE(body->IsKinematic());
     EXPECT_EQ(called, 0);
     s.Step();
@@ -64,7 +64,7 @@ TEST(BallBody, ParkingDuringAMoveHomeKeepsTheBallParked) {
     V2Ball* ball = s.BallScript("Ball_6");
     Rigidbody* body = s.Body("Ball_6");
     ball->Restart();
-    s.Step();  // the move home is under way
+    s.Step(); // the move home is under way
     ball->MakeInactive(BallState::Pocketed);
     s.Step(10);
     EXPECT_EQ(ball->State(), BallState::Pocketed);
@@ -138,7 +138,8 @@ TEST(BallBody, RefusesSnapshotsThatAreNotFiniteOrOffTheTable) {
     }
     // A ball pressed into the side cushion, and one hanging in a corner mouth, are on the table.
     const float r = s.layout.BallRadius;
-    for (const Vector3 at : {Vector3{0, r, s.layout.Width / 2 - r + 0.01f}, Vector3{s.layout.Length / 2, r, s.layout.Width / 2 - 0.5f * r}}) {
+    for (const Vector3 at : {Vector3{0, r, s.layout.Width / 2 - r + 0.01f},
+                             Vector3{s.layout.Length / 2, r, s.layout.Width / 2 - 0.5f * r}}) {
         ball->Sync(SyncData(at, Quaternion::Identity(), BallState::OnTable));
         s.Step(2);
         EXPECT_LT(Vector3::Distance(s.Body("Ball_2")->Position(), at), 1e-3f) << at.x << ", " << at.z;

@@ -91,8 +91,12 @@ TEST_F(CameraButtonTest, LoadsTheServerValueOverTheDeviceKeepingOnlyTheTwoAimCam
         int expected;
     };
     const Case cases[] = {
-        {std::nullopt, false, std::nullopt, 2}, {3, false, std::nullopt, 1}, {2, false, std::nullopt, 2},
-        {1, true, 2, 2},                        {2, true, 1, 1},             {2, true, 7, 1},
+        {std::nullopt, false, std::nullopt, 2},
+        {3, false, std::nullopt, 1},
+        {2, false, std::nullopt, 2},
+        {1, true, 2, 2},
+        {2, true, 1, 1},
+        {2, true, 7, 1},
         {1, true, std::nullopt, 1},
     };
     for (const Case& c : cases) {
@@ -113,12 +117,12 @@ TEST_F(CameraButtonTest, SavingPostsOnlyAChangedChoiceAndAlwaysStoresIt) {
     SettingsStore::Shared().SetInt(kKey, 1);
     Start();
     ASSERT_EQ(button->AimCameraIndex(), 2);
-    ui->SaveAimCameraPref();  // the server already has 2
+    ui->SaveAimCameraPref(); // the server already has 2
     EXPECT_EQ(SettingsStore::Shared().GetInt(kKey), 2);
     Flush();
     EXPECT_TRUE(peer->RequestsTo(kRoute).empty());
 
-    button->ChangeCamera();  // to the top camera
+    button->ChangeCamera(); // to the top camera
     EXPECT_EQ(button->AimCameraIndex(), 1);
     ui->SaveAimCameraPref();
     StepUntil([&] { return !peer->RequestsTo(kRoute).empty(); });
@@ -141,7 +145,7 @@ TEST_F(CameraButtonTest, OfflineOrLoggedOutTheChoiceStaysOnTheDevice) {
         ui->SaveAimCameraPref();
         EXPECT_EQ(SettingsStore::Shared().GetInt(kKey), 1);
         if (offline) {
-            EXPECT_EQ(web->PlayerData->GameData->LastCameraSetting, 2);  // the next online save posts
+            EXPECT_EQ(web->PlayerData->GameData->LastCameraSetting, 2); // the next online save posts
         }
     }
     WebApiConnection::IsOfflineModeEnabled = false;
@@ -182,7 +186,7 @@ TEST_F(CameraButtonTest, ToggleQuickTopViewKeysAndSpectatorTaps) {
     Camera* tournament = Testing::CameraRig::MakeCamera("TournamentCamera");
     s.cameras->RegisterCamera(Type::TournamentCam, tournament);
     s.cameras->SwitchState(V2CamManagerState::Spectate);
-    for (int i = 0; i < 4; ++i) button->ChangeCamera();  // index 4: top
+    for (int i = 0; i < 4; ++i) button->ChangeCamera(); // index 4: top
     EXPECT_EQ(s.cameras->CurrentCameraType(), Type::TopCam);
     ScriptedInput::TouchDown(0, {10, 10});
     ScriptedInput::TouchDown(1, {50, 50});
@@ -191,7 +195,7 @@ TEST_F(CameraButtonTest, ToggleQuickTopViewKeysAndSpectatorTaps) {
     EXPECT_EQ(s.cameras->SideCamIndex(), 4);
     ScriptedInput::TouchUp(0, {10, 10});
     ScriptedInput::TouchUp(1, {50, 50});
-    s.Frame();  // the fingers' last frame
+    s.Frame(); // the fingers' last frame
     s.Frame();
     ASSERT_EQ(Input::TouchCount(), 0);
     button->ChangeCamera();

@@ -27,8 +27,8 @@ TEST(CameraManagerTest, EachStateEnablesItsCameraAndDisablesThePreviousOne) {
         State state;
         Type aim;
         Type expected;
-        std::vector<bool> enabled;  // cue, top, focus
-        float ymin, ymax;           // the rig's pitch limits afterwards
+        std::vector<bool> enabled; // cue, top, focus
+        float ymin, ymax;          // the rig's pitch limits afterwards
     };
     const std::vector<Step> steps = {
         {State::Aim, Type::FixedCueCam, Type::FixedCueCam, {true, false, false}, 10, 45},
@@ -103,7 +103,7 @@ TEST(CameraManagerTest, SpectatorCycleVisitsTheSideSpotsThenTopAndTournament) {
     EXPECT_EQ(s.cameras->CurrentCameraType(), Type::SideCam);
     EXPECT_EQ(side->GetGameObject()->GetTransform()->Position(), spots[0]->Position());
 
-    const std::vector<Type> expected = {Type::SideCam, Type::SideCam, Type::SideCam, Type::TopCam, Type::TournamentCam,
+    const std::vector<Type> expected = {Type::SideCam, Type::SideCam, Type::SideCam, Type::TopCam,  Type::TournamentCam,
                                         Type::SideCam, Type::SideCam, Type::SideCam, Type::SideCam, Type::TopCam};
     const std::vector<int> expectedSpot = {2, 3, 4, 0, 0, 1, 2, 3, 4, 0};
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -124,12 +124,12 @@ TEST(CameraManagerTest, SpectatorIndexBeyondTheSpotsKeepsTheCamera) {
     std::vector<Transform*> spots = {GameObject::Create("A")->GetTransform(), GameObject::Create("B")->GetTransform()};
     s.cameras->RegisterSideCamera(side, spots);
     s.cameras->SwitchState(State::Spectate);
-    s.cameras->NextSpectateCamera();  // spot 2
-    s.cameras->NextSpectateCamera();  // index 2: no such spot
+    s.cameras->NextSpectateCamera(); // spot 2
+    s.cameras->NextSpectateCamera(); // index 2: no such spot
     EXPECT_EQ(s.cameras->SideCamIndex(), 2);
     EXPECT_EQ(s.cameras->CurrentCameraType(), Type::SideCam);
-    s.cameras->NextSpectateCamera();  // index 3
-    s.cameras->NextSpectateCamera();  // index 4: top
+    s.cameras->NextSpectateCamera(); // index 3
+    s.cameras->NextSpectateCamera(); // index 4: top
     EXPECT_EQ(s.cameras->CurrentCameraType(), Type::TopCam);
 }
 

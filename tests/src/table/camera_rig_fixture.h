@@ -71,7 +71,7 @@ struct CameraRig {
         cameras->Initialize();
         cameras->RegisterCamera(V2CameraType::TopCam, topCamera);
         cameras->SetCueCameraTarget(cueBall);
-        Frame();  // the rig starts
+        Frame(); // the rig starts
     }
     ~CameraRig() {
         Input::Detach();

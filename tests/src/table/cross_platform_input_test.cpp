@@ -152,10 +152,30 @@ TEST_F(CrossPlatformInputTest, GatesFollowBothSwitchesInEveryOrder) {
     } cases[] = {
         {"enabled", [] { CPI::EnableInput(); }, true, true},
         {"disabled", [] { CPI::DisableInput(); }, false, false},
-        {"enable then gameplay off", [] { CPI::EnableInput(); CPI::SetGameplayInput(false); }, true, false},
-        {"disable then gameplay on", [] { CPI::DisableInput(); CPI::SetGameplayInput(true); }, true, true},
-        {"disable then gameplay off", [] { CPI::DisableInput(); CPI::SetGameplayInput(false); }, false, false},
-        {"gameplay off then enable", [] { CPI::SetGameplayInput(false); CPI::EnableInput(); }, true, true},
+        {"enable then gameplay off",
+         [] {
+             CPI::EnableInput();
+             CPI::SetGameplayInput(false);
+         },
+         true, false},
+        {"disable then gameplay on",
+         [] {
+             CPI::DisableInput();
+             CPI::SetGameplayInput(true);
+         },
+         true, true},
+        {"disable then gameplay off",
+         [] {
+             CPI::DisableInput();
+             CPI::SetGameplayInput(false);
+         },
+         false, false},
+        {"gameplay off then enable",
+         [] {
+             CPI::SetGameplayInput(false);
+             CPI::EnableInput();
+         },
+         true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,7 +186,7 @@ TEST_F(CrossPlatformInputTest, GatesFollowBothSwitchesInEveryOrder) {
         EXPECT_EQ(CPI::IsGameplayInputEnabled(), c.gameplay);
         for (const Query& q : kInputGated) EXPECT_EQ(q.answers(), c.input) << q.name;
         for (const Query& q : kGameplayGated) EXPECT_EQ(q.answers(), c.gameplay) << q.name;
-        EXPECT_EQ(CPI::GetSwipeDirection(), SwipeType::Left);  // never gated
+        EXPECT_EQ(CPI::GetSwipeDirection(), SwipeType::Left); // never gated
         // A closed gate does not even ask the method (it may advance state, like the double tap).
         const int expectedAsks = (c.input ? static_cast<int>(kInputGated.size()) : 0) +
                                  (c.gameplay ? static_cast<int>(kGameplayGated.size()) : 0) + 1;
@@ -210,16 +230,16 @@ TEST_F(CrossPlatformInputTest, PinchZoomHasADeadZoneAndMovesItsBaseWhenItTurns) 
     ScriptedInput::TouchDown(0, {400, 400});
     ScriptedInput::TouchDown(1, {600, 400});
     Frame();
-    EXPECT_EQ(CPI::GetZoomAxisValue(), 0.0f);                     // base 200 px
-    EXPECT_EQ(zoomAfter({385, 400}, {615, 400}), 0.0f);           // +30: inside the dead zone
-    EXPECT_NEAR(zoomAfter({370, 400}, {630, 400}), (30 - 0.05f) / 1000 * 70, 1e-5);  // +60: apart is positive
-    EXPECT_EQ(zoomAfter({380, 400}, {620, 400}), 0.0f);           // turns: base moves to 240, +40 inside
+    EXPECT_EQ(CPI::GetZoomAxisValue(), 0.0f);                                       // base 200 px
+    EXPECT_EQ(zoomAfter({385, 400}, {615, 400}), 0.0f);                             // +30: inside the dead zone
+    EXPECT_NEAR(zoomAfter({370, 400}, {630, 400}), (30 - 0.05f) / 1000 * 70, 1e-5); // +60: apart is positive
+    EXPECT_EQ(zoomAfter({380, 400}, {620, 400}), 0.0f); // turns: base moves to 240, +40 inside
     // From the moved base (240) 180 px is 60 px in; from the old base (200) it would still be 0.
     EXPECT_NEAR(zoomAfter({410, 400}, {590, 400}), (-60 + 0.05f) / 1000 * 70, 1e-5);
 
     ScriptedInput::TouchDown(2, {100, 100});
     Frame();
-    EXPECT_EQ(zoomAfter({300, 400}, {700, 400}), 0.0f);           // three fingers never zoom
+    EXPECT_EQ(zoomAfter({300, 400}, {700, 400}), 0.0f); // three fingers never zoom
 }
 
 TEST_F(CrossPlatformInputTest, SwipeReportsOnePerTouchInItsDirection) {
@@ -230,7 +250,7 @@ TEST_F(CrossPlatformInputTest, SwipeReportsOnePerTouchInItsDirection) {
                  {{-100, 10}, SwipeType::Left},
                  {{0, 100}, SwipeType::Up},
                  {{5, -100}, SwipeType::Down},
-                 {{20, 0}, SwipeType::None}};  // 2 % of the screen: a tap, not a swipe
+                 {{20, 0}, SwipeType::None}}; // 2 % of the screen: a tap, not a swipe
     int finger = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.expected));
@@ -243,7 +263,7 @@ TEST_F(CrossPlatformInputTest, SwipeReportsOnePerTouchInItsDirection) {
         EXPECT_EQ(CPI::GetSwipeDirection(), c.expected);
         ScriptedInput::TouchMove(finger, start + c.move * 2);
         Frame();
-        EXPECT_EQ(CPI::GetSwipeDirection(), SwipeType::None);  // already reported
+        EXPECT_EQ(CPI::GetSwipeDirection(), SwipeType::None); // already reported
         ScriptedInput::TouchUp(finger, start + c.move * 2);
         Frame();
         EXPECT_EQ(CPI::GetSwipeDirection(), SwipeType::None);
@@ -280,7 +300,7 @@ TEST_F(CrossPlatformInputTest, MouseActingAsAFingerAlsoSwipesOncePerPress) {
 TEST_F(CrossPlatformInputTest, DoubleTapNeedsTheSecondTapToEndInTimeAndNearby) {
     struct {
         const char* name;
-        int framesToSecondEnd;  // 10 ms frames from the first tap's start
+        int framesToSecondEnd; // 10 ms frames from the first tap's start
         Vector2 secondTap;
         bool expected;
     } cases[] = {
@@ -312,7 +332,7 @@ TEST_F(CrossPlatformInputTest, DoubleTapNeedsTheSecondTapToEndInTimeAndNearby) {
         step();
         ++finger;
         EXPECT_EQ(tapped, c.expected);
-        EXPECT_LT(touch->DoubleTapTimeLimit, 0.0f);  // the window closes either way
+        EXPECT_LT(touch->DoubleTapTimeLimit, 0.0f); // the window closes either way
         for (int i = 0; i < 40; ++i) step();
     }
 }
@@ -328,7 +348,7 @@ TEST_F(CrossPlatformInputTest, PrimaryHitInputLeavesOutExcludedPhases) {
     EXPECT_FALSE(CPI::GetPrimaryHitInput(TouchPhaseFlag::Began));
     EXPECT_EQ(CPI::GetPrimaryInputPosition().x, 10.0f);
     EXPECT_EQ(CPI::GetPrimaryInputPosition().y, 20.0f);
-    Frame();  // stationary
+    Frame(); // stationary
     EXPECT_TRUE(CPI::GetPrimaryHitInput(endedOrCanceled));
     EXPECT_FALSE(CPI::GetPrimaryHitInput(TouchPhaseFlag::Stationary));
     ScriptedInput::TouchMove(0, {30, 20});
@@ -338,7 +358,7 @@ TEST_F(CrossPlatformInputTest, PrimaryHitInputLeavesOutExcludedPhases) {
     ScriptedInput::TouchUp(0, {30, 20});
     Frame();
     EXPECT_FALSE(CPI::GetPrimaryHitInput(TouchPhaseFlag::Ended));
-    EXPECT_TRUE(CPI::GetPrimaryHitInput());  // no set: the lifting finger still counts
+    EXPECT_TRUE(CPI::GetPrimaryHitInput()); // no set: the lifting finger still counts
     EXPECT_TRUE(CPI::GetPrimaryHitInputUp());
     Frame();
     EXPECT_FALSE(CPI::GetPrimaryHitInput());
@@ -347,7 +367,7 @@ TEST_F(CrossPlatformInputTest, PrimaryHitInputLeavesOutExcludedPhases) {
 
 TEST_F(CrossPlatformInputTest, MouseMethodCountsThePointerOnlyInsideTheScreen) {
     CPI::SetCurrentInputModule(std::make_shared<StandaloneInputMethod>());
-    ScriptedInput::MoveMouse({1000, 800});  // the far corner is still inside
+    ScriptedInput::MoveMouse({1000, 800}); // the far corner is still inside
     ScriptedInput::PressMouse(0);
     Frame();
     EXPECT_TRUE(CPI::GetPrimaryHitInputDown());
@@ -381,7 +401,7 @@ TEST_F(CrossPlatformInputTest, HotkeySpritesAreFoundByTheirExactName) {
     EXPECT_EQ(CPI::GetButtonSprite(HotKey::LeftThumbstick), stick);
     EXPECT_EQ(CPI::GetButtonSprite(HotKey::Other), other);
     EXPECT_EQ(CPI::GetButtonSprite(HotKey::Back), nullptr);
-    CPI::UpdateHotkeySprites({named("Back")});  // a new set replaces the old one
+    CPI::UpdateHotkeySprites({named("Back")}); // a new set replaces the old one
     EXPECT_EQ(CPI::GetButtonSprite(HotKey::Submit), nullptr);
     EXPECT_NE(CPI::GetButtonSprite(HotKey::Back), nullptr);
 }

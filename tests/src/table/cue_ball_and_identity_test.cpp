@@ -16,7 +16,7 @@ TEST(CueBall, ShotBecomesImpulseAtTheNextStep) {
     ASSERT_TRUE(s.SettleAll());
     V2CueBall* cue = s.Ball("BallWhite")->GetComponent<V2CueBall>();
     Rigidbody* body = s.Body("BallWhite");
-    const float P = 0.17f * 30.0f;  // 3 m/s for a pool ball
+    const float P = 0.17f * 30.0f; // 3 m/s for a pool ball
     cue->Hit(HitBallData({1, 0, 0}, {0, 0.5f, 0}, P));
     EXPECT_TRUE(cue->HitPending());
     EXPECT_EQ(body->Velocity(), Vector3{}) << "nothing moves before the physics step";
@@ -58,7 +58,8 @@ TEST(CueBall, RefusesBadShotsAndIgnoresZeroPower) {
         EXPECT_FALSE(cue->HitPending()) << bad.ToString();
     }
     // The cue's own shots: a flat unit aim with its vertical component written in, not normalised again.
-    for (const HitBallData& good : {HitBallData({0.6f, -0.3f, 0.8f}, {}, 1.0f), HitBallData({0.96f, -0.1f, 0.28f}, {}, 1.0f)}) {
+    for (const HitBallData& good :
+         {HitBallData({0.6f, -0.3f, 0.8f}, {}, 1.0f), HitBallData({0.96f, -0.1f, 0.28f}, {}, 1.0f)}) {
         cue->Hit(good);
         EXPECT_TRUE(cue->HitPending()) << good.ToString();
         s.Step();
@@ -86,8 +87,10 @@ TEST(BallIdentity, SnookerTypesIdsAndPoints) {
         int id, point;
         bool respot;
     };
-    for (const Case& c : {Case{"RedBall_7", SnookerBallType::Red, 7, 1, false}, Case{"PinkBall", SnookerBallType::Pink, 20, 6, true},
-                          Case{"BlackBall", SnookerBallType::Black, 16, 7, true}, Case{"YellowBall", SnookerBallType::Yellow, 21, 2, true}}) {
+    for (const Case& c :
+         {Case{"RedBall_7", SnookerBallType::Red, 7, 1, false}, Case{"PinkBall", SnookerBallType::Pink, 20, 6, true},
+          Case{"BlackBall", SnookerBallType::Black, 16, 7, true},
+          Case{"YellowBall", SnookerBallType::Yellow, 21, 2, true}}) {
         V2SnookerBall* b = s.Ball(c.name)->GetComponent<V2SnookerBall>();
         EXPECT_EQ(b->BallType, c.type) << c.name;
         EXPECT_EQ(s.BallScript(c.name)->ID, c.id) << c.name;

@@ -11,13 +11,13 @@ namespace {
 
 struct Approach {
     const char* name;
-    float incidence;  // degrees from the cushion's normal
-    float speed;      // m/s
-    bool rolling;     // natural roll, else sliding without spin
+    float incidence; // degrees from the cushion's normal
+    float speed;     // m/s
+    bool rolling;    // natural roll, else sliding without spin
 };
 
 struct Rebound {
-    Vector3 velocity;  // once rolling again after the bounce
+    Vector3 velocity; // once rolling again after the bounce
     float speedIn = 0;
 };
 
@@ -93,8 +93,8 @@ Rebound MatchScene(const Approach& a) {
 
 TEST(CushionRebound, MatchSceneLeavesTheCushionAsTheModelRollsOn) {
     const Approach approaches[] = {
-        {"rolling head-on", 0, 1.0f, true},  {"rolling 30", 30, 1.0f, true}, {"rolling 45", 45, 1.0f, true},
-        {"rolling -45", -45, 1.0f, true},   {"rolling 60", 60, 1.5f, true}, {"sliding head-on", 0, 2.0f, false},
+        {"rolling head-on", 0, 1.0f, true}, {"rolling 30", 30, 1.0f, true},  {"rolling 45", 45, 1.0f, true},
+        {"rolling -45", -45, 1.0f, true},   {"rolling 60", 60, 1.5f, true},  {"sliding head-on", 0, 2.0f, false},
         {"sliding 30", 30, 2.0f, false},    {"sliding 45", 45, 2.0f, false},
     };
     const TableLayout layout = TableLayouts::EightBall();

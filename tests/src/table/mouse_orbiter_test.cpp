@@ -41,7 +41,7 @@ struct SensitivityGuard {
 TEST(MouseOrbiterTest, HorizontalDragTurnsTheYawByScreenWidthAndSensitivity) {
     struct Case {
         int width;
-        float cameraSlider;  // 0..1 -> multiplier 0.5..2
+        float cameraSlider; // 0..1 -> multiplier 0.5..2
         float multiplier;
     };
     for (const Case c : {Case{1920, 0.5f, 1.25f}, Case{960, 0.5f, 1.25f}, Case{1920, 1.0f, 2.0f}}) {
@@ -142,7 +142,7 @@ TEST(MouseOrbiterTest, DragsMoveTheRigOnlyWhileTheManagerLetsThemThrough) {
 }
 
 TEST(MouseOrbiterTest, PreciseAimSlowsTheYawByTargetDistanceUntilAFastSwipe) {
-    SensitivityGuard guard(1.0f, 0.5f);  // camera sensitivity 2 must not apply in precise aim
+    SensitivityGuard guard(1.0f, 0.5f); // camera sensitivity 2 must not apply in precise aim
     CameraRig s(true);
     s.cameras->SwitchState(V2CamManagerState::Aim);
     s.gm->PreciseAimOn = true;
@@ -151,7 +151,8 @@ TEST(MouseOrbiterTest, PreciseAimSlowsTheYawByTargetDistanceUntilAFastSwipe) {
         float squaredDistance;
         float factor;
     };
-    for (const Case c : {Case{9.0f, 0.5f}, Case{3.0f, 0.5f}, Case{0.25f, 5.0f}, Case{0.01f, 5.0f}, Case{1.625f, 2.75f}}) {
+    for (const Case c :
+         {Case{9.0f, 0.5f}, Case{3.0f, 0.5f}, Case{0.25f, 5.0f}, Case{0.01f, 5.0f}, Case{1.625f, 2.75f}}) {
         // The cue ball stands at the origin, the target ball on the x axis (squared distances in metres).
         s.rig->AimTargetBallPosition = Vector3{std::sqrt(c.squaredDistance) * PhysicsSettings::kUnitsPerMetre, 0, 0};
         s.Frame();
@@ -177,7 +178,8 @@ TEST(MouseOrbiterTest, PitchIsClampedToTheLimitsAndTheRigCirclesItsCentre) {
     struct Case {
         float pitch, min, max, expected;
     };
-    for (const Case c : {Case{370, 5, 90, 10}, Case{370, -360, 360, 10}, Case{100, 10, 45, 45}, Case{-370, -360, 360, -10}})
+    for (const Case c :
+         {Case{370, 5, 90, 10}, Case{370, -360, 360, 10}, Case{100, 10, 45, 45}, Case{-370, -360, 360, -10}})
         EXPECT_FLOAT_EQ(V2MouseOrbiter::ClampAngle(c.pitch, c.min, c.max), c.expected);
 
     CameraRig s;

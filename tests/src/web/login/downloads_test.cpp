@@ -21,7 +21,8 @@ struct DownloadsTest : WebClientFixture {
     }
     std::shared_ptr<Texture> Flag(WebApiConnection& connection, const std::string& location) {
         std::shared_ptr<Texture> got;
-        connection.DownloadFlagTexture(WebApiConnection::FlagType::Square, location, 1, true, [&](const std::shared_ptr<Texture>& t) { got = t; });
+        connection.DownloadFlagTexture(WebApiConnection::FlagType::Square, location, 1, true,
+                                       [&](const std::shared_ptr<Texture>& t) { got = t; });
         StepUntil([&] { return got != nullptr; });
         return got;
     }
@@ -34,7 +35,8 @@ TEST_F(DownloadsTest, FlagsComeFromTheContentHostThenFromMemoryAndDiskAndAMissin
     EXPECT_EQ(flag->Width(), 16);
     // Held in memory: handed over at once, the same picture.
     std::shared_ptr<Texture> again;
-    web->DownloadFlagTexture(WebApiConnection::FlagType::Square, "gb", 1, true, [&](const std::shared_ptr<Texture>& t) { again = t; });
+    web->DownloadFlagTexture(WebApiConnection::FlagType::Square, "gb", 1, true,
+                             [&](const std::shared_ptr<Texture>& t) { again = t; });
     EXPECT_EQ(again, flag);
     // Another start reads it from the disk cache even with the content host gone.
     service->Kill();
@@ -59,7 +61,8 @@ TEST_F(DownloadsTest, FlagsComeFromTheContentHostThenFromMemoryAndDiskAndAMissin
     EXPECT_EQ(profile, other->GuestTexture);
     // A hidden flag never downloads.
     std::shared_ptr<Texture> hidden;
-    other->DownloadFlagTexture(WebApiConnection::FlagType::Square, "gb", 2, false, [&](const std::shared_ptr<Texture>& t) { hidden = t; });
+    other->DownloadFlagTexture(WebApiConnection::FlagType::Square, "gb", 2, false,
+                               [&](const std::shared_ptr<Texture>& t) { hidden = t; });
     EXPECT_EQ(hidden, fallback);
 }
 
@@ -70,10 +73,11 @@ TEST_F(DownloadsTest, BundlesAreCachedPerVersionAndAFailureDeliversNone) {
     const auto load = [&](int version) {
         bundle.reset();
         error = "pending";
-        assets->LoadAssetBundle(address, version, [&](const std::shared_ptr<const AssetBundle>& b, const std::string& e) {
-            bundle = b;
-            error = e;
-        });
+        assets->LoadAssetBundle(address, version,
+                                [&](const std::shared_ptr<const AssetBundle>& b, const std::string& e) {
+                                    bundle = b;
+                                    error = e;
+                                });
         StepUntil([&] { return error != "pending"; });
     };
     load(1);

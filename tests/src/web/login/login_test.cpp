@@ -64,7 +64,8 @@ TEST_F(LoginTest, GuestLoginBuildsTheSessionAndASecondStartFindsTheSameAccount) 
     EXPECT_EQ(web->PlayerData->PlayerOnlineState, QuendraService::PlayerOnlineState::Available);
     EXPECT_TRUE(SettingsStore::Shared().HasKey("GameDataKey"));
     // The push hub opens with the login token.
-    ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection && web->SignalRConnection->State() == HubConnectionState::Connected; }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return web->SignalRConnection && web->SignalRConnection->State() == HubConnectionState::Connected; }));
     const std::string userId = web->PlayerData->UserData->UserId;
 
     // The next start of the game, after the service restarted too.
@@ -187,12 +188,32 @@ TEST_F(LoginTest, EveryFailureStatusOfTheLoginReplyReachesLoginFailed) {
         std::optional<LoginProviderError> error;
     };
     const Case cases[] = {
-        {"maintenance", {200, R"({"Data":{"MaintenanceTime":"2030-01-02T03:04:05"},"Status":10})"}, LoginProvider::Guest, ResponseCode::BackendMaintenance, {}},
+        {"maintenance",
+         {200, R"({"Data":{"MaintenanceTime":"2030-01-02T03:04:05"},"Status":10})"},
+         LoginProvider::Guest,
+         ResponseCode::BackendMaintenance,
+         {}},
         {"out of date", {200, R"({"Data":null,"Status":6})"}, LoginProvider::Guest, ResponseCode::ClientOutDated, {}},
-        {"already merged", {200, R"({"Data":null,"Status":200})"}, LoginProvider::Guest, ResponseCode::GoogleAccountAlreadyMerged, {}},
-        {"merge asked of a guest", {200, R"({"Data":null,"Status":403})"}, LoginProvider::Guest, ResponseCode::SuccessWithMergeRequest, {}},
-        {"games-service failure on a guest", {200, R"({"Data":null,"Status":8})"}, LoginProvider::Guest, ResponseCode::GoogleFail, {}},
-        {"games-service failure", {200, R"({"Data":null,"Status":8})"}, LoginProvider::Google, ResponseCode::Fail, LoginProviderError::GoogleCommonStatusCodeError},
+        {"already merged",
+         {200, R"({"Data":null,"Status":200})"},
+         LoginProvider::Guest,
+         ResponseCode::GoogleAccountAlreadyMerged,
+         {}},
+        {"merge asked of a guest",
+         {200, R"({"Data":null,"Status":403})"},
+         LoginProvider::Guest,
+         ResponseCode::SuccessWithMergeRequest,
+         {}},
+        {"games-service failure on a guest",
+         {200, R"({"Data":null,"Status":8})"},
+         LoginProvider::Guest,
+         ResponseCode::GoogleFail,
+         {}},
+        {"games-service failure",
+         {200, R"({"Data":null,"Status":8})"},
+         LoginProvider::Google,
+         ResponseCode::Fail,
+         LoginProviderError::GoogleCommonStatusCodeError},
         {"garbage", {200, "<html>", "text/html"}, LoginProvider::Guest, ResponseCode::Fail, {}},
         {"empty", {200, ""}, LoginProvider::Guest, ResponseCode::Fail, {}},
         {"server error", {500, "{}"}, LoginProvider::Guest, ResponseCode::Fail, {}},

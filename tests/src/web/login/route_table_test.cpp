@@ -38,7 +38,8 @@ TEST(ClientRoutes, EverySpellingIsPostedAsWrittenAndTheClientsPostsUseThem) {
     ASSERT_EQ(requests.size(), QuendraService::WebRoutes::All.size());
     std::multiset<std::string> seen;
     for (const auto& r : requests) seen.insert(r.Path);
-    for (const auto route : QuendraService::WebRoutes::All) EXPECT_EQ(seen.count("/api/" + std::string(route)), 1u) << route;
+    for (const auto route : QuendraService::WebRoutes::All)
+        EXPECT_EQ(seen.count("/api/" + std::string(route)), 1u) << route;
     // The friend-delete spelling starts with "/": its address has a doubled "/" after "api/".
     EXPECT_EQ(seen.count("/api//korvelrelation/updaterelation"), 1u);
 
@@ -55,7 +56,8 @@ TEST(ClientRoutes, EverySpellingIsPostedAsWrittenAndTheClientsPostsUseThem) {
     std::multiset<std::string> posted;
     for (const auto& r : peer.Requests()) posted.insert(r.Path);
     namespace R = QuendraService::WebRoutes;
-    for (const auto route : {R::PingServer, R::UpdatePlayerState, R::LogRoomLoadTime, R::UpdatePushNotifId, R::ConsumeTicket})
+    for (const auto route :
+         {R::PingServer, R::UpdatePlayerState, R::LogRoomLoadTime, R::UpdatePushNotifId, R::ConsumeTicket})
         EXPECT_EQ(posted.count("/api/" + std::string(route)), 2u) << route;
 }
 

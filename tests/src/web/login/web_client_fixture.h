@@ -26,8 +26,8 @@ struct WebClientFixture : ::testing::Test {
 
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("quendra-client-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                  std::to_string(::getpid()));
+                 ("quendra-client-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         SettingsStore::StartShared(folder / "client");
         WebApiConnection::IsOfflineModeEnabled = false;

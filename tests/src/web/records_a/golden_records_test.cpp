@@ -156,8 +156,9 @@ INSTANTIATE_TEST_SUITE_P(Records, GoldenJson, ::testing::ValuesIn(Goldens()),
 } // namespace
 
 TEST(RecordDefaults, EmptyRecordsWriteTheirDocumentedDefaults) {
-    EXPECT_EQ(Quendra::Json::Write(MatchRequest{}),
-              R"({"UserId":"","MatchFlag":0,"RoomId":0,"Cancelled":false,"SubVersion":0,"MainVersion":0,"FirstTime":true,"GameType":0})");
+    EXPECT_EQ(
+        Quendra::Json::Write(MatchRequest{}),
+        R"({"UserId":"","MatchFlag":0,"RoomId":0,"Cancelled":false,"SubVersion":0,"MainVersion":0,"FirstTime":true,"GameType":0})");
     const std::string profile = Quendra::Json::Write(UserData{});
     EXPECT_NE(profile.find(R"("UserItems":[],)"), std::string::npos);
     EXPECT_NE(profile.find(R"("EarnedTrophies":[],)"), std::string::npos);

@@ -30,7 +30,8 @@ std::string FirstUnstableRecord(std::string_view text, int& parsed) {
 }
 
 inline std::string CheckProfileRecords(std::string_view text, int& parsed) {
-    return FirstUnstableRecord<QuendraService::UserData, QuendraService::LoginResponse, QuendraService::GameData>(text, parsed);
+    return FirstUnstableRecord<QuendraService::UserData, QuendraService::LoginResponse, QuendraService::GameData>(
+        text, parsed);
 }
 
 } // namespace JsonFuzz

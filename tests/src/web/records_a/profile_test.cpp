@@ -28,8 +28,12 @@ TEST(LevelTable, GivesTheLevelProgressAndNextLevelOfAnXp) {
         std::int32_t NextLevelXp;
     };
     const Case cases[] = {
-        {-40, 1, -40.0f / 55.0f, 55}, {0, 1, 0.0f, 55},          {54, 1, 54.0f / 55.0f, 55},
-        {55, 2, 0.0f, 110},           {82, 2, 27.0f / 55.0f, 110}, {409, 3, 299.0f / 300.0f, 410},
+        {-40, 1, -40.0f / 55.0f, 55},
+        {0, 1, 0.0f, 55},
+        {54, 1, 54.0f / 55.0f, 55},
+        {55, 2, 0.0f, 110},
+        {82, 2, 27.0f / 55.0f, 110},
+        {409, 3, 299.0f / 300.0f, 410},
         // The values are floats before subtracting, so near the top the XP itself is rounded.
         {49117909, 244, (49117909.0f - 48145110.0f) / (49117910.0f - 48145110.0f), 49117910},
         {49117910, 245, 1.0f, 49117910},
@@ -80,7 +84,8 @@ TEST(UserItem, DepletionFollowsTheSaleKind) {
         {Item(ItemClassType::Chest, ShopItemType::Bundle, 1), true},
         {UserItemData{}, true},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].Item.IsDepleted(now), cases[i].Depleted) << "case " << i;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(cases[i].Item.IsDepleted(now), cases[i].Depleted) << "case " << i;
 }
 
 TEST(UserItem, EqualsACatalogueItemOfTheSameIdAndSaleKind) {

@@ -140,7 +140,8 @@ TEST(MatchRequestRecord, PacksGameTypeAndBetIntoTheFlag) {
                                                     {GameType::Snooker, Bet::Ranked, 17},
                                                     {GameType::ThreeCushion, Bet::Casual, 4},
                                                     {GameType::NineBall, Bet::Ranked, 19}};
-    for (const auto& [gameType, bet, flag] : cases) EXPECT_EQ(MatchRequest("u", gameType, bet, 5, false, true).MatchFlag, flag);
+    for (const auto& [gameType, bet, flag] : cases)
+        EXPECT_EQ(MatchRequest("u", gameType, bet, 5, false, true).MatchFlag, flag);
 
     const MatchRequest search("u-1", GameType::NineBall, Bet::Ranked, 5, false, true);
     EXPECT_EQ(search.GameType, GameType::NineBall);
@@ -183,7 +184,8 @@ TEST(LoginRequestRecord, TheConstructorFillsTheDeviceFactsAndVersion) {
     EXPECT_EQ(request.Platform, Platform::NotSpecified);
     EXPECT_EQ(request.LastLanguageSetting, LanguageSetting::English);
     const std::string json = Quendra::Json::Write(request);
-    EXPECT_NE(json.find(R"("FBLoginData":null,"SteamLoginData":null,"GoogleLoginData":null,"GuestLoginData":null)"), std::string::npos);
+    EXPECT_NE(json.find(R"("FBLoginData":null,"SteamLoginData":null,"GoogleLoginData":null,"GuestLoginData":null)"),
+              std::string::npos);
     EXPECT_NE(json.find(R"("Source":null,"Ref":null)"), std::string::npos);
 }
 
@@ -193,9 +195,9 @@ TEST(MatchResultRecord, AStoredResultReadsBackWithItsIdTimesCuesAndOpponent) {
     computer.Elo = 1010.5;
     const auto start = *Quendra::DateTime::Parse("2024-03-01T10:00:00Z");
     const auto cue = Quendra::Guid::NewGuid();
-    const MatchResultRequest quit(-1, "u-1", "ai-7", GameResultType::Player2Win, GameType::EightBall, MatchType::VersusAI,
-                                  Bet::Ranked, 5, 5, 0, 0, start, start.AddTicks(7), cue, Quendra::Guid::Empty(), 0, 0, 0, 0,
-                                  0, 0, 0, 0, false, false, computer, "req-1");
+    const MatchResultRequest quit(-1, "u-1", "ai-7", GameResultType::Player2Win, GameType::EightBall,
+                                  MatchType::VersusAI, Bet::Ranked, 5, 5, 0, 0, start, start.AddTicks(7), cue,
+                                  Quendra::Guid::Empty(), 0, 0, 0, 0, 0, 0, 0, 0, false, false, computer, "req-1");
     const auto read = Quendra::Json::Read<MatchResultRequest>(Quendra::Json::Write(quit));
     ASSERT_TRUE(read.Ok()) << read.Error();
     EXPECT_EQ(read.Value().RequestId, "req-1");

@@ -52,7 +52,8 @@ TEST(TokenGenerator, TakesItsSaltFromTheConfiguration) {
     EXPECT_EQ(generator.GenerateSha1("abc"), "6F-01-B9-3C-DD-F1-42-02-B2-7F-24-C8-49-F2-1F-54-0A-F2-8B-15");
 
     // The shipped configuration carries a usable salt and the realtime token.
-    const Quendra::QuickConfig shipped(QUENDRA_SOURCE_DIR "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt");
+    const Quendra::QuickConfig shipped(QUENDRA_SOURCE_DIR
+                                       "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt");
     EXPECT_TRUE(TokenGenerator::Instance().Configure(shipped));
     EXPECT_TRUE(shipped.GetConfig("AuthToken").has_value());
 }

@@ -19,13 +19,13 @@ struct BadCase {
     const char* ErrorPart; // expected in the error, naming where the input went wrong
 };
 
-template <class T> void ExpectAllFail(const std::vector<BadCase>& cases) {
+template <class T>
+void ExpectAllFail(const std::vector<BadCase>& cases) {
     for (const auto& bad : cases) {
         const auto read = Json::Read<T>(bad.Text);
         EXPECT_FALSE(read) << bad.What;
         if (!read) {
-            EXPECT_NE(read.Error().find(bad.ErrorPart), std::string::npos)
-                << bad.What << ": " << read.Error();
+            EXPECT_NE(read.Error().find(bad.ErrorPart), std::string::npos) << bad.What << ": " << read.Error();
         }
     }
 }

@@ -49,15 +49,13 @@ TEST(ItemShopRecords, BuyItemResponseCarriesBalancesFirstAndKeepsMissingMaxAmoun
     EXPECT_FALSE(bought.MaxAmount.has_value());
     EXPECT_EQ(bought.Amount, 2);
     EXPECT_EQ(reply.PriceType, PriceType::Gold);
-    EXPECT_EQ(Json::Write(reply).rfind(R"({"FinalChips":1500,"FinalGolds":20,"FinalStars":7,"BuyData":)", 0),
-              0u);
+    EXPECT_EQ(Json::Write(reply).rfind(R"({"FinalChips":1500,"FinalGolds":20,"FinalStars":7,"BuyData":)", 0), 0u);
 }
 
 TEST(ItemShopRecords, ListsWithoutDefaultStayNullWhileDefaultedListsStayEmpty) {
     EXPECT_FALSE(Json::Read<GetUserItemDataResponse>("{}").Value().UserItems.has_value());
-    EXPECT_TRUE(Json::Read<GetShopDataResponse>(R"({"PurchasableItemDataList":null})")
-                    .Value()
-                    .PurchasableItemDataList.empty());
+    EXPECT_TRUE(
+        Json::Read<GetShopDataResponse>(R"({"PurchasableItemDataList":null})").Value().PurchasableItemDataList.empty());
 }
 
 TEST(ItemShopRecords, ItemOfferDataWritesOfferMembersBeforeItsOwn) {

@@ -47,8 +47,7 @@ TEST(ProfileRecords, StatisticsKeepAnEmptyPairListWhenTheKeyIsMissing) {
     ASSERT_EQ(figures[1].StatsData.size(), 1u);
     EXPECT_EQ(figures[1].StatsData[0].first, "ID_MatchesWon");
     EXPECT_EQ(figures[1].StatsData[0].second, "12");
-    EXPECT_EQ(Json::Write(figures[1]),
-              R"({"GameType":3,"StatsData":[{"Key":"ID_MatchesWon","Value":"12"}]})");
+    EXPECT_EQ(Json::Write(figures[1]), R"({"GameType":3,"StatsData":[{"Key":"ID_MatchesWon","Value":"12"}]})");
 }
 
 TEST(ProfileRecords, RequestsCarryTheirFixedAnswers) {

@@ -48,8 +48,7 @@ TEST(MiniGameRecords, ReachedRewardStepFollowsCorrectGuessesPerMilestone) {
         data.CashOutInterval = c.Interval;
         const HighLowPacketStepData* step = data.GetReachedRewardStep(packet, c.LastCompleted);
         ASSERT_NE(step, nullptr);
-        EXPECT_EQ(step->Index, c.ExpectedStep)
-            << "interval " << c.Interval << " last " << c.LastCompleted.value_or(-1);
+        EXPECT_EQ(step->Index, c.ExpectedStep) << "interval " << c.Interval << " last " << c.LastCompleted.value_or(-1);
     }
 }
 
@@ -62,8 +61,7 @@ TEST(MiniGameRecords, ReachedRewardStepIsNoneWithoutSteps) {
 
 TEST(MiniGameRecords, SpinAndHighLowRequestsSpellTheVideoFlagDifferently) {
     const LuckySpinRequest spin(*Quendra::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e"), true);
-    EXPECT_EQ(Json::Write(spin),
-              R"({"LuckySpinPackId":"0f8fad5b-d9cb-469f-a165-70867728950e","isAdsRequest":true})");
+    EXPECT_EQ(Json::Write(spin), R"({"LuckySpinPackId":"0f8fad5b-d9cb-469f-a165-70867728950e","isAdsRequest":true})");
     BeginHighLowGameRequest begin;
     begin.PacketIndex = 2;
     EXPECT_EQ(Json::Write(begin), R"({"PacketIndex":2,"IsAdsRequest":false})");

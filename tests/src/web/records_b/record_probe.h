@@ -15,16 +15,17 @@ struct RecordProbe {
     std::string (*RoundTrip)(std::string_view text);
 };
 
-template <class T> std::string RoundTripText(std::string_view text) {
+template <class T>
+std::string RoundTripText(std::string_view text) {
     auto read = Quendra::Json::Read<T>(text);
     if (!read) return "read failed: " + read.Error();
     return Quendra::Json::Write(read.Value());
 }
 
-template <class T> struct Probe {
+template <class T>
+struct Probe {
     static RecordProbe Get() {
-        return {[] { return Quendra::Json::Write(T{}); }, [] { return RoundTripText<T>("{}"); },
-                &RoundTripText<T>};
+        return {[] { return Quendra::Json::Write(T{}); }, [] { return RoundTripText<T>("{}"); }, &RoundTripText<T>};
     }
 };
 

@@ -19,8 +19,8 @@ using Quendra::Json;
 const Guid kCue = *Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
 
 TEST(RewardChargeRecords, ChargeRequestSendsSpentChargesByItemIdAndAnEmptySecondPlayer) {
-    const ChargeAmountRequest request(std::map<Guid, std::int32_t>{{kCue, 3}}, std::map<Guid, std::int32_t>{},
-                                      "user-1", "");
+    const ChargeAmountRequest request(std::map<Guid, std::int32_t>{{kCue, 3}}, std::map<Guid, std::int32_t>{}, "user-1",
+                                      "");
     EXPECT_EQ(Json::Write(request), R"({"P1SpentItemCharges":{"0f8fad5b-d9cb-469f-a165-70867728950e":3},)"
                                     R"("P2SpentItemCharges":{},"P1Id":"user-1","P2Id":""})");
 }
@@ -29,8 +29,8 @@ TEST(RewardChargeRecords, AutoRechargeChoiceNullSwitchesOffAndNumbersNameTheCurr
     UpdateAutoRechargeData off;
     off.ItemId = kCue;
     EXPECT_EQ(Json::Write(off), R"({"ItemId":"0f8fad5b-d9cb-469f-a165-70867728950e","IsAutoRecharge":null})");
-    const auto chips = Json::Read<UpdateAutoRechargeData>(
-        R"({"ItemId":"0f8fad5b-d9cb-469f-a165-70867728950e","IsAutoRecharge":0})");
+    const auto chips =
+        Json::Read<UpdateAutoRechargeData>(R"({"ItemId":"0f8fad5b-d9cb-469f-a165-70867728950e","IsAutoRecharge":0})");
     ASSERT_TRUE(chips) << chips.Error();
     EXPECT_EQ(chips.Value().IsAutoRecharge, PriceType::Chip);
 }
@@ -64,8 +64,8 @@ TEST(RewardChargeRecords, VideoAdRequestForRechargeNamesTheItemOthersSendNull) {
 }
 
 TEST(RewardChargeRecords, RechargeInfoAmountsAreKeyedByItemId) {
-    const auto read = Json::Read<VideoAdRechargeInfoResponse>(
-        R"({"RechargeAmounts":{"0F8FAD5B-D9CB-469F-A165-70867728950E":5}})");
+    const auto read =
+        Json::Read<VideoAdRechargeInfoResponse>(R"({"RechargeAmounts":{"0F8FAD5B-D9CB-469F-A165-70867728950E":5}})");
     ASSERT_TRUE(read) << read.Error();
     ASSERT_EQ(read.Value().RechargeAmounts.count(kCue), 1u);
     EXPECT_EQ(read.Value().RechargeAmounts.at(kCue), 5);

@@ -11,8 +11,8 @@ namespace {
 using namespace QuendraService;
 using Quendra::Json;
 
-UserTournamentProgressData Progress(GameType type, std::optional<std::uint8_t> tier,
-                                    std::optional<std::uint8_t> round, std::uint8_t maxTier) {
+UserTournamentProgressData Progress(GameType type, std::optional<std::uint8_t> tier, std::optional<std::uint8_t> round,
+                                    std::uint8_t maxTier) {
     UserTournamentProgressData progress;
     progress.GameType = type;
     progress.CurrentTierIndex = tier;

@@ -32,18 +32,16 @@ TEST(SocialRecords, RemovalRequestCarriesFriendAndRemoveOrReject) {
 }
 
 TEST(SocialRecords, DeliveredChatMessageHasNoFriendState) {
-    EXPECT_FALSE(
-        Json::Read<ChatMessageResponse>(R"({"FriendStateData":null})").Value().FriendStateData.has_value());
-    const auto offline =
-        Json::Read<ChatMessageResponse>(R"({"FriendStateData":{"UserId":"u-2","CurrentState":1}})");
+    EXPECT_FALSE(Json::Read<ChatMessageResponse>(R"({"FriendStateData":null})").Value().FriendStateData.has_value());
+    const auto offline = Json::Read<ChatMessageResponse>(R"({"FriendStateData":{"UserId":"u-2","CurrentState":1}})");
     ASSERT_TRUE(offline) << offline.Error();
     ASSERT_TRUE(offline.Value().FriendStateData.has_value());
     EXPECT_EQ(offline.Value().FriendStateData->CurrentState, PlayerOnlineState::Offline);
 }
 
 TEST(SocialRecords, DuelPushWithoutEloReadsAsAbsent) {
-    const auto read = Json::Read<DuelRequestFromUser>(
-        R"({"FromUserId":"u-1","FromUserName":"Ada","GameType":3,"DuelId":"d-5"})");
+    const auto read =
+        Json::Read<DuelRequestFromUser>(R"({"FromUserId":"u-1","FromUserName":"Ada","GameType":3,"DuelId":"d-5"})");
     ASSERT_TRUE(read) << read.Error();
     EXPECT_EQ(read.Value().GameType, GameType::NineBall);
     EXPECT_EQ(read.Value().DuelId, "d-5");

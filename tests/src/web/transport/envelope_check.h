@@ -19,9 +19,11 @@ inline std::string CheckEnvelope(std::string_view text, bool& read) {
     if (!Quendra::EnumIsDefined(result.Status)) return "accepted an unknown status";
     Quendra::JsonDocument data;
     if (!Quendra::Json::Parse(result.Data, Quendra::JsonOptions{}, data, error)) return "Data is not JSON: " + error;
-    const std::string again = "{\"Status\":" + std::to_string(static_cast<int>(result.Status)) + ",\"Data\":" + result.Data + "}";
+    const std::string again =
+        "{\"Status\":" + std::to_string(static_cast<int>(result.Status)) + ",\"Data\":" + result.Data + "}";
     Quendra::ResponseResult second;
-    if (!Quendra::ResponseResult::ReadEnvelope(again, second, error)) return "the rewrapped envelope did not read: " + error;
+    if (!Quendra::ResponseResult::ReadEnvelope(again, second, error))
+        return "the rewrapped envelope did not read: " + error;
     if (second.Status != result.Status || second.Data != result.Data) return "the rewrapped envelope read differently";
     return {};
 }

@@ -69,7 +69,7 @@ TEST_F(PostDataTest, HeadersAndBodyBeforeAndAfterLogin) {
     Post("user/getuserdata/", "\"getuserdata\"");
     web->PlayerData = std::make_shared<PlayerData>();
     web->PlayerData->LoginData = std::make_shared<QuendraService::LoginData>();
-    Post("user/getuserdata/", "\"\"");  // logged in but the reply carried no token
+    Post("user/getuserdata/", "\"\""); // logged in but the reply carried no token
     web->PlayerData->LoginData->Token = "tok-123";
     Post("user/getuserdata/", "true");
 
@@ -98,13 +98,17 @@ TEST_F(PostDataTest, RepliesBecomeEnvelopesAndEveryFailureIsFail) {
         WebPeer::Reply reply;
         ResponseCode status;
         std::string data;
-        std::string exception;  // what OnException got; empty: not raised
+        std::string exception; // what OnException got; empty: not raised
     };
     const std::string notJson = "<html>gateway</html>";
     const std::string deep = std::string(200, '[') + std::string(200, ']');
     const Case cases[] = {
         {"int data", {200, "{\"Data\":5,\"Status\":1}"}, ResponseCode::Success, "5", ""},
-        {"record data, unknown key", {200, "{\"Status\":1,\"Data\":{\"A\":\"b\"},\"Extra\":[1]}"}, ResponseCode::Success, "{\"A\":\"b\"}", ""},
+        {"record data, unknown key",
+         {200, "{\"Status\":1,\"Data\":{\"A\":\"b\"},\"Extra\":[1]}"},
+         ResponseCode::Success,
+         "{\"A\":\"b\"}",
+         ""},
         {"keys in other case, no data", {200, "{\"status\":3}"}, ResponseCode::MatchNotFound, "null", ""},
         {"server refusal", {200, "{\"Data\":null,\"Status\":10}"}, ResponseCode::BackendMaintenance, "null", ""},
         {"created", {201, "{\"Data\":1,\"Status\":1}"}, ResponseCode::Success, "1", ""},
@@ -225,9 +229,12 @@ TEST_F(PostDataTest, HostileRepliesFailOnceAndOnlyAShortRedactedHeadIsLogged) {
     }
     Console::SetSink(console);
     std::lock_guard lock(mutex);
-    const auto json = std::find_if(logged.begin(), logged.end(), [](const std::string& l) { return l.find("JSON: ") != std::string::npos; });
+    const auto json = std::find_if(logged.begin(), logged.end(),
+                                   [](const std::string& l) { return l.find("JSON: ") != std::string::npos; });
     ASSERT_NE(json, logged.end());
-    EXPECT_NE(json->find("JSON: status 200, " + std::to_string(garbage.size()) + " bytes: {\"Token\":\"***\""), std::string::npos) << *json;
+    EXPECT_NE(json->find("JSON: status 200, " + std::to_string(garbage.size()) + " bytes: {\"Token\":\"***\""),
+              std::string::npos)
+        << *json;
     for (const std::string& line : logged) {
         EXPECT_LT(line.size(), 4096u) << "a reply is never logged whole";
         EXPECT_EQ(line.find("tok-secret"), std::string::npos) << line;
@@ -239,14 +246,14 @@ TEST_F(PostDataTest, AMilestoneIsPostedOnceAndNotWhileOffline) {
     web->PlayerData = std::make_shared<PlayerData>();
     WebApiConnection::IsOfflineModeEnabled = true;
     web->SendPlayerState(QuendraService::PlayerState::Ingame);
-    for (int i = 0; i < 50; ++i) {  // long enough for a post to 127.0.0.1 to arrive
+    for (int i = 0; i < 50; ++i) { // long enough for a post to 127.0.0.1 to arrive
         engine.Step(1.0 / 60.0);
         std::this_thread::sleep_for(2ms);
     }
     WebApiConnection::IsOfflineModeEnabled = false;
     EXPECT_TRUE(peer->RequestsTo("/api/user/updateplayerstate/").empty()) << "offline play posts nothing";
     web->SendPlayerState(QuendraService::PlayerState::Ingame);
-    web->SendPlayerState(QuendraService::PlayerState::Ingame);  // not above the current one
+    web->SendPlayerState(QuendraService::PlayerState::Ingame); // not above the current one
     StepUntil([&] { return !peer->RequestsTo("/api/user/updateplayerstate/").empty(); });
     for (int i = 0; i < 10; ++i) engine.Step(1.0 / 60.0);
     const auto log = peer->RequestsTo("/api/user/updateplayerstate/");
@@ -262,16 +269,16 @@ TEST_F(PostDataTest, MissionProgressIsPostedOnlyForAMissionInProgress) {
     web->PlayerData->UserData = std::make_shared<QuendraService::UserData>();
     auto& missions = web->PlayerData->UserData->UserObjectiveList.emplace();
     for (const auto& [type, state] : {std::pair{ObjectiveType::PocketBallsInOnlineGame, ObjectiveState::InProgress},
-                                     std::pair{ObjectiveType::VisitSettings, ObjectiveState::Completed},
-                                     std::pair{ObjectiveType::VisitProfile, ObjectiveState::Claimed}}) {
+                                      std::pair{ObjectiveType::VisitSettings, ObjectiveState::Completed},
+                                      std::pair{ObjectiveType::VisitProfile, ObjectiveState::Claimed}}) {
         QuendraService::PlayerObjectiveData mission;
         mission.Type = type;
         mission.State = state;
         missions.push_back(mission);
     }
-    web->HandleObjectiveProgress(QuendraService::GameType::EightBall, ObjectiveType::VisitSettings);  // completed
-    web->HandleObjectiveProgress(std::nullopt, ObjectiveType::VisitProfile);                          // claimed
-    web->HandleObjectiveProgress(QuendraService::GameType::EightBall, ObjectiveType::UseQuickChatInMatch);  // none
+    web->HandleObjectiveProgress(QuendraService::GameType::EightBall, ObjectiveType::VisitSettings);       // completed
+    web->HandleObjectiveProgress(std::nullopt, ObjectiveType::VisitProfile);                               // claimed
+    web->HandleObjectiveProgress(QuendraService::GameType::EightBall, ObjectiveType::UseQuickChatInMatch); // none
     web->HandleObjectiveProgress(QuendraService::GameType::EightBall, ObjectiveType::PocketBallsInOnlineGame);
     StepUntil([&] { return !peer->RequestsTo("/api/user/progressplayerobjective/").empty(); });
     for (int i = 0; i < 50; ++i) {

@@ -53,14 +53,18 @@ struct TextureDownloadTest : ::testing::Test {
         return assets ? *assets : *web->GetGameObject()->AddComponent<KorvelAssetManager>();
     }
     // Requests one picture and runs frames until it arrives; the pictures handed over.
-    std::vector<std::shared_ptr<Texture>> Download(const std::string& url, int id, std::shared_ptr<Texture> fallbackTexture,
+    std::vector<std::shared_ptr<Texture>> Download(const std::string& url, int id,
+                                                   std::shared_ptr<Texture> fallbackTexture,
                                                    std::chrono::milliseconds wait = 5000ms) {
         std::vector<std::shared_ptr<Texture>> got;
         bool called = false;
-        web->DownloadTexture(url, id, [&](const std::shared_ptr<Texture>& t) {
-            called = true;
-            got.push_back(t);
-        }, true, std::move(fallbackTexture));
+        web->DownloadTexture(
+            url, id,
+            [&](const std::shared_ptr<Texture>& t) {
+                called = true;
+                got.push_back(t);
+            },
+            true, std::move(fallbackTexture));
         const auto deadline = std::chrono::steady_clock::now() + wait;
         while (!called && std::chrono::steady_clock::now() < deadline) {
             engine.Step(1.0 / 60.0);
@@ -82,7 +86,8 @@ TEST_F(TextureDownloadTest, ADownloadIsHeldInMemoryAndOnDiskUnderItsHashedKey) {
 
     // Held for the same address and object: handed over at once, no second request.
     std::shared_ptr<Texture> again;
-    web->DownloadTexture(url, 7, [&](const std::shared_ptr<Texture>& t) { again = t; }, true, fallback);
+    web->DownloadTexture(
+        url, 7, [&](const std::shared_ptr<Texture>& t) { again = t; }, true, fallback);
     EXPECT_EQ(again, first[0]);
 
     const std::string key = KorvelAssetManager::CacheKey(web->ContentHost + "images/flags/circle/new%20zealand.png7");
@@ -96,7 +101,8 @@ TEST_F(TextureDownloadTest, ADownloadIsHeldInMemoryAndOnDiskUnderItsHashedKey) {
     auto* other = GameObject::Create("Other")->AddComponent<KorvelAssetManager>();
     other->PersistentDataPath = cacheFolder;
     std::shared_ptr<Texture> fromDisk;
-    other->DownloadTexture(url, 7, nullptr, [&](const std::shared_ptr<Texture>& t) { fromDisk = t; }, true);
+    other->DownloadTexture(
+        url, 7, nullptr, [&](const std::shared_ptr<Texture>& t) { fromDisk = t; }, true);
     ASSERT_NE(fromDisk, nullptr);
     EXPECT_EQ(fromDisk->GetPixel(2, 1), (Color32{10, 200, 30, 255}));
     EXPECT_EQ(peer->Requests().size(), 1u);
