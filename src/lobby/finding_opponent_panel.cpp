@@ -17,9 +17,7 @@ namespace Quendra {
 
 namespace {
 
-std::string UpperLocalized(const char* key) {
-    return Localization::Localize(key, GuiLocalizeCaseType::AllUpper);
-}
+std::string UpperLocalized(const char* key) { return Localization::Localize(key, GuiLocalizeCaseType::AllUpper); }
 
 void Show(const Ref<UI::Text>& text, bool shown, const std::string& value) {
     if (UI::Text* t = text.Get()) {

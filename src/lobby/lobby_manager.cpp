@@ -295,12 +295,14 @@ void LobbyManager::ShowQuitBox() {
         return;
     }
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(Localization::ToUpper(Localize("ID_Confirm")), nullptr,
-                         [this] {
-                             if (mWebConnection) mWebConnection->RealApplicationQuit();
-                         },
-                         ButtonType::Blue);
-    buttons.emplace_back(Localization::ToUpper(Localize("ID_Cancel")), nullptr, [this] { Back(); }, ButtonType::Yellow);
+    buttons.emplace_back(
+        Localization::ToUpper(Localize("ID_Confirm")), nullptr,
+        [this] {
+            if (mWebConnection) mWebConnection->RealApplicationQuit();
+        },
+        ButtonType::Blue);
+    buttons.emplace_back(
+        Localization::ToUpper(Localize("ID_Cancel")), nullptr, [this] { Back(); }, ButtonType::Yellow);
     box->ShowMessageBox(Localization::ToUpper(Localize("ID_Exit")), Localize("ID_ConfirmQuitQuendra"), buttons);
     // A pad player's first press stays in the game: the focus starts on Cancel.
     box->DefaultHighlightedButton = Ref<UI::Selectable>(static_cast<UI::Selectable*>(box->GetButton(1)));

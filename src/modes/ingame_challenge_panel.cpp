@@ -156,8 +156,8 @@ void IngameChallengePanel::ShowWelcomeMessage() {
     if (!hub || !box) return;
     hub->PlaySound(SoundType::ChallengeWelcome, true);
     box->DeactivateStars();
-    box->SetupInfoMessageBox(Localization::ToUpper(L("ID_Welcome")), L("ID_LetsImproveAndCleanTable"), nullptr, ButtonType::Yellow,
-                             L("ID_ContinueNoQuestionMark"), true, false, true);
+    box->SetupInfoMessageBox(Localization::ToUpper(L("ID_Welcome")), L("ID_LetsImproveAndCleanTable"), nullptr,
+                             ButtonType::Yellow, L("ID_ContinueNoQuestionMark"), true, false, true);
     // The ticket explanation follows once, when this box has hidden.
     const Ref<IngameChallengePanel> self(this);
     box->WhenHidden([self] {
@@ -189,7 +189,8 @@ void IngameChallengePanel::ShowSecondWelcomeMessage() {
     if (!box) return;
     const Ref<IngameChallengePanel> self(this);
     box->SetupInfoMessageBox(
-        Localization::ToUpper(L("ID_Welcome")), Localization::Format(L("ID_ChallengeTokenDescription"), {std::to_string(Tickets())}),
+        Localization::ToUpper(L("ID_Welcome")),
+        Localization::Format(L("ID_ChallengeTokenDescription"), {std::to_string(Tickets())}),
         [self] {
             if (auto* p = self.Get()) p->ShowInfo();
         },
@@ -290,7 +291,8 @@ void IngameChallengePanel::OnSucceeded(int stars) {
     ChallengeMessageBox* box = ChallengeMessage.Get();
     if (!box || IsOffline()) return;
     if (IngameUIManager* hub = mHub.Get()) hub->SetEnableMouseAim(false);
-    box->SetupInfoMessageBox(Localization::ToUpper(L("ID_Success")), "", nullptr, ButtonType::Yellow, "", false, false, false);
+    box->SetupInfoMessageBox(Localization::ToUpper(L("ID_Success")), "", nullptr, ButtonType::Yellow, "", false, false,
+                             false);
     box->UpdateMessageBox(Localization::ToUpper(L("ID_Success")), "");
     box->ActivateStars(stars);
 }
@@ -377,8 +379,8 @@ void IngameChallengePanel::ShowOutOfTicketsMessage(const std::string& title, con
         [self, isTriggeredFromSuccess] {
             if (auto* p = self.Get()) p->ShowVideoAdForTicket(isTriggeredFromSuccess);
         },
-        L("ID_ReturnToLobby"), isTriggeredFromSuccess ? L("ID_NextStep") : Localization::ToUpper(L("ID_TryAgain")), false,
-        !isTriggeredFromSuccess);
+        L("ID_ReturnToLobby"), isTriggeredFromSuccess ? L("ID_NextStep") : Localization::ToUpper(L("ID_TryAgain")),
+        false, !isTriggeredFromSuccess);
 }
 
 void IngameChallengePanel::ShowChallengeCompletedMessage() {
