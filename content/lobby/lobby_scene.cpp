@@ -205,6 +205,8 @@ MainPanel* BuildMain(RectTransform* parent) {
     const auto account = [&](const char* name, const char* caption, float x, void (MainPanel::*click)()) {
         KorvelButton* button = MakeButton(felt->GetRectTransform(), name, caption, kRowButton, false, 28);
         Place(RectOf(button), {0.5f, 0.5f}, {x, kRowY});
+        // The long translations shrink to the row rather than wrap past the button's edges.
+        FitToWidth(button->GetGameObject()->GetComponentInChildren<Text>(true), 20);
         button->OnClick.Add(panel, [panel, click] { (panel->*click)(); });
         return button->GetGameObject();
     };

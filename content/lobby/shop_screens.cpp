@@ -151,8 +151,12 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     cell->AutoRechargeButton = PlacedButton(f, "AutoRecharge", {110, 40}, {0.5f, 1}, {95, -226}, false, 16);
     cell->AutoRechargeImage =
         ImageAt(RectOf(cell->AutoRechargeButton.Get()), "Image_AutoRecharge", {22, 22}, {0, 0.5f}, {8, 0});
-    if (Text* caption = cell->AutoRechargeButton.Get()->GetGameObject()->GetComponentInChildren<Text>(true))
+    if (Text* caption = cell->AutoRechargeButton.Get()->GetGameObject()->GetComponentInChildren<Text>(true)) {
         Keyed(caption, "ID_Auto");
+        // The caption takes the room right of the knob, shrinking for the longer words ("Otomatis", Thai).
+        caption->GetRectTransform()->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 34, 70);
+        FitToWidth(caption, 10);
+    }
     RectTransform* stats = Place(DefaultControls::CreateElement("ItemStats", f, {310, 130}), {0.5f, 1}, {0, -290});
     cell->StatsContainer = stats->GetGameObject();
     for (int i = 0; i < 4; ++i) {

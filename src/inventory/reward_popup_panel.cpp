@@ -28,12 +28,6 @@ namespace {
 using QuendraService::ItemClassType;
 using QuendraService::ShopItemType;
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 void SetText(const Ref<UI::Text>& text, const std::string& value) {
     if (UI::Text* t = text.Get()) t->SetText(value);
 }
@@ -172,7 +166,7 @@ bool RewardPopupPanel::EquippedWhenAdded(const std::vector<QuendraService::UserI
 void RewardPopupPanel::ShowPopup(const UI::PopupQueueItem& entry) {
     mShown = entry.ItemDetailData;
     mItemSprite = entry.Sprite;
-    SetText(TitleText, Upper(Localization::Localize(entry.Title.value_or("ID_YouReceived"))));
+    SetText(TitleText, Localization::ToUpper(Localization::Localize(entry.Title.value_or("ID_YouReceived"))));
     if (!mShown) {
         Logger::LogError("RewardPopupPanel.ShowPopup: an entry without a reward line");
     } else if (mShown->ItemData) {

@@ -17,12 +17,7 @@ namespace Quendra {
 
 namespace {
 
-std::string UpperLocalized(const char* key) {
-    std::string text = Localization::Localize(key);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+std::string UpperLocalized(const char* key) { return Localization::Localize(key, GuiLocalizeCaseType::AllUpper); }
 
 void Show(const Ref<UI::Text>& text, bool shown, const std::string& value) {
     if (UI::Text* t = text.Get()) {

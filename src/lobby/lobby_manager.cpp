@@ -42,12 +42,6 @@ using QuendraService::MatchType;
 
 namespace {
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 bool IsPopup(ShowPanelOption option) {
     return option == ShowPanelOption::Popup || option == ShowPanelOption::PopupHidePrevious;
 }
@@ -306,14 +300,14 @@ void LobbyManager::ShowQuitBox() {
     }
     std::vector<MessageBoxButtonData> buttons;
     buttons.emplace_back(
-        Upper(Localize("ID_Confirm")), nullptr,
+        Localization::ToUpper(Localize("ID_Confirm")), nullptr,
         [this] {
             if (mWebConnection) mWebConnection->RealApplicationQuit();
         },
         ButtonType::Blue);
     buttons.emplace_back(
-        Upper(Localize("ID_Cancel")), nullptr, [this] { Back(); }, ButtonType::Yellow);
-    box->ShowMessageBox(Upper(Localize("ID_Exit")), Localize("ID_ConfirmQuitQuendra"), buttons);
+        Localization::ToUpper(Localize("ID_Cancel")), nullptr, [this] { Back(); }, ButtonType::Yellow);
+    box->ShowMessageBox(Localization::ToUpper(Localize("ID_Exit")), Localize("ID_ConfirmQuitQuendra"), buttons);
     // A pad player's first press stays in the game: the focus starts on Cancel.
     box->DefaultHighlightedButton = Ref<UI::Selectable>(static_cast<UI::Selectable*>(box->GetButton(1)));
 }

@@ -44,12 +44,6 @@ namespace {
 
 constexpr float USER_DATA_RETRY_SECONDS = 2.0f;
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 // The local clock's offset from UTC, in ticks.
 std::int64_t LocalOffsetTicks() {
     const std::time_t now = std::time(nullptr);
@@ -487,9 +481,9 @@ void LobbyManager::CheckInternetStatus(const std::string&) {
             lobby->mWebConnection->LogOut(false, false);
     };
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(Upper(Localize("ID_Reconnect")), nullptr, reconnect, ButtonType::Blue);
+    buttons.emplace_back(Localization::ToUpper(Localize("ID_Reconnect")), nullptr, reconnect, ButtonType::Blue);
     buttons.emplace_back(
-        Upper(Localize("ID_PlayOffline")), nullptr,
+        Localization::ToUpper(Localize("ID_PlayOffline")), nullptr,
         [self] {
             if (LobbyManager* lobby = self.Get()) lobby->GoOffline();
         },

@@ -29,12 +29,6 @@ using QuendraService::PriceType;
 using QuendraService::ShopItemType;
 namespace Routes = QuendraService::WebRoutes;
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 std::string L(std::string_view key) { return Localization::Localize(key); }
 
 ShopItemType ShopTypeOf(const QuendraService::PurchasableItemData& item) {
@@ -87,7 +81,7 @@ void LobbyManager::BuyItem(const QuendraService::PurchasableItemData& item, Pric
         confirm = "ID_Extend";
     }
     std::string titleText = Localization::Format(L(title), {name, currency});
-    if (item.Owned && kind == ShopItemType::Charged) titleText = Upper(titleText);
+    if (item.Owned && kind == ShopItemType::Charged) titleText = Localization::ToUpper(titleText);
     const std::string text = Localization::Format(L(question), {name, std::to_string(price), currency}) + "\n" +
                              Localization::Format(L("ID_YouHaveCurrency"), {std::to_string(balance), currency});
     Ref<LobbyManager> self(this);

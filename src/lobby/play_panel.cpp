@@ -33,10 +33,7 @@ void PlayPanel::SetShowOption(PlayPanelType type) {
     case PlayPanelType::HotSeat: key = "ID_Hotseat"; break;
     }
     if (!key) return;
-    std::string heading = Localization::Localize(key);
-    std::transform(heading.begin(), heading.end(), heading.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    if (UI::Text* header = Header.Get()) header->SetText(heading);
+    if (UI::Text* header = Header.Get()) header->SetText(Localization::Localize(key, GuiLocalizeCaseType::AllUpper));
 }
 
 void PlayPanel::ShowPanel() {

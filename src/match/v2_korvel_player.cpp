@@ -15,14 +15,6 @@ namespace Quendra {
 
 using QuendraService::ItemClassType;
 
-namespace {
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-} // namespace
-
 V2KorvelPlayer::V2KorvelPlayer() : KorvelUserData(std::make_shared<QuendraService::UserData>()) {}
 
 V2KorvelPlayer::V2KorvelPlayer(std::shared_ptr<QuendraService::UserData> userData,
@@ -159,14 +151,14 @@ std::string V2KorvelPlayer::GetBallTypePlural(bool upperCase) const {
     std::string text;
     if (PocketedBallType == QuendraNetwork::EightBallType::Solids) text = Localization::Localize("ID_Solids");
     else if (PocketedBallType == QuendraNetwork::EightBallType::Stripes) text = Localization::Localize("ID_Stripes");
-    return upperCase ? Upper(text) : text;
+    return upperCase ? Localization::ToUpper(text) : text;
 }
 
 std::string V2KorvelPlayer::GetBallTypeSingularString(bool upperCase) const {
     std::string text;
     if (PocketedBallType == QuendraNetwork::EightBallType::Solids) text = Localization::Localize("ID_Solid");
     else if (PocketedBallType == QuendraNetwork::EightBallType::Stripes) text = Localization::Localize("ID_Stripe");
-    return upperCase ? Upper(text) : text;
+    return upperCase ? Localization::ToUpper(text) : text;
 }
 
 } // namespace Quendra

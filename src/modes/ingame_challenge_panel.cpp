@@ -21,11 +21,6 @@ namespace Quendra {
 
 namespace {
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 std::string L(std::string_view key) { return Localization::Localize(key); }
 
 } // namespace
@@ -161,8 +156,8 @@ void IngameChallengePanel::ShowWelcomeMessage() {
     if (!hub || !box) return;
     hub->PlaySound(SoundType::ChallengeWelcome, true);
     box->DeactivateStars();
-    box->SetupInfoMessageBox(Upper(L("ID_Welcome")), L("ID_LetsImproveAndCleanTable"), nullptr, ButtonType::Yellow,
-                             L("ID_ContinueNoQuestionMark"), true, false, true);
+    box->SetupInfoMessageBox(Localization::ToUpper(L("ID_Welcome")), L("ID_LetsImproveAndCleanTable"), nullptr,
+                             ButtonType::Yellow, L("ID_ContinueNoQuestionMark"), true, false, true);
     // The ticket explanation follows once, when this box has hidden.
     const Ref<IngameChallengePanel> self(this);
     box->WhenHidden([self] {
@@ -194,7 +189,8 @@ void IngameChallengePanel::ShowSecondWelcomeMessage() {
     if (!box) return;
     const Ref<IngameChallengePanel> self(this);
     box->SetupInfoMessageBox(
-        Upper(L("ID_Welcome")), Localization::Format(L("ID_ChallengeTokenDescription"), {std::to_string(Tickets())}),
+        Localization::ToUpper(L("ID_Welcome")),
+        Localization::Format(L("ID_ChallengeTokenDescription"), {std::to_string(Tickets())}),
         [self] {
             if (auto* p = self.Get()) p->ShowInfo();
         },
@@ -268,7 +264,7 @@ void IngameChallengePanel::ShowFailMessage() {
     box->DeactivateStars();
     const int step = m->ChallengeGame()->LastPlayedStepIndex;
     const bool completed = IsCompleted(step);
-    const std::string title = Upper(L("ID_Fail"));
+    const std::string title = Localization::ToUpper(L("ID_Fail"));
     const std::string text = L("ID_ChallengeFailDescription");
     const Ref<IngameChallengePanel> self(this);
     if (completed || Tickets() > 0) {
@@ -295,8 +291,9 @@ void IngameChallengePanel::OnSucceeded(int stars) {
     ChallengeMessageBox* box = ChallengeMessage.Get();
     if (!box || IsOffline()) return;
     if (IngameUIManager* hub = mHub.Get()) hub->SetEnableMouseAim(false);
-    box->SetupInfoMessageBox(Upper(L("ID_Success")), "", nullptr, ButtonType::Yellow, "", false, false, false);
-    box->UpdateMessageBox(Upper(L("ID_Success")), "");
+    box->SetupInfoMessageBox(Localization::ToUpper(L("ID_Success")), "", nullptr, ButtonType::Yellow, "", false, false,
+                             false);
+    box->UpdateMessageBox(Localization::ToUpper(L("ID_Success")), "");
     box->ActivateStars(stars);
 }
 
@@ -308,7 +305,7 @@ void IngameChallengePanel::OnUploadFinished(bool accepted) {
         // The step is not recorded; the box keeps its stars but must not hold the player in the match.
         const Ref<IngameChallengePanel> self(this);
         box->UpdateMessageBox(
-            Upper(L("ID_Success")), "",
+            Localization::ToUpper(L("ID_Success")), "",
             [self] {
                 if (auto* p = self.Get()) p->ReturnToLobby();
             },
@@ -328,7 +325,7 @@ void IngameChallengePanel::ShowNextStepMessage() {
     if (!hub || !box || !m || !m->ChallengeStep()) return;
     hub->SetEnableMouseAim(false);
     const int step = m->ChallengeStep()->StepIndex;
-    const std::string title = Upper(L("ID_Success"));
+    const std::string title = Localization::ToUpper(L("ID_Success"));
     const std::string text =
         Localization::Format(L("ID_ChallengeStepCompletedDescriptionNoReward"), {std::to_string(step + 1)});
     const bool nextCompleted = IsCompleted(step + 1);
@@ -382,8 +379,8 @@ void IngameChallengePanel::ShowOutOfTicketsMessage(const std::string& title, con
         [self, isTriggeredFromSuccess] {
             if (auto* p = self.Get()) p->ShowVideoAdForTicket(isTriggeredFromSuccess);
         },
-        L("ID_ReturnToLobby"), isTriggeredFromSuccess ? L("ID_NextStep") : Upper(L("ID_TryAgain")), false,
-        !isTriggeredFromSuccess);
+        L("ID_ReturnToLobby"), isTriggeredFromSuccess ? L("ID_NextStep") : Localization::ToUpper(L("ID_TryAgain")),
+        false, !isTriggeredFromSuccess);
 }
 
 void IngameChallengePanel::ShowChallengeCompletedMessage() {
@@ -393,7 +390,7 @@ void IngameChallengePanel::ShowChallengeCompletedMessage() {
     const Ref<IngameChallengePanel> self(this);
     box->DeactivateStars();
     box->SetupInfoMessageBox(
-        Upper(L("ID_Success")),
+        Localization::ToUpper(L("ID_Success")),
         Localization::Format(L("ID_XChallengeCompleted"), {EnumName(m->ChallengeGame()->TheChallengeItemType)}),
         [self] {
             auto* p = self.Get();

@@ -30,11 +30,7 @@ std::string ProgressionPopups::CurrencyName(PriceType priceType) {
     return Localization::Localize(priceType == PriceType::Gold ? "ID_Gold" : "ID_Chips");
 }
 
-std::string ProgressionPopups::Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
+std::string ProgressionPopups::Upper(std::string text) { return Localization::ToUpper(text); }
 
 std::string ProgressionPopups::UpperKey(const std::string& key) { return Upper(Localization::Localize(key)); }
 

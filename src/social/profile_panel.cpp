@@ -354,9 +354,7 @@ void ProfilePanel::ShowItems(const std::vector<QuendraService::PlayerStatistics>
     for (int i = root->ChildCount() - 1; i >= 0; --i) GameObject::Destroy(root->GetChild(i)->GetGameObject());
     for (const auto& block : statistics) {
         const std::string key = TitleKey(block.GameType);
-        std::string title = key.empty() ? "" : Localization::Localize(key);
-        std::transform(title.begin(), title.end(), title.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        const std::string title = key.empty() ? "" : Localization::Localize(key, GuiLocalizeCaseType::AllUpper);
         MakeStatsRow(root, title, "", true);
         for (const auto& [statKey, value] : block.StatsData)
             MakeStatsRow(root, Localization::Localize(statKey), value, false);

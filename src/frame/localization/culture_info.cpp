@@ -60,7 +60,8 @@ void Append(std::string& out, char32_t c) {
     }
 }
 
-// Maps the first `count` code points (all when npos) and copies the rest.
+// Maps the first `count` code points (all when npos) and copies the rest; `map` appends the mapped
+// character, which may be more than one (German sharp s upper-cases to "SS").
 template <class Map>
 std::string Convert(std::string_view text, Map map, std::size_t count = std::string_view::npos) {
     std::string out;
@@ -69,7 +70,7 @@ std::string Convert(std::string_view text, Map map, std::size_t count = std::str
     while (pos < text.size()) {
         std::size_t length = 1;
         const char32_t c = Utf8::Decode(text, pos, length);
-        if (done < count) Append(out, map(c));
+        if (done < count) map(out, c);
         else out.append(text.substr(pos, length));
         pos += length;
         ++done;
@@ -95,18 +96,23 @@ CultureInfo CultureInfo::Invariant() { return CultureInfo(""); }
 
 std::string CultureInfo::ToUpper(std::string_view text) const {
     const bool turkic = mTurkic;
-    return Convert(text, [turkic](char32_t c) { return turkic && c == U'i' ? U'\u0130' : Upper(c); });
+    return Convert(text, [turkic](std::string& out, char32_t c) {
+        // Capital sharp s is optional in German; the rule every reader knows writes SS.
+        if (c == U'\u00DF') out += "SS";
+        else Append(out, turkic && c == U'i' ? U'\u0130' : Upper(c));
+    });
 }
 
 std::string CultureInfo::ToLower(std::string_view text) const {
     const bool turkic = mTurkic;
-    return Convert(text, [turkic](char32_t c) { return turkic && c == U'I' ? U'\u0131' : Lower(c); });
+    return Convert(text,
+                   [turkic](std::string& out, char32_t c) { Append(out, turkic && c == U'I' ? U'\u0131' : Lower(c)); });
 }
 
 std::string CultureInfo::ToTitleFirst(std::string_view text) const {
     const bool turkic = mTurkic;
     return Convert(
-        text, [turkic](char32_t c) { return turkic && c == U'i' ? U'\u0130' : Upper(c); }, 1);
+        text, [turkic](std::string& out, char32_t c) { Append(out, turkic && c == U'i' ? U'\u0130' : Upper(c)); }, 1);
 }
 
 } // namespace Quendra

@@ -36,6 +36,10 @@ std::string Localization::Localize(std::string_view key, GuiLocalizeCaseType cas
     return GuiLocalize::ProcessCaseType(Localize(key), caseType);
 }
 
+std::string Localization::ToUpper(std::string_view text) {
+    return GuiLocalize::ProcessCaseType(text, GuiLocalizeCaseType::AllUpper);
+}
+
 std::string Localization::GetCountryCodeFromLanguage(std::string_view language) {
     static constexpr const char* kCodes[] = {"en-US", "tr-TR", "pt-PT", "es-ES", "th-TH", "ko-KR", "de-DE",
                                              "fr-FR", "ro-RO", "id-ID", "nl-NL", "pl-PL", "it-IT"};
@@ -81,13 +85,30 @@ void Localization::Load(const LanguageFile& file, bool force) {
     OnLocalizeChanged().Invoke();
 }
 
-std::string Localization::Get(std::string_view key) {
-    auto& entries = Dictionary();
+namespace {
+const std::string* Find(const std::map<std::string, std::string, std::less<>>& entries, std::string_view key) {
     std::string mobile(key);
     mobile += " Mobile";
-    if (auto it = entries.find(mobile); it != entries.end()) return it->second;
-    if (auto it = entries.find(key); it != entries.end()) return it->second;
-    return std::string(key);
+    if (auto it = entries.find(mobile); it != entries.end()) return &it->second;
+    if (auto it = entries.find(key); it != entries.end()) return &it->second;
+    return nullptr;
+}
+} // namespace
+
+std::string Localization::Get(std::string_view key) {
+    const std::string* text = Find(Dictionary(), key);
+    return text ? *text : std::string(key);
+}
+
+std::string Localization::GetIn(std::string_view language, std::string_view key) {
+    if (language == LoadedLanguage()) return Get(key);
+    for (const LanguageFile& file : Languages())
+        if (file.Name == language) {
+            const auto entries = ByteReader(file.Bytes).ReadDictionary();
+            if (const std::string* text = Find(entries, key)) return *text;
+            break;
+        }
+    return Get(key);
 }
 
 void Localization::SetDictionary(std::map<std::string, std::string, std::less<>> entries) {

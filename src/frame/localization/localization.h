@@ -23,11 +23,16 @@ public:
     static std::string Localize(std::string_view key);
     // The key trimmed and looked up, then cased by the current language's culture.
     static std::string Localize(std::string_view key, GuiLocalizeCaseType caseType);
+    // A text upper-cased by the current language's culture (every letter, not only ASCII).
+    static std::string ToUpper(std::string_view text);
     // The culture code sent or formatted for a language name ("pt-PT" for Portuguese); "en-US" for a
     // name that is no language.
     static std::string GetCountryCodeFromLanguage(std::string_view language);
     // The text under key + " Mobile" when there is one, else the text under the key, else the key.
     static std::string Get(std::string_view key);
+    // The key looked up as Get does but in the named language's file, whatever language is loaded; Get's
+    // answer when that file is not there or lacks the key.
+    static std::string GetIn(std::string_view language, std::string_view key);
     // The language files to choose from, one per language.
     static void SetLanguages(std::vector<LanguageFile> languages);
     // Switches to the named language's file; an unknown or empty name empties the dictionary (keys show)

@@ -25,8 +25,11 @@ void LanguageToggleGroupItem::Init(int id, UI::ToggleGroup* group, ILobbyPanelHo
 }
 
 void LanguageToggleGroupItem::OnLocalizeChanged() {
-    if (UI::Text* name = Name.Get())
-        name->SetText(Localization::Localize("ID_" + SettingsManager::LanguageName(LanguageId)));
+    // Each language is named in its own words, so a player who cannot read the current one finds theirs.
+    if (UI::Text* name = Name.Get()) {
+        const std::string language = SettingsManager::LanguageName(LanguageId);
+        name->SetText(Localization::GetIn(language, "ID_" + language));
+    }
 }
 
 void LanguageToggleGroupItem::OnDropDownValueChanged(bool isOn) {

@@ -14,7 +14,7 @@ class Toggle;
 class ToggleGroup;
 } // namespace UI
 
-// One entry of the language list: the language's name in the current language, its flag, and a toggle
+// One entry of the language list: the language's name in its own language, its flag, and a toggle
 // of the list's group; switching it on switches the language.
 class LanguageToggleGroupItem : public KorvelBehaviour {
 public:
@@ -32,7 +32,7 @@ public:
 
     // Sets the language, joins the group, fills the name and listens to the toggle and to language changes.
     void Init(int id, UI::ToggleGroup* group, ILobbyPanelHost* lobbyManager);
-    // Name = "ID_<member name>" in the current language.
+    // Name = "ID_<member name>" in that language's own file.
     void OnLocalizeChanged();
     void OnDropDownValueChanged(bool isOn);
 

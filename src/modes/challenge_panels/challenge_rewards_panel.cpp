@@ -24,12 +24,8 @@ void ChallengeRewardsPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::P
     if (LobbyManager* lobby = Lobby())
         mChallengeStepsPanel = Ref<ChallangeStepsPanel>(
             dynamic_cast<ChallangeStepsPanel*>(lobby->GetPanel(Quendra::PanelType::ChallangeSteps)));
-    if (UI::Text* title = TitleText.Get()) {
-        std::string text = Localization::Localize("ID_ChallengeRewardsTitle");
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        title->SetText(text);
-    }
+    if (UI::Text* title = TitleText.Get())
+        title->SetText(Localization::Localize("ID_ChallengeRewardsTitle", GuiLocalizeCaseType::AllUpper));
 }
 
 void ChallengeRewardsPanel::ShowPanel() {

@@ -7,6 +7,7 @@
 #include "../frame/console_capture.h"
 #include "content/languages/built_in_languages.h"
 #include "frame/localization/byte_reader.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "frame/settings/settings_manager.h"
 #include "platform/render/font.h"
@@ -86,6 +87,48 @@ TEST(LanguageFiles, TheSignInServicesAreNamedWithACapital) {
                 << language << " " << key << " = " << it->second;
         }
     }
+}
+
+// Every letter of every shipped language upper-cases by that language's rule, on the files' own
+// texts: a table of words, then every text of every file, which must keep no small letter the
+// languages use (Thai and Korean have no case and stay as they are).
+TEST(LanguageFiles, UpperCasingReachesEveryLetter) {
+    const auto files = BuiltInLanguages::Files();
+    struct Row {
+        const char* language;
+        const char* key;
+        const char* upper;
+    };
+    for (const Row& r :
+         {Row{"English", "ID_Cancel", "CANCEL"}, Row{"Turkish", "ID_YouHaveReachedRank", "ULAŞTIĞIN RÜTBE"},
+          Row{"Turkish", "ID_LinkAccountSuccessful", "HESABIN BAĞLANDI. İŞTE ÖDÜLÜN:"},
+          Row{"Portuguese", "ID_WrongClientVersion", "ATUALIZAÇÃO NECESSÁRIA"},
+          Row{"Spanish", "ID_NoMail", "TU BUZÓN ESTÁ VACÍO."}, Row{"Thai", "ID_Cancel", "ยกเลิก"},
+          Row{"Korean", "ID_Cancel", "취소"}, Row{"German", "ID_NextStep", "NÄCHSTE STUFE"},
+          Row{"German", "ID_Shots", "STÖSSE ÜBRIG"}, Row{"French", "ID_Item_EbonyLegend", "LÉGENDE D'ÉBÈNE"},
+          Row{"Romanian", "ID_YouHitWrongBallFirst", "AI LOVIT ÎNTÂI BILA GREȘITĂ"},
+          Row{"Indonesian", "ID_Cancel", "BATAL"}, Row{"Dutch", "ID_Trophies", "TROFEEËN"},
+          Row{"Polish", "ID_Unmute", "DŹWIĘK WŁĄCZONY"}, Row{"Italian", "ID_Higher", "PIÙ ALTO"}}) {
+        const Dictionary entries = Read(files, r.language);
+        const auto it = entries.find(r.key);
+        ASSERT_NE(it, entries.end()) << r.language << " " << r.key;
+        Localization::SetLanguages(files);
+        Localization::SetCurrentLanguage(r.language);
+        EXPECT_EQ(Localization::ToUpper(it->second), r.upper) << r.language << " " << r.key;
+        EXPECT_EQ(Localization::Localize(r.key, GuiLocalize::CaseType::AllUpper), r.upper) << r.language;
+    }
+    const std::u32string small = U"abcdefghijklmnopqrstuvwxyzàáâãäçèéêëìíîïñòóôõöùúûüßăâîșşțţąćęłńóśźżğıìò";
+    for (const std::string& language : Languages()) {
+        const CultureInfo culture = GuiLocalize::GetCultureInfo(language);
+        std::set<char32_t> kept;
+        for (const auto& [key, text] : Read(files, language)) {
+            for (char32_t c : Font::DecodeUtf8(culture.ToUpper(text)))
+                if (small.find(c) != std::u32string::npos) kept.insert(c);
+        }
+        EXPECT_TRUE(kept.empty()) << language << " keeps " << kept.size() << " small letters, first U+" << std::hex
+                                  << (kept.empty() ? 0u : static_cast<unsigned>(*kept.begin()));
+    }
+    Localization::Unload();
 }
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }

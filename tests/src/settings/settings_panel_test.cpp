@@ -5,6 +5,7 @@
 #include "frame/settings/language_dropdown.h"
 #include "frame/widgets/korvel_tab_manager.h"
 #include "platform/engine/quality_settings.h"
+#include "platform/render/font.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -170,17 +171,34 @@ TEST_F(SettingsPanelTest, TheLanguageListSwitchesEveryTextAndPostsOncePerChange)
             ->GetComponent<UI::Text>()
             ->GetText();
     };
-    auto entry = [&](int i) {
-        return list.Toggles()[i]->GetGameObject()->GetComponentInChildren<UI::Text>()->GetText();
+    // Every entry names its language in that language (a player who cannot read the current one finds
+    // theirs), in a font that draws every letter of it; a switch keeps the names.
+    static constexpr const char* kOwnNames[] = {"English",    "Türkçe",  "Português", "Español", "ไทย",
+                                                "한국어",     "Deutsch", "Français",  "Română",  "Indonesia",
+                                                "Nederlands", "Polski",  "Italiano"};
+    auto expectOwnNames = [&](const char* current) {
+        for (int i = 0; i < 13; ++i) {
+            const UI::Text* name = list.Toggles()[i]->GetGameObject()->GetComponentInChildren<UI::Text>();
+            EXPECT_EQ(name->GetText(), kOwnNames[i]) << "entry " << i << " in " << current;
+            ASSERT_TRUE(name->GetFont()) << "entry " << i;
+            for (char32_t c : Font::DecodeUtf8(name->GetText()))
+                EXPECT_TRUE(name->GetFont()->CanDraw(c))
+                    << "entry " << i << " lacks U+" << std::hex << static_cast<unsigned>(c);
+        }
     };
     EXPECT_EQ(title(), "Settings");
-    EXPECT_EQ(entry(6), "German");
+    expectOwnNames("English");
     list.Toggles()[3]->SetIsOn(true);
     EXPECT_EQ(Localization::CurrentLanguage(), "Spanish");
     EXPECT_EQ(SettingsStore::Shared().GetInt("LanguageSettings", -1), 3);
     EXPECT_EQ(posts, std::vector<int>{3});
     EXPECT_EQ(title(), "Ajustes");
-    EXPECT_EQ(entry(6), "Alemán");
+    expectOwnNames("Spanish");
+    list.Toggles()[4]->SetIsOn(true);
+    EXPECT_EQ(Localization::CurrentLanguage(), "Thai");
+    expectOwnNames("Thai");
+    list.Toggles()[3]->SetIsOn(true);
+    EXPECT_EQ(posts, (std::vector<int>{3, 4, 3}));
     EXPECT_EQ(panel->LanguageButtonText->GetText(), "Español");
     EXPECT_EQ(panel->MasterSoundToggle->GetGameObject()
                   ->GetTransform()

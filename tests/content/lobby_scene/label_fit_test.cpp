@@ -1,0 +1,82 @@
+// Every label of the lobby's main, settings and inventory pages and its top bar laid out in every shipped language: a label that neither wraps nor
+// shrinks must not be wider than its rectangle, and one that wraps not taller (Thai and German texts are
+// the long ones).
+#include <string>
+#include <vector>
+
+#include "frame/localization/localization.h"
+#include "frame/settings/settings_manager.h"
+#include "frame/settings/settings_panel.h"
+#include "frame/widgets/korvel_tab_manager.h"
+#include "lobby_scene_fixture.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "web/records/language_setting.h"
+
+namespace Quendra {
+namespace {
+
+std::string PathOf(const GameObject* object) {
+    std::string path = object->Name();
+    for (Transform* parent = object->GetTransform()->Parent(); parent; parent = parent->Parent())
+        path = parent->GetGameObject()->Name() + "/" + path;
+    return path;
+}
+
+struct LabelFitTest : LobbySceneTest {
+    // The labels under `root` that are on screen and wider than their rectangle, as "path: text".
+    static std::vector<std::string> Overflowing(const GameObject* root) {
+        std::vector<std::string> found;
+        for (const UI::Text* text : root->GetComponentsInChildren<UI::Text>()) {
+            if (text->GetText().empty()) continue;
+            const Rect rect = text->GetRectTransform()->GetRect();
+            // A wrapping label is cut when its lines are taller than the rectangle, any other one runs over
+            // its sides; half a unit of slack for the rounding of the glyph metrics.
+            const bool wraps = text->GetHorizontalOverflow() == UI::Text::HorizontalOverflow::Wrap;
+            const float needed = wraps ? text->PreferredHeight() : text->PreferredWidth();
+            const float room = wraps ? rect.height : rect.width;
+            if (needed > room + 0.5f)
+                found.push_back(PathOf(text->GetGameObject()) + ": \"" + text->GetText() + "\" " +
+                                (wraps ? "height " : "width ") + std::to_string(needed) + " > " + std::to_string(room));
+        }
+        return found;
+    }
+    // Every tab of a page with tabs, else the page as it opens.
+    std::vector<std::string> OverflowingOnPage(PanelType type) {
+        Open(type);
+        KorvelPanel* panel = lobby->GetPanel(type);
+        std::vector<std::string> found;
+        auto* settings = dynamic_cast<SettingsPanel*>(panel);
+        KorvelTabManager* tabs = settings ? settings->TabManager.Get() : nullptr;
+        const int count = tabs ? static_cast<int>(tabs->TabContainers.size()) : 1;
+        for (int tab = 0; tab < count; ++tab) {
+            if (tabs) {
+                tabs->SetSelectedIndex(tab);
+                Settle();
+            }
+            for (std::string& label : Overflowing(panel->GetGameObject())) found.push_back(std::move(label));
+        }
+        return found;
+    }
+};
+
+TEST_F(LabelFitTest, EveryLabelOfTheMainSettingsAndInventoryPagesAndTheTopBarFitsInEveryLanguage) {
+    for (int id = 0; id < static_cast<int>(QuendraService::LanguageSetting::LanguageSettingMax); ++id) {
+        const std::string language = SettingsManager::LanguageName(id);
+        Localization::SetCurrentLanguage(language);
+        Settle();
+        std::vector<std::string> found = Overflowing(lobby->TopBar->GetGameObject());
+        for (std::string& label : Overflowing(lobby->GetPanel(PanelType::Main)->GetGameObject()))
+            found.push_back(std::move(label));
+        for (PanelType type : {PanelType::SettingsPanel, PanelType::Inventory}) {
+            for (std::string& label : OverflowingOnPage(type)) found.push_back(std::move(label));
+            Back();
+        }
+        EXPECT_TRUE(found.empty()) << language << ":\n" << ::testing::PrintToString(found);
+    }
+    Localization::SetCurrentLanguage("English");
+}
+
+} // namespace
+} // namespace Quendra
