@@ -785,6 +785,12 @@ LobbyManager* LobbyScene::Build() {
         {TutorialState::Module4, lobby->PanelFields[PanelType::Inventory], true, nullptr},
         {TutorialState::Module5, lobby->PanelFields[PanelType::Challenges], true, nullptr},
         {TutorialState::Module6, lobby->PanelFields[PanelType::Minigames], true, nullptr}};
+    TutorialManager::Instance().OpenRookiePack = [page = Ref<LobbyManager>(lobby)] {
+        LobbyManager* l = page.Get();
+        if (!l || RookiePackPanel::RookiePackSeen) return false;
+        l->GoToPanel(PanelType::RookiePackPanel);
+        return true;
+    };
     // The rookie pack, once the first tutorial module asked for it and no module holds the screen. A return
     // that the lobby routes to another page (a ranked round, a challenge) goes first: the pack would be left
     // under that page with the top bar it hides.

@@ -143,9 +143,12 @@ PassItem Slot(RectTransform* parent, const std::string& name, Vector2 position, 
     item.Button = button;
     item.ItemText = W::TextAt(s, "ItemText", {0.5f, 0.5f}, {0, 10}, {220, 60}, 22, Color::White());
     item.CurrencyText = W::TextAt(s, "CurrencyText", {0.5f, 0}, {0, 18}, {220, 30}, 20, Palette::Gold);
-    item.LockObject = W::TextAt(s, "LockObject", {1, 1}, {-20, -16}, {40, 30}, 20, Palette::Soft, "x")->GetGameObject();
-    item.TickObject =
-        W::TextAt(s, "TickObject", {1, 1}, {-20, -16}, {40, 30}, 22, Color(0.4f, 0.9f, 0.4f, 1), "v")->GetGameObject();
+    // A locked reward is dimmed; the press still goes to the slot, which tells why it is locked.
+    Image* lock = W::BoxAt(s, "LockObject", {0.5f, 0.5f}, {0, 0}, {230, 100}, Color(0, 0, 0, 0.55f));
+    lock->SetRaycastTarget(false);
+    item.LockObject = lock->GetGameObject();
+    item.TickObject = W::TextAt(s, "TickObject", {1, 1}, {-20, -16}, {40, 30}, 22, Color(0.4f, 0.9f, 0.4f, 1), "\u2714")
+                          ->GetGameObject();
     return item;
 }
 

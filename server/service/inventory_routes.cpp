@@ -116,7 +116,8 @@ RouteReply GetUserItemData(const Inventory& inv, RouteCall& call) {
     return {ResponseCode::Success, Json::Write(UserItems(inv, call.UserId))};
 }
 
-// The owned items of the asked classes, then the ones on sale that the player does not own yet.
+// The owned items of the asked classes, then the ones on sale that the player does not own yet. A countable
+// item used up (a chest opened to the last) is on sale again rather than owned at none.
 RouteReply GetUserItems(const Inventory& inv, RouteCall& call) {
     const auto read = Json::Read<QuendraService::Request::GetUserItemDataRequest>(call.Body);
     if (!read.Ok() || !read.Value().ItemClassTypeList) return RouteReply::Fail();
@@ -124,7 +125,11 @@ RouteReply GetUserItems(const Inventory& inv, RouteCall& call) {
     const auto asked = [&](ItemClassType c) { return std::find(classes.begin(), classes.end(), c) != classes.end(); };
     QuendraService::GetUserItemDataResponse response;
     response.UserItems.emplace();
-    const auto owned = inv.Store->Items(call.UserId, inv.Catalogue->Starter());
+    auto owned = inv.Store->Items(call.UserId, inv.Catalogue->Starter());
+    std::erase_if(owned, [&](const OwnedItem& o) {
+        const auto* entry = inv.Catalogue->Find(o.ItemId);
+        return entry && ItemOf(*entry).ItemType->ShopItemType == ShopItemType::Numerable && o.Amount <= 0;
+    });
     for (const OwnedItem& o : owned) {
         const auto* entry = inv.Catalogue->Find(o.ItemId);
         if (!entry || !asked(ItemOf(*entry).ItemClass)) continue;

@@ -42,8 +42,13 @@ std::vector<QuendraService::PurchasableItemData> InventoryItemList::Arrange(
 QuendraService::UserItemData* InventoryItemList::OwnedEntry(std::vector<QuendraService::UserItemData>& owned,
                                                             const QuendraService::PurchasableItemData& listed) {
     if (!listed.ItemData) return nullptr;
+    // A countable item used up is on sale again, not owned at none.
+    const auto* type = listed.ItemType             ? &*listed.ItemType
+                       : listed.ItemData->ItemType ? &*listed.ItemData->ItemType
+                                                   : nullptr;
+    const bool countable = type && type->ShopItemType == QuendraService::ShopItemType::Numerable;
     for (auto& item : owned)
-        if (item.Equals(*listed.ItemData)) return &item;
+        if (item.Equals(*listed.ItemData)) return countable && !listed.Owned && item.Amount <= 0 ? nullptr : &item;
     return nullptr;
 }
 

@@ -300,7 +300,16 @@ void TutorialManager::SkipTutorial() {
 
 void TutorialManager::SkipAllTutorials() {
     mIsModuleActive = false;
+    StartModule2 = false;
     SendModuleRequest(TutorialState::SkippedAll, true);
+}
+
+void TutorialManager::ControlRookiePack() {
+    if ((!mIsModuleActive || StartModule2) && RookiePackNeedsToSee && OpenRookiePack && OpenRookiePack()) {
+        RookiePackNeedsToSee = false;
+        return;
+    }
+    if (StartModule2) Module1To2DirectStartOnSkip();
 }
 
 void TutorialManager::SendCompletedTutorialModuleRequest() {
@@ -355,7 +364,8 @@ void TutorialManager::OneStepMergePanelPanelVisibility(int moduleId, int stepId,
         return;
     }
     if (mIsGuest) {
-        ShowHideTutorialPopup(visibility);
+        // A skipped step stays current but must not come back with the page.
+        if (!visibility || mIsModuleActive) ShowHideTutorialPopup(visibility);
         return;
     }
     if (!mIsModuleActive) return;

@@ -57,6 +57,9 @@ public:
     bool NextStep();
     void SkipTutorial();
     void SkipAllTutorials();
+    // After a skip in the lobby, and when module 1 asked for it: the rookie pack opens once (then nothing
+    // else happens); otherwise a waiting module 2 shows its start step.
+    void ControlRookiePack();
     void CheckDirectStartModule2();
     void Module1To2DirectStartOnSkip();
     // Offline play or logging out ends the running module.
@@ -103,6 +106,8 @@ public:
     static inline bool StartModule2 = false;
     // Module 1 marks the rookie pack to be seen.
     bool RookiePackNeedsToSee = false;
+    // Opens the lobby's rookie pack panel; false when it was seen in this run or no lobby runs.
+    std::function<bool()> OpenRookiePack;
     // Whether the player has tournament progress in a game (the play panel's answer; none: no progress).
     std::function<bool(QuendraService::GameType)> IsPlayerInTournament;
     // The overlay opens or closes; the overlay loads the current step when it opens.

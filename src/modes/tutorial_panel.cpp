@@ -188,7 +188,8 @@ void TutorialPanel::ArmMergeStep() {
     // A guest's second step asks to link the account once the main page shows again.
     if (!mManager || !mManager->IsGuest()) return;
     WhenMainPanelShown([] {
-        TutorialManager::Instance().AdvanceRequested.Invoke();
+        // A module skipped meanwhile asks nothing.
+        if (TutorialManager::Instance().IsModuleActive()) TutorialManager::Instance().AdvanceRequested.Invoke();
         return true;
     });
 }
@@ -233,7 +234,8 @@ void TutorialPanel::OnSkipTutorial() {
     }
     TutorialManager::StartModule2 = true;
     mManager->SkipTutorial();
-    mManager->Module1To2DirectStartOnSkip();
+    // In the lobby the rookie pack comes first; module 2 starts when it closes.
+    mManager->ControlRookiePack();
 }
 
 void TutorialPanel::OnSkipAllTutorial() {
@@ -241,6 +243,7 @@ void TutorialPanel::OnSkipAllTutorial() {
     ResetHighlightedObject();
     mManager->SkipAllTutorials();
     mManager->ShowHideTutorialPopup(false);
+    mManager->ControlRookiePack();
 }
 
 void TutorialPanel::WriteInformationToText(const std::string& key, int position) {

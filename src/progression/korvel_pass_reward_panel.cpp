@@ -133,8 +133,10 @@ void KorvelPassRewardPanel::FillSlot(PassItem& slot, const SeasonRewardData* rew
     SetActive(slot.Root, reward != nullptr);
     if (!reward || !reward->RewardedItem) return;
     const ItemDetailData& item = *reward->RewardedItem;
-    SetText(slot.ItemText, ProgressionPopups::RewardText(item));
     const std::int32_t amount = item.ChipAmount >= 1 ? item.ChipAmount : item.GoldAmount;
+    // A currency's amount stands on its badge; the slot names the currency only.
+    SetText(slot.ItemText, amount >= 1 ? Localization::Localize(item.ChipAmount >= 1 ? "ID_Chips" : "ID_Gold")
+                                       : ProgressionPopups::RewardText(item));
     if (UI::Text* badge = slot.CurrencyText.Get()) {
         badge->GetGameObject()->SetActive(amount >= 1);
         badge->SetText(std::to_string(amount));
@@ -160,6 +162,7 @@ std::string KorvelPassRewardPanel::LockReason(const SeasonRewardData& reward,
 
 void KorvelPassRewardPanel::UpdatePassItems() {
     SetActive(KorvelPassPlusObject, false);
+    bool highlighted = false;
     for (std::size_t i = 0; i < PassItems.size(); ++i) {
         KorvelPassRewardItem& row = PassItems[i];
         const int rank =
@@ -170,6 +173,12 @@ void KorvelPassRewardPanel::UpdatePassItems() {
         }
         const auto free = mFreePassItems.find(rank);
         FillSlot(row.FreePassItem, free == mFreePassItems.end() ? nullptr : &free->second);
+        // The tour's reward step points at the first free reward from the player's rank on.
+        if (LobbyManager* lobby = Lobby(); lobby && !highlighted && rank >= Rank() && free != mFreePassItems.end()) {
+            lobby->Tour.Highlight(row.FreePassItem.Root.Get(), QuendraService::TutorialState::Module3, 4,
+                                  lobby->Tour.IsActive(3, 4));
+            highlighted = true;
+        }
         const auto paid = mKorvelPassItems.find(rank);
         for (std::size_t k = 0; k < row.KorvelPassItems.size(); ++k) {
             const bool has = paid != mKorvelPassItems.end() && k < paid->second.size();

@@ -665,6 +665,10 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     TutorialManager& tutorial = TutorialManager::Instance();
     ASSERT_TRUE(StepUntil([&] { return tutorial.IsTutorialActive(1, 1); }));
     Click("SkipAllButton");
+    // Skipping the first module opens the rookie pack it promised; the player claims it.
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RookiePackPanel); }));
+    Click("RookieClaimButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
     auto user = [&] { return web->PlayerData->UserData; };
     ASSERT_TRUE(StepUntil(
         [&] { return !TutorialManager::IsDue(user()->TutorialState, QuendraService::TutorialState::Module5); }));
@@ -1180,6 +1184,8 @@ TEST_F(TrophyLobbyWindow, AWonTierPopsUpItsTrophyAndTheProfileShowsItEarned) {
     TutorialManager& tutorial = TutorialManager::Instance();
     ASSERT_TRUE(StepUntil([&] { return tutorial.IsTutorialActive(1, 1); }));
     Click("SkipAllButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RookiePackPanel); }));
+    Click("RookieClaimButton");
     ASSERT_TRUE(StepUntil([&] {
         return !TutorialManager::IsDue(web->PlayerData->UserData->TutorialState,
                                        QuendraService::TutorialState::Module5);

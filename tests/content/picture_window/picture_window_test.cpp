@@ -76,20 +76,25 @@ TEST_F(PictureWindow, EveryPageAndTheMatchFindTheirPicturesOnTheHost) {
     // A fresh account opens on the tour; it is skipped, as it would take the play button's game pick.
     ASSERT_TRUE(StepUntil([&] { return TutorialManager::Instance().IsTutorialActive(1, 1); }));
     Click("SkipAllButton");
+    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RookiePackPanel); }));
+    Click("RookieClaimButton");
     ASSERT_TRUE(StepUntil([&] {
         return Shown(PanelType::Main) && !TutorialManager::IsDue(Web()->PlayerData->UserData->TutorialState,
                                                                  QuendraService::TutorialState::Module5);
     }));
-    // The rookie pack's cue and chalk and a bought glove: three slots of five filled, for this player and for
-    // a friend on another device, whose card this player opens; this player buys a chest too.
-    const auto equip = [&](const std::string& token) {
-        EXPECT_EQ(Post("user/giverookiepacks", nullptr, token)["Status"], 1);
+    // The rookie pack's cue and chalk and a bought glove: three slots of five filled, for this player (who
+    // claimed the pack above) and for a friend on another device, whose card this player opens; this player
+    // buys a chest too.
+    const auto equip = [&](const std::string& token, bool pack) {
+        if (pack) {
+            EXPECT_EQ(Post("user/giverookiepacks", nullptr, token)["Status"], 1);
+        }
         EXPECT_EQ(Post("items/buyitem/", {{"ItemId", kGlove}, {"PriceType", 0}}, token)["Status"], 1);
         EXPECT_EQ(Post("items/equipitem/", {{"ItemData", {{"ItemId", kGlove}}}, {"Equip", true}}, token)["Status"], 1);
     };
     const std::string me = Web()->PlayerData->UserData->UserId;
     const std::string token = Web()->PlayerData->LoginData->Token;
-    equip(token);
+    equip(token, false);
     EXPECT_EQ(Post("items/buyitem/", {{"ItemId", kChest}, {"PriceType", 0}}, token)["Status"], 1);
     const auto logged = Post("user/v2login/",
                              {{"LoginProvider", 6},
@@ -99,7 +104,7 @@ TEST_F(PictureWindow, EveryPageAndTheMatchFindTheirPicturesOnTheHost) {
                              "");
     const std::string friendToken = logged["Data"]["LoginData"]["Token"];
     const std::string friendId = logged["Data"]["UserData"]["UserId"];
-    equip(friendToken);
+    equip(friendToken, true);
     Post("korvelrelation/updaterelation/", {{"RelationUserId", me}, {"RelationStatus", 0}, {"RequestType", 0}},
          friendToken);
     Post("korvelrelation/updaterelation/", {{"RelationUserId", friendId}, {"RelationStatus", 1}, {"RequestType", 0}},

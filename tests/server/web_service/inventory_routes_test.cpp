@@ -147,6 +147,16 @@ TEST_F(InventoryRoutesTest, AChestOpensOnceIntoTheWalletAndTheItems) {
     // Used up: a second opening gives nothing.
     EXPECT_EQ(Post("items/GetChestReward/", Chest, token)["Status"], 301);
     EXPECT_EQ(Wallet(token)["Chips"], reward["Data"]["FinalChips"]);
+    // The inventory offers the used-up chest for sale again, and one bought opens.
+    const auto listed = Post("Items/GetUserItems", {{"ItemClassTypeList", {9}}}, token)["Data"]["UserItems"];
+    const auto chest = std::find_if(listed.begin(), listed.end(),
+                                    [](const nlohmann::json& e) { return e["ItemData"]["ItemId"] == Chest; });
+    ASSERT_NE(chest, listed.end()) << listed.dump();
+    EXPECT_FALSE((*chest)["Owned"].get<bool>());
+    EXPECT_GT((*chest)["ChipPrice"].get<int>(), 0);
+    ASSERT_EQ(Buy(token, Chest, 0)["Status"], 1);
+    EXPECT_EQ(OwnedItem(token, Chest)["Amount"], 1);
+    EXPECT_EQ(Post("items/GetChestReward/", Chest, token)["Status"], 1);
 }
 
 TEST_F(InventoryRoutesTest, SpentChargesEmptyAnItemOrRechargeItFromTheWalletAndOnlyTheCallersCount) {

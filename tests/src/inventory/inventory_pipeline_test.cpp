@@ -53,6 +53,27 @@ TEST(InventoryItemList, DropsUsedTicketsOrdersByRarityStablyAndPutsTheEquippedIt
     EXPECT_EQ(InventoryItemList::Arrange(listed, owned, {ItemClassType::CueStick})[0].ItemData->ItemId, legend.ItemId);
 }
 
+// A chest opened to the last is offered for sale again; an item listed as owned, or one that counts charges,
+// stays the player's at none.
+TEST(InventoryItemList, AUsedUpChestListedForSaleIsNotTheOwnedEntry) {
+    const auto chest = Item(ItemClassType::Chest, ItemRarityType::Common, 0, ShopItemType::Numerable);
+    const auto chalk = Item(ItemClassType::Chalk, ItemRarityType::Common, 0, ShopItemType::Charged);
+    struct Case {
+        const QuendraService::ItemData& item;
+        int ownedAmount;
+        bool listedOwned;
+        bool isOwnedEntry;
+    };
+    for (const Case& c : {Case{chest, 0, false, false}, Case{chest, 1, false, true}, Case{chest, 0, true, true},
+                          Case{chalk, 0, false, true}}) {
+        SCOPED_TRACE(std::to_string(c.ownedAmount) + (c.listedOwned ? " listed owned" : " listed for sale"));
+        std::vector<QuendraService::UserItemData> owned = {{c.item, std::nullopt, c.ownedAmount, false, std::nullopt}};
+        auto listed = Listed(c.item, c.listedOwned ? c.ownedAmount : 0);
+        listed.Owned = c.listedOwned;
+        EXPECT_EQ(InventoryItemList::OwnedEntry(owned, listed) != nullptr, c.isOwnedEntry);
+    }
+}
+
 TEST(StatManager, CellsAreActiveThenPassiveAndNeverMoreThanTen) {
     const auto equipped = [](int power, ShopItemType shop = ShopItemType::Permanent, int amount = 1, bool on = true) {
         return QuendraService::UserItemData(Item(ItemClassType::Glove, ItemRarityType::Common, power, shop),

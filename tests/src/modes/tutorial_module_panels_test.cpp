@@ -39,7 +39,7 @@ struct TutorialModulePanels : ::testing::Test {
     EngineScope engineCurrent{engine};
     std::shared_ptr<QuendraService::UserData> user = std::make_shared<QuendraService::UserData>();
     TutorialPanel* overlay = nullptr;
-    KorvelPanel *inventory = nullptr, *challenges = nullptr, *play = nullptr, *main = nullptr;
+    KorvelPanel *inventory = nullptr, *challenges = nullptr, *play = nullptr, *main = nullptr, *minigames = nullptr;
     bool ranked = false;
     TutorialManager& tutorial = TutorialManager::Instance();
 
@@ -55,15 +55,21 @@ struct TutorialModulePanels : ::testing::Test {
         challenges = Page("Challenges");
         play = Page("Play");
         main = Page("Main");
+        minigames = Page("Minigames");
         overlay->MainPanel = Ref<KorvelBehaviour>(main);
         overlay->ModuleStarters = {{TutorialState::Module2, play, false, [this] { return ranked; }},
                                    {TutorialState::Module4, inventory, true, nullptr},
-                                   {TutorialState::Module5, challenges, true, nullptr}};
+                                   {TutorialState::Module5, challenges, true, nullptr},
+                                   {TutorialState::Module6, minigames, true, nullptr}};
         engine.Step(1.0 / 60.0);
         user->TutorialState = static_cast<TutorialState>(8 | 32 | 64);
         tutorial.BindAccount(user, false, nullptr);
     }
-    void TearDown() override { tutorial.IsPlayerConnectionEnded(); }
+    void TearDown() override {
+        tutorial.IsPlayerConnectionEnded();
+        tutorial.OpenRookiePack = nullptr;
+        tutorial.RookiePackNeedsToSee = false;
+    }
     bool OverlayOpen() const { return overlay->Overlay->ActiveSelf(); }
     // The lobby built anew, as after a match: a new overlay and main page; the tour runs on in the manager.
     void ReturnToLobby(bool guest) {
@@ -161,6 +167,60 @@ TEST_F(TutorialModulePanels, AGuestIsAskedToLinkTheAccountWhenTheMainPageShowsAg
     main->OnVisibilityChanged(false);
     main->OnVisibilityChanged(true);
     EXPECT_TRUE(tutorial.IsTutorialActive(5, 2)) << "once";
+}
+
+// A guest's mini-games step follows its page while it runs; skipped, it never comes back with the page or
+// over the main page.
+TEST_F(TutorialModulePanels, AGuestsSkippedMiniGamesStepStaysDone) {
+    for (const bool all : {false, true}) {
+        SCOPED_TRACE(all ? "skip all" : "skip");
+        tutorial.IsPlayerConnectionEnded();
+        tutorial.BindAccount(user, true, nullptr);
+        user->TutorialState = TutorialState::Module6;
+        overlay->ModuleStarters.back().Shown = false;
+        minigames->OnVisibilityChanged(true);
+        ASSERT_TRUE(tutorial.IsTutorialActive(6, 1));
+        ASSERT_TRUE(OverlayOpen());
+        all ? overlay->OnSkipAllTutorial() : overlay->OnSkipTutorial();
+        // The service's reply: nothing due any more.
+        user->TutorialState = all ? TutorialState::SkippedAll : TutorialState::Completed;
+        EXPECT_FALSE(OverlayOpen());
+        minigames->OnVisibilityChanged(false);
+        minigames->OnVisibilityChanged(true);
+        EXPECT_FALSE(OverlayOpen()) << "the page shown again";
+        minigames->OnVisibilityChanged(false);
+        main->OnVisibilityChanged(true);
+        EXPECT_FALSE(OverlayOpen()) << "the main page shown again";
+        EXPECT_FALSE(tutorial.IsModuleActive());
+        main->OnVisibilityChanged(false);
+    }
+}
+
+// Skipping the first module or everything in it opens the rookie pack that module asked for, once; with the
+// pack already seen a skip of module 1 goes on to module 2's start step and a skip of everything to nothing.
+TEST_F(TutorialModulePanels, ASkipInTheFirstModuleOpensTheRookiePack) {
+    for (const bool all : {false, true})
+        for (const bool seen : {false, true}) {
+            SCOPED_TRACE(std::string(all ? "skip all" : "skip") + (seen ? ", pack seen" : ""));
+            tutorial.IsPlayerConnectionEnded();
+            int opened = 0;
+            tutorial.OpenRookiePack = [&] {
+                if (seen) return false;
+                ++opened;
+                return true;
+            };
+            user->TutorialState = static_cast<TutorialState>(4 | 8);
+            main->OnVisibilityChanged(true);
+            ASSERT_TRUE(tutorial.IsTutorialActive(1, 1));
+            ASSERT_TRUE(tutorial.RookiePackNeedsToSee);
+            all ? overlay->OnSkipAllTutorial() : overlay->OnSkipTutorial();
+            EXPECT_EQ(opened, seen ? 0 : 1);
+            EXPECT_FALSE(!seen && tutorial.RookiePackNeedsToSee) << "the mark is cleared when the pack opens";
+            EXPECT_EQ(tutorial.IsAt(1, 5) && OverlayOpen(), seen && !all);
+            main->OnVisibilityChanged(false);
+            TutorialManager::StartModule2 = false;
+            tutorial.RookiePackNeedsToSee = false;
+        }
 }
 
 TEST_F(TutorialModulePanels, ALobbyBuiltWhileAModuleRunsPicksUpItsMainPageCues) {

@@ -6,6 +6,8 @@
 #include "inventory/reward_popup_panel.h"
 #include "inventory/rookie_pack_panel.h"
 #include "modes/tutorial_manager.h"
+#include "modes/tutorial_panel.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "progression/korvel_pass_offer_item.h"
 #include "progression/korvel_pass_offer_panel.h"
@@ -99,6 +101,33 @@ TEST_F(SeasonPassWindowTest, ThePassAndTwoRanksBoughtWithGoldRevealTheirRewards)
     EXPECT_EQ(user().Chips, chipsBefore + 200);
     Click(ranks->NextButton.Get());
     ASSERT_TRUE(StepUntil([&] { return !ranks->IsActive; }));
+}
+
+// The tour of the pass: its reward step points at a reward the player can press, and pressing it goes on.
+TEST_F(SeasonPassWindowTest, ThePassTourRewardStepPointsAtARewardThatLeadsOn) {
+    // The tour outlives the lobbies of the tests before: this account starts with only the pass's module due.
+    TutorialManager& tour = TutorialManager::Instance();
+    tour.IsPlayerConnectionEnded();
+    web->PlayerData->UserData->TutorialState = QuendraService::TutorialState::Module3;
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
+    LobbyManager* lobby = Lobby();
+    auto* overlay = Object::FindObjectOfType<TutorialPanel>(true);
+    ASSERT_NE(overlay, nullptr);
+    KorvelPanel* pass = lobby->GetPanel(PanelType::KorvelPassReward);
+    lobby->GoToPanel(PanelType::KorvelPassReward);
+    ASSERT_TRUE(StepUntil([&] { return tour.IsTutorialActive(3, 1) && pass->IsActive; }));
+    for (int step = 1; step < 4; ++step) {
+        overlay->OnNextButtonClicked();
+        Step();
+    }
+    ASSERT_TRUE(tour.IsTutorialActive(3, 4));
+    ASSERT_TRUE(StepUntil([&] { return overlay->HighlightedCopy() != nullptr; }, 10)) << "nothing to press";
+    Shot("tour-reward-step.png");
+    UI::Button* press = overlay->HighlightedCopy()->GetComponentInChildren<UI::Button>();
+    ASSERT_NE(press, nullptr);
+    press->OnClick.Invoke();
+    EXPECT_TRUE(tour.IsTutorialActive(3, 5));
+    Shot("tour-after-reward.png");
 }
 
 TEST_F(SeasonPassWindowTest, TheRookiePackIsGivenOnceAndTakesThePlaceOfTheStarterCue) {
