@@ -294,6 +294,8 @@ void PaymentPanel::Credited(const ResponseResult& reply, const QuendraService::I
         return;
     }
     mWebConnection->UpdateUserCurrency(balances->FinalChips, balances->FinalGolds);
+    // The shortfall the page opened with was counted on the wallet before this purchase.
+    if (UI::Text* text = InformationText.Get()) text->SetText("");
     if (LobbyManager* lobby = Lobby())
         lobby->ShowRewards({line}, true, "ID_PurchaseSuccess", mCurrentPaymentItemSprite);
     PaymentSuccess.Invoke();

@@ -216,7 +216,9 @@ void LuckySpinPanel::OnLuckySpinResponse(const ResponseResult& reply) {
     auto read = Json::Read<QuendraService::LuckySpinResponse>(reply.Data);
     if (reply.Status == QuendraService::ResponseCode::Success && read.Ok()) {
         const QuendraService::LuckySpinResponse& spin = read.Value();
-        if (lobby) lobby->GetWebConnection()->UpdateUserCurrency(spin.FinalChips, spin.FinalGold);
+        // The wallet shows the prize when the light lands on it, not while the strip still spins.
+        const std::int64_t chips = spin.FinalChips, gold = spin.FinalGold;
+        mPendingWallet.push_back([chips, gold](WebApiConnection& web) { web.UpdateUserCurrency(chips, gold); });
         mLastRewardIndex.reset();
         if (mPack)
             for (std::size_t i = 0; i < mPack->Items.size(); ++i)
@@ -228,12 +230,15 @@ void LuckySpinPanel::OnLuckySpinResponse(const ResponseResult& reply) {
                 *mPack->Items[static_cast<std::size_t>(*mLastRewardIndex)].ItemDetailData;
             if (prize.ItemData && prize.ItemData->ItemClass == QuendraService::ItemClassType::Ticket &&
                 prize.ItemData->ItemType)
-                lobby->GetWebConnection()->AddRemoveUserTicket(prize.ItemData->ItemType->ItemValue);
+                mPendingWallet.push_back([tickets = prize.ItemData->ItemType->ItemValue](WebApiConnection& web) {
+                    web.AddRemoveUserTicket(tickets);
+                });
             if (prize.StarAmount != 0) {
                 const int stars = player->UserData->UserSeasonProgressData
                                       ? player->UserData->UserSeasonProgressData->TotalStarsGained
                                       : 0;
-                lobby->GetWebConnection()->UpdateUserStars(stars + prize.StarAmount);
+                mPendingWallet.push_back(
+                    [total = stars + prize.StarAmount](WebApiConnection& web) { web.UpdateUserStars(total); });
             }
         }
         // The drawn cell is landed on; the blocker and the price buttons wait for it.
@@ -249,7 +254,11 @@ void LuckySpinPanel::OnLuckySpinResponse(const ResponseResult& reply) {
 }
 
 void LuckySpinPanel::EndSpin() {
-    if (LobbyManager* lobby = Lobby(); lobby && mSpinning) lobby->DisableBlocker();
+    LobbyManager* lobby = Lobby();
+    if (WebApiConnection* web = lobby ? lobby->GetWebConnection() : nullptr)
+        for (const auto& apply : mPendingWallet) apply(*web);
+    mPendingWallet.clear();
+    if (lobby && mSpinning) lobby->DisableBlocker();
     mSpinning = false;
     SetPriceButtonsInteractable(true);
     mLitCell.reset();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace Quendra {
 class KorvelButton;
 class LobbyManager;
 class UIAnimation;
+class WebApiConnection;
 struct ResponseResult;
 namespace UI {
 class Image;
@@ -89,6 +91,8 @@ private:
     std::optional<int> mScrollTarget;
     std::optional<int> mLastWonIndex;
     std::optional<int> mLitCell;
+    // What the last reply changes of the player's wallet, held until the strip comes to rest.
+    std::vector<std::function<void(WebApiConnection&)>> mPendingWallet;
     // A spin holds the lobby's blocker from the tap until it lands, fails or its panel hides.
     bool mSpinning = false;
     // Seconds since the spin (or its landing) began, and where the light was when the landing began.

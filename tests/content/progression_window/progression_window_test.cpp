@@ -268,23 +268,32 @@ TEST_F(ProgressionWindow, AGuestWinsATierRoundByRoundAndSpinsTheLuckySpin) {
 
     Lobby()->Back();
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
-    // The rookie pack waited while the returns went to the rounds page; the main page brings it now.
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RookiePackPanel); })) << "the rookie pack that waited";
+    // The rookie pack was claimed when the tour was skipped; the main page does not bring it again.
     Settle();
-    ClaimTheRookiePack();
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
+    EXPECT_FALSE(Shown(PanelType::RookiePackPanel));
     Settle();
     LuckySpinPanel* spin = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenLuckySpin(spin));
     const std::int64_t beforeSpin = Chips();
     Click("ChipSpinButton");
     std::set<int> lit;
+    // Until the light lands the wallet shows at most the price paid, never the prize.
+    std::set<std::int64_t> shownWhileSpinning;
+    const auto spinning = [&] {
+        if (spin->LitCell()) shownWhileSpinning.insert(Chips());
+    };
     ASSERT_TRUE(StepUntil([&] {
+        spinning();
         if (spin->LitCell()) lit.insert(*spin->LitCell());
         return lit.size() >= 3;
     })) << "the light runs over the cells";
     Shot("spin-1-spinning.png");
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RewardPopup); }));
+    ASSERT_TRUE(StepUntil([&] {
+        spinning();
+        return Shown(PanelType::RewardPopup);
+    }));
+    for (const std::int64_t shown : shownWhileSpinning)
+        EXPECT_TRUE(shown == beforeSpin || shown == beforeSpin - 200) << shown;
     Settle();
     Shot("spin-2-prize.png");
     ASSERT_TRUE(spin->LastWonIndex());

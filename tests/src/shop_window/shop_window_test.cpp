@@ -135,6 +135,9 @@ TEST_F(ShopWindowTest, ChipsBoughtWithGoldAndGoldFromTheStoreReachTheWallet) {
     EXPECT_EQ(user.Gold, 100);
     Shot("4-gold-reward.png");
     closeReward();
+    // Back on the gold page, the shortfall it opened with is no longer claimed.
+    ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == goldPanel; }));
+    EXPECT_EQ(goldPanel->InformationText.Get()->GetText(), "");
 }
 
 } // namespace
