@@ -483,7 +483,9 @@ void HiLoPanel::RestoreAfterFailedRequest() {
 void HiLoPanel::ReturnToBetSelection() {
     if (GameObject* play = PlayButtonsContainer.Get()) play->SetActive(false);
     if (GameObject* bets = BetButtonsContainer.Get()) bets->SetActive(true);
+    // The bet column starts a new game: no number of the last one stays over it.
     if (UI::Text* last = LastBallText.Get()) last->SetText("");
+    if (UI::Text* current = CurrentBallText.Get()) current->SetText("");
     SetTexts("ID_PlaceHigherBets", "ID_ChooseJackpot");
     SetProgress(0, true);
 }

@@ -142,6 +142,7 @@ struct ProgressionWindow : LobbyServiceWindow {
         }
         ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::HiLo) && hilo->BetButtonsContainer.Get()->ActiveSelf(); }));
         Settle();
+        EXPECT_EQ(TextOf("CurrentBallText"), "") << "the last game's number over the bets";
     }
 };
 
