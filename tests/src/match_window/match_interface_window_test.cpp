@@ -200,14 +200,17 @@ TEST_F(MatchInterfaceWindow, GameOverShowsTheResultPanel) {
 }
 
 // Every game's result, laid out as a ranked match against a person shows it: the reward lines, the
-// total, the Elo and XP figures and bars each keep clear of the two buttons under them.
-TEST_F(MatchInterfaceWindow, TheRewardsLinesAndBarsStayClearOfTheButtonsInEveryGame) {
+// total, the Elo and XP figures and bars each keep clear of the two buttons under them. A game a test, so
+// they run side by side.
+struct MatchRewardsWindow : MatchInterfaceWindow, ::testing::WithParamInterface<QuendraService::GameType> {};
+
+TEST_P(MatchRewardsWindow, TheRewardsLinesAndBarsStayClearOfTheButtons) {
     using QuendraService::GameType;
     const auto overlap = [](Rect a, Rect b) {
         return a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax();
     };
-    for (const GameType game :
-         {GameType::EightBall, GameType::NineBall, GameType::Snooker, GameType::Carom, GameType::ThreeCushion}) {
+    {
+        const GameType game = GetParam();
         const std::string name(EnumName(game));
         if (game != GameType::EightBall) Open(game);
         ui = gm->IngameUIManager.Get();
@@ -264,6 +267,12 @@ TEST_F(MatchInterfaceWindow, TheRewardsLinesAndBarsStayClearOfTheButtonsInEveryG
         EXPECT_GT(BrightPixels(*shot.Value(), upper[2].second), 40) << name << ": the XP figure is drawn";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, MatchRewardsWindow,
+                         ::testing::Values(QuendraService::GameType::EightBall, QuendraService::GameType::NineBall,
+                                           QuendraService::GameType::Snooker, QuendraService::GameType::Carom,
+                                           QuendraService::GameType::ThreeCushion),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 } // namespace
 } // namespace Quendra

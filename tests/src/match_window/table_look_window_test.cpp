@@ -48,11 +48,13 @@ struct TableLook : WindowedMatchTest {
     }
 };
 
-TEST_F(TableLook, EveryCameraOfEachGameShowsTheLitRoom) {
+// A game a test, so they run side by side.
+struct TableLookEachGame : TableLook, ::testing::WithParamInterface<std::pair<GameType, const char*>> {};
+
+TEST_P(TableLookEachGame, EveryCameraShowsTheLitRoom) {
     ConsoleCapture console;
-    const std::pair<GameType, const char*> games[] = {
-        {GameType::EightBall, "eightball"}, {GameType::Snooker, "snooker"}, {GameType::ThreeCushion, "threecushion"}};
-    for (const auto& [game, name] : games) {
+    {
+        const auto [game, name] = GetParam();
         ASSERT_NO_FATAL_FAILURE(OpenStarted(game));
         V2CameraManager* cameras = gm->GameCameraManager.Get();
         Shot(std::string("look_") + name + "_start");
@@ -83,6 +85,12 @@ TEST_F(TableLook, EveryCameraOfEachGameShowsTheLitRoom) {
     }
     for (const auto& [level, line] : console.Lines()) EXPECT_NE(level, Console::Level::Error) << line;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, TableLookEachGame,
+                         ::testing::Values(std::pair{GameType::EightBall, "eightball"},
+                                           std::pair{GameType::Snooker, "snooker"},
+                                           std::pair{GameType::ThreeCushion, "threecushion"}),
+                         [](const auto& info) { return std::string(info.param.second); });
 
 // Each special cue in the aim view, pulled back: the blade, the fire and the aura on the screen.
 TEST_F(TableLook, TheSpecialCuesShowTheirEffectsInTheAimView) {

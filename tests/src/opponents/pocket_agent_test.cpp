@@ -221,21 +221,30 @@ TEST(KorvelAgentBuilderTest, GameTypeWithoutAnAgentBuildsNone) {
     EXPECT_EQ(container->GetComponent<KorvelAgent>(), nullptr);
 }
 
-// The computer against itself from the break to game over, its ball in hand included.
-TEST(ComputerAgainstComputer, EveryPocketGamePlaysToGameOver) {
-    const std::pair<GameType, std::uint64_t> cases[] = {
-        {GameType::EightBall, 1}, {GameType::EightBall, 5}, {GameType::NineBall, 2}, {GameType::Snooker, 1}};
-    for (const auto& [game, seed] : cases) {
-        LocalMatchLauncher::Options options;
-        options.TheMatchType = MatchType::VersusAI;
-        options.TheGameType = game;
-        options.AiVsAi = true;
-        options.Seed = seed;
-        EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0)
-            << "game " << static_cast<int>(game) << " seed " << seed;
-        WebApiConnection::IsOfflineModeEnabled = false;
-    }
+// The computer against itself from the break to game over, its ball in hand included; one game and seed a
+// test, so they run side by side.
+struct PocketComputerAgainstComputer : ::testing::TestWithParam<std::pair<GameType, std::uint64_t>> {};
+
+TEST_P(PocketComputerAgainstComputer, PlaysToGameOver) {
+    const auto [game, seed] = GetParam();
+    LocalMatchLauncher::Options options;
+    options.TheMatchType = MatchType::VersusAI;
+    options.TheGameType = game;
+    options.AiVsAi = true;
+    options.Seed = seed;
+    EXPECT_EQ(LocalMatchLauncher::RunHeadless(options, 0), 0);
+    WebApiConnection::IsOfflineModeEnabled = false;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPocketGame, PocketComputerAgainstComputer,
+                         ::testing::Values(std::pair{GameType::EightBall, std::uint64_t{1}},
+                                           std::pair{GameType::EightBall, std::uint64_t{5}},
+                                           std::pair{GameType::NineBall, std::uint64_t{2}},
+                                           std::pair{GameType::Snooker, std::uint64_t{1}}),
+                         [](const auto& info) {
+                             return std::string(EnumName(info.param.first)) + "Seed" +
+                                    std::to_string(info.param.second);
+                         });
 
 } // namespace
 } // namespace Quendra
