@@ -15,8 +15,8 @@
 #include "social/friend_item.h"
 #include "social/friend_list_panel.h"
 #include "web/player_data.h"
-#include "web/records/login_data.h"
-#include "web/records/match_data.h"
+#include "records/web/login_data.h"
+#include "records/web/match_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

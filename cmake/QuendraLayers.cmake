@@ -54,7 +54,7 @@ function(quendra_layer_check)
     endforeach()
   endforeach()
   # A file belongs to the module of the longest folder holding it, so a folder one module excludes and
-  # another claims (web/records) goes to the claimant.
+  # another claims goes to the claimant.
 
   set(faults)
   set(edges)

@@ -32,7 +32,7 @@
 #include "platform/render/window.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/ui_render_pass.h"
-#include "realtime/records/player_game_result_type.h"
+#include "records/realtime/player_game_result_type.h"
 #include "tests/content/service_scenes.h"
 #include "tests/server/service_process/service_process.h"
 

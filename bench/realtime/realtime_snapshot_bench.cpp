@@ -2,8 +2,8 @@
 // rule record that carries it at the end of every turn.
 #include <benchmark/benchmark.h>
 
-#include "realtime/records/snooker_rule_data.h"
-#include "realtime/records/sync_turn_data.h"
+#include "records/realtime/snooker_rule_data.h"
+#include "records/realtime/sync_turn_data.h"
 
 namespace {
 

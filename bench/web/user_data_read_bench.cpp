@@ -1,6 +1,6 @@
 // Reading the largest profile record from JSON, at the size of a well-stocked account.
 #include "platform/json/json.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 #include <benchmark/benchmark.h>
 

@@ -19,7 +19,7 @@
 #include "progression/korvel_pass_upgraded_panel.h"
 #include "progression/league_information_panel.h"
 #include "progression/purchase_rank_and_reward_panel.h"
-#include "web/records/purchasable_item_data.h"
+#include "records/web/purchasable_item_data.h"
 
 namespace Quendra {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <filesystem>
-#include "web/records/challenge_item_type.h"
+#include "records/web/challenge_item_type.h"
 
 namespace Quendra {
 

@@ -39,7 +39,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/standalone_input_module.h"
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/hit_ball_data.h"
 #include "table/v2_ball.h"
 #include "table/v2_carom_ball.h"
 #include "table/v2_cue_ball.h"
@@ -49,9 +49,9 @@
 #include "match_interface/panels/match_result_panel_data.h"
 #include "content/match/challenge_editor_form.h"
 #include "web/player_data.h"
-#include "web/records/bet.h"
-#include "web/records/match_data.h"
-#include "web/records/user_data.h"
+#include "records/web/bet.h"
+#include "records/web/match_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include "web/records/game_type.h"
-#include "web/records/match_type.h"
+#include "records/web/game_type.h"
+#include "records/web/match_type.h"
 
 namespace QuendraService {
 struct MatchData;

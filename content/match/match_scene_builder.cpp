@@ -76,8 +76,8 @@
 #include "table/v2_table_root.h"
 #include "web/equipped_item_data.h"
 #include "web/player_data.h"
-#include "web/records/match_data.h"
-#include "web/records/user_data.h"
+#include "records/web/match_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

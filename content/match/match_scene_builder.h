@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/engine/object_template.h"
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

@@ -19,7 +19,7 @@
 #include "match_interface/ingame_message_box.h"
 #include "platform/engine/object.h"
 #include "web/player_data.h"
-#include "web/records/payment_origin.h"
+#include "records/web/payment_origin.h"
 #include "web/web_api_connection.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_rule_state_support.h"

@@ -6,7 +6,7 @@
 #include "content/tables/table_pocket.h"
 #include "content/tables/table_spot.h"
 #include "platform/core/color.h"
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

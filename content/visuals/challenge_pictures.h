@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 #include "platform/render/sprite.h"
-#include "web/records/challenge_item_type.h"
+#include "records/web/challenge_item_type.h"
 
 namespace Quendra {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

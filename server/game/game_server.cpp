@@ -20,11 +20,11 @@
 #include "platform/json/guid.h"
 #include "platform/realtime/realtime_framing.h"
 #include "platform/realtime/tls_floor.h"
-#include "realtime/records/carom_sync_data.h"
-#include "realtime/records/eight_ball_sync_data.h"
-#include "realtime/records/nine_ball_sync_data.h"
-#include "realtime/records/snooker_sync_data.h"
-#include "realtime/records/turn_start_data.h"
+#include "records/realtime/carom_sync_data.h"
+#include "records/realtime/eight_ball_sync_data.h"
+#include "records/realtime/nine_ball_sync_data.h"
+#include "records/realtime/snooker_sync_data.h"
+#include "records/realtime/turn_start_data.h"
 #include "realtime/v2_realtime_records.h"
 
 namespace Quendra {

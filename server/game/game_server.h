@@ -7,9 +7,9 @@
 #include "platform/core/result.h"
 #include <optional>
 #include "platform/core/vector3.h"
-#include "realtime/records/session_item_data.h"
-#include "realtime/records/v2_game_over_data.h"
-#include "web/records/game_result_type.h"
+#include "records/realtime/session_item_data.h"
+#include "records/realtime/v2_game_over_data.h"
+#include "records/web/game_result_type.h"
 
 namespace Quendra {
 

@@ -10,10 +10,10 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include "platform/json/json.h"
-#include "realtime/records/session_item_data.h"
-#include "web/records/match_result_request.h"
-#include "web/records/user_data.h"
-#include "web/records/user_item_data.h"
+#include "records/realtime/session_item_data.h"
+#include "records/web/match_result_request.h"
+#include "records/web/user_data.h"
+#include "records/web/user_item_data.h"
 #include "web/response_result.h"
 
 namespace Quendra {

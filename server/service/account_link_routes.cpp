@@ -6,13 +6,13 @@
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 #include "server/service/service_database.h"
-#include "web/records/check_registered_account_request.h"
-#include "web/records/check_registered_account_response.h"
-#include "web/records/login_data.h"
-#include "web/records/login_request.h"
-#include "web/records/login_response.h"
-#include "web/records/user_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/check_registered_account_request.h"
+#include "records/web/check_registered_account_response.h"
+#include "records/web/login_data.h"
+#include "records/web/login_request.h"
+#include "records/web/login_response.h"
+#include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 
 namespace Quendra {
 

@@ -5,8 +5,8 @@
 #include "server/service/route_table.h"
 #include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
-#include "web/records/custom_analytics_data_request.h"
-#include "web/records/web_routes.h"
+#include "records/web/custom_analytics_data_request.h"
+#include "records/web/web_routes.h"
 
 namespace Quendra {
 

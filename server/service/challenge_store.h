@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <mutex>
 #include <vector>
-#include "web/records/challenge_progress.h"
+#include "records/web/challenge_progress.h"
 
 struct sqlite3;
 

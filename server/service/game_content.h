@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 #include "server/service/service_settings.h"
-#include "web/records/game_data.h"
+#include "records/web/game_data.h"
 
 namespace Quendra {
 

@@ -29,7 +29,7 @@
 #include "server/service/advert_store.h"
 #include "server/service/video_ad_rules.h"
 #include "server/service/standings_store.h"
-#include "web/records/web_routes.h"
+#include "records/web/web_routes.h"
 
 namespace Quendra {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string_view>
 #include <vector>
-#include "web/records/offer_data.h"
+#include "records/web/offer_data.h"
 #include "server/service/route_table.h"
 
 namespace Quendra {

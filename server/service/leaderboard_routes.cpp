@@ -12,11 +12,11 @@
 #include "server/service/social_store.h"
 #include "server/service/standings.h"
 #include "server/service/standings_store.h"
-#include "web/records/friends_ranking_data.h"
-#include "web/records/leaderboard_response.h"
-#include "web/records/leaderboard_type.h"
-#include "web/records/match_result_request.h"
-#include "web/records/web_routes.h"
+#include "records/web/friends_ranking_data.h"
+#include "records/web/leaderboard_response.h"
+#include "records/web/leaderboard_type.h"
+#include "records/web/match_result_request.h"
+#include "records/web/web_routes.h"
 
 namespace Quendra {
 

@@ -6,8 +6,8 @@
 #include "server/service/live_match_store.h"
 #include "server/service/route_table.h"
 #include "server/service/service_database.h"
-#include "realtime/records/v2_game_over_data.h"
-#include "web/records/match_result_request.h"
+#include "records/realtime/v2_game_over_data.h"
+#include "records/web/match_result_request.h"
 
 namespace Quendra {
 

@@ -7,10 +7,10 @@
 #include "server/service/account_store.h"
 #include "server/service/game_content.h"
 #include "server/service/route_table.h"
-#include "web/records/match_request.h"
-#include "web/records/match_response.h"
-#include "web/records/user_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/match_request.h"
+#include "records/web/match_response.h"
+#include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 
 namespace Quendra {
 

@@ -6,12 +6,12 @@
 #include "server/service/mailbox.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
-#include "web/records/collect_mail_box_reward_request.h"
-#include "web/records/collect_mail_box_reward_response.h"
-#include "web/records/delete_mail_box_item_request.h"
-#include "web/records/get_user_mail_box_items_response.h"
-#include "web/records/user_mail_box_item_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/collect_mail_box_reward_request.h"
+#include "records/web/collect_mail_box_reward_response.h"
+#include "records/web/delete_mail_box_item_request.h"
+#include "records/web/get_user_mail_box_items_response.h"
+#include "records/web/user_mail_box_item_data.h"
+#include "records/web/web_routes.h"
 
 namespace Quendra {
 

@@ -7,11 +7,11 @@
 #include <nlohmann/json.hpp>
 #include "platform/json/json.h"
 #include "server/service/route_table.h"
-#include "web/records/language_setting.h"
-#include "web/records/news_request.h"
-#include "web/records/news_response.h"
-#include "web/records/user_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/language_setting.h"
+#include "records/web/news_request.h"
+#include "records/web/news_response.h"
+#include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 
 namespace Quendra {
 

@@ -8,12 +8,12 @@
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 #include "server/service/service_database.h"
-#include "web/records/reward_response.h"
-#include "web/records/update_offer_seen_data_request.h"
-#include "web/records/user_item_data.h"
-#include "web/records/video_ad_recharge_info_request.h"
-#include "web/records/video_ad_recharge_info_response.h"
-#include "web/records/web_routes.h"
+#include "records/web/reward_response.h"
+#include "records/web/update_offer_seen_data_request.h"
+#include "records/web/user_item_data.h"
+#include "records/web/video_ad_recharge_info_request.h"
+#include "records/web/video_ad_recharge_info_response.h"
+#include "records/web/web_routes.h"
 
 namespace Quendra {
 

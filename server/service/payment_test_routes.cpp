@@ -2,7 +2,7 @@
 
 #include "server/service/game_content.h"
 #include "server/service/route_table.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 

@@ -3,7 +3,7 @@
 #include <vector>
 #include "server/service/account_store.h"
 #include "server/service/route_table.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 

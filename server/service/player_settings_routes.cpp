@@ -6,10 +6,10 @@
 #include "server/service/route_table.h"
 #include "server/service/service_database.h"
 #include "server/service/sqlite_statement.h"
-#include "web/records/game_data.h"
-#include "web/records/language_setting.h"
-#include "web/records/user_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/game_data.h"
+#include "records/web/language_setting.h"
+#include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 
 namespace Quendra {
 

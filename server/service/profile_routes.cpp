@@ -6,12 +6,12 @@
 #include "server/service/player_profiles.h"
 #include "server/service/route_table.h"
 #include "server/service/standings_store.h"
-#include "web/records/get_player_details_request.h"
-#include "web/records/match_result_request.h"
-#include "web/records/player_detail_data.h"
-#include "web/records/player_statistics_request.h"
-#include "web/records/player_statistics_response.h"
-#include "web/records/web_routes.h"
+#include "records/web/get_player_details_request.h"
+#include "records/web/match_result_request.h"
+#include "records/web/player_detail_data.h"
+#include "records/web/player_statistics_request.h"
+#include "records/web/player_statistics_response.h"
+#include "records/web/web_routes.h"
 
 namespace Quendra {
 

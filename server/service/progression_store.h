@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "web/records/game_type.h"
-#include "web/records/objective_type.h"
-#include "web/records/player_objective_data.h"
-#include "web/records/user_season_progress_data.h"
-#include "web/records/user_tournament_progress_data.h"
+#include "records/web/game_type.h"
+#include "records/web/objective_type.h"
+#include "records/web/player_objective_data.h"
+#include "records/web/user_season_progress_data.h"
+#include "records/web/user_tournament_progress_data.h"
 
 struct sqlite3;
 

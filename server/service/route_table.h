@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "web/records/bet.h"
-#include "web/records/game_type.h"
-#include "web/records/match_type.h"
-#include "web/records/response_code.h"
+#include "records/web/bet.h"
+#include "records/web/game_type.h"
+#include "records/web/match_type.h"
+#include "records/web/response_code.h"
 
 namespace QuendraService {
 struct BuyOfferResponse;

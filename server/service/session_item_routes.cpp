@@ -5,8 +5,8 @@
 #include "server/service/account_store.h"
 #include "server/service/game_server_credential.h"
 #include "server/service/route_table.h"
-#include "web/records/user_data.h"
-#include "web/records/user_item_data.h"
+#include "records/web/user_data.h"
+#include "records/web/user_item_data.h"
 
 namespace Quendra {
 

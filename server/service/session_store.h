@@ -3,7 +3,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include "web/records/response_code.h"
+#include "records/web/response_code.h"
 
 struct sqlite3;
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 #include "server/service/inventory_store.h"
-#include "web/records/chest_item_data.h"
-#include "web/records/offer_data.h"
-#include "web/records/payment_item_data.h"
-#include "web/records/purchasable_item_data.h"
+#include "records/web/chest_item_data.h"
+#include "records/web/offer_data.h"
+#include "records/web/payment_item_data.h"
+#include "records/web/purchasable_item_data.h"
 
 namespace Quendra {
 

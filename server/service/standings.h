@@ -6,7 +6,7 @@
 #include <vector>
 #include "platform/json/date_time.h"
 #include "server/service/standings_store.h"
-#include "web/records/division_data.h"
+#include "records/web/division_data.h"
 
 namespace Quendra {
 

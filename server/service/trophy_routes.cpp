@@ -11,10 +11,10 @@
 #include "server/service/service_database.h"
 #include "server/service/standings_store.h"
 #include "server/service/trophy_store.h"
-#include "web/records/match_result_request.h"
-#include "web/records/trophy_item_data.h"
-#include "web/records/user_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/match_result_request.h"
+#include "records/web/trophy_item_data.h"
+#include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 
 namespace Quendra {
 

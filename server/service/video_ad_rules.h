@@ -4,10 +4,10 @@
 #include <mutex>
 #include <string>
 #include <vector>
-#include "web/records/response_code.h"
-#include "web/records/user_video_ads_data.h"
-#include "web/records/video_ad_type.h"
-#include "web/records/video_ads_data.h"
+#include "records/web/response_code.h"
+#include "records/web/user_video_ads_data.h"
+#include "records/web/video_ad_type.h"
+#include "records/web/video_ads_data.h"
 
 namespace Quendra {
 

@@ -17,8 +17,8 @@
 #include "platform/ui/text.h"
 #include "progression/progression_popups.h"
 #include "web/player_data.h"
-#include "web/records/user_data.h"
-#include "web/records/user_item_data.h"
+#include "records/web/user_data.h"
+#include "records/web/user_item_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

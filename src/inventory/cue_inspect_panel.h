@@ -4,7 +4,7 @@
 
 #include "frame/panels/korvel_panel.h"
 #include "platform/engine/routine.h"
-#include "web/records/purchasable_item_data.h"
+#include "records/web/purchasable_item_data.h"
 
 namespace QuendraService {
 struct UserItemData;

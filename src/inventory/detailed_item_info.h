@@ -3,8 +3,8 @@
 
 #include "frame/panels/gui_panel.h"
 #include "platform/render/sprite.h"
-#include "web/records/purchasable_item_data.h"
-#include "web/records/user_item_data.h"
+#include "records/web/purchasable_item_data.h"
+#include "records/web/user_item_data.h"
 
 namespace Quendra {
 

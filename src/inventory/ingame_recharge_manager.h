@@ -8,8 +8,8 @@
 #include <string>
 
 #include "match/i_item_charge_counter.h"
-#include "web/records/price_type.h"
-#include "web/records/purchasable_item_data.h"
+#include "records/web/price_type.h"
+#include "records/web/purchasable_item_data.h"
 
 namespace QuendraService {
 struct ChargeAmountRequest;

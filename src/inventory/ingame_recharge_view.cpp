@@ -6,7 +6,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/json/json.h"
-#include "web/records/web_routes.h"
+#include "records/web/web_routes.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
 

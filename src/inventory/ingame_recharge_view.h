@@ -7,8 +7,8 @@
 
 #include "frame/core/korvel_behaviour.h"
 #include "platform/engine/ref.h"
-#include "web/records/price_type.h"
-#include "web/records/user_item_data.h"
+#include "records/web/price_type.h"
+#include "records/web/user_item_data.h"
 
 namespace Quendra {
 

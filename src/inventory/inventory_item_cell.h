@@ -5,8 +5,8 @@
 #include "frame/core/korvel_behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/render/sprite.h"
-#include "web/records/purchasable_item_data.h"
-#include "web/records/user_item_data.h"
+#include "records/web/purchasable_item_data.h"
+#include "records/web/user_item_data.h"
 
 namespace Quendra {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
-#include "web/records/item_class_type.h"
-#include "web/records/purchasable_item_data.h"
-#include "web/records/user_item_data.h"
+#include "records/web/item_class_type.h"
+#include "records/web/purchasable_item_data.h"
+#include "records/web/user_item_data.h"
 
 namespace Quendra {
 

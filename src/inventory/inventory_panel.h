@@ -5,10 +5,10 @@
 #include "frame/panels/korvel_panel.h"
 #include "inventory/stat_manager.h"
 #include "platform/json/guid.h"
-#include "web/records/item_class_type.h"
-#include "web/records/price_type.h"
-#include "web/records/purchasable_item_data.h"
-#include "web/records/update_auto_recharge_data.h"
+#include "records/web/item_class_type.h"
+#include "records/web/price_type.h"
+#include "records/web/purchasable_item_data.h"
+#include "records/web/update_auto_recharge_data.h"
 
 namespace Quendra {
 

@@ -5,7 +5,7 @@
 
 #include "frame/panels/korvel_panel.h"
 #include "platform/render/sprite.h"
-#include "web/records/item_detail_data.h"
+#include "records/web/item_detail_data.h"
 
 namespace Quendra {
 

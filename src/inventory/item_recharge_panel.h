@@ -5,8 +5,8 @@
 
 #include "frame/panels/korvel_panel.h"
 #include "platform/json/guid.h"
-#include "web/records/user_item_data.h"
-#include "web/records/video_ad_type.h"
+#include "records/web/user_item_data.h"
+#include "records/web/video_ad_type.h"
 
 namespace Quendra {
 

@@ -2,8 +2,8 @@
 #include <vector>
 #include "frame/panels/korvel_panel.h"
 #include "platform/engine/routine.h"
-#include "web/records/chest_item_data.h"
-#include "web/records/purchasable_item_data.h"
+#include "records/web/chest_item_data.h"
+#include "records/web/purchasable_item_data.h"
 
 namespace Quendra {
 

@@ -7,10 +7,10 @@
 #include "frame/panels/show_panel_option.h"
 #include "platform/core/event.h"
 #include "platform/render/sprite.h"
-#include "web/records/offer_data.h"
-#include "web/records/payment_item_data.h"
-#include "web/records/price_type.h"
-#include "web/records/video_ad_type.h"
+#include "records/web/offer_data.h"
+#include "records/web/payment_item_data.h"
+#include "records/web/price_type.h"
+#include "records/web/video_ad_type.h"
 
 namespace Quendra {
 

@@ -4,7 +4,7 @@
 
 #include "frame/panels/gui_panel.h"
 #include "platform/json/guid.h"
-#include "web/records/purchasable_item_data.h"
+#include "records/web/purchasable_item_data.h"
 
 namespace Quendra {
 

@@ -18,7 +18,7 @@
 #include "platform/ui/text.h"
 #include "services/video_ad_manager.h"
 #include "web/player_data.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -6,9 +6,9 @@
 #include "platform/engine/coroutine.h"
 #include "platform/engine/routine.h"
 #include "platform/render/sprite.h"
-#include "web/records/item_detail_data.h"
-#include "web/records/user_item_data.h"
-#include "web/records/video_ad_type.h"
+#include "records/web/item_detail_data.h"
+#include "records/web/user_item_data.h"
+#include "records/web/video_ad_type.h"
 
 namespace Quendra {
 

@@ -12,9 +12,9 @@
 #include "platform/ui/text.h"
 #include "progression/progression_popups.h"
 #include "web/player_data.h"
-#include "web/records/player_state.h"
-#include "web/records/user_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/player_state.h"
+#include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
 

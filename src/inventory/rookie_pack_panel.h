@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "frame/panels/korvel_panel.h"
-#include "web/records/user_item_data.h"
+#include "records/web/user_item_data.h"
 
 namespace Quendra {
 

@@ -3,7 +3,7 @@
 #include <vector>
 #include "platform/engine/ref.h"
 #include "platform/render/sprite.h"
-#include "web/records/user_item_data.h"
+#include "records/web/user_item_data.h"
 
 namespace Quendra {
 

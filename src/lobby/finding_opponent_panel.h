@@ -4,7 +4,7 @@
 
 #include "frame/panels/korvel_panel.h"
 #include "platform/engine/routine.h"
-#include "web/records/match_response.h"
+#include "records/web/match_response.h"
 
 namespace Quendra {
 

@@ -10,10 +10,10 @@
 #include "lobby/lobby_manager.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
-#include "web/records/check_registered_account_request.h"
-#include "web/records/check_registered_account_response.h"
-#include "web/records/facebook_login_callback_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/check_registered_account_request.h"
+#include "records/web/check_registered_account_response.h"
+#include "records/web/facebook_login_callback_data.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -28,12 +28,12 @@
 #include "platform/ui/selectable.h"
 #include "web/player_data.h"
 #include "platform/json/json.h"
-#include "web/records/lobby_session_data_request.h"
-#include "web/records/match_data.h"
-#include "web/records/match_request.h"
-#include "web/records/web_routes.h"
+#include "records/web/lobby_session_data_request.h"
+#include "records/web/match_data.h"
+#include "records/web/match_request.h"
+#include "records/web/web_routes.h"
 #include "web/response_result.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

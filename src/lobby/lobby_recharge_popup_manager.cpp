@@ -1,7 +1,7 @@
 #include "lobby/lobby_recharge_popup_manager.h"
 
 #include <algorithm>
-#include "realtime/records/item_id_data.h"
+#include "records/realtime/item_id_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "web/records/tutorial_state.h"
+#include "records/web/tutorial_state.h"
 
 namespace Quendra {
 

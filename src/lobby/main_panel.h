@@ -7,9 +7,9 @@
 #include "platform/engine/coroutine.h"
 #include "platform/engine/routine.h"
 #include "platform/json/date_time.h"
-#include "web/records/korvel_pass_type.h"
-#include "web/records/player_objective_data.h"
-#include "web/records/video_ad_type.h"
+#include "records/web/korvel_pass_type.h"
+#include "records/web/player_objective_data.h"
+#include "records/web/video_ad_type.h"
 
 namespace Quendra {
 

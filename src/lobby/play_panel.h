@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "frame/panels/korvel_panel.h"
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

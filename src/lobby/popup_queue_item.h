@@ -1,8 +1,8 @@
 #pragma once
 #include "frame/panels/panel_type.h"
-#include "realtime/records/level_up_data.h"
-#include "web/records/item_detail_data.h"
-#include "web/records/rank_up_data.h"
+#include "records/realtime/level_up_data.h"
+#include "records/web/item_detail_data.h"
+#include "records/web/rank_up_data.h"
 
 #include <cstdint>
 #include <memory>

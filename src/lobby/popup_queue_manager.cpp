@@ -5,7 +5,7 @@
 #include "lobby/lobby_manager.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
-#include "web/records/trophy_item_data.h"
+#include "records/web/trophy_item_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra::UI {

@@ -5,8 +5,8 @@
 #include "frame/audio/sound_type.h"
 #include "frame/core/korvel_behaviour.h"
 #include "platform/core/vector2.h"
-#include "realtime/records/eight_ball_type.h"
-#include "realtime/records/v2_game_over_data.h"
+#include "records/realtime/eight_ball_type.h"
+#include "records/realtime/v2_game_over_data.h"
 
 namespace Quendra {
 

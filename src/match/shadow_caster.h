@@ -2,7 +2,7 @@
 #include "frame/core/korvel_behaviour.h"
 #include "platform/core/event.h"
 #include "platform/engine/ref.h"
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "match/v2_shot_events.h"
-#include "realtime/records/carom_ball_type.h"
-#include "realtime/records/carom_foul.h"
+#include "records/realtime/carom_ball_type.h"
+#include "records/realtime/carom_foul.h"
 
 namespace Quendra {
 

@@ -7,7 +7,7 @@
 #include "match/v2_rules_support.h"
 #include "match/v2_state_manager.h"
 #include "platform/engine/game_object.h"
-#include "realtime/records/carom_rule_data.h"
+#include "records/realtime/carom_rule_data.h"
 #include "table/v2_ball.h"
 #include "table/v2_carom_ball.h"
 

@@ -2,7 +2,7 @@
 #include "match/v2_carom_judge.h"
 #include "match/v2_i_game_rules.h"
 #include "platform/core/event.h"
-#include "realtime/records/player_game_result_type.h"
+#include "records/realtime/player_game_result_type.h"
 
 #include <memory>
 

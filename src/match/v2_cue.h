@@ -7,8 +7,8 @@
 #include "platform/core/vector2.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/ref.h"
-#include "realtime/records/cue_sync_data.h"
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/cue_sync_data.h"
+#include "records/realtime/hit_ball_data.h"
 
 namespace Quendra {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 #include "match/v2_shot_events.h"
-#include "realtime/records/eight_ball_foul.h"
-#include "realtime/records/eight_ball_type.h"
-#include "realtime/records/player_game_result_type.h"
+#include "records/realtime/eight_ball_foul.h"
+#include "records/realtime/eight_ball_type.h"
+#include "records/realtime/player_game_result_type.h"
 
 namespace Quendra {
 

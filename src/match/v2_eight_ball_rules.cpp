@@ -11,7 +11,7 @@
 #include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
 #include "platform/json/json_enum_entry.h"
-#include "realtime/records/eight_ball_rule_data.h"
+#include "records/realtime/eight_ball_rule_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

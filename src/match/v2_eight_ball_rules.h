@@ -5,9 +5,9 @@
 #include "match/v2_eight_ball_judge.h"
 #include "match/v2_i_game_rules.h"
 #include "platform/core/event.h"
-#include "realtime/records/eight_ball_foul.h"
-#include "realtime/records/eight_ball_type.h"
-#include "realtime/records/player_game_result_type.h"
+#include "records/realtime/eight_ball_foul.h"
+#include "records/realtime/eight_ball_type.h"
+#include "records/realtime/player_game_result_type.h"
 
 namespace QuendraNetwork {
 struct EightBallRuleData;

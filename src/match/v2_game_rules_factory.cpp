@@ -9,8 +9,8 @@
 #include "match/v2_snooker_rules.h"
 #include "match/v2_snooker_state.h"
 #include "match/v2_state_manager.h"
-#include "realtime/records/game_constants.h"
-#include "web/records/match_data.h"
+#include "records/realtime/game_constants.h"
+#include "records/web/match_data.h"
 
 namespace Quendra {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 #include "match/agent_difficulty_type.h"
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

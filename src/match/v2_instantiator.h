@@ -3,7 +3,7 @@
 #include "platform/core/event.h"
 #include "platform/engine/object_template.h"
 #include "platform/engine/ref.h"
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

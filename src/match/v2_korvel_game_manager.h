@@ -12,15 +12,15 @@
 #include "platform/engine/object_template.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
-#include "realtime/records/client_type.h"
-#include "realtime/records/sync_turn_data.h"
-#include "realtime/records/v2_game_over_data.h"
+#include "records/realtime/client_type.h"
+#include "records/realtime/sync_turn_data.h"
+#include "records/realtime/v2_game_over_data.h"
 #include "table/v2_table_events.h"
-#include "web/records/game_result_type.h"
-#include "web/records/game_type.h"
-#include "web/records/match_type.h"
-#include "web/records/player_state.h"
-#include "web/records/tutorial_state.h"
+#include "records/web/game_result_type.h"
+#include "records/web/game_type.h"
+#include "records/web/match_type.h"
+#include "records/web/player_state.h"
+#include "records/web/tutorial_state.h"
 
 namespace QuendraService {
 struct MatchResultRequest;

@@ -5,10 +5,10 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "match/v2_session_item_check.h"
-#include "realtime/records/item_id_data.h"
-#include "realtime/records/session_item_data.h"
-#include "realtime/records/session_user_item_data.h"
-#include "web/records/user_data.h"
+#include "records/realtime/item_id_data.h"
+#include "records/realtime/session_item_data.h"
+#include "records/realtime/session_user_item_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

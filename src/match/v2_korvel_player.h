@@ -5,10 +5,10 @@
 #include <vector>
 #include "match/v2_item_stat_data.h"
 #include "platform/engine/ref.h"
-#include "realtime/records/carom_ball_type.h"
-#include "realtime/records/client_type.h"
-#include "realtime/records/eight_ball_type.h"
-#include "realtime/records/player_game_result_type.h"
+#include "records/realtime/carom_ball_type.h"
+#include "records/realtime/client_type.h"
+#include "records/realtime/eight_ball_type.h"
+#include "records/realtime/player_game_result_type.h"
 
 namespace QuendraService {
 struct UserData;

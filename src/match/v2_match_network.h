@@ -5,7 +5,7 @@
 #include <string>
 #include "platform/core/vector3.h"
 #include "platform/engine/routine.h"
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/hit_ball_data.h"
 #include "realtime/v2_session_events.h"
 
 namespace QuendraService {

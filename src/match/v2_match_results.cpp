@@ -2,7 +2,7 @@
 
 #include <span>
 #include "frame/localization/localization.h"
-#include "web/records/bet.h"
+#include "records/web/bet.h"
 #include "frame/log/logger.h"
 #include "match/i_item_charge_counter.h"
 #include "lobby/popup_queue_manager.h"
@@ -21,16 +21,16 @@
 #include "platform/json/json.h"
 #include "platform/json/json_enum_entry.h"
 #include "platform/storage/settings_store.h"
-#include "realtime/records/game_result_data.h"
+#include "records/realtime/game_result_data.h"
 #include "services/interstitial_ad_manager.h"
 #include "table/cross_platform_input.h"
 #include "match/v2_camera_manager.h"
 #include "services/quendra_google_analytics.h"
 #include "web/player_data.h"
-#include "web/records/match_data.h"
-#include "web/records/match_result_request.h"
-#include "web/records/user_data.h"
-#include "web/records/user_tournament_progress_data.h"
+#include "records/web/match_data.h"
+#include "records/web/match_result_request.h"
+#include "records/web/user_data.h"
+#include "records/web/user_tournament_progress_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 #include "platform/engine/routine.h"
-#include "realtime/records/v2_game_over_data.h"
-#include "web/records/game_result_type.h"
+#include "records/realtime/v2_game_over_data.h"
+#include "records/web/game_result_type.h"
 
 namespace QuendraService {
 struct MatchResultRequest;

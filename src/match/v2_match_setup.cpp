@@ -42,8 +42,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
-#include "realtime/records/game_constants.h"
-#include "realtime/records/start_settings_data.h"
+#include "records/realtime/game_constants.h"
+#include "records/realtime/start_settings_data.h"
 #include "services/quendra_custom_analytics.h"
 #include "table/cross_platform_input.h"
 #include "table/v2_ball.h"
@@ -52,8 +52,8 @@
 #include "table/v2_cue_ball.h"
 #include "table/v2_table_root.h"
 #include "web/player_data.h"
-#include "web/records/match_data.h"
-#include "web/records/user_data.h"
+#include "records/web/match_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 #include "platform/engine/routine.h"
-#include "realtime/records/client_type.h"
-#include "web/records/game_type.h"
-#include "web/records/match_type.h"
+#include "records/realtime/client_type.h"
+#include "records/web/game_type.h"
+#include "records/web/match_type.h"
 
 namespace QuendraNetwork {
 struct StartSettingsData;

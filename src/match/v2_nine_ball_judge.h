@@ -1,6 +1,6 @@
 #pragma once
 #include "match/v2_shot_events.h"
-#include "realtime/records/nine_ball_foul.h"
+#include "records/realtime/nine_ball_foul.h"
 
 #include <vector>
 

@@ -10,7 +10,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/wait.h"
 #include "platform/physics/rigidbody.h"
-#include "realtime/records/nine_ball_rule_data.h"
+#include "records/realtime/nine_ball_rule_data.h"
 #include "table/synchronized_render_object.h"
 #include "table/v2_ball.h"
 #include "table/v2_ball_indicator.h"

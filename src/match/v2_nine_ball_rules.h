@@ -3,7 +3,7 @@
 #include "match/v2_nine_ball_judge.h"
 #include "platform/core/event.h"
 #include "platform/engine/ref.h"
-#include "realtime/records/player_game_result_type.h"
+#include "records/realtime/player_game_result_type.h"
 
 #include <memory>
 #include <vector>

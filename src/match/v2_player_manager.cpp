@@ -2,7 +2,7 @@
 
 #include "frame/log/logger.h"
 #include "match/v2_korvel_player.h"
-#include "realtime/records/session_item_data.h"
+#include "records/realtime/session_item_data.h"
 
 namespace Quendra {
 

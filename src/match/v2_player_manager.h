@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 #include "platform/core/event.h"
-#include "realtime/records/client_type.h"
-#include "web/records/game_result_type.h"
+#include "records/realtime/client_type.h"
+#include "records/web/game_result_type.h"
 
 namespace QuendraNetwork {
 struct SessionItemData;

@@ -1,7 +1,7 @@
 #pragma once
-#include "realtime/records/player_game_result_type.h"
-#include "web/records/game_type.h"
-#include "web/records/objective_type.h"
+#include "records/realtime/player_game_result_type.h"
+#include "records/web/game_type.h"
+#include "records/web/objective_type.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "realtime/records/session_item_data.h"
+#include "records/realtime/session_item_data.h"
 
 namespace Quendra {
 

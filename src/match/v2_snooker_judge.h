@@ -1,6 +1,6 @@
 #pragma once
 #include "match/v2_shot_events.h"
-#include "realtime/records/snooker_foul.h"
+#include "records/realtime/snooker_foul.h"
 #include "table/snooker_ball_type.h"
 
 #include <vector>

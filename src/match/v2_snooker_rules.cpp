@@ -8,7 +8,7 @@
 #include "match/v2_snooker_reposition.h"
 #include "match/v2_state_manager.h"
 #include "platform/engine/game_object.h"
-#include "realtime/records/snooker_rule_data.h"
+#include "records/realtime/snooker_rule_data.h"
 #include "realtime/v2_multi_session_client.h"
 #include "table/v2_ball.h"
 #include "table/v2_snooker_ball.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 #include "match/v2_turn_sync.h"
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

@@ -14,14 +14,14 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/render/sprite.h"
-#include "realtime/records/eight_ball_type.h"
-#include "realtime/records/v2_game_over_data.h"
-#include "web/records/bet.h"
-#include "web/records/match_type.h"
-#include "web/records/offer_data.h"
-#include "web/records/payment_origin.h"
-#include "web/records/price_type.h"
-#include "web/records/transaction_origin.h"
+#include "records/realtime/eight_ball_type.h"
+#include "records/realtime/v2_game_over_data.h"
+#include "records/web/bet.h"
+#include "records/web/match_type.h"
+#include "records/web/offer_data.h"
+#include "records/web/payment_origin.h"
+#include "records/web/price_type.h"
+#include "records/web/transaction_origin.h"
 
 namespace Quendra {
 

@@ -10,7 +10,7 @@
 #include "match/v2_camera_manager.h"
 #include "match/v2_mouse_orbiter.h"
 #include "web/player_data.h"
-#include "web/records/game_data.h"
+#include "records/web/game_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

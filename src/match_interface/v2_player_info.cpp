@@ -14,7 +14,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
-#include "realtime/records/game_constants.h"
+#include "records/realtime/game_constants.h"
 
 namespace Quendra {
 

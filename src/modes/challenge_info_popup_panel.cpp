@@ -11,7 +11,7 @@
 #include "platform/engine/wait.h"
 #include "platform/ui/text.h"
 #include "table/cross_platform_input.h"
-#include "web/records/challenge_item_type.h"
+#include "records/web/challenge_item_type.h"
 
 namespace Quendra {
 

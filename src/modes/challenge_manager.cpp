@@ -19,7 +19,7 @@
 #include "table/v2_snooker_ball.h"
 #include "table/v2_table_root.h"
 #include "web/player_data.h"
-#include "web/records/challenge_complete_response.h"
+#include "records/web/challenge_complete_response.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <vector>
-#include "web/records/item_detail_data.h"
+#include "records/web/item_detail_data.h"
 
 namespace Quendra {
 

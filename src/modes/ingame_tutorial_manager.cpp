@@ -24,7 +24,7 @@
 #include "table/synchronized_render_object.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
-#include "web/records/player_state.h"
+#include "records/web/player_state.h"
 
 namespace Quendra {
 

@@ -4,7 +4,7 @@
 #include "match/i_tutorial_hints.h"
 #include "platform/core/event.h"
 #include "platform/engine/ref.h"
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

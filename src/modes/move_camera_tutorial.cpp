@@ -14,7 +14,7 @@
 #include "platform/render/render_scene.h"
 #include "platform/ui/text.h"
 #include "table/cross_platform_input.h"
-#include "web/records/player_state.h"
+#include "records/web/player_state.h"
 
 namespace Quendra {
 

@@ -2,7 +2,7 @@
 #include <map>
 #include <optional>
 #include "frame/core/custom_vector3.h"
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

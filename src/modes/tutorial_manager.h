@@ -8,9 +8,9 @@
 #include "modes/tutorial_step.h"
 #include "platform/core/event.h"
 #include "platform/engine/ref.h"
-#include "web/records/game_type.h"
-#include "web/records/player_state.h"
-#include "web/records/tutorial_state.h"
+#include "records/web/game_type.h"
+#include "records/web/player_state.h"
+#include "records/web/tutorial_state.h"
 
 namespace QuendraService {
 struct UserData;

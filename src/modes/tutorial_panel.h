@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "web/records/tutorial_state.h"
+#include "records/web/tutorial_state.h"
 #include "platform/core/event.h"
 #include "platform/core/vector2.h"
 #include "platform/engine/ref.h"

@@ -6,7 +6,7 @@
 #include <vector>
 #include "frame/core/custom_vector3.h"
 #include "platform/json/json_enum_entry.h"
-#include "web/records/tutorial_state.h"
+#include "records/web/tutorial_state.h"
 
 namespace Quendra {
 

@@ -6,9 +6,9 @@
 #include "frame/log/logger.h"
 #include "platform/core/random.h"
 #include "progression/v2_division_manager.h"
-#include "web/records/item_data.h"
-#include "web/records/user_data.h"
-#include "web/records/user_item_data.h"
+#include "records/web/item_data.h"
+#include "records/web/user_data.h"
+#include "records/web/user_item_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

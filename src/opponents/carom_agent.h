@@ -1,6 +1,6 @@
 #pragma once
 #include "opponents/pocketless_agent.h"
-#include "realtime/records/carom_ball_type.h"
+#include "records/realtime/carom_ball_type.h"
 
 namespace Quendra {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <array>
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/hit_ball_data.h"
 
 namespace Quendra {
 

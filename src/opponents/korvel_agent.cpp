@@ -10,7 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
-#include "realtime/records/cue_sync_data.h"
+#include "records/realtime/cue_sync_data.h"
 #include "table/v2_ball.h"
 #include "match/v2_cue.h"
 #include "table/v2_cue_ball.h"

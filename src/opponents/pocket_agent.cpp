@@ -15,7 +15,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/hit_ball_data.h"
 #include "match/v2_aim_helper.h"
 #include "table/v2_ball.h"
 #include "match/v2_cue.h"

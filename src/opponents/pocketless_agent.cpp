@@ -20,7 +20,7 @@
 #include "platform/engine/wait.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/hit_ball_data.h"
 #include "table/v2_ball.h"
 #include "table/v2_carom_ball.h"
 #include "table/v2_cue_ball.h"

@@ -15,7 +15,7 @@
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/physics_world.h"
 #include "match/v2_cue.h"
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/hit_ball_data.h"
 #include "frame/core/physics_curves.h"
 #include "frame/log/logger.h"
 #include "table/table_tags.h"

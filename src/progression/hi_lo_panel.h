@@ -5,8 +5,8 @@
 
 #include "frame/panels/korvel_panel.h"
 #include "progression/mini_game_spin.h"
-#include "web/records/high_low_data.h"
-#include "web/records/high_low_game_response.h"
+#include "records/web/high_low_data.h"
+#include "records/web/high_low_game_response.h"
 
 namespace Quendra {
 

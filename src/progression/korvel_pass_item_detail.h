@@ -7,7 +7,7 @@
 #include "platform/engine/routine.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
-#include "web/records/item_detail_data.h"
+#include "records/web/item_detail_data.h"
 
 namespace Quendra {
 

@@ -11,7 +11,7 @@
 #include "progression/progression_popups.h"
 #include "progression/replace_mission_panel.h"
 #include "web/player_data.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

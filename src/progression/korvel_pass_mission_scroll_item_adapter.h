@@ -5,7 +5,7 @@
 #include "frame/core/korvel_behaviour.h"
 #include "platform/json/date_time.h"
 #include "platform/json/time_span.h"
-#include "web/records/player_objective_data.h"
+#include "records/web/player_objective_data.h"
 
 namespace Quendra {
 

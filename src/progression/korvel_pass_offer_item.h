@@ -6,8 +6,8 @@
 #include "frame/core/korvel_behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/render/sprite.h"
-#include "web/records/last_offer_state.h"
-#include "web/records/offer_data.h"
+#include "records/web/last_offer_state.h"
+#include "records/web/offer_data.h"
 
 namespace Quendra {
 

@@ -6,7 +6,7 @@
 #include "progression/korvel_pass_offer_item.h"
 #include "progression/progression_popups.h"
 #include "web/player_data.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 #include "web/response_result.h"
 
 namespace Quendra {

@@ -1,7 +1,7 @@
 #pragma once
 #include "frame/panels/korvel_panel.h"
 #include "progression/korvel_pass_offer_purchase.h"
-#include "web/records/price_type.h"
+#include "records/web/price_type.h"
 
 namespace Quendra {
 

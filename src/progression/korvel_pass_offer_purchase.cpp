@@ -8,9 +8,9 @@
 #include "progression/progression_popups.h"
 #include "progression/purchase_rank_and_reward_panel.h"
 #include "web/player_data.h"
-#include "web/records/buy_offer_request.h"
-#include "web/records/user_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/buy_offer_request.h"
+#include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
 

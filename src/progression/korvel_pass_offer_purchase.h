@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "web/records/buy_offer_response.h"
-#include "web/records/offer_data.h"
-#include "web/records/transaction_origin.h"
+#include "records/web/buy_offer_response.h"
+#include "records/web/offer_data.h"
+#include "records/web/transaction_origin.h"
 
 namespace Quendra {
 

@@ -6,8 +6,8 @@
 #include "platform/json/json.h"
 #include "platform/ui/text.h"
 #include "progression/progression_popups.h"
-#include "web/records/season_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/season_data.h"
+#include "records/web/web_routes.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
 

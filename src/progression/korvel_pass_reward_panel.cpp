@@ -14,11 +14,11 @@
 #include "progression/korvel_pass_item_detail.h"
 #include "progression/progression_popups.h"
 #include "web/player_data.h"
-#include "web/records/game_data.h"
-#include "web/records/login_data.h"
-#include "web/records/season_data.h"
-#include "web/records/season_rewards.h"
-#include "web/records/user_data.h"
+#include "records/web/game_data.h"
+#include "records/web/login_data.h"
+#include "records/web/season_data.h"
+#include "records/web/season_rewards.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "web/records/season_rewards.h"
+#include "records/web/season_rewards.h"
 
 namespace Quendra {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
-#include "web/records/item_detail_data.h"
-#include "web/records/season_reward_data.h"
+#include "records/web/item_detail_data.h"
+#include "records/web/season_reward_data.h"
 
 namespace QuendraService {
 struct SeasonData;

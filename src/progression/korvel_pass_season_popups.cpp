@@ -6,8 +6,8 @@
 #include "progression/korvel_pass_season_start_panel.h"
 #include "progression/progression_popups.h"
 #include "web/player_data.h"
-#include "web/records/user_data.h"
-#include "web/records/user_season_progress_data.h"
+#include "records/web/user_data.h"
+#include "records/web/user_season_progress_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -7,8 +7,8 @@
 #include "platform/ui/text.h"
 #include "progression/progression_popups.h"
 #include "web/player_data.h"
-#include "web/records/division_data.h"
-#include "web/records/game_data.h"
+#include "records/web/division_data.h"
+#include "records/web/game_data.h"
 
 namespace Quendra {
 

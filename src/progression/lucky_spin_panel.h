@@ -5,7 +5,7 @@
 
 #include "frame/panels/korvel_panel.h"
 #include "progression/mini_game_spin.h"
-#include "web/records/lucky_spin_pack_data.h"
+#include "records/web/lucky_spin_pack_data.h"
 
 namespace Quendra {
 

@@ -12,10 +12,10 @@
 #include "platform/engine/game_object.h"
 #include "progression/korvel_pass_reward_panel.h"
 #include "web/player_data.h"
-#include "web/records/game_data.h"
-#include "web/records/login_data.h"
-#include "web/records/season_data.h"
-#include "web/records/user_data.h"
+#include "records/web/game_data.h"
+#include "records/web/login_data.h"
+#include "records/web/season_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "web/records/item_detail_data.h"
-#include "web/records/item_offer_type.h"
-#include "web/records/offer_data.h"
-#include "web/records/price_type.h"
+#include "records/web/item_detail_data.h"
+#include "records/web/item_offer_type.h"
+#include "records/web/offer_data.h"
+#include "records/web/price_type.h"
 #include "progression/korvel_pass_rewards.h"
 
 namespace QuendraService {

@@ -4,9 +4,9 @@
 
 #include "frame/panels/korvel_panel.h"
 #include "progression/korvel_pass_rewards.h"
-#include "web/records/item_detail_data.h"
-#include "web/records/item_offer_type.h"
-#include "web/records/rank_up_data.h"
+#include "records/web/item_detail_data.h"
+#include "records/web/item_offer_type.h"
+#include "records/web/rank_up_data.h"
 
 namespace Quendra {
 

@@ -12,8 +12,8 @@
 #include "progression/progression_popups.h"
 #include "progression/v2_division_manager.h"
 #include "web/player_data.h"
-#include "web/records/division_data.h"
-#include "web/records/game_data.h"
+#include "records/web/division_data.h"
+#include "records/web/game_data.h"
 
 namespace Quendra {
 

@@ -6,8 +6,8 @@
 #include "platform/json/json.h"
 #include "platform/ui/text.h"
 #include "web/player_data.h"
-#include "web/records/user_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
 

@@ -4,7 +4,7 @@
 
 #include "frame/panels/korvel_panel.h"
 #include "platform/engine/routine.h"
-#include "web/records/tournament_tier_data.h"
+#include "records/web/tournament_tier_data.h"
 
 namespace Quendra {
 

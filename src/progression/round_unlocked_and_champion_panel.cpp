@@ -11,8 +11,8 @@
 #include "progression/progression_popups.h"
 #include "progression/round_entry_panel.h"
 #include "web/player_data.h"
-#include "web/records/login_data.h"
-#include "web/records/user_data.h"
+#include "records/web/login_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 

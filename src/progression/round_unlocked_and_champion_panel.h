@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "progression/progression_popup_panel.h"
-#include "web/records/tournament_tier_data.h"
+#include "records/web/tournament_tier_data.h"
 
 namespace Quendra {
 

@@ -5,8 +5,8 @@
 
 #include "frame/panels/korvel_panel.h"
 #include "platform/engine/routine.h"
-#include "web/records/tournament_tier_data.h"
-#include "web/records/game_type.h"
+#include "records/web/tournament_tier_data.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

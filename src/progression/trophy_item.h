@@ -6,7 +6,7 @@
 #include "platform/core/vector3.h"
 #include "platform/engine/ref.h"
 #include "platform/render/texture.h"
-#include "web/records/trophy_item_data.h"
+#include "records/web/trophy_item_data.h"
 
 namespace Quendra {
 

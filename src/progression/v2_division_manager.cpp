@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "frame/log/logger.h"
-#include "web/records/division_data.h"
+#include "records/web/division_data.h"
 
 namespace Quendra {
 

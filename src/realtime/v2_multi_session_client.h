@@ -7,10 +7,10 @@
 #include "frame/core/korvel_behaviour.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/ref.h"
-#include "realtime/records/client_data.h"
-#include "realtime/records/cue_data.h"
-#include "realtime/records/hit_ball_data.h"
-#include "realtime/records/hit_ball_info_data.h"
+#include "records/realtime/client_data.h"
+#include "records/realtime/cue_data.h"
+#include "records/realtime/hit_ball_data.h"
+#include "records/realtime/hit_ball_info_data.h"
 #include "realtime/v2_rpc_codes.h"
 
 namespace QuendraService {

@@ -4,7 +4,7 @@
 #include "frame/panels/korvel_panel.h"
 #include "platform/engine/ref.h"
 #include "platform/render/sprite.h"
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

@@ -3,7 +3,7 @@
 #include "frame/log/logger.h"
 #include "platform/json/json.h"
 #include "platform/services/device_identity.h"
-#include "web/records/custom_analytics_data_request.h"
+#include "records/web/custom_analytics_data_request.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -5,7 +5,7 @@
 #include "frame/panels/i_lobby_panel_host.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/text.h"
-#include "web/records/web_routes.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -4,11 +4,11 @@
 #include "platform/json/json.h"
 #include "services/quendra_iron_source.h"
 #include "web/player_data.h"
-#include "web/records/game_data.h"
-#include "web/records/user_data.h"
-#include "web/records/video_ad_request.h"
-#include "web/records/video_ad_response.h"
-#include "web/records/web_routes.h"
+#include "records/web/game_data.h"
+#include "records/web/user_data.h"
+#include "records/web/video_ad_request.h"
+#include "records/web/video_ad_response.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -7,9 +7,9 @@
 #include "platform/engine/ref.h"
 #include "platform/json/date_time.h"
 #include "platform/json/guid.h"
-#include "web/records/video_ad_data.h"
-#include "web/records/video_ad_type.h"
-#include "web/records/user_video_ads_data.h"
+#include "records/web/video_ad_data.h"
+#include "records/web/video_ad_type.h"
+#include "records/web/user_video_ads_data.h"
 #include "web/response_result.h"
 
 namespace Quendra {

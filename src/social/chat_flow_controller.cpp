@@ -6,9 +6,9 @@
 #include "platform/engine/wait.h"
 #include "platform/json/json.h"
 #include "platform/services/chat_text.h"
-#include "web/records/chat_message_request.h"
-#include "web/records/korvel_relation_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/chat_message_request.h"
+#include "records/web/korvel_relation_data.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

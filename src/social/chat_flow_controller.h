@@ -8,8 +8,8 @@
 #include "platform/services/bad_word_filter.h"
 #include "social/chat_flow_data.h"
 #include "social/friend_item_data.h"
-#include "web/records/friend_state_update_data.h"
-#include "web/records/received_chat_message_data.h"
+#include "records/web/friend_state_update_data.h"
+#include "records/web/received_chat_message_data.h"
 #include "web/response_result.h"
 
 namespace Quendra {

@@ -11,8 +11,8 @@
 #include "social/friend_list_panel.h"
 #include "social/social_texts.h"
 #include "web/player_data.h"
-#include "web/records/chat_message_response.h"
-#include "web/records/user_data.h"
+#include "records/web/chat_message_response.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

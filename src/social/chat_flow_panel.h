@@ -3,7 +3,7 @@
 #include <vector>
 #include "frame/panels/korvel_panel.h"
 #include "platform/engine/ref.h"
-#include "web/records/received_chat_message_data.h"
+#include "records/web/received_chat_message_data.h"
 #include "web/response_result.h"
 
 namespace Quendra {

@@ -3,7 +3,7 @@
 #include "lobby/lobby_manager.h"
 #include "social/duel_controller.h"
 #include "social/social_texts.h"
-#include "web/records/objective_type.h"
+#include "records/web/objective_type.h"
 
 namespace Quendra {
 

@@ -15,10 +15,10 @@
 #include "platform/ui/text.h"
 #include "progression/v2_division_manager.h"
 #include "social/profile_tag_panel.h"
-#include "web/records/get_player_details_request.h"
-#include "web/records/player_statistics_request.h"
-#include "web/records/player_statistics_response.h"
-#include "web/records/web_routes.h"
+#include "records/web/get_player_details_request.h"
+#include "records/web/player_statistics_request.h"
+#include "records/web/player_statistics_response.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -7,9 +7,9 @@
 #include "platform/engine/ref.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
-#include "web/records/item_class_type.h"
-#include "web/records/player_detail_data.h"
-#include "web/records/user_item_data.h"
+#include "records/web/item_class_type.h"
+#include "records/web/player_detail_data.h"
+#include "records/web/user_item_data.h"
 #include "web/response_result.h"
 
 namespace Quendra {

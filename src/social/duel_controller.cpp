@@ -10,10 +10,10 @@
 #include "social/friend_detail_panel.h"
 #include "social/social_texts.h"
 #include "web/player_data.h"
-#include "web/records/duel_request_to_user.h"
-#include "web/records/duel_response_request.h"
-#include "web/records/user_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/duel_request_to_user.h"
+#include "records/web/duel_response_request.h"
+#include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -4,9 +4,9 @@
 #include "platform/core/event.h"
 #include "platform/engine/coroutine.h"
 #include "platform/engine/routine.h"
-#include "web/records/duel_request_from_user.h"
-#include "web/records/game_type.h"
-#include "web/records/match_response.h"
+#include "records/web/duel_request_from_user.h"
+#include "records/web/game_type.h"
+#include "records/web/match_response.h"
 #include "web/response_result.h"
 
 namespace Quendra {

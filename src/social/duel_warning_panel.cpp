@@ -9,9 +9,9 @@
 #include "social/duel_controller.h"
 #include "social/profile_tag_panel.h"
 #include "web/player_data.h"
-#include "web/records/get_player_details_request.h"
-#include "web/records/player_detail_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/get_player_details_request.h"
+#include "records/web/player_detail_data.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -7,7 +7,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "social/friend_type.h"
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

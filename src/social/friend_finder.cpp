@@ -5,8 +5,8 @@
 #include "platform/json/json.h"
 #include "social/friend_list_panel.h"
 #include "web/facebook_connection.h"
-#include "web/records/update_provider_korvel_relation_request.h"
-#include "web/records/web_routes.h"
+#include "records/web/update_provider_korvel_relation_request.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 #include "platform/engine/ref.h"
-#include "web/records/korvel_relation_data.h"
-#include "web/records/login_provider.h"
+#include "records/web/korvel_relation_data.h"
+#include "records/web/login_provider.h"
 #include "web/response_result.h"
 
 namespace Quendra {

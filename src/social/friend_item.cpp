@@ -10,8 +10,8 @@
 #include "social/friend_detail_panel.h"
 #include "social/friend_list_panel.h"
 #include "social/social_texts.h"
-#include "web/records/korvel_relation_request.h"
-#include "web/records/web_routes.h"
+#include "records/web/korvel_relation_request.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -1,6 +1,6 @@
 #include "social/friend_item_data.h"
 
-#include "web/records/korvel_relation_data.h"
+#include "records/web/korvel_relation_data.h"
 
 namespace Quendra::UI {
 

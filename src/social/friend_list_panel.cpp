@@ -17,8 +17,8 @@
 #include "social/friend_item.h"
 #include "social/social_texts.h"
 #include "web/player_data.h"
-#include "web/records/korvel_relation_response.h"
-#include "web/records/web_routes.h"
+#include "records/web/korvel_relation_response.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -7,7 +7,7 @@
 #include "frame/panels/korvel_panel.h"
 #include "platform/engine/ref.h"
 #include "social/friend_item_data.h"
-#include "web/records/friend_state_update_data.h"
+#include "records/web/friend_state_update_data.h"
 #include "web/response_result.h"
 
 namespace Quendra {

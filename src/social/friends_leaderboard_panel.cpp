@@ -4,8 +4,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/json/json.h"
 #include "social/leaderboard_rules.h"
-#include "web/records/friends_ranking_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/friends_ranking_data.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -4,8 +4,8 @@
 #include <vector>
 #include "platform/core/color.h"
 #include "platform/json/date_time.h"
-#include "web/records/league_user_data.h"
-#include "web/records/ranking_player_trend_type.h"
+#include "records/web/league_user_data.h"
+#include "records/web/ranking_player_trend_type.h"
 
 namespace Quendra {
 

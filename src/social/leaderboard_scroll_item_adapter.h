@@ -10,7 +10,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/render/sprite.h"
-#include "web/records/league_user_data.h"
+#include "records/web/league_user_data.h"
 
 namespace Quendra {
 

@@ -6,7 +6,7 @@
 #include "platform/engine/game_object.h"
 #include "social/friends_leaderboard_panel.h"
 #include "social/server_leaderboard_panel.h"
-#include "web/records/objective_type.h"
+#include "records/web/objective_type.h"
 
 namespace Quendra {
 

@@ -8,10 +8,10 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "social/mailbox_panel.h"
-#include "web/records/collect_mail_box_reward_request.h"
-#include "web/records/collect_mail_box_reward_response.h"
-#include "web/records/korvel_relation_request.h"
-#include "web/records/web_routes.h"
+#include "records/web/collect_mail_box_reward_request.h"
+#include "records/web/collect_mail_box_reward_response.h"
+#include "records/web/korvel_relation_request.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -6,7 +6,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/json/date_time.h"
-#include "web/records/user_mail_box_item_data.h"
+#include "records/web/user_mail_box_item_data.h"
 
 namespace Quendra {
 

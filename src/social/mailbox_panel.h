@@ -6,7 +6,7 @@
 #include "frame/panels/korvel_panel.h"
 #include "platform/engine/ref.h"
 #include "platform/json/date_time.h"
-#include "web/records/user_mail_box_item_data.h"
+#include "records/web/user_mail_box_item_data.h"
 #include "web/response_result.h"
 
 namespace Quendra {

@@ -6,7 +6,7 @@
 #include "platform/engine/ref.h"
 #include "platform/ui/i_deselect_handler.h"
 #include "platform/ui/i_pointer_exit_handler.h"
-#include "web/records/news_item_data.h"
+#include "records/web/news_item_data.h"
 
 namespace Quendra {
 

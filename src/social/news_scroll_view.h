@@ -6,7 +6,7 @@
 #include "frame/widgets/korvel_scroll_adapter.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
-#include "web/records/news_item_data.h"
+#include "records/web/news_item_data.h"
 
 namespace Quendra {
 

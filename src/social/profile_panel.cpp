@@ -20,11 +20,11 @@
 #include "progression/v2_division_manager.h"
 #include "social/profile_tag_panel.h"
 #include "web/player_data.h"
-#include "web/records/game_data.h"
-#include "web/records/objective_type.h"
-#include "web/records/player_statistics_request.h"
-#include "web/records/player_statistics_response.h"
-#include "web/records/web_routes.h"
+#include "records/web/game_data.h"
+#include "records/web/objective_type.h"
+#include "records/web/player_statistics_request.h"
+#include "records/web/player_statistics_response.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

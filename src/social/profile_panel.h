@@ -8,11 +8,11 @@
 #include "inventory/stat_manager.h"
 #include "platform/engine/ref.h"
 #include "platform/render/texture.h"
-#include "web/records/game_type.h"
-#include "web/records/player_statistics.h"
+#include "records/web/game_type.h"
+#include "records/web/player_statistics.h"
 #include "frame/widgets/info_tip_box.h"
-#include "web/records/trophy_item_data.h"
-#include "web/records/user_data.h"
+#include "records/web/trophy_item_data.h"
+#include "records/web/user_data.h"
 #include "web/response_result.h"
 
 namespace Quendra {

@@ -4,8 +4,8 @@
 #include "frame/panels/i_lobby_panel_host.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
-#include "web/records/game_data.h"
-#include "web/records/user_data.h"
+#include "records/web/game_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

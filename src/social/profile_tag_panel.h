@@ -3,7 +3,7 @@
 #include "frame/core/korvel_behaviour.h"
 #include "frame/panels/i_profile_tag.h"
 #include "platform/engine/ref.h"
-#include "web/records/player_detail_data.h"
+#include "records/web/player_detail_data.h"
 
 namespace QuendraService {
 struct GameData;

@@ -13,10 +13,10 @@
 #include "social/friend_detail_panel.h"
 #include "social/leaderboard_rules.h"
 #include "web/player_data.h"
-#include "web/records/leaderboard_response.h"
-#include "web/records/login_data.h"
-#include "web/records/user_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/leaderboard_response.h"
+#include "records/web/login_data.h"
+#include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -1,5 +1,5 @@
 #pragma once
-#include "realtime/records/ball_state.h"
+#include "records/realtime/ball_state.h"
 
 namespace Quendra {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "realtime/records/eight_ball_type.h"
+#include "records/realtime/eight_ball_type.h"
 
 namespace Quendra {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "realtime/records/snooker_ball_type.h"
+#include "records/realtime/snooker_ball_type.h"
 
 namespace Quendra {
 

@@ -2,7 +2,7 @@
 #include "frame/core/korvel_behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/physics/collision_listener.h"
-#include "realtime/records/carom_ball_type.h"
+#include "records/realtime/carom_ball_type.h"
 
 namespace Quendra {
 

@@ -3,7 +3,7 @@
 #include "platform/core/event.h"
 #include "platform/engine/ref.h"
 #include "platform/physics/collision_listener.h"
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/hit_ball_data.h"
 #include "table/ball_state.h"
 
 namespace Quendra {

@@ -5,7 +5,7 @@
 #include "platform/core/event.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/ref.h"
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra {
 

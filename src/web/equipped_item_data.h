@@ -1,5 +1,5 @@
 #pragma once
-#include "web/records/user_item_data.h"
+#include "records/web/user_item_data.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 #include "web/response_result.h"
-#include "web/records/login_request.h"
-#include "web/records/merge_account_request.h"
+#include "records/web/login_request.h"
+#include "records/web/merge_account_request.h"
 
 namespace Quendra {
 

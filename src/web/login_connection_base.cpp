@@ -8,11 +8,11 @@
 #include "platform/json/date_time.h"
 #include "platform/json/json.h"
 #include "web/player_data.h"
-#include "web/records/game_data.h"
-#include "web/records/login_data.h"
-#include "web/records/login_response.h"
-#include "web/records/user_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/game_data.h"
+#include "records/web/login_data.h"
+#include "records/web/login_response.h"
+#include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -1,10 +1,10 @@
 #include "web/player_data.h"
 
 #include "platform/json/date_time.h"
-#include "web/records/game_data.h"
-#include "web/records/login_data.h"
-#include "web/records/match_data.h"
-#include "web/records/user_data.h"
+#include "records/web/game_data.h"
+#include "records/web/login_data.h"
+#include "records/web/match_data.h"
+#include "records/web/user_data.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 #include "web/equipped_item_data.h"
-#include "web/records/bet.h"
-#include "web/records/game_type.h"
-#include "web/records/player_online_state.h"
-#include "web/records/player_state.h"
+#include "records/web/bet.h"
+#include "records/web/game_type.h"
+#include "records/web/player_online_state.h"
+#include "records/web/player_state.h"
 
 #include <cstdint>
 #include <memory>

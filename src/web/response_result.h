@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include "web/records/response_code.h"
+#include "records/web/response_code.h"
 
 namespace Quendra {
 

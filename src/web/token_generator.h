@@ -1,3 +1,3 @@
 #pragma once
 // The token generator stands with the records, so the local service hashes with it too.
-#include "web/records/token_generator.h"
+#include "records/web/token_generator.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include "web/records/offline_challenge_request.h"
+#include "records/web/offline_challenge_request.h"
 
 namespace QuendraService {
 struct ChargeAmountRequest;

@@ -1,6 +1,6 @@
 #pragma once
-#include "web/records/client_funnel.h"
-#include "web/records/challenge_item_type.h"
+#include "records/web/client_funnel.h"
+#include "records/web/challenge_item_type.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,18 +14,18 @@
 #include "platform/engine/routine.h"
 #include "web/new_lobby_init_state.h"
 #include "web/response_result.h"
-#include "web/records/login_provider_error.h"
+#include "records/web/login_provider_error.h"
 #include "web/unresolved_http_request_manager.h"
 #include "platform/json/date_time.h"
-#include "web/records/item_detail_data.h"
-#include "web/records/user_item_data.h"
-#include "web/records/response_code.h"
+#include "records/web/item_detail_data.h"
+#include "records/web/user_item_data.h"
+#include "records/web/response_code.h"
 #include <vector>
-#include "web/records/duel_type.h"
-#include "web/records/game_type.h"
-#include "web/records/login_provider.h"
-#include "web/records/objective_type.h"
-#include "web/records/player_state.h"
+#include "records/web/duel_type.h"
+#include "records/web/game_type.h"
+#include "records/web/login_provider.h"
+#include "records/web/objective_type.h"
+#include "records/web/player_state.h"
 
 namespace QuendraService {
 struct DivisionData;

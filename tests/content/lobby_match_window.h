@@ -6,7 +6,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
-#include "realtime/records/player_game_result_type.h"
+#include "records/realtime/player_game_result_type.h"
 #include "platform/physics/physics_scene.h"
 #include "tests/content/lobby_service_window.h"
 

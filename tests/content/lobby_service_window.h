@@ -26,7 +26,7 @@
 #include "tests/content/service_scenes.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/player_data.h"
-#include "web/records/login_data.h"
+#include "records/web/login_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

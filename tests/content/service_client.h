@@ -10,7 +10,7 @@
 #include "platform/engine/engine.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
-#include "web/records/response_code.h"
+#include "records/web/response_code.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/google_connection.h"
 #include "web/web_api_connection.h"

@@ -23,8 +23,8 @@
 #include "services/video_ad_manager.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/player_data.h"
-#include "web/records/game_data.h"
-#include "web/records/user_data.h"
+#include "records/web/game_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

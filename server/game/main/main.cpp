@@ -12,7 +12,7 @@
 #include "platform/core/quick_config.h"
 #include "server/game/game_server.h"
 #include "server/game/result_reporter.h"
-#include "web/records/token_generator.h"
+#include "records/web/token_generator.h"
 
 namespace {
 volatile std::sig_atomic_t gStop = 0;

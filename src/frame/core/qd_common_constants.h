@@ -1,5 +1,5 @@
 #pragma once
-#include "web/records/price_type.h"
+#include "records/web/price_type.h"
 
 #include <cstdint>
 #include <string_view>

@@ -4,9 +4,9 @@
 #include "frame/loading/i_permission_manager.h"
 #include "platform/core/event.h"
 #include "platform/json/date_time.h"
-#include "web/records/login_provider.h"
-#include "web/records/login_provider_error.h"
-#include "web/records/response_code.h"
+#include "records/web/login_provider.h"
+#include "records/web/login_provider_error.h"
+#include "records/web/response_code.h"
 
 namespace Quendra {
 

@@ -22,7 +22,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "web/records/language_setting.h"
+#include "records/web/language_setting.h"
 
 namespace Quendra {
 

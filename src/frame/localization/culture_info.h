@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "web/records/language_setting.h"
+#include "records/web/language_setting.h"
 
 namespace Quendra {
 

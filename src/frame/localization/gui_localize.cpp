@@ -4,7 +4,7 @@
 #include "frame/log/logger.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
-#include "web/records/language_setting.h"
+#include "records/web/language_setting.h"
 
 namespace Quendra {
 

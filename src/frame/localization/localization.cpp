@@ -4,7 +4,7 @@
 
 #include "frame/localization/byte_reader.h"
 #include "frame/localization/gui_localize.h"
-#include "web/records/language_setting.h"
+#include "records/web/language_setting.h"
 #include "frame/log/logger.h"
 
 namespace Quendra {

@@ -2,7 +2,7 @@
 
 #include "frame/log/file_logger.h"
 #include "platform/core/console.h"
-#include "realtime/records/wire_failure.h"
+#include "records/realtime/wire_failure.h"
 
 #include <execinfo.h>
 

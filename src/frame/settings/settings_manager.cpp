@@ -12,7 +12,7 @@
 #include "frame/log/logger.h"
 #include "frame/tools/helper_manager.h"
 #include "platform/core/system_locale.h"
-#include "web/records/language_setting.h"
+#include "records/web/language_setting.h"
 
 namespace Quendra {
 

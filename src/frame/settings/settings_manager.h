@@ -8,7 +8,7 @@
 #include "platform/core/vector2.h"
 #include "platform/engine/ref.h"
 #include "platform/render/texture.h"
-#include "web/records/language_setting.h"
+#include "records/web/language_setting.h"
 
 namespace Quendra {
 

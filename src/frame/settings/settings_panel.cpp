@@ -18,7 +18,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
-#include "web/records/objective_type.h"
+#include "records/web/objective_type.h"
 
 namespace Quendra {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "platform/engine/wait.h"
-#include "web/records/item_class_type.h"
-#include "web/records/item_detail_data.h"
-#include "web/records/language_setting.h"
+#include "records/web/item_class_type.h"
+#include "records/web/item_detail_data.h"
+#include "records/web/language_setting.h"
 
 namespace Quendra::Tools {
 

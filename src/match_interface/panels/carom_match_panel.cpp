@@ -12,7 +12,7 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
-#include "realtime/records/game_constants.h"
+#include "records/realtime/game_constants.h"
 
 namespace Quendra {
 

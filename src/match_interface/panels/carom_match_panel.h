@@ -4,7 +4,7 @@
 #include <vector>
 #include "frame/core/korvel_behaviour.h"
 #include "platform/engine/ref.h"
-#include "web/records/bet.h"
+#include "records/web/bet.h"
 
 namespace Quendra {
 

@@ -7,7 +7,7 @@
 #include "inventory/stat_manager.h"
 #include "platform/engine/ref.h"
 #include "platform/render/sprite.h"
-#include "web/records/user_item_data.h"
+#include "records/web/user_item_data.h"
 
 namespace Quendra {
 

@@ -14,8 +14,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "web/player_data.h"
-#include "web/records/base_transaction_response.h"
-#include "web/records/user_data.h"
+#include "records/web/base_transaction_response.h"
+#include "records/web/user_data.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
 

@@ -4,9 +4,9 @@
 #include "frame/panels/gui_panel.h"
 #include "platform/core/event.h"
 #include "platform/render/sprite.h"
-#include "web/records/offer_data.h"
-#include "web/records/payment_item_data.h"
-#include "web/records/price_type.h"
+#include "records/web/offer_data.h"
+#include "records/web/payment_item_data.h"
+#include "records/web/price_type.h"
 
 namespace Quendra {
 

@@ -7,8 +7,8 @@
 #include "frame/core/korvel_behaviour.h"
 #include "platform/core/color.h"
 #include "platform/engine/ref.h"
-#include "web/records/match_type.h"
-#include "web/records/video_ad_type.h"
+#include "records/web/match_type.h"
+#include "records/web/video_ad_type.h"
 
 namespace Quendra {
 

@@ -15,9 +15,9 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "web/player_data.h"
-#include "web/records/division_data.h"
-#include "web/records/game_data.h"
-#include "web/records/user_data.h"
+#include "records/web/division_data.h"
+#include "records/web/game_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -3,7 +3,7 @@
 #include <vector>
 #include "platform/core/color.h"
 #include "platform/engine/ref.h"
-#include "realtime/records/eight_ball_type.h"
+#include "records/realtime/eight_ball_type.h"
 
 namespace Quendra {
 

@@ -15,10 +15,10 @@
 #include "platform/engine/game_object.h"
 #include "platform/json/json.h"
 #include "web/player_data.h"
-#include "web/records/buy_item_request.h"
-#include "web/records/buy_item_response.h"
-#include "web/records/game_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/buy_item_request.h"
+#include "records/web/buy_item_response.h"
+#include "records/web/game_data.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

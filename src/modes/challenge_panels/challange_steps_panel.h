@@ -8,8 +8,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "web/records/challenge_item_type.h"
-#include "web/records/user_data.h"
+#include "records/web/challenge_item_type.h"
+#include "records/web/user_data.h"
 #include "web/response_result.h"
 
 namespace Quendra {

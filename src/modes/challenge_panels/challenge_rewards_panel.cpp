@@ -11,7 +11,7 @@
 #include "modes/challenge_panels/challenge_progress_bar.h"
 #include "modes/challenge_panels/challenge_rewards_scroll_item_adapter.h"
 #include "platform/json/json.h"
-#include "web/records/web_routes.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -3,8 +3,8 @@
 #include "frame/panels/korvel_panel.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/text.h"
-#include "web/records/challenge_item_type.h"
-#include "web/records/challenge_reward_response.h"
+#include "records/web/challenge_item_type.h"
+#include "records/web/challenge_reward_response.h"
 #include "web/response_result.h"
 
 namespace Quendra {

@@ -10,8 +10,8 @@
 #include "platform/engine/routine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "web/records/challenge_reward_data.h"
-#include "web/records/challenge_reward_response.h"
+#include "records/web/challenge_reward_data.h"
+#include "records/web/challenge_reward_response.h"
 
 namespace Quendra {
 

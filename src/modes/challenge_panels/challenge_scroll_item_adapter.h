@@ -15,9 +15,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
-#include "web/records/challenge_item_type.h"
-#include "web/records/challenge_progress.h"
-#include "web/records/user_data.h"
+#include "records/web/challenge_item_type.h"
+#include "records/web/challenge_progress.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 

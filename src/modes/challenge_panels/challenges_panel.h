@@ -8,8 +8,8 @@
 #include "modes/challenges/challenge_data_reader.h"
 #include "platform/engine/ref.h"
 #include "platform/ui/text.h"
-#include "web/records/challenge_item_type.h"
-#include "web/records/user_data.h"
+#include "records/web/challenge_item_type.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 

@@ -6,7 +6,7 @@
 #include "frame/core/korvel_behaviour.h"
 #include "modes/challenges/challenge_data.h"
 #include "platform/engine/ref.h"
-#include "web/records/challenge_item_type.h"
+#include "records/web/challenge_item_type.h"
 
 namespace Quendra {
 

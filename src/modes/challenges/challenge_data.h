@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 #include "modes/challenges/challenge_step_data.h"
-#include "web/records/challenge_item_type.h"
-#include "web/records/game_type.h"
+#include "records/web/challenge_item_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra::UI {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
-#include "web/records/challenge_item_type.h"
-#include "web/records/challenge_step_result_request.h"
-#include "web/records/offline_challenge_request.h"
-#include "web/records/user_data.h"
+#include "records/web/challenge_item_type.h"
+#include "records/web/challenge_step_result_request.h"
+#include "records/web/offline_challenge_request.h"
+#include "records/web/user_data.h"
 
 namespace Quendra::UI {
 

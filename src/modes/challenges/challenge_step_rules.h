@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 #include "modes/challenges/challenge_step_data.h"
-#include "web/records/game_type.h"
+#include "records/web/game_type.h"
 
 namespace Quendra::UI {
 

@@ -42,8 +42,8 @@
 #include "tests/content/service_client.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/player_data.h"
-#include "web/records/login_data.h"
-#include "web/records/user_data.h"
+#include "records/web/login_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

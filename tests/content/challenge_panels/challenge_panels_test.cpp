@@ -25,8 +25,8 @@
 #include "platform/ui/default_controls.h"
 #include "platform/ui/text.h"
 #include "web/player_data.h"
-#include "web/records/match_data.h"
-#include "web/records/user_data.h"
+#include "records/web/match_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -12,7 +12,7 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "web/records/language_setting.h"
+#include "records/web/language_setting.h"
 
 namespace Quendra {
 namespace {

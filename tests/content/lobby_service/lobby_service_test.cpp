@@ -50,11 +50,11 @@
 #include "tests/server/service_process/service_process.h"
 #include "web/google_connection.h"
 #include "web/player_data.h"
-#include "web/records/login_data.h"
+#include "records/web/login_data.h"
 #include "lobby/lobby_recharge_popup_manager.h"
-#include "realtime/records/item_id_data.h"
-#include "web/records/match_data.h"
-#include "web/records/user_data.h"
+#include "records/realtime/item_id_data.h"
+#include "records/web/match_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -19,11 +19,11 @@
 #include "inventory/recharge_popup_panel.h"
 #include "platform/json/json.h"
 #include "platform/services/engine_analytics.h"
-#include "realtime/records/item_id_data.h"
+#include "records/realtime/item_id_data.h"
 #include "realtime/v2_multi_session_client.h"
 #include "services/quendra_google_analytics.h"
-#include "web/records/login_data.h"
-#include "web/records/user_item_data.h"
+#include "records/web/login_data.h"
+#include "records/web/user_item_data.h"
 #include "match_interface/panels/ingame_payment_panel.h"
 #include "lobby/lobby_manager.h"
 #include "match/v2_korvel_game_manager.h"
@@ -41,7 +41,7 @@
 #include "tests/content/service_scenes.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/player_data.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

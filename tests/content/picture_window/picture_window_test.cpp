@@ -26,7 +26,7 @@
 #include "social/friend_detail_panel.h"
 #include "social/profile_panel.h"
 #include "tests/content/lobby_match_window.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The mini games' records the panel tests play with.
 #include "platform/json/guid.h"
-#include "web/records/item_detail_data.h"
-#include "web/records/lucky_spin_pack_data.h"
+#include "records/web/item_detail_data.h"
+#include "records/web/lucky_spin_pack_data.h"
 
 namespace Quendra {
 

@@ -12,10 +12,10 @@
 #include "progression/lucky_spin_panel.h"
 #include "tests/content/progression_panels/mini_game_packs.h"
 #include "tests/src/video_lobby_test.h"
-#include "web/records/high_low_game_response.h"
-#include "web/records/login_data.h"
-#include "web/records/lucky_spin_response.h"
-#include "web/records/mini_games_data.h"
+#include "records/web/high_low_game_response.h"
+#include "records/web/login_data.h"
+#include "records/web/lucky_spin_response.h"
+#include "records/web/mini_games_data.h"
 
 namespace Quendra {
 namespace {

@@ -24,7 +24,7 @@
 #include "progression/round_entry_panel.h"
 #include "progression/tournament_entry_panel.h"
 #include "tests/content/lobby_service_window.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/engine/scene_manager.h"
 #include "social/mailbox_panel.h"
 #include "tests/content/lobby_match_window.h"
-#include "web/records/user_mail_box_item_data.h"
+#include "records/web/user_mail_box_item_data.h"
 #include "web/signal_r_connection.h"
 
 namespace Quendra {

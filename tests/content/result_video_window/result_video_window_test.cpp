@@ -11,14 +11,14 @@
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
-#include "realtime/records/player_game_result_type.h"
+#include "records/realtime/player_game_result_type.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/match_result_panel.h"
 #include "match_interface/panels/match_rewards_panel.h"
 #include "platform/ui/text.h"
 #include "tests/content/lobby_match_window.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

@@ -21,7 +21,7 @@
 #include "services/rate_us_panel.h"
 #include "tests/content/lobby_service_window.h"
 #include "tests/server/service_process/service_process.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

@@ -47,9 +47,9 @@
 #include "tests/server/service_process/service_process.h"
 #include "web/google_connection.h"
 #include "web/player_data.h"
-#include "web/records/login_data.h"
-#include "web/records/match_data.h"
-#include "web/records/user_data.h"
+#include "records/web/login_data.h"
+#include "records/web/match_data.h"
+#include "records/web/user_data.h"
 #include "web/signal_r_connection.h"
 #include "web/web_api_connection.h"
 

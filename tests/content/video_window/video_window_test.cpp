@@ -11,8 +11,8 @@
 #include "lobby/top_bar.h"
 #include "platform/ui/text.h"
 #include "tests/content/lobby_service_window.h"
-#include "web/records/game_data.h"
-#include "web/records/user_data.h"
+#include "records/web/game_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

@@ -14,7 +14,7 @@
 #include "match/v2_cue.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
-#include "realtime/records/session_item_data.h"
+#include "records/realtime/session_item_data.h"
 #include "realtime/v2_session_events.h"
 #include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
@@ -34,9 +34,9 @@
 #include "realtime/v2_realtime_records.h"
 #include "server/game/game_server.h"
 #include "tests/server/game_server/raw_game_client.h"
-#include "web/records/match_data.h"
+#include "records/web/match_data.h"
 #include "web/player_data.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

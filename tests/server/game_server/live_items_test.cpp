@@ -7,14 +7,14 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 #include "match/v2_korvel_player.h"
-#include "realtime/records/item_id_data.h"
-#include "realtime/records/session_item_data.h"
+#include "records/realtime/item_id_data.h"
+#include "records/realtime/session_item_data.h"
 #include "realtime/v2_realtime_records.h"
 #include "server/game/game_server.h"
 #include "server/game/result_reporter.h"
 #include "tests/server/game_server/raw_game_client.h"
 #include "tests/server/service_process/service_process.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

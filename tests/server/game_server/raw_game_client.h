@@ -10,7 +10,7 @@
 #include <vector>
 #include "platform/realtime/realtime_peer.h"
 #include "frame/settings/quick_config.h"
-#include "realtime/records/client_data.h"
+#include "records/realtime/client_data.h"
 #include "realtime/v2_realtime_records.h"
 #include "realtime/v2_rpc_codes.h"
 #include "web/token_generator.h"

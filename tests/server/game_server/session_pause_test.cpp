@@ -8,8 +8,8 @@
 #include "realtime/v2_multi_session_client.h"
 #include "realtime/v2_qd_photon_client.h"
 #include "server/game/game_server.h"
-#include "web/records/match_data.h"
-#include "web/records/user_data.h"
+#include "records/web/match_data.h"
+#include "records/web/user_data.h"
 #include "web/token_generator.h"
 
 namespace Quendra {

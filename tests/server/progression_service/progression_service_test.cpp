@@ -10,7 +10,7 @@
 #include "platform/json/json.h"
 #include "tests/server/service_process/service_process.h"
 #include "tests/server/service_process/test_folder.h"
-#include "web/records/match_result_request.h"
+#include "records/web/match_result_request.h"
 
 namespace Quendra {
 namespace {

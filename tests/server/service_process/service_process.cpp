@@ -2,7 +2,7 @@
 
 #include "platform/json/guid.h"
 #include "platform/json/json.h"
-#include "web/records/match_result_request.h"
+#include "records/web/match_result_request.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>

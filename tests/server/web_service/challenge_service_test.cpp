@@ -8,7 +8,7 @@
 #include "platform/json/json.h"
 #include "tests/server/service_process/service_process.h"
 #include "tests/server/service_process/test_folder.h"
-#include "web/records/challenge_step_result_request.h"
+#include "records/web/challenge_step_result_request.h"
 #include "web/token_generator.h"
 
 namespace Quendra {

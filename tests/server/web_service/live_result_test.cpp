@@ -13,10 +13,10 @@
 #include "server/game/result_reporter.h"
 #include "tests/server/game_server/raw_game_client.h"
 #include "tests/server/service_process/service_process.h"
-#include "realtime/records/v2_game_over_data.h"
-#include "web/records/match_result_request.h"
-#include "web/records/player_statistics.h"
-#include "web/records/player_statistics_response.h"
+#include "records/realtime/v2_game_over_data.h"
+#include "records/web/match_result_request.h"
+#include "records/web/player_statistics.h"
+#include "records/web/player_statistics_response.h"
 
 namespace Quendra {
 namespace {

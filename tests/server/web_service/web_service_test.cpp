@@ -14,9 +14,9 @@
 #include "server/service/route_table.h"
 #include "tests/server/service_process/service_process.h"
 #include "tests/server/service_process/test_folder.h"
-#include "web/records/login_request.h"
-#include "web/records/match_result_request.h"
-#include "web/records/web_routes.h"
+#include "records/web/login_request.h"
+#include "records/web/match_result_request.h"
+#include "records/web/web_routes.h"
 
 namespace Quendra {
 namespace {

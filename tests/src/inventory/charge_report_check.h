@@ -3,8 +3,8 @@
 // the stored report and the server's answer to it read without throwing or crashing, and what reads writes a
 // text that reads back to the same text.
 #include "tests/src/web/records_a/json_round_trip_check.h"
-#include "web/records/charge_amount_request.h"
-#include "web/records/charge_amount_response.h"
+#include "records/web/charge_amount_request.h"
+#include "records/web/charge_amount_response.h"
 
 #include <string>
 #include <string_view>

@@ -30,7 +30,7 @@
 #include "platform/ui/raw_image.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/player_data.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
 

@@ -25,8 +25,8 @@
 #include "services/video_ad_manager.h"
 #include "tests/src/video_lobby_test.h"
 #include "web/player_data.h"
-#include "web/records/game_data.h"
-#include "web/records/user_data.h"
+#include "records/web/game_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

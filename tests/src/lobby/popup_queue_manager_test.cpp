@@ -3,7 +3,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/storage/settings_store.h"
-#include "web/records/trophy_item_data.h"
+#include "records/web/trophy_item_data.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

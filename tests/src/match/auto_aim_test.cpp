@@ -9,7 +9,7 @@
 #include "match/v2_player_manager.h"
 #include "platform/engine/object.h"
 #include "match/cue_ball_ensure_collision.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

@@ -8,7 +8,7 @@
 #include "match/v2_korvel_game_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/rigidbody.h"
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/hit_ball_data.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 

@@ -10,8 +10,8 @@
 #include "match/v2_player_manager.h"
 #include "platform/core/console.h"
 #include "tableless_match.h"
-#include "web/records/match_data.h"
-#include "web/records/user_data.h"
+#include "records/web/match_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
-#include "realtime/records/cue_sync_data.h"
+#include "records/realtime/cue_sync_data.h"
 #include "table/synchronized_render_object.h"
 #include "match/v2_cue.h"
 #include "table/v2_ball.h"

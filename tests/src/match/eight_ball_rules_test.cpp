@@ -14,8 +14,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
-#include "realtime/records/eight_ball_rule_data.h"
-#include "web/records/user_data.h"
+#include "records/realtime/eight_ball_rule_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

@@ -10,8 +10,8 @@
 #include "match_interface/v2_spin_controller.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/json/guid.h"
-#include "web/records/match_data.h"
-#include "web/records/user_data.h"
+#include "records/web/match_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

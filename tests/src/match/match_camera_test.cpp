@@ -4,13 +4,13 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "platform/render/camera.h"
-#include "realtime/records/v2_game_over_data.h"
+#include "records/realtime/v2_game_over_data.h"
 #include "match/synchronized_orbiter.h"
 #include "table/synchronized_render_object.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_mouse_orbiter.h"
-#include "web/records/match_data.h"
-#include "web/records/user_data.h"
+#include "records/web/match_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

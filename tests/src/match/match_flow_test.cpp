@@ -25,15 +25,15 @@
 #include "platform/services/advert_network.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/hit_ball_data.h"
 #include "services/interstitial_ad_manager.h"
 #include "services/quendra_google_analytics.h"
 #include "web/player_data.h"
-#include "web/records/charge_amount_request.h"
-#include "web/records/match_data.h"
-#include "web/records/user_tournament_progress_data.h"
+#include "records/web/charge_amount_request.h"
+#include "records/web/match_data.h"
+#include "records/web/user_tournament_progress_data.h"
 #include "web/web_api_connection.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/render/lod_group.h"
 #include "frame/settings/settings_manager.h"
 #include "platform/engine/object.h"
-#include "realtime/records/v2_game_over_data.h"
+#include "records/realtime/v2_game_over_data.h"
 #include "table/look_at.h"
 #include "table/sync_data.h"
 #include "table/v2_ball.h"

@@ -4,7 +4,7 @@
 #include "match/v2_item_stat_data.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -6,8 +6,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
-#include "realtime/records/carom_rule_data.h"
-#include "realtime/records/nine_ball_rule_data.h"
+#include "records/realtime/carom_rule_data.h"
+#include "records/realtime/nine_ball_rule_data.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "realtime/v2_multi_session_client.h"
-#include "web/records/match_data.h"
+#include "records/web/match_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra::Testing {

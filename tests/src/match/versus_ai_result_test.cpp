@@ -17,13 +17,13 @@
 #include "platform/engine/game_object.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
-#include "realtime/records/v2_game_over_data.h"
+#include "records/realtime/v2_game_over_data.h"
 #include "realtime/v2_multi_session_client.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/player_data.h"
-#include "web/records/match_data.h"
-#include "web/records/match_result_request.h"
-#include "web/records/user_data.h"
+#include "records/web/match_data.h"
+#include "records/web/match_result_request.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -21,7 +21,7 @@
 #include "platform/ui/text.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "tests/src/frame/console_capture.h"
-#include "web/records/item_data.h"
+#include "records/web/item_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -27,7 +27,7 @@
 #include "realtime/v2_realtime_records.h"
 #include "server/game/game_server.h"
 #include "tests/server/game_server/raw_game_client.h"
-#include "web/records/match_data.h"
+#include "records/web/match_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

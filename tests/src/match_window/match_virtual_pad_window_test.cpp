@@ -21,7 +21,7 @@
 #include "table/v2_cue_ball.h"
 #include "tests/content/stale_captions.h"
 #include "tests/platform/input/sdl_virtual_pad.h"
-#include "web/records/language_setting.h"
+#include "records/web/language_setting.h"
 #include "windowed_match_test.h"
 
 namespace Quendra {

@@ -12,9 +12,9 @@
 #include "platform/render/render_system.h"
 #include "platform/render/texture.h"
 #include "platform/ui/text.h"
-#include "realtime/records/item_id_data.h"
+#include "records/realtime/item_id_data.h"
 #include "web/player_data.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

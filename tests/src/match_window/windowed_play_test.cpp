@@ -28,8 +28,8 @@
 #include "match/synchronized_orbiter.h"
 #include "table/synchronized_aim_line.h"
 #include "table/synchronized_collision_marker.h"
-#include "web/records/user_data.h"
-#include "web/records/user_item_data.h"
+#include "records/web/user_data.h"
+#include "records/web/user_item_data.h"
 #include <cmath>
 #include "match/v2_aim_helper.h"
 #include "table/v2_ball.h"

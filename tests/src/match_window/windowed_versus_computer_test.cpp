@@ -16,7 +16,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/texture.h"
 #include "platform/render/window.h"
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/hit_ball_data.h"
 #include "table/v2_ball.h"
 #include "match/v2_cue.h"
 #include "table/v2_cue_ball.h"

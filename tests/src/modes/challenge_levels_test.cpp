@@ -19,7 +19,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
 #include "platform/physics/rigidbody.h"
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/hit_ball_data.h"
 #include "table/synchronized_collision_marker.h"
 #include "table/synchronized_render_object.h"
 #include "table/v2_ball.h"

@@ -17,7 +17,7 @@
 #include "platform/ui/default_controls.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

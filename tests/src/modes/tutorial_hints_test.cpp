@@ -24,7 +24,7 @@
 #include "platform/input/input_event.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/line_renderer.h"
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/hit_ball_data.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "web/web_api_connection.h"

@@ -6,7 +6,7 @@
 #include "content/tutorial/built_in_tutorial.h"
 #include "modes/tutorial_manager.h"
 #include "tests/src/web/login/web_client_fixture.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

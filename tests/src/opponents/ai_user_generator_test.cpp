@@ -4,10 +4,10 @@
 #include <regex>
 #include "opponents/ai_user_generator.h"
 #include "platform/core/random.h"
-#include "web/records/division_data.h"
-#include "web/records/item_data.h"
-#include "web/records/user_data.h"
-#include "web/records/user_item_data.h"
+#include "records/web/division_data.h"
+#include "records/web/item_data.h"
+#include "records/web/user_data.h"
+#include "records/web/user_item_data.h"
 
 namespace Quendra {
 namespace {

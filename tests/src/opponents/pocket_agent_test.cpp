@@ -13,7 +13,7 @@
 #include "opponents/nine_ball_agent.h"
 #include "match/v2_i_game_rules.h"
 #include "opponents/korvel_agent_builder.h"
-#include "realtime/records/hit_ball_data.h"
+#include "records/realtime/hit_ball_data.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/physics/rigidbody.h"

@@ -20,7 +20,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
-#include "realtime/records/sync_turn_data.h"
+#include "records/realtime/sync_turn_data.h"
 #include "table/v2_ball.h"
 #include "table/v2_carom_ball.h"
 #include "match/v2_cue.h"

@@ -1,5 +1,5 @@
 #include "progression/korvel_pass_rewards.h"
-#include "web/records/season_rewards.h"
+#include "records/web/season_rewards.h"
 
 #include <gtest/gtest.h>
 

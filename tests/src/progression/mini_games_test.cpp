@@ -7,7 +7,7 @@
 #include "progression/hi_lo_panel.h"
 #include "progression/korvel_pass_offer_item.h"
 #include "progression/lucky_spin_panel.h"
-#include "web/records/lucky_spin_response.h"
+#include "records/web/lucky_spin_response.h"
 #include "web/response_result.h"
 
 #include <gtest/gtest.h>

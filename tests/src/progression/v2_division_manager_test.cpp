@@ -2,7 +2,7 @@
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "progression/v2_division_manager.h"
-#include "web/records/division_data.h"
+#include "records/web/division_data.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

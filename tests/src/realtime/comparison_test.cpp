@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "realtime/records/cue_sync_data.h"
-#include "realtime/records/eight_ball_rule_data.h"
-#include "realtime/records/snooker_rule_data.h"
-#include "realtime/records/sync_turn_data.h"
+#include "records/realtime/cue_sync_data.h"
+#include "records/realtime/eight_ball_rule_data.h"
+#include "records/realtime/snooker_rule_data.h"
+#include "records/realtime/sync_turn_data.h"
 #include "wire_test_util.h"
 
 namespace QuendraNetwork {

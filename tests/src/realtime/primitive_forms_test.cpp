@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "realtime/records/byte_reader.h"
-#include "realtime/records/byte_writer.h"
-#include "realtime/records/qd_serializer_extensions.h"
+#include "records/realtime/byte_reader.h"
+#include "records/realtime/byte_writer.h"
+#include "records/realtime/qd_serializer_extensions.h"
 #include "wire_test_util.h"
 
 namespace QuendraNetwork {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "realtime/records/cue_data.h"
-#include "realtime/records/eight_ball_rule_data.h"
-#include "realtime/records/hit_ball_data.h"
-#include "realtime/records/hit_ball_info_data.h"
-#include "realtime/records/nine_ball_rule_data.h"
-#include "realtime/records/reset_sync_data.h"
-#include "realtime/records/snooker_rule_data.h"
-#include "realtime/records/sync_turn_data.h"
-#include "realtime/records/transform_data.h"
+#include "records/realtime/cue_data.h"
+#include "records/realtime/eight_ball_rule_data.h"
+#include "records/realtime/hit_ball_data.h"
+#include "records/realtime/hit_ball_info_data.h"
+#include "records/realtime/nine_ball_rule_data.h"
+#include "records/realtime/reset_sync_data.h"
+#include "records/realtime/snooker_rule_data.h"
+#include "records/realtime/sync_turn_data.h"
+#include "records/realtime/transform_data.h"
 #include "wire_test_util.h"
 
 namespace QuendraNetwork {

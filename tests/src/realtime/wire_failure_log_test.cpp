@@ -1,5 +1,5 @@
 #include "frame/log/logger.h"
-#include "realtime/records/cue_data.h"
+#include "records/realtime/cue_data.h"
 #include "tests/src/frame/console_capture.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "realtime/records/wire_record.h"
+#include "records/realtime/wire_record.h"
 
 namespace QuendraNetwork::WireTest {
 

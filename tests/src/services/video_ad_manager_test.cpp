@@ -11,8 +11,8 @@
 #include "services/quendra_iron_source.h"
 #include "services/video_ad_manager.h"
 #include "web/player_data.h"
-#include "web/records/game_data.h"
-#include "web/records/video_ads_data.h"
+#include "records/web/game_data.h"
+#include "records/web/video_ads_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -11,7 +11,7 @@
 #include "frame/localization/localization.h"
 #include "frame/settings/settings_manager.h"
 #include "platform/render/font.h"
-#include "web/records/language_setting.h"
+#include "records/web/language_setting.h"
 
 namespace Quendra {
 namespace {

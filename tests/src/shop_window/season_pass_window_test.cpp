@@ -12,7 +12,7 @@
 #include "progression/korvel_pass_offer_item.h"
 #include "progression/korvel_pass_offer_panel.h"
 #include "progression/purchase_rank_and_reward_panel.h"
-#include "web/records/user_season_progress_data.h"
+#include "records/web/user_season_progress_data.h"
 
 namespace Quendra {
 namespace {

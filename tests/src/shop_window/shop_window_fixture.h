@@ -36,9 +36,9 @@
 #include "platform/ui/ui_render_pass.h"
 #include "tests/server/service_process/service_process.h"
 #include "web/player_data.h"
-#include "web/records/game_data.h"
-#include "web/records/login_response.h"
-#include "web/records/user_data.h"
+#include "records/web/game_data.h"
+#include "records/web/login_response.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

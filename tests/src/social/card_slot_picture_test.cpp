@@ -22,7 +22,7 @@
 #include "tests/server/service_process/test_folder.h"
 #include "tests/src/frame/console_capture.h"
 #include "tests/src/social/quiet_lobby.h"
-#include "web/records/player_detail_data.h"
+#include "records/web/player_detail_data.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
 

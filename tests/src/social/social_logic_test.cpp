@@ -15,10 +15,10 @@
 #include "social/friend_list_panel.h"
 #include "social/mailbox_item.h"
 #include "social/mailbox_panel.h"
-#include "web/records/duel_request_from_user.h"
-#include "web/records/language_setting.h"
-#include "web/records/korvel_relation_data.h"
-#include "web/records/match_response.h"
+#include "records/web/duel_request_from_user.h"
+#include "records/web/language_setting.h"
+#include "records/web/korvel_relation_data.h"
+#include "records/web/match_response.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -11,7 +11,7 @@
 #include "match/v2_cue.h"
 #include "table/v2_cue_ball.h"
 #include "table_fixture.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra::Testing {
 

@@ -16,7 +16,7 @@
 #include "match/v2_cue.h"
 #include "table/v2_cue_ball.h"
 #include "aim_fixture.h"
-#include "web/records/user_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {

@@ -14,8 +14,8 @@
 #include "match_interface/v2_camera_ui_manager.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/player_data.h"
-#include "web/records/game_data.h"
-#include "web/records/login_data.h"
+#include "records/web/game_data.h"
+#include "records/web/login_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

@@ -12,10 +12,10 @@
 #include "platform/services/push_notification_service.h"
 #include "platform/storage/settings_store.h"
 #include "web/player_data.h"
-#include "web/records/division_data.h"
-#include "web/records/login_data.h"
-#include "web/records/user_data.h"
-#include "web/records/user_season_progress_data.h"
+#include "records/web/division_data.h"
+#include "records/web/login_data.h"
+#include "records/web/user_data.h"
+#include "records/web/user_season_progress_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

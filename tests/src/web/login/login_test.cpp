@@ -6,8 +6,8 @@
 #include "platform/json/json.h"
 #include "platform/services/games_service.h"
 #include "tests/peers/web_peer/web_peer.h"
-#include "web/records/login_data.h"
-#include "web/records/user_data.h"
+#include "records/web/login_data.h"
+#include "records/web/user_data.h"
 #include "web/google_connection.h"
 #include "web/signal_r_connection.h"
 

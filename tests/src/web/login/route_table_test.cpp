@@ -8,8 +8,8 @@
 #include "platform/engine/game_object.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/player_data.h"
-#include "web/records/login_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/login_data.h"
+#include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {

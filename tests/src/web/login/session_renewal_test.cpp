@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 #include "platform/json/json.h"
 #include "web/guest_connection.h"
-#include "web/records/login_data.h"
-#include "web/records/login_request.h"
-#include "web/records/user_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/login_data.h"
+#include "records/web/login_request.h"
+#include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 
 namespace Quendra {
 namespace {

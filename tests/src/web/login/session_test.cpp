@@ -2,14 +2,14 @@
 
 #include "platform/json/guid.h"
 #include "platform/json/json.h"
-#include "realtime/records/level_up_data.h"
-#include "web/records/trophy_item_data.h"
+#include "records/realtime/level_up_data.h"
+#include "records/web/trophy_item_data.h"
 #include "tests/peers/web_peer/web_peer.h"
-#include "web/records/charge_amount_request.h"
-#include "web/records/login_data.h"
-#include "web/records/match_result_request.h"
-#include "web/records/user_data.h"
-#include "web/records/web_routes.h"
+#include "records/web/charge_amount_request.h"
+#include "records/web/login_data.h"
+#include "records/web/match_result_request.h"
+#include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 #include "web/signal_r_connection.h"
 
 namespace Quendra {

@@ -2,9 +2,9 @@
 // The property the JSON fuzzing checks on any input, shared by the fuzz target and the corpus regression test:
 // reading never throws or crashes, and whatever reads as a record writes a text that reads back to the same text.
 #include "platform/json/json.h"
-#include "web/records/game_data.h"
-#include "web/records/login_response.h"
-#include "web/records/user_data.h"
+#include "records/web/game_data.h"
+#include "records/web/login_response.h"
+#include "records/web/user_data.h"
 
 #include <string>
 #include <string_view>

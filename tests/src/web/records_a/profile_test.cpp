@@ -1,6 +1,6 @@
-#include "web/records/item_data.h"
-#include "web/records/user_data.h"
-#include "web/records/user_item_data.h"
+#include "records/web/item_data.h"
+#include "records/web/user_data.h"
+#include "records/web/user_item_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "platform/json/json.h"
 #include "web/player_data.h"
-#include "web/records/game_data.h"
-#include "web/records/login_data.h"
-#include "web/records/login_request.h"
-#include "web/records/match_data.h"
-#include "web/records/match_request.h"
-#include "web/records/match_response.h"
-#include "web/records/match_result_request.h"
-#include "web/records/user_data.h"
+#include "records/web/game_data.h"
+#include "records/web/login_data.h"
+#include "records/web/login_request.h"
+#include "records/web/match_data.h"
+#include "records/web/match_request.h"
+#include "records/web/match_response.h"
+#include "records/web/match_result_request.h"
+#include "records/web/user_data.h"
 
 #include <gtest/gtest.h>
 

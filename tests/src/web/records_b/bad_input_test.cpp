@@ -1,9 +1,9 @@
 // Malformed replies and pushes give a clear error and no record, never an exception or a half-filled record.
 #include "platform/json/json.h"
-#include "web/records/buy_item_response.h"
-#include "web/records/get_player_objectives_response.h"
-#include "web/records/rank_up_data.h"
-#include "web/records/user_tournament_progress_data.h"
+#include "records/web/buy_item_response.h"
+#include "records/web/get_player_objectives_response.h"
+#include "records/web/rank_up_data.h"
+#include "records/web/user_tournament_progress_data.h"
 
 #include <gtest/gtest.h>
 #include <string>

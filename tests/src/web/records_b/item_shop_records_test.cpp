@@ -1,11 +1,11 @@
 // Item, shop and wallet records: constructor defaults and argument orders that the wire depends on.
 #include "platform/json/json.h"
-#include "web/records/buy_item_request.h"
-#include "web/records/buy_item_response.h"
-#include "web/records/get_shop_data_response.h"
-#include "web/records/get_user_item_data_response.h"
-#include "web/records/item_buy_data.h"
-#include "web/records/item_offer_data.h"
+#include "records/web/buy_item_request.h"
+#include "records/web/buy_item_response.h"
+#include "records/web/get_shop_data_response.h"
+#include "records/web/get_user_item_data_response.h"
+#include "records/web/item_buy_data.h"
+#include "records/web/item_offer_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // Leaderboard, mailbox, news and profile records: bare enum bodies, the unranked player and the statistics
 // pairs.
 #include "platform/json/json.h"
-#include "web/records/charge_amount_response.h"
-#include "web/records/delete_mail_box_item_request.h"
-#include "web/records/get_player_details_request.h"
-#include "web/records/leaderboard_response.h"
-#include "web/records/leaderboard_type.h"
-#include "web/records/news_request.h"
-#include "web/records/news_response.h"
-#include "web/records/player_statistics_response.h"
-#include "web/records/user_mail_box_item_data.h"
+#include "records/web/charge_amount_response.h"
+#include "records/web/delete_mail_box_item_request.h"
+#include "records/web/get_player_details_request.h"
+#include "records/web/leaderboard_response.h"
+#include "records/web/leaderboard_type.h"
+#include "records/web/news_request.h"
+#include "records/web/news_response.h"
+#include "records/web/player_statistics_response.h"
+#include "records/web/user_mail_box_item_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Mini-game and challenge records: the high-low reward step and the key spellings the server expects.
 #include "platform/json/json.h"
-#include "web/records/begin_high_low_game_request.h"
-#include "web/records/challenge_progress.h"
-#include "web/records/high_low_data.h"
-#include "web/records/lucky_spin_request.h"
-#include "web/records/mini_games_data.h"
+#include "records/web/begin_high_low_game_request.h"
+#include "records/web/challenge_progress.h"
+#include "records/web/high_low_data.h"
+#include "records/web/lucky_spin_request.h"
+#include "records/web/mini_games_data.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,11 +1,11 @@
 // Chest, reward, charge, calendar and advert records: the maps, nulls and time spans their routes rely on.
 #include "platform/json/json.h"
-#include "web/records/calendar_reward_response.h"
-#include "web/records/charge_amount_request.h"
-#include "web/records/chest_reward_response.h"
-#include "web/records/update_auto_recharge_data.h"
-#include "web/records/video_ad_recharge_info_response.h"
-#include "web/records/video_ad_request.h"
+#include "records/web/calendar_reward_response.h"
+#include "records/web/charge_amount_request.h"
+#include "records/web/chest_reward_response.h"
+#include "records/web/update_auto_recharge_data.h"
+#include "records/web/video_ad_recharge_info_response.h"
+#include "records/web/video_ad_request.h"
 
 #include <gtest/gtest.h>
 #include <map>

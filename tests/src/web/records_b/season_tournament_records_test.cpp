@@ -1,8 +1,8 @@
 // Season pass, mission and tournament records: the constructor-only rank up and the progress operations.
 #include "platform/json/json.h"
-#include "web/records/rank_up_data.h"
-#include "web/records/tournament_entry_response.h"
-#include "web/records/user_tournament_progress_data.h"
+#include "records/web/rank_up_data.h"
+#include "records/web/tournament_entry_response.h"
+#include "records/web/user_tournament_progress_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Friends, chat and duel records: the provider-keyed friend map and the nullable delivery state.
 #include "platform/json/json.h"
-#include "web/records/chat_message_response.h"
-#include "web/records/duel_request_from_user.h"
-#include "web/records/korvel_relation_request.h"
-#include "web/records/update_provider_korvel_relation_request.h"
+#include "records/web/chat_message_response.h"
+#include "records/web/duel_request_from_user.h"
+#include "records/web/korvel_relation_request.h"
+#include "records/web/update_provider_korvel_relation_request.h"
 
 #include <gtest/gtest.h>
 

@@ -16,11 +16,11 @@
 #include "platform/json/json_options.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/player_data.h"
-#include "web/records/login_data.h"
+#include "records/web/login_data.h"
 #include "web/web_api_connection.h"
 #include <tuple>
-#include "web/records/player_objective_data.h"
-#include "web/records/user_data.h"
+#include "records/web/player_objective_data.h"
+#include "records/web/user_data.h"
 
 namespace Quendra {
 namespace {
