@@ -16,8 +16,6 @@
 #include "server/service/route_table.h"
 #include "server/service/inventory_routes.h"
 #include "server/service/player_profiles.h"
-#include "web/records/charge_amount_request.h"
-#include "web/records/charge_amount_response.h"
 #include "web/records/game_data.h"
 #include "web/records/login_request.h"
 #include "web/records/login_response.h"
@@ -227,13 +225,6 @@ RouteReply MatchResult(RouteCall& call) {
     return {ResponseCode::Success, std::move(data)};
 }
 
-RouteReply SetChargeAmount(RouteCall& call) {
-    const auto read = Json::Read<QuendraService::ChargeAmountRequest>(call.Body);
-    if (!read.Ok()) return RouteReply::Fail();
-    if (read.Value().P1Id != call.UserId) return {ResponseCode::NotAllowed, "null"};
-    return {ResponseCode::Success, Json::Write(QuendraService::ChargeAmountResponse{})};
-}
-
 RouteReply Accepted(RouteCall&) { return {ResponseCode::Success, "true"}; }
 
 } // namespace
@@ -292,7 +283,6 @@ void AddAccountRoutes(RouteTable& table) {
     table.Add(Routes::UpdatePlayerState, true, UpdatePlayerState);
     table.Add(Routes::PingServer, true, Ping);
     table.Add(Routes::Result, true, MatchResult);
-    table.Add(Routes::SetChargeAmount, true, SetChargeAmount);
     table.Add(Routes::UpdatePushNotifId, true, Accepted);
     table.Add(Routes::LogRoomLoadTime, true, Accepted);
 }

@@ -130,24 +130,31 @@ void IngameRechargeManager::SendSetChargeAmountRequest(bool isMatchOver) {
     const Ref<WebApiConnection> webRef(web);
     const std::weak_ptr<IngameRechargeManager> weak = weak_from_this();
     const std::map<Guid, std::int32_t> reported = mSpentItemCharges;
-    web->PostData(SetChargeAmountRoute, body, [webRef, weak, body, reported, isMatchOver](const ResponseResult& reply) {
-        if (!isMatchOver) {
-            if (const auto self = weak.lock()) {
-                self->GetChargeAmountResponse(reply, reported);
+    // The stored report goes under its own id, the one a replay after a crash sends it with too.
+    const std::string requestId = web->HttpRequestManager.ChargeAmountRequestText() == body
+                                      ? web->HttpRequestManager.ChargeAmountRequestId()
+                                      : std::string();
+    web->PostData(
+        SetChargeAmountRoute, body,
+        [webRef, weak, body, reported, isMatchOver](const ResponseResult& reply) {
+            if (!isMatchOver) {
+                if (const auto self = weak.lock()) {
+                    self->GetChargeAmountResponse(reply, reported);
+                    return;
+                }
+            }
+            // The match has ended (or gone): only the stored report is looked after. It goes once the server
+            // has it, unless a later report has replaced it since.
+            if (reply.Status != ResponseCode::Success) {
+                Logger::LogWarning("IngameRechargeManager: charge report not accepted (status " +
+                                   StatusName(reply.Status) + "); it stays stored for the next login");
                 return;
             }
-        }
-        // The match has ended (or gone): only the stored report is looked after. It goes once the server
-        // has it, unless a later report has replaced it since.
-        if (reply.Status != ResponseCode::Success) {
-            Logger::LogWarning("IngameRechargeManager: charge report not accepted (status " + StatusName(reply.Status) +
-                               "); it stays stored for the next login");
-            return;
-        }
-        WebApiConnection* connection = webRef.Get();
-        if (connection && connection->HttpRequestManager.ChargeAmountRequestText() == body)
-            connection->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
-    });
+            WebApiConnection* connection = webRef.Get();
+            if (connection && connection->HttpRequestManager.ChargeAmountRequestText() == body)
+                connection->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
+        },
+        requestId);
 }
 
 void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply) {
