@@ -16,6 +16,7 @@
 #include "match/v2_player_manager.h"
 #include "platform/json/json.h"
 #include "realtime/records/item_id_data.h"
+#include "realtime/records/recharged_item_information.h"
 #include "realtime/v2_multi_session_client.h"
 #include "web/records/charge_amount_request.h"
 #include "web/records/charge_amount_response.h"
@@ -217,6 +218,23 @@ void IngameRechargeManager::GetOutOfChargeItems(const QuendraNetwork::ItemIdData
     // The lobby offers to recharge them after the match.
     if (WebApiConnection* web = WebConnection())
         LobbyRechargePopupManager::Of(*web).SaveOutOfChargeItems(outOfChargeItems);
+}
+
+void IngameRechargeManager::OutOfChargeItems(const QuendraNetwork::ItemIdData& items) {
+    GetOutOfChargeItems(items);
+    UpdateUserItems(QuendraNetwork::ItemIdData{});
+}
+
+void IngameRechargeManager::AutoRechargedItems(const std::vector<QuendraService::RechargedItemInformation>& items) {
+    IngameRechargeView* view = IngameRechargeView::Find();
+    if (!view || !view->Notify) return;
+    for (const auto& item : items) {
+        const std::string text =
+            Localization::Format(Localization::Localize("ID_AutoRechargeNotification"),
+                                 {Localization::Localize(item.Description()), std::to_string(item.RechargeAmount()),
+                                  Localization::Localize("ID_" + std::string(EnumName(item.RechargeType())))});
+        view->Notify(Localization::Localize("ID_ItemRecharged"), text, false);
+    }
 }
 
 void IngameRechargeManager::UpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems) {
