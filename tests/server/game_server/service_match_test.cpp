@@ -115,7 +115,9 @@ struct ServiceMatchTest : ::testing::Test {
 };
 
 TEST_F(ServiceMatchTest, OnlyThePlayersTheServiceMatchedTakeTheSeats) {
-    auto [a, b] = Matched();
+    const auto [first, second] = Matched();
+    // Named copies: lambdas below take them.
+    const Player a = first, b = second;
     ASSERT_FALSE(a.Ticket.empty());
     ASSERT_NE(a.Ticket, b.Ticket);
 
@@ -160,7 +162,9 @@ TEST_F(ServiceMatchTest, OnlyThePlayersTheServiceMatchedTakeTheSeats) {
 
 TEST_F(ServiceMatchTest, EachShotSpendsTheShootersChargesAndTellsItWhatRanOutOrRechargedItself) {
     constexpr const char* Chalk = "5a1c0004-0000-4000-8000-000000000001"; // 30 charges, 800 chips
-    auto [a, b] = Matched();
+    const auto [first, second] = Matched();
+    // Named copies: lambdas below take them.
+    const Player a = first, b = second;
     const auto buyChalk = [&] {
         return Post("items/buyitem/", {{"ItemId", Chalk}, {"PriceType", 0}, {"TransactionOrigin", 3}}, a.Token);
     };
