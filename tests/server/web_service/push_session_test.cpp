@@ -9,25 +9,13 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 #include "platform/pushhub/hub_connection.h"
+#include "tests/server/web_service/hub_bearer.h"
 #include "tests/server/service_process/service_process.h"
 
 namespace Quendra {
 namespace {
 
 using nlohmann::json;
-
-class HubBearer : public IHubAuthenticator {
-public:
-    explicit HubBearer(std::string token) : mToken(std::move(token)) {}
-    bool IsPreAuthRequired() const override { return false; }
-    void StartAuthentication() override {}
-    void PrepareRequest(std::vector<std::pair<std::string, std::string>>& headers, const std::string&) override {
-        headers.emplace_back("Authorization", "Bearer " + mToken);
-    }
-
-private:
-    std::string mToken;
-};
 
 // One device's hub connection, counting the wallet pushes it hears.
 struct Listener {
