@@ -43,9 +43,13 @@ case "$host" in
       kill -0 "$service_pid" 2>/dev/null || { echo "play.sh: the local game service did not start" >&2; service_pid=""; break; }
       sleep 0.05
     done
-    # The realtime game server of live matches (its port in the configuration's comment: 15055).
+    # The realtime game server of live matches (its port in the configuration's comment: 15055). It seats only
+    # the players the service matched, by their seat tickets; a game launched straight into a room (--room) holds
+    # none, so then the seats are open.
+    seats=()
+    for arg in "$@"; do [[ "$arg" == "--room" ]] && seats=(--open-seats); done
     QUENDRA_GAME_SERVER_KEY="$game_server_key" "$root/build/default/server/game/quendra_game_server" \
-      --config "$config" &
+      --config "$config" "${seats[@]}" &
     game_server_pid=$!
     ;;
 esac

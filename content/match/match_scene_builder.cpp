@@ -617,6 +617,8 @@ GameObject* MatchSceneBuilder::Build() {
     // A rematch reports nothing under the last game's match id.
     if (web && web->PlayerData) session->IsMatchIdValid = !web->PlayerData->Rematch;
     session->WebConnection = Ref<WebApiConnection>(const_cast<WebApiConnection*>(web));
+    const TutorialStep* awakeStep = TutorialManager::Instance().CurrentTutorialStep();
+    session->ReportRoomAwake(awakeStep && awakeStep->TutorialState == QuendraService::TutorialState::Module2);
 
     IngameAudioManager* audio = BuildAudioManager();
 

@@ -21,6 +21,7 @@
 #include "platform/realtime/realtime_framing.h"
 #include "platform/realtime/tls_floor.h"
 #include "records/realtime/carom_sync_data.h"
+#include "records/realtime/join_ticket.h"
 #include "records/realtime/eight_ball_sync_data.h"
 #include "records/realtime/nine_ball_sync_data.h"
 #include "records/realtime/snooker_sync_data.h"
@@ -109,6 +110,8 @@ struct Shot {
 
 struct Room {
     std::string MatchId;
+    // The service's id of the match, which the seat tickets name: a rematch's room keeps it under a new id.
+    std::string TicketMatchId;
     std::int32_t SessionId = 0;
     QuendraService::GameType TheGameType = QuendraService::GameType::EightBall;
     QuendraService::MatchType TheMatchType = QuendraService::MatchType::Normal;
@@ -334,7 +337,8 @@ struct GameServer::Impl {
             ++Relayed;
             room->RoundApproved = false;
             for (Seat& s : room->Seats) s.Snapshot.reset();
-            return ToOthers(*room, seat, Rsp::GetHitBallClient, {{0, p.at(0)}});
+            ToOthers(*room, seat, Rsp::GetHitBallClient, {{0, p.at(0)}});
+            return SpendShotCharges(*room, seat);
         }
         case Op::GetCueSyncServer:
             if (!R::Record<QuendraNetwork::CueSyncData>(p, 0)) return Refuse(code, "no pose");
@@ -438,14 +442,28 @@ struct GameServer::Impl {
         ToSeat(room, 1, Rsp::StartRematch);
     }
 
+    // With a key, a player is let in only with the ticket the service gave that player for the match.
+    bool HoldsTicket(const std::string& ticketMatchId, const std::string& playerId, const RealtimeParameters& p,
+                     std::uint8_t key) const {
+        if (Settings.JoinKey.empty()) return true;
+        const auto ticket = R::Value<std::string>(p, key);
+        return ticket && QuendraNetwork::IsJoinTicket(Settings.JoinKey, ticketMatchId, playerId, *ticket);
+    }
+
     void Join(const std::shared_ptr<Link>& link, const RealtimeParameters& p) {
         auto data = R::Record<QuendraNetwork::ClientData>(p, 0);
         if (!data || data->PlayerId.empty() || data->PlayerId.size() > 128) return Refuse(10, "no join record");
         const std::string key = data->MatchId.ToString();
+        const auto found = Rooms.find(key);
+        const std::string ticketMatchId = found != Rooms.end() && found->second ? found->second->TicketMatchId : key;
+        // Checked before anything of the room changes: a refused join leaves it as it was.
+        if (!HoldsTicket(ticketMatchId, data->PlayerId, p, 1))
+            return Refuse(10, "no seat ticket of player " + data->PlayerId + " for match " + key);
         auto& slot = Rooms[key];
         if (!slot || slot->Over) {
             slot = std::make_shared<Room>();
             slot->MatchId = key;
+            slot->TicketMatchId = ticketMatchId;
             slot->SessionId = NextSession++;
         }
         const std::shared_ptr<Room> room = slot;
@@ -503,7 +521,8 @@ struct GameServer::Impl {
                 if (r->SessionId == *session && !r->Over)
                     for (int s = 0; s < 2; ++s)
                         if (r->Seats[static_cast<std::size_t>(s)].PlayerId == data->PlayerId &&
-                            r->Seats[static_cast<std::size_t>(s)].ChancesLeft > 0)
+                            r->Seats[static_cast<std::size_t>(s)].ChancesLeft > 0 &&
+                            HoldsTicket(r->TicketMatchId, data->PlayerId, p, 2))
                             room = r, seat = s;
         if (!room) {
             Log("rejoin refused");
@@ -659,6 +678,35 @@ struct GameServer::Impl {
                 if (!gate->Open) return;
                 asio::post(Io, [this, waiting, result, normal, figures = std::move(figures)] {
                     if (auto r = waiting.lock()) SendGameOver(*r, result, normal, figures);
+                });
+            });
+    }
+
+    // The shooter's charged items each lose a charge at the web service; the shooter hears which ran out (and
+    // asks for its items then) and which recharged themselves, whose new amounts both seats are sent.
+    void SpendShotCharges(Room& room, int seat) {
+        if (!Settings.OnShotCharges) return;
+        const auto kept = Rooms.find(room.MatchId);
+        if (kept == Rooms.end()) return;
+        const std::weak_ptr<Room> waiting = kept->second;
+        Settings.OnShotCharges(
+            room.TicketMatchId.empty() ? room.MatchId : room.TicketMatchId,
+            room.Seats[static_cast<std::size_t>(seat)].PlayerId,
+            [this, gate = Gate, waiting, seat](std::optional<QuendraService::ChargeAmountResponse> spent) {
+                const std::lock_guard lock(gate->Mutex);
+                if (!gate->Open || !spent) return;
+                asio::post(Io, [this, waiting, seat, spent = std::move(*spent)] {
+                    const auto r = waiting.lock();
+                    if (!r || r->Over) return;
+                    const auto& failed = spent.P1ChargeFailedItems;
+                    const auto& recharged = spent.P1AutoRechargedItems;
+                    if (failed && !failed->empty())
+                        ToSeat(*r, seat, Rsp::GetOutOfChargeItems,
+                               {{0, R::ToValue(QuendraNetwork::ItemIdData(*failed))}});
+                    if (recharged && !recharged->empty()) {
+                        ToSeat(*r, seat, Rsp::GetAutoRechargedItems, {{0, R::ToArrayValue(*recharged)}});
+                        PassOnItems(*r);
+                    }
                 });
             });
     }

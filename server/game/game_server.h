@@ -9,6 +9,7 @@
 #include "platform/core/vector3.h"
 #include "records/realtime/session_item_data.h"
 #include "records/realtime/v2_game_over_data.h"
+#include "records/web/charge_amount_response.h"
 #include "records/web/game_result_type.h"
 
 namespace Quendra {
@@ -31,6 +32,10 @@ public:
     struct Options {
         std::uint16_t Port = 0;    // 0: any free port
         std::string ExpectedToken; // the token hash clients must present
+        // The game server's key, shared with the web service only: a player is seated (or let back in) only with
+        // the seat ticket the service made under it for that player and match (parameter 1 of a join, 2 of a
+        // rejoin). Empty: joins are taken as they come (a server of its own, without a service).
+        std::string JoinKey;
         // PEM files of the certificate (with its chain) and its key: the server then speaks TLS only.
         // Both empty: plain TCP, the local default.
         std::string CertificateFile, PrivateKeyFile;
@@ -48,6 +53,13 @@ public:
         using ItemsFetched = std::function<void(std::optional<std::array<QuendraNetwork::SessionItemData, 2>>)>;
         std::function<void(const std::string& player1Id, const std::string& player2Id, ItemsFetched fetched)>
             OnItemsWanted;
+        // Told, on the server's thread, of each shot of a seated player of a match the service made: the web
+        // service spends a charge of each of that player's equipped charged items. It must not block, and calls
+        // `spent` once, from any thread, with the service's answer (its P1 lists: the items that ran out and
+        // those recharged by themselves), or none. The player is told of both (responses 34 and 35). Unset:
+        // no charges are spent.
+        using ChargesSpent = std::function<void(std::optional<QuendraService::ChargeAmountResponse>)>;
+        std::function<void(const std::string& matchId, const std::string& playerId, ChargesSpent spent)> OnShotCharges;
     };
 
     static Result<std::unique_ptr<GameServer>> Start(const Options& options);

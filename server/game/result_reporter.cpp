@@ -1,6 +1,7 @@
 #include "server/game/result_reporter.h"
 
 #include <array>
+#include <map>
 #include <chrono>
 #include <vector>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <boost/beast/http.hpp>
 #include "platform/json/json.h"
 #include "records/realtime/session_item_data.h"
+#include "records/web/charge_amount_response.h"
 #include "records/web/match_result_request.h"
 #include "records/web/user_data.h"
 #include "records/web/user_item_data.h"
@@ -81,6 +83,26 @@ void ResultReporter::FetchSessionItems(const std::string& player1Id, const std::
         const std::lock_guard lock(mMutex);
         mQueue.push_back({"gameserver/sessionitems", Json::Write(std::vector<std::string>{player1Id, player2Id}),
                           std::move(answered), false});
+    }
+    mWake.notify_all();
+}
+
+void ResultReporter::SpendShotCharges(const std::string& matchId, const std::string& playerId,
+                                      GameServer::Options::ChargesSpent spent) {
+    Answered answered = [spent = std::move(spent)](std::optional<std::string> data) {
+        std::optional<QuendraService::ChargeAmountResponse> response;
+        if (data) {
+            if (auto read = Json::Read<QuendraService::ChargeAmountResponse>(*data); read.Ok())
+                response = std::move(read.Value());
+            else std::fprintf(stderr, "game_server: the web service's charge answer is unreadable\n");
+        }
+        spent(std::move(response));
+    };
+    const std::map<std::string, std::string> body{{"MatchId", matchId}, {"PlayerId", playerId}};
+    {
+        const std::lock_guard lock(mMutex);
+        // Sent once: a lost answer is not sent again, so no shot spends twice.
+        mQueue.push_back({"gameserver/shotcharges", Json::Write(body), std::move(answered), false});
     }
     mWake.notify_all();
 }

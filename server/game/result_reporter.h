@@ -16,7 +16,8 @@ namespace Quendra {
 // "gameserver/liveresult" route) and hands back the service's figures of the match (Elo, XP, chips and
 // their changes): a report the service does not answer is settled without figures at once and tried again
 // a few times, a second apart; then it is logged and dropped. It also fetches both seats' items and wallets
-// (its "gameserver/sessionitems" route), once: an unanswered fetch gives none.
+// (its "gameserver/sessionitems" route), once: an unanswered fetch gives none; and it tells the service of each
+// shot, whose charges the service spends ("gameserver/shotcharges"), once.
 class ResultReporter {
 public:
     ResultReporter(std::string host, std::uint16_t port, std::string key);
@@ -27,6 +28,9 @@ public:
     void Report(const GameServer::MatchOver& over, GameServer::Options::Settled settled = {});
     void FetchSessionItems(const std::string& player1Id, const std::string& player2Id,
                            GameServer::Options::ItemsFetched fetched);
+    // Tells the service of a shot of the player in the match: its charged items each lose a charge.
+    void SpendShotCharges(const std::string& matchId, const std::string& playerId,
+                          GameServer::Options::ChargesSpent spent);
     // Reports the service answered since start (a refusal is final too).
     int Delivered() const;
 

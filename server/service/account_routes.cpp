@@ -16,8 +16,6 @@
 #include "server/service/route_table.h"
 #include "server/service/inventory_routes.h"
 #include "server/service/player_profiles.h"
-#include "records/web/charge_amount_request.h"
-#include "records/web/charge_amount_response.h"
 #include "records/web/game_data.h"
 #include "records/web/login_request.h"
 #include "records/web/login_response.h"
@@ -26,6 +24,8 @@
 #include "records/web/online_players_request.h"
 #include "records/web/user_data.h"
 #include "records/web/web_routes.h"
+#include "records/web/charge_amount_request.h"
+#include "records/web/charge_amount_response.h"
 
 namespace Quendra {
 
@@ -227,13 +227,6 @@ RouteReply MatchResult(RouteCall& call) {
     return {ResponseCode::Success, std::move(data)};
 }
 
-RouteReply SetChargeAmount(RouteCall& call) {
-    const auto read = Json::Read<QuendraService::ChargeAmountRequest>(call.Body);
-    if (!read.Ok()) return RouteReply::Fail();
-    if (read.Value().P1Id != call.UserId) return {ResponseCode::NotAllowed, "null"};
-    return {ResponseCode::Success, Json::Write(QuendraService::ChargeAmountResponse{})};
-}
-
 RouteReply Accepted(RouteCall&) { return {ResponseCode::Success, "true"}; }
 
 } // namespace
@@ -292,7 +285,6 @@ void AddAccountRoutes(RouteTable& table) {
     table.Add(Routes::UpdatePlayerState, true, UpdatePlayerState);
     table.Add(Routes::PingServer, true, Ping);
     table.Add(Routes::Result, true, MatchResult);
-    table.Add(Routes::SetChargeAmount, true, SetChargeAmount);
     table.Add(Routes::UpdatePushNotifId, true, Accepted);
     table.Add(Routes::LogRoomLoadTime, true, Accepted);
 }

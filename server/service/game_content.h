@@ -16,6 +16,7 @@ public:
 
     const ServiceSettings& Settings() const { return mSettings; }
     void SetGameServerPort(int port) { mSettings.GameServerPort = port; }
+    void SetGameServerKey(std::string key) { mSettings.GameServerKey = std::move(key); }
     const QuendraService::GameData& GameData() const { return mGameData; }
     // What the content host serves for a request path: a file below host/, or for
     // "<kind>/Android/<kind>" the bundle made of the files below bundles/<kind>/ (each named by its path

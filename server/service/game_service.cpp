@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include "server/service/account_store.h"
 #include "server/service/game_content.h"
+#include "server/service/game_server_credential.h"
 #include "server/service/inventory_routes.h"
 #include "server/service/inventory_store.h"
 #include "server/service/shop_catalogue.h"
@@ -246,9 +247,10 @@ struct GameService::Impl {
         return Reply(request, http::status::ok, std::move(served->Bytes), served->ContentType);
     }
 
-    // One hub connection: the bearer names the account; pushes are written as they arrive.
+    // One hub connection: the bearer names the account; pushes are written as they arrive, while its session lasts.
     void ServeHub(tcp::socket& socket, http::request<http::string_body> request) {
-        const auto owner = sessions->Verify(BearerOf(request)).UserId;
+        const std::string token = BearerOf(request);
+        const auto owner = sessions->Verify(token).UserId;
         if (!owner || std::string(request.target()).rfind("/signalr/", 0) != 0) {
             auto response = Reply(request, http::status::unauthorized, "", "text/plain");
             beast::error_code ignored;
@@ -272,6 +274,12 @@ struct GameService::Impl {
                                       [&] { return !client->Outbox.empty() || client->Closed; });
                 if (client->Closed) break;
                 out.swap(client->Outbox);
+            }
+            // A session that lapsed or was retired by a newer login hears nothing more: its connection ends.
+            if (!out.empty() && !sessions->IsLive(token)) {
+                hub.Leave(client);
+                ws.close(websocket::close_code::policy_error, ec);
+                return;
             }
             for (const auto& text : out) {
                 ws.text(true);
@@ -303,6 +311,8 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         impl->content = std::make_unique<GameContent>(options.ContentFolder);
         impl->sessions = std::make_unique<SessionStore>(database, impl->content->Settings().SessionIdleSeconds);
         if (options.GameServerPort) impl->content->SetGameServerPort(*options.GameServerPort);
+        if (options.GameServerKey.size() >= MinGameServerKeyLength)
+            impl->content->SetGameServerKey(options.GameServerKey);
         AddAccountRoutes(impl->routes);
         AddLobbyRoutes(impl->routes);
         AddChallengeRoutes(impl->routes, database);
@@ -327,6 +337,7 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddAdvertRoutes(impl->routes, *impl->videos);
         AddLiveResultRoutes(impl->routes, database, options.GameServerKey);
         AddAnalyticsRoutes(impl->routes, database);
+        AddMatchReportRoutes(impl->routes, database);
         AddPaymentTestRoutes(impl->routes);
         AddPlayerSettingsRoutes(impl->routes, database);
         AddSessionItemRoutes(impl->routes, options.GameServerKey);

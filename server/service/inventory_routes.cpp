@@ -428,22 +428,27 @@ RouteReply SimulatedStorePurchase(const Inventory& inv, RouteCall& call) {
     return reply;
 }
 
-// The charges a player spent in a match against the computer: taken off the owned charged items; an item
-// that runs empty is recharged from the wallet when its automatic recharge is on and the wallet can pay,
-// else it is reported out of charge. Only the caller's own counts are taken.
-RouteReply SetChargeAmount(const Inventory& inv, RouteCall& call) {
-    const auto read = Json::Read<QuendraService::ChargeAmountRequest>(call.Body);
-    if (!read.Ok()) return RouteReply::Fail();
-    const auto& request = read.Value();
-    if (request.P1Id != call.UserId) return {ResponseCode::NotAllowed, "null"};
-    const auto spent = request.P1SpentItemCharges.value_or(std::map<Guid, std::int32_t>{});
-    if (std::any_of(spent.begin(), spent.end(), [](const auto& entry) { return entry.second < 0; }))
-        return RouteReply::Fail();
+// Takes the spent charges off the caller's owned charged items (the counts of `spent`, or with `spent` none,
+// one charge of each equipped charged item that has one left); an item that runs empty is recharged from the
+// wallet when its automatic recharge is on and the wallet can pay, else it is named out of charge. The reply's
+// P1 lists and balances say what happened.
+QuendraService::ChargeAmountResponse SpendCharges(const Inventory& inv, RouteCall& call,
+                                                  const std::optional<std::map<Guid, std::int32_t>>& spent) {
     QuendraService::ChargeAmountResponse response;
     response.P1ChargeFailedItems.emplace();
     response.P1AutoRechargedItems.emplace();
     inv.Store->Update(call.UserId, inv.Catalogue->Starter(), [&](std::vector<OwnedItem>& items) {
-        for (const auto& [id, count] : spent) {
+        std::map<Guid, std::int32_t> counts;
+        if (spent) counts = *spent;
+        else
+            for (const OwnedItem& owned : items) {
+                const auto* entry = inv.Catalogue->Find(owned.ItemId);
+                const auto id = Guid::Parse(owned.ItemId);
+                if (owned.Equipped && owned.Amount > 0 && entry && id &&
+                    entry->ItemType->ShopItemType == ShopItemType::Charged)
+                    counts[*id] = 1;
+            }
+        for (const auto& [id, count] : counts) {
             OwnedItem* owned = FindOwned(items, id.ToString());
             const auto* entry = owned ? inv.Catalogue->Find(owned->ItemId) : nullptr;
             if (!entry || entry->ItemType->ShopItemType != ShopItemType::Charged) continue;
@@ -465,10 +470,21 @@ RouteReply SetChargeAmount(const Inventory& inv, RouteCall& call) {
         }
         return true;
     });
-    const auto account = call.Store.Get(call.UserId);
-    if (!account) return RouteReply::Fail();
-    FillBalances(response, *account);
-    return {ResponseCode::Success, Json::Write(response)};
+    if (const auto account = call.Store.Get(call.UserId)) FillBalances(response, *account);
+    return response;
+}
+
+// The charges a player spent in a match against the computer. Only the caller's own counts are taken.
+RouteReply SetChargeAmount(const Inventory& inv, RouteCall& call) {
+    const auto read = Json::Read<QuendraService::ChargeAmountRequest>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    const auto& request = read.Value();
+    if (request.P1Id != call.UserId) return {ResponseCode::NotAllowed, "null"};
+    const auto spent = request.P1SpentItemCharges.value_or(std::map<Guid, std::int32_t>{});
+    if (std::any_of(spent.begin(), spent.end(), [](const auto& entry) { return entry.second < 0; }))
+        return RouteReply::Fail();
+    if (!call.Store.Get(call.UserId)) return RouteReply::Fail();
+    return {ResponseCode::Success, Json::Write(SpendCharges(inv, call, spent))};
 }
 
 std::vector<QuendraService::OfferData> gOffers;
@@ -506,6 +522,9 @@ void AddInventoryRoutes(RouteTable& table, std::shared_ptr<InventoryStore> store
             std::erase_if(items, [now = DateTime::UtcNow()](const QuendraService::UserItemData& item) {
                 return item.ExpireTime && *item.ExpireTime <= now;
             });
+    });
+    table.Additions.ShotCharges.push_back([inv](RouteCall& call, QuendraService::ChargeAmountResponse& response) {
+        response = SpendCharges(inv, call, std::nullopt);
     });
     table.Additions.ItemPrize.push_back([inv](RouteCall& call, const std::string& itemId) {
         const auto* entry = inv.Catalogue->Find(itemId);

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include "platform/json/json.h"
@@ -7,6 +8,7 @@
 #include "server/service/route_table.h"
 #include "server/service/service_database.h"
 #include "records/realtime/v2_game_over_data.h"
+#include "records/web/charge_amount_response.h"
 #include "records/web/match_result_request.h"
 
 namespace Quendra {
@@ -16,8 +18,9 @@ namespace {
 using QuendraService::GameResultType;
 using QuendraService::ResponseCode;
 
-// Not a route of the game's client: only the realtime game server posts here.
+// Not routes of the game's client: only the realtime game server posts here.
 constexpr const char* kLiveResultRoute = "gameserver/liveresult";
+constexpr const char* kShotChargesRoute = "gameserver/shotcharges";
 
 // Seat 1 of the report is P1; each player's own result is settled as a result of theirs, so the
 // standings, statistics, wallet and tournament see it as they see a result against the computer.
@@ -69,6 +72,27 @@ RouteReply LiveResult(RouteCall& call, LiveMatchStore& store, const std::string&
     return {ResponseCode::Success, Json::Write(both)};
 }
 
+// A player's shot in a live match the service made and has not settled: its equipped charged items each lose a
+// charge. The reply says which ran out and which recharged themselves (its P1 lists), for the game server to tell
+// the player.
+RouteReply ShotCharges(RouteCall& call, LiveMatchStore& store, const std::string& key) {
+    if (!IsGameServerBearer(key, call.Bearer)) return {ResponseCode::NotAllowed, "null"};
+    const auto read = Json::Read<std::map<std::string, std::string>>(call.Body);
+    if (!read.Ok()) return RouteReply::Fail();
+    const auto field = [&](const char* name) {
+        const auto it = read.Value().find(name);
+        return it == read.Value().end() ? std::string() : it->second;
+    };
+    const std::string matchId = field("MatchId"), playerId = field("PlayerId");
+    const auto match = store.Find(matchId);
+    if (!match || match->Settled || playerId.empty() || (playerId != match->Player1 && playerId != match->Player2))
+        return {ResponseCode::RecordNotFound, "null"};
+    RouteCall player{call.Body, playerId, call.Store, call.Hub, call.Content, call.Additions, ""};
+    QuendraService::ChargeAmountResponse response;
+    if (call.Additions) RouteAdditions::Apply(call.Additions->ShotCharges, player, response);
+    return {ResponseCode::Success, Json::Write(response)};
+}
+
 } // namespace
 
 void AddLiveResultRoutes(RouteTable& table, ServiceDatabase& database, std::string gameServerKey) {
@@ -78,7 +102,9 @@ void AddLiveResultRoutes(RouteTable& table, ServiceDatabase& database, std::stri
                     static_cast<std::int32_t>(made.MatchType), static_cast<std::int32_t>(made.Bet), false});
     });
     table.Add(kLiveResultRoute, false,
-              [store, key = std::move(gameServerKey)](RouteCall& call) { return LiveResult(call, *store, key); });
+              [store, key = gameServerKey](RouteCall& call) { return LiveResult(call, *store, key); });
+    table.Add(kShotChargesRoute, false,
+              [store, key = std::move(gameServerKey)](RouteCall& call) { return ShotCharges(call, *store, key); });
 }
 
 } // namespace Quendra

@@ -6,6 +6,7 @@
 #include "platform/json/json.h"
 #include "server/service/account_store.h"
 #include "server/service/game_content.h"
+#include "records/realtime/join_ticket.h"
 #include "server/service/route_table.h"
 #include "records/web/match_request.h"
 #include "records/web/match_response.h"
@@ -53,6 +54,9 @@ RouteReply Found(RouteCall& call, const Search& mine) {
     // Both players meet in the game server's room of this match id.
     reply.ServerAddress = call.Content.Settings().GameServerAddress;
     reply.TcpPort = call.Content.Settings().GameServerPort;
+    // Only this player's ticket seats it there.
+    reply.ServerPassword =
+        QuendraNetwork::JoinTicket(call.Content.Settings().GameServerKey, mine.MatchId.ToString(), call.UserId);
     if (auto opponent = call.Store.Get(mine.OpponentId)) reply.Opponent = ProfileOf(*opponent);
     return {ResponseCode::Success, Json::Write(reply)};
 }

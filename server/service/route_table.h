@@ -14,6 +14,7 @@
 
 namespace QuendraService {
 struct BuyOfferResponse;
+struct ChargeAmountResponse;
 struct GameData;
 struct OfferData;
 struct LoginData;
@@ -110,6 +111,9 @@ struct RouteAdditions {
     // Gives the caller one catalogue item won elsewhere (a season rank, a mini game): false when the
     // catalogue does not know it or it cannot be given (a permanent item already owned).
     std::vector<std::function<bool(RouteCall&, const std::string& itemId)>> ItemPrize;
+    // A shot of the caller in a live match: one charge of each of its equipped charged items is spent; the reply
+    // (its P1 lists) names the items that ran out and those recharged by themselves.
+    std::vector<std::function<void(RouteCall&, QuendraService::ChargeAmountResponse&)>> ShotCharges;
     // Something the caller reached that may earn a trophy.
     std::vector<std::function<void(RouteCall&, const Achievement&)>> Achieved;
 
@@ -211,6 +215,9 @@ void AddPaymentTestRoutes(RouteTable& table);
 void AddPlayerSettingsRoutes(RouteTable& table, ServiceDatabase& database);
 // The game's own analytics records, kept in their own store.
 void AddAnalyticsRoutes(RouteTable& table, ServiceDatabase& database);
+// The match's reports of a live session that ended early ("user/reportDisconnect") and of a search that timed
+// out into a match against the computer ("user/timeout/"), kept for their player.
+void AddMatchReportRoutes(RouteTable& table, ServiceDatabase& database);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);

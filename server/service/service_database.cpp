@@ -134,6 +134,12 @@ const TableDef Tables[] = {
      "device_id TEXT NOT NULL, platform TEXT NOT NULL, category TEXT NOT NULL, value TEXT NOT NULL, at TEXT NOT NULL "
      "DEFAULT CURRENT_TIMESTAMP",
      "analytics.db", "records"},
+    // How a player's live matches ended early (the realtime session's reports), and the searches for an opponent
+    // that timed out into a match against the computer.
+    {"match_disconnects",
+     "user_id TEXT NOT NULL, match_id TEXT NOT NULL, kind INTEGER NOT NULL, at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP",
+     nullptr, nullptr},
+    {"match_timeouts", "user_id TEXT NOT NULL, at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP", nullptr, nullptr},
     // Facts about the database itself (the older files' move).
     {"service_meta", "key TEXT PRIMARY KEY, value TEXT NOT NULL", nullptr, nullptr},
 };

@@ -19,6 +19,9 @@ struct ServiceSettings {
     // The realtime game server both players of a live match are sent to.
     std::string GameServerAddress = "127.0.0.1";
     int GameServerPort = 15055;
+    // The game server's key (from the environment, never from the content): the players' seat tickets are
+    // made with it. Empty: no tickets.
+    std::string GameServerKey;
     // A login token lapses after this long without a request.
     double SessionIdleSeconds = 86400.0;
     // Test accounts (user ids): their profiles say so and their purchases are not counted.

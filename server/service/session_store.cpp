@@ -88,4 +88,12 @@ SessionStore::Check SessionStore::Verify(const std::string& token) {
     return check;
 }
 
+bool SessionStore::IsLive(const std::string& token) {
+    if (token.empty()) return false;
+    const std::lock_guard lock(mMutex);
+    Statement find(mDb, "SELECT last_used, retired FROM session_tokens WHERE digest = ?1");
+    find.Bind(1, DigestOf(token));
+    return find.Step() && NowMs() - find.Int(0) <= mIdleMs && find.Int(1) == 0;
+}
+
 } // namespace Quendra

@@ -31,6 +31,9 @@ public:
         QuendraService::ResponseCode Refusal = QuendraService::ResponseCode::UserSessionError;
     };
     Check Verify(const std::string& token);
+    // True while the token would still be taken (known, not lapsed, not retired); a look only: it neither
+    // counts as a use nor removes anything.
+    bool IsLive(const std::string& token);
 
     // What the table keeps of a token: a leaked file opens no session.
     static std::string DigestOf(const std::string& token);

@@ -3,6 +3,7 @@
 #include "platform/json/guid.h"
 #include "platform/json/json.h"
 #include "platform/services/chat_text.h"
+#include "records/realtime/join_ticket.h"
 #include "server/service/account_store.h"
 #include "server/service/game_content.h"
 #include "server/service/mailbox.h"
@@ -193,10 +194,12 @@ RouteReply DuelRequest(RouteCall& call, SocialStore& social) {
     return {ResponseCode::Success, Json::Write(response)};
 }
 
-// The match both players join: the same room and match id, each side with the other as opponent.
+// The match both players join: the same room and match id, each side with the other as opponent and its own
+// seat ticket.
 QuendraService::MatchResponse DuelMatch(const SocialStore::Duel& duel, const Account& opponent, const std::string& room,
-                                        Guid matchId, const ServiceSettings& settings) {
+                                        Guid matchId, const ServiceSettings& settings, const std::string& playerId) {
     QuendraService::MatchResponse match;
+    match.ServerPassword = QuendraNetwork::JoinTicket(settings.GameServerKey, matchId.ToString(), playerId);
     match.ServerIdentifier = room;
     match.ServerAddress = settings.GameServerAddress;
     match.TcpPort = settings.GameServerPort;
@@ -235,8 +238,9 @@ RouteReply DuelAnswer(RouteCall& call, SocialStore& social) {
         RouteAdditions::Apply(call.Additions->LiveMatch, call, match);
     }
     call.Hub.Push(duel->FromId, kPushObject, "SentDuelRequestAcceptedEvent",
-                  Json::Write(DuelMatch(*duel, *me, room, matchId, call.Content.Settings())));
-    return {ResponseCode::Success, Json::Write(DuelMatch(*duel, *sender, room, matchId, call.Content.Settings()))};
+                  Json::Write(DuelMatch(*duel, *me, room, matchId, call.Content.Settings(), duel->FromId)));
+    return {ResponseCode::Success,
+            Json::Write(DuelMatch(*duel, *sender, room, matchId, call.Content.Settings(), call.UserId))};
 }
 
 } // namespace

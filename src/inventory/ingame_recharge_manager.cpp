@@ -16,6 +16,7 @@
 #include "match/v2_player_manager.h"
 #include "platform/json/json.h"
 #include "records/realtime/item_id_data.h"
+#include "records/realtime/recharged_item_information.h"
 #include "realtime/v2_multi_session_client.h"
 #include "records/web/charge_amount_request.h"
 #include "records/web/charge_amount_response.h"
@@ -130,24 +131,31 @@ void IngameRechargeManager::SendSetChargeAmountRequest(bool isMatchOver) {
     const Ref<WebApiConnection> webRef(web);
     const std::weak_ptr<IngameRechargeManager> weak = weak_from_this();
     const std::map<Guid, std::int32_t> reported = mSpentItemCharges;
-    web->PostData(SetChargeAmountRoute, body, [webRef, weak, body, reported, isMatchOver](const ResponseResult& reply) {
-        if (!isMatchOver) {
-            if (const auto self = weak.lock()) {
-                self->GetChargeAmountResponse(reply, reported);
+    // The stored report goes under its own id, the one a replay after a crash sends it with too.
+    const std::string requestId = web->HttpRequestManager.ChargeAmountRequestText() == body
+                                      ? web->HttpRequestManager.ChargeAmountRequestId()
+                                      : std::string();
+    web->PostData(
+        SetChargeAmountRoute, body,
+        [webRef, weak, body, reported, isMatchOver](const ResponseResult& reply) {
+            if (!isMatchOver) {
+                if (const auto self = weak.lock()) {
+                    self->GetChargeAmountResponse(reply, reported);
+                    return;
+                }
+            }
+            // The match has ended (or gone): only the stored report is looked after. It goes once the server
+            // has it, unless a later report has replaced it since.
+            if (reply.Status != ResponseCode::Success) {
+                Logger::LogWarning("IngameRechargeManager: charge report not accepted (status " +
+                                   StatusName(reply.Status) + "); it stays stored for the next login");
                 return;
             }
-        }
-        // The match has ended (or gone): only the stored report is looked after. It goes once the server
-        // has it, unless a later report has replaced it since.
-        if (reply.Status != ResponseCode::Success) {
-            Logger::LogWarning("IngameRechargeManager: charge report not accepted (status " + StatusName(reply.Status) +
-                               "); it stays stored for the next login");
-            return;
-        }
-        WebApiConnection* connection = webRef.Get();
-        if (connection && connection->HttpRequestManager.ChargeAmountRequestText() == body)
-            connection->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
-    });
+            WebApiConnection* connection = webRef.Get();
+            if (connection && connection->HttpRequestManager.ChargeAmountRequestText() == body)
+                connection->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
+        },
+        requestId);
 }
 
 void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply) {
@@ -210,6 +218,23 @@ void IngameRechargeManager::GetOutOfChargeItems(const QuendraNetwork::ItemIdData
     // The lobby offers to recharge them after the match.
     if (WebApiConnection* web = WebConnection())
         LobbyRechargePopupManager::Of(*web).SaveOutOfChargeItems(outOfChargeItems);
+}
+
+void IngameRechargeManager::OutOfChargeItems(const QuendraNetwork::ItemIdData& items) {
+    GetOutOfChargeItems(items);
+    UpdateUserItems(QuendraNetwork::ItemIdData{});
+}
+
+void IngameRechargeManager::AutoRechargedItems(const std::vector<QuendraService::RechargedItemInformation>& items) {
+    IngameRechargeView* view = IngameRechargeView::Find();
+    if (!view || !view->Notify) return;
+    for (const auto& item : items) {
+        const std::string text =
+            Localization::Format(Localization::Localize("ID_AutoRechargeNotification"),
+                                 {Localization::Localize(item.Description()), std::to_string(item.RechargeAmount()),
+                                  Localization::Localize("ID_" + std::string(EnumName(item.RechargeType())))});
+        view->Notify(Localization::Localize("ID_ItemRecharged"), text, false);
+    }
 }
 
 void IngameRechargeManager::UpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems) {

@@ -53,6 +53,11 @@ public:
     void CheckSpentItemCharges() override;
     // The game server reported these items out of charge.
     void GetOutOfChargeItems(const QuendraNetwork::ItemIdData& outOfChargeItems);
+    // The live match's report of items out of charge: the recharge is offered, then this player's items are
+    // asked for again.
+    void OutOfChargeItems(const QuendraNetwork::ItemIdData& items) override;
+    // The live match's report of items the server recharged by itself: a notification for each.
+    void AutoRechargedItems(const std::vector<QuendraService::RechargedItemInformation>& items) override;
     // Refreshes this player's items after an item update; rechargedItems names the items whose charges
     // changed (their amounts are taken from the refreshed list).
     void UpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems);

@@ -1,4 +1,12 @@
 #pragma once
+#include <vector>
+
+namespace QuendraNetwork {
+struct ItemIdData;
+}
+namespace QuendraService {
+class RechargedItemInformation;
+}
 
 namespace Quendra {
 
@@ -11,6 +19,11 @@ public:
     virtual void SpendItemCharges() = 0;
     // After the match result was posted.
     virtual void CheckSpentItemCharges() = 0;
+    // The game server spent the charges of a live match: these items ran out (the player is offered their
+    // recharge, and this player's items are fetched again) ...
+    virtual void OutOfChargeItems(const QuendraNetwork::ItemIdData& items) = 0;
+    // ... and these recharged themselves from the wallet: one notification each, in order.
+    virtual void AutoRechargedItems(const std::vector<QuendraService::RechargedItemInformation>& items) = 0;
 };
 
 } // namespace Quendra

@@ -4,6 +4,7 @@
 #include "frame/log/logger.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_cue.h"
+#include "match/i_item_charge_counter.h"
 #include "match/v2_carom_rules.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_nine_ball_rules.h"
@@ -298,6 +299,14 @@ void V2MatchNetwork::GetMatchScoreOfferResponse(bool accepted) {
     const int score = ui ? ui->GetMatchScoreOfferResponse(accepted) : 0;
     const bool carom = mGm.TheGameType == GameType::Carom || mGm.TheGameType == GameType::ThreeCushion;
     if (accepted && carom && score > 0 && mGm.GamePlayerManager) mGm.GamePlayerManager->SetMatchScore(score);
+}
+
+void V2MatchNetwork::OutOfChargeItems(const QuendraNetwork::ItemIdData& items) {
+    if (mGm.RechargeManager) mGm.RechargeManager->OutOfChargeItems(items);
+}
+
+void V2MatchNetwork::AutoRechargedItems(const std::vector<QuendraService::RechargedItemInformation>& items) {
+    if (mGm.RechargeManager) mGm.RechargeManager->AutoRechargedItems(items);
 }
 
 void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& player1Items,

@@ -85,6 +85,9 @@ public:
     void UpdateUserItems(const QuendraNetwork::SessionItemData& player1Items,
                          const QuendraNetwork::SessionItemData& player2Items, bool chargeUpdate) override;
     void RematchRequest() override;
+    // Handed to the match's charge counter.
+    void OutOfChargeItems(const QuendraNetwork::ItemIdData& items) override;
+    void AutoRechargedItems(const std::vector<QuendraService::RechargedItemInformation>& items) override;
     // The first `limit` characters (UTF-8 code points) of a text.
     static std::string FirstCharacters(const std::string& text, std::size_t limit);
 

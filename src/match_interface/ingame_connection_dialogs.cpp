@@ -58,6 +58,7 @@ void IngameUIManager::OnDisconnectButtonPressed() {
     NotifySessionOver();
     if (V2MultiSessionClient* session = SessionOf(*this)) {
         session->DisableReconnect();
+        session->SendDisconnectToBackend(V2MultiSessionClient::DisconnectType::ReconnectExit);
         session->Leave();
     }
     Logger::Log("The player left the live match after a connection problem");

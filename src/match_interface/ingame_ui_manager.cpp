@@ -849,6 +849,8 @@ void IngameUIManager::DirectReturnToLobby() {
         const bool rankedVersusAI = gm->IsVersusAI && web && web->IsAIOpponentFromDatabase;
         if (rankedVersusAI && gm->IsGameStarted && !gm->IsGameOver) gm->SendRankedVersusAIQuit();
         gm->LoadInterstitialOnce();
+        // A live session is left here, and the web service told the player left it.
+        if (V2MultiSessionClient* session = gm->ClientConnection.Get()) session->ReturnToLobby();
     }
     // A build without the lobby scene (the desktop hot-seat game) has nowhere to return to: leaving the
     // match ends the game.

@@ -7,6 +7,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/json/guid.h"
+#include "platform/json/json.h"
 #include "records/realtime/cue_sync_data.h"
 #include "records/realtime/eight_ball_rule_data.h"
 #include "records/realtime/eight_ball_sync_data.h"
@@ -21,6 +22,10 @@
 #include "realtime/v2_qd_photon_client.h"
 #include "realtime/v2_realtime_records.h"
 #include "realtime/v2_session_events.h"
+#include "services/quendra_custom_analytics.h"
+#include "records/web/disconnect_request.h"
+#include "records/web/player_state.h"
+#include "records/web/web_routes.h"
 #include "records/web/match_data.h"
 #include "web/player_data.h"
 #include "records/web/user_data.h"
@@ -124,11 +129,13 @@ void V2MultiSessionClient::OnConnectedToServer() {
         mReconnect = false;
         const std::string own = mClientData ? mClientData->PlayerId : std::string();
         QuendraNetwork::ReconnectToSessionData rejoin(mLastHitBallInfoData, own, LastRepositionPos, RepositionExists);
-        mPhotonInstance->Send(Op::ReconnectToSession, {{0, R::ToValue(rejoin)}, {1, std::int32_t{mSessionId}}});
+        mPhotonInstance->Send(Op::ReconnectToSession,
+                              {{0, R::ToValue(rejoin)}, {1, std::int32_t{mSessionId}}, {2, SeatTicket()}});
         RepositionExists = false;
         LastRepositionPos = {};
         return;
     }
+    ReportLoadingState(QuendraService::PlayerState::ConnectedToServer);
     if (Events) Events->ShowLinkNotice(Notice::WaitingForOpponent);
     mNextPing = Now() + 1.0f;
     // A rematch says so, and who broke in the game before, so the other player breaks this one.
@@ -139,7 +146,13 @@ void V2MultiSessionClient::OnConnectedToServer() {
                                              QuendraService::DuelType::None);
     // The flag is for this start of the match scene only: a later match from the lobby is no rematch.
     if (rematch) web->PlayerData->Rematch = false;
-    mPhotonInstance->Send(Op::JoinSession, {{0, R::ToValue(*mClientData)}});
+    mPhotonInstance->Send(Op::JoinSession, {{0, R::ToValue(*mClientData)}, {1, SeatTicket()}});
+}
+
+std::string V2MultiSessionClient::SeatTicket() const {
+    // The match's password is this player's seat ticket from the service: the game server seats no one
+    // without the ticket of the player it names.
+    return MatchData ? MatchData->Password : std::string();
 }
 
 void V2MultiSessionClient::PongClient() {
@@ -183,6 +196,7 @@ void V2MultiSessionClient::ReconnectStep() {
     if (mCurrentReconnectTime - mFirstReconnectTime >= ReconnectMaxTimer) {
         Logger::Log("Time passed and can't still connect to game server " + std::to_string(mCurrentReconnectTime));
         if (Events) Events->ShowLinkNotice(Notice::CantReconnect);
+        SendDisconnectToBackend(DisconnectType::Dropped);
         mReconnect = false;
         mGivenUp = true;
         return;
@@ -214,6 +228,7 @@ void V2MultiSessionClient::OnDisconnectedFromGameServer(int cause) {
     if (mReconnectChanceLeft <= 0) {
         mGivenUp = true;
         if (Events) Events->ShowLinkNotice(Notice::NoReconnectionLeft);
+        SendDisconnectToBackend(DisconnectType::ReconnectChancesFinished);
         return;
     }
     if (Events) Events->ShowLinkNotice(Notice::ConnectionProblem);
@@ -224,6 +239,42 @@ void V2MultiSessionClient::Leave() {
     mNextPing = -1;
     DisableReconnect();
     if (mPhotonInstance) mPhotonInstance->Disconnect();
+}
+
+void V2MultiSessionClient::ReturnToLobby() {
+    // A match that never joined a session (one played on this machine) has nothing to report.
+    const bool live = mClientData.has_value();
+    Leave();
+    if (live) SendDisconnectToBackend(DisconnectType::User);
+}
+
+void V2MultiSessionClient::SendDisconnectToBackend(DisconnectType type) {
+    if (!IsMatchIdValid || !MatchData) {
+        Logger::LogWarning("Can't send Disconnect Request");
+        return;
+    }
+    // The first reason is the one the session ended for; a later leaving of the match says nothing new.
+    if (mDisconnectReported) return;
+    WebApiConnection* web = WebConnection.Get();
+    if (!web) return;
+    mDisconnectReported = true;
+    const QuendraService::DisconnectRequest report(MatchData->MatchId,
+                                                   static_cast<QuendraService::DisconnectType>(type));
+    web->PostData(std::string(QuendraService::WebRoutes::ReportDisconnect), Json::Write(report));
+}
+
+void V2MultiSessionClient::ReportRoomAwake(bool inTutorialModule2) {
+    if (!inTutorialModule2) return;
+    ReportLoadingState(QuendraService::PlayerState::Entered3DRoomAwake);
+    ReportLoadingState(QuendraService::PlayerState::Entered3DRoomAwakeDone);
+}
+
+void V2MultiSessionClient::ReportLoadingState(QuendraService::PlayerState state) {
+    WebApiConnection* web = WebConnection.Get();
+    if (!web || !web->IsTutorialFinished || !web->PlayerData) return;
+    web->SendPlayerState(state);
+    QuendraCustomAnalytics::SendCustomAnalyticsEvent(web, std::string(EnumName(web->CurrentLoginProvider)),
+                                                     AnalyticCategoryKey, std::string(EnumName(state)));
 }
 
 // --- Pause ---
@@ -523,6 +574,14 @@ void V2MultiSessionClient::GetMatchScoreOfferResponse(bool accepted) {
 void V2MultiSessionClient::GetSessionItems(const QuendraNetwork::SessionItemData& player1Items,
                                            const QuendraNetwork::SessionItemData& player2Items, bool chargeUpdate) {
     if (Events) Events->UpdateUserItems(player1Items, player2Items, chargeUpdate);
+}
+
+void V2MultiSessionClient::GetOutOfChargeItems(const QuendraNetwork::ItemIdData& items) {
+    if (Events) Events->OutOfChargeItems(items);
+}
+
+void V2MultiSessionClient::GetAutoRechargedItems(const std::vector<QuendraService::RechargedItemInformation>& items) {
+    if (Events) Events->AutoRechargedItems(items);
 }
 
 void V2MultiSessionClient::GetRematchRequest() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 #include "frame/core/korvel_behaviour.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/ref.h"
@@ -14,8 +15,10 @@
 #include "realtime/v2_rpc_codes.h"
 
 namespace QuendraService {
+class RechargedItemInformation;
 struct MatchData;
-}
+enum class PlayerState : std::int32_t;
+} // namespace QuendraService
 
 namespace QuendraNetwork {
 struct CueSyncData;
@@ -63,6 +66,8 @@ public:
     static constexpr float MaxConnectionCheckTime = 10.0f;
     // Seconds the first dial may take up to the authentication; then the player is told it failed.
     static constexpr float ConnectTimeout = 15.0f;
+    // The analytics category of the room's loading states.
+    static constexpr const char* AnalyticCategoryKey = "LoadingRoom";
 
     // The realtime authentication value from the deployment's configuration (hashed before sending).
     std::string AuthToken;
@@ -99,6 +104,15 @@ public:
     int ReconnectChanceLeft() const { return mReconnectChanceLeft; }
     // Leaves the session for good (the player quit or the match ended).
     void Leave();
+    // The in-match way back to the lobby: leaves the session and reports the player's leaving (User) when it
+    // was a live session.
+    void ReturnToLobby();
+    // Tells the web service why the live session ended ("user/reportDisconnect"), once per session and only
+    // under a valid match id; the reply is not read.
+    void SendDisconnectToBackend(DisconnectType type);
+    // At the match scene's start: after the tutorial, in its second module, the room's loading is reported as
+    // the player states Entered3DRoomAwake and Entered3DRoomAwakeDone, each with its analytics record.
+    void ReportRoomAwake(bool inTutorialModule2);
 
     void SendHitBall(const QuendraNetwork::HitBallData& shot);
     void SendCueSync(const QuendraNetwork::CueSyncData& pose);
@@ -172,6 +186,8 @@ public:
     void GetSessionItems(const QuendraNetwork::SessionItemData& player1Items,
                          const QuendraNetwork::SessionItemData& player2Items, bool chargeUpdate);
     void GetRematchRequest();
+    void GetOutOfChargeItems(const QuendraNetwork::ItemIdData& items);
+    void GetAutoRechargedItems(const std::vector<QuendraService::RechargedItemInformation>& items);
     // Both players asked for a rematch: this session ends and the match scene loads again for the new
     // game in the same room.
     void StartRematch();
@@ -190,6 +206,10 @@ protected:
 private:
     bool IsReady() const;
     void OnConnectedToServer();
+    // The seat ticket that goes with a join and a rejoin (empty when the match has none).
+    std::string SeatTicket() const;
+    // The player state, and its analytics record under "LoadingRoom", once the tutorial is finished.
+    void ReportLoadingState(QuendraService::PlayerState state);
     void CheckConnection();
     void CheckConnectTimeout();
     void ReconnectStep();
@@ -205,6 +225,8 @@ private:
     // Set when the deployment asks for TLS: the authorities' file (empty: the system's).
     std::optional<std::string> mTlsAuthorities;
     bool mGivenUp = false;
+    // A disconnect report went to the web service: the session sends one at most.
+    bool mDisconnectReported = false;
     bool mDisconnectCheck = true;
     float mCurrentConnectionCheckTime = 0, mPreviousConnectionCheckTime = 0;
     float mNextPing = -1;

@@ -285,11 +285,14 @@ void V2QdPhotonClient::InitRpcs() {
         if (Need(accepted, 33, "accepted flag")) s->GetMatchScoreOfferResponse(*accepted);
     });
     on(C::StartRematch, [&s](const RealtimeParameters&) { s->StartRematch(); });
-    // The charge notices are served by the parts of the match that handle them; until then they are logged.
-    for (C code : {C::GetOutOfChargeItems, C::GetAutoRechargedItems})
-        on(code, [code](const RealtimeParameters&) {
-            Logger::Log("Response " + std::to_string(static_cast<int>(code)) + " is not played in this build; ignored");
-        });
+    on(C::GetOutOfChargeItems, [&s](const RealtimeParameters& p) {
+        const auto items = R::Record<QuendraNetwork::ItemIdData>(p, 0);
+        if (Need(items, 34, "item ids")) s->GetOutOfChargeItems(*items);
+    });
+    on(C::GetAutoRechargedItems, [&s](const RealtimeParameters& p) {
+        const auto items = R::RecordArray<QuendraService::RechargedItemInformation>(p, 0);
+        if (Need(items, 35, "recharged items")) s->GetAutoRechargedItems(*items);
+    });
 }
 
 } // namespace Quendra

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 #include "platform/realtime/realtime_value.h"
 #include "records/realtime/carom_rule_data.h"
 #include "records/realtime/carom_sync_data.h"
@@ -13,6 +14,7 @@
 #include "records/realtime/item_id_data.h"
 #include "records/realtime/nine_ball_rule_data.h"
 #include "records/realtime/nine_ball_sync_data.h"
+#include "records/realtime/recharged_item_information.h"
 #include "records/realtime/reconnect_to_session_data.h"
 #include "records/realtime/session_item_data.h"
 #include "records/realtime/snooker_rule_data.h"
@@ -53,6 +55,10 @@ QUENDRA_RECORD_CODE(SyncTurnData, SyncTurnData)
 QUENDRA_RECORD_CODE(TurnStartData, TurnStartData)
 QUENDRA_RECORD_CODE(ItemIdData, RechargedItemsData)
 #undef QUENDRA_RECORD_CODE
+template <>
+struct V2RecordCode<QuendraService::RechargedItemInformation> {
+    static constexpr V2CustomSerilizationCode Value = V2CustomSerilizationCode::AutoRechargedItemsData;
+};
 
 // Records to and from parameter values. Shared by the client and the game server; any thread.
 struct V2RealtimeRecords {
@@ -85,6 +91,32 @@ struct V2RealtimeRecords {
         auto record = T::Unpack(custom->Bytes);
         if (!record) return std::nullopt;
         return std::move(record).Value();
+    }
+    // The records as one array value; an empty value (logged) when one cannot be packed.
+    template <class T>
+    static RealtimeValue ToArrayValue(const std::vector<T>& records) {
+        RealtimeCustomArray array{static_cast<std::uint8_t>(V2RecordCode<T>::Value), {}};
+        for (const T& record : records) {
+            auto bytes = T::Pack(record);
+            if (!bytes) return std::monostate{};
+            array.Items.push_back(std::move(bytes).Value());
+        }
+        return array;
+    }
+    // The array of records under `key`, none when missing, of another type or when one is malformed.
+    template <class T>
+    static std::optional<std::vector<T>> RecordArray(const RealtimeParameters& parameters, std::uint8_t key) {
+        const auto it = parameters.find(key);
+        if (it == parameters.end()) return std::nullopt;
+        const auto* array = std::get_if<RealtimeCustomArray>(&it->second);
+        if (!array || array->Code != static_cast<std::uint8_t>(V2RecordCode<T>::Value)) return std::nullopt;
+        std::vector<T> records;
+        for (const auto& bytes : array->Items) {
+            auto record = T::Unpack(bytes);
+            if (!record) return std::nullopt;
+            records.push_back(std::move(record).Value());
+        }
+        return records;
     }
     // A plain value under `key`; none when missing or of another type.
     template <class V>

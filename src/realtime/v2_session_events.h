@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "platform/core/vector3.h"
 
 namespace QuendraNetwork {
@@ -10,11 +11,16 @@ struct NineBallSyncData;
 struct CaromSyncData;
 struct SnookerSyncData;
 struct HitBallData;
+struct ItemIdData;
 struct SessionItemData;
 struct StartSettingsData;
 struct SyncTurnData;
 struct V2GameOverData;
 } // namespace QuendraNetwork
+
+namespace QuendraService {
+class RechargedItemInformation;
+}
 
 namespace Quendra {
 
@@ -63,6 +69,10 @@ public:
     virtual void UpdateUserItems(const QuendraNetwork::SessionItemData& player1Items,
                                  const QuendraNetwork::SessionItemData& player2Items, bool chargeUpdate) = 0;
     virtual void RematchRequest() = 0;
+    // The game server spent this player's charges: these items ran out (the player is asked to recharge them),
+    // and these recharged themselves from the wallet (the player is told).
+    virtual void OutOfChargeItems(const QuendraNetwork::ItemIdData& items) = 0;
+    virtual void AutoRechargedItems(const std::vector<QuendraService::RechargedItemInformation>& items) = 0;
 
     // The in-match notices of the link.
     enum class LinkNotice {

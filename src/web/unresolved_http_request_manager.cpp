@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "frame/log/logger.h"
+#include "platform/json/guid.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
 #include "web/player_data.h"
@@ -43,19 +44,34 @@ std::string UnresolvedHttpRequestManager::UnresolvedVersusAIMatchText() const {
 
 void UnresolvedHttpRequestManager::WriteChargeAmountRequestToPrefs(const QuendraService::ChargeAmountRequest& request) {
     SettingsStore& store = SettingsStore::Shared();
+    // Other counts are another report: one the service may have applied already must not hide them.
     store.SetString(SpentItemChargesKey, Json::Write(request));
+    store.SetString(SpentItemChargesRequestIdKey, Guid::NewGuid().ToString());
     store.Save();
 }
 
 void UnresolvedHttpRequestManager::DeleteChargeAmountRequestFromPrefs() {
     SettingsStore& store = SettingsStore::Shared();
-    if (!store.HasKey(SpentItemChargesKey)) return;
+    if (!store.HasKey(SpentItemChargesKey) && !store.HasKey(SpentItemChargesRequestIdKey)) return;
     store.DeleteKey(SpentItemChargesKey);
+    store.DeleteKey(SpentItemChargesRequestIdKey);
     store.Save();
 }
 
 std::string UnresolvedHttpRequestManager::ChargeAmountRequestText() const {
     return SettingsStore::Shared().GetString(SpentItemChargesKey);
+}
+
+std::string UnresolvedHttpRequestManager::ChargeAmountRequestId() {
+    SettingsStore& store = SettingsStore::Shared();
+    if (store.GetString(SpentItemChargesKey).empty()) return {};
+    std::string id = store.GetString(SpentItemChargesRequestIdKey);
+    if (id.empty()) {
+        id = Guid::NewGuid().ToString();
+        store.SetString(SpentItemChargesRequestIdKey, id);
+        store.Save();
+    }
+    return id;
 }
 
 void UnresolvedHttpRequestManager::LoadOfflineChallengeRequests() {
@@ -94,7 +110,7 @@ void UnresolvedHttpRequestManager::BeginUnresolvedHttpRequestQueue() {
 }
 
 void UnresolvedHttpRequestManager::ReplayStoredRecord(const char* key, std::string_view route, bool readable,
-                                                      std::function<void()> next) {
+                                                      const std::string& requestId, std::function<void()> next) {
     SettingsStore& store = SettingsStore::Shared();
     const std::string text = store.GetString(key);
     if (text.empty()) return next();
@@ -104,28 +120,35 @@ void UnresolvedHttpRequestManager::ReplayStoredRecord(const char* key, std::stri
         store.Save();
         return next();
     }
-    mWebConnection->PostData(std::string(route), text, [this, key, text, next](const ResponseResult& reply) {
-        // Removed only when the server took it, and only if it is still the stored one.
-        SettingsStore& s = SettingsStore::Shared();
-        if (reply.Answered && s.GetString(key) == text) {
-            s.DeleteKey(key);
-            s.Save();
-        }
-        if (reply.Status == ResponseCode::Success) mUpdateUserDataPending = true;
-        next();
-    });
+    mWebConnection->PostData(
+        std::string(route), text,
+        [this, key, text, next](const ResponseResult& reply) {
+            // Removed only when the server took it, and only if it is still the stored one.
+            SettingsStore& s = SettingsStore::Shared();
+            if (reply.Answered && s.GetString(key) == text) {
+                s.DeleteKey(key);
+                if (key == std::string_view(SpentItemChargesKey)) s.DeleteKey(SpentItemChargesRequestIdKey);
+                s.Save();
+            }
+            if (reply.Status == ResponseCode::Success) mUpdateUserDataPending = true;
+            next();
+        },
+        requestId);
 }
 
 void UnresolvedHttpRequestManager::CheckUnresolvedVersusAIMatch() {
     const bool readable = Json::Read<QuendraService::MatchResultRequest>(UnresolvedVersusAIMatchText()).Ok();
-    ReplayStoredRecord(UnresolvedRankedVersusAIKey, Routes::Result, readable,
+    // The result carries its own request id in its body.
+    ReplayStoredRecord(UnresolvedRankedVersusAIKey, Routes::Result, readable, {},
                        [this] { CheckUnresolvedChargeAmountRequest(); });
 }
 
 void UnresolvedHttpRequestManager::CheckUnresolvedChargeAmountRequest() {
     const bool readable = Json::Read<QuendraService::ChargeAmountRequest>(ChargeAmountRequestText()).Ok();
+    // Sent again under the id it was first sent with, so a report the service applied before its reply was
+    // lost is not applied twice.
     ReplayStoredRecord(SpentItemChargesKey, Routes::ReplaySetChargeAmount, readable,
-                       [this] { CheckOfflineChallengeRequests(); });
+                       readable ? ChargeAmountRequestId() : std::string(), [this] { CheckOfflineChallengeRequests(); });
 }
 
 void UnresolvedHttpRequestManager::CheckOfflineChallengeRequests() {

@@ -25,6 +25,8 @@ public:
     static constexpr const char* PREFS_KEY_CHALLENGE_REQUESTS = "QueuedChallengeRequests";
     static constexpr const char* UnresolvedRankedVersusAIKey = "UnresolvedRankedVersusAI";
     static constexpr const char* SpentItemChargesKey = "SpentItemCharges";
+    // The request id the stored charge report goes with, every time it is sent.
+    static constexpr const char* SpentItemChargesRequestIdKey = "SpentItemChargesRequestId";
     static constexpr const char* TICKETS_CONSUMED_KEY = "TicketsConsumed";
 
     QuendraService::OfflineChallengeRequestData QueuedChallengeRequests;
@@ -41,12 +43,15 @@ public:
     // The stored JSON text, empty when none.
     std::string UnresolvedVersusAIMatchText() const;
 
-    // Stores the charge report as JSON, replacing any stored one.
+    // Stores the charge report as JSON under a new request id, replacing any stored one.
     void WriteChargeAmountRequestToPrefs(const QuendraService::ChargeAmountRequest& request);
-    // Deletes the stored charge report when there is one.
+    // Deletes the stored charge report and its id when there is one.
     void DeleteChargeAmountRequestFromPrefs();
     // The stored charge report's JSON text, empty when none.
     std::string ChargeAmountRequestText() const;
+    // The stored charge report's request id; a report stored without one (by an older version) is given one
+    // here. Empty when no report is stored.
+    std::string ChargeAmountRequestId();
 
     // Loads the stored challenge queue, sorted by index (an unreadable one is logged and dropped).
     void LoadOfflineChallengeRequests();
@@ -60,9 +65,10 @@ public:
     void CheckOfflineConsumedTickets();
 
 private:
-    // Posts the record stored under `key` to `route` (a record that does not read is dropped), then
-    // goes on with `next` whatever the reply.
-    void ReplayStoredRecord(const char* key, std::string_view route, bool readable, std::function<void()> next);
+    // Posts the record stored under `key` to `route` (a record that does not read is dropped), under the
+    // request id `requestId` when one is given, then goes on with `next` whatever the reply.
+    void ReplayStoredRecord(const char* key, std::string_view route, bool readable, const std::string& requestId,
+                            std::function<void()> next);
     void PostNextChallengeRequest();
     void PostNextTicket();
     void Finish();

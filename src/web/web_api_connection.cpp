@@ -526,18 +526,20 @@ void WebApiConnection::AddRemoveUserTicket(int delta) {
     SaveUserData();
 }
 
-HttpRequest WebApiConnection::BuildPostRequest(const std::string& address, const std::string& jsonBody) const {
+HttpRequest WebApiConnection::BuildPostRequest(const std::string& address, const std::string& jsonBody,
+                                               const std::string& requestId) const {
     HttpRequest request = HttpRequest::Post(address, jsonBody);
     request.Headers.emplace_back("Content-Type", "application/json");
     // One id per post, so a resend of this request is applied once.
-    request.Headers.emplace_back(std::string(Routes::RequestIdHeader), Guid::NewGuid().ToString());
+    request.Headers.emplace_back(std::string(Routes::RequestIdHeader), requestId);
     if (PlayerData && PlayerData->LoginData && !PlayerData->LoginData->Token.empty())
         request.Headers.emplace_back("Authorization", "Bearer " + PlayerData->LoginData->Token);
     return request;
 }
 
-void WebApiConnection::PostData(const std::string& route, const std::string& jsonBody, ResponseHandler handler) {
-    PostToAddress(ApiHost + route, jsonBody, std::move(handler));
+void WebApiConnection::PostData(const std::string& route, const std::string& jsonBody, ResponseHandler handler,
+                                const std::string& requestId) {
+    PostToAddress(ApiHost + route, jsonBody, std::move(handler), requestId);
 }
 
 void WebApiConnection::SendConsumeTicketRequest(std::function<void()> completion) {
@@ -563,12 +565,13 @@ void WebApiConnection::SendConsumeTicketRequest(std::function<void()> completion
     });
 }
 
-void WebApiConnection::PostToAddress(const std::string& address, const std::string& jsonBody, ResponseHandler handler) {
-    SendPost(address, jsonBody, std::move(handler), false);
+void WebApiConnection::PostToAddress(const std::string& address, const std::string& jsonBody, ResponseHandler handler,
+                                     const std::string& requestId) {
+    SendPost(address, jsonBody, std::move(handler), false, requestId.empty() ? Guid::NewGuid().ToString() : requestId);
 }
 
 void WebApiConnection::SendPost(const std::string& address, const std::string& jsonBody, ResponseHandler handler,
-                                bool repeat) {
+                                bool repeat, std::string requestId) {
     const GameObject* go = GetGameObject();
     if (!go || !go->ActiveInHierarchy() || IsBeingDestroyed()) {
         // No routine can carry the post: it fails as a post without a reply would.
@@ -580,7 +583,8 @@ void WebApiConnection::SendPost(const std::string& address, const std::string& j
     // Polled by the frame of whichever engine runs this object.
     HttpClient& http = HttpClient::Shared();
     http.AttachTo(Engine::Current());
-    HttpRequest request = BuildPostRequest(address, jsonBody);
+    if (requestId.empty()) requestId = Guid::NewGuid().ToString();
+    HttpRequest request = BuildPostRequest(address, jsonBody, requestId);
     // One limit for a reply: what the JSON reader would refuse is not received either.
     request.MaxResponseBytes = JsonOptions{}.MaxInputBytes;
     auto decoded = std::make_shared<DecodedReply>();
@@ -592,7 +596,8 @@ void WebApiConnection::SendPost(const std::string& address, const std::string& j
         std::string().swap(response.Body);
         decoded->Done = true;
     };
-    SentPost sent{jsonBody, PlayerData && PlayerData->LoginData ? PlayerData->LoginData->Token : std::string(), repeat};
+    SentPost sent{jsonBody, PlayerData && PlayerData->LoginData ? PlayerData->LoginData->Token : std::string(), repeat,
+                  std::move(requestId)};
     StartCoroutine(
         Post(address, http.Send(std::move(request)), std::move(decoded), std::move(handler), std::move(sent)));
 }
@@ -664,7 +669,7 @@ bool WebApiConnection::TakeRefusedToken(const std::string& address, const HttpRe
     if (sent.Token.empty() || sent.Repeat || !PlayerData || !PlayerData->LoginData) return false;
     if (PlayerData->LoginData->Token != sent.Token) {
         // The session was renewed while this post travelled with the old token.
-        SendPost(address, sent.Body, handler, true);
+        SendPost(address, sent.Body, handler, true, sent.RequestId);
         return true;
     }
     ResponseResult why;
@@ -676,7 +681,7 @@ bool WebApiConnection::TakeRefusedToken(const std::string& address, const HttpRe
         AnotherLoginControl = true;
         return false;
     }
-    mAwaitingSession.push_back({address, sent.Body, handler});
+    mAwaitingSession.push_back({address, sent.Body, handler, sent.RequestId});
     if (!mRenewingSession) RenewSession();
     return true;
 }
@@ -723,7 +728,7 @@ void WebApiConnection::EndSessionRenewal(bool renewed) {
     mRenewingSession = false;
     for (WaitingPost& post : std::exchange(mAwaitingSession, {})) {
         if (renewed) {
-            SendPost(post.Address, post.Body, std::move(post.Handler), true);
+            SendPost(post.Address, post.Body, std::move(post.Handler), true, post.RequestId);
         } else if (post.Handler) {
             GuardedCall("web reply handler", "WebConnection", [&] {
                 post.Handler(ResponseResult{ResponseCode::Fail, {}});

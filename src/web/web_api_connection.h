@@ -270,10 +270,13 @@ public:
     // bearer authorization; a token the service refuses as lapsed is renewed by logging in again with the
     // session's provider, and the post is sent once more with the new one (a refused renewal fails it). A
     // token retired by a login elsewhere sets AnotherLoginControl and fails the post. Ends without calling
-    // back when this object is destroyed first.
-    void PostData(const std::string& route, const std::string& jsonBody, ResponseHandler handler = {});
+    // back when this object is destroyed first. Each post goes with a fresh request id unless `requestId` names
+    // one: a stored report sent again under its own id is applied by the service once.
+    void PostData(const std::string& route, const std::string& jsonBody, ResponseHandler handler = {},
+                  const std::string& requestId = {});
     // The same to a full address (a stored replay entry carries its own).
-    void PostToAddress(const std::string& address, const std::string& jsonBody, ResponseHandler handler = {});
+    void PostToAddress(const std::string& address, const std::string& jsonBody, ResponseHandler handler = {},
+                       const std::string& requestId = {});
     // Consumes one ticket: offline it is counted under "TicketsConsumed" for the replay and `completion`
     // is not called; online it is posted, a successful reply sets the ticket count and lowers that
     // counter, and `completion` runs after the reply whatever its status.
@@ -351,9 +354,12 @@ private:
         std::string Token;
         // Already the second sending: a refusal now is final.
         bool Repeat = false;
+        // The request id it went with; a second sending keeps it.
+        std::string RequestId;
     };
 
-    void SendPost(const std::string& address, const std::string& jsonBody, ResponseHandler handler, bool repeat);
+    void SendPost(const std::string& address, const std::string& jsonBody, ResponseHandler handler, bool repeat,
+                  std::string requestId = {});
     Routine Post(std::string address, std::shared_ptr<HttpOperation> operation, std::shared_ptr<DecodedReply> decoded,
                  ResponseHandler handler, SentPost sent);
     // `decoded` (optional) is the envelope read off the frame; its data is moved out. `sent` (optional) is
@@ -371,11 +377,13 @@ private:
         std::string Address;
         std::string Body;
         ResponseHandler Handler;
+        std::string RequestId;
     };
     std::vector<WaitingPost> mAwaitingSession;
     bool mRenewingSession = false;
     // The post's request: method, headers and the UTF-8 body.
-    HttpRequest BuildPostRequest(const std::string& address, const std::string& jsonBody) const;
+    HttpRequest BuildPostRequest(const std::string& address, const std::string& jsonBody,
+                                 const std::string& requestId) const;
 
     Routine SendRequestForCheckInternet();
     Routine LoginRoutine(QuendraService::LoginProvider provider, bool linkAccount);

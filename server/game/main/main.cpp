@@ -5,11 +5,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include "platform/core/quick_config.h"
+#include "server/service/game_server_credential.h"
 #include "server/game/game_server.h"
 #include "server/game/result_reporter.h"
 #include "records/web/token_generator.h"
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
         std::string(QUENDRA_SOURCE_DIR) + "/content/resources/Config/Tessam/Zuhmel/ProductionWebConfig.txt";
     std::string readyFile;
     long servicePort = -1;
+    bool openSeats = false;
     Quendra::GameServer::Options options;
     options.Port = 15055;
     for (int i = 1; i < argc; ++i) {
@@ -54,14 +57,18 @@ int main(int argc, char** argv) {
             configFile = argv[++i];
         } else if (arg == "--ready-file" && hasValue) {
             readyFile = argv[++i];
+        } else if (arg == "--open-seats") {
+            // Games launched straight into a room (not matched by the service) hold no seat tickets.
+            openSeats = true;
         } else if (arg == "--service-port" && hasValue) {
             servicePort = std::strtol(argv[++i], &end, 10);
             if (!end || *end || servicePort < 0 || servicePort > 65535)
                 return std::fprintf(stderr, "quendra_game_server: bad service port\n"), 2;
         } else {
-            std::fprintf(stderr,
-                         "usage: quendra_game_server [--config FILE] [--port N] [--reconnect-window SECONDS] "
-                         "[--ready-file FILE] [--service-port N] [--tls-certificate PEM --tls-key PEM]\n");
+            std::fprintf(
+                stderr,
+                "usage: quendra_game_server [--config FILE] [--port N] [--reconnect-window SECONDS] "
+                "[--ready-file FILE] [--service-port N] [--tls-certificate PEM --tls-key PEM] [--open-seats]\n");
             return 2;
         }
     }
@@ -74,6 +81,13 @@ int main(int argc, char** argv) {
     if (servicePort < 0) servicePort = PortOf(config.GetConfig("Host").value_or(""));
     // The key it shows the web service is its own, from the play command: the players' hash opens nothing there.
     const char* key = std::getenv("QUENDRA_GAME_SERVER_KEY");
+    // The same key checks the players' seat tickets, which the service made with it.
+    if (openSeats) std::fprintf(stderr, "quendra_game_server: --open-seats: joins are not checked\n");
+    else if (key && std::strlen(key) >= Quendra::MinGameServerKeyLength) options.JoinKey = key;
+    else
+        std::fprintf(
+            stderr,
+            "quendra_game_server: no QUENDRA_GAME_SERVER_KEY to check seat tickets with: joins are not checked\n");
     if (servicePort > 0 && (!key || !*key)) {
         std::fprintf(stderr, "quendra_game_server: no QUENDRA_GAME_SERVER_KEY: live results are not reported\n");
         servicePort = 0;
@@ -88,6 +102,10 @@ int main(int argc, char** argv) {
         options.OnItemsWanted = [r = reporter.get()](const std::string& player1Id, const std::string& player2Id,
                                                      Quendra::GameServer::Options::ItemsFetched fetched) {
             r->FetchSessionItems(player1Id, player2Id, std::move(fetched));
+        };
+        options.OnShotCharges = [r = reporter.get()](const std::string& matchId, const std::string& playerId,
+                                                     Quendra::GameServer::Options::ChargesSpent spent) {
+            r->SpendShotCharges(matchId, playerId, std::move(spent));
         };
     }
     auto started = Quendra::GameServer::Start(options);

@@ -63,23 +63,39 @@ inline std::string GameClientTokenHash() {
     return tokens.GenerateSha1(config.GetConfig("AuthToken").value_or(""));
 }
 
+// Connects a raw player to the game server on 127.0.0.1 and authenticates it with `key`; true once answered.
+inline bool ConnectAndAuthenticate(TestClient& client, std::uint16_t port, const std::string& key) {
+    if (!client.Peer.Connect("127.0.0.1:" + std::to_string(port), "QuendraGameServer1")) return false;
+    if (!ServiceUntil({&client}, [&] { return client.Peer.PeerState() == RealtimePeer::State::Connected; }))
+        return false;
+    client.Send(V2ServerRpcCode::Auth, {{0, key}});
+    return ServiceUntil({&client}, [&] { return client.Count(V2ClientRpcCode::Auth) > 0; });
+}
+
+// Asks to join `matchId` as `playerId` against `opponentId`, with a seat ticket when one is given.
+inline void SendJoin(TestClient& client, const std::string& playerId, const std::string& opponentId,
+                     const Guid& matchId, const std::string& ticket = {}) {
+    QuendraNetwork::ClientData join;
+    join.PlayerId = playerId;
+    join.OpponentId = opponentId;
+    join.ClientCueData = QuendraNetwork::CueData();
+    join.MatchId = matchId;
+    RealtimeParameters p{{0, V2RealtimeRecords::ToValue(join)}};
+    if (!ticket.empty()) p.emplace(1, ticket);
+    client.Send(V2ServerRpcCode::JoinSession, std::move(p));
+}
+
 // Seats two raw players in one room of the game server on 127.0.0.1: each connects, authenticates with `key` and
-// joins `matchId` as itself against the other; true once the second seat's game has started.
+// joins `matchId` as itself against the other (with its seat ticket, when given); true once the second seat's
+// game has started.
 inline bool SeatBoth(TestClient& first, TestClient& second, std::uint16_t port, const std::string& key,
-                     const std::string& firstId, const std::string& secondId, const Guid& matchId) {
-    for (const auto& seat : {std::tuple{&first, firstId, secondId}, std::tuple{&second, secondId, firstId}}) {
+                     const std::string& firstId, const std::string& secondId, const Guid& matchId,
+                     const std::pair<std::string, std::string>& tickets = {}) {
+    for (const auto& seat : {std::tuple{&first, firstId, secondId, tickets.first},
+                             std::tuple{&second, secondId, firstId, tickets.second}}) {
         TestClient* client = std::get<0>(seat);
-        if (!client->Peer.Connect("127.0.0.1:" + std::to_string(port), "QuendraGameServer1")) return false;
-        if (!ServiceUntil({client}, [&] { return client->Peer.PeerState() == RealtimePeer::State::Connected; }))
-            return false;
-        client->Send(V2ServerRpcCode::Auth, {{0, key}});
-        if (!ServiceUntil({client}, [&] { return client->Count(V2ClientRpcCode::Auth) > 0; })) return false;
-        QuendraNetwork::ClientData join;
-        join.PlayerId = std::get<1>(seat);
-        join.OpponentId = std::get<2>(seat);
-        join.ClientCueData = QuendraNetwork::CueData();
-        join.MatchId = matchId;
-        client->Send(V2ServerRpcCode::JoinSession, {{0, V2RealtimeRecords::ToValue(join)}});
+        if (!ConnectAndAuthenticate(*client, port, key)) return false;
+        SendJoin(*client, std::get<1>(seat), std::get<2>(seat), matchId, std::get<3>(seat));
     }
     return ServiceUntil({&first, &second}, [&] { return second.Count(V2ClientRpcCode::StartGameSession) > 0; });
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 #include "platform/pushhub/hub_connection.h"
+#include "tests/server/web_service/hub_bearer.h"
 #include "platform/services/simulated_store.h"
 #include "tests/server/service_process/service_process.h"
 
@@ -16,19 +17,6 @@ namespace Quendra {
 namespace {
 
 using nlohmann::json;
-
-class BearerHeader : public IHubAuthenticator {
-public:
-    explicit BearerHeader(std::string token) : mToken(std::move(token)) {}
-    bool IsPreAuthRequired() const override { return false; }
-    void StartAuthentication() override {}
-    void PrepareRequest(std::vector<std::pair<std::string, std::string>>& headers, const std::string&) override {
-        headers.emplace_back("Authorization", "Bearer " + mToken);
-    }
-
-private:
-    std::string mToken;
-};
 
 struct TrophyRoutesTest : ::testing::Test {
     std::unique_ptr<ServiceProcess> service;
@@ -116,7 +104,7 @@ TEST_F(TrophyRoutesTest, SeasonRanksAndThePassGiveTheirTrophiesOnceAndTheRepeati
 
     // In the game: each trophy earned is pushed once, and not told again by the profile.
     HubConnection hub(service->Host() + "signalr/", {"quendraHub"});
-    BearerHeader bearer(token);
+    HubBearer bearer(token);
     hub.SetAuthenticator(&bearer);
     std::vector<json> pushed;
     hub.On("quendraHub", "MessageUnity", [&](const std::vector<std::string>& a) {

@@ -1,4 +1,7 @@
 #include "inventory/ingame_recharge_manager.h"
+#include "content/languages/built_in_languages.h"
+#include "frame/localization/localization.h"
+#include "inventory/ingame_recharge_view.h"
 #include "lobby/lobby_recharge_popup_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -217,6 +220,38 @@ TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
     recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Success, "null"});
     EXPECT_TRUE(recharge->SpentItemCharges().empty());
     EXPECT_EQ(me->Chips, 500);
+}
+
+// What the game server says of a live match's charges: items out of charge are offered for recharge (and kept for
+// the lobby's offer), and each item it recharged by itself gets a notice of its own, in order.
+TEST_F(RechargeTest, ALiveMatchsChargeNoticesOfferTheRechargeAndTellOfEachAutomaticOne) {
+    gm->TheMatchType = MatchType::Normal;
+    Localization::SetLanguages(BuiltInLanguages::Files());
+    Localization::SetCurrentLanguage("English");
+    auto* view = GameObject::Create(IngameRechargeView::ObjectName)->AddComponent<IngameRechargeView>();
+    std::vector<std::pair<std::string, std::string>> notices;
+    view->Notify = [&notices](const std::string& header, const std::string& text, bool) {
+        notices.emplace_back(header, text);
+    };
+    const UserItemData& chalk = Give(Item(ItemClassType::Chalk, ShopItemType::Charged, 0, true));
+    recharge->OutOfChargeItems(QuendraNetwork::ItemIdData(std::vector{IdOf(chalk)}));
+    ASSERT_TRUE(web->RechargeManager);
+    EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, std::vector{IdOf(chalk)});
+    EXPECT_TRUE(gm->IgnoreItemTextureUpdate) << "the item refresh that follows leaves the cue models alone";
+
+    using QuendraService::PriceType;
+    using QuendraService::RechargedItemInformation;
+    recharge->AutoRechargedItems({});
+    EXPECT_TRUE(notices.empty());
+    recharge->AutoRechargedItems({RechargedItemInformation(Guid::NewGuid(), "ID_Item_BlueChalk", PriceType::Chip, 800),
+                                  RechargedItemInformation(Guid::NewGuid(), "ID_Item_Hardwood", PriceType::Gold, 5),
+                                  RechargedItemInformation(Guid::NewGuid(), "ID_Item_BlueChalk", PriceType::Star, 2)});
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"Item recharged", "Blue Chalk recharged for 800 Chips."},
+        {"Item recharged", "Hardwood Cue recharged for 5 Gold."},
+        {"Item recharged", "Blue Chalk recharged for 2 Stars."}};
+    EXPECT_EQ(notices, expected);
+    Localization::Unload();
 }
 
 TEST_F(RechargeTest, ChargesSpentWhileAReportIsOnItsWayStayOwed) {

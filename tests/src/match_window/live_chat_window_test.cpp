@@ -7,6 +7,9 @@
 #include "content/match/windowed_match.h"
 #include "frame/localization/localization.h"
 #include "match/v2_korvel_game_manager.h"
+#include "frame/widgets/in_game_notification_manager.h"
+#include "inventory/ingame_recharge_view.h"
+#include "inventory/recharge_popup_panel.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_input_field.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -27,7 +30,12 @@
 #include "realtime/v2_realtime_records.h"
 #include "server/game/game_server.h"
 #include "tests/server/game_server/raw_game_client.h"
+#include "web/player_data.h"
+#include "records/web/charge_amount_response.h"
+#include "records/web/item_data.h"
 #include "records/web/match_data.h"
+#include "records/web/user_data.h"
+#include "records/web/user_item_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -42,6 +50,8 @@ struct LiveChatWindow : ::testing::Test {
     std::string token;
     std::unique_ptr<WindowedMatch> match;
     TestClient opponent;
+    // What the game server is told of each shot's charges, when a test answers it.
+    std::function<void(const std::string&, const std::string&, GameServer::Options::ChargesSpent)> shotCharges;
     V2KorvelGameManager* gm = nullptr;
     V2ChatController* chat = nullptr;
 
@@ -53,6 +63,7 @@ struct LiveChatWindow : ::testing::Test {
         // The raw opponent is heard only between the window's frames, which a busy machine draws seconds apart:
         // the server's idle limit, a wall-clock one, is not what this test is about.
         serverOptions.IdleTimeoutSeconds = 3600.0;
+        serverOptions.OnShotCharges = shotCharges;
         auto started = GameServer::Start(serverOptions);
         ASSERT_TRUE(started) << started.Error();
         server = std::move(started).Value();
@@ -185,6 +196,42 @@ TEST_F(LiveChatWindow, ThePlayerTypesAndPicksQuickMessagesAndReadsTheOpponent) {
     Step(2);
     EXPECT_EQ(chat->ChatGroup->Alpha(), 1.0f);
     EXPECT_TRUE(chat->ChatGroup->BlocksRaycasts());
+}
+
+// The game server's word on the charges of a shot: the item that ran out brings the recharge question over the
+// table, the one that recharged itself a notice. The server's answer stands in for the web service's here.
+TEST_F(LiveChatWindow, AShotThatEmptiesAnItemAsksToRechargeAndAnAutomaticRechargeIsTold) {
+    const Guid chalk = Guid::NewGuid(), cue = Guid::NewGuid();
+    shotCharges = [chalk, cue](const std::string&, const std::string&, GameServer::Options::ChargesSpent spent) {
+        QuendraService::ChargeAmountResponse answer;
+        answer.P1ChargeFailedItems = std::vector{chalk};
+        answer.P1AutoRechargedItems = std::vector{
+            QuendraService::RechargedItemInformation(cue, "ID_Item_Hardwood", QuendraService::PriceType::Chip, 800)};
+        spent(answer);
+    };
+    ASSERT_NO_FATAL_FAILURE(Start(QuendraService::GameType::EightBall));
+    WebApiConnection* web = gm->WebConnection.Get();
+    ASSERT_TRUE(web && web->PlayerData && web->PlayerData->UserData);
+    QuendraService::ItemTypeData charged;
+    charged.ShopItemType = QuendraService::ShopItemType::Charged;
+    charged.ItemValue = 30;
+    auto& items = web->PlayerData->UserData->UserItems;
+    if (!items) items.emplace();
+    items->emplace_back(
+        QuendraService::ItemData(chalk, QuendraService::ItemClassType::Chalk, "BlueChalk", "ID_Item_BlueChalk", 0, 20,
+                                 0, 0, 0, "BlueChalk", charged, QuendraService::ItemRarityType::Undefined),
+        std::nullopt, 0, true, std::nullopt);
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+    gm->HitCueBall(QuendraNetwork::HitBallData({0, 0, 1}, {}, 0.6f));
+    IngameRechargeView* view = IngameRechargeView::Find();
+    ASSERT_TRUE(view && view->RechargePopup);
+    ASSERT_TRUE(StepUntil([&] { return view->RechargePopup->IsVisible; }));
+    auto* banner = Object::FindObjectOfType<InGameNotificationManager>();
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(StepUntil([&] { return banner->IsShowing(); }));
+    Step(90);
+    const auto shot = Screenshot("live_recharge_ask.png");
+    ASSERT_TRUE(shot);
 }
 
 // The opponent's end-score offer opens the carom panel over the table; the player accepts it with a click.

@@ -1,6 +1,8 @@
 #include "web_client_fixture.h"
 
+#include <nlohmann/json.hpp>
 #include "platform/json/guid.h"
+#include "platform/storage/settings_store.h"
 #include "platform/json/json.h"
 #include "records/realtime/level_up_data.h"
 #include "records/web/trophy_item_data.h"
@@ -245,6 +247,53 @@ TEST_F(SessionTest, StoredResultSurvivesAServiceCrashAndIsCountedOnce) {
     web->HttpRequestManager.BeginUnresolvedHttpRequestQueue();
     ASSERT_TRUE(StepUntil([&] { return web->HttpRequestManager.AreHttpRequestsResolved; }));
     EXPECT_EQ(ServiceXP(), after);
+}
+
+// A stored charge report whose reply was lost (the game died before it could drop it) is sent again at the
+// next login under the id it first went with: the service takes the charges once.
+TEST_F(SessionTest, AChargeReportSentAgainIsTakenOnce) {
+    LogIn(*web);
+    constexpr const char* Chalk = "5a1c0004-0000-4000-8000-000000000001"; // 30 charges
+    const auto chalkCharges = [&] {
+        const auto reply =
+            nlohmann::json::parse(service->Post("Items/GetUseritemData/", "\"getuserdata\"", Token()).Body);
+        for (const auto& item : reply["Data"])
+            if (item["ItemData"]["ItemId"] == Chalk) return item["Amount"].get<int>();
+        return -1;
+    };
+    const auto bought = nlohmann::json::parse(
+        service
+            ->Post("items/buyitem/",
+                   R"({"ItemId":")" + std::string(Chalk) + R"(","PriceType":0,"TransactionOrigin":3})", Token())
+            .Body);
+    ASSERT_EQ(bought["Status"], 1) << bought.dump();
+    ASSERT_EQ(chalkCharges(), 30);
+
+    auto& queue = web->HttpRequestManager;
+    QuendraService::ChargeAmountRequest charges;
+    charges.P1Id = UserId();
+    charges.P1SpentItemCharges = std::map<Guid, std::int32_t>{{*Guid::Parse(Chalk), 5}};
+    queue.WriteChargeAmountRequestToPrefs(charges);
+    const std::string text = queue.ChargeAmountRequestText();
+    const std::string id = queue.ChargeAmountRequestId();
+    ASSERT_FALSE(id.empty());
+    const auto replay = [&] {
+        queue.BeginUnresolvedHttpRequestQueue();
+        ASSERT_TRUE(StepUntil([&] { return queue.AreHttpRequestsResolved; }));
+        EXPECT_TRUE(queue.ChargeAmountRequestText().empty());
+    };
+    replay();
+    EXPECT_EQ(chalkCharges(), 25);
+    // The same report and id back in the store, as a crash between the post and its reply leaves them.
+    SettingsStore::Shared().SetString(UnresolvedHttpRequestManager::SpentItemChargesKey, text);
+    SettingsStore::Shared().SetString(UnresolvedHttpRequestManager::SpentItemChargesRequestIdKey, id);
+    replay();
+    EXPECT_EQ(chalkCharges(), 25);
+    // A new report of the same counts is new charges spent.
+    queue.WriteChargeAmountRequestToPrefs(charges);
+    EXPECT_NE(queue.ChargeAmountRequestId(), id);
+    replay();
+    EXPECT_EQ(chalkCharges(), 20);
 }
 
 // The order of the replay and the addresses it posts to, seen by the scripted peer.
