@@ -234,8 +234,6 @@ RouteReply SetChargeAmount(RouteCall& call) {
     return {ResponseCode::Success, Json::Write(QuendraService::ChargeAmountResponse{})};
 }
 
-RouteReply Accepted(RouteCall&) { return {ResponseCode::Success, "true"}; }
-
 } // namespace
 
 std::int64_t MatchChipReward(const QuendraService::MatchResultRequest& request, bool won) {
@@ -293,8 +291,6 @@ void AddAccountRoutes(RouteTable& table) {
     table.Add(Routes::PingServer, true, Ping);
     table.Add(Routes::Result, true, MatchResult);
     table.Add(Routes::SetChargeAmount, true, SetChargeAmount);
-    table.Add(Routes::UpdatePushNotifId, true, Accepted);
-    table.Add(Routes::LogRoomLoadTime, true, Accepted);
 }
 
 } // namespace Quendra

@@ -327,6 +327,7 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddAdvertRoutes(impl->routes, *impl->videos);
         AddLiveResultRoutes(impl->routes, database, options.GameServerKey);
         AddAnalyticsRoutes(impl->routes, database);
+        AddSessionLogRoutes(impl->routes, database);
         AddPaymentTestRoutes(impl->routes);
         AddPlayerSettingsRoutes(impl->routes, database);
         AddSessionItemRoutes(impl->routes, options.GameServerKey);

@@ -211,6 +211,8 @@ void AddPaymentTestRoutes(RouteTable& table);
 void AddPlayerSettingsRoutes(RouteTable& table, ServiceDatabase& database);
 // The game's own analytics records, kept in their own store.
 void AddAnalyticsRoutes(RouteTable& table, ServiceDatabase& database);
+// The client's push registration (handed back with the next login), room load times and lobby entries.
+void AddSessionLogRoutes(RouteTable& table, ServiceDatabase& database);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);
