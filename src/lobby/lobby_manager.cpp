@@ -543,14 +543,17 @@ void LobbyManager::OnMatchResponse(const ResponseResult& reply) {
     }
 }
 
-void LobbyManager::WrongClintVersion() {
+void LobbyManager::ShowOneButtonBox(const std::string& titleKey, const std::string& text, std::function<void()> ok) {
     PlaySound(SoundType::Info, true);
     Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
     if (!box) return;
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(
-        Localize("ID_Ok"), nullptr, [this] { RestartGame(); }, ButtonType::Blue);
-    box->ShowMessageBox(Localize("ID_WrongClientVersion"), Localize("ID_WrongClientVersionUpdate"), buttons);
+    buttons.emplace_back(Localize("ID_Ok"), nullptr, std::move(ok), ButtonType::Blue);
+    box->ShowMessageBox(Localize(titleKey), text, buttons);
+}
+
+void LobbyManager::WrongClintVersion() {
+    ShowOneButtonBox("ID_WrongClientVersion", Localize("ID_WrongClientVersionUpdate"), [this] { RestartGame(); });
 }
 
 void LobbyManager::RestartGame() {
@@ -561,17 +564,11 @@ void LobbyManager::RestartGame() {
 }
 
 void LobbyManager::ShowBackendMaintenanceBox() {
-    PlaySound(SoundType::Info, true);
-    Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
-    if (!box) return;
-    std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(
-        Localize("ID_Ok"), nullptr,
-        [this] {
-            if (mWebConnection) mWebConnection->RealApplicationQuit();
-        },
-        ButtonType::Blue);
-    box->ShowMessageBox(Localize("ID_BackendMaintenanceHeader"), Localize("ID_BackendMaintenanceContent"), buttons);
+    // The text names the end of the maintenance, which a match reply does not carry: no time rather than "{0}".
+    ShowOneButtonBox("ID_BackendMaintenanceHeader",
+                     Localization::Format(Localize("ID_BackendMaintenanceContent"), {"--:--"}), [this] {
+                         if (mWebConnection) mWebConnection->RealApplicationQuit();
+                     });
 }
 
 void LobbyManager::SendCancelMatchfindingRequest() {

@@ -369,6 +369,8 @@ private:
     void RestartGame();
     // The box of the service's maintenance: its one button quits.
     void ShowBackendMaintenanceBox();
+    // A box of a localized title, a text and one blue "ID_Ok" button; the info sound plays.
+    void ShowOneButtonBox(const std::string& titleKey, const std::string& text, std::function<void()> ok);
     Routine OnVisibilityChangedRoutine();
     void StartLocalMatch(QuendraService::MatchType matchType, std::optional<QuendraService::MatchResponse> reply,
                          bool isOpponentFromDatabase, bool isBotMatch);

@@ -120,7 +120,9 @@ void LobbyManager::UnSubscribeEventActions() {
 void LobbyManager::UpdateDynamicUI() {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) {
         if (mWebConnection) {
-            LoadSavedLoginData();
+            // A session still in memory is never older than its stored copy: only an empty one (the fresh web
+            // client of an offline start) is filled from the store.
+            if (!mWebConnection->PlayerData || !mWebConnection->PlayerData->UserData) LoadSavedLoginData();
             ActivateOfflineModeUI();
             UpdateTopBar();
         }

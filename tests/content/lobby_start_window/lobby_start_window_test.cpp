@@ -137,7 +137,7 @@ TEST_F(LobbyStartWindow, TheOfflineLobbyShowsTheStoredNameWalletAndItems) {
     EXPECT_EQ(offline.Chips, online.Chips);
     EXPECT_EQ(offline.Gold, online.Gold);
     EXPECT_TRUE(Web()->PlayerData->GameData) << "the stored game data came along";
-    // The owned items (the equipped cue among them when the stored profile carries it) as they were stored.
+    // The owned items as they were stored (the service's profile carries no inventory items yet, so no cue).
     const auto equipped = [](const QuendraService::UserData& user) {
         std::vector<std::string> ids;
         for (const auto& item : user.UserItems.value_or(std::vector<QuendraService::UserItemData>{}))
@@ -193,7 +193,7 @@ TEST_F(LobbyStartWindow, AnOutdatedClientOrMaintenanceStopsTheSearchUnderABoxOfI
         ASSERT_TRUE(Shown(PanelType::MessageBox)) << title;
         const auto* box = Panel<MessageBoxPanel>(PanelType::MessageBox);
         EXPECT_EQ(box->Title->GetText(), Localization::Localize(title));
-        EXPECT_EQ(box->Description->GetText(), Localization::Localize(text));
+        EXPECT_EQ(box->Description->GetText(), Localization::Format(Localization::Localize(text), {"--:--"}));
         Shot(std::string("lobby_match_reply_") + title + ".png");
         // Its one button would leave the game; the test closes it instead.
         BackToMain();
