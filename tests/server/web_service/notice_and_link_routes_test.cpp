@@ -181,7 +181,8 @@ TEST_F(NoticeAndLinkRoutesTest, SessionReportsAreStoredAndAnOfferSeenIsNotNewAga
     ASSERT_EQ(
         Post("Items/UpdateOfferSeenData", nlohmann::json{{"OfferId", offer}, {"LastOfferState", 1}}.dump())["Status"],
         1);
-    for (const auto& listed : Profile()["LobbyOffers"])
+    const auto after = Profile();
+    for (const auto& listed : after["LobbyOffers"])
         EXPECT_EQ(listed["LastOfferState"], listed["OfferId"] == offer ? 1 : 0) << listed["OfferId"];
 
     EXPECT_EQ(Post("user/updatepushnotifid/", R"({"PushNotifId":"push-7","PushNotifToken":"device-token"})")["Status"],
