@@ -14,6 +14,7 @@
 #include "lobby/main_panel.h"
 #include "lobby/top_bar.h"
 #include "platform/audio/audio_source.h"
+#include "platform/engine/engine_scope.h"
 #include "platform/ui/text.h"
 #include "tests/content/lobby_service_window.h"
 #include "web/records/item_class_type.h"
@@ -213,6 +214,41 @@ TEST_F(LobbyStartWindow, AStaleInventoryIsReadAgainBeforeAPracticeStart) {
     EXPECT_FALSE(Lobby() && Lobby()->IsInventoryDirty);
     EXPECT_EQ(Web()->PlayerData->UserData->UserItems->size(), owned);
     EXPECT_EQ(Web()->PlayerData->MatchData->User->UserItems->size(), owned);
+}
+
+// An offline start in a fresh web client reads the stored profile; a stored one that cannot be read (or none)
+// gives a fresh player named "Player" with no challenge progress.
+TEST(OfflineLobbyStart, AStoredProfileIsReadAndAnUnreadableOneGivesAFreshPlayer) {
+    WebApiConnection::IsOfflineModeEnabled = true;
+    LoadingScene::LoadBuiltInLanguage();
+    struct Case {
+        const char* stored;
+        const char* name;
+        std::int64_t chips;
+    };
+    for (const Case c : {Case{R"({"UserId":"u-1","Name":"Mira","Chips":1234})", "Mira", 1234},
+                         Case{"{not a profile", nullptr, 0}, Case{"", nullptr, 0}}) {
+        Engine engine;
+        EngineScope current{engine};
+        SettingsStore::Shared().SetString("UserDataKey", c.stored);
+        GameObject* webObject = GameObject::Create("WebConnection");
+        Object::DontDestroyOnLoad(webObject);
+        WebApiConnection* web = webObject->AddComponent<WebApiConnection>();
+        SceneManager::RegisterScene(1, "Lobby", [](Scene) { LobbyScene::Build(); });
+        SceneManager::LoadScene(1);
+        for (int i = 0; i < 2; ++i) engine.Step(1.0 / 60.0);
+        ASSERT_TRUE(web->PlayerData && web->PlayerData->UserData) << c.stored;
+        const QuendraService::UserData& user = *web->PlayerData->UserData;
+        EXPECT_EQ(user.Name, c.name ? std::string(c.name) : Localization::Localize("ID_Player")) << c.stored;
+        EXPECT_EQ(user.Chips, c.chips) << c.stored;
+        if (!c.name) {
+            ASSERT_TRUE(user.ChallengeProgress) << c.stored;
+            EXPECT_TRUE(user.ChallengeProgress->empty());
+        }
+        engine.Shutdown();
+    }
+    SettingsStore::Shared().SetString("UserDataKey", "");
+    WebApiConnection::IsOfflineModeEnabled = false;
 }
 
 } // namespace
