@@ -227,8 +227,6 @@ RouteReply MatchResult(RouteCall& call) {
     return {ResponseCode::Success, std::move(data)};
 }
 
-RouteReply Accepted(RouteCall&) { return {ResponseCode::Success, "true"}; }
-
 } // namespace
 
 std::int64_t MatchChipReward(const QuendraService::MatchResultRequest& request, bool won) {
@@ -285,8 +283,6 @@ void AddAccountRoutes(RouteTable& table) {
     table.Add(Routes::UpdatePlayerState, true, UpdatePlayerState);
     table.Add(Routes::PingServer, true, Ping);
     table.Add(Routes::Result, true, MatchResult);
-    table.Add(Routes::UpdatePushNotifId, true, Accepted);
-    table.Add(Routes::LogRoomLoadTime, true, Accepted);
 }
 
 } // namespace Quendra

@@ -338,6 +338,7 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddLiveResultRoutes(impl->routes, database, options.GameServerKey);
         AddAnalyticsRoutes(impl->routes, database);
         AddMatchReportRoutes(impl->routes, database);
+        AddSessionLogRoutes(impl->routes, database);
         AddPaymentTestRoutes(impl->routes);
         AddPlayerSettingsRoutes(impl->routes, database);
         AddSessionItemRoutes(impl->routes, options.GameServerKey);

@@ -512,7 +512,6 @@ void AddInventoryRoutes(RouteTable& table, std::shared_ptr<InventoryStore> store
     bind(SimulatedStoreRoute, SimulatedStorePurchase);
     bind(Routes::GiveRookiePacks, GiveRookiePacks);
     // Which offers a player saw or pressed is not kept; the report is acknowledged.
-    table.Add(Routes::UpdateOfferSeenData, true, [](RouteCall&) { return RouteReply{ResponseCode::Success, "true"}; });
     table.Additions.Profile.push_back(
         [inv](RouteCall& call, QuendraService::UserData& user) { TakeExpiredItems(inv, call, user); });
     table.Additions.OwnedItems.push_back([inv](RouteCall& call, std::vector<QuendraService::UserItemData>& items) {

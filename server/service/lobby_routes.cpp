@@ -113,13 +113,8 @@ RouteReply MatchRegister(RouteCall& call) {
     return {ResponseCode::MatchNotFound, Json::Write(Reply(ResponseCode::MatchNotFound, request.MatchFlag, Guid()))};
 }
 
-RouteReply Accepted(RouteCall&) { return {ResponseCode::Success, "true"}; }
-
 } // namespace
 
-void AddLobbyRoutes(RouteTable& table) {
-    table.Add(Routes::SetLobbySessionData, true, Accepted);
-    table.Add(Routes::MatchRegister, true, MatchRegister);
-}
+void AddLobbyRoutes(RouteTable& table) { table.Add(Routes::MatchRegister, true, MatchRegister); }
 
 } // namespace Quendra

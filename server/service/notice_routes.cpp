@@ -9,7 +9,9 @@
 #include "server/service/route_table.h"
 #include "server/service/service_database.h"
 #include "records/web/reward_response.h"
+#include "records/web/offer_data.h"
 #include "records/web/update_offer_seen_data_request.h"
+#include "records/web/user_data.h"
 #include "records/web/user_item_data.h"
 #include "records/web/video_ad_recharge_info_request.h"
 #include "records/web/video_ad_recharge_info_response.h"
@@ -117,6 +119,15 @@ void AddNoticeRoutes(RouteTable& table, ServiceDatabase& database, const std::fi
     route(Routes::GetPushNotifReward, PushNotifReward);
     route(Routes::GetVideoAdRechargeInfo, RechargeInfo);
     route(Routes::UpdateOfferSeenData, OfferSeen);
+    // The lobby offers come with how far this player got with each, so one seen is not new again.
+    table.Additions.Profile.push_back([n](RouteCall& call, QuendraService::UserData& user) {
+        if (!user.LobbyOffers) return;
+        for (QuendraService::OfferData& offer : *user.LobbyOffers) {
+            const std::int32_t state = n->Store.OfferState(call.UserId, offer.OfferId);
+            if (state >= 0 && EnumIsDefined(static_cast<QuendraService::LastOfferState>(state)))
+                offer.LastOfferState = static_cast<QuendraService::LastOfferState>(state);
+        }
+    });
 }
 
 } // namespace Quendra

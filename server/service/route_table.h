@@ -218,6 +218,8 @@ void AddAnalyticsRoutes(RouteTable& table, ServiceDatabase& database);
 // The match's reports of a live session that ended early ("user/reportDisconnect") and of a search that timed
 // out into a match against the computer ("user/timeout/"), kept for their player.
 void AddMatchReportRoutes(RouteTable& table, ServiceDatabase& database);
+// The client's push registration (handed back with the next login), room load times and lobby entries.
+void AddSessionLogRoutes(RouteTable& table, ServiceDatabase& database);
 
 // An account's profile as the client reads it.
 QuendraService::UserData ProfileOf(const Account& account);

@@ -116,6 +116,17 @@ const TableDef Tables[] = {
     {"offer_states",
      "user_id TEXT NOT NULL, offer_id TEXT NOT NULL, state INTEGER NOT NULL, PRIMARY KEY(user_id, offer_id)",
      "notices.db", "offer_states"},
+    // The device's push registration (the latest), each room's load time and each lobby entry of a player.
+    {"push_registrations",
+     "user_id TEXT PRIMARY KEY, push_id TEXT NOT NULL, push_token TEXT NOT NULL, at REAL NOT NULL", nullptr, nullptr},
+    {"room_load_times",
+     "entry INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, seconds REAL NOT NULL, at REAL "
+     "NOT NULL",
+     nullptr, nullptr},
+    {"lobby_sessions",
+     "entry INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, load_time REAL NOT NULL, video_setting INTEGER "
+     "NOT NULL, music_setting REAL NOT NULL, sfx_setting INTEGER NOT NULL, record TEXT NOT NULL, at REAL NOT NULL",
+     nullptr, nullptr},
     {"account_links",
      "provider INTEGER NOT NULL, identity TEXT NOT NULL, user_id TEXT NOT NULL, PRIMARY KEY(provider, identity)",
      "account_links.db", "account_links"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/settings/settings_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/storage/settings_store.h"
 
@@ -18,8 +19,23 @@ Routine LobbyBackgroundMusic::StartPlaying() {
     if (AudioSource* source = audio()) source->Play();
 }
 
-void LobbyBackgroundMusic::Initialize(SettingsManager*) {
+void LobbyBackgroundMusic::Initialize(SettingsManager* settingManager) {
+    if (SettingsManager* previous = mSettingManager.Get()) previous->MusicValueChanged.RemoveAllOf(this);
+    mSettingManager = Ref<SettingsManager>(settingManager);
+    if (settingManager)
+        settingManager->MusicValueChanged.Add(this, &LobbyBackgroundMusic::MSettingManager_MusicValueChanged);
     if (AudioSource* source = audio()) source->SetVolume(MusicVolume());
+}
+
+void LobbyBackgroundMusic::OnDestroy() {
+    if (SettingsManager* settings = mSettingManager.Get()) settings->MusicValueChanged.RemoveAllOf(this);
+}
+
+void LobbyBackgroundMusic::MSettingManager_MusicValueChanged(float value) {
+    AudioSource* source = audio();
+    if (!source) return;
+    if (!source->IsPlaying()) source->Play();
+    source->SetVolume(std::clamp(value, 0.0f, 1.0f));
 }
 
 bool LobbyBackgroundMusic::IsBackgroundMusicOnSilence() const { return !(MusicVolume() > 0.0f); }
@@ -33,11 +49,13 @@ void LobbyBackgroundMusic::SetSilence(bool silence) {
 Routine LobbyBackgroundMusic::SetSilenceFluently(float targetVolume) {
     AudioSource* source = audio();
     if (!source) co_return;
+    // 0/20 .. 19/20 of the way on twenty frames, the exact target on the twenty-first.
     const float from = source->Volume();
-    for (int frame = 1; frame <= SET_SILENCE_FRAME_COUNT; ++frame) {
+    for (int frame = 0; frame < SET_SILENCE_FRAME_COUNT; ++frame) {
         source->SetVolume(from + (targetVolume - from) * static_cast<float>(frame) / SET_SILENCE_FRAME_COUNT);
         co_await Wait::NextFrame();
     }
+    source->SetVolume(targetVolume);
 }
 
 } // namespace Quendra

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/core/korvel_behaviour.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 
 namespace Quendra {
@@ -16,7 +17,11 @@ public:
     LobbyBackgroundMusic() = default;
     LobbyBackgroundMusic(const LobbyBackgroundMusic& other) : KorvelBehaviour(other) {}
 
+    // Follows the settings' music volume from now on (the volume is set at once to each change).
     void Initialize(SettingsManager* settingManager);
+    // A change of the music setting: the music plays (again) at the new volume at once, even while a screen
+    // keeps it silenced; a running fade's next step overrides it.
+    void MSettingManager_MusicValueChanged(float value);
     // Fades to silence, or back to the stored music volume.
     void SetSilence(bool silence);
     // The stored music volume is 0.
@@ -26,11 +31,13 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     Routine StartPlaying();
     Routine SetSilenceFluently(float targetVolume);
     Coroutine mFade;
+    Ref<SettingsManager> mSettingManager;
 };
 
 } // namespace Quendra

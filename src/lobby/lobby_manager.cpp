@@ -17,6 +17,7 @@
 #include "lobby/top_bar.h"
 #include "services/quendra_adjust.h"
 #include "services/quendra_custom_analytics.h"
+#include "services/rate_us_panel.h"
 #include "frame/settings/settings_manager.h"
 #include "platform/engine/async_operation.h"
 #include "platform/engine/game_object.h"
@@ -31,6 +32,7 @@
 #include "records/web/lobby_session_data_request.h"
 #include "records/web/match_data.h"
 #include "records/web/match_request.h"
+#include "records/web/objective_type.h"
 #include "records/web/web_routes.h"
 #include "web/response_result.h"
 #include "records/web/user_data.h"
@@ -522,12 +524,51 @@ void LobbyManager::OnMatchResponse(const ResponseResult& reply) {
         MatchFound = false;
         mRematchActive = true;
         break;
+    // The finding-opponent panel is not told: it stays under the box, whose one button leaves the game.
+    case QuendraService::ResponseCode::ClientOutDated:
+        IsInMatchfindingQueue = false;
+        mRematchActive = false;
+        WrongClintVersion();
+        break;
+    case QuendraService::ResponseCode::BackendMaintenance:
+        mRematchActive = false;
+        IsInMatchfindingQueue = false;
+        ShowBackendMaintenanceBox();
+        break;
     default:
         mRematchActive = false;
         IsInMatchfindingQueue = false;
         if (FindingOpponentPanel* panel = FindingPanel()) panel->OnMatchResponse(match);
         break;
     }
+}
+
+void LobbyManager::ShowOneButtonBox(const std::string& titleKey, const std::string& text, std::function<void()> ok) {
+    PlaySound(SoundType::Info, true);
+    Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
+    if (!box) return;
+    std::vector<MessageBoxButtonData> buttons;
+    buttons.emplace_back(Localize("ID_Ok"), nullptr, std::move(ok), ButtonType::Blue);
+    box->ShowMessageBox(Localize(titleKey), text, buttons);
+}
+
+void LobbyManager::WrongClintVersion() {
+    ShowOneButtonBox("ID_WrongClientVersion", Localize("ID_WrongClientVersionUpdate"), [this] { RestartGame(); });
+}
+
+void LobbyManager::RestartGame() {
+    if (!mWebConnection) return;
+    mWebConnection->OpenUrl(RateUsPanel::StoreWebLink(WebApiConnection::BundleName),
+                            RateUsPanel::StoreAppLink(WebApiConnection::BundleName));
+    mWebConnection->RealApplicationQuit();
+}
+
+void LobbyManager::ShowBackendMaintenanceBox() {
+    // The text names the end of the maintenance, which a match reply does not carry: no time rather than "{0}".
+    ShowOneButtonBox("ID_BackendMaintenanceHeader",
+                     Localization::Format(Localize("ID_BackendMaintenanceContent"), {"--:--"}), [this] {
+                         if (mWebConnection) mWebConnection->RealApplicationQuit();
+                     });
 }
 
 void LobbyManager::SendCancelMatchfindingRequest() {
@@ -622,6 +663,7 @@ void LobbyManager::EnterChallenge(std::shared_ptr<UI::ChallengeGameData> challen
 Routine LobbyManager::ChallengeMatchRoutine(bool completed) {
     GoToPanel(PanelType::Transition);
     co_await Wait::Seconds(TRANSITION_WAIT_LOCAL);
+    co_await StartCoroutine(RefreshDirtyInventory());
     auto user = LocalUser();
     user->RoomId = ROOM_ID;
     mWebConnection->PlayerData->MatchData = std::make_shared<QuendraService::MatchData>(
@@ -669,6 +711,8 @@ Routine LobbyManager::LocalMatchRoutine(MatchType matchType, std::optional<Quend
                                         bool isOpponentFromDatabase, bool isBotMatch) {
     GoToPanel(PanelType::Transition);
     co_await Wait::Seconds(TRANSITION_WAIT_LOCAL);
+    // The tutorial loads at once in the guide's flow; every other local start takes the won item along.
+    if (matchType != MatchType::Tutorial) co_await StartCoroutine(RefreshDirtyInventory());
     auto user = LocalUser();
     std::shared_ptr<QuendraService::UserData> opponent;
     if (matchType == MatchType::VersusAI) {
@@ -687,6 +731,14 @@ Routine LobbyManager::LocalMatchRoutine(MatchType matchType, std::optional<Quend
                                                     reply ? reply->MatchId : Guid::Empty(), 0, false);
     if (matchType != MatchType::Tutorial) SendNamedEvent("PLAY_AGAINST_AI");
     co_await StartCoroutine(EnsureClientLevelIsLoaded());
+}
+
+Routine LobbyManager::RefreshDirtyInventory() {
+    if (!IsInventoryDirty || WebApiConnection::IsOfflineModeEnabled || !mWebConnection) co_return;
+    // A failed fetch keeps the items held and the match starts anyway.
+    auto arrived = std::make_shared<bool>(false);
+    SendGetUserItemsRequest({}, [arrived] { *arrived = true; });
+    co_await Wait::Until([arrived] { return *arrived; });
 }
 
 Routine LobbyManager::EnsureClientLevelIsLoaded() {
@@ -735,6 +787,15 @@ void LobbyManager::SendNamedEvent(const std::string& name) {
 
 std::string LobbyManager::Localize(const std::string& key) { return Localization::Localize(key); }
 
-void LobbyManager::HandleObjectiveProgress(ObjectiveType) {}
+void LobbyManager::HandleObjectiveProgress(ObjectiveType objectiveType) {
+    if (!mWebConnection) return;
+    // The panels hand the mission kind over as the frame's opaque enum; one outside the known kinds is dropped.
+    const int kind = static_cast<int>(objectiveType);
+    if (kind < 0 || kind > 0xFF || !EnumIsDefined(static_cast<QuendraService::ObjectiveType>(kind))) {
+        Logger::LogError("LobbyManager.HandleObjectiveProgress: unknown mission kind " + std::to_string(kind));
+        return;
+    }
+    mWebConnection->HandleObjectiveProgress(std::nullopt, static_cast<QuendraService::ObjectiveType>(kind));
+}
 
 } // namespace Quendra

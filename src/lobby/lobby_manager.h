@@ -188,6 +188,11 @@ public:
     // The start path: offline, first entry after the login (at once or when the game data arrive), or the
     // refresh of a return from a match.
     void UpdateDynamicUI();
+    // Offline start: a fresh session from the profile and game data the last online run stored; without a
+    // readable stored profile, an empty one named "Player".
+    void LoadSavedLoginData();
+    // The offline look of the main panel, the offline-modes panel and the top bar.
+    void ActivateOfflineModeUI();
     // First lobby after a login: keep-alive, the session record, the login's rewards, then UpdateData. Once.
     void LobbyFirstTime();
     // The refresh on a return from a match: the loading overlay, the session record, then the profile.
@@ -307,8 +312,9 @@ public:
     std::function<void()> ChipPanelVideoRewardClicked;
     // Opens the item detail popup with one reward line.
     void ShowItemDetail(const QuendraService::ItemDetailData& itemDetailData);
-    // Re-reads the owned items into the session ("Items/GetUseritemData/"); the follow-up runs on success.
-    void SendGetUserItemsRequest(std::function<void()> followUp = {});
+    // Re-reads the owned items into the session ("Items/GetUseritemData/"); the follow-up runs on success,
+    // `finished` after every reply (a match start waits for it either way).
+    void SendGetUserItemsRequest(std::function<void()> followUp = {}, std::function<void()> finished = {});
     void ChestItemConfirmed() { OnChestItemConfirmed.Invoke(); }
     void UpdateTopBar();
     SpritePtr GetStatBarSprite(int stat) const;
@@ -356,6 +362,15 @@ private:
     void OnCancelMatchfindingResponse(const ResponseResult& reply);
     FindingOpponentPanel* FindingPanel() const;
     Routine EnsureClientLevelIsLoaded();
+    // Before a single-player start: the owned items again when the lucky spin won one (IsInventoryDirty).
+    Routine RefreshDirtyInventory();
+    // The box of an outdated client: its one button opens the store page and quits.
+    void WrongClintVersion();
+    void RestartGame();
+    // The box of the service's maintenance: its one button quits.
+    void ShowBackendMaintenanceBox();
+    // A box of a localized title, a text and one blue "ID_Ok" button; the info sound plays.
+    void ShowOneButtonBox(const std::string& titleKey, const std::string& text, std::function<void()> ok);
     Routine OnVisibilityChangedRoutine();
     void StartLocalMatch(QuendraService::MatchType matchType, std::optional<QuendraService::MatchResponse> reply,
                          bool isOpponentFromDatabase, bool isBotMatch);

@@ -2,6 +2,7 @@
 // profile refresh, popups for trophies, expired items and rewards, the merge notice, the recharge offer,
 // and the boxes of a lost connection or a login elsewhere.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <ctime>
 
@@ -9,7 +10,9 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/panels/message_box_panel.h"
+#include "frame/settings/player_pref_constants.h"
 #include "frame/settings/settings_manager.h"
+#include "lobby/i_offline_mode_view.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_recharge_popup_manager.h"
 #include "lobby/main_panel.h"
@@ -116,6 +119,13 @@ void LobbyManager::UnSubscribeEventActions() {
 
 void LobbyManager::UpdateDynamicUI() {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) {
+        if (mWebConnection) {
+            // A session still in memory is never older than its stored copy: only an empty one (the fresh web
+            // client of an offline start) is filled from the store.
+            if (!mWebConnection->PlayerData || !mWebConnection->PlayerData->UserData) LoadSavedLoginData();
+            ActivateOfflineModeUI();
+            UpdateTopBar();
+        }
         EngagePopupQueue();
         return;
     }
@@ -130,6 +140,42 @@ void LobbyManager::UpdateDynamicUI() {
     // Detached with the lobby (UnSubscribeEventActions), so a lobby left early is never called.
     mWaitingForGameData = true;
     mWebConnection->GameDataResponseReceived.Add(this, &LobbyManager::OnGameDataForFirstLobby);
+}
+
+namespace {
+
+// A record the last online run stored; none when absent or unreadable (logged: the offline start goes on).
+template <class Record>
+std::shared_ptr<Record> ReadStoredRecord(const char* key) {
+    const std::string text = SettingsStore::Shared().GetString(key);
+    if (text.empty()) return nullptr;
+    auto read = Json::Read<Record>(text);
+    if (!read.Ok()) {
+        Logger::LogError(std::string("LobbyManager: the stored ") + key + " cannot be read: " + read.Error());
+        return nullptr;
+    }
+    return std::make_shared<Record>(std::move(read.Value()));
+}
+
+} // namespace
+
+void LobbyManager::LoadSavedLoginData() {
+    auto player = std::make_shared<PlayerData>();
+    player->UserData = ReadStoredRecord<QuendraService::UserData>(PlayerPrefConstants::PREFS_USER_DATA);
+    player->GameData = ReadStoredRecord<QuendraService::GameData>(PlayerPrefConstants::PREFS_GAME_DATA);
+    if (!player->UserData) {
+        player->ClearUserData();
+        player->UserData->ChallengeProgress.emplace();
+        player->UserData->Name = Localize("ID_Player");
+    }
+    mWebConnection->PlayerData = std::move(player);
+}
+
+void LobbyManager::ActivateOfflineModeUI() {
+    const std::array<Behaviour*, 3> views = {GetPanel(PanelType::Main), GetPanel(PanelType::ChooseSinglePlayerMode),
+                                             TopBar.Get()};
+    for (Behaviour* view : views)
+        if (auto* offline = dynamic_cast<IOfflineModeView*>(view)) offline->ActivateOfflineModeUI();
 }
 
 void LobbyManager::OnGameDataForFirstLobby() {

@@ -304,15 +304,22 @@ void LobbyManager::ShowItemDetail(const QuendraService::ItemDetailData& itemDeta
     popup->ShowPopup(UI::PopupQueueItem(PanelType::ItemDetailPopupPanel, itemDetailData, std::nullopt, nullptr));
 }
 
-void LobbyManager::SendGetUserItemsRequest(std::function<void()> followUp) {
+void LobbyManager::SendGetUserItemsRequest(std::function<void()> followUp, std::function<void()> finished) {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
     Ref<LobbyManager> self(this);
     mWebConnection->PostData(
         std::string(Routes::LobbyGetUserItemData), Json::Write(std::string("getuserdata")),
-        [self, followUp](const ResponseResult& reply) {
+        [self, followUp, finished](const ResponseResult& reply) {
             LobbyManager* lobby = self.Get();
             if (!lobby) return;
             lobby->IsInventoryDirty = false;
+            // Runs after the items were taken (or refused), whatever the reply.
+            struct Finish {
+                const std::function<void()>& Action;
+                ~Finish() {
+                    if (Action) Action();
+                }
+            } finish{finished};
             if (reply.Status != QuendraService::ResponseCode::Success) {
                 Logger::LogWarning("GetUserItemResponse failed.");
                 return;

@@ -38,6 +38,8 @@ struct LobbyServiceWindow : ::testing::Test {
     std::filesystem::path folder;
     std::filesystem::path shots = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
     std::unique_ptr<ServiceProcess> service;
+    // Set before SetUp to run the service on data files of the test's own (empty: the shipped ones).
+    std::filesystem::path contentFolder;
     int matchLoads = 0;
 
     void SetUp() override {
@@ -48,7 +50,7 @@ struct LobbyServiceWindow : ::testing::Test {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(shots);
         ServiceClient::Reset(folder);
-        auto started = ServiceProcess::Start(folder / "service");
+        auto started = ServiceProcess::Start(folder / "service", 0, contentFolder);
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
 

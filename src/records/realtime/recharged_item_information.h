@@ -32,6 +32,9 @@ public:
     std::int32_t RechargeAmount() const { return mRechargeAmount; }
     void SetRechargeAmount(std::int32_t value) { mRechargeAmount = value; }
 
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     static constexpr std::string_view RecordName = "RechargedItemInformation";
     static constexpr auto WireFields() {
         using R = RechargedItemInformation;

@@ -57,6 +57,9 @@ struct V2GameOverData : GameOverFigures, WireRecord<V2GameOverData> {
                             Field<RewardList>(&R::P2MatchRewards), Field(&R::P1WinProgress), Field(&R::P2WinProgress),
                             Field(&R::P1DivisionEnteredName), Field(&R::P2DivisionEnteredName)));
     }
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     static const Quendra::JsonRecordInfo& JsonInfo();
 
     std::string ToString() const;

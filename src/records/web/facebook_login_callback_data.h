@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace Quendra {
@@ -21,6 +22,9 @@ struct FacebookLoginCallbackData {
     std::string cancelled;
 
     FacebookLoginCallbackData() = default;
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

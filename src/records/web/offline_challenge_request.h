@@ -16,12 +16,18 @@ struct OfflineChallengeRequest {
     QuendraService::ChallengeStepResultRequest Request;
     std::string Url;
 
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     static const Quendra::JsonRecordInfo& JsonInfo();
 };
 
 // The stored queue of offline challenge uploads.
 struct OfflineChallengeRequestData {
     std::vector<QuendraService::OfflineChallengeRequest> SavedRequests;
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     static const Quendra::JsonRecordInfo& JsonInfo();
 };

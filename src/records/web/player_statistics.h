@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "records/web/game_type.h"
 
 #include <string>
@@ -20,6 +21,9 @@ struct PlayerStatistics {
     PlayerStatistics() = default;
     // Sets GameType.
     explicit PlayerStatistics(QuendraService::GameType gameType);
+
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
 
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();

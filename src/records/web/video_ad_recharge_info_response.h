@@ -16,6 +16,9 @@ struct VideoAdRechargeInfoResponse {
 
     VideoAdRechargeInfoResponse() = default;
 
+    // Members that arrived as JSON null and are still empty, written back as null.
+    std::uint64_t JsonNullMembers = 0;
+
     // JSON members in declaration order.
     static const Quendra::JsonRecordInfo& JsonInfo();
 };

@@ -167,3 +167,34 @@ TEST_F(NoticeAndLinkRoutesTest, ThePlayersLanguageFlagAndCameraAreKept) {
 
 } // namespace
 } // namespace Quendra
+
+namespace Quendra {
+namespace {
+
+// What the client reports of its device and sessions is kept and matters where it should: an offer seen comes
+// back seen, the push id comes back with the next login; a report that is no report is refused.
+TEST_F(NoticeAndLinkRoutesTest, SessionReportsAreStoredAndAnOfferSeenIsNotNewAgain) {
+    const auto offers = Profile()["LobbyOffers"];
+    ASSERT_FALSE(offers.empty());
+    const std::string offer = offers[0]["OfferId"];
+    EXPECT_EQ(offers[0]["LastOfferState"], 0);
+    ASSERT_EQ(
+        Post("Items/UpdateOfferSeenData", nlohmann::json{{"OfferId", offer}, {"LastOfferState", 1}}.dump())["Status"],
+        1);
+    const auto after = Profile();
+    for (const auto& listed : after["LobbyOffers"])
+        EXPECT_EQ(listed["LastOfferState"], listed["OfferId"] == offer ? 1 : 0) << listed["OfferId"];
+
+    EXPECT_EQ(Post("user/updatepushnotifid/", R"({"PushNotifId":"push-7","PushNotifToken":"device-token"})")["Status"],
+              1);
+    EXPECT_EQ(Post("user/updatepushnotifid/", R"({"PushNotifId":"","PushNotifToken":"x"})")["Status"], 0);
+    EXPECT_EQ(Login(Guest("dev"))["Data"]["LoginData"]["PushNotifId"], "push-7");
+
+    EXPECT_EQ(Post("log/logroomloadtime/", "2.5")["Status"], 1);
+    for (const char* bad : {"-1", "\"soon\"", "1e9"}) EXPECT_EQ(Post("log/logroomloadtime/", bad)["Status"], 0) << bad;
+    EXPECT_EQ(Post("log/setlobbysessiondata/", R"({"LoadTime":1.5,"VideoSetting":2,"MusicSetting":0.5})")["Status"], 1);
+    EXPECT_EQ(Post("log/setlobbysessiondata/", "{]")["Status"], 0);
+}
+
+} // namespace
+} // namespace Quendra
