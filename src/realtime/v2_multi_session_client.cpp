@@ -7,13 +7,16 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/json/guid.h"
+#include "realtime/records/carom_rule_data.h"
 #include "realtime/records/cue_sync_data.h"
 #include "realtime/records/eight_ball_rule_data.h"
 #include "realtime/records/eight_ball_sync_data.h"
 #include "realtime/records/game_result_data.h"
 #include "realtime/records/item_id_data.h"
+#include "realtime/records/nine_ball_rule_data.h"
 #include "realtime/records/reconnect_to_session_data.h"
 #include "realtime/records/session_item_data.h"
+#include "realtime/records/snooker_rule_data.h"
 #include "realtime/records/start_settings_data.h"
 #include "realtime/records/sync_turn_data.h"
 #include "realtime/records/turn_start_data.h"
@@ -296,6 +299,15 @@ void V2MultiSessionClient::SendEightBallSyncTurn(const QuendraNetwork::EightBall
 }
 void V2MultiSessionClient::SendEightBallRuleData(const QuendraNetwork::EightBallRuleData& record, bool fullSync) {
     QUENDRA_FORWARD(SendEightBallRuleData, GetEightBallRuleData, {{0, R::ToValue(record)}, {1, fullSync}})
+}
+void V2MultiSessionClient::SendNineBallRuleData(const QuendraNetwork::NineBallRuleData& record, bool fullSync) {
+    QUENDRA_FORWARD(SendNineBallRuleData, GetNineBallRuleData, {{0, R::ToValue(record)}, {1, fullSync}})
+}
+void V2MultiSessionClient::SendCaromRuleData(const QuendraNetwork::CaromRuleData& record, bool fullSync) {
+    QUENDRA_FORWARD(SendCaromRuleData, GetCaromRuleData, {{0, R::ToValue(record)}, {1, fullSync}})
+}
+void V2MultiSessionClient::SendSnookerRuleData(const QuendraNetwork::SnookerRuleData& record, bool fullSync) {
+    QUENDRA_FORWARD(SendSnookerRuleData, GetSnookerRuleData, {{0, R::ToValue(record)}, {1, fullSync}})
 }
 void V2MultiSessionClient::SendNineBallSyncTurn(const QuendraNetwork::NineBallRuleData& record) {
     QUENDRA_FORWARD(SendNineBallSyncTurn, GetNineBallSyncTurn, {{0, R::ToValue(record)}})
