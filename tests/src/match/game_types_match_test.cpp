@@ -4,6 +4,7 @@
 #include "content/match/local_match_launcher.h"
 #include "content/match/match_scene_builder.h"
 #include "content/tables/table_layouts.h"
+#include "match/v2_carom_rules.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_korvel_game_manager.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/json/json_enum_entry.h"
 #include "platform/physics/rigidbody.h"
+#include "realtime/records/carom_rule_data.h"
 #include "realtime/records/hit_ball_data.h"
 #include "realtime/records/snooker_rule_data.h"
 #include "table/v2_ball.h"
@@ -122,6 +124,35 @@ TEST_F(GameTypeMatch, CaromBallsTakeTheirIdsAndSnookerBallsTheirKinds) {
     EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer()->PlayerCueBall.Get(), gm->WhiteBall.Get())
         << "the opener plays white";
     EXPECT_EQ(gm->GamePlayerManager->SetScore, 10);
+}
+
+// The carom rules alone name the ball of the turn: whether the cue takes a shot and which ball the shot
+// strikes follow that one answer, whatever the player's own ball says.
+TEST_F(GameTypeMatch, TheCaromBallOfTheTurnIsTheOneTheRulesName) {
+    using QuendraNetwork::CaromBallType;
+    Launch(GameType::Carom);
+    auto* rules = dynamic_cast<V2CaromRules*>(gm->GameRules.get());
+    ASSERT_NE(rules, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay(); }));
+    ASSERT_EQ(Current()->CaromBall, CaromBallType::White);
+    const struct {
+        CaromBallType Named;
+        V2CueBall* Struck;
+    } cases[] = {{CaromBallType::None, nullptr},
+                 {CaromBallType::Yellow, gm->YellowBall.Get()},
+                 {CaromBallType::White, gm->WhiteBall.Get()}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && gm->SyncApproved; }));
+        QuendraNetwork::CaromRuleData record = rules->GetCaromRuleData();
+        record.CurrentCueBall = c.Named;
+        ASSERT_TRUE(rules->UpdateCaromRuleData(record));
+        EXPECT_EQ(gm->IsAvailableToPlay(), c.Struck != nullptr) << EnumName(c.Named);
+        gm->ApplyHitCueBall(QuendraNetwork::HitBallData(Vector3{1, 0, 0.2f}.Normalized(), {}, 2.0f));
+        Step(2);
+        for (V2CueBall* ball : {gm->WhiteBall.Get(), gm->YellowBall.Get()})
+            EXPECT_EQ(ball->GetComponent<Rigidbody>()->Velocity().SqrMagnitude() > 0.0f, ball == c.Struck)
+                << EnumName(c.Named) << " " << ball->GetGameObject()->Name();
+    }
 }
 
 // The 9 alone on the table, before the head corner pocket: the break pots it and the breaker wins.
