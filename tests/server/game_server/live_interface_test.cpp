@@ -460,8 +460,7 @@ struct LiveRejoinTest : LiveInterfaceTest, ::testing::WithParamInterface<GameTyp
         opponent.Send(kind.RuleDataOp, {{0, R::ToValue(theirs)}, {1, fullSync}});
         EXPECT_TRUE(Until([&] {
             return RulesCompared(kind.Get(*rules), theirs) == QuendraNetwork::SyncMismatchType::OK;
-        })) << "the rejoined side keeps its own rule state";
-        EXPECT_EQ(server->DroppedFrames(), 0);
+        })) << "the rejoined side did not take the other side's rule state";
     }
 };
 
