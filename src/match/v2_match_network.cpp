@@ -81,6 +81,8 @@ template <class... Ways>
 struct Overloaded : Ways... {
     using Ways::operator()...;
 };
+template <class... Ways>
+Overloaded(Ways...) -> Overloaded<Ways...>;
 } // namespace
 
 bool V2MatchNetwork::NoPeer() const { return mGm.IsVersusAI || mGm.IsHotseat; }
