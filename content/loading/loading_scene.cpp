@@ -1,4 +1,5 @@
 #include "content/loading/loading_scene.h"
+#include "frame/input/korvel_input_module.h"
 #include "services/interstitial_ad_manager.h"
 #include "services/permission_manager.h"
 #include "services/quendra_adjust.h"
@@ -149,6 +150,7 @@ WebApiConnection* LoadingScene::Build(const std::string& cacheFolder) {
     if (!GameObject::Find("ClientEventSystem")) {
         GameObject* events = DefaultControls::CreateEventSystem();
         events->SetName("ClientEventSystem");
+        KorvelInputModule::InstallOn(*events);
         Object::DontDestroyOnLoad(events);
     }
     RectTransform* root = RectOf(canvas);

@@ -1,4 +1,5 @@
 #include "content/lobby/lobby_scene.h"
+#include "frame/input/korvel_input_module.h"
 #include "content/lobby/cue_inspector_views.h"
 #include "inventory/cue_inspect_panel.h"
 #include "inventory/item_recharge_panel.h"
@@ -546,7 +547,9 @@ void LobbyScene::Register() {
 
 LobbyManager* LobbyScene::Build() {
     Canvas* canvas = DefaultControls::CreateCanvas("LobbyCanvas");
-    DefaultControls::CreateEventSystem()->SetName("LobbyUIEventSystem");
+    GameObject* events = DefaultControls::CreateEventSystem();
+    events->SetName("LobbyUIEventSystem");
+    KorvelInputModule::InstallOn(*events);
     RectTransform* root = RectOf(canvas);
     Image* background = DefaultControls::CreateImage("Background", root);
     background->GetRectTransform()->Stretch();

@@ -127,6 +127,14 @@ struct Room {
     bool RoundApproved = false;
     // The latest turn number a player started.
     std::int32_t TurnNumber = 0;
+    // A seat that rejoined waits for the rule state of the seat that stayed: asked for once the table is
+    // settled (no shot since the last agreed snapshots), and taken only when no shot came in between.
+    struct RuleDataWanted {
+        int ForSeat = -1;
+        bool Asked = false;
+        std::size_t AtShot = 0;
+    };
+    std::optional<RuleDataWanted> RuleDataFor;
 };
 
 } // namespace
@@ -351,6 +359,18 @@ struct GameServer::Impl {
             if (!R::Value<Vector3>(p, 0)) return Refuse(code, "no position");
             // Echoed to the placer too: its client tells the echo of its own placement apart.
             return ToAll(*room, Rsp::GetEndRepositionClient, {{0, p.at(0)}});
+        case Op::GetEightBallRuleData:
+            return RuleData<QuendraNetwork::EightBallRuleData, QuendraNetwork::EightBallSyncData>(
+                *room, seat, code, p, Rsp::ResetEightBallSyncData);
+        case Op::GetNineBallRuleData:
+            return RuleData<QuendraNetwork::NineBallRuleData, QuendraNetwork::NineBallSyncData>(
+                *room, seat, code, p, Rsp::ResetNineBallSyncData);
+        case Op::GetCaromRuleData:
+            return RuleData<QuendraNetwork::CaromRuleData, QuendraNetwork::CaromSyncData>(*room, seat, code, p,
+                                                                                          Rsp::ResetCaromSyncData);
+        case Op::GetSnookerRuleData:
+            return RuleData<QuendraNetwork::SnookerRuleData, QuendraNetwork::SnookerSyncData>(
+                *room, seat, code, p, Rsp::ResetSnookerSyncData);
         case Op::GetEightBallSyncTurn:
             return Snapshot(*room, seat, code, p, SnapshotOf<QuendraNetwork::EightBallRuleData>(p));
         case Op::GetNineBallSyncTurn:
@@ -563,6 +583,63 @@ struct GameServer::Impl {
             if (room->Shots[i].Seat != seat) Send(link, Rsp::GetHitBallClient, {{0, room->Shots[i].Record}});
         const RealtimeParameters back{{0, own.PlayerId}, {1, std::int32_t{own.ChancesLeft}}};
         ToAll(*room, Rsp::OpponentReconnected, back);
+        // The rejoined side takes the rule state of the side that stayed.
+        room->RuleDataFor = Room::RuleDataWanted{seat};
+        AskRuleData(*room);
+    }
+
+    // The operation that carries the rule state of the room's game, by its game type.
+    static Op RuleDataOp(QuendraService::GameType game) {
+        switch (game) {
+        case QuendraService::GameType::NineBall: return Op::GetNineBallRuleData;
+        case QuendraService::GameType::Snooker: return Op::GetSnookerRuleData;
+        case QuendraService::GameType::Carom:
+        case QuendraService::GameType::ThreeCushion: return Op::GetCaromRuleData;
+        default: return Op::GetEightBallRuleData;
+        }
+    }
+
+    // Asks the seat that stayed for its rule state, once no shot waits for its agreed snapshots: in the middle
+    // of a shot the rules hold half a turn.
+    void AskRuleData(Room& room) {
+        if (!room.RuleDataFor || room.RuleDataFor->Asked) return;
+        const int source = 1 - room.RuleDataFor->ForSeat;
+        const Seat& from = room.Seats[static_cast<std::size_t>(source)];
+        if (from.Down || !from.Current) return;
+        if (!room.Shots.empty() && !room.RoundApproved) return;
+        room.RuleDataFor->Asked = true;
+        room.RuleDataFor->AtShot = room.Shots.size();
+        // Not a full sync: the rejoined side keeps its own state, so its turn is not begun a second time.
+        const bool fullSync = false;
+        ToSeat(room, source, Rsp::RequestResetSyncDataClient, {{0, fullSync}});
+    }
+
+    // The stayed seat's rule state: the rejoined seat is reset from it (its balls, its rules, the turn).
+    template <class RuleRecord, class SyncData>
+    void RuleData(Room& room, int seat, std::uint8_t code, const RealtimeParameters& p, Rsp reset) {
+        auto record = R::Record<RuleRecord>(p, 0);
+        const auto fullSync = R::Value<bool>(p, 1);
+        if (!record || !record->SyncTurnData || !fullSync) return Refuse(code, "no rule data");
+        if (record->SyncTurnData->BallArray.size() > 32) return Refuse(code, "more balls than a table holds");
+        if (static_cast<Op>(code) != RuleDataOp(room.TheGameType)) return Refuse(code, "rule data of another game");
+        auto& wanted = room.RuleDataFor;
+        if (!wanted || !wanted->Asked || wanted->ForSeat != 1 - seat) return Refuse(code, "rule data not asked for");
+        if (room.Shots.size() != wanted->AtShot || !(room.Shots.empty() || room.RoundApproved)) {
+            // A shot came in between: the record holds a turn under way. Asked again once it is agreed.
+            Log("rule data of room " + room.MatchId + " overtaken by a shot; asked again later");
+            wanted->Asked = false;
+            return AskRuleData(room);
+        }
+        const int target = wanted->ForSeat;
+        wanted.reset();
+        const QuendraNetwork::SyncTurnData& table = *record->SyncTurnData;
+        const std::size_t current = room.Seats[1].PlayerId == table.CurrentPlayerID ? 1 : 0;
+        const QuendraNetwork::ResetSyncData state(table.CurrentPlayerID, table.BallArray, room.Seats[current].Score,
+                                                  room.Seats[1 - current].Score, room.TurnNumber, record->CurrentState,
+                                                  record->PreviousState, record->SyncSent);
+        Log("player " + room.Seats[static_cast<std::size_t>(target)].PlayerId + " of room " + room.MatchId +
+            " reset from the other side's rule data");
+        ToSeat(room, target, reset, {{0, R::ToValue(SyncData(std::move(*record), state))}, {1, *fullSync}});
     }
 
     // The ball snapshot inside a game's turn record; none when the record or its snapshot is missing.
@@ -624,8 +701,9 @@ struct GameServer::Impl {
         const auto& reference = *room.Seats[static_cast<std::size_t>(shooter)].Snapshot;
         const auto mismatch = reference.IsEqualTo(*room.Seats[static_cast<std::size_t>(1 - shooter)].Snapshot);
         if (mismatch == QuendraNetwork::SyncMismatchType::OK) {
-            if (PendingNudge && !room.Shots.empty()) return SendNudged(room, reference);
-            return ToAll(room, Rsp::GetApproveSync);
+            if (PendingNudge && !room.Shots.empty()) SendNudged(room, reference);
+            else ToAll(room, Rsp::GetApproveSync);
+            return AskRuleData(room);
         }
         ++Mismatches;
         Log("snapshots differ (" + std::string(EnumName(mismatch)) + ", " +
@@ -633,6 +711,7 @@ struct GameServer::Impl {
             "); the shooter's turn is sent to the other side");
         ToSeat(room, shooter, Rsp::GetApproveSync);
         SendShootersTurn(room, shooter);
+        AskRuleData(room);
     }
 
     void SendNudged(Room& room, QuendraNetwork::SyncTurnData snapshot) {

@@ -50,6 +50,40 @@ constexpr std::size_t kMaxChatCharacters = 150;
 V2EightBallRules* EightBallRulesOf(const V2KorvelGameManager& gm) {
     return dynamic_cast<V2EightBallRules*>(gm.GameRules.get());
 }
+
+template <class Rules, class Visit>
+bool VisitAs(V2IGameRules* rules, Visit& visit) {
+    auto* own = dynamic_cast<Rules*>(rules);
+    if (own) visit(*own);
+    return own != nullptr;
+}
+
+// Hands the match's rules, as the class of the game being played, to `visit`. False when the game keeps no
+// turn records (nothing to send) or its rules are not loaded; the latter is logged, naming `what`.
+template <class Visit>
+bool VisitGameRules(const V2KorvelGameManager& gm, const char* what, Visit visit) {
+    V2IGameRules* rules = gm.GameRules.get();
+    bool visited = false;
+    switch (gm.TheGameType) {
+    case GameType::EightBall: visited = VisitAs<V2EightBallRules>(rules, visit); break;
+    case GameType::NineBall: visited = VisitAs<V2NineBallRules>(rules, visit); break;
+    case GameType::Snooker: visited = VisitAs<V2SnookerRules>(rules, visit); break;
+    case GameType::Carom:
+    case GameType::ThreeCushion: visited = VisitAs<V2CaromRules>(rules, visit); break;
+    default: return false;
+    }
+    if (!visited)
+        Logger::LogError(std::string(what) + ": the rules of " + std::string(EnumName(gm.TheGameType)) +
+                         " are not loaded; nothing sent");
+    return visited;
+}
+
+template <class... Ways>
+struct Overloaded : Ways... {
+    using Ways::operator()...;
+};
+template <class... Ways>
+Overloaded(Ways...) -> Overloaded<Ways...>;
 } // namespace
 
 bool V2MatchNetwork::NoPeer() const { return mGm.IsVersusAI || mGm.IsHotseat; }
@@ -109,20 +143,15 @@ void V2MatchNetwork::ClientSendSyncTurn() {
         mGm.SyncApproved = true;
         return;
     }
-    V2MultiSessionClient* session = Session();
-    V2IGameRules* rules = mGm.GameRules.get();
-    if (session && rules) {
-        // The rules' record of the turn, with the snapshot of every ball, for the game being played.
-        if (auto* eight = dynamic_cast<V2EightBallRules*>(rules))
-            session->SendEightBallSyncTurn(eight->GetEightBallRuleData());
-        else if (auto* nine = dynamic_cast<V2NineBallRules*>(rules))
-            session->SendNineBallSyncTurn(nine->GetNineBallRuleData());
-        else if (auto* carom = dynamic_cast<V2CaromRules*>(rules))
-            session->SendCaromSyncTurn(carom->GetCaromRuleData());
-        else if (auto* snooker = dynamic_cast<V2SnookerRules*>(rules))
-            session->SendSnookerSyncTurn(snooker->GetSnookerRuleData());
-        else Logger::LogError("ClientSendSyncTurn: no turn record for these rules");
-    }
+    // The rules' record of the turn, with the snapshot of every ball, for the game being played.
+    if (V2MultiSessionClient* session = Session())
+        VisitGameRules(mGm, "ClientSendSyncTurn",
+                       Overloaded{
+                           [&](V2EightBallRules& r) { session->SendEightBallSyncTurn(r.GetEightBallRuleData()); },
+                           [&](V2NineBallRules& r) { session->SendNineBallSyncTurn(r.GetNineBallRuleData()); },
+                           [&](V2SnookerRules& r) { session->SendSnookerSyncTurn(r.GetSnookerRuleData()); },
+                           [&](V2CaromRules& r) { session->SendCaromSyncTurn(r.GetCaromRuleData()); },
+                       });
     mGm.SyncApproved = false;
 }
 
@@ -144,9 +173,16 @@ void V2MatchNetwork::SendTurnStart() {
 
 void V2MatchNetwork::SendGameRuleData(bool fullSync) {
     V2MultiSessionClient* session = Session();
-    V2EightBallRules* rules = EightBallRulesOf(mGm);
-    if (mGm.TheGameType == GameType::EightBall && session && rules)
-        session->SendEightBallRuleData(rules->GetEightBallRuleData(), fullSync);
+    if (!session) return;
+    const bool sent = VisitGameRules(
+        mGm, "SendGameRuleData",
+        Overloaded{
+            [&](V2EightBallRules& r) { session->SendEightBallRuleData(r.GetEightBallRuleData(), fullSync); },
+            [&](V2NineBallRules& r) { session->SendNineBallRuleData(r.GetNineBallRuleData(), fullSync); },
+            [&](V2SnookerRules& r) { session->SendSnookerRuleData(r.GetSnookerRuleData(), fullSync); },
+            [&](V2CaromRules& r) { session->SendCaromRuleData(r.GetCaromRuleData(), fullSync); },
+        });
+    if (sent) Logger::Log(std::string("Rule data sent") + (fullSync ? " for a full sync" : ""));
 }
 
 void V2MatchNetwork::ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData& reset, bool fullSync) {

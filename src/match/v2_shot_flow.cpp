@@ -121,16 +121,7 @@ void V2ShotFlow::HitCueBall(const QuendraNetwork::HitBallData& shot) {
 
 void V2ShotFlow::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
     ++mShotsApplied;
-    V2CueBall* cue = mGm.WhiteBall.Get();
-    if (mGm.PocketlessGameType && !mGm.IsSinglePlayer()) {
-        // The carom rules name the cue ball of the turn.
-        const auto* rules = dynamic_cast<const V2CaromRules*>(mGm.GameRules.get());
-        const CaromBallType ball = rules ? rules->CurrentCueBall() : CaromBallType::None;
-        cue = ball == CaromBallType::White    ? mGm.WhiteBall.Get()
-              : ball == CaromBallType::Yellow ? mGm.YellowBall.Get()
-                                              : nullptr;
-    }
-    if (cue) cue->Hit(shot);
+    if (V2CueBall* cue = TurnCueBall()) cue->Hit(shot);
     if ((mGm.IsPractice || mGm.IsChallenge) && mGm.UI()) mGm.UI()->SetPracticeRepositionInteraction(false);
     OnShotApplied();
     // The cue's listeners (hit effects, challenge and tutorial counters) hear of the strike last.
@@ -164,12 +155,19 @@ bool V2ShotFlow::IsAvailableToPlay() const {
     if (!onTable(mGm.WhiteBall) || (mGm.PocketlessGameType && !onTable(mGm.YellowBall))) return false;
     const V2PlayerManager* players = mGm.GamePlayerManager.get();
     const bool turn = players && (players->IsItMyTurn() || players->IsItHotseatsTurn());
-    // A carom shot strikes the ball of the turn's player: until the rules have named it, a shot would strike
-    // nothing here and the player's ball on the other side.
-    if (mGm.PocketlessGameType && !mGm.IsSinglePlayer() && players &&
-        players->CurrentPlayer()->CaromBall == CaromBallType::None)
-        return false;
+    // Until the rules have named the turn's carom ball, a shot would strike nothing.
+    if (!TurnCueBall()) return false;
     return mGm.SyncApproved && mGm.AreBallsResting && !IsApplyingSyncTurn() && !IsAnyBallBeingMoved() && turn;
+}
+
+V2CueBall* V2ShotFlow::TurnCueBall() const {
+    if (!mGm.PocketlessGameType || mGm.IsSinglePlayer()) return mGm.WhiteBall.Get();
+    const auto* rules = dynamic_cast<const V2CaromRules*>(mGm.GameRules.get());
+    switch (rules ? rules->CurrentCueBall() : CaromBallType::None) {
+    case CaromBallType::White: return mGm.WhiteBall.Get();
+    case CaromBallType::Yellow: return mGm.YellowBall.Get();
+    default: return nullptr;
+    }
 }
 
 // --- Rest detection ---

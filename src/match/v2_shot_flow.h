@@ -22,6 +22,8 @@ class V2KorvelGameManager;
 // The match's shot flow: the table's ball reports routed to the rules and raised as events, shots of
 // every seat, rest detection, the turn snapshot and the pool ball in hand. Owned by
 // V2KorvelGameManager; its routines run on the manager's object. Main thread only.
+class V2CueBall;
+
 class V2ShotFlow {
 public:
     explicit V2ShotFlow(V2KorvelGameManager& gm) : mGm(gm) {}
@@ -43,6 +45,9 @@ public:
     void OnShotApplied();
     void InformWebServerPlayerHitBall();
     bool IsAvailableToPlay() const;
+    // The ball the turn's shot strikes: the white, or in a carom match the ball the carom rules name for
+    // the turn (none until they name one). The one answer to it, for the readiness and the strike alike.
+    V2CueBall* TurnCueBall() const;
 
     // Rest detection, once per physics step: every body asleep, or every body still for a while (a ball
     // wedged against a pocket jaw is kept awake by its contacts without moving).

@@ -7,18 +7,21 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/json/guid.h"
-#include "platform/json/json.h"
+#include "records/realtime/carom_rule_data.h"
 #include "records/realtime/cue_sync_data.h"
 #include "records/realtime/eight_ball_rule_data.h"
 #include "records/realtime/eight_ball_sync_data.h"
 #include "records/realtime/game_result_data.h"
 #include "records/realtime/item_id_data.h"
+#include "records/realtime/nine_ball_rule_data.h"
 #include "records/realtime/reconnect_to_session_data.h"
 #include "records/realtime/session_item_data.h"
+#include "records/realtime/snooker_rule_data.h"
 #include "records/realtime/start_settings_data.h"
 #include "records/realtime/sync_turn_data.h"
 #include "records/realtime/turn_start_data.h"
 #include "records/realtime/v2_game_over_data.h"
+#include "platform/json/json.h"
 #include "realtime/v2_qd_photon_client.h"
 #include "realtime/v2_realtime_records.h"
 #include "realtime/v2_session_events.h"
@@ -347,6 +350,15 @@ void V2MultiSessionClient::SendEightBallSyncTurn(const QuendraNetwork::EightBall
 }
 void V2MultiSessionClient::SendEightBallRuleData(const QuendraNetwork::EightBallRuleData& record, bool fullSync) {
     QUENDRA_FORWARD(SendEightBallRuleData, GetEightBallRuleData, {{0, R::ToValue(record)}, {1, fullSync}})
+}
+void V2MultiSessionClient::SendNineBallRuleData(const QuendraNetwork::NineBallRuleData& record, bool fullSync) {
+    QUENDRA_FORWARD(SendNineBallRuleData, GetNineBallRuleData, {{0, R::ToValue(record)}, {1, fullSync}})
+}
+void V2MultiSessionClient::SendCaromRuleData(const QuendraNetwork::CaromRuleData& record, bool fullSync) {
+    QUENDRA_FORWARD(SendCaromRuleData, GetCaromRuleData, {{0, R::ToValue(record)}, {1, fullSync}})
+}
+void V2MultiSessionClient::SendSnookerRuleData(const QuendraNetwork::SnookerRuleData& record, bool fullSync) {
+    QUENDRA_FORWARD(SendSnookerRuleData, GetSnookerRuleData, {{0, R::ToValue(record)}, {1, fullSync}})
 }
 void V2MultiSessionClient::SendNineBallSyncTurn(const QuendraNetwork::NineBallRuleData& record) {
     QUENDRA_FORWARD(SendNineBallSyncTurn, GetNineBallSyncTurn, {{0, R::ToValue(record)}})

@@ -117,7 +117,11 @@ public:
     void SendHitBall(const QuendraNetwork::HitBallData& shot);
     void SendCueSync(const QuendraNetwork::CueSyncData& pose);
     void SendEightBallSyncTurn(const QuendraNetwork::EightBallRuleData& record);
+    // This client's rule state, in answer to the server's request for it (after the opponent rejoined).
     void SendEightBallRuleData(const QuendraNetwork::EightBallRuleData& record, bool fullSync);
+    void SendNineBallRuleData(const QuendraNetwork::NineBallRuleData& record, bool fullSync);
+    void SendCaromRuleData(const QuendraNetwork::CaromRuleData& record, bool fullSync);
+    void SendSnookerRuleData(const QuendraNetwork::SnookerRuleData& record, bool fullSync);
     // The turn records of the other games: the rules' record with the snapshot of every ball.
     void SendNineBallSyncTurn(const QuendraNetwork::NineBallRuleData& record);
     void SendCaromSyncTurn(const QuendraNetwork::CaromRuleData& record);

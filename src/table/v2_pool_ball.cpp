@@ -31,7 +31,29 @@ void V2PoolBall::Awake() {
     if (SphereCollider* s = GetComponent<SphereCollider>()) mRadius = s->Radius();
 }
 
-void V2PoolBall::InitReferences(V2TableEvents* match) { mGameManager = Ref<V2TableEvents>(match); }
+void V2PoolBall::InitReferences(V2TableEvents* match) {
+    mGameManager = Ref<V2TableEvents>(match);
+    CreateLabel();
+}
+
+void V2PoolBall::Start() { CreateLabel(); }
+
+void V2PoolBall::CreateLabel() {
+    // Only nine-ball names its balls on the screen: its lowest ball is the one to play. The match may name
+    // its game after the table handed it the balls, so the ball looks again when it starts.
+    const V2TableEvents* match = mGameManager.Get();
+    if (match && match->TheGameType == QuendraService::GameType::NineBall) Info.Create("PoolBallInfo");
+}
+
+void V2PoolBall::OnPointerEnter() {
+    if (Info.Exists() && PoolBallState() == BallState::OnTable) DislayBallPoint();
+}
+
+void V2PoolBall::OnPointerExit() { Info.Hide(); }
+
+void V2PoolBall::DislayBallPoint() {
+    if (const V2Ball* ball = mBallScript.Get()) Info.Display(*ball, std::to_string(BallNumber));
+}
 
 BallState V2PoolBall::PoolBallState() const { return mBallScript ? mBallScript->State() : BallState::OnTable; }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include "frame/core/korvel_behaviour.h"
+#include "table/ball_info_label.h"
 #include "platform/engine/ref.h"
 #include "platform/physics/collision_listener.h"
 #include "table/ball_state.h"
@@ -17,6 +18,8 @@ class V2PoolBall : public KorvelBehaviour, public CollisionListener {
 public:
     int BallNumber = 0;
     EightBallType BallType = EightBallType::None;
+    // The number shown while the pointer is over the ball (nine-ball only).
+    BallInfoLabel Info;
 
     void InitReferences(V2TableEvents* match);
     BallState PoolBallState() const;
@@ -29,14 +32,22 @@ public:
     bool ResetRequest() const { return mResetRequest; }
     Vector3 ResetLocation() const { return mResetLocation; }
     std::string ToString() const;
+    // The pointer came onto the ball, or left it: the number label shows (nine-ball, a ball on the table)
+    // and hides.
+    void OnPointerEnter();
+    void OnPointerExit();
+    void DislayBallPoint();
 
     void OnCollisionEnter(const Collision& collision) override;
     void OnTriggerEnter(Collider* other) override;
 
 protected:
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override { Info.Destroy(); }
 
 private:
+    void CreateLabel();
     Ref<V2Ball> mBallScript;
     Ref<V2TableEvents> mGameManager;
     bool mResetRequest = false;

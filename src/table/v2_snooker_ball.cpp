@@ -24,7 +24,20 @@ void V2SnookerBall::Start() {
     if (ColoredBall && mBallScript) mBallScript->KeepPlacedHome();
 }
 
-void V2SnookerBall::InitReferences(V2TableEvents* match) { mGameManager = Ref<V2TableEvents>(match); }
+void V2SnookerBall::InitReferences(V2TableEvents* match) {
+    mGameManager = Ref<V2TableEvents>(match);
+    Info.Create("SnookerBallInfo");
+}
+
+void V2SnookerBall::OnPointerEnter() {
+    if (SnookerBallState() == BallState::OnTable) DislayBallPoint();
+}
+
+void V2SnookerBall::OnPointerExit() { Info.Hide(); }
+
+void V2SnookerBall::DislayBallPoint() {
+    if (const V2Ball* ball = mBallScript.Get()) Info.Display(*ball, std::to_string(Point));
+}
 
 BallState V2SnookerBall::SnookerBallState() const { return mBallScript ? mBallScript->State() : BallState::OnTable; }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include "frame/core/korvel_behaviour.h"
+#include "table/ball_info_label.h"
 #include "platform/engine/ref.h"
 #include "platform/physics/collision_listener.h"
 #include "table/ball_state.h"
@@ -20,6 +21,8 @@ public:
     int Point = 0;
     bool CanRespot = false;
     bool RespotRequest = false;
+    // The points shown while the pointer is over the ball.
+    BallInfoLabel Info;
 
     void InitReferences(V2TableEvents* match);
     BallState SnookerBallState() const;
@@ -32,12 +35,17 @@ public:
     void Respot();
     Vector3 ResetLocation() const { return mResetLocation; }
     std::string ToString() const;
+    // The pointer came onto the ball, or left it: the points label shows (a ball on the table) and hides.
+    void OnPointerEnter();
+    void OnPointerExit();
+    void DislayBallPoint();
 
     void OnTriggerEnter(Collider* other) override;
 
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override { Info.Destroy(); }
 
 private:
     Ref<V2Ball> mBallScript;

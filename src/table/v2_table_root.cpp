@@ -4,6 +4,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/render/camera.h"
 #include "platform/engine/transform.h"
+#include "table/ball_pointer_hover.h"
 #include "table/v2_ball.h"
 #include "table/v2_ball_indicator.h"
 #include "table/v2_carom_ball.h"
@@ -38,6 +39,13 @@ void V2TableRoot::InitializeTable() {
         if (V2SnookerBall* snooker = b->GetComponent<V2SnookerBall>()) snooker->InitReferences(gm);
         if (V2CueBall* cue = b->GetComponent<V2CueBall>()) cue->InitReferences(gm);
         if (V2CaromBall* carom = b->GetComponent<V2CaromBall>()) carom->InitReferences(gm);
+    }
+    if (gm->TheGameType != QuendraService::GameType::Carom &&
+        gm->TheGameType != QuendraService::GameType::ThreeCushion) {
+        auto* hover = GetGameObject()->GetComponent<BallPointerHover>();
+        if (!hover) hover = GetGameObject()->AddComponent<BallPointerHover>();
+        hover->Balls = Balls;
+        hover->Match = mGameManager;
     }
     gm->OnTableCreated(*this);
 }

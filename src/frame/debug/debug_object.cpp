@@ -3,13 +3,11 @@
 #include <cstdio>
 
 #include "frame/debug/i_current_camera.h"
+#include "frame/widgets/screen_label.h"
 #include "platform/core/console.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/render/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/default_controls.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace Quendra {
@@ -32,27 +30,10 @@ std::string VectorText(Vector3 v) {
 
 void DebugObject::Awake() {
     // The label on an object of its own, drawn over the interface.
-    UI::Canvas* canvas = UI::DefaultControls::CreateCanvas("DebugObject", 40);
-    mLabelObject = Ref<GameObject>(canvas->GetGameObject());
-    auto* root = dynamic_cast<UI::RectTransform*>(canvas->GetTransform());
-    UI::Text* text = root ? UI::DefaultControls::CreateText("Info", root, "", {400, 200}) : nullptr;
-    if (text) {
-        text->SetFontSize(18);
-        text->SetAlignment(TextAnchor::UpperLeft);
-        text->SetHorizontalOverflow(UI::Text::HorizontalOverflow::Overflow);
-        text->SetRaycastTarget(false);
-        UI::RectTransform* rect = text->GetRectTransform();
-        rect->SetAnchors({0, 0}, {0, 0});
-        rect->SetPivot({0, 1});
-        mInfoText = Ref<UI::Text>(text);
-    }
-    for (const char* name : {"CameraManager", "V2CameraManager"})
-        if (GameObject* object = GameObject::Find(name))
-            if (auto* manager = object->GetComponent<ICurrentCamera>()) {
-                mCamManager = manager;
-                mCamManagerObject = Ref<Behaviour>(dynamic_cast<Behaviour*>(manager));
-                break;
-            }
+    mLabel.Create("DebugObject", {{400, 200}, {0, 1}, TextAnchor::UpperLeft, 18, 40});
+    Behaviour* managerBehaviour = nullptr;
+    mCamManager = ICurrentCamera::FindInScene(&managerBehaviour);
+    mCamManagerObject = Ref<Behaviour>(managerBehaviour);
     for (Component* component : GetGameObject()->GetComponents<Component>())
         if (const auto* marked = dynamic_cast<const DebugAttribute*>(component)) {
             marked->DebugFields(mFields);
@@ -84,7 +65,7 @@ std::string DebugObject::BuildText(const std::string& objectName, Vector3 p) con
 void DebugObject::Update() {
     Camera* camera = TargetCamera();
     mTargetCamera = Ref<Camera>(camera);
-    UI::Text* label = mInfoText.Get();
+    UI::Text* label = mLabel.Text();
     if (!camera || !label) {
         Console::Warning(camera ? "Camera OK!" : "DebugObject has no camera!");
         Console::Warning(label ? "GUIText OK!" : "Error in creating GUIText object!");
@@ -93,23 +74,15 @@ void DebugObject::Update() {
     }
     const Vector3 world = GetTransform()->Position();
     const Vector3 screen = camera->WorldToScreenPoint(world);
-    const UI::Canvas* canvas = mLabelObject ? mLabelObject->GetComponent<UI::Canvas>() : nullptr;
-    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
-    label->GetRectTransform()->SetAnchoredPosition((Vector2{screen.x, screen.y} + InfoOffset) / scale);
+    mLabel.Place(Vector2{screen.x, screen.y} + InfoOffset);
     mText = BuildText(GetGameObject()->Name(), world);
     label->SetText(mText);
 }
 
-void DebugObject::OnEnable() {
-    if (GameObject* label = mLabelObject.Get()) label->SetActive(true);
-}
+void DebugObject::OnEnable() { mLabel.SetShown(true); }
 
-void DebugObject::OnDisable() {
-    if (GameObject* label = mLabelObject.Get()) label->SetActive(false);
-}
+void DebugObject::OnDisable() { mLabel.SetShown(false); }
 
-void DebugObject::OnDestroy() {
-    if (GameObject* label = mLabelObject.Get()) Object::DestroyImmediate(label);
-}
+void DebugObject::OnDestroy() { mLabel.Destroy(); }
 
 } // namespace Quendra

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/debug/debug_attribute.h"
+#include "frame/widgets/screen_label.h"
 #include "platform/core/vector2.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/behaviour.h"
@@ -44,8 +45,7 @@ protected:
 private:
     Camera* TargetCamera() const;
 
-    Ref<UI::Text> mInfoText;
-    Ref<GameObject> mLabelObject;
+    ScreenLabel mLabel;
     ICurrentCamera* mCamManager = nullptr;
     Ref<Behaviour> mCamManagerObject;
     Ref<Camera> mTargetCamera;

@@ -59,4 +59,17 @@ void NavigationExtension::SetVerticalNavigation(const std::vector<Selectable*>& 
     SetNavigation(items, editDefaults, false, defaultLeft, defaultRight, defaultUp, defaultDown);
 }
 
+void NavigationExtension::SetSingleSelectableNavigation(Selectable* selectable, Selectable* defaultLeft,
+                                                        Selectable* defaultRight, Selectable* defaultUp,
+                                                        Selectable* defaultDown, bool setNulls, Navigation::Mode mode) {
+    if (!selectable) return;
+    Navigation nav = setNulls ? Navigation{} : selectable->GetNavigation();
+    nav.mode = mode;
+    if (defaultLeft) nav.selectOnLeft = defaultLeft;
+    if (defaultRight) nav.selectOnRight = defaultRight;
+    if (defaultUp) nav.selectOnUp = defaultUp;
+    if (defaultDown) nav.selectOnDown = defaultDown;
+    selectable->SetNavigation(nav);
+}
+
 } // namespace Quendra::UI

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/ui/navigation.h"
+
 namespace Quendra::UI {
 
 class Selectable;
@@ -16,6 +18,11 @@ struct NavigationExtension {
     // The same along a column: up and down to the neighbours, left and right to the defaults.
     static void SetVerticalNavigation(const std::vector<Selectable*>& items, bool editDefaults, Selectable* defaultLeft,
                                       Selectable* defaultRight, Selectable* defaultUp, Selectable* defaultDown);
+    // One control's links: each target given replaces the control's own, the others stay (all start empty
+    // with setNulls); the navigation takes `mode`.
+    static void SetSingleSelectableNavigation(Selectable* selectable, Selectable* defaultLeft, Selectable* defaultRight,
+                                              Selectable* defaultUp, Selectable* defaultDown, bool setNulls,
+                                              Navigation::Mode mode = Navigation::Mode::Explicit);
 };
 
 } // namespace Quendra::UI

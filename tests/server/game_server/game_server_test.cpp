@@ -230,6 +230,52 @@ TEST_F(GameServerTest, ARejoinGetsTheMissedShotsOnceAndARefusedRejoinIsAnswered)
     EXPECT_TRUE(ServiceUntil({&stranger}, [&] { return stranger.Count(Rsp::CantReconnect) == 1; }));
 }
 
+// The seat that stayed is asked for its rule state once the table is agreed; an answer a shot overtook is not
+// passed on (it holds half a turn) but asked for again, and rule data nobody asked for is dropped.
+TEST_F(GameServerTest, ARejoinedSeatIsResetFromTheRuleStateOfTheSeatThatStayed) {
+    StartMatch();
+    const int session = R::Record<QuendraNetwork::StartSettingsData>(*mB.Last(Rsp::StartGameSession), 0)->SessionId;
+    const auto agreeOnShot = [&](TestClient& b, float power) {
+        const int approvals = mA.Count(Rsp::GetApproveSync);
+        mA.Send(Op::GetHitBallServer, {{0, Shot(power)}});
+        mA.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(power)}});
+        b.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(power)}});
+        ASSERT_TRUE(ServiceUntil({&mA, &b}, [&] { return mA.Count(Rsp::GetApproveSync) > approvals; }));
+    };
+    agreeOnShot(mB, 0.5f);
+    const int dropped = mServer->DroppedFrames();
+    mB.Send(Op::GetEightBallRuleData, {{0, Snapshot(0.5f, {3})}, {1, false}});
+    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mServer->DroppedFrames() > dropped; }));
+    EXPECT_EQ(mA.Count(Rsp::ResetEightBallSyncData), 0) << "rule data nobody asked for";
+
+    mB.Peer.Disconnect();
+    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::OpponentConnectionProblem) == 1; }));
+    TestClient back;
+    Connect(back);
+    back.Send(Op::ReconnectToSession,
+              {{0, R::ToValue(QuendraNetwork::ReconnectToSessionData({}, "B"))}, {1, std::int32_t{session}}});
+    ASSERT_TRUE(ServiceUntil({&mA, &back}, [&] { return mA.Count(Rsp::RequestResetSyncDataClient) == 1; }));
+    EXPECT_EQ(R::Value<bool>(*mA.Last(Rsp::RequestResetSyncDataClient), 0), false);
+
+    // A shoots before it answers: that answer is not taken, and A is asked again once the shot is agreed.
+    mA.Send(Op::GetHitBallServer, {{0, Shot(0.7f)}});
+    mA.Send(Op::GetEightBallRuleData, {{0, Snapshot(0.5f)}, {1, false}});
+    ServiceUntil({&mA, &back}, [] { return false; });
+    EXPECT_EQ(back.Count(Rsp::ResetEightBallSyncData), 0);
+    EXPECT_EQ(mA.Count(Rsp::RequestResetSyncDataClient), 1);
+    agreeOnShot(back, 0.7f);
+    ASSERT_TRUE(ServiceUntil({&mA, &back}, [&] { return mA.Count(Rsp::RequestResetSyncDataClient) == 2; }));
+    mA.Send(Op::GetEightBallRuleData, {{0, Snapshot(0.7f, {3, 5})}, {1, false}});
+    ASSERT_TRUE(ServiceUntil({&mA, &back}, [&] { return back.Count(Rsp::ResetEightBallSyncData) == 1; }));
+    const auto reset = R::Record<QuendraNetwork::EightBallSyncData>(*back.Last(Rsp::ResetEightBallSyncData), 0);
+    ASSERT_TRUE(reset && reset->EightBallRuleData && reset->ResetSyncData);
+    EXPECT_EQ(reset->EightBallRuleData->PocketedBalls, (std::vector<std::int32_t>{3, 5}));
+    EXPECT_EQ(reset->ResetSyncData->CurrentPlayerID, "A");
+    ASSERT_EQ(reset->ResetSyncData->BallArray.size(), 1u);
+    EXPECT_EQ(reset->ResetSyncData->BallArray[0].Position.x, 0.7f);
+    EXPECT_EQ(mA.Count(Rsp::ResetEightBallSyncData), 0);
+}
+
 TEST_F(GameServerTest, WhatThePlayersSayReachesTheOtherSeatOnlyAndABadOneIsDropped) {
     StartMatch();
     TestClient watcher;

@@ -11,10 +11,21 @@
 #include "frame/localization/localization.h"
 #include "match/cue_stick_model_manager.h"
 #include "platform/engine/object_template.h"
+#include "match/v2_carom_rules.h"
 #include "match/v2_cue.h"
+#include "match/v2_eight_ball_rules.h"
+#include "match/v2_nine_ball_rules.h"
+#include "match/v2_snooker_rules.h"
+#include "match/v2_state_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
+#include "records/realtime/carom_sync_data.h"
+#include "records/realtime/eight_ball_sync_data.h"
+#include "records/realtime/nine_ball_sync_data.h"
+#include "records/realtime/reconnect_to_session_data.h"
 #include "records/realtime/session_item_data.h"
+#include "records/realtime/snooker_sync_data.h"
+#include "records/realtime/start_settings_data.h"
 #include "realtime/v2_session_events.h"
 #include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
@@ -34,6 +45,7 @@
 #include "realtime/v2_realtime_records.h"
 #include "server/game/game_server.h"
 #include "tests/server/game_server/raw_game_client.h"
+#include "tests/src/frame/console_capture.h"
 #include "records/web/match_data.h"
 #include "web/player_data.h"
 #include "records/web/user_data.h"
@@ -368,6 +380,160 @@ TEST_F(LiveInterfaceTest, TheOpponentsDropBlocksUntilItIsBack) {
     const std::string back = Localization::Format(L("ID_ReconnectedToServerOtherPlayer"), {"2"});
     ASSERT_TRUE(Until([&] { return Box().Current().Text == back; })) << Box().Current().Text;
     EXPECT_TRUE(Until([&] { return !Box().IsShown(); }));
+}
+
+// One game's rule records, as the rules hold them and as a rejoin carries them.
+template <class Rules, class Record, class Reset>
+struct RuleKind {
+    Record (*Get)(Rules&);
+    std::optional<Record> Reset::*InReset;
+    Rsp ResetCode;
+    Op RuleDataOp;
+    Op SyncTurnOp;
+    // A change to the rule state that the rules take and report back as given.
+    void (*Change)(Record&);
+};
+
+struct LiveRejoinTest : LiveInterfaceTest, ::testing::WithParamInterface<GameType> {
+    // The record's rule fields alone: the state machine's ids and flags go on as each side's own, and the
+    // ball snapshot is compared apart, entry by entry.
+    template <class Record>
+    static QuendraNetwork::SyncMismatchType RulesCompared(Record a, Record b) {
+        a.SyncTurnData.reset();
+        b.SyncTurnData.reset();
+        b.CurrentState = a.CurrentState;
+        b.PreviousState = a.PreviousState;
+        b.SyncSent = a.SyncSent;
+        if constexpr (requires { a.Reposition; }) b.Reposition = a.Reposition;
+        return a.IsEqualTo(b);
+    }
+    void RejoinRaw(int session) {
+        ASSERT_TRUE(opponent.Peer.Connect(options.GameServer, "QuendraGameServer1"));
+        ASSERT_TRUE(Until([&] { return opponent.Peer.PeerState() == RealtimePeer::State::Connected; }));
+        opponent.Send(Op::Auth, {{0, serverOptions.ExpectedToken}});
+        opponent.Send(
+            Op::ReconnectToSession,
+            {{0, R::ToValue(QuendraNetwork::ReconnectToSessionData({}, "LivePlayer2"))}, {1, std::int32_t{session}}});
+    }
+
+    // Either side of a rejoin takes the rule state of the side that stayed: the raw seat gets this game's
+    // rules, turn and balls; then this game, rejoining, gets the raw seat's (changed) rule state.
+    template <class Rules, class Record, class Reset>
+    void RejoinBothWays(const RuleKind<Rules, Record, Reset>& kind) {
+        StartMatch(GetParam());
+        auto* rules = dynamic_cast<Rules*>(gm->GameRules.get());
+        ASSERT_NE(rules, nullptr);
+        // Both sides agree on the racked table, and the first turn begins: its rule state stands until a shot.
+        opponent.Send(kind.SyncTurnOp, {{0, R::ToValue(kind.Get(*rules))}});
+        ASSERT_TRUE(Until([&] { return gm->GameStateManager->TurnNumber >= 1; }));
+        const int session =
+            R::Record<QuendraNetwork::StartSettingsData>(*opponent.Last(Rsp::StartGameSession), 0)->SessionId;
+
+        opponent.Peer.Disconnect();
+        ASSERT_TRUE(Until([&] { return Box().IsShown(); }));
+        RejoinRaw(session);
+        ASSERT_TRUE(Until([&] { return opponent.Count(kind.ResetCode) == 1; }));
+        const auto reset = R::Record<Reset>(*opponent.Last(kind.ResetCode), 0);
+        ASSERT_TRUE(reset && reset->ResetSyncData && (*reset).*kind.InReset);
+        const Record own = kind.Get(*rules);
+        const Record& taken = *(*reset.*kind.InReset);
+        EXPECT_EQ(RulesCompared(taken, own), QuendraNetwork::SyncMismatchType::OK);
+        EXPECT_EQ(reset->ResetSyncData->CurrentPlayerID, gm->GamePlayerManager->CurrentPlayer()->PlayerId());
+        EXPECT_EQ(QuendraNetwork::SyncTurnData(reset->ResetSyncData->CurrentPlayerID, reset->ResetSyncData->BallArray)
+                      .IsEqualTo(gm->GetSyncTurnData()),
+                  QuendraNetwork::SyncMismatchType::OK);
+        EXPECT_EQ(R::Value<bool>(*opponent.Last(kind.ResetCode), 1), false) << "the state machine is not re-entered";
+
+        // Now this game drops and comes back: the raw seat stayed and answers with its rule state.
+        Record theirs = own;
+        kind.Change(theirs);
+        ASSERT_NE(RulesCompared(theirs, own), QuendraNetwork::SyncMismatchType::OK);
+        server->DropAllLinks();
+        ASSERT_TRUE(Until([&] { return opponent.Peer.PeerState() != RealtimePeer::State::Connected; }));
+        const int starts = opponent.Count(Rsp::StartGameSession);
+        RejoinRaw(session);
+        ASSERT_TRUE(Until([&] { return opponent.Count(Rsp::StartGameSession) > starts; }));
+        ASSERT_TRUE(Until([&] { return Box().IsShown() && hub->IsReconnectChoicePending(); }));
+        Box().Press(0);
+        ASSERT_TRUE(Until([&] { return opponent.Count(Rsp::RequestResetSyncDataClient) == 1; }, 6000));
+        const bool fullSync = R::Value<bool>(*opponent.Last(Rsp::RequestResetSyncDataClient), 0).value_or(true);
+        opponent.Send(kind.RuleDataOp, {{0, R::ToValue(theirs)}, {1, fullSync}});
+        EXPECT_TRUE(Until([&] {
+            return RulesCompared(kind.Get(*rules), theirs) == QuendraNetwork::SyncMismatchType::OK;
+        })) << "the rejoined side did not take the other side's rule state";
+    }
+};
+
+TEST_P(LiveRejoinTest, TheRejoinedSideTakesTheRuleStateOfTheSideThatStayed) {
+    using namespace QuendraNetwork;
+    switch (GetParam()) {
+    case GameType::EightBall:
+        return RejoinBothWays(RuleKind<V2EightBallRules, EightBallRuleData, EightBallSyncData>{
+            [](V2EightBallRules& r) { return r.GetEightBallRuleData(); }, &EightBallSyncData::EightBallRuleData,
+            Rsp::ResetEightBallSyncData, Op::GetEightBallRuleData, Op::GetEightBallSyncTurn,
+            [](EightBallRuleData& r) {
+                r.FirstBallHitType = EightBallType::Stripes;
+                r.CanHitBall8 = true;
+            }});
+    case GameType::NineBall:
+        // The lowest ball is the 4: the 1 to the 3 have gone.
+        return RejoinBothWays(RuleKind<V2NineBallRules, NineBallRuleData, NineBallSyncData>{
+            [](V2NineBallRules& r) { return r.GetNineBallRuleData(); }, &NineBallSyncData::NineBallRuleData,
+            Rsp::ResetNineBallSyncData, Op::GetNineBallRuleData, Op::GetNineBallSyncTurn,
+            [](NineBallRuleData& r) {
+                std::erase_if(r.BallsOnTable, [](int ball) { return ball < 4; });
+                r.PocketedBalls = {1, 2, 3};
+                r.LowestBallNumber = 4;
+            }});
+    case GameType::Snooker:
+        // A red went down: a colour is on.
+        return RejoinBothWays(RuleKind<V2SnookerRules, SnookerRuleData, SnookerSyncData>{
+            [](V2SnookerRules& r) { return r.GetSnookerRuleData(); }, &SnookerSyncData::SnookerRuleData,
+            Rsp::ResetSnookerSyncData, Op::GetSnookerRuleData, Op::GetSnookerSyncTurn,
+            [](SnookerRuleData& r) {
+                r.ColoredTurn = true;
+                r.Point = 1;
+                r.BallOnTypes = {SnookerBallType::Yellow, SnookerBallType::Green, SnookerBallType::Brown,
+                                 SnookerBallType::Blue,   SnookerBallType::Pink,  SnookerBallType::Black};
+            }});
+    default:
+        // A scoring shot off two cushions.
+        return RejoinBothWays(RuleKind<V2CaromRules, CaromRuleData, CaromSyncData>{
+            [](V2CaromRules& r) { return r.GetCaromRuleData(); }, &CaromSyncData::CaromRuleData,
+            Rsp::ResetCaromSyncData, Op::GetCaromRuleData, Op::GetCaromSyncTurn,
+            [](CaromRuleData& r) {
+                r.Scored = true;
+                r.HitRedBall = true;
+                r.RailHits = 2;
+            }});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, LiveRejoinTest,
+                         ::testing::Values(GameType::EightBall, GameType::NineBall, GameType::Snooker, GameType::Carom,
+                                           GameType::ThreeCushion),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+// Asked for rule data the match cannot give (the game's rules are not the ones loaded), the game says so in its
+// log and sends nothing: the rejoined side is not reset from a record of another game.
+TEST_F(LiveInterfaceTest, ARuleDataRequestWithoutTheGamesRulesIsAnsweredWithNothing) {
+    StartMatch(GameType::EightBall);
+    const int session =
+        R::Record<QuendraNetwork::StartSettingsData>(*opponent.Last(Rsp::StartGameSession), 0)->SessionId;
+    ConsoleCapture log;
+    gm->TheGameType = GameType::NineBall;
+    opponent.Peer.Disconnect();
+    ASSERT_TRUE(Until([&] { return Box().IsShown(); }));
+    ASSERT_TRUE(opponent.Peer.Connect(options.GameServer, "QuendraGameServer1"));
+    ASSERT_TRUE(Until([&] { return opponent.Peer.PeerState() == RealtimePeer::State::Connected; }));
+    opponent.Send(Op::Auth, {{0, serverOptions.ExpectedToken}});
+    opponent.Send(Op::ReconnectToSession, {{0, R::ToValue(QuendraNetwork::ReconnectToSessionData({}, "LivePlayer2"))},
+                                           {1, std::int32_t{session}}});
+    ASSERT_TRUE(Until([&] { return log.Has("SendGameRuleData: the rules of NineBall are not loaded"); }));
+    gm->TheGameType = GameType::EightBall;
+    Until([] { return false; }, 40);
+    EXPECT_EQ(opponent.Count(Rsp::ResetNineBallSyncData) + opponent.Count(Rsp::ResetEightBallSyncData), 0);
+    EXPECT_EQ(server->DroppedFrames(), 0);
 }
 
 TEST_F(LiveInterfaceTest, ADialThatIsNeverAnsweredEndsInAClearMessage) {

@@ -4,6 +4,8 @@
 #include "content/match/local_match_launcher.h"
 #include "content/match/match_scene_builder.h"
 #include "content/tables/table_layouts.h"
+#include "match/v2_carom_rules.h"
+#include "match/v2_camera_manager.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_korvel_game_manager.h"
@@ -19,10 +21,19 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/game_object.h"
 #include "platform/json/json_enum_entry.h"
+#include "platform/input/scripted_input.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "records/realtime/carom_rule_data.h"
 #include "records/realtime/hit_ball_data.h"
 #include "records/realtime/snooker_rule_data.h"
+#include "table/ball_info_label.h"
+#include "table/ball_pointer_hover.h"
+#include "table/synchronized_render_object.h"
 #include "table/v2_ball.h"
+#include "table/v2_pool_ball.h"
+#include "table/v2_cam_manager_state.h"
 #include "table/v2_carom_ball.h"
 #include "table/v2_cue_ball.h"
 #include "table/v2_snooker_ball.h"
@@ -123,6 +134,99 @@ TEST_F(GameTypeMatch, CaromBallsTakeTheirIdsAndSnookerBallsTheirKinds) {
         << "the opener plays white";
     EXPECT_EQ(gm->GamePlayerManager->SetScore, 10);
 }
+
+// The carom rules alone name the ball of the turn: whether the cue takes a shot and which ball the shot
+// strikes follow that one answer, whatever the player's own ball says.
+TEST_F(GameTypeMatch, TheCaromBallOfTheTurnIsTheOneTheRulesName) {
+    using QuendraNetwork::CaromBallType;
+    Launch(GameType::Carom);
+    auto* rules = dynamic_cast<V2CaromRules*>(gm->GameRules.get());
+    ASSERT_NE(rules, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay(); }));
+    ASSERT_EQ(Current()->CaromBall, CaromBallType::White);
+    const struct {
+        CaromBallType Named;
+        V2CueBall* Struck;
+    } cases[] = {{CaromBallType::None, nullptr},
+                 {CaromBallType::Yellow, gm->YellowBall.Get()},
+                 {CaromBallType::White, gm->WhiteBall.Get()}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && gm->SyncApproved; }));
+        QuendraNetwork::CaromRuleData record = rules->GetCaromRuleData();
+        record.CurrentCueBall = c.Named;
+        ASSERT_TRUE(rules->UpdateCaromRuleData(record));
+        EXPECT_EQ(gm->IsAvailableToPlay(), c.Struck != nullptr) << EnumName(c.Named);
+        gm->ApplyHitCueBall(QuendraNetwork::HitBallData(Vector3{1, 0, 0.2f}.Normalized(), {}, 2.0f));
+        Step(2);
+        for (V2CueBall* ball : {gm->WhiteBall.Get(), gm->YellowBall.Get()})
+            EXPECT_EQ(ball->GetComponent<Rigidbody>()->Velocity().SqrMagnitude() > 0.0f, ball == c.Struck)
+                << EnumName(c.Named) << " " << ball->GetGameObject()->Name();
+    }
+}
+
+// Under the pointer a nine-ball ball shows its number and a snooker ball its points, beside it on the screen;
+// the cloth beside it shows none, and an eight-ball ball has no label.
+struct BallLabelCase {
+    GameType Game;
+    const char* Ball;
+    const char* Label; // none: no label in this game
+};
+
+struct BallLabelMatch : GameTypeMatch, ::testing::WithParamInterface<BallLabelCase> {};
+
+TEST_P(BallLabelMatch, ABallUnderThePointerShowsItsLabelAndTheClothNone) {
+    const BallLabelCase c = GetParam();
+    Testing::AttachedInput input(engine);
+    Launch(c.Game);
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+    gm->GameCameraManager->SwitchState(V2CamManagerState::Reposition);
+    Step(5);
+    const Camera* camera = gm->GameCameraManager->GetCurrentCamera();
+    ASSERT_NE(camera, nullptr);
+    GameObject* ballObject = GameObject::Find(c.Ball);
+    ASSERT_NE(ballObject, nullptr);
+    const V2Ball* ball = ballObject->GetComponent<V2Ball>();
+    auto* pool = ballObject->GetComponent<V2PoolBall>();
+    auto* snooker = ballObject->GetComponent<V2SnookerBall>();
+    const BallInfoLabel& info = pool ? pool->Info : snooker->Info;
+    const auto onScreen = [&](Vector3 world) {
+        const Vector3 p = camera->WorldToScreenPoint(world);
+        EXPECT_TRUE(p.z > 0 && p.x > 0 && p.y > 0 && p.x < Screen::Width() && p.y < Screen::Height())
+            << p.x << "," << p.y;
+        return Vector2{p.x, p.y};
+    };
+    const auto pointAt = [&](Vector2 screen) {
+        ScriptedInput::MoveMouse(screen);
+        Step(2);
+    };
+
+    const Vector3 centre = ball->RenderedBall->GetUpdatedPosition();
+    const Vector2 onBall = onScreen(centre);
+    pointAt(onBall + Vector2{1.5f, -1.0f});
+    EXPECT_EQ(info.IsShown(), c.Label != nullptr);
+    if (c.Label) {
+        EXPECT_EQ(info.Text(), c.Label);
+        EXPECT_EQ(info.TargetCamera(), camera);
+    }
+    auto* hover = Object::FindObjectOfType<BallPointerHover>();
+    ASSERT_NE(hover, nullptr);
+    EXPECT_EQ(hover->Hovered(), ballObject);
+
+    // Beside the ball, halfway to the side cushion, on the cloth.
+    const TableLayout layout = TableLayouts::ForGame(c.Game);
+    const Vector3 cloth = centre + Vector3{0.0f, 0.0f, 0.25f * layout.Width * gm->RenderScaleMultiplier()};
+    pointAt(onScreen(cloth));
+    EXPECT_EQ(hover->Hovered(), nullptr);
+    EXPECT_FALSE(info.IsShown());
+    pointAt(onBall);
+    EXPECT_EQ(info.IsShown(), c.Label != nullptr) << "back on the ball";
+}
+
+INSTANTIATE_TEST_SUITE_P(PoolAndSnooker, BallLabelMatch,
+                         ::testing::Values(BallLabelCase{GameType::NineBall, "Ball_9", "9"},
+                                           BallLabelCase{GameType::Snooker, "PinkBall", "6"},
+                                           BallLabelCase{GameType::EightBall, "Ball_9", nullptr}),
+                         [](const auto& info) { return std::string(EnumName(info.param.Game)); });
 
 // The 9 alone on the table, before the head corner pocket: the break pots it and the breaker wins.
 TEST_F(GameTypeMatch, NineBallTheNineOnTheBreakWins) {

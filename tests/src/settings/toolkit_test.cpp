@@ -11,6 +11,10 @@
 #include "frame/input/grid_navigation_adapter.h"
 #include "frame/input/korvel_button.h"
 #include "frame/input/korvel_input_manager.h"
+#include "frame/input/korvel_input_module.h"
+#include "frame/input/navigation_extension.h"
+#include "frame/input/scroll_bar_game_pad.h"
+#include "frame/panels/i_panel_host.h"
 #include "frame/panels/korvel_panel.h"
 #include "frame/settings/settings_manager.h"
 #include "frame/widgets/korvel_tab_manager.h"
@@ -18,6 +22,7 @@
 #include "frame/widgets/scroll_bar_fader.h"
 #include "platform/input/input.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -25,6 +30,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/scrollbar.h"
+#include "platform/ui/toggle.h"
 #include "platform/ui/vertical_layout_group.h"
 
 namespace Quendra {
@@ -186,6 +192,90 @@ TEST_F(GamepadTest, APanelAdapterIsCurrentWhileItsPanelIsVisible) {
     EXPECT_EQ(KorvelInputManager::CurrentGamePadAdapter(), second);
     a->OnVisibilityChanged(false);
     EXPECT_EQ(KorvelInputManager::CurrentGamePadAdapter(), nullptr) << "hiding any panel leaves none current";
+}
+
+// The pad walks the links the screens set (a column, then one control linked on its own) and, once on a
+// scroll bar, moves the bar; a single control's links change only where a target is given.
+TEST_F(GamepadTest, ThePadMovesTheSelectionAlongTheLinksAndScrollsTheBar) {
+    UI::Button* first = UI::DefaultControls::CreateButton("First", ui.root, "1");
+    UI::Button* second = UI::DefaultControls::CreateButton("Second", ui.root, "2");
+    UI::Scrollbar* bar = UI::DefaultControls::CreateScrollbar("Bar", ui.root, true);
+    bar->SetNumberOfSteps(5);
+    bar->SetValue(1.0f);
+    auto* pad = bar->GetGameObject()->AddComponent<ScrollBarGamePad>();
+    UI::NavigationExtension::SetVerticalNavigation({first, second}, true, nullptr, nullptr, nullptr, nullptr);
+    UI::NavigationExtension::SetSingleSelectableNavigation(second, nullptr, nullptr, nullptr, bar, false);
+    UI::NavigationExtension::SetSingleSelectableNavigation(bar, nullptr, nullptr, second, nullptr, true);
+    EXPECT_EQ(second->GetNavigation().selectOnUp.Get(), first) << "kept: only the down link was given";
+    EXPECT_EQ(bar->GetNavigation().selectOnLeft.Get(), nullptr) << "set to none with setNulls";
+    EXPECT_EQ(bar->GetNavigation().mode, UI::Navigation::Mode::Explicit);
+    ui.Frames(1);
+    EXPECT_EQ(pad->Scrollbar(), bar);
+
+    UI::EventSystem* events = UI::EventSystem::Current();
+    events->SetSelectedGameObject(first->GetGameObject());
+    const auto step = [&](GamepadButton button) {
+        Input::Enqueue(Event(button, true));
+        Input::BeginFrame();
+        ui.Frames(1);
+        Input::Enqueue(Event(button, false));
+        Input::BeginFrame();
+        ui.Frames(1);
+    };
+    step(GamepadButton::DPadDown);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), second->GetGameObject());
+    step(GamepadButton::DPadDown);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), bar->GetGameObject());
+    step(GamepadButton::DPadDown);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), bar->GetGameObject());
+    EXPECT_LT(bar->Value(), 1.0f) << "down on the bar scrolls it";
+}
+
+// A screen controller on the lobby's canvas or the match's hub object, counting the hover sounds.
+struct HoverHost : Behaviour, IPanelHost {
+    int Sounds = 0;
+    WebApiConnection* GetWebConnection() override { return nullptr; }
+    void PlaySound(SoundType sound, bool normal) override { Sounds += sound == SoundType::MouseOver && !normal; }
+    void SendAnalyticsEvent(const std::string&, const std::string&, const std::string&, int64_t) override {}
+    std::string Localize(const std::string& key) override { return key; }
+};
+
+// The hover sound plays once per control the pointer comes onto: not again on the same control or its parts,
+// never for a control that cannot be used; leaving for nothing forgets the control only in the match.
+TEST(HoverSound, OncePerUsableControlAndTheMatchForgetsOnLeaving) {
+    for (const char* scene : {"LobbyCanvas", "IngameUIManager"}) {
+        Testing::PanelFixture ui;
+        auto* host = GameObject::Create(scene)->AddComponent<HoverHost>();
+        GameObject* events = UI::EventSystem::Current()->GetGameObject();
+        KorvelInputModule* module = KorvelInputModule::InstallOn(*events);
+        UI::Button* button = UI::DefaultControls::CreateButton("Play", ui.root, "Play");
+        UI::Button* other = UI::DefaultControls::CreateButton("Shop", ui.root, "Shop");
+        UI::Button* off = UI::DefaultControls::CreateButton("Off", ui.root, "Off");
+        off->SetInteractable(false);
+        UI::Button* silent = UI::DefaultControls::CreateButton("Silent", ui.root, "Silent");
+        silent->GetGameObject()->SetTag(KorvelInputModule::NoPointerEnterSoundTag);
+        UI::Toggle* toggle = UI::DefaultControls::CreateToggle("Music", ui.root, "Music");
+        GameObject* caption = button->GetTransform()->GetChild(0)->GetGameObject();
+        GameObject* toggleBox = toggle->GetTransform()->GetChild(0)->GetGameObject();
+        const struct {
+            GameObject* Over;
+            int Sounds;
+        } path[] = {{button->GetGameObject(), 1},
+                    {caption, 1},
+                    {other->GetGameObject(), 2},
+                    {off->GetGameObject(), 2},
+                    {button->GetGameObject(), 3},
+                    {silent->GetGameObject(), 3},
+                    {toggleBox, 4},
+                    {nullptr, 4}};
+        for (const auto& p : path) {
+            module->OnPointerMove(p.Over);
+            EXPECT_EQ(host->Sounds, p.Sounds) << scene << " over " << (p.Over ? p.Over->Name() : "nothing");
+        }
+        module->OnPointerMove(toggleBox);
+        const bool match = std::string(scene) == "IngameUIManager";
+        EXPECT_EQ(host->Sounds, match ? 5 : 4) << scene << ": back onto the control after leaving for nothing";
+    }
 }
 
 class StoredSettingsTest : public Testing::SettingsFixture {

@@ -18,6 +18,10 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/screen.h"
+#include "platform/physics/physics_scene.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/collider.h"
+#include "table/ball_follow.h"
 #include "table/laser_cue_p_blade_creator.h"
 #include "table/material_property_animator.h"
 #include "table/utility_cameras.h"
@@ -187,6 +191,50 @@ TEST_F(LookComponents, AFacingObjectTurnsParallelToTheActiveCamera) {
     Frame();
     EXPECT_LT(Vector3::Angle(sign->GetTransform()->Forward(), camObject->GetTransform()->Forward()), 0.1f);
     EXPECT_LT(Vector3::Angle(sign->GetTransform()->Up(), camObject->GetTransform()->Up()), 0.1f);
+}
+
+// The chase camera turns round to a ball's course as it rolls out and back, stays behind it at its offset all
+// the way, and keeps its heading once the ball is still.
+TEST(BallFollowCamera, FollowsTheBallOutAndBackAndHoldsWhenItStops) {
+    Engine engine;
+    EngineScope engineCurrent{engine};
+    PhysicsScene physics{engine};
+    GameObject* ballObject = GameObject::Create("Ball_3");
+    ballObject->AddComponent<SphereCollider>();
+    auto* ball = ballObject->AddComponent<Rigidbody>();
+    ball->SetUseGravity(false);
+    ball->SetDrag(0.0f);
+    auto* chase = GameObject::Create("ChaseCamera")->AddComponent<BallFollow>();
+    chase->Target = Ref<Rigidbody>(ball);
+    chase->FollowDistance = {0.0f, 1.0f, -3.0f};
+    chase->RotationSpeed = 4.0f;
+    const auto heading = [&] { return chase->GetTransform()->Rotation() * Vector3::Forward(); };
+    const auto behindTheBall = [&] {
+        const Vector3 expected =
+            ballObject->GetTransform()->Position() + chase->GetTransform()->Rotation() * chase->FollowDistance;
+        return (chase->GetTransform()->Position() - expected).Magnitude() < 1e-4f;
+    };
+    const auto roll = [&](Vector3 course, int frames) {
+        ball->SetVelocity(course);
+        for (int i = 0; i < frames; ++i) {
+            engine.Step(1.0 / 60.0);
+            ASSERT_TRUE(behindTheBall()) << "frame " << i;
+        }
+    };
+
+    roll({2.0f, 0.0f, 0.0f}, 120);
+    EXPECT_GT(Vector3::Dot(heading(), Vector3::Right()), 0.99f) << "turned to the course out";
+    roll({-2.0f, 0.0f, 0.0f}, 5);
+    EXPECT_GT(Vector3::Dot(heading(), Vector3::Right()), 0.0f) << "a turn at its speed, not a snap";
+    roll({-2.0f, 0.0f, 0.0f}, 115);
+    EXPECT_GT(Vector3::Dot(heading(), Vector3::Left()), 0.99f) << "turned round with the ball coming back";
+    const Vector3 held = heading();
+    roll({}, 30);
+    EXPECT_GT(Vector3::Dot(heading(), held), 0.9999f) << "a ball at rest leaves the heading";
+
+    ball->SetVelocity({0.0f, 0.0f, 1.0f});
+    chase->ImmediateLook();
+    EXPECT_GT(Vector3::Dot(heading(), Vector3::Forward()), 0.9999f);
 }
 
 } // namespace
