@@ -4,7 +4,10 @@
 the missions of server/content/progression.json use: a ball for play, a cup for wins, a wheel for the
 lucky spin, two arrows for high-low, a coin for the cash-out and two balls for a friendly. Run it again
 after adding a mission with a new picture name."""
-import json, math, os, struct, zlib
+import json, math, os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw_trophy_pictures import png  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "server", "content", "host", "images", "missionimages", "poolmissionimages")
@@ -104,20 +107,13 @@ def draw(shape):
     return b"".join(rows)
 
 
-def png(raw):
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-
-
 def main():
     with open(os.path.join(ROOT, "server", "content", "progression.json")) as f:
         names = sorted({mission["ImageName"] for mission in json.load(f)["Objectives"] if mission.get("ImageName")})
     os.makedirs(OUT, exist_ok=True)
     for name in names:
         with open(os.path.join(OUT, name + ".png"), "wb") as f:
-            f.write(png(draw(SHAPES.get(name, playranked))))
+            f.write(png(draw(SHAPES.get(name, playranked)), SIZE))
 
 
 if __name__ == "__main__":

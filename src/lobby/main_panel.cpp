@@ -91,6 +91,11 @@ void MainPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType pan
     }
     mWeb = lobbyManager ? lobbyManager->GetWebConnection() : nullptr;
     if (mWeb) mWeb->UserMissionReplace.Add(this, &MainPanel::OnUserMissionReplace);
+    // A profile read again while the panel shows (the lobby's refresh after a return) brings its stars.
+    if (auto* lobby = dynamic_cast<LobbyManager*>(lobbyManager))
+        lobby->OnUserDataUpdated.Add(this, [this] {
+            if (IsVisible && !mStarAnimationRunning) OnUserStarUpdated();
+        });
     if (WebApiConnection::IsOfflineModeEnabled) ActivateOfflineModeUI();
 }
 

@@ -87,6 +87,7 @@ TEST_F(LobbyHomeWindow, TheTopBarShowsTheServicesDivisionEloLevelXpAndSeasonRank
     EXPECT_EQ(TextOf(bar->SeasonRankText), "SEASON RANK");
     EXPECT_EQ(TextOf(bar->SeasonRankNoText), std::to_string(Player().Rank()));
     EXPECT_GT(Player().Star(), 0) << "the claimed mission gave stars";
+    EXPECT_EQ(Main()->LitStars(), Player().Star()) << "the refreshed profile's stars show on the main panel at once";
     EXPECT_EQ(bar->StarSlider.Get()->Value(), static_cast<float>(Player().Star()));
     ASSERT_NE(EmblemOfElo(user.Elo), nullptr);
     EXPECT_EQ(bar->DivisionImage.Get()->GetSprite(), EmblemOfElo(user.Elo));
