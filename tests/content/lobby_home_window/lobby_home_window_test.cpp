@@ -104,7 +104,8 @@ TEST_F(LobbyHomeWindow, TheTopBarShowsTheServicesDivisionEloLevelXpAndSeasonRank
     const std::pair<const char*, PanelType> buttons[] = {{"TopBarProfileButton", PanelType::Profile},
                                                          {"Chips", PanelType::BuyChipPanel},
                                                          {"Gold", PanelType::BuyGoldPanel}};
-    for (const auto& [button, page] : buttons) {
+    for (const auto& [button, target] : buttons) {
+        const PanelType page = target;
         ClickObject(bar->GetGameObject()->GetTransform()->Find(button)->GetGameObject());
         EXPECT_TRUE(StepUntil([&] { return Shown(page); })) << button;
         Settle();
