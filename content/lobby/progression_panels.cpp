@@ -437,9 +437,10 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
             RectTransform* row = rowImage->GetRectTransform();
             MissionItem item;
             item.Root = rowImage->GetGameObject();
-            // The picture of the mission's kind at the row's left, from the content host.
+            // The picture of the mission's kind at the row's left, from the content host; shown once it came.
             UI::RawImage* picture = W::Picture(row, "MissionTypeImage", {72, 72});
             Place(picture->GetRectTransform(), {0, 0.5f}, {14, 0});
+            picture->SetEnabled(false);
             item.MissionTypeImage = picture;
             item.RewardDescription =
                 W::TextAt(row, "RewardDescription", {0, 1}, {98, -15}, {270, 70}, 24, Color::White());
