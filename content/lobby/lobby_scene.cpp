@@ -41,6 +41,8 @@
 #include <ctime>
 #include "services/quendra_google_analytics.h"
 #include "social/profile_panel.h"
+#include "social/profile_tag_panel.h"
+#include "inventory/stat_manager.h"
 
 #include <cmath>
 
@@ -50,6 +52,7 @@
 #include "content/settings/settings_panel_builder.h"
 #include "content/tutorial/built_in_tutorial.h"
 #include "content/visuals/game_sounds.h"
+#include "content/visuals/challenge_pictures.h"
 #include "content/visuals/ui_layout.h"
 #include "frame/audio/sound_manager.h"
 #include "frame/input/korvel_button.h"
@@ -74,6 +77,10 @@
 #include "lobby/play_panel.h"
 #include "lobby/practice_panel.h"
 #include "lobby/top_bar.h"
+#include "progression/v2_division_manager.h"
+#include "records/web/division_data.h"
+#include "records/web/game_data.h"
+#include "platform/ui/slider.h"
 #include "web/player_data.h"
 #include "records/web/user_data.h"
 #include "records/web/web_routes.h"
@@ -136,6 +143,56 @@ bool TutorialTakesGamePick(QuendraService::GameType game) {
     return true;
 }
 
+// The season-pass summary above the felt: the season, the player's rank and the row of the current rank's
+// ten stars with their count; the stars a claimed mission gives fly into the row.
+void BuildSeasonSummary(MainPanel* panel) {
+    RectTransform* rt = RectOf(panel);
+    Image* box = DefaultControls::CreateImage("SeasonSummary", rt, {880, 110});
+    box->SetColor(Color(0.12f, 0.17f, 0.24f, 0.9f));
+    box->SetRaycastTarget(false);
+    Place(box->GetRectTransform(), {0, 1}, {370, -20});
+    RectTransform* b = box->GetRectTransform();
+    const auto label = [b](const char* name, const std::string& text, Vector2 position, Vector2 size, int fontSize,
+                           Color color) {
+        Text* t = Label(b, name, text, size, fontSize, color);
+        FitToWidth(t, 12);
+        Place(t->GetRectTransform(), {0, 0.5f}, position);
+        return t;
+    };
+    Text* seasonCaption = label("SeasonCaption", "ID_Season", {20, 22}, {140, 40}, 24, Palette::Soft);
+    seasonCaption->SetAlignment(TextAnchor::MiddleLeft);
+    panel->SeasonNo = label("SeasonNo", "", {20, -22}, {140, 44}, 34, Palette::Gold);
+    panel->SeasonNo->SetAlignment(TextAnchor::MiddleLeft);
+    label("RankCaption", "ID_KorvelPassRank", {170, 22}, {120, 40}, 24, Palette::Soft);
+    panel->UserRankText = label("UserRankText", "-", {170, -22}, {120, 44}, 34, Color::White());
+    const std::vector<SpritePtr> stars = ChallengePictures::Stars();
+    panel->InactiveStar = stars.at(0);
+    panel->ActiveStar = stars.at(1);
+    for (int i = 0; i < 10; ++i) {
+        Image* star = DefaultControls::CreateImage("Star" + std::to_string(i), b, {46, 46});
+        star->SetSprite(panel->InactiveStar);
+        star->SetPreserveAspect(true);
+        star->SetRaycastTarget(false);
+        Place(star->GetRectTransform(), {0, 0.5f}, {310.0f + 50.0f * i, 12});
+        panel->Stars.push_back(star);
+    }
+    panel->UserStarsCount = label("UserStarsCount", "0", {310, -34}, {60, 34}, 24, Palette::Gold);
+    panel->UserStarsCount->SetAlignment(TextAnchor::MiddleLeft);
+    Text* of = label("StarsCaption", "ID_Stars", {350, -34}, {180, 34}, 22, Palette::Soft);
+    of->SetAlignment(TextAnchor::MiddleLeft);
+    // The flying stars above every part of the page, hidden until a claim sends them.
+    RectTransform* layer = DefaultControls::CreateElement("FlyingStars", rt);
+    layer->Stretch();
+    for (int i = 0; i < 10; ++i) {
+        Image* flying = DefaultControls::CreateImage("FlyingStar" + std::to_string(i), layer, {56, 56});
+        flying->SetSprite(panel->ActiveStar);
+        flying->SetPreserveAspect(true);
+        flying->SetRaycastTarget(false);
+        flying->GetGameObject()->SetActive(false);
+        panel->MissionStarAnimators.push_back(flying);
+    }
+}
+
 MainPanel* BuildMain(RectTransform* parent) {
     auto* panel = PanelObject<MainPanel>(parent, "MainPanel", false, Color(0, 0, 0, 0));
     RectTransform* rt = RectOf(panel);
@@ -179,6 +236,19 @@ MainPanel* BuildMain(RectTransform* parent) {
         lobby->GoToPanel(PanelType::Challenges);
     });
     ProgressionPanels::BuildMissions(panel);
+    BuildSeasonSummary(panel);
+    // The music switch at the page's upper right corner.
+    KorvelButton* music = MakeButton(rt, "MusicButton", "\u266A", {80, 80}, false, 44);
+    Place(RectOf(music), {1, 1}, {-20, -12});
+    music->SetTransition(Selectable::Transition::SpriteSwap);
+    music->OnClick.Add(panel, [panel] { panel->OnMusicButtonClicked(); });
+    panel->MusicButton = music;
+    panel->MusicButtonImage = music->GetGameObject()->GetComponent<Image>();
+    panel->MusicOnSprite = ButtonSprite(Color(0.3f, 0.75f, 0.4f, 1), Color(0.18f, 0.5f, 0.26f, 1));
+    panel->MusicOnHighligtedSprite = ButtonSprite(Color(0.45f, 0.9f, 0.55f, 1), Color(0.25f, 0.62f, 0.33f, 1));
+    panel->MusicOffSprite = ButtonSprite(Color(0.42f, 0.44f, 0.48f, 1), Color(0.28f, 0.29f, 0.32f, 1));
+    panel->OfflineSprite = ButtonSprite(Color(0.5f, 0.52f, 0.55f, 1), Color(0.34f, 0.35f, 0.38f, 1));
+    panel->SeasonButtonImage = season->GetGameObject()->GetComponent<Image>();
     // The social pages need the service; offline the lobby's box says so.
     const auto open = [](PanelType type) {
         GameObject* canvas = GameObject::Find("LobbyCanvas");
@@ -235,6 +305,12 @@ MainPanel* BuildMain(RectTransform* parent) {
     Label(countdown->GetRectTransform(), "CountdownText", "", {290, 80}, 26, Palette::Soft);
     countdown->GetGameObject()->SetActive(false);
     panel->VideoCountdownContainer = countdown->GetGameObject();
+    // Offline the pages that need the service are greyed; the challenges and the offline modes are not.
+    for (KorvelButton* b : {play, minigames, season, ranking, friends, mail, profile})
+        panel->DisabledInOfflineMode.push_back(b->GetGameObject());
+    panel->DisabledInOfflineMode.push_back(panel->GoogleButtonContainer);
+    panel->DisabledInOfflineMode.push_back(panel->FacebookButtonContainer);
+    for (KorvelButton* b : {offline, challenges}) panel->EnabledInOfflineMode.push_back(b->GetGameObject());
     return panel;
 }
 
@@ -291,26 +367,66 @@ PlayPanel* BuildPlay(RectTransform* parent) {
 
 FindingOpponentPanel* BuildFindingOpponent(RectTransform* parent) {
     auto* panel = PanelObject<FindingOpponentPanel>(parent, "FindingOpponentPanel", true, Color(0, 0, 0, 0.65f));
-    Image* frame = DefaultControls::CreateImage("Frame", RectOf(panel), {900, 620});
+    Image* frame = DefaultControls::CreateImage("Frame", RectOf(panel), {940, 680});
     frame->SetColor(Palette::Panel);
     RectTransform* f = frame->GetRectTransform();
-    auto text = [f](const char* name, Vector2 position, Vector2 size, int fontSize, Color color) {
-        return Place(Label(f, name, "", size, fontSize, color)->GetRectTransform(), {0.5f, 1}, position)
+    auto text = [f](const char* name, Vector2 anchor, Vector2 position, Vector2 size, int fontSize, Color color) {
+        return Place(Label(f, name, "", size, fontSize, color)->GetRectTransform(), anchor, position)
             ->GetGameObject()
             ->GetComponent<Text>();
     };
-    panel->Header = text("Header", {0, -30}, {820, 70}, 44, Palette::Gold);
-    panel->NameText = text("Name", {0, -120}, {820, 50}, 32, Color::White());
-    panel->LevelText = text("Level", {-200, -180}, {300, 44}, 26, Palette::Soft);
-    panel->EloText = text("Elo", {200, -180}, {300, 44}, 26, Palette::Soft);
-    panel->SearchingOpponent = text("Searching", {0, -270}, {820, 50}, 30, Color::White());
-    panel->Timer = text("Timer", {0, -330}, {400, 70}, 54, Palette::Gold);
-    panel->GameStartTimer = text("GameStartTimer", {0, -300}, {820, 80}, 48, Palette::Gold);
-    panel->WarningText = text("Warning", {0, -400}, {820, 60}, 22, Palette::Soft);
+    panel->Header = text("Header", {0.5f, 1}, {0, -30}, {860, 70}, 44, Palette::Gold);
+    // The player's name tag (its own level badge hidden: the level stands below it) and division emblem.
+    ProfileTagPanel* tag = BuildProfileTag(f, 110);
+    Place(RectOf(tag), {0, 1}, {40, -110});
+    if (Image* badge = tag->LevelTexture.Get()) badge->GetGameObject()->SetActive(false);
+    Image* division = DefaultControls::CreateImage("DivisionImage", f, {110, 110});
+    division->SetPreserveAspect(true);
+    division->SetRaycastTarget(false);
+    division->SetEnabled(false);
+    Place(division->GetRectTransform(), {1, 1}, {-40, -110});
+    panel->DivisionImage = division;
+    Text* levelCaption = text("LevelCaption", {0, 1}, {40, -236}, {120, 40}, 24, Palette::Soft);
+    Keyed(levelCaption, "ID_Level");
+    levelCaption->SetAlignment(TextAnchor::MiddleLeft);
+    FitToWidth(levelCaption, 14);
+    panel->LevelText = text("Level", {0, 1}, {160, -236}, {80, 40}, 28, Color::White());
+    panel->LevelText->SetAlignment(TextAnchor::MiddleLeft);
+    panel->EloText = text("Elo", {0, 1}, {260, -236}, {240, 40}, 26, Palette::Soft);
+    panel->EloText->SetAlignment(TextAnchor::MiddleLeft);
+    const auto rows = StatCellRows(f, {40, -300});
+    panel->ItemPowerStatsParentTransform = rows[0];
+    panel->ItemSpinStatsParentTransform = rows[1];
+    panel->ItemHelperStatsParentTransform = rows[2];
+    panel->ItemTimeStatsParentTransform = rows[3];
+    // The search's state at the right: the searching line over the waiting time, or the start countdown.
+    panel->SearchingOpponent = text("Searching", {1, 1}, {-30, -290}, {380, 50}, 26, Color::White());
+    FitToWidth(panel->SearchingOpponent.Get(), 16);
+    panel->Timer = text("Timer", {1, 1}, {-30, -350}, {380, 70}, 54, Palette::Gold);
+    panel->GameStartTimer = text("GameStartTimer", {1, 1}, {-30, -320}, {380, 80}, 40, Palette::Gold);
+    FitToWidth(panel->GameStartTimer.Get(), 20);
+    panel->WarningText = text("Warning", {0.5f, 0}, {0, 130}, {860, 60}, 22, Palette::Soft);
     KorvelButton* cancel = MakeButton(f, "CancelFindingButton", "ID_Cancel", {360, 80}, true, 30);
     Place(RectOf(cancel), {0.5f, 0}, {0, 40});
     cancel->OnClick.Add(panel, [panel] { panel->QuitGameRequest(); });
     panel->CancelFindingButton = cancel;
+    const Ref<ProfileTagPanel> tagRef(tag);
+    panel->LoadPlayerTag = [tagRef](const QuendraService::UserData& user) {
+        ProfileTagPanel* t = tagRef.Get();
+        GameObject* canvas = GameObject::Find("LobbyCanvas");
+        auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
+        if (!t || !lobby) return;
+        t->InitData(lobby, user.DisplayName.empty() ? user.Name : user.DisplayName, std::to_string(user.GetLevel()),
+                    user.ImageUrl, user.AppleId, user.FacebookId, 140, 140);
+    };
+    panel->PaintStatBars = [](const std::vector<QuendraService::UserItemData>& items,
+                              const std::array<std::vector<Ref<Image>>, 4>& bars) {
+        GameObject* canvas = GameObject::Find("LobbyCanvas");
+        auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
+        StatManager stats;
+        if (lobby) stats.GetStatBarSprites(lobby->StatSprites);
+        stats.UpdateStats(items, bars[0], bars[1], bars[2], bars[3]);
+    };
     return panel;
 }
 
@@ -404,6 +520,45 @@ SettingsPanel* BuildSettings(RectTransform* parent) {
     return panel;
 }
 
+// A switchable button of the bar's left: its own canvas group fades it, and keeps it usable while the
+// offline bar is dimmed and closed to input.
+KorvelButton* SwitchableButton(RectTransform* bar, const char* name, const char* caption, Vector2 size, bool yellow,
+                               int fontSize, Vector2 anchor, float x) {
+    KorvelButton* button = MakeButton(bar, name, caption, size, yellow, fontSize);
+    Place(RectOf(button), anchor, {x, 0});
+    auto* group = button->GetGameObject()->AddComponent<CanvasGroup>();
+    group->SetIgnoreParentGroups(true);
+    button->GetGameObject()->SetActive(false);
+    return button;
+}
+
+// A thin bar whose fill shows a fraction (the level's progress).
+Image* FillBar(RectTransform* parent, const char* name, Vector2 size, Vector2 anchor, Vector2 position, Color fill) {
+    Image* back = DefaultControls::CreateImage(name, parent, size);
+    back->SetColor(Color(0.06f, 0.09f, 0.13f, 1));
+    back->SetRaycastTarget(false);
+    Place(back->GetRectTransform(), anchor, position);
+    Image* front = DefaultControls::CreateImage("Fill", back->GetRectTransform(), size);
+    front->SetType(Image::Type::Filled);
+    front->SetFillMethod(Image::FillMethod::Horizontal);
+    front->SetFillAmount(0);
+    front->SetColor(fill);
+    front->SetRaycastTarget(false);
+    return front;
+}
+
+// The emblem of a division (the player's own, else the one of the game data that holds the Elo) from the
+// lobby's division manager.
+std::function<SpritePtr(double, const QuendraService::DivisionData*)> DivisionEmblemOf(LobbyManager* lobby) {
+    return [lobby](double elo, const QuendraService::DivisionData* own) -> SpritePtr {
+        const auto* divisions = lobby->GetGameObject()->GetComponent<V2DivisionManager>();
+        const WebApiConnection* web = lobby->GetWebConnection();
+        const QuendraService::GameData* game = web && web->PlayerData ? web->PlayerData->GameData.get() : nullptr;
+        if (!own && game) own = V2DivisionManager::GetDivisionDataFromElo(game->Divisions, elo);
+        return divisions ? divisions->GetDivisionSprite(own ? own->DivisionId : 0) : nullptr;
+    };
+}
+
 TopBar* BuildTopBar(RectTransform* parent) {
     Image* strip = DefaultControls::CreateImage("TopBar", parent);
     RectTransform* rt = strip->GetRectTransform();
@@ -412,44 +567,98 @@ TopBar* BuildTopBar(RectTransform* parent) {
     rt->SetSizeDelta({0, kTopBarHeight});
     rt->SetAnchoredPosition({0, 0});
     strip->SetColor(Palette::Bar);
-    strip->GetGameObject()->AddComponent<CanvasGroup>();
     auto* bar = strip->GetGameObject()->AddComponent<TopBar>();
-    KorvelButton* back = MakeButton(rt, "BackButton", "<", {90, 80}, false, 40);
-    Place(RectOf(back), {0, 0.5f}, {20, 0});
-    back->GetGameObject()->SetActive(false);
-    bar->BackButton = back;
+    bar->TopBarCanvasGroup = strip->GetGameObject()->AddComponent<CanvasGroup>();
+    bar->BackButton = SwitchableButton(rt, "BackButton", "<", {90, 80}, false, 40, {0, 0.5f}, 20);
     // Offline, the main page's bar offers the way back online, left of the settings button.
-    KorvelButton* reconnect = MakeButton(rt, "ReconnectButton", "ID_Reconnect", {240, 76}, true, 28);
-    Place(RectOf(reconnect), {1, 0.5f}, {-930, 0});
-    reconnect->GetGameObject()->SetActive(false);
-    bar->ReconnectButton = reconnect;
-    Text* name = Label(rt, "Name", "", {600, 60}, 32, Color::White());
+    bar->ReconnectButton =
+        SwitchableButton(rt, "ReconnectButton", "ID_Reconnect", {220, 76}, true, 26, {1, 0.5f}, -810);
+    FitToWidth(CaptionOf(bar->ReconnectButton.Get()), 16);
+    // The player's picture opens the profile.
+    KorvelButton* profile = MakeButton(rt, "TopBarProfileButton", "", {92, 92}, false);
+    Place(RectOf(profile), {0, 0.5f}, {122, 0});
+    RawImage* picture = Picture(RectOf(profile), "ProfileImage", {80, 80});
+    bar->ProfileButton = profile;
+    bar->ProfileImage = picture;
+    Text* name = Label(rt, "Name", "", {300, 44}, 28, Color::White());
     name->SetAlignment(TextAnchor::MiddleLeft);
-    Place(name->GetRectTransform(), {0, 0.5f}, {130, 0});
+    FitToWidth(name, 18);
+    Place(name->GetRectTransform(), {0, 0.5f}, {226, 22});
     bar->NameText = name;
+    // The level in a badge, its progress to the next level beside it.
+    Image* levelBadge = DefaultControls::CreateImage("LevelBadge", rt, {52, 40});
+    levelBadge->SetColor(Color(0.12f, 0.17f, 0.24f, 1));
+    levelBadge->SetRaycastTarget(false);
+    Place(levelBadge->GetRectTransform(), {0, 0.5f}, {226, -24});
+    bar->LevelText = Label(levelBadge->GetRectTransform(), "LevelNo", "", {50, 38}, 24, Palette::Gold);
+    FitToWidth(bar->LevelText.Get(), 14);
+    bar->XpImage = FillBar(rt, "XpBar", {236, 16}, {0, 0.5f}, {288, -24}, Color(0.35f, 0.85f, 0.4f, 1));
+    // The division's emblem with the Elo beside it.
+    Image* division = DefaultControls::CreateImage("DivisionImage", rt, {80, 80});
+    division->SetPreserveAspect(true);
+    division->SetRaycastTarget(false);
+    division->SetEnabled(false);
+    Place(division->GetRectTransform(), {0, 0.5f}, {534, 0});
+    bar->DivisionImage = division;
+    const auto small = [rt](const char* objectName, float x, float y, Vector2 size, int fontSize, Color color) {
+        Text* text = Label(rt, objectName, "", size, fontSize, color);
+        text->SetAlignment(TextAnchor::MiddleLeft);
+        FitToWidth(text, 12);
+        Place(text->GetRectTransform(), {0, 0.5f}, {x, y});
+        return text;
+    };
+    bar->EloText = small("EloText", 620, 20, {96, 34}, 20, Palette::Soft);
+    bar->EloNoText = small("EloNoText", 620, -18, {96, 40}, 28, Color::White());
+    // The season-pass rank and the stars gained in it.
+    bar->SeasonRankText = small("SeasonRankText", 722, 22, {160, 34}, 20, Palette::Soft);
+    bar->SeasonRankNoText = small("SeasonRankNoText", 722, -20, {46, 40}, 28, Palette::Gold);
+    Slider* stars = DefaultControls::CreateSlider("StarSlider", rt, {106, 18});
+    stars->SetRange(0, 10);
+    stars->SetWholeNumbers(true);
+    stars->SetInteractable(false);
+    // A gold fill and no handle: the slider only shows.
+    if (Transform* handle = stars->GetTransform()->Find("Handle Slide Area")) handle->GetGameObject()->SetActive(false);
+    if (Transform* fill = stars->GetTransform()->Find("Fill Area/Fill"))
+        fill->GetGameObject()->GetComponent<Image>()->SetColor(Palette::Gold);
+    if (Transform* back = stars->GetTransform()->Find("Background"))
+        back->GetGameObject()->GetComponent<Image>()->SetColor(Color(0.06f, 0.09f, 0.13f, 1));
+    Place(RectOf(stars), {0, 0.5f}, {772, -20});
+    bar->StarSlider = stars;
+    // The chips and gold open their shop pages.
     auto wallet = [rt](const char* nameKey, const std::string& caption, Color color, float x) {
-        Image* pill = DefaultControls::CreateImage(nameKey, rt, {300, 64});
-        pill->SetColor(Color(0.12f, 0.17f, 0.24f, 1));
-        Place(pill->GetRectTransform(), {1, 0.5f}, {x, 0});
-        Text* icon = Label(pill->GetRectTransform(), "Icon", caption, {120, 60}, 24, color);
+        KorvelButton* pill = MakeButton(rt, nameKey, "", {260, 64}, false);
+        pill->GetGameObject()->GetComponent<Image>()->SetColor(Color(0.55f, 0.62f, 0.72f, 1));
+        Place(RectOf(pill), {1, 0.5f}, {x, 0});
+        Text* icon = Label(RectOf(pill), "Icon", caption, {100, 60}, 22, color);
         icon->SetAlignment(TextAnchor::MiddleLeft);
+        FitToWidth(icon, 14);
         Place(icon->GetRectTransform(), {0, 0.5f}, {10, 0});
-        Text* value = Label(pill->GetRectTransform(), "Value", "0", {200, 60}, 30, Color::White());
+        Text* value = Label(RectOf(pill), "Value", "0", {150, 60}, 28, Color::White());
         value->SetAlignment(TextAnchor::MiddleRight);
-        Place(value->GetRectTransform(), {1, 0.5f}, {-20, 0});
-        return value;
+        FitToWidth(value, 16);
+        Place(value->GetRectTransform(), {1, 0.5f}, {-14, 0});
+        return std::pair{pill, value};
     };
     // The currencies' names follow the language switch.
-    bar->GoldText = wallet("Gold", "ID_Gold", Palette::Gold, -30);
-    bar->ChipText = wallet("Chips", "ID_Chips", Color(0.5f, 0.8f, 1, 1), -360);
+    std::tie(bar->BuyGoldButton, bar->GoldText) = wallet("Gold", "ID_Gold", Palette::Gold, -30);
+    std::tie(bar->BuyChipButton, bar->ChipText) = wallet("Chips", "ID_Chips", Color(0.5f, 0.8f, 1, 1), -310);
     // The challenge pages show the player's tickets beside the settings button.
-    bar->TicketText = wallet("Tickets", "ID_Tickets", Palette::Gold, -930);
-    bar->TicketObject = Ref<GameObject>(bar->TicketText->GetTransform()->Parent()->GetGameObject());
-    bar->TicketObject->SetActive(false);
+    Image* tickets = DefaultControls::CreateImage("Tickets", rt, {220, 64});
+    tickets->SetColor(Color(0.12f, 0.17f, 0.24f, 1));
+    Place(tickets->GetRectTransform(), {1, 0.5f}, {-810, 0});
+    Text* ticketIcon = Label(tickets->GetRectTransform(), "Icon", "ID_Tickets", {110, 60}, 22, Palette::Gold);
+    ticketIcon->SetAlignment(TextAnchor::MiddleLeft);
+    FitToWidth(ticketIcon, 14);
+    Place(ticketIcon->GetRectTransform(), {0, 0.5f}, {10, 0});
+    bar->TicketText = Label(tickets->GetRectTransform(), "Value", "0", {90, 60}, 28, Color::White());
+    bar->TicketText->SetAlignment(TextAnchor::MiddleRight);
+    Place(bar->TicketText->GetRectTransform(), {1, 0.5f}, {-14, 0});
+    bar->ContainerTitcket = tickets->GetGameObject();
+    tickets->GetGameObject()->SetActive(false);
     // The chip page's free video, in the ticket counter's place.
     UIAnimation* shine = nullptr;
-    KorvelButton* video = VideoButton(rt, "VideoRewardButton", "ID_FreeChips", {300, 64}, 26, &shine);
-    Place(RectOf(video), {1, 0.5f}, {-930, 0});
+    KorvelButton* video = VideoButton(rt, "VideoRewardButton", "ID_FreeChips", {220, 64}, 24, &shine);
+    Place(RectOf(video), {1, 0.5f}, {-810, 0});
     video->GetGameObject()->SetActive(false);
     bar->VideoRewardButton = video;
     bar->VideoShineRotateAnimation = Ref<UIAnimation>(shine);
@@ -646,13 +855,15 @@ LobbyManager* LobbyScene::Build() {
         lobby->PanelFields[type] = panel;
         if (type == PanelType::Main) ShopScreens::AddMainPanelButtons(*lobby, *static_cast<MainPanel*>(panel));
     }
-    KorvelButton* settingsButton = MakeButton(RectOf(bar), "SettingsButton", "", {220, 76}, false, 28);
+    KorvelButton* settingsButton = MakeButton(RectOf(bar), "SettingsButton", "", {200, 76}, false, 28);
     settingsButton->GetGameObject()
         ->GetComponentInChildren<Text>()
         ->GetGameObject()
         ->AddComponent<GuiLocalize>()
         ->SetKey("ID_Settings");
-    Place(RectOf(settingsButton), {1, 0.5f}, {-690, 0});
+    Place(RectOf(settingsButton), {1, 0.5f}, {-590, 0});
+    // The settings stay usable in the dimmed offline bar.
+    settingsButton->GetGameObject()->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
     settingsButton->OnClick.Add(lobby, [lobby] { lobby->GoToPanel(PanelType::SettingsPanel); });
     if (auto* settingsPage = dynamic_cast<SettingsPanel*>(lobby->PanelFields[PanelType::SettingsPanel].Get()))
         settingsPage->TopBarDefaultSelectable = Ref<Selectable>(settingsButton);
@@ -712,6 +923,10 @@ LobbyManager* LobbyScene::Build() {
         return true;
     };
     ShopScreens::SetLobbySprites(*lobby);
+    bar->DivisionEmblem = DivisionEmblemOf(lobby);
+    if (auto* search = dynamic_cast<FindingOpponentPanel*>(lobby->PanelFields[PanelType::FindingOpponent].Get()))
+        search->DivisionEmblem = DivisionEmblemOf(lobby);
+    bar->OpenShopPage = [lobby](PanelType page) { ShopScreens::OpenShopPage(*lobby, page); };
     // The lobby's offer to recharge items that ran out in a match, with videos.
     if (auto* recharge = dynamic_cast<ItemRechargePanel*>(lobby->PanelFields[PanelType::ItemRecharge].Get())) {
         Ref<ItemRechargePanel> rechargeRef(recharge);

@@ -34,8 +34,9 @@ Slider* Progress(RectTransform* parent, const char* name, Vector2 size) {
     return slider;
 }
 
-// Four rows of ten cells, one per stat, under `parent`; returns the four row parents.
-std::array<RectTransform*, 4> StatBars(RectTransform* parent, Vector2 position) {
+} // namespace
+
+std::array<RectTransform*, 4> StatCellRows(RectTransform* parent, Vector2 position) {
     std::array<RectTransform*, 4> rows{};
     for (int s = 0; s < 4; ++s) {
         Text* label = Label(parent, std::string(kStatKeys[s]) + "Label", kStatKeys[s], {150, 30}, 20, Palette::Soft);
@@ -51,8 +52,6 @@ std::array<RectTransform*, 4> StatBars(RectTransform* parent, Vector2 position) 
     }
     return rows;
 }
-
-} // namespace
 
 ProfileTagPanel* BuildProfileTag(RectTransform* parent, float pictureSize) {
     RectTransform* root = DefaultControls::CreateElement("ProfileTagPanel", parent, {pictureSize + 460, pictureSize});
@@ -112,7 +111,7 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
     Image* emblem = DefaultControls::CreateImage("DivisionIcon", profile, {70, 70});
     Place(emblem->GetRectTransform(), {0, 1}, {470, -300});
     tab->DivisionIcon = Ref<Image>(emblem);
-    const auto rows = StatBars(profile, {40, -440});
+    const auto rows = StatCellRows(profile, {40, -440});
     tab->ItemPowerStatsParentTransform = Ref<Transform>(rows[0]->GetTransform());
     tab->ItemSpinStatsParentTransform = Ref<Transform>(rows[1]->GetTransform());
     tab->ItemHelperStatsParentTransform = Ref<Transform>(rows[2]->GetTransform());

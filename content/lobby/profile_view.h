@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+
+#include "platform/core/vector2.h"
 
 namespace Quendra {
 
@@ -16,5 +19,8 @@ ProfilePanel* BuildProfileView(UI::RectTransform* parent);
 DetailedPlayerInfo* BuildPlayerDetailsCard(UI::RectTransform* parent, float width);
 // A name tag: picture, flag, name and level.
 ProfileTagPanel* BuildProfileTag(UI::RectTransform* parent, float pictureSize);
+// Four labelled rows of ten stat cells (power, spin, helper, time) from `position` at `parent`'s upper left;
+// returns the four row parents.
+std::array<UI::RectTransform*, 4> StatCellRows(UI::RectTransform* parent, Vector2 position);
 
 } // namespace Quendra

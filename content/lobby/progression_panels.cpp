@@ -440,14 +440,19 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
             RectTransform* row = rowImage->GetRectTransform();
             MissionItem item;
             item.Root = rowImage->GetGameObject();
+            // The picture of the mission's kind at the row's left, from the content host; shown once it came.
+            UI::RawImage* picture = W::Picture(row, "MissionTypeImage", {72, 72});
+            Place(picture->GetRectTransform(), {0, 0.5f}, {14, 0});
+            picture->SetEnabled(false);
+            item.MissionTypeImage = picture;
             item.RewardDescription =
-                W::TextAt(row, "RewardDescription", {0, 1}, {20, -15}, {340, 70}, 24, Color::White());
+                W::TextAt(row, "RewardDescription", {0, 1}, {98, -15}, {270, 70}, 24, Color::White());
             item.RewardDescription->SetAlignment(TextAnchor::MiddleLeft);
-            item.MissionProgress = W::TextAt(row, "MissionProgress", {0, 0}, {20, 15}, {80, 40}, 24, Palette::Soft);
+            item.MissionProgress = W::TextAt(row, "MissionProgress", {0, 0}, {98, 15}, {80, 40}, 24, Palette::Soft);
             item.RewardContainer =
-                W::TextAt(row, "RewardContainer", {0, 0}, {170, 15}, {100, 40}, 24, Palette::Gold, "ID_Stars")
+                W::TextAt(row, "RewardContainer", {0, 0}, {248, 15}, {100, 40}, 24, Palette::Gold, "ID_Stars")
                     ->GetGameObject();
-            item.RewardAmount = W::TextAt(row, "RewardAmount", {0, 0}, {110, 15}, {60, 40}, 26, Palette::Gold);
+            item.RewardAmount = W::TextAt(row, "RewardAmount", {0, 0}, {188, 15}, {60, 40}, 26, Palette::Gold);
             item.OnProgress =
                 W::TextAt(row, "OnProgress", {1, 1}, {-20, -12}, {160, 30}, 20, Palette::Soft, "ID_InProgress")
                     ->GetGameObject();

@@ -378,6 +378,12 @@ PaymentPanel* ShopScreens::BuildPayment(RectTransform* parent, bool gold) {
     return panel;
 }
 
+void ShopScreens::OpenShopPage(LobbyManager& lobby, PanelType page) {
+    if (auto* payment = dynamic_cast<PaymentPanel*>(lobby.GetPanel(page)))
+        payment->SetShowOption(ShowPanelOption::HidePrevious, "");
+    lobby.GoToPanel(page);
+}
+
 void ShopScreens::AddMainPanelButtons(LobbyManager& lobby, MainPanel& main) {
     const struct {
         const char* name;
@@ -401,10 +407,7 @@ void ShopScreens::AddMainPanelButtons(LobbyManager& lobby, MainPanel& main) {
             LobbyManager* l = lobbyRef.Get();
             if (!l) return;
             l->PlaySound(SoundType::MenuClick, true);
-            // The shop pages open as pages, not as the shortage popup.
-            if (auto* payment = dynamic_cast<PaymentPanel*>(l->GetPanel(target)))
-                payment->SetShowOption(ShowPanelOption::HidePrevious, "");
-            l->GoToPanel(target);
+            OpenShopPage(*l, target);
         });
     }
     // The shop button tells that the daily market opens with a later season.

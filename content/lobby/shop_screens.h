@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include "frame/panels/panel_type.h"
 #include "platform/render/sprite.h"
 
 namespace Quendra {
@@ -29,6 +30,8 @@ struct ShopScreens {
     static PaymentPanel* BuildPayment(UI::RectTransform* parent, bool gold);
     // The main page's ways to the inventory and the chip and gold panels.
     static void AddMainPanelButtons(LobbyManager& lobby, MainPanel& main);
+    // Opens the chip or the gold panel as a page (not as the shortage popup).
+    static void OpenShopPage(LobbyManager& lobby, PanelType page);
 };
 
 } // namespace Quendra

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
 #include "lobby/lobby_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "records/web/division_data.h"
+#include "records/web/item_data.h"
+#include "records/web/player_state.h"
 #include "web/player_data.h"
 #include "records/web/user_data.h"
 #include "web/web_api_connection.h"
@@ -74,15 +81,56 @@ void FindingOpponentPanel::RestoreMusic() {
     if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->LobbyBackgroundMusicSetSilence(false);
 }
 
+void FindingOpponentPanel::OnShownForFirstTime() {
+    KorvelPanel::OnShownForFirstTime();
+    if (mWebConnection) mWebConnection->SendPlayerState(QuendraService::PlayerState::FindingMatch);
+}
+
+std::vector<QuendraService::UserItemData> FindingOpponentPanel::EquippedItems(const QuendraService::UserData& user) {
+    using QuendraService::ItemClassType;
+    std::vector<QuendraService::UserItemData> equipped;
+    if (!user.UserItems) return equipped;
+    const auto classOf = [](const QuendraService::UserItemData& item) {
+        return static_cast<int>(item.ItemData ? item.ItemData->ItemClass : ItemClassType{});
+    };
+    for (const auto& item : *user.UserItems)
+        if (item.Equipped && classOf(item) >= static_cast<int>(ItemClassType::CueStick) &&
+            classOf(item) <= static_cast<int>(ItemClassType::Watch))
+            equipped.push_back(item);
+    std::stable_sort(equipped.begin(), equipped.end(),
+                     [&](const auto& a, const auto& b) { return classOf(a) < classOf(b); });
+    return equipped;
+}
+
 void FindingOpponentPanel::LoadUserData() {
+    // The owned items again, for the next search's bars and the match.
+    if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->SendGetUserItemsRequest();
     const QuendraService::UserData* user =
         mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData.get() : nullptr;
     if (!user) return;
-    if (UI::Text* t = NameText.Get()) t->SetText(user->DisplayName.empty() ? user->Name : user->DisplayName);
-    if (UI::Text* t = LevelText.Get()) t->SetText(std::to_string(user->GetLevel()));
+    const std::vector<QuendraService::UserItemData> equipped = EquippedItems(*user);
+    if (LoadPlayerTag) LoadPlayerTag(*user);
     if (UI::Text* t = EloText.Get())
-        t->SetText(Localization::Format(
-            "{0}: {1}", {Localization::Localize("ID_Elo"), std::to_string(static_cast<long long>(user->Elo))}));
+        t->SetText(Localization::Format("{0}: {1}", {Localization::Localize("ID_Elo"),
+                                                     std::to_string(static_cast<long long>(std::trunc(user->Elo)))}));
+    if (UI::Text* t = LevelText.Get()) t->SetText(std::to_string(user->GetLevel()));
+    if (UI::Image* image = DivisionImage.Get(); image && DivisionEmblem) {
+        image->SetSprite(DivisionEmblem(user->Elo, user->DivisionData ? &*user->DivisionData : nullptr));
+        image->SetEnabled(image->GetSprite() != nullptr);
+    }
+    const Ref<UI::RectTransform>* parents[] = {&ItemPowerStatsParentTransform, &ItemSpinStatsParentTransform,
+                                               &ItemHelperStatsParentTransform, &ItemTimeStatsParentTransform};
+    std::vector<Ref<UI::Image>>* cells[] = {&UserPowerStatBars, &UserSpinStatBars, &UserHelperStatBars,
+                                            &UserTimeStatBars};
+    for (std::size_t bar = 0; bar < 4; ++bar) {
+        cells[bar]->clear();
+        if (UI::RectTransform* parent = parents[bar]->Get())
+            for (int i = 0; i < parent->ChildCount(); ++i)
+                if (auto* cell = parent->GetChild(i)->GetGameObject()->GetComponent<UI::Image>())
+                    cells[bar]->push_back(Ref<UI::Image>(cell));
+    }
+    if (PaintStatBars)
+        PaintStatBars(equipped, {UserPowerStatBars, UserSpinStatBars, UserHelperStatBars, UserTimeStatBars});
 }
 
 void FindingOpponentPanel::StartTimer() {

@@ -298,7 +298,7 @@ void LobbyManager::UserDataUpdated() {
     OnUserDataUpdated.Remove(this, &LobbyManager::UserDataUpdated);
     mReturnRefresh = false;
     ShowLoadingOverlay(false);
-    if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateUI();
+    if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateData();
     mStartRouted = true;
     const NewLobbyInitState state = mWebConnection ? mWebConnection->LobbyInitState : NewLobbyInitState::Normal;
     if (state == NewLobbyInitState::Challenge || state == NewLobbyInitState::ChallengeFailed) RouteChallengeEntry();
@@ -421,7 +421,7 @@ void LobbyManager::PushNotifRewardResponse(const ResponseResult& reply) {
     const QuendraService::RewardResponse& reward = read.Value();
     mWebConnection->UpdateUserCurrency(reward.FinalChips, reward.FinalGolds);
     mWebConnection->UpdateUserStars(reward.FinalStars);
-    if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateUI();
+    if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateData();
     Constants::QDCommonConstants::IsPushNotificationRewardClaimed = true;
     if (UI::PopupQueueManager* queue = PopupQueue(); queue && reward.RewardDetailData)
         queue->AddToQueue(PanelType::RewardPopup, *reward.RewardDetailData, false);

@@ -345,7 +345,10 @@ void LobbyManager::SendGetUserItemsRequest(std::function<void()> followUp, std::
 }
 
 void LobbyManager::UpdateTopBar() {
-    if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateUI();
+    if (Quendra::TopBar* bar = TopBar.Get()) {
+        bar->UpdateData();
+        bar->LoadProfilePicture();
+    }
 }
 
 SpritePtr LobbyManager::GetStatBarSprite(int stat) const { return At(Bars, std::clamp(stat / 10, 0, 10)); }

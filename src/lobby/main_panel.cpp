@@ -11,9 +11,19 @@
 #include "lobby/lobby_manager.h"
 #include "lobby/play_panel.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "platform/storage/settings_store.h"
+#include "frame/settings/player_pref_constants.h"
+#include "frame/settings/settings_manager.h"
+#include "records/web/login_data.h"
+#include "records/web/season_data.h"
+#include "records/web/user_season_progress_data.h"
 #include "platform/json/json.h"
 #include "platform/services/social_network.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "services/video_ad_manager.h"
 #include "web/google_connection.h"
@@ -81,6 +91,12 @@ void MainPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType pan
     }
     mWeb = lobbyManager ? lobbyManager->GetWebConnection() : nullptr;
     if (mWeb) mWeb->UserMissionReplace.Add(this, &MainPanel::OnUserMissionReplace);
+    // A profile read again while the panel shows (the lobby's refresh after a return) brings its stars.
+    if (auto* lobby = dynamic_cast<LobbyManager*>(lobbyManager))
+        lobby->OnUserDataUpdated.Add(this, [this] {
+            if (IsVisible && !mStarAnimationRunning) OnUserStarUpdated();
+        });
+    if (WebApiConnection::IsOfflineModeEnabled) ActivateOfflineModeUI();
 }
 
 // The web connection outlives the lobby scene.
@@ -90,23 +106,125 @@ void MainPanel::OnDestroy() {
 
 void MainPanel::OnShown(bool visibleAtBackground) {
     KorvelPanel::OnShown(visibleAtBackground);
+    if (mWeb) mWeb->UserStarsUpdated.Remove(this, &MainPanel::OnUserStarUpdated);
     if (mCountdown.IsRunning()) StopCoroutine(mCountdown);
+    StopStarAnimation();
     ReadyForVideoReward();
-    UpdateRankText();
     UpdateLoginButtons();
-    // The missions of the pass the player owns come first.
     WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
     const PlayerData* player = web ? web->PlayerData.get() : nullptr;
-    const bool owner = player && player->UserData && player->UserData->UserSeasonProgressData &&
-                       player->UserData->UserSeasonProgressData->IsKorvelPassPlayer;
-    if (MainMissionsTabManager* tabs = TabManager.Get(); tabs && player && !WebApiConnection::IsOfflineModeEnabled)
-        tabs->ButtonPressed(owner ? 1 : 0, false);
+    if (WebApiConnection::IsOfflineModeEnabled) {
+        const bool stored =
+            player && player->UserData && SettingsStore::Shared().HasKey(PlayerPrefConstants::PREFS_USER_DATA);
+        if (UI::Text* text = UserRankText.Get()) text->SetText(stored ? std::to_string(player->Rank()) : "-");
+    } else if (player) {
+        // The missions of the pass the player owns come first.
+        const bool owner = player->UserData && player->UserData->UserSeasonProgressData &&
+                           player->UserData->UserSeasonProgressData->IsKorvelPassPlayer;
+        if (MainMissionsTabManager* tabs = TabManager.Get()) tabs->ButtonPressed(owner ? 1 : 0, false);
+        if (UI::Text* text = SeasonNo.Get(); text && player->LoginData && player->LoginData->SeasonData)
+            text->SetText(SeasonNumberText(player->LoginData->SeasonData->SeasonIndex));
+        UpdateMissionContainers();
+        UpdateStarsImageAndText(GetUserCurrentStar());
+        UpdateRankText();
+    }
+    ChangeMusicButtonState();
     if (mShownBefore)
         if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) {
             lobby->CheckAlertsLobby();
             lobby->EngagePopupQueue();
         }
     mShownBefore = true;
+}
+
+void MainPanel::OnHide() {
+    KorvelPanel::OnHide();
+    OnHidden();
+}
+
+// A page stacked over the main panel hides it without closing it.
+void MainPanel::OnVisibilityChanged(bool visibility) {
+    KorvelPanel::OnVisibilityChanged(visibility);
+    if (!visibility) OnHidden();
+}
+
+void MainPanel::OnHidden() {
+    if (mWeb) {
+        mWeb->UserStarsUpdated.Remove(this, &MainPanel::OnUserStarUpdated);
+        mWeb->UserStarsUpdated.Add(this, &MainPanel::OnUserStarUpdated);
+    }
+    if (UIAnimation* shine = ShineRotateAnimation.Get()) shine->StopRotateAnimation();
+}
+
+std::string MainPanel::SeasonNumberText(int seasonIndex) { return " " + std::to_string(seasonIndex); }
+
+int MainPanel::GetUserCurrentStar() const {
+    WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
+    return web && web->PlayerData ? web->PlayerData->Star() : 0;
+}
+
+void MainPanel::UpdateStarsImage(int starCount) {
+    for (std::size_t i = 0; i < Stars.size(); ++i)
+        if (UI::Image* star = Stars[i].Get(); star && star->GetGameObject()->ActiveSelf())
+            star->SetSprite(static_cast<int>(i) < starCount ? ActiveStar : InactiveStar);
+}
+
+void MainPanel::UpdateStarsText(int star) {
+    if (UI::Text* text = UserStarsCount.Get()) text->SetText(std::to_string(star));
+}
+
+void MainPanel::UpdateStarsImageAndText(int starCount) {
+    UpdateStarsImage(starCount);
+    UpdateStarsText(starCount);
+}
+
+int MainPanel::LitStars() const {
+    int lit = 0;
+    for (const auto& star : Stars)
+        if (const UI::Image* image = star.Get(); image && image->GetSprite() && image->GetSprite() == ActiveStar) ++lit;
+    return lit;
+}
+
+void MainPanel::OnUserStarUpdated() {
+    UpdateRankText();
+    UpdateStarsImageAndText(GetUserCurrentStar());
+}
+
+void MainPanel::ChangeMusicButtonState() {
+    const SettingsManager* settings = mWeb ? mWeb->SettingsManager.Get() : nullptr;
+    const bool on = !settings || settings->MusicVolume() > 0;
+    if (UI::Image* image = MusicButtonImage.Get()) image->SetSprite(on ? MusicOnSprite : MusicOffSprite);
+    if (KorvelButton* button = MusicButton.Get()) {
+        UI::SpriteState state = button->GetSpriteState();
+        state.highlightedSprite = on ? MusicOnHighligtedSprite : MusicOffSprite;
+        button->SetSpriteState(state);
+    }
+}
+
+void MainPanel::OnMusicButtonClicked() {
+    SettingsManager* settings = mWeb ? mWeb->SettingsManager.Get() : nullptr;
+    if (!settings) return;
+    settings->ApplyMusicVolume(settings->MusicVolume() > 0 ? 0.0f : 1.0f);
+    ChangeMusicButtonState();
+}
+
+void MainPanel::ActivateOfflineModeUI() {
+    const auto target = [](GameObject* object) -> UI::Image* {
+        if (auto* button = object->GetComponent<KorvelButton>())
+            if (auto* image = dynamic_cast<UI::Image*>(button->TargetGraphic())) return image;
+        return object->GetComponentInChildren<UI::Image>(true);
+    };
+    for (const auto& ref : EnabledInOfflineMode)
+        if (GameObject* object = ref.Get())
+            if (UI::Image* image = target(object)) image->SetColor(Color::White());
+    for (const auto& ref : DisabledInOfflineMode)
+        if (GameObject* object = ref.Get())
+            if (UI::Image* image = target(object)) {
+                if (OfflineSprite) image->SetSprite(OfflineSprite);
+                image->SetColor(Color(1, 1, 1, 0.7f));
+            }
+    SetChatMarkerActivity(false);
+    SetMailboxMarkerActivity(false);
 }
 
 void MainPanel::ReadyForVideoReward() {
@@ -190,7 +308,7 @@ void MainPanel::VideoAdManager_GetVideoAdRewardResponseArrived(QuendraService::V
 
 void MainPanel::UpdateRankText() {
     WebApiConnection* web = mLobbyManager ? mLobbyManager->GetWebConnection() : nullptr;
-    if (UI::Text* text = RankText.Get(); text && web && web->PlayerData)
+    if (UI::Text* text = UserRankText.Get(); text && web && web->PlayerData)
         text->SetText(std::to_string(web->PlayerData->Rank()));
 }
 
@@ -311,9 +429,11 @@ void MainPanel::UpdateSliders(const std::vector<PlayerObjectiveData>& missions) 
         if (UI::Text* text = slider.Get()) text->SetText(std::to_string(paid));
 }
 
-void MainPanel::ClaimObjective(const PlayerObjectiveData& mission) {
+void MainPanel::ClaimObjective(const PlayerObjectiveData& mission, Transform* origin) {
     auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
     if (!lobby || !lobby->GetWebConnection()) return;
+    mKorvelPassType = mission.KorvelPassObjectiveType;
+    mStarOrigin = Ref<Transform>(origin);
     lobby->EnableBlocker();
     QuendraService::ClaimObjectiveRewardRequest request;
     request.UserObjectiveId = mission.Id;
@@ -324,23 +444,113 @@ void MainPanel::ClaimObjective(const PlayerObjectiveData& mission) {
                                         });
 }
 
-// The claimed stars are shown at once (the flying-star animation is not built); then the top bar, the
-// queued popups and a fresh list follow.
+// The claimed stars fly one by one into the row from the first unlit place, then the lit row pulses, the
+// rank follows, and the top bar, the queued popups and a fresh list come after.
 void MainPanel::GetClaimObjectiveResponse(const ResponseResult& reply) {
     auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
     if (!lobby) return;
     lobby->DisableBlocker();
     auto read = Json::Read<QuendraService::ClaimObjectiveRewardResponse>(reply.Data);
-    if (reply.Status != QuendraService::ResponseCode::Success || !read.Ok()) {
+    WebApiConnection* web = lobby->GetWebConnection();
+    if (reply.Status != QuendraService::ResponseCode::Success || !read.Ok() || !web || !web->PlayerData) {
         Logger::Log("ObjectivesPanel::GetClaimObjectiveResponse => Request response status is " +
                     std::string(EnumName(reply.Status)));
         return;
     }
-    lobby->GetWebConnection()->UpdateUserStars(read.Value().FinalStars);
+    const QuendraService::UserData* user = web->PlayerData->UserData.get();
+    const int before = user && user->UserSeasonProgressData ? user->UserSeasonProgressData->TotalStarsGained : 0;
+    mStarAnimationMoveCount = read.Value().FinalStars - before;
+    lobby->EnableBlocker();
+    mStarAnimationRunning = true;
+    const int star = web->PlayerData->Star();
+    UpdateStarsImage(star);
+    web->UpdateUserStars(read.Value().FinalStars);
+    PlayStarAnimation(star);
+}
+
+void MainPanel::PlayStarAnimation(int index) {
+    if (mStarAnimationMoveCount <= 0) mStarRoutines.push_back(StartCoroutine(PlayStarBlobAnimation()));
+    else mStarRoutines.push_back(StartCoroutine(FlyStar(index)));
+    --mStarAnimationMoveCount;
+}
+
+// A star from the claimed mission (or the row's middle) to its place over 0.3 s of game time; landed, the
+// row shows the stars up to it and the next star starts.
+Routine MainPanel::FlyStar(int place) {
+    constexpr float kFlight = 0.3f;
+    const std::size_t slot = static_cast<std::size_t>(place);
+    UI::Image* flying = slot < MissionStarAnimators.size() ? MissionStarAnimators[slot].Get() : nullptr;
+    UI::Image* target = slot < Stars.size() ? Stars[slot].Get() : nullptr;
+    UI::RectTransform* layer = flying ? flying->GetRectTransform()->ParentRect() : nullptr;
+    if (flying && target && layer) {
+        // The flying star is placed in its layer's canvas units, from the layer's lower left corner.
+        UI::RectTransform* star = flying->GetRectTransform();
+        star->SetAnchors({0, 0}, {0, 0});
+        Transform* origin = mStarOrigin.Get();
+        auto* originRect = origin ? origin->GetGameObject()->GetComponent<UI::RectTransform>() : nullptr;
+        const auto at = [layer](const UI::RectTransform* rect) {
+            return rect->CanvasRect().Center() - Vector2(layer->CanvasRect().x, layer->CanvasRect().y);
+        };
+        const Vector2 from = originRect ? at(originRect) : at(target->GetRectTransform());
+        flying->GetGameObject()->SetActive(true);
+        for (float t = 0; t < kFlight; t += Time::DeltaTime()) {
+            const Vector2 to = at(target->GetRectTransform());
+            star->SetAnchoredPosition(from + (to - from) * (t / kFlight));
+            co_await Wait::NextFrame();
+        }
+        flying->GetGameObject()->SetActive(false);
+    } else {
+        co_await Wait::Seconds(kFlight);
+    }
+    const int next = NextStarPlace(place);
+    UpdateStarsImageAndText(next);
+    PlayStarAnimation(next);
+}
+
+Routine MainPanel::PlayStarBlobAnimation() {
+    const int lit = GetUserCurrentStar();
+    for (int i = 0; i < lit && static_cast<std::size_t>(i) < Stars.size(); ++i) {
+        if (UI::Image* star = Stars[static_cast<std::size_t>(i)].Get()) {
+            star->GetTransform()->SetLocalScale(Vector3(1.25f, 1.25f, 1));
+            co_await Wait::EndOfFrame();
+            co_await Wait::EndOfFrame();
+            co_await Wait::EndOfFrame();
+            star->GetTransform()->SetLocalScale(Vector3::One());
+        }
+    }
+    UI::Image* season = SeasonButtonImage.Get();
+    const Color normal = season ? season->GetColor() : Color::White();
+    if (season) season->SetColor(Color(1, 0.95f, 0.6f, 1));
+    co_await Wait::EndOfFrame();
+    if (season) season->SetColor(normal);
     UpdateRankText();
-    if (Quendra::TopBar* bar = lobby->TopBar.Get()) bar->UpdateUI();
+    co_await Wait::Seconds(0.5f);
+    OnMissionStarAnimationFinished();
+}
+
+void MainPanel::OnMissionStarAnimationFinished() {
+    mStarAnimationRunning = false;
+    mStarRoutines.clear();
+    auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager);
+    if (!lobby) return;
+    lobby->DisableBlocker();
+    lobby->UpdateTopBar();
     lobby->EngagePopupQueue();
     GetObjectivesRequest();
+}
+
+// A showing stops a running claim animation: the row shows the stars as they are and input comes back.
+void MainPanel::StopStarAnimation() {
+    for (const Coroutine& routine : mStarRoutines)
+        if (routine.IsRunning()) StopCoroutine(routine);
+    mStarRoutines.clear();
+    for (const auto& star : MissionStarAnimators)
+        if (UI::Image* image = star.Get()) image->GetGameObject()->SetActive(false);
+    for (const auto& star : Stars)
+        if (UI::Image* image = star.Get()) image->GetTransform()->SetLocalScale(Vector3::One());
+    if (!mStarAnimationRunning) return;
+    mStarAnimationRunning = false;
+    if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->DisableBlocker();
 }
 
 void MainPanel::OnReplaceMissionButtonClicked() {
@@ -348,6 +558,27 @@ void MainPanel::OnReplaceMissionButtonClicked() {
 }
 
 void MainPanel::OnUserMissionReplace() { GetObjectivesRequest(); }
+
+std::string MainPanel::GetMissionIconUrl(const std::string& missionName) const {
+    const std::string host = mWeb ? mWeb->ContentHost : "";
+    return host + "images/missionimages/poolmissionimages/" + missionName + ".png";
+}
+
+TexturePtr MainPanel::MissionImageType(const std::string& url, const Ref<UI::RawImage>& missionTypeImage) {
+    UI::RawImage* image = missionTypeImage.Get();
+    const TexturePtr shown = image ? image->GetTexture() : nullptr;
+    if (!mWeb) return shown;
+    mWeb->DownloadTexture(
+        url, GetInstanceID(),
+        [missionTypeImage](const TexturePtr& texture) {
+            UI::RawImage* row = missionTypeImage.Get();
+            if (!row || !texture || !row->GetGameObject()->ActiveInHierarchy()) return;
+            row->SetEnabled(true);
+            row->SetTexture(texture);
+        },
+        true, nullptr);
+    return shown;
+}
 
 void MainPanel::SetMailboxMarkerActivity(bool isActive) {
     if (GameObject* marker = MailboxMarker.Get()) marker->SetActive(isActive);

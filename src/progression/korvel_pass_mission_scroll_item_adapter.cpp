@@ -95,15 +95,17 @@ void KorvelPassMissionScrollItemAdapter::FillRow(MissionItem& row, const PlayerO
     if (UI::Text* text = row.RewardAmount.Get()) text->SetText(std::to_string(mission.RewardValue));
     if (UI::Text* text = row.MissionProgress.Get())
         text->SetText(std::to_string(mission.Progress) + "/" + std::to_string(mission.ProgressGoal));
+    if (row.MissionTypeImage.Get() && !mission.ImageName.empty())
+        mMainPanel->MissionImageType(mMainPanel->GetMissionIconUrl(mission.ImageName), row.MissionTypeImage);
     if (mission.State == ObjectiveState::Replaced) return;
     const bool claimed = mission.State == ObjectiveState::Claimed;
     SetActive(row.Claimed, claimed);
     SetActive(row.OnProgress, mission.State == ObjectiveState::InProgress);
     SetActive(row.RewardContainer, !claimed);
-    SetButton(row.ClaimButton, mission.State == ObjectiveState::Completed, [this, mission] {
+    SetButton(row.ClaimButton, mission.State == ObjectiveState::Completed, [this, mission, claim = row.ClaimButton] {
         mLobbyManager->PlaySound(SoundType::ButtonClick, true);
         if (NeedsPass(mission)) ShowPassRequired();
-        else mMainPanel->ClaimObjective(mission);
+        else mMainPanel->ClaimObjective(mission, claim.Get() ? claim.Get()->GetTransform() : nullptr);
     });
     PlayerData* player = ProgressionPopups::Player(*mLobbyManager);
     const bool owner = player && player->UserData && player->UserData->UserSeasonProgressData &&

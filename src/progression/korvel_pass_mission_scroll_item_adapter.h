@@ -13,8 +13,9 @@ class KorvelButton;
 class LobbyManager;
 class MainPanel;
 namespace UI {
+class RawImage;
 class Text;
-}
+} // namespace UI
 
 // One mission row: its texts, and the claim or replace button or the countdown to the next mission.
 struct MissionItem {
@@ -23,6 +24,8 @@ struct MissionItem {
     Ref<KorvelButton> ReplaceButton;
     Ref<UI::Text> RewardAmount, RewardDescription, MissionProgress, ResetTime;
     Ref<GameObject> Claimed, OnProgress, RewardContainer;
+    // The picture of the mission's kind, from the content host.
+    Ref<UI::RawImage> MissionTypeImage;
 };
 
 // The list of one pass's missions on the main panel. The server counts, expires and grants every mission;

@@ -142,7 +142,7 @@ void ChallengesPanel::OnHide() {
     TopBar* bar = lobby ? lobby->TopBar.Get() : nullptr;
     if (!bar) return;
     bar->ShowHideTicketText(false);
-    if (!WebApiConnection::IsOfflineModeEnabled) bar->UpdateUI();
+    if (!WebApiConnection::IsOfflineModeEnabled) bar->UpdateData();
 }
 
 void ChallengesPanel::OnShownForFirstTime() {

@@ -32,7 +32,7 @@ nlohmann::json ReadJson(const std::filesystem::path& file) {
 }
 
 // The host pictures the content asks for (folder below images/ -> picture names), gathered from every data
-// file: catalogue items by id or inline, reward lines of a currency, trophies, and the shop's offers.
+// file: catalogue items by id or inline, reward lines of a currency, trophies, missions and the shop's offers.
 struct AskedPictures {
     const ShopCatalogue& catalogue;
     std::map<std::string, std::set<std::string>> byFolder;
@@ -47,6 +47,9 @@ struct AskedPictures {
         if (!node.is_object()) return;
         if (node.contains("ImageName") && node.contains("ItemClass") && node["ImageName"].is_string())
             byFolder["shop/main"].insert(node["ImageName"].get<std::string>());
+        // A season-pass mission's picture of its kind.
+        if (node.contains("ImageName") && node.contains("KorvelPassObjectiveType") && node["ImageName"].is_string())
+            byFolder["missionimages/poolmissionimages"].insert(node["ImageName"].get<std::string>());
         if (node.contains("TrophyType") && node.contains("Name") && node["Name"].is_string())
             byFolder["trophies"].insert(node["Name"].get<std::string>());
         if (!node.contains("ItemData") && !node.contains("TrophyItemData")) {
@@ -83,6 +86,7 @@ TEST(ContentHost, HoldsAPictureForEveryItemTheContentHandsOut) {
     EXPECT_TRUE(asked.byFolder.at("shop/main").contains("Hardwood"));
     EXPECT_TRUE(asked.byFolder.at("shop/main").contains("Payment_Gold_Market_1"));
     EXPECT_TRUE(asked.byFolder.at("trophies").contains("Season1Rank100PlusTrophy"));
+    EXPECT_TRUE(asked.byFolder.at("missionimages/poolmissionimages").contains("winranked"));
     std::vector<std::string> missing;
     for (const auto& [folder, names] : asked.byFolder)
         for (const std::string& name : names) {
@@ -90,7 +94,8 @@ TEST(ContentHost, HoldsAPictureForEveryItemTheContentHandsOut) {
             if (!std::filesystem::is_regular_file(file)) missing.push_back(folder + "/" + name + ".png");
             else EXPECT_TRUE(Texture::FromFile(file.string())) << file << " is no picture";
         }
-    EXPECT_TRUE(missing.empty()) << "missing on the content host (scripts/draw_item_pictures.py draws items): "
+    EXPECT_TRUE(missing.empty()) << "missing on the content host (scripts/draw_item_pictures.py draws items, "
+                                    "scripts/draw_mission_pictures.py missions): "
                                  << ::testing::PrintToString(missing);
 }
 

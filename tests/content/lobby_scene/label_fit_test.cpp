@@ -12,7 +12,11 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "web/player_data.h"
 #include "records/web/language_setting.h"
+#include "records/web/login_data.h"
+#include "records/web/user_data.h"
+#include "records/web/user_season_progress_data.h"
 
 namespace Quendra {
 namespace {
@@ -62,6 +66,18 @@ struct LabelFitTest : LobbySceneTest {
 };
 
 TEST_F(LabelFitTest, EveryLabelOfTheMainSettingsAndInventoryPagesAndTheTopBarFitsInEveryLanguage) {
+    // The bar filled as for a long-standing player: the widest numbers each of its fields takes.
+    QuendraService::UserData user;
+    user.DisplayName = "Maximiliana Longfellowes";
+    user.Chips = 999999999999;
+    user.Gold = 99999999;
+    user.Elo = 2999.9;
+    user.XP = 99999999;
+    user.UserSeasonProgressData.emplace().TotalStarsGained = 999;
+    web->PlayerData = std::make_shared<PlayerData>(user, QuendraService::LoginData(), nullptr);
+    WebApiConnection::IsOfflineModeEnabled = false;
+    lobby->TopBar->UpdateData();
+    WebApiConnection::IsOfflineModeEnabled = true;
     for (int id = 0; id < static_cast<int>(QuendraService::LanguageSetting::LanguageSettingMax); ++id) {
         const std::string language = SettingsManager::LanguageName(id);
         Localization::SetCurrentLanguage(language);

@@ -11,6 +11,7 @@
 #include "records/web/language_setting.h"
 #include "frame/panels/message_box_panel.h"
 #include "lobby/lobby_manager.h"
+#include "lobby/main_panel.h"
 #include "lobby/play_panel.h"
 #include "lobby/popup_queue_manager.h"
 #include "web/player_data.h"
@@ -30,6 +31,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "web/web_api_connection.h"
@@ -269,6 +271,69 @@ TEST_F(LobbySceneTest, ALongNameKeepsTheDuelTitleAndTheNameTagWhole) {
     detail->InitData("friend-1", "Ada", QuendraService::GameType::EightBall);
     Frames(2);
     EXPECT_EQ(detail->Title.Get()->FontSize(), 40);
+}
+
+// The bar's left button fades in and out one alpha a frame, pressable once in; a switch while one fades out
+// cuts that fade short, and a switch from a shown one swaps at once.
+TEST_F(LobbySceneTest, TheBarsSwitchableButtonFadesAndASwitchCutsAFadeOutShort) {
+    TopBar* bar = lobby->TopBar.Get();
+    Settle();
+    const auto group = [](const Ref<KorvelButton>& button) {
+        return button.Get()->GetGameObject()->GetComponent<UI::CanvasGroup>();
+    };
+    const auto shown = [](const Ref<KorvelButton>& button) { return button.Get()->GetGameObject()->ActiveSelf(); };
+    // The offline lobby starts on the reconnect button.
+    ASSERT_EQ(bar->CurrentButton(), TopBarButtons::Reconnect);
+    EXPECT_TRUE(group(bar->ReconnectButton)->Interactable());
+    bar->ShowButton(TopBarButtons::Back);
+    EXPECT_FALSE(shown(bar->ReconnectButton)) << "a shown button makes way at once";
+    EXPECT_TRUE(shown(bar->BackButton));
+    EXPECT_FALSE(group(bar->BackButton)->Interactable());
+    Frames(10);
+    EXPECT_NEAR(group(bar->BackButton)->Alpha(), 10.0f / TopBar::SHOW_HIDE_ANIM_FRAME_COUNT, 0.051f);
+    EXPECT_FALSE(group(bar->BackButton)->Interactable()) << "not pressable while it fades in";
+    Frames(TopBar::SHOW_HIDE_ANIM_FRAME_COUNT);
+    EXPECT_EQ(group(bar->BackButton)->Alpha(), 1.0f);
+    EXPECT_TRUE(group(bar->BackButton)->Interactable());
+    bar->ShowButton(TopBarButtons::Back);
+    EXPECT_TRUE(group(bar->BackButton)->Interactable()) << "the current button again changes nothing";
+
+    bar->HideButton();
+    Frames(5);
+    EXPECT_TRUE(shown(bar->BackButton)) << "still fading out";
+    EXPECT_LT(group(bar->BackButton)->Alpha(), 1.0f);
+    bar->ShowButton(TopBarButtons::Reconnect);
+    EXPECT_FALSE(shown(bar->BackButton)) << "the fade-out is cut short";
+    EXPECT_EQ(bar->CurrentButton(), TopBarButtons::Reconnect);
+    bar->HideButton();
+    Frames(TopBar::SHOW_HIDE_ANIM_FRAME_COUNT + 3);
+    EXPECT_EQ(bar->CurrentButton(), TopBarButtons::None);
+    EXPECT_FALSE(shown(bar->ReconnectButton));
+}
+
+// Offline, the main panel greys the buttons of the pages that need the service and leaves the others, and
+// the rank shows a dash without a stored profile.
+TEST_F(LobbySceneTest, OfflineTheMainPanelGreysTheOnlineButtonsAndShowsNoRank) {
+    auto* main = dynamic_cast<MainPanel*>(lobby->GetPanel(P::Main));
+    ASSERT_FALSE(main->DisabledInOfflineMode.empty());
+    const auto picture = [](const Ref<GameObject>& object) {
+        return object.Get()->GetComponent<KorvelButton>()->TargetGraphic();
+    };
+    for (const auto& object : main->DisabledInOfflineMode) {
+        auto* image = dynamic_cast<UI::Image*>(picture(object));
+        ASSERT_NE(image, nullptr) << object.Get()->Name();
+        EXPECT_EQ(image->GetSprite(), main->OfflineSprite) << object.Get()->Name();
+        EXPECT_FLOAT_EQ(image->GetColor().a, 0.7f) << object.Get()->Name();
+    }
+    for (const auto& object : main->EnabledInOfflineMode) {
+        auto* image = dynamic_cast<UI::Image*>(picture(object));
+        ASSERT_NE(image, nullptr);
+        EXPECT_NE(image->GetSprite(), main->OfflineSprite) << object.Get()->Name();
+        EXPECT_FLOAT_EQ(image->GetColor().a, 1.0f) << object.Get()->Name();
+    }
+    EXPECT_EQ(main->UserRankText.Get()->GetText(), "-");
+    EXPECT_EQ(lobby->TopBar->EloNoText.Get()->GetText(), " ");
+    EXPECT_FLOAT_EQ(lobby->TopBar->TopBarCanvasGroup.Get()->Alpha(), 0.3f);
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/rect_transform.h"
@@ -361,6 +362,8 @@ TEST_F(LobbyWindow, OfflineTheBarOffersTheWayBackOnline) {
     Step(10);
     GameObject* reconnect = GameObject::Find("ReconnectButton");
     ASSERT_NE(reconnect, nullptr) << "the offline lobby shows the reconnect button";
+    // It can be pressed once it has faded in.
+    ASSERT_TRUE(StepUntil([&] { return reconnect->GetComponent<UI::CanvasGroup>()->Interactable(); }));
     Shot("offline-reconnect.png");
     Click("ReconnectButton");
     ASSERT_TRUE(StepUntil([&] {

@@ -93,7 +93,7 @@ TEST_F(ResultVideoWindow, AWonRoundsVideoPaysItsChipsAgainAndALostOnesGivesTheEn
             StepUntil([&] { return Lobby() && Lobby()->CurrentPanel() && !Lobby()->LoadingPanel->ActiveSelf(); }, 60));
         Settle();
         Shot(std::string(c.name) + "-3-lobby.png");
-        EXPECT_EQ(Lobby()->TopBar->ChipText->GetText(), PaymentPanel::Grouped(Chips()));
+        EXPECT_EQ(Lobby()->TopBar->ChipText->GetText(), std::to_string(Chips()));
         const nlohmann::json user = Post("user/getuserdata/", "", Web()->PlayerData->LoginData->Token);
         EXPECT_EQ(user["Data"]["Chips"], Chips()) << "the wallet is the service's";
     }

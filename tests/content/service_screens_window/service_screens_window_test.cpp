@@ -199,7 +199,7 @@ TEST_F(ServiceScreensWindow, TheGiftOfAnOpenedNotificationComesInTheRewardPopupO
     Settle();
     Shot("push-1-gift.png");
     EXPECT_EQ(Web()->PlayerData->UserData->Chips, chips + 500);
-    EXPECT_EQ(Lobby()->TopBar->ChipText->GetText(), PaymentPanel::Grouped(chips + 500));
+    EXPECT_EQ(Lobby()->TopBar->ChipText->GetText(), std::to_string(chips + 500));
     Lobby()->Back();
     Settle();
     ClaimTheRookiePack(); // it waited for the main page

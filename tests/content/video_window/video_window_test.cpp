@@ -41,7 +41,7 @@ TEST_F(VideoWindow, APlayerWatchesTheChipPagesVideosUntilTheDailyLimitAndIsPaidF
     Settle();
     EXPECT_EQ(popup->CurrencyTitleText.Get()->GetText(), "300 " + Localization::Localize("ID_Chips"));
     ASSERT_TRUE(StepUntil([&] { return Web()->PlayerData->UserData->Chips == start + 300; }));
-    EXPECT_EQ(bar->ChipText.Get()->GetText(), PaymentPanel::Grouped(start + 300));
+    EXPECT_EQ(bar->ChipText.Get()->GetText(), std::to_string(start + 300));
     GameObject* further = popup->RewardedVideoButton.Get();
     ASSERT_TRUE(further->ActiveInHierarchy()) << "four more videos today";
     Shot("video-1-reward-popup.png");
@@ -55,7 +55,7 @@ TEST_F(VideoWindow, APlayerWatchesTheChipPagesVideosUntilTheDailyLimitAndIsPaidF
     }
     Settle();
     EXPECT_FALSE(further->ActiveInHierarchy()) << "the daily limit is reached";
-    EXPECT_EQ(bar->ChipText.Get()->GetText(), PaymentPanel::Grouped(start + 1500));
+    EXPECT_EQ(bar->ChipText.Get()->GetText(), std::to_string(start + 1500));
     // Every queued popup closed, the chip page no longer offers a video.
     while (!Shown(PanelType::BuyChipPanel)) {
         Lobby()->Back();
