@@ -16,6 +16,7 @@
 #include "server/service/route_table.h"
 #include "server/service/inventory_routes.h"
 #include "server/service/player_profiles.h"
+#include "server/service/profile_pictures.h"
 #include "web/records/charge_amount_request.h"
 #include "web/records/charge_amount_response.h"
 #include "web/records/game_data.h"
@@ -65,6 +66,7 @@ QuendraService::UserData ProfileOf(const Account& account) {
     user.Elo = account.Elo;
     user.MatchesWon = account.MatchesWon;
     for (const auto& fill : ProfileFillers()) fill(account.UserId, user);
+    if (const auto pictures = ProfilePictures::Current()) pictures->Fill(account.UserId, user);
     if (!user.UserItems) user.UserItems.emplace();
     FillUserItems(account.UserId, *user.UserItems);
     user.LobbyOffers = ShopOffers();

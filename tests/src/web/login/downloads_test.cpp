@@ -32,7 +32,7 @@ TEST_F(DownloadsTest, FlagsComeFromTheContentHostThenFromMemoryAndDiskAndAMissin
     const auto flag = Flag(*web, "gb");
     ASSERT_TRUE(flag);
     EXPECT_NE(flag, fallback);
-    EXPECT_EQ(flag->Width(), 16);
+    EXPECT_EQ(flag->Width(), 48);
     // Held in memory: handed over at once, the same picture.
     std::shared_ptr<Texture> again;
     web->DownloadFlagTexture(WebApiConnection::FlagType::Square, "gb", 1, true,
@@ -49,7 +49,7 @@ TEST_F(DownloadsTest, FlagsComeFromTheContentHostThenFromMemoryAndDiskAndAMissin
     const auto stored = Flag(*other, "gb");
     ASSERT_TRUE(stored);
     EXPECT_NE(stored, fallback);
-    EXPECT_EQ(stored->Width(), 16);
+    EXPECT_EQ(stored->Width(), 48);
     // Nothing to download: the fallback picture.
     EXPECT_EQ(Flag(*other, "zz"), fallback);
     // A player's picture that does not download is the guest picture.
