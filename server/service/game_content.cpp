@@ -44,6 +44,7 @@ GameContent::GameContent(std::filesystem::path folder) : mFolder(std::move(folde
                     mSettings.PaymentTestUsers.push_back(entry.substr(first, last - first + 1));
             }
         }
+        if (auto v = config.GetConfig("DefaultCountry")) mSettings.DefaultCountry = *v;
         if (auto v = config.GetConfig("SessionIdleSeconds")) {
             char* end = nullptr;
             const double seconds = std::strtod(v->c_str(), &end);

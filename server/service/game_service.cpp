@@ -335,7 +335,8 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         impl->Listen(impl->contentAcceptor, options.ContentPort);
         ProfilePictures::SetCurrent(std::make_shared<ProfilePictures>(
             (options.ContentFolder / "host").string(),
-            "http://127.0.0.1:" + std::to_string(impl->contentAcceptor.local_endpoint().port()) + "/"));
+            "http://127.0.0.1:" + std::to_string(impl->contentAcceptor.local_endpoint().port()) + "/",
+            impl->content->Settings().DefaultCountry));
     } catch (const std::exception& e) {
         return Result<std::unique_ptr<GameService>>::Fail(e.what());
     }

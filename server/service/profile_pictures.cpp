@@ -32,30 +32,31 @@ std::vector<std::string> StemsIn(const std::filesystem::path& folder) {
 
 } // namespace
 
-ProfilePictures::ProfilePictures(const std::string& hostFolder, std::string contentAddress)
+ProfilePictures::ProfilePictures(const std::string& hostFolder, std::string contentAddress,
+                                 std::string defaultCountry)
     : mContentAddress(std::move(contentAddress)),
       mPictures(StemsIn(std::filesystem::path(hostFolder) / "images" / "profiles")),
-      mCountries(StemsIn(std::filesystem::path(hostFolder) / "images" / "flags" / "circle")) {}
+      mDefaultCountry(std::move(defaultCountry)) {}
 
 std::string ProfilePictures::PictureOf(const std::string& id) const {
     if (mPictures.empty()) return "";
     return mContentAddress + "images/profiles/" + mPictures[Pick(id, mPictures.size())] + ".png";
 }
 
-std::string ProfilePictures::CountryOf(const std::string& locale, const std::string& id) const {
+std::string ProfilePictures::CountryOf(const std::string& locale) const {
     const auto cut = locale.find_last_of("_-");
     if (cut != std::string::npos && locale.size() - cut == 3) {
         std::string code = locale.substr(cut + 1);
         for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return code;
     }
-    return mCountries.empty() ? "" : mCountries[Pick(id, mCountries.size())];
+    return mDefaultCountry;
 }
 
 void ProfilePictures::Fill(const std::string& userId, QuendraService::UserData& user) const {
     if (user.ImageUrl.empty() && user.FacebookId.empty()) user.ImageUrl = PictureOf(userId);
     if (user.Location.empty()) {
-        user.Location = CountryOf(user.Locale, userId);
+        user.Location = CountryOf(user.Locale);
         // A player's flag shows unless the player hid it (the stored setting fills in after this).
         user.FlagShown = !user.Location.empty();
     }

@@ -9,19 +9,19 @@ struct UserData;
 
 namespace Quendra {
 
-// The pictures and countries the content host holds for players: every account gets a default picture
-// (images/profiles/) and, without a country of its own, one of the countries with a flag, both chosen from
-// its id so they stay the same across logins. Read once from the content folder.
+// The pictures the content host holds for players: every account gets a default picture (images/profiles/),
+// chosen from its id so it stays the same across logins, and a country: its locale's, else the service's
+// default one. Read once from the content folder.
 class ProfilePictures {
 public:
-    ProfilePictures(const std::string& hostFolder, std::string contentAddress);
+    ProfilePictures(const std::string& hostFolder, std::string contentAddress, std::string defaultCountry);
 
     // The content host's address as the game reaches it ("http://127.0.0.1:<port>/").
     const std::string& ContentAddress() const { return mContentAddress; }
     // The address of the default picture of an id; empty when the host holds none.
     std::string PictureOf(const std::string& id) const;
-    // The country code of a locale ("de_DE", "pt-BR" -> "de", "br"); else one of the flags' countries by id.
-    std::string CountryOf(const std::string& locale, const std::string& id) const;
+    // The country code of a locale ("de_DE", "pt-BR" -> "de", "br"); else the default country.
+    std::string CountryOf(const std::string& locale) const;
     // Gives the profile its picture, country and shown flag where it has none.
     void Fill(const std::string& userId, QuendraService::UserData& user) const;
     // The social network's picture answer for an id: {"data": {"url", "width", "height", "is_silhouette"}}.
@@ -34,7 +34,7 @@ public:
 private:
     std::string mContentAddress;
     std::vector<std::string> mPictures;
-    std::vector<std::string> mCountries;
+    std::string mDefaultCountry;
 };
 
 } // namespace Quendra

@@ -174,7 +174,7 @@ TEST_F(DownloadsTest, AServicedProfileNamesItsPictureAndCountryOnTheContentHost)
     const QuendraService::UserData& user = *web->PlayerData->UserData;
     EXPECT_EQ(user.ImageUrl.rfind(service->ContentHost() + "images/profiles/", 0), 0u) << user.ImageUrl;
     EXPECT_TRUE(user.FlagShown);
-    EXPECT_EQ(user.Location.size(), 2u);
+    EXPECT_EQ(user.Location, "gb") << "no locale: the service's default country";
     web->GuestTexture = Texture::Create(3, 3);
     std::shared_ptr<Texture> picture, flag;
     web->DownloadUserProfileTexture([&](const std::shared_ptr<Texture>& t) { picture = t; }, 1, 160, 160, false);
