@@ -13,8 +13,9 @@
 namespace {
 
 void ReadSpriteBundle(benchmark::State& state) {
-    std::ifstream in(std::string(QUENDRA_SOURCE_DIR) + "/server/content/host/assetbundles/android/shopitemsprites/cuestick",
-                     std::ios::binary);
+    std::ifstream in(
+        std::string(QUENDRA_SOURCE_DIR) + "/server/content/host/assetbundles/android/shopitemsprites/cuestick",
+        std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (auto _ : state) {
         std::string error;

@@ -774,6 +774,12 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
         flag->SetEnabled(false);
         profile->DivisionImage = Ref<Image>(badge);
         profile->LevelText = Ref<Text>(LevelLine(rt, {0.5f, 1}, {x + 120, -212}, TextAnchor::MiddleCenter, 26));
+        auto* picture =
+            DefaultControls::CreateElement("ProfilePicture", rt, {72, 72})->GetGameObject()->AddComponent<RawImage>();
+        Place(picture->GetRectTransform(), {0.5f, 1}, {x - 120, -222});
+        picture->SetRaycastTarget(false);
+        picture->SetEnabled(false);
+        profile->ProfilePicture = Ref<RawImage>(picture);
     }
     profiles[0]->Name = rewards->LeftName;
     profiles[1]->Name = rewards->RightName;
@@ -920,6 +926,14 @@ InGameDetailedPlayerInfo* DetailBlock(RectTransform* parent, bool left) {
     Image* photo = Picture("UserImage", rt, {96, 96},
                            left ? Color{0.22f, 0.45f, 0.78f, 1} : Color{0.78f, 0.32f, 0.26f, 1}, {0, 1}, {24, -24});
     photo->SetSprite(DiscSprite());
+    // The player's picture covers the disc once it is there.
+    auto* picture = DefaultControls::CreateElement("UserPicture", photo->GetRectTransform(), {96, 96})
+                        ->GetGameObject()
+                        ->AddComponent<RawImage>();
+    Place(picture->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    picture->SetRaycastTarget(false);
+    picture->SetEnabled(false);
+    block->UserImage = Ref<RawImage>(picture);
     block->NameText = Ref<Text>(BoardText(rt, "", {300, 44}, 32, Color::White(), TextAnchor::MiddleLeft, {20, 250}));
     block->LevelText = Ref<Text>(BoardText(rt, "", {140, 34}, 24, kAccent, TextAnchor::MiddleLeft, {-60, 206}));
     block->EloText = Ref<Text>(BoardText(rt, "", {140, 34}, 24, kAccent, TextAnchor::MiddleLeft, {90, 206}));

@@ -25,15 +25,15 @@ std::vector<std::string> StemsIn(const std::filesystem::path& folder) {
     std::vector<std::string> stems;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".png") stems.push_back(entry.path().stem().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".png")
+            stems.push_back(entry.path().stem().string());
     std::sort(stems.begin(), stems.end());
     return stems;
 }
 
 } // namespace
 
-ProfilePictures::ProfilePictures(const std::string& hostFolder, std::string contentAddress,
-                                 std::string defaultCountry)
+ProfilePictures::ProfilePictures(const std::string& hostFolder, std::string contentAddress, std::string defaultCountry)
     : mContentAddress(std::move(contentAddress)),
       mPictures(StemsIn(std::filesystem::path(hostFolder) / "images" / "profiles")),
       mDefaultCountry(std::move(defaultCountry)) {}
@@ -64,10 +64,8 @@ void ProfilePictures::Fill(const std::string& userId, QuendraService::UserData& 
 
 std::string ProfilePictures::GraphPictureAnswer(const std::string& id, int width, int height) const {
     nlohmann::json answer;
-    answer["data"] = {{"url", PictureOf("social:" + id)},
-                      {"width", width},
-                      {"height", height},
-                      {"is_silhouette", mPictures.empty()}};
+    answer["data"] = {
+        {"url", PictureOf("social:" + id)}, {"width", width}, {"height", height}, {"is_silhouette", mPictures.empty()}};
     return answer.dump();
 }
 

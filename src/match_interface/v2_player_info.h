@@ -11,7 +11,7 @@ namespace Quendra {
 namespace UI {
 class RawImage;
 class Text;
-}
+} // namespace UI
 class Texture;
 class IngameUIManager;
 class V2KorvelPlayer;

@@ -794,7 +794,8 @@ void WebApiConnection::DownloadUserProfileTexture(std::function<void(const std::
     Ref<WebApiConnection> self(this);
     DownloadProfileTexture(
         [self, handler = std::move(handler)](const std::shared_ptr<Texture>& picture) {
-            if (WebApiConnection* web = self.Get(); web && web->PlayerData && picture) web->PlayerData->UserTexture = picture;
+            if (WebApiConnection* web = self.Get(); web && web->PlayerData && picture)
+                web->PlayerData->UserTexture = picture;
             if (handler) handler(picture);
         },
         instanceId, user ? user->ImageUrl : std::string(), user ? user->AppleId : std::string(),
@@ -808,8 +809,9 @@ void WebApiConnection::DownloadFacebookProfileTexture(const std::string& id,
         if (handler) handler(GuestTexture);
         return;
     }
-    Assets().DownloadProfilePicture(Quendra::KorvelAssetManager::GetFacebookProfileUrl(GraphBaseUrl(), id, width, height),
-                                    GuestTexture, std::move(handler));
+    Assets().DownloadProfilePicture(
+        Quendra::KorvelAssetManager::GetFacebookProfileUrl(GraphBaseUrl(), id, width, height), GuestTexture,
+        std::move(handler));
 }
 
 std::string WebApiConnection::AssetBundleUrl(AssetBundleCategory category, const std::string& assetName) const {
@@ -825,21 +827,22 @@ Routine WebApiConnection::GetSpriteAssetBundle(std::string address, std::functio
     // The bundle version comes with the login.
     co_await Wait::Until([this] { return PlayerData && PlayerData->LoginData; });
     Ref<WebApiConnection> self(this);
-    Assets().LoadAssetBundle(
-        address, AssetBundleVersion(),
-        [self, address, answerFailure, onSprites = std::move(onSprites)](
-            const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
-            if (!bundle) Logger::Log("GetSpriteAssetBundle " + address + ": " + error, Logger::LogLevel::Always);
-            if (!self.Get() || !onSprites || (!bundle && !answerFailure)) return;
-            SpriteList sprites;
-            if (bundle)
-                for (const auto& [name, picture] : bundle->Pictures()) {
-                    auto sprite = Sprite::FromTexture(picture);
-                    sprite->Name = name;
-                    sprites.emplace_back(name, std::move(sprite));
-                }
-            onSprites(sprites);
-        });
+    Assets().LoadAssetBundle(address, AssetBundleVersion(),
+                             [self, address, answerFailure, onSprites = std::move(onSprites)](
+                                 const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
+                                 if (!bundle)
+                                     Logger::Log("GetSpriteAssetBundle " + address + ": " + error,
+                                                 Logger::LogLevel::Always);
+                                 if (!self.Get() || !onSprites || (!bundle && !answerFailure)) return;
+                                 SpriteList sprites;
+                                 if (bundle)
+                                     for (const auto& [name, picture] : bundle->Pictures()) {
+                                         auto sprite = Sprite::FromTexture(picture);
+                                         sprite->Name = name;
+                                         sprites.emplace_back(name, std::move(sprite));
+                                     }
+                                 onSprites(sprites);
+                             });
 }
 
 void WebApiConnection::DownloadAssetBundle(AssetBundleCategory category, const std::string& assetName,
@@ -879,18 +882,19 @@ void WebApiConnection::DownloadPub() {
         co_await Wait::Until([web] { return web->PlayerData && web->PlayerData->LoginData; });
         const std::string address = web->ContentHost + "updatedrooms/Standalone/pubmobile";
         Ref<WebApiConnection> self(web);
-        web->Assets().LoadAssetBundle(address, web->PlayerData->LoginData->RoomAssetBundleVersion,
-                                      [self](const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
-                                          WebApiConnection* connection = self.Get();
-                                          if (!connection) return;
-                                          connection->mPubLoading = false;
-                                          if (bundle) {
-                                              connection->PubBundle = bundle;
-                                              return;
-                                          }
-                                          Logger::Log("DownloadPub: " + error, Logger::LogLevel::Always);
-                                          connection->Invoke("DownloadPub", 3.0f, [connection] { connection->DownloadPub(); });
-                                      });
+        web->Assets().LoadAssetBundle(
+            address, web->PlayerData->LoginData->RoomAssetBundleVersion,
+            [self](const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
+                WebApiConnection* connection = self.Get();
+                if (!connection) return;
+                connection->mPubLoading = false;
+                if (bundle) {
+                    connection->PubBundle = bundle;
+                    return;
+                }
+                Logger::Log("DownloadPub: " + error, Logger::LogLevel::Always);
+                connection->Invoke("DownloadPub", 3.0f, [connection] { connection->DownloadPub(); });
+            });
     }(this));
 }
 

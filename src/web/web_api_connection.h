@@ -300,8 +300,9 @@ public:
     void DownloadUserProfileTexture(std::function<void(const std::shared_ptr<Texture>&)> handler, int instanceId,
                                     int width, int height, bool getGuestTexture);
     // A user's social-network picture through the graph interface; the guest picture while offline.
-    void DownloadFacebookProfileTexture(const std::string& id, std::function<void(const std::shared_ptr<Texture>&)> handler,
-                                        int width, int height);
+    void DownloadFacebookProfileTexture(const std::string& id,
+                                        std::function<void(const std::shared_ptr<Texture>&)> handler, int width,
+                                        int height);
     // The graph interface's base address (the social network's pictures): the content host's "graph/v12/".
     std::string GraphBaseUrl() const { return ContentHost + "graph/v12/"; }
     enum class AssetBundleCategory { CueSticks = 0, ShopItemSprites = 1, KorvelPassSprites = 2 };

@@ -139,12 +139,12 @@ void KorvelAssetManager::DownloadTexture(const std::string& address, int instanc
         Disk();
         std::shared_ptr<const IOHandler> io = mDisk;
         mDiskReads.Reads.push_back(DiskRead{key, false, std::async(std::launch::async, [io, key] {
-                                          Decoded out;
-                                          const auto bytes = io->GetTexture(key);
-                                          if (!bytes) out.Error = "cache file unreadable";
-                                          else out.Picture = DecodePicture(*bytes, out.Error);
-                                          return out;
-                                      })});
+                                                Decoded out;
+                                                const auto bytes = io->GetTexture(key);
+                                                if (!bytes) out.Error = "cache file unreadable";
+                                                else out.Picture = DecodePicture(*bytes, out.Error);
+                                                return out;
+                                            })});
         return;
     }
     FetchTexture(key);
@@ -203,8 +203,7 @@ void KorvelAssetManager::UnloadTexture(const std::shared_ptr<Texture>& texture, 
 }
 
 void KorvelAssetManager::DownloadProfilePicture(const std::string& graphAddress,
-                                                std::shared_ptr<Texture> defaultTexture,
-                                                TextureHandler onTextureLoad) {
+                                                std::shared_ptr<Texture> defaultTexture, TextureHandler onTextureLoad) {
     const std::string key = CacheKey(graphAddress);
     if (const auto held = mTextures.find(key); held != mTextures.end()) {
         if (onTextureLoad && held->second.Picture) onTextureLoad(held->second.Picture);
@@ -275,15 +274,15 @@ void KorvelAssetManager::LoadAssetBundle(const std::string& address, int version
     const std::filesystem::path file = BundleFile(key);
     std::error_code ec;
     if (!file.empty() && std::filesystem::is_regular_file(file, ec)) {
-        mDiskReads.Reads.push_back(DiskRead{key, true, std::async(std::launch::async, [file] {
-                                          Decoded out;
-                                          std::ifstream in(file, std::ios::binary);
-                                          const std::string bytes((std::istreambuf_iterator<char>(in)),
-                                                                  std::istreambuf_iterator<char>());
-                                          if (auto bundle = AssetBundle::Read(bytes, out.Error))
-                                              out.Bundle = std::make_shared<const AssetBundle>(std::move(*bundle));
-                                          return out;
-                                      })});
+        mDiskReads.Reads.push_back(DiskRead{
+            key, true, std::async(std::launch::async, [file] {
+                Decoded out;
+                std::ifstream in(file, std::ios::binary);
+                const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                if (auto bundle = AssetBundle::Read(bytes, out.Error))
+                    out.Bundle = std::make_shared<const AssetBundle>(std::move(*bundle));
+                return out;
+            })});
         return;
     }
     FetchBundle(key);

@@ -62,23 +62,28 @@ void ScoreboardController::ShowFlags(Scoreboard& board, IngameUIManager* hub) {
     }
     const auto& players = *gm->GamePlayerManager;
     // One side: the held picture, else a request whose answer (or the fallback) shows and is kept.
-    const auto side = [&](const Ref<UI::RawImage>& flag, V2KorvelPlayer* player, bool opponent,
+    const auto side = [&](const Ref<UI::RawImage>& flag, const std::shared_ptr<V2KorvelPlayer>& player, bool opponent,
                           std::vector<Ref<UI::RawImage>> alsoShow) {
         const QuendraService::UserData* user = player ? player->KorvelUserData.get() : nullptr;
         const std::shared_ptr<Texture>& held = opponent ? session->OpponentFlagTexture : session->FlagTexture;
         alsoShow.insert(alsoShow.begin(), flag);
         if (held && held != web->CircleFlagTexture && user && user->FlagShown) {
             for (const auto& f : alsoShow) show(f, held);
+            player->FlagTexture = held;
             return;
         }
         for (const auto& f : alsoShow) show(f, fallback);
         if (!user) return;
-        web->DownloadFlagTexture(WebApiConnection::FlagType::Circle, user->Location, GetInstanceID(), user->FlagShown,
-                                 [session, opponent, alsoShow, fallback, show](const std::shared_ptr<Texture>& got) {
-                                     const std::shared_ptr<Texture> picture = got ? got : fallback;
-                                     for (const auto& f : alsoShow) show(f, picture);
-                                     (opponent ? session->OpponentFlagTexture : session->FlagTexture) = picture;
-                                 });
+        // The participant's flag is kept for the result's profiles.
+        std::weak_ptr<V2KorvelPlayer> participant = player;
+        web->DownloadFlagTexture(
+            WebApiConnection::FlagType::Circle, user->Location, GetInstanceID(), user->FlagShown,
+            [session, participant, opponent, alsoShow, fallback, show](const std::shared_ptr<Texture>& got) {
+                const std::shared_ptr<Texture> picture = got ? got : fallback;
+                for (const auto& f : alsoShow) show(f, picture);
+                (opponent ? session->OpponentFlagTexture : session->FlagTexture) = picture;
+                if (auto who = participant.lock()) who->FlagTexture = picture;
+            });
     };
     if (gm->IsHotseat) {
         // Both sides are this device's players: this player's flag on both, kept as the opponent's too.
@@ -89,16 +94,16 @@ void ScoreboardController::ShowFlags(Scoreboard& board, IngameUIManager* hub) {
             session->OpponentFlagTexture = own;
             return;
         }
-        side(board.LeftPlayerFlag, players.ThisPlayer().get(), false, {board.RightPlayerFlag});
+        side(board.LeftPlayerFlag, players.ThisPlayer(), false, {board.RightPlayerFlag});
         return;
     }
-    side(board.LeftPlayerFlag, players.ThisPlayer().get(), false, {});
+    side(board.LeftPlayerFlag, players.ThisPlayer(), false, {});
     // A computer opponent made up on this device has no country.
     if (gm->IsVersusAI && !web->IsAIOpponentFromDatabase) {
         show(board.RightPlayerFlag, nullptr);
         return;
     }
-    side(board.RightPlayerFlag, players.OtherPlayer().get(), true, {});
+    side(board.RightPlayerFlag, players.OtherPlayer(), true, {});
 }
 
 void ScoreboardController::InitEightBallScoreboard(IngameUIManager* hub) {

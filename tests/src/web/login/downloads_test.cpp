@@ -118,7 +118,8 @@ TEST_F(DownloadsTest, RequestsForOnePictureWhileItIsOnItsWayShareOneDownloadAndA
     std::vector<std::shared_ptr<Texture>> got;
     const std::string address = service->ContentHost() + "images/profiles/avatar_1.png";
     for (int i = 0; i < 3; ++i)
-        web->DownloadTexture(address, 5, [&](const std::shared_ptr<Texture>& t) { got.push_back(t); }, true, fallback);
+        web->DownloadTexture(
+            address, 5, [&](const std::shared_ptr<Texture>& t) { got.push_back(t); }, true, fallback);
     EXPECT_EQ(http.PendingCount() - before, 1u);
     ASSERT_TRUE(StepUntil([&] { return got.size() == 3; }));
     EXPECT_NE(got[0], fallback);
@@ -201,7 +202,8 @@ struct BundleDownloadsTest : DownloadsTest {
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
         PointAt(*web, service->Host(), service->ContentHost());
-        web->PlayerData = std::make_shared<PlayerData>(QuendraService::UserData{}, QuendraService::LoginData{}, nullptr);
+        web->PlayerData =
+            std::make_shared<PlayerData>(QuendraService::UserData{}, QuendraService::LoginData{}, nullptr);
         web->PlayerData->LoginData->AssetBundleVersion = 1;
     }
     std::filesystem::path Sprites(const std::string& itemClass) const {
@@ -217,9 +219,13 @@ struct BundleDownloadsTest : DownloadsTest {
         std::vector<std::byte> bytes(png.size());
         std::memcpy(bytes.data(), png.data(), png.size());
         nlohmann::json bundle = {{"Format", "QuendraBundle"}, {"Version", 1}, {"Name", "glove"}};
-        bundle["Assets"] = nlohmann::json::array(
-            {{{"Name", "Big"}, {"Kind", "Image"}, {"Size", png.size()}, {"Sha256", sha}, {"Data", Base64::Encode(bytes)}}});
-        bundle["Digest"] = Hash::ComputeHex(HashKind::Sha256, "Big Image " + std::to_string(png.size()) + " " + sha + "\n");
+        bundle["Assets"] = nlohmann::json::array({{{"Name", "Big"},
+                                                   {"Kind", "Image"},
+                                                   {"Size", png.size()},
+                                                   {"Sha256", sha},
+                                                   {"Data", Base64::Encode(bytes)}}});
+        bundle["Digest"] =
+            Hash::ComputeHex(HashKind::Sha256, "Big Image " + std::to_string(png.size()) + " " + sha + "\n");
         return bundle.dump();
     }
 };
@@ -271,7 +277,8 @@ TEST_F(BundleDownloadsTest, ItemSpritesComeFromTheHostsBundlesAndABundleThatIsNo
         ASSERT_FALSE(got->empty());
         for (const auto& [name, sprite] : *got) EXPECT_NE(name, "Big");
         int lines = 0;
-        for (const auto& [level, line] : console.Lines()) lines += line.find("shopitemsprites/glove") != std::string::npos;
+        for (const auto& [level, line] : console.Lines())
+            lines += line.find("shopitemsprites/glove") != std::string::npos;
         EXPECT_EQ(lines, 1);
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "cache" / "glove")) << "a refused bundle is never stored";
