@@ -37,6 +37,16 @@ std::shared_ptr<Texture> DecodePicture(std::string_view bytes, std::string& erro
     return std::move(decoded.Value());
 }
 
+// The network thread's step of a picture request and of a bundle request.
+void PictureOfReply(const std::string& body, std::shared_ptr<Texture>& picture, std::shared_ptr<const AssetBundle>&,
+                    std::string& error) {
+    picture = DecodePicture(body, error);
+}
+void BundleOfReply(const std::string& body, std::shared_ptr<Texture>&, std::shared_ptr<const AssetBundle>& bundle,
+                   std::string& error) {
+    if (auto read = AssetBundle::Read(body, error)) bundle = std::make_shared<const AssetBundle>(std::move(*read));
+}
+
 std::string FailureOf(const HttpResponse& response) {
     if (!response.HasResponse()) return response.Error.empty() ? "response is null" : response.Error;
     return "HTTP " + std::to_string(response.StatusCode);
@@ -153,14 +163,11 @@ void KorvelAssetManager::DownloadTexture(const std::string& address, int instanc
 void KorvelAssetManager::FetchTexture(const std::string& key) {
     const auto pending = mPendingTextures.find(key);
     if (pending == mPendingTextures.end()) return;
-    GetDecoded(
-        this, EscapeBlanks(pending->second.Address), MaxPictureBytes,
-        [](const std::string& body, std::shared_ptr<Texture>& picture, std::shared_ptr<const AssetBundle>&,
-           std::string& error) { picture = DecodePicture(body, error); },
-        [key](KorvelAssetManager& manager, const HttpResponse&, std::string body, const std::string& error,
-              std::shared_ptr<Texture> picture, std::shared_ptr<const AssetBundle>) {
-            manager.FinishTexture(key, picture, error, picture ? std::string_view(body) : std::string_view());
-        });
+    GetDecoded(this, EscapeBlanks(pending->second.Address), MaxPictureBytes, PictureOfReply,
+               [key](KorvelAssetManager& manager, const HttpResponse&, std::string body, const std::string& error,
+                     std::shared_ptr<Texture> picture, std::shared_ptr<const AssetBundle>) {
+                   manager.FinishTexture(key, picture, error, picture ? std::string_view(body) : std::string_view());
+               });
 }
 
 void KorvelAssetManager::FinishTexture(const std::string& key, const std::shared_ptr<Texture>& texture,
@@ -239,14 +246,11 @@ void KorvelAssetManager::DownloadProfilePicture(const std::string& graphAddress,
 }
 
 void KorvelAssetManager::FetchProfilePicture(const std::string& key, const std::string& pictureAddress) {
-    GetDecoded(
-        this, pictureAddress, MaxPictureBytes,
-        [](const std::string& body, std::shared_ptr<Texture>& picture, std::shared_ptr<const AssetBundle>&,
-           std::string& error) { picture = DecodePicture(body, error); },
-        [key](KorvelAssetManager& manager, const HttpResponse&, std::string, const std::string& error,
-              std::shared_ptr<Texture> picture, std::shared_ptr<const AssetBundle>) {
-            manager.FinishTexture(key, picture, "Get Texture Error: " + error, {});
-        });
+    GetDecoded(this, pictureAddress, MaxPictureBytes, PictureOfReply,
+               [key](KorvelAssetManager& manager, const HttpResponse&, std::string, const std::string& error,
+                     std::shared_ptr<Texture> picture, std::shared_ptr<const AssetBundle>) {
+                   manager.FinishTexture(key, picture, "Get Texture Error: " + error, {});
+               });
 }
 
 std::string KorvelAssetManager::BundleKey(const std::string& url, int version) {
@@ -274,15 +278,15 @@ void KorvelAssetManager::LoadAssetBundle(const std::string& address, int version
     const std::filesystem::path file = BundleFile(key);
     std::error_code ec;
     if (!file.empty() && std::filesystem::is_regular_file(file, ec)) {
-        mDiskReads.Reads.push_back(DiskRead{
-            key, true, std::async(std::launch::async, [file] {
-                Decoded out;
-                std::ifstream in(file, std::ios::binary);
-                const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-                if (auto bundle = AssetBundle::Read(bytes, out.Error))
-                    out.Bundle = std::make_shared<const AssetBundle>(std::move(*bundle));
-                return out;
-            })});
+        mDiskReads.Reads.push_back(DiskRead{key, true, std::async(std::launch::async, [file] {
+                                                Decoded out;
+                                                std::ifstream in(file, std::ios::binary);
+                                                const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                                                        std::istreambuf_iterator<char>());
+                                                std::shared_ptr<Texture> none;
+                                                BundleOfReply(bytes, none, out.Bundle, out.Error);
+                                                return out;
+                                            })});
         return;
     }
     FetchBundle(key);
@@ -292,24 +296,18 @@ void KorvelAssetManager::FetchBundle(const std::string& key) {
     const auto entry = mBundles.find(key);
     if (entry == mBundles.end()) return;
     const std::filesystem::path file = BundleFile(key);
-    GetDecoded(
-        this, entry->second.Url, MaxBundleBytes,
-        [](const std::string& body, std::shared_ptr<Texture>&, std::shared_ptr<const AssetBundle>& bundle,
-           std::string& error) {
-            if (auto read = AssetBundle::Read(body, error))
-                bundle = std::make_shared<const AssetBundle>(std::move(*read));
-        },
-        [key, file](KorvelAssetManager& manager, const HttpResponse&, std::string body, const std::string& error,
-                    std::shared_ptr<Texture>, std::shared_ptr<const AssetBundle> bundle) {
-            if (bundle && !file.empty()) {
-                std::error_code ec;
-                std::filesystem::create_directories(file.parent_path(), ec);
-                const auto partial = std::filesystem::path(file.string() + ".part");
-                std::ofstream(partial, std::ios::binary | std::ios::trunc) << body;
-                std::filesystem::rename(partial, file, ec);
-            }
-            manager.FinishBundle(key, bundle, error);
-        });
+    GetDecoded(this, entry->second.Url, MaxBundleBytes, BundleOfReply,
+               [key, file](KorvelAssetManager& manager, const HttpResponse&, std::string body, const std::string& error,
+                           std::shared_ptr<Texture>, std::shared_ptr<const AssetBundle> bundle) {
+                   if (bundle && !file.empty()) {
+                       std::error_code ec;
+                       std::filesystem::create_directories(file.parent_path(), ec);
+                       const auto partial = std::filesystem::path(file.string() + ".part");
+                       std::ofstream(partial, std::ios::binary | std::ios::trunc) << body;
+                       std::filesystem::rename(partial, file, ec);
+                   }
+                   manager.FinishBundle(key, bundle, error);
+               });
 }
 
 void KorvelAssetManager::FinishBundle(const std::string& key, const std::shared_ptr<const AssetBundle>& bundle,
