@@ -277,8 +277,8 @@ V2SpinController* SpinSelector(IngameUIManager& ui, RectTransform* hudRect) {
     return spin;
 }
 
-// A player panel: the initials in a disc where a picture would stand, the name, the level, and the turn
-// timer's bar along the bottom.
+// A player panel: the player's picture in a disc (the initials until it arrives), the name, the level, and
+// the turn timer's bar along the bottom.
 V2PlayerInfo* PlayerPanel(const char* name, RectTransform* root, bool left) {
     Image* frame = Rounded(name, root, {400, 100}, kPanel);
     Place(frame->GetRectTransform(), {left ? 0.0f : 1.0f, 1}, {left ? 160.0f : -200.0f, -20});
@@ -296,6 +296,12 @@ V2PlayerInfo* PlayerPanel(const char* name, RectTransform* root, bool left) {
                           {left ? 0.0f : 1.0f, 0.5f}, {left ? 14.0f : -14.0f, 6});
     disc->SetSprite(DiscSprite());
     Text* initials = UiLayout::Label(disc->GetRectTransform(), "", {72, 72}, 30, Color::White());
+    // The picture covers the disc once it arrives.
+    RectTransform* photoRect = DefaultControls::CreateElement("PlayerPhoto", disc->GetRectTransform(), {72, 72});
+    Place(photoRect, {0.5f, 0.5f}, {0, 0});
+    auto* photo = photoRect->GetGameObject()->AddComponent<RawImage>();
+    photo->SetRaycastTarget(false);
+    photo->SetEnabled(false);
     Text* player = UiLayout::Label(rt, "", {280, 44}, 30, Color::White());
     player->SetAlignment(left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight);
     Place(player->GetRectTransform(), {left ? 0.0f : 1.0f, 0.5f}, {left ? 100.0f : -100.0f, 18});
@@ -304,6 +310,7 @@ V2PlayerInfo* PlayerPanel(const char* name, RectTransform* root, bool left) {
                             left ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight, 22);
     panel->NameText = Ref<Text>(player);
     panel->InitialsText = Ref<Text>(initials);
+    panel->PlayerPhoto = Ref<RawImage>(photo);
     panel->LevelText = Ref<Text>(level);
     panel->RunoutTimeSfx = GameSounds::Get("TimeRunOut");
     panel->AboutToExpireSfx = GameSounds::Get("TurnWarning");
@@ -349,9 +356,19 @@ ScoreboardController* Scoreboards(RectTransform* root) {
     const auto names = [](Scoreboard& s, RectTransform* b) {
         s.Root = Ref<GameObject>(b->GetGameObject());
         s.LeftPlayerName =
-            Ref<Text>(BoardText(b, "", {320, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {-160 + 18, 26}));
+            Ref<Text>(BoardText(b, "", {290, 36}, 24, Color::White(), TextAnchor::MiddleLeft, {-160 + 48, 26}));
         s.RightPlayerName =
-            Ref<Text>(BoardText(b, "", {320, 36}, 24, Color::White(), TextAnchor::MiddleRight, {160 - 18, 26}));
+            Ref<Text>(BoardText(b, "", {290, 36}, 24, Color::White(), TextAnchor::MiddleRight, {160 - 48, 26}));
+        // The country flags between the badges and the names.
+        for (bool left : {true, false}) {
+            RectTransform* at =
+                DefaultControls::CreateElement(left ? "LeftPlayerFlag" : "RightPlayerFlag", b, {26, 26});
+            Place(at, {0.5f, 0.5f}, {left ? -294.0f : 294.0f, 26});
+            auto* flag = at->GetGameObject()->AddComponent<RawImage>();
+            flag->SetRaycastTarget(false);
+            flag->SetEnabled(false);
+            (left ? s.LeftPlayerFlag : s.RightPlayerFlag) = Ref<RawImage>(flag);
+        }
         BoardText(b, "VS", {80, 36}, 22, kAccent, TextAnchor::MiddleCenter, {0, 26});
         // The division badges at the bar's ends, beside the names.
         for (bool left : {true, false}) {
@@ -757,6 +774,12 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
         flag->SetEnabled(false);
         profile->DivisionImage = Ref<Image>(badge);
         profile->LevelText = Ref<Text>(LevelLine(rt, {0.5f, 1}, {x + 120, -212}, TextAnchor::MiddleCenter, 26));
+        auto* picture =
+            DefaultControls::CreateElement("ProfilePicture", rt, {72, 72})->GetGameObject()->AddComponent<RawImage>();
+        Place(picture->GetRectTransform(), {0.5f, 1}, {x - 120, -222});
+        picture->SetRaycastTarget(false);
+        picture->SetEnabled(false);
+        profile->ProfilePicture = Ref<RawImage>(picture);
     }
     profiles[0]->Name = rewards->LeftName;
     profiles[1]->Name = rewards->RightName;
@@ -903,6 +926,14 @@ InGameDetailedPlayerInfo* DetailBlock(RectTransform* parent, bool left) {
     Image* photo = Picture("UserImage", rt, {96, 96},
                            left ? Color{0.22f, 0.45f, 0.78f, 1} : Color{0.78f, 0.32f, 0.26f, 1}, {0, 1}, {24, -24});
     photo->SetSprite(DiscSprite());
+    // The player's picture covers the disc once it is there.
+    auto* picture = DefaultControls::CreateElement("UserPicture", photo->GetRectTransform(), {96, 96})
+                        ->GetGameObject()
+                        ->AddComponent<RawImage>();
+    Place(picture->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+    picture->SetRaycastTarget(false);
+    picture->SetEnabled(false);
+    block->UserImage = Ref<RawImage>(picture);
     block->NameText = Ref<Text>(BoardText(rt, "", {300, 44}, 32, Color::White(), TextAnchor::MiddleLeft, {20, 250}));
     block->LevelText = Ref<Text>(BoardText(rt, "", {140, 34}, 24, kAccent, TextAnchor::MiddleLeft, {-60, 206}));
     block->EloText = Ref<Text>(BoardText(rt, "", {140, 34}, 24, kAccent, TextAnchor::MiddleLeft, {90, 206}));

@@ -31,13 +31,16 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color32 fill) {
     return std::make_shared<Texture>(width, height, fill);
 }
 
-Result<std::shared_ptr<Texture>> Texture::FromImageBytes(std::span<const uint8_t> bytes) {
+Result<std::shared_ptr<Texture>> Texture::FromImageBytes(std::span<const uint8_t> bytes, int maxSide) {
     using R = Result<std::shared_ptr<Texture>>;
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) return R::Fail("empty or oversized image data");
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) || w <= 0 || h <= 0 ||
-        w > kMaxSize || h > kMaxSize)
-        return R::Fail("not a PNG or JPEG image of at most 8192x8192");
+    const int limit = std::clamp(maxSide, 1, kMaxSize);
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) || w <= 0 || h <= 0)
+        return R::Fail("not a PNG or JPEG image");
+    if (w > limit || h > limit)
+        return R::Fail("image of " + std::to_string(w) + "x" + std::to_string(h) + " is larger than " +
+                       std::to_string(limit) + "x" + std::to_string(limit));
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (data == nullptr) return R::Fail(std::string("image decode failed: ") + stbi_failure_reason());
     auto tex = std::make_shared<Texture>(w, h);

@@ -27,8 +27,9 @@ public:
 
     // A texture of the given size filled with one colour; sizes are clamped to 1..8192.
     static std::shared_ptr<Texture> Create(int width, int height, Color32 fill = Color32{255, 255, 255, 255});
-    // Decodes PNG or JPEG bytes; fails when the bytes are not an image of at most 8192x8192.
-    static Result<std::shared_ptr<Texture>> FromImageBytes(std::span<const uint8_t> bytes);
+    // Decodes PNG or JPEG bytes; fails when the bytes are not an image of at most maxSide x maxSide (8192 at
+    // most), checked from the header before anything is decoded. Safe on a worker thread.
+    static Result<std::shared_ptr<Texture>> FromImageBytes(std::span<const uint8_t> bytes, int maxSide = 8192);
     // Reads and decodes an image file.
     static Result<std::shared_ptr<Texture>> FromFile(const std::string& path);
     // A texture cameras can draw into (Camera::TargetTexture); its pixels live on the GPU until read back.

@@ -16,6 +16,9 @@
 #include "server/service/route_table.h"
 #include "server/service/inventory_routes.h"
 #include "server/service/player_profiles.h"
+#include "server/service/profile_pictures.h"
+#include "records/web/charge_amount_request.h"
+#include "records/web/charge_amount_response.h"
 #include "records/web/game_data.h"
 #include "records/web/login_request.h"
 #include "records/web/login_response.h"
@@ -24,8 +27,6 @@
 #include "records/web/online_players_request.h"
 #include "records/web/user_data.h"
 #include "records/web/web_routes.h"
-#include "records/web/charge_amount_request.h"
-#include "records/web/charge_amount_response.h"
 
 namespace Quendra {
 
@@ -65,6 +66,7 @@ QuendraService::UserData ProfileOf(const Account& account) {
     user.Elo = account.Elo;
     user.MatchesWon = account.MatchesWon;
     for (const auto& fill : ProfileFillers()) fill(account.UserId, user);
+    if (const auto pictures = ProfilePictures::Current()) pictures->Fill(account.UserId, user);
     if (!user.UserItems) user.UserItems.emplace();
     FillUserItems(account.UserId, *user.UserItems);
     user.LobbyOffers = ShopOffers();

@@ -1,4 +1,5 @@
 #include "server/service/game_content.h"
+#include "server/service/profile_pictures.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,7 @@ GameContent::GameContent(std::filesystem::path folder) : mFolder(std::move(folde
                     mSettings.PaymentTestUsers.push_back(entry.substr(first, last - first + 1));
             }
         }
+        if (auto v = config.GetConfig("DefaultCountry")) mSettings.DefaultCountry = *v;
         if (auto v = config.GetConfig("SessionIdleSeconds")) {
             char* end = nullptr;
             const double seconds = std::strtod(v->c_str(), &end);
@@ -77,6 +79,10 @@ std::optional<GameContent::Served> GameContent::HostFile(const std::string& requ
         parts.push_back(p);
     }
     if (relative.empty()) return std::nullopt;
+    // The social network's picture query of a user: "graph/<version>/<id>/picture".
+    if (parts.size() == 4 && parts[0] == "graph" && parts[3] == "picture")
+        if (const auto pictures = ProfilePictures::Current())
+            return Served{pictures->GraphPictureAnswer(parts[2], 160, 160), "application/json"};
     std::error_code ec;
     if (parts.size() == 3 && parts[1] == "Android" && parts[0] == parts[2]) {
         const std::filesystem::path folder = mFolder / "bundles" / parts[0];

@@ -1,4 +1,5 @@
 #include "server/service/game_service.h"
+#include "server/service/profile_pictures.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
@@ -344,6 +345,10 @@ Result<std::unique_ptr<GameService>> GameService::Start(const ServiceOptions& op
         AddSessionItemRoutes(impl->routes, options.GameServerKey);
         impl->Listen(impl->webAcceptor, options.WebPort);
         impl->Listen(impl->contentAcceptor, options.ContentPort);
+        ProfilePictures::SetCurrent(std::make_shared<ProfilePictures>(
+            (options.ContentFolder / "host").string(),
+            "http://127.0.0.1:" + std::to_string(impl->contentAcceptor.local_endpoint().port()) + "/",
+            impl->content->Settings().DefaultCountry));
     } catch (const std::exception& e) {
         return Result<std::unique_ptr<GameService>>::Fail(e.what());
     }

@@ -24,6 +24,8 @@ struct ServiceSettings {
     std::string GameServerKey;
     // A login token lapses after this long without a request.
     double SessionIdleSeconds = 86400.0;
+    // The country (a flag's code) of an account whose locale names none.
+    std::string DefaultCountry = "gb";
     // Test accounts (user ids): their profiles say so and their purchases are not counted.
     std::vector<std::string> PaymentTestUsers;
 };

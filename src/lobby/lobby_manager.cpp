@@ -612,6 +612,7 @@ Routine LobbyManager::LiveMatchRoutine(QuendraService::MatchResponse reply) {
     mWebConnection->PlayerData->MatchData = std::make_shared<QuendraService::MatchData>(
         user, opponent, reply.ServerAddress, reply.TcpPort, reply.ServerIdentifier, reply.ServerPassword,
         reply.GameType, reply.MatchType, reply.Bet, reply.MatchId, reply.WebSocketPort, reply.PlayingWithFriend);
+    DownloadOpponentPictures(opponent.get(), true);
     co_await StartCoroutine(EnsureClientLevelIsLoaded());
 }
 
@@ -729,6 +730,8 @@ Routine LobbyManager::LocalMatchRoutine(MatchType matchType, std::optional<Quend
     mWebConnection->PlayerData->MatchData =
         std::make_shared<QuendraService::MatchData>(user, opponent, "", 0, "", "", SelectedGameType, matchType, bet,
                                                     reply ? reply->MatchId : Guid::Empty(), 0, false);
+    if (matchType == MatchType::VersusAI || matchType == MatchType::Hotseat)
+        DownloadOpponentPictures(opponent.get(), matchType == MatchType::VersusAI && isOpponentFromDatabase);
     if (matchType != MatchType::Tutorial) SendNamedEvent("PLAY_AGAINST_AI");
     co_await StartCoroutine(EnsureClientLevelIsLoaded());
 }

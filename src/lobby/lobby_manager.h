@@ -355,6 +355,10 @@ private:
     Routine LocalMatchRoutine(QuendraService::MatchType matchType, std::optional<QuendraService::MatchResponse> reply,
                               bool isOpponentFromDatabase, bool isBotMatch);
     Routine LiveMatchRoutine(QuendraService::MatchResponse reply);
+    // The opponent's picture (80 x 80) and round flag into PlayerData as they arrive; the match does not wait.
+    // `download` false (a computer opponent made here, the second hot-seat player) takes the guest picture
+    // and the default flag. A picture arriving after the lobby made way for the match still lands.
+    void DownloadOpponentPictures(const QuendraService::UserData* opponent, bool download);
     Routine ChallengeMatchRoutine(bool completed);
     // The entry after a challenge match: the steps panel of the set, or the no-tickets way.
     void RouteChallengeEntry();

@@ -13,7 +13,12 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/wait.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "web/player_data.h"
+#include "records/web/user_data.h"
+#include "web/web_api_connection.h"
 #include "records/realtime/game_constants.h"
 
 namespace Quendra {
@@ -67,6 +72,7 @@ void V2PlayerInfo::Init(bool isSinglePlayer, bool rookieBonus) {
     IsRookie = rookieBonus;
     if (isSinglePlayer) {
         SetEnable(mLeft);
+        if (mLeft) StartCoroutine(PictureRoutine());
         return;
     }
     SetEnable(true);
@@ -78,6 +84,55 @@ void V2PlayerInfo::Init(bool isSinglePlayer, bool rookieBonus) {
     if (UI::Text* t = LevelText.Get())
         t->SetText(gm && gm->IsHotseat ? "1" : std::to_string(player ? player->Level : 1));
     InitTimer();
+    StartCoroutine(PictureRoutine());
+}
+
+std::shared_ptr<Texture> V2PlayerInfo::SessionPicture() const {
+    const WebApiConnection* web = mUi ? mUi->GetWebConnection() : nullptr;
+    if (!web || !web->PlayerData) return nullptr;
+    return mLeft ? web->PlayerData->UserTexture : web->PlayerData->OpponentTexture;
+}
+
+Routine V2PlayerInfo::PictureRoutine() {
+    WebApiConnection* web = mUi ? mUi->GetWebConnection() : nullptr;
+    if (!web) co_return;
+    if (!SessionPicture()) {
+        Ref<V2PlayerInfo> self(this);
+        const auto loaded = [self](const std::shared_ptr<Texture>& picture) {
+            if (V2PlayerInfo* panel = self.Get()) panel->OnProfileTextureLoad(picture);
+        };
+        if (mLeft) {
+            web->DownloadUserProfileTexture(loaded, GetInstanceID(), PictureSide, PictureSide, false);
+        } else if (const V2KorvelPlayer* player = Participant(); player && player->KorvelUserData) {
+            const QuendraService::UserData& user = *player->KorvelUserData;
+            web->DownloadProfileTexture(loaded, GetInstanceID(), user.ImageUrl, user.AppleId, user.FacebookId, false,
+                                        PictureSide, PictureSide);
+        }
+    }
+    // The request is not repeated: the picture may also come from the lobby's request of it.
+    while (true) {
+        if (auto picture = SessionPicture()) {
+            ShowPicture(picture);
+            co_return;
+        }
+        co_await Wait::Seconds(PicturePollSeconds);
+    }
+}
+
+void V2PlayerInfo::OnProfileTextureLoad(const std::shared_ptr<Texture>& picture) {
+    if (!picture) return;
+    WebApiConnection* web = mUi ? mUi->GetWebConnection() : nullptr;
+    if (web && web->PlayerData) (mLeft ? web->PlayerData->UserTexture : web->PlayerData->OpponentTexture) = picture;
+    ShowPicture(picture);
+}
+
+void V2PlayerInfo::ShowPicture(const std::shared_ptr<Texture>& picture) {
+    if (V2KorvelPlayer* player = Participant()) player->UserTexture = picture;
+    if (UI::RawImage* photo = PlayerPhoto.Get()) {
+        photo->SetTexture(picture);
+        photo->SetEnabled(true);
+    }
+    if (UI::Text* t = InitialsText.Get()) t->SetEnabled(false);
 }
 
 void V2PlayerInfo::SetItemModifier(int starCount) { mTimeStatCount = std::clamp(starCount, 0, 10); }

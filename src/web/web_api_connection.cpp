@@ -5,6 +5,7 @@
 #include "platform/core/system_locale.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -30,7 +31,9 @@
 #include "platform/engine/wait.h"
 
 #include <cstdint>
+#include "frame/assets/asset_bundle.h"
 #include "frame/assets/korvel_asset_manager.h"
+#include "platform/render/sprite.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/log/log_level.h"
@@ -738,9 +741,7 @@ void WebApiConnection::EndSessionRenewal(bool renewed) {
     if (!renewed) OnExceptionHandle("response is null");
 }
 
-void WebApiConnection::DownloadTexture(const std::string& url, int instanceId,
-                                       std::function<void(const std::shared_ptr<Texture>&)> handler, bool cache,
-                                       std::shared_ptr<Texture> defaultTexture) {
+Quendra::KorvelAssetManager& WebApiConnection::Assets() {
     Quendra::KorvelAssetManager* assets = KorvelAssetManager.Get();
     if (!assets) {
         GameObject* go = GetGameObject();
@@ -748,7 +749,13 @@ void WebApiConnection::DownloadTexture(const std::string& url, int instanceId,
         if (!assets) assets = go->AddComponent<Quendra::KorvelAssetManager>();
         KorvelAssetManager = Ref<Quendra::KorvelAssetManager>(assets);
     }
-    assets->DownloadTexture(url, instanceId, std::move(defaultTexture), std::move(handler), cache);
+    return *assets;
+}
+
+void WebApiConnection::DownloadTexture(const std::string& url, int instanceId,
+                                       std::function<void(const std::shared_ptr<Texture>&)> handler, bool cache,
+                                       std::shared_ptr<Texture> defaultTexture) {
+    Assets().DownloadTexture(url, instanceId, std::move(defaultTexture), std::move(handler), cache);
 }
 
 void WebApiConnection::DownloadFlagTexture(FlagType type, const std::string& location, int instanceId, bool flagShown,
@@ -769,10 +776,14 @@ void WebApiConnection::DownloadFlagTexture(FlagType type, const std::string& loc
 
 void WebApiConnection::DownloadProfileTexture(std::function<void(const std::shared_ptr<Texture>&)> handler,
                                               int instanceId, const std::string& imageUrl, const std::string& appleId,
-                                              const std::string& facebookId, bool getGuestTexture) {
-    if (IsOfflineModeEnabled || getGuestTexture || !facebookId.empty()) {
-        // No social-network pictures on this platform: a social account shows the guest picture too.
+                                              const std::string& facebookId, bool getGuestTexture, int width,
+                                              int height) {
+    if (IsOfflineModeEnabled || getGuestTexture) {
         if (handler) handler(GuestTexture);
+        return;
+    }
+    if (!facebookId.empty()) {
+        DownloadFacebookProfileTexture(facebookId, std::move(handler), width, height);
         return;
     }
     if (imageUrl.empty()) {
@@ -780,6 +791,116 @@ void WebApiConnection::DownloadProfileTexture(std::function<void(const std::shar
         return;
     }
     DownloadTexture(imageUrl, instanceId, std::move(handler), true, GuestTexture);
+}
+
+void WebApiConnection::DownloadUserProfileTexture(std::function<void(const std::shared_ptr<Texture>&)> handler,
+                                                  int instanceId, int width, int height, bool getGuestTexture) {
+    const QuendraService::UserData* user = PlayerData ? PlayerData->UserData.get() : nullptr;
+    Ref<WebApiConnection> self(this);
+    DownloadProfileTexture(
+        [self, handler = std::move(handler)](const std::shared_ptr<Texture>& picture) {
+            if (WebApiConnection* web = self.Get(); web && web->PlayerData && picture)
+                web->PlayerData->UserTexture = picture;
+            if (handler) handler(picture);
+        },
+        instanceId, user ? user->ImageUrl : std::string(), user ? user->AppleId : std::string(),
+        user ? user->FacebookId : std::string(), getGuestTexture, width, height);
+}
+
+void WebApiConnection::DownloadFacebookProfileTexture(const std::string& id,
+                                                      std::function<void(const std::shared_ptr<Texture>&)> handler,
+                                                      int width, int height) {
+    if (IsOfflineModeEnabled) {
+        if (handler) handler(GuestTexture);
+        return;
+    }
+    Assets().DownloadProfilePicture(
+        Quendra::KorvelAssetManager::GetFacebookProfileUrl(GraphBaseUrl(), id, width, height), GuestTexture,
+        std::move(handler));
+}
+
+std::string WebApiConnection::AssetBundleUrl(AssetBundleCategory category, const std::string& assetName) const {
+    static constexpr const char* kFolders[] = {"cuesticks", "shopitemsprites", "korvelpasssprites"};
+    const auto index = static_cast<std::size_t>(category);
+    std::string name = assetName;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ContentHost + "assetbundles/android/" + (index < 3 ? kFolders[index] : "") + "/" + name;
+}
+
+Routine WebApiConnection::GetSpriteAssetBundle(std::string address, std::function<void(const SpriteList&)> onSprites,
+                                               bool answerFailure) {
+    // The bundle version comes with the login.
+    co_await Wait::Until([this] { return PlayerData && PlayerData->LoginData; });
+    Ref<WebApiConnection> self(this);
+    Assets().LoadAssetBundle(address, AssetBundleVersion(),
+                             [self, address, answerFailure, onSprites = std::move(onSprites)](
+                                 const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
+                                 if (!bundle)
+                                     Logger::Log("GetSpriteAssetBundle " + address + ": " + error,
+                                                 Logger::LogLevel::Always);
+                                 if (!self.Get() || !onSprites || (!bundle && !answerFailure)) return;
+                                 SpriteList sprites;
+                                 if (bundle)
+                                     for (const auto& [name, picture] : bundle->Pictures()) {
+                                         auto sprite = Sprite::FromTexture(picture);
+                                         sprite->Name = name;
+                                         sprites.emplace_back(name, std::move(sprite));
+                                     }
+                                 onSprites(sprites);
+                             });
+}
+
+void WebApiConnection::DownloadAssetBundle(AssetBundleCategory category, const std::string& assetName,
+                                           std::function<void(const SpriteList&)> onSprites) {
+    StartCoroutine(GetSpriteAssetBundle(AssetBundleUrl(category, assetName), std::move(onSprites), false));
+}
+
+void WebApiConnection::LoadItemSprites(const std::vector<std::string>& itemClasses,
+                                       std::function<void(const SpriteList&)> onLoaded) {
+    if (itemClasses.empty()) {
+        if (onLoaded) onLoaded({});
+        return;
+    }
+    struct Gathering {
+        std::size_t Left = 0;
+        SpriteList Sprites;
+        std::function<void(const SpriteList&)> Done;
+    };
+    auto gathering = std::make_shared<Gathering>();
+    gathering->Left = itemClasses.size();
+    gathering->Done = std::move(onLoaded);
+    // A class whose bundle fails answers with nothing, so the others are still handed over.
+    for (const std::string& itemClass : itemClasses)
+        StartCoroutine(GetSpriteAssetBundle(
+            AssetBundleUrl(AssetBundleCategory::ShopItemSprites, itemClass),
+            [gathering](const SpriteList& sprites) {
+                gathering->Sprites.insert(gathering->Sprites.end(), sprites.begin(), sprites.end());
+                if (--gathering->Left == 0 && gathering->Done) gathering->Done(gathering->Sprites);
+            },
+            true));
+}
+
+void WebApiConnection::DownloadPub() {
+    if (PubBundle || mPubLoading) return;
+    mPubLoading = true;
+    StartCoroutine([](WebApiConnection* web) -> Routine {
+        co_await Wait::Until([web] { return web->PlayerData && web->PlayerData->LoginData; });
+        const std::string address = web->ContentHost + "updatedrooms/Standalone/pubmobile";
+        Ref<WebApiConnection> self(web);
+        web->Assets().LoadAssetBundle(
+            address, web->PlayerData->LoginData->RoomAssetBundleVersion,
+            [self](const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
+                WebApiConnection* connection = self.Get();
+                if (!connection) return;
+                connection->mPubLoading = false;
+                if (bundle) {
+                    connection->PubBundle = bundle;
+                    return;
+                }
+                Logger::Log("DownloadPub: " + error, Logger::LogLevel::Always);
+                connection->Invoke("DownloadPub", 3.0f, [connection] { connection->DownloadPub(); });
+            });
+    }(this));
 }
 
 void WebApiConnection::OnExceptionHandle(const std::string& error) {

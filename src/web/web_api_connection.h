@@ -47,6 +47,8 @@ class KorvelAssetManager;
 class LobbyRechargePopupManager;
 class PlayerData;
 class Texture;
+class Sprite;
+class AssetBundle;
 struct ObjectTemplate;
 class QuickConfig;
 class ILoginConnection;
@@ -291,11 +293,36 @@ public:
     // kind's fallback picture when the flag is hidden, the location empty or the download fails.
     void DownloadFlagTexture(FlagType type, const std::string& location, int instanceId, bool flagShown,
                              std::function<void(const std::shared_ptr<Texture>&)> handler);
-    // Any player's picture: the guest picture offline or when asked; without a social id the picture
-    // at `imageUrl` (the platform-account or guest picture when there is none).
+    // Any player's picture: the guest picture offline or when asked; with a social id the social network's
+    // picture (width x height); else the picture at `imageUrl` (the platform-account or guest picture when
+    // there is none). A picture that fails is the guest picture.
     void DownloadProfileTexture(std::function<void(const std::shared_ptr<Texture>&)> handler, int instanceId,
                                 const std::string& imageUrl, const std::string& appleId, const std::string& facebookId,
-                                bool getGuestTexture);
+                                bool getGuestTexture, int width = 160, int height = 160);
+    // The player's own picture, kept as PlayerData.UserTexture before the handler (optional) gets it.
+    void DownloadUserProfileTexture(std::function<void(const std::shared_ptr<Texture>&)> handler, int instanceId,
+                                    int width, int height, bool getGuestTexture);
+    // A user's social-network picture through the graph interface; the guest picture while offline.
+    void DownloadFacebookProfileTexture(const std::string& id,
+                                        std::function<void(const std::shared_ptr<Texture>&)> handler, int width,
+                                        int height);
+    // The graph interface's base address (the social network's pictures): the content host's "graph/v12/".
+    std::string GraphBaseUrl() const { return ContentHost + "graph/v12/"; }
+    enum class AssetBundleCategory { CueSticks = 0, ShopItemSprites = 1, KorvelPassSprites = 2 };
+    // ContentHost + "assetbundles/android/<category>/<name>", category and name in lower case.
+    std::string AssetBundleUrl(AssetBundleCategory category, const std::string& assetName) const;
+    // A sprite bundle of this login's bundle version: its pictures as sprites, by asset name. A bundle that
+    // does not load (or is refused) ends without calling back; it waits for the login first.
+    using SpriteList = std::vector<std::pair<std::string, std::shared_ptr<Sprite>>>;
+    void DownloadAssetBundle(AssetBundleCategory category, const std::string& assetName,
+                             std::function<void(const SpriteList&)> onSprites);
+    // The shop sprites of every item class named (the bundles of ShopItemSprites), gathered and handed over
+    // once every class's bundle has answered; a class whose bundle fails adds nothing.
+    void LoadItemSprites(const std::vector<std::string>& itemClasses, std::function<void(const SpriteList&)> onLoaded);
+    // The pub room's bundle ("updatedrooms/Standalone/pubmobile", the login's room bundle version), kept in
+    // PubBundle; a failure is logged and tried again after 3 s until it arrives.
+    void DownloadPub();
+    std::shared_ptr<const AssetBundle> PubBundle;
     // Raises OnException with the failure text.
     void OnExceptionHandle(const std::string& error);
     // Opens `androidUrl` first and `url` when the game was not left (UrlOpener); without one, the first
@@ -386,6 +413,10 @@ private:
                                  const std::string& requestId) const;
 
     Routine SendRequestForCheckInternet();
+    Routine GetSpriteAssetBundle(std::string address, std::function<void(const SpriteList&)> onSprites,
+                                 bool answerFailure);
+    Quendra::KorvelAssetManager& Assets();
+    bool mPubLoading = false;
     Routine LoginRoutine(QuendraService::LoginProvider provider, bool linkAccount);
     void ProbeResult(bool success, const char* where);
 

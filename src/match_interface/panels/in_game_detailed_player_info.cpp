@@ -146,8 +146,10 @@ void InGameDetailedPlayerInfo::UpdateData(std::shared_ptr<V2KorvelPlayer> player
     if (!mPlayer) return;
     const auto user = mPlayer->KorvelUserData;
     Write(NameText, OtherExtensions::Truncate(user ? user->DisplayName : mPlayer->Name(), 16, '.'));
-    if (UI::RawImage* picture = UserImage.Get(); picture && mPlayer->UserTexture)
+    if (UI::RawImage* picture = UserImage.Get()) {
         picture->SetTexture(mPlayer->UserTexture);
+        picture->SetEnabled(mPlayer->UserTexture != nullptr);
+    }
     const IngameUIManager* hub = mIngameUIManager.Get();
     const V2KorvelGameManager* gm = hub ? hub->GameManager.Get() : nullptr;
     const auto match = gm ? gm->CurrentMatchData() : nullptr;

@@ -54,8 +54,10 @@ void ProfileBaseInformation::UpdateData(std::shared_ptr<V2KorvelPlayer> player) 
     else
         Write(Name, OtherExtensions::Truncate(
                         mPlayer->KorvelUserData ? mPlayer->KorvelUserData->DisplayName : mPlayer->Name(), 16, '.'));
-    if (UI::RawImage* picture = ProfilePicture.Get(); picture && mPlayer->UserTexture)
+    if (UI::RawImage* picture = ProfilePicture.Get()) {
         picture->SetTexture(mPlayer->UserTexture);
+        picture->SetEnabled(mPlayer->UserTexture != nullptr);
+    }
 }
 
 // ---- ProfileGeneralInformation

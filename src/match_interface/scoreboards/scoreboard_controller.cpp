@@ -6,6 +6,9 @@
 #include "match/v2_player_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "web/player_data.h"
+#include "records/web/user_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -36,6 +39,71 @@ void ScoreboardController::InitScoreboard(Scoreboard& board, IngameUIManager* hu
         if (gm->IsVersusAI && !(web && web->IsAIOpponentFromDatabase))
             if (UI::Image* badge = board.RightPlayerDivision.Get()) badge->SetEnabled(false);
     }
+    ShowFlags(board, hub);
+}
+
+void ScoreboardController::ShowFlags(Scoreboard& board, IngameUIManager* hub) {
+    const V2KorvelGameManager* gm = hub ? hub->GameManager.Get() : nullptr;
+    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    const std::shared_ptr<PlayerData> session = web ? web->PlayerData : nullptr;
+    const std::shared_ptr<Texture> fallback = hub && hub->DefaultFlagTexture ? hub->DefaultFlagTexture
+                                              : web                          ? web->CircleFlagTexture
+                                                                             : nullptr;
+    const auto show = [](const Ref<UI::RawImage>& flag, const std::shared_ptr<Texture>& picture) {
+        if (UI::RawImage* image = flag.Get()) {
+            image->SetTexture(picture);
+            image->SetEnabled(picture != nullptr);
+        }
+    };
+    if (!gm || !gm->GamePlayerManager || !web || !session) {
+        show(board.LeftPlayerFlag, fallback);
+        show(board.RightPlayerFlag, fallback);
+        return;
+    }
+    const auto& players = *gm->GamePlayerManager;
+    // One side: the held picture, else a request whose answer (or the fallback) shows and is kept.
+    const auto side = [&](const Ref<UI::RawImage>& flag, const std::shared_ptr<V2KorvelPlayer>& player, bool opponent,
+                          std::vector<Ref<UI::RawImage>> alsoShow) {
+        const QuendraService::UserData* user = player ? player->KorvelUserData.get() : nullptr;
+        const std::shared_ptr<Texture>& held = opponent ? session->OpponentFlagTexture : session->FlagTexture;
+        alsoShow.insert(alsoShow.begin(), flag);
+        if (held && held != web->CircleFlagTexture && user && user->FlagShown) {
+            for (const auto& f : alsoShow) show(f, held);
+            player->FlagTexture = held;
+            return;
+        }
+        for (const auto& f : alsoShow) show(f, fallback);
+        if (!user) return;
+        // The participant's flag is kept for the result's profiles.
+        std::weak_ptr<V2KorvelPlayer> participant = player;
+        web->DownloadFlagTexture(
+            WebApiConnection::FlagType::Circle, user->Location, GetInstanceID(), user->FlagShown,
+            [session, participant, opponent, alsoShow, fallback, show](const std::shared_ptr<Texture>& got) {
+                const std::shared_ptr<Texture> picture = got ? got : fallback;
+                for (const auto& f : alsoShow) show(f, picture);
+                (opponent ? session->OpponentFlagTexture : session->FlagTexture) = picture;
+                if (auto who = participant.lock()) who->FlagTexture = picture;
+            });
+    };
+    if (gm->IsHotseat) {
+        // Both sides are this device's players: this player's flag on both, kept as the opponent's too.
+        const auto& own = session->FlagTexture;
+        if (own && own != web->CircleFlagTexture) {
+            show(board.LeftPlayerFlag, own);
+            show(board.RightPlayerFlag, own);
+            session->OpponentFlagTexture = own;
+            return;
+        }
+        side(board.LeftPlayerFlag, players.ThisPlayer(), false, {board.RightPlayerFlag});
+        return;
+    }
+    side(board.LeftPlayerFlag, players.ThisPlayer(), false, {});
+    // A computer opponent made up on this device has no country.
+    if (gm->IsVersusAI && !web->IsAIOpponentFromDatabase) {
+        show(board.RightPlayerFlag, nullptr);
+        return;
+    }
+    side(board.RightPlayerFlag, players.OtherPlayer(), true, {});
 }
 
 void ScoreboardController::InitEightBallScoreboard(IngameUIManager* hub) {

@@ -41,6 +41,10 @@ public:
     Scoreboard* ActiveScoreboard() const { return mActiveScoreboard; }
 
 private:
+    // Both flags: the session's flag pictures when held, else each player's round flag from the content host
+    // (the default flag when it is hidden, unknown or fails). A hot-seat match shows this player's on both.
+    void ShowFlags(Scoreboard& board, IngameUIManager* hub);
+
     Scoreboard* mActiveScoreboard = nullptr;
     NumericScoreboard* mActiveNumericScoreboard = nullptr;
 };

@@ -9,6 +9,7 @@ namespace Quendra {
 
 namespace UI {
 class Image;
+class RawImage;
 class Text;
 } // namespace UI
 class GameObject;
@@ -22,6 +23,8 @@ public:
     Ref<UI::Text> LeftPlayerName, RightPlayerName;
     // The players' division badges (either may be absent).
     Ref<UI::Image> LeftPlayerDivision, RightPlayerDivision;
+    // The players' country flags (either may be absent).
+    Ref<UI::RawImage> LeftPlayerFlag, RightPlayerFlag;
     std::vector<Ref<ScoreboardBall>> Balls;
 
     virtual void ResetScoreboard() = 0;

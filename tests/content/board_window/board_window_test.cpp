@@ -137,9 +137,11 @@ TEST_F(BoardWindow, EveryPageShowsTheServicesData) {
     Settle();
     Shot("board-3-profile.png");
     EXPECT_EQ(profile->ProfileTab->ProfileTag->TagName(), Web()->PlayerData->UserData->DisplayName);
-    // A player without a picture of their own shows the guest picture, not an empty square.
+    // The player's picture is the one the service names on its content host, not the guest picture.
     ASSERT_TRUE(Web()->GuestTexture);
-    EXPECT_EQ(profile->ProfileTab->ProfileTag->ProfileTexture->GetTexture(), Web()->GuestTexture);
+    const auto shown = [&] { return profile->ProfileTab->ProfileTag->ProfileTexture->GetTexture(); };
+    ASSERT_TRUE(StepUntil([&] { return shown() && shown()->Width() == 128; }));
+    EXPECT_NE(shown(), Web()->GuestTexture);
     profile->TabManager->ButtonPressed(1, false);
     ASSERT_TRUE(StepUntil([&] { return profile->StatsRoot->ChildCount() > 0; }));
     Settle();

@@ -16,6 +16,9 @@
 #include "lobby/lobby_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/scoreboards/scoreboard_controller.h"
+#include "match_interface/scoreboards/scoreboards.h"
+#include "match_interface/v2_player_info.h"
 #include "modes/tutorial_manager.h"
 #include "match_interface/panels/in_game_detailed_player_info.h"
 #include "match_interface/panels/player_details_panel.h"
@@ -201,13 +204,28 @@ TEST_F(PictureWindow, EveryPageAndTheMatchFindTheirPicturesOnTheHost) {
             return gm && gm->IsGameStarted;
         },
         60));
+    // The panels and the board show this player's picture and flag from the host, the computer the guest's.
+    IngameUIManager& hud = *gm->IngameUIManager;
+    const auto shown = [](const Ref<UI::RawImage>& image) {
+        return image && image->Enabled() ? image->GetTexture() : nullptr;
+    };
+    ASSERT_TRUE(StepUntil([&] {
+        return shown(hud.LeftPlayerInfo->PlayerPhoto) && shown(hud.RightPlayerInfo->PlayerPhoto) &&
+               shown(hud.Scoreboards->Eightball.LeftPlayerFlag) &&
+               shown(hud.Scoreboards->Eightball.LeftPlayerFlag) != Web()->CircleFlagTexture;
+    }));
+    EXPECT_EQ(shown(hud.LeftPlayerInfo->PlayerPhoto)->Width(), 128) << "the account's picture on the host";
+    EXPECT_EQ(shown(hud.RightPlayerInfo->PlayerPhoto), Web()->GuestTexture);
+    EXPECT_FALSE(shown(hud.Scoreboards->Eightball.RightPlayerFlag)) << "a computer opponent has no country";
     for (int i = 0; i < 30; ++i) engine->RunFrame();
+    Shot("pictures-8-match.png");
     gm->IngameUIManager->ShowPlayerDetails();
     const InGameDetailedPlayerInfo& mine = *gm->IngameUIManager->PlayerDetailsPanel->LeftPlayerInfo;
     const bool matchShows =
         showsThePictures(byClass, [&](std::size_t i) { return mine.InGameItems[i].ItemImage.Get(); });
     for (int i = 0; i < 30; ++i) engine->RunFrame();
-    Shot("pictures-8-match-player-details.png");
+    Shot("pictures-9-match-player-details.png");
+    EXPECT_EQ(shown(mine.UserImage), shown(hud.LeftPlayerInfo->PlayerPhoto)) << "the details show the same picture";
     EXPECT_TRUE(matchShows) << "the match's player details";
 
     EXPECT_EQ(MissingLines(), std::vector<std::string>{}) << "pictures the content host did not have";

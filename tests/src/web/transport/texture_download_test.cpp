@@ -97,12 +97,17 @@ TEST_F(TextureDownloadTest, ADownloadIsHeldInMemoryAndOnDiskUnderItsHashedKey) {
     EXPECT_EQ(stored, png);
     EXPECT_EQ(SettingsStore::Shared().GetString(key), "1");
 
-    // Another object asks: a key of its own; a fresh cache in memory finds it on disk.
+    // Another object asks: a key of its own; a fresh cache in memory finds it on disk (read off the frame).
     auto* other = GameObject::Create("Other")->AddComponent<KorvelAssetManager>();
     other->PersistentDataPath = cacheFolder;
     std::shared_ptr<Texture> fromDisk;
     other->DownloadTexture(
         url, 7, nullptr, [&](const std::shared_ptr<Texture>& t) { fromDisk = t; }, true);
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!fromDisk && std::chrono::steady_clock::now() < deadline) {
+        engine.Step(1.0 / 60.0);
+        std::this_thread::sleep_for(1ms);
+    }
     ASSERT_NE(fromDisk, nullptr);
     EXPECT_EQ(fromDisk->GetPixel(2, 1), (Color32{10, 200, 30, 255}));
     EXPECT_EQ(peer->Requests().size(), 1u);
