@@ -7,13 +7,10 @@
 #include "platform/services/device_identity.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
-#include "platform/services/social_network.h"
-#include "web/facebook_connection.h"
 #include "web/google_connection.h"
 #include "web/guest_connection.h"
 #include "web/player_data.h"
 #include "web/records/login_data.h"
-#include "web/records/fb_login_data.h"
 #include "web/records/login_device_info.h"
 #include "web/records/login_response.h"
 #include "web/records/user_data.h"
@@ -36,21 +33,21 @@ QuendraService::LoginDeviceInfo DeviceInfo() {
     return device;
 }
 
-QuendraService::LoginRequest RequestOf(LoginProvider provider, const char* source) {
+} // namespace
+
+QuendraService::LoginRequest LoginConnectionBase::RequestOf(LoginProvider provider, const char* source) {
     QuendraService::LoginRequest request(provider, DeviceInfo());
     request.Platform = QuendraService::Platform::Android;
     request.Source = source;
     return request;
 }
 
-QuendraService::MergeAccountRequest MergeOf(bool approved) {
+QuendraService::MergeAccountRequest LoginConnectionBase::MergeOf(bool approved) {
     QuendraService::MergeAccountRequest request;
     request.DeviceId = DeviceIdentity::DeviceId();
     request.MergeApproved = approved;
     return request;
 }
-
-} // namespace
 
 // Guest.
 
@@ -83,6 +80,10 @@ void GoogleConnection::InitGoogleConnection(bool isUserIdWanted, std::function<v
     if (GamesService::Shared().IsAuthenticated()) {
         Debug::Log("InitGoogleConnection.SignOut");
         GamesService::Shared().SignOut();
+    }
+    if (!mIsInited) {
+        mIsInited = true;
+        WebConnection->UserCurrencyUpdated.Add(mScope, [this] { WebConnection_UserCurrencyUpdated(); });
     }
     BeginAuthentication();
 }
@@ -183,51 +184,6 @@ bool GoogleConnection::ReadyForConnection() { return IsAuthenticated() && !UserI
 
 void GoogleConnection::RetryConnection() { StartPoll(); }
 
-// Social network.
-
-void FacebookConnection::InitFacebookConnection() {
-    // The social network answers later, as its own login dialog would.
-    WebConnection->Invoke("SocialNetworkLogin", 0.0f, [this] {
-        SocialNetwork::Shared().LogIn([this](SocialNetwork::LoginOutcome outcome) {
-            if (outcome == SocialNetwork::LoginOutcome::LoggedIn) {
-                // The social login always posts without link mode.
-                WebConnection->SendLoginRequest(LoginProvider::Facebook, false);
-                return;
-            }
-            WebConnection->OnLoginFailed(ResponseCode::Fail,
-                                         outcome == SocialNetwork::LoginOutcome::Cancelled
-                                             ? LoginProviderError::FacebookLoginCanceled
-                                             : LoginProviderError::FacebookLoginError,
-                                         std::nullopt);
-        });
-    });
-}
-
-QuendraService::LoginRequest FacebookConnection::GetLoginRequest() {
-    auto request = RequestOf(LoginProvider::Facebook, "FacebookAndroid");
-    QuendraService::FBLoginData data;
-    data.AccessToken = SocialNetwork::Shared().AccessToken();
-    data.FBId = SocialNetwork::Shared().UserId();
-    request.FBLoginData = data;
-    return request;
-}
-
-QuendraService::MergeAccountRequest FacebookConnection::GetMergeRequest(bool mergeApproved) {
-    return MergeOf(mergeApproved);
-}
-
-bool FacebookConnection::ReadyForConnection() {
-    return !SocialNetwork::Shared().UserId().empty() && !SocialNetwork::Shared().AccessToken().empty();
-}
-
-void FacebookConnection::RetryConnection() { WebConnection->InitLoginProvider(LoginProvider::Facebook); }
-
-bool FacebookConnection::IsLoggedIn() const { return SocialNetwork::Shared().IsLoggedIn(); }
-
-void FacebookConnection::FriendsRequest(std::function<void(const std::string&)> completion) const {
-    SocialNetwork::Shared().FriendsRequest(completion);
-}
-
 // Simulated.
 
 SimulatedConnection::SimulatedConnection(WebApiConnection& webConnection) : mWebConnection(&webConnection) {
@@ -235,7 +191,7 @@ SimulatedConnection::SimulatedConnection(WebApiConnection& webConnection) : mWeb
 }
 
 QuendraService::LoginRequest SimulatedConnection::GetLoginRequest() {
-    auto request = RequestOf(LoginProvider::Simulated, "Simulated");
+    auto request = LoginConnectionBase::RequestOf(LoginProvider::Simulated, "Simulated");
     QuendraService::GoogleLoginData google;
     google.GoogleId = WebApiConnection::SimulatedUserId;
     request.GoogleLoginData = google;

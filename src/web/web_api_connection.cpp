@@ -421,7 +421,10 @@ void WebApiConnection::ReturnToLoadingScreen() {
 void WebApiConnection::LogOut(bool goOffline, bool logoutSocialNetworksOnly) {
     Logger::Log("WebApiConnection::LogOut");
     IsOfflineModeEnabled = goOffline;
-    if (SocialNetwork::Shared().IsLoggedIn()) SocialNetwork::Shared().LogOut();
+    if (FacebookConnection && FacebookConnection->IsLoggedIn()) {
+        Logger::Log("Logging Out Facebook");
+        FacebookConnection->Logout();
+    }
     GoogleConnection::MaxTryCount = 0;
     GoogleConnection::MaxCurrentTryCount = 0;
     if (!logoutSocialNetworksOnly) ReturnToLoadingScreen();
