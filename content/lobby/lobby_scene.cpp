@@ -57,7 +57,6 @@
 #include "frame/localization/localization.h"
 #include "frame/localization/gui_localize.h"
 #include "frame/settings/language_dropdown.h"
-#include "platform/services/device_identity.h"
 #include "frame/panels/message_box_panel.h"
 #include "frame/panels/panel_animation_manager.h"
 #include "frame/widgets/ui_animation.h"
@@ -349,15 +348,25 @@ MessageBoxPanel* BuildMessageBox(RectTransform* parent) {
 }
 
 // The settings page, its ids and its two posts filled from the web client when there is one.
-SettingsPanel* BuildSettings(RectTransform* parent) {
+SettingsPanel* BuildSettings(RectTransform* parent, LobbyManager* lobby) {
     GameObject* webObject = GameObject::Find("WebConnection");
     WebApiConnection* web = webObject ? webObject->GetComponent<WebApiConnection>() : nullptr;
     SettingsManager* settings = SettingsPanelBuilder::SharedSettings();
     if (web && !web->SettingsManager) web->SettingsManager = Ref<SettingsManager>(settings);
     SettingsPanel* panel = SettingsPanelBuilder::Build(parent, settings, false);
     panel->Version = WebApiConnection::Version();
-    panel->DeviceId = DeviceIdentity::DeviceId();
     const Ref<WebApiConnection> client = web ? Ref<WebApiConnection>(web) : Ref<WebApiConnection>();
+    if (web)
+        panel->Links = {web->YoutubeUrl, web->FacebookPageUrl, web->InstagramUrl, web->WebsiteUrl, web->ContactUrl};
+    if (lobby) {
+        panel->MessageBox = lobby->MessageBoxPanel;
+        panel->GoOffline = [owner = Ref<LobbyManager>(lobby)] {
+            if (LobbyManager* l = owner.Get()) l->GoOffline();
+        };
+    }
+    panel->LogOut = [client] {
+        if (WebApiConnection* w = client.Get()) w->LogOut(false, false);
+    };
     auto user = [client]() -> QuendraService::UserData* {
         const WebApiConnection* w = client.Get();
         return w && w->PlayerData && w->PlayerData->UserData ? w->PlayerData->UserData.get() : nullptr;
@@ -611,7 +620,7 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::Transition: panel = BuildTransition(panelsRoot); break;
         case PanelType::FindingOpponent: panel = BuildFindingOpponent(panelsRoot); break;
         case PanelType::MessageBox: panel = box; break;
-        case PanelType::SettingsPanel: panel = BuildSettings(panelsRoot); break;
+        case PanelType::SettingsPanel: panel = BuildSettings(panelsRoot, lobby); break;
         case PanelType::Inventory: panel = ShopScreens::BuildInventory(panelsRoot); break;
         case PanelType::OpenChestPanel: panel = ShopScreens::BuildOpenChest(panelsRoot); break;
         case PanelType::RewardPopup: panel = ShopScreens::BuildRewardPopup(panelsRoot); break;

@@ -165,6 +165,11 @@ void WebApiConnection::ReadWebConfig(const QuickConfig& config) {
     GoogleProjectId = read("GoogleProjectId");
     BundleName = read("BundleName");
     SessionTimeout = read("SessionTimeout");
+    YoutubeUrl = read("YoutubeUrl");
+    FacebookPageUrl = read("FacebookPageUrl");
+    InstagramUrl = read("InstagramUrl");
+    WebsiteUrl = read("WebsiteUrl");
+    ContactUrl = read("ContactUrl");
 }
 
 void WebApiConnection::Initialize() {
