@@ -92,7 +92,7 @@
 #include "platform/ui/default_controls.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/non_drawing_graphic.h"
+#include "frame/widgets/gui_collider.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "social/chat_flow_panel.h"
@@ -499,11 +499,11 @@ TutorialPanel* BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
     top->SetAnchorMax({1, 1});
     top->SetSizeDelta({0, kTopBarHeight});
     top->SetAnchoredPosition({0, -kTopBarHeight / 2});
-    top->GetGameObject()->AddComponent<NonDrawingGraphic>();
+    top->GetGameObject()->AddComponent<GuiCollider>();
     panel->TopBlocker = Ref<GameObject>(top->GetGameObject());
     RectTransform* full = DefaultControls::CreateElement("FullBlocker", overlay);
     full->Stretch();
-    full->GetGameObject()->AddComponent<NonDrawingGraphic>();
+    full->GetGameObject()->AddComponent<GuiCollider>();
     full->GetGameObject()->SetActive(false);
     panel->FullBlocker = Ref<GameObject>(full->GetGameObject());
     // The step's text above, the next button inside the box's lower right corner.
@@ -580,7 +580,7 @@ LobbyManager* LobbyScene::Build() {
     loading->GetGameObject()->SetActive(false);
     RectTransform* blocker = DefaultControls::CreateElement("Blocker", root);
     blocker->Stretch();
-    blocker->GetGameObject()->AddComponent<NonDrawingGraphic>();
+    blocker->GetGameObject()->AddComponent<GuiCollider>();
     blocker->GetGameObject()->SetActive(false);
 
     GameObject* musicObject = GameObject::Create("LobbyBackgroundMusic");

@@ -210,6 +210,16 @@ struct LobbyWindow : ::testing::Test {
         window->Renderer().RequestFrameCapture((shots / name).string());
         Step();
     }
+    // A fresh account opens on the tour: skips it, and waits for the service's answer.
+    bool SkipTheTour() {
+        TutorialManager& tutorial = TutorialManager::Instance();
+        if (!StepUntil([&] { return tutorial.IsTutorialActive(1, 1); })) return false;
+        Click("SkipAllButton");
+        return StepUntil([&] {
+            return !TutorialManager::IsDue(web->PlayerData->UserData->TutorialState,
+                                           QuendraService::TutorialState::Module5);
+        });
+    }
     // A signed-in player's session, as the login leaves it: a 40-rank season at rank 8 and three
     // tournament tiers of four rounds.
     PlayerData& SignInWithASeasonAndTiers() {
@@ -464,14 +474,7 @@ TEST_F(SettingsLobbyWindow, TheAccountTabCopiesOpensLinksAsksBeforeOfflineAndLog
     int loginLoads = 0;
     SceneManager::RegisterScene(0, "Loading", [&loginLoads](Scene) { ++loginLoads; });
     ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
-    // A fresh account opens on the tour; it is skipped.
-    TutorialManager& tutorial = TutorialManager::Instance();
-    ASSERT_TRUE(StepUntil([&] { return tutorial.IsTutorialActive(1, 1); }));
-    Click("SkipAllButton");
-    ASSERT_TRUE(StepUntil([&] {
-        return !TutorialManager::IsDue(web->PlayerData->UserData->TutorialState,
-                                       QuendraService::TutorialState::Module5);
-    }));
+    ASSERT_TRUE(SkipTheTour());
     Step(30);
     Click("SettingsButton");
     Step(60);
@@ -1239,14 +1242,7 @@ struct TrophyLobbyWindow : LobbyWindow {
 
 TEST_F(TrophyLobbyWindow, AWonTierPopsUpItsTrophyAndTheProfileShowsItEarned) {
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
-    // A fresh account opens on the tour; it is skipped.
-    TutorialManager& tutorial = TutorialManager::Instance();
-    ASSERT_TRUE(StepUntil([&] { return tutorial.IsTutorialActive(1, 1); }));
-    Click("SkipAllButton");
-    ASSERT_TRUE(StepUntil([&] {
-        return !TutorialManager::IsDue(web->PlayerData->UserData->TutorialState,
-                                       QuendraService::TutorialState::Module5);
-    }));
+    ASSERT_TRUE(SkipTheTour());
     ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
     ASSERT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}})["Status"], 1);
     const std::size_t rounds = web->PlayerData->LoginData->TournamentTierData->front().Rounds->size();
