@@ -4,7 +4,6 @@
 #include "frame/log/logger.h"
 #include "platform/engine/debug.h"
 #include "platform/json/json.h"
-#include "platform/services/device_identity.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
 #include "web/google_connection.h"
@@ -16,6 +15,7 @@
 #include "web/records/user_data.h"
 #include "web/simulated_connection.h"
 #include "web/web_api_connection.h"
+#include "frame/tools/helper_manager.h"
 
 namespace Quendra {
 
@@ -27,7 +27,7 @@ namespace {
 QuendraService::LoginDeviceInfo DeviceInfo() {
     QuendraService::LoginDeviceInfo device;
     device.OperatingSystem = "Linux";
-    device.DeviceUniqueIdentifier = DeviceIdentity::DeviceId();
+    device.DeviceUniqueIdentifier = Tools::HelperManager::GetDeviceId();
     device.DeviceModel = "Desktop";
     device.ClientVersion = WebApiConnection::Version();
     return device;
@@ -37,14 +37,14 @@ QuendraService::LoginDeviceInfo DeviceInfo() {
 
 QuendraService::LoginRequest LoginConnectionBase::RequestOf(LoginProvider provider, const char* source) {
     QuendraService::LoginRequest request(provider, DeviceInfo());
-    request.Platform = QuendraService::Platform::Android;
+    request.Platform = Tools::HelperManager::GetPlatform();
     request.Source = source;
     return request;
 }
 
 QuendraService::MergeAccountRequest LoginConnectionBase::MergeOf(bool approved) {
     QuendraService::MergeAccountRequest request;
-    request.DeviceId = DeviceIdentity::DeviceId();
+    request.DeviceId = Tools::HelperManager::GetDeviceId();
     request.MergeApproved = approved;
     return request;
 }
@@ -54,7 +54,7 @@ QuendraService::MergeAccountRequest LoginConnectionBase::MergeOf(bool approved) 
 QuendraService::LoginRequest GuestConnection::GetLoginRequest() {
     auto request = RequestOf(LoginProvider::Guest, "GuestAndroid");
     QuendraService::GuestLoginData guest;
-    guest.DeviceId = DeviceIdentity::DeviceId();
+    guest.DeviceId = Tools::HelperManager::GetDeviceId();
     request.GuestLoginData = guest;
     return request;
 }
