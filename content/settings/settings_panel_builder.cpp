@@ -251,6 +251,10 @@ void LanguageList(SettingsPanel* panel, RectTransform* parent, SettingsManager* 
 SettingsPanel* SettingsPanelBuilder::BuildForMatch(RectTransform* parent, SettingsManager* settings) {
     SettingsPanel* panel = Build(parent, settings, true);
     panel->InitializeInMatch();
+    // Leaving the session is the lobby's: in a match the page offers neither log-out nor offline play.
+    for (KorvelButton* button : panel->GetGameObject()->GetComponentsInChildren<KorvelButton>(true))
+        if (button->GetGameObject()->Name() == "LogOutButton" || button->GetGameObject()->Name() == "PlayOfflineButton")
+            button->GetGameObject()->SetActive(false);
     if (GameObject* close = panel->CloseButtonObject.Get())
         if (auto* button = close->GetComponent<KorvelButton>()) {
             button->OnClick.Clear();
