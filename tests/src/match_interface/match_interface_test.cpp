@@ -103,6 +103,16 @@ struct MatchInterface : ::testing::Test {
         Input::Reset();
     }
     // A match of that kind between "Ada Lovelace" (this device) and "Bo".
+    // The match's web client with a session of this player's profile, as a login leaves it.
+    WebApiConnection* AttachSession() {
+        GameObject* webObject = GameObject::Create("WebConnection");
+        webObject->SetActive(false);
+        auto* web = webObject->AddComponent<WebApiConnection>();
+        web->PlayerData = std::make_shared<PlayerData>();
+        web->PlayerData->UserData = gm->GamePlayerManager->ThisPlayer()->KorvelUserData;
+        gm->WebConnection = Ref<WebApiConnection>(web);
+        return web;
+    }
     void Build(GameType game = GameType::EightBall, bool hotseat = true, MatchType match = MatchType::Hotseat) {
         GameObject::Create("EventSystem")->AddComponent<UI::EventSystem>();
         GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
@@ -654,15 +664,10 @@ TEST_F(MatchInterface, QuitTextFollowsMatchTypeBetAndGameState) {
 // The result screen tells a signed-in games service of the wins, the level and the division it shows.
 TEST_F(MatchInterface, TheResultTellsASignedInGamesServiceTheWinsLevelAndDivision) {
     Build(GameType::EightBall, false, MatchType::Normal);
-    GameObject* webObject = GameObject::Create("WebConnection");
-    webObject->SetActive(false);
-    auto* web = webObject->AddComponent<WebApiConnection>();
-    web->PlayerData = std::make_shared<PlayerData>();
-    web->PlayerData->UserData = gm->GamePlayerManager->ThisPlayer()->KorvelUserData;
+    WebApiConnection* web = AttachSession();
     web->PlayerData->UserData->MatchesWon = 12;
     web->PlayerData->UserData->DivisionData = QuendraService::DivisionData{3, "Emerald", 1600, 1800};
     web->GoogleConnection = std::make_unique<GoogleConnection>(*web);
-    gm->WebConnection = Ref<WebApiConnection>(web);
     hub->Initialize();
     int xp = 0;
     while (QuendraService::UserData::GetLevel(xp) < 6) ++xp;
@@ -712,16 +717,11 @@ TEST_F(MatchInterface, ResultProfilesNameTheSidesAndMoveThisPlayersBarsAcrossADi
 
     // A live match with a session whose game data holds the divisions; this player climbs from Silver to Gold.
     Build(GameType::EightBall, false, MatchType::Normal);
-    GameObject* webObject = GameObject::Create("WebConnection");
-    webObject->SetActive(false);
-    auto* web = webObject->AddComponent<WebApiConnection>();
-    web->PlayerData = std::make_shared<PlayerData>();
-    web->PlayerData->UserData = gm->GamePlayerManager->ThisPlayer()->KorvelUserData;
+    WebApiConnection* web = AttachSession();
     web->PlayerData->GameData = std::make_shared<QuendraService::GameData>();
     web->PlayerData->GameData->Divisions =
         std::vector<QuendraService::DivisionData>{{1, "Silver", 1200, 1400}, {2, "Gold", 1400, 1600}};
     web->PlayerData->DefaultFlagTexture = Texture::Create(2, 2, Color32{1, 2, 3, 255});
-    gm->WebConnection = Ref<WebApiConnection>(web);
     std::map<std::string, SpritePtr, std::less<>> badges;
     for (const char* name : {"Silver", "Gold"}) badges[name] = Sprite::FromTexture(Texture::Create(1, 1, Color32{}));
     hub->DivisionSprite = [&](std::string_view name) {
