@@ -32,7 +32,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/layout_element.h"
-#include "platform/ui/non_drawing_graphic.h"
+#include "frame/widgets/gui_collider.h"
 #include "platform/ui/outline.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/recycled_list_view.h"
@@ -301,7 +301,7 @@ MessageBoxPanel* GalleryScene::Build() {
     GalleryHost& host = Host();
     host.blocker = DefaultControls::CreateElement("Blocker", root)->GetGameObject();
     host.blocker->GetComponent<RectTransform>()->Stretch();
-    host.blocker->AddComponent<NonDrawingGraphic>();
+    host.blocker->AddComponent<GuiCollider>();
     host.blocker->SetActive(false);
 
     Image* boxImage = DefaultControls::CreateImage("MessageBox", root, {760, 420});

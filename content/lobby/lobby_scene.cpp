@@ -61,7 +61,6 @@
 #include "frame/localization/localization.h"
 #include "frame/localization/gui_localize.h"
 #include "frame/settings/language_dropdown.h"
-#include "platform/services/device_identity.h"
 #include "frame/panels/message_box_panel.h"
 #include "frame/panels/panel_animation_manager.h"
 #include "frame/widgets/ui_animation.h"
@@ -101,7 +100,7 @@
 #include "platform/ui/default_controls.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/image.h"
-#include "platform/ui/non_drawing_graphic.h"
+#include "frame/widgets/gui_collider.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "social/chat_flow_panel.h"
@@ -466,15 +465,25 @@ MessageBoxPanel* BuildMessageBox(RectTransform* parent) {
 }
 
 // The settings page, its ids and its two posts filled from the web client when there is one.
-SettingsPanel* BuildSettings(RectTransform* parent) {
+SettingsPanel* BuildSettings(RectTransform* parent, LobbyManager* lobby) {
     GameObject* webObject = GameObject::Find("WebConnection");
     WebApiConnection* web = webObject ? webObject->GetComponent<WebApiConnection>() : nullptr;
     SettingsManager* settings = SettingsPanelBuilder::SharedSettings();
     if (web && !web->SettingsManager) web->SettingsManager = Ref<SettingsManager>(settings);
     SettingsPanel* panel = SettingsPanelBuilder::Build(parent, settings, false);
     panel->Version = WebApiConnection::Version();
-    panel->DeviceId = DeviceIdentity::DeviceId();
     const Ref<WebApiConnection> client = web ? Ref<WebApiConnection>(web) : Ref<WebApiConnection>();
+    if (web)
+        panel->Links = {web->YoutubeUrl, web->FacebookPageUrl, web->InstagramUrl, web->WebsiteUrl, web->ContactUrl};
+    if (lobby) {
+        panel->MessageBox = lobby->MessageBoxPanel;
+        panel->GoOffline = [owner = Ref<LobbyManager>(lobby)] {
+            if (LobbyManager* l = owner.Get()) l->GoOffline();
+        };
+    }
+    panel->LogOut = [client] {
+        if (WebApiConnection* w = client.Get()) w->LogOut(false, false);
+    };
     auto user = [client]() -> QuendraService::UserData* {
         const WebApiConnection* w = client.Get();
         return w && w->PlayerData && w->PlayerData->UserData ? w->PlayerData->UserData.get() : nullptr;
@@ -700,11 +709,11 @@ TutorialPanel* BuildTutorialOverlay(RectTransform* root, MainPanel* mainPanel) {
     top->SetAnchorMax({1, 1});
     top->SetSizeDelta({0, kTopBarHeight});
     top->SetAnchoredPosition({0, -kTopBarHeight / 2});
-    top->GetGameObject()->AddComponent<NonDrawingGraphic>();
+    top->GetGameObject()->AddComponent<GuiCollider>();
     panel->TopBlocker = Ref<GameObject>(top->GetGameObject());
     RectTransform* full = DefaultControls::CreateElement("FullBlocker", overlay);
     full->Stretch();
-    full->GetGameObject()->AddComponent<NonDrawingGraphic>();
+    full->GetGameObject()->AddComponent<GuiCollider>();
     full->GetGameObject()->SetActive(false);
     panel->FullBlocker = Ref<GameObject>(full->GetGameObject());
     // The step's text above, the next button inside the box's lower right corner.
@@ -783,7 +792,7 @@ LobbyManager* LobbyScene::Build() {
     loading->GetGameObject()->SetActive(false);
     RectTransform* blocker = DefaultControls::CreateElement("Blocker", root);
     blocker->Stretch();
-    blocker->GetGameObject()->AddComponent<NonDrawingGraphic>();
+    blocker->GetGameObject()->AddComponent<GuiCollider>();
     blocker->GetGameObject()->SetActive(false);
 
     GameObject* musicObject = GameObject::Create("LobbyBackgroundMusic");
@@ -823,7 +832,7 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::Transition: panel = BuildTransition(panelsRoot); break;
         case PanelType::FindingOpponent: panel = BuildFindingOpponent(panelsRoot); break;
         case PanelType::MessageBox: panel = box; break;
-        case PanelType::SettingsPanel: panel = BuildSettings(panelsRoot); break;
+        case PanelType::SettingsPanel: panel = BuildSettings(panelsRoot, lobby); break;
         case PanelType::Inventory: panel = ShopScreens::BuildInventory(panelsRoot); break;
         case PanelType::OpenChestPanel: panel = ShopScreens::BuildOpenChest(panelsRoot); break;
         case PanelType::RewardPopup: panel = ShopScreens::BuildRewardPopup(panelsRoot); break;

@@ -1,6 +1,7 @@
 #include "content/lobby/shop_screens.h"
 
-#include "platform/ui/non_drawing_graphic.h"
+#include "frame/tools/other_extensions.h"
+#include "frame/widgets/gui_collider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,7 @@ Color32 C32(Color c) {
 
 SpritePtr Whole(const TexturePtr& t) {
     t->Apply();
-    return Sprite::Create(t, {0, 0, static_cast<float>(t->Width()), static_cast<float>(t->Height())}, {0.5f, 0.5f});
+    return OtherExtensions::CreateSpriteFromTexture2D(t);
 }
 
 SpritePtr Solid(int w, int h, Color c) { return Whole(Texture::Create(w, h, C32(c))); }
@@ -130,7 +131,7 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     cell->ItemSprite = ShopScreens::ItemPicture;
     // A tap on a cue's picture opens its 3D inspection; the mark says so.
     RectTransform* tap = Place(DefaultControls::CreateElement("ItemButton", f, {300, 110}), {0.5f, 1}, {0, -66});
-    auto* tapGraphic = tap->GetGameObject()->AddComponent<NonDrawingGraphic>();
+    auto* tapGraphic = tap->GetGameObject()->AddComponent<GuiCollider>();
     auto* tapButton = tap->GetGameObject()->AddComponent<KorvelButton>();
     tapButton->SetTargetGraphic(tapGraphic);
     cell->ItemButton = tapButton;

@@ -251,6 +251,10 @@ void LanguageList(SettingsPanel* panel, RectTransform* parent, SettingsManager* 
 SettingsPanel* SettingsPanelBuilder::BuildForMatch(RectTransform* parent, SettingsManager* settings) {
     SettingsPanel* panel = Build(parent, settings, true);
     panel->InitializeInMatch();
+    // Leaving the session is the lobby's: in a match the page offers neither log-out nor offline play.
+    for (KorvelButton* button : panel->GetGameObject()->GetComponentsInChildren<KorvelButton>(true))
+        if (button->GetGameObject()->Name() == "LogOutButton" || button->GetGameObject()->Name() == "PlayOfflineButton")
+            button->GetGameObject()->SetActive(false);
     if (GameObject* close = panel->CloseButtonObject.Get())
         if (auto* button = close->GetComponent<KorvelButton>()) {
             button->OnClick.Clear();
@@ -341,19 +345,27 @@ SettingsPanel* SettingsPanelBuilder::Build(RectTransform* parent, SettingsManage
     account->SetColor(Color(0, 0, 0, 0));
     account->GetGameObject()->AddComponent<CanvasGroup>();
     RectTransform* a = account->GetRectTransform();
-    const std::pair<const char*, Ref<Text> SettingsPanel::*> facts[] = {
-        {"ID_PlayerID", &SettingsPanel::PlayerIDValueText},
-        {"ID_DeviceID", &SettingsPanel::DeviceIDValueText},
-        {"ID_Version", &SettingsPanel::VersionText}};
+    const struct {
+        const char* key;
+        Ref<Text> SettingsPanel::*field;
+        void (SettingsPanel::*copy)();
+    } facts[] = {{"ID_PlayerID", &SettingsPanel::PlayerIDValueText, &SettingsPanel::CopyPlayerIDButton},
+                 {"ID_DeviceID", &SettingsPanel::DeviceIDValueText, &SettingsPanel::CopyDeviceIDButton},
+                 {"ID_Version", &SettingsPanel::VersionText, &SettingsPanel::CopyVersionButton}};
     float y = -60;
-    for (const auto& [key, field] : facts) {
-        Place(KeyLabel(a, std::string(key + 3) + "Title", key, {400, 60}, 30, Palette::Soft, TextAnchor::MiddleLeft)
+    for (const auto& fact : facts) {
+        const std::string name = fact.key + 3;
+        Place(KeyLabel(a, name + "Title", fact.key, {400, 60}, 30, Palette::Soft, TextAnchor::MiddleLeft)
                   ->GetRectTransform(),
               {0.5f, 1}, {-350, y});
-        Text* value =
-            KeyLabel(a, std::string(key + 3) + "Value", "", {700, 60}, 30, Color::White(), TextAnchor::MiddleLeft);
-        Place(value->GetRectTransform(), {0.5f, 1}, {250, y});
-        panel->*field = Ref<Text>(value);
+        // The ids are long: a smaller face keeps them clear of the copy button.
+        Text* value = KeyLabel(a, name + "Value", "", {600, 60}, 24, Color::White(), TextAnchor::MiddleLeft);
+        Place(value->GetRectTransform(), {0.5f, 1}, {120, y});
+        panel->*fact.field = Ref<Text>(value);
+        KorvelButton* copy =
+            MakeButton(a, "Copy" + name + "Button", "ID_Copy", {150, 56}, Palette::Blue, Color(0.15f, 0.32f, 0.7f, 1));
+        Place(UiLayout::RectOf(copy), {0.5f, 1}, {560, y});
+        copy->OnClick.Add(panel, [panel, handler = fact.copy] { (panel->*handler)(); });
         y -= 90;
     }
     // The account rows, hidden until the page knows who is signed in.
@@ -383,6 +395,41 @@ SettingsPanel* SettingsPanelBuilder::Build(RectTransform* parent, SettingsManage
         panel->*account.caption = Ref<Text>(button->GetGameObject()->GetComponentInChildren<Text>());
         row->GetGameObject()->SetActive(false);
         y -= 90;
+    }
+    // Leaving the session: log out to the login screen, or play offline (asked first).
+    const struct {
+        const char* name;
+        const char* key;
+        void (SettingsPanel::*handler)();
+        float x;
+    } actions[] = {{"LogOutButton", "ID_LogOut", &SettingsPanel::OnLogoutButtonClicked, -200},
+                   {"PlayOfflineButton", "ID_PlayOffline", &SettingsPanel::OnPlayOfflineButtonClicked, 200}};
+    for (const auto& action : actions) {
+        KorvelButton* button =
+            MakeButton(a, action.name, action.key, {380, 64}, Palette::Gold, Color(0.9f, 0.6f, 0.1f, 1));
+        Place(UiLayout::RectOf(button), {0.5f, 1}, {action.x, y});
+        button->OnClick.Add(panel, [panel, handler = action.handler] { (panel->*handler)(); });
+    }
+    y -= 90;
+    // The product's pages outside the game.
+    const struct {
+        const char* name;
+        const char* key;
+        void (SettingsPanel::*handler)();
+    } links[] = {{"YoutubeButton", "ID_Youtube", &SettingsPanel::OnYoutubeButtonClicked},
+                 {"FacebookButton", "ID_Facebook", &SettingsPanel::OnFacebookButtonClicked},
+                 {"InstagramButton", "ID_Instagram", &SettingsPanel::OnInstagramButtonClicked},
+                 {"WebsiteButton", "ID_Website", &SettingsPanel::OnWebsiteButtonClicked},
+                 {"ContactButton", "ID_Contact", &SettingsPanel::OnContactButtonClicked}};
+    float linkX = -500;
+    for (const auto& link : links) {
+        KorvelButton* button =
+            MakeButton(a, link.name, link.key, {240, 60}, Color(0.2f, 0.3f, 0.42f, 1), Color(0.12f, 0.2f, 0.3f, 1));
+        // Five to a row: the longer page names of some languages need the smaller caption.
+        button->GetGameObject()->GetComponentInChildren<Text>()->SetFontSize(22);
+        Place(UiLayout::RectOf(button), {0.5f, 1}, {linkX, y});
+        button->OnClick.Add(panel, [panel, handler = link.handler] { (panel->*handler)(); });
+        linkX += 250;
     }
     panel->TabManager = Ref<KorvelTabManager>(Tabs(rt, containers, {"ID_GameSettings", "ID_Account"}));
 

@@ -1,6 +1,8 @@
 #include "platform/services/games_service.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include "platform/services/named_code.h"
 
 namespace Quendra {
@@ -32,6 +34,34 @@ void GamesService::Authenticate(const std::function<void(bool)>& completion) {
         mDisplayName = NamedCode::PlayerName(named ? named : "", mUserId);
     }
     if (completion) completion(mSignedIn);
+}
+
+bool GamesService::Record(Report report) {
+    if (!mSignedIn || report.Id.empty()) return false;
+    if (const char* file = std::getenv("QUENDRA_GAMES_SERVICE_RECORD"); file && *file) {
+        static constexpr const char* kKinds[] = {"achievement", "event", "score"};
+        std::ofstream out(file, std::ios::app);
+        out << kKinds[static_cast<int>(report.Kind)] << ' ' << report.Id << ' ' << report.Value << '\n';
+    }
+    mReports.push_back(std::move(report));
+    return true;
+}
+
+void GamesService::ReportProgress(const std::string& achievementId, double progress,
+                                  const std::function<void(bool)>& completion) {
+    const bool taken =
+        Record({ReportKind::Achievement, achievementId, static_cast<std::int64_t>(std::llround(progress))});
+    if (completion) completion(taken);
+}
+
+void GamesService::IncrementEvent(const std::string& eventId, std::uint32_t steps) {
+    Record({ReportKind::Event, eventId, steps});
+}
+
+void GamesService::ReportScore(std::int64_t score, const std::string& leaderboardId,
+                               const std::function<void(bool)>& completion) {
+    const bool taken = Record({ReportKind::Score, leaderboardId, score});
+    if (completion) completion(taken);
 }
 
 void GamesService::SignOut() {

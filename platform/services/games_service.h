@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Quendra {
 
@@ -29,7 +31,27 @@ public:
     // The player name a server auth code carries; empty when the code carries none or an unusable one.
     static std::string PlayerNameOf(const std::string& serverAuthCode);
 
+    // What the game told the service: achievement progress, event increments and leaderboard scores.
+    enum class ReportKind { Achievement, Event, Score };
+    struct Report {
+        ReportKind Kind = ReportKind::Achievement;
+        std::string Id;
+        std::int64_t Value = 0;
+        bool operator==(const Report&) const = default;
+    };
+    // Each completes at once: true when taken (signed in with an id), false otherwise. A taken report is
+    // kept in Reports() and, when QUENDRA_GAMES_SERVICE_RECORD names a file, appended to it as one line
+    // "achievement|event|score <id> <value>".
+    void ReportProgress(const std::string& achievementId, double progress, const std::function<void(bool)>& completion);
+    void IncrementEvent(const std::string& eventId, std::uint32_t steps);
+    void ReportScore(std::int64_t score, const std::string& leaderboardId, const std::function<void(bool)>& completion);
+    const std::vector<Report>& Reports() const { return mReports; }
+    void ClearReports() { mReports.clear(); }
+
 private:
+    bool Record(Report report);
+
+    std::vector<Report> mReports;
     bool mSignedIn = false;
     std::string mUserId;
     std::string mDisplayName;

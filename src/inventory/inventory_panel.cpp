@@ -22,6 +22,7 @@
 #include "records/web/web_routes.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
+#include "frame/tools/helper_manager.h"
 
 namespace Quendra {
 
@@ -172,9 +173,8 @@ void InventoryPanel::GetInventoryItemsCallback(const ResponseResult& reply, int 
     if (GameObject* notice = NoItemsGO.Get()) notice->SetActive(Datas.empty());
     if (Datas.empty())
         if (UI::Text* text = NoItemsText.Get())
-            text->SetText(
-                Localization::Format(Localization::Localize("ID_EmptyItemCategoryDescription"),
-                                     {Localization::Localize("ID_" + std::string(EnumName(classes.front())))}));
+            text->SetText(Localization::Format(Localization::Localize("ID_EmptyItemCategoryDescription"),
+                                               {Tools::HelperManager::GetLocalizedItemType(classes.front())}));
     UpdateLocalAutoRechargeData();
     UpdateUserStats();
 }

@@ -13,6 +13,7 @@
 #include "web/player_data.h"
 #include "records/web/user_data.h"
 #include "web/web_api_connection.h"
+#include "frame/tools/helper_manager.h"
 
 namespace Quendra {
 
@@ -110,7 +111,7 @@ void ItemRechargePanel::UpdateUI(const ItemRechargeData& data, RechargeState sta
     const std::string amount = std::to_string(data.RechargeAmount);
     const std::string watch = Localization::Format(Localization::Localize("ID_WatchAndGainCharges"), {amount});
     const std::string recharged = Localization::Format(Localization::Localize("ID_YourItemIsRecharged"), {amount});
-    const std::string className = Localization::Localize("ID_" + std::string(EnumName(item.ItemClass)));
+    const std::string className = Tools::HelperManager::GetLocalizedItemType(item.ItemClass);
     switch (state) {
     case RechargeState::Default:
         SetText(DescriptionText,

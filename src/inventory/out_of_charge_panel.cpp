@@ -10,6 +10,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "frame/tools/helper_manager.h"
 
 namespace Quendra {
 
@@ -41,7 +42,7 @@ void OutOfChargePanel::ShowItem(const QuendraService::PurchasableItemData& recha
     if (UI::Text* name = NameText.Get()) name->SetText(Localization::Localize(item.Description));
     if (UI::Text* why = DescriptionText.Get())
         why->SetText(Localization::Format(Localization::Localize("ID_YourItemIsOutOfCharge"),
-                                          {Localization::Localize("ID_" + std::string(EnumName(item.ItemClass)))}));
+                                          {Tools::HelperManager::GetLocalizedItemType(item.ItemClass)}));
     if (UI::Image* picture = ItemImage.Get(); picture && ItemSprite) {
         picture->SetSprite(ItemSprite(item.ImageName));
         picture->SetEnabled(true);

@@ -20,6 +20,7 @@
 #include "records/web/web_routes.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
+#include "frame/tools/other_extensions.h"
 
 namespace Quendra {
 
@@ -46,11 +47,7 @@ SpritePtr At(const std::vector<SpritePtr>& sprites, int index) {
     return sprites[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(sprites.size()) - 1))];
 }
 
-SpritePtr SpriteOf(const TexturePtr& texture) {
-    if (!texture) return nullptr;
-    return Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
-                          {0.5f, 0.5f});
-}
+SpritePtr SpriteOf(const TexturePtr& texture) { return OtherExtensions::CreateSpriteFromTexture2D(texture); }
 
 } // namespace
 

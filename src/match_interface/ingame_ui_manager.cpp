@@ -26,6 +26,7 @@
 #include "services/quendra_google_analytics.h"
 #include "table/cross_platform_input.h"
 #include "table/synchronized_aim_line.h"
+#include "web/google_connection.h"
 #include "web/player_data.h"
 #include "records/web/match_data.h"
 #include "records/web/user_data.h"
@@ -704,6 +705,16 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
                            : "Rookie";
         }
     }
+    // The games service hears of the win when its session is signed in.
+    GoogleConnection* gamesService = web && web->GoogleConnection && web->GoogleConnection->IsAuthenticated()
+                                         ? web->GoogleConnection.get()
+                                         : nullptr;
+    const QuendraService::UserData* profile = web && web->PlayerData ? web->PlayerData->UserData.get() : nullptr;
+    if (gamesService && data.Win) {
+        const auto match = gm ? gm->CurrentMatchData() : nullptr;
+        if (match && match->Bet == QuendraService::Bet::Ranked) gamesService->SendFirstRankedMatchWin();
+        if (profile) gamesService->SendMatchWin(profile->MatchesWon);
+    }
     MatchResultPanelData result;
     const auto* players = gm ? gm->GamePlayerManager.get() : nullptr;
     const auto me = players ? players->ThisPlayer() : nullptr;
@@ -737,6 +748,10 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
         PlaySound(SoundType::YouWonMatch, true);
     } else {
         PlaySound(SoundType::Lose, true);
+    }
+    if (gamesService) {
+        gamesService->SendLevelup(QuendraService::UserData::GetLevel(result.CurrentExperience));
+        if (profile && profile->DivisionData) gamesService->SendDivision(profile->DivisionData->DivisionName);
     }
     if (Quendra::MatchResultPanel* panel = MatchResultPanel.Get()) panel->ShowPanel(std::move(result));
     // The result closes any connection box.

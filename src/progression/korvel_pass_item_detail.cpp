@@ -45,13 +45,13 @@ std::string KorvelPassItemDetail::DaysText(std::int64_t seconds) {
 }
 
 std::string KorvelPassItemDetail::GetItemDescription(const QuendraService::ItemDetailData& reward) {
-    return ProgressionPopups::RewardText(reward);
+    return Tools::HelperManager::GetItemDescription(reward);
 }
 
 std::string KorvelPassItemDetail::FillRarityText(const QuendraService::ItemDetailData& reward) {
     if (const auto& item = reward.ItemData) {
         if (IsEquipable(item->ItemClass))
-            return Localization::Localize("ID_" + std::string(EnumName(item->ItemRarity))) + " | " +
+            return Tools::HelperManager::GetRarityName(reward) + " | " +
                    Localization::Localize(ClassKey(item->ItemClass));
         if (item->ItemClass == ItemClassType::Booster || item->ItemClass == ItemClassType::Ticket ||
             item->ItemClass == ItemClassType::Chest) {

@@ -7,6 +7,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "web/web_api_connection.h"
+#include "frame/tools/helper_manager.h"
 
 namespace Quendra {
 
@@ -25,7 +26,7 @@ std::string TrophyItem::CellText(const QuendraService::TrophyItemData& trophy) {
 }
 
 std::string TrophyItem::TrophyUrl(const std::string& contentHost, const std::string& name) {
-    return contentHost + "images/trophies/" + name + ".png";
+    return Tools::HelperManager::GetTrophyUrl(contentHost, name);
 }
 
 void TrophyItem::InitData(WebApiConnection* web, int ownerId, const QuendraService::TrophyItemData& trophy,

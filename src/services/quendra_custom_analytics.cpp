@@ -2,9 +2,10 @@
 
 #include "frame/log/logger.h"
 #include "platform/json/json.h"
-#include "platform/services/device_identity.h"
 #include "records/web/custom_analytics_data_request.h"
+#include "platform/services/device_identity.h"
 #include "web/web_api_connection.h"
+#include "frame/tools/helper_manager.h"
 
 namespace Quendra {
 
@@ -15,7 +16,8 @@ void QuendraCustomAnalytics::SendCustomAnalyticsEvent(WebApiConnection* webConne
         Logger::LogError("QuendraGoogleAnalytics.SendEvent to Backend error: no web connection");
         return;
     }
-    const QuendraService::CustomAnalyticsDataRequest record(DeviceIdentity::DeviceId(), platform, category, value);
+    const QuendraService::CustomAnalyticsDataRequest record(Tools::HelperManager::GetDeviceId(), platform, category,
+                                                            value);
     webConnection->PostData(Route, Json::Write(record));
 }
 

@@ -20,6 +20,7 @@
 #include "records/web/player_statistics_response.h"
 #include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
+#include "frame/tools/helper_manager.h"
 
 namespace Quendra {
 
@@ -130,8 +131,7 @@ void DetailedPlayerInfo::UpdateEquippedItems() {
         ShowSlotPicture(PicturePlaceholder::Frame(), i);
         if (web)
             web->DownloadTexture(
-                Localization::Format("{0}{1}.png", {web->ContentHost + "images/shop/main/", data.ImageName}),
-                GetInstanceID(),
+                Tools::HelperManager::GetImageUrl(web->ContentHost, data.ImageName), GetInstanceID(),
                 [self = Ref<DetailedPlayerInfo>(this), i, player = mPlayerId](const TexturePtr& texture) {
                     // A picture of a player the card no longer shows is dropped.
                     DetailedPlayerInfo* card = self.Get();

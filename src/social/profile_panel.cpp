@@ -26,6 +26,7 @@
 #include "records/web/player_statistics_response.h"
 #include "records/web/web_routes.h"
 #include "web/web_api_connection.h"
+#include "frame/tools/helper_manager.h"
 
 namespace Quendra {
 
@@ -176,7 +177,7 @@ void ProfileTab::UpdateEquippedItems() {
         // The frame holds the slot until the picture comes; a failed download leaves it (the asset manager logs it).
         if (UI::RawImage* image = view.ItemImage.Get()) image->SetTexture(PicturePlaceholder::Frame());
         if (mWebConnection) {
-            const std::string url = mWebConnection->ContentHost + "images/shop/main/" + data.ImageName + ".png";
+            const std::string url = Tools::HelperManager::GetImageUrl(mWebConnection->ContentHost, data.ImageName);
             mWebConnection->DownloadTexture(
                 url, GetInstanceID(),
                 [self = Ref<ProfileTab>(this), url, i](const TexturePtr& texture) {

@@ -96,6 +96,10 @@ void LoginConnectionBase::ShowMergeRequest(const ResponseResult& result) {
     else Logger::LogError("A merge was offered but no screen can ask the player");
 }
 
+void LoginConnectionBase::ApplyProfileLanguage(Quendra::PlayerData& session) {
+    if (session.UserData) Quendra::SettingsManager::InitLanguage(session.UserData->Locale);
+}
+
 void LoginConnectionBase::GameDataResponse(const ResponseResult& result) {
     const Handling handling = GetHandling();
     if (result.Status != ResponseCode::Success) {
@@ -110,7 +114,7 @@ void LoginConnectionBase::GameDataResponse(const ResponseResult& result) {
         session->SetGameData(std::move(read.Value()), DateTime::UtcNow());
         WebConnection->InitSignalR(session->LoginData->Token);
         WebConnection->SetAlive();
-        if (session->UserData) Quendra::SettingsManager::InitLanguage(session->UserData->Locale);
+        ApplyProfileLanguage(*session);
         WebConnection->SendMobilePushData(session->LoginData->PushNotifId);
         AfterGameData();
         WebConnection->OnGameDataResponseReceived();

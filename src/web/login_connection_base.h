@@ -4,6 +4,7 @@
 
 namespace Quendra {
 
+class PlayerData;
 class WebApiConnection;
 
 // The reply handling the providers share: the login reply (success builds the session and asks for the
@@ -19,6 +20,10 @@ public:
 
     WebApiConnection* WebConnection;
 
+    // A login request of this device for the provider, and a merge answer.
+    static QuendraService::LoginRequest RequestOf(QuendraService::LoginProvider provider, const char* source);
+    static QuendraService::MergeAccountRequest MergeOf(bool approved);
+
 protected:
     struct Handling {
         // "GuestConnection", ...: the start of its log lines.
@@ -33,6 +38,8 @@ protected:
         const char* MergeProviderKey = "ID_Google";
     };
     virtual Handling GetHandling() const = 0;
+    // The profile's language: stored only when none is yet (the social network applies its own).
+    virtual void ApplyProfileLanguage(Quendra::PlayerData& session);
     // After the game data was taken in, before GameDataResponseReceived.
     virtual void AfterGameData() {}
     void GameDataResponse(const ResponseResult& result);

@@ -4,21 +4,19 @@
 #include "frame/log/logger.h"
 #include "platform/engine/debug.h"
 #include "platform/json/json.h"
-#include "platform/services/device_identity.h"
 #include "platform/services/games_service.h"
 #include "platform/storage/settings_store.h"
-#include "platform/services/social_network.h"
-#include "web/facebook_connection.h"
 #include "web/google_connection.h"
 #include "web/guest_connection.h"
 #include "web/player_data.h"
 #include "records/web/login_data.h"
-#include "records/web/fb_login_data.h"
 #include "records/web/login_device_info.h"
 #include "records/web/login_response.h"
 #include "records/web/user_data.h"
+#include "records/web/fb_login_data.h"
 #include "web/simulated_connection.h"
 #include "web/web_api_connection.h"
+#include "frame/tools/helper_manager.h"
 
 namespace Quendra {
 
@@ -30,34 +28,34 @@ namespace {
 QuendraService::LoginDeviceInfo DeviceInfo() {
     QuendraService::LoginDeviceInfo device;
     device.OperatingSystem = "Linux";
-    device.DeviceUniqueIdentifier = DeviceIdentity::DeviceId();
+    device.DeviceUniqueIdentifier = Tools::HelperManager::GetDeviceId();
     device.DeviceModel = "Desktop";
     device.ClientVersion = WebApiConnection::Version();
     return device;
 }
 
-QuendraService::LoginRequest RequestOf(LoginProvider provider, const char* source) {
+} // namespace
+
+QuendraService::LoginRequest LoginConnectionBase::RequestOf(LoginProvider provider, const char* source) {
     QuendraService::LoginRequest request(provider, DeviceInfo());
-    request.Platform = QuendraService::Platform::Android;
+    request.Platform = Tools::HelperManager::GetPlatform();
     request.Source = source;
     return request;
 }
 
-QuendraService::MergeAccountRequest MergeOf(bool approved) {
+QuendraService::MergeAccountRequest LoginConnectionBase::MergeOf(bool approved) {
     QuendraService::MergeAccountRequest request;
-    request.DeviceId = DeviceIdentity::DeviceId();
+    request.DeviceId = Tools::HelperManager::GetDeviceId();
     request.MergeApproved = approved;
     return request;
 }
-
-} // namespace
 
 // Guest.
 
 QuendraService::LoginRequest GuestConnection::GetLoginRequest() {
     auto request = RequestOf(LoginProvider::Guest, "GuestAndroid");
     QuendraService::GuestLoginData guest;
-    guest.DeviceId = DeviceIdentity::DeviceId();
+    guest.DeviceId = Tools::HelperManager::GetDeviceId();
     request.GuestLoginData = guest;
     return request;
 }
@@ -83,6 +81,10 @@ void GoogleConnection::InitGoogleConnection(bool isUserIdWanted, std::function<v
     if (GamesService::Shared().IsAuthenticated()) {
         Debug::Log("InitGoogleConnection.SignOut");
         GamesService::Shared().SignOut();
+    }
+    if (!mIsInited) {
+        mIsInited = true;
+        WebConnection->UserCurrencyUpdated.Add(mScope, [this] { WebConnection_UserCurrencyUpdated(); });
     }
     BeginAuthentication();
 }
@@ -183,51 +185,6 @@ bool GoogleConnection::ReadyForConnection() { return IsAuthenticated() && !UserI
 
 void GoogleConnection::RetryConnection() { StartPoll(); }
 
-// Social network.
-
-void FacebookConnection::InitFacebookConnection() {
-    // The social network answers later, as its own login dialog would.
-    WebConnection->Invoke("SocialNetworkLogin", 0.0f, [this] {
-        SocialNetwork::Shared().LogIn([this](SocialNetwork::LoginOutcome outcome) {
-            if (outcome == SocialNetwork::LoginOutcome::LoggedIn) {
-                // The social login always posts without link mode.
-                WebConnection->SendLoginRequest(LoginProvider::Facebook, false);
-                return;
-            }
-            WebConnection->OnLoginFailed(ResponseCode::Fail,
-                                         outcome == SocialNetwork::LoginOutcome::Cancelled
-                                             ? LoginProviderError::FacebookLoginCanceled
-                                             : LoginProviderError::FacebookLoginError,
-                                         std::nullopt);
-        });
-    });
-}
-
-QuendraService::LoginRequest FacebookConnection::GetLoginRequest() {
-    auto request = RequestOf(LoginProvider::Facebook, "FacebookAndroid");
-    QuendraService::FBLoginData data;
-    data.AccessToken = SocialNetwork::Shared().AccessToken();
-    data.FBId = SocialNetwork::Shared().UserId();
-    request.FBLoginData = data;
-    return request;
-}
-
-QuendraService::MergeAccountRequest FacebookConnection::GetMergeRequest(bool mergeApproved) {
-    return MergeOf(mergeApproved);
-}
-
-bool FacebookConnection::ReadyForConnection() {
-    return !SocialNetwork::Shared().UserId().empty() && !SocialNetwork::Shared().AccessToken().empty();
-}
-
-void FacebookConnection::RetryConnection() { WebConnection->InitLoginProvider(LoginProvider::Facebook); }
-
-bool FacebookConnection::IsLoggedIn() const { return SocialNetwork::Shared().IsLoggedIn(); }
-
-void FacebookConnection::FriendsRequest(std::function<void(const std::string&)> completion) const {
-    SocialNetwork::Shared().FriendsRequest(completion);
-}
-
 // Simulated.
 
 SimulatedConnection::SimulatedConnection(WebApiConnection& webConnection) : mWebConnection(&webConnection) {
@@ -235,7 +192,7 @@ SimulatedConnection::SimulatedConnection(WebApiConnection& webConnection) : mWeb
 }
 
 QuendraService::LoginRequest SimulatedConnection::GetLoginRequest() {
-    auto request = RequestOf(LoginProvider::Simulated, "Simulated");
+    auto request = LoginConnectionBase::RequestOf(LoginProvider::Simulated, "Simulated");
     QuendraService::GoogleLoginData google;
     google.GoogleId = WebApiConnection::SimulatedUserId;
     request.GoogleLoginData = google;

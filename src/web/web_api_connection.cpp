@@ -168,6 +168,11 @@ void WebApiConnection::ReadWebConfig(const QuickConfig& config) {
     GoogleProjectId = read("GoogleProjectId");
     BundleName = read("BundleName");
     SessionTimeout = read("SessionTimeout");
+    YoutubeUrl = read("YoutubeUrl");
+    FacebookPageUrl = read("FacebookPageUrl");
+    InstagramUrl = read("InstagramUrl");
+    WebsiteUrl = read("WebsiteUrl");
+    ContactUrl = read("ContactUrl");
 }
 
 void WebApiConnection::Initialize() {
@@ -424,7 +429,10 @@ void WebApiConnection::ReturnToLoadingScreen() {
 void WebApiConnection::LogOut(bool goOffline, bool logoutSocialNetworksOnly) {
     Logger::Log("WebApiConnection::LogOut");
     IsOfflineModeEnabled = goOffline;
-    if (SocialNetwork::Shared().IsLoggedIn()) SocialNetwork::Shared().LogOut();
+    if (FacebookConnection && FacebookConnection->IsLoggedIn()) {
+        Logger::Log("Logging Out Facebook");
+        FacebookConnection->Logout();
+    }
     GoogleConnection::MaxTryCount = 0;
     GoogleConnection::MaxCurrentTryCount = 0;
     if (!logoutSocialNetworksOnly) ReturnToLoadingScreen();

@@ -111,6 +111,8 @@ public:
     std::shared_ptr<Texture> GuestTexture;
     std::shared_ptr<Texture> GameCenterPlayerTexture;
     std::string BuildName, AppId, AppLink, AppName, WebTrackingId, MobileTrackingId, SessionTimeout;
+    // The product's outside pages: video channel, social-network page, photo page, web site, contact form.
+    std::string YoutubeUrl, FacebookPageUrl, InstagramUrl, WebsiteUrl, ContactUrl;
     // The provider objects, made on first use and kept.
     std::unique_ptr<Quendra::FacebookConnection> FacebookConnection;
     std::unique_ptr<Quendra::GuestConnection> GuestConnection;

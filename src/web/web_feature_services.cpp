@@ -9,19 +9,18 @@
 #include "platform/storage/settings_store.h"
 #include "platform/services/games_service.h"
 #include "platform/services/push_notification_service.h"
-#include "platform/services/social_network.h"
 #include "web/facebook_connection.h"
 #include "web/google_connection.h"
 #include "web/player_data.h"
 #include "records/web/buy_offer_request.h"
 #include "records/web/division_data.h"
-#include "records/web/facebook_login_callback_data.h"
 #include "records/web/login_data.h"
 #include "records/web/offer_data.h"
 #include "records/web/push_notif_request.h"
 #include "records/web/transaction_origin.h"
 #include "records/web/user_data.h"
 #include "records/web/web_routes.h"
+#include "records/web/facebook_login_callback_data.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
@@ -120,24 +119,12 @@ void WebApiConnection::BuyOffer(const QuendraService::OfferData* offer, QuendraS
 
 void WebApiConnection::InitFacebookConnection(std::function<void(const std::string&)> callback) {
     if (!FacebookConnection) FacebookConnection = std::make_unique<Quendra::FacebookConnection>(*this);
-    // The social network answers later, as its own login dialog would.
-    Invoke("SocialNetworkLinkLogin", 0.0f, [callback = std::move(callback)] {
-        SocialNetwork::Shared().LogIn([&callback](SocialNetwork::LoginOutcome outcome) {
+    // The linking screen reads the dialog's record; an error or no result gives it the empty text.
+    FacebookConnection->InitFacebookConnection(
+        [callback = std::move(callback)](const Quendra::FacebookConnection::FbLoginResult* result) {
             if (!callback) return;
-            if (outcome == SocialNetwork::LoginOutcome::Error) {
-                callback("");
-                return;
-            }
-            QuendraService::FacebookLoginCallbackData data;
-            if (outcome == SocialNetwork::LoginOutcome::Cancelled) data.cancelled = "true";
-            else {
-                data.user_id = SocialNetwork::Shared().UserId();
-                data.access_token = SocialNetwork::Shared().AccessToken();
-                data.opened = "true";
-            }
-            callback(Json::Write(data));
+            callback(result && result->Error.empty() ? result->RawResult : std::string());
         });
-    });
 }
 
 void WebApiConnection::InitGoogleConnection(std::function<void(const std::string&)> callback) {

@@ -23,6 +23,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "records/web/language_setting.h"
+#include "frame/tools/gui_extensions.h"
 
 namespace Quendra {
 
@@ -31,12 +32,7 @@ using QuendraService::ResponseCode;
 
 namespace {
 
-void Show(UI::CanvasGroup* group, bool visible) {
-    if (!group) return;
-    group->SetAlpha(visible ? 1.0f : 0.0f);
-    group->SetInteractable(visible);
-    group->SetBlocksRaycasts(visible);
-}
+void Show(UI::CanvasGroup* group, bool visible) { UI::GuiExtensions::SetCanvasGroupActivity(group, visible, 0.0f); }
 
 std::vector<MessageBoxButtonData> Buttons(std::initializer_list<std::pair<const char*, std::function<void()>>> list) {
     std::vector<MessageBoxButtonData> out;

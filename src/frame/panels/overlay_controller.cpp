@@ -1,6 +1,7 @@
 #include "frame/panels/overlay_controller.h"
 
 #include "frame/log/logger.h"
+#include "frame/tools/gui_extensions.h"
 
 namespace Quendra {
 
@@ -11,18 +12,12 @@ void OverlayController::Show() {
         return;
     }
     if (!group->GetGameObject()->ActiveInHierarchy()) group->GetGameObject()->SetActive(true);
-    group->SetAlpha(1.0f);
-    group->SetBlocksRaycasts(true);
-    group->SetInteractable(true);
+    UI::CanvasGroupExtensionMethods::ShowCanvasGroup(group);
     OnShown.Invoke();
 }
 
 void OverlayController::Hide() {
-    if (UI::CanvasGroup* group = ParentCanvasGroup.Get()) {
-        group->SetAlpha(0.0f);
-        group->SetBlocksRaycasts(false);
-        group->SetInteractable(false);
-    }
+    UI::CanvasGroupExtensionMethods::HideCanvasGroup(ParentCanvasGroup.Get());
     OnHide.Invoke();
 }
 

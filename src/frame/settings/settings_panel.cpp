@@ -7,11 +7,15 @@
 #include "frame/input/navigation_extension.h"
 #include "frame/localization/localization.h"
 #include "frame/panels/i_lobby_panel_host.h"
+#include "frame/panels/message_box_panel.h"
 #include "frame/settings/language_dropdown.h"
 #include "frame/settings/settings_manager.h"
 #include "frame/widgets/korvel_tab_manager.h"
+#include "frame/tools/helper_manager.h"
 #include "frame/widgets/layout_group_scroller.h"
 #include "platform/engine/game_object.h"
+#include "platform/render/clipboard.h"
+#include "platform/services/link_opener.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -89,7 +93,7 @@ void SettingsPanel::OnShownForFirstTime() {
         list->CreateItems(Lobby());
     }
     if (UI::Text* t = PlayerIDValueText.Get()) t->SetText(UserId ? UserId() : std::string());
-    if (UI::Text* t = DeviceIDValueText.Get()) t->SetText(DeviceId);
+    if (UI::Text* t = DeviceIDValueText.Get()) t->SetText(Tools::HelperManager::GetDeviceId());
     if (UI::Text* t = VersionText.Get()) t->SetText(Version);
     UpdateLanguageButton(Settings ? Settings->LanguageSetting() : 0);
     UpdateAccountRows();
@@ -285,6 +289,53 @@ void SettingsPanel::OnChangeLanguageButton() {
         list->FocusOnSelected();
     }
 }
+
+void SettingsPanel::OnLogoutButtonClicked() {
+    Sound(SoundType::MenuClick);
+    if (LogOut) LogOut();
+}
+
+void SettingsPanel::OnPlayOfflineButtonClicked() {
+    Sound(SoundType::Info);
+    MessageBoxPanel* box = MessageBox.Get();
+    if (!box) return;
+    std::vector<MessageBoxButtonData> buttons;
+    buttons.emplace_back(
+        Localization::ToUpper(Localization::Localize("ID_PlayOffline")), nullptr,
+        [this] {
+            if (GoOffline) GoOffline();
+        },
+        ButtonType::Blue);
+    buttons.emplace_back(
+        Localization::ToUpper(Localization::Localize("ID_StayOnline")), nullptr,
+        [this] {
+            if (ILobbyPanelHost* lobby = Lobby()) lobby->Back();
+        },
+        ButtonType::Yellow);
+    Sound(SoundType::Info);
+    box->ShowMessageBox(Localization::Localize("ID_PlayOffline") + "?",
+                        Localization::Localize("ID_DoYouWantToGoOffline"), buttons);
+}
+
+void SettingsPanel::OpenLink(SoundType sound, const std::string& url) {
+    Sound(sound);
+    if (!url.empty()) LinkOpener::Open(url);
+}
+
+void SettingsPanel::OnYoutubeButtonClicked() { OpenLink(SoundType::ButtonClick, Links.Youtube); }
+void SettingsPanel::OnFacebookButtonClicked() { OpenLink(SoundType::MenuClick, Links.Facebook); }
+void SettingsPanel::OnInstagramButtonClicked() { OpenLink(SoundType::MenuClick, Links.Instagram); }
+void SettingsPanel::OnWebsiteButtonClicked() { OpenLink(SoundType::MenuClick, Links.Website); }
+void SettingsPanel::OnContactButtonClicked() { OpenLink(SoundType::MenuClick, Links.Contact); }
+
+void SettingsPanel::Copy(const std::string& text) {
+    Sound(SoundType::ButtonClick);
+    Clipboard::SetText(text);
+}
+
+void SettingsPanel::CopyPlayerIDButton() { Copy(UserId ? UserId() : std::string()); }
+void SettingsPanel::CopyVersionButton() { Copy(Version); }
+void SettingsPanel::CopyDeviceIDButton() { Copy(Tools::HelperManager::GetDeviceId()); }
 
 void SettingsPanel::UpdateLanguageButton(int languageSetting) {
     if (UI::Text* text = LanguageButtonText.Get())

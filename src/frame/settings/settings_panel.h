@@ -18,6 +18,7 @@ class KorvelSlider;
 class KorvelTabManager;
 class LanguageDropdown;
 class LayoutGroupScroller;
+class MessageBoxPanel;
 class SettingsManager;
 namespace UI {
 class Image;
@@ -27,8 +28,9 @@ class Toggle;
 } // namespace UI
 
 // The lobby page of the stored settings: graphics quality, sound, the two sensitivities, the aiming
-// aids, the flag switch and the language, and the player's ids and the version. Every change is
-// stored at once (a slider's when it is let go) and applied to what runs.
+// aids, the flag switch and the language, and the player's ids and the version (each can be copied).
+// Every change is stored at once (a slider's when it is let go) and applied to what runs. The account
+// tab also logs out, switches to offline play and opens the product's outside pages.
 class SettingsPanel : public KorvelPanel {
 public:
     SettingsPanel() = default;
@@ -66,10 +68,20 @@ public:
     Ref<UI::Selectable> DefaultSelectableSettingsTab;
 
     Ref<SettingsManager> Settings;
-    // What the page shows of the player and the build; empty when not known (offline).
+    // What the page shows of the player and the build; empty when not known (offline). The device id
+    // is the platform's.
     std::function<std::string()> UserId;
-    std::string DeviceId;
     std::string Version;
+    // The product's outside pages, from the configuration; an empty one opens nothing.
+    struct OutsideLinks {
+        std::string Youtube, Facebook, Instagram, Website, Contact;
+    };
+    OutsideLinks Links;
+    // The lobby's message box, for the offline question.
+    Ref<MessageBoxPanel> MessageBox;
+    // Ends the session and returns to the login; goes offline (the lobby's). Empty where there is no session.
+    std::function<void()> LogOut;
+    std::function<void()> GoOffline;
     // The profile's flag-shown switch and the post that changes it on the game server (empty offline).
     std::function<bool()> GetFlagShown;
     std::function<void(bool)> SetFlagShown;
@@ -97,6 +109,18 @@ public:
     void OnShownForFirstTime() override;
 
     void OnChangeLanguageButton();
+    void OnLogoutButtonClicked();
+    // Asks whether to play offline: yes goes offline, no goes back.
+    void OnPlayOfflineButtonClicked();
+    void OnYoutubeButtonClicked();
+    void OnFacebookButtonClicked();
+    void OnInstagramButtonClicked();
+    void OnWebsiteButtonClicked();
+    void OnContactButtonClicked();
+    // Put the user id, the version or the device id on the clipboard.
+    void CopyPlayerIDButton();
+    void CopyVersionButton();
+    void CopyDeviceIDButton();
     // Row highlight: the row's picture takes HighlightedSprite and the page scrolls to it.
     void OnSelectableSelected(int id, int realId);
     void OnSelectableDeSelected(int realId);
@@ -117,6 +141,8 @@ private:
     void SetNavigationSettings();
     ILobbyPanelHost* Lobby() const { return mLobbyManager; }
     void Sound(SoundType sound);
+    void OpenLink(SoundType sound, const std::string& url);
+    void Copy(const std::string& text);
 
     SettingsTag mTag = SettingsTag::Android;
     bool mInitialShowFlagValue = false;

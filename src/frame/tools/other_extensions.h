@@ -1,8 +1,14 @@
 #pragma once
 #include <string>
 #include "platform/core/mathf.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 
 namespace Quendra {
+
+namespace UI {
+class Text;
+}
 
 // Small number and text helpers shared by the controls, the computer opponents and the screens.
 class OtherExtensions {
@@ -23,6 +29,13 @@ public:
         }
         return value;
     }
+    // A number text cut to at most `num` decimals (0: the part before the point); with no point, or a
+    // negative `num`, the text unchanged.
+    static std::string TrimEndNumber(const std::string& number, int num);
+    // The width `text` takes laid out with the component's font settings, in layout units.
+    static float GetTextWidth(const UI::Text* textComponent, const std::string& text);
+    // A sprite over the whole texture, pivot in the centre; none without a texture.
+    static SpritePtr CreateSpriteFromTexture2D(const TexturePtr& texture);
     // Each word's first Latin letter in upper case and the rest in lower case (names in running text).
     static std::string TitleCase(std::string text) {
         bool start = true;

@@ -7,17 +7,14 @@
 #include "platform/engine/transform.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
+#include "frame/tools/gui_extensions.h"
 
 namespace Quendra {
 
 namespace {
 void ShowGroup(GameObject* container, bool shown) {
     if (!container) return;
-    if (auto* group = container->GetComponent<UI::CanvasGroup>()) {
-        group->SetAlpha(shown ? 1.0f : 0.0f);
-        group->SetInteractable(shown);
-        group->SetBlocksRaycasts(shown);
-    }
+    UI::GuiExtensions::SetCanvasGroupActivity(container->GetComponent<UI::CanvasGroup>(), shown, 0.0f);
     container->SetActive(shown);
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "frame/tools/gui_extensions.h"
 
 namespace Quendra {
 
@@ -54,11 +55,7 @@ void NotificationManager::ShowNotification(const std::vector<NotificationData>& 
 }
 
 void NotificationManager::SetShown(bool shown) {
-    if (UI::CanvasGroup* group = canvasGroup()) {
-        group->SetAlpha(shown ? 1.0f : 0.0f);
-        group->SetInteractable(shown);
-        group->SetBlocksRaycasts(shown);
-    }
+    UI::GuiExtensions::SetCanvasGroupActivity(canvasGroup(), shown, 0.0f);
 }
 
 Routine NotificationManager::Banner() {

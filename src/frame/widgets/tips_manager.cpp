@@ -8,6 +8,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "frame/tools/other_extensions.h"
 
 namespace Quendra {
 
@@ -44,11 +45,7 @@ void TipsManager::ShowTip(int tipId, const std::string& tipText) {
         const Vector3 p = pointer->Position();
         pointer->SetPosition({buttonX, p.y, p.z});
     }
-    float width = 0.0f;
-    if (text) {
-        const float perUnit = text->PixelsPerUnit();
-        width = text->PreferredWidthOf(tipText) / (perUnit > 0.0f ? perUnit : 1.0f);
-    }
+    float width = OtherExtensions::GetTextWidth(text, tipText);
     if (const UI::LayoutGroup* group = TipMessageBoxLayoutGroup.Get())
         width += static_cast<float>(group->Padding().left + group->Padding().right);
     if (UI::Image* box = TipMessageBoxBackground.Get()) {

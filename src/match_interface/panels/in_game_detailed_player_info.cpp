@@ -31,6 +31,7 @@
 #include "records/web/web_routes.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
+#include "frame/tools/helper_manager.h"
 
 namespace Quendra {
 
@@ -77,8 +78,7 @@ void InGameItem::UpdateUI(const QuendraService::UserItemData* data, WebApiConnec
     image->SetEnabled(true);
     if (!web || data->ItemData->ImageName.empty()) return;
     web->DownloadTexture(
-        Localization::Format("{0}{1}.png", {web->ContentHost + "images/shop/main/", data->ItemData->ImageName}),
-        ownerId,
+        Tools::HelperManager::GetImageUrl(web->ContentHost, data->ItemData->ImageName), ownerId,
         [slot = ItemImage, name = ItemName](const std::shared_ptr<Texture>& texture) {
             UI::RawImage* picture = slot.Get();
             if (!picture || !texture) return;

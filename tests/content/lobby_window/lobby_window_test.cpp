@@ -34,7 +34,10 @@
 #include "platform/physics/physics_settings.h"
 #include "platform/render/render_system.h"
 #include "platform/render/window.h"
+#include "platform/render/clipboard.h"
+#include "platform/services/link_opener.h"
 #include "platform/storage/settings_store.h"
+#include "frame/panels/message_box_panel.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/toggle.h"
@@ -207,6 +210,21 @@ struct LobbyWindow : ::testing::Test {
     void Shot(const std::string& name) {
         window->Renderer().RequestFrameCapture((shots / name).string());
         Step();
+    }
+    // A fresh account opens on the tour: skips it, and waits for the service's answer.
+    bool SkipTheTour() {
+        TutorialManager& tutorial = TutorialManager::Instance();
+        if (!StepUntil([&] { return tutorial.IsTutorialActive(1, 1); })) return false;
+        Click("SkipAllButton");
+        // Skipping the first module opens the rookie pack it promised (once a run); the player claims it.
+        if (KorvelPanel* pack = Lobby()->CurrentPanel(); pack && pack->PanelType == PanelType::RookiePackPanel) {
+            if (!StepUntil([&] { return !Lobby()->IsShowHideAnimationActive(); })) return false;
+            Click("RookieClaimButton");
+        }
+        return StepUntil([&] {
+            return !TutorialManager::IsDue(web->PlayerData->UserData->TutorialState,
+                                           QuendraService::TutorialState::Module5);
+        });
     }
     // A signed-in player's session, as the login leaves it: a 40-rank season at rank 8 and three
     // tournament tiers of four rounds.
@@ -444,6 +462,59 @@ TEST_F(LobbyPadWindow, APadOpensTheSettingsAndChangesTheQuality) {
         Shot("main-page-" + SettingsManager::LanguageName(language) + ".png");
     }
     page->LanguageDropdown->OnLanguageIDChanged(0);
+}
+
+// The account tab of a signed-in player: the outside pages, the copy buttons, the offline question and
+// the log-out back to the login screen.
+struct SettingsLobbyWindow : LobbyWindow {
+    SettingsLobbyWindow() {
+        online = true;
+        shotsKind = "settings-window";
+    }
+};
+
+TEST_F(SettingsLobbyWindow, TheAccountTabCopiesOpensLinksAsksBeforeOfflineAndLogsOut) {
+    std::vector<std::string> opened;
+    LinkOpener::Launch = [&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    int loginLoads = 0;
+    SceneManager::RegisterScene(0, "Loading", [&loginLoads](Scene) { ++loginLoads; });
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
+    ASSERT_TRUE(SkipTheTour());
+    Step(30);
+    Click("SettingsButton");
+    Step(60);
+    ASSERT_NE(dynamic_cast<SettingsPanel*>(Lobby()->CurrentPanel()), nullptr);
+    Click("Tab_ID_Account");
+    Step(30);
+    Shot("account-tab.png");
+
+    Click("WebsiteButton");
+    Click("YoutubeButton");
+    EXPECT_EQ(opened, (std::vector<std::string>{web->WebsiteUrl, web->YoutubeUrl}));
+    EXPECT_FALSE(web->WebsiteUrl.empty()) << "the configuration names the pages";
+    Click("CopyPlayerIDButton");
+    EXPECT_EQ(Clipboard::GetText(), web->PlayerData->UserData->UserId);
+
+    Click("PlayOfflineButton");
+    Step(40);
+    Shot("offline-question.png");
+    MessageBoxPanel* box = Lobby()->MessageBoxPanel.Get();
+    ASSERT_TRUE(box && box->GetButton(1));
+    ClickObject(box->GetButton(1)->GetGameObject());
+    Step(40);
+    EXPECT_FALSE(WebApiConnection::IsOfflineModeEnabled) << "staying online";
+    EXPECT_NE(dynamic_cast<SettingsPanel*>(Lobby()->CurrentPanel()), nullptr);
+
+    // The provider the loading screen saves after a login, from which a start logs in by itself.
+    web->SaveLoginProviderToPrefs(QuendraService::LoginProvider::Guest);
+    Click("LogOutButton");
+    ASSERT_TRUE(StepUntil([&] { return loginLoads == 1; }, 120));
+    EXPECT_FALSE(SettingsStore::Shared().HasKey(WebApiConnection::VersionedLoginKey()))
+        << "the next start shows the login instead of logging in by itself";
+    LinkOpener::Launch = nullptr;
 }
 
 // The season pass and the ranked tiers and rounds as a player opens them from the main panel.
@@ -1183,16 +1254,7 @@ struct TrophyLobbyWindow : LobbyWindow {
 
 TEST_F(TrophyLobbyWindow, AWonTierPopsUpItsTrophyAndTheProfileShowsItEarned) {
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main); }));
-    // A fresh account opens on the tour; it is skipped.
-    TutorialManager& tutorial = TutorialManager::Instance();
-    ASSERT_TRUE(StepUntil([&] { return tutorial.IsTutorialActive(1, 1); }));
-    Click("SkipAllButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RookiePackPanel); }));
-    Click("RookieClaimButton");
-    ASSERT_TRUE(StepUntil([&] {
-        return !TutorialManager::IsDue(web->PlayerData->UserData->TutorialState,
-                                       QuendraService::TutorialState::Module5);
-    }));
+    ASSERT_TRUE(SkipTheTour());
     ASSERT_TRUE(StepUntil([&] { return web->SignalRConnection->State() == HubConnectionState::Connected; }));
     ASSERT_EQ(Post("Tournament/Entry", {{"GameType", 0}, {"TierIndex", 0}})["Status"], 1);
     const std::size_t rounds = web->PlayerData->LoginData->TournamentTierData->front().Rounds->size();

@@ -50,6 +50,9 @@
 #include "table/cross_platform_input.h"
 #include "table/touch_input_method.h"
 #include "records/web/user_data.h"
+#include "web/google_connection.h"
+#include "platform/services/games_service.h"
+#include "records/web/division_data.h"
 #include "match_interface/panels/in_game_detailed_player_info.h"
 #include "match_interface/panels/player_details_panel.h"
 #include "match_interface/panels/player_progress_information.h"
@@ -100,6 +103,16 @@ struct MatchInterface : ::testing::Test {
         Input::Reset();
     }
     // A match of that kind between "Ada Lovelace" (this device) and "Bo".
+    // The match's web client with a session of this player's profile, as a login leaves it.
+    WebApiConnection* AttachSession() {
+        GameObject* webObject = GameObject::Create("WebConnection");
+        webObject->SetActive(false);
+        auto* web = webObject->AddComponent<WebApiConnection>();
+        web->PlayerData = std::make_shared<PlayerData>();
+        web->PlayerData->UserData = gm->GamePlayerManager->ThisPlayer()->KorvelUserData;
+        gm->WebConnection = Ref<WebApiConnection>(web);
+        return web;
+    }
     void Build(GameType game = GameType::EightBall, bool hotseat = true, MatchType match = MatchType::Hotseat) {
         GameObject::Create("EventSystem")->AddComponent<UI::EventSystem>();
         GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
@@ -648,6 +661,50 @@ TEST_F(MatchInterface, QuitTextFollowsMatchTypeBetAndGameState) {
     EXPECT_TRUE(hub->MouseAimEnabled());
 }
 
+// The result screen tells a signed-in games service of the wins, the level and the division it shows.
+TEST_F(MatchInterface, TheResultTellsASignedInGamesServiceTheWinsLevelAndDivision) {
+    Build(GameType::EightBall, false, MatchType::Normal);
+    WebApiConnection* web = AttachSession();
+    web->PlayerData->UserData->MatchesWon = 12;
+    web->PlayerData->UserData->DivisionData = QuendraService::DivisionData{3, "Emerald", 1600, 1800};
+    web->GoogleConnection = std::make_unique<GoogleConnection>(*web);
+    hub->Initialize();
+    int xp = 0;
+    while (QuendraService::UserData::GetLevel(xp) < 6) ++xp;
+    QuendraNetwork::V2GameOverData record;
+    record.P1XP = record.P2XP = xp;
+    using Kind = GamesService::ReportKind;
+    const auto unlocked = [](std::initializer_list<const char*> ids) {
+        std::vector<GamesService::Report> reports;
+        for (const char* id : ids) reports.push_back({Kind::Achievement, id, 100});
+        return reports;
+    };
+    ::setenv("QUENDRA_GAMES_SERVICE_ACCOUNT", "player-1", 1);
+    GamesService::Shared().Authenticate({});
+    const struct {
+        const char* name;
+        bool win;
+        bool signedIn;
+        std::vector<GamesService::Report> told;
+    } cases[] = {
+        {"a casual win", true, true,
+         unlocked({"achievement_wins_10", "achievement_wins_5", "achievement_level_2", "achievement_level_5",
+                   "achievement_division_emerald"})},
+        {"a loss", false, true,
+         unlocked({"achievement_level_2", "achievement_level_5", "achievement_division_emerald"})},
+        {"signed out", true, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.signedIn) GamesService::Shared().SignOut();
+        GamesService::Shared().ClearReports();
+        record.Win = c.win;
+        hub->OpenGameOverWindow(record);
+        EXPECT_EQ(GamesService::Shared().Reports(), c.told);
+    }
+    ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
+}
+
 TEST_F(MatchInterface, ResultProfilesNameTheSidesAndMoveThisPlayersBarsAcrossADivision) {
     // Hot-seat: the seats by number.
     Build();
@@ -660,16 +717,11 @@ TEST_F(MatchInterface, ResultProfilesNameTheSidesAndMoveThisPlayersBarsAcrossADi
 
     // A live match with a session whose game data holds the divisions; this player climbs from Silver to Gold.
     Build(GameType::EightBall, false, MatchType::Normal);
-    GameObject* webObject = GameObject::Create("WebConnection");
-    webObject->SetActive(false);
-    auto* web = webObject->AddComponent<WebApiConnection>();
-    web->PlayerData = std::make_shared<PlayerData>();
-    web->PlayerData->UserData = gm->GamePlayerManager->ThisPlayer()->KorvelUserData;
+    WebApiConnection* web = AttachSession();
     web->PlayerData->GameData = std::make_shared<QuendraService::GameData>();
     web->PlayerData->GameData->Divisions =
         std::vector<QuendraService::DivisionData>{{1, "Silver", 1200, 1400}, {2, "Gold", 1400, 1600}};
     web->PlayerData->DefaultFlagTexture = Texture::Create(2, 2, Color32{1, 2, 3, 255});
-    gm->WebConnection = Ref<WebApiConnection>(web);
     std::map<std::string, SpritePtr, std::less<>> badges;
     for (const char* name : {"Silver", "Gold"}) badges[name] = Sprite::FromTexture(Texture::Create(1, 1, Color32{}));
     hub->DivisionSprite = [&](std::string_view name) {

@@ -313,6 +313,8 @@ TEST_F(SocialServiceTest, TheFriendListAsksOnShowAndEverySixtySecondsWhileShown)
 // had, and a second search finds none of them new.
 TEST_F(SocialServiceTest, TheFriendFinderBefriendsTheSocialNetworksPlayersAndCountsTheNewOnes) {
     const auto facebookLogin = [&](WebApiConnection* connection, const char* account) {
+        // Two players of one process: the network's session of the first would log the second in silently.
+        SocialNetwork::Shared().LogOut();
         ::setenv("QUENDRA_SOCIAL_ACCOUNT", account, 1);
         connection->InitLoginProvider(QuendraService::LoginProvider::Facebook);
         EXPECT_TRUE(StepUntil([&] { return LoggedIn(*connection); })) << account;
