@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include "frame/assets/picture_placeholder.h"
 #include "frame/input/game_pad_adapter.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "frame/tools/helper_manager.h"
 #include "frame/widgets/korvel_tab_manager.h"
 #include "lobby/lobby_manager.h"
 #include "platform/engine/game_object.h"
@@ -58,16 +60,10 @@ std::vector<Ref<UI::Image>> Cells(Transform* parent) {
 } // namespace
 
 std::array<std::optional<UserItemData>, 5> ProfileTab::Slots(const std::vector<UserItemData>& owned) {
-    // The equipped items in class order (stable), one per class from cue stick to watch.
-    std::array<std::optional<UserItemData>, 5> slots{};
-    for (const UserItemData& item : owned) {
-        if (!item.Equipped || !item.ItemData) continue;
-        const int kind = static_cast<int>(item.ItemData->ItemClass);
-        if (kind < 1 || kind > 5) continue;
-        auto& slot = slots[static_cast<size_t>(kind - 1)];
-        if (!slot) slot = item;
-    }
-    return slots;
+    std::vector<UserItemData> equipped;
+    std::copy_if(owned.begin(), owned.end(), std::back_inserter(equipped),
+                 [](const UserItemData& item) { return item.Equipped; });
+    return PlayerEquipments::Slots(equipped);
 }
 
 float ProfileTab::LeagueProgress(int rating, int min, int max) {
@@ -176,7 +172,7 @@ void ProfileTab::UpdateEquippedItems() {
         // The frame holds the slot until the picture comes; a failed download leaves it (the asset manager logs it).
         if (UI::RawImage* image = view.ItemImage.Get()) image->SetTexture(PicturePlaceholder::Frame());
         if (mWebConnection) {
-            const std::string url = mWebConnection->ContentHost + "images/shop/main/" + data.ImageName + ".png";
+            const std::string url = Tools::HelperManager::GetImageUrl(mWebConnection->ContentHost, data.ImageName);
             mWebConnection->DownloadTexture(
                 url, GetInstanceID(),
                 [self = Ref<ProfileTab>(this), url, i](const TexturePtr& texture) {

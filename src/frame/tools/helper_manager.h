@@ -18,6 +18,10 @@ public:
     // The picture name of a reward line without extension: the item's, a trophy's, or by amount (gold
     // first), "Error" when the line holds nothing.
     static std::string GetItemDetailImageName(const QuendraService::ItemDetailData& line);
+    // The address of an item picture: content host + "images/shop/main/" + name + ".png".
+    static std::string GetImageUrl(std::string_view contentHost, std::string_view imageName) {
+        return std::string(contentHost) + "images/shop/main/" + std::string(imageName) + ".png";
+    }
     // The language of a profile's locale text: an exact match ("en", "de_DE", "pt_BR", "es_419", ...),
     // English for anything else.
     static QuendraService::LanguageSetting GetLanguageSetting(std::string_view locale);
