@@ -283,7 +283,7 @@ PracticePanel* BuildOfflineModes(RectTransform* parent) {
         KorvelButton* button = MakeButton(row, card.name, "", {340, 380}, false);
         RectTransform* b = RectOf(button);
         Text* title = Label(b, "Title", card.title, {320, 80}, 36, Color::White());
-        Place(title->GetRectTransform(), {0.5f, 1}, {0, -90});
+        Place(title->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
         FitToWidth(title, 22);
         auto click = card.click;
         button->OnClick.Add(panel, [panel, click] { (panel->*click)(); });
@@ -304,7 +304,8 @@ PracticePanel* BuildOfflineModes(RectTransform* parent) {
     tips->TipButtons = tipButtons;
     tips->CloseAll();
     // Snooker's rules, as the play panel's rules buttons show them.
-    KorvelButton* snooker = MakeButton(rt, "SnookerInfoButton", "ID_SnookerRulesTitle", {300, 70}, false, 28);
+    KorvelButton* snooker = MakeButton(rt, "SnookerInfoButton", "ID_SnookerRulesButton", {360, 70}, false, 28);
+    FitToWidth(CaptionOf(snooker), 18);
     Place(RectOf(snooker), {0.5f, 0}, {0, 60});
     snooker->OnClick.Add(panel, [panel] { panel->OnSnookerInfoButtonClicked(); });
     CloseButton(panel);

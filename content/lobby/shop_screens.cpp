@@ -181,7 +181,7 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
 }
 
 constexpr Vector2 kChestCell{230, 300};
-constexpr float kChestRowWidth = 1000;
+constexpr float kChestRowWidth = 900;
 
 // A cell of the chest's contents; the list finds its parts by these names.
 RectTransform* MakeChestCell(RectTransform* content) {
@@ -316,12 +316,14 @@ OpenChestPanel* ShopScreens::BuildOpenChest(RectTransform* parent) {
     panel->RemainingText = TextAt(rt, "RemainingText", {0.5f, 0.5f}, {-420, -135}, {300, 50}, 36, Color::White());
     panel->ImagePriceType = ImageAt(rt, "ImagePriceType", {36, 36}, {0.5f, 0.5f}, {-470, -190});
     panel->TextPrice = TextAt(rt, "TextPrice", {0.5f, 0.5f}, {-390, -190}, {200, 40}, 26, Palette::Gold);
-    TextAt(rt, "ContentsTitle", {0.5f, 0.5f}, {200, 200}, {700, 44}, 30, Palette::Gold, "ID_ChestContents");
+    TextAt(rt, "ContentsTitle", {0.5f, 0.5f}, {250, 200}, {700, 44}, 30, Palette::Gold, "ID_ChestContents");
     // The rewards in a row that scrolls sideways; the padding lets the first and the last cell reach the middle.
     ScrollRect* scroll = DefaultControls::CreateScrollView("ChestItemList", rt, {kChestRowWidth, kChestCell.y + 20});
     scroll->GetGameObject()->GetComponent<Image>()->SetColor(Color(0, 0, 0, 0.2f));
-    Place(RectOf(scroll), {0.5f, 0.5f}, {200, 0});
+    Place(RectOf(scroll), {0.5f, 0.5f}, {250, 0});
     if (Transform* bar = scroll->GetTransform()->Find("Scrollbar Vertical")) bar->GetGameObject()->SetActive(false);
+    // The row is as tall as the view; the cells stretch to it.
+    scroll->Content()->SetSizeDelta({0, 0});
     auto* list = scroll->GetGameObject()->AddComponent<ChestItemScrollAdapter>();
     auto& params = list->AdapterParams;
     params.scrollRect = Ref<ScrollRect>(scroll);

@@ -53,8 +53,10 @@ CellTexts TextsOf(const ItemDetailData& detail) {
         if (detail.StarAmount != 0) return {std::to_string(detail.StarAmount), Localization::Localize("ID_Star")};
         return {};
     }
+    // Any other item shows its name: a recycled cell must not keep the title of the reward it showed before.
+    const CellTexts named{Localization::Localize(detail.ItemData->Description), std::nullopt};
     const auto& type = detail.ItemData->ItemType;
-    if (!type) return {};
+    if (!type) return named;
     switch (type->ShopItemType) {
     case ShopItemType::Permanent: return {Localization::Localize("ID_Permanent"), std::nullopt};
     case ShopItemType::Periodic: {
@@ -62,7 +64,7 @@ CellTexts TextsOf(const ItemDetailData& detail) {
         return {std::to_string(days) + " " + Localization::Localize(days == 1 ? "ID_Day" : "ID_Days"), std::nullopt};
     }
     case ShopItemType::Numerable: return {std::to_string(type->ItemValue), Localization::Localize("ID_Ticket")};
-    default: return {};
+    default: return named;
     }
 }
 
@@ -160,7 +162,7 @@ void Self::ChestScrollRectAdapter::UpdateViewsHolder(Holder* holder) {
 
     SetActive(holder->BottomContainer, true);
     const CellTexts texts = TextsOf(detail);
-    if (holder->ItemTitle && texts.Title) holder->ItemTitle->SetText(*texts.Title);
+    if (holder->ItemTitle) holder->ItemTitle->SetText(texts.Title.value_or(""));
     if (holder->HeaderText && texts.Header) holder->HeaderText->SetText(*texts.Header);
     const bool header = ShowsHeader(detail);
     if (holder->HeaderText) holder->HeaderText->SetEnabled(header);

@@ -38,6 +38,8 @@ struct LobbyServiceWindow : ::testing::Test {
     std::filesystem::path folder;
     std::filesystem::path shots = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
     std::unique_ptr<ServiceProcess> service;
+    // The service's settings and data files in place of the shipped ones, when a test sets it before SetUp.
+    std::filesystem::path serviceContent;
     int matchLoads = 0;
 
     void SetUp() override {
@@ -48,7 +50,7 @@ struct LobbyServiceWindow : ::testing::Test {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(shots);
         ServiceClient::Reset(folder);
-        auto started = ServiceProcess::Start(folder / "service");
+        auto started = ServiceProcess::Start(folder / "service", 0, serviceContent);
         ASSERT_TRUE(started) << started.Error();
         service = std::move(started.Value());
 

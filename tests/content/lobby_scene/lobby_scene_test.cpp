@@ -18,6 +18,7 @@
 #include "web/records/user_data.h"
 #include "lobby/top_bar.h"
 #include "lobby/transition_panel.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "social/chat_flow_panel.h"
 #include "social/detailed_player_info.h"
@@ -57,6 +58,13 @@ TEST_F(LobbySceneTest, EveryPanelIsRegisteredInOrderAndMainIsTheOnlyPage) {
     EXPECT_TRUE(Active(P::Main));
     EXPECT_FALSE(Active(P::Play));
     EXPECT_FALSE(BackButton()->ActiveSelf());
+}
+
+TEST_F(LobbySceneTest, NoRegisteredPanelIsAComingSoonPage) {
+    for (PanelType type : lobby->RegisteredTypes())
+        for (const GuiLocalize* caption :
+             lobby->GetPanel(type)->GetGameObject()->GetComponentsInChildren<GuiLocalize>(true))
+            EXPECT_NE(caption->Key, "ID_ComingSoon") << PanelTypeName(type);
 }
 
 TEST_F(LobbySceneTest, OpeningMovesAStackedPageToTheTopAndTheCurrentPageIsLeftAlone) {
