@@ -76,7 +76,8 @@ void PlayPanel::SetResumeInfos() {
         if (!container) continue;
         const std::string resume = Localization::Format("{0}:", {Localization::Localize("ID_Resume")});
         const std::string tier = Localization::Localize("ID_TierName" + std::to_string(*progress.CurrentTierIndex));
-        const int round = progress.CurrentRoundIndex ? *progress.CurrentRoundIndex + 1 : 0;
+        // An entry without a round counts as round 0.
+        const int round = progress.CurrentRoundIndex.value_or(0) + 1;
         const std::string roundText =
             Localization::Format(Localization::Localize("ID_Round_X"), {std::to_string(round)});
         container->SetInfoTexts(resume, Localization::Format("{0} {1} {2}", {tier, "\n", roundText}));
