@@ -26,17 +26,6 @@ using QuendraService::ShopItemType;
 
 namespace {
 
-GameObject* Named(const UI::RectTransform* root, std::string_view path) {
-    const Transform* found = root ? root->Find(path) : nullptr;
-    return found ? found->GetGameObject() : nullptr;
-}
-
-template <class T>
-T* NamedView(const UI::RectTransform* root, std::string_view path) {
-    GameObject* object = Named(root, path);
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 void SetActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
@@ -83,13 +72,12 @@ std::vector<ChestItemData> Self::CellOrder(std::vector<ChestItemData> items) {
 }
 
 void Holder::CollectViews() {
-    UI::RectTransform* root = GetRoot();
-    ItemTitle = NamedView<UI::Text>(root, "Bottom_Container/Text_Name");
-    BottomContainer = Named(root, "Bottom_Container");
-    HeaderText = NamedView<UI::Text>(root, "Top_Container/Text_Info");
-    TopContainer = Named(root, "Top_Container");
-    ItemImage = NamedView<UI::RawImage>(root, "Image");
-    Button = root->GetGameObject()->GetComponent<UI::Button>();
+    ItemTitle = View<UI::Text>("Bottom_Container/Text_Name");
+    BottomContainer = ViewObject("Bottom_Container");
+    HeaderText = View<UI::Text>("Top_Container/Text_Info");
+    TopContainer = ViewObject("Top_Container");
+    ItemImage = View<UI::RawImage>("Image");
+    Button = GetRoot()->GetGameObject()->GetComponent<UI::Button>();
     NavigatableSelection = Ref<UI::Selectable>(Button);
 }
 

@@ -15,16 +15,10 @@ namespace Quendra {
 void EquipmentInfoPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
     KorvelPanel::Initialize(lobbyManager, panelType);
     ShowOption = ShowPanelOption::Popup;
-    GamePadAdapter* pad = GamePad.Get();
-    if (!pad) return;
-    pad->Initialize(GamePadAdapter::AdapterType::Selectable);
-    pad->AddGamepadAction(GamePadActionType::R1, [this] {
-        const GameObject* right = PageStrip.RightButtonObject.Get();
-        if (right && right->ActiveSelf()) OnNavigateToRightButtonClicked();
-    });
-    pad->AddGamepadAction(GamePadActionType::L1, [this] {
-        const GameObject* left = PageStrip.LeftButtonObject.Get();
-        if (left && left->ActiveSelf()) OnNavigateToLeftButtonClicked();
+    PageStrip.BindGamepad(
+        GamePad.Get(), [this] { OnNavigateToLeftButtonClicked(); }, [this] { OnNavigateToRightButtonClicked(); });
+    Localization::OnLocalizeChanged().Add(this, [this] {
+        if (FirstTimeShown) UpdateUI();
     });
 }
 

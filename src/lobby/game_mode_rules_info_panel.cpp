@@ -36,16 +36,12 @@ const std::vector<Ref<GameObject>>* GameModeRulesInfoPanel::PagesOf(GameType gam
 void GameModeRulesInfoPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelType panelType) {
     KorvelPanel::Initialize(lobbyManager, panelType);
     ShowOption = ShowPanelOption::Popup;
-    GamePadAdapter* pad = GamePad.Get();
-    if (!pad) return;
-    pad->Initialize(GamePadAdapter::AdapterType::Selectable);
-    pad->AddGamepadAction(GamePadActionType::R1, [this] {
-        const GameObject* right = PageStrip.RightButtonObject.Get();
-        if (right && right->ActiveSelf()) OnNavigateToRightButtonClicked();
-    });
-    pad->AddGamepadAction(GamePadActionType::L1, [this] {
-        const GameObject* left = PageStrip.LeftButtonObject.Get();
-        if (left && left->ActiveSelf()) OnNavigateToLeftButtonClicked();
+    PageStrip.BindGamepad(
+        GamePad.Get(), [this] { OnNavigateToLeftButtonClicked(); }, [this] { OnNavigateToRightButtonClicked(); });
+    // Opened before any game was chosen, it shows eight-ball's rules rather than no page.
+    SetShowOption(panelGameType);
+    Localization::OnLocalizeChanged().Add(this, [this] {
+        if (UI::Text* title = TitleText.Get()) title->SetText(Localization::Localize(TitleKeyOf(panelGameType)));
     });
 }
 

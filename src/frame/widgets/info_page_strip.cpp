@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/input/game_pad_adapter.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/toggle.h"
 
@@ -42,6 +43,19 @@ void InfoPageStrip::FitToPageCount(int pageCount) const {
     SetActive(RightButtonObject.Get(), paged);
     for (std::size_t i = 0; i < Toggles.size(); ++i)
         if (UI::Toggle* t = Toggles[i].Get()) SetActive(t->GetGameObject(), paged && static_cast<int>(i) < pageCount);
+}
+
+void InfoPageStrip::BindGamepad(GamePadAdapter* pad, std::function<void()> previous, std::function<void()> next) const {
+    if (!pad) return;
+    pad->Initialize(GamePadAdapter::AdapterType::Selectable);
+    const auto whileShown = [](const Ref<GameObject>& arrow, std::function<void()> turn) {
+        return [arrow, turn = std::move(turn)] {
+            const GameObject* shown = arrow.Get();
+            if (shown && shown->ActiveSelf() && turn) turn();
+        };
+    };
+    pad->AddGamepadAction(GamePadActionType::R1, whileShown(RightButtonObject, std::move(next)));
+    pad->AddGamepadAction(GamePadActionType::L1, whileShown(LeftButtonObject, std::move(previous)));
 }
 
 } // namespace Quendra

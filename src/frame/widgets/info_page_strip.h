@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/engine/ref.h"
@@ -6,6 +7,7 @@
 namespace Quendra {
 
 class GameObject;
+class GamePadAdapter;
 namespace UI {
 class Toggle;
 }
@@ -25,6 +27,8 @@ public:
     void SetControlsShown(bool shown) const;
     // The indicators and arrows of a strip of `pageCount` pages: as many indicators as pages are shown.
     void FitToPageCount(int pageCount) const;
+    // Makes `pad` a selectable adapter whose L1 and R1 turn the page as the arrows do, while they show.
+    void BindGamepad(GamePadAdapter* pad, std::function<void()> previous, std::function<void()> next) const;
 };
 
 } // namespace Quendra
