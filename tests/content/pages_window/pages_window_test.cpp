@@ -259,12 +259,12 @@ TEST_F(PracticeMissionWindow, APracticeGameFromTheOfflinePanelCountsTowardThePra
         ADD_FAILURE() << reply.dump();
         return {};
     };
-    ASSERT_EQ(practiceMission()["Progress"], 0);
     // The lobby reports only missions it knows the player holds: the main panel reads them first.
     ASSERT_TRUE(StepUntil([&] {
         const auto& list = Web()->PlayerData->UserData->UserObjectiveList;
         return list && !list->empty();
     }));
+    ASSERT_EQ(practiceMission()["Progress"], 0);
     Click("OfflineModesButton");
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::ChooseSinglePlayerMode); }));
     Click("PracticeButton");
