@@ -29,6 +29,8 @@
 #include "content/lobby/duel_warning_view.h"
 #include "content/lobby/friend_detail_view.h"
 #include "content/lobby/friend_list_view.h"
+#include "content/lobby/info_popup_views.h"
+#include "inventory/equipment_info_panel.h"
 #include "content/lobby/mailbox_view.h"
 #include "content/lobby/leaderboards_view.h"
 #include "social/leaderboards_panel.h"
@@ -55,7 +57,9 @@
 #include "content/visuals/challenge_pictures.h"
 #include "content/visuals/ui_layout.h"
 #include "frame/audio/sound_manager.h"
+#include "frame/input/game_pad_adapter.h"
 #include "frame/input/korvel_button.h"
+#include "frame/widgets/tips_manager.h"
 #include "frame/input/korvel_input_manager.h"
 #include "platform/ui/scrollbar.h"
 #include "frame/localization/localization.h"
@@ -73,6 +77,8 @@
 #include "web/facebook_connection.h"
 #include "web/google_connection.h"
 #include "lobby/main_panel.h"
+#include "lobby/game_mode_rules_info_panel.h"
+#include "lobby/game_type_button_container.h"
 #include "lobby/play_panel.h"
 #include "lobby/practice_panel.h"
 #include "lobby/top_bar.h"
@@ -321,29 +327,92 @@ PracticePanel* BuildOfflineModes(RectTransform* parent) {
     RectTransform* row = Place(DefaultControls::CreateElement("Modes", rt, {1500, 380}), {0.5f, 0.5f}, {0, -20});
     auto* layout = row->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
     layout->SetSpacing(40);
+    // The tip bubble above the cards; a card's "?" opens its description, again closes it.
+    auto* tips = rt->GetGameObject()->AddComponent<TipsManager>();
+    Image* bubble = DefaultControls::CreateImage("TipBox", rt, {1000, 110});
+    bubble->SetColor(Color(0.12f, 0.17f, 0.24f, 1));
+    Place(bubble->GetRectTransform(), {0.5f, 0.5f}, {0, 270});
+    tips->TipMessageBoxBackground = Ref<Image>(bubble);
+    tips->TipText = Ref<Text>(Label(bubble->GetRectTransform(), "TipText", "", {960, 100}, 26, Color::White()));
+    Image* pointer = DefaultControls::CreateImage("TipIndicator", rt, {28, 28});
+    pointer->SetColor(Color(0.12f, 0.17f, 0.24f, 1));
+    Place(pointer->GetRectTransform(), {0.5f, 0.5f}, {0, 206})->SetLocalEulerAngles({0, 0, 45});
+    tips->TipIndicator = Ref<RectTransform>(pointer->GetRectTransform());
+    panel->Tips = Ref<TipsManager>(tips);
     struct Card {
         const char* name;
         const char* title;
-        const char* info;
         void (PracticePanel::*click)();
+        // The card's tip (by its index in the panel's tips) and whether it plays without the service.
+        int tip;
+        bool offline;
     };
     const Card cards[] = {
-        {"PracticeButton", "ID_Practice", "ID_PracticeDescription", &PracticePanel::OnPracticeButtonClicked},
-        {"VersusBotButton", "ID_Challenge100_Title", "ID_Challenge100_Description",
-         &PracticePanel::OnVersusBotButtonClicked},
-        {"HotseatButton", "ID_Hotseat", "ID_HotseatInfo", &PracticePanel::OnHotseatButtonClicked},
-        {"FriendsButton", "ID_Friends", "ID_FriendsInfo", &PracticePanel::OnFriendListButtonClicked},
+        {"PracticeButton", "ID_Practice", &PracticePanel::OnPracticeButtonClicked, 3, true},
+        {"VersusBotButton", "ID_Challenge100_Title", &PracticePanel::OnVersusBotButtonClicked, 2, true},
+        {"HotseatButton", "ID_Hotseat", &PracticePanel::OnHotseatButtonClicked, 1, true},
+        {"FriendsButton", "ID_Friends", &PracticePanel::OnFriendListButtonClicked, 0, false},
     };
+    std::vector<Ref<UI::Button>> tipButtons(std::size(cards));
+    panel->FriendlyPanelGamePadAdapters.resize(std::size(cards));
     for (const Card& card : cards) {
         KorvelButton* button = MakeButton(row, card.name, "", {340, 380}, false);
         RectTransform* b = RectOf(button);
-        Place(Label(b, "Title", card.title, {320, 80}, 36, Color::White())->GetRectTransform(), {0.5f, 1}, {0, -60});
-        Place(Label(b, "Info", card.info, {300, 160}, 24, Palette::Soft)->GetRectTransform(), {0.5f, 0}, {0, 50});
+        Text* title = Label(b, "Title", card.title, {320, 80}, 36, Color::White());
+        Place(title->GetRectTransform(), {0.5f, 0.5f}, {0, 0});
+        FitToWidth(title, 22);
         auto click = card.click;
         button->OnClick.Add(panel, [panel, click] { (panel->*click)(); });
+        (card.offline ? panel->EnabledInOfflineMode : panel->DisabledInOfflineMode)
+            .push_back(Ref<GameObject>(button->GetGameObject()));
+        KorvelButton* tip = MakeButton(b, std::string(card.name) + "Tip", "?", {64, 64}, true, 34);
+        Place(RectOf(tip), {1, 1}, {-44, -44});
+        tipButtons[static_cast<std::size_t>(card.tip)] = Ref<UI::Button>(tip);
+        panel->FriendlyPanelGamePadAdapters[static_cast<std::size_t>(card.tip)] =
+            Ref<GamePadAdapter>(tip->GetGameObject()->AddComponent<GamePadAdapter>());
+        if (card.click == &PracticePanel::OnFriendListButtonClicked) {
+            Text* marker = Label(b, "ChatMarker", "!", {40, 40}, 30, Palette::Gold);
+            Place(marker->GetRectTransform(), {0, 1}, {30, -30});
+            marker->GetGameObject()->SetActive(false);
+            panel->ChatMarker = Ref<GameObject>(marker->GetGameObject());
+        }
     }
+    tips->TipButtons = tipButtons;
+    tips->CloseAll();
+    // Snooker's rules, as the play panel's rules buttons show them.
+    KorvelButton* snooker = MakeButton(rt, "SnookerInfoButton", "ID_SnookerRulesButton", {360, 70}, false, 28);
+    FitToWidth(CaptionOf(snooker), 18);
+    Place(RectOf(snooker), {0.5f, 0}, {0, 60});
+    snooker->OnClick.Add(panel, [panel] { panel->OnSnookerInfoButtonClicked(); });
     CloseButton(panel);
     return panel;
+}
+
+// One game type's button on the play panel, with its rules button and its resume lines.
+GameTypeButtonContainer* GameTypeButton(PlayPanel* panel, RectTransform* parent, QuendraService::GameType type) {
+    const int number = static_cast<int>(type);
+    KorvelButton* button = MakeButton(parent, std::string(EnumName(type)) + "Button",
+                                      GameModeRulesInfoPanel::TitleKeyOf(type), {420, 300}, true, 44);
+    FitToWidth(CaptionOf(button), 26);
+    Place(RectOf(button), {0.5f, 0.5f}, {0, -20});
+    button->OnClick.Add(panel, [panel, type, number] {
+        if (!TutorialTakesGamePick(type)) panel->OnGameTypeButtonClicked(number);
+    });
+    auto* container = button->GetGameObject()->AddComponent<GameTypeButtonContainer>();
+    container->Type = type;
+    KorvelButton* rules = MakeButton(RectOf(button), "RulesButton", "?", {64, 64}, false, 34);
+    Place(RectOf(rules), {1, 1}, {-40, -40});
+    rules->OnClick.Add(panel, [panel, number] { panel->OnGameModeRuleInfoButtonClicked(number); });
+    container->GameMomeRuleInfoButton = Ref<KorvelButton>(rules);
+    RectTransform* info =
+        Place(DefaultControls::CreateElement("InfoTexts", RectOf(button), {400, 110}), {0.5f, 0}, {0, 70});
+    container->ResumeInfoText = Ref<Text>(Label(info, "ResumeInfoText", "", {400, 36}, 26, Palette::Panel));
+    Place(container->ResumeInfoText.Get()->GetRectTransform(), {0.5f, 1}, {0, -18});
+    container->RoundInfoText = Ref<Text>(Label(info, "RoundInfoText", "", {400, 70}, 24, Palette::Panel));
+    Place(container->RoundInfoText.Get()->GetRectTransform(), {0.5f, 0}, {0, 35});
+    info->GetGameObject()->SetActive(false);
+    container->InfoTextContainer = Ref<GameObject>(info->GetGameObject());
+    return container;
 }
 
 PlayPanel* BuildPlay(RectTransform* parent) {
@@ -353,13 +422,11 @@ PlayPanel* BuildPlay(RectTransform* parent) {
         Place(Label(rt, "Header", "", {1200, 80}, 52, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -50})
             ->GetGameObject()
             ->GetComponent<Text>();
-    // Only eight-ball is offered; the other game types have no button container yet.
-    KorvelButton* eightBall = MakeButton(rt, "EightBallButton", "8-BALL", {420, 300}, true, 48);
-    Place(RectOf(eightBall), {0.5f, 0.5f}, {0, -20});
-    eightBall->OnClick.Add(panel, [panel] {
-        if (!TutorialTakesGamePick(QuendraService::GameType::EightBall)) panel->OnGameTypeButtonClicked(0);
-    });
-    panel->GameTypeContainers.push_back(eightBall->GetGameObject());
+    // One container per game type at its number; the panel shows eight-ball's alone.
+    using QuendraService::GameType;
+    for (GameType type :
+         {GameType::EightBall, GameType::Snooker, GameType::Carom, GameType::NineBall, GameType::ThreeCushion})
+        panel->GameTypeContainers.push_back(Ref<GameTypeButtonContainer>(GameTypeButton(panel, rt, type)));
     CloseButton(panel);
     return panel;
 }
@@ -854,6 +921,8 @@ LobbyManager* LobbyScene::Build() {
         case PanelType::AppPromotionPopupPanel: panel = BuildAppPromotionView(popups); break;
         case PanelType::TutorialWelcome: panel = BuildTutorialWelcome(popups); break;
         case PanelType::CueInspectPanel: panel = CueInspectorViews::BuildInspectPanel(panelsRoot); break;
+        case PanelType::GameModeRulesInfo: panel = BuildGameModeRulesInfoView(popups); break;
+        case PanelType::EquipmentInfo: panel = BuildEquipmentInfoView(popups); break;
         default:
             panel = ProgressionPanels::Build(panelsRoot, type);
             if (!panel) panel = SeasonPassViews::Build(panelsRoot, type);

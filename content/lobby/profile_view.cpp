@@ -1,5 +1,6 @@
 #include "content/lobby/profile_view.h"
 
+#include "content/lobby/equipment_slot_views.h"
 #include "content/lobby/lobby_widgets.h"
 #include "content/visuals/palette.h"
 #include "frame/input/korvel_button.h"
@@ -25,7 +26,6 @@ using namespace LobbyWidgets;
 
 namespace {
 
-constexpr const char* kSlotKeys[5] = {"ID_CueStick", "ID_Glove", "ID_Glass", "ID_Chalk", "ID_Watch"};
 constexpr const char* kStatKeys[4] = {"ID_Power", "ID_Spin", "ID_Helper", "ID_Time"};
 
 Slider* Progress(RectTransform* parent, const char* name, Vector2 size) {
@@ -116,51 +116,19 @@ ProfilePanel* BuildProfileView(RectTransform* parent) {
     tab->ItemSpinStatsParentTransform = Ref<Transform>(rows[1]->GetTransform());
     tab->ItemHelperStatsParentTransform = Ref<Transform>(rows[2]->GetTransform());
     tab->ItemTimeStatsParentTransform = Ref<Transform>(rows[3]->GetTransform());
-    // The five equipment slots, cue stick to watch.
-    RectTransform* slots =
-        Place(DefaultControls::CreateElement("EquipmentArea", profile, {1000, 250}), {1, 1}, {-40, -10});
-    slots->GetGameObject()->AddComponent<HorizontalLayoutGroup>()->SetSpacing(12);
-    for (size_t i = 0; i < 5; ++i) {
-        Image* back = DefaultControls::CreateImage(std::string("Slot_") + kSlotKeys[i], slots, {190, 250});
-        back->SetColor(Color(0.16f, 0.22f, 0.32f, 1));
-        RectTransform* s = back->GetRectTransform();
-        ProfilePanelEquippedItem& view = tab->EquippedItems[i];
-        // Under the charge line and clear of the name and the bars below it.
-        RawImage* image = Picture(s, "ItemImage", {88, 88});
-        Place(image->GetRectTransform(), {0.5f, 1}, {0, -36});
-        view.ItemImage = Ref<RawImage>(image);
-        RectTransform* equipped = DefaultControls::CreateElement("EquippedContent", s);
-        equipped->Stretch();
-        view.EquippedContent = Ref<GameObject>(equipped->GetGameObject());
-        Text* name = Label(equipped, "ItemName", "", {180, 30}, 18, Color::White());
-        Place(name->GetRectTransform(), {0.5f, 0}, {0, 95});
-        view.ItemName = Ref<Text>(name);
-        Text* charge = Label(equipped, "Charge", "", {90, 26}, 18, Palette::Soft);
-        Place(charge->GetRectTransform(), {1, 1}, {-50, -6});
-        view.Charge = Ref<Text>(charge);
-        Image* battery = DefaultControls::CreateImage("BatteryImage", equipped, {40, 24});
-        Place(battery->GetRectTransform(), {0, 1}, {28, -6});
-        view.BatteryImage = Ref<Image>(battery);
-        Ref<Image>* bars[] = {&view.PowerBar, &view.SpinBar, &view.HelperBar, &view.TimeBar};
-        for (int b = 0; b < 4; ++b) {
-            Image* bar = DefaultControls::CreateImage(std::string(kStatKeys[b]) + "Bar", s, {160, 12});
-            Place(bar->GetRectTransform(), {0.5f, 0}, {0, 70.0f - b * 16.0f});
-            *bars[b] = Ref<Image>(bar);
-        }
-        RectTransform* empty = DefaultControls::CreateElement("NotEquippedContent", s);
-        empty->Stretch();
-        view.NotEquippedContent = Ref<GameObject>(empty->GetGameObject());
-        Text* none = Label(empty, "Empty", kSlotKeys[i], {180, 30}, 20, Palette::Soft);
-        Place(none->GetRectTransform(), {0.5f, 0}, {0, 95});
-        KorvelButton* shop = MakeButton(empty, "ItemButton", "+", {60, 60}, true, 30);
-        Place(RectOf(shop), {0.5f, 1}, {0, -50});
-        view.ItemButton = Ref<GameObject>(shop->GetGameObject());
-        shop->OnClick.AddStatic([] {
-            GameObject* canvas = GameObject::Find("LobbyCanvas");
-            if (auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr)
-                lobby->GoToPanel(PanelType::Inventory);
-        });
-    }
+    // The five equipment slots, cue stick to watch; an empty one leads to the inventory.
+    Place(BuildEquipmentSlots(profile, tab->EquippedItems,
+                              [](RectTransform*, RectTransform* empty, std::size_t) {
+                                  KorvelButton* shop = MakeButton(empty, "ItemButton", "+", {60, 60}, true, 30);
+                                  Place(RectOf(shop), {0.5f, 1}, {0, -50});
+                                  shop->OnClick.AddStatic([] {
+                                      GameObject* canvas = GameObject::Find("LobbyCanvas");
+                                      if (auto* lobby = canvas ? canvas->GetComponent<LobbyManager>() : nullptr)
+                                          lobby->GoToPanel(PanelType::Inventory);
+                                  });
+                                  return shop->GetGameObject();
+                              }),
+          {1, 1}, {-40, -10});
     // Trophies: a grid of three columns under its caption; the grid's first child is a fixed spacer cell,
     // the trophy cells follow it.
     Text* caption = Label(profile, "TrophiesTitle", "ID_Trophies", {1000, 40}, 28, Palette::Gold);

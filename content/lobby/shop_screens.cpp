@@ -14,13 +14,16 @@
 #include "frame/localization/localization.h"
 #include "inventory/inventory_item_cell.h"
 #include "inventory/inventory_panel.h"
+#include "inventory/chest_item_scroll_adapter.h"
 #include "inventory/open_chest_panel.h"
 #include "inventory/payment_panel.h"
 #include "inventory/reward_popup_panel.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/main_panel.h"
 #include "platform/render/texture.h"
+#include "platform/engine/transform.h"
 #include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace Quendra {
 
@@ -178,6 +181,25 @@ InventoryItemCell* BuildCell(RectTransform* parent, int index) {
     return cell;
 }
 
+constexpr Vector2 kChestCell{230, 300};
+constexpr float kChestRowWidth = 900;
+
+// A cell of the chest's contents; the list finds its parts by these names.
+RectTransform* MakeChestCell(RectTransform* content) {
+    KorvelButton* cell = MakeButton(content, "ChestItem", "", kChestCell, false);
+    if (Text* caption = CaptionOf(cell)) Object::Destroy(caption->GetGameObject());
+    RectTransform* c = RectOf(cell);
+    RectTransform* top =
+        Place(DefaultControls::CreateElement("Top_Container", c, {kChestCell.x, 44}), {0.5f, 1}, {0, -28});
+    Label(top, "Text_Info", "", {kChestCell.x - 20, 40}, 22, Palette::Gold);
+    RawImage* picture = Picture(c, "Image", {150, 150});
+    Place(picture->GetRectTransform(), {0.5f, 0.5f}, {0, 8});
+    RectTransform* bottom =
+        Place(DefaultControls::CreateElement("Bottom_Container", c, {kChestCell.x, 50}), {0.5f, 0}, {0, 34});
+    FitToWidth(Label(bottom, "Text_Name", "", {kChestCell.x - 20, 46}, 28, Color::White()), 16);
+    return c;
+}
+
 } // namespace
 
 SpritePtr ShopScreens::ItemPicture(const std::string& imageName) {
@@ -238,6 +260,8 @@ InventoryPanel* ShopScreens::BuildInventory(RectTransform* parent) {
         Keyed(tab->NameText(), tabKeys[i]);
         panel->TabButtons.push_back(tab);
     }
+    KorvelButton* info = PlacedButton(rt, "InfoButton", {64, 64}, {0, 1}, {1350, -22}, true, 36);
+    info->SetButtonProperties("?", [panel] { panel->OnInfoButtonClicked(); });
     // Left: the four bars and the equipped items.
     Image* side = ImageAt(rt, "Equipment", {440, 760}, {0, 0.5f}, {30, -40});
     side->SetColor(Color(0.08f, 0.11f, 0.15f, 1));
@@ -293,10 +317,25 @@ OpenChestPanel* ShopScreens::BuildOpenChest(RectTransform* parent) {
     panel->RemainingText = TextAt(rt, "RemainingText", {0.5f, 0.5f}, {-420, -135}, {300, 50}, 36, Color::White());
     panel->ImagePriceType = ImageAt(rt, "ImagePriceType", {36, 36}, {0.5f, 0.5f}, {-470, -190});
     panel->TextPrice = TextAt(rt, "TextPrice", {0.5f, 0.5f}, {-390, -190}, {200, 40}, 26, Palette::Gold);
-    TextAt(rt, "ContentsTitle", {0.5f, 0.5f}, {200, 170}, {700, 44}, 30, Palette::Gold, "ID_ChestContents");
-    for (int i = 0; i < 4; ++i)
-        panel->ContentRows.push_back(TextAt(rt, "Content" + std::to_string(i), {0.5f, 0.5f}, {200, 100.0f - 60 * i},
-                                            {760, 48}, 26, Color::White()));
+    TextAt(rt, "ContentsTitle", {0.5f, 0.5f}, {250, 200}, {700, 44}, 30, Palette::Gold, "ID_ChestContents");
+    // The rewards in a row that scrolls sideways; the padding lets the first and the last cell reach the middle.
+    ScrollRect* scroll = DefaultControls::CreateScrollView("ChestItemList", rt, {kChestRowWidth, kChestCell.y + 20});
+    scroll->GetGameObject()->GetComponent<Image>()->SetColor(Color(0, 0, 0, 0.2f));
+    Place(RectOf(scroll), {0.5f, 0.5f}, {250, 0});
+    if (Transform* bar = scroll->GetTransform()->Find("Scrollbar Vertical")) bar->GetGameObject()->SetActive(false);
+    // The row is as tall as the view; the cells stretch to it.
+    scroll->Content()->SetSizeDelta({0, 0});
+    auto* list = scroll->GetGameObject()->AddComponent<ChestItemScrollAdapter>();
+    auto& params = list->AdapterParams;
+    params.scrollRect = Ref<ScrollRect>(scroll);
+    params.orientation = ListViewParams::Orientation::Horizontal;
+    params.Layout = KorvelBaseParams::LayoutType::Horizontal;
+    params.ItemTemplateSize = kChestCell;
+    params.contentSpacing = 16;
+    const int side = static_cast<int>((kChestRowWidth - kChestCell.x) / 2);
+    params.contentPadding = {side, side, 10, 10};
+    params.ItemPrefab = MakeChestCell;
+    panel->ContentsList = Ref<ChestItemScrollAdapter>(list);
     panel->OpenButton = PlacedButton(rt, "OpenButton", {360, 90}, {0.5f, 0}, {0, 70}, true, 36);
     panel->OpenButton.Get()->SetButtonProperties(Localization::Localize("ID_Open"), nullptr);
     Keyed(panel->OpenButton.Get()->NameText(), "ID_Open");

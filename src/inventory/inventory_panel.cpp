@@ -111,6 +111,13 @@ void InventoryPanel::SetTabSelectedIndex(int index) {
     TabManager_OnButtonPressed(index);
 }
 
+void InventoryPanel::OnInfoButtonClicked() {
+    LobbyManager* lobby = Lobby();
+    if (!lobby) return;
+    lobby->PlaySound(SoundType::MenuClick, true);
+    lobby->GoToPanel(PanelType::EquipmentInfo);
+}
+
 void InventoryPanel::TabManager_OnButtonPressed(int index) {
     if (TabClasses.empty()) return;
     mUpdateLocalAutoRechargeData = false;

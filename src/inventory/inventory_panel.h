@@ -65,6 +65,8 @@ public:
     void AddAutoRechargeRequest(const Guid& itemId, std::optional<QuendraService::PriceType> priceType);
     void TabManager_OnButtonPressed(int index);
     void SetTabSelectedIndex(int index);
+    // Opens the equipment information popup.
+    void OnInfoButtonClicked();
     void UpdateLocalAutoRechargeData();
     // The batch post of the pending choices, when there are any; the list empties on its reply.
     void SendAutoRechargeRequests();

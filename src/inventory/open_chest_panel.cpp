@@ -6,6 +6,7 @@
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "inventory/chest_item_scroll_adapter.h"
 #include "lobby/lobby_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -28,13 +29,6 @@ namespace {
 
 namespace Routes = QuendraService::WebRoutes;
 
-std::string PrizeText(const QuendraService::ItemDetailData& prize) {
-    if (prize.ItemData) return Localization::Localize(prize.ItemData->Description);
-    if (prize.ChipAmount > 0) return std::to_string(prize.ChipAmount) + " " + Localization::Localize("ID_Chips");
-    if (prize.GoldAmount > 0) return std::to_string(prize.GoldAmount) + " " + Localization::Localize("ID_Gold");
-    return {};
-}
-
 } // namespace
 
 LobbyManager* OpenChestPanel::Lobby() const { return dynamic_cast<LobbyManager*>(mLobbyManager); }
@@ -47,6 +41,7 @@ void OpenChestPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::PanelTyp
             if (OpenChestPanel* p = self.Get()) p->OnOpenChestButtonClicked();
         });
     if (LobbyManager* lobby = Lobby()) lobby->OnChestItemConfirmed.Add(this, &OpenChestPanel::OnOpenChestItemConfirmed);
+    if (ChestItemScrollAdapter* list = ContentsList.Get()) list->Init(Lobby());
 }
 
 void OpenChestPanel::OnEnable() {
@@ -104,21 +99,12 @@ void OpenChestPanel::GetChestInfoResponse(const ResponseResult& reply) {
         return;
     }
     ChestItemList = *read.Value().ChestItemList;
-    std::stable_sort(ChestItemList.begin(), ChestItemList.end(),
-                     [](const auto& a, const auto& b) { return a.ViewIndex < b.ViewIndex; });
     ShowContents();
 }
 
 void OpenChestPanel::ShowContents() {
-    for (std::size_t i = 0; i < ContentRows.size(); ++i) {
-        UI::Text* row = ContentRows[i].Get();
-        if (!row) continue;
-        std::string text;
-        if (i < ChestItemList.size() && ChestItemList[i].ItemDetails)
-            for (const auto& prize : *ChestItemList[i].ItemDetails)
-                text += (text.empty() ? "" : " / ") + PrizeText(prize);
-        row->SetText(text);
-    }
+    ChestItemScrollAdapter* list = ContentsList.Get();
+    mContentsPending = !list || !list->UpdateItems(ChestItemList);
 }
 
 void OpenChestPanel::OnShown(bool visibleAtBackground) {
@@ -127,10 +113,12 @@ void OpenChestPanel::OnShown(bool visibleAtBackground) {
         lobby && lobby->GetPreviousPanel() && lobby->GetPreviousPanel()->PanelType == PanelType::Inventory;
     if (KorvelButton* open = OpenButton.Get()) open->GetGameObject()->SetActive(fromInventory);
     KorvelPanel::OnShown(visibleAtBackground);
+    if (mContentsPending) ShowContents();
 }
 
 void OpenChestPanel::OnHide() {
     KorvelPanel::OnHide();
+    if (ChestItemScrollAdapter* list = ContentsList.Get()) list->UnloadChestTextures();
     if (KorvelButton* open = OpenButton.Get()) open->GetGameObject()->SetActive(false);
 }
 

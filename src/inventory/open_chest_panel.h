@@ -7,6 +7,7 @@
 
 namespace Quendra {
 
+class ChestItemScrollAdapter;
 class KorvelButton;
 class LobbyManager;
 struct ResponseResult;
@@ -31,8 +32,8 @@ public:
     Ref<UI::Text> TextPrice;
     Ref<UI::Image> ImagePriceType;
     Ref<UI::Image> ChestImage;
-    // One text per contents slot, in ViewIndex order: the prizes the slot can give.
-    std::vector<Ref<UI::Text>> ContentRows;
+    // The rewards the chest can give.
+    Ref<ChestItemScrollAdapter> ContentsList;
     Ref<KorvelButton> OpenButton;
 
     QuendraService::PurchasableItemData ChestData;
@@ -66,6 +67,8 @@ private:
 
     int mRemaining = 0;
     bool mOpening = false;
+    // Contents that arrived before the page was on screen, shown when it is.
+    bool mContentsPending = false;
 };
 
 } // namespace Quendra

@@ -122,6 +122,8 @@ public:
     void ShowOfflineMessageBox();
     // Sets the play panel's mode and presses its eight-ball button, which starts that mode.
     void GoToPlayPanel(int playPanelType);
+    // Opens the rules popup on the rules of that game type.
+    void GoToGameModeRuleInfo(QuendraService::GameType gameType);
 
     // Ranked search: one request at a time, repeated a second after each MatchNotFound.
     bool MatchFound = false;

@@ -1,10 +1,8 @@
 #include "lobby/play_panel.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "lobby/game_type_button_container.h"
 #include "lobby/lobby_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
@@ -42,10 +40,49 @@ void PlayPanel::ShowPanel() {
     UpdateUI();
 }
 
+void PlayPanel::OnShown(bool) {
+    ReloadProgress();
+    SetResumeInfos();
+    KorvelPanel::OnShown(false);
+}
+
+void PlayPanel::OnHide() {
+    KorvelPanel::OnHide();
+    for (const auto& container : GameTypeContainers)
+        if (GameTypeButtonContainer* c = container.Get()) c->CloseInfoTexts();
+}
+
 void PlayPanel::UpdateUI() {
-    for (std::size_t i = 0; i < GameTypeContainers.size(); ++i)
-        if (GameObject* container = GameTypeContainers[i].Get())
-            container->SetActive(static_cast<GameType>(i) == GameType::EightBall);
+    for (const auto& container : GameTypeContainers)
+        if (GameTypeButtonContainer* c = container.Get()) c->SetGameTypeActivity(c->Type == GameType::EightBall);
+}
+
+void PlayPanel::ReloadProgress() {
+    LobbyManager* lobby = Lobby();
+    WebApiConnection* web = lobby ? lobby->GetWebConnection() : nullptr;
+    PlayerData* player = web ? web->PlayerData.get() : nullptr;
+    const auto* list = player ? player->GetUserTournamentProgressList() : nullptr;
+    mProgressDatas = list ? *list : std::vector<QuendraService::UserTournamentProgressData>{};
+}
+
+void PlayPanel::SetResumeInfos() {
+    for (const auto& container : GameTypeContainers)
+        if (GameTypeButtonContainer* c = container.Get()) c->CloseInfoTexts();
+    if (mPlayPanelType != PlayPanelType::Ranked) return;
+    for (const auto& progress : mProgressDatas) {
+        if (!progress.CurrentTierIndex) continue;
+        const auto index = static_cast<std::size_t>(progress.GameType);
+        GameTypeButtonContainer* container =
+            index < GameTypeContainers.size() ? GameTypeContainers[index].Get() : nullptr;
+        if (!container) continue;
+        const std::string resume = Localization::Format("{0}:", {Localization::Localize("ID_Resume")});
+        const std::string tier = Localization::Localize("ID_TierName" + std::to_string(*progress.CurrentTierIndex));
+        // An entry without a round counts as round 0.
+        const int round = progress.CurrentRoundIndex.value_or(0) + 1;
+        const std::string roundText =
+            Localization::Format(Localization::Localize("ID_Round_X"), {std::to_string(round)});
+        container->SetInfoTexts(resume, Localization::Format("{0} {1} {2}", {tier, "\n", roundText}));
+    }
 }
 
 void PlayPanel::OnGameTypeButtonClicked(int gameType) {
@@ -56,23 +93,41 @@ void PlayPanel::OnGameTypeButtonClicked(int gameType) {
     ProcessGameTypeSelection(static_cast<GameType>(gameType));
 }
 
+void PlayPanel::OnGameModeRuleInfoButtonClicked(int gameType) {
+    LobbyManager* lobby = Lobby();
+    if (!lobby) return;
+    lobby->PlaySound(SoundType::MenuClick, true);
+    lobby->GoToGameModeRuleInfo(static_cast<GameType>(gameType));
+}
+
+bool PlayPanel::IsPlayerInTournament(GameType gameType) {
+    ReloadProgress();
+    for (const auto& progress : mProgressDatas)
+        if (progress.GameType == gameType && progress.CurrentRoundIndex) return true;
+    return false;
+}
+
 void PlayPanel::ProcessGameTypeSelection(GameType gameType) {
     LobbyManager* lobby = Lobby();
     if (!lobby) return;
-    lobby->SelectedGameType = gameType;
+    lobby->SetSelectedGameType(gameType);
+    WebApiConnection* web = lobby->GetWebConnection();
     switch (mPlayPanelType) {
-    case PlayPanelType::Practice: lobby->EnterPractice(); break;
-    case PlayPanelType::VersusBot: lobby->EnterVersusAI(false, true); break;
-    case PlayPanelType::HotSeat: lobby->EnterHotseat(); break;
-    case PlayPanelType::Ranked: {
+    case PlayPanelType::Ranked:
         // Ranked play is a tournament: the rounds when a round is open in this game type, else the tiers.
-        WebApiConnection* web = lobby->GetWebConnection();
-        PlayerData* player = web ? web->PlayerData.get() : nullptr;
-        const auto* progress = player ? player->GetUserTournamentProgress(gameType) : nullptr;
-        lobby->GoToPanel(progress && progress->CurrentRoundIndex ? PanelType::RoundEntry : PanelType::TournamentEntry);
-        break;
+        lobby->GoToPanel(IsPlayerInTournament(gameType) ? PanelType::RoundEntry : PanelType::TournamentEntry);
+        return;
+    case PlayPanelType::Practice:
+        if (web) web->HandlePracticeObjectiveProgress(gameType);
+        lobby->EnterPractice();
+        return;
+    case PlayPanelType::VersusBot:
+        if (web) web->HandlePracticeObjectiveProgress(gameType);
+        lobby->EnterVersusAI(false, true);
+        return;
+    case PlayPanelType::HotSeat: lobby->EnterHotseat(); return;
     }
-    }
+    Logger::LogError("Unknown PlayPanelType " + std::to_string(static_cast<int>(mPlayPanelType)));
 }
 
 } // namespace Quendra

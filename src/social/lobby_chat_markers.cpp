@@ -2,6 +2,7 @@
 
 #include "lobby/lobby_manager.h"
 #include "lobby/main_panel.h"
+#include "lobby/practice_panel.h"
 #include "social/chat_flow_controller.h"
 #include "social/friend_detail_panel.h"
 #include "web/web_api_connection.h"
@@ -15,6 +16,8 @@ ChatFlowController* LobbyChatMarkers::Chat(LobbyManager* lobby) {
 
 void LobbyChatMarkers::SetMarkers(LobbyManager* lobby, bool shown) {
     if (auto* main = dynamic_cast<MainPanel*>(lobby->GetPanel(PanelType::Main))) main->SetChatMarkerActivity(shown);
+    if (auto* offline = dynamic_cast<PracticePanel*>(lobby->GetPanel(PanelType::ChooseSinglePlayerMode)))
+        offline->SetChatMarkerActivity(shown);
     // The detail panel shows its marker for its own friend only.
     if (auto* detail = dynamic_cast<FriendDetailPanel*>(lobby->GetPanel(PanelType::FriendDetail)))
         detail->SetChatMarkerActivity(shown);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include "frame/assets/picture_placeholder.h"
 #include "frame/input/game_pad_adapter.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "frame/tools/helper_manager.h"
 #include "frame/widgets/korvel_tab_manager.h"
 #include "lobby/lobby_manager.h"
 #include "platform/engine/game_object.h"
@@ -59,16 +61,10 @@ std::vector<Ref<UI::Image>> Cells(Transform* parent) {
 } // namespace
 
 std::array<std::optional<UserItemData>, 5> ProfileTab::Slots(const std::vector<UserItemData>& owned) {
-    // The equipped items in class order (stable), one per class from cue stick to watch.
-    std::array<std::optional<UserItemData>, 5> slots{};
-    for (const UserItemData& item : owned) {
-        if (!item.Equipped || !item.ItemData) continue;
-        const int kind = static_cast<int>(item.ItemData->ItemClass);
-        if (kind < 1 || kind > 5) continue;
-        auto& slot = slots[static_cast<size_t>(kind - 1)];
-        if (!slot) slot = item;
-    }
-    return slots;
+    std::vector<UserItemData> equipped;
+    std::copy_if(owned.begin(), owned.end(), std::back_inserter(equipped),
+                 [](const UserItemData& item) { return item.Equipped; });
+    return PlayerEquipments::Slots(equipped);
 }
 
 float ProfileTab::LeagueProgress(int rating, int min, int max) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "frame/panels/korvel_panel.h"
+#include "inventory/player_equipments.h"
 #include "inventory/stat_manager.h"
 #include "platform/engine/ref.h"
 #include "platform/render/texture.h"
@@ -27,18 +28,6 @@ class RectTransform;
 class Slider;
 class Text;
 } // namespace UI
-
-// One equipment slot of the profile.
-struct ProfilePanelEquippedItem {
-    Ref<UI::Text> ItemName;
-    Ref<UI::Text> Charge;
-    Ref<UI::Image> TimeBar, SpinBar, PowerBar, HelperBar;
-    Ref<UI::Image> BatteryImage;
-    Ref<UI::RawImage> ItemImage;
-    Ref<GameObject> EquippedContent;
-    Ref<GameObject> NotEquippedContent;
-    Ref<GameObject> ItemButton;
-};
 
 // The profile tab: name tag, level and league progress, the player's stat bars, five equipment slots
 // and the trophies.

@@ -7,6 +7,7 @@
 #include "frame/assets/asset_bundle.h"
 #include "frame/assets/korvel_asset_manager.h"
 #include "frame/loading/loading_message_box_panel.h"
+#include "frame/localization/byte_reader.h"
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/settings/quick_config.h"
@@ -66,24 +67,9 @@ std::string LocalClock(const DateTime& utc) {
 
 } // namespace
 
+// The language files' one reader, so that "\n" breaks the line in the English read here as in every other.
 std::map<std::string, std::string, std::less<>> LoadingManager::ReadLanguageFile(std::string_view text) {
-    std::map<std::string, std::string, std::less<>> entries;
-    const auto trim = [](std::string_view v) {
-        while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
-        while (!v.empty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\r')) v.remove_suffix(1);
-        return v;
-    };
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = trim(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (line.empty() || line.rfind("//", 0) == 0) continue;
-        const auto eq = line.find('=');
-        if (eq == std::string_view::npos) continue;
-        const std::string_view key = trim(line.substr(0, eq));
-        if (!key.empty()) entries.emplace(std::string(key), std::string(trim(line.substr(eq + 1))));
-    }
-    return entries;
+    return ByteReader(text).ReadDictionary();
 }
 
 std::string LoadingManager::Localize(const std::string& key) { return Localization::Localize(key); }

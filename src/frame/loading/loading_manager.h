@@ -63,7 +63,7 @@ public:
     // The status line's text without its dots.
     const std::string& StatusText() const { return mLoadingText; }
 
-    // The entries of a language file: lines of key = text, "//" comments.
+    // The entries of a language file: lines of key = text, "//" comments, "\n" a line break.
     static std::map<std::string, std::string, std::less<>> ReadLanguageFile(std::string_view text);
 
     // ILoadingPanelHost.

@@ -1,4 +1,4 @@
-// Every label of the lobby's main, settings and inventory pages and its top bar laid out in every shipped language: a label that neither wraps nor
+// Every label of the lobby's pages and its top bar laid out in every shipped language: a label that neither wraps nor
 // shrinks must not be wider than its rectangle, and one that wraps not taller (Thai and German texts are
 // the long ones).
 #include <string>
@@ -8,6 +8,11 @@
 #include "frame/settings/settings_manager.h"
 #include "frame/settings/settings_panel.h"
 #include "frame/widgets/korvel_tab_manager.h"
+#include "frame/widgets/tips_manager.h"
+#include "inventory/equipment_info_panel.h"
+#include "lobby/game_mode_rules_info_panel.h"
+#include "lobby/practice_panel.h"
+#include "lobby/lobby_manager.h"
 #include "lobby_scene_fixture.h"
 #include "platform/engine/transform.h"
 #include "platform/ui/rect_transform.h"
@@ -89,6 +94,55 @@ TEST_F(LabelFitTest, EveryLabelOfTheMainSettingsAndInventoryPagesAndTheTopBarFit
             for (std::string& label : OverflowingOnPage(type)) found.push_back(std::move(label));
             Back();
         }
+        EXPECT_TRUE(found.empty()) << language << ":\n" << ::testing::PrintToString(found);
+    }
+    Localization::SetCurrentLanguage("English");
+}
+
+TEST_F(LabelFitTest, EveryLabelOfThePlayOfflineRulesAndEquipmentPagesFitsInEveryLanguage) {
+    using QuendraService::GameType;
+    for (int id = 0; id < static_cast<int>(QuendraService::LanguageSetting::LanguageSettingMax); ++id) {
+        const std::string language = SettingsManager::LanguageName(id);
+        Localization::SetCurrentLanguage(language);
+        Settle();
+        std::vector<std::string> found;
+        const auto collect = [&](PanelType type) {
+            for (std::string& label : Overflowing(lobby->GetPanel(type)->GetGameObject()))
+                found.push_back(std::move(label));
+        };
+        for (std::string& label : OverflowingOnPage(PanelType::Play)) found.push_back(std::move(label));
+        Back();
+        // The offline panel with each of its tips open.
+        Open(PanelType::ChooseSinglePlayerMode);
+        auto* offline = static_cast<PracticePanel*>(lobby->GetPanel(PanelType::ChooseSinglePlayerMode));
+        for (int tip = 0; tip < 4; ++tip) {
+            offline->Tips->ShowTip(tip, PracticePanel::GetTipStringByIndex(tip));
+            Frames(2);
+            collect(PanelType::ChooseSinglePlayerMode);
+        }
+        offline->Tips->CloseAll();
+        Back();
+        // Every page of every game's rules, and both equipment pages.
+        auto* rules = static_cast<GameModeRulesInfoPanel*>(lobby->GetPanel(PanelType::GameModeRulesInfo));
+        for (GameType type :
+             {GameType::EightBall, GameType::Snooker, GameType::Carom, GameType::NineBall, GameType::ThreeCushion}) {
+            lobby->GoToGameModeRuleInfo(type);
+            Settle();
+            for (int page = 0; page < static_cast<int>(rules->PagesOf(type)->size()); ++page) {
+                rules->OnToggleButtonClicked(page);
+                Frames(2);
+                collect(PanelType::GameModeRulesInfo);
+            }
+            Back();
+        }
+        Open(PanelType::EquipmentInfo);
+        auto* equipment = static_cast<EquipmentInfoPanel*>(lobby->GetPanel(PanelType::EquipmentInfo));
+        for (int page = 0; page < 2; ++page) {
+            equipment->OnToggleButtonClicked(page);
+            Frames(2);
+            collect(PanelType::EquipmentInfo);
+        }
+        Back();
         EXPECT_TRUE(found.empty()) << language << ":\n" << ::testing::PrintToString(found);
     }
     Localization::SetCurrentLanguage("English");

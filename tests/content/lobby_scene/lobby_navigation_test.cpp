@@ -140,7 +140,7 @@ const PanelCase kPanels[] = {
     {P::RoundUnlockedAndChampionPanel, "RoundWonContinueButton"},
     {P::LevelUpPanel, "LevelUpContinueButton"},
     {P::RankUpPanel, "RankUpContinueButton"},
-    {P::EquipmentInfo, "Close"},
+    {P::EquipmentInfo, "RightButton"},
     {P::LeagueInformation, "LeagueCloseButton"},
     {P::ChallangesTicketInfo, "OkButton"},
     {P::CueInspectPanel, "YellowButton"},

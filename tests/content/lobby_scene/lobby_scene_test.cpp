@@ -11,14 +11,17 @@
 #include "records/web/language_setting.h"
 #include "frame/panels/message_box_panel.h"
 #include "lobby/lobby_manager.h"
-#include "lobby/main_panel.h"
+#include "lobby/game_type_button_container.h"
 #include "lobby/play_panel.h"
 #include "lobby/popup_queue_manager.h"
 #include "web/player_data.h"
 #include "records/web/match_data.h"
 #include "records/web/user_data.h"
+#include "records/web/user_tournament_progress_data.h"
+#include "lobby/main_panel.h"
 #include "lobby/top_bar.h"
 #include "lobby/transition_panel.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "social/chat_flow_panel.h"
 #include "social/detailed_player_info.h"
@@ -59,6 +62,13 @@ TEST_F(LobbySceneTest, EveryPanelIsRegisteredInOrderAndMainIsTheOnlyPage) {
     EXPECT_TRUE(Active(P::Main));
     EXPECT_FALSE(Active(P::Play));
     EXPECT_FALSE(BackButton()->ActiveSelf());
+}
+
+TEST_F(LobbySceneTest, NoRegisteredPanelIsAComingSoonPage) {
+    for (PanelType type : lobby->RegisteredTypes())
+        for (const GuiLocalize* caption :
+             lobby->GetPanel(type)->GetGameObject()->GetComponentsInChildren<GuiLocalize>(true))
+            EXPECT_NE(caption->Key, "ID_ComingSoon") << PanelTypeName(type);
 }
 
 TEST_F(LobbySceneTest, OpeningMovesAStackedPageToTheTopAndTheCurrentPageIsLeftAlone) {
@@ -128,6 +138,42 @@ TEST_F(LobbySceneTest, CloseAllPopupsTakesTheLowerOnesOffAtOnceAndHidesTheTopOne
     Settle();
     EXPECT_EQ(lobby->PageStack(), (std::vector<PanelType>{P::Main, P::Play}));
     EXPECT_TRUE(TopBarInteractable());
+}
+
+// In ranked mode each game type's button tells of the tournament the player can resume in it.
+TEST_F(LobbySceneTest, TheRankedPlayPanelShowsTheResumeLinesOfOpenTiers) {
+    if (!web->PlayerData) web->PlayerData = std::make_shared<PlayerData>();
+    web->PlayerData->UserData = std::make_shared<QuendraService::UserData>();
+    QuendraService::UserTournamentProgressData inRound, atEntry, closed;
+    inRound.GameType = QuendraService::GameType::EightBall;
+    inRound.CurrentTierIndex = 1;
+    inRound.CurrentRoundIndex = 2;
+    atEntry.GameType = QuendraService::GameType::Snooker;
+    atEntry.CurrentTierIndex = 0;
+    closed.GameType = QuendraService::GameType::Carom;
+    web->PlayerData->UserData->UserTournamentProgressList =
+        std::vector<QuendraService::UserTournamentProgressData>{inRound, atEntry, closed};
+    auto* play = dynamic_cast<PlayPanel*>(lobby->GetPanel(P::Play));
+    const auto lines = [play](QuendraService::GameType type) {
+        const GameTypeButtonContainer* c = play->GameTypeContainers[static_cast<std::size_t>(type)].Get();
+        return c->InfoTextContainer.Get()->ActiveSelf()
+                   ? c->ResumeInfoText.Get()->GetText() + "|" + c->RoundInfoText.Get()->GetText()
+                   : std::string("hidden");
+    };
+    play->SetShowOption(PlayPanel::PlayPanelType::Ranked);
+    Open(P::Play);
+    EXPECT_EQ(lines(QuendraService::GameType::EightBall), "Resume:|Pro \n Round 3");
+    EXPECT_EQ(lines(QuendraService::GameType::Snooker), "Resume:|Rookie \n Round 1")
+        << "no round yet counts as round 0";
+    EXPECT_EQ(lines(QuendraService::GameType::Carom), "hidden") << "no tier, nothing to resume";
+    EXPECT_TRUE(play->GameTypeContainers[0].Get()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(play->GameTypeContainers[1].Get()->GetGameObject()->ActiveSelf()) << "eight-ball is offered alone";
+    Back();
+    EXPECT_EQ(lines(QuendraService::GameType::EightBall), "hidden");
+    // Other modes tell of no tournament.
+    play->SetShowOption(PlayPanel::PlayPanelType::Practice);
+    Open(P::Play);
+    EXPECT_EQ(lines(QuendraService::GameType::EightBall), "hidden");
 }
 
 // A mode chosen on the offline-modes panel starts at once: the transition page, then the match scene.
