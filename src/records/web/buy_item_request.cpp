@@ -8,10 +8,7 @@ namespace QuendraService {
 
 BuyItemRequest::BuyItemRequest(Quendra::Guid itemId, std::optional<QuendraService::ItemTypeData> itemTypeData,
                                QuendraService::PriceType priceType, QuendraService::TransactionOrigin transactionOrigin)
-    : ItemId(itemId),
-      ItemTypeData(std::move(itemTypeData)),
-      PriceType(priceType),
-      TransactionOrigin(transactionOrigin) {}
+    : ItemId(itemId), ItemTypeData(itemTypeData), PriceType(priceType), TransactionOrigin(transactionOrigin) {}
 
 const Quendra::JsonRecordInfo& BuyItemRequest::JsonInfo() {
     using Quendra::JsonField;

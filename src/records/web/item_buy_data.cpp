@@ -13,7 +13,7 @@ ItemBuyData::ItemBuyData(Quendra::Guid itemId, std::string name, std::string des
     : ItemId(itemId),
       Name(std::move(name)),
       Description(std::move(description)),
-      ExpireTime(std::move(expireTime)),
+      ExpireTime(expireTime),
       Equipped(equipped),
       Extended(extended),
       Amount(amount),

@@ -20,7 +20,7 @@ ItemData::ItemData(Quendra::Guid itemId, QuendraService::ItemClassType itemClass
       Time(time),
       XPBoost(xpBoost),
       ImageName(std::move(imageName)),
-      ItemType(std::move(itemType)),
+      ItemType(itemType),
       ItemRarity(itemRarity) {}
 
 const Quendra::JsonRecordInfo& ItemData::JsonInfo() {

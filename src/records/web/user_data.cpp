@@ -141,7 +141,7 @@ UserData::UserData(std::string facebookId, std::string googleId, std::string app
       Currency(std::move(currency)),
       LastPlayerState(lastPlayerState),
       GameType(gameType),
-      MapRegionData(std::move(mapRegionData)),
+      MapRegionData(mapRegionData),
       MapRegionType(mapRegionType),
       ImageUrl(std::move(imageUrl)),
       QuestProgress(std::move(questProgress)),
