@@ -88,7 +88,8 @@ void LobbyMemory(benchmark::State& state) {
         *engine, [w] { return &w->Renderer().Overlay(); },
         [w] { return Vector2(static_cast<float>(w->Width()), static_cast<float>(w->Height())); });
     w->AttachTo(*engine);
-    PhysicsScene physics(*engine);
+    // The physics scene detaches from the engine when it goes, so it goes first.
+    auto physics = std::make_unique<PhysicsScene>(*engine);
     ServiceClient::RegisterLoadingScene(folder / "cache", service.Value()->Host(), service.Value()->ContentHost());
     SceneManager::RegisterScene(1, "Lobby", [](Scene) { LobbyScene::Build(); });
     MatchSceneBuilder::RegisterScenes();
@@ -151,6 +152,7 @@ void LobbyMemory(benchmark::State& state) {
     engine->Shutdown();
     uiPass.Disconnect();
     window.Value().reset();
+    physics.reset();
     engine.reset();
     service.Value().reset();
     SettingsStore::StopShared();
