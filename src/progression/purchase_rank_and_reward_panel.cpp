@@ -166,6 +166,8 @@ void PurchaseRankAndRewardPanel::UpdateUI() {
     SetText(PriceText, std::to_string(mCurrentRankPrice));
     SetText(RewardCountText, F("{0} {1}/{2}", {Popups::UpperKey("ID_Reward"), std::to_string(mRewardIndex),
                                                std::to_string(mAllRewardItemCount)}));
+    // A rank that brought nothing shows the rank reached alone, not a count of no rewards.
+    if (UI::Text* count = RewardCountText.Get()) count->GetGameObject()->SetActive(mAllRewardItemCount > 0);
 }
 
 void PurchaseRankAndRewardPanel::UpdateScrollAdapter(const std::vector<ItemDetailData>& list) {

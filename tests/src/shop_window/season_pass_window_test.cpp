@@ -77,6 +77,7 @@ TEST_F(SeasonPassWindowTest, ThePassAndTwoRanksBoughtWithGoldRevealTheirRewards)
     ASSERT_TRUE(StepUntil([&] { return lobby->CurrentPanel() == ranks && ranks->IsActive; }, 2400));
     EXPECT_TRUE(ranks->IsRewardsMode());
     EXPECT_FALSE(ranks->IsNextButtonVisible()) << "no reward at rank 1: the close button at once";
+    EXPECT_FALSE(ranks->RewardCountText.Get()->GetGameObject()->ActiveSelf()) << "no count of no rewards";
     Click(ranks->NextButton.Get());
     ASSERT_TRUE(StepUntil([&] { return !ranks->IsActive && lobby->CurrentPanel() != ranks; }));
 
@@ -92,6 +93,7 @@ TEST_F(SeasonPassWindowTest, ThePassAndTwoRanksBoughtWithGoldRevealTheirRewards)
     ASSERT_TRUE(StepUntil([&] { return ranks->IsRewardsMode() && web->PlayerData->Rank() == 3; }));
     EXPECT_EQ(ranks->RewardIndex(), 1);
     EXPECT_EQ(ranks->RewardCountText.Get()->GetText(), "REWARD 1/2");
+    EXPECT_TRUE(ranks->RewardCountText.Get()->GetGameObject()->ActiveSelf());
     Click(ranks->NextButton.Get());
     EXPECT_EQ(ranks->RewardCountText.Get()->GetText(), "REWARD 2/2");
     EXPECT_FALSE(ranks->IsNextButtonVisible());
