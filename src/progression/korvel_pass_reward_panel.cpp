@@ -68,7 +68,15 @@ void KorvelPassRewardPanel::Initialize(ILobbyPanelHost* lobbyManager, Quendra::P
 
 void KorvelPassRewardPanel::OnShown(bool visibleAtBackground) {
     KorvelPanel::OnShown(visibleAtBackground);
-    if (visibleAtBackground) return;
+    // Back from a popup that may have bought ranks, the shown reward's lock follows the rank.
+    if (KorvelPassItemDetail* detail = ItemDetail.Get(); detail && mSelectedReward)
+        detail->ShowLockReason(
+            LockReason(*mSelectedReward,
+                       KorvelPassRewards::MarksOf(*mSelectedReward, Rank(), CurrentSeason().IsKorvelPassPlayer)));
+    if (visibleAtBackground) {
+        if (Rank() < CurrentSeason().MaxSeasonLevel && mCurrentPage <= mPageCount) UpdatePassItems();
+        return;
+    }
     const KorvelPassRewards::Season season = CurrentSeason();
     const int rank = Rank();
     mCurrentPage = KorvelPassRewards::GetPage(rank);
@@ -82,6 +90,7 @@ void KorvelPassRewardPanel::OnShown(bool visibleAtBackground) {
 void KorvelPassRewardPanel::HidePanel() {
     KorvelPanel::HidePanel();
     mPreviousData.reset();
+    mSelectedReward.reset();
     if (KorvelPassItemDetail* detail = ItemDetail.Get()) detail->ResetUI();
     if (SceneManager::GetSceneByName(KorvelPassItemDetail::CueDetailScene).IsLoaded())
         SceneManager::UnloadSceneAsync(KorvelPassItemDetail::CueDetailScene);
@@ -146,9 +155,13 @@ void KorvelPassRewardPanel::FillSlot(PassItem& slot, const SeasonRewardData* rew
     SetActive(slot.LockObject, marks.Locked);
     SetActive(slot.TickObject, marks.Ticked);
     if (KorvelButton* button = slot.Button.Get())
-        button->SetButtonProperties([this, item, locked = LockReason(*reward, marks)] {
+        button->SetButtonProperties([this, item, chosen = *reward] {
             PassItemButtonClicked(item);
-            if (KorvelPassItemDetail* detail = ItemDetail.Get()) detail->ShowLockReason(locked);
+            mSelectedReward = chosen;
+            // The lock as it stands at the press, not as it stood when the page was filled.
+            if (KorvelPassItemDetail* detail = ItemDetail.Get())
+                detail->ShowLockReason(
+                    LockReason(chosen, KorvelPassRewards::MarksOf(chosen, Rank(), CurrentSeason().IsKorvelPassPlayer)));
         });
 }
 

@@ -93,6 +93,8 @@ private:
     std::map<int, QuendraService::SeasonRewardData> mFreePassItems;
     std::map<int, std::vector<QuendraService::SeasonRewardData>> mKorvelPassItems;
     std::optional<QuendraService::ItemDetailData> mPreviousData;
+    // The reward whose detail shows, for its lock to follow the rank.
+    std::optional<QuendraService::SeasonRewardData> mSelectedReward;
     int mCurrentPage = 1;
     int mPageCount = 1;
 };

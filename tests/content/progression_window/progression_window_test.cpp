@@ -188,6 +188,12 @@ TEST_F(ProgressionWindow, AGuestSeesWhyRewardsAreLockedBuysThePassAndRanksAndIsR
     ASSERT_TRUE(Web()->PlayerData->UserData->UserSeasonProgressData->IsKorvelPassPlayer);
     EXPECT_FALSE(GameObject::Find("UpgradeNow_Button"));
 
+    // Rank 2's reward, locked until the ranks below are bought.
+    auto* track = Panel<KorvelPassRewardPanel>(PanelType::KorvelPassReward);
+    while (track->CurrentPage() > 1) track->OnPreviosPageButtonClicked();
+    Click("FreeSlot1");
+    Settle();
+    EXPECT_EQ(LockLine(), "Reach rank 2 to collect this reward");
     Click("PurchaseRank_Button");
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::KorvelPassPurchaseRankAndRewardPanel); }));
     Click("PlusRankButton");
@@ -207,6 +213,8 @@ TEST_F(ProgressionWindow, AGuestSeesWhyRewardsAreLockedBuysThePassAndRanksAndIsR
         Settle();
     }
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::KorvelPassReward); }));
+    Settle();
+    EXPECT_EQ(LockLine(), "<hidden>") << "rank 2's reward is the player's now";
 
     Click("PurchaseRank_Button");
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::KorvelPassPurchaseRankAndRewardPanel); }));
