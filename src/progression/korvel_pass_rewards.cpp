@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/log/logger.h"
 #include "records/web/season_rewards.h"
 
 namespace Quendra {
@@ -48,7 +49,14 @@ std::vector<ItemDetailData> KorvelPassRewards::GetPlusMaxRankRewards(const Seaso
     std::vector<ItemDetailData> list;
     if (!season.Rewards || lastIndex <= season.MaxSeasonLevel) return list;
     const QuendraService::SeasonRewards& rewards = *season.Rewards;
-    for (int rank = std::max(startIndex, season.MaxSeasonLevel + 1); rank <= lastIndex; ++rank) {
+    const int first = std::max(startIndex, season.MaxSeasonLevel + 1);
+    // A rank out of all reason (a bad push) lists no more than a purchase could bring, and never wraps.
+    if (lastIndex - first >= MAX_RANKS_AT_ONCE) {
+        Logger::LogError("KorvelPassRewards: " + std::to_string(lastIndex - first + 1) +
+                         " ranks at once; only the first " + std::to_string(MAX_RANKS_AT_ONCE) + " are listed");
+        lastIndex = first + MAX_RANKS_AT_ONCE - 1;
+    }
+    for (int rank = first; rank <= lastIndex; ++rank) {
         if (season.IsKorvelPassPlayer && rewards.PlusKorvelPassReward &&
             IsMultiple(rank, rewards.PlusKorvelPassInterval))
             list.push_back(*rewards.PlusKorvelPassReward);

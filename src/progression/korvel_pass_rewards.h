@@ -18,6 +18,8 @@ namespace Quendra {
 class KorvelPassRewards {
 public:
     static constexpr int PAGE_SIZE = 5;
+    // More ranks than any purchase or match brings at once; a list past it is cut there.
+    static constexpr int MAX_RANKS_AT_ONCE = 1000;
 
     // What the screens read of the season: its table, its last table rank and whether the player owns the pass.
     struct Season {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace Quendra {
 namespace {
 
@@ -85,6 +87,16 @@ TEST_F(Season, PlusRanksCountFromTheRankNumberInPaidFreeTrophyOrder) {
     season.IsKorvelPassPlayer = true;
     EXPECT_EQ(Amounts(KorvelPassRewards::GetPlusMaxRankRewards(season, 42, 45)),
               (std::vector{2000, 1000, 2000, 1000, -1}));
+}
+
+// A pushed rank out of all reason (the highest int) lists a bounded number of repeating rewards, and the
+// count of ranks never wraps.
+TEST_F(Season, AnAbsurdRankListsABoundedNumberOfPlusRewards) {
+    season.IsKorvelPassPlayer = true;
+    const auto listed = KorvelPassRewards::GetPlusMaxRankRewards(season, 1, std::numeric_limits<int>::max());
+    EXPECT_FALSE(listed.empty());
+    EXPECT_LE(listed.size(), 3u * KorvelPassRewards::MAX_RANKS_AT_ONCE);
+    EXPECT_TRUE(KorvelPassRewards::CheckRankForReward(season, 40, std::numeric_limits<int>::max()));
 }
 
 TEST_F(Season, OnlyRewardsThatAreNotTrophiesMakeARankPopup) {
