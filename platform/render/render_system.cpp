@@ -109,10 +109,11 @@ namespace {
 // FNV-1a over the bytes of plain values: cheap enough to run over every drawn pose each frame.
 struct Digest {
     uint64_t Value = 1469598103934665603ull;
+    // Pointers count by their value: the same mesh or texture object drawn again digests alike.
     template <class T>
     void Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
+        unsigned char bytes[sizeof(T)];        // NOLINT(bugprone-sizeof-expression)
+        std::memcpy(bytes, &value, sizeof(T)); // NOLINT(bugprone-sizeof-expression)
         for (unsigned char b : bytes) Value = (Value ^ b) * 1099511628211ull;
     }
 };
