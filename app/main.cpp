@@ -12,10 +12,9 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
-#include "platform/storage/settings_store.h"
-#include "platform/http/http_client.h"
 #include "content/gallery/gallery_scene.h"
 #include "content/match/local_match_launcher.h"
+#include "app_context.h"
 #include "opponents/ai_user_generator.h"
 #include "windowed_game.h"
 
@@ -86,16 +85,11 @@ std::filesystem::path DataFolder() {
     return std::filesystem::current_path() / "quendra-data";
 }
 
-// Opens the settings store for the run and closes it on every way out of main.
-struct SharedSettings {
-    SharedSettings() { Quendra::SettingsStore::StartShared(DataFolder()); }
-    ~SharedSettings() { Quendra::SettingsStore::StopShared(); }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
-    const SharedSettings settings;
+    // The run's services, provided until every way out of main.
+    Quendra::AppContext context(DataFolder());
     Quendra::AIUserGenerator::Register();
     // Developer option: the interface widget gallery instead of the game.
     for (int i = 1; i < argc; ++i)
@@ -107,7 +101,7 @@ int main(int argc, char** argv) {
     const auto match = Quendra::LocalMatchLauncher::Parse(argc, argv, matchError);
     if (match && window) {
         // The local match in the window, for a person to play.
-        if (const int code = Quendra::RunWindowedGame(argc, argv); code >= 0) return code;
+        if (const int code = Quendra::RunWindowedGame(context, argc, argv); code >= 0) return code;
     }
     if (match) return Quendra::LocalMatchLauncher::RunHeadless(*match, ParseFrames(argc, argv));
     if (!matchError.empty()) {
@@ -115,11 +109,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The window by default; headless on --headless.
-    if (const int code = Quendra::RunWindowedGame(argc, argv); code >= 0) return code;
+    if (const int code = Quendra::RunWindowedGame(context, argc, argv); code >= 0) return code;
     const int frames = ParseFrames(argc, argv);
     Quendra::Engine engine;
     Quendra::EngineScope engineCurrent{engine};
-    Quendra::HttpClient::Shared().AttachTo(engine);
+    context.Bind(engine);
     Quendra::SceneManager::RegisterScene(0, "Headless", [](Quendra::Scene) {
         Quendra::GameObject* table = Quendra::GameObject::Create("Table");
         for (int i = 0; i < 16; ++i) {

@@ -1,4 +1,5 @@
 #include "windowed_game.h"
+#include "app_context.h"
 #include "lobby_duel.h"
 #include "startup_markers.h"
 
@@ -46,7 +47,7 @@ int NoDisplay(const std::string& why) {
 }
 } // namespace
 
-int RunWindowedGame(int argc, char** argv) {
+int RunWindowedGame(AppContext& context, int argc, char** argv) {
     WindowSettings settings;
     long frames = 0;
     std::string screenshot;
@@ -89,6 +90,7 @@ int RunWindowedGame(int argc, char** argv) {
         auto opened = WindowedMatch::Open(*options, settings);
         if (!opened) return NoDisplay(opened.Error());
         match = std::move(opened.Value());
+        context.Bind(match->GetEngine());
         if (developer) {
             Window* w = &match->GetWindow();
             DeveloperOverlay::Attach(
@@ -99,6 +101,7 @@ int RunWindowedGame(int argc, char** argv) {
         // One fixed step for the whole game: the physics module chose it.
         showcaseEngine = std::make_unique<Engine>(EngineSettings{PhysicsSettings::kFixedStep});
         Engine::SetCurrent(showcaseEngine.get());
+        context.Bind(*showcaseEngine);
         // The matches the lobby starts play on this engine: their balls need its physics world.
         physics = std::make_unique<PhysicsScene>(*showcaseEngine);
         auto window = Window::Open(settings);
@@ -118,9 +121,9 @@ int RunWindowedGame(int argc, char** argv) {
         showcaseWindow->AttachTo(*showcaseEngine);
         if (startUp) {
             WebApiConnection::IsOfflineModeEnabled = offline;
-            const auto cache = SettingsStore::Shared().FilePath().empty()
+            const auto cache = context.Settings().FilePath().empty()
                                    ? std::string()
-                                   : (SettingsStore::Shared().FilePath().parent_path() / "cache").string();
+                                   : (context.Settings().FilePath().parent_path() / "cache").string();
             LoadingScene::Register(cache);
             // The real lobby in place of the loading scene's placeholder, and the matches it starts.
             LobbyScene::Register();
@@ -134,8 +137,6 @@ int RunWindowedGame(int argc, char** argv) {
     Window& window = match ? match->GetWindow() : *showcaseWindow;
     AudioDevice::Open();
     engine.FrameStartHook.AddStatic([] { AudioDevice::Update(Time::UnscaledDeltaTime()); });
-    // Web replies and downloads complete at the start of each frame.
-    HttpClient::Shared().AttachTo(engine);
     // Developers may record the frames (--capture-frames FOLDER [--capture-rate N]).
     if (developer && !captureFolder.empty()) {
         auto* capture = GameObject::Create("CaptureFrames")->AddComponent<CaptureFrames>();

@@ -107,7 +107,6 @@ void BM_HostileReply(benchmark::State& state) {
     state.SetLabel(route);
     // The lines go nowhere: only building them counts.
     const auto console = Quendra::Console::SetSink([](Quendra::Console::Level, std::string_view) {});
-    const auto debug = Quendra::Debug::SetSink([](Quendra::LogType, std::string_view) {});
     Quendra::Engine engine;
     auto* web = Quendra::GameObject::Create("WebConnection")->AddComponent<Quendra::WebApiConnection>();
     web->ApiHost = "http://127.0.0.1:" + std::to_string(port) + "/api/";
@@ -133,7 +132,6 @@ void BM_HostileReply(benchmark::State& state) {
     state.counters["frame_mean_ms"] = frames ? totalMs / static_cast<double>(frames) : 0.0;
     state.counters["peak_MB"] = peakMB;
     Quendra::Console::SetSink(console);
-    Quendra::Debug::SetSink(debug);
 }
 BENCHMARK(BM_HostileReply)->DenseRange(0, 4)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

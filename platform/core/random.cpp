@@ -17,11 +17,7 @@ uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
 Random::Random(uint64_t seed) { InitState(seed); }
 
-Random& Random::Shared() {
-    if (Random* provided = ServiceLocator::Find<Random>()) return *provided;
-    static Random shared(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return shared;
-}
+Random& Random::Shared() { return ServiceLocator::Get<Random>("Random"); }
 
 Random Random::FromClock() {
     // Two generators made within one clock tick (or with both clocks moving alike, which cancels in the

@@ -9,8 +9,8 @@ class Random {
 public:
     explicit Random(uint64_t seed = 0x5eed);
 
-    // The generator the game uses by default: the one provided to the ServiceLocator, else a
-    // clock-seeded one for the process.
+    // The generator the game uses by default: the one provided to the ServiceLocator (the application's
+    // is seeded from the clock), else the null generator, which repeats the default seed's sequence.
     static Random& Shared();
     // A generator of its own, seeded from the clock, for code that must not disturb the shared sequence.
     static Random FromClock();

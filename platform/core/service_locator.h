@@ -1,43 +1,75 @@
 #pragma once
+#include <concepts>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string_view>
+#include <vector>
 
 namespace Quendra {
 
+// Constructor tag of a service's null object: a real instance that does nothing (no thread, no file, no
+// account) and answers "not available" where its interface has a way to say so.
+struct NullService {};
+
 // Where the game finds its app-wide services by type: the HTTP client, the stored-settings store, the
-// advert network, the shared random generator and the game's own Instance services. The application
-// provides the real ones at start-up and tests provide their own; each type's static facade falls back
-// to its null object (an in-memory store, a "not available" network, ...) when none is provided, so no
-// service is made up on a guess. The locator never owns a service: withdraw it before it goes.
-// Provide, Withdraw and Find may be called from any thread.
+// platform services, the shared random generator and the game's own Instance services. The application's
+// context provides the real ones at start-up and tests provide theirs; a type's Shared() (or Instance())
+// with none provided logs once and answers with its null object. The locator never owns a provided
+// service: withdraw it before it goes. A later Provide shadows an earlier one until it is withdrawn.
+// Provide, Withdraw, Find and Get may be called from any thread.
 class ServiceLocator {
 public:
     template <class T>
     static void Provide(T* service) {
+        if (!service) return;
         std::lock_guard<std::mutex> lock(Mutex());
-        if (service) Slots()[&Key<T>] = service;
-        else Slots().erase(&Key<T>);
+        Slots()[&Key<T>].push_back(service);
     }
-    // Withdraws `service` if it is the one provided (a later one may have replaced it).
+    // Withdraws `service`; the one provided before it, if still there, answers again.
     template <class T>
     static void Withdraw(const T* service) {
         std::lock_guard<std::mutex> lock(Mutex());
         auto it = Slots().find(&Key<T>);
-        if (it != Slots().end() && it->second == service) Slots().erase(it);
+        if (it == Slots().end()) return;
+        std::erase(it->second, static_cast<const void*>(service));
+        if (it->second.empty()) Slots().erase(it);
     }
     // The provided service, or nullptr.
     template <class T>
     static T* Find() {
         std::lock_guard<std::mutex> lock(Mutex());
         auto it = Slots().find(&Key<T>);
-        return it == Slots().end() ? nullptr : static_cast<T*>(it->second);
+        return it == Slots().end() ? nullptr : static_cast<T*>(const_cast<void*>(it->second.back()));
+    }
+    // The provided service, else T's null object (logged once per type as `name`).
+    template <class T>
+    static T& Get(std::string_view name) {
+        if (T* provided = Find<T>()) return *provided;
+        return *static_cast<T*>(NullOf(&Key<T>, name, [] { return MakeNull<T>(); }));
+    }
+    // Whether T's null object has been handed out (a caller reached T with none provided).
+    template <class T>
+    static bool NullUsed() {
+        std::lock_guard<std::mutex> lock(Mutex());
+        return Nulls().count(&Key<T>) > 0;
     }
 
 private:
+    struct NullSlot {
+        std::shared_ptr<void> object;
+    };
+    template <class T>
+    static std::shared_ptr<void> MakeNull() {
+        if constexpr (std::constructible_from<T, NullService>) return std::make_shared<T>(NullService{});
+        else return std::make_shared<T>();
+    }
     // One address per type, the key of its slot.
     template <class T>
     static inline const char Key = 0;
-    static std::map<const void*, void*>& Slots();
+    static void* NullOf(const void* key, std::string_view name, std::shared_ptr<void> (*make)());
+    static std::map<const void*, std::vector<const void*>>& Slots();
+    static std::map<const void*, NullSlot>& Nulls();
     static std::mutex& Mutex();
 };
 

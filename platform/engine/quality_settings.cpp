@@ -1,28 +1,35 @@
 #include "platform/engine/quality_settings.h"
 #include <algorithm>
+#include "platform/engine/engine.h"
 
 namespace Quendra {
 
 namespace {
-int gQualityLevel = 1;
-int gVSyncCount = 1;
-int gTargetFrameRate = -1;
-int gIdleFrameRate = QualitySettings::kDefaultIdleFrameRate;
+// The settings belong to the current engine: a second engine (a test, a gallery) has its own.
+struct Quality {
+    int level = 1;
+    int vSyncCount = 1;
+    int targetFrameRate = -1;
+    int idleFrameRate = QualitySettings::kDefaultIdleFrameRate;
+};
+Quality& Current() { return Engine::Current().State<Quality>(); }
 } // namespace
 
-int QualitySettings::QualityLevel() { return gQualityLevel; }
-void QualitySettings::SetQualityLevel(int level) { gQualityLevel = std::max(0, level); }
-int QualitySettings::VSyncCount() { return gVSyncCount; }
-void QualitySettings::SetVSyncCount(int count) { gVSyncCount = std::max(0, count); }
-int QualitySettings::TargetFrameRate() { return gTargetFrameRate; }
-void QualitySettings::SetTargetFrameRate(int framesPerSecond) { gTargetFrameRate = framesPerSecond; }
+int QualitySettings::QualityLevel() { return Current().level; }
+void QualitySettings::SetQualityLevel(int level) { Current().level = std::max(0, level); }
+int QualitySettings::VSyncCount() { return Current().vSyncCount; }
+void QualitySettings::SetVSyncCount(int count) { Current().vSyncCount = std::max(0, count); }
+int QualitySettings::TargetFrameRate() { return Current().targetFrameRate; }
+void QualitySettings::SetTargetFrameRate(int framesPerSecond) { Current().targetFrameRate = framesPerSecond; }
 
-int QualitySettings::IdleFrameRate() { return gIdleFrameRate; }
-void QualitySettings::SetIdleFrameRate(int framesPerSecond) { gIdleFrameRate = std::max(0, framesPerSecond); }
+int QualitySettings::IdleFrameRate() { return Current().idleFrameRate; }
+void QualitySettings::SetIdleFrameRate(int framesPerSecond) { Current().idleFrameRate = std::max(0, framesPerSecond); }
 
 double QualitySettings::FrameInterval(double refreshHz) {
-    if (gVSyncCount > 0) return gVSyncCount / (refreshHz > 1.0 ? refreshHz : static_cast<double>(kDefaultFrameRate));
-    return 1.0 / (gTargetFrameRate >= 1 ? gTargetFrameRate : kDefaultFrameRate);
+    const Quality& quality = Current();
+    if (quality.vSyncCount > 0)
+        return quality.vSyncCount / (refreshHz > 1.0 ? refreshHz : static_cast<double>(kDefaultFrameRate));
+    return 1.0 / (quality.targetFrameRate >= 1 ? quality.targetFrameRate : kDefaultFrameRate);
 }
 
 } // namespace Quendra

@@ -93,6 +93,7 @@ struct HttpClient::Impl {
     Engine* engine = nullptr;
     EventConnection frameToken, quitToken;
     bool polling = false;
+    bool null = false;
 
     // Bodies arrive here already decompressed. The limit holds for every chunk, and the body grows at most
     // to the limit, so an endless or inflating body costs at most 1.5 times the limit before it is refused.
@@ -272,6 +273,8 @@ HttpClient::HttpClient() : mImpl(std::make_unique<Impl>()) {
     if (mImpl->multi) mImpl->network = std::thread([impl = mImpl.get()] { impl->Run(); });
 }
 
+HttpClient::HttpClient(NullService) : mImpl(std::make_unique<Impl>()) { mImpl->null = true; }
+
 HttpClient::~HttpClient() {
     Detach();
     mImpl->stopping = true;
@@ -284,11 +287,7 @@ HttpClient::~HttpClient() {
     if (mImpl->multi) curl_multi_cleanup(mImpl->multi);
 }
 
-HttpClient& HttpClient::Shared() {
-    if (HttpClient* provided = ServiceLocator::Find<HttpClient>()) return *provided;
-    static HttpClient client;
-    return client;
-}
+HttpClient& HttpClient::Shared() { return ServiceLocator::Get<HttpClient>("HttpClient"); }
 
 std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request, Callback done) {
     auto transfer = std::make_unique<Impl::Transfer>();
@@ -296,8 +295,9 @@ std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request, Callback do
     transfer->operation = std::make_shared<HttpOperation>();
     transfer->done = std::move(done);
     auto operation = transfer->operation;
-    const std::string error =
-        mImpl->multi ? mImpl->Configure(*transfer) : std::string("the network library did not start");
+    const std::string error = mImpl->null    ? std::string("no HTTP client is provided")
+                              : mImpl->multi ? mImpl->Configure(*transfer)
+                                             : std::string("the network library did not start");
     ++mImpl->pending;
     std::lock_guard guard(mImpl->lock);
     if (error.empty()) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "platform/core/service_locator.h"
 #include "platform/http/http_operation.h"
 #include "platform/http/http_request.h"
 
@@ -21,12 +22,14 @@ public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     HttpClient();
+    // Starts no network thread: every request completes in the next Poll with an error.
+    explicit HttpClient(NullService);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
     // The client of the application, polled by the engine it is attached to: the one provided to the
-    // ServiceLocator, else the process's default client.
+    // ServiceLocator, else the null client.
     static HttpClient& Shared();
 
     // Starts a request; `done` (optional) is called from a later Poll with the outcome. A request that

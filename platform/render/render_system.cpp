@@ -16,8 +16,6 @@
 
 namespace Quendra {
 namespace {
-RenderSystem* gCurrent = nullptr;
-
 // True when the box is at least partly inside the clip volume of `viewProj`.
 bool InFrustum(const Bounds& b, const Matrix4x4& viewProj) {
     int outside[6] = {0, 0, 0, 0, 0, 0};
@@ -34,17 +32,27 @@ bool InFrustum(const Bounds& b, const Matrix4x4& viewProj) {
 }
 } // namespace
 
-RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : mBackend(std::move(backend)) { gCurrent = this; }
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend) : mBackend(std::move(backend)) {}
 
 RenderSystem::~RenderSystem() {
     mHookToken.Disconnect();
-    if (gCurrent == this) gCurrent = nullptr;
+    if (Engine::IsAlive(mEngine, mEngineSerial)) mEngine->Detach(this);
 }
 
-RenderSystem* RenderSystem::Current() { return gCurrent; }
+RenderSystem* RenderSystem::Current() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->Attached<RenderSystem>() : nullptr;
+}
+
+void RenderSystem::BindTo(Engine& engine) {
+    if (Engine::IsAlive(mEngine, mEngineSerial) && mEngine != &engine) mEngine->Detach(this);
+    mEngine = &engine;
+    mEngineSerial = engine.Serial();
+    engine.Attach(this);
+}
 
 void RenderSystem::AttachTo(Engine& engine) {
-    mEngine = &engine;
+    BindTo(engine);
     mHookToken =
         engine.RenderHook.Add([this] { RenderFrame(RenderScene::ScreenWidth(), RenderScene::ScreenHeight()); });
 }
@@ -101,10 +109,11 @@ namespace {
 // FNV-1a over the bytes of plain values: cheap enough to run over every drawn pose each frame.
 struct Digest {
     uint64_t Value = 1469598103934665603ull;
+    // Pointers count by their value: the same mesh or texture object drawn again digests alike.
     template <class T>
     void Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
+        unsigned char bytes[sizeof(T)];        // NOLINT(bugprone-sizeof-expression)
+        std::memcpy(bytes, &value, sizeof(T)); // NOLINT(bugprone-sizeof-expression)
         for (unsigned char b : bytes) Value = (Value ^ b) * 1099511628211ull;
     }
 };

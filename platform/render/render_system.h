@@ -14,8 +14,8 @@ namespace Quendra {
 class Engine;
 
 // Draws a frame: every enabled camera in depth order (culled by layer mask and view, opaque front to
-// back, transparent back to front), then the 2D overlay list. One instance per window (or headless run);
-// Current() is the latest constructed. Main thread only.
+// back, transparent back to front), then the 2D overlay list. One instance per window (or headless run), bound to the
+// engine it draws: Current() is the current engine's. Main thread only.
 class RenderSystem {
 public:
     explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
@@ -23,7 +23,7 @@ public:
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
 
-    // The live render system, or nullptr.
+    // The render system bound to the current engine, or nullptr.
     static RenderSystem* Current();
 
     // The frame's 2D list; filled during the frame, drawn and cleared by RenderFrame.
@@ -43,8 +43,11 @@ public:
 
     // Scene ambient light.
     Color AmbientLight{0.28f, 0.28f, 0.3f, 1};
-    // Registers RenderFrame (at the screen size in RenderScene) on the engine's render hook.
+    // Binds to the engine and registers RenderFrame (at the screen size in RenderScene) on its render hook.
     void AttachTo(Engine& engine);
+    // Makes this the engine's render system without drawing on its hook (a window draws it itself). The
+    // binding ends when either goes.
+    void BindTo(Engine& engine);
     // Wall time of the last RenderFrame, backend calls included, in seconds.
     double LastFrameSeconds() const { return mLastFrameSeconds; }
     // Of that, the time in our own scene code (gathering, culling, sorting the views), in seconds.
@@ -66,6 +69,7 @@ private:
     uint64_t mSceneDigest = 0, mOverlayDigest = 0;
     EventConnection mHookToken;
     Engine* mEngine = nullptr;
+    std::uint64_t mEngineSerial = 0;
 };
 
 } // namespace Quendra

@@ -1,32 +1,38 @@
 #include "platform/render/screen.h"
+#include "platform/engine/engine.h"
 #include "platform/render/render_scene.h"
 
 namespace Quendra {
 
 namespace {
-bool gFullScreen = false;
-bool gRequested = false;
-bool gRequest = false;
+// The window's state and the pending request belong to the current engine, as its window does.
+struct ScreenState {
+    bool fullScreen = false;
+    bool requested = false;
+    bool request = false;
+};
+ScreenState& State() { return Engine::Current().State<ScreenState>(); }
 } // namespace
 
 int Screen::Width() { return RenderScene::ScreenWidth(); }
 int Screen::Height() { return RenderScene::ScreenHeight(); }
-bool Screen::FullScreen() { return gFullScreen; }
+bool Screen::FullScreen() { return State().fullScreen; }
 
 void Screen::SetFullScreen(bool fullScreen) {
-    gRequested = true;
-    gRequest = fullScreen;
+    State().requested = true;
+    State().request = fullScreen;
 }
 
 void Screen::Report(int width, int height, bool fullScreen) {
     RenderScene::SetScreenSize(width, height);
-    gFullScreen = fullScreen;
+    State().fullScreen = fullScreen;
 }
 
 bool Screen::TakeFullScreenRequest(bool& fullScreen) {
-    if (!gRequested) return false;
-    gRequested = false;
-    fullScreen = gRequest;
+    ScreenState& state = State();
+    if (!state.requested) return false;
+    state.requested = false;
+    fullScreen = state.request;
     return true;
 }
 

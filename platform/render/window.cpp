@@ -205,6 +205,7 @@ void Window::Present() { SDL_GL_SwapWindow(mWindow); }
 
 void Window::AttachTo(Engine& engine) {
     mEngine = &engine;
+    mRenderer->BindTo(engine);
     // The pump goes first so this frame's events are applied by Input's own frame-start hook.
     mHooks[0] = engine.FrameStartHook.Add([this] { PumpEvents(); });
     Input::AttachTo(engine);

@@ -5,17 +5,13 @@
 
 namespace Quendra {
 
-AdvertNetwork& AdvertNetwork::Shared() {
-    if (AdvertNetwork* provided = ServiceLocator::Find<AdvertNetwork>()) return *provided;
-    static AdvertNetwork network;
-    return network;
-}
+AdvertNetwork& AdvertNetwork::Shared() { return ServiceLocator::Get<AdvertNetwork>("AdvertNetwork"); }
 
 void AdvertNetwork::Init(const std::string& appKey, std::initializer_list<AdUnit> units) {
     const bool wellFormed = appKey.size() == 8 && std::all_of(appKey.begin(), appKey.end(), [](char c) {
                                 return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
                             });
-    if (!wellFormed) return;
+    if (!wellFormed || mNull) return;
     const bool wasAvailable = IsRewardedVideoAvailable();
     mInitialized = true;
     for (AdUnit unit : units) (unit == AdUnit::RewardedVideo ? mRewardedVideo : mInterstitials) = true;

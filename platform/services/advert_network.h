@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/service_locator.h"
 #include "platform/core/event.h"
 
 #include <initializer_list>
@@ -19,7 +20,10 @@ public:
     // The ad units the network can be initialised for.
     enum class AdUnit { RewardedVideo, Interstitial };
 
-    // The network provided to the ServiceLocator, else the process's own.
+    AdvertNetwork() = default;
+    // Never initialised, so every advert is not available.
+    explicit AdvertNetwork(NullService) : mNull(true) {}
+    // The network provided to the ServiceLocator, else the null network.
     static AdvertNetwork& Shared();
 
     void SetUserId(const std::string& userId) { mUserId = userId; }
@@ -61,6 +65,7 @@ public:
     Event<int, std::string> InterstitialShowFailed;
 
 private:
+    bool mNull = false;
     std::string mUserId;
     bool mInitialized = false;
     bool mRewardedVideo = false;

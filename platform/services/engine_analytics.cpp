@@ -13,27 +13,23 @@ bool LowerAlnum(const std::string& text, std::size_t length) {
 }
 } // namespace
 
-EngineAnalytics& EngineAnalytics::Shared() {
-    if (EngineAnalytics* provided = ServiceLocator::Find<EngineAnalytics>()) return *provided;
-    static EngineAnalytics sink;
-    return sink;
-}
+EngineAnalytics& EngineAnalytics::Shared() { return ServiceLocator::Get<EngineAnalytics>("EngineAnalytics"); }
 
 Result<void> EngineAnalytics::CustomEvent(const std::string& name,
                                           const std::map<std::string, std::string>& attributes) {
     if (name.empty()) return Result<void>::Fail("an analytics event needs a name");
+    if (mNull) return Result<void>::Ok();
     if (mEvents.size() == RecordLimit) mEvents.pop_front();
     mEvents.push_back({name, attributes});
     return Result<void>::Ok();
 }
 
 AttributionService& AttributionService::Shared() {
-    if (AttributionService* provided = ServiceLocator::Find<AttributionService>()) return *provided;
-    static AttributionService service;
-    return service;
+    return ServiceLocator::Get<AttributionService>("AttributionService");
 }
 
 Result<void> AttributionService::Start(const Settings& settings) {
+    if (mNull) return Result<void>::Fail("no attribution service is provided");
     if (!LowerAlnum(settings.AppToken, 12))
         return Result<void>::Fail("the app token is not 12 lower-case letters and digits");
     mSettings = settings;

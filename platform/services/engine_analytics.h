@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/result.h"
+#include "platform/core/service_locator.h"
 
 #include <cstddef>
 #include <deque>
@@ -19,7 +20,10 @@ public:
     };
     static constexpr std::size_t RecordLimit = 256;
 
-    // The sink provided to the ServiceLocator, else the process's own.
+    EngineAnalytics() = default;
+    // Keeps no event.
+    explicit EngineAnalytics(NullService) : mNull(true) {}
+    // The sink provided to the ServiceLocator, else the null sink.
     static EngineAnalytics& Shared();
 
     Result<void> CustomEvent(const std::string& name, const std::map<std::string, std::string>& attributes = {});
@@ -27,6 +31,7 @@ public:
 
 private:
     std::deque<Record> mEvents;
+    bool mNull = false;
 };
 
 // The attribution service: started once with an application token and its settings, then tracks events
@@ -45,6 +50,9 @@ public:
     };
     static constexpr std::size_t RecordLimit = 256;
 
+    AttributionService() = default;
+    // Never starts, so every event fails.
+    explicit AttributionService(NullService) : mNull(true) {}
     static AttributionService& Shared();
 
     // Fails when the app token is not 12 lower-case letters and digits.
@@ -57,6 +65,7 @@ public:
 private:
     Settings mSettings;
     bool mStarted = false;
+    bool mNull = false;
     std::deque<std::string> mTokens;
 };
 

@@ -7,14 +7,11 @@
 
 namespace Quendra {
 
-GamesService& GamesService::Shared() {
-    static GamesService service;
-    return service;
-}
+GamesService& GamesService::Shared() { return ServiceLocator::Get<GamesService>("GamesService"); }
 
 bool GamesService::IsAvailable() const {
     const char* account = std::getenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
-    return account && *account;
+    return !mNull && account && *account;
 }
 
 std::string GamesService::GetServerAuthCode() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/service_locator.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,6 +15,9 @@ namespace Quendra {
 // service's code exchange gives it. Main thread only.
 class GamesService {
 public:
+    GamesService() = default;
+    // Never available: every sign-in fails, whatever the environment says.
+    explicit GamesService(NullService) : mNull(true) {}
     static GamesService& Shared();
 
     bool IsAvailable() const;
@@ -52,6 +56,7 @@ private:
     bool Record(Report report);
 
     std::vector<Report> mReports;
+    bool mNull = false;
     bool mSignedIn = false;
     std::string mUserId;
     std::string mDisplayName;

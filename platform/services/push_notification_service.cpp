@@ -6,12 +6,11 @@
 namespace Quendra {
 
 PushNotificationService& PushNotificationService::Shared() {
-    static PushNotificationService local;
-    return local;
+    return ServiceLocator::Get<PushNotificationService>("PushNotificationService");
 }
 
 void PushNotificationService::StartInit(const std::string& appId, const std::string& senderProjectId) {
-    mAvailable = !appId.empty();
+    mAvailable = !mNull && !appId.empty();
     if (!mAvailable) return;
     // Ids of this device and app, stable across runs, made here since no vendor hands them out.
     const std::string seed = DeviceIdentity::DeviceId() + "|" + appId + "|" + senderProjectId;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/service_locator.h"
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,9 @@ struct OpenedNotification {
 // thread only; events are raised inside the call that caused them.
 class PushNotificationService {
 public:
+    PushNotificationService() = default;
+    // Never available: no push ids, whatever application id it is started with.
+    explicit PushNotificationService(NullService) : mNull(true) {}
     static PushNotificationService& Shared();
 
     void StartInit(const std::string& appId, const std::string& senderProjectId);
@@ -42,6 +46,7 @@ public:
     Event<const OpenedNotification&> NotificationOpened;
 
 private:
+    bool mNull = false;
     bool mAvailable = false;
     std::string mPlayerId;
     std::string mPushToken;

@@ -3,8 +3,7 @@
 namespace Quendra {
 
 RuntimePermissions& RuntimePermissions::Shared() {
-    static RuntimePermissions local;
-    return local;
+    return ServiceLocator::Get<RuntimePermissions>("RuntimePermissions");
 }
 
 bool RuntimePermissions::OpenApplicationSettings(const std::string&) { return false; }

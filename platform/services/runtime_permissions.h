@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/service_locator.h"
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@ namespace Quendra {
 // permission is granted; a device's answers can be set for checks of the callers. Main thread only.
 class RuntimePermissions {
 public:
+    RuntimePermissions() = default;
+    // A platform that grants nothing and has no settings screen.
+    explicit RuntimePermissions(NullService) : mGrantAll(false) {}
     static RuntimePermissions& Shared();
 
     int SdkLevel() const { return mSdkLevel; }

@@ -7,17 +7,14 @@
 
 namespace Quendra {
 
-SimulatedStore& SimulatedStore::Shared() {
-    static SimulatedStore store;
-    return store;
-}
+SimulatedStore& SimulatedStore::Shared() { return ServiceLocator::Get<SimulatedStore>("SimulatedStore"); }
 
 std::string SimulatedStore::Key() {
     const char* key = std::getenv("QUENDRA_STORE_KEY");
     return key ? key : "";
 }
 
-bool SimulatedStore::IsAvailable() const { return !Key().empty(); }
+bool SimulatedStore::IsAvailable() const { return !mNull && !Key().empty(); }
 
 std::string SimulatedStore::Sign(const std::string& key, const std::string& productId,
                                  const std::string& transactionId) {
@@ -29,7 +26,7 @@ std::string SimulatedStore::Sign(const std::string& key, const std::string& prod
 
 void SimulatedStore::Purchase(const std::string& productId,
                               const std::function<void(std::optional<StoreReceipt>)>& completion) {
-    const std::string key = Key();
+    const std::string key = mNull ? std::string() : Key();
     const auto bytes = SecureRandom::Bytes(16);
     if (key.empty() || !bytes || productId.empty()) {
         if (completion) completion(std::nullopt);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/service_locator.h"
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ struct StoreReceipt {
 // available and every purchase is declined, as on a device without a store account. Main thread only.
 class SimulatedStore {
 public:
+    SimulatedStore() = default;
+    // Never available: every purchase is declined, whatever the environment says.
+    explicit SimulatedStore(NullService) : mNull(true) {}
     static SimulatedStore& Shared();
     bool IsAvailable() const;
     // One purchase; the completion runs at once with the receipt, or none when the store declined.
@@ -27,6 +31,9 @@ public:
     static std::string Sign(const std::string& key, const std::string& productId, const std::string& transactionId);
     // The store key of this machine, empty when none is set.
     static std::string Key();
+
+private:
+    bool mNull = false;
 };
 
 } // namespace Quendra

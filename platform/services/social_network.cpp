@@ -8,14 +8,11 @@
 
 namespace Quendra {
 
-SocialNetwork& SocialNetwork::Shared() {
-    static SocialNetwork network;
-    return network;
-}
+SocialNetwork& SocialNetwork::Shared() { return ServiceLocator::Get<SocialNetwork>("SocialNetwork"); }
 
 bool SocialNetwork::IsAvailable() const {
     const char* account = std::getenv("QUENDRA_SOCIAL_ACCOUNT");
-    return account && *account;
+    return !mNull && account && *account;
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/service_locator.h"
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +20,9 @@ class SocialNetwork {
 public:
     enum class LoginOutcome { LoggedIn, Error, Cancelled };
 
+    SocialNetwork() = default;
+    // Never available: every log-in fails, whatever the environment says.
+    explicit SocialNetwork(NullService) : mNull(true) {}
     static SocialNetwork& Shared();
 
     bool IsAvailable() const;
@@ -66,6 +70,7 @@ public:
 
 private:
     std::string mUserId;
+    bool mNull = false;
     std::string mAccessToken;
     std::int64_t mAccessTokenExpiresAt = 0;
     std::vector<std::string> mPermissions;

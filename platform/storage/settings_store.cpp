@@ -46,8 +46,6 @@ int Exec(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-std::unique_ptr<SettingsStore> gShared;
-std::mutex gSharedLock;
 } // namespace
 
 SettingsStore::SettingsStore() { OpenInMemory(); }
@@ -248,29 +246,26 @@ void SettingsStore::Save() {
     if (rc != SQLITE_OK && rc != SQLITE_BUSY) Fail(rc, "save of the settings");
 }
 
-SettingsStore& SettingsStore::Shared() {
-    if (SettingsStore* provided = ServiceLocator::Find<SettingsStore>()) return *provided;
-    std::lock_guard guard(gSharedLock);
-    // The null store: settings kept in memory for this run.
-    if (!gShared) {
-        LogError("used before StartShared", "settings last for this run only");
-        gShared.reset(new SettingsStore());
-    }
-    return *gShared;
-}
+SettingsStore& SettingsStore::Shared() { return ServiceLocator::Get<SettingsStore>("SettingsStore"); }
+
+namespace {
+// The store StartShared opened, provided until StopShared.
+std::unique_ptr<SettingsStore> gStarted;
+std::mutex gStartedLock;
+} // namespace
 
 void SettingsStore::StartShared(const std::filesystem::path& dataFolder) {
-    std::lock_guard guard(gSharedLock);
-    ServiceLocator::Withdraw(gShared.get());
-    gShared.reset();
-    gShared = std::make_unique<SettingsStore>(dataFolder);
-    ServiceLocator::Provide(gShared.get());
+    std::lock_guard guard(gStartedLock);
+    ServiceLocator::Withdraw(gStarted.get());
+    gStarted.reset();
+    gStarted = std::make_unique<SettingsStore>(dataFolder);
+    ServiceLocator::Provide(gStarted.get());
 }
 
 void SettingsStore::StopShared() {
-    std::lock_guard guard(gSharedLock);
-    ServiceLocator::Withdraw(gShared.get());
-    gShared.reset();
+    std::lock_guard guard(gStartedLock);
+    ServiceLocator::Withdraw(gStarted.get());
+    gStarted.reset();
 }
 
 } // namespace Quendra

@@ -20,14 +20,18 @@ class SettingsStore {
 public:
     // Opens (or creates) `fileName` inside `dataFolder`, creating the folder when missing.
     explicit SettingsStore(const std::filesystem::path& dataFolder, std::string_view fileName = "settings.db");
+    // An in-memory store: its settings last for the run. It is also the null store.
+    SettingsStore();
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    // The store the application uses: the one provided to the ServiceLocator, which StartShared opens and
-    // provides. With none provided it is an in-memory store, and an error says so once. Use the reference for the current
-    // call only: StartShared and StopShared replace the store.
+    // The store the application uses: the one provided to the ServiceLocator (the application's context
+    // opens it in the data folder). With none provided it is the null store, in memory, and an error says so
+    // once. Use the reference for the current call only: a later provided store shadows it.
     static SettingsStore& Shared();
+    // Opens a store in `dataFolder` and provides it until StopShared (or the next StartShared), for tools
+    // and tests that close and reopen the store as a restarting application would.
     static void StartShared(const std::filesystem::path& dataFolder);
     static void StopShared();
 
@@ -54,8 +58,6 @@ public:
 
 private:
     struct Statements;
-    // An in-memory store.
-    SettingsStore();
     // SQLITE_OK when the file is open and checked; the SQLite result code otherwise.
     int TryOpen(const std::filesystem::path& path);
     int Prepare();

@@ -18,7 +18,11 @@ struct Screen {
     Vector2 size{1920.0f, 1080.0f};
 };
 Vector2& ScreenSizeOf() { return Engine::Current().State<Screen>().size; }
-std::vector<Canvas*> gCanvases; // enabled canvases in enabling order
+// The enabled canvases in enabling order, of the engine their objects belong to.
+struct Canvases {
+    std::vector<Canvas*> enabled;
+};
+std::vector<Canvas*>& EnabledCanvases() { return Engine::Current().State<Canvases>().enabled; }
 
 struct Inherited {
     std::optional<Rect> clip;
@@ -83,13 +87,13 @@ void Canvas::SetScreenSize(Vector2 size) {
     if (size.x >= 1.0f && size.y >= 1.0f) ScreenSizeOf() = size;
 }
 
-void Canvas::OnEnable() { gCanvases.push_back(this); }
+void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
 
-void Canvas::OnDisable() { std::erase(gCanvases, this); }
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> roots;
-    for (Canvas* c : gCanvases)
+    for (Canvas* c : EnabledCanvases())
         if (c->IsRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->mSortingOrder < b->mSortingOrder; });

@@ -4,6 +4,7 @@
 
 #include "match/cue_stick_model.h"
 #include "match/laser_cue_p_effect.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/engine/object_template.h"
@@ -18,10 +19,11 @@
 namespace Quendra {
 
 namespace {
-Ref<CueInspector>& LastLoaded() {
-    static Ref<CueInspector> instance;
-    return instance;
-}
+// The inspector of the current engine's scenes: each engine (a test's, the game's) has its own.
+struct LastLoadedInspector {
+    Ref<CueInspector> instance;
+};
+Ref<CueInspector>& LastLoaded() { return Engine::Current().State<LastLoadedInspector>().instance; }
 } // namespace
 
 CueInspector* CueInspector::Instance() { return LastLoaded().Get(); }

@@ -1,4 +1,5 @@
 #include "modes/tutorial_manager.h"
+#include "platform/core/service_locator.h"
 
 #include "frame/log/logger.h"
 #include "frame/widgets/information_closer.h"
@@ -19,10 +20,7 @@ using QuendraService::GameType;
 using QuendraService::PlayerState;
 using QuendraService::TutorialState;
 
-TutorialManager& TutorialManager::Instance() {
-    static TutorialManager instance;
-    return instance;
-}
+TutorialManager& TutorialManager::Instance() { return ServiceLocator::Get<TutorialManager>("TutorialManager"); }
 
 int TutorialManager::ModuleIdOf(TutorialState flag) {
     const auto bits = static_cast<std::int32_t>(flag);

@@ -24,7 +24,7 @@ class WebApiConnection;
 // The account-wide guided tour: six modules of steps, started by the lobby panels that own them while the
 // account's flags say they are due, advanced by the overlay, the panels and the match flow, and reported to
 // the game service, whose reply replaces the flags. One per run; it outlives the scenes so a module that
-// runs in the lobby continues in the match and back. Main thread.
+// runs in the lobby continues in the match and back: the application's context provides it. Main thread.
 class TutorialManager {
 public:
     static TutorialManager& Instance();

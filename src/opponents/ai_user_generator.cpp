@@ -1,4 +1,5 @@
 #include "opponents/ai_user_generator.h"
+#include "platform/core/service_locator.h"
 
 #include <cmath>
 #include <cstdint>
@@ -29,10 +30,7 @@ constexpr double kDefaultElo = 1000.0;
 
 } // namespace
 
-AIUserGenerator& AIUserGenerator::Instance() {
-    static AIUserGenerator generator;
-    return generator;
-}
+AIUserGenerator& AIUserGenerator::Instance() { return ServiceLocator::Get<AIUserGenerator>("AIUserGenerator"); }
 
 std::shared_ptr<UserData> AIUserGenerator::GenerateAIUser(const std::optional<std::vector<DivisionData>>& divisions,
                                                           const std::string& activeUserName, double activeUserElo) {

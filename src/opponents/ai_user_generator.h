@@ -14,7 +14,8 @@ namespace Quendra {
 class Random;
 
 // Makes the player profile a computer opponent shows: a guest-style name, an Elo near the player's, the
-// division of that Elo and a cue and chalk. One instance for the run; keeps the last profile. Main thread.
+// division of that Elo and a cue and chalk. The application's context provides the one of the run (Instance);
+// it keeps the last profile. Main thread.
 class AIUserGenerator {
 public:
     std::shared_ptr<QuendraService::UserData> AIUser;

@@ -1,5 +1,4 @@
 #pragma once
-#include "frame/log/logger.h"
 #include "platform/core/service_locator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -8,10 +7,11 @@
 
 namespace Quendra {
 
-// The app-wide component of type T: the one provided to the ServiceLocator, else the current engine's
-// (the one it keeps while it lives, else the first in the loaded scenes, else a new object named
-// `objectName` carrying a new one, kept across scene loads since every scene reaches the same service).
-// With no engine set it is an error, answered by a null instance that belongs to no scene. Main thread.
+// The app-wide component of type T: the one provided to the ServiceLocator (the application's context
+// builds it on its engine), else the current engine's (the one it keeps while it lives, else the first in
+// the loaded scenes, else a new object named `objectName` carrying a new one, kept across scene loads since
+// every scene reaches the same service). With no engine set it is T's null object, which belongs to no
+// scene, and an error says so once. Main thread.
 template <class T>
 T* AppSingleton(const char* objectName) {
     struct Kept {
@@ -19,11 +19,7 @@ T* AppSingleton(const char* objectName) {
     };
     if (T* provided = ServiceLocator::Find<T>()) return provided;
     Engine* engine = Engine::TryCurrent();
-    if (!engine) {
-        Logger::LogError(std::string(objectName) + ".Instance: no engine is set; the call goes nowhere");
-        static T* const none = new T();
-        return none;
-    }
+    if (!engine) return &ServiceLocator::Get<T>(objectName);
     Ref<T>& kept = engine->State<Kept>().service;
     if (T* live = kept.Get()) return live;
     T* found = Object::FindObjectOfType<T>(true);

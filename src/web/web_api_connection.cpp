@@ -115,6 +115,7 @@ const std::string& WebApiConnection::Version() {
 std::string WebApiConnection::VersionedLoginKey() { return PlayerPrefConstants::VersionedLoginKey(Version()); }
 
 void WebApiConnection::Awake() {
+    // Replies complete in the frames of the engine the connection runs on: attached once, not per post.
     HttpClient::Shared().AttachTo(Engine::Current());
     RegisterInvokable(ProbeCall, [this] { CheckInternet(); });
     RegisterInvokable(PingCall, [this] { PingServer(); });
@@ -218,9 +219,7 @@ Routine WebApiConnection::SendRequestForCheckInternet() {
         bool& Flag;
         ~InFlight() { Flag = false; }
     } inFlight{mProbeInFlight};
-    HttpClient& http = HttpClient::Shared();
-    http.AttachTo(Engine::Current());
-    auto operation = http.Send(HttpRequest::Get(CrossDomainHost));
+    auto operation = HttpClient::Shared().Send(HttpRequest::Get(CrossDomainHost));
     const HttpOperation* pending = operation.get();
     co_await Wait::Until([pending] { return pending->IsDone(); });
     const HttpResponse& response = operation->Response();
@@ -591,9 +590,7 @@ void WebApiConnection::SendPost(const std::string& address, const std::string& j
         HandlePostReply(address, none, nullptr, handler);
         return;
     }
-    // Polled by the frame of whichever engine runs this object.
     HttpClient& http = HttpClient::Shared();
-    http.AttachTo(Engine::Current());
     if (requestId.empty()) requestId = Guid::NewGuid().ToString();
     HttpRequest request = BuildPostRequest(address, jsonBody, requestId);
     // One limit for a reply: what the JSON reader would refuse is not received either.

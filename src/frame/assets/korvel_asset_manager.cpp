@@ -69,10 +69,8 @@ void GetDecoded(KorvelAssetManager* owner, const std::string& url, std::size_t m
     request.OnReplyThread = [slot, decode](HttpResponse& response) {
         if (response.IsSuccess()) decode(response.Body, slot->Picture, slot->Bundle, slot->Error);
     };
-    HttpClient& http = HttpClient::Shared();
-    http.AttachTo(Engine::Current());
     Ref<KorvelAssetManager> self(owner);
-    http.Send(std::move(request), [self, slot, done = std::move(done)](const HttpResponse& response) {
+    HttpClient::Shared().Send(std::move(request), [self, slot, done = std::move(done)](const HttpResponse& response) {
         KorvelAssetManager* manager = self.Get();
         if (!manager) return;
         std::string error = response.IsSuccess() ? slot->Error : FailureOf(response);
@@ -105,7 +103,11 @@ std::string KorvelAssetManager::GetFacebookProfileUrl(const std::string& graphBa
            "&height=" + std::to_string(height);
 }
 
-void KorvelAssetManager::Awake() { SceneManager::SceneUnloaded().Add(this, &KorvelAssetManager::OnSceneUnloaded); }
+void KorvelAssetManager::Awake() {
+    // Downloads complete in the frames of the engine the manager runs on; attached once, not per download.
+    HttpClient::Shared().AttachTo(Engine::Current());
+    SceneManager::SceneUnloaded().Add(this, &KorvelAssetManager::OnSceneUnloaded);
+}
 
 void KorvelAssetManager::OnDestroy() {
     SceneManager::SceneUnloaded().RemoveAllOf(this);

@@ -37,11 +37,7 @@ bool IsAscii(std::string_view text) {
 
 } // namespace
 
-TokenGenerator& TokenGenerator::Instance() {
-    if (TokenGenerator* provided = Quendra::ServiceLocator::Find<TokenGenerator>()) return *provided;
-    static TokenGenerator instance;
-    return instance;
-}
+TokenGenerator& TokenGenerator::Instance() { return Quendra::ServiceLocator::Get<TokenGenerator>("TokenGenerator"); }
 
 TokenGenerator::TokenGenerator(std::string secret) : mSecret(std::move(secret)), mHasher(Quendra::HashKind::Sha1) {}
 

@@ -18,7 +18,8 @@ public:
     static constexpr std::string_view SecretConfigKey = "TokenSecret";
     static constexpr std::size_t SecretLength = 19;
 
-    // The single generator, created on first use and never replaced; give it its salt with Configure at start-up.
+    // The generator provided to the ServiceLocator (the application's context makes it; Configure gives it its
+    // salt at start-up), else the null generator, which has no salt.
     static TokenGenerator& Instance();
 
     explicit TokenGenerator(std::string secret = {});

@@ -1,3 +1,4 @@
+#include "platform/core/console.h"
 #include "platform/engine/debug.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,10 @@ using namespace Quendra;
 // The engine's log is unfiltered, but a secret never reaches its sink.
 TEST(DebugLog, LinesAreRedactedBeforeTheSink) {
     std::vector<std::string> lines;
-    Debug::Sink previous = Debug::SetSink([&](LogType, std::string_view line) { lines.emplace_back(line); });
+    Console::Sink previous = Console::SetSink([&](Console::Level, std::string_view line) { lines.emplace_back(line); });
     Debug::LogError(R"(Post request failed: {"RefreshTokens":["abc"],"SessionKey":"s"})");
     Debug::Log("Authorization: Bearer\tabc");
-    Debug::SetSink(std::move(previous));
+    Console::SetSink(std::move(previous));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], R"(Post request failed: {"RefreshTokens":***,"SessionKey":"***"})");
     EXPECT_EQ(lines[1], "Authorization: Bearer\t***");

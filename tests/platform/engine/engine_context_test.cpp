@@ -1,4 +1,5 @@
 #include <functional>
+#include "platform/core/console.h"
 #include "engine_fixture.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/routine.h"
@@ -13,15 +14,15 @@ namespace {
 class LogCapture {
 public:
     LogCapture() {
-        mPrevious = Debug::SetSink([this](LogType type, std::string_view line) {
-            if (type == LogType::Error) errors.emplace_back(line);
+        mPrevious = Console::SetSink([this](Console::Level level, std::string_view line) {
+            if (level == Console::Level::Error) errors.emplace_back(line);
         });
     }
-    ~LogCapture() { Debug::SetSink(std::move(mPrevious)); }
+    ~LogCapture() { Console::SetSink(std::move(mPrevious)); }
     std::vector<std::string> errors;
 
 private:
-    Debug::Sink mPrevious;
+    Console::Sink mPrevious;
 };
 
 // Reads the clock when it goes, as a behaviour timing its own end would.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "platform/core/console.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
@@ -14,14 +15,14 @@ namespace Quendra::Testing {
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        mPreviousSink = Debug::SetSink([this](LogType type, std::string_view line) {
-            if (type == LogType::Error) errors.emplace_back(line);
+        mPreviousSink = Console::SetSink([this](Console::Level level, std::string_view line) {
+            if (level == Console::Level::Error) errors.emplace_back(line);
         });
         NewEngine();
     }
     void TearDown() override {
         engine.reset();
-        Debug::SetSink(std::move(mPreviousSink));
+        Console::SetSink(std::move(mPreviousSink));
     }
     // Replaces the engine with a fresh current one (clocks and frame count back to 0).
     void NewEngine() {
@@ -39,7 +40,7 @@ protected:
     std::vector<std::string> errors;
 
 private:
-    Debug::Sink mPreviousSink;
+    Console::Sink mPreviousSink;
 };
 
 // Writes each callback it gets as "name:Callback" to a shared log.

@@ -147,6 +147,22 @@ TEST_F(HttpClientTest, FailedTransfersCompleteWithoutAReplyAndSayWhy) {
     EXPECT_TRUE(peer->RequestsTo("slow").size() == 1u) << "the injected header never left the client";
 }
 
+// The client given out when none is provided sends nothing: every request fails at the next poll, and
+// the peer never hears of it.
+TEST_F(HttpClientTest, TheNullClientFailsEveryRequestAtTheNextPollAndSendsNothing) {
+    HttpClient null{NullService{}};
+    std::string error;
+    auto op = null.Send(HttpRequest::Get(peer->BaseUrl() + "anything"),
+                        [&](const HttpResponse& response) { error = response.Error; });
+    EXPECT_FALSE(op->IsDone());
+    null.Poll();
+    ASSERT_TRUE(op->IsDone());
+    EXPECT_EQ(op->Response().StatusCode, 0);
+    EXPECT_EQ(error, "no HTTP client is provided");
+    EXPECT_EQ(null.PendingCount(), 0u);
+    EXPECT_TRUE(peer->Requests().empty());
+}
+
 TEST_F(HttpClientTest, TheFramePollsAndCallbacksRunOnItInOrder) {
     Engine engine;
     EngineScope engineCurrent{engine};

@@ -32,7 +32,7 @@ TEST(WebAnalyticsTest, RecordsEventsOnlyOnceInitialisedAndKeepsTheNewest) {
 }
 
 TEST(AdvertNetworkTest, AnInterstitialLoadIsCountedAndReportedNotAvailable) {
-    AdvertNetwork& network = AdvertNetwork::Shared();
+    AdvertNetwork network;
     const int before = network.InterstitialLoadRequests();
     int failures = 0;
     EventConnection token = network.InterstitialLoadFailed.Add([&failures](int code, std::string description) {
@@ -69,16 +69,17 @@ TEST(GamesServiceTest, TheAuthCodeCarriesTheAccountsPlayerNameAndOnlyAUsableOne)
                    {"player-9", "\x01ctrl", "player-9"},
                    {"player-10", "   ", "player-10"},
                    {"player-11", "An overly long player name for the list", "An overly long player na"}};
+    GamesService games;
     for (const SignIn& s : signIns) {
         ::setenv("QUENDRA_GAMES_SERVICE_ACCOUNT", s.account, 1);
         if (s.name) ::setenv("QUENDRA_GAMES_SERVICE_NAME", s.name, 1);
         else ::unsetenv("QUENDRA_GAMES_SERVICE_NAME");
-        GamesService::Shared().Authenticate(nullptr);
-        EXPECT_EQ(GamesService::Shared().DisplayName(), s.expected) << s.account;
-        EXPECT_EQ(GamesService::PlayerNameOf(GamesService::Shared().GetServerAuthCode()), s.expected) << s.account;
+        games.Authenticate(nullptr);
+        EXPECT_EQ(games.DisplayName(), s.expected) << s.account;
+        EXPECT_EQ(GamesService::PlayerNameOf(games.GetServerAuthCode()), s.expected) << s.account;
     }
-    GamesService::Shared().SignOut();
-    EXPECT_TRUE(GamesService::Shared().DisplayName().empty());
+    games.SignOut();
+    EXPECT_TRUE(games.DisplayName().empty());
     ::unsetenv("QUENDRA_GAMES_SERVICE_ACCOUNT");
     ::unsetenv("QUENDRA_GAMES_SERVICE_NAME");
 

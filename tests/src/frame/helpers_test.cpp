@@ -1,3 +1,4 @@
+#include "platform/core/console.h"
 #include "frame/tools/helper_manager.h"
 #include "frame/tools/other_extensions.h"
 
@@ -59,8 +60,8 @@ TEST(HelperManagerTest, FixedFramesRefusesCountsBelowOne) {
     }
     // Inside a routine the error ends only that routine, logged.
     std::vector<std::string> errors;
-    Debug::Sink previous = Debug::SetSink([&errors](LogType type, std::string_view line) {
-        if (type == LogType::Error) errors.emplace_back(line);
+    Console::Sink previous = Console::SetSink([&errors](Console::Level level, std::string_view line) {
+        if (level == Console::Level::Error) errors.emplace_back(line);
     });
     Engine engine;
     EngineScope engineCurrent{engine};
@@ -70,7 +71,7 @@ TEST(HelperManagerTest, FixedFramesRefusesCountsBelowOne) {
     engine.Step(engine.Settings().FixedDeltaTime);
     EXPECT_EQ(resumedAt, -1);
     EXPECT_EQ(engine.RoutineCount(), 0u);
-    Debug::SetSink(std::move(previous));
+    Console::SetSink(std::move(previous));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("Cannot wait for less that 1 frame"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/console.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
@@ -111,14 +112,15 @@ TEST_F(PointerHints, AHintOfAnUnusableControlStaysHiddenAndSizesGoToTheLayoutOrT
 
 TEST_F(PointerHints, TheCursorWaitsForItsCanvasThenStaysOnItAndSlowsForPreciseAim) {
     std::vector<std::string> debugLines;
-    Debug::Sink previous = Debug::SetSink([&](LogType, std::string_view line) { debugLines.emplace_back(line); });
+    Console::Sink previous =
+        Console::SetSink([&](Console::Level, std::string_view line) { debugLines.emplace_back(line); });
     VirtualCursor::ShowCursor(); // before Init: nothing happens
     EXPECT_EQ(VirtualCursor::GetCursorViewportPoint(), (Vector2{}));
     VirtualCursor::Init();
     VirtualCursorBehaviour* cursor = VirtualCursor::Behaviour();
     ASSERT_NE(cursor, nullptr);
     EXPECT_FALSE(cursor->IsInitialized());
-    Debug::SetSink(std::move(previous));
+    Console::SetSink(std::move(previous));
     EXPECT_EQ(debugLines, (std::vector<std::string>{"Error: Cant find ClientCanvas"}));
 
     GameObject* canvas = GameObject::Create("ClientCanvas");

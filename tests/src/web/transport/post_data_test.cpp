@@ -192,13 +192,8 @@ TEST_F(PostDataTest, TheLoginTokenNeverReachesTheLog) {
         std::lock_guard lock(mutex);
         logged.append(line).append("\n");
     });
-    const auto debug = Debug::SetSink([&](LogType, std::string_view line) {
-        std::lock_guard lock(mutex);
-        logged.append(line).append("\n");
-    });
     const auto replies = Post("user/v2login/", "{}");
     Console::SetSink(console);
-    Debug::SetSink(debug);
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0].Status, ResponseCode::Fail);
     EXPECT_NE(logged.find("URL: " + web->ApiHost + "user/v2login/"), std::string::npos) << logged;
