@@ -54,7 +54,7 @@ class V2SnookerRepositionState : public V2SnookerState {
 public:
     explicit V2SnookerRepositionState(V2KorvelGameManager* gm) : V2SnookerState(StateType::Reposition, gm) {}
     void Enter() override;
-    void Update() override;
+    void Update() override { RepositionUpdate(); }
     void Exit() override;
     void Proceed() override;
     void TurnTimerRunout() override;

@@ -101,7 +101,6 @@ void V2SnookerRepositionState::Enter() {
     TrySkipTurn();
     mGameManager->DisableCue();
 }
-void V2SnookerRepositionState::Update() { RepositionUpdate(); }
 void V2SnookerRepositionState::Exit() {
     V2SnookerState::Exit();
     DisableSkipTurn();
@@ -137,7 +136,7 @@ void V2SnookerGameplayState::Enter() {
 void V2SnookerGameplayState::Exit() {
     V2SnookerState::Exit();
     DisableSkipTurn();
-    if (mRules && mRules->HasLostTurn() && mGameManager->GamePlayerManager) mGameManager->GamePlayerManager->PassTurn();
+    PassTurnIfLost();
 }
 void V2SnookerGameplayState::Proceed() {
     if (!mRules) return;
