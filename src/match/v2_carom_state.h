@@ -1,36 +1,43 @@
 #pragma once
-#include "match/v2_i_state.h"
+#include "match/v2_rule_state.h"
 #include "platform/core/event.h"
 
 namespace Quendra {
 
 class V2CaromRules;
 class V2KorvelGameManager;
-class V2StateManager;
 
-// Base of the carom and three-cushion states: the turn loop, run-outs and messages, and the cue on the
-// ball of the player on turn. Made by the orchestrator for those matches. Main thread only.
-class V2CaromState : public V2IState {
-public:
+// Carom and three-cushion in the rules state family: a run-out loses the turn, and a ball off the table
+// puts the balls back on their spots for a new break.
+template <>
+struct V2RuleGame<V2CaromRules> {
     enum class StateType { Start = 0, Break = 1, Gameplay = 2, Gameover = 3, GuiUpdate = 4 };
+    static constexpr const char* StateNames[] = {"Start", "Break", "Gameplay", "Gameover", "GuiUpdate"};
+    static constexpr StateType AfterStart = StateType::Break;
+    static constexpr bool CanSkip = false;
+    static constexpr const char* SkipWarning = "Can't nts in Carom";
+    static constexpr bool LogsSteps = true;
+    static constexpr bool WarnsTurnMismatch = true;
+    static constexpr bool QuietNotices = true;
+    static constexpr bool RunoutGivesBallInHand = false;
 
-    V2CaromState(StateType type, V2KorvelGameManager* gameManager);
+    static bool TableReady(const V2KorvelGameManager&) { return true; }
+    // Who breaks, and the points to win.
+    static void OpeningMessage(V2KorvelGameManager& gm);
+    static void SettleResult(V2KorvelGameManager& gm, V2CaromRules* rules);
+};
 
-    int ID() const override { return static_cast<int>(mStateType); }
-    void Enter() override;
-    void Update() override;
-    void Exit() override;
-    void Proceed() override;
-    void NotifyTurnTimerRunout(int turnNumber) override;
-    void NotifyTurnSkipped(int turnNumber) final;
-    void NotifyTurnChanged(bool isMyTurn, bool isHotseat) final;
-    virtual void TurnTimerRunout();
-    virtual void DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat);
+extern template class V2RuleState<V2CaromRules>;
+
+// Base of the carom and three-cushion states: the foul message, and the cue on the ball of the player
+// on turn.
+class V2CaromState : public V2RuleState<V2CaromRules> {
+public:
+    using V2RuleState::V2RuleState;
 
     void DisplayFoulMessage(int foul);
     // The cue aims with the current player's ball and the cue camera circles it.
     void SetCorrectCueTarget();
-    const char* Name() const;
 
 protected:
     // The shot's turn start: rules, cue and its target (break and play states).
@@ -40,20 +47,11 @@ protected:
     // After an approved shot: game over, the balls back on their spots after a ball left the table, or play
     // on.
     void ProceedAfterShot();
-
-    StateType mStateType;
-    V2StateManager* mStateManager = nullptr;
-    V2KorvelGameManager* mGameManager = nullptr;
-    V2CaromRules* mCaromRules = nullptr;
 };
 
-class V2CaromStartState : public V2CaromState {
-public:
-    explicit V2CaromStartState(V2KorvelGameManager* gm) : V2CaromState(StateType::Start, gm) {}
-    void Enter() override;
-    void Proceed() override;
-    void TurnTimerRunout() override;
-};
+// 0: who breaks; waits for the opening snapshot to be approved.
+using V2CaromStartState = V2RuleStartState<V2CaromState>;
+extern template class V2RuleStartState<V2CaromState>;
 
 // The opening break, and again after a ball left the table.
 class V2CaromBreakState : public V2CaromState {
@@ -77,13 +75,9 @@ public:
     void TurnTimerRunout() override;
 };
 
-class V2CaromGameoverState : public V2CaromState {
-public:
-    explicit V2CaromGameoverState(V2KorvelGameManager* gm) : V2CaromState(StateType::Gameover, gm) {}
-    void Enter() override;
-    void Update() override {}
-    void TurnTimerRunout() override;
-};
+// 3: game over.
+using V2CaromGameoverState = V2RuleGameoverState<V2CaromState>;
+extern template class V2RuleGameoverState<V2CaromState>;
 
 // Global: keeps each player's series (points of the current inning) and innings played, and shows them
 // with the scores and averages on the scoreboard.

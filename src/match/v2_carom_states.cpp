@@ -22,6 +22,7 @@ using QuendraNetwork::CaromFoul;
 namespace {
 constexpr int Id(V2CaromState::StateType t) { return static_cast<int>(t); }
 using T = V2CaromState::StateType;
+using Carom = V2RuleGame<V2CaromRules>;
 
 std::string ScoreToWin(const V2KorvelGameManager& gm) {
     const int score = gm.GamePlayerManager ? gm.GamePlayerManager->SetScore : 0;
@@ -29,51 +30,15 @@ std::string ScoreToWin(const V2KorvelGameManager& gm) {
 }
 } // namespace
 
-V2CaromState::V2CaromState(StateType type, V2KorvelGameManager* gameManager)
-    : mStateType(type), mGameManager(gameManager) {
-    if (gameManager) {
-        mStateManager = gameManager->GameStateManager.get();
-        mCaromRules = dynamic_cast<V2CaromRules*>(gameManager->GameRules.get());
-    }
+void Carom::OpeningMessage(V2KorvelGameManager& gm) {
+    IngameUIBase* ui = gm.UI();
+    if (!ui) return;
+    const char* header = S::IsMyTurn(gm) ? "ID_YouBreak" : "ID_OpponentBreak";
+    ui->SetInfoMessage(Localization::Localize(header), ScoreToWin(gm) + ", " + ui->GetGoodLuckMessage(), 7.0f);
 }
 
-const char* V2CaromState::Name() const {
-    static const char* names[] = {"Start", "Break", "Gameplay", "Gameover", "GuiUpdate"};
-    return names[static_cast<int>(mStateType)];
-}
-
-void V2CaromState::Enter() {
-    S::Log(Name(), "Enter");
-    mStateManager->TurnSync.Reset();
-}
-
-void V2CaromState::Exit() {
-    S::Log(Name(), "Exit");
-    mStateManager->TurnSync.Reset();
-}
-
-void V2CaromState::Proceed() { S::Log(Name(), "Proceed"); }
-
-void V2CaromState::Update() {
-    S::SyncStep(*mGameManager, {}, [this] { Proceed(); });
-}
-
-void V2CaromState::NotifyTurnTimerRunout(int turnNumber) {
-    if (S::IsCurrentTurn(*mGameManager, turnNumber)) TurnTimerRunout();
-}
-
-void V2CaromState::NotifyTurnSkipped(int) { Logger::LogWarning("Can't nts in Carom"); }
-
-void V2CaromState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) { DisplayWhoseTurnMessage(isMyTurn, isHotseat); }
-
-void V2CaromState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
-    S::DisplayWhoseTurnMessage(*mGameManager, isMyTurn, isHotseat);
-}
-
-void V2CaromState::TurnTimerRunout() {
-    S::DisplayTimerRunoutMessage(*mGameManager, Localization::Localize("ID_LostYourTurn"),
-                                 Localization::Localize("ID_YourTurn"));
-    if (mCaromRules) mCaromRules->EndTurn();
+void Carom::SettleResult(V2KorvelGameManager&, V2CaromRules* rules) {
+    if (rules) rules->EndGame();
 }
 
 void V2CaromState::DisplayFoulMessage(int foul) {
@@ -99,9 +64,9 @@ void V2CaromState::SetCorrectCueTarget() {
 }
 
 void V2CaromState::BeginShotTurn(bool isBreak) {
-    if (mCaromRules) {
-        mCaromRules->BeginTurn();
-        if (isBreak) mCaromRules->SetBreakShot(true);
+    if (mRules) {
+        mRules->BeginTurn();
+        if (isBreak) mRules->SetBreakShot(true);
     }
     mGameManager->DisableCue();
     SetCorrectCueTarget();
@@ -111,44 +76,22 @@ void V2CaromState::BeginShotTurn(bool isBreak) {
 
 void V2CaromState::ExitPassingTurn() {
     V2CaromState::Exit();
-    if (mCaromRules && mCaromRules->HasLostTurn() && mGameManager->GamePlayerManager)
-        mGameManager->GamePlayerManager->PassTurn();
+    PassTurnIfLost();
 }
 
 void V2CaromState::ProceedAfterShot() {
     V2CaromState::Proceed();
-    if (!mCaromRules) return;
-    mCaromRules->EndTurn();
-    if (mCaromRules->IsGameOver()) return mStateManager->ChangeState(Id(T::Gameover));
-    if (mCaromRules->IsFaul()) {
-        DisplayFoulMessage(mCaromRules->GetFoulType());
-        if (mCaromRules->GetFoulType() == static_cast<int>(CaromFoul::JumpOffTable)) {
+    if (!mRules) return;
+    mRules->EndTurn();
+    if (mRules->IsGameOver()) return mStateManager->ChangeState(Id(T::Gameover));
+    if (mRules->IsFaul()) {
+        DisplayFoulMessage(mRules->GetFoulType());
+        if (mRules->GetFoulType() == static_cast<int>(CaromFoul::JumpOffTable)) {
             mGameManager->ResetTable();
             return mStateManager->ChangeState(Id(T::Break));
         }
     }
     mStateManager->ChangeState(Id(T::Gameplay));
-}
-
-// 0: start.
-void V2CaromStartState::Enter() {
-    V2CaromState::Enter();
-    S::StopWandering(*mGameManager);
-    if (IngameUIBase* ui = mGameManager->UI()) {
-        const char* header = S::IsMyTurn(*mGameManager) ? "ID_YouBreak" : "ID_OpponentBreak";
-        ui->SetInfoMessage(Localization::Localize(header), ScoreToWin(*mGameManager) + ", " + ui->GetGoodLuckMessage(),
-                           7.0f);
-        ui->OpponentArrived = true;
-    }
-    mStateManager->TurnSync.Request();
-    mGameManager->DisableCue();
-}
-void V2CaromStartState::Proceed() {
-    V2CaromState::Proceed();
-    mStateManager->ChangeState(Id(T::Break));
-}
-void V2CaromStartState::TurnTimerRunout() {
-    Logger::LogWarning("Timer can't run out in StartState", Logger::LogLevel::Debug_5);
 }
 
 // 1: the break.
@@ -180,22 +123,11 @@ void V2CaromGameplayState::TurnTimerRunout() {
     mStateManager->ChangeState(Id(T::Gameplay));
 }
 
-// 3: game over.
-void V2CaromGameoverState::Enter() {
-    V2CaromState::Enter();
-    S::EnterGameOver(*mGameManager, [this] {
-        if (mCaromRules) mCaromRules->EndGame();
-    });
-}
-void V2CaromGameoverState::TurnTimerRunout() {
-    Logger::LogWarning("TurnTimerRunout can't happen in Game Over state", Logger::LogLevel::Debug_5);
-}
-
 // 4: series and innings.
 V2CaromGuiUpdateState::V2CaromGuiUpdateState(V2KorvelGameManager* gm) : V2CaromState(StateType::GuiUpdate, gm) {
-    if (!mCaromRules) return;
-    mCaromRules->OnScoreUpdated.Add(mRuleEvents, [this] { ScoreUpdated(); });
-    mCaromRules->OnTurnPassed.Add(mRuleEvents, [this] { TurnPassed(); });
+    if (!mRules) return;
+    mRules->OnScoreUpdated.Add(mRuleEvents, [this] { ScoreUpdated(); });
+    mRules->OnTurnPassed.Add(mRuleEvents, [this] { TurnPassed(); });
 }
 
 void V2CaromGuiUpdateState::Enter() {

@@ -2,7 +2,6 @@
 #include "match/v2_rule_state_support.h"
 
 #include "frame/localization/localization.h"
-#include "frame/log/logger.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -10,62 +9,15 @@
 #include "match/v2_state_manager.h"
 #include "match/ingame_ui_base.h"
 
+#include <iterator>
+
 namespace Quendra {
 
 using Foul = QuendraNetwork::EightBallFoul;
+using PGR = QuendraNetwork::PlayerGameResultType;
+using EightBall = V2RuleGame<V2EightBallRules>;
 
-V2EightBallState::V2EightBallState(StateType type, V2KorvelGameManager* gameManager)
-    : mStateType(type), mGameManager(gameManager) {
-    if (gameManager) {
-        mStateManager = gameManager->GameStateManager.get();
-        mEightballRules = dynamic_cast<V2EightBallRules*>(gameManager->GameRules.get());
-    }
-}
-
-void V2EightBallState::Enter() { mStateManager->TurnSync.Reset(); }
-
-void V2EightBallState::Exit() { mStateManager->TurnSync.Reset(); }
-
-void V2EightBallState::Update() {
-    V2KorvelGameManager* gm = mGameManager;
-    const auto action =
-        mStateManager->TurnSync.Update(gm->AreBallsResting, gm->SyncApproved, [gm] { gm->ClientSendSyncTurn(); });
-    if (action == V2TurnSync::Action::Proceed) Proceed();
-}
-
-void V2EightBallState::RepositionUpdate() {
-    // The placement is its own record: nothing to send once the ball rests, and it approves itself.
-    if (mStateManager->TurnSync.Update(mGameManager->AreBallsResting, true) != V2TurnSync::Action::Proceed) return;
-    Proceed();
-    mGameManager->ApproveSync();
-}
-
-void V2EightBallState::NotifyTurnTimerRunout(int turnNumber) {
-    if (turnNumber == mStateManager->TurnNumber) TurnTimerRunout();
-}
-
-void V2EightBallState::NotifyTurnSkipped(int) { Logger::LogWarning("Can't nts in Eightball"); }
-
-void V2EightBallState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) {
-    DisplayWhoseTurnMessage(isMyTurn, isHotseat);
-}
-
-void V2EightBallState::TurnTimerRunout() {
-    DisplayTimerRunoutMessage();
-    if (mEightballRules) mEightballRules->EndTurn();
-}
-
-void V2EightBallState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
-    V2RuleStateSupport::DisplayWhoseTurnMessage(*mGameManager, isMyTurn, isHotseat);
-}
-
-void V2EightBallState::DisplayTimerRunoutMessage() {
-    V2RuleStateSupport::DisplayTimerRunoutMessage(*mGameManager,
-                                                  V2RuleStateSupport::Named("ID_HeHasBallHand", *mGameManager),
-                                                  Localization::Localize("ID_YouHaveBallHand"));
-}
-
-std::string V2EightBallState::FoulHeader(int foul, bool own) const {
+std::string EightBall::FoulHeader(const V2KorvelGameManager& gm, int foul, bool own) {
     struct Headers {
         const char* own;
         const char* opponent;
@@ -86,66 +38,61 @@ std::string V2EightBallState::FoulHeader(int foul, bool own) const {
     if (foul < 1 || foul >= static_cast<int>(std::size(kHeaders))) return {};
     const Headers& h = kHeaders[foul];
     if (own && foul == static_cast<int>(Foul::HIT_OTHER)) {
-        const std::string group = mGameManager->GamePlayerManager->ThisPlayer()->GetBallTypeSingularString(true);
+        const std::string group = gm.GamePlayerManager->ThisPlayer()->GetBallTypeSingularString(true);
         return Localization::Format(Localization::Localize(h.own), {group});
     }
     if (own) return Localization::Localize(h.own);
-    return h.named ? V2RuleStateSupport::Named(h.opponent, *mGameManager) : Localization::Localize(h.opponent);
+    return h.named ? V2RuleStateSupport::Named(h.opponent, gm) : Localization::Localize(h.opponent);
 }
 
-void V2EightBallState::DisplayFoulMessage(int foul) {
-    IngameUIBase* ui = mGameManager->UI();
+void EightBall::DisplayFoulMessage(V2KorvelGameManager& gm, int foul) {
+    IngameUIBase* ui = gm.UI();
     if (!ui) return;
-    const bool own = V2RuleStateSupport::IsMyTurn(*mGameManager);
-    ui->SetInfoMessageNoWait(FoulHeader(foul, own), V2RuleStateSupport::BallInHandLine(*mGameManager, own), 2.0f,
-                             false);
+    const bool own = V2RuleStateSupport::IsMyTurn(gm);
+    ui->SetInfoMessageNoWait(FoulHeader(gm, foul, own), V2RuleStateSupport::BallInHandLine(gm, own), 2.0f, false);
 }
 
-void V2EightBallState::DisplayLossMessage() {
-    IngameUIBase* ui = mGameManager->UI();
-    const V2EightBallRules* rules = mEightballRules;
-    if (!ui || !rules) return;
-    const bool foul = rules->IsFaul();
-    if (rules->PlayerGameResult() != QuendraNetwork::PlayerGameResultType::Lost && !foul) return;
-    const bool own = V2RuleStateSupport::IsMyTurn(*mGameManager);
+void EightBall::DisplayLossMessage(V2KorvelGameManager& gm, const V2EightBallRules& rules) {
+    IngameUIBase* ui = gm.UI();
+    if (!ui) return;
+    const bool foul = rules.IsFaul();
+    if (rules.PlayerGameResult() != PGR::Lost && !foul) return;
+    const bool own = V2RuleStateSupport::IsMyTurn(gm);
     std::string header;
-    if (foul) header = FoulHeader(rules->GetFoulType(), own);
+    if (foul) header = FoulHeader(gm, rules.GetFoulType(), own);
     // With the group cleared, only the 8 off the table loses without a foul.
-    else if (rules->CanHitBall8()) header = FoulHeader(static_cast<int>(Foul::JUMP_OFF_TABLE), own);
+    else if (rules.CanHitBall8()) header = FoulHeader(gm, static_cast<int>(Foul::JUMP_OFF_TABLE), own);
     else if (own) header = Localization::Localize("ID_YouPottedEightEarly");
-    else header = V2RuleStateSupport::Named("ID_HePottedEightEarly", *mGameManager);
+    else header = V2RuleStateSupport::Named("ID_HePottedEightEarly", gm);
     ui->SetInfoMessageNoWait(header, "", 2.0f, false);
 }
 
-void V2EightBallState::EnableCueForThisPlayer() {
-    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
-    if (players && (players->IsItMyTurn() || players->IsItHotseatsTurn())) mGameManager->EnableCue();
-}
-
-void V2EightBallState::DisableCue() { mGameManager->DisableCue(); }
-
-void V2EightBallState::ExitPassingTurn() {
-    V2EightBallState::Exit();
-    if (mEightballRules && mEightballRules->HasLostTurn() && mGameManager->GamePlayerManager)
-        mGameManager->GamePlayerManager->PassTurn();
-    mStateManager->SendTurnStart = true;
-}
-
-int V2EightBallState::NextStateAfterShot(bool isBreak) {
-    V2EightBallRules* rules = mEightballRules;
-    rules->EndTurn();
-    if (rules->IsGameOver()) {
-        DisplayLossMessage();
+int EightBall::NextStateAfterShot(V2KorvelGameManager& gm, V2EightBallRules& rules, bool isBreak) {
+    rules.EndTurn();
+    if (rules.IsGameOver()) {
+        DisplayLossMessage(gm, rules);
         return static_cast<int>(StateType::Gameover);
     }
-    if (!rules->IsFaul()) return static_cast<int>(StateType::Gameplay);
-    const int foul = rules->GetFoulType();
-    DisplayFoulMessage(foul);
-    if (isBreak && (rules->FaulType() == Foul::BREAK_FAUL || rules->FaulType() == Foul::BREAK_EIGHTBALL_POCKETED)) {
-        mGameManager->ResetTable();
+    if (!rules.IsFaul()) return static_cast<int>(StateType::Gameplay);
+    DisplayFoulMessage(gm, rules.GetFoulType());
+    if (isBreak && (rules.FaulType() == Foul::BREAK_FAUL || rules.FaulType() == Foul::BREAK_EIGHTBALL_POCKETED)) {
+        gm.ResetTable();
         return static_cast<int>(StateType::BreakReposition);
     }
     return static_cast<int>(StateType::FaulReposition);
 }
+
+void EightBall::SettleResult(V2KorvelGameManager& gm, V2EightBallRules* rules) {
+    if (rules) {
+        PGR result = rules->PlayerGameResult();
+        if (result == PGR::Win && rules->IsFaul()) result = PGR::Lost;
+        rules->SetPlayerGameResult(result);
+        rules->SetPlayerResults(result);
+    }
+    // No snapshot is asked or approved any more.
+    gm.GameStateManager->TurnSync.MatchOver();
+}
+
+void EightBall::InitScoreboard(IngameUIBase& ui) { ui.InitEightballScoreboard(); }
 
 } // namespace Quendra

@@ -1,123 +1,53 @@
 #pragma once
-#include "match/v2_i_state.h"
+#include "match/v2_pool_state.h"
 
 namespace Quendra {
 
-class V2KorvelGameManager;
+class IngameUIBase;
 class V2NineBallRules;
-class V2StateManager;
 
-// Base of the nine-ball states: the turn loop (the record goes out once the balls and a 9 to be put
-// back rest, the state proceeds once it is approved) and the turn messages. Made by the orchestrator
-// for a nine-ball match. Main thread only.
-class V2NineBallState : public V2IState {
-public:
-    enum class StateType {
-        Start = 0,
-        BreakReposition = 1,
-        Break = 2,
-        Gameplay = 3,
-        FaulReposition = 4,
-        Gameover = 5,
-        GuiUpdate = 6
-    };
+// Nine-ball in the pool state family: the turn loop also waits for a 9 to be put back, ball in hand
+// shows the lowest ball, and a run-out during the break gives the ball in hand anywhere.
+template <>
+struct V2RuleGame<V2NineBallRules> : V2PoolGame {
+    static constexpr const char* SkipWarning = "Can't nts in NineBall";
+    static constexpr bool LogsSteps = true;
+    static constexpr bool WarnsTurnMismatch = true;
+    static constexpr bool QuietNotices = true;
+    static constexpr bool RacksOnBreak = false;
+    static constexpr bool BreakingSound = false;
+    static constexpr bool MarksLowestBall = true;
+    static constexpr bool AimsAfterNewUserBreak = true;
+    static constexpr StateType BreakRepositionRunout = StateType::FaulReposition;
+    static constexpr StateType BreakRunout = StateType::FaulReposition;
 
-    V2NineBallState(StateType type, V2KorvelGameManager* gameManager);
-
-    int ID() const override { return static_cast<int>(mStateType); }
-    void Enter() override;
-    void Update() override;
-    void Exit() override;
-    void Proceed() override;
-    void NotifyTurnTimerRunout(int turnNumber) override;
-    void NotifyTurnSkipped(int turnNumber) final;
-    void NotifyTurnChanged(bool isMyTurn, bool isHotseat) final;
-    virtual void TurnTimerRunout();
-    virtual void DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat);
-
-    void DisplayTimerRunoutMessage();
-    void DisplayFoulMessage(int foul);
-    const char* Name() const;
-
-protected:
-    // The ball-in-hand step: proceeds as soon as the placed cue ball and a 9 to be put back rest.
-    void RepositionUpdate();
-    // Passes the turn when the shot lost it, then marks a turn start as due (break and play states).
-    void ExitPassingTurn();
-    // The next state after an approved shot: game over, ball in hand after a foul, or play on.
-    int NextStateAfterShot();
-
-    StateType mStateType;
-    V2StateManager* mStateManager = nullptr;
-    V2KorvelGameManager* mGameManager = nullptr;
-    V2NineBallRules* mNineBallRules = nullptr;
+    // A 9 to be put back has been put back.
+    static bool TableReady(const V2KorvelGameManager& gm);
+    static void OpeningMessage(V2KorvelGameManager&) {}
+    // A nine-ball result is the shooter's.
+    static void SettleResult(V2KorvelGameManager& gm, V2NineBallRules* rules);
+    static void DisplayFoulMessage(V2KorvelGameManager& gm, int foul);
+    static int NextStateAfterShot(V2KorvelGameManager& gm, V2NineBallRules& rules, bool isBreak);
+    static void InitScoreboard(IngameUIBase& ui);
 };
 
-// The nine-ball states; each overrides what its turn step needs.
-class V2NineBallStartState : public V2NineBallState {
-public:
-    explicit V2NineBallStartState(V2KorvelGameManager* gm) : V2NineBallState(StateType::Start, gm) {}
-    void Enter() override;
-    void Proceed() override;
-    void TurnTimerRunout() override;
-};
+using V2NineBallState = V2PoolState<V2NineBallRules>;
+using V2NineBallStartState = V2RuleStartState<V2NineBallState>;
+using V2NineBallBreakRepositionState = V2PoolBreakRepositionState<V2NineBallRules>;
+using V2NineBallBreakState = V2PoolBreakState<V2NineBallRules>;
+using V2NineBallGameplayState = V2PoolGameplayState<V2NineBallRules>;
+using V2NineBallFaulRepositionState = V2PoolFaulRepositionState<V2NineBallRules>;
+using V2NineBallGameoverState = V2RuleGameoverState<V2NineBallState>;
+using V2NineBallGuiUpdateState = V2PoolGuiUpdateState<V2NineBallRules>;
 
-class V2NineBallBreakRepositionState : public V2NineBallState {
-public:
-    explicit V2NineBallBreakRepositionState(V2KorvelGameManager* gm)
-        : V2NineBallState(StateType::BreakReposition, gm) {}
-    void Enter() override;
-    void Update() override { RepositionUpdate(); }
-    void Exit() override;
-    void Proceed() override;
-    void TurnTimerRunout() override;
-};
-
-class V2NineBallBreakState : public V2NineBallState {
-public:
-    explicit V2NineBallBreakState(V2KorvelGameManager* gm) : V2NineBallState(StateType::Break, gm) {}
-    void Enter() override;
-    void Exit() override { ExitPassingTurn(); }
-    void Proceed() override;
-    void TurnTimerRunout() override;
-};
-
-class V2NineBallGameplayState : public V2NineBallState {
-public:
-    explicit V2NineBallGameplayState(V2KorvelGameManager* gm) : V2NineBallState(StateType::Gameplay, gm) {}
-    void Enter() override;
-    void Exit() override { ExitPassingTurn(); }
-    void Proceed() override;
-    void TurnTimerRunout() override;
-};
-
-class V2NineBallFaulRepositionState : public V2NineBallState {
-public:
-    explicit V2NineBallFaulRepositionState(V2KorvelGameManager* gm) : V2NineBallState(StateType::FaulReposition, gm) {}
-    void Enter() override;
-    void Update() override { RepositionUpdate(); }
-    void Exit() override;
-    void Proceed() override;
-    void TurnTimerRunout() override;
-};
-
-class V2NineBallGameoverState : public V2NineBallState {
-public:
-    explicit V2NineBallGameoverState(V2KorvelGameManager* gm) : V2NineBallState(StateType::Gameover, gm) {}
-    void Enter() override;
-    void Update() override {}
-    void Proceed() override { V2NineBallState::Proceed(); }
-    void TurnTimerRunout() override;
-};
-
-// Global: sets up the nine-ball scoreboard.
-class V2NineBallGuiUpdateState : public V2NineBallState {
-public:
-    explicit V2NineBallGuiUpdateState(V2KorvelGameManager* gm) : V2NineBallState(StateType::GuiUpdate, gm) {}
-    void Enter() override;
-    void Update() override {}
-    void Exit() override {}
-    void Proceed() override {}
-};
+extern template class V2RuleState<V2NineBallRules>;
+extern template class V2PoolState<V2NineBallRules>;
+extern template class V2RuleStartState<V2NineBallState>;
+extern template class V2PoolBreakRepositionState<V2NineBallRules>;
+extern template class V2PoolBreakState<V2NineBallRules>;
+extern template class V2PoolGameplayState<V2NineBallRules>;
+extern template class V2PoolFaulRepositionState<V2NineBallRules>;
+extern template class V2RuleGameoverState<V2NineBallState>;
+extern template class V2PoolGuiUpdateState<V2NineBallRules>;
 
 } // namespace Quendra

@@ -1,5 +1,5 @@
 #pragma once
-#include "match/v2_i_state.h"
+#include "match/v2_rule_state.h"
 #include "platform/core/event.h"
 
 namespace Quendra {
@@ -7,56 +7,54 @@ namespace Quendra {
 class V2KorvelGameManager;
 class V2SnookerBall;
 class V2SnookerRules;
-class V2StateManager;
 
-// Base of the snooker states: the turn loop (the record goes out once every ball rests and no colour
-// waits to go back, the state proceeds once it is approved), run-outs, skips and their messages. Made
-// by the orchestrator for a snooker match. Main thread only.
-class V2SnookerState : public V2IState {
-public:
+// Snooker in the rules state family: the turn loop also waits for a colour to go back, a player may
+// skip the turn the other's foul left him, and a run-out loses the turn.
+template <>
+struct V2RuleGame<V2SnookerRules> {
     enum class StateType { Start = 0, Reposition = 1, Gameplay = 2, Gameover = 3, GuiUpdate = 4 };
+    static constexpr const char* StateNames[] = {"Start", "Reposition", "Gameplay", "Gameover", "GuiUpdate"};
+    static constexpr StateType AfterStart = StateType::Reposition;
+    static constexpr bool CanSkip = true;
+    static constexpr const char* SkipWarning = "";
+    static constexpr bool LogsSteps = false;
+    static constexpr bool WarnsTurnMismatch = true;
+    static constexpr bool QuietNotices = false;
+    static constexpr bool RunoutGivesBallInHand = false;
 
-    V2SnookerState(StateType type, V2KorvelGameManager* gameManager);
+    // No colour waits to go back on its spot.
+    static bool TableReady(const V2KorvelGameManager& gm);
+    // The break message.
+    static void OpeningMessage(V2KorvelGameManager& gm);
+    static void SettleResult(V2KorvelGameManager& gm, V2SnookerRules* rules);
+};
 
-    int ID() const override { return static_cast<int>(mStateType); }
-    void Enter() override;
-    void Update() override;
-    void Exit() override;
-    void Proceed() override {}
-    void NotifyTurnTimerRunout(int turnNumber) override;
-    void NotifyTurnSkipped(int turnNumber) override;
-    void NotifyTurnChanged(bool isMyTurn, bool isHotseat) final;
-    virtual void TurnTimerRunout();
-    virtual void TurnSkipped();
-    virtual void DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat);
+extern template class V2RuleState<V2SnookerRules>;
+
+// Base of the snooker states: run-outs and skips, the skip control and the foul message.
+class V2SnookerState : public V2RuleState<V2SnookerRules> {
+public:
+    using V2RuleState::V2RuleState;
+
+    void TurnTimerRunout() override;
+    void TurnSkipped() override;
 
     void DisplayFoulMessage(int foul, int penalty);
     // Offers the skip control to a local player after the other's foul.
     void TrySkipTurn();
     void DisableSkipTurn();
-
-protected:
-    StateType mStateType;
-    V2StateManager* mStateManager = nullptr;
-    V2KorvelGameManager* mGameManager = nullptr;
-    V2SnookerRules* mSnookerRules = nullptr;
 };
 
-class V2SnookerStartState : public V2SnookerState {
-public:
-    explicit V2SnookerStartState(V2KorvelGameManager* gm) : V2SnookerState(StateType::Start, gm) {}
-    void Enter() override;
-    void Proceed() override;
-    void TurnTimerRunout() override;
-    void TurnSkipped() override;
-};
+// 0: the break message; waits for the opening snapshot to be approved.
+using V2SnookerStartState = V2RuleStartState<V2SnookerState>;
+extern template class V2RuleStartState<V2SnookerState>;
 
 // Cue ball in hand inside the D.
 class V2SnookerRepositionState : public V2SnookerState {
 public:
     explicit V2SnookerRepositionState(V2KorvelGameManager* gm) : V2SnookerState(StateType::Reposition, gm) {}
     void Enter() override;
-    void Update() override;
+    void Update() override { RepositionUpdate(); }
     void Exit() override;
     void Proceed() override;
     void TurnTimerRunout() override;
@@ -73,14 +71,9 @@ public:
     void TurnSkipped() override;
 };
 
-class V2SnookerGameoverState : public V2SnookerState {
-public:
-    explicit V2SnookerGameoverState(V2KorvelGameManager* gm) : V2SnookerState(StateType::Gameover, gm) {}
-    void Enter() override;
-    void Update() override {}
-    void TurnTimerRunout() override;
-    void TurnSkipped() override;
-};
+// 3: the end of the frame.
+using V2SnookerGameoverState = V2RuleGameoverState<V2SnookerState>;
+extern template class V2RuleGameoverState<V2SnookerState>;
 
 // Global: keeps each player's break (the points of the current visit) as the scores change.
 class V2SnookerGuiUpdateState : public V2SnookerState {

@@ -20,61 +20,41 @@ using SFT = QuendraNetwork::SnookerFoulType;
 namespace {
 constexpr int Id(V2SnookerState::StateType t) { return static_cast<int>(t); }
 using T = V2SnookerState::StateType;
+using Snooker = V2RuleGame<V2SnookerRules>;
 } // namespace
 
-V2SnookerState::V2SnookerState(StateType type, V2KorvelGameManager* gameManager)
-    : mStateType(type), mGameManager(gameManager) {
-    if (gameManager) {
-        mStateManager = gameManager->GameStateManager.get();
-        mSnookerRules = dynamic_cast<V2SnookerRules*>(gameManager->GameRules.get());
-    }
+bool Snooker::TableReady(const V2KorvelGameManager& gm) { return gm.AreSnookerBallResting; }
+
+void Snooker::OpeningMessage(V2KorvelGameManager& gm) {
+    if (IngameUIBase* ui = gm.UI()) S::BreakMessage(gm, ui->GetGoodLuckMessage(), 7.0f);
 }
 
-void V2SnookerState::Enter() { mStateManager->TurnSync.Reset(); }
-
-void V2SnookerState::Exit() { mStateManager->TurnSync.Reset(); }
-
-void V2SnookerState::Update() {
-    S::SyncStep(
-        *mGameManager, [this] { return mGameManager->AreSnookerBallResting; }, [this] { Proceed(); });
-}
-
-void V2SnookerState::NotifyTurnTimerRunout(int turnNumber) {
-    if (S::IsCurrentTurn(*mGameManager, turnNumber)) TurnTimerRunout();
-}
-
-void V2SnookerState::NotifyTurnSkipped(int turnNumber) {
-    if (S::IsCurrentTurn(*mGameManager, turnNumber)) TurnSkipped();
-}
-
-void V2SnookerState::NotifyTurnChanged(bool isMyTurn, bool isHotseat) { DisplayWhoseTurnMessage(isMyTurn, isHotseat); }
-
-void V2SnookerState::DisplayWhoseTurnMessage(bool isMyTurn, bool isHotseat) {
-    S::DisplayWhoseTurnMessage(*mGameManager, isMyTurn, isHotseat);
+void Snooker::SettleResult(V2KorvelGameManager&, V2SnookerRules* rules) {
+    if (rules) rules->EndGame();
 }
 
 void V2SnookerState::TurnTimerRunout() {
-    if (!mSnookerRules) return;
-    if (mStateType != StateType::Reposition) mSnookerRules->CanSkipTurn = true;
+    if (!mRules) return;
+    if (mStateType != StateType::Reposition) mRules->CanSkipTurn = true;
     S::DisplayTimerRunoutMessage(*mGameManager, Localization::Localize("ID_LostYourTurn"),
                                  Localization::Localize("ID_YourTurn"));
-    mSnookerRules->TimerRunout = true;
-    mSnookerRules->EndTurn();
+    mRules->TimerRunout = true;
+    mRules->EndTurn();
 }
 
 void V2SnookerState::TurnSkipped() {
-    if (!mSnookerRules) return;
+    if (!mRules) return;
     S::Message(*mGameManager,
                Localization::Localize(S::IsMyTurn(*mGameManager) ? "ID_YouSkippedTurn" : "ID_HeSkippedTurn"), "", 2.0f);
-    mSnookerRules->SkipTurn = true;
-    mSnookerRules->EndTurn();
+    mRules->SkipTurn = true;
+    mRules->EndTurn();
 }
 
 void V2SnookerState::TrySkipTurn() {
-    if (!mSnookerRules) return;
-    if ((S::IsMyTurn(*mGameManager) || S::IsHotseatsTurn(*mGameManager)) && mSnookerRules->CanSkipTurn)
+    if (!mRules) return;
+    if ((S::IsMyTurn(*mGameManager) || S::IsHotseatsTurn(*mGameManager)) && mRules->CanSkipTurn)
         if (IngameUIBase* ui = mGameManager->UI()) ui->SetEnableSnookerSkip(true);
-    mSnookerRules->CanSkipTurn = false;
+    mRules->CanSkipTurn = false;
 }
 
 void V2SnookerState::DisableSkipTurn() {
@@ -112,33 +92,14 @@ void V2SnookerState::DisplayFoulMessage(int foul, int penalty) {
     S::Message(*mGameManager, header, text, 2.0f);
 }
 
-// 0: start.
-void V2SnookerStartState::Enter() {
-    V2SnookerState::Enter();
-    S::StopWandering(*mGameManager);
-    mStateManager->TurnSync.Request();
-    mGameManager->DisableCue();
-    if (IngameUIBase* ui = mGameManager->UI()) {
-        S::BreakMessage(*mGameManager, ui->GetGoodLuckMessage(), 7.0f);
-        ui->OpponentArrived = true;
-    }
-}
-void V2SnookerStartState::Proceed() { mStateManager->ChangeState(Id(T::Reposition)); }
-void V2SnookerStartState::TurnTimerRunout() { Logger::LogWarning("Timer can't run out in StartState"); }
-void V2SnookerStartState::TurnSkipped() { Logger::LogWarning("Can't skip turn in StartState"); }
-
 // 1: cue ball in hand in the D.
 void V2SnookerRepositionState::Enter() {
     V2SnookerState::Enter();
-    if (mSnookerRules) mSnookerRules->BeginTurn();
+    if (mRules) mRules->BeginTurn();
     mGameManager->SendTurnStart();
     V2SnookerReposition::StartForTurn(*mGameManager);
     TrySkipTurn();
     mGameManager->DisableCue();
-}
-void V2SnookerRepositionState::Update() {
-    S::SyncStep(
-        *mGameManager, [this] { return mGameManager->AreSnookerBallResting; }, [this] { Proceed(); }, true);
 }
 void V2SnookerRepositionState::Exit() {
     V2SnookerState::Exit();
@@ -147,9 +108,8 @@ void V2SnookerRepositionState::Exit() {
 void V2SnookerRepositionState::Proceed() { mStateManager->ChangeState(Id(T::Gameplay)); }
 void V2SnookerRepositionState::TurnTimerRunout() {
     V2SnookerState::TurnTimerRunout();
-    if (mSnookerRules && mSnookerRules->IsFaul())
-        DisplayFoulMessage(static_cast<int>(mSnookerRules->SnookyFoul().Foul),
-                           static_cast<int>(mSnookerRules->SnookyFoul().Penalty));
+    if (mRules && mRules->IsFaul())
+        DisplayFoulMessage(static_cast<int>(mRules->SnookyFoul().Foul), static_cast<int>(mRules->SnookyFoul().Penalty));
     if (V2SnookerReposition* rep = V2SnookerReposition::Of(*mGameManager); rep && rep->IsActive())
         rep->DisableReposition();
     if (mGameManager->GamePlayerManager) mGameManager->GamePlayerManager->PassTurn();
@@ -167,7 +127,7 @@ void V2SnookerRepositionState::TurnSkipped() {
 void V2SnookerGameplayState::Enter() {
     V2SnookerState::Enter();
     if (mStateManager->PreviousState() != Id(T::Reposition)) mGameManager->SendTurnStart();
-    if (mSnookerRules) mSnookerRules->BeginTurn();
+    if (mRules) mRules->BeginTurn();
     TrySkipTurn();
     mGameManager->DisableCue();
     S::EnableCueForThisPlayer(*mGameManager);
@@ -176,26 +136,23 @@ void V2SnookerGameplayState::Enter() {
 void V2SnookerGameplayState::Exit() {
     V2SnookerState::Exit();
     DisableSkipTurn();
-    if (mSnookerRules && mSnookerRules->HasLostTurn() && mGameManager->GamePlayerManager)
-        mGameManager->GamePlayerManager->PassTurn();
+    PassTurnIfLost();
 }
 void V2SnookerGameplayState::Proceed() {
-    if (!mSnookerRules) return;
-    mSnookerRules->EndTurn();
-    if (mSnookerRules->IsGameOver()) return mStateManager->ChangeState(Id(T::Gameover));
-    if (mSnookerRules->IsFaul()) {
-        DisplayFoulMessage(static_cast<int>(mSnookerRules->SnookyFoul().Foul),
-                           static_cast<int>(mSnookerRules->SnookyFoul().Penalty));
-        if (mSnookerRules->BreakFoul()) return mStateManager->ChangeState(Id(T::Reposition));
-        mSnookerRules->CanSkipTurn = true;
+    if (!mRules) return;
+    mRules->EndTurn();
+    if (mRules->IsGameOver()) return mStateManager->ChangeState(Id(T::Gameover));
+    if (mRules->IsFaul()) {
+        DisplayFoulMessage(static_cast<int>(mRules->SnookyFoul().Foul), static_cast<int>(mRules->SnookyFoul().Penalty));
+        if (mRules->BreakFoul()) return mStateManager->ChangeState(Id(T::Reposition));
+        mRules->CanSkipTurn = true;
     }
     mStateManager->ChangeState(Id(T::Gameplay));
 }
 void V2SnookerGameplayState::TurnTimerRunout() {
     V2SnookerState::TurnTimerRunout();
-    if (mSnookerRules && mSnookerRules->IsFaul())
-        DisplayFoulMessage(static_cast<int>(mSnookerRules->SnookyFoul().Foul),
-                           static_cast<int>(mSnookerRules->SnookyFoul().Penalty));
+    if (mRules && mRules->IsFaul())
+        DisplayFoulMessage(static_cast<int>(mRules->SnookyFoul().Foul), static_cast<int>(mRules->SnookyFoul().Penalty));
     mStateManager->ChangeState(Id(T::Gameplay));
 }
 void V2SnookerGameplayState::TurnSkipped() {
@@ -203,24 +160,11 @@ void V2SnookerGameplayState::TurnSkipped() {
     mStateManager->ChangeState(Id(T::Gameplay));
 }
 
-// 3: end of the frame.
-void V2SnookerGameoverState::Enter() {
-    V2SnookerState::Enter();
-    S::EnterGameOver(*mGameManager, [this] {
-        if (mSnookerRules) mSnookerRules->EndGame();
-    });
-}
-void V2SnookerGameoverState::TurnTimerRunout() {
-    Logger::LogWarning("TurnTimerRunout can't happen in Game Over state");
-}
-void V2SnookerGameoverState::TurnSkipped() { Logger::LogWarning("TurnSkipped can't happen in Game Over state"); }
-
 // 4: the players' breaks.
 V2SnookerGuiUpdateState::V2SnookerGuiUpdateState(V2KorvelGameManager* gm) : V2SnookerState(StateType::GuiUpdate, gm) {
-    if (!mSnookerRules) return;
-    mSnookerRules->OnScoreUpdated.Add(mRuleEvents,
-                                      [this](V2SnookerBall* ball, int point) { ScoreUpdated(ball, point); });
-    mSnookerRules->OnTurnPassed.Add(mRuleEvents, [this] { TurnPassed(); });
+    if (!mRules) return;
+    mRules->OnScoreUpdated.Add(mRuleEvents, [this](V2SnookerBall* ball, int point) { ScoreUpdated(ball, point); });
+    mRules->OnTurnPassed.Add(mRuleEvents, [this] { TurnPassed(); });
 }
 
 void V2SnookerGuiUpdateState::Enter() {

@@ -1,7 +1,6 @@
 #include "opponents/snooker_agent.h"
 
 #include "match/v2_korvel_game_manager.h"
-#include "match/v2_reposition_marker.h"
 #include "match/v2_snooker_reposition.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
@@ -34,16 +33,13 @@ void SnookerAgent::UpdateReposition() {
     const bool inside = offset.SqrMagnitude() < r * r;
     marker->SetPosition(inside ? candidate : c + offset.Normalized() * r);
     const bool free = IsSpotFree(marker->Position(), rep->BallRadius);
-    Transform* rendered = rep->RenderedRepositionMarker.Get();
-    if (!mMarkerColourKept) mMarkerColour = V2RepositionMarker::DefaultColour(rendered), mMarkerColourKept = true;
-    V2RepositionMarker::SetColour(rendered, free ? mMarkerColour : Color{1, 0, 0, 1});
+    rep->ShowMarkerFree(free);
     if (free && mayAccept && inside) EndReposition();
 }
 
 Routine SnookerAgent::EndRepositionCoroutine() {
     V2KorvelGameManager* gm = GameManager();
     V2SnookerReposition* rep = gm ? V2SnookerReposition::Of(*gm) : nullptr;
-    mMarkerColourKept = false;
     return EndRepositionOn(rep ? rep->SimulatedRepositionMarker.Get() : nullptr);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "opponents/pocket_agent.h"
-#include "platform/core/color.h"
 
 namespace Quendra {
 
@@ -10,10 +9,6 @@ class SnookerAgent : public PocketAgent {
 protected:
     void UpdateReposition() override;
     Routine EndRepositionCoroutine() override;
-
-private:
-    Color mMarkerColour;
-    bool mMarkerColourKept = false;
 };
 
 } // namespace Quendra

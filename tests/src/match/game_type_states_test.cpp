@@ -260,5 +260,37 @@ TEST_F(GameTypeStates, CaromPointsSeriesInningsAndAResetToTheTenthPoint) {
     EXPECT_EQ(white->PlayerGameResult, PGR::Lost);
 }
 
+// The turn notices each game's state family answers in its first turn state: a skip changes nothing
+// where the game has no skipping, a run-out for another turn changes nothing, and a run-out of this
+// turn hands the table to the other player in the state the game's rules name.
+struct TurnNoticeCase {
+    GameType game;
+    int afterRunout;
+};
+
+struct FirstTurnNotices : Testing::GameTypeMatch, ::testing::WithParamInterface<TurnNoticeCase> {};
+
+TEST_P(FirstTurnNotices, SkipsAndRunOutsFollowTheGame) {
+    Launch(GetParam().game);
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
+    Step(4);
+    const auto breaker = Current();
+    const int turn = gm->GameStateManager->TurnNumber;
+    gm->TurnSkipped(turn);
+    EXPECT_EQ(State(), 1) << "no skipping in this game";
+    EXPECT_EQ(Current(), breaker);
+    gm->TurnTimerRunout(turn + 1);
+    EXPECT_EQ(State(), 1) << "a run-out of another turn";
+    EXPECT_EQ(Current(), breaker);
+    gm->TurnTimerRunout(turn);
+    EXPECT_EQ(State(), GetParam().afterRunout);
+    EXPECT_NE(Current(), breaker);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FirstTurnNotices,
+                         ::testing::Values(TurnNoticeCase{GameType::EightBall, 1},
+                                           TurnNoticeCase{GameType::NineBall, 4}, TurnNoticeCase{GameType::Carom, 2},
+                                           TurnNoticeCase{GameType::ThreeCushion, 2}));
+
 } // namespace
 } // namespace Quendra
