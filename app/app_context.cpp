@@ -4,9 +4,9 @@
 #include <tuple>
 #include "modes/tutorial_manager.h"
 #include "opponents/ai_user_generator.h"
+#include "platform_context.h"
 #include "platform/core/console.h"
 #include "platform/core/event.h"
-#include "platform/core/random.h"
 #include "platform/core/service_locator.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
@@ -14,15 +14,6 @@
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
 #include "platform/http/http_client.h"
-#include "platform/services/advert_network.h"
-#include "platform/services/engine_analytics.h"
-#include "platform/services/games_service.h"
-#include "platform/services/push_notification_service.h"
-#include "platform/services/runtime_permissions.h"
-#include "platform/services/simulated_store.h"
-#include "platform/services/social_network.h"
-#include "platform/storage/settings_store.h"
-#include "records/web/token_generator.h"
 #include "services/quendra_adjust.h"
 #include "services/quendra_engine_analytics.h"
 #include "services/quendra_google_analytics.h"
@@ -30,38 +21,12 @@
 
 namespace Quendra {
 
-namespace {
-
-std::unique_ptr<SettingsStore> OpenSettings(const std::filesystem::path& dataFolder) {
-    if (dataFolder.empty()) return std::make_unique<SettingsStore>();
-    return std::make_unique<SettingsStore>(dataFolder);
-}
-
-// Provides every service of a tuple for its own life.
-template <class... T>
-struct ProvidedAll {
-    explicit ProvidedAll(std::tuple<T...>& services) : provided(std::get<T>(services)...) {}
-    std::tuple<ProvidedService<T>...> provided;
-};
-
-} // namespace
-
 struct AppContext::Services {
-    explicit Services(const std::filesystem::path& dataFolder) : settings(OpenSettings(dataFolder)) {}
+    explicit Services(const std::filesystem::path& dataFolder) : platform(dataFolder) {}
 
-    std::unique_ptr<SettingsStore> settings;
-    ProvidedService<SettingsStore> providedSettings{*settings};
-    HttpClient http;
-    ProvidedService<HttpClient> providedHttp{http};
-    Random random = Random::FromClock();
-    ProvidedService<Random> providedRandom{random};
-    std::tuple<AdvertNetwork, EngineAnalytics, AttributionService, GamesService, SocialNetwork, PushNotificationService,
-               SimulatedStore, RuntimePermissions, QuendraService::TokenGenerator, AIUserGenerator, TutorialManager>
-        plain;
-    std::optional<ProvidedAll<AdvertNetwork, EngineAnalytics, AttributionService, GamesService, SocialNetwork,
-                              PushNotificationService, SimulatedStore, RuntimePermissions,
-                              QuendraService::TokenGenerator, AIUserGenerator, TutorialManager>>
-        providedPlain{std::in_place, plain};
+    PlatformContext platform;
+    std::tuple<AIUserGenerator, TutorialManager> plain;
+    std::optional<ProvidedAll<AIUserGenerator, TutorialManager>> providedPlain{std::in_place, plain};
 
     // The engine the context is bound to and the object carrying its components.
     Engine* engine = nullptr;
@@ -86,7 +51,7 @@ void AppContext::Unbind(bool destroyComponents) {
     s.engineAnalytics.reset();
     s.quitToken.Disconnect();
     if (Engine::IsAlive(s.engine, s.engineSerial)) {
-        s.http.Detach();
+        s.platform.Http().Detach();
         if (destroyComponents && s.owner.Get()) {
             EngineScope scope(*s.engine);
             Object::DestroyImmediate(s.owner.Get());
@@ -104,7 +69,7 @@ void AppContext::Bind(Engine& engine) {
     }
     s.engine = &engine;
     s.engineSerial = engine.Serial();
-    s.http.AttachTo(engine);
+    s.platform.Http().AttachTo(engine);
     // The components go with the engine's objects: withdrawn as it shuts down.
     s.quitToken = engine.Quitting.Add([this] { Unbind(false); });
     EngineScope scope(engine);
@@ -117,7 +82,7 @@ void AppContext::Bind(Engine& engine) {
     s.adjust.emplace(*owner->AddComponent<QuendraAdjust>());
 }
 
-SettingsStore& AppContext::Settings() { return *mServices->settings; }
-HttpClient& AppContext::Http() { return mServices->http; }
+SettingsStore& AppContext::Settings() { return mServices->platform.Settings(); }
+HttpClient& AppContext::Http() { return mServices->platform.Http(); }
 
 } // namespace Quendra

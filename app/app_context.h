@@ -9,9 +9,8 @@ class HttpClient;
 class SettingsStore;
 
 // The application's services, built once at start-up and provided to the ServiceLocator for the life of
-// the context: the stored settings, the HTTP client, the shared random generator, the platform services
-// (adverts, analytics, attribution, games service, social network, push, store, permissions) and the
-// game's own (token hash, computer opponents' profiles, the guided first match). Bind then builds the
+// the context: those of the platform (PlatformContext: settings, HTTP, random, the platform services and
+// the token hash) and the game's own (computer opponents' profiles, the guided first match). Bind then builds the
 // services that live on an engine (the analytics and advert components) and has the engine's frames poll
 // the HTTP client. Everything is withdrawn when the context goes. Main thread.
 class AppContext {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace Quendra {
@@ -84,6 +85,13 @@ public:
 
 private:
     T* mService;
+};
+
+// Provides every service of a tuple for the life of the scope.
+template <class... T>
+struct ProvidedAll {
+    explicit ProvidedAll(std::tuple<T...>& services) : provided(std::get<T>(services)...) {}
+    std::tuple<ProvidedService<T>...> provided;
 };
 
 } // namespace Quendra
