@@ -107,7 +107,7 @@ struct PhysicsWorld::Impl {
         Vector3 preVelocity;  // velocity before the responses of the current substep
         bool onCloth = false; // the cloth carried the ball in the last substep (gravity does not speed it up)
         // A ball's rotation as the world last wrote it, while its frame holds it (saves reading the matrix).
-        btQuaternion rotation;
+        btQuaternion rotation = btQuaternion::getIdentity();
         bool rotationKept = false;
         btRigidBody* rigid() const { return body; }
     };
@@ -118,13 +118,25 @@ struct PhysicsWorld::Impl {
 
     BilliardsCoefficients coefficients;
     BilliardsResponses responses;
-    btDefaultCollisionConfiguration config{SmallPools()};
-    btCollisionDispatcher dispatcher{&config};
+    // Bullet's collision configuration (its algorithm factories and contact pools) costs more to set up than
+    // a scratch table's whole trial shot: the worlds of one thread share one while any of them lives. It
+    // keeps no state of a world beyond the pool memory its contacts borrow and give back.
+    static std::shared_ptr<btDefaultCollisionConfiguration> SharedConfiguration() {
+        thread_local std::weak_ptr<btDefaultCollisionConfiguration> shared;
+        std::shared_ptr<btDefaultCollisionConfiguration> config = shared.lock();
+        if (!config) {
+            config = std::make_shared<btDefaultCollisionConfiguration>(SmallPools());
+            shared = config;
+        }
+        return config;
+    }
+    std::shared_ptr<btDefaultCollisionConfiguration> config = SharedConfiguration();
+    btCollisionDispatcher dispatcher{config.get()};
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
     btDbvtBroadphase broadphase;
     BilliardsSolver solver{this};
     PairFilter filter;
-    BilliardsDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    BilliardsDynamicsWorld world{&dispatcher, &broadphase, &solver, config.get()};
     std::vector<Body> bodies;
     std::vector<uint32_t> freeSlots;
     std::array<uint32_t, 32> layerMasks{};
@@ -248,7 +260,7 @@ struct PhysicsWorld::Impl {
         uint32_t body = 0;
         Vector3 p, v, w;
         Vector3 pre; // velocity before the responses of the present substep (set in every substep)
-        btQuaternion q;
+        btQuaternion q = btQuaternion::getIdentity();
         Vector3 linearFactor, angularFactor;
         Vector3 weight;    // gravity's force as Bullet applies it (times the linear factor)
         float fall = 0.0f; // gravity's acceleration
