@@ -265,6 +265,7 @@ struct PhysicsWorld::Impl {
         Vector3 pre; // velocity before the responses of the present substep (set in every substep)
         btQuaternion q = btQuaternion::getIdentity();
         Vector3 linearFactor, angularFactor;
+        bool free = false; // linearFactor and angularFactor are all ones
         Vector3 weight;    // gravity's force as Bullet applies it (times the linear factor)
         float fall = 0.0f; // gravity's acceleration
         float radius = 0.0f, mass = 0.0f, invMass = 0.0f, drag = 0.0f, angularDrag = 0.0f, maxAngular = 0.0f;
@@ -293,8 +294,9 @@ struct PhysicsWorld::Impl {
         }
         BallMotion Motion() const { return {v, w, radius, mass}; }
         void SetMotion(const BallMotion& m) {
-            v = Vector3::Scale(m.Velocity, linearFactor);
-            w = Vector3::Scale(m.AngularVelocity, angularFactor);
+            // A free ball (every factor 1) takes the motion as it is: the same numbers without the products.
+            v = free ? m.Velocity : Vector3::Scale(m.Velocity, linearFactor);
+            w = free ? m.AngularVelocity : Vector3::Scale(m.AngularVelocity, angularFactor);
             dirty = true;
         }
         void Move(Vector3 delta) {
@@ -730,6 +732,8 @@ void PhysicsWorld::Impl::ReadBalls() {
         s.body = i;
         s.linearFactor = FromBt(rb->getLinearFactor());
         s.angularFactor = FromBt(rb->getAngularFactor());
+        const auto ones = [](Vector3 f) { return f.x == 1.0f && f.y == 1.0f && f.z == 1.0f; };
+        s.free = ones(s.linearFactor) && ones(s.angularFactor);
         const btScalar invMass = rb->getInvMass();
         s.weight =
             invMass > 0 ? FromBt(rb->getGravity() * (btScalar(1.0) / invMass) * rb->getLinearFactor()) : Vector3{};
