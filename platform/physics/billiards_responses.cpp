@@ -81,11 +81,6 @@ void BilliardsResponses::ClothFlat(BallMotion& ball, float dt) const {
     w = {rz / R, w.y, -(rx / R)};
 }
 
-void BilliardsResponses::Cloth(BallMotion& ball, Vector3 normal, float dt) const {
-    if (normal.x == 0.0f && normal.y == 1.0f && normal.z == 0.0f) ClothFlat(ball, dt);
-    else ClothTilted(ball, normal, dt);
-}
-
 void BilliardsResponses::ClothTilted(BallMotion& ball, Vector3 normal, float dt) const {
     const float R = ball.Radius;
     const Vector3 r = normal * -R; // centre to the cloth contact

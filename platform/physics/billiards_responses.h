@@ -14,7 +14,10 @@ public:
     explicit BilliardsResponses(const BilliardsCoefficients& coefficients) : mCoefficients(coefficients) {}
 
     // The cloth acting for dt seconds on a ball lying on it; normal is the cloth's unit normal.
-    void Cloth(BallMotion& ball, Vector3 normal, float dt) const;
+    void Cloth(BallMotion& ball, Vector3 normal, float dt) const {
+        if (normal.x == 0.0f && normal.y == 1.0f && normal.z == 0.0f) ClothFlat(ball, dt);
+        else ClothTilted(ball, normal, dt);
+    }
     // Undoes Cloth over the last dt seconds, for a ball that kept sliding (or kept rolling) through them:
     // the state at an earlier moment of the step, such as the touch of two balls.
     void ClothBackward(BallMotion& ball, Vector3 normal, float dt) const;

@@ -107,7 +107,7 @@ struct PhysicsWorld::Impl {
         Vector3 preVelocity;  // velocity before the responses of the current substep
         bool onCloth = false; // the cloth carried the ball in the last substep (gravity does not speed it up)
         // A ball's rotation as the world last wrote it, while its frame holds it (saves reading the matrix).
-        btQuaternion rotation;
+        btQuaternion rotation = btQuaternion::getIdentity();
         bool rotationKept = false;
         btRigidBody* rigid() const { return body; }
     };
@@ -118,13 +118,25 @@ struct PhysicsWorld::Impl {
 
     BilliardsCoefficients coefficients;
     BilliardsResponses responses;
-    btDefaultCollisionConfiguration config{SmallPools()};
-    btCollisionDispatcher dispatcher{&config};
+    // Bullet's collision configuration (its algorithm factories and contact pools) costs more to set up than
+    // a scratch table's whole trial shot: the worlds of one thread share one while any of them lives. It
+    // keeps no state of a world beyond the pool memory its contacts borrow and give back.
+    static std::shared_ptr<btDefaultCollisionConfiguration> SharedConfiguration() {
+        thread_local std::weak_ptr<btDefaultCollisionConfiguration> shared;
+        std::shared_ptr<btDefaultCollisionConfiguration> config = shared.lock();
+        if (!config) {
+            config = std::make_shared<btDefaultCollisionConfiguration>(SmallPools());
+            shared = config;
+        }
+        return config;
+    }
+    std::shared_ptr<btDefaultCollisionConfiguration> config = SharedConfiguration();
+    btCollisionDispatcher dispatcher{config.get()};
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
     btDbvtBroadphase broadphase;
     BilliardsSolver solver{this};
     PairFilter filter;
-    BilliardsDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    BilliardsDynamicsWorld world{&dispatcher, &broadphase, &solver, config.get()};
     std::vector<Body> bodies;
     std::vector<uint32_t> freeSlots;
     std::array<uint32_t, 32> layerMasks{};
@@ -209,6 +221,9 @@ struct PhysicsWorld::Impl {
         // An unturned box (the bed, the straight cushions) is measured from its centre and half extents.
         bool unturnedBox = false;
         Vector3 origin, half;
+        // An analytic part's surface and trigger flag, kept with it (a shape change lists the parts again).
+        BilliardsSurface surface = BilliardsSurface::None;
+        bool trigger = false;
     };
     // A touch found by the world itself, as a manifold of body A (the lower index) on body B reports it: the
     // point on B, the normal from B to A; made into a contact event only when it is new in the step.
@@ -248,8 +263,9 @@ struct PhysicsWorld::Impl {
         uint32_t body = 0;
         Vector3 p, v, w;
         Vector3 pre; // velocity before the responses of the present substep (set in every substep)
-        btQuaternion q;
+        btQuaternion q = btQuaternion::getIdentity();
         Vector3 linearFactor, angularFactor;
+        bool free = false; // linearFactor and angularFactor are all ones
         Vector3 weight;    // gravity's force as Bullet applies it (times the linear factor)
         float fall = 0.0f; // gravity's acceleration
         float radius = 0.0f, mass = 0.0f, invMass = 0.0f, drag = 0.0f, angularDrag = 0.0f, maxAngular = 0.0f;
@@ -278,8 +294,9 @@ struct PhysicsWorld::Impl {
         }
         BallMotion Motion() const { return {v, w, radius, mass}; }
         void SetMotion(const BallMotion& m) {
-            v = Vector3::Scale(m.Velocity, linearFactor);
-            w = Vector3::Scale(m.AngularVelocity, angularFactor);
+            // A free ball (every factor 1) takes the motion as it is: the same numbers without the products.
+            v = free ? m.Velocity : Vector3::Scale(m.Velocity, linearFactor);
+            w = free ? m.AngularVelocity : Vector3::Scale(m.AngularVelocity, angularFactor);
             dirty = true;
         }
         void Move(Vector3 delta) {
@@ -389,6 +406,8 @@ struct PhysicsWorld::Impl {
                 p.unturnedBox = b.unturned && b.desc.Shapes[0].Type == ColliderShape::Kind::Box;
                 p.origin = FromBt(b.object->getWorldTransform().getOrigin());
                 p.half = b.desc.Shapes[0].Size * 0.5f;
+                p.surface = b.desc.Shapes[0].Material.Surface;
+                p.trigger = b.desc.Shapes[0].IsTrigger;
                 continue;
             }
             bulletParts.push_back(NearPartOf(i, b));
@@ -713,6 +732,8 @@ void PhysicsWorld::Impl::ReadBalls() {
         s.body = i;
         s.linearFactor = FromBt(rb->getLinearFactor());
         s.angularFactor = FromBt(rb->getAngularFactor());
+        const auto ones = [](Vector3 f) { return f.x == 1.0f && f.y == 1.0f && f.z == 1.0f; };
+        s.free = ones(s.linearFactor) && ones(s.angularFactor);
         const btScalar invMass = rb->getInvMass();
         s.weight =
             invMass > 0 ? FromBt(rb->getGravity() * (btScalar(1.0) / invMass) * rb->getLinearFactor()) : Vector3{};
@@ -1202,32 +1223,34 @@ void PhysicsWorld::Impl::FindBallContacts() {
         const Vector3 v = ball.v;
         // Without Bullet, NeedsBullet has made the lists of every awake ball for a longer reach.
         if (bulletSubstep) EnsureNear(i, c, v.Magnitude() * substep + PhysicsSettings::kContactSlop);
+        const NearPart* const parts = analyticParts.data();
         for (uint32_t k : near.analytic) {
-            const uint32_t p = analyticParts[k].body;
-            const Body& part = bodies[p];
+            const NearPart& nearPart = parts[k];
+            const uint32_t p = nearPart.body;
             Vector3 normal;
             float separation = 1e30f;
-            const ColliderShape& shape = part.desc.Shapes[0];
-            const NearPart& nearPart = analyticParts[k];
-            if (nearPart.unturnedBox) BoxContact(c - nearPart.origin, nearPart.half, ball.radius, normal, separation);
-            else
-                ExactContactImpl(part.object->getWorldTransform(), part.unturned, shape, c, ball.radius, normal,
-                                 separation);
-            const bool cloth = shape.Material.Surface == BilliardsSurface::Cloth;
-            if (!shape.IsTrigger) {
+            if (nearPart.unturnedBox) {
+                BoxContact(c - nearPart.origin, nearPart.half, ball.radius, normal, separation);
+            } else {
+                const Body& part = bodies[p];
+                ExactContactImpl(part.object->getWorldTransform(), part.unturned, part.desc.Shapes[0], c, ball.radius,
+                                 normal, separation);
+            }
+            const bool cloth = nearPart.surface == BilliardsSurface::Cloth;
+            if (!nearPart.trigger) {
                 // The cloth is met ahead of time: a ball that reaches it within this substep lands now, so it
                 // never sinks in and is pushed back out (which would feed a bounce).
                 const float reach =
                     PhysicsSettings::kContactSlop + (cloth ? std::max(0.0f, -Vector3::Dot(v, normal)) * substep : 0.0f);
-                if (separation <= reach) statics.push_back({i, p, normal, separation, shape.Material.Surface});
+                if (separation <= reach) statics.push_back({i, p, normal, separation, nearPart.surface});
             }
-            if (separation > (shape.IsTrigger ? 0.0f : PhysicsSettings::kContactSlop)) continue;
+            if (separation > (nearPart.trigger ? 0.0f : PhysicsSettings::kContactSlop)) continue;
             // As a manifold of the lower body (A) on the other (B) reports it: the point on B, the normal from B to A.
             const bool swap = i > p;
             near.touches.push_back({swap ? PairKey{p, 0, i, 0} : PairKey{i, 0, p, 0},
                                     {c - normal * (ball.radius + separation), swap ? -normal : normal, separation},
-                                    (part.preVelocity - ball.pre) * (swap ? -1.0f : 1.0f),
-                                    shape.IsTrigger});
+                                    (bodies[p].preVelocity - ball.pre) * (swap ? -1.0f : 1.0f),
+                                    nearPart.trigger});
         }
     }
     // Ball pairs with at least one awake ball: the balls sorted along x (nearly sorted from the last
@@ -1237,37 +1260,41 @@ void PhysicsWorld::Impl::FindBallContacts() {
         sweep.clear();
         for (uint32_t k = 0; k < run.size(); ++k) sweep.push_back({0, 0, 0, run[k].radius, k, false});
     }
-    for (SweepBall& b : sweep) {
-        const BallState& s = run[b.slot];
+    // Raw pointers: the flags written below would otherwise make the compiler reload every vector's bounds.
+    SweepBall* const sw = sweep.data();
+    const size_t count = sweep.size();
+    const BallState* const balls = run.data();
+    for (size_t k = 0; k < count; ++k) {
+        SweepBall& b = sw[k];
+        const BallState& s = balls[b.slot];
         b.x = s.p.x;
         b.y = s.p.y;
         b.z = s.p.z;
         b.awake = s.Active();
     }
-    for (size_t x = 1; x < sweep.size(); ++x) {
-        const SweepBall moving = sweep[x];
+    for (size_t x = 1; x < count; ++x) {
+        const SweepBall moving = sw[x];
         size_t y = x;
         // Ties keep the order of the balls, as when the list was made afresh every substep.
-        for (; y > 0 && (moving.x < sweep[y - 1].x || (moving.x == sweep[y - 1].x && moving.slot < sweep[y - 1].slot));
-             --y)
-            sweep[y] = sweep[y - 1];
-        sweep[y] = moving;
+        for (; y > 0 && (moving.x < sw[y - 1].x || (moving.x == sw[y - 1].x && moving.slot < sw[y - 1].slot)); --y)
+            sw[y] = sw[y - 1];
+        sw[y] = moving;
     }
     float widest = 0.0f;
-    for (const SweepBall& b : sweep) widest = std::max(widest, b.r);
-    for (size_t x = 0; x < sweep.size(); ++x) {
-        const SweepBall& sa = sweep[x];
+    for (size_t k = 0; k < count; ++k) widest = std::max(widest, sw[k].r);
+    for (size_t x = 0; x < count; ++x) {
+        const SweepBall& sa = sw[x];
         const float limit = sa.x + sa.r + widest + kBreak;
-        for (size_t y = x + 1; y < sweep.size() && sweep[y].x <= limit; ++y) {
-            const SweepBall& sb = sweep[y];
+        for (size_t y = x + 1; y < count && sw[y].x <= limit; ++y) {
+            const SweepBall& sb = sw[y];
             if (!sa.awake && !sb.awake) continue;
             const float dx = sb.x - sa.x, dy = sb.y - sa.y, dz = sb.z - sa.z;
             const float reach = sa.r + sb.r;
             const float dist2 = dx * dx + dy * dy + dz * dz;
             if (dist2 > (reach + kBreak) * (reach + kBreak)) continue;
-            const bool aFirst = run[sa.slot].body < run[sb.slot].body;
-            const BallState& a = run[aFirst ? sa.slot : sb.slot];
-            const BallState& b = run[aFirst ? sb.slot : sa.slot];
+            const bool aFirst = balls[sa.slot].body < balls[sb.slot].body;
+            const BallState& a = balls[aFirst ? sa.slot : sb.slot];
+            const BallState& b = balls[aFirst ? sb.slot : sa.slot];
             const uint32_t i = a.body, j = b.body;
             if (!Collides(bodies[i], bodies[j])) continue;
             const float dist = std::sqrt(dist2);
@@ -1511,10 +1538,14 @@ void PhysicsWorld::Impl::CollectTouching() {
         }
         near.changed = false;
         // A key of the ball's own touches names the ball and one other body: the other body alone tells it.
-        for (const std::vector<Found>* list : {&near.touches, &near.pairTouches}) {
-            for (const Found& f : *list) {
+        // Mostly every touch is recorded already (a ball rolling on the bed): the check comes first.
+        const auto record = [&](const std::vector<Found>& list) {
+            for (const Found& f : list) {
                 const uint32_t other = f.key.bodyA == i ? f.key.bodyB : f.key.bodyA;
-                if (std::find(near.recorded.begin(), near.recorded.end(), other) != near.recorded.end()) continue;
+                const uint32_t* seen = near.recorded.data();
+                const uint32_t* seenEnd = seen + near.recorded.size();
+                while (seen != seenEnd && *seen != other) ++seen;
+                if (seen != seenEnd) continue;
                 near.recorded.push_back(other);
                 Touch& t = touchingNow.Append(f.key);
                 t.trigger = f.trigger;
@@ -1524,7 +1555,9 @@ void PhysicsWorld::Impl::CollectTouching() {
                 t.event.PointCount = 1;
                 t.event.RelativeVelocity = f.relativeVelocity;
             }
-        }
+        };
+        record(near.touches);
+        record(near.pairTouches);
     }
 }
 

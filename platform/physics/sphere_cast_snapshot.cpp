@@ -10,12 +10,15 @@ namespace {
 using Target = SphereCastSnapshot::Target;
 using Found = SphereCastSnapshot::Found;
 
-Vector3 ToLocal(const Target& t, Vector3 v) {
+// Casts call these for every target: always inlined (the compiler leaves them as calls otherwise).
+[[gnu::always_inline]] inline Vector3 ToLocal(const Target& t, Vector3 v) {
     return {Vector3::Dot(v, t.AxisX), Vector3::Dot(v, t.AxisY), Vector3::Dot(v, t.AxisZ)};
 }
-Vector3 ToWorld(const Target& t, Vector3 v) { return t.AxisX * v.x + t.AxisY * v.y + t.AxisZ * v.z; }
+[[gnu::always_inline]] inline Vector3 ToWorld(const Target& t, Vector3 v) {
+    return t.AxisX * v.x + t.AxisY * v.y + t.AxisZ * v.z;
+}
 
-Vector3 Clamped(Vector3 p, Vector3 e) {
+[[gnu::always_inline]] inline Vector3 Clamped(Vector3 p, Vector3 e) {
     return {std::clamp(p.x, -e.x, e.x), std::clamp(p.y, -e.y, e.y), std::clamp(p.z, -e.z, e.z)};
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include "shot_recorder.h"
 
 namespace Quendra::Testing {
@@ -157,6 +158,29 @@ TEST(Rack, ACopyOfTheTablePlaysTheBreakAsTheTableItself) {
     table->SetVelocity(copies[0], Vector3{std::cos(a), 0, std::sin(a)} * t.Units(7.0f));
     table->SetAngularVelocity(copies[0], {0, 30.0f, 0});
     for (int i = 0; i < 60 * 60; ++i) table->Step(PhysicsSettings::kFixedStep);
+    for (size_t i = 0; i < copies.size(); ++i)
+        EXPECT_LT(Vector3::Distance(table->GetPosition(copies[i]), original[i]), 1e-4f) << i;
+}
+
+// Worlds share what Bullet sets up for contacts while any of them lives: a scratch table that outlives the
+// world it was copied from plays the break on, while other tables come and go beside it.
+TEST(Rack, AScratchTableOutlivesItsWorldWhileOtherTablesComeAndGo) {
+    const auto original = BreakEnd(TableLayouts::EightBall());
+    auto source = std::make_unique<RackTable>(TableLayouts::EightBall());
+    std::vector<BodyHandle> copies;
+    const std::unique_ptr<PhysicsWorld> table = source->World.CopyWith(source->Balls, copies);
+    source.reset();
+    const float a = 0.5f / 57.2957795f;
+    table->SetVelocity(copies[0], Vector3{std::cos(a), 0, std::sin(a)} * (7.0f * PhysicsSettings::kUnitsPerMetre));
+    table->SetAngularVelocity(copies[0], {0, 30.0f, 0});
+    for (int i = 0; i < 60 * 60; ++i) {
+        table->Step(PhysicsSettings::kFixedStep);
+        if (i % 120 == 0) {
+            RackTable other(TableLayouts::NineBall());
+            other.Strike(7.0f, 0.0f);
+            for (int k = 0; k < 30; ++k) other.Step();
+        }
+    }
     for (size_t i = 0; i < copies.size(); ++i)
         EXPECT_LT(Vector3::Distance(table->GetPosition(copies[i]), original[i]), 1e-4f) << i;
 }
