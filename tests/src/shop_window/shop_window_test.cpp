@@ -2,6 +2,7 @@
 // local game service in a process of its own; screenshots of each step go to the test's folder.
 #include "tests/src/shop_window/shop_window_fixture.h"
 
+#include "content/lobby/shop_screens.h"
 #include "content/visuals/cue_styles.h"
 #include "inventory/inventory_item_cell.h"
 #include "inventory/inventory_panel.h"
@@ -29,6 +30,12 @@ TEST_F(ShopWindowTest, ACueBoughtAndEquippedInTheInventoryIsTheCueOfTheNextMatch
     ASSERT_NE(inventory, nullptr);
     const auto cellOf = [&](const std::string& name) { return CellOf(*inventory, name); };
     ASSERT_TRUE(StepUntil([&] { return inventory->IsActive && cellOf("AshStriker") && Owned("Hardwood"); }));
+    // The cards show the shop pictures of the tab's bundle, not the scene's stand-ins.
+    const auto picture = [&](const std::string& name) { return cellOf(name)->ItemImage.Get()->GetSprite(); };
+    ASSERT_TRUE(StepUntil([&] { return picture("AshStriker") && picture("AshStriker")->Name == "AshStriker"; }));
+    EXPECT_NE(picture("AshStriker"), ShopScreens::ItemPicture("AshStriker"));
+    ASSERT_TRUE(picture("Hardwood"));
+    EXPECT_EQ(picture("Hardwood")->Name, "Hardwood");
     // The equipped starter cue leads the tab; the cue on sale shows its price.
     ASSERT_FALSE(inventory->Datas.empty());
     EXPECT_EQ(inventory->Datas.front().ItemData->Name, "Hardwood");
