@@ -12,6 +12,26 @@
 
 namespace Quendra {
 
+namespace {
+// The layout places an element by its anchored position, so it is moved there: its pivot goes to `screenX`
+// pixels, its height stays.
+void PlaceAtScreenX(UI::RectTransform* element, float screenX) {
+    const UI::RectTransform* parent = element ? element->ParentRect() : nullptr;
+    if (!parent) return;
+    const Vector2 now = element->ScreenPosition();
+    Vector2 from, to;
+    if (!parent->ScreenPointToLocal(now, from) || !parent->ScreenPointToLocal({screenX, now.y}, to)) return;
+    Vector2 anchored = element->AnchoredPosition();
+    anchored.x += to.x - from.x;
+    element->SetAnchoredPosition(anchored);
+}
+
+float ScreenXOf(Component* component) {
+    if (auto* rect = dynamic_cast<UI::RectTransform*>(component->GetTransform())) return rect->ScreenPosition().x;
+    return component->GetTransform()->Position().x;
+}
+} // namespace
+
 float TipsManager::BoxX(float buttonX, float textWidth, float padding, int screenWidth) {
     const float w = static_cast<float>(screenWidth);
     const float s = w / 1920.0f;
@@ -40,19 +60,13 @@ void TipsManager::ShowTip(int tipId, const std::string& tipText) {
     UI::Text* text = TipText.Get();
     if (text) text->SetText(tipText);
     ShowBox(true);
-    const float buttonX = TipButtons[static_cast<std::size_t>(tipId)]->GetTransform()->Position().x;
-    if (UI::RectTransform* pointer = TipIndicator.Get()) {
-        const Vector3 p = pointer->Position();
-        pointer->SetPosition({buttonX, p.y, p.z});
-    }
+    const float buttonX = ScreenXOf(TipButtons[static_cast<std::size_t>(tipId)].Get());
+    PlaceAtScreenX(TipIndicator.Get(), buttonX);
     float width = OtherExtensions::GetTextWidth(text, tipText);
     if (const UI::LayoutGroup* group = TipMessageBoxLayoutGroup.Get())
         width += static_cast<float>(group->Padding().left + group->Padding().right);
-    if (UI::Image* box = TipMessageBoxBackground.Get()) {
-        Transform* t = box->GetTransform();
-        const Vector3 p = t->Position();
-        t->SetPosition({BoxX(buttonX, width, Padding, RenderScene::ScreenWidth()), p.y, p.z});
-    }
+    if (UI::Image* box = TipMessageBoxBackground.Get())
+        PlaceAtScreenX(box->GetRectTransform(), BoxX(buttonX, width, Padding, RenderScene::ScreenWidth()));
     if (UI::Button* close = CloseButton.Get()) close->GetGameObject()->SetActive(true);
 }
 
