@@ -10,6 +10,8 @@
 #include "platform/ui/text.h"
 #include "frame/tools/other_extensions.h"
 
+#include <algorithm>
+
 namespace Quendra {
 
 namespace {
@@ -26,8 +28,12 @@ void PlaceAtScreenX(UI::RectTransform* element, float screenX) {
     element->SetAnchoredPosition(anchored);
 }
 
+// The middle of a button on the screen, whatever its pivot.
 float ScreenXOf(Component* component) {
-    if (auto* rect = dynamic_cast<UI::RectTransform*>(component->GetTransform())) return rect->ScreenPosition().x;
+    if (auto* rect = dynamic_cast<UI::RectTransform*>(component->GetTransform())) {
+        const Rect area = rect->ScreenRect();
+        return area.x + area.width * 0.5f;
+    }
     return component->GetTransform()->Position().x;
 }
 } // namespace
@@ -65,8 +71,11 @@ void TipsManager::ShowTip(int tipId, const std::string& tipText) {
     float width = OtherExtensions::GetTextWidth(text, tipText);
     if (const UI::LayoutGroup* group = TipMessageBoxLayoutGroup.Get())
         width += static_cast<float>(group->Padding().left + group->Padding().right);
-    if (UI::Image* box = TipMessageBoxBackground.Get())
+    if (UI::Image* box = TipMessageBoxBackground.Get()) {
+        // A box wider than its text keeps its own width off the edges.
+        width = std::max(width, box->GetRectTransform()->GetRect().width);
         PlaceAtScreenX(box->GetRectTransform(), BoxX(buttonX, width, Padding, RenderScene::ScreenWidth()));
+    }
     if (UI::Button* close = CloseButton.Get()) close->GetGameObject()->SetActive(true);
 }
 
