@@ -750,8 +750,10 @@ struct GameServer::Impl {
             return SendGameOver(room, result, normal, std::nullopt);
         // The players' record carries the service's figures of the match: it waits for the settlement.
         const std::weak_ptr<Room> waiting = kept->second;
+        // Reported under the service's id of the match, which a rematch's renewed room id is not.
         Settings.OnMatchOver(
-            {room.MatchId, room.Seats[0].PlayerId, room.Seats[1].PlayerId, result, normal},
+            {room.TicketMatchId.empty() ? room.MatchId : room.TicketMatchId, room.Seats[0].PlayerId,
+             room.Seats[1].PlayerId, result, normal},
             [this, gate = Gate, waiting, result, normal](std::optional<QuendraNetwork::V2GameOverData> figures) {
                 const std::lock_guard lock(gate->Mutex);
                 if (!gate->Open) return;

@@ -46,7 +46,7 @@ void ResultReporter::Report(const GameServer::MatchOver& over, GameServer::Optio
     Answered answered;
     if (settled)
         answered = [settled = std::move(settled)](std::optional<std::string> data) {
-            // A settled match comes back with its figures; one settled before, with none.
+            // A settled match comes back with its figures; one settled before, with the figures as they stand.
             std::optional<QuendraNetwork::V2GameOverData> figures;
             if (data)
                 if (auto read = Json::Read<QuendraNetwork::V2GameOverData>(*data); read.Ok())

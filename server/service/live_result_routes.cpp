@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include "platform/json/json.h"
+#include "server/service/account_store.h"
 #include "server/service/game_server_credential.h"
 #include "server/service/live_match_store.h"
+#include "server/service/player_profiles.h"
 #include "server/service/route_table.h"
 #include "server/service/service_database.h"
 #include "records/realtime/v2_game_over_data.h"
@@ -38,7 +40,24 @@ RouteReply LiveResult(RouteCall& call, LiveMatchStore& store, const std::string&
         std::fprintf(stderr, "quendra_server: live result for an unknown match or other players refused\n");
         return {ResponseCode::RecordNotFound, "null"};
     }
-    if (!store.Settle(report.RequestId)) return {ResponseCode::Success, "false"};
+    if (!store.Settle(report.RequestId)) {
+        // Settled before (a report sent again, or a rematch, which the service settles no more): the players'
+        // figures as they stand, with no change, so their result still shows their level, rating and chips.
+        QuendraNetwork::V2GameOverData standing;
+        standing.Result = report.Result;
+        standing.NormalFinished = report.NormalFinished;
+        const auto first = call.Store.Get(report.P1PlayerId);
+        const auto second = call.Store.Get(report.P2PlayerId);
+        if (!first || !second) return {ResponseCode::RecordNotFound, "null"};
+        const QuendraService::UserData one = FullProfileOf(call, *first), two = FullProfileOf(call, *second);
+        standing.P1Elo = one.Elo;
+        standing.P1XP = one.XP;
+        standing.P1Chips = one.Chips;
+        standing.P2Elo = two.Elo;
+        standing.P2XP = two.XP;
+        standing.P2Chips = two.Chips;
+        return {ResponseCode::Success, Json::Write(standing)};
+    }
     const bool firstWon = report.Result == GameResultType::Player1Win;
     // Both players' figures in one record, seat 1 of the report as P1, for the game server to pass on.
     QuendraNetwork::V2GameOverData both;

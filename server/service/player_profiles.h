@@ -8,7 +8,7 @@
 namespace Quendra {
 
 // The caller's full profile as every reply builds it: the account's record with every feature's part added
-// (season progress, items, rating, ...). `onlooker` when the caller is not shown it, so nothing it tells (an
+// (season progress, every owned item, rating, ...). `onlooker` when the caller is not shown it, so nothing it tells (an
 // untold trophy) is used up.
 inline QuendraService::UserData CallerProfile(RouteCall& call, const Account& account, bool onlooker = false) {
     QuendraService::UserData profile = ProfileOf(account);
@@ -16,6 +16,7 @@ inline QuendraService::UserData CallerProfile(RouteCall& call, const Account& ac
     RouteCall figures = call;
     figures.Onlooker = onlooker || call.Onlooker;
     RouteAdditions::Apply(call.Additions->Profile, figures, profile);
+    RouteAdditions::Apply(call.Additions->OwnedItems, figures, *profile.UserItems);
     return profile;
 }
 
@@ -30,7 +31,7 @@ inline QuendraService::UserData FullProfileOf(RouteCall& call, const Account& ac
     return CallerProfile(theirs, account, true);
 }
 
-// The items another player owns, as their inventory lists them: the profile holds the challenge tickets alone.
+// The items another player owns, as their inventory lists them.
 inline std::vector<QuendraService::UserItemData> OwnedItemsOf(RouteCall& call, const Account& account) {
     std::vector<QuendraService::UserItemData> items;
     if (!call.Additions) return items;

@@ -25,6 +25,7 @@
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -71,8 +72,13 @@ V2KorvelPlayer* IngameRechargeManager::ThisPlayer() const {
 }
 
 QuendraService::ChargeAmountRequest IngameRechargeManager::GetChargeAmountRequest() const {
+    return GetChargeAmountRequest(mSpentItemCharges);
+}
+
+QuendraService::ChargeAmountRequest IngameRechargeManager::GetChargeAmountRequest(
+    const std::map<Guid, std::int32_t>& counts) const {
     const V2KorvelPlayer* player = ThisPlayer();
-    return QuendraService::ChargeAmountRequest(mSpentItemCharges, std::map<Guid, std::int32_t>{},
+    return QuendraService::ChargeAmountRequest(counts, std::map<Guid, std::int32_t>{},
                                                player ? player->PlayerId() : std::string(), "");
 }
 
@@ -81,6 +87,11 @@ void IngameRechargeManager::SpendItemCharges() {
     if (!gm || gm->TheMatchType != QuendraService::MatchType::VersusAI || !CountsCharges()) return;
     V2KorvelPlayer* player = ThisPlayer();
     if (!player || !player->KorvelUserData || !player->KorvelUserData->UserItems) return;
+    const auto reported = [this](const Guid& id) {
+        return mSpentItemCharges.contains(id) ||
+               std::any_of(mSentReports.begin(), mSentReports.end(),
+                           [&id](const SentReport& report) { return report.Counts.contains(id); });
+    };
     bool chargeSpent = false;
     bool itemEmptied = false;
     for (QuendraService::UserItemData& item : *player->KorvelUserData->UserItems) {
@@ -93,9 +104,9 @@ void IngameRechargeManager::SpendItemCharges() {
         }
         if (item.Amount <= 0) {
             // An item that was already empty is reported with one charge, so the server names it out of
-            // charge.
+            // charge; once is enough while a report naming it is unsettled.
             itemEmptied = true;
-            mSpentItemCharges.try_emplace(id, 1);
+            if (!reported(id)) mSpentItemCharges.emplace(id, 1);
         }
     }
     if (chargeSpent) WriteChargeAmountRequestToPrefs();
@@ -105,12 +116,10 @@ void IngameRechargeManager::SpendItemCharges() {
 void IngameRechargeManager::CheckSpentItemCharges() {
     WebApiConnection* web = WebConnection();
     if (!web) return;
-    bool anySpent = false;
+    bool anySpent = !mSentReports.empty();
     for (const auto& [id, count] : mSpentItemCharges) anySpent = anySpent || count > 0;
     if (web->IsAIOpponentFromDatabase && anySpent) {
-        // The stored report is exactly what is sent, so the reply can tell whether it is still this one.
         WriteChargeAmountRequestToPrefs();
-        mMatchOverReportSent = true;
         SendSetChargeAmountRequest(true);
         return;
     }
@@ -119,69 +128,96 @@ void IngameRechargeManager::CheckSpentItemCharges() {
 
 void IngameRechargeManager::WriteChargeAmountRequestToPrefs() {
     WebApiConnection* web = WebConnection();
-    if (web && web->IsAIOpponentFromDatabase)
-        web->HttpRequestManager.WriteChargeAmountRequestToPrefs(GetChargeAmountRequest());
+    if (!web || !web->IsAIOpponentFromDatabase) return;
+    std::vector<UnresolvedHttpRequestManager::StoredChargeReport> reports;
+    for (const SentReport& report : mSentReports)
+        reports.push_back({report.RequestId, GetChargeAmountRequest(report.Counts)});
+    if (!mSpentItemCharges.empty()) {
+        if (mOpenRequestId.empty()) mOpenRequestId = Guid::NewGuid().ToString();
+        reports.push_back({mOpenRequestId, GetChargeAmountRequest()});
+    }
+    if (reports.empty()) web->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
+    else web->HttpRequestManager.WriteChargeAmountRequestsToPrefs(reports);
 }
 
 void IngameRechargeManager::SendSetChargeAmountRequest(bool isMatchOver) {
     WebApiConnection* web = WebConnection();
     // Offline the report stays stored and goes out after the next login.
     if (!web || WebApiConnection::IsOfflineModeEnabled) return;
-    const std::string body = Json::Write(GetChargeAmountRequest());
+    if (!mSentReports.empty()) {
+        // A report whose reply was lost goes again under its own id: the server takes each report once.
+        for (const SentReport& report : std::vector<SentReport>(mSentReports))
+            if (!report.Waiting) PostReport(report, isMatchOver);
+        // In a match one report is out at a time; the match end sends what is left too.
+        if (!isMatchOver) {
+            mSendWhenSettled = mSendWhenSettled || !mSpentItemCharges.empty();
+            return;
+        }
+    }
+    if (mSpentItemCharges.empty()) return;
+    SentReport report{mOpenRequestId.empty() ? Guid::NewGuid().ToString() : mOpenRequestId, mSpentItemCharges};
+    mOpenRequestId.clear();
+    mSpentItemCharges.clear();
+    mSentReports.push_back(report);
+    WriteChargeAmountRequestToPrefs();
+    PostReport(report, isMatchOver);
+}
+
+IngameRechargeManager::SentReport* IngameRechargeManager::FindSentReport(const std::string& requestId) {
+    const auto it = std::find_if(mSentReports.begin(), mSentReports.end(),
+                                 [&requestId](const SentReport& report) { return report.RequestId == requestId; });
+    return it == mSentReports.end() ? nullptr : &*it;
+}
+
+void IngameRechargeManager::PostReport(const SentReport& report, bool isMatchOver) {
+    WebApiConnection* web = WebConnection();
+    if (!web) return;
     const Ref<WebApiConnection> webRef(web);
     const std::weak_ptr<IngameRechargeManager> weak = weak_from_this();
-    const std::map<Guid, std::int32_t> reported = mSpentItemCharges;
-    // The stored report goes under its own id, the one a replay after a crash sends it with too.
-    const std::string requestId = web->HttpRequestManager.ChargeAmountRequestText() == body
-                                      ? web->HttpRequestManager.ChargeAmountRequestId()
-                                      : std::string();
+    const std::string requestId = report.RequestId;
+    if (SentReport* sent = FindSentReport(requestId)) sent->Waiting = true;
     web->PostData(
-        SetChargeAmountRoute, body,
-        [webRef, weak, body, reported, isMatchOver](const ResponseResult& reply) {
-            if (!isMatchOver) {
-                if (const auto self = weak.lock()) {
-                    self->GetChargeAmountResponse(reply, reported);
-                    return;
-                }
-            }
+        SetChargeAmountRoute, Json::Write(GetChargeAmountRequest(report.Counts)),
+        [webRef, weak, requestId, isMatchOver](const ResponseResult& reply) {
+            const auto self = weak.lock();
+            if (self)
+                if (SentReport* sent = self->FindSentReport(requestId)) sent->Waiting = false;
+            if (self && !isMatchOver) return self->GetChargeAmountResponse(reply, requestId);
             // The match has ended (or gone): only the stored report is looked after. It goes once the server
-            // has it, unless a later report has replaced it since.
+            // has it.
             if (reply.Status != ResponseCode::Success) {
                 Logger::LogWarning("IngameRechargeManager: charge report not accepted (status " +
                                    StatusName(reply.Status) + "); it stays stored for the next login");
                 return;
             }
-            WebApiConnection* connection = webRef.Get();
-            if (connection && connection->HttpRequestManager.ChargeAmountRequestText() == body)
-                connection->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
+            if (self) self->Settle(requestId);
+            else if (WebApiConnection* connection = webRef.Get())
+                connection->HttpRequestManager.SettleChargeAmountRequest(requestId);
         },
         requestId);
 }
 
-void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply) {
-    // A copy: settling walks the reported counts while it takes them off the live ones.
-    GetChargeAmountResponse(reply, std::map<Guid, std::int32_t>(mSpentItemCharges));
+bool IngameRechargeManager::Settle(const std::string& requestId) {
+    const SentReport* sent = FindSentReport(requestId);
+    if (!sent) return false;
+    mSentReports.erase(mSentReports.begin() + (sent - mSentReports.data()));
+    WriteChargeAmountRequestToPrefs();
+    return true;
 }
 
-void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply,
-                                                    const std::map<Guid, std::int32_t>& reported) {
+void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply, const std::string& requestId) {
     if (reply.Status != ResponseCode::Success) {
-        // The counts stay, in memory and stored, and go with the next report.
+        // The report stays, in memory and stored, and goes again under its id with the next one.
         Logger::Log("IngameRechargeManager.GetChargeAmountResponse: status = " + StatusName(reply.Status));
         return;
     }
-    // The server has what was reported; shots made since then are still owed.
-    for (const auto& [id, count] : reported) {
-        const auto it = mSpentItemCharges.find(id);
-        if (it == mSpentItemCharges.end()) continue;
-        it->second -= count;
-        if (it->second <= 0) mSpentItemCharges.erase(it);
+    // A report sent again is answered twice: the first answer did all.
+    if (!Settle(requestId)) return;
+    if (mSendWhenSettled && mSentReports.empty()) {
+        mSendWhenSettled = false;
+        if (!mSpentItemCharges.empty()) SendSetChargeAmountRequest(false);
     }
     WebApiConnection* web = WebConnection();
-    if (web && web->IsAIOpponentFromDatabase && !mMatchOverReportSent) {
-        if (mSpentItemCharges.empty()) web->HttpRequestManager.DeleteChargeAmountRequestFromPrefs();
-        else web->HttpRequestManager.WriteChargeAmountRequestToPrefs(GetChargeAmountRequest());
-    }
     std::optional<QuendraService::ChargeAmountResponse> response;
     if (reply.Data.empty() || reply.Data == "null") {
         Logger::LogError("IngameRechargeManager.GetChargeAmountResponse response is succesful but data is null.");

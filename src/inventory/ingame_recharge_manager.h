@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "match/i_item_charge_counter.h"
 #include "records/web/price_type.h"
@@ -30,8 +31,10 @@ struct ResponseResult;
 // The charges of this client's limited-use items in one match. In a live match the game server counts
 // them; against a computer opponent that stands in for a person (from the opponent database) the client
 // counts them itself, keeps the pending report in the stored settings ("SpentItemCharges") and reports it
-// to the game server. The stored report goes only once the server has it, so a failed report is sent
-// again after the next login. One per match, made for the game manager by the maker its scene builder sets; hold it in a shared_ptr (replies
+// to the game server. A report sent goes under a request id of its own and its counts never change after:
+// sent again (its reply was lost) the server takes it once, and the next report carries only the charges
+// spent since. The stored report goes only once the server has it, so a failed report is sent again after
+// the next login. One per match, made for the game manager by the maker its scene builder sets; hold it in a shared_ptr (replies
 // reach it through a weak reference). Main thread only.
 class IngameRechargeManager : public IItemChargeCounter, public std::enable_shared_from_this<IngameRechargeManager> {
 public:
@@ -62,11 +65,17 @@ public:
     // changed (their amounts are taken from the refreshed list).
     void UpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems);
 
-    // The reply to an immediate charge report of every count held now.
-    void GetChargeAmountResponse(const ResponseResult& reply);
-    // The same for a report of `reported`: only those counts are settled, so charges spent while the
-    // report was on its way stay counted (and stored) for the next report.
-    void GetChargeAmountResponse(const ResponseResult& reply, const std::map<Guid, std::int32_t>& reported);
+    // A charge report sent to the server and not yet settled.
+    struct SentReport {
+        std::string RequestId;
+        std::map<Guid, std::int32_t> Counts;
+        // A post of it is out and has had no reply yet.
+        bool Waiting = false;
+    };
+    // The reply to the immediate charge report sent under `requestId`: a success settles that report only, so
+    // charges spent while it was on its way stay counted (and stored) for the next one; any other reply keeps
+    // it to be sent again under the same id.
+    void GetChargeAmountResponse(const ResponseResult& reply, const std::string& requestId);
     // The reply to the item refresh of UpdateUserItems.
     void GetUserItemsResponse(const ResponseResult& reply, const QuendraNetwork::ItemIdData& rechargedItems);
 
@@ -79,24 +88,37 @@ public:
     // The purchase reply: the wallet from the reply, the recharged items refreshed, a notification.
     void RechargeItemResponse(const ResponseResult& reply);
 
-    // The report of the charges counted since the last accepted report (this player's only).
+    // The report of the charges counted since the last report was sent (this player's only).
     QuendraService::ChargeAmountRequest GetChargeAmountRequest() const;
+    QuendraService::ChargeAmountRequest GetChargeAmountRequest(const std::map<Guid, std::int32_t>& counts) const;
+    // The charges in no report sent yet.
     const std::map<Guid, std::int32_t>& SpentItemCharges() const { return mSpentItemCharges; }
+    // The reports sent and not yet settled, oldest first.
+    const std::vector<SentReport>& SentReports() const { return mSentReports; }
 
 private:
     WebApiConnection* WebConnection() const;
     // True when this client counts the charges: a versus-computer match against a database opponent.
     bool CountsCharges() const;
     V2KorvelPlayer* ThisPlayer() const;
+    // Stores the reports not yet settled and the counts of none yet, or deletes the stored ones when all is settled.
     void WriteChargeAmountRequestToPrefs();
+    // Sends the counts of no report yet as a new report; a report out already goes again first, under its id.
     void SendSetChargeAmountRequest(bool isMatchOver);
+    void PostReport(const SentReport& report, bool isMatchOver);
+    // Takes the report sent under `requestId` off the unsettled ones; false when it was not among them.
+    bool Settle(const std::string& requestId);
+    SentReport* FindSentReport(const std::string& requestId);
     void RemoveSpentItem(const Guid& itemId);
 
     Ref<V2KorvelGameManager> mGameManager;
     Ref<V2MultiSessionClient> mClientConnection;
     std::map<Guid, std::int32_t> mSpentItemCharges;
-    // The match-end report went out: from then on the stored report is its body, settled by its reply.
-    bool mMatchOverReportSent = false;
+    // The id the counts of mSpentItemCharges are stored under; they are sent under it.
+    std::string mOpenRequestId;
+    std::vector<SentReport> mSentReports;
+    // A report was due while another was out: it goes once that one is settled.
+    bool mSendWhenSettled = false;
 };
 
 } // namespace Quendra

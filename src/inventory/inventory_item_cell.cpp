@@ -84,7 +84,9 @@ void InventoryItemCell::Fill(InventoryPanel& panel, LobbyManager& lobby, Quendra
     Show(EquippedImage, equipped);
     SetText(ItemTitle, Localization::Localize(item.Description));
     if (UI::Image* picture = ItemImage.Get()) {
-        SpritePtr sprite = ItemSprite ? ItemSprite(item.ImageName) : nullptr;
+        // The shop picture from the tab's bundles; until it came (or when it has none), the scene's own.
+        SpritePtr sprite = panel.LoadedItemSprite(item.ImageName);
+        if (!sprite && ItemSprite) sprite = ItemSprite(item.ImageName);
         picture->SetSprite(sprite);
         picture->SetPreserveAspect(true);
         picture->GetGameObject()->SetActive(sprite != nullptr);

@@ -141,6 +141,16 @@ void InventoryPanel::UpdateItems() {
     request.ItemClassTypeList = TabClasses[static_cast<std::size_t>(SelectedIndex)];
     Ref<InventoryPanel> self(this);
     const int tab = SelectedIndex;
+    std::vector<std::string> bundles;
+    for (const QuendraService::ItemClassType itemClass : *request.ItemClassTypeList)
+        bundles.emplace_back(EnumName(itemClass));
+    mWebConnection->LoadItemSprites(bundles, [self, tab](const WebApiConnection::SpriteList& sprites) {
+        InventoryPanel* p = self.Get();
+        // Pictures for a tab left since, or a page closed meanwhile, are not taken.
+        if (!p || !p->IsActiveAndEnabled() || tab != p->SelectedIndex) return;
+        p->mItemSprites = sprites;
+        p->UpdateAllVisibleItems();
+    });
     mWebConnection->PostData(std::string(Routes::GetUserItems), Json::Write(request),
                              [self, tab](const ResponseResult& reply) {
                                  if (InventoryPanel* p = self.Get()) p->GetInventoryItemsCallback(reply, tab);
@@ -204,6 +214,12 @@ void InventoryPanel::UpdateAllVisibleItems() {
     const int pages = perPage == 0 ? 1 : static_cast<int>((Datas.size() + perPage - 1) / perPage);
     if (KorvelButton* b = PreviousPageButton.Get()) b->SetInteractable(PageIndex > 0);
     if (KorvelButton* b = NextPageButton.Get()) b->SetInteractable(PageIndex + 1 < pages);
+}
+
+SpritePtr InventoryPanel::LoadedItemSprite(const std::string& imageName) const {
+    for (const auto& [name, sprite] : mItemSprites)
+        if (name == imageName) return sprite;
+    return nullptr;
 }
 
 void InventoryPanel::ChangePage(int delta) {

@@ -71,8 +71,10 @@ public:
     // The batch post of the pending choices, when there are any; the list empties on its reply.
     void SendAutoRechargeRequests();
     void UpdateUserStats();
-    // Reloads the current tab ("Items/GetUserItems").
+    // Reloads the current tab: the shop pictures of its classes, then its list ("Items/GetUserItems").
     void UpdateItems();
+    // The shop picture of an item's ImageName from the pictures loaded for the tab, or none.
+    SpritePtr LoadedItemSprite(const std::string& imageName) const;
     void GetInventoryItemsCallback(const ResponseResult& reply, int tab);
     void EquipItemResponse(const ResponseResult& reply);
     // Refills the cells of the current page.
@@ -91,6 +93,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // The shop pictures of the current tab's classes, by name, as their bundles brought them.
+    std::vector<std::pair<std::string, SpritePtr>> mItemSprites;
     void OnItemBought() { UpdateItems(); }
     void UpdateSilhouette();
     void UpdateEquippedItemButtons();

@@ -346,6 +346,9 @@ public:
     // challenge to its page; popups the main page would open wait until then.
     bool StartRoutePending() const;
 
+    // The box of the service's maintenance (match and duel replies): its one button quits.
+    void ShowBackendMaintenanceBox();
+
 protected:
     void Start() override;
     void Update() override;
@@ -373,8 +376,6 @@ private:
     // The box of an outdated client: its one button opens the store page and quits.
     void WrongClintVersion();
     void RestartGame();
-    // The box of the service's maintenance: its one button quits.
-    void ShowBackendMaintenanceBox();
     // A box of a localized title, a text and one blue "ID_Ok" button; the info sound plays.
     void ShowOneButtonBox(const std::string& titleKey, const std::string& text, std::function<void()> ok);
     Routine OnVisibilityChangedRoutine();

@@ -385,6 +385,11 @@ Routine TutorialPanel::DelayedCreation(Ref<GameObject> element) {
     for (KorvelBehaviour* behaviour : copy->GetComponentsInChildren<KorvelBehaviour>(true))
         behaviour->SetEnabled(false);
     if (auto* scroll = copy->GetComponent<UI::ScrollRect>()) scroll->SetEnabled(false);
+    // The copy's children keep the places the element's layout gave them: laid out again in the copy's
+    // rectangle they would crowd together.
+    for (UI::LayoutGroup* layout : copy->GetComponentsInChildren<UI::LayoutGroup>(true)) layout->SetEnabled(false);
+    for (UI::ContentSizeFitter* fitter : copy->GetComponentsInChildren<UI::ContentSizeFitter>(true))
+        fitter->SetEnabled(false);
     if (auto* layout = NearestUp<UI::LayoutGroup>(source)) {
         layout->SetEnabled(false);
         mDisabledLayout = Ref<UI::LayoutGroup>(layout);
@@ -404,6 +409,8 @@ Routine TutorialPanel::DelayedCreation(Ref<GameObject> element) {
             if (TutorialPanel* p = self.Get()) p->OnHighlightedCopyClicked(original);
         });
     }
+
+    RaiseInformationBoxOver(holder);
 
     if (mManager->IsAt(4, 2))
         if (RectTransform* hand = HelperHand.Get()) {
@@ -443,9 +450,31 @@ GameObject* TutorialPanel::HighlightedCopy() const { return mCreatedObject.Get()
 
 RectTransform* TutorialPanel::SecondHelperHand() const { return mSecondHand.Get(); }
 
+void TutorialPanel::RaiseInformationBoxOver(RectTransform* holder) {
+    GameObject* boxObject = InformationBox.Get();
+    auto* box = boxObject ? dynamic_cast<RectTransform*>(boxObject->GetTransform()) : nullptr;
+    const RectTransform* hand = HelperHand.Get();
+    if (!box || !hand || !hand->GetGameObject()->ActiveSelf() || box->Parent() != holder->Parent() ||
+        box->GetSiblingIndex() > holder->GetSiblingIndex())
+        return;
+    // The copy stands over the text box so that a low element stays pressable; where the step points
+    // above the box, the box stands over the copy instead and its text stays readable.
+    const Rect area = box->ScreenRect();
+    const Vector2 at = hand->ScreenPosition();
+    if (at.x >= area.x && at.x <= area.x + area.width && at.y >= area.y && at.y <= area.y + area.height) return;
+    box->SetSiblingIndex(holder->GetSiblingIndex());
+    mInformationBoxRaised = true;
+}
+
 void TutorialPanel::ResetHighlightedObject() {
     if (mCreation.IsRunning()) StopCoroutine(mCreation);
     mCreation = {};
+    if (mInformationBoxRaised) {
+        GameObject* boxObject = InformationBox.Get();
+        RectTransform* holder = HighlightedObject.Get();
+        if (boxObject && holder) boxObject->GetTransform()->SetSiblingIndex(holder->GetSiblingIndex());
+        mInformationBoxRaised = false;
+    }
     if (GameObject* source = mHighlightSource.Get()) source->SetActive(true);
     if (UI::LayoutGroup* layout = mDisabledLayout.Get()) layout->SetEnabled(true);
     if (UI::ContentSizeFitter* fitter = mDisabledFitter.Get()) fitter->SetEnabled(true);

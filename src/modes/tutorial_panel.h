@@ -104,6 +104,7 @@ private:
     std::vector<Ref<GameObject>>* ModuleArray(int moduleId);
     // After the end of the frame: the copy placed over the element, which hides.
     Routine DelayedCreation(Ref<GameObject> element);
+    void RaiseInformationBoxOver(UI::RectTransform* holder);
     // The copy's button does what the element's does; the tour moves on unless that already moved it.
     void OnHighlightedCopyClicked(const Ref<UI::Button>& original);
     // One physics step after the lobby starts: a module that runs on from a match picks up its lobby cues.
@@ -115,6 +116,8 @@ private:
     Ref<UI::LayoutGroup> mDisabledLayout;
     Ref<UI::ContentSizeFitter> mDisabledFitter;
     Ref<UI::RectTransform> mSecondHand;
+    // The step's text box was put over the copy (the step points elsewhere): it goes back under it after.
+    bool mInformationBoxRaised = false;
     Coroutine mCreation;
     TutorialManager* mManager = nullptr;
     EventToken mVisibilityToken = 0, mAdvanceToken = 0;

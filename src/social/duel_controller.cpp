@@ -199,10 +199,7 @@ void DuelController::OnAnswerReply(const ResponseResult& reply) {
         SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_Duel")),
                                lobby.Localize("ID_AcceptFailedIncorrectVersion"), quit);
         return;
-    case ResponseCode::BackendMaintenance:
-        SocialTexts::ShowOkBox(lobby, lobby.Localize("ID_BackendMaintenanceHeader"),
-                               lobby.Localize("ID_BackendMaintenanceContent"), quit);
-        return;
+    case ResponseCode::BackendMaintenance: lobby.ShowBackendMaintenanceBox(); return;
     case ResponseCode::MatchNotFound:
         lobby.PlaySound(SoundType::Info, true);
         SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_Duel")),
@@ -246,11 +243,7 @@ void DuelController::BindLobbyReactions() {
             SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_Duel")),
                                    lobby.Localize("ID_SendDuelFailedIncorrectVersion"), quit);
             return;
-        case ResponseCode::BackendMaintenance:
-            lobby.PlaySound(SoundType::Info, true);
-            SocialTexts::ShowOkBox(lobby, lobby.Localize("ID_BackendMaintenanceHeader"),
-                                   lobby.Localize("ID_BackendMaintenanceContent"), quit);
-            return;
+        case ResponseCode::BackendMaintenance: lobby.ShowBackendMaintenanceBox(); return;
         default: box("ID_Duel", "ID_ErrorSendingDuel"); return;
         }
     });

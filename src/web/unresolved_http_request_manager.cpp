@@ -43,19 +43,68 @@ std::string UnresolvedHttpRequestManager::UnresolvedVersusAIMatchText() const {
 }
 
 void UnresolvedHttpRequestManager::WriteChargeAmountRequestToPrefs(const QuendraService::ChargeAmountRequest& request) {
-    SettingsStore& store = SettingsStore::Shared();
     // Other counts are another report: one the service may have applied already must not hide them.
-    store.SetString(SpentItemChargesKey, Json::Write(request));
-    store.SetString(SpentItemChargesRequestIdKey, Guid::NewGuid().ToString());
+    WriteChargeAmountRequestsToPrefs({{Guid::NewGuid().ToString(), request}});
+}
+
+void UnresolvedHttpRequestManager::WriteChargeAmountRequestsToPrefs(const std::vector<StoredChargeReport>& reports) {
+    if (reports.size() > 2)
+        Logger::LogError("UnresolvedHttpRequestManager: " + std::to_string(reports.size()) +
+                         " charge reports to store; only the first two are kept");
+    SettingsStore& store = SettingsStore::Shared();
+    const auto put = [&store, &reports](std::size_t index, const char* key, const char* idKey) {
+        if (index < reports.size()) {
+            store.SetString(key, Json::Write(reports[index].Request));
+            store.SetString(idKey, reports[index].RequestId);
+        } else {
+            store.DeleteKey(key);
+            store.DeleteKey(idKey);
+        }
+    };
+    put(0, SpentItemChargesKey, SpentItemChargesRequestIdKey);
+    put(1, LaterSpentItemChargesKey, LaterSpentItemChargesRequestIdKey);
+    store.Save();
+}
+
+void UnresolvedHttpRequestManager::SettleChargeAmountRequest(const std::string& requestId) {
+    SettingsStore& store = SettingsStore::Shared();
+    if (requestId.empty()) return;
+    if (store.GetString(LaterSpentItemChargesRequestIdKey) == requestId) {
+        store.DeleteKey(LaterSpentItemChargesKey);
+        store.DeleteKey(LaterSpentItemChargesRequestIdKey);
+        store.Save();
+    } else if (store.GetString(SpentItemChargesRequestIdKey) == requestId) {
+        PromoteLaterChargeAmountRequest();
+    }
+}
+
+void UnresolvedHttpRequestManager::PromoteLaterChargeAmountRequest() {
+    SettingsStore& store = SettingsStore::Shared();
+    const std::string later = store.GetString(LaterSpentItemChargesKey);
+    const std::string laterId = store.GetString(LaterSpentItemChargesRequestIdKey);
+    if (later.empty()) {
+        store.DeleteKey(SpentItemChargesKey);
+        store.DeleteKey(SpentItemChargesRequestIdKey);
+    } else {
+        store.SetString(SpentItemChargesKey, later);
+        store.SetString(SpentItemChargesRequestIdKey, laterId.empty() ? Guid::NewGuid().ToString() : laterId);
+    }
+    store.DeleteKey(LaterSpentItemChargesKey);
+    store.DeleteKey(LaterSpentItemChargesRequestIdKey);
     store.Save();
 }
 
 void UnresolvedHttpRequestManager::DeleteChargeAmountRequestFromPrefs() {
     SettingsStore& store = SettingsStore::Shared();
-    if (!store.HasKey(SpentItemChargesKey) && !store.HasKey(SpentItemChargesRequestIdKey)) return;
-    store.DeleteKey(SpentItemChargesKey);
-    store.DeleteKey(SpentItemChargesRequestIdKey);
-    store.Save();
+    const char* keys[] = {SpentItemChargesKey, SpentItemChargesRequestIdKey, LaterSpentItemChargesKey,
+                          LaterSpentItemChargesRequestIdKey};
+    bool any = false;
+    for (const char* key : keys) {
+        if (!store.HasKey(key)) continue;
+        store.DeleteKey(key);
+        any = true;
+    }
+    if (any) store.Save();
 }
 
 std::string UnresolvedHttpRequestManager::ChargeAmountRequestText() const {
@@ -116,8 +165,12 @@ void UnresolvedHttpRequestManager::ReplayStoredRecord(const char* key, std::stri
     if (text.empty()) return next();
     if (!readable) {
         Logger::LogError(std::string(key) + " is unreadable and was dropped");
-        store.DeleteKey(key);
-        store.Save();
+        if (key == std::string_view(SpentItemChargesKey)) {
+            PromoteLaterChargeAmountRequest();
+        } else {
+            store.DeleteKey(key);
+            store.Save();
+        }
         return next();
     }
     mWebConnection->PostData(
@@ -126,9 +179,12 @@ void UnresolvedHttpRequestManager::ReplayStoredRecord(const char* key, std::stri
             // Removed only when the server took it, and only if it is still the stored one.
             SettingsStore& s = SettingsStore::Shared();
             if (reply.Answered && s.GetString(key) == text) {
-                s.DeleteKey(key);
-                if (key == std::string_view(SpentItemChargesKey)) s.DeleteKey(SpentItemChargesRequestIdKey);
-                s.Save();
+                if (key == std::string_view(SpentItemChargesKey)) {
+                    PromoteLaterChargeAmountRequest();
+                } else {
+                    s.DeleteKey(key);
+                    s.Save();
+                }
             }
             if (reply.Status == ResponseCode::Success) mUpdateUserDataPending = true;
             next();
@@ -144,11 +200,23 @@ void UnresolvedHttpRequestManager::CheckUnresolvedVersusAIMatch() {
 }
 
 void UnresolvedHttpRequestManager::CheckUnresolvedChargeAmountRequest() {
-    const bool readable = Json::Read<QuendraService::ChargeAmountRequest>(ChargeAmountRequestText()).Ok();
-    // Sent again under the id it was first sent with, so a report the service applied before its reply was
-    // lost is not applied twice.
-    ReplayStoredRecord(SpentItemChargesKey, Routes::ReplaySetChargeAmount, readable,
-                       readable ? ChargeAmountRequestId() : std::string(), [this] { CheckOfflineChallengeRequests(); });
+    // Each stored report is sent again under the id it was first sent with, so a report the service applied
+    // before its reply was lost is not applied twice. A later report goes next, unless the first stayed.
+    const auto replayFirst = [this](std::function<void()> next) {
+        const bool readable = Json::Read<QuendraService::ChargeAmountRequest>(ChargeAmountRequestText()).Ok();
+        ReplayStoredRecord(SpentItemChargesKey, Routes::ReplaySetChargeAmount, readable,
+                           readable ? ChargeAmountRequestId() : std::string(), std::move(next));
+    };
+    const auto stored = [] {
+        SettingsStore& store = SettingsStore::Shared();
+        return store.GetString(SpentItemChargesKey) + "\n" + store.GetString(SpentItemChargesRequestIdKey);
+    };
+    const std::string first = stored();
+    replayFirst([this, first, stored, replayFirst] {
+        const bool moved = !ChargeAmountRequestText().empty() && stored() != first;
+        if (!moved) return CheckOfflineChallengeRequests();
+        replayFirst([this] { CheckOfflineChallengeRequests(); });
+    });
 }
 
 void UnresolvedHttpRequestManager::CheckOfflineChallengeRequests() {

@@ -2,10 +2,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+#include "records/web/charge_amount_request.h"
 #include "records/web/offline_challenge_request.h"
 
 namespace QuendraService {
-struct ChargeAmountRequest;
 struct MatchResultRequest;
 } // namespace QuendraService
 
@@ -27,6 +28,9 @@ public:
     static constexpr const char* SpentItemChargesKey = "SpentItemCharges";
     // The request id the stored charge report goes with, every time it is sent.
     static constexpr const char* SpentItemChargesRequestIdKey = "SpentItemChargesRequestId";
+    // The charges spent after the stored report went out, a report of their own under their own id.
+    static constexpr const char* LaterSpentItemChargesKey = "LaterSpentItemCharges";
+    static constexpr const char* LaterSpentItemChargesRequestIdKey = "LaterSpentItemChargesRequestId";
     static constexpr const char* TICKETS_CONSUMED_KEY = "TicketsConsumed";
 
     QuendraService::OfflineChallengeRequestData QueuedChallengeRequests;
@@ -43,13 +47,23 @@ public:
     // The stored JSON text, empty when none.
     std::string UnresolvedVersusAIMatchText() const;
 
-    // Stores the charge report as JSON under a new request id, replacing any stored one.
+    // A charge report and the request id it goes with; once sent under that id its counts never change, so a
+    // report sent again is taken once.
+    struct StoredChargeReport {
+        std::string RequestId;
+        QuendraService::ChargeAmountRequest Request;
+    };
+    // Stores the charge report as JSON under a new request id, replacing any stored ones.
     void WriteChargeAmountRequestToPrefs(const QuendraService::ChargeAmountRequest& request);
-    // Deletes the stored charge report and its id when there is one.
+    // Stores these reports (at most two, oldest first), replacing any stored ones; none deletes them.
+    void WriteChargeAmountRequestsToPrefs(const std::vector<StoredChargeReport>& reports);
+    // The server has the report sent under `requestId`: it is no longer stored, and a later one moves up.
+    void SettleChargeAmountRequest(const std::string& requestId);
+    // Deletes the stored charge reports and their ids when there are any.
     void DeleteChargeAmountRequestFromPrefs();
-    // The stored charge report's JSON text, empty when none.
+    // The first stored charge report's JSON text, empty when none.
     std::string ChargeAmountRequestText() const;
-    // The stored charge report's request id; a report stored without one (by an older version) is given one
+    // The first stored charge report's request id; a report stored without one (by an older version) is given one
     // here. Empty when no report is stored.
     std::string ChargeAmountRequestId();
 
@@ -69,6 +83,8 @@ private:
     // request id `requestId` when one is given, then goes on with `next` whatever the reply.
     void ReplayStoredRecord(const char* key, std::string_view route, bool readable, const std::string& requestId,
                             std::function<void()> next);
+    // The later charge report moves up to the first place, keeping its id.
+    void PromoteLaterChargeAmountRequest();
     void PostNextChallengeRequest();
     void PostNextTicket();
     void Finish();

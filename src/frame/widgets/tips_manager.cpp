@@ -10,7 +10,33 @@
 #include "platform/ui/text.h"
 #include "frame/tools/other_extensions.h"
 
+#include <algorithm>
+
 namespace Quendra {
+
+namespace {
+// The layout places an element by its anchored position, so it is moved there: its pivot goes to `screenX`
+// pixels, its height stays.
+void PlaceAtScreenX(UI::RectTransform* element, float screenX) {
+    const UI::RectTransform* parent = element ? element->ParentRect() : nullptr;
+    if (!parent) return;
+    const Vector2 now = element->ScreenPosition();
+    Vector2 from, to;
+    if (!parent->ScreenPointToLocal(now, from) || !parent->ScreenPointToLocal({screenX, now.y}, to)) return;
+    Vector2 anchored = element->AnchoredPosition();
+    anchored.x += to.x - from.x;
+    element->SetAnchoredPosition(anchored);
+}
+
+// The middle of a button on the screen, whatever its pivot.
+float ScreenXOf(Component* component) {
+    if (auto* rect = dynamic_cast<UI::RectTransform*>(component->GetTransform())) {
+        const Rect area = rect->ScreenRect();
+        return area.x + area.width * 0.5f;
+    }
+    return component->GetTransform()->Position().x;
+}
+} // namespace
 
 float TipsManager::BoxX(float buttonX, float textWidth, float padding, int screenWidth) {
     const float w = static_cast<float>(screenWidth);
@@ -40,18 +66,15 @@ void TipsManager::ShowTip(int tipId, const std::string& tipText) {
     UI::Text* text = TipText.Get();
     if (text) text->SetText(tipText);
     ShowBox(true);
-    const float buttonX = TipButtons[static_cast<std::size_t>(tipId)]->GetTransform()->Position().x;
-    if (UI::RectTransform* pointer = TipIndicator.Get()) {
-        const Vector3 p = pointer->Position();
-        pointer->SetPosition({buttonX, p.y, p.z});
-    }
+    const float buttonX = ScreenXOf(TipButtons[static_cast<std::size_t>(tipId)].Get());
+    PlaceAtScreenX(TipIndicator.Get(), buttonX);
     float width = OtherExtensions::GetTextWidth(text, tipText);
     if (const UI::LayoutGroup* group = TipMessageBoxLayoutGroup.Get())
         width += static_cast<float>(group->Padding().left + group->Padding().right);
     if (UI::Image* box = TipMessageBoxBackground.Get()) {
-        Transform* t = box->GetTransform();
-        const Vector3 p = t->Position();
-        t->SetPosition({BoxX(buttonX, width, Padding, RenderScene::ScreenWidth()), p.y, p.z});
+        // A box wider than its text keeps its own width off the edges.
+        width = std::max(width, box->GetRectTransform()->GetRect().width);
+        PlaceAtScreenX(box->GetRectTransform(), BoxX(buttonX, width, Padding, RenderScene::ScreenWidth()));
     }
     if (UI::Button* close = CloseButton.Get()) close->GetGameObject()->SetActive(true);
 }

@@ -16,6 +16,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/ui/text.h"
+#include "social/duel_controller.h"
 #include "tests/content/lobby_service_window.h"
 #include "records/web/item_class_type.h"
 #include "records/web/match_data.h"
@@ -181,21 +182,30 @@ TEST_F(LobbyStartWindow, TheMusicFollowsItsSettingAtOnceEvenWhileAScreenSilences
 TEST_F(LobbyStartWindow, AnOutdatedClientOrMaintenanceStopsTheSearchUnderABoxOfItsOwn) {
     SkipTheTour();
     using QuendraService::ResponseCode;
-    for (const auto& [status, title, text] :
-         {std::tuple{ResponseCode::ClientOutDated, "ID_WrongClientVersion", "ID_WrongClientVersionUpdate"},
-          std::tuple{ResponseCode::BackendMaintenance, "ID_BackendMaintenanceHeader",
-                     "ID_BackendMaintenanceContent"}}) {
-        Lobby()->IsInMatchfindingQueue = true;
+    // The duel's reply of a maintenance shows the same box as the match search's.
+    for (const auto& [status, title, text, duel] :
+         {std::tuple{ResponseCode::ClientOutDated, "ID_WrongClientVersion", "ID_WrongClientVersionUpdate", false},
+          std::tuple{ResponseCode::BackendMaintenance, "ID_BackendMaintenanceHeader", "ID_BackendMaintenanceContent",
+                     false},
+          std::tuple{ResponseCode::BackendMaintenance, "ID_BackendMaintenanceHeader", "ID_BackendMaintenanceContent",
+                     true}}) {
+        Lobby()->IsInMatchfindingQueue = !duel;
         ResponseResult reply;
         reply.Status = status;
-        Lobby()->OnMatchResponse(reply);
+        if (duel) {
+            auto* duels = Lobby()->GetGameObject()->GetComponent<DuelController>();
+            ASSERT_NE(duels, nullptr);
+            duels->DuelRequestReplied.Invoke(reply);
+        } else {
+            Lobby()->OnMatchResponse(reply);
+        }
         Settle();
         EXPECT_FALSE(Lobby()->IsInMatchfindingQueue) << title;
         ASSERT_TRUE(Shown(PanelType::MessageBox)) << title;
         const auto* box = Panel<MessageBoxPanel>(PanelType::MessageBox);
         EXPECT_EQ(box->Title->GetText(), Localization::Localize(title));
         EXPECT_EQ(box->Description->GetText(), Localization::Format(Localization::Localize(text), {"--:--"}));
-        Shot(std::string("lobby_match_reply_") + title + ".png");
+        Shot(std::string(duel ? "lobby_duel_reply_" : "lobby_match_reply_") + title + ".png");
         // Its one button would leave the game; the test closes it instead.
         BackToMain();
     }

@@ -1,5 +1,6 @@
 // A person's way from the lobby into a match against the computer and back, with the mouse, in a window.
 #include <SDL.h>
+#include "platform/ui/rect_transform.h"
 #include "tests/platform/input/sdl_virtual_pad.h"
 #include <gtest/gtest.h>
 #include "tests/src/match/challenge_pot_shot.h"
@@ -1045,6 +1046,19 @@ TEST_F(TourLobbyWindow, TheInventoryStepPointsAtTheCuesAndACueOpensItsPageUndimm
     EXPECT_FALSE(grid->ActiveSelf()) << "the cue page's items hide under their copy";
     ASSERT_NE(overlay->SecondHelperHand(), nullptr);
     Step(5);
+    // The copy's cards stand where the page's cards stood, side by side, and the step's text stays over
+    // them (the step points above it).
+    for (int i = 0; i < 4; ++i) {
+        const std::string name = "Cell" + std::to_string(i);
+        auto* shown = dynamic_cast<UI::RectTransform*>(overlay->HighlightedCopy()->GetTransform()->Find(name));
+        auto* page = dynamic_cast<UI::RectTransform*>(inventory->Cells[static_cast<std::size_t>(i)]->GetTransform());
+        ASSERT_TRUE(shown && page) << name;
+        EXPECT_NEAR(shown->ScreenRect().x, page->ScreenRect().x, 1.0f) << name;
+        EXPECT_NEAR(shown->ScreenRect().width, page->ScreenRect().width, 1.0f) << name;
+    }
+    Transform* box = overlay->InformationBox.Get()->GetTransform();
+    Transform* holder = overlay->HighlightedObject.Get();
+    EXPECT_GT(box->GetSiblingIndex(), holder->GetSiblingIndex()) << "the step's text is drawn over the copy";
     Shot("tour-4-2.png");
 
     Transform* cue = overlay->HighlightedCopy()->GetTransform()->Find("Cell0/ItemButton");
@@ -1056,6 +1070,7 @@ TEST_F(TourLobbyWindow, TheInventoryStepPointsAtTheCuesAndACueOpensItsPageUndimm
     }));
     EXPECT_FALSE(tutorial.IsTutorialActive(4)) << "the module is done";
     EXPECT_TRUE(grid->ActiveSelf());
+    EXPECT_LT(box->GetSiblingIndex(), holder->GetSiblingIndex()) << "a later copy stands over the text again";
     Step(10);
     Shot("tour-4-3-cue-page.png");
     GameObject* dim = overlay->Background.Get();

@@ -68,7 +68,8 @@ struct LiveResultTest : ::testing::Test {
         }
         return counts;
     }
-    double Elo(const Player& p) { return Post("user/getuserdata/", "\"getuserdata\"", p.Token)["Data"]["Elo"]; }
+    json Profile(const Player& p) { return Post("user/getuserdata/", "\"getuserdata\"", p.Token)["Data"]; }
+    double Elo(const Player& p) { return Profile(p)["Elo"]; }
     std::string Report(const std::string& matchId, const std::string& p1, const std::string& p2) {
         QuendraService::MatchResultRequest report;
         report.RequestId = matchId;
@@ -134,13 +135,56 @@ TEST_F(LiveResultTest, AMatchPlayedThroughTheGameServerCountsOnceForBothPlayers)
         EXPECT_FALSE(over->P1MatchRewards.empty());
     }
 
-    // The same report again, a wrong key, other players or an unknown match change nothing.
-    EXPECT_EQ(Post("gameserver/liveresult", Report(matchId, a.Id, b.Id), key)["Data"], false);
+    // The same report again, a wrong key, other players or an unknown match change nothing; the same report is
+    // answered with the figures as they stand.
+    const json again = Post("gameserver/liveresult", Report(matchId, a.Id, b.Id), key)["Data"];
+    EXPECT_EQ(again["P1XP"], Profile(a)["XP"]);
+    EXPECT_EQ(again["P2Chips"], Profile(b)["Chips"]);
+    EXPECT_EQ(again["P1XpDif"], 0);
     EXPECT_EQ(Post("gameserver/liveresult", Report(matchId, a.Id, b.Id), a.Token)["Status"], 5);
     EXPECT_EQ(Post("gameserver/liveresult", Report(matchId, a.Id, "someone"), key)["Status"], 11);
     EXPECT_EQ(Post("gameserver/liveresult", Report(Guid::NewGuid().ToString(), a.Id, b.Id), key)["Status"], 11);
     EXPECT_EQ(EightBall(a, a.Id), std::make_pair(std::string("1"), std::string("1")));
     EXPECT_EQ(EightBall(a, b.Id), std::make_pair(std::string("1"), std::string("0")));
+
+    // A rematch: both ask, both join again into a room under a new id. Its result shows each player's figures
+    // as the service has them (level, rating and chips), not those of a new account.
+    seatA.Send(Op::GetRematchRequest);
+    seatB.Send(Op::GetRematchRequest);
+    ASSERT_TRUE(ServiceUntil({&seatA, &seatB},
+                             [&] { return seatA.Count(Rsp::StartRematch) && seatB.Count(Rsp::StartRematch); }));
+    seatA.Peer.Disconnect();
+    seatB.Peer.Disconnect();
+    TestClient againA, againB;
+    for (const auto& [client, own, other] : {std::tuple{&againB, b.Id, a.Id}, std::tuple{&againA, a.Id, b.Id}}) {
+        ASSERT_TRUE(ConnectAndAuthenticate(*client, server.Value()->Port(), options.ExpectedToken));
+        QuendraNetwork::ClientData join;
+        join.PlayerId = own;
+        join.OpponentId = other;
+        join.ClientCueData = QuendraNetwork::CueData();
+        join.MatchId = Guid::Parse(matchId).value();
+        join.IsRematch = true;
+        client->Send(Op::JoinSession, {{0, R::ToValue(join)}});
+    }
+    ASSERT_TRUE(ServiceUntil({&againA, &againB}, [&] { return againA.Count(Rsp::GetNewMatchId) > 0; }));
+    const auto bWins =
+        R::ToValue(QuendraNetwork::GameResultData(QuendraService::GameResultType::Player1Win, false, false));
+    againA.Send(Op::GetGameResult, {{0, bWins}});
+    againB.Send(Op::GetGameResult, {{0, bWins}});
+    ASSERT_TRUE(ServiceUntil({&againA, &againB},
+                             [&] { return againA.Count(Rsp::GetGameOver) && againB.Count(Rsp::GetGameOver); }));
+    const json profileA = Profile(a), profileB = Profile(b);
+    ASSERT_GT(profileA["XP"].get<int>(), 0);
+    for (TestClient* client : {&againA, &againB}) {
+        const auto over = R::Record<QuendraNetwork::V2GameOverData>(*client->Last(Rsp::GetGameOver), 0);
+        ASSERT_TRUE(over);
+        // B joined first: seat 1.
+        EXPECT_EQ(over->P1XP, profileB["XP"].get<int>());
+        EXPECT_EQ(over->P2XP, profileA["XP"].get<int>());
+        EXPECT_DOUBLE_EQ(over->P2Elo, profileA["Elo"].get<double>());
+        EXPECT_EQ(over->P2Chips, profileA["Chips"].get<std::int64_t>());
+        EXPECT_EQ(over->Win, client == &againB);
+    }
 }
 
 } // namespace

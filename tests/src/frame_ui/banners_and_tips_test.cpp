@@ -226,16 +226,18 @@ TEST(TipBubble, TheBoxKeepsItsMarginFromTheEdgesAtAnyScreenWidth) {
 TEST(TipBubble, TheSameButtonClosesTheTipAnotherMovesIt) {
     PanelFixture f;
     auto* tips = f.root->GetGameObject()->AddComponent<TipsManager>();
-    UI::Image* box = UI::DefaultControls::CreateImage("Box", f.root);
+    UI::Image* box = UI::DefaultControls::CreateImage("Box", f.root, {400, 100});
     tips->TipMessageBoxBackground = Ref<UI::Image>(box);
     tips->TipText = Ref<UI::Text>(UI::DefaultControls::CreateText("Tip", box->GetRectTransform(), ""));
-    UI::RectTransform* pointer = UI::DefaultControls::CreateElement("Pointer", f.root);
+    UI::RectTransform* pointer = UI::DefaultControls::CreateElement("Pointer", f.root, {28, 28});
+    pointer->SetAnchoredPosition({0, 200});
     tips->TipIndicator = Ref<UI::RectTransform>(pointer);
     GameObject* hidden = UI::DefaultControls::CreateElement("Other", f.root)->GetGameObject();
     tips->ObjectsToCloseOnTip.emplace_back(hidden);
+    // The buttons sit where the layout puts them: 300 and 1500 pixels from the left of the 1920-wide screen.
     for (float x : {300.0f, 1500.0f}) {
         UI::Button* b = UI::DefaultControls::CreateButton("TipButton", f.root, "?");
-        b->GetTransform()->SetPosition({x, 500, 0});
+        dynamic_cast<UI::RectTransform*>(b->GetTransform())->SetAnchoredPosition({x - 960, -100});
         tips->TipButtons.emplace_back(b);
     }
     tips->CloseAll();
@@ -243,10 +245,14 @@ TEST(TipBubble, TheSameButtonClosesTheTipAnotherMovesIt) {
     EXPECT_EQ(tips->CurrentId, 0);
     EXPECT_TRUE(box->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(hidden->ActiveSelf());
-    EXPECT_FLOAT_EQ(pointer->Position().x, 300);
+    // The pointer goes under the pressed button as the layout places it, at its own height.
+    EXPECT_NEAR(pointer->ScreenPosition().x, 300, 0.01f);
+    EXPECT_NEAR(pointer->ScreenPosition().y, 540 + 200, 0.01f);
+    const float firstBox = box->GetRectTransform()->ScreenPosition().x;
     tips->ShowTip(1, "Spin");
     EXPECT_EQ(tips->TipText->GetText(), "Spin");
-    EXPECT_FLOAT_EQ(pointer->Position().x, 1500);
+    EXPECT_NEAR(pointer->ScreenPosition().x, 1500, 0.01f);
+    EXPECT_GT(box->GetRectTransform()->ScreenPosition().x, firstBox) << "the box follows the button";
     tips->ShowTip(1, "Spin");
     EXPECT_EQ(tips->CurrentId, -1);
     EXPECT_FALSE(box->GetGameObject()->ActiveSelf());

@@ -18,6 +18,7 @@
 #include "records/web/charge_amount_request.h"
 #include "records/web/charge_amount_response.h"
 #include "records/web/user_data.h"
+#include "records/web/web_routes.h"
 #include "web/response_result.h"
 #include "tests/peers/web_peer/web_peer.h"
 #include "web/web_api_connection.h"
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -145,21 +147,25 @@ TEST_F(RechargeTest, AnEmptiedItemIsReportedAtOnceAndItsCountsStayUntilTheServer
     const UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 1, true));
     recharge->SpendItemCharges(); // 1 -> 0: the report goes out at once and fails here
     EXPECT_EQ(cue.Amount, 0);
-    EXPECT_EQ(recharge->SpentItemCharges().at(IdOf(cue)), 1);
+    ASSERT_EQ(recharge->SentReports().size(), 1u);
+    EXPECT_EQ(recharge->SentReports()[0].Counts, (std::map<Guid, std::int32_t>{{IdOf(cue), 1}}));
+    EXPECT_TRUE(recharge->SpentItemCharges().empty()) << "the sent report holds them";
     ASSERT_TRUE(Stored().has_value()) << "a failed report keeps the stored counts";
     EXPECT_EQ((*Stored())["P1SpentItemCharges"][IdOf(cue).ToString()], 1);
-    recharge->SpendItemCharges(); // already empty: counted once only, nothing spent
+    recharge->SpendItemCharges(); // already empty and named by the unsettled report: nothing more is counted
     EXPECT_EQ(cue.Amount, 0);
-    EXPECT_EQ(recharge->SpentItemCharges().at(IdOf(cue)), 1);
+    ASSERT_EQ(recharge->SentReports().size(), 1u);
+    EXPECT_EQ(recharge->SentReports()[0].Counts.at(IdOf(cue)), 1);
+    EXPECT_TRUE(recharge->SpentItemCharges().empty());
 
-    // An item empty from the start is reported with one charge, but alone it stores nothing.
+    // An item empty from the start is reported with one charge.
     me->UserItems->clear();
     SettingsStore::Shared().DeleteKey(kStoredKey);
     recharge = std::make_shared<IngameRechargeManager>(gm, session);
     const UserItemData& chalk = Give(Item(ItemClassType::Chalk, ShopItemType::Charged, 0, true));
     recharge->SpendItemCharges();
-    EXPECT_EQ(recharge->SpentItemCharges().at(IdOf(chalk)), 1);
-    EXPECT_FALSE(Stored().has_value());
+    ASSERT_EQ(recharge->SentReports().size(), 1u);
+    EXPECT_EQ(recharge->SentReports()[0].Counts, (std::map<Guid, std::int32_t>{{IdOf(chalk), 1}}));
 }
 
 TEST_F(RechargeTest, MatchEndReportsTheCountsAndDeletesAnEmptyReport) {
@@ -175,17 +181,23 @@ TEST_F(RechargeTest, MatchEndReportsTheCountsAndDeletesAnEmptyReport) {
     recharge->CheckSpentItemCharges();
     ASSERT_TRUE(Stored().has_value());
     EXPECT_EQ((*Stored())["P1SpentItemCharges"][IdOf(cue).ToString()], 2);
-    EXPECT_EQ(SettingsStore::Shared().GetString(kStoredKey), Json::Write(recharge->GetChargeAmountRequest()));
+    ASSERT_EQ(recharge->SentReports().size(), 1u);
+    EXPECT_EQ(SettingsStore::Shared().GetString(kStoredKey),
+              Json::Write(recharge->GetChargeAmountRequest(recharge->SentReports()[0].Counts)));
+    EXPECT_EQ(SettingsStore::Shared().GetString(UnresolvedHttpRequestManager::SpentItemChargesRequestIdKey),
+              recharge->SentReports()[0].RequestId);
 }
 
 TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
-    UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 2, true));
+    UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 1, true));
     const UserItemData& chalk = Give(Item(ItemClassType::Chalk, ShopItemType::Charged, 3, true));
-    recharge->SpendItemCharges();
+    recharge->SpendItemCharges(); // the cue runs out: the report goes
     ASSERT_TRUE(Stored().has_value());
+    ASSERT_EQ(recharge->SentReports().size(), 1u);
+    const std::string sent = recharge->SentReports()[0].RequestId;
 
-    recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Fail, {}});
-    EXPECT_EQ(recharge->SpentItemCharges().size(), 2u) << "a refused report keeps its counts";
+    recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Fail, {}}, sent);
+    EXPECT_EQ(recharge->SentReports().size(), 1u) << "a refused report is kept, to go again under its id";
     EXPECT_TRUE(Stored().has_value());
 
     int walletUpdates = 0;
@@ -197,8 +209,8 @@ TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
                                                std::nullopt, std::nullopt);
     reply.FinalChips = 500;
     reply.FinalGolds = 20;
-    recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Success, Json::Write(reply)});
-    EXPECT_TRUE(recharge->SpentItemCharges().empty());
+    recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Success, Json::Write(reply)}, sent);
+    EXPECT_TRUE(recharge->SentReports().empty());
     EXPECT_FALSE(Stored().has_value());
     EXPECT_EQ(me->Chips, 500);
     EXPECT_EQ(me->Gold, 20);
@@ -213,12 +225,17 @@ TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
     web->RechargeManager->RemoveOutOfChargeItem(IdOf(cue));
     EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, std::vector{IdOf(chalk)});
     EXPECT_EQ(chalk.Amount, 50) << "auto-recharged to a full charge";
-    EXPECT_EQ(cue.Amount, 1);
+    EXPECT_EQ(cue.Amount, 0);
+    // The same reply again (a report sent twice is answered twice) changes nothing more.
+    recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Success, Json::Write(reply)}, sent);
+    EXPECT_EQ(walletUpdates, 1);
 
-    // A success without data still settles the counts.
-    recharge->SpendItemCharges();
-    recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Success, "null"});
-    EXPECT_TRUE(recharge->SpentItemCharges().empty());
+    // A success without data still settles the report.
+    recharge->SpendItemCharges(); // the cue is still empty: reported at once
+    ASSERT_EQ(recharge->SentReports().size(), 1u);
+    recharge->GetChargeAmountResponse(ResponseResult{ResponseCode::Success, "null"},
+                                      recharge->SentReports()[0].RequestId);
+    EXPECT_TRUE(recharge->SentReports().empty());
     EXPECT_EQ(me->Chips, 500);
 }
 
@@ -286,26 +303,43 @@ TEST_F(RechargeTest, ChargesSpentWhileAReportIsOnItsWayStayOwed) {
 
     const std::map<Guid, std::int32_t> owed{{IdOf(chalk), 1}, {IdOf(cue), 1}};
     EXPECT_EQ(recharge->SpentItemCharges(), owed) << "only what the server got is settled";
+    EXPECT_TRUE(recharge->SentReports().empty());
     ASSERT_TRUE(Stored().has_value()) << "the later shot is still owed after a restart";
     EXPECT_EQ(SettingsStore::Shared().GetString(kStoredKey), Json::Write(recharge->GetChargeAmountRequest()));
 
-    // The match ends while a report is on its way: that reply leaves the match-end report alone, and once
-    // the match-end report is in, nothing is left to send after the next login.
+    // The next report carries only the charges spent since the last one, under an id of its own; the match
+    // ends while it is on its way: what is left goes as a third report, and once both are in nothing is left to
+    // send after the next login.
     chalk.Amount = 1;
     recharge->SpendItemCharges(); // the chalk runs out again: {chalk 2, cue 2} goes out
     stepUntil([&] { return peer->RequestsTo("api/user/setchargeamount/").size() == 2u; });
     chalk.Amount = 50;
-    recharge->SpendItemCharges(); // the last shot: {chalk 3, cue 3}
+    recharge->SpendItemCharges(); // the last shot: {chalk 1, cue 1}
     recharge->CheckSpentItemCharges();
     stepUntil([&] { return walletUpdates == 2 && peer->RequestsTo("api/user/setchargeamount/").size() == 3u; });
-    const auto settled = std::chrono::steady_clock::now() + 600ms;
-    stepUntil([&] { return std::chrono::steady_clock::now() > settled; });
+    stepUntil([&] { return recharge->SentReports().empty(); });
     EXPECT_EQ(walletUpdates, 2);
     EXPECT_FALSE(Stored().has_value());
+    const auto sent = peer->RequestsTo("api/user/setchargeamount/");
+    ASSERT_EQ(sent.size(), 3u);
+    const auto counts = [](const WebPeer::Request& request) {
+        return nlohmann::json::parse(request.Body)["P1SpentItemCharges"];
+    };
+    const auto both = [&](int count) {
+        return nlohmann::json{{IdOf(chalk).ToString(), count}, {IdOf(cue).ToString(), count}};
+    };
+    EXPECT_EQ(counts(sent[0]), both(1));
+    EXPECT_EQ(counts(sent[1]), both(2));
+    EXPECT_EQ(counts(sent[2]), both(1));
+    std::set<std::string> ids;
+    for (const auto& request : sent)
+        ids.insert(request.Header(QuendraService::WebRoutes::RequestIdHeader).value_or(""));
+    EXPECT_EQ(ids.size(), 3u);
+    EXPECT_FALSE(ids.contains(""));
 }
 
 TEST_F(RechargeTest, ItemRefreshTakesTheAmountsOfTheRechargedItems) {
-    UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 1, true));
+    UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 2, true));
     const UserItemData& chalk = Give(Item(ItemClassType::Chalk, ShopItemType::Charged, 3, true));
     recharge->SpendItemCharges();
     gm->IgnoreItemTextureUpdate = true;
@@ -315,9 +349,9 @@ TEST_F(RechargeTest, ItemRefreshTakesTheAmountsOfTheRechargedItems) {
     const QuendraNetwork::ItemIdData recharged(std::vector{IdOf(cue)});
 
     recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Fail, {}}, recharged);
-    EXPECT_EQ(cue.Amount, 0);
+    EXPECT_EQ(cue.Amount, 1);
     recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Success, "[{\"Amount\":\"many\"}]"}, recharged);
-    EXPECT_EQ(cue.Amount, 0);
+    EXPECT_EQ(cue.Amount, 1);
     EXPECT_TRUE(gm->IgnoreItemTextureUpdate);
 
     recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Success, Json::Write(fresh)}, recharged);

@@ -376,8 +376,10 @@ TEST_F(MatchFixture, OwnShotsSpendChargesAgainstADatabaseOpponentAndMatchEndRepo
     gm->ReportGameResult();
     for (int i = 0; i < 3 && !gm->IsGameOver; ++i) engine.Step(1.0 / 60.0); // the post fails: no web host
     EXPECT_TRUE(gm->IsGameOver);
+    const IngameRechargeManager* counter = IngameRechargeManager::Of(gm);
+    ASSERT_EQ(counter->SentReports().size(), 1u);
     EXPECT_EQ(SettingsStore::Shared().GetString(key),
-              Json::Write(IngameRechargeManager::Of(gm)->GetChargeAmountRequest()));
+              Json::Write(counter->GetChargeAmountRequest(counter->SentReports()[0].Counts)));
 }
 
 TEST_F(MatchFixture, BillboardsOfTheTournamentRoomTakeTheDownloadedTexture) {

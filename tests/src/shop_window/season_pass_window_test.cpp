@@ -139,8 +139,8 @@ TEST_F(SeasonPassWindowTest, TheRookiePackIsGivenOnceAndTakesThePlaceOfTheStarte
     ASSERT_TRUE(StepUntil([&] { return Owned("Hardwood") != nullptr; }));
     ASSERT_TRUE(Owned("Hardwood")->Equipped);
     // A new guest starts the lobby's tutorial; the player skips it, as the pack shows on a lobby without it.
-    GameObject* skipAll = GameObject::Find("SkipAllButton");
-    ASSERT_NE(skipAll, nullptr);
+    GameObject* skipAll = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (skipAll = GameObject::Find("SkipAllButton")) != nullptr; }));
     Click(skipAll->GetComponent<KorvelButton>());
     ASSERT_TRUE(
         StepUntil([&] { return !TutorialManager::Instance().IsModuleActive() && !skipAll->ActiveInHierarchy(); }));

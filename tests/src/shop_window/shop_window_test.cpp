@@ -2,6 +2,7 @@
 // local game service in a process of its own; screenshots of each step go to the test's folder.
 #include "tests/src/shop_window/shop_window_fixture.h"
 
+#include "content/lobby/shop_screens.h"
 #include "content/visuals/cue_styles.h"
 #include "inventory/inventory_item_cell.h"
 #include "inventory/inventory_panel.h"
@@ -12,6 +13,10 @@
 #include "match/v2_player_manager.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/storage/settings_store.h"
+#include "frame/settings/player_pref_constants.h"
+#include "records/web/charge_amount_request.h"
+#include "social/profile_panel.h"
 
 namespace Quendra {
 namespace {
@@ -25,6 +30,12 @@ TEST_F(ShopWindowTest, ACueBoughtAndEquippedInTheInventoryIsTheCueOfTheNextMatch
     ASSERT_NE(inventory, nullptr);
     const auto cellOf = [&](const std::string& name) { return CellOf(*inventory, name); };
     ASSERT_TRUE(StepUntil([&] { return inventory->IsActive && cellOf("AshStriker") && Owned("Hardwood"); }));
+    // The cards show the shop pictures of the tab's bundle, not the scene's stand-ins.
+    const auto picture = [&](const std::string& name) { return cellOf(name)->ItemImage.Get()->GetSprite(); };
+    ASSERT_TRUE(StepUntil([&] { return picture("AshStriker") && picture("AshStriker")->Name == "AshStriker"; }));
+    EXPECT_NE(picture("AshStriker"), ShopScreens::ItemPicture("AshStriker"));
+    ASSERT_TRUE(picture("Hardwood"));
+    EXPECT_EQ(picture("Hardwood")->Name, "Hardwood");
     // The equipped starter cue leads the tab; the cue on sale shows its price.
     ASSERT_FALSE(inventory->Datas.empty());
     EXPECT_EQ(inventory->Datas.front().ItemData->Name, "Hardwood");
@@ -84,6 +95,66 @@ TEST_F(ShopWindowTest, ACueBoughtAndEquippedInTheInventoryIsTheCueOfTheNextMatch
     EXPECT_NEAR(drawn.r, ash.r, 0.01f);
     for (int i = 0; i < 30; ++i) Step();
     Shot("5-match.png");
+}
+
+// A profile read from the service holds every owned item, so the lobby's refresh, the profile page and the
+// stored copy for offline play keep what the player has equipped.
+TEST_F(ShopWindowTest, AProfileRefreshKeepsTheEquippedItemsOnTheProfileAndInItsStoredCopy) {
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
+    LobbyManager* lobby = Lobby();
+    const std::string token = web->PlayerData->LoginData->Token;
+    const auto post = [&](const std::string& route, const nlohmann::json& body) {
+        return nlohmann::json::parse(service->Post(route, body.dump(), token).Body, nullptr, false);
+    };
+    constexpr const char* Chalk = "5a1c0004-0000-4000-8000-000000000001";
+    ASSERT_EQ(post("items/buyitem/", {{"ItemId", Chalk}, {"PriceType", 0}, {"TransactionOrigin", 3}})["Status"], 1);
+    nlohmann::json chalk;
+    const nlohmann::json owned = post("Items/GetUseritemData/", "getuserdata");
+    for (const auto& item : owned["Data"])
+        if (item["ItemData"]["ItemId"] == Chalk) chalk = item["ItemData"];
+    ASSERT_EQ(post("items/equipitem/", {{"ItemData", chalk}, {"Equip", true}})["Status"], 1);
+    const auto equipped = [](const std::vector<QuendraService::UserItemData>& items) {
+        std::vector<std::string> names;
+        for (const auto& item : items)
+            if (item.Equipped && item.ItemData) names.push_back(item.ItemData->Name);
+        return names;
+    };
+    const std::vector<std::string> expected{"Hardwood", "BlueChalk"};
+
+    bool refreshed = false;
+    const EventConnection userDataUpdatedListener = lobby->OnUserDataUpdated.Add([&] { refreshed = true; });
+    lobby->SendGetUserDataRequest();
+    ASSERT_TRUE(StepUntil([&] { return refreshed; }));
+    EXPECT_EQ(equipped(*web->PlayerData->UserData->UserItems), expected);
+
+    auto* profile = dynamic_cast<ProfilePanel*>(lobby->GetPanel(PanelType::Profile));
+    ASSERT_NE(profile, nullptr);
+    lobby->GoToPanel(PanelType::Profile);
+    ASSERT_TRUE(StepUntil([&] { return profile->IsActive && profile->ProfileTab.Get(); }));
+    for (int i = 0; i < 20; ++i) Step();
+    const auto& slots = profile->ProfileTab.Get()->EquippedItems;
+    const auto filled = [](const ProfilePanelEquippedItem& slot) {
+        return slot.EquippedContent.Get() && slot.EquippedContent.Get()->ActiveSelf();
+    };
+    EXPECT_TRUE(filled(slots[0])) << "the cue";
+    EXPECT_EQ(std::count_if(slots.begin(), slots.end(), filled), 2);
+    Shot("profile-equipped.png");
+
+    // The replay after a login stores the profile it reads for offline play.
+    QuendraService::ChargeAmountRequest nothingSpent;
+    nothingSpent.P1Id = web->PlayerData->UserData->UserId;
+    nothingSpent.P1SpentItemCharges.emplace();
+    nothingSpent.P2SpentItemCharges.emplace();
+    web->HttpRequestManager.Initialize(web);
+    web->HttpRequestManager.WriteChargeAmountRequestToPrefs(nothingSpent);
+    SettingsStore::Shared().DeleteKey(PlayerPrefConstants::PREFS_USER_DATA);
+    web->HttpRequestManager.BeginUnresolvedHttpRequestQueue();
+    ASSERT_TRUE(StepUntil([&] { return web->HttpRequestManager.AreHttpRequestsResolved; }));
+    const auto stored =
+        Json::Read<QuendraService::UserData>(SettingsStore::Shared().GetString(PlayerPrefConstants::PREFS_USER_DATA));
+    ASSERT_TRUE(stored.Ok()) << stored.Error();
+    ASSERT_TRUE(stored.Value().UserItems);
+    EXPECT_EQ(equipped(*stored.Value().UserItems), expected);
 }
 
 TEST_F(ShopWindowTest, ChipsBoughtWithGoldAndGoldFromTheStoreReachTheWallet) {
