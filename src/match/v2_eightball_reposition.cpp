@@ -113,7 +113,8 @@ void V2EightballReposition::Update() {
     }
     if (!mIsSyncing || !gm) return;
     // Against the computer on its turn the agent moves the marker itself.
-    const bool computersTurn = gm->IsVersusAI && gm->GamePlayerManager && !gm->GamePlayerManager->IsItMyTurn();
+    const bool computersTurn =
+        gm->Is(V2MatchKind::VersusAI) && gm->GamePlayerManager && !gm->GamePlayerManager->IsItMyTurn();
     if (computersTurn) return;
     if (Transform* marker = SimulatedRepositionMarker.Get())
         marker->SetPosition(Vector3::Lerp(marker->Position(), mRepositionSync, Time::DeltaTime() * SyncLerpSpeed));

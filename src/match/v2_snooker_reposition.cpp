@@ -54,7 +54,7 @@ void V2SnookerReposition::StartForTurn(V2KorvelGameManager& gm) {
     } else if (rep) {
         rep->StartRepositionSync();
         // The computer's turn: its marker starts on the D's centre and the agent moves it.
-        if (gm.IsVersusAI && players && !players->IsItMyTurn()) {
+        if (gm.Is(V2MatchKind::VersusAI) && players && !players->IsItMyTurn()) {
             if (Transform* marker = rep->SimulatedRepositionMarker.Get()) marker->SetPosition(rep->StartPivotPos());
             if (V2IKorvelAgent* agent = gm.Agent()) agent->BeginRepositionTurn();
         }
@@ -122,7 +122,7 @@ void V2SnookerReposition::Update() {
         return;
     }
     if (!mIsSyncing || !gm) return;
-    if (gm->IsVersusAI && gm->GamePlayerManager && !gm->GamePlayerManager->IsItMyTurn()) return;
+    if (gm->Is(V2MatchKind::VersusAI) && gm->GamePlayerManager && !gm->GamePlayerManager->IsItMyTurn()) return;
     if (Transform* marker = SimulatedRepositionMarker.Get())
         marker->SetPosition(Vector3::Lerp(marker->Position(), mRepositionSync, Time::DeltaTime() * SyncLerpSpeed));
 }
