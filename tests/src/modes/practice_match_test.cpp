@@ -113,7 +113,7 @@ TEST_F(PracticeMatch, StartWaitsForRestThenEveryShotHandsTheCueBackAfterRest) {
     LocalMatchLauncher::Launch(options);
     gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
     ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
-    EXPECT_TRUE(gm->IsPractice);
+    EXPECT_TRUE(gm->Is(V2MatchKind::Practice));
     EXPECT_EQ(gm->GameRules, nullptr) << "practice has no rules";
     EXPECT_TRUE(gm->SyncApproved);
     EXPECT_FALSE(gm->EightballRep->Enabled()) << "pool ball in hand is off in practice";
