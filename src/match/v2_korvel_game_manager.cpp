@@ -105,6 +105,11 @@ void V2KorvelGameManager::Awake() {
 }
 
 V2MatchMode* V2KorvelGameManager::MatchMode() const { return mSetup->MatchMode(); }
+
+GameObject* V2KorvelGameManager::Table() const {
+    const V2Instantiator* instantiator = TableInstantiator.Get();
+    return instantiator ? instantiator->SelectedTable() : nullptr;
+}
 V2CueBall* V2KorvelGameManager::CueBall() const { return WhiteBall.Get(); }
 V2EightballReposition* V2KorvelGameManager::PoolReposition() const { return EightballRep.Get(); }
 V2Cue* V2KorvelGameManager::CueStick() const { return Cue.Get(); }

@@ -138,6 +138,7 @@ public:
     bool IsGameOver = false;
     // The match kind's own controls on the table (practice, challenge), or null.
     V2MatchMode* MatchMode() const override;
+    GameObject* Table() const override;
     bool SyncApproved = false;
     int TimeExpiredCount = 0;
     bool TurnTimerExpired = false;

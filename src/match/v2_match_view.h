@@ -67,6 +67,8 @@ public:
     virtual V2EightballReposition* PoolReposition() const = 0;
     virtual V2SnookerReposition* SnookerReposition() const = 0;
     virtual V2MatchMode* MatchMode() const = 0;
+    // The table of the match's game type once built, or null.
+    virtual GameObject* Table() const = 0;
     // The target colliders of the table, made on first use; null when the table has none.
     virtual GameObject* ActiveAIColliders() = 0;
 
